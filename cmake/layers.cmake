@@ -1,0 +1,29 @@
+# One static library per layer; sources are picked up from the layer's folder so that
+# adding a module never means editing a build file.
+function(kestrava_layer name dir)
+    cmake_parse_arguments(L "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT srcs)
+        # A layer that has no module yet still links.
+        set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+        file(WRITE ${stub} "")
+        set(srcs ${stub})
+    endif()
+    add_library(kestrava_${name} STATIC ${srcs})
+    target_include_directories(kestrava_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(kestrava_${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+endfunction()
+
+# One test executable per test folder, each test registered with CTest on its own.
+function(kestrava_tests name dir)
+    cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT srcs)
+        return()
+    endif()
+    add_executable(test_${name} ${srcs})
+    target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(test_${name} PRIVATE ${T_DEPS} kestrava_testsupport GTest::gtest)
+    gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "KESTRAVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
