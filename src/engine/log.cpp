@@ -66,14 +66,16 @@ Log::Sink Log::setSink(Sink sink) {
     return old;
 }
 
-void Log::setMinLevel(LogLevel level) { state().minLevel = level; }
+void Log::setMinLevel(LogLevel level) {
+    state().minLevel = level;
+}
 
-#define KESTRAVA_LOG_FN(name, level)   \
-    void name(const char* fmt, ...) {  \
-        va_list args;                  \
-        va_start(args, fmt);           \
-        vwrite(level, fmt, args);      \
-        va_end(args);                  \
+#define KESTRAVA_LOG_FN(name, level)  \
+    void name(const char* fmt, ...) { \
+        va_list args;                 \
+        va_start(args, fmt);          \
+        vwrite(level, fmt, args);     \
+        va_end(args);                 \
     }
 KESTRAVA_LOG_FN(logDebug, LogLevel::Debug)
 KESTRAVA_LOG_FN(logInfo, LogLevel::Info)

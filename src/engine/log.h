@@ -10,7 +10,7 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 // The one log of the client. Lines go to stderr unless a sink is installed (tests capture them).
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void write(LogLevel level, std::string_view text);

@@ -9,7 +9,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { engine::Log::setSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    engine::Log::setSink(std::move(previous_));
+}
 
 std::vector<std::string> LogCapture::errors() const {
     std::vector<std::string> out;

@@ -9,7 +9,7 @@ namespace testing_support {
 
 // Captures every log line for the lifetime of the object.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -18,9 +18,12 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     std::vector<std::string> errors() const;
     bool contains(const std::string& part) const;
-    void clear() { lines_.clear(); levels_.clear(); }
+    void clear() {
+        lines_.clear();
+        levels_.clear();
+    }
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::vector<engine::LogLevel> levels_;
     engine::Log::Sink previous_;
