@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// File access for the whole client. Relative names are looked up in the writable path first
+// (patched files win), then in the search paths in order. Relative names never climb out of
+// the folder they are resolved against.
+class FileUtils {
+  public:
+    static FileUtils& getInstance();
+
+    FileUtils(const FileUtils&) = delete;
+    FileUtils& operator=(const FileUtils&) = delete;
+
+    // Ends with '/'. The folder is created on first request. Default: $KESTRAVA_WRITABLE_PATH,
+    // else $HOME/.local/share/kestrava/.
+    std::string getWritablePath();
+    // An empty path returns to the default.
+    void setWritablePath(const std::string& path);
+
+    // Relative search paths are taken relative to the current folder; each ends with '/'.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // Absolute name: itself when it exists. Relative name: the first base holding it.
+    // "" when nothing holds it or the name would escape its base (logged).
+    std::string fullPathForFilename(const std::string& name);
+    void purgeCachedEntries() { cache_.clear(); }
+
+    bool isFileExist(const std::string& name);
+    bool isDirectoryExist(const std::string& name);
+
+    // Relative paths below are taken relative to the writable path and refused (logged, false)
+    // when they would escape it; absolute paths are used as they are.
+    bool createDirectory(const std::string& path);
+    bool removeFile(const std::string& path);
+    bool removeDirectory(const std::string& path);
+
+    // Looked up like fullPathForFilename; empty with a logged error when it cannot be read.
+    std::string getStringFromFile(const std::string& name);
+    std::vector<uint8_t> getDataFromFile(const std::string& name);
+
+    // Written to a temporary file beside the target and renamed into place, so a failed write
+    // never leaves a partial file. Missing parent folders are created.
+    bool writeStringToFile(const std::string& data, const std::string& path);
+    bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& path);
+
+    // True when `relative` names something inside `base`: not absolute (no leading '/' or '\\',
+    // no drive letter), no NUL byte, and no ".." climbing above the start, with '\\' counted
+    // as a separator.
+    static bool isPathInside(const std::string& base, const std::string& relative);
+
+  private:
+    FileUtils();
+
+    // Lexically normalised relative name, or "" (logged) when it is empty or escapes.
+    static std::string normaliseRelative(const std::string& name, const char* what);
+    // Target of a write or removal, or "" when refused.
+    std::string resolveForWrite(const std::string& path, const char* what);
+    bool writeBytes(const char* bytes, size_t size, const std::string& path);
+    bool readFile(const std::string& name, std::string& out);
+
+    std::string writablePath_;
+    bool writableReady_ = false;
+    std::vector<std::string> searchPaths_;
+    std::unordered_map<std::string, std::string> cache_;
+};
+
+}  // namespace engine
