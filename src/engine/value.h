@@ -1,0 +1,364 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+
+namespace engine {
+
+enum class ValueType : uint8_t { Nil, Boolean, Integer, Number, Text, Bytes, Table, Object };
+
+const char* valueTypeName(ValueType type);
+
+class Table;
+class Shape;
+class Value;
+
+namespace detail {
+
+// Text, tables and objects live on the heap with a plain count. The client runs on one thread,
+// and a bare pointer keeps Value at 16 bytes; copies of a text share its characters.
+struct Counted {
+    uint32_t refs = 1;
+};
+
+struct TextBox : Counted {
+    explicit TextBox(std::string s) : text(std::move(s)) {}
+    std::string text;
+};
+
+TextBox* makeText(std::string text);  // null for empty text: it needs no storage
+void destroyText(TextBox* box) noexcept;
+const std::string& emptyText();
+
+inline void retainText(TextBox* box) noexcept {
+    if (box) ++box->refs;
+}
+inline void releaseText(TextBox* box) noexcept {
+    if (box && --box->refs == 0) destroyText(box);
+}
+
+// A key as seen by a lookup: it borrows the characters, so reading by name allocates nothing.
+struct KeyRef {
+    enum class Kind : uint8_t { Int, Text, Invalid };
+    std::string_view text;
+    int64_t num = 0;
+    Kind kind = Kind::Invalid;
+
+    static KeyRef ofInt(int64_t i) { return KeyRef{{}, i, Kind::Int}; }
+    static KeyRef ofText(std::string_view s) { return KeyRef{s, 0, Kind::Text}; }
+    static KeyRef ofText(const char* s) { return s ? ofText(std::string_view(s)) : KeyRef{}; }
+    uint64_t hash() const;
+};
+
+struct ValueAccess;
+
+}  // namespace detail
+
+// A table key: an integer or a text. Text keys share their characters on copy.
+class Key {
+  public:
+    template <class I>
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) Key(I i)
+    noexcept : isText_(false) { u_.num = static_cast<int64_t>(i); }
+    Key(const char* text);
+    Key(std::string text);
+    Key(std::string_view text);
+
+    Key(const Key& o) noexcept : u_(o.u_), isText_(o.isText_) {
+        if (isText_) detail::retainText(u_.text);
+    }
+    Key(Key&& o) noexcept : u_(o.u_), isText_(o.isText_) {
+        o.isText_ = false;
+        o.u_.num = 0;
+    }
+    Key& operator=(const Key& o) noexcept {
+        Key t(o);
+        swap(t);
+        return *this;
+    }
+    Key& operator=(Key&& o) noexcept {
+        Key t(std::move(o));
+        swap(t);
+        return *this;
+    }
+    ~Key() {
+        if (isText_) detail::releaseText(u_.text);
+    }
+    void swap(Key& o) noexcept {
+        std::swap(u_, o.u_);
+        std::swap(isText_, o.isText_);
+    }
+
+    bool isInt() const { return !isText_; }
+    bool isText() const { return isText_; }
+    int64_t asInt() const { return isText_ ? 0 : u_.num; }
+    const std::string& asText() const {
+        return isText_ && u_.text ? u_.text->text : detail::emptyText();
+    }
+    std::string toString() const;
+    uint64_t hash() const { return ref().hash(); }
+
+    detail::KeyRef ref() const {
+        return isText_ ? detail::KeyRef::ofText(std::string_view(asText()))
+                       : detail::KeyRef::ofInt(u_.num);
+    }
+
+    friend bool operator==(const Key& a, const Key& b) {
+        if (a.isText_ != b.isText_) return false;
+        if (!a.isText_) return a.u_.num == b.u_.num;
+        return a.u_.text == b.u_.text || a.asText() == b.asText();
+    }
+
+  private:
+    friend struct detail::ValueAccess;
+    struct Shared {};
+    Key(Shared, detail::TextBox* box) noexcept : isText_(true) {  // takes one count of `box`
+        u_.text = box;
+    }
+
+    union Payload {
+        int64_t num;
+        detail::TextBox* text;
+    };
+    Payload u_{.num = 0};
+    bool isText_;
+};
+
+// The dynamic value of decoded server messages and design-table records.
+//
+// Tables have reference semantics: copying a Value that holds a table shares the table. A table
+// has an array part (keys 1..size(), holes allowed but no trailing nils), the named slots of its
+// Shape when it is a record, and a keyed part (integer or text keys, kept in insertion order).
+// Reading never throws and never creates entries; a non-table reads as an empty table.
+// A reference returned by a read stays valid until that table is changed.
+class Value {
+  public:
+    Value() noexcept {}
+    Value(std::nullptr_t) noexcept {}
+    Value(bool b) noexcept : type_(ValueType::Boolean) { p_.b = b; }
+    Value(int i) noexcept : Value(static_cast<long long>(i)) {}
+    Value(unsigned u) noexcept : Value(static_cast<long long>(u)) {}
+    Value(long i) noexcept : Value(static_cast<long long>(i)) {}
+    Value(unsigned long u) noexcept : Value(static_cast<long long>(u)) {}  // keeps the 64 bits
+    Value(long long i) noexcept : type_(ValueType::Integer) { p_.i = i; }
+    Value(unsigned long long u) noexcept : Value(static_cast<long long>(u)) {}
+    Value(double d) noexcept : type_(ValueType::Number) { p_.d = d; }
+    Value(const char* text);
+    Value(char* text) : Value(static_cast<const char*>(text)) {}
+    // Any other pointer would silently turn into a boolean.
+    template <class T>
+    Value(const T*) = delete;
+    Value(std::string text);
+    Value(std::string_view text);
+
+    Value(const Value& o) noexcept : p_(o.p_), type_(o.type_) {
+        if (counted()) ++p_.ref->refs;
+    }
+    Value(Value&& o) noexcept : p_(o.p_), type_(o.type_) {
+        o.type_ = ValueType::Nil;
+        o.p_.i = 0;
+    }
+    Value& operator=(const Value& o) noexcept {
+        Value t(o);
+        swap(t);
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept {
+        Value t(std::move(o));
+        swap(t);
+        return *this;
+    }
+    ~Value() {
+        if (counted() && --p_.ref->refs == 0) destroy();
+    }
+    void swap(Value& o) noexcept {
+        std::swap(p_, o.p_);
+        std::swap(type_, o.type_);
+    }
+
+    static Value bytes(std::string data);
+    static Value table();
+    static Value array(std::initializer_list<Value> items);
+    // A record: names of `shape` live in slots allocated together with the table.
+    static Value record(std::shared_ptr<const Shape> shape);
+    // An opaque C++ object held by reference; read back with toObject<T>() of the same T.
+    template <class T>
+    static Value object(std::shared_ptr<T> obj) {
+        using U = std::remove_cv_t<T>;
+        return makeObject(std::const_pointer_cast<U>(std::move(obj)), typeid(U));
+    }
+
+    ValueType type() const { return type_; }
+    const char* typeName() const { return valueTypeName(type_); }
+    bool isNil() const { return type_ == ValueType::Nil; }
+    bool isBool() const { return type_ == ValueType::Boolean; }
+    bool isInt() const { return type_ == ValueType::Integer; }
+    bool isNumber() const { return type_ == ValueType::Integer || type_ == ValueType::Number; }
+    bool isText() const { return type_ == ValueType::Text; }
+    bool isBytes() const { return type_ == ValueType::Bytes; }
+    bool isTable() const { return type_ == ValueType::Table; }
+    bool isObject() const { return type_ == ValueType::Object; }
+    bool truthy() const { return !(isNil() || (isBool() && !p_.b)); }
+
+    // Conversions never guess beyond these rules; anything else gives `def`.
+    // Numeric text: optional surrounding blanks, a decimal integer, a 0x hex integer or a
+    // decimal number ("10000", " 12", "3.5", "1e3", "0x10").
+    int64_t toInt(int64_t def = 0) const;  // doubles truncate toward zero
+    double toNumber(double def = 0) const;
+    bool toBool(bool def = false) const;                    // booleans only, no truthiness
+    std::string toText(const std::string& def = "") const;  // text, bytes, int, double (%.14g)
+    const std::string& textRef() const;                     // text or bytes payload, else empty
+    // Integer, whole double or text; nothing else can be a key.
+    std::optional<Key> asKey() const;
+
+    template <class T>
+    std::shared_ptr<T> toObject() const {
+        const std::shared_ptr<void>* p = objectIf(typeid(std::remove_cv_t<T>));
+        return p ? std::static_pointer_cast<T>(*p) : nullptr;
+    }
+
+    // Reads: an absent key gives a shared nil.
+    const Value& operator[](const Key& k) const { return lookup(k.ref()); }
+    const Value& operator[](const char* k) const { return lookup(detail::KeyRef::ofText(k)); }
+    const Value& operator[](const std::string& k) const {
+        return lookup(detail::KeyRef::ofText(std::string_view(k)));
+    }
+    const Value& operator[](std::string_view k) const { return lookup(detail::KeyRef::ofText(k)); }
+    template <class I>
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) const Value& operator[](I i) const {
+        return lookup(detail::KeyRef::ofInt(static_cast<int64_t>(i)));
+    }
+    const Value& operator[](const Value& k) const { return lookup(k.keyRef()); }
+
+    const Value& get(const Key& k) const { return lookup(k.ref()); }
+    const Value& get(const char* k) const { return lookup(detail::KeyRef::ofText(k)); }
+    const Value& get(const std::string& k) const {
+        return lookup(detail::KeyRef::ofText(std::string_view(k)));
+    }
+    const Value& get(std::string_view k) const { return lookup(detail::KeyRef::ofText(k)); }
+    template <class I>
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) const Value& get(I i) const {
+        return lookup(detail::KeyRef::ofInt(static_cast<int64_t>(i)));
+    }
+    const Value& get(const Value& k) const { return lookup(k.keyRef()); }
+
+    bool has(const Key& k) const { return !lookup(k.ref()).isNil(); }
+    bool has(const char* k) const { return !get(k).isNil(); }
+    bool has(const std::string& k) const { return !get(k).isNil(); }
+    bool has(std::string_view k) const { return !get(k).isNil(); }
+    template <class I>
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) bool has(I i) const {
+        return !get(i).isNil();
+    }
+    bool has(const Value& k) const { return !get(k).isNil(); }
+
+    // Writes are const: the table is shared, the handle does not change. Nil removes.
+    // On a non-table they log an error and do nothing.
+    void set(const Key& k, Value v) const { store(k.ref(), &k, std::move(v)); }
+    void set(const char* k, Value v) const {
+        store(detail::KeyRef::ofText(k), nullptr, std::move(v));
+    }
+    void set(const std::string& k, Value v) const {
+        store(detail::KeyRef::ofText(std::string_view(k)), nullptr, std::move(v));
+    }
+    void set(std::string_view k, Value v) const {
+        store(detail::KeyRef::ofText(k), nullptr, std::move(v));
+    }
+    template <class I>
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) void set(I i, Value v) const {
+        store(detail::KeyRef::ofInt(static_cast<int64_t>(i)), nullptr, std::move(v));
+    }
+    void set(const Value& k, Value v) const;
+
+    void append(Value v) const;
+    // Like table.insert / table.remove on the array part: later elements shift.
+    void insert(int64_t pos, Value v) const;
+    Value remove(int64_t pos) const;
+    void reserve(size_t arrayCount, size_t keyedCount) const;
+
+    int64_t size() const;  // array part length
+    bool empty() const;    // no non-nil entry in any part
+    size_t count() const;  // non-nil entries in all parts
+
+    // Order: array part 1..n, then record slots in shape order, then keyed entries in
+    // insertion order; nil entries are skipped. `fn(const Key&, const Value&)` may return
+    // false to stop. Changing the table from `fn` is safe; entries added meanwhile are visited.
+    template <class F>
+    void forEach(F&& fn) const {
+        using Fn = std::remove_reference_t<F>;
+        forEachEntry(
+            [](void* ctx, const Key& k, const Value& v) -> bool {
+                Fn& f = *static_cast<Fn*>(ctx);
+                if constexpr (std::is_same_v<std::invoke_result_t<Fn&, const Key&, const Value&>,
+                                             bool>) {
+                    return f(k, v);
+                } else {
+                    f(k, v);
+                    return true;
+                }
+            },
+            const_cast<void*>(static_cast<const void*>(std::addressof(fn))));
+    }
+
+    bool sameTable(const Value& other) const {
+        return isTable() && other.isTable() && p_.ref == other.p_.ref;
+    }
+    Value shallowCopy() const;
+    Value deepCopy() const;  // keeps shared and cyclic structure; objects stay shared
+
+    // nil == nil; numbers numerically (1 == 1.0); text and bytes by content; tables and
+    // objects by identity.
+    friend bool operator==(const Value& a, const Value& b);
+
+    // Compact, deterministic and cycle safe; for logs and tests.
+    std::string debugString() const;
+
+    // Record slots for decoders; the index is the name's position in the shape.
+    const std::shared_ptr<const Shape>& shape() const;
+    void setSlot(size_t i, Value v) const;
+    const Value& slot(size_t i) const;
+
+  private:
+    friend struct detail::ValueAccess;
+
+    union Payload {
+        bool b;
+        int64_t i;
+        double d;
+        detail::Counted* ref;
+    };
+
+    bool counted() const { return type_ >= ValueType::Text && p_.ref; }
+    void destroy() noexcept;
+    const Value& lookup(const detail::KeyRef& k) const;
+    void store(const detail::KeyRef& k, const Key* owned, Value v) const;
+    detail::KeyRef keyRef() const;
+    Table* tableOrNull() const;
+    Table* tableForWrite(const char* what) const;
+    static Value makeObject(std::shared_ptr<void> obj, const std::type_info& type);
+    const std::shared_ptr<void>* objectIf(const std::type_info& type) const;
+    using EntryFn = bool (*)(void*, const Key&, const Value&);
+    void forEachEntry(EntryFn fn, void* ctx) const;
+
+    Payload p_{.i = 0};
+    ValueType type_ = ValueType::Nil;
+};
+
+// The shared nil that absent reads refer to.
+const Value& nilValue();
+
+}  // namespace engine
+
+template <>
+struct std::hash<engine::Key> {
+    size_t operator()(const engine::Key& k) const noexcept { return k.hash(); }
+};
