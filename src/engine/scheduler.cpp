@@ -144,8 +144,9 @@ void Scheduler::update(double rawDt) {
         double due = e.useDelay ? e.delay : e.interval;
         if (e.elapsed + kEpsilon < due) continue;
         const double passed = e.elapsed;
+        // Keep the overshoot for the next interval, but never a whole one: no catch-up bursts.
         e.elapsed = std::max(0.0, e.elapsed - due);
-        if (e.interval > 0 && e.elapsed >= e.interval) e.elapsed = 0;  // no catch-up bursts
+        if (e.interval <= 0 || e.elapsed >= e.interval) e.elapsed = 0;
         e.useDelay = false;
         ++e.calls;
         if (e.times != kForever && e.calls >= e.times) e.dead = true;

@@ -52,6 +52,16 @@ TEST(Scheduler, TimesDelayAndPerFrame) {
     EXPECT_EQ(r.calls[0], "delayed");  // first frame: delay reached before the per-frame entry
 }
 
+TEST(Scheduler, PerFrameEntriesGetEachFramesTime) {
+    Scheduler s;
+    std::vector<double> dts;
+    s.scheduleUpdate([&](double dt) { dts.push_back(dt); }, nullptr);
+    s.update(0.5);
+    s.update(0.25);
+    s.update(0.25);
+    EXPECT_EQ(dts, (std::vector<double>{0.5, 0.25, 0.25}));
+}
+
 TEST(Scheduler, NoBurstAfterALongFrame) {
     Scheduler s;
     int n = 0;
