@@ -91,10 +91,11 @@ void Node::doRelease() {
         parent_ = nullptr;
         if (it != p->children_.end()) p->children_.erase(it);
     }
-    cleanup();
+    if (!cleaned_) cleanup();
     removeAllChildren(true);
     lifeHook_ = nullptr;
     visibleHook_ = nullptr;
+    onRelease();
     NodeRegistry::held().erase(this);
     selfHold_.reset();
 }
@@ -408,6 +409,7 @@ void Node::onEnter() {
         if (c->parent_ == this) c->onEnter();
     }
     running_ = true;
+    cleaned_ = false;
     resume();
     fireLifeHook(NodeEvent::Enter);
 }
@@ -424,6 +426,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    cleaned_ = true;
     stopAllActions();
     unscheduleAllCallbacks();
     fireLifeHook(NodeEvent::Cleanup);

@@ -192,6 +192,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
   protected:
     void initReference();
+    // Runs once when the node is released (count 0), after its cleanup and its children's
+    // release: where a kind gives up the resources it holds (textures, stencils).
+    virtual void onRelease() {}
     virtual void onChildrenChanged() {}
     const std::vector<NodePtr>& childrenForVisit() const { return children_; }
 
@@ -226,6 +229,7 @@ class Node : public std::enable_shared_from_this<Node> {
     bool cascadeOpacity_ = false, cascadeColor_ = false;
 
     bool running_ = false;
+    bool cleaned_ = false;  // cleaned up since it last entered: a release need not do it again
     LifeHook lifeHook_;
 
     int refCount_ = 0;

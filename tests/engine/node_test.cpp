@@ -95,6 +95,17 @@ TEST_F(NodeTest, EnterAndExitHooksFollowTheRunningScene) {
     EXPECT_EQ(events, (std::vector<std::string>{"c+", "p+", "c-", "p-"}));
 }
 
+TEST_F(NodeTest, RemovalWithCleanupCleansOnce) {
+    NodePtr n = Node::create();
+    int cleanups = 0;
+    n->setLifeHook([&](Node&, NodeEvent e) { cleanups += e == NodeEvent::Cleanup ? 1 : 0; });
+    scene->addChild(n);
+    step(0.016);
+    n->removeFromParent();  // cleans up, then the last reference goes
+    EXPECT_FALSE(engine::isLive(n));
+    EXPECT_EQ(cleanups, 1);
+}
+
 TEST_F(NodeTest, ExitHookMayRetainAndStripTheNode) {
     // The pattern of a node pool: on exit the node keeps itself and drops its children.
     NodePtr pooled = Node::create();
