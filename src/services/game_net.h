@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/value.h"
+
+namespace services {
+
+// The game connection: one non-blocking TCP connection polled by the frame loop, the frames
+// of docs/protocol.md, and the dispatch of decoded server messages to their handlers.
+class GameNet {
+  public:
+    enum class State { Disconnected, Connecting, Connected };
+    using Handler = std::function<void(const engine::Value& message)>;
+    // Turns one frame body of a number into a message record; nothing when it cannot (the
+    // decoder logs why). The message codec installs it.
+    using Decoder = std::function<std::optional<engine::Value>(uint32_t number, const uint8_t* body,
+                                                               size_t size)>;
+    // Receives an error thrown by a handler (the error handling of the framework installs one).
+    using ErrorHook = std::function<void(const std::string& what, const std::string& where)>;
+
+    // The largest `length` of a frame (everything after the length field).
+    static constexpr size_t kMaxFrameBody = size_t{8} << 20;
+
+    static GameNet& getInstance();
+
+    // ---- connection
+    void setServerAddress(const std::string& host, uint16_t port);
+    // Starts connecting; the result arrives on a later frame. False when it cannot even start
+    // (no address, the name does not resolve, stopped). timeoutMs <= 0: no time-out.
+    bool AsyncConnectLoginServer(int timeoutMs);
+    void DisconnectLoginServer();
+    bool IsLoginServerConnect() const { return state_ == State::Connected; }
+    State state() const { return state_; }
+    // The connection handle passed to UserMsgAdapter::Send; 0 while none is open.
+    int game_net_id() const { return connectionId_; }
+    // Called on every change of state (connected, lost, refused).
+    void setStateListener(std::function<void(State)> listener);
+
+    // ---- messages
+    // One binding per number and handler name; registering the same pair again replaces it,
+    // other names on the same number keep theirs. Each message goes to every binding of its
+    // number, in the order they were first made.
+    void RegisterMsgOperate(uint32_t number, Handler fn, const std::string& name);
+    void UnregisterMsgOperate(uint32_t number, const std::string& name);
+    size_t bindingCount(uint32_t number) const;
+    void setDecoder(Decoder decoder);
+    void setErrorHook(ErrorHook hook);
+    // Delivers a decoded message to its handlers as if it had arrived (developer tools, tests).
+    void deliver(uint32_t number, const engine::Value& message);
+    // Queues one complete frame on a connection; false when that connection is not open.
+    bool sendFrame(int connection, std::vector<uint8_t> frame);
+
+    // ---- server time
+    // Seconds of server time: the last synchronised server time plus the engine clock's time
+    // since then; the system clock before the first synchronisation.
+    double getTime() const;
+    void setServerTime(double serverSeconds);
+
+    // ---- developer tools
+    void stopNetManager();
+    void restartNetManager();
+
+    // One poll of the socket: connect progress, reads, writes, dispatch. The director calls it
+    // every frame; tests may call it directly.
+    void poll();
+    // The socket descriptor while a connection is open or opening, else -1 (tests wait on it).
+    int nativeHandle() const;
+
+    GameNet(const GameNet&) = delete;
+    GameNet& operator=(const GameNet&) = delete;
+
+  private:
+    GameNet();
+    ~GameNet();
+    void ensurePolled();
+    void startNextAddress();
+    void pollConnecting();
+    void failConnect(const std::string& why);
+    void closeConnection(bool notify);
+    void setState(State s);
+    void handleFrame(uint32_t number, const uint8_t* body, size_t size);
+    void flushWrites();
+    bool readAvailable();
+    void dispatchFrames();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    State state_ = State::Disconnected;
+    int connectionId_ = 0;
+};
+
+}  // namespace services

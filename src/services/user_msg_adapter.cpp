@@ -1,0 +1,508 @@
+#include "services/user_msg_adapter.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "engine/log.h"
+#include "services/game_net.h"
+
+namespace services {
+namespace {
+
+constexpr size_t kLengthField = 4;
+constexpr size_t kHeaderSize = kLengthField + 3;
+
+// The one message under construction.
+struct Outgoing {
+    std::vector<uint8_t> bytes;
+    bool begun = false;
+    bool header = false;
+};
+
+Outgoing& outgoing() {
+    static Outgoing out;
+    return out;
+}
+
+UserMsgAdapter::RecordDecoder& decoderSlot() {
+    static UserMsgAdapter::RecordDecoder decoder;
+    return decoder;
+}
+
+void putBE(std::vector<uint8_t>& out, uint64_t v, int bytes) {
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// Long texts and blocks are named by size: a log line must not carry megabytes.
+std::string describeValue(const engine::Value& v) {
+    if ((v.isText() || v.isBytes()) && v.textRef().size() > 48)
+        return engine::formatText("%s of %zu bytes", v.typeName(), v.textRef().size());
+    return v.debugString();
+}
+
+struct Range {
+    int64_t min;
+    int64_t max;
+};
+
+bool integerRange(char letter, Range& r) {
+    switch (letter) {
+        case 'C':
+            r = {0, 255};
+            return true;
+        case 'c':
+            r = {-128, 127};
+            return true;
+        case 'H':
+            r = {0, 65535};
+            return true;
+        case 'h':
+            r = {-32768, 32767};
+            return true;
+        case 'I':
+            r = {0, 4294967295LL};
+            return true;
+        case 'i':
+            r = {-2147483648LL, 2147483647LL};
+            return true;
+        case 'l':
+            r = {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+            return true;
+        default:
+            return false;
+    }
+}
+
+int byteWidth(char letter) {
+    switch (letter) {
+        case 'C':
+        case 'c':
+            return 1;
+        case 'H':
+        case 'h':
+            return 2;
+        case 'I':
+        case 'i':
+            return 4;
+        default:
+            return 8;
+    }
+}
+
+// A whole double inside the 64-bit range; 2^63 itself is outside.
+bool wholeDouble(double d, int64_t& out, const char*& why) {
+    if (!std::isfinite(d) || std::trunc(d) != d) {
+        why = "not a whole number";
+        return false;
+    }
+    if (d < -9223372036854775808.0 || d >= 9223372036854775808.0) {
+        why = "out of range";
+        return false;
+    }
+    out = static_cast<int64_t>(d);
+    return true;
+}
+
+bool integerOf(const engine::Value& v, int64_t& out, const char*& why) {
+    switch (v.type()) {
+        case engine::ValueType::Nil:
+            out = 0;
+            return true;
+        case engine::ValueType::Integer:
+            out = v.toInt();
+            return true;
+        case engine::ValueType::Number:
+            return wholeDouble(v.toNumber(), out, why);
+        case engine::ValueType::Text: {
+            std::string_view s = v.textRef();
+            while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+                s.remove_prefix(1);
+            while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+                s.remove_suffix(1);
+            if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+            // Exact for plain integers, which a double would round beyond 2^53.
+            const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+            if (ptr == s.data() + s.size() && !s.empty()) {
+                if (ec == std::errc()) return true;
+                why = "out of range";
+                return false;
+            }
+            const double d = v.toNumber(std::numeric_limits<double>::quiet_NaN());
+            if (std::isnan(d)) {
+                why = "not a number";
+                return false;
+            }
+            return wholeDouble(d, out, why);
+        }
+        default:
+            why = "not a number";
+            return false;
+    }
+}
+
+bool textOf(const engine::Value& v, std::string& out) {
+    switch (v.type()) {
+        case engine::ValueType::Nil:
+            out.clear();
+            return true;
+        case engine::ValueType::Text:
+        case engine::ValueType::Bytes:
+        case engine::ValueType::Integer:
+        case engine::ValueType::Number:
+            out = v.toText();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool writeValue(std::vector<uint8_t>& out, char letter, const engine::Value& v, size_t index,
+                std::string_view letters) {
+    const char* why = nullptr;
+    Range range{};
+    if (integerRange(letter, range)) {
+        int64_t n = 0;
+        if (integerOf(v, n, why)) {
+            if (n >= range.min && n <= range.max) {
+                putBE(out, static_cast<uint64_t>(n), byteWidth(letter));
+                return true;
+            }
+            why = "out of range";
+        }
+    } else if (letter == 's' || letter == 'b') {
+        std::string text;
+        const size_t limit = letter == 's' ? 65535 : GameNet::kMaxFrameBody;
+        if (!textOf(v, text)) {
+            why = "not a text";
+        } else if (text.size() > limit) {
+            why = letter == 's' ? "longer than 65535 bytes" : "larger than the frame limit";
+        } else {
+            putBE(out, text.size(), letter == 's' ? 2 : 4);
+            out.insert(out.end(), text.begin(), text.end());
+            return true;
+        }
+    } else {
+        why = "unknown letter";
+    }
+    engine::logError(
+        "UserMsgAdapter.WriteFMT: letter '%c' (position %zu of \"%.*s\") cannot take %s: %s",
+        letter, index + 1, static_cast<int>(letters.size()), letters.data(),
+        describeValue(v).c_str(), why);
+    return false;
+}
+
+bool requireHeader(const char* what) {
+    if (outgoing().header) return true;
+    engine::logError("UserMsgAdapter.%s: no message begun (WriteBegin and WriteHeader first)",
+                     what);
+    return false;
+}
+
+// The frame limit counts everything after the length field.
+bool withinFrameLimit(const char* what, size_t mark) {
+    Outgoing& o = outgoing();
+    if (o.bytes.size() - kLengthField <= GameNet::kMaxFrameBody) return true;
+    engine::logError("UserMsgAdapter.%s: the message would exceed the frame limit of %zu bytes",
+                     what, GameNet::kMaxFrameBody);
+    o.bytes.resize(mark);
+    return false;
+}
+
+std::vector<uint8_t> finish() {
+    Outgoing& o = outgoing();
+    std::vector<uint8_t> frame = std::move(o.bytes);
+    const uint32_t length = static_cast<uint32_t>(frame.size() - kLengthField);
+    for (size_t i = 0; i < kLengthField; ++i)
+        frame[i] = static_cast<uint8_t>(length >> (8 * (kLengthField - 1 - i)));
+    o = Outgoing{};
+    return frame;
+}
+
+}  // namespace
+
+bool UserMsgAdapter::WriteBegin() {
+    Outgoing& o = outgoing();
+    o.bytes.clear();
+    o.begun = true;
+    o.header = false;
+    return true;
+}
+
+bool UserMsgAdapter::WriteHeader(uint32_t number, uint32_t flag) {
+    Outgoing& o = outgoing();
+    if (!o.begun) {
+        engine::logError("UserMsgAdapter.WriteHeader(%u): no WriteBegin before it", number);
+        return false;
+    }
+    if (o.header) {
+        engine::logError("UserMsgAdapter.WriteHeader(%u): the header is already written", number);
+        return false;
+    }
+    if (number > 65535 || flag > 255) {
+        engine::logError("UserMsgAdapter.WriteHeader: number %u or flag %u out of range", number,
+                         flag);
+        return false;
+    }
+    o.bytes.reserve(64);
+    putBE(o.bytes, 0, 4);  // the length, filled when the frame is finished
+    putBE(o.bytes, number, 2);
+    putBE(o.bytes, flag, 1);
+    o.header = true;
+    return true;
+}
+
+bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* values, size_t count) {
+    if (!requireHeader("WriteFMT")) return false;
+    if (count > letters.size() || (values == nullptr && count > 0)) {
+        engine::logError("UserMsgAdapter.WriteFMT: %zu values for the %zu letters \"%.*s\"", count,
+                         letters.size(), static_cast<int>(letters.size()), letters.data());
+        return false;
+    }
+    std::vector<uint8_t>& out = outgoing().bytes;
+    const size_t mark = out.size();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        // Missing trailing values are absent ones.
+        const engine::Value& v = i < count ? values[i] : engine::nilValue();
+        if (!writeValue(out, letters[i], v, i, letters)) {
+            out.resize(mark);
+            return false;
+        }
+    }
+    return withinFrameLimit("WriteFMT", mark);
+}
+
+bool UserMsgAdapter::WriteUShort(size_t count) {
+    if (!requireHeader("WriteUShort")) return false;
+    if (count > 65535) {
+        engine::logError("UserMsgAdapter.WriteUShort: a count of %zu does not fit 16 bits", count);
+        return false;
+    }
+    const size_t mark = outgoing().bytes.size();
+    putBE(outgoing().bytes, count, 2);
+    return withinFrameLimit("WriteUShort", mark);
+}
+
+bool UserMsgAdapter::Send(int connection) {
+    if (!requireHeader("Send")) return false;
+    return GameNet::getInstance().sendFrame(connection, finish());
+}
+
+const std::vector<uint8_t>& UserMsgAdapter::pending() {
+    return outgoing().bytes;
+}
+
+std::vector<uint8_t> UserMsgAdapter::takeFrame() {
+    if (!requireHeader("takeFrame")) return {};
+    return finish();
+}
+
+void UserMsgAdapter::setRecordDecoder(RecordDecoder decoder) {
+    decoderSlot() = std::move(decoder);
+}
+
+const UserMsgAdapter::RecordDecoder& UserMsgAdapter::recordDecoder() {
+    return decoderSlot();
+}
+
+// ---- MsgReader
+
+bool MsgReader::need(size_t n) {
+    // Once truncated, the position no longer means anything: every later read fails too.
+    if (truncated_ || size_ - pos_ < n) {
+        truncated_ = true;
+        return false;
+    }
+    return true;
+}
+
+namespace {
+uint64_t getBE(const uint8_t* p, int bytes) {
+    uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | p[i];
+    return v;
+}
+}  // namespace
+
+bool MsgReader::readU8(uint8_t& v) {
+    if (!need(1)) return false;
+    v = data_[pos_++];
+    return true;
+}
+
+bool MsgReader::readI8(int8_t& v) {
+    uint8_t u = 0;
+    if (!readU8(u)) return false;
+    v = static_cast<int8_t>(u);
+    return true;
+}
+
+bool MsgReader::readU16(uint16_t& v) {
+    if (!need(2)) return false;
+    v = static_cast<uint16_t>(getBE(data_ + pos_, 2));
+    pos_ += 2;
+    return true;
+}
+
+bool MsgReader::readI16(int16_t& v) {
+    uint16_t u = 0;
+    if (!readU16(u)) return false;
+    v = static_cast<int16_t>(u);
+    return true;
+}
+
+bool MsgReader::readU32(uint32_t& v) {
+    if (!need(4)) return false;
+    v = static_cast<uint32_t>(getBE(data_ + pos_, 4));
+    pos_ += 4;
+    return true;
+}
+
+bool MsgReader::readI32(int32_t& v) {
+    uint32_t u = 0;
+    if (!readU32(u)) return false;
+    v = static_cast<int32_t>(u);
+    return true;
+}
+
+bool MsgReader::readI64(int64_t& v) {
+    if (!need(8)) return false;
+    v = static_cast<int64_t>(getBE(data_ + pos_, 8));
+    pos_ += 8;
+    return true;
+}
+
+bool MsgReader::readText(engine::Value& v) {
+    const size_t start = pos_;
+    uint16_t len = 0;
+    if (!readU16(len)) return false;
+    if (!need(len)) {
+        pos_ = start;
+        return false;
+    }
+    v = engine::Value(std::string(reinterpret_cast<const char*>(data_ + pos_), len));
+    pos_ += len;
+    return true;
+}
+
+bool MsgReader::readBytes(engine::Value& v) {
+    const size_t start = pos_;
+    uint32_t len = 0;
+    if (!readU32(len)) return false;
+    if (!need(len)) {
+        pos_ = start;
+        return false;
+    }
+    v = engine::Value::bytes(std::string(reinterpret_cast<const char*>(data_ + pos_), len));
+    pos_ += len;
+    return true;
+}
+
+bool MsgReader::readLetter(char letter, engine::Value& v) {
+    switch (letter) {
+        case 'C': {
+            uint8_t x = 0;
+            if (!readU8(x)) return false;
+            v = engine::Value(static_cast<int>(x));
+            return true;
+        }
+        case 'c': {
+            int8_t x = 0;
+            if (!readI8(x)) return false;
+            v = engine::Value(static_cast<int>(x));
+            return true;
+        }
+        case 'H': {
+            uint16_t x = 0;
+            if (!readU16(x)) return false;
+            v = engine::Value(static_cast<int>(x));
+            return true;
+        }
+        case 'h': {
+            int16_t x = 0;
+            if (!readI16(x)) return false;
+            v = engine::Value(static_cast<int>(x));
+            return true;
+        }
+        case 'I': {
+            uint32_t x = 0;
+            if (!readU32(x)) return false;
+            v = engine::Value(static_cast<long long>(x));
+            return true;
+        }
+        case 'i': {
+            int32_t x = 0;
+            if (!readI32(x)) return false;
+            v = engine::Value(static_cast<int>(x));
+            return true;
+        }
+        case 'l': {
+            int64_t x = 0;
+            if (!readI64(x)) return false;
+            v = engine::Value(static_cast<long long>(x));
+            return true;
+        }
+        case 's':
+            return readText(v);
+        case 'b':
+            return readBytes(v);
+        default:
+            engine::logError("MsgReader: unknown letter '%c' (code %d)",
+                             letter >= 0x20 && letter < 0x7f ? letter : '?',
+                             static_cast<unsigned char>(letter));
+            markTruncated();
+            return false;
+    }
+}
+
+std::vector<engine::Value> MsgReader::ReadFMT(std::string_view format) {
+    std::vector<engine::Value> out;
+    if (format.empty()) return out;
+    if (atEnd() || truncated_) {
+        truncated_ = true;
+        return out;
+    }
+    out.reserve(format.size());
+    size_t i = 0;
+    while (i < format.size()) {
+        const char c = format[i];
+        if (c != 'D') {
+            engine::Value v;
+            if (!readLetter(c, v)) return out;
+            out.push_back(std::move(v));
+            ++i;
+            continue;
+        }
+        const size_t close =
+            format.size() > i + 1 && format[i + 1] == '|' ? format.find('|', i + 2) : format.npos;
+        if (close == format.npos) {
+            engine::logError("MsgReader: malformed record token in format \"%.*s\"",
+                             static_cast<int>(format.size()), format.data());
+            markTruncated();
+            return out;
+        }
+        const std::string_view name = format.substr(i + 2, close - i - 2);
+        i = close + 1;
+        const UserMsgAdapter::RecordDecoder& decoder = UserMsgAdapter::recordDecoder();
+        if (!decoder) {
+            engine::logError("MsgReader: no record decoder installed for D|%.*s|",
+                             static_cast<int>(name.size()), name.data());
+            markTruncated();
+            return out;
+        }
+        engine::Value record = decoder(name, *this);
+        // A record cut short still holds what was read; nothing after it can be.
+        if (truncated_) {
+            if (!record.isNil()) out.push_back(std::move(record));
+            return out;
+        }
+        out.push_back(std::move(record));
+    }
+    return out;
+}
+
+}  // namespace services

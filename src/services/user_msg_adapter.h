@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "engine/value.h"
+
+namespace services {
+
+class MsgReader;
+
+// The message writer: plain functions over the one outgoing message under construction
+// (WriteBegin … Send). Every function gives true on success; a send stops at the first false.
+// The wire format is in docs/protocol.md.
+class UserMsgAdapter {
+  public:
+    // Starts a new outgoing message, dropping any unsent one.
+    static bool WriteBegin();
+    // Writes the frame header: the message number and the header flag (always 0 from the client).
+    static bool WriteHeader(uint32_t number, uint32_t flag);
+    // Writes one value per letter, in order (letters C c H h I i l s b). A value that does not
+    // fit its letter fails the write (logged) and nothing of this call is kept.
+    static bool WriteFMT(std::string_view letters, const engine::Value* values, size_t count);
+    static bool WriteFMT(std::string_view letters, std::initializer_list<engine::Value> values) {
+        return WriteFMT(letters, values.begin(), values.size());
+    }
+    // A list's element count; false when it does not fit 16 bits.
+    static bool WriteUShort(size_t count);
+    // Finishes the frame and hands it to the connection `connection` (GameNet's game_net_id).
+    static bool Send(int connection);
+
+    // The bytes of the message under construction (header included), for tests and tools.
+    static const std::vector<uint8_t>& pending();
+    // Finishes the message under construction into a complete frame without sending it.
+    static std::vector<uint8_t> takeFrame();
+
+    // Reader side: how a `D|<record>|` token of ReadFMT is decoded. The message codec installs
+    // it; it reads one nested record at the reader's position and gives it (nil on failure).
+    using RecordDecoder = std::function<engine::Value(std::string_view recordName, MsgReader&)>;
+    static void setRecordDecoder(RecordDecoder decoder);
+    static const RecordDecoder& recordDecoder();
+};
+
+// Reads the fields of one frame body. It never reads past the body: a read beyond the end
+// marks the reader truncated and gives nothing.
+class MsgReader {
+  public:
+    MsgReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    // One value per letter or `D|<record>|` token, in order; empty when no data is left at the
+    // start. Values that cannot be read are absent (the vector is shorter) and mark truncation.
+    std::vector<engine::Value> ReadFMT(std::string_view format);
+
+    // Typed reads for the codec's fast path; each gives false (and marks truncation) when the
+    // body ends first. Truncation sticks: once marked, every later read fails.
+    bool readU8(uint8_t& v);
+    bool readI8(int8_t& v);
+    bool readU16(uint16_t& v);
+    bool readI16(int16_t& v);
+    bool readU32(uint32_t& v);
+    bool readI32(int32_t& v);
+    bool readI64(int64_t& v);
+    bool readText(engine::Value& v);   // s: 16-bit length, then bytes
+    bool readBytes(engine::Value& v);  // b: 32-bit length, then bytes
+    // Reads one value of a scalar letter into v; false on truncation or an unknown letter.
+    bool readLetter(char letter, engine::Value& v);
+
+    size_t remaining() const { return size_ - pos_; }
+    size_t position() const { return pos_; }
+    bool truncated() const { return truncated_; }
+    void markTruncated() { truncated_ = true; }
+    bool atEnd() const { return pos_ >= size_; }
+
+  private:
+    bool need(size_t n);
+
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+    bool truncated_ = false;
+};
+
+}  // namespace services
