@@ -57,14 +57,17 @@ class Node : public std::enable_shared_from_this<Node> {
     bool isReleased() const { return released_; }
 
     // ---- tree
+    // Every addChild overload ends in the virtual addChild(child, z), and removals in the
+    // virtual removeChild / removeAllChildren, so a container kind (a scroll view) can redirect
+    // them; an override should say `using Node::addChild;` to keep the other overloads.
     void addChild(const NodePtr& child);
-    void addChild(const NodePtr& child, int localZOrder);
+    virtual void addChild(const NodePtr& child, int localZOrder);
     void addChild(const NodePtr& child, int localZOrder, int tag);
     void addChild(const NodePtr& child, int localZOrder, const std::string& name);
-    void removeChild(const Node* child, bool cleanup = true);
+    virtual void removeChild(const Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(std::string_view name, bool cleanup = true);
-    void removeAllChildren(bool cleanup = true);
+    virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     Node* getParent() const { return parent_; }
     NodePtr getParentPtr() const;
