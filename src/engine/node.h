@@ -130,7 +130,7 @@ class Node : public std::enable_shared_from_this<Node> {
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     // The content rectangle in the parent's space.
-    Rect getBoundingBox() const;
+    virtual Rect getBoundingBox() const;
 
     // ---- visibility, opacity and colour
     // Goes through the visibility hook when one is set, else straight to setVisibleBase.
