@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "config/protocal/catalogue_modules.h"
+#include "config/protocal/protocal_listing.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/screen_dump.h"
@@ -14,14 +16,16 @@ struct Options {
     int frames = 10;
     bool keepRunning = false;
     bool json = false;
+    bool listMessages = false;
 };
 
 void usage() {
     std::printf(
-        "usage: kestrava [--frames N] [--keep-running] [--json]\n"
+        "usage: kestrava [--frames N] [--keep-running] [--json] [--list-messages]\n"
         "  --frames N       frames to run before printing the screen tree (default 10)\n"
         "  --keep-running   keep the frame loop running on the real clock until killed\n"
-        "  --json           print the screen tree as JSON\n");
+        "  --json           print the screen tree as JSON\n"
+        "  --list-messages  print every message class and nested record class, then exit\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -33,6 +37,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.keepRunning = true;
         } else if (a == "--json") {
             o.json = true;
+        } else if (a == "--list-messages") {
+            o.listMessages = true;
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -50,6 +56,11 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) return 2;
+    if (options.listMessages) {
+        config::loadCatalogueModules();
+        std::fputs(config::listMessages().c_str(), stdout);
+        return 0;
+    }
 
     auto& director = engine::Director::getInstance();
     director.useRealClock();

@@ -1,0 +1,324 @@
+#include "base/base_protocal_struct.h"
+
+#include <utility>
+
+#include "base/encodable_record.h"
+#include "base/error.h"
+#include "base/field_rule.h"
+#include "base/protocal_catalogue.h"
+#include "engine/log.h"
+#include "engine/shape.h"
+#include "services/user_msg_adapter.h"
+
+namespace base {
+namespace {
+
+using services::UserMsgAdapter;
+
+// Runs are short; most fit here without touching the heap.
+constexpr size_t kInlineValues = 16;
+
+template <class Fetch>
+bool writeRun(const std::string& format, size_t count, Fetch&& fetch) {
+    if (count <= kInlineValues) {
+        engine::Value values[kInlineValues];
+        for (size_t i = 0; i < count; ++i)
+            values[i] = fetch(i);
+        return UserMsgAdapter::WriteFMT(format, values, count);
+    }
+    std::vector<engine::Value> values;
+    values.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        values.push_back(fetch(i));
+    return UserMsgAdapter::WriteFMT(format, values.data(), values.size());
+}
+
+bool writeRecord(const engine::Value& value, const std::string& name, const std::string& owner) {
+    const std::shared_ptr<const EncodableRecord> record = EncodableRecord::fromValue(value);
+    if (!record) {
+        error("[BaseProtocalStruct]%s: record field %s holds no record object (%s)", owner.c_str(),
+              name.c_str(), value.typeName());
+    }
+    return record->Encode();
+}
+
+void checkRecordClass(const std::string& record) {
+    if (!ProtocalCatalogue::getInstance().findRecord(record))
+        engine::logDebug("[BaseProtocalStruct]Could not found the struct:%s", record.c_str());
+}
+
+std::string elementRuleText(const FieldRule& e) {
+    if (e.kind == FieldKind::Record) return e.name + "@D|" + e.record + "|";
+    return e.name + "@" + e.letter;
+}
+
+using EncoderList = std::vector<std::shared_ptr<const FieldEncoder>>;
+
+// The pending run of scalars, closed into one encoder before anything else is added.
+struct PendingRun {
+    std::string letters;
+    std::vector<std::string> names;
+    std::vector<uint32_t> slots;
+
+    void add(const FieldRule& rule, uint32_t slot) {
+        letters += rule.letter;
+        names.push_back(rule.name);
+        slots.push_back(slot);
+    }
+    void closeTop(EncoderList& out) {
+        if (!letters.empty())
+            out.push_back(std::make_shared<const _DefaultEncode>(
+                std::move(letters), std::move(names), std::move(slots)));
+        *this = PendingRun{};
+    }
+    void closeElement(EncoderList& out, const std::shared_ptr<const engine::Shape>& shape) {
+        if (!letters.empty())
+            out.push_back(std::make_shared<const _TableDefaultEncode>(
+                std::move(letters), std::move(names), std::move(slots), shape));
+        *this = PendingRun{};
+    }
+};
+
+std::shared_ptr<const engine::Shape> shapeOf(const std::vector<FieldRule>& fields) {
+    std::vector<std::string> names;
+    names.reserve(fields.size());
+    for (const FieldRule& f : fields)
+        names.push_back(f.name);
+    return engine::Shape::make(std::move(names));
+}
+
+EncoderList buildElementEncoders(const std::vector<FieldRule>& elements,
+                                 const std::shared_ptr<const engine::Shape>& shape,
+                                 const std::string& owner) {
+    EncoderList out;
+    PendingRun run;
+    for (const FieldRule& e : elements) {
+        const auto slot = static_cast<uint32_t>(shape->indexOf(e.name));
+        if (e.kind == FieldKind::Record) {
+            run.closeElement(out, shape);
+            checkRecordClass(e.record);
+            out.push_back(std::make_shared<const _TableDefinedEncode>(e.name, slot, shape, owner));
+        } else {
+            run.add(e, slot);
+        }
+    }
+    run.closeElement(out, shape);
+    return out;
+}
+
+EncoderList buildEncoders(const std::vector<FieldRule>& rules, const engine::Shape& shape,
+                          const std::string& owner) {
+    EncoderList out;
+    PendingRun run;
+    for (const FieldRule& rule : rules) {
+        const auto slot = static_cast<uint32_t>(shape.indexOf(rule.name));
+        switch (rule.kind) {
+            case FieldKind::Scalar:
+                run.add(rule, slot);
+                break;
+            case FieldKind::Record:
+                run.closeTop(out);
+                checkRecordClass(rule.record);
+                out.push_back(std::make_shared<const _DefinedEncode>(rule.name, slot, owner));
+                break;
+            case FieldKind::List: {
+                run.closeTop(out);
+                std::vector<std::string> elementRules;
+                for (const FieldRule& e : rule.elements)
+                    elementRules.push_back(elementRuleText(e));
+                std::shared_ptr<const engine::Shape> elementShape = shapeOf(rule.elements);
+                EncoderList elementEncoders =
+                    buildElementEncoders(rule.elements, elementShape, owner);
+                out.push_back(std::make_shared<const _TableEncode>(
+                    rule.name, slot, std::move(elementRules), std::move(elementEncoders),
+                    std::move(elementShape), owner));
+                break;
+            }
+        }
+    }
+    run.closeTop(out);
+    return out;
+}
+
+}  // namespace
+
+// ---- encoders
+
+_DefaultEncode::_DefaultEncode(std::string format, std::vector<std::string> names,
+                               std::vector<uint32_t> slots)
+    : m_format(std::move(format)), m_value_names(std::move(names)), slots_(std::move(slots)) {}
+
+bool _DefaultEncode::Encode(const engine::Value& message) const {
+    return writeRun(m_format, slots_.size(),
+                    [&](size_t i) -> const engine::Value& { return message.slot(slots_[i]); });
+}
+
+_DefinedEncode::_DefinedEncode(std::string name, uint32_t slot, std::string owner)
+    : m_value_name(std::move(name)), slot_(slot), owner_(std::move(owner)) {}
+
+bool _DefinedEncode::Encode(const engine::Value& message) const {
+    return writeRecord(message.slot(slot_), m_value_name, owner_);
+}
+
+_TableEncode::_TableEncode(std::string name, uint32_t slot, std::vector<std::string> elementRules,
+                           std::vector<std::shared_ptr<const FieldEncoder>> elementEncoders,
+                           std::shared_ptr<const engine::Shape> elementShape, std::string owner)
+    : m_value_name(std::move(name)),
+      m_decode_rules(std::move(elementRules)),
+      m_format_values(std::move(elementEncoders)),
+      m_element_shape(std::move(elementShape)),
+      slot_(slot),
+      owner_(std::move(owner)) {}
+
+bool _TableEncode::Encode(const engine::Value& message) const {
+    const engine::Value& list = message.slot(slot_);
+    if (!list.isTable()) {
+        error(
+            "[BaseProtocalStruct]%s: list field %s holds no list (%s); give an empty list for "
+            "none",
+            owner_.c_str(), m_value_name.c_str(), list.typeName());
+    }
+    const int64_t n = list.size();
+    // A count that does not fit is a failed write: the elements must not follow a missing count.
+    if (!UserMsgAdapter::WriteUShort(static_cast<size_t>(n))) return false;
+    for (int64_t i = 1; i <= n; ++i) {
+        const engine::Value& element = list[i];
+        for (const auto& encoder : m_format_values)
+            if (!encoder->Encode(element)) return false;
+    }
+    return true;
+}
+
+_TableDefaultEncode::_TableDefaultEncode(std::string format, std::vector<std::string> names,
+                                         std::vector<uint32_t> slots,
+                                         std::shared_ptr<const engine::Shape> elementShape)
+    : m_format(std::move(format)),
+      m_value_names(std::move(names)),
+      keys_(m_value_names.begin(), m_value_names.end()),
+      slots_(std::move(slots)),
+      elementShape_(std::move(elementShape)) {}
+
+bool _TableDefaultEncode::Encode(const engine::Value& element) const {
+    if (element.shape() == elementShape_) {
+        return writeRun(m_format, slots_.size(),
+                        [&](size_t i) -> const engine::Value& { return element.slot(slots_[i]); });
+    }
+    return writeRun(m_format, keys_.size(),
+                    [&](size_t i) -> const engine::Value& { return element.get(keys_[i]); });
+}
+
+_TableDefinedEncode::_TableDefinedEncode(std::string name, uint32_t slot,
+                                         std::shared_ptr<const engine::Shape> elementShape,
+                                         std::string owner)
+    : m_value_name(std::move(name)),
+      key_(m_value_name),
+      slot_(slot),
+      elementShape_(std::move(elementShape)),
+      owner_(std::move(owner)) {}
+
+bool _TableDefinedEncode::Encode(const engine::Value& element) const {
+    const engine::Value& value =
+        element.shape() == elementShape_ ? element.slot(slot_) : element.get(key_);
+    return writeRecord(value, m_value_name, owner_);
+}
+
+// ---- schema
+
+std::shared_ptr<const MessageSchema> MessageSchema::build(std::string className,
+                                                          std::string_view direction,
+                                                          uint32_t number,
+                                                          std::vector<std::string> rules) {
+    std::vector<FieldRule> parsed;
+    std::string why;
+    if (!parseRules(rules, parsed, why))
+        error("[BaseProtocalStruct]message %u: %s", number, why.c_str());
+    return build(std::move(className), direction, number, std::move(rules), parsed);
+}
+
+std::shared_ptr<const MessageSchema> MessageSchema::build(std::string className,
+                                                          std::string_view direction,
+                                                          uint32_t number,
+                                                          std::vector<std::string> rules,
+                                                          const std::vector<FieldRule>& parsed) {
+    if (direction != "cs" && direction != "sc") {
+        error("[BaseProtocalStruct]message %u: direction \"%.*s\" is neither cs nor sc", number,
+              static_cast<int>(direction.size()), direction.data());
+    }
+    auto schema = std::make_shared<MessageSchema>();
+    schema->className = std::move(className);
+    schema->type = std::string(direction);
+    schema->number = number;
+    schema->rules = std::move(rules);
+    schema->shape = shapeOf(parsed);
+    const std::string owner =
+        schema->className.empty() ? std::to_string(number) : schema->className;
+    schema->encoders = buildEncoders(parsed, *schema->shape, owner);
+    return schema;
+}
+
+// ---- message
+
+BaseProtocalStruct::BaseProtocalStruct() : fields_(engine::Value::table()) {}
+
+BaseProtocalStruct::~BaseProtocalStruct() = default;
+
+void BaseProtocalStruct::AutoConstruct(std::string_view direction, uint32_t number,
+                                       std::vector<std::string> rules) {
+    AutoConstruct(MessageSchema::build({}, direction, number, std::move(rules)));
+}
+
+void BaseProtocalStruct::AutoConstruct(std::shared_ptr<const MessageSchema> schema) {
+    if (!schema) error("[BaseProtocalStruct]AutoConstruct without a schema");
+    schema_ = std::move(schema);
+    m_type = schema_->type;
+    m_msg_type = schema_->number;
+    m_orig_decode_rules = schema_->rules;
+    m_format_values = schema_->encoders;
+    fields_ = engine::Value::record(schema_->shape);
+}
+
+bool BaseProtocalStruct::Encode() const {
+    if (!schema_) return true;
+    for (const auto& encoder : schema_->encoders)
+        if (!encoder->Encode(fields_)) return false;
+    return true;
+}
+
+const std::vector<std::string>& BaseProtocalStruct::GetOrigDecodeRules() const {
+    static const std::vector<std::string> none;
+    return schema_ ? schema_->rules : none;
+}
+
+void BaseProtocalStruct::set(std::string_view name, engine::Value value) const {
+    fields_.set(name, std::move(value));
+}
+
+const engine::Value& BaseProtocalStruct::get(std::string_view name) const {
+    return fields_.get(name);
+}
+
+int64_t BaseProtocalStruct::getInt(std::string_view name, int64_t def) const {
+    return fields_.get(name).toInt(def);
+}
+
+std::string BaseProtocalStruct::getText(std::string_view name) const {
+    return fields_.get(name).toText();
+}
+
+engine::Value BaseProtocalStruct::newElement(std::string_view listName) const {
+    for (const auto& encoder : m_format_values) {
+        const auto* list = dynamic_cast<const _TableEncode*>(encoder.get());
+        if (list && list->m_value_name == listName)
+            return engine::Value::record(list->m_element_shape);
+    }
+    engine::logError("[BaseProtocalStruct]%s has no list field %.*s", className().c_str(),
+                     static_cast<int>(listName.size()), listName.data());
+    return engine::Value();
+}
+
+const std::string& BaseProtocalStruct::className() const {
+    static const std::string none;
+    return schema_ ? schema_->className : none;
+}
+
+}  // namespace base

@@ -1,0 +1,50 @@
+#include "base/feature_links.h"
+
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "engine/log.h"
+
+namespace base {
+
+namespace {
+
+struct Links {
+    std::unordered_map<std::string, FeatureLinks::Fn> entries;
+    std::unordered_set<std::string> reported;  // unfilled names already logged
+};
+
+Links& links() {
+    static Links l;
+    return l;
+}
+
+}  // namespace
+
+engine::Value FeatureLinks::call(const std::string& name, const std::vector<engine::Value>& args) {
+    Links& l = links();
+    const auto it = l.entries.find(name);
+    if (it == l.entries.end()) {
+        if (l.reported.insert(name).second) {
+            engine::logWarning("feature link not built: %s", name.c_str());
+        }
+        return {};
+    }
+    const Fn fn = it->second;  // the entry may be filled anew while it runs
+    return fn(args);
+}
+
+void FeatureLinks::fill(const std::string& name, Fn fn) {
+    if (name.empty() || !fn) {
+        engine::logError("feature link '%s': refused an empty name or function", name.c_str());
+        return;
+    }
+    links().entries[name] = std::move(fn);
+}
+
+bool FeatureLinks::has(const std::string& name) {
+    return links().entries.contains(name);
+}
+
+}  // namespace base

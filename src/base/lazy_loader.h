@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "base/base_class.h"
+#include "engine/value.h"
+
+namespace base {
+
+// Loading a module runs this: it defines the module's globals (classes, singletons, design
+// tables) and gives nil, or gives an object of its own.
+using ModuleFn = std::function<engine::Value()>;
+// Makes a singleton global and runs its one-time set-up (a controller's getInstance).
+using InstanceGetter = std::function<void()>;
+
+// The global names of the client and the load-once loader behind them. Modules are C++
+// functions registered by path; the module map (NewModelFile) names, for a global or a design
+// table ("Config_" + table name), the module that defines it. The first read of a name that is
+// not defined loads its module once through the map.
+class LazyLoader {
+  public:
+    static LazyLoader& getInstance();
+
+    LazyLoader(const LazyLoader&) = delete;
+    LazyLoader& operator=(const LazyLoader&) = delete;
+
+    // ---- module registry
+    void registerModule(const std::string& path, ModuleFn fn);
+    bool hasModule(const std::string& path) const { return modules_.contains(path); }
+    // Loads a module directly (preloading): the module map and the loaded set stay as they are.
+    // An unregistered path is an error, and so is whatever the module raises.
+    engine::Value loadModule(const std::string& path);
+
+    // ---- module map
+    // Replaces the whole map.
+    void setNewModelFile(std::unordered_map<std::string, std::string> map);
+    void addNewModelFile(const std::string& name, const std::string& path);
+    std::optional<std::string> newModelFileEntry(const std::string& name) const;
+    // Whether a read through the map has loaded the module.
+    bool isModuleLoaded(const std::string& path) const { return loaded_.contains(path); }
+    // Empties the map and the loaded set.
+    void clearModuleMap();
+
+    // ---- globals
+    // Nil removes the name.
+    void defineGlobal(const std::string& name, engine::Value value);
+    // A global with a getInstance of its own; the boot calls every one (see below).
+    void defineSingleton(const std::string& name, engine::Value handle, InstanceGetter getter);
+    // The defined value, else the load-once lookup through the map (a module's error goes to
+    // this caller); nil when nothing defines the name.
+    engine::Value getGlobal(const std::string& name);
+    // No loading. The reference lasts until the globals change.
+    const engine::Value& peekGlobal(const std::string& name) const;
+    bool isGlobalDefined(const std::string& name) const { return globals_.contains(name); }
+    std::vector<std::string> globalNames() const;  // in name order
+
+    // Calls `fn` for every global with a getInstance, in name order, except names that contain
+    // "Base", "GlobalKeybordEvent" or "GlobalTimeTicket". The list is taken before the first
+    // call: globals defined meanwhile are not visited.
+    void forEachGlobalWithInstance(
+        const std::function<void(const std::string& name, const InstanceGetter& getInstance)>& fn)
+        const;
+
+    // ---- design tables (members of Config)
+    // Like getGlobal with the map key "Config_" + table; an empty name gives nil.
+    engine::Value getConfig(const std::string& table);
+    const engine::Value& peekConfig(const std::string& table) const { return config_.get(table); }
+    void setConfig(const std::string& table, engine::Value value);
+
+    // Back to an empty loader: no modules, map, loaded set, globals or tables.
+    void reset();
+
+  private:
+    LazyLoader() = default;
+    struct Global {
+        engine::Value value;
+        InstanceGetter getter;
+    };
+    engine::Value runModule(const std::string& path);
+    // Steps of the map lookup shared by globals and tables; false when nothing was loaded.
+    bool loadThroughMap(const std::string& key, engine::Value& ownResult);
+
+    std::unordered_map<std::string, ModuleFn> modules_;
+    std::unordered_map<std::string, std::string> modelFile_;
+    std::unordered_set<std::string> loaded_;
+    std::map<std::string, Global, std::less<>> globals_;
+    engine::Value config_ = engine::Value::table();
+};
+
+// The design-table namespace: Config::get("ItemData") loads the table's module on first read.
+class Config {
+  public:
+    static engine::Value get(const std::string& table) {
+        return LazyLoader::getInstance().getConfig(table);
+    }
+    static void set(const std::string& table, engine::Value value) {
+        LazyLoader::getInstance().setConfig(table, std::move(value));
+    }
+    // No loading: for modules that assign a table only when it is absent.
+    static bool isDefined(const std::string& table) {
+        return !LazyLoader::getInstance().peekConfig(table).isNil();
+    }
+};
+
+// For a module's define function: the class already defined under `name`, or a new one defined
+// there now, so that loading the module again keeps the class and its class-level values.
+ClassRef defineClass(const std::string& name, ClassRef base = nullptr);
+// The class under `name`, loading its module on first read; null when there is none.
+ClassRef getClass(const std::string& name);
+
+}  // namespace base

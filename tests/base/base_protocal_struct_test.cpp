@@ -1,0 +1,231 @@
+#include "base/base_protocal_struct.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/encodable_record.h"
+#include "base/error.h"
+#include "services/user_msg_adapter.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using base::BaseProtocalStruct;
+using engine::Value;
+using services::UserMsgAdapter;
+using Bytes = std::vector<uint8_t>;
+
+// The header of a frame of `bodySize` bytes.
+Bytes header(uint16_t number, size_t bodySize) {
+    const auto len = static_cast<uint32_t>(bodySize + 3);
+    return {static_cast<uint8_t>(len >> 24),
+            static_cast<uint8_t>(len >> 16),
+            static_cast<uint8_t>(len >> 8),
+            static_cast<uint8_t>(len),
+            static_cast<uint8_t>(number >> 8),
+            static_cast<uint8_t>(number),
+            0};
+}
+
+Bytes frameOf(uint16_t number, const Bytes& body) {
+    Bytes out = header(number, body.size());
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+// Header, Encode and the finished frame; empty when Encode failed.
+Bytes encode(const BaseProtocalStruct& msg) {
+    UserMsgAdapter::WriteBegin();
+    UserMsgAdapter::WriteHeader(msg.m_msg_type, 0);
+    if (!msg.Encode()) return {};
+    return UserMsgAdapter::takeFrame();
+}
+
+std::shared_ptr<BaseProtocalStruct> make(uint32_t number, std::vector<std::string> rules) {
+    auto msg = std::make_shared<BaseProtocalStruct>();
+    msg->AutoConstruct("cs", number, std::move(rules));
+    return msg;
+}
+
+Value element(std::initializer_list<std::pair<const char*, Value>> fields) {
+    const Value t = Value::table();
+    for (const auto& [k, v] : fields)
+        t.set(k, v);
+    return t;
+}
+
+// A record that writes one run of values, as a hand-written client record does.
+class Probe : public base::EncodableRecord {
+  public:
+    Probe(std::string letters, std::vector<Value> values)
+        : letters_(std::move(letters)), values_(std::move(values)) {}
+    bool Encode() const override {
+        ++calls;
+        return UserMsgAdapter::WriteFMT(letters_, values_.data(), values_.size());
+    }
+    mutable int calls = 0;
+
+  private:
+    std::string letters_;
+    std::vector<Value> values_;
+};
+
+std::vector<std::string> kinds(std::span<const std::shared_ptr<const base::FieldEncoder>> list) {
+    std::vector<std::string> out;
+    for (const auto& e : list)
+        out.push_back(e->kindName());
+    return out;
+}
+
+TEST(BaseProtocalStruct, BuildsOneEncoderPerScalarRunAndPerList) {
+    const auto msg = make(
+        12205, {"id__I", "s_id__C", "flag__C", "hero_list__T__bid@I##morale@H##hp@I##is_dead@C",
+                "g_flag__C", "g_list__T__bid@I##morale@H##hp@I##is_dead@C"});
+    EXPECT_EQ(msg->m_type, "cs");
+    EXPECT_EQ(msg->m_msg_type, 12205u);
+    EXPECT_EQ(msg->GetOrigDecodeRules().size(), 6u);
+    EXPECT_EQ(msg->m_orig_decode_rules[3], "hero_list__T__bid@I##morale@H##hp@I##is_dead@C");
+    ASSERT_EQ(kinds(msg->m_format_values),
+              (std::vector<std::string>{"_DefaultEncode", "_TableEncode", "_DefaultEncode",
+                                        "_TableEncode"}));
+
+    const auto& run = dynamic_cast<const base::_DefaultEncode&>(*msg->m_format_values[0]);
+    EXPECT_EQ(run.m_format, "ICC");
+    EXPECT_EQ(run.m_value_names, (std::vector<std::string>{"id", "s_id", "flag"}));
+    const auto& heroes = dynamic_cast<const base::_TableEncode&>(*msg->m_format_values[1]);
+    EXPECT_EQ(heroes.m_value_name, "hero_list");
+    EXPECT_EQ(heroes.m_decode_rules,
+              (std::vector<std::string>{"bid@I", "morale@H", "hp@I", "is_dead@C"}));
+    ASSERT_EQ(heroes.m_format_values.size(), 1u);
+    const auto& heroRun =
+        dynamic_cast<const base::_TableDefaultEncode&>(*heroes.m_format_values[0]);
+    EXPECT_EQ(heroRun.m_format, "IHIC");
+    EXPECT_EQ(dynamic_cast<const base::_DefaultEncode&>(*msg->m_format_values[2]).m_format, "C");
+
+    // Two heroes and no g_list entries: one call per run, per count and per element run.
+    msg->set("id", 7);
+    msg->set("s_id", 1);
+    msg->set("flag", 2);
+    msg->set("hero_list",
+             Value::array({element({{"bid", 10}, {"morale", 11}, {"hp", 12}, {"is_dead", 0}}),
+                           element({{"bid", 20}, {"morale", 21}, {"hp", 22}, {"is_dead", 1}})}));
+    msg->set("g_flag", 3);
+    msg->set("g_list", Value::table());
+    const Bytes body = {0, 0, 0, 7,  1, 2,                   // ICC
+                        0, 2,                                // two heroes
+                        0, 0, 0, 10, 0, 11, 0, 0, 0, 12, 0,  // IHIC
+                        0, 0, 0, 20, 0, 21, 0, 0, 0, 22, 1,  // IHIC
+                        3,                                   // C
+                        0, 0};                               // no g_list
+    EXPECT_EQ(encode(*msg), frameOf(12205, body));
+}
+
+TEST(BaseProtocalStruct, RunsAndListsKeepTheirPlaces) {
+    // A list first: no run before it; the scalar after it starts a run of its own.
+    const auto listFirst = make(300, {"l__T__a@C", "x__C"});
+    EXPECT_EQ(kinds(listFirst->m_format_values),
+              (std::vector<std::string>{"_TableEncode", "_DefaultEncode"}));
+    // Both directions build the same encoders.
+    BaseProtocalStruct server;
+    server.AutoConstruct("sc", 300, {"l__T__a@C", "x__C"});
+    EXPECT_EQ(server.m_type, "sc");
+    EXPECT_EQ(kinds(server.m_format_values), kinds(listFirst->m_format_values));
+}
+
+TEST(BaseProtocalStruct, EncodesGoldenBytes) {
+    // No fields: the header alone.
+    EXPECT_EQ(encode(*make(10099, {})), header(10099, 0));
+
+    // An absent middle scalar is written as its zero in its own place.
+    const auto run = make(301, {"a__C", "b__H", "c__I", "s__s"});
+    run->set("a", 1);
+    run->set("c", 3);
+    EXPECT_EQ(encode(*run), frameOf(301, {1, 0, 0, 0, 0, 0, 3, 0, 0}));
+    EXPECT_EQ(run->getInt("c"), 3);
+    EXPECT_EQ(run->get("b"), Value());
+
+    // An empty list is its count 0; absent element fields keep their places too.
+    const auto list = make(302, {"n__C", "items__T__x@I##y@s"});
+    list->set("n", 9);
+    list->set("items", Value::table());
+    EXPECT_EQ(encode(*list), frameOf(302, {9, 0, 0}));
+    const Bytes two = frameOf(302, {9, 0, 2, 0, 0, 0, 0, 0, 2, 'a', 'b', 0, 0, 0, 5, 0, 0});
+    list->set("items", Value::array({element({{"y", "ab"}}), element({{"x", 5}})}));
+    EXPECT_EQ(encode(*list), two);
+    // Element records made for the list are written alike, by slot.
+    const Value made = list->newElement("items");
+    made.set("x", 5);
+    list->set("items", Value::array({element({{"y", "ab"}}), made}));
+    EXPECT_EQ(encode(*list), two);
+    testing_support::LogCapture log;
+    EXPECT_TRUE(list->newElement("n").isNil());
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST(BaseProtocalStruct, RecordElementsWriteThemselvesInRuleOrder) {
+    const auto msg = make(303, {"args__T__k@C##rec@D|Dcs303rec|##z@C", "tail__C"});
+    const auto first = std::make_shared<Probe>("H", std::vector<Value>{Value(0x0102)});
+    const auto second = std::make_shared<Probe>("C", std::vector<Value>{Value(7)});
+    msg->set("args",
+             Value::array(
+                 {element({{"k", 1}, {"rec", base::EncodableRecord::toValue(first)}, {"z", 2}}),
+                  element({{"k", 3}, {"rec", base::EncodableRecord::toValue(second)}, {"z", 4}})}));
+    msg->set("tail", 5);
+    EXPECT_EQ(encode(*msg), frameOf(303, {0, 2, 1, 1, 2, 2, 3, 7, 4, 5}));
+
+    // A failed write in the second element's record ends the list and the message.
+    const auto failing = std::make_shared<Probe>("C", std::vector<Value>{Value(300)});
+    msg->set(
+        "args",
+        Value::array(
+            {element({{"k", 1}, {"rec", base::EncodableRecord::toValue(first)}, {"z", 2}}),
+             element({{"k", 3}, {"rec", base::EncodableRecord::toValue(failing)}, {"z", 4}})}));
+    testing_support::LogCapture log;
+    UserMsgAdapter::WriteBegin();
+    UserMsgAdapter::WriteHeader(303, 0);
+    EXPECT_FALSE(msg->Encode());
+    EXPECT_EQ(failing->calls, 1);
+    // The length field of a message under construction is filled when it is finished.
+    const Bytes expected = {0, 0, 0, 0, 0x01, 0x2F, 0, 0, 2, 1, 1, 2, 2, 3};
+    EXPECT_EQ(UserMsgAdapter::pending(), expected);
+    EXPECT_FALSE(log.errors().empty());
+}
+
+TEST(BaseProtocalStruct, MissingListsAndRecordObjectsAreProgrammingErrors) {
+    testing_support::LogCapture log;
+    const auto list = make(304, {"n__C", "items__T__x@I"});
+    UserMsgAdapter::WriteBegin();
+    UserMsgAdapter::WriteHeader(304, 0);
+    EXPECT_THROW(list->Encode(), base::ScriptError);
+
+    const auto top = make(305, {"r__D|Dcs305r|"});
+    EXPECT_EQ(kinds(top->m_format_values), (std::vector<std::string>{"_DefinedEncode"}));
+    EXPECT_THROW(top->Encode(), base::ScriptError);
+    top->set("r", base::EncodableRecord::toValue(
+                      std::make_shared<Probe>("C", std::vector<Value>{Value(6)})));
+    EXPECT_EQ(encode(*top), frameOf(305, {6}));
+
+    const auto element = make(306, {"items__T__r@D|Dcs306r|"});
+    element->set("items", Value::array({Value::table()}));
+    UserMsgAdapter::WriteBegin();
+    UserMsgAdapter::WriteHeader(306, 0);
+    EXPECT_THROW(element->Encode(), base::ScriptError);
+    EXPECT_EQ(log.errors().size(), 3u);
+    // Unknown record classes were only noted when the encoders were built.
+    EXPECT_TRUE(log.contains("[BaseProtocalStruct]Could not found the struct:Dcs305r"));
+}
+
+TEST(BaseProtocalStruct, MalformedRulesAndDirectionsAreProgrammingErrors) {
+    testing_support::LogCapture log;
+    BaseProtocalStruct msg;
+    EXPECT_THROW(msg.AutoConstruct("cs", 307, {"code__X"}), base::ScriptError);
+    EXPECT_THROW(msg.AutoConstruct("xx", 307, {"code__C"}), base::ScriptError);
+    // A message never constructed encodes nothing.
+    EXPECT_TRUE(msg.Encode());
+    EXPECT_TRUE(msg.GetOrigDecodeRules().empty());
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "base/message_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/protocal_catalogue.h"
+#include "engine/shape.h"
+#include "services/user_msg_adapter.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using base::MessageCodec;
+using engine::Value;
+using Bytes = std::vector<uint8_t>;
+
+// A test module of layouts that no real module has.
+constexpr base::MessageClassDef kClasses[] = {
+    {"SC_301", "sc", 301, "a__C;outer__T__k@C##inner@D|Dsc301inner|##z@H;tail__s"},
+    {"SC_302", "sc", 302, "c__c;C__C;h__h;H__H;i__i;I__I;l__l;s__s;b__b"},
+    {"SC_303", "sc", 303, "n__C;items__T__x@I##t@s"},
+    {"SC_304", "sc", 304, "x__T__r@D|Dsc304missing|"},
+    {"SC_305", "sc", 305, "inner__T__v@C##deep@D|Dsc301deep|;after__H"},
+    {"SC_307", "sc", 307, "x__T__r@D|Dsc307loop|"},
+    {"SC_308", "sc", 308, ""},
+};
+constexpr base::RecordClassDef kRecords[] = {
+    {"Dsc301inner", "v@C##deep@D|Dsc301deep|"},
+    {"Dsc301deep", "w@H"},
+    {"Dsc306txt", "t@s##n@C"},
+    {"Dsc307loop", "r@D|Dsc307loop|"},
+};
+
+struct Body {
+    Bytes b;
+    Body& u8(uint8_t v) {
+        b.push_back(v);
+        return *this;
+    }
+    Body& u16(uint16_t v) { return u8(static_cast<uint8_t>(v >> 8)).u8(static_cast<uint8_t>(v)); }
+    Body& u32(uint32_t v) {
+        return u16(static_cast<uint16_t>(v >> 16)).u16(static_cast<uint16_t>(v));
+    }
+    Body& u64(uint64_t v) {
+        return u32(static_cast<uint32_t>(v >> 32)).u32(static_cast<uint32_t>(v));
+    }
+    Body& text(const std::string& s) {
+        u16(static_cast<uint16_t>(s.size()));
+        b.insert(b.end(), s.begin(), s.end());
+        return *this;
+    }
+};
+
+class MessageCodecTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        base::ProtocalCatalogue::getInstance().registerModule(3, kClasses, kRecords);
+        MessageCodec::install();
+    }
+
+    static std::optional<Value> decode(uint32_t number, const Bytes& body) {
+        return MessageCodec::decode(number, body.data(), body.size());
+    }
+
+    // a=1; two outer elements, the first with two inner records (the first holding one deep
+    // record), the second with none; tail "end".
+    static Bytes nested() {
+        Body b;
+        b.u8(1).u16(2);
+        b.u8(10).u16(2).u8(11).u16(1).u16(12).u8(13).u16(0).u16(14);
+        b.u8(20).u16(0).u16(21);
+        b.text("end");
+        return b.b;
+    }
+};
+
+TEST_F(MessageCodecTest, ReadsNestedRecordsDepthFirst) {
+    testing_support::LogCapture log;
+    const std::optional<Value> msg = decode(301, nested());
+    ASSERT_TRUE(msg);
+    EXPECT_TRUE(log.lines().empty());
+    const Value& m = *msg;
+    EXPECT_EQ(m["a"].toInt(), 1);
+    ASSERT_EQ(m["outer"].size(), 2);
+    const Value& first = m["outer"][1];
+    EXPECT_EQ(first["k"].toInt(), 10);
+    ASSERT_EQ(first["inner"].size(), 2);
+    EXPECT_EQ(first["inner"][1]["v"].toInt(), 11);
+    ASSERT_EQ(first["inner"][1]["deep"].size(), 1);
+    EXPECT_EQ(first["inner"][1]["deep"][1]["w"].toInt(), 12);
+    EXPECT_EQ(first["inner"][2]["v"].toInt(), 13);
+    EXPECT_TRUE(first["inner"][2]["deep"].isTable());
+    EXPECT_EQ(first["inner"][2]["deep"].size(), 0);
+    EXPECT_EQ(first["z"].toInt(), 14);
+    EXPECT_EQ(m["outer"][2]["k"].toInt(), 20);
+    EXPECT_EQ(m["outer"][2]["inner"].size(), 0);
+    EXPECT_EQ(m["outer"][2]["z"].toInt(), 21);
+    EXPECT_EQ(m["tail"].toText(), "end");
+
+    // Records of one layout share its shape, across messages too.
+    EXPECT_EQ(first.shape(), m["outer"][2].shape());
+    EXPECT_EQ(decode(301, nested())->shape(), m.shape());
+}
+
+TEST_F(MessageCodecTest, LettersKeepTheirWidthAndSign) {
+    Body b;
+    b.u8(0xFF).u8(0xFF).u16(0xFFFF).u16(0xFFFF).u32(0xFFFFFFFF).u32(0xFFFFFFFF);
+    b.u64(4294967296ULL).text("hi").u32(2).u8(0).u8(1);
+    const std::optional<Value> m = decode(302, b.b);
+    ASSERT_TRUE(m);
+    EXPECT_EQ((*m)["c"].toInt(), -1);
+    EXPECT_EQ((*m)["C"].toInt(), 255);
+    EXPECT_EQ((*m)["h"].toInt(), -1);
+    EXPECT_EQ((*m)["H"].toInt(), 65535);
+    EXPECT_EQ((*m)["i"].toInt(), -1);
+    EXPECT_EQ((*m)["I"].toInt(), 4294967295LL);
+    EXPECT_EQ((*m)["l"].toInt(), 4294967296LL);
+    EXPECT_TRUE((*m)["s"].isText());
+    EXPECT_EQ((*m)["s"].toText(), "hi");
+    EXPECT_TRUE((*m)["b"].isBytes());
+    EXPECT_EQ((*m)["b"].textRef(), std::string("\0\1", 2));
+}
+
+TEST_F(MessageCodecTest, DropsEveryTruncationAndCountsThatCannotFit) {
+    const Bytes full = nested();
+    for (size_t cut = 0; cut < full.size(); ++cut) {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(decode(301, Bytes(full.begin(), full.begin() + cut))) << cut;
+        ASSERT_EQ(log.errors().size(), 1u) << cut;
+        EXPECT_NE(log.errors()[0].find("301 (SC_301) is truncated"), std::string::npos);
+    }
+    // 65535 elements of at least 6 bytes announced in 6 bytes: refused before allocating.
+    testing_support::LogCapture log;
+    EXPECT_FALSE(decode(303, Body().u8(1).u16(0xFFFF).u32(5).u16(0).b));
+    EXPECT_TRUE(decode(303, Body().u8(1).u16(1).u32(5).u16(0).b));
+}
+
+TEST_F(MessageCodecTest, LeftoverBytesWarnAndDeliver) {
+    testing_support::LogCapture log;
+    const std::optional<Value> m = decode(308, {1, 2});
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->empty());
+    EXPECT_TRUE(log.errors().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("308 (SC_308) has 2 bytes left"), std::string::npos);
+}
+
+TEST_F(MessageCodecTest, DropsUnknownNumbersAndUnreadableClasses) {
+    testing_support::LogCapture log;
+    EXPECT_FALSE(decode(399, {}));
+    EXPECT_TRUE(log.contains("399 has no server class"));
+    EXPECT_FALSE(decode(304, Body().u16(0).b));
+    EXPECT_TRUE(log.contains("Dsc304missing"));
+    EXPECT_FALSE(decode(307, Body().u16(0).b));
+    EXPECT_TRUE(log.contains("Dsc307loop contains itself"));
+}
+
+TEST_F(MessageCodecTest, ReadFmtReadsRecordsLikeTheFramePath) {
+    // Dsc301inner bytes followed by an H: the body of SC_305.
+    const Bytes body = Body().u16(2).u8(11).u16(1).u16(12).u8(13).u16(0).u16(99).b;
+    services::MsgReader reader(body.data(), body.size());
+    const std::vector<Value> values = reader.ReadFMT("D|Dsc301inner|H");
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_FALSE(reader.truncated());
+    EXPECT_TRUE(reader.atEnd());
+    const std::optional<Value> fast = decode(305, body);
+    ASSERT_TRUE(fast);
+    EXPECT_EQ(values[0].debugString(), (*fast)["inner"].debugString());
+    EXPECT_EQ(values[0][1]["deep"][1]["w"].toInt(), 12);
+    EXPECT_EQ(values[1].toInt(), 99);
+}
+
+TEST_F(MessageCodecTest, ReadFmtRecordsAtTheEndOfTheData) {
+    testing_support::LogCapture log;
+    {
+        // No count left: an empty record.
+        const Bytes body = {5};
+        services::MsgReader reader(body.data(), body.size());
+        const std::vector<Value> values = reader.ReadFMT("CD|Dsc301deep|");
+        ASSERT_EQ(values.size(), 2u);
+        EXPECT_TRUE(values[1].isTable());
+        EXPECT_EQ(values[1].size(), 0);
+    }
+    {
+        // Elements running past the end: still two elements, the missing values absent.
+        const Bytes body = Body().u16(2).text("hello").u8(1).u16(5).u8('h').b;
+        services::MsgReader reader(body.data(), body.size());
+        const std::vector<Value> values = reader.ReadFMT("D|Dsc306txt|");
+        ASSERT_EQ(values.size(), 1u);
+        ASSERT_EQ(values[0].size(), 2);
+        EXPECT_EQ(values[0][1]["t"].toText(), "hello");
+        EXPECT_EQ(values[0][1]["n"].toInt(), 1);
+        EXPECT_TRUE(values[0][2].empty());
+        EXPECT_TRUE(reader.truncated());
+    }
+    {
+        // A count that the bytes left cannot hold gives no record at all.
+        const Bytes body = Body().u8(7).u16(1000).u8(1).b;
+        services::MsgReader reader(body.data(), body.size());
+        const std::vector<Value> values = reader.ReadFMT("CD|Dsc306txt|C");
+        ASSERT_EQ(values.size(), 1u);
+        EXPECT_EQ(values[0].toInt(), 7);
+        EXPECT_TRUE(reader.truncated());
+        EXPECT_TRUE(log.contains("Dsc306txt counts 1000 elements"));
+    }
+}
+
+}  // namespace
