@@ -44,13 +44,6 @@ constexpr const char* kPanel = "images/panel_rgb_30x20.png";   // 30 x 20
 constexpr const char* kPhoto = "images/photo_40x25.jpg";       // 40 x 25
 constexpr const char* kDigits = "images/widgets/digits_140x20.png";
 
-fs::path dataDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    const fs::path base =
-        root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..";
-    return (base / "tests/data").lexically_normal();
-}
-
 std::string text(const Size& s) {
     return engine::formatText("%gx%g", s.width, s.height);
 }
@@ -66,19 +59,10 @@ class BasicWidgetsTest : public testing_support::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        saved_ = files().getSearchPaths();
-        files().setSearchPaths({dataDir().string()});
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(
             "images/ui_atlas.json"));
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        files().setSearchPaths(saved_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
     static engine::EventDispatcher& touches() { return engine::EventDispatcher::getInstance(); }
-
-    std::vector<std::string> saved_;
 };
 
 // ---------------------------------------------------------------- ImageView

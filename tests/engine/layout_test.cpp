@@ -29,13 +29,6 @@ using Align = RelativeLayoutParameter::RelativeAlign;
 
 namespace {
 
-fs::path dataDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    const fs::path base =
-        root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..";
-    return (base / "tests/data").lexically_normal();
-}
-
 std::string text(const Vec2& p) {
     return engine::formatText("(%g, %g)", p.x, p.y);
 }
@@ -52,18 +45,6 @@ engine::NodePtr box(double w, double h, Vec2 anchor) {
 
 class LayoutTest : public testing_support::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        saved_ = files().getSearchPaths();
-        files().setSearchPaths({dataDir().string()});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        files().setSearchPaths(saved_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
-
-    std::vector<std::string> saved_;
 };
 
 struct LinearCase {

@@ -17,25 +17,8 @@ using engine::ParticleSystem;
 
 namespace {
 
-fs::path dataDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    const fs::path base =
-        root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..";
-    return (base / "tests/data").lexically_normal();
-}
-
 class ParticleTest : public testing_support::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        saved_ = files().getSearchPaths();
-        files().setSearchPaths({dataDir().string()});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        files().setSearchPaths(saved_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
     // Particle counts after each of n steps of 0.1 s.
     std::vector<size_t> counts(const ParticleSystem& ps, int n) {
         std::vector<size_t> out;
@@ -45,7 +28,6 @@ class ParticleTest : public testing_support::EngineTest {
         }
         return out;
     }
-    std::vector<std::string> saved_;
 };
 
 TEST_F(ParticleTest, ReadsBothPropertyFormats) {

@@ -21,28 +21,11 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-fs::path dataDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    const fs::path base =
-        root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..";
-    return (base / "tests/data").lexically_normal();
-}
-
 constexpr const char* kHero = "spine/hero.json";
 constexpr const char* kHeroAtlas = "spine/hero.atlas";
 
 class SkeletonTest : public testing_support::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        saved_ = files().getSearchPaths();
-        files().setSearchPaths({dataDir().string()});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        files().setSearchPaths(saved_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
     static SkeletonDataCache& cache() { return SkeletonDataCache::getInstance(); }
 
     // A hero in the scene whose callbacks write "<time> <what>" lines.
@@ -78,7 +61,6 @@ class SkeletonTest : public testing_support::EngineTest {
     }
 
     Lines log;
-    std::vector<std::string> saved_;
 };
 
 TEST_F(SkeletonTest, ReadsAnimationsEventsSkinsBoxAndAtlasPages) {

@@ -38,42 +38,16 @@ inline void PrintTo(const Rect& r, std::ostream* os) {
 
 namespace {
 
-fs::path dataDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    const fs::path base =
-        root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..";
-    return (base / "tests/data").lexically_normal();
-}
+using testing_support::dataDir;
 
 constexpr const char* kAtlas = "images/ui_atlas.json";
 
 class SpriteTest : public testing_support::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        writable_ = fs::temp_directory_path() /
-                    ("kestrava_sprite_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(writable_);
-        fs::create_directories(writable_);
-        saved_ = files().getSearchPaths();
-        files().setWritablePath(writable_.string());
-        files().setSearchPaths({dataDir().string()});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        files().setWritablePath("");
-        files().setSearchPaths(saved_);
-        fs::remove_all(writable_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
     static SpriteFrameCache& frames() { return SpriteFrameCache::getInstance(); }
     void write(const std::string& name, const std::string& text) {
-        std::ofstream(writable_ / name, std::ios::binary) << text;
+        std::ofstream(writableDir() / name, std::ios::binary) << text;
     }
-
-    fs::path writable_;
-    std::vector<std::string> saved_;
 };
 
 TEST_F(SpriteTest, SizeComesFromTheImageFile) {

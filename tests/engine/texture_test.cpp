@@ -23,12 +23,7 @@ using engine::TexturePtr;
 
 namespace {
 
-fs::path dataDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    const fs::path base =
-        root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..";
-    return (base / "tests/data").lexically_normal();
-}
+using testing_support::dataDir;
 
 std::vector<uint8_t> bytesOf(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -39,29 +34,9 @@ std::vector<uint8_t> bytesOf(const fs::path& p) {
 // files can be put in front of them.
 class TextureTest : public testing_support::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        writable_ = fs::temp_directory_path() /
-                    ("kestrava_tex_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(writable_);
-        fs::create_directories(writable_);
-        saved_ = files().getSearchPaths();
-        files().setWritablePath(writable_.string());
-        files().setSearchPaths({dataDir().string()});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        files().setWritablePath("");
-        files().setSearchPaths(saved_);
-        fs::remove_all(writable_);
-    }
     static FileUtils& files() { return FileUtils::getInstance(); }
     static TextureCache& cache() { return TextureCache::getInstance(); }
     static std::string full(const std::string& name) { return (dataDir() / name).string(); }
-
-    fs::path writable_;
-    std::vector<std::string> saved_;
 };
 
 using TextureHeaderTest = TextureTest;
@@ -152,14 +127,14 @@ TEST_F(TextureTest, KeysAreFullPathsAndLookupsTakeEitherForm) {
 TEST_F(TextureTest, PatchedFileInTheWritablePathIsItsOwnKey) {
     const std::string name = "images/panel_rgb_30x20.png";
     const TexturePtr packaged = cache().addImage(name);
-    fs::create_directories(writable_ / "images");
-    fs::copy_file(dataDir() / name, writable_ / name);
+    fs::create_directories(writableDir() / "images");
+    fs::copy_file(dataDir() / name, writableDir() / name);
     files().purgeCachedEntries();
 
     const TexturePtr patched = cache().addImage(name);
     ASSERT_TRUE(patched);
     EXPECT_NE(patched, packaged);
-    EXPECT_EQ(patched->getPath(), (writable_ / name).string());
+    EXPECT_EQ(patched->getPath(), (writableDir() / name).string());
     EXPECT_EQ(cache().getTextureCount(), 2u);
 }
 

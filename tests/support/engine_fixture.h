@@ -2,26 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/director.h"
 #include "engine/scene.h"
 
 namespace testing_support {
 
-// Every engine test starts on a fresh director with the manual clock and a running scene.
+// The project's source folder (CTest passes it; a test run by hand falls back to this file's).
+std::filesystem::path sourceDir();
+// tests/data of the source folder.
+std::filesystem::path dataDir();
+
+// Every engine test starts on a fresh director with the manual clock and a running scene, with
+// a writable path of its own (an empty temporary folder, removed afterwards) and the search
+// paths tests/data then assets/.
 class EngineTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Director::getInstance().reset();
-        scene = makeScene();
-        engine::Director::getInstance().runWithScene(scene);
-    }
+    void SetUp() override;
+    void TearDown() override;
     virtual engine::ScenePtr makeScene() { return engine::Scene::create(); }
-    void TearDown() override { engine::Director::getInstance().reset(); }
 
     engine::Director& director() { return engine::Director::getInstance(); }
     void step(double dt) { director().step(dt); }
+    const std::filesystem::path& writableDir() const { return writable_; }
 
     engine::ScenePtr scene;
+
+  private:
+    std::filesystem::path writable_;
+    std::vector<std::string> savedSearchPaths_;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,56 @@
+#include "support/engine_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/file_utils.h"
+#include "engine/user_default.h"
+
+namespace fs = std::filesystem;
+
+namespace testing_support {
+
+fs::path sourceDir() {
+    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
+    const fs::path base =
+        root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..";
+    return base.lexically_normal();
+}
+
+fs::path dataDir() {
+    return sourceDir() / "tests/data";
+}
+
+void EngineTest::SetUp() {
+    engine::Director::getInstance().reset();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    writable_ = fs::temp_directory_path() / ("kestrava_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(writable_);
+    fs::create_directories(writable_);
+    auto& files = engine::FileUtils::getInstance();
+    savedSearchPaths_ = files.getSearchPaths();
+    files.setWritablePath(writable_.string());
+    files.setSearchPaths({dataDir().string(), (sourceDir() / "assets").string()});
+    // The store follows the writable path: each test gets an empty one.
+    engine::UserDefault::getInstance().setDatabasePath("");
+    scene = makeScene();
+    engine::Director::getInstance().runWithScene(scene);
+}
+
+void EngineTest::TearDown() {
+    engine::Director::getInstance().reset();
+    scene.reset();
+    engine::UserDefault::getInstance().close();
+    auto& files = engine::FileUtils::getInstance();
+    files.setSearchPaths(savedSearchPaths_);
+    files.setWritablePath("");
+    std::error_code ec;
+    fs::remove_all(writable_, ec);
+}
+
+}  // namespace testing_support
