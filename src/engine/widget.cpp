@@ -86,6 +86,11 @@ bool Widget::hitTest(const Vec2& worldPoint) const {
     return true;
 }
 
+void Widget::cancelPress() {
+    pressCancelled_ = true;
+    setHighlighted(false);
+}
+
 void Widget::setHighlighted(bool highlighted) {
     if (highlighted == highlighted_) return;
     highlighted_ = highlighted;
@@ -97,6 +102,7 @@ bool Widget::onTouchBegan(Touch& touch, Event&) {
         return false;
     }
     touchBegan_ = touch.getLocation();
+    pressCancelled_ = false;
     setHighlighted(true);
     NodePtr keep = shared_from_this();  // the owner's callback may release us
     propagateToParent(TouchEventType::BEGAN, touch);
@@ -106,7 +112,7 @@ bool Widget::onTouchBegan(Touch& touch, Event&) {
 
 void Widget::onTouchMoved(Touch& touch, Event&) {
     touchMoved_ = touch.getLocation();
-    setHighlighted(hitTest(touchMoved_));
+    setHighlighted(!pressCancelled_ && hitTest(touchMoved_));
     NodePtr keep = shared_from_this();
     propagateToParent(TouchEventType::MOVED, touch);
     if (isLive(keep)) reportTouchEvent(TouchEventType::MOVED);

@@ -42,6 +42,9 @@ class Widget : public Node {
     virtual void setBright(bool bright) { bright_ = bright; }
     bool isBright() const { return bright_; }
     bool isHighlighted() const { return highlighted_; }
+    // A container that takes over the touch (a scroll view starting a drag) drops the press:
+    // the widget stays unhighlighted for the rest of that touch, which then ends as CANCELED.
+    void cancelPress();
 
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
     void addClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
@@ -85,6 +88,7 @@ class Widget : public Node {
     bool enabled_ = true;
     bool bright_ = true;
     bool highlighted_ = false;
+    bool pressCancelled_ = false;
 };
 
 using WidgetPtr = std::shared_ptr<Widget>;
