@@ -1,0 +1,169 @@
+#include "config/equip_rule_tables.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/lazy_loader.h"
+#include "config/career_map.h"
+#include "config/item_table.h"
+
+namespace config {
+
+namespace {
+
+using engine::Value;
+
+// The refine band that stands in for bands without a row of their own.
+constexpr int64_t kRefineFallbackBand = 10;
+
+Value table(const char* name) {
+    return base::Config::get(name);
+}
+
+}  // namespace
+
+std::optional<int64_t> highestKeyNotAbove(const Value& t, int64_t level) {
+    std::optional<int64_t> best;
+    t.forEach([&](const engine::Key& k, const Value&) {
+        if (k.isInt() && k.asInt() <= level && (!best || k.asInt() > *best)) best = k.asInt();
+    });
+    return best;
+}
+
+int64_t EquipRuleTables::levelBand(int64_t itemLev) {
+    if (itemLev < 10) return 1;
+    return itemLev / 10 * 10;
+}
+
+Value EquipRuleTables::slotRow(int64_t slot) {
+    return table("EqmPos")[slot];
+}
+
+std::optional<int64_t> EquipRuleTables::slotOfType(int64_t type) {
+    return cellWholeNumber(table("EqmPos_2")[type]["server_pos"]);
+}
+
+bool EquipRuleTables::isSlotEquipType(int64_t type) {
+    const Value slots = table("EqmPos");
+    const int64_t last = slots.size();
+    if (last < 10) return false;
+    const auto typeAt = [&](int64_t slot) { return slots[slot]["type"].toInt(); };
+    return (type >= typeAt(1) && type <= typeAt(9)) || (type >= typeAt(10) && type <= typeAt(last));
+}
+
+Value EquipRuleTables::levUpCost(int64_t type, int64_t itemLev) {
+    return table("EqmLevUp")[type][itemLev];
+}
+
+Value EquipRuleTables::levUpCareerItem(const Value& costRow, int64_t career, CareerRead read) {
+    const Value& lists = costRow["item_list_3"];
+    return read == CareerRead::Exact ? lists[career] : careerMapEntry(lists, career);
+}
+
+Value EquipRuleTables::intensifyBand(int64_t itemLev) {
+    return table("EqmIntensifyUp")[levelBand(itemLev)];
+}
+
+bool EquipRuleTables::canIntensify(int64_t itemLev, int64_t intensifyLev) {
+    const Value band = intensifyBand(itemLev);
+    if (!band.isTable()) return false;
+    const auto opens = cellWholeNumber(miscConstant("intensify"));
+    if (!opens || itemLev < *opens) return false;
+    return intensifyLev + 1 <= band["limit"].toInt();
+}
+
+int64_t EquipRuleTables::intensifyRate(int64_t targetLev) {
+    const Value rates = table("EqmIntensifyRate");
+    const int64_t last = rates.size();
+    if (last == 0) return 0;
+    return rates[std::clamp<int64_t>(targetLev, 1, last)].toInt();
+}
+
+EquipRuleTables::JewelSockets EquipRuleTables::jewelSockets(int64_t itemLev) {
+    const Value rows = table("EqmJewel");
+    const auto key = highestKeyNotAbove(rows, std::max<int64_t>(itemLev, 1));
+    if (!key) return {};
+    const Value& row = rows[*key];
+    return {row["groove"].toInt(), row["jewel_lev"].toInt()};
+}
+
+std::optional<int64_t> EquipRuleTables::socketOpenLevel(int64_t socket) {
+    std::optional<int64_t> lowest;
+    table("EqmJewel").forEach([&](const engine::Key& k, const Value& row) {
+        if (row["groove"].toInt(-1) != socket) return;
+        const int64_t lev = row["eqm_lev"].toInt(k.asInt());
+        if (!lowest || lev < *lowest) lowest = lev;
+    });
+    return lowest;
+}
+
+Value EquipRuleTables::miscConstant(const std::string& key) {
+    return table("EqmMiscConstant")[key]["val"];
+}
+
+Value EquipRuleTables::refineCost(int64_t itemLev) {
+    // Bands from 110 up have no row and fall back to the row of 10, as the design fixes it; a
+    // row shipped for such a band is taken first.
+    const Value rows = table("EqmRefineCost");
+    const Value& own = rows[levelBand(itemLev)];
+    return own.isNil() ? rows[kRefineFallbackBand] : own;
+}
+
+std::vector<int64_t> EquipRuleTables::refineSkillPreview(int64_t type, int64_t itemLev) {
+    const Value byLevel = table("EqmRefineEffect")[type];
+    std::vector<int64_t> levels;
+    byLevel.forEach([&](const engine::Key& k, const Value&) {
+        if (k.isInt() && k.asInt() <= itemLev) levels.push_back(k.asInt());
+    });
+    std::sort(levels.begin(), levels.end());
+    std::vector<int64_t> skills;
+    for (const int64_t lev : levels) {
+        byLevel[lev].forEach([&](const engine::Key&, const Value& id) {
+            if (const auto skill = cellWholeNumber(id)) skills.push_back(*skill);
+        });
+    }
+    return skills;
+}
+
+int64_t EquipRuleTables::jewelAttrUnderSkill(int64_t jewelAttr, int64_t skillId) {
+    const Value skill = table("EqmRefineBase")[skillId];
+    if (skill["code"].toText() != "jewel") return jewelAttr;
+    const double raised = static_cast<double>(jewelAttr) * (1 + skill["args"].toNumber() / 100);
+    return static_cast<int64_t>(std::ceil(raised));
+}
+
+std::optional<int64_t> EquipRuleTables::highestGrade(int64_t itemLev) {
+    const Value limits = table("EqmGradeLimitLev");
+    std::optional<int64_t> smallest;
+    std::optional<int64_t> largest;
+    limits.forEach([&](const engine::Key& k, const Value&) {
+        if (!k.isInt()) return;
+        if (!smallest || k.asInt() < *smallest) smallest = k.asInt();
+        if (!largest || k.asInt() > *largest) largest = k.asInt();
+    });
+    const int64_t band = itemLev / 10 * 10;
+    if (!smallest || band < *smallest) return std::nullopt;
+    const auto key = highestKeyNotAbove(limits, std::min(band, *largest));
+    return key ? cellWholeNumber(limits[*key]) : std::nullopt;
+}
+
+Value EquipRuleTables::gradeCost(int64_t currentGrade) {
+    return table("EqmGradeCost")[currentGrade + 1];
+}
+
+std::string EquipRuleTables::gradeName(int64_t grade) {
+    return table("EqmGradeBase")[grade]["name"].toText();
+}
+
+Value EquipRuleTables::gradeAttr(int64_t type, int64_t grade, int64_t career) {
+    const Value byCareer = table("EqmGradeAttrCareer")[type];
+    Value found;
+    if (byCareer.isTable()) {
+        if (career != 0) found = careerMapEntry(byCareer[grade], career);
+    } else {
+        found = table("EqmGradeAttr")[type][grade];
+    }
+    return found.isTable() ? found : Value::table();
+}
+
+}  // namespace config

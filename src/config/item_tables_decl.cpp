@@ -1,0 +1,27 @@
+#include "config/config_loader.h"
+#include "config/table_declarations.h"
+
+namespace config {
+
+void declareItemTables() {
+    ConfigLoader::declareTables("config/config_item", {"ItemData", "Item", "ItemJewel"});
+    ConfigLoader::declareTables(
+        "config/config_item_fuse",
+        {"ItemRoleFuse", "ItemIsFuse", "ItemAllhc", "ItemAllfj", "FuseType", "FuseTypeItems"});
+    ConfigLoader::declareTables("config/config_item_gift", {"ItemGift", "ItemNewGift"});
+    ConfigLoader::declareTables(
+        "config/config_item_misc",
+        {"EqmPos", "EqmPos_2", "EqmLevUp", "EqmIntensifyUp", "EqmIntensifyRate", "EqmDurable",
+         "EqmJewel", "EqmMiscConstant", "EqmRefineCost", "EqmRefineBase", "EqmRefineEffect",
+         "EqmGradeCost", "EqmGradeBase", "EqmGradeLimitLev", "EqmGradeAttr", "EqmGradeAttrCareer"});
+    ConfigLoader::declareTables("config/config_item_misc_attr",
+                                {"ItemMiscAttrLev", "ItemMiscAttrJewel", "ItemMiscAttrWash"});
+    ConfigLoader::declareTables("config/config_item_type_name", {"ItemTypeName"});
+    ConfigLoader::declareTables("config/config_intensify",
+                                {"IntensifyConst", "Intensify", "BreakStageConfig"});
+    ConfigLoader::declareTables("config/config_intensify2",
+                                {"IntensifyConst2", "IntensifyOpen2", "IntensifyBase2",
+                                 "IntensifyCost2", "IntensifyMax2", "IntensifyStone2"});
+}
+
+}  // namespace config

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace config {
+
+// Each fills the module map for the tables and globals of its own data modules, through
+// ConfigLoader::declareTables / declareGlobals. ConfigLoader::install calls all three.
+void declareBaseTables();    // palettes, enumerations, battle, demons, GameConfig
+void declareItemTables();    // items, fusion, gift packs, equipment rules, strengthening
+void declareGrowthTables();  // attributes, heroes, formations and the growth systems
+
+}  // namespace config
