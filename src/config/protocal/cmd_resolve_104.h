@@ -1,0 +1,8 @@
+#pragma once
+
+namespace config {
+
+// Catalogue module 104: heroes.
+void cmd_resolve_104();
+
+}  // namespace config

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace config {
+
+// Catalogue module 111: drama.
+void cmd_resolve_111();
+
+}  // namespace config

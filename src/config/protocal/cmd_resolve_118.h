@@ -1,0 +1,8 @@
+#pragma once
+
+namespace config {
+
+// Catalogue module 118: lines.
+void cmd_resolve_118();
+
+}  // namespace config

@@ -1,0 +1,26 @@
+#include "config/protocal/cmd_resolve_119.h"
+
+#include "base/protocal_catalogue.h"
+
+namespace config {
+namespace {
+
+using base::MessageClassDef;
+
+constexpr MessageClassDef kClasses[] = {
+    {"CS_11900", "cs", 11900, ""},
+    {"SC_11900", "sc", 11900,
+     "first_reward__C;day_reward__C;online_time__I;online_id__C;lev_list__T__lev@C;"
+     "timer_reward__C"},
+    {"CS_11901", "cs", 11901, "type__C"},
+    {"SC_11901", "sc", 11901, "code__C;msg__s;type__C"},
+    {"SC_11902", "sc", 11902, "type__C"},
+};
+
+}  // namespace
+
+void cmd_resolve_119() {
+    base::ProtocalCatalogue::getInstance().registerModule(119, kClasses, {});
+}
+
+}  // namespace config

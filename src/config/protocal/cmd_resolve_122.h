@@ -1,0 +1,8 @@
+#pragma once
+
+namespace config {
+
+// Catalogue module 122: exploration.
+void cmd_resolve_122();
+
+}  // namespace config

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace config {
+
+// Catalogue module 127: chat.
+void cmd_resolve_127();
+
+}  // namespace config

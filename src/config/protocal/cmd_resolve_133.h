@@ -1,0 +1,8 @@
+#pragma once
+
+namespace config {
+
+// Catalogue module 133: friends and personal spaces.
+void cmd_resolve_133();
+
+}  // namespace config

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace config {
+
+// Catalogue module 135: guild.
+void cmd_resolve_135();
+
+}  // namespace config

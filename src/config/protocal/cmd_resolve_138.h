@@ -1,0 +1,8 @@
+#pragma once
+
+namespace config {
+
+// Catalogue module 138: market.
+void cmd_resolve_138();
+
+}  // namespace config

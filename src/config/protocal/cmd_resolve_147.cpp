@@ -1,0 +1,23 @@
+#include "config/protocal/cmd_resolve_147.h"
+
+#include "base/protocal_catalogue.h"
+
+namespace config {
+namespace {
+
+using base::MessageClassDef;
+
+constexpr MessageClassDef kClasses[] = {
+    {"CS_14700", "cs", 14700, ""},
+    {"SC_14700", "sc", 14700, "id__I;lottery_list__T__id@I##bid@I##quantity@I##bind@C"},
+    {"CS_14701", "cs", 14701, ""},
+    {"SC_14701", "sc", 14701, "id__I;code__C;msg__s"},
+};
+
+}  // namespace
+
+void cmd_resolve_147() {
+    base::ProtocalCatalogue::getInstance().registerModule(147, kClasses, {});
+}
+
+}  // namespace config
