@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,58 +7,24 @@
 #include "base/lazy_loader.h"
 #include "config/attr_tables.h"
 #include "config/config_loader.h"
-#include "engine/file_utils.h"
+#include "support/config_fixture.h"
 #include "support/log_capture.h"
 
-namespace fs = std::filesystem;
 using base::Config;
 using engine::Key;
 using engine::Value;
 
 namespace {
 
-fs::path sourceDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    return (root ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..").lexically_normal();
-}
-
 // The shipped tables, with a writable path of the test's own for patched module files.
-class AttrTablesTest : public ::testing::Test {
+class AttrTablesTest : public testing_support::ConfigTest {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        writable_ = fs::temp_directory_path() /
-                    ("kestrava_attr_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(writable_);
-        fs::create_directories(writable_);
-        savedSearchPaths_ = files().getSearchPaths();
-        files().setSearchPaths({(sourceDir() / "assets").string()});
-        files().setWritablePath(writable_.string());
-        files().purgeCachedEntries();
-        base::LazyLoader::getInstance().reset();
-        config::ConfigLoader::install();
-    }
-    void TearDown() override {
-        base::LazyLoader::getInstance().reset();
-        files().setWritablePath("");
-        files().setSearchPaths(savedSearchPaths_);
-        files().purgeCachedEntries();
-        fs::remove_all(writable_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
-    void patch(const std::string& module, const std::string& text) {
-        ASSERT_TRUE(files().writeStringToFile(text, "config/" + module + ".json"));
-        files().purgeCachedEntries();
-    }
     static Value attrs(std::initializer_list<std::pair<const char*, Value>> entries) {
         const Value t = Value::table();
         for (const auto& [k, v] : entries)
             t.set(k, v);
         return t;
     }
-
-    fs::path writable_;
-    std::vector<std::string> savedSearchPaths_;
 };
 
 TEST_F(AttrTablesTest, VocabularyTablesAreExactInversesOverSixtyIds) {
@@ -332,7 +295,8 @@ TEST_F(AttrTablesTest, ElementMatricesMirrorTheirAdvantages) {
 }
 
 TEST_F(AttrTablesTest, BrokenModuleIsReportedAndReadersStayQuiet) {
-    patch("config_attr", "{\"AttrId2Key\": {\"101\": \"strength\",\n  \"102\" \"intellect\"}}");
+    patch("config/config_attr",
+          "{\"AttrId2Key\": {\"101\": \"strength\",\n  \"102\" \"intellect\"}}");
     testing_support::LogCapture log;
     EXPECT_TRUE(config::attrKeyOfId(101).isNil());
     EXPECT_TRUE(config::attrIdOfKey("strength").isNil());

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -10,47 +7,24 @@
 
 #include "base/lazy_loader.h"
 #include "config/battle_tables.h"
-#include "config/config_loader.h"
 #include "config/demon_tables.h"
 #include "config/enums_tables.h"
-#include "engine/file_utils.h"
+#include "support/config_fixture.h"
 #include "support/log_capture.h"
 
-namespace fs = std::filesystem;
 using base::Config;
 using base::LazyLoader;
 using config::BattleTables;
 using config::DemonTables;
 using config::EnumsTables;
-using engine::FileUtils;
 using engine::Value;
 
 namespace {
 
 // The shipped tables, with an empty writable path of the test's own in front of them.
-class BaseTablesTest : public ::testing::Test {
+class BaseTablesTest : public testing_support::ConfigTest {
   protected:
-    void SetUp() override {
-        const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-        const fs::path src = root ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..";
-        writable_ = fs::temp_directory_path() / ("kestrava_tables_" + std::to_string(::getpid()));
-        fs::create_directories(writable_);
-        saved_ = FileUtils::getInstance().getSearchPaths();
-        FileUtils::getInstance().setSearchPaths({(src / "assets").lexically_normal().string()});
-        FileUtils::getInstance().setWritablePath(writable_.string());
-        LazyLoader::getInstance().reset();
-        config::ConfigLoader::install();
-    }
-    void TearDown() override {
-        LazyLoader::getInstance().reset();
-        FileUtils::getInstance().setWritablePath("");
-        FileUtils::getInstance().setSearchPaths(saved_);
-        fs::remove_all(writable_);
-    }
     static Value global(const char* name) { return LazyLoader::getInstance().getGlobal(name); }
-
-    fs::path writable_;
-    std::vector<std::string> saved_;
 };
 
 // ---- battle tuning and formation places

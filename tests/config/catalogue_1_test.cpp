@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -16,10 +15,9 @@
 #include "base/protocal_rules_mgr.h"
 #include "config/protocal/all_proto.h"
 #include "config/protocal/catalogue_modules.h"
-#include "config/protocal/dcs10299.h"
 #include "config/protocal/protocal_listing.h"
-#include "engine/shape.h"
 #include "services/user_msg_adapter.h"
+#include "support/catalogue_samples.h"
 #include "support/log_capture.h"
 
 // Modules 102 to 128 of the message catalogue: counts, layouts as the tables give them, and that
@@ -27,173 +25,17 @@
 
 namespace {
 
-using base::FieldKind;
 using base::FieldRule;
 using base::ProtocalCatalogue;
 using base::ReadLayout;
 using engine::Value;
 using services::UserMsgAdapter;
+using testing_support::CatalogueSample;
 using Bytes = std::vector<uint8_t>;
 
 bool inTheseModules(const base::MessageClass& cls) {
     return cls.module >= 102 && cls.module <= 128 && cls.module != 109;
 }
-
-// A distinct value of a letter for the n-th scalar of a sample, in range for the letter.
-Value sampleValue(char letter, int64_t n) {
-    switch (letter) {
-        case 'C':
-            return Value(static_cast<long long>(n % 200));
-        case 'c':
-            return Value(static_cast<long long>(-(n % 100)));
-        case 'H':
-            return Value(static_cast<long long>(n % 20000 + 40000));
-        case 'h':
-            return Value(static_cast<long long>(-(n % 20000)));
-        case 'I':
-            return Value(static_cast<long long>(n + 3000000000LL));
-        case 'i':
-            return Value(static_cast<long long>(-n - 2000000000LL));
-        case 'l':
-            return Value(static_cast<long long>(n + 4294967296LL));
-        case 's':
-            return Value("s" + std::to_string(n));
-        default:
-            return Value::bytes(std::string("b\0\xFF", 3) + std::to_string(n));
-    }
-}
-
-void putInt(Bytes& out, uint64_t v, size_t bytes) {
-    for (size_t i = bytes; i-- > 0;)
-        out.push_back(static_cast<uint8_t>(v >> (i * 8)));
-}
-
-void putScalar(Bytes& out, char letter, const Value& v) {
-    if (letter == 's' || letter == 'b') {
-        putInt(out, v.textRef().size(), letter == 's' ? 2 : 4);
-        out.insert(out.end(), v.textRef().begin(), v.textRef().end());
-    } else {
-        putInt(out, static_cast<uint64_t>(v.toInt()), base::scalarWireSize(letter));
-    }
-}
-
-// A valid body for a read layout, every list and record with `elements` elements, and the check
-// of a decoded record against it.
-class LayoutSample {
-  public:
-    explicit LayoutSample(size_t elements) : elements_(elements) {}
-
-    Bytes write(const ReadLayout& layout) {
-        counter_ = 0;
-        Bytes out;
-        writeFields(layout, out);
-        return out;
-    }
-    // Empty when the record holds what write() wrote, else the path of the first difference.
-    std::string check(const ReadLayout& layout, const Value& record) {
-        counter_ = 0;
-        return checkFields(layout, record, "");
-    }
-
-  private:
-    void writeFields(const ReadLayout& layout, Bytes& out) {
-        for (const ReadLayout::Field& f : layout.fields) {
-            if (f.op == 'T' || f.op == 'D') {
-                putInt(out, elements_, base::kCountWireSize);
-                for (size_t i = 0; i < elements_; ++i)
-                    writeFields(*f.sub, out);
-            } else {
-                putScalar(out, f.op, sampleValue(f.op, ++counter_));
-            }
-        }
-    }
-
-    std::string checkFields(const ReadLayout& layout, const Value& record,
-                            const std::string& path) {
-        for (const ReadLayout::Field& f : layout.fields) {
-            const std::string& name = layout.shape->name(f.slot);
-            const Value& got = record[name];
-            const std::string here = path + "." + name;
-            if (f.op == 'T' || f.op == 'D') {
-                if (!got.isTable() || got.size() != static_cast<int64_t>(elements_))
-                    return here + " is not a list of " + std::to_string(elements_);
-                for (size_t i = 0; i < elements_; ++i) {
-                    const std::string bad =
-                        checkFields(*f.sub, got[i + 1], here + "[" + std::to_string(i + 1) + "]");
-                    if (!bad.empty()) return bad;
-                }
-                continue;
-            }
-            const Value want = sampleValue(f.op, ++counter_);
-            if (!(got == want) || got.type() != want.type())
-                return here + ": " + got.debugString() + " instead of " + want.debugString();
-        }
-        return "";
-    }
-
-    size_t elements_;
-    int64_t counter_ = 0;
-};
-
-// Fills a client message from its rules, two elements a list, and gives the bytes the fields
-// must encode to. A nested client record is made by its own class.
-class ClientFill {
-  public:
-    Bytes fill(const base::BaseProtocalStruct& msg, const std::vector<FieldRule>& rules) {
-        counter_ = 0;
-        Bytes out;
-        const Value fields = make(rules, out);
-        for (const FieldRule& r : rules)
-            msg.set(r.name, fields[r.name]);
-        return out;
-    }
-
-  private:
-    static constexpr int kElements = 2;
-
-    Value make(const std::vector<FieldRule>& rules, Bytes& out) {
-        const Value fields = Value::table();
-        for (const FieldRule& r : rules) {
-            switch (r.kind) {
-                case FieldKind::Scalar: {
-                    const Value v = sampleValue(r.letter, ++counter_);
-                    putScalar(out, r.letter, v);
-                    fields.set(r.name, v);
-                    break;
-                }
-                case FieldKind::List:
-                    fields.set(r.name, elements(r.elements, out));
-                    break;
-                case FieldKind::Record: {
-                    const base::RecordClass* rec =
-                        ProtocalCatalogue::getInstance().findRecord(r.record);
-                    const auto made = kRecordMakers.find(r.record);
-                    if (!rec || made == kRecordMakers.end()) {
-                        ADD_FAILURE() << "no client record class " << r.record;
-                        return fields;
-                    }
-                    fields.set(r.name, made->second(elements(rec->elements, out)));
-                    break;
-                }
-            }
-        }
-        return fields;
-    }
-
-    Value elements(const std::vector<FieldRule>& rules, Bytes& out) {
-        putInt(out, kElements, base::kCountWireSize);
-        const Value list = Value::table();
-        for (int i = 0; i < kElements; ++i)
-            list.append(make(rules, out));
-        return list;
-    }
-
-    inline static const std::map<std::string, std::function<Value(Value)>> kRecordMakers = {
-        {"Dcs10299list", config::Dcs10299list::New},
-        {"Dcs10299list2", config::Dcs10299list2::New},
-    };
-    int64_t counter_ = 0;
-};
 
 std::optional<Value> decode(uint32_t number, const Bytes& body) {
     return base::MessageCodec::decode(number, body.data(), body.size());
@@ -373,7 +215,7 @@ TEST_F(Catalogue1Test, LikeListsShareTheirLayoutsWhereTheTablesSaySo) {
     // A partner as SC_11201 and as the only partner of SC_11215 are the same bytes.
     const ReadLayout* one = catalogue.readLayout(*catalogue.findClass("SC_11201"));
     ASSERT_NE(one, nullptr);
-    LayoutSample sample(1);
+    CatalogueSample sample(1);
     const Bytes partner = sample.write(*one);
     const std::optional<Value> single = decode(11201, partner);
     const std::optional<Value> listed = decode(11215, cat({{0, 1}, partner}));
@@ -584,7 +426,7 @@ TEST_F(Catalogue1Test, EveryServerClassDecodesItsSampleAndDropsCutFrames) {
         ++servers;
         const ReadLayout* layout = catalogue.readLayout(*cls);
         ASSERT_NE(layout, nullptr) << cls->name;
-        LayoutSample two(2);
+        CatalogueSample two(2);
         const Bytes body = two.write(*layout);
         {
             testing_support::LogCapture log;
@@ -593,7 +435,7 @@ TEST_F(Catalogue1Test, EveryServerClassDecodesItsSampleAndDropsCutFrames) {
             EXPECT_EQ(two.check(*layout, *m), "") << cls->name;
             EXPECT_TRUE(log.lines().empty()) << cls->name;
         }
-        const Bytes small = LayoutSample(1).write(*layout);
+        const Bytes small = CatalogueSample(1).write(*layout);
         const size_t n = small.size();
         std::set<size_t> cuts;
         for (const size_t cut : {size_t{0}, size_t{1}, n / 4, n / 2, n - n / 4, n - 2, n - 1})
@@ -615,7 +457,7 @@ TEST_F(Catalogue1Test, EveryClientClassEncodesAFilledMessage) {
         const auto msg = base::ProtocalRulesMgr::getInstance().GetPrototype(cls->number);
         ASSERT_TRUE(msg) << cls->name;
         EXPECT_EQ(msg->className(), cls->name);
-        const Bytes want = ClientFill().fill(*msg, cls->parsed);
+        const Bytes want = CatalogueSample(2).fill(cls->parsed, *msg);
         UserMsgAdapter::WriteBegin();
         UserMsgAdapter::WriteHeader(cls->number, 0);
         testing_support::LogCapture log;

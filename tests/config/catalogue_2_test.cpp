@@ -14,18 +14,18 @@
 #include "config/protocal/catalogue_modules_129_166.h"
 #include "config/protocal/protocal_listing.h"
 #include "services/user_msg_adapter.h"
+#include "support/catalogue_samples.h"
 #include "support/log_capture.h"
 #include "test_peer/test_peer.h"
 
 namespace {
 
-using base::FieldKind;
-using base::FieldRule;
 using base::MessageClass;
 using base::ProtocalCatalogue;
 using engine::Value;
 using services::UserMsgAdapter;
 using test_peer::BodyWriter;
+using testing_support::CatalogueSample;
 using Bytes = std::vector<uint8_t>;
 
 constexpr int kFirstModule = 129;
@@ -47,123 +47,6 @@ Bytes encodeBody(const base::BaseProtocalStruct& msg) {
     const Bytes frame = UserMsgAdapter::takeFrame();
     return Bytes(frame.begin() + 7, frame.end());
 }
-
-// A distinct value for every scalar of a layout, in wire order, with `elements` entries in every
-// list: written as bytes, set on a client message, or checked against a decoded record.
-class Sample {
-  public:
-    explicit Sample(size_t elements) : elements_(elements) {}
-
-    Bytes write(const std::vector<FieldRule>& fields) {
-        counter_ = 0;
-        bytes_.clear();
-        writeFields(fields);
-        return bytes_;
-    }
-    void fill(const std::vector<FieldRule>& fields, const base::BaseProtocalStruct& msg) {
-        counter_ = 0;
-        const Value record = Value::table();
-        fillFields(fields, record);
-        for (const FieldRule& f : fields)
-            msg.set(f.name, record[f.name]);
-    }
-    // Empty when the record matches, else the path of the first difference.
-    std::string check(const std::vector<FieldRule>& fields, const Value& record) {
-        counter_ = 0;
-        return checkFields(fields, record, "");
-    }
-
-  private:
-    static const std::vector<FieldRule>& elementsOf(const FieldRule& f) {
-        if (f.kind == FieldKind::List) return f.elements;
-        return ProtocalCatalogue::getInstance().findRecord(f.record)->elements;
-    }
-
-    static Value expected(char letter, int64_t n) {
-        switch (letter) {
-            case 'C':
-                return Value(static_cast<long long>(n % 200 + 1));
-            case 'c':
-                return Value(static_cast<long long>(-(n % 100) - 1));
-            case 'H':
-                return Value(static_cast<long long>(n + 40000));
-            case 'h':
-                return Value(static_cast<long long>(-n));
-            case 'I':
-                return Value(static_cast<long long>(n + 3000000000LL));
-            case 'i':
-                return Value(static_cast<long long>(-n - 2000000000LL));
-            default:
-                return Value("s" + std::to_string(n));
-        }
-    }
-
-    void put(uint64_t v, int bytes) {
-        for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-            bytes_.push_back(static_cast<uint8_t>(v >> shift));
-    }
-
-    void writeFields(const std::vector<FieldRule>& fields) {
-        for (const FieldRule& f : fields) {
-            if (f.kind != FieldKind::Scalar) {
-                put(elements_, 2);
-                for (size_t i = 0; i < elements_; ++i)
-                    writeFields(elementsOf(f));
-                continue;
-            }
-            const Value v = expected(f.letter, ++counter_);
-            if (f.letter == 's') {
-                put(v.textRef().size(), 2);
-                bytes_.insert(bytes_.end(), v.textRef().begin(), v.textRef().end());
-            } else {
-                put(static_cast<uint64_t>(v.toInt()),
-                    static_cast<int>(base::scalarWireSize(f.letter)));
-            }
-        }
-    }
-
-    void fillFields(const std::vector<FieldRule>& fields, const Value& record) {
-        for (const FieldRule& f : fields) {
-            if (f.kind == FieldKind::Scalar) {
-                record.set(f.name, expected(f.letter, ++counter_));
-                continue;
-            }
-            const Value list = Value::table();
-            for (size_t i = 0; i < elements_; ++i) {
-                const Value element = Value::table();
-                fillFields(elementsOf(f), element);
-                list.set(static_cast<int64_t>(i + 1), element);
-            }
-            record.set(f.name, list);
-        }
-    }
-
-    std::string checkFields(const std::vector<FieldRule>& fields, const Value& record,
-                            const std::string& path) {
-        for (const FieldRule& f : fields) {
-            const Value& got = record[f.name];
-            const std::string here = path + "." + f.name;
-            if (f.kind != FieldKind::Scalar) {
-                if (!got.isTable() || got.size() != static_cast<int64_t>(elements_))
-                    return here + " is not a list of " + std::to_string(elements_);
-                for (size_t i = 0; i < elements_; ++i) {
-                    const std::string bad = checkFields(elementsOf(f), got[i + 1],
-                                                        here + "[" + std::to_string(i + 1) + "]");
-                    if (!bad.empty()) return bad;
-                }
-                continue;
-            }
-            const Value want = expected(f.letter, ++counter_);
-            if (!(got == want) || got.type() != want.type())
-                return here + ": " + got.debugString() + " instead of " + want.debugString();
-        }
-        return "";
-    }
-
-    size_t elements_;
-    int64_t counter_ = 0;
-    Bytes bytes_;
-};
 
 class Catalogue2Test : public ::testing::Test {
   protected:
@@ -534,7 +417,7 @@ TEST_F(Catalogue2Test, EveryServerClassDecodesItsSampleAndRefusesCutBodies) {
     EXPECT_EQ(servers.size(), 673u + 6u);
     for (const MessageClass* cls : servers) {
         for (const size_t elements : {size_t{0}, size_t{2}}) {
-            Sample sample(elements);
+            CatalogueSample sample(elements);
             const Bytes body = sample.write(cls->parsed);
             testing_support::LogCapture log;
             const std::optional<Value> m = decode(cls->number, body);
@@ -542,7 +425,7 @@ TEST_F(Catalogue2Test, EveryServerClassDecodesItsSampleAndRefusesCutBodies) {
             EXPECT_EQ(sample.check(cls->parsed, *m), "") << cls->name;
             EXPECT_TRUE(log.lines().empty()) << cls->name;
         }
-        Sample one(1);
+        CatalogueSample one(1);
         const Bytes small = one.write(cls->parsed);
         testing_support::LogCapture log;
         std::vector<size_t> cuts = {0, small.size() / 2, small.size() - 1};
@@ -562,7 +445,7 @@ TEST_F(Catalogue2Test, EveryClientClassEncodesAFilledMessage) {
         ASSERT_TRUE(msg) << cls->name;
         EXPECT_EQ(msg->className(), cls->name);
         EXPECT_EQ(msg->GetOrigDecodeRules(), cls->rules);
-        Sample sample(2);
+        CatalogueSample sample(2);
         sample.fill(cls->parsed, *msg);
         EXPECT_EQ(encodeBody(*msg), sample.write(cls->parsed)) << cls->name;
     }

@@ -13,6 +13,7 @@
 #include "config/protocal/catalogue_modules.h"
 #include "config/protocal/protocal_listing.h"
 #include "services/user_msg_adapter.h"
+#include "support/catalogue_samples.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -22,110 +23,13 @@ using base::FieldRule;
 using base::ProtocalCatalogue;
 using engine::Value;
 using services::UserMsgAdapter;
+using testing_support::CatalogueSample;
 using Bytes = std::vector<uint8_t>;
 
 class CatalogueTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { config::loadCatalogueModules(); }
     ProtocalCatalogue& catalogue = ProtocalCatalogue::getInstance();
-};
-
-// Writes a valid body for a layout with a distinct value in every scalar, and checks a decoded
-// record against the same sequence of values.
-class Sample {
-  public:
-    explicit Sample(size_t elements) : elements_(elements) {}
-
-    Bytes write(const std::vector<FieldRule>& fields) {
-        counter_ = 0;
-        bytes_.clear();
-        writeFields(fields);
-        return bytes_;
-    }
-    // Empty when the record matches, else the path of the first difference.
-    std::string check(const std::vector<FieldRule>& fields, const Value& record) {
-        counter_ = 0;
-        return checkFields(fields, record, "");
-    }
-
-  private:
-    static const std::vector<FieldRule>& elementsOf(const FieldRule& f) {
-        if (f.kind == FieldKind::List) return f.elements;
-        return ProtocalCatalogue::getInstance().findRecord(f.record)->elements;
-    }
-
-    Value expected(char letter, int64_t n) {
-        switch (letter) {
-            case 'C':
-                return Value(static_cast<long long>(n % 200));
-            case 'c':
-                return Value(static_cast<long long>(-(n % 100)));
-            case 'H':
-                return Value(static_cast<long long>(n + 40000));
-            case 'h':
-                return Value(static_cast<long long>(-n));
-            case 'I':
-                return Value(static_cast<long long>(n + 3000000000LL));
-            case 'i':
-                return Value(static_cast<long long>(-n - 2000000000LL));
-            case 'l':
-                return Value(static_cast<long long>(n + 4294967296LL));
-            case 's':
-                return Value("s" + std::to_string(n));
-            default:
-                return Value::bytes("b" + std::to_string(n));
-        }
-    }
-
-    void put(uint64_t v, int bytes) {
-        for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-            bytes_.push_back(static_cast<uint8_t>(v >> shift));
-    }
-
-    void writeFields(const std::vector<FieldRule>& fields) {
-        for (const FieldRule& f : fields) {
-            if (f.kind != FieldKind::Scalar) {
-                put(elements_, 2);
-                for (size_t i = 0; i < elements_; ++i)
-                    writeFields(elementsOf(f));
-                continue;
-            }
-            const Value v = expected(f.letter, ++counter_);
-            if (f.letter == 's' || f.letter == 'b') {
-                put(v.textRef().size(), f.letter == 's' ? 2 : 4);
-                bytes_.insert(bytes_.end(), v.textRef().begin(), v.textRef().end());
-            } else {
-                put(static_cast<uint64_t>(v.toInt()),
-                    static_cast<int>(base::scalarWireSize(f.letter)));
-            }
-        }
-    }
-
-    std::string checkFields(const std::vector<FieldRule>& fields, const Value& record,
-                            const std::string& path) {
-        for (const FieldRule& f : fields) {
-            const Value& got = record[f.name];
-            const std::string here = path + "." + f.name;
-            if (f.kind != FieldKind::Scalar) {
-                if (!got.isTable() || got.size() != static_cast<int64_t>(elements_))
-                    return here + " is not a list of " + std::to_string(elements_);
-                for (size_t i = 0; i < elements_; ++i) {
-                    const std::string bad = checkFields(elementsOf(f), got[i + 1],
-                                                        here + "[" + std::to_string(i + 1) + "]");
-                    if (!bad.empty()) return bad;
-                }
-                continue;
-            }
-            const Value want = expected(f.letter, ++counter_);
-            if (!(got == want) || got.type() != want.type())
-                return here + ": " + got.debugString() + " instead of " + want.debugString();
-        }
-        return "";
-    }
-
-    size_t elements_;
-    int64_t counter_ = 0;
-    Bytes bytes_;
 };
 
 // The modules these tests cover; later modules have suites of their own.
@@ -223,7 +127,7 @@ TEST_F(CatalogueTest, EveryServerClassDecodesItsSampleAndDropsEveryCut) {
     for (const base::MessageClass* cls : catalogue.messageClasses()) {
         if (cls->direction != base::Direction::Server || !isFirstModule(*cls)) continue;
         ++servers;
-        Sample two(2);
+        CatalogueSample two(2);
         const Bytes body = two.write(cls->parsed);
         {
             testing_support::LogCapture log;
@@ -233,7 +137,7 @@ TEST_F(CatalogueTest, EveryServerClassDecodesItsSampleAndDropsEveryCut) {
             EXPECT_EQ(two.check(cls->parsed, *m), "") << cls->name;
             EXPECT_TRUE(log.lines().empty()) << cls->name;
         }
-        Sample one(1);
+        CatalogueSample one(1);
         const Bytes small = one.write(cls->parsed);
         testing_support::LogCapture log;
         for (size_t cut = 0; cut < small.size(); ++cut)

@@ -1,10 +1,8 @@
 #include "config/config_loader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -14,37 +12,24 @@
 #include "base/lazy_loader.h"
 #include "config/game_config.h"
 #include "engine/file_utils.h"
+#include "support/config_fixture.h"
 #include "support/log_capture.h"
 
 namespace fs = std::filesystem;
 using base::Config;
 using base::LazyLoader;
 using config::ConfigLoader;
-using engine::FileUtils;
 using engine::Value;
 
 namespace {
 
-fs::path sourceDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    return (root ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..").lexically_normal();
-}
-
 // The shipped tables from assets/, a writable path of the test's own for patched copies, and
 // every data module wrapped so that the test sees how often it loads.
-class ConfigLoaderTest : public ::testing::Test {
+class ConfigLoaderTest : public testing_support::ConfigTest {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        writable_ = fs::temp_directory_path() /
-                    ("kestrava_cfg_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(writable_);
-        fs::create_directories(writable_);
-        savedSearchPaths_ = files().getSearchPaths();
-        files().setSearchPaths({(sourceDir() / "assets").string()});
-        files().setWritablePath(writable_.string());
-        loader().reset();
-        ConfigLoader::install();
+        ConfigTest::SetUp();
+        writable_ = writableDir();
         for (const std::string& path : ConfigLoader::gameConfig()) {
             loader().registerModule(path, [this, path] {
                 ++loads[path];
@@ -53,19 +38,8 @@ class ConfigLoaderTest : public ::testing::Test {
             });
         }
     }
-    void TearDown() override {
-        loader().reset();
-        files().setWritablePath("");
-        files().setSearchPaths(savedSearchPaths_);
-        fs::remove_all(writable_);
-    }
 
-    static FileUtils& files() { return FileUtils::getInstance(); }
     static LazyLoader& loader() { return LazyLoader::getInstance(); }
-    // A patched module file in the writable path, in front of the shipped one.
-    void patch(const std::string& module, const std::string& text) {
-        ASSERT_TRUE(files().writeStringToFile(text, module + ".json"));
-    }
     int totalLoads() const {
         int n = 0;
         for (const auto& [path, count] : loads)
@@ -74,7 +48,6 @@ class ConfigLoaderTest : public ::testing::Test {
     }
 
     fs::path writable_;
-    std::vector<std::string> savedSearchPaths_;
     std::map<std::string, int> loads;
 };
 

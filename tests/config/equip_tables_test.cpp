@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/lazy_loader.h"
-#include "config/config_loader.h"
 #include "config/equip_rule_tables.h"
 #include "config/intensify_tables.h"
-#include "engine/file_utils.h"
+#include "support/config_fixture.h"
 
-namespace fs = std::filesystem;
 using base::Config;
 using config::EquipRuleTables;
 using config::IntensifyTables;
@@ -21,43 +16,8 @@ using engine::Value;
 
 namespace {
 
-fs::path sourceDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    return (root ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..").lexically_normal();
-}
-
 // The shipped tables, with a writable path of the test's own for patched module files.
-class EquipTablesTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        writable_ = fs::temp_directory_path() /
-                    ("kestrava_eqm_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(writable_);
-        fs::create_directories(writable_);
-        savedSearchPaths_ = files().getSearchPaths();
-        files().setSearchPaths({(sourceDir() / "assets").string()});
-        files().setWritablePath(writable_.string());
-        files().purgeCachedEntries();
-        base::LazyLoader::getInstance().reset();
-        config::ConfigLoader::install();
-    }
-    void TearDown() override {
-        base::LazyLoader::getInstance().reset();
-        files().setWritablePath("");
-        files().setSearchPaths(savedSearchPaths_);
-        files().purgeCachedEntries();
-        fs::remove_all(writable_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
-    void patch(const std::string& module, const std::string& text) {
-        ASSERT_TRUE(files().writeStringToFile(text, "config/" + module + ".json"));
-        files().purgeCachedEntries();
-    }
-
-    fs::path writable_;
-    std::vector<std::string> savedSearchPaths_;
-};
+class EquipTablesTest : public testing_support::ConfigTest {};
 
 TEST(EquipBands, LevelBandAndHighestKeyNotAbove) {
     for (const auto& [lev, band] : std::vector<std::pair<int64_t, int64_t>>{
@@ -187,7 +147,7 @@ TEST_F(EquipTablesTest, WashCostFallsBackToBandTenWhereABandHasNoRow) {
 }
 
 TEST_F(EquipTablesTest, WashCostTakesARowShippedForAHighBand) {
-    patch("config_item_misc", R"({"EqmRefineCost": {
+    patch("config/config_item_misc", R"({"EqmRefineCost": {
         "10": {"coin": 5600, "item_bid": 36071, "count": 1},
         "110": {"coin": 700000, "item_bid": 36079, "count": 1}}})");
     EXPECT_EQ(EquipRuleTables::refineCost(115)["coin"].toInt(), 700000);

@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/lazy_loader.h"
-#include "config/config_loader.h"
 #include "config/fuse_tables.h"
 #include "config/gift_tables.h"
-#include "engine/file_utils.h"
+#include "support/config_fixture.h"
 #include "support/log_capture.h"
 
-namespace fs = std::filesystem;
 using base::Config;
 using config::FuseTables;
 using config::GiftTables;
@@ -23,36 +18,9 @@ using engine::Value;
 
 namespace {
 
-fs::path sourceDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    return (root ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..").lexically_normal();
-}
-
 // The shipped tables; rows a test needs beyond them are added to the loaded tables.
-class GiftFuseTablesTest : public ::testing::Test {
+class GiftFuseTablesTest : public testing_support::ConfigTest {
   protected:
-    void SetUp() override {
-        savedSearchPaths_ = files().getSearchPaths();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        writable_ = fs::temp_directory_path() /
-                    ("kestrava_gift_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(writable_);
-        fs::create_directories(writable_);
-        files().setSearchPaths({(sourceDir() / "assets").string()});
-        files().setWritablePath(writable_.string());
-        files().purgeCachedEntries();
-        base::LazyLoader::getInstance().reset();
-        config::ConfigLoader::install();
-    }
-    void TearDown() override {
-        base::LazyLoader::getInstance().reset();
-        files().setWritablePath("");
-        files().setSearchPaths(savedSearchPaths_);
-        files().purgeCachedEntries();
-        fs::remove_all(writable_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
-
     static Value tuple(int64_t id, int64_t count, int64_t flag = 1) {
         return Value::array({id, count, flag});
     }
@@ -74,9 +42,6 @@ class GiftFuseTablesTest : public ::testing::Test {
         r.set("sort_type", sortType);
         return Value::array({r});
     }
-
-    fs::path writable_;
-    std::vector<std::string> savedSearchPaths_;
 };
 
 TEST_F(GiftFuseTablesTest, ShownContentsPreferTheShownList) {

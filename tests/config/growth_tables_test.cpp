@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -11,7 +8,6 @@
 #include "base/lazy_loader.h"
 #include "config/artifact_tables.h"
 #include "config/attr_tables.h"
-#include "config/config_loader.h"
 #include "config/destiny_tables.h"
 #include "config/fabao_tables.h"
 #include "config/fashion_tables.h"
@@ -19,9 +15,8 @@
 #include "config/hero_tables.h"
 #include "config/seat_tables.h"
 #include "config/star_tables.h"
-#include "engine/file_utils.h"
+#include "support/config_fixture.h"
 
-namespace fs = std::filesystem;
 using base::Config;
 using config::GrowthSystem;
 using engine::Key;
@@ -29,39 +24,10 @@ using engine::Value;
 
 namespace {
 
-fs::path sourceDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    return (root ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..").lexically_normal();
-}
-
 // The shipped tables of the growth systems. Rules over rows the designers fill are driven by
 // small tables set over the shipped ones.
-class GrowthTablesTest : public ::testing::Test {
+class GrowthTablesTest : public testing_support::ConfigTest {
   protected:
-    void SetUp() override {
-        writable_ = fs::temp_directory_path() / ("kestrava_growth_" + std::to_string(::getpid()));
-        fs::remove_all(writable_);
-        fs::create_directories(writable_);
-        savedSearchPaths_ = files().getSearchPaths();
-        files().setSearchPaths({(sourceDir() / "assets").string()});
-        files().setWritablePath(writable_.string());
-        files().purgeCachedEntries();
-        base::LazyLoader::getInstance().reset();
-        config::ConfigLoader::install();
-    }
-    void TearDown() override {
-        base::LazyLoader::getInstance().reset();
-        files().setWritablePath("");
-        files().setSearchPaths(savedSearchPaths_);
-        files().purgeCachedEntries();
-        fs::remove_all(writable_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
-    // Loads the table's module first, so a later read of a sibling table keeps the override.
-    static void replaceTable(const char* table, Value value) {
-        Config::get(table);
-        Config::set(table, std::move(value));
-    }
     static Value map(std::initializer_list<std::pair<Key, Value>> entries) {
         const Value t = Value::table();
         for (const auto& [k, v] : entries)
@@ -73,9 +39,6 @@ class GrowthTablesTest : public ::testing::Test {
         attrs.forEach([&](const Key& k, const Value& v) { out[k.toString()] = v.toInt(); });
         return out;
     }
-
-    fs::path writable_;
-    std::vector<std::string> savedSearchPaths_;
 };
 
 using Attrs = std::map<std::string, int64_t>;

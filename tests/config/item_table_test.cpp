@@ -1,21 +1,16 @@
 #include "config/item_table.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/lazy_loader.h"
 #include "config/career_map.h"
-#include "config/config_loader.h"
 #include "config/item_attr_tables.h"
-#include "engine/file_utils.h"
+#include "support/config_fixture.h"
 #include "support/log_capture.h"
 
-namespace fs = std::filesystem;
 using base::Config;
 using config::ItemAttrTables;
 using config::ItemTable;
@@ -24,43 +19,8 @@ using engine::Value;
 
 namespace {
 
-fs::path sourceDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    return (root ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..").lexically_normal();
-}
-
 // The shipped tables, with a writable path of the test's own for patched module files.
-class ItemTableTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        writable_ = fs::temp_directory_path() /
-                    ("kestrava_items_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(writable_);
-        fs::create_directories(writable_);
-        savedSearchPaths_ = files().getSearchPaths();
-        files().setSearchPaths({(sourceDir() / "assets").string()});
-        files().setWritablePath(writable_.string());
-        files().purgeCachedEntries();
-        base::LazyLoader::getInstance().reset();
-        config::ConfigLoader::install();
-    }
-    void TearDown() override {
-        base::LazyLoader::getInstance().reset();
-        files().setWritablePath("");
-        files().setSearchPaths(savedSearchPaths_);
-        files().purgeCachedEntries();
-        fs::remove_all(writable_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
-    void patch(const std::string& module, const std::string& text) {
-        ASSERT_TRUE(files().writeStringToFile(text, "config/" + module + ".json"));
-        files().purgeCachedEntries();
-    }
-
-    fs::path writable_;
-    std::vector<std::string> savedSearchPaths_;
-};
+class ItemTableTest : public testing_support::ConfigTest {};
 
 TEST_F(ItemTableTest, FirstReadConvertsTheRowAndEveryReaderSharesTheRecord) {
     const Value data = Config::get("ItemData");
@@ -247,7 +207,7 @@ TEST(ItemRecordReaders, ClientEffectSplitsAtBars) {
 
 TEST_F(ItemTableTest, BrokenRowsAreReportedAndReadSafely) {
     patch(
-        "config_item",
+        "config/config_item",
         R"({"ItemData": {"5": 17, "6": [6, "短"], "7": [8, "错"], "8": {"bid": 8, "name": "具名"}}})");
     testing_support::LogCapture log;
     EXPECT_TRUE(ItemTable::get(5).isNil());
@@ -269,7 +229,7 @@ TEST_F(ItemTableTest, BrokenRowsAreReportedAndReadSafely) {
 }
 
 TEST_F(ItemTableTest, UnparseableModuleIsReportedAndItemsReadAsAbsent) {
-    patch("config_item", "{\"ItemData\": {\"2\": [2, \"铜钱\",\n  oops]}}");
+    patch("config/config_item", "{\"ItemData\": {\"2\": [2, \"铜钱\",\n  oops]}}");
     testing_support::LogCapture log;
     EXPECT_TRUE(ItemTable::get(2).isNil());
     EXPECT_FALSE(ItemTable::hasRow(2));

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/font_metrics.h"
 #include "support/engine_fixture.h"
+#include "support/geometry_printers.h"
 #include "support/log_capture.h"
 
 using engine::Color4B;
@@ -16,17 +16,6 @@ using engine::FontMetrics;
 using engine::Label;
 using engine::LabelOverflow;
 using engine::Size;
-
-namespace engine {
-// Readable failure messages.
-inline void PrintTo(const Size& s, std::ostream* os) {
-    *os << "(" << s.width << ", " << s.height << ")";
-}
-inline void PrintTo(const Rect& r, std::ostream* os) {
-    *os << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << ", " << r.size.height
-        << ")";
-}
-}  // namespace engine
 
 namespace {
 

@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/actions_interval.h"
-#include "engine/file_utils.h"
 #include "engine/font_metrics.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "support/engine_fixture.h"
+#include "support/geometry_printers.h"
 #include "support/log_capture.h"
 
 using engine::Color3B;
@@ -28,42 +25,14 @@ using engine::RichText;
 using engine::Size;
 using engine::Vec2;
 
-namespace engine {
-// Readable failure messages.
-inline void PrintTo(const Size& s, std::ostream* os) {
-    *os << "(" << s.width << ", " << s.height << ")";
-}
-inline void PrintTo(const Vec2& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ")";
-}
-}  // namespace engine
-
 namespace {
 
 constexpr double kSize = 20;
 constexpr Color3B kRed{255, 0, 0};
 constexpr Color3B kWhite{255, 255, 255};
 
-std::string dataDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    const std::filesystem::path base =
-        root != nullptr ? std::filesystem::path(root)
-                        : std::filesystem::path(__FILE__).parent_path() / "../..";
-    return (base / "tests/data").lexically_normal().string();
-}
-
 class RichTextTest : public testing_support::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        saved_ = engine::FileUtils::getInstance().getSearchPaths();
-        engine::FileUtils::getInstance().setSearchPaths({dataDir()});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::FileUtils::getInstance().setSearchPaths(saved_);
-    }
-
     static double width(const std::string& text) {
         return engine::FontMetrics::getInstance().textWidth("", kSize, text);
     }
@@ -83,8 +52,6 @@ class RichTextTest : public testing_support::EngineTest {
     static const Label& labelAt(const RichText& rich, size_t i) {
         return dynamic_cast<const Label&>(*rich.getChildren().at(i));
     }
-
-    std::vector<std::string> saved_;
 };
 
 TEST_F(RichTextTest, TextImageAndCustomNodeWrapIntoLinesStackedFromTheTop) {

@@ -9,17 +9,8 @@
 #include "engine/event_dispatcher.h"
 #include "engine/scroll_view.h"
 #include "support/engine_fixture.h"
+#include "support/geometry_printers.h"
 #include "support/log_capture.h"
-
-namespace engine {
-// Readable failures; internal to this file so other tests may print these their own way.
-static void PrintTo(const Vec2& v, std::ostream* os) {
-    *os << "(" << v.x << ", " << v.y << ")";
-}
-static void PrintTo(const Size& s, std::ostream* os) {
-    *os << s.width << " x " << s.height;
-}
-}  // namespace engine
 
 using engine::ScrollView;
 using engine::Size;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/sprite_frame.h"
 #include "engine/texture.h"
 #include "support/engine_fixture.h"
+#include "support/geometry_printers.h"
 #include "support/log_capture.h"
 
 namespace fs = std::filesystem;
@@ -24,17 +24,6 @@ using engine::Size;
 using engine::Sprite;
 using engine::SpriteFrameCache;
 using engine::Vec2;
-
-namespace engine {
-// Readable failure messages.
-inline void PrintTo(const Size& s, std::ostream* os) {
-    *os << "(" << s.width << ", " << s.height << ")";
-}
-inline void PrintTo(const Rect& r, std::ostream* os) {
-    *os << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << ", " << r.size.height
-        << ")";
-}
-}  // namespace engine
 
 namespace {
 

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/edit_box.h"
 #include "engine/event_dispatcher.h"
-#include "engine/file_utils.h"
 #include "engine/input_method.h"
 #include "engine/label.h"
 #include "engine/scale9_sprite.h"
@@ -23,26 +20,8 @@ using Ev = engine::TextField::EventType;
 
 namespace {
 
-std::string dataDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    const std::filesystem::path base =
-        root != nullptr ? std::filesystem::path(root)
-                        : std::filesystem::path(__FILE__).parent_path() / "../..";
-    return (base / "tests/data").lexically_normal().string();
-}
-
 class TextInputTest : public testing_support::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        saved_ = engine::FileUtils::getInstance().getSearchPaths();
-        engine::FileUtils::getInstance().setSearchPaths({dataDir()});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::FileUtils::getInstance().setSearchPaths(saved_);
-    }
-
     // A field on the scene whose events are logged as "<name>:<event>".
     std::shared_ptr<TextField> field(const std::string& name, double x = 200, double y = 200) {
         auto f = TextField::create("placeholder", "", 20);
@@ -70,7 +49,6 @@ class TextInputTest : public testing_support::EngineTest {
     static engine::EventDispatcher& touches() { return engine::EventDispatcher::getInstance(); }
 
     std::vector<std::string> events;
-    std::vector<std::string> saved_;
 };
 
 TEST_F(TextInputTest, TypingKeepsOnlyWhatFitsTheMaximumLengthInCharacters) {

@@ -4,14 +4,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/button.h"
 #include "engine/edit_box.h"
-#include "engine/file_utils.h"
 #include "engine/label.h"
 #include "engine/layout.h"
 #include "engine/list_view.h"
@@ -27,15 +24,6 @@ using engine::NodePtr;
 using engine::UiLoader;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path dataDir() {
-    const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-    const fs::path base =
-        root != nullptr ? fs::path(root) : fs::path(__FILE__).parent_path() / "../..";
-    return (base / "tests/data").lexically_normal();
-}
 
 // A number as the screen dump writes it.
 std::string num(double v) {
@@ -59,21 +47,8 @@ std::shared_ptr<T> child(const NodePtr& root, const char* name) {
     return std::dynamic_pointer_cast<T>(UiLoader::findChildByName(root, name));
 }
 
-class UiLoaderTest : public testing_support::EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        saved_ = files().getSearchPaths();
-        files().setSearchPaths({dataDir().string()});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        files().setSearchPaths(saved_);
-    }
-    static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
-
-    std::vector<std::string> saved_;
-};
+// Layouts and their images come from tests/data, first on the fixture's search paths.
+class UiLoaderTest : public testing_support::EngineTest {};
 
 TEST_F(UiLoaderTest, LayoutFileBuildsTheTreeItDescribes) {
     testing_support::LogCapture log;
