@@ -25,7 +25,8 @@ void usage() {
         "  --frames N       frames to run before printing the screen tree (default 10)\n"
         "  --keep-running   keep the frame loop running on the real clock until killed\n"
         "  --json           print the screen tree as JSON\n"
-        "  --list-messages  print every message class and nested record class, then exit\n");
+        "  --list-messages  print every message class and nested record class of the catalogue,\n"
+        "                   then exit\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) return 2;
     if (options.listMessages) {
-        config::loadCatalogueModules();
+        config::loadWholeCatalogue();
         std::fputs(config::listMessages().c_str(), stdout);
         return 0;
     }

@@ -1,0 +1,20 @@
+#include "config/protocal/cmd_resolve_168.h"
+
+#include "base/protocal_catalogue.h"
+
+namespace config {
+namespace {
+
+using base::MessageClassDef;
+
+constexpr MessageClassDef kClasses[] = {
+    {"SC_16800", "sc", 16800, "type__C;arg_uint32__T__key@C##value@I;arg_str__T__key@C##value@s"},
+};
+
+}  // namespace
+
+void cmd_resolve_168() {
+    base::ProtocalCatalogue::getInstance().registerModule(168, kClasses, {});
+}
+
+}  // namespace config

@@ -1,0 +1,23 @@
+#include "config/protocal/cmd_resolve_206.h"
+
+#include "base/protocal_catalogue.h"
+
+namespace config {
+namespace {
+
+using base::MessageClassDef;
+
+constexpr MessageClassDef kClasses[] = {
+    {"CS_20601", "cs", 20601, ""},
+    {"SC_20601", "sc", 20601, "item_list__T__id@H##item_bid@I##num@C##bind@C"},
+    {"CS_20602", "cs", 20602, "id__H"},
+    {"SC_20602", "sc", 20602, "state__C;id__H;msg__s"},
+};
+
+}  // namespace
+
+void cmd_resolve_206() {
+    base::ProtocalCatalogue::getInstance().registerModule(206, kClasses, {});
+}
+
+}  // namespace config
