@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/error_boundary.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -126,8 +127,9 @@ void ActionManager::update(double dt) {
         if (running_[i].dead || running_[i].paused) continue;
         // Hold the action: its step may remove it (and drop the manager's reference).
         ActionPtr action = running_[i].action;
-        action->step(dt);
-        if (!running_[i].dead && action->isDone()) {
+        // An action whose step threw is dropped, so it does not throw again every frame.
+        const bool ok = guarded("node action", [&] { action->step(dt); });
+        if (!running_[i].dead && (!ok || action->isDone())) {
             running_[i].dead = true;
             action->stop();
         }

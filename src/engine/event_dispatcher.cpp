@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/director.h"
+#include "engine/error_boundary.h"
 #include "engine/keyboard.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -322,7 +323,8 @@ void EventDispatcher::touchBegan(int id, Vec2 point) {
         const NodePtr node = listener->getNode();  // kept alive through the call
         ev.currentTarget_ = node.get();
         const auto began = listener->onTouchBegan;  // the callback may replace itself
-        const bool claimed = began(record->touch, ev);
+        bool claimed = false;
+        guarded("touch began", [&] { claimed = began(record->touch, ev); });
         ev.currentTarget_ = nullptr;
         if (!claimed) continue;
         // A listener that removed itself while claiming gets nothing more.
@@ -381,7 +383,7 @@ void EventDispatcher::dispatchTouchPhase(int id, Vec2 point, TouchPhase phase) {
         const auto fn = slot;
         const NodePtr node = listener->getNode();
         ev.currentTarget_ = node.get();
-        fn(record->touch, ev);
+        guarded("touch listener", [&] { fn(record->touch, ev); });
         ev.currentTarget_ = nullptr;
     }
 }
@@ -415,7 +417,7 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
         if (!fn) continue;
         const NodePtr node = listener->getNode();
         ev.currentTarget_ = node.get();
-        fn(key);
+        guarded("key listener", [&] { fn(key); });
         ev.currentTarget_ = nullptr;
     }
 }

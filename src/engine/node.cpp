@@ -7,6 +7,7 @@
 
 #include "engine/action_manager.h"
 #include "engine/director.h"
+#include "engine/error_boundary.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 
@@ -397,7 +398,7 @@ void Node::updateDisplayedColor(const Color3B& parent) {
 void Node::fireLifeHook(NodeEvent ev) {
     if (lifeHook_) {
         LifeHook hook = lifeHook_;  // the hook may replace or clear itself
-        hook(*this, ev);
+        guarded("node life hook", [&] { hook(*this, ev); });
     }
 }
 

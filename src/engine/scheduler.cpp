@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/error_boundary.h"
+
 namespace engine {
 namespace {
 // Accumulated frame steps (0.1 + 0.1 + ...) fall a hair short of the interval; treat that
@@ -152,7 +154,7 @@ void Scheduler::update(double rawDt) {
         if (e.times != kForever && e.calls >= e.times) e.dead = true;
         // Copy: the callback may unschedule itself, and entries_ must not be touched after.
         Callback fn = e.fn;
-        fn(passed);
+        guarded("scheduled callback", [&] { fn(passed); });
     }
     --updateDepth_;
     if (updateDepth_ == 0) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/error_boundary.h"
 #include "engine/scheduler.h"
 
 using engine::Scheduler;
@@ -134,4 +135,21 @@ TEST(Scheduler, TimeScaleStretchesTime) {
     s.update(0.1);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(s.entryCount(), 0u);
+}
+
+TEST(Scheduler, AThrowingCallbackIsReportedAndTheOthersRun) {
+    Scheduler s;
+    std::vector<std::string> seen;
+    engine::setErrorHandler([&](const std::string& what, const std::string& where) {
+        seen.push_back(where + ": " + what);
+    });
+    int after = 0;
+    s.scheduleUpdate([](double) { throw std::runtime_error("boom"); }, nullptr);
+    s.scheduleUpdate([&](double) { ++after; }, nullptr);
+    s.update(0.1);
+    s.update(0.1);
+    engine::setErrorHandler(nullptr);
+    EXPECT_EQ(after, 2);
+    ASSERT_EQ(seen.size(), 2u);  // a repeating callback keeps running, and reporting
+    EXPECT_EQ(seen[0], "scheduled callback: boom");
 }
