@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/error_handling.h"
+#include "common/safe_call.h"
 #include "config/protocal/catalogue_modules.h"
 #include "config/protocal/protocal_listing.h"
 #include "engine/director.h"
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     auto& director = engine::Director::getInstance();
     director.useRealClock();
     engine::logInfo("kestrava: starting headless");
+    common::installErrorBoundaries();
+    common::installBaseViewServices();
     auto scene = services::ViewManager::getInstance().getMainScene();
 
     int frames = 0;

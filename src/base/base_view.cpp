@@ -1,0 +1,243 @@
+#include "base/base_view.h"
+
+#include "base/error.h"
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/ui_loader.h"
+#include "engine/widget.h"
+
+namespace base {
+namespace {
+
+services::GlobalEvent& bus() {
+    return services::GlobalEvent::getInstance();
+}
+
+engine::Widget* asWidget(const engine::NodePtr& node) {
+    return dynamic_cast<engine::Widget*>(node.get());
+}
+
+}  // namespace
+
+BaseView::Services& BaseView::services() {
+    static Services s;
+    return s;
+}
+
+void BaseView::setServices(Services s) {
+    services() = std::move(s);
+}
+
+BaseView::BaseView() = default;
+
+BaseView::~BaseView() {
+    if (mis_close_event != 0) bus().UnBind(mis_close_event);
+    mis_close_event = 0;
+    // The root may outlive the view (held elsewhere): it must not call back into it.
+    if (root_wnd) root_wnd->clearLifeHook();
+    release();
+}
+
+// ---- opening
+
+void BaseView::open() {
+    const std::weak_ptr<int> alive = lifeToken();
+    if (open_mode == OpenMode::OPEN_TOGGLE && root_wnd && root_wnd->isVisible()) {
+        close();
+    } else {
+        openOnly();
+    }
+    if (alive.expired()) return;
+    if (open_actionUi) openAction(open_actionUi);
+    if (alive.expired()) return;
+    if (control_mode && mis_close_event == 0) bindCloseOther();
+    bus().Fire(BASEVIEW_POPUP, {engine::Value(true), popup_data});
+}
+
+void BaseView::bindCloseOther() {
+    mis_close_event = bus().Bind(CLOSE_OTHER_VIEW, [this](const services::EventArgs&) { close(); });
+}
+
+void BaseView::openOnly() {
+    if (is_opening) return;
+    is_opening = true;
+    is_visible = true;
+    if (root_wnd) {
+        // Hidden by CLOSE_VISIBLE: shown again, the open callback unprotected and first.
+        const std::weak_ptr<int> alive = lifeToken();
+        openCallback();
+        if (alive.expired() || !root_wnd) return;
+        if (root_wnd->getParent() == nullptr) {
+            if (const engine::NodePtr parent = getRootParent()) parent->addChild(root_wnd);
+        }
+        setRootWndVisible(true);
+        setCommonUIZOrder(root_wnd);
+        return;
+    }
+    if (is_loading) return;
+    is_loading = true;
+    const std::weak_ptr<int> alive = lifeToken();
+    build();
+    if (alive.expired()) return;
+    if (is_full_screen && services().setMainLayersVisible) services().setMainLayersVisible(false);
+}
+
+void BaseView::build() {
+    if (!layout_name.empty()) {
+        root_wnd = engine::UiLoader::createNodeWithFile(layout_name);
+        if (!root_wnd) {
+            // The loader logged why; a view without its layout stays closed.
+            engine::logError("BaseView: layout '%s' gave no root; the view stays closed",
+                             layout_name.c_str());
+            is_loading = false;
+            is_opening = false;
+            is_visible = false;
+            return;
+        }
+    } else {
+        createRootWnd();
+        if (!root_wnd) error("without create self.root_wnd object!");
+    }
+
+    const std::weak_ptr<int> alive = lifeToken();
+    root_wnd->setLifeHook([this, alive](engine::Node& node, engine::NodeEvent event) {
+        if (alive.expired()) return;
+        if (event == engine::NodeEvent::Enter) {
+            onEnter();
+        } else if (event == engine::NodeEvent::Exit) {
+            onExit();
+            if (!alive.expired() && root_wnd.get() == &node) root_wnd = nullptr;
+        }
+    });
+
+    const engine::NodePtr root = root_wnd;
+    if (const engine::NodePtr parent = getRootParent()) parent->addChild(root);
+    if (alive.expired()) return;
+    root->setVisible(is_visible);
+    root->setAnchorPoint(0.5, 0.5);
+    is_load_finish = true;
+    setCommonUIZOrder(root);
+    const engine::Size window = engine::Director::getInstance().getVisibleSize();
+    root->setPosition(window.width / 2, window.height / 2);
+
+    loadCallback();
+    if (alive.expired()) return;
+    if (isAutoSize) autoCallback();
+    if (alive.expired()) return;
+    if (is_opening) {
+        const std::function<void()> call = [this] { openCallback(); };
+        if (services().safeCall) {
+            services().safeCall(call, std::source_location::current());
+        } else {
+            try {
+                call();
+            } catch (const std::exception& e) {
+                engine::logError("BaseView: the open callback failed: %s", e.what());
+            }
+        }
+    }
+    if (alive.expired()) return;
+    is_loading = false;
+}
+
+// ---- closing
+
+void BaseView::close() {
+    if (is_closeing) return;
+    is_closeing = true;
+    const std::weak_ptr<int> alive = lifeToken();
+    if (open_actionUi) {
+        closeAction(open_actionUi, [this] { innerClose(); });
+    } else {
+        innerClose();
+    }
+    if (alive.expired()) return;
+    if (mis_close_event != 0) bus().UnBind(mis_close_event);
+    mis_close_event = 0;
+    if (services().playCloseSound) services().playCloseSound();
+    if (is_full_screen && services().setMainLayersVisible) services().setMainLayersVisible(true);
+    bus().Fire(BASEVIEW_POPUP, {engine::Value(false), popup_data});
+}
+
+void BaseView::innerClose() {
+    if (is_opening) {
+        const std::weak_ptr<int> alive = lifeToken();
+        closeCallback();
+        if (alive.expired()) return;
+    }
+    if (close_mode == CloseMode::CLOSE_VISIBLE) {
+        is_visible = false;
+        if (root_wnd) setRootWndVisible(false);
+    } else {
+        release();
+    }
+    is_opening = false;
+    is_closeing = false;
+}
+
+void BaseView::release() {
+    is_visible = false;
+    is_load_finish = false;
+    is_loading = false;
+    const engine::NodePtr root = std::move(root_wnd);
+    root_wnd = nullptr;
+    if (engine::isLive(root)) {
+        root->stopAllActions();
+        root->removeAllChildren();
+        root->removeFromParent();
+    }
+}
+
+// ---- the root
+
+void BaseView::setVisible(bool visible) {
+    if (!root_wnd) return;
+    root_wnd->setVisible(visible);
+    engine::Widget* widget = asWidget(root_wnd);
+    if (widget == nullptr) return;
+    if (!visible) {
+        root_enabled = widget->isEnabled();
+        widget->setEnabled(false);
+    } else {
+        widget->setEnabled(root_enabled);
+    }
+}
+
+void BaseView::setEnabled(bool enabled) {
+    if (root_enabled == enabled || !root_wnd) return;
+    if (engine::Widget* widget = asWidget(root_wnd)) widget->setEnabled(enabled);
+    root_enabled = enabled;
+}
+
+engine::NodePtr BaseView::getRootParent() {
+    if (!parent_wnd) parent_wnd = services::ViewManager::getInstance().getLayerByTag(view_tag);
+    return parent_wnd;
+}
+
+void BaseView::addChild(const engine::NodePtr& node) {
+    if (root_wnd && node) root_wnd->addChild(node);
+}
+
+void BaseView::removeChild(const engine::NodePtr& node) {
+    if (root_wnd && node) root_wnd->removeChild(node.get());
+}
+
+void BaseView::removeAllChildren() {
+    if (root_wnd) root_wnd->removeAllChildren();
+}
+
+void BaseView::setPosition(const engine::Vec2& point) {
+    if (root_wnd) root_wnd->setPosition(point);
+}
+
+void BaseView::openAction(const engine::NodePtr& node) {
+    if (!node) return;
+    node->setScale(services().scaleRate ? services().scaleRate() : 1.0);
+    actionCallback();
+}
+
+void BaseView::closeAction(const engine::NodePtr& node, const std::function<void()>& done) {
+    if (node && done) done();
+}
+
+}  // namespace base
