@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct HttpResponse;
+
+// Fetches the update server's version file and numbered zip packages and unpacks each into
+// the storage folder (the writable path unless set otherwise). Everything runs from the frame
+// loop: the transfers through HttpClient, checking and unpacking a slice per frame.
+//
+// A package lands whole or not at all: it is downloaded and unpacked into a staging folder
+// inside the storage folder and moved into place only once every entry is out, replaced files
+// coming back if a move fails. A package fails, and changes nothing, when its size or SHA-256
+// differs from the expected one given, when it is not a readable zip, or when any entry is
+// unsafe: a path that would leave the storage folder (a ".." climb, an absolute path, a drive
+// letter), a symbolic link or another special file. Packages carry data only: files land with
+// ordinary read/write permissions whatever the archive says, and nothing in them is ever run.
+//
+// One operation at a time, and one downloader per storage folder at a time; each ends in exactly
+// one report (error, or version / success), delivered on a later frame. The downloader may be
+// destroyed from inside its own callbacks.
+class PatchDownloader {
+  public:
+    // Numbers are kept stable: callers log and compare them.
+    enum class ErrorCode {
+        CreateFile = 0,      // cannot write the storage folder, or an installed file is in the way
+        Network = 1,         // no answer, a cut transfer, a status outside 200-206
+        NoNewVersion = 2,    // the version file names no version above the local one
+        Uncompress = 3,      // the package is no readable zip (truncated, corrupt)
+        TimedOut = 4,        // nothing received for the connection time-out
+        BadSize = 5,         // the package's size is not the expected one
+        BadDigest = 6,       // the package's SHA-256 is not the expected one
+        BadVersionFile = 7,  // the version file's text is not a number
+        UnsafeEntry = 8,     // an entry would leave the storage folder, or is a link
+    };
+    static const char* errorName(ErrorCode code);
+
+    using ErrorCallback = std::function<void(ErrorCode code, const std::string& reason)>;
+    // Bytes of the package so far and the total (-1 while unknown). Once the package is
+    // complete it reports bytes == total, before checking and unpacking.
+    using ProgressCallback = std::function<void(int64_t bytes, int64_t total)>;
+    using VersionCallback = std::function<void(int64_t version)>;
+    using SuccessCallback = std::function<void(int64_t packageNumber)>;
+
+    struct Package {
+        int64_t number = 0;
+        // Empty: the package URL pattern with the number.
+        std::string url;
+        // -1: not checked.
+        int64_t expectedSize = -1;
+        // Hex, any case; empty: not checked.
+        std::string sha256;
+    };
+
+    PatchDownloader();
+    ~PatchDownloader();
+    PatchDownloader(const PatchDownloader&) = delete;
+    PatchDownloader& operator=(const PatchDownloader&) = delete;
+
+    void setVersionFileUrl(const std::string& url) { versionUrl_ = url; }
+    const std::string& getVersionFileUrl() const { return versionUrl_; }
+    // "{n}" in the pattern stands for the package number; without it the pattern is used as
+    // it is for every package.
+    void setPackageUrlPattern(const std::string& pattern) { packagePattern_ = pattern; }
+    const std::string& getPackageUrlPattern() const { return packagePattern_; }
+    std::string packageUrl(int64_t number) const;
+    // Empty: the writable path (read when an operation starts).
+    void setStoragePath(const std::string& path) { storagePath_ = path; }
+    std::string getStoragePath() const;
+    // Seconds on the director's clock without a received byte (connecting included) before a
+    // transfer fails with TimedOut; 0 waits without limit. Default 10.
+    void setConnectionTimeout(double seconds) { connectionTimeout_ = seconds < 0 ? 0 : seconds; }
+    double getConnectionTimeout() const { return connectionTimeout_; }
+
+    // The version already installed: checkUpdate reports NoNewVersion for a remote version
+    // not above it. Set by each landed package; deleteVersion forgets it (none: -1).
+    void setLocalVersion(int64_t version) { localVersion_ = version; }
+    int64_t getLocalVersion() const { return localVersion_; }
+    void deleteVersion() { localVersion_ = -1; }
+
+    void setOnError(ErrorCallback fn) { onError_ = std::move(fn); }
+    void setOnProgress(ProgressCallback fn) { onProgress_ = std::move(fn); }
+    void setOnVersion(VersionCallback fn) { onVersion_ = std::move(fn); }
+    void setOnSuccess(SuccessCallback fn) { onSuccess_ = std::move(fn); }
+
+    // Fetches the version file: its whole text, blanks around allowed, is a decimal number.
+    // Reports onVersion, NoNewVersion, BadVersionFile or a transfer error. False (logged) when
+    // busy or no URL is set.
+    bool checkUpdate();
+    // The last version file's number and text (-1 and "" before one was read).
+    int64_t getRemoteVersion() const { return remoteVersion_; }
+    const std::string& getVersionText() const { return versionText_; }
+
+    // Downloads, checks and unpacks one package; on success the local version becomes its
+    // number. False (logged) when busy or no URL results.
+    bool download(const Package& package);
+    bool download(int64_t number, int64_t expectedSize = -1, const std::string& sha256 = "");
+
+    // Stops the current operation without a report and clears its staging folder. (A
+    // director reset drops the operation's transfer and work; the next start clears it.)
+    void cancel();
+    bool isBusy() const;
+
+    // Hex SHA-256 of the bytes (lower case).
+    static std::string sha256Hex(std::string_view bytes);
+    // Name of the staging folder inside the storage folder; a package may not write into it.
+    static constexpr const char* kStagingFolder = ".patch_staging";
+
+  private:
+    struct Job;
+    // False for a job whose transfer and work a director reset dropped.
+    bool jobAlive() const;
+    // Clears such a job, so a new operation may start.
+    void dropOrphan();
+    void scheduleWork();
+    void work();
+    void onVersionAnswer(const HttpResponse& r);
+    void onPackageProgress(uint64_t bytes, int64_t total);
+    void onPackageAnswer(const HttpResponse& r);
+    void reportProgress(int64_t bytes, int64_t total);
+    // Ends the operation (staging cleared) and reports; nothing may touch *this after.
+    void fail(ErrorCode code, std::string reason);
+    // For a failure found while starting: reported from the next frame.
+    void failLater(ErrorCode code, const std::string& reason);
+
+    std::string versionUrl_;
+    std::string packagePattern_;
+    std::string storagePath_;
+    double connectionTimeout_ = 10;
+    int64_t localVersion_ = -1;
+    int64_t remoteVersion_ = -1;
+    std::string versionText_;
+    ErrorCallback onError_;
+    ProgressCallback onProgress_;
+    VersionCallback onVersion_;
+    SuccessCallback onSuccess_;
+    std::unique_ptr<Job> job_;
+};
+
+}  // namespace engine
