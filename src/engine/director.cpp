@@ -87,7 +87,7 @@ void Director::mainLoop(const std::function<bool()>& keepRunning) {
 }
 
 void Director::runWithScene(const std::shared_ptr<Scene>& scene) {
-    if (!scene) return;
+    if (!scene || scene == running_) return;
     if (running_) {
         replaceScene(scene);
         return;
@@ -99,6 +99,12 @@ void Director::runWithScene(const std::shared_ptr<Scene>& scene) {
 
 void Director::replaceScene(const std::shared_ptr<Scene>& scene) {
     if (!scene) return;
+    if (scene == running_) {
+        // Replacing a scene by itself would exit and clean it up; drop a pending change instead.
+        if (next_) next_->release();
+        next_.reset();
+        return;
+    }
     if (!running_) {
         runWithScene(scene);
         return;

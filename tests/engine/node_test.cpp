@@ -216,6 +216,19 @@ TEST_F(NodeTest, MisuseIsLoggedAndIgnored) {
     EXPECT_EQ(log.errors().size(), 4u);
 }
 
+TEST_F(NodeTest, RunningTheRunningSceneAgainChangesNothing) {
+    NodePtr n = Node::create();
+    scene->addChild(n);
+    bool done = false;
+    n->scheduleOnce([&](double) { done = true; }, 0.5);
+    director().runWithScene(scene);
+    director().replaceScene(scene);
+    director().advance(0.5, 0.1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(director().getRunningScene(), scene);
+    EXPECT_TRUE(engine::isLive(scene));
+}
+
 TEST_F(NodeTest, ReplaceSceneTakesEffectNextFrame) {
     NodePtr onOld = Node::create();
     scene->addChild(onOld);
