@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -259,12 +260,24 @@ std::vector<uint8_t> bagBody() {
                             : std::vector<uint8_t>();
 }
 
-void report(benchmark::State& state, size_t bytes, size_t allocations, int items) {
+// Heap allocations per message, and table blocks and texts the value pool handed out again
+// (with the pool's region in use so far: past its end blocks come from the heap).
+struct Counts {
+    size_t allocations = g_allocations;
+    uint64_t reused = engine::valuePoolStats().reused;
+};
+
+void report(benchmark::State& state, size_t bytes, const Counts& before, int items) {
     const auto n = static_cast<int64_t>(state.iterations());
+    const auto per = [&](double total) { return n ? total / static_cast<double>(n) : 0; };
     state.SetItemsProcessed(n * items);
     state.SetBytesProcessed(n * static_cast<int64_t>(bytes));
     state.counters["allocs/msg"] =
-        benchmark::Counter(n ? static_cast<double>(allocations) / static_cast<double>(n) : 0);
+        benchmark::Counter(per(static_cast<double>(g_allocations - before.allocations)));
+    state.counters["regionKiB"] =
+        benchmark::Counter(static_cast<double>(engine::valuePoolStats().carved) / 1024);
+    state.counters["pool/msg"] = benchmark::Counter(
+        per(static_cast<double>(engine::valuePoolStats().reused - before.reused)));
 }
 
 // What a bag handler reads of every item.
@@ -294,13 +307,13 @@ int64_t readBag(const kestrava_bench::AddRoleBag& bag) {
 void BM_EncodeBag1000(benchmark::State& state) {
     const auto msg = bagMessage();
     size_t bytes = 0;
-    const size_t before = g_allocations;
+    const Counts before;
     for (auto _ : state) {
         const std::vector<uint8_t> frame = encodeFrame(*msg);
         bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
     }
-    report(state, bytes, g_allocations - before, kItems);
+    report(state, bytes, before, kItems);
     if (bytes == 0) state.SkipWithError("encoding failed");
 }
 BENCHMARK(BM_EncodeBag1000);
@@ -312,38 +325,38 @@ void BM_DecodeBag1000(benchmark::State& state) {
         state.SkipWithError("the decoded bag differs from the encoded one");
         return;
     }
-    const size_t before = g_allocations;
+    const Counts before;
     for (auto _ : state) {
         const std::optional<Value> msg =
             base::MessageCodec::decode(10500, body.data(), body.size());
         benchmark::DoNotOptimize(readBag(*msg));
     }
-    report(state, body.size(), g_allocations - before, kItems);
+    report(state, body.size(), before, kItems);
 }
 BENCHMARK(BM_DecodeBag1000);
 
 void BM_ProtobufSerializeBag1000(benchmark::State& state) {
     const kestrava_bench::AddRoleBag bag = protobufBag();
     size_t bytes = 0;
-    const size_t before = g_allocations;
+    const Counts before;
     for (auto _ : state) {
         const std::string wire = bag.SerializeAsString();
         bytes = wire.size();
         benchmark::DoNotOptimize(wire.data());
     }
-    report(state, bytes, g_allocations - before, kItems);
+    report(state, bytes, before, kItems);
 }
 BENCHMARK(BM_ProtobufSerializeBag1000);
 
 void BM_ProtobufParseBag1000(benchmark::State& state) {
     const std::string wire = protobufBag().SerializeAsString();
-    const size_t before = g_allocations;
+    const Counts before;
     for (auto _ : state) {
         kestrava_bench::AddRoleBag bag;
         if (!bag.ParseFromString(wire)) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(readBag(bag));
     }
-    report(state, wire.size(), g_allocations - before, kItems);
+    report(state, wire.size(), before, kItems);
 }
 BENCHMARK(BM_ProtobufParseBag1000);
 
@@ -355,24 +368,22 @@ void BM_ValueFloorBag1000(benchmark::State& state) {
         *catalogue.readLayout(*catalogue.find(10500, base::Direction::Server));
     const base::ReadLayout& item = *top.fields[1].sub;
     const auto records = [](const base::ReadLayout& layout, int n, int fill) {
-        const Value list = Value::table();
-        if (n) list.reserve(static_cast<size_t>(n), 0);
+        const Value list = Value::table(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
-            const Value r = Value::record(layout.shape);
-            for (int k = 0; k < fill; ++k)
-                r.setSlot(static_cast<size_t>(k), i + k);
-            list.append(r);
+            list.append(Value::buildRecord(*layout.shape, [&](std::span<Value> slots) {
+                for (int k = 0; k < fill; ++k)
+                    slots[static_cast<size_t>(k)] = i + k;
+            }));
         }
         return list;
     };
-    const size_t before = g_allocations;
+    const Counts before;
     for (auto _ : state) {
-        const Value msg = Value::record(top.shape);
+        const Value msg = Value::record(*top.shape);
         msg.setSlot(0, 1);
-        const Value items = Value::table();
-        items.reserve(kItems, 0);
+        const Value items = Value::table(kItems);
         for (int i = 0; i < kItems; ++i) {
-            const Value it = Value::record(item.shape);
+            const Value it = Value::record(*item.shape);
             for (size_t k = 0; k < 11; ++k)
                 it.setSlot(k, i + static_cast<int>(k));
             it.setSlot(11, records(*item.fields[11].sub, 2, 2));
@@ -387,7 +398,7 @@ void BM_ValueFloorBag1000(benchmark::State& state) {
         msg.setSlot(1, items);
         benchmark::DoNotOptimize(msg.isTable());
     }
-    report(state, body.size(), g_allocations - before, kItems);
+    report(state, body.size(), before, kItems);
 }
 BENCHMARK(BM_ValueFloorBag1000);
 
@@ -430,7 +441,7 @@ void BM_DecodeDeepNest(benchmark::State& state) {
     registerBenchModules();
     int leaves = 0;
     const std::vector<uint8_t> body = deepBody(leaves);
-    const size_t before = g_allocations;
+    const Counts before;
     for (auto _ : state) {
         const std::optional<Value> msg = base::MessageCodec::decode(199, body.data(), body.size());
         if (!msg) {
@@ -439,7 +450,7 @@ void BM_DecodeDeepNest(benchmark::State& state) {
         }
         benchmark::DoNotOptimize((*msg)["list"][8]["a"][4]["b"][4]["c"][4]["d"][4]["v"].toInt());
     }
-    report(state, body.size(), g_allocations - before, leaves);
+    report(state, body.size(), before, leaves);
 }
 BENCHMARK(BM_DecodeDeepNest);
 

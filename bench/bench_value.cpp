@@ -14,6 +14,22 @@ namespace {
 constexpr int kRecords = 1000;
 constexpr const char* kFields[] = {"id",  "bid",      "hero_bid", "bind",      "intensify_lev",
                                    "pos", "quantity", "ctime",    "expire_ts", "srv_id"};
+constexpr const char* kItemFields[] = {"id",
+                                       "bid",
+                                       "hero_bid",
+                                       "bind",
+                                       "intensify_lev",
+                                       "pos",
+                                       "quantity",
+                                       "ctime",
+                                       "expire_ts",
+                                       "durable",
+                                       "object",
+                                       "attrs_ext",
+                                       "attrs_ext_list",
+                                       "attrs_ext_one_list",
+                                       "jewel_list",
+                                       "str_ext_list"};
 
 // Decoder-style: one shape per layout, slots filled by position, then read back by name.
 void BM_RecordsBuildAndReadByName(benchmark::State& state) {
@@ -57,6 +73,22 @@ void BM_RecordsReadByStdString(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RecordsReadByStdString);
+
+// The bag item's 16 names: past the scan limit, found through the shape's hash index.
+void BM_ReadByNameBigShape(benchmark::State& state) {
+    const std::vector<std::string> names(std::begin(kItemFields), std::end(kItemFields));
+    const Value rec = Value::record(Shape::make(names));
+    for (size_t i = 0; i < names.size(); ++i)
+        rec.setSlot(i, static_cast<int>(i));
+    for (auto _ : state) {
+        int64_t sum = 0;
+        for (const std::string& n : names)
+            sum += rec[n].toInt();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(names.size()));
+}
+BENCHMARK(BM_ReadByNameBigShape);
 
 // A design table by sparse ids (the keyed part's hash index).
 void BM_IntMapLookup(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "base/base_protocal_struct.h"
 
+#include <span>
 #include <utility>
 
 #include "base/encodable_record.h"
@@ -18,6 +19,19 @@ using services::UserMsgAdapter;
 // Runs are short; most fit here without touching the heap.
 constexpr size_t kInlineValues = 16;
 
+// The run's values when its fields sit side by side in the record (null otherwise): they are
+// then written as they lie, without gathering copies of them.
+const engine::Value* adjacentSlots(const engine::Value& record,
+                                   const std::vector<uint32_t>& slots) {
+    if (slots.empty()) return nullptr;
+    const std::span<const engine::Value> all = record.slots();
+    const size_t first = slots.front();
+    if (first + slots.size() > all.size()) return nullptr;
+    for (size_t i = 1; i < slots.size(); ++i)
+        if (slots[i] != first + i) return nullptr;
+    return all.data() + first;
+}
+
 template <class Fetch>
 bool writeRun(const std::string& format, size_t count, Fetch&& fetch) {
     if (count <= kInlineValues) {
@@ -34,7 +48,8 @@ bool writeRun(const std::string& format, size_t count, Fetch&& fetch) {
 }
 
 bool writeRecord(const engine::Value& value, const std::string& name, const std::string& owner) {
-    const std::shared_ptr<const EncodableRecord> record = EncodableRecord::fromValue(value);
+    // The message holds the record for the whole write: no count needs taking.
+    const EncodableRecord* record = value.objectPtr<const EncodableRecord>();
     if (!record) {
         error("[BaseProtocalStruct]%s: record field %s holds no record object (%s)", owner.c_str(),
               name.c_str(), value.typeName());
@@ -149,6 +164,8 @@ _DefaultEncode::_DefaultEncode(std::string format, std::vector<std::string> name
     : m_format(std::move(format)), m_value_names(std::move(names)), slots_(std::move(slots)) {}
 
 bool _DefaultEncode::Encode(const engine::Value& message) const {
+    if (const engine::Value* run = adjacentSlots(message, slots_))
+        return UserMsgAdapter::WriteFMT(m_format, run, slots_.size());
     return writeRun(m_format, slots_.size(),
                     [&](size_t i) -> const engine::Value& { return message.slot(slots_[i]); });
 }
@@ -200,6 +217,8 @@ _TableDefaultEncode::_TableDefaultEncode(std::string format, std::vector<std::st
 
 bool _TableDefaultEncode::Encode(const engine::Value& element) const {
     if (element.shape() == elementShape_) {
+        if (const engine::Value* run = adjacentSlots(element, slots_))
+            return UserMsgAdapter::WriteFMT(m_format, run, slots_.size());
         return writeRun(m_format, slots_.size(),
                         [&](size_t i) -> const engine::Value& { return element.slot(slots_[i]); });
     }

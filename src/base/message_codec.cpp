@@ -1,12 +1,14 @@
 #include "base/message_codec.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/field_rule.h"
 #include "base/protocal_catalogue.h"
 #include "engine/log.h"
+#include "engine/shape.h"
 #include "services/game_net.h"
 #include "services/user_msg_adapter.h"
 
@@ -38,7 +40,7 @@ struct Cursor {
     }
 };
 
-bool readScalar(Cursor& c, char letter, Value& out) {
+inline bool readScalar(Cursor& c, char letter, Value& out) {
     switch (letter) {
         case 'C':
             if (c.left() < 1) return false;
@@ -92,31 +94,33 @@ bool readScalar(Cursor& c, char letter, Value& out) {
 bool readRecord(Cursor& c, const ReadLayout& layout, Value& out);
 
 // A list and a nested record: the count, then the elements. The count is checked against the
-// bytes left before anything is allocated for it.
+// bytes left before anything is allocated for it; the elements then fit the table's own block.
 bool readElements(Cursor& c, const ReadLayout& element, Value& out) {
     if (c.left() < kCountWireSize) return false;
     const size_t n = c.u16();
     if (n > c.left() / std::max<size_t>(element.minWireSize, 1)) return false;
-    out = Value::table();
-    if (n == 0) return true;
-    out.reserve(n, 0);
-    for (size_t i = 0; i < n; ++i) {
-        Value record;
-        if (!readRecord(c, element, record)) return false;
-        out.append(std::move(record));
-    }
-    return true;
+    bool ok = true;
+    out = Value::buildArray(n, [&](std::span<Value> records) {
+        for (Value& record : records) {
+            ok = readRecord(c, element, record);
+            if (!ok) return;
+        }
+    });
+    return ok;
 }
 
+// The fields are read straight into the new record's slots, in field order; a repeated name
+// keeps the later value, as a store by name would.
 bool readRecord(Cursor& c, const ReadLayout& layout, Value& out) {
-    out = Value::record(layout.shape);
-    for (const ReadLayout::Field& f : layout.fields) {
-        Value v;
-        const bool ok = f.sub ? readElements(c, *f.sub, v) : readScalar(c, f.op, v);
-        if (!ok) return false;
-        out.setSlot(f.slot, std::move(v));
-    }
-    return true;
+    bool ok = true;
+    out = Value::buildRecord(*layout.shape, [&](std::span<Value> slots) {
+        for (const ReadLayout::Field& f : layout.fields) {
+            Value& v = slots[f.slot];
+            ok = f.sub ? readElements(c, *f.sub, v) : readScalar(c, f.op, v);
+            if (!ok) return;
+        }
+    });
+    return ok;
 }
 
 }  // namespace
@@ -177,8 +181,7 @@ Value MessageCodec::decodeRecord(std::string_view recordName, services::MsgReade
         return Value();
     }
     const std::vector<Value> head = reader.ReadFMT("H");
-    Value record = Value::table();
-    if (head.empty()) return record;  // no count: the record stays empty
+    if (head.empty()) return Value::table();  // no count: the record stays empty
     const auto count = static_cast<size_t>(head[0].toInt());
     if (count > reader.remaining() / std::max<size_t>(layout->minWireSize, 1)) {
         engine::logError(
@@ -188,10 +191,10 @@ Value MessageCodec::decodeRecord(std::string_view recordName, services::MsgReade
         reader.markTruncated();
         return Value();
     }
-    record.reserve(count, 0);
+    const Value record = Value::table(count);
     for (size_t i = 0; i < count; ++i) {
         const std::vector<Value> values = reader.ReadFMT(cls->format);
-        const Value element = Value::record(layout->shape);
+        const Value element = Value::record(*layout->shape);
         // What the reader could not give stays absent.
         for (size_t k = 0; k < values.size() && k < layout->fields.size(); ++k)
             element.setSlot(layout->fields[k].slot, values[k]);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -46,16 +47,119 @@ const Value& nilValue() {
     return nil;
 }
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooling = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooling = false;
+#else
+constexpr bool kPooling = true;
+#endif
+#else
+constexpr bool kPooling = true;
+#endif
+
+// Decoding a message makes thousands of small tables of a handful of sizes, and the previous
+// message has just freed as many. Blocks up to 1 KiB are carved from one region, reserved on
+// first use, and a freed one waits in a free list by size for the next of its size; once the
+// region is used up, blocks come from the heap as any other. One thread, so plain lists. The
+// pool is never destroyed, so values freed during exit still find it.
+class BlockPool {
+  public:
+    static constexpr size_t kGrain = 16;
+    static constexpr size_t kClasses = 64;  // blocks up to 1 KiB
+    static constexpr size_t kRegionBytes = size_t{4} << 20;
+
+    void* take(size_t bytes) {
+        if constexpr (!kPooling) return ::operator new(bytes);
+        const size_t c = classOf(bytes);
+        if (c >= kClasses) return ::operator new(bytes);
+        if (Free* f = heads_[c]) {
+            heads_[c] = f->next;
+            // The next block of this size is wanted soon; its link is the first thing read.
+            if (f->next) __builtin_prefetch(f->next, 1);
+            --free_;
+            ++reused_;
+            f->~Free();
+            return f;
+        }
+        if (void* p = carve(c * kGrain)) return p;
+        return ::operator new(bytes);
+    }
+
+    void give(void* p, size_t bytes) noexcept {
+        if constexpr (!kPooling) {
+            ::operator delete(p, bytes);
+            return;
+        }
+        if (!inRegion(p)) {
+            ::operator delete(p, bytes);
+            return;
+        }
+        const size_t c = classOf(bytes);
+        heads_[c] = ::new (p) Free{heads_[c]};
+        ++free_;
+    }
+
+    ValuePoolStats stats() const { return ValuePoolStats{used_, free_, reused_}; }
+
+  private:
+    struct Free {
+        Free* next;
+    };
+
+    static size_t classOf(size_t bytes) {
+        return (std::max<size_t>(bytes, 1) + kGrain - 1) / kGrain;
+    }
+
+    bool inRegion(const void* p) const {
+        const auto* b = static_cast<const char*>(p);
+        return region_ && b >= region_ && b < region_ + used_;
+    }
+
+    void* carve(size_t bytes) {
+        // Reserved, not touched: the system hands out its pages as blocks are carved.
+        if (!region_) region_ = static_cast<char*>(::operator new(kRegionBytes, std::nothrow));
+        if (!region_ || kRegionBytes - used_ < bytes) return nullptr;
+        void* p = region_ + used_;
+        used_ += bytes;
+        return p;
+    }
+
+    Free* heads_[kClasses] = {};
+    char* region_ = nullptr;
+    size_t used_ = 0;  // carved so far
+    size_t free_ = 0;  // blocks waiting in the lists
+    uint64_t reused_ = 0;
+};
+
+constinit BlockPool g_pool;
+
+}  // namespace
+
+ValuePoolStats valuePoolStats() {
+    return g_pool.stats();
+}
+
+bool valuePoolEnabled() {
+    return kPooling;
+}
+
 namespace detail {
 
 TextBox* makeText(std::string text) {
     if (text.empty()) return nullptr;
     // Ownership passes to the count; destroyText gives it back.
-    return std::make_unique<TextBox>(std::move(text)).release();
+    void* mem = g_pool.take(sizeof(TextBox));
+    return ::new (mem) TextBox(std::move(text));
 }
 
 void destroyText(TextBox* box) noexcept {
-    std::unique_ptr<TextBox>{box};
+    if (!box) return;
+    box->~TextBox();
+    g_pool.give(box, sizeof(TextBox));
 }
 
 const std::string& emptyText() {
@@ -258,31 +362,171 @@ class KeyedPart {
 using detail::KeyedPart;
 using detail::KeyRef;
 
-// Storage of a table. A record's slots follow the table in the same allocation.
+namespace detail {
+
+struct ValueAccess {
+    static Value make(ValueType type, Counted* ref) {
+        Value v;
+        v.type_ = type;
+        v.p_.ref = ref;
+        return v;
+    }
+    static Table* table(const Value& v);
+    static TextBox* text(const Value& v) {
+        return (v.type_ == ValueType::Text || v.type_ == ValueType::Bytes)
+                   ? static_cast<TextBox*>(v.p_.ref)
+                   : nullptr;
+    }
+    static ObjectBox* object(const Value& v) {
+        return v.type_ == ValueType::Object ? static_cast<ObjectBox*>(v.p_.ref) : nullptr;
+    }
+    static const Counted* countedOf(const Value& v) { return v.counted() ? v.p_.ref : nullptr; }
+    static Key keyOfText(TextBox* box) {
+        retainText(box);
+        return Key(Key::Shared{}, box);
+    }
+};
+
+}  // namespace detail
+
+using detail::ValueAccess;
+
+namespace {
+
+// Dropping a tree walks its blocks one after another; asking for the children a few places
+// ahead overlaps their cache misses.
+void prefetchValue(const Value& v) {
+    if (const detail::Counted* c = ValueAccess::countedOf(v)) __builtin_prefetch(c, 1);
+}
+
+void destroyValues(Value* v, size_t n) noexcept {
+    constexpr size_t kAhead = 6;
+    for (size_t i = 0; i < n && i < kAhead; ++i)
+        prefetchValue(v[i]);
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) prefetchValue(v[i + kAhead]);
+        std::destroy_at(v + i);
+    }
+}
+
+}  // namespace
+
+class Table;
+
+// What a table keeps outside its block, made on first need: the keyed part, and the array part
+// once it outgrew the room in the block.
+struct Spill {
+    Spill() = default;
+    Spill(const Spill&) = delete;
+    Spill& operator=(const Spill&) = delete;
+    ~Spill() {
+        if (heap) g_pool.give(heap, heapCapacity * sizeof(Value));  // elements already gone
+    }
+
+    KeyedPart keyed;
+    Value* heap = nullptr;
+    size_t heapCapacity = 0;
+};
+
+// The array part of a table, seen as a vector: its elements live in the table's block (as many
+// as the table was made for) and move to a buffer of their own beyond that.
+class ArrayRef {
+  public:
+    explicit ArrayRef(Table& t) : t_(t) {}
+
+    size_t size() const;
+    bool empty() const { return size() == 0; }
+    Value* begin() const;
+    Value* end() const { return begin() + size(); }
+    Value& operator[](size_t i) const { return begin()[i]; }
+    Value& back() const { return begin()[size() - 1]; }
+
+    void reserve(size_t n) const;
+    void push_back(Value v) const;
+    void pop_back() const noexcept;
+    // Later elements shift up by one; pos <= size().
+    void insert(size_t pos, Value v) const {
+        push_back(std::move(v));
+        std::rotate(begin() + pos, end() - 1, end());
+    }
+    // Later elements shift down by one; pos < size().
+    void erase(size_t pos) const {
+        std::move(begin() + pos + 1, end(), begin() + pos);
+        pop_back();
+    }
+    void append(ArrayRef src) const {
+        reserve(size() + src.size());
+        for (size_t i = 0; i < src.size(); ++i)
+            push_back(src[i]);
+    }
+
+  private:
+    static constexpr size_t kMaxCapacity = std::numeric_limits<uint32_t>::max();
+    void regrow(size_t n) const;
+
+    Table& t_;
+};
+
+// Storage of a table, in one block: this head, the array elements it was made with room for,
+// then a record's slots.
 class Table : public detail::Counted {
   public:
-    static Table* create(std::shared_ptr<const Shape> shape) {
+    // Bigger array parts get a buffer of their own instead of a giant table block.
+    static constexpr size_t kMaxInline = std::numeric_limits<uint16_t>::max();
+
+    // `shape` gets one more record; `fill` (moved from) gives the first slots their values.
+    static Table* create(const Shape* shape, size_t arrayCapacity, std::span<Value> fill = {}) {
+        arrayCapacity = std::min(arrayCapacity, kMaxInline);
+        if (shape && !shape->retainRecord()) {
+            logError("Value: record of a shape not made by Shape::make; made a plain table");
+            shape = nullptr;
+        }
         const size_t n = shape ? shape->size() : 0;
-        const size_t bytes = sizeof(Table) + n * sizeof(Value);
-        void* mem = ::operator new(bytes);
-        Table* t = ::new (mem) Table(std::move(shape), n);
-        std::uninitialized_default_construct_n(t->slots(), n);
+        void* mem = nullptr;
+        try {
+            mem = g_pool.take(blockBytes(n + arrayCapacity));
+        } catch (...) {
+            if (shape) shape->releaseRecord();
+            throw;
+        }
+        Table* t = ::new (mem) Table(shape, n, arrayCapacity);
+        const size_t filled = std::min(n, fill.size());
+        std::uninitialized_move_n(fill.data(), filled, t->slots());
+        std::uninitialized_default_construct_n(t->slots() + filled, n - filled);
+        if (fill.size() > n) {
+            logError("Value: %zu values for a record of %zu fields; the rest dropped", fill.size(),
+                     n);
+        }
         return t;
     }
 
     static void destroy(Table* t) noexcept {
-        const size_t bytes = sizeof(Table) + t->slotCount * sizeof(Value);
-        std::destroy_n(t->slots(), t->slotCount);
+        const size_t slots = t->slotCount();
+        const size_t values = slots + t->inlineCapacity;
+        const Shape* shape = t->shape;
+        destroyValues(t->slots(), slots);
+        destroyValues(t->array().begin(), t->arraySize);
         t->~Table();
-        ::operator delete(static_cast<void*>(t), bytes);
+        g_pool.give(t, blockBytes(values));
+        if (shape) shape->releaseRecord();
     }
 
-    Value* slots() { return std::launder(reinterpret_cast<Value*>(this + 1)); }
+    Value* inlineArray() { return std::launder(reinterpret_cast<Value*>(this + 1)); }
+    Value* slots() { return inlineArray() + inlineCapacity; }
+    size_t slotCount() const { return slots_; }
+    const std::shared_ptr<const Shape>& shapeOwner() const { return shape->recordOwner(); }
+    ArrayRef array() { return ArrayRef(*this); }
+
+    KeyedPart* keyed() { return spill ? &spill->keyed : nullptr; }
+    KeyedPart& keyedForWrite() {
+        if (!spill) spill = std::make_unique<Spill>();
+        return spill->keyed;
+    }
 
     const Value& get(const KeyRef& k) {
         if (k.kind == KeyRef::Kind::Int) {
-            if (k.num >= 1 && static_cast<uint64_t>(k.num) <= array.size())
-                return array[static_cast<size_t>(k.num - 1)];
+            if (k.num >= 1 && static_cast<uint64_t>(k.num) <= arraySize)
+                return array()[static_cast<size_t>(k.num - 1)];
         } else if (k.kind == KeyRef::Kind::Text) {
             if (shape) {
                 const int i = shape->indexOf(k.text);
@@ -291,8 +535,9 @@ class Table : public detail::Counted {
         } else {
             return nilValue();
         }
-        if (!keyed) return nilValue();
-        const Value* v = keyed->find(k, k.hash());
+        const KeyedPart* part = keyed();
+        if (!part) return nilValue();
+        const Value* v = part->find(k, k.hash());
         return v ? *v : nilValue();
     }
 
@@ -312,14 +557,14 @@ class Table : public detail::Counted {
     }
 
     void setInt(const KeyRef& k, const Key* owned, Value v) {
-        const size_t n = array.size();
+        const size_t n = arraySize;
         if (k.num >= 1 && static_cast<uint64_t>(k.num) <= n) {
-            array[static_cast<size_t>(k.num - 1)] = std::move(v);
+            array()[static_cast<size_t>(k.num - 1)] = std::move(v);
             trimTail();
         } else if (k.num >= 1 && static_cast<uint64_t>(k.num) == n + 1) {
             // Keys 1..size()+1 never live in the keyed part, so a nil here has nothing to remove.
             if (v.isNil()) return;
-            array.push_back(std::move(v));
+            array().push_back(std::move(v));
             migrate();
         } else {
             setKeyed(k, owned, std::move(v));
@@ -327,79 +572,102 @@ class Table : public detail::Counted {
     }
 
     void setKeyed(const KeyRef& k, const Key* owned, Value v) {
-        if (!keyed) {
-            if (v.isNil()) return;
-            keyed = std::make_unique<KeyedPart>();
-        }
-        keyed->set(k, k.hash(), owned, std::move(v), iterating > 0);
+        if (!keyed() && v.isNil()) return;
+        keyedForWrite().set(k, k.hash(), owned, std::move(v), iterating > 0);
     }
 
     void trimTail() {
-        while (!array.empty() && array.back().isNil())
-            array.pop_back();
+        while (arraySize > 0 && array().back().isNil())
+            array().pop_back();
     }
 
     // After the array part grew: integer keys that now follow it move in, as in Lua.
     void migrate() {
-        while (keyed && keyed->live() > 0) {
-            const KeyRef next = KeyRef::ofInt(static_cast<int64_t>(array.size() + 1));
-            Value v = keyed->take(next, next.hash(), iterating > 0);
+        KeyedPart* part = keyed();
+        while (part && part->live() > 0) {
+            const KeyRef next = KeyRef::ofInt(static_cast<int64_t>(arraySize) + 1);
+            Value v = part->take(next, next.hash(), iterating > 0);
             if (v.isNil()) return;
-            array.push_back(std::move(v));
+            array().push_back(std::move(v));
         }
     }
 
     size_t count() {
         size_t n = 0;
-        for (const Value& v : array)
+        for (const Value& v : array())
             n += v.isNil() ? 0 : 1;
-        for (size_t i = 0; i < slotCount; ++i)
+        for (size_t i = 0; i < slotCount(); ++i)
             n += slots()[i].isNil() ? 0 : 1;
-        return n + (keyed ? keyed->live() : 0);
+        const KeyedPart* part = keyed();
+        return n + (part ? part->live() : 0);
     }
 
-    uint32_t iterating = 0;
-    const size_t slotCount;
-    const std::shared_ptr<const Shape> shape;
-    std::vector<Value> array;
-    std::unique_ptr<KeyedPart> keyed;  // made on first keyed write
+    uint16_t iterating = 0;  // walks in progress; it stays at its top past that many
+    const uint16_t inlineCapacity;
+    const uint32_t slots_;
+    uint32_t arraySize = 0;
+    const Shape* const shape;  // counted through Shape::retainRecord
+    std::unique_ptr<Spill> spill;
 
   private:
-    Table(std::shared_ptr<const Shape> s, size_t n) : slotCount(n), shape(std::move(s)) {}
+    static size_t blockBytes(size_t values) { return sizeof(Table) + values * sizeof(Value); }
+
+    Table(const Shape* s, size_t n, size_t arrayCapacity)
+        : inlineCapacity(static_cast<uint16_t>(arrayCapacity)),
+          slots_(static_cast<uint32_t>(n)),
+          shape(s) {}
 };
 
 static_assert(sizeof(Value) == 16, "Value is meant to stay two words");
 static_assert(sizeof(Table) % alignof(Value) == 0, "slots follow the table");
+static_assert(sizeof(Table) == 32, "a table's head is meant to stay small");
+
+inline size_t ArrayRef::size() const {
+    return t_.arraySize;
+}
+
+inline Value* ArrayRef::begin() const {
+    return t_.spill && t_.spill->heap ? t_.spill->heap : t_.inlineArray();
+}
+
+inline void ArrayRef::reserve(size_t n) const {
+    const size_t cap = t_.spill && t_.spill->heap ? t_.spill->heapCapacity : t_.inlineCapacity;
+    if (n > cap) regrow(n);
+}
+
+inline void ArrayRef::push_back(Value v) const {
+    const size_t n = t_.arraySize;
+    const size_t cap = t_.spill && t_.spill->heap ? t_.spill->heapCapacity : t_.inlineCapacity;
+    if (n == cap) regrow(std::min(kMaxCapacity, std::max({n + 1, size_t{4}, cap * 2})));
+    ::new (static_cast<void*>(begin() + n)) Value(std::move(v));
+    ++t_.arraySize;
+}
+
+inline void ArrayRef::pop_back() const noexcept {
+    --t_.arraySize;
+    std::destroy_at(begin() + t_.arraySize);
+}
+
+void ArrayRef::regrow(size_t n) const {
+    if (n > kMaxCapacity || n <= t_.arraySize)
+        throw std::length_error("Value: array part too large");
+    auto* fresh = static_cast<Value*>(g_pool.take(n * sizeof(Value)));
+    Value* old = begin();
+    std::uninitialized_move_n(old, t_.arraySize, fresh);
+    std::destroy_n(old, t_.arraySize);
+    if (!t_.spill) t_.spill = std::make_unique<Spill>();
+    if (t_.spill->heap) g_pool.give(t_.spill->heap, t_.spill->heapCapacity * sizeof(Value));
+    t_.spill->heap = fresh;
+    t_.spill->heapCapacity = n;
+}
 
 namespace detail {
 
-struct ValueAccess {
-    static Value make(ValueType type, Counted* ref) {
-        Value v;
-        v.type_ = type;
-        v.p_.ref = ref;
-        return v;
-    }
-    static Table* table(const Value& v) {
-        return v.type_ == ValueType::Table ? static_cast<Table*>(v.p_.ref) : nullptr;
-    }
-    static TextBox* text(const Value& v) {
-        return (v.type_ == ValueType::Text || v.type_ == ValueType::Bytes)
-                   ? static_cast<TextBox*>(v.p_.ref)
-                   : nullptr;
-    }
-    static ObjectBox* object(const Value& v) {
-        return v.type_ == ValueType::Object ? static_cast<ObjectBox*>(v.p_.ref) : nullptr;
-    }
-    static Key keyOfText(TextBox* box) {
-        retainText(box);
-        return Key(Key::Shared{}, box);
-    }
-};
+inline Table* ValueAccess::table(const Value& v) {
+    return v.type_ == ValueType::Table ? static_cast<Table*>(v.p_.ref) : nullptr;
+}
 
 }  // namespace detail
-
-using detail::ValueAccess;
 
 namespace {
 
@@ -410,15 +678,19 @@ Value adoptTable(Table* t) {
 // Keeps a table's keyed positions stable while it is walked.
 class IterationGuard {
   public:
-    explicit IterationGuard(Table* t) : t_(t) { ++t_->iterating; }
+    explicit IterationGuard(Table* t) : t_(t), counted_(t->iterating < kTop) {
+        if (counted_) ++t_->iterating;
+    }
     ~IterationGuard() {
-        if (--t_->iterating == 0 && t_->keyed) t_->keyed->afterIteration();
+        if (counted_ && --t_->iterating == 0 && t_->keyed()) t_->keyed()->afterIteration();
     }
     IterationGuard(const IterationGuard&) = delete;
     IterationGuard& operator=(const IterationGuard&) = delete;
 
   private:
+    static constexpr uint16_t kTop = std::numeric_limits<uint16_t>::max();
     Table* t_;
+    const bool counted_;
 };
 
 std::string_view trimBlanks(std::string_view s) {
@@ -521,6 +793,48 @@ std::string Key::toString() const {
 
 // ---- Shape (kept with the value model it serves) ----
 
+namespace {
+
+// For field names: short, so a few word reads; stable within one run only.
+uint32_t nameHash(std::string_view s) {
+    const char* p = s.data();
+    size_t n = s.size();
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ n;
+    while (n >= 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 29;
+        p += 8;
+        n -= 8;
+    }
+    uint64_t w = 0;
+    if (n >= 4) {
+        uint32_t lo = 0;
+        uint32_t hi = 0;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        w = (uint64_t{hi} << 32) | lo;
+    } else if (n > 0) {
+        w = uint64_t{static_cast<uint8_t>(p[0])} | uint64_t{static_cast<uint8_t>(p[n / 2])} << 8 |
+            uint64_t{static_cast<uint8_t>(p[n - 1])} << 16;
+    }
+    h = (h ^ w) * 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 32;
+    return static_cast<uint32_t>(h);
+}
+
+// Field names are short: comparing them in place beats a call.
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<const Shape> Shape::make(std::vector<std::string> names) {
     return std::make_shared<const Shape>(Private{}, std::move(names));
 }
@@ -533,33 +847,61 @@ Shape::Shape(Private, std::vector<std::string> names) {
     views_.reserve(keys_.size());
     for (const Key& k : keys_)
         views_.emplace_back(k.asText());
-    if (keys_.size() > kScanMax) byName_.reserve(keys_.size());
+    const bool hashed = keys_.size() > kScanMax;
+    if (hashed) index_.resize(std::bit_ceil(2 * keys_.size()));
     for (size_t i = 0; i < keys_.size(); ++i) {
-        const std::string& n = keys_[i].asText();
         bool repeated = false;
-        if (keys_.size() > kScanMax) {
-            repeated = !byName_.emplace(std::string_view(n), static_cast<int>(i)).second;
+        if (hashed) {
+            repeated = indexOf(views_[i]) >= 0;
+            if (!repeated) {
+                const uint32_t h = nameHash(views_[i]);
+                const size_t mask = index_.size() - 1;
+                size_t pos = h & mask;
+                while (index_[pos].pos >= 0)
+                    pos = (pos + 1) & mask;
+                index_[pos] = IndexEntry{h, static_cast<int32_t>(i)};
+            }
         } else {
             for (size_t j = 0; j < i && !repeated; ++j)
-                repeated = keys_[j].asText() == n;
+                repeated = views_[j] == views_[i];
         }
         if (repeated) {
             reachable_[i] = 0;
             logError("Shape: field name '%s' given twice; position %zu is unreachable by name",
-                     n.c_str(), i);
+                     keys_[i].asText().c_str(), i);
         }
     }
 }
 
 int Shape::indexOf(std::string_view name) const {
-    if (views_.size() <= kScanMax) {
+    if (index_.empty()) {
         for (size_t i = 0; i < views_.size(); ++i) {
-            if (views_[i] == name) return static_cast<int>(i);
+            if (sameName(views_[i], name)) return static_cast<int>(i);
         }
         return -1;
     }
-    const auto it = byName_.find(name);
-    return it == byName_.end() ? -1 : it->second;
+    const uint32_t h = nameHash(name);
+    const size_t mask = index_.size() - 1;
+    for (size_t pos = h & mask;; pos = (pos + 1) & mask) {
+        const IndexEntry& e = index_[pos];
+        if (e.pos < 0) return -1;
+        if (e.hash == h && sameName(views_[static_cast<size_t>(e.pos)], name)) return e.pos;
+    }
+}
+
+bool Shape::retainRecord() const {
+    if (records_ == 0) {
+        keep_ = weak_from_this().lock();
+        if (!keep_) return false;
+    }
+    ++records_;
+    return true;
+}
+
+void Shape::releaseRecord() const {
+    if (--records_ > 0) return;
+    // The last record may hold the last owner: the shape can end with this line.
+    const std::shared_ptr<const Shape> last = std::move(keep_);
 }
 
 // ---- Value: construction ----
@@ -586,19 +928,55 @@ Value Value::bytes(std::string data) {
 }
 
 Value Value::table() {
-    return adoptTable(Table::create(nullptr));
+    return adoptTable(Table::create(nullptr, 0));
+}
+
+Value Value::table(size_t arrayCapacity) {
+    if (arrayCapacity <= Table::kMaxInline)
+        return adoptTable(Table::create(nullptr, arrayCapacity));
+    Value v = adoptTable(Table::create(nullptr, 0));
+    ValueAccess::table(v)->array().reserve(arrayCapacity);
+    return v;
 }
 
 Value Value::array(std::initializer_list<Value> items) {
-    Table* t = Table::create(nullptr);
-    Value v = adoptTable(t);
-    t->array.assign(items.begin(), items.end());
+    Value v = table(items.size());
+    Table* t = ValueAccess::table(v);
+    for (const Value& item : items)
+        t->array().push_back(item);
     t->trimTail();
     return v;
 }
 
 Value Value::record(std::shared_ptr<const Shape> shape) {
-    return adoptTable(Table::create(std::move(shape)));
+    return shape ? record(*shape) : table();
+}
+
+Value Value::record(const Shape& shape) {
+    return adoptTable(Table::create(&shape, 0));
+}
+
+Value Value::record(const Shape& shape, std::span<Value> values) {
+    return adoptTable(Table::create(&shape, 0, values));
+}
+
+Value Value::buildRecordWith(const Shape& shape, FillFn fn, void* ctx) {
+    Table* t = Table::create(&shape, 0);
+    Value v = adoptTable(t);
+    fn(ctx, std::span<Value>(t->slots(), t->slotCount()));
+    return v;
+}
+
+Value Value::buildArrayWith(size_t n, FillFn fn, void* ctx) {
+    Value v = table(n);
+    Table* t = ValueAccess::table(v);
+    ArrayRef array = t->array();
+    array.reserve(n);
+    std::uninitialized_default_construct_n(array.begin(), n);
+    t->arraySize = static_cast<uint32_t>(n);
+    fn(ctx, std::span<Value>(array.begin(), n));
+    t->trimTail();
+    return v;
 }
 
 Value Value::makeObject(std::shared_ptr<void> obj, const std::type_info& type) {
@@ -633,7 +1011,7 @@ const std::shared_ptr<void>* Value::objectIf(const std::type_info& type) const {
 
 // ---- Value: conversions ----
 
-int64_t Value::toInt(int64_t def) const {
+int64_t Value::otherToInt(int64_t def) const {
     switch (type_) {
         case ValueType::Integer:
             return p_.i;
@@ -768,20 +1146,20 @@ void Value::set(const Value& k, Value v) const {
 void Value::append(Value v) const {
     Table* t = tableForWrite("append");
     if (!t || v.isNil()) return;
-    t->array.push_back(std::move(v));
-    t->migrate();
+    t->array().push_back(std::move(v));
+    if (t->spill) t->migrate();
 }
 
 void Value::insert(int64_t pos, Value v) const {
     Table* t = tableForWrite("insert");
     if (!t) return;
-    const auto n = static_cast<int64_t>(t->array.size());
+    const auto n = static_cast<int64_t>(t->array().size());
     if (pos < 1 || pos > n + 1) {
         logError("Value: insert at %lld outside 1..%lld ignored", static_cast<long long>(pos),
                  static_cast<long long>(n + 1));
         return;
     }
-    t->array.insert(t->array.begin() + (pos - 1), std::move(v));
+    t->array().insert(static_cast<size_t>(pos - 1), std::move(v));
     t->trimTail();
     t->migrate();
 }
@@ -789,7 +1167,7 @@ void Value::insert(int64_t pos, Value v) const {
 Value Value::remove(int64_t pos) const {
     Table* t = tableForWrite("remove");
     if (!t) return Value();
-    const auto n = static_cast<int64_t>(t->array.size());
+    const auto n = static_cast<int64_t>(t->array().size());
     if (pos == n + 1 || (n == 0 && pos == 0)) {
         // Lua allows these two and clears whatever sits there.
         Value out = t->get(KeyRef::ofInt(pos));
@@ -801,8 +1179,8 @@ Value Value::remove(int64_t pos) const {
                  static_cast<long long>(n));
         return Value();
     }
-    Value out = std::move(t->array[static_cast<size_t>(pos - 1)]);
-    t->array.erase(t->array.begin() + (pos - 1));
+    Value out = std::move(t->array()[static_cast<size_t>(pos - 1)]);
+    t->array().erase(static_cast<size_t>(pos - 1));
     t->trimTail();
     return out;
 }
@@ -810,16 +1188,15 @@ Value Value::remove(int64_t pos) const {
 void Value::reserve(size_t arrayCount, size_t keyedCount) const {
     Table* t = tableForWrite("reserve");
     if (!t) return;
-    t->array.reserve(arrayCount);
+    t->array().reserve(arrayCount);
     if (keyedCount > 0) {
-        if (!t->keyed) t->keyed = std::make_unique<KeyedPart>();
-        t->keyed->reserve(keyedCount, t->iterating > 0);
+        t->keyedForWrite().reserve(keyedCount, t->iterating > 0);
     }
 }
 
 int64_t Value::size() const {
     const Table* t = tableOrNull();
-    return t ? static_cast<int64_t>(t->array.size()) : 0;
+    return t ? static_cast<int64_t>(t->arraySize) : 0;
 }
 
 size_t Value::count() const {
@@ -837,18 +1214,18 @@ void Value::forEachEntry(EntryFn fn, void* ctx) const {
     const Value keep(*this);  // the callback may drop the last other reference
     const IterationGuard guard(t);
     // Entries are copied before the call: the callback may overwrite or remove them.
-    for (size_t i = 0; i < t->array.size(); ++i) {
-        if (t->array[i].isNil()) continue;
-        const Value v = t->array[i];
+    for (size_t i = 0; i < t->array().size(); ++i) {
+        if (t->array()[i].isNil()) continue;
+        const Value v = t->array()[i];
         if (!fn(ctx, Key(static_cast<int64_t>(i + 1)), v)) return;
     }
-    for (size_t i = 0; i < t->slotCount; ++i) {
+    for (size_t i = 0; i < t->slotCount(); ++i) {
         if (t->slots()[i].isNil() || !t->shape->reachable(i)) continue;
         const Value v = t->slots()[i];
         if (!fn(ctx, t->shape->key(i), v)) return;
     }
-    for (size_t i = 0; t->keyed && i < t->keyed->entries().size(); ++i) {
-        const KeyedPart::Entry& e = t->keyed->entries()[i];
+    for (size_t i = 0; t->keyed() && i < t->keyed()->entries().size(); ++i) {
+        const KeyedPart::Entry& e = t->keyed()->entries()[i];
         if (e.value.isNil()) continue;
         const Key k = e.key;
         const Value v = e.value;
@@ -859,14 +1236,14 @@ void Value::forEachEntry(EntryFn fn, void* ctx) const {
 const std::shared_ptr<const Shape>& Value::shape() const {
     static const std::shared_ptr<const Shape> none;
     const Table* t = tableOrNull();
-    return t ? t->shape : none;
+    return t && t->shape ? t->shapeOwner() : none;
 }
 
 void Value::setSlot(size_t i, Value v) const {
     Table* t = tableForWrite("setSlot");
     if (!t) return;
-    if (i >= t->slotCount) {
-        logError("Value: slot %zu outside a record of %zu fields ignored", i, t->slotCount);
+    if (i >= t->slotCount()) {
+        logError("Value: slot %zu outside a record of %zu fields ignored", i, t->slotCount());
         return;
     }
     t->slots()[i] = std::move(v);
@@ -875,11 +1252,16 @@ void Value::setSlot(size_t i, Value v) const {
 const Value& Value::slot(size_t i) const {
     Table* t = tableOrNull();
     if (!t) return nilValue();
-    if (i >= t->slotCount) {
-        logError("Value: slot %zu read outside a record of %zu fields", i, t->slotCount);
+    if (i >= t->slotCount()) {
+        logError("Value: slot %zu read outside a record of %zu fields", i, t->slotCount());
         return nilValue();
     }
     return t->slots()[i];
+}
+
+std::span<const Value> Value::slots() const {
+    Table* t = tableOrNull();
+    return t ? std::span<const Value>(t->slots(), t->slotCount()) : std::span<const Value>();
 }
 
 // ---- Value: copies ----
@@ -887,15 +1269,15 @@ const Value& Value::slot(size_t i) const {
 namespace {
 
 Table* copyTableShallow(Table* src) {
-    Table* t = Table::create(src->shape);
-    for (size_t i = 0; i < src->slotCount; ++i)
+    Table* t = Table::create(src->shape, std::min(src->array().size(), Table::kMaxInline));
+    for (size_t i = 0; i < src->slotCount(); ++i)
         t->slots()[i] = src->slots()[i];
-    t->array = src->array;
-    if (src->keyed && src->keyed->live() > 0) {
-        t->keyed = std::make_unique<KeyedPart>();
-        t->keyed->reserve(src->keyed->live(), false);
-        for (const KeyedPart::Entry& e : src->keyed->entries()) {
-            if (!e.value.isNil()) t->keyed->appendUnique(e.key, e.value, e.hash);
+    t->array().append(src->array());
+    if (const KeyedPart* from = src->keyed(); from && from->live() > 0) {
+        KeyedPart& to = t->keyedForWrite();
+        to.reserve(from->live(), false);
+        for (const KeyedPart::Entry& e : from->entries()) {
+            if (!e.value.isNil()) to.appendUnique(e.key, e.value, e.hash);
         }
     }
     return t;
@@ -908,24 +1290,24 @@ class DeepCopier {
         if (!src) return v;  // text is immutable, objects stay shared
         if (const auto it = done_.find(src); it != done_.end()) return it->second;
         // Register before descending so that cycles find the copy.
-        Table* t = Table::create(src->shape);
+        Table* t = Table::create(src->shape, std::min(src->array().size(), Table::kMaxInline));
         Value out = adoptTable(t);
         done_.emplace(src, out);
-        for (size_t i = 0; i < src->slotCount; ++i)
+        for (size_t i = 0; i < src->slotCount(); ++i)
             t->slots()[i] = copy(src->slots()[i]);
-        t->array.reserve(src->array.size());
-        for (size_t i = 0; i < src->array.size(); ++i)
-            t->array.push_back(copy(src->array[i]));
-        if (src->keyed && src->keyed->live() > 0) {
-            t->keyed = std::make_unique<KeyedPart>();
-            t->keyed->reserve(src->keyed->live(), false);
-            for (size_t i = 0; i < src->keyed->entries().size(); ++i) {
-                const KeyedPart::Entry& e = src->keyed->entries()[i];
+        t->array().reserve(src->array().size());
+        for (size_t i = 0; i < src->array().size(); ++i)
+            t->array().push_back(copy(src->array()[i]));
+        if (const KeyedPart* from = src->keyed(); from && from->live() > 0) {
+            KeyedPart& to = t->keyedForWrite();
+            to.reserve(from->live(), false);
+            for (size_t i = 0; i < from->entries().size(); ++i) {
+                const KeyedPart::Entry& e = from->entries()[i];
                 if (e.value.isNil()) continue;
                 const Key k = e.key;
                 const uint64_t h = e.hash;
                 Value c = copy(e.value);
-                t->keyed->appendUnique(k, std::move(c), h);
+                to.appendUnique(k, std::move(c), h);
             }
         }
         return out;
@@ -1106,18 +1488,18 @@ class Dumper {
             first = false;
         };
         // The array part is shown whole, holes included, so positions stay readable.
-        for (size_t i = 0; i < t->array.size(); ++i) {
+        for (size_t i = 0; i < t->array().size(); ++i) {
             sep();
-            write(t->array[i], depth + 1);
+            write(t->array()[i], depth + 1);
         }
-        for (size_t i = 0; i < t->slotCount; ++i) {
+        for (size_t i = 0; i < t->slotCount(); ++i) {
             if (t->slots()[i].isNil() || !t->shape->reachable(i)) continue;
             sep();
             writeKey(t->shape->key(i));
             write(t->slots()[i], depth + 1);
         }
-        if (t->keyed) {
-            for (const KeyedPart::Entry& e : t->keyed->entries()) {
+        if (const KeyedPart* part = t->keyed()) {
+            for (const KeyedPart::Entry& e : part->entries()) {
                 if (e.value.isNil()) continue;
                 sep();
                 writeKey(e.key);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -187,9 +188,37 @@ class Value {
 
     static Value bytes(std::string data);
     static Value table();
+    // An empty table whose array part has room for `arrayCapacity` elements in the table's own
+    // block: appending that many allocates nothing more.
+    static Value table(size_t arrayCapacity);
     static Value array(std::initializer_list<Value> items);
     // A record: names of `shape` live in slots allocated together with the table.
     static Value record(std::shared_ptr<const Shape> shape);
+    // The same without touching the shape's shared count; `shape` is one made by Shape::make.
+    static Value record(const Shape& shape);
+    // A record whose slots take `values` in order, moved from; slots past them stay nil, and
+    // values past the last slot are logged and dropped.
+    static Value record(const Shape& shape, std::span<Value> values);
+    // A record filled in place: `fill(std::span<Value> slots)` writes the slots (all nil, in
+    // shape order) before the record is handed out, and nothing else can see them meanwhile.
+    template <class F>
+    requires std::is_invocable_v<F&, std::span<Value>>
+    static Value buildRecord(const Shape& shape, F&& fill) {
+        using Fn = std::remove_reference_t<F>;
+        return buildRecordWith(
+            shape, [](void* ctx, std::span<Value> slots) { (*static_cast<Fn*>(ctx))(slots); },
+            const_cast<void*>(static_cast<const void*>(std::addressof(fill))));
+    }
+    // A table of `n` array elements filled in place: `fill(std::span<Value> elements)` writes
+    // them (all nil at first) before the table is handed out; trailing nils it leaves are cut.
+    template <class F>
+    requires std::is_invocable_v<F&, std::span<Value>>
+    static Value buildArray(size_t n, F&& fill) {
+        using Fn = std::remove_reference_t<F>;
+        return buildArrayWith(
+            n, [](void* ctx, std::span<Value> elements) { (*static_cast<Fn*>(ctx))(elements); },
+            const_cast<void*>(static_cast<const void*>(std::addressof(fill))));
+    }
     // An opaque C++ object held by reference; read back with toObject<T>() of the same T.
     template <class T>
     static Value object(std::shared_ptr<T> obj) {
@@ -212,7 +241,9 @@ class Value {
     // Conversions never guess beyond these rules; anything else gives `def`.
     // Numeric text: optional surrounding blanks, a decimal integer, a 0x hex integer or a
     // decimal number ("10000", " 12", "3.5", "1e3", "0x10").
-    int64_t toInt(int64_t def = 0) const;  // doubles truncate toward zero
+    int64_t toInt(int64_t def = 0) const {  // doubles truncate toward zero
+        return type_ == ValueType::Integer ? p_.i : otherToInt(def);
+    }
     double toNumber(double def = 0) const;
     bool toBool(bool def = false) const;                    // booleans only, no truthiness
     std::string toText(const std::string& def = "") const;  // text, bytes, int, double (%.14g)
@@ -224,6 +255,12 @@ class Value {
     std::shared_ptr<T> toObject() const {
         const std::shared_ptr<void>* p = objectIf(typeid(std::remove_cv_t<T>));
         return p ? std::static_pointer_cast<T>(*p) : nullptr;
+    }
+    // Like toObject without taking a count: the pointer is good while this value holds it.
+    template <class T>
+    T* objectPtr() const {
+        const std::shared_ptr<void>* p = objectIf(typeid(std::remove_cv_t<T>));
+        return p ? static_cast<T*>(p->get()) : nullptr;
     }
 
     // Reads: an absent key gives a shared nil.
@@ -326,6 +363,9 @@ class Value {
     const std::shared_ptr<const Shape>& shape() const;
     void setSlot(size_t i, Value v) const;
     const Value& slot(size_t i) const;
+    // All slots of a record in shape order (empty for anything else); good until the record
+    // is changed or dropped.
+    std::span<const Value> slots() const;
 
   private:
     friend struct detail::ValueAccess;
@@ -338,6 +378,7 @@ class Value {
     };
 
     bool counted() const { return type_ >= ValueType::Text && p_.ref; }
+    int64_t otherToInt(int64_t def) const;
     void destroy() noexcept;
     const Value& lookup(const detail::KeyRef& k) const;
     void store(const detail::KeyRef& k, const Key* owned, Value v) const;
@@ -348,6 +389,9 @@ class Value {
     const std::shared_ptr<void>* objectIf(const std::type_info& type) const;
     using EntryFn = bool (*)(void*, const Key&, const Value&);
     void forEachEntry(EntryFn fn, void* ctx) const;
+    using FillFn = void (*)(void*, std::span<Value>);
+    static Value buildRecordWith(const Shape& shape, FillFn fn, void* ctx);
+    static Value buildArrayWith(size_t n, FillFn fn, void* ctx);
 
     Payload p_{.i = 0};
     ValueType type_ = ValueType::Nil;
@@ -355,6 +399,17 @@ class Value {
 
 // The shared nil that absent reads refer to.
 const Value& nilValue();
+
+// Table blocks, array buffers and texts up to 1 KiB come from a region of 4 MiB
+// reserved on first use and are recycled by size; past it they come from the heap. Off in
+// address-sanitized builds, so that a use after free stays visible.
+struct ValuePoolStats {
+    size_t carved = 0;    // bytes of the region handed out so far (held for good)
+    size_t free = 0;      // blocks waiting for reuse
+    uint64_t reused = 0;  // blocks handed out again since start
+};
+ValuePoolStats valuePoolStats();
+bool valuePoolEnabled();
 
 }  // namespace engine
 

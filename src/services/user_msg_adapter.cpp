@@ -1,7 +1,11 @@
 #include "services/user_msg_adapter.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -20,7 +24,11 @@ struct Outgoing {
     std::vector<uint8_t> bytes;
     bool begun = false;
     bool header = false;
+    size_t lastFrame = 0;  // the size of the last frame finished: the next one reserves as much
 };
+
+// A message reserves at most this much up front; a longer one grows as it goes.
+constexpr size_t kMaxReserve = 256 * 1024;
 
 Outgoing& outgoing() {
     static Outgoing out;
@@ -219,8 +227,57 @@ std::vector<uint8_t> finish() {
     for (size_t i = 0; i < kLengthField; ++i)
         frame[i] = static_cast<uint8_t>(length >> (8 * (kLengthField - 1 - i)));
     o = Outgoing{};
+    o.lastFrame = frame.size();
     return frame;
 }
+
+// The integer letters: byte width and range; width 0 for any other letter.
+struct IntegerLetter {
+    int width = 0;
+    int64_t min = 0;
+    int64_t max = 0;
+};
+
+constexpr std::array<IntegerLetter, 256> kIntegerLetters = [] {
+    std::array<IntegerLetter, 256> t{};
+    t['C'] = {1, 0, 255};
+    t['c'] = {1, -128, 127};
+    t['H'] = {2, 0, 65535};
+    t['h'] = {2, -32768, 32767};
+    t['I'] = {4, 0, 4294967295LL};
+    t['i'] = {4, -2147483648LL, 2147483647LL};
+    t['l'] = {8, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    return t;
+}();
+
+uint64_t byteSwap(uint64_t v) {
+    v = ((v & 0x00ff00ff00ff00ffULL) << 8) | ((v >> 8) & 0x00ff00ff00ff00ffULL);
+    v = ((v & 0x0000ffff0000ffffULL) << 16) | ((v >> 16) & 0x0000ffff0000ffffULL);
+    return (v << 32) | (v >> 32);
+}
+
+// Integers of a WriteFMT call gather here and reach the message in one insert.
+class Staging {
+  public:
+    explicit Staging(std::vector<uint8_t>& out) : out_(out) {}
+    // Writes all 8 bytes of the big-endian form, the wanted ones first, and keeps `width`.
+    void put(uint64_t v, int width) {
+        if (used_ + 8 > sizeof bytes_) flush();
+        uint64_t be = v << (64 - 8 * width);
+        if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
+        std::memcpy(bytes_ + used_, &be, 8);
+        used_ += static_cast<size_t>(width);
+    }
+    void flush() {
+        out_.insert(out_.end(), bytes_, bytes_ + used_);
+        used_ = 0;
+    }
+
+  private:
+    std::vector<uint8_t>& out_;
+    uint8_t bytes_[256];
+    size_t used_ = 0;
+};
 
 }  // namespace
 
@@ -247,7 +304,7 @@ bool UserMsgAdapter::WriteHeader(uint32_t number, uint32_t flag) {
                          flag);
         return false;
     }
-    o.bytes.reserve(64);
+    o.bytes.reserve(std::clamp<size_t>(o.lastFrame, 64, kMaxReserve));
     putBE(o.bytes, 0, 4);  // the length, filled when the frame is finished
     putBE(o.bytes, number, 2);
     putBE(o.bytes, flag, 1);
@@ -264,14 +321,26 @@ bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* val
     }
     std::vector<uint8_t>& out = outgoing().bytes;
     const size_t mark = out.size();
+    Staging staged(out);
     for (size_t i = 0; i < letters.size(); ++i) {
         // Missing trailing values are absent ones.
         const engine::Value& v = i < count ? values[i] : engine::nilValue();
+        // The common case, an integer (or nil) that fits its letter, takes the short way.
+        const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters[i])];
+        if (integer.width > 0 && (v.isInt() || v.isNil())) {
+            const int64_t n = v.toInt();
+            if (n >= integer.min && n <= integer.max) {
+                staged.put(static_cast<uint64_t>(n), integer.width);
+                continue;
+            }
+        }
+        staged.flush();
         if (!writeValue(out, letters[i], v, i, letters)) {
             out.resize(mark);
             return false;
         }
     }
+    staged.flush();
     return withinFrameLimit("WriteFMT", mark);
 }
 

@@ -208,3 +208,52 @@ TEST_F(MessageCodecTest, ReadFmtRecordsAtTheEndOfTheData) {
 }
 
 }  // namespace
+
+namespace {
+
+// Layouts of the decoder's own corners: a name given twice, and more fields than a short record.
+constexpr base::MessageClassDef kMoreClasses[] = {
+    {"SC_611", "sc", 611, "a__C;b__C;a__H"},
+    {"SC_612", "sc", 612,
+     "f0__C;f1__C;f2__C;f3__C;f4__C;f5__C;f6__C;f7__C;f8__C;f9__C;f10__C;f11__C;f12__C;"
+     "f13__C;f14__C;f15__C;f16__C;list__T__t@s##n@C"},
+};
+
+class MessageCodecCornersTest : public MessageCodecTest {
+  protected:
+    static void SetUpTestSuite() {
+        MessageCodecTest::SetUpTestSuite();
+        base::ProtocalCatalogue::getInstance().registerModule(6, kMoreClasses, {});
+    }
+};
+
+TEST_F(MessageCodecCornersTest, ARepeatedNameKeepsTheLaterValue) {
+    testing_support::LogCapture log;
+    const std::optional<Value> m = decode(611, Body().u8(1).u8(2).u16(300).b);
+    ASSERT_TRUE(m);
+    EXPECT_EQ((*m)["a"].toInt(), 300);
+    EXPECT_EQ((*m)["b"].toInt(), 2);
+}
+
+TEST_F(MessageCodecCornersTest, DecodedMessagesStayIntactWhileOthersComeAndGo) {
+    Body b;
+    for (int i = 0; i < 17; ++i)
+        b.u8(static_cast<uint8_t>(i));
+    b.u16(3).text("a text longer than a short string keeps inline").u8(1).text("").u8(2);
+    b.text("x").u8(3);
+    const std::optional<Value> kept = decode(612, b.b);
+    ASSERT_TRUE(kept);
+    const std::string expected = kept->debugString();
+    EXPECT_EQ((*kept)["f16"].toInt(), 16);
+    EXPECT_EQ((*kept)["list"][1]["t"].toText(), "a text longer than a short string keeps inline");
+    EXPECT_EQ((*kept)["list"][3]["n"].toInt(), 3);
+    // Blocks of the messages dropped meanwhile are handed out again; the kept one is untouched.
+    for (int round = 0; round < 20; ++round) {
+        const std::optional<Value> other =
+            decode(round % 2 ? 612 : 301, round % 2 ? b.b : nested());
+        ASSERT_TRUE(other);
+    }
+    EXPECT_EQ(kept->debugString(), expected);
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -482,4 +484,166 @@ TEST(Value, ObjectsRoundTripByType) {
     args.set("target", v);
     EXPECT_EQ(args.deepCopy()["target"].toObject<Node>(), node);  // objects stay shared
     EXPECT_EQ(node.use_count(), 2);
+}
+
+TEST(Value, SizedTablesBehaveLikeAnyTable) {
+    // Room in the block for 0, 1, 3 and 64 elements; past it the array part moves out.
+    for (const size_t room : {size_t{0}, size_t{1}, size_t{3}, size_t{64}, size_t{1} << 20}) {
+        SCOPED_TRACE(room);
+        const Value t = Value::table(room);
+        EXPECT_TRUE(t.isTable());
+        EXPECT_TRUE(t.empty());
+        for (int i = 1; i <= 5; ++i)
+            t.append(i * 10);
+        t.insert(1, 5);
+        EXPECT_EQ(t.remove(3).toInt(), 20);
+        t.set(7, 70);  // keyed until 6 arrives
+        t.set(6, 60);
+        t.set("k", "v");
+        EXPECT_EQ(t.size(), 7);
+        EXPECT_EQ(t.count(), 8u);
+        EXPECT_EQ(t.debugString(), "{5, 10, 30, 40, 50, 60, 70, k=\"v\"}");
+        EXPECT_EQ(t.shallowCopy().debugString(), t.debugString());
+        EXPECT_EQ(t.deepCopy().debugString(), t.debugString());
+        t.set(7, Value());
+        t.set(6, Value());
+        EXPECT_EQ(t.size(), 5);
+    }
+    EXPECT_EQ(Value::array({}).size(), 0);
+    EXPECT_EQ(Value::array({1, Value()}).size(), 1);
+}
+
+TEST(Value, ArraysFilledInPlace) {
+    const Value list = Value::buildArray(4, [](std::span<Value> elements) {
+        ASSERT_EQ(elements.size(), 4u);
+        for (const Value& e : elements)
+            EXPECT_TRUE(e.isNil());
+        elements[0] = "a";
+        elements[2] = 3;  // a hole at 2, and the trailing nil is cut
+    });
+    EXPECT_EQ(list.size(), 3);
+    EXPECT_EQ(list.debugString(), "{\"a\", nil, 3}");
+    list.append(4);
+    EXPECT_EQ(list[4].toInt(), 4);
+    EXPECT_EQ(Value::buildArray(0, [](std::span<Value>) {}).size(), 0);
+    EXPECT_EQ(Value::buildArray(2, [](std::span<Value>) {}).size(), 0);
+}
+
+TEST(Value, RecordsFilledInOneCall) {
+    const auto shape = Shape::make({"id", "name", "list"});
+    Value two[] = {Value(7), Value("sword")};
+    const Value r = Value::record(*shape, two);
+    EXPECT_EQ(r.shape(), shape);
+    EXPECT_EQ(r["id"].toInt(), 7);
+    EXPECT_EQ(r["name"].toText(), "sword");
+    EXPECT_TRUE(r["list"].isNil());
+
+    testing_support::LogCapture cap;
+    Value four[] = {1, 2, 3, 4};
+    EXPECT_EQ(Value::record(*shape, four).debugString(), "{id=1, name=2, list=3}");
+    EXPECT_EQ(cap.errors().size(), 1u);
+
+    size_t seen = 0;
+    const Value built = Value::buildRecord(*shape, [&](std::span<Value> slots) {
+        seen = slots.size();
+        for (const Value& s : slots)
+            EXPECT_TRUE(s.isNil());
+        slots[2] = Value::array({1});
+    });
+    EXPECT_EQ(seen, 3u);
+    EXPECT_EQ(built["list"][1].toInt(), 1);
+    ASSERT_EQ(built.slots().size(), 3u);
+    EXPECT_TRUE(built.slots()[2].sameTable(built["list"]));
+    EXPECT_TRUE(Value::table().slots().empty());
+    EXPECT_TRUE(Value(1).slots().empty());
+}
+
+TEST(Value, RecordsKeepTheirShapeAlive) {
+    std::weak_ptr<const Shape> watch;
+    Value first;
+    Value second;
+    {
+        const auto shape = Shape::make({"id"});
+        watch = shape;
+        first = Value::record(*shape);
+        second = Value::record(shape);
+    }
+    first.setSlot(0, 3);
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(first["id"].toInt(), 3);
+
+    // What shape() gives is a real owner: it outlives every record.
+    const std::shared_ptr<const Shape> owner = first.shape();
+    first = Value();
+    second = Value();
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(owner->indexOf("id"), 0);
+    const Value again = Value::record(*owner);
+    EXPECT_EQ(again.shape(), owner);
+}
+
+TEST(Value, BigShapesFindEveryName) {
+    std::vector<std::string> names = {"id", "bid", "hero_bid", "bind", "pos", "quantity"};
+    for (int len = 1; len <= 24; ++len)
+        names.push_back(std::string(static_cast<size_t>(len), static_cast<char>('a' + len % 26)));
+    const auto shape = Shape::make(names);
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(shape->indexOf(names[i]), static_cast<int>(i)) << names[i];
+    for (const char* absent : {"", "i", "ids", "bi", "hero_bi", "hero_bidx", "Id"})
+        EXPECT_EQ(shape->indexOf(absent), -1) << absent;
+    EXPECT_EQ(shape->indexOf(std::string(25, 'z')), -1);
+
+    testing_support::LogCapture cap;
+    names.push_back("pos");
+    const auto twice = Shape::make(names);
+    EXPECT_EQ(cap.errors().size(), 1u);
+    EXPECT_EQ(twice->indexOf("pos"), 4);
+    EXPECT_FALSE(twice->reachable(names.size() - 1));
+    const Value r = Value::record(twice);
+    r.setSlot(names.size() - 1, 1);
+    EXPECT_TRUE(r["pos"].isNil());
+    EXPECT_TRUE(walk(r).empty());
+}
+
+TEST(Value, RecycledBlocksStartClean) {
+    const auto shape = Shape::make({"a", "b", "c"});
+    const engine::ValuePoolStats before = engine::valuePoolStats();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const Value r = Value::record(*shape);
+        const Value t = Value::table(4);
+        for (const Value& v : {r, t}) {
+            for (const Value& s : v.slots())
+                EXPECT_TRUE(s.isNil());
+            EXPECT_EQ(v.count(), 0u);
+            EXPECT_EQ(v.size(), 0);
+            EXPECT_TRUE(v["k"].isNil());
+            EXPECT_TRUE(walk(v).empty());
+        }
+        EXPECT_EQ(Value("short").toText(), "short");
+        // Dirty every part before the blocks go back: slots, a grown array part, keys.
+        for (const Value& v : {r, t}) {
+            v.set("a", "a text long enough to live outside the string's own buffer");
+            for (int i = 1; i <= 10; ++i)
+                v.append(i);
+            v.set("k", Value::array({1, 2, 3}));
+            v.set(100, 2);
+        }
+    }
+    const uint64_t reused = engine::valuePoolStats().reused - before.reused;
+    if (engine::valuePoolEnabled()) {
+        EXPECT_GT(reused, 0u);
+    } else {
+        EXPECT_EQ(reused, 0u);
+    }
+}
+
+TEST(Value, ObjectPointersTakeNoCount) {
+    const auto node = std::make_shared<Node>();
+    const Value v = Value::object(node);
+    EXPECT_EQ(v.objectPtr<Node>(), node.get());
+    EXPECT_EQ(v.objectPtr<const Node>(), node.get());
+    EXPECT_EQ(node.use_count(), 2);
+    EXPECT_EQ(v.objectPtr<View>(), nullptr);
+    EXPECT_EQ(Value(1).objectPtr<Node>(), nullptr);
 }
