@@ -150,6 +150,38 @@ class ListRecord : public base::EncodableRecord {
     Value entries_ = Value::table();
 };
 
+// A nested list as every client list is written: plain element records of the list's element
+// layout, encoded by the list encoder the rules build. The rules make a list inside an element a
+// record field, so this object only carries the list to that encoder.
+class TableRecord : public base::EncodableRecord {
+  public:
+    // `elementRules` as inside a list rule ("a@H##b@I"); one encoder per layout, shared.
+    static std::shared_ptr<const base::MessageSchema> layout(const std::string& elementRules) {
+        return base::MessageSchema::build({}, "cs", 0, {"list__T__" + elementRules});
+    }
+    explicit TableRecord(std::shared_ptr<const base::MessageSchema> layout)
+        : layout_(std::move(layout)), holder_(Value::record(layout_->shape)) {
+        holder_.setSlot(0, Value::table());
+    }
+    // Appends an entry of `values` in element field order.
+    TableRecord& add(std::initializer_list<Value> values) {
+        const auto& list = static_cast<const base::_TableEncode&>(*layout_->encoders[0]);
+        const Value e = Value::record(list.m_element_shape);
+        size_t i = 0;
+        for (const Value& v : values)
+            e.setSlot(i++, v);
+        holder_.slot(0).append(e);
+        return *this;
+    }
+    Value value() const { return toValue(std::make_shared<const TableRecord>(*this)); }
+
+    bool Encode() const override { return layout_->encoders[0]->Encode(holder_); }
+
+  private:
+    std::shared_ptr<const base::MessageSchema> layout_;
+    Value holder_;
+};
+
 // Item i of the sample bag, the same in both encodings.
 struct ItemValues {
     uint32_t id, bid, heroBid, bind, lev, pos, quantity, ctime, expire, durable, object;
@@ -195,6 +227,36 @@ Value bagItems(const base::BaseProtocalStruct& msg) {
         item.set("jewel_list",
                  ListRecord({{"bid", 'I'}, {"pos", 'I'}}).add({30000 + v.id, 1}).value());
         item.set("str_ext_list", ListRecord({{"id", 'C'}, {"attr_str", 's'}}).value());
+        items.append(item);
+    }
+    return items;
+}
+
+// The same items with every nested list as plain element records (TableRecord).
+Value bagItemsAsTables(const base::BaseProtocalStruct& msg) {
+    static const auto attrsExt = TableRecord::layout("attr_code@H##attr_val@I");
+    static const auto attr = TableRecord::layout("state@C##code@C##value@I");
+    static const auto attrsExtList = TableRecord::layout("id@C##attr@D|Dsc10500attr|");
+    static const auto oneList = TableRecord::layout("id@H##attr_one_list@D|Dsc10500attr_one_list|");
+    static const auto jewels = TableRecord::layout("bid@I##pos@I");
+    static const auto strExt = TableRecord::layout("id@C##attr_str@s");
+    const Value items = Value::table();
+    items.reserve(kItems, 0);
+    for (int i = 0; i < kItems; ++i) {
+        const ItemValues v = itemValues(i);
+        const Value item = msg.newElement("items");
+        const Value scalars[] = {v.id,       v.bid,   v.heroBid, v.bind,    v.lev,   v.pos,
+                                 v.quantity, v.ctime, v.expire,  v.durable, v.object};
+        size_t k = 0;
+        for (const Value& value : scalars)
+            item.setSlot(k++, value);
+        item.set("attrs_ext", TableRecord(attrsExt).add({1, v.power}).add({8, 1}).value());
+        const Value attrs =
+            TableRecord(attr).add({1, 3, v.power}).add({2, 4, 120}).add({3, 5, 77}).value();
+        item.set("attrs_ext_list", TableRecord(attrsExtList).add({1, attrs}).value());
+        item.set("attrs_ext_one_list", TableRecord(oneList).value());
+        item.set("jewel_list", TableRecord(jewels).add({30000 + v.id, 1}).value());
+        item.set("str_ext_list", TableRecord(strExt).value());
         items.append(item);
     }
     return items;
@@ -317,6 +379,54 @@ void BM_EncodeBag1000(benchmark::State& state) {
     if (bytes == 0) state.SkipWithError("encoding failed");
 }
 BENCHMARK(BM_EncodeBag1000);
+
+// The realistic path: element records of the items list, nested lists of element records, all
+// written by the encoders built from the rules. Its bytes are checked against the stand-in's.
+void BM_EncodeBagTables1000(benchmark::State& state) {
+    const auto msg = bagMessage();
+    const std::vector<uint8_t> expected = encodeFrame(*msg);
+    msg->set("items", bagItemsAsTables(*msg));
+    if (encodeFrame(*msg) != expected || expected.empty()) {
+        state.SkipWithError("the element-record bag encodes differently");
+        return;
+    }
+    size_t bytes = 0;
+    const Counts before;
+    for (auto _ : state) {
+        const std::vector<uint8_t> frame = encodeFrame(*msg);
+        bytes = frame.size();
+        benchmark::DoNotOptimize(frame.data());
+    }
+    report(state, bytes, before, kItems);
+    if (bytes == 0) state.SkipWithError("encoding failed");
+}
+BENCHMARK(BM_EncodeBagTables1000);
+
+// The common client message: one list of scalar-only elements (a market sell list's layout).
+void BM_EncodeFlatList1000(benchmark::State& state) {
+    auto msg = std::make_shared<base::BaseProtocalStruct>();
+    msg->AutoConstruct("cs", 13810, {"sell_list__T__item_id@I##price@I##sell_num@H##sell_type@C"});
+    const Value list = Value::table();
+    for (int i = 0; i < kItems; ++i) {
+        const Value e = msg->newElement("sell_list");
+        e.set("item_id", 100000 + i);
+        e.set("price", 50 + i % 1000);
+        e.set("sell_num", 1 + i % 99);
+        e.set("sell_type", i % 3);
+        list.append(e);
+    }
+    msg->set("sell_list", list);
+    size_t bytes = 0;
+    const Counts before;
+    for (auto _ : state) {
+        const std::vector<uint8_t> frame = encodeFrame(*msg);
+        bytes = frame.size();
+        benchmark::DoNotOptimize(frame.data());
+    }
+    report(state, bytes, before, kItems);
+    if (bytes == 0) state.SkipWithError("encoding failed");
+}
+BENCHMARK(BM_EncodeFlatList1000);
 
 void BM_DecodeBag1000(benchmark::State& state) {
     const std::vector<uint8_t> body = bagBody();

@@ -56,8 +56,10 @@ engine::Value ClassObject::get(const std::string& name) const {
 
 InstanceRef ClassObject::New(const Args& args) {
     auto obj = std::make_shared<Instance>(shared_from_this());
-    std::vector<const ClassObject*> chain;
-    for (const ClassObject* c = this; c; c = c->super_.get())
+    // Held, not pointed at: an initialiser may cut the chains (clearSuperClass) and so drop the
+    // last reference to a base still to run.
+    std::vector<ClassRef> chain;
+    for (ClassRef c = obj->class_; c; c = c->super_)
         chain.push_back(c);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!(*it)->init_) continue;

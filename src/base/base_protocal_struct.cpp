@@ -19,19 +19,6 @@ using services::UserMsgAdapter;
 // Runs are short; most fit here without touching the heap.
 constexpr size_t kInlineValues = 16;
 
-// The run's values when its fields sit side by side in the record (null otherwise): they are
-// then written as they lie, without gathering copies of them.
-const engine::Value* adjacentSlots(const engine::Value& record,
-                                   const std::vector<uint32_t>& slots) {
-    if (slots.empty()) return nullptr;
-    const std::span<const engine::Value> all = record.slots();
-    const size_t first = slots.front();
-    if (first + slots.size() > all.size()) return nullptr;
-    for (size_t i = 1; i < slots.size(); ++i)
-        if (slots[i] != first + i) return nullptr;
-    return all.data() + first;
-}
-
 template <class Fetch>
 bool writeRun(const std::string& format, size_t count, Fetch&& fetch) {
     if (count <= kInlineValues) {
@@ -161,13 +148,13 @@ EncoderList buildEncoders(const std::vector<FieldRule>& rules, const engine::Sha
 
 _DefaultEncode::_DefaultEncode(std::string format, std::vector<std::string> names,
                                std::vector<uint32_t> slots)
-    : m_format(std::move(format)), m_value_names(std::move(names)), slots_(std::move(slots)) {}
+    : m_format(std::move(format)),
+      m_value_names(std::move(names)),
+      slots_(std::move(slots)),
+      run_(std::make_shared<const services::FieldRun>(m_format, slots_)) {}
 
 bool _DefaultEncode::Encode(const engine::Value& message) const {
-    if (const engine::Value* run = adjacentSlots(message, slots_))
-        return UserMsgAdapter::WriteFMT(m_format, run, slots_.size());
-    return writeRun(m_format, slots_.size(),
-                    [&](size_t i) -> const engine::Value& { return message.slot(slots_[i]); });
+    return UserMsgAdapter::WriteRun(*run_, message.slots());
 }
 
 _DefinedEncode::_DefinedEncode(std::string name, uint32_t slot, std::string owner)
@@ -177,6 +164,36 @@ bool _DefinedEncode::Encode(const engine::Value& message) const {
     return writeRecord(message.slot(slot_), m_value_name, owner_);
 }
 
+// One step of an element of the element shape: a run of scalars, or a record field.
+struct _TableEncode::Plan {
+    struct Step {
+        const services::FieldRun* run;  // null for a record field
+        uint32_t slot;
+        const std::string* name;
+    };
+    std::vector<Step> steps;
+
+    // Null unless every element encoder is one this list can run by slot itself.
+    static std::shared_ptr<const Plan> compile(
+        const std::vector<std::shared_ptr<const FieldEncoder>>& encoders,
+        const std::shared_ptr<const engine::Shape>& shape) {
+        if (!shape) return nullptr;
+        auto plan = std::make_shared<Plan>();
+        for (const auto& encoder : encoders) {
+            if (const auto* run = dynamic_cast<const _TableDefaultEncode*>(encoder.get());
+                run && run->elementShape_ == shape) {
+                plan->steps.push_back({run->run_.get(), 0, nullptr});
+            } else if (const auto* record = dynamic_cast<const _TableDefinedEncode*>(encoder.get());
+                       record && record->elementShape_ == shape) {
+                plan->steps.push_back({nullptr, record->slot_, &record->m_value_name});
+            } else {
+                return nullptr;
+            }
+        }
+        return plan;
+    }
+};
+
 _TableEncode::_TableEncode(std::string name, uint32_t slot, std::vector<std::string> elementRules,
                            std::vector<std::shared_ptr<const FieldEncoder>> elementEncoders,
                            std::shared_ptr<const engine::Shape> elementShape, std::string owner)
@@ -185,7 +202,8 @@ _TableEncode::_TableEncode(std::string name, uint32_t slot, std::vector<std::str
       m_format_values(std::move(elementEncoders)),
       m_element_shape(std::move(elementShape)),
       slot_(slot),
-      owner_(std::move(owner)) {}
+      owner_(std::move(owner)),
+      plan_(Plan::compile(m_format_values, m_element_shape)) {}
 
 bool _TableEncode::Encode(const engine::Value& message) const {
     const engine::Value& list = message.slot(slot_);
@@ -200,6 +218,22 @@ bool _TableEncode::Encode(const engine::Value& message) const {
     if (!UserMsgAdapter::WriteUShort(static_cast<size_t>(n))) return false;
     for (int64_t i = 1; i <= n; ++i) {
         const engine::Value& element = list[i];
+        if (plan_ && element.shape() == m_element_shape) {
+            // An element record of the list's own shape: its slots as they lie, no lookups.
+            std::span<const engine::Value> slots = element.slots();
+            for (const Plan::Step& step : plan_->steps) {
+                if (step.run) {
+                    if (!UserMsgAdapter::WriteRun(*step.run, slots)) return false;
+                    continue;
+                }
+                if (!writeRecord(step.slot < slots.size() ? slots[step.slot] : engine::nilValue(),
+                                 *step.name, owner_))
+                    return false;
+                // A record's own code may have touched the element: take its slots afresh.
+                slots = element.slots();
+            }
+            continue;
+        }
         for (const auto& encoder : m_format_values)
             if (!encoder->Encode(element)) return false;
     }
@@ -213,15 +247,12 @@ _TableDefaultEncode::_TableDefaultEncode(std::string format, std::vector<std::st
       m_value_names(std::move(names)),
       keys_(m_value_names.begin(), m_value_names.end()),
       slots_(std::move(slots)),
-      elementShape_(std::move(elementShape)) {}
+      elementShape_(std::move(elementShape)),
+      run_(std::make_shared<const services::FieldRun>(m_format, slots_)) {}
 
 bool _TableDefaultEncode::Encode(const engine::Value& element) const {
-    if (element.shape() == elementShape_) {
-        if (const engine::Value* run = adjacentSlots(element, slots_))
-            return UserMsgAdapter::WriteFMT(m_format, run, slots_.size());
-        return writeRun(m_format, slots_.size(),
-                        [&](size_t i) -> const engine::Value& { return element.slot(slots_[i]); });
-    }
+    if (element.shape() == elementShape_ && elementShape_)
+        return UserMsgAdapter::WriteRun(*run_, element.slots());
     return writeRun(m_format, keys_.size(),
                     [&](size_t i) -> const engine::Value& { return element.get(keys_[i]); });
 }

@@ -12,6 +12,9 @@
 namespace engine {
 class Shape;
 }
+namespace services {
+class FieldRun;
+}
 
 namespace base {
 
@@ -41,6 +44,7 @@ class _DefaultEncode : public FieldEncoder {
 
   private:
     const std::vector<uint32_t> slots_;  // positions of the names in the message's fields
+    const std::shared_ptr<const services::FieldRun> run_;
 };
 
 // A record field of the message: its record object writes itself.
@@ -73,8 +77,10 @@ class _TableEncode : public FieldEncoder {
     const std::shared_ptr<const engine::Shape> m_element_shape;
 
   private:
+    struct Plan;  // the element encoders compiled for elements of the element shape
     const uint32_t slot_;
     const std::string owner_;
+    const std::shared_ptr<const Plan> plan_;
 };
 
 // A run of consecutive scalar fields of one list element. An element record of the list's
@@ -91,9 +97,11 @@ class _TableDefaultEncode : public FieldEncoder {
     const std::vector<std::string> m_value_names;
 
   private:
+    friend class _TableEncode;
     const std::vector<engine::Key> keys_;
     const std::vector<uint32_t> slots_;
     const std::shared_ptr<const engine::Shape> elementShape_;
+    const std::shared_ptr<const services::FieldRun> run_;
 };
 
 // A record field of one list element.
@@ -107,6 +115,7 @@ class _TableDefinedEncode : public FieldEncoder {
     const std::string m_value_name;
 
   private:
+    friend class _TableEncode;
     const engine::Key key_;
     const uint32_t slot_;
     const std::shared_ptr<const engine::Shape> elementShape_;

@@ -192,11 +192,14 @@ void BaseView::release() {
 
 void BaseView::setVisible(bool visible) {
     if (!root_wnd) return;
+    // Hiding a hidden root again must not take the disabled state of the first hide for the
+    // state to restore (a second close of a CLOSE_VISIBLE view would reopen it disabled).
+    const bool wasVisible = root_wnd->isVisible();
     root_wnd->setVisible(visible);
     engine::Widget* widget = asWidget(root_wnd);
     if (widget == nullptr) return;
     if (!visible) {
-        root_enabled = widget->isEnabled();
+        if (wasVisible) root_enabled = widget->isEnabled();
         widget->setEnabled(false);
     } else {
         widget->setEnabled(root_enabled);

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/director.h"
 #include "engine/log.h"
 
 namespace base {
@@ -17,6 +18,13 @@ struct Links {
 
 Links& links() {
     static Links l;
+    // The owners fill their entries in their set-up, which runs again after a director reset;
+    // entries kept across a reset could call into objects the reset dropped.
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("FeatureLinks", [] { FeatureLinks::clear(); });
+        return true;
+    }();
+    (void)hooked;
     return l;
 }
 
@@ -41,6 +49,11 @@ void FeatureLinks::fill(const std::string& name, Fn fn) {
         return;
     }
     links().entries[name] = std::move(fn);
+}
+
+void FeatureLinks::clear() {
+    links().entries.clear();
+    links().reported.clear();
 }
 
 bool FeatureLinks::has(const std::string& name) {

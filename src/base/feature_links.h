@@ -9,8 +9,9 @@
 namespace base {
 
 // Named entry points into features that land later ("FateStoneCtrl.openMainPanel"). The owning
-// feature fills its entries when it is built; until then a call logs once per name and does
-// nothing, so callers stay buildable without a stand-in behaviour.
+// feature fills its entries in its set-up (a controller's config()); until then a call logs once
+// per name and does nothing, so callers stay buildable without a stand-in behaviour. A director
+// reset drops every entry.
 class FeatureLinks {
   public:
     using Fn = std::function<engine::Value(const std::vector<engine::Value>& args)>;
@@ -19,6 +20,8 @@ class FeatureLinks {
     static engine::Value call(const std::string& name, const std::vector<engine::Value>& args = {});
     static void fill(const std::string& name, Fn fn);
     static bool has(const std::string& name);
+    // Drops every entry (a director reset does this: owners fill theirs again in their set-up).
+    static void clear();
 };
 
 }  // namespace base

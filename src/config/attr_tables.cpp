@@ -136,7 +136,15 @@ int64_t powerOfWeightedSum(double weightedSum) {
         engine::logError("attr: power of a sum that is not finite");
         return 0;
     }
-    return static_cast<int64_t>(std::floor(weightedSum / 100.0 + 0.5));
+    const double power = std::floor(weightedSum / 100.0 + 0.5);
+    // A sum from server values can pass 2^63, which no int64_t holds: hold it at the limit.
+    constexpr double kBound = 9223372036854775808.0;
+    if (power >= kBound || power < -kBound) {
+        engine::logError("attr: power %g does not fit 64 bits", power);
+        return power > 0 ? std::numeric_limits<int64_t>::max()
+                         : std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(power);
 }
 
 int64_t attrPower(const Value& attrs, PowerWeights weights) {

@@ -195,6 +195,9 @@ void assign(const ModulePolicy* policy, const std::string& name, Value value, bo
 
 void ConfigLoader::install() {
     base::LazyLoader& loader = base::LazyLoader::getInstance();
+    // The declare functions below set every policy again: kept ones would run each builder
+    // once more per install.
+    state().policies.clear();
     for (const std::string& path : GameConfig::paths()) {
         loader.registerModule(path, [path] {
             loadDataModule(path);

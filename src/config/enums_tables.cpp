@@ -1,6 +1,7 @@
 #include "config/enums_tables.h"
 
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 #include "base/lazy_loader.h"
@@ -37,7 +38,16 @@ int64_t EnumsTables::getRate(int64_t fromCode, int64_t toCode, int64_t amount) {
         engine::logWarning("汇率没配置好");
         return 0;
     }
-    return rate.toInt() * amount;
+    const int64_t perUnit = rate.toInt();
+    int64_t value = 0;
+    if (__builtin_mul_overflow(perUnit, amount, &value)) {
+        // The amount comes from the server: a product past 64 bits is held at the limit.
+        engine::logError("getRate: %lld x %lld does not fit 64 bits",
+                         static_cast<long long>(perUnit), static_cast<long long>(amount));
+        return (perUnit < 0) == (amount < 0) ? std::numeric_limits<int64_t>::max()
+                                             : std::numeric_limits<int64_t>::min();
+    }
+    return value;
 }
 
 Value EnumsTables::icon(int64_t id) {

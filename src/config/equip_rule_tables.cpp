@@ -6,6 +6,7 @@
 #include "base/lazy_loader.h"
 #include "config/career_map.h"
 #include "config/item_table.h"
+#include "engine/log.h"
 
 namespace config {
 
@@ -128,8 +129,16 @@ std::vector<int64_t> EquipRuleTables::refineSkillPreview(int64_t type, int64_t i
 int64_t EquipRuleTables::jewelAttrUnderSkill(int64_t jewelAttr, int64_t skillId) {
     const Value skill = table("EqmRefineBase")[skillId];
     if (skill["code"].toText() != "jewel") return jewelAttr;
-    const double raised = static_cast<double>(jewelAttr) * (1 + skill["args"].toNumber() / 100);
-    return static_cast<int64_t>(std::ceil(raised));
+    const double raised =
+        std::ceil(static_cast<double>(jewelAttr) * (1 + skill["args"].toNumber() / 100));
+    // A patched args that no 64-bit value can carry is a broken row, not a raise.
+    if (!(std::fabs(raised) < 9.2e18)) {
+        engine::logError("EqmRefineBase %lld: args %s raise %lld beyond 64 bits; not raised",
+                         static_cast<long long>(skillId), skill["args"].toText().c_str(),
+                         static_cast<long long>(jewelAttr));
+        return jewelAttr;
+    }
+    return static_cast<int64_t>(raised);
 }
 
 std::optional<int64_t> EquipRuleTables::highestGrade(int64_t itemLev) {

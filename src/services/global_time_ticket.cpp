@@ -25,7 +25,8 @@ GlobalTimeTicket::TicketId GlobalTimeTicket::add(Fn fn, double interval, unsigne
         engine::logError("GlobalTimeTicket.add: no function for timer '%s'", name.c_str());
         return 0;
     }
-    if (!name.empty()) remove(name);
+    // By name only: a name of digits must not reach the unrelated timer with that id.
+    if (const auto n = byName_.find(name); !name.empty() && n != byName_.end()) remove(n->second);
     const TicketId id = nextId_++;
     auto& scheduler = engine::Director::getInstance().getScheduler();
     const engine::ScheduleId sid = scheduler.schedule(

@@ -210,14 +210,18 @@ bool requireHeader(const char* what) {
     return false;
 }
 
-// The frame limit counts everything after the length field.
-bool withinFrameLimit(const char* what, size_t mark) {
+[[gnu::noinline]] bool frameLimitExceeded(const char* what, size_t mark) {
     Outgoing& o = outgoing();
-    if (o.bytes.size() - kLengthField <= GameNet::kMaxFrameBody) return true;
     engine::logError("UserMsgAdapter.%s: the message would exceed the frame limit of %zu bytes",
                      what, GameNet::kMaxFrameBody);
     o.bytes.resize(mark);
     return false;
+}
+
+// The frame limit counts everything after the length field.
+bool withinFrameLimit(const char* what, size_t mark) {
+    if (outgoing().bytes.size() - kLengthField <= GameNet::kMaxFrameBody) return true;
+    return frameLimitExceeded(what, mark);
 }
 
 std::vector<uint8_t> finish() {
@@ -304,7 +308,8 @@ bool UserMsgAdapter::WriteHeader(uint32_t number, uint32_t flag) {
                          flag);
         return false;
     }
-    o.bytes.reserve(std::clamp<size_t>(o.lastFrame, 64, kMaxReserve));
+    // A run writes 8 bytes past its end before it is cut to size: room for those as well.
+    o.bytes.reserve(std::clamp<size_t>(o.lastFrame + 8, 64, kMaxReserve));
     putBE(o.bytes, 0, 4);  // the length, filled when the frame is finished
     putBE(o.bytes, number, 2);
     putBE(o.bytes, flag, 1);
@@ -344,14 +349,92 @@ bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* val
     return withinFrameLimit("WriteFMT", mark);
 }
 
+FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
+    : letters_(std::move(letters)), slots_(std::move(slots)) {
+    if (letters_.size() != slots_.size()) {
+        // WriteRun then takes the checked way, which reports the mismatch on every write.
+        engine::logError("FieldRun: %zu slots for the %zu letters \"%s\"", slots_.size(),
+                         letters_.size(), letters_.c_str());
+        return;
+    }
+    std::vector<Op> ops;
+    ops.reserve(letters_.size());
+    size_t bytes = 0;
+    for (size_t i = 0; i < letters_.size(); ++i) {
+        const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters_[i])];
+        if (integer.width == 0) return;  // texts and unknown letters: the checked way only
+        ops.push_back({slots_[i], static_cast<uint32_t>(integer.width), integer.min, integer.max});
+        bytes += static_cast<size_t>(integer.width);
+    }
+    ops_ = std::move(ops);
+    integerBytes_ = bytes;
+}
+
+bool UserMsgAdapter::WriteRun(const FieldRun& run, std::span<const engine::Value> record) {
+    Outgoing& o = outgoing();
+    if (!run.ops_.empty() && o.header) {
+        // Straight into the message: every store writes 8 bytes and keeps its width, so the run
+        // takes 8 bytes to spare and is cut to its size after.
+        std::vector<uint8_t>& out = o.bytes;
+        const size_t mark = out.size();
+        out.resize(mark + run.integerBytes_ + 8);
+        uint8_t* p = out.data() + mark;
+        bool fits = true;
+        for (const FieldRun::Op& op : run.ops_) {
+            const engine::Value& v = op.slot < record.size() ? record[op.slot] : engine::nilValue();
+            int64_t n = 0;
+            if (v.isInt()) {
+                n = v.toInt();
+            } else if (!v.isNil()) {
+                fits = false;
+                break;
+            }
+            if (n < op.min || n > op.max) {
+                fits = false;
+                break;
+            }
+            uint64_t be = static_cast<uint64_t>(n) << (64 - 8 * op.width);
+            if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
+            std::memcpy(p, &be, 8);
+            p += op.width;
+        }
+        if (fits) {
+            out.resize(mark + run.integerBytes_);
+            return withinFrameLimit("WriteFMT", mark);
+        }
+        // Anything else (a number, a text, a value that does not fit) takes the checked way
+        // below, which writes or logs exactly as WriteFMT does.
+        out.resize(mark);
+    }
+    constexpr size_t kInline = 16;
+    const size_t count = run.slots_.size();
+    const auto at = [&](size_t i) -> const engine::Value& {
+        const uint32_t slot = run.slots_[i];
+        return slot < record.size() ? record[slot] : engine::nilValue();
+    };
+    if (count <= kInline) {
+        engine::Value values[kInline];
+        for (size_t i = 0; i < count; ++i)
+            values[i] = at(i);
+        return WriteFMT(run.letters_, values, count);
+    }
+    std::vector<engine::Value> values;
+    values.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        values.push_back(at(i));
+    return WriteFMT(run.letters_, values.data(), values.size());
+}
+
 bool UserMsgAdapter::WriteUShort(size_t count) {
     if (!requireHeader("WriteUShort")) return false;
     if (count > 65535) {
         engine::logError("UserMsgAdapter.WriteUShort: a count of %zu does not fit 16 bits", count);
         return false;
     }
-    const size_t mark = outgoing().bytes.size();
-    putBE(outgoing().bytes, count, 2);
+    std::vector<uint8_t>& out = outgoing().bytes;
+    const size_t mark = out.size();
+    const uint8_t be[2] = {static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
+    out.insert(out.end(), be, be + 2);
     return withinFrameLimit("WriteUShort", mark);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,30 @@
 namespace services {
 
 class MsgReader;
+
+// A run of scalar fields compiled once from its letters and the positions of its values in a
+// record (the encoders' fast path, UserMsgAdapter::WriteRun).
+class FieldRun {
+  public:
+    // `slots[k]` is where the value of letter k lies; letters and slots have the same length.
+    FieldRun(std::string letters, std::vector<uint32_t> slots);
+
+    const std::string& letters() const { return letters_; }
+    const std::vector<uint32_t>& slots() const { return slots_; }
+
+  private:
+    friend class UserMsgAdapter;
+    struct Op {
+        uint32_t slot;
+        uint32_t width;  // bytes on the wire
+        int64_t min;
+        int64_t max;
+    };
+    std::string letters_;
+    std::vector<uint32_t> slots_;
+    std::vector<Op> ops_;      // empty unless every letter is an integer letter
+    size_t integerBytes_ = 0;  // the run's size on the wire when it is all integers
+};
 
 // The message writer: plain functions over the one outgoing message under construction
 // (WriteBegin … Send). Every function gives true on success; a send stops at the first false.
@@ -30,6 +56,9 @@ class UserMsgAdapter {
     }
     // A list's element count; false when it does not fit 16 bits.
     static bool WriteUShort(size_t count);
+    // WriteFMT of a compiled run with the values of `record` at the run's slots (absent past its
+    // end): the same bytes, checks and log, without gathering the values.
+    static bool WriteRun(const FieldRun& run, std::span<const engine::Value> record);
     // Finishes the frame and hands it to the connection `connection` (GameNet's game_net_id).
     static bool Send(int connection);
 

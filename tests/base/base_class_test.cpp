@@ -173,3 +173,22 @@ TEST_F(BaseClassTest, ClearSuperClassCutsEveryChainAndTheLoader) {
     fresh->set("v", 3);
     EXPECT_EQ(freshSub->New()->get("v").toInt(), 3);
 }
+
+TEST_F(BaseClassTest, AnInitialiserThatCutsTheChainsLeavesTheRunningNewIntact) {
+    // Only the leaf is held here: the bases live through the chain and the class registry.
+    auto root = BaseClass(nullptr, "Root");
+    auto middle = BaseClass(root, "Middle");
+    const auto leaf = BaseClass(middle, "Leaf");
+    root->setInit([this](Instance&, const Args&) {
+        calls.push_back("init root");
+        base::clearSuperClass();
+        return Value();
+    });
+    middle->setInit(recorder("init middle"));
+    leaf->setInit(recorder("init leaf"));
+    root.reset();
+    middle.reset();
+    leaf->New({1});
+    EXPECT_EQ(calls, (std::vector<std::string>{"init root", "init middle 1", "init leaf 1"}));
+    EXPECT_EQ(leaf->super(), nullptr);
+}

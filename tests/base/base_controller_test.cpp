@@ -9,6 +9,7 @@
 #include "base/base_protocal_struct.h"
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "engine/director.h"
 #include "services/game_net.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
@@ -222,4 +223,7 @@ TEST(FeatureLinksTest, AnUnbuiltLinkLogsOnceAndDoesNothingUntilFilled) {
                        [](const std::vector<Value>& args) { return Value(args[0].toInt() * 2); });
     EXPECT_TRUE(FeatureLinks::has(name));
     EXPECT_EQ(FeatureLinks::call(name, {21}).toInt(), 42);
+
+    engine::Director::getInstance().reset();  // owners fill their entries again in their set-up
+    EXPECT_FALSE(FeatureLinks::has(name));
 }

@@ -194,6 +194,54 @@ TEST(BaseProtocalStruct, RecordElementsWriteThemselvesInRuleOrder) {
     EXPECT_FALSE(log.errors().empty());
 }
 
+// Elements made by newElement are written by slot; plain tables by name. Both give the same
+// bytes and the same failures, records and values off the integer path included.
+TEST(BaseProtocalStruct, ElementRecordsAndPlainTablesEncodeAlike) {
+    const auto msg = make(305, {"n__H", "items__T__a@I##b@C##rec@D|Dcs305rec|##t@s##c@h"});
+    const auto probe = std::make_shared<Probe>("H", std::vector<Value>{Value(0x0102)});
+    const Value rec = base::EncodableRecord::toValue(probe);
+    struct ElementCase {
+        const char* what;
+        std::vector<std::pair<const char*, Value>> fields;
+        bool ok;
+    };
+    const std::vector<ElementCase> cases = {
+        {"all set", {{"a", 70000}, {"b", 255}, {"rec", rec}, {"t", "hi"}, {"c", -2}}, true},
+        {"absent scalars", {{"rec", rec}}, true},
+        {"whole number and numeric text", {{"a", 3.0}, {"b", "12"}, {"rec", rec}}, true},
+        {"too large", {{"a", 1}, {"b", 256}, {"rec", rec}}, false},
+        {"negative unsigned", {{"a", -1}, {"rec", rec}}, false},
+        {"table for a text", {{"rec", rec}, {"t", Value::table()}}, false},
+    };
+    for (const ElementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Value plain = Value::table();
+        const Value made = msg->newElement("items");
+        for (const auto& [name, value] : c.fields) {
+            plain.set(name, value);
+            made.set(name, value);
+        }
+        msg->set("n", 1);
+        // The element under test is the second: the first one's bytes stay pending.
+        const Value first = msg->newElement("items");
+        first.set("rec", rec);
+        std::vector<Bytes> frames;
+        std::vector<size_t> errors;
+        for (const Value& e : {plain, made}) {
+            msg->set("items", Value::array({first, e}));
+            testing_support::LogCapture log;
+            UserMsgAdapter::WriteBegin();
+            UserMsgAdapter::WriteHeader(305, 0);
+            EXPECT_EQ(msg->Encode(), c.ok);
+            frames.push_back(UserMsgAdapter::pending());
+            errors.push_back(log.errors().size());
+        }
+        EXPECT_EQ(frames[0], frames[1]);
+        EXPECT_EQ(errors[0], errors[1]);
+        EXPECT_EQ(errors[0], c.ok ? 0u : 1u);
+    }
+}
+
 TEST(BaseProtocalStruct, MissingListsAndRecordObjectsAreProgrammingErrors) {
     testing_support::LogCapture log;
     const auto list = make(304, {"n__C", "items__T__x@I"});

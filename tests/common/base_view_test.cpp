@@ -285,6 +285,20 @@ TEST_F(BaseViewTest, HidingDisablesTheRootAndShowingRestoresIt) {
     EXPECT_TRUE(root->isEnabled());
 }
 
+TEST_F(BaseViewTest, ClosingAHiddenViewAgainKeepsItsRootEnabledForTheNextOpen) {
+    RecordingView view(calls);
+    view.close_mode = CloseMode::CLOSE_VISIBLE;
+    view.open();
+    auto* root = dynamic_cast<engine::Widget*>(view.getRootWnd().get());
+    ASSERT_NE(root, nullptr);
+    view.close();
+    view.close();  // hides the hidden root once more
+    EXPECT_FALSE(root->isEnabled());
+    view.open();
+    EXPECT_TRUE(root->isVisible());
+    EXPECT_TRUE(root->isEnabled());
+}
+
 // A panel of the stack: a view that registers itself when it opens.
 class PanelView : public RecordingView {
   public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,15 @@ TEST_F(AttrTablesTest, PowerRoundsHalfUpAfterWeighting) {
     EXPECT_EQ(config::powerOfWeightedSum(449.999), 4);
     EXPECT_EQ(config::powerOfWeightedSum(-50), 0);
     EXPECT_EQ(config::powerOfWeightedSum(-51), -1);
+}
+
+TEST_F(AttrTablesTest, APowerBeyond64BitsIsHeldAtTheLimit) {
+    testing_support::LogCapture log;
+    // 2^62 points of a weight-1000 key: a hundredth of that is past what 64 bits hold.
+    EXPECT_EQ(config::powerOfWeightedSum(4.6e18 * 1000), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(config::powerOfWeightedSum(-1e30), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(config::powerOfWeightedSum(9.2e20), 9200000000000000000);
+    EXPECT_TRUE(log.contains("does not fit 64 bits"));
 }
 
 TEST_F(AttrTablesTest, MalformedAttributeSetsAreLoggedAndAddNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -214,6 +215,15 @@ TEST_F(BaseTablesTest, ExchangeRates) {
     EXPECT_EQ(EnumsTables::getRate(2, 8, 3), 0);
     EXPECT_EQ(EnumsTables::getRate(99, 2), 0);
     EXPECT_TRUE(log.contains("汇率没配置好"));
+}
+
+TEST_F(BaseTablesTest, AnExchangeBeyond64BitsIsHeldAtTheLimit) {
+    testing_support::LogCapture log;
+    const int64_t big = std::numeric_limits<int64_t>::max() / 1000;  // times 1600: too much
+    EXPECT_EQ(EnumsTables::getRate(8, 2, big), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(EnumsTables::getRate(8, 2, -big), std::numeric_limits<int64_t>::min());
+    EXPECT_TRUE(log.contains("does not fit 64 bits"));
+    EXPECT_EQ(EnumsTables::getRate(8, 2, -3), -4800);
 }
 
 TEST_F(BaseTablesTest, DefeatAdviceIcons) {

@@ -249,6 +249,21 @@ TEST_F(ConfigLoaderTest, MissingFileIsReportedOnce) {
     EXPECT_NE(log.errors().front().find("config/no_such_module"), std::string::npos);
 }
 
+TEST_F(ConfigLoaderTest, InstallingAgainRunsEachBuilderOncePerLoad) {
+    ConfigLoader::install();  // the fixture installed once already
+    // Palettes that cannot load: every run of the palette builder says so.
+    patch("config/config_color_code", "{");
+    testing_support::LogCapture log;
+    ASSERT_TRUE(ConfigLoader::loadDataModule("config/config_color"));
+    const std::vector<std::string> errors = log.errors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) {
+                                return e.find("Color3 and Color4 are not loaded") !=
+                                       std::string::npos;
+                            }),
+              1);
+}
+
 TEST_F(ConfigLoaderTest, AssignOnceAndMergedGlobalsOnReload) {
     ASSERT_TRUE(ConfigLoader::loadDataModule("config/config_common"));
     const Value gameSystem = loader().getGlobal("GameSystem");

@@ -8,6 +8,7 @@
 #include "config/equip_rule_tables.h"
 #include "config/intensify_tables.h"
 #include "support/config_fixture.h"
+#include "support/log_capture.h"
 
 using base::Config;
 using config::EquipRuleTables;
@@ -166,6 +167,15 @@ TEST_F(EquipTablesTest, WashSkills) {
     EXPECT_EQ(EquipRuleTables::jewelAttrUnderSkill(101, 120), 107) << "rounded up";
     EXPECT_EQ(EquipRuleTables::jewelAttrUnderSkill(101, 102), 101);
     EXPECT_EQ(EquipRuleTables::jewelAttrUnderSkill(101, 999), 101);
+}
+
+TEST_F(EquipTablesTest, AWashSkillRaiseBeyond64BitsIsRefused) {
+    patch("config/config_item_misc", R"({"EqmRefineBase": {
+        "120": {"code": "jewel", "args": 1e300}, "121": {"code": "jewel", "args": -1e300}}})");
+    testing_support::LogCapture log;
+    EXPECT_EQ(EquipRuleTables::jewelAttrUnderSkill(101, 120), 101);
+    EXPECT_EQ(EquipRuleTables::jewelAttrUnderSkill(101, 121), 101);
+    EXPECT_TRUE(log.contains("beyond 64 bits"));
 }
 
 TEST_F(EquipTablesTest, QualityGrades) {

@@ -66,3 +66,15 @@ TEST_F(GlobalTimeTicketTest, DelayTicketAndRemoveAll) {
     EXPECT_EQ(b, 3);
     EXPECT_EQ(tickets.add(nullptr, 1, 1, "none"), 0u);
 }
+
+TEST_F(GlobalTimeTicketTest, ANameOfDigitsReplacesOnlyTheTimerOfThatName) {
+    int unnamed = 0, named = 0;
+    const auto id = tickets.add([&] { ++unnamed; }, 0.1, 0);
+    // The name happens to spell the other timer's id: that timer is not the one replaced.
+    tickets.add([&] { ++named; }, 0.1, 0, std::to_string(id));
+    step(0.1);
+    EXPECT_EQ(unnamed, 1);
+    EXPECT_EQ(named, 1);
+    EXPECT_TRUE(tickets.hasTicket(id));
+    EXPECT_TRUE(tickets.hasTicket(std::to_string(id)));
+}

@@ -172,6 +172,74 @@ TEST(UserMsgAdapterTest, TheWholeFrameStaysWithinTheLimit) {
     EXPECT_TRUE(log.contains("frame limit"));
 }
 
+// WriteRun is WriteFMT over a record's slots: same result, same bytes, same log, for values on
+// and off its fast path.
+TEST(UserMsgAdapterTest, WriteRunWritesAndFailsExactlyAsWriteFMT) {
+    struct RunCase {
+        const char* letters;
+        std::vector<uint32_t> slots;
+        std::vector<Value> record;
+    };
+    const int64_t i64min = std::numeric_limits<int64_t>::min();
+    const std::vector<RunCase> cases = {
+        {"CcHhIil", {0, 1, 2, 3, 4, 5, 6}, {255, -128, 65535, -32768, 4294967295LL, -1, i64min}},
+        {"IHC", {2, 0, 1}, {7, 300, 70000}},  // slots out of order
+        {"CCC", {0, 1, 5}, {1, Value()}},     // nil and past the record: zero
+        {"CI", {0, 1}, {256, 1}},             // does not fit: fails, nothing kept
+        {"HI", {0, 1}, {1, -1}},
+        {"II", {0, 1}, {1, 3.0}},          // a whole number: the checked way
+        {"IC", {0, 1}, {"12", 1.5}},       // text that reads as a number; 1.5
+        {"HsC", {0, 1, 2}, {4, "ok", 9}},  // a text letter in the run
+        {"Cs", {0, 1}, {1, Value::table()}},
+        {"Cx", {0, 1}, {1, 1}},  // an unknown letter
+        {"CC", {0}, {1, 2}},     // fewer slots than letters
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.letters);
+        std::vector<Value> gathered;
+        for (uint32_t slot : c.slots)
+            gathered.push_back(slot < c.record.size() ? c.record[slot] : Value());
+        begin();
+        ASSERT_TRUE(UserMsgAdapter::WriteFMT("H", {5}));
+        bool expected = false;
+        std::vector<std::string> expectedLog;
+        {
+            testing_support::LogCapture log;
+            expected = UserMsgAdapter::WriteFMT(c.letters, gathered.data(), gathered.size());
+            expectedLog = log.errors();
+        }
+        const Bytes expectedBytes = UserMsgAdapter::pending();
+        begin();
+        ASSERT_TRUE(UserMsgAdapter::WriteFMT("H", {5}));
+        testing_support::LogCapture log;
+        const services::FieldRun run(c.letters, c.slots);
+        const std::vector<std::string> built = log.errors();
+        EXPECT_EQ(UserMsgAdapter::WriteRun(run, c.record), expected);
+        EXPECT_EQ(UserMsgAdapter::pending(), expectedBytes);
+        const std::vector<std::string> all = log.errors();
+        const std::vector<std::string> written(all.begin() + static_cast<long>(built.size()),
+                                               all.end());
+        EXPECT_EQ(written, expectedLog);
+    }
+}
+
+TEST(UserMsgAdapterTest, WriteRunKeepsTheFrameLimitAndNeedsAHeader) {
+    const services::FieldRun run("II", {0, 1});
+    const std::vector<Value> record = {1, 2};
+    begin();
+    const size_t fill = services::GameNet::kMaxFrameBody - 3 - 4 - 6;
+    ASSERT_TRUE(UserMsgAdapter::WriteFMT("b", {Value::bytes(std::string(fill, 'x'))}));
+    const size_t size = UserMsgAdapter::pending().size();
+    testing_support::LogCapture log;
+    EXPECT_FALSE(UserMsgAdapter::WriteRun(run, record));  // 8 bytes where 6 are left
+    EXPECT_EQ(UserMsgAdapter::pending().size(), size);
+    EXPECT_TRUE(log.contains("frame limit"));
+
+    ASSERT_TRUE(UserMsgAdapter::WriteBegin());
+    EXPECT_FALSE(UserMsgAdapter::WriteRun(run, record));
+    EXPECT_TRUE(log.contains("no message begun"));
+}
+
 // ---- reader
 
 class MsgReaderTest : public ::testing::Test {
