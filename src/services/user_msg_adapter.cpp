@@ -131,20 +131,55 @@ bool integerOf(const engine::Value& v, int64_t& out, const char*& why) {
                 s.remove_prefix(1);
             while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
                 s.remove_suffix(1);
-            if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-            // Exact for plain integers, which a double would round beyond 2^53.
-            const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-            if (ptr == s.data() + s.size() && !s.empty()) {
-                if (ec == std::errc()) return true;
-                why = "out of range";
-                return false;
+            // Decimal texts only (a sign, digits, a fraction, an exponent; no hexadecimal). Plain
+            // digits are read exactly, never through a double, so nothing is rounded to fit.
+            std::string_view digits = s;
+            const bool negative = !digits.empty() && digits.front() == '-';
+            if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+                digits.remove_prefix(1);
             }
-            const double d = v.toNumber(std::numeric_limits<double>::quiet_NaN());
-            if (std::isnan(d)) {
+            const auto allDigits = [](std::string_view t) {
+                for (char c : t) {
+                    if (c < '0' || c > '9') return false;
+                }
+                return true;
+            };
+            const size_t e = digits.find_first_of("eE");
+            const std::string_view mantissa = digits.substr(0, e);
+            const size_t dot = mantissa.find('.');
+            const std::string_view whole = mantissa.substr(0, dot);
+            const std::string_view fraction =
+                dot == std::string_view::npos ? std::string_view() : mantissa.substr(dot + 1);
+            std::string_view exponent =
+                e == std::string_view::npos ? std::string_view() : digits.substr(e + 1);
+            if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) {
+                exponent.remove_prefix(1);
+            }
+            if (whole.empty() || !allDigits(whole) || !allDigits(fraction) ||
+                (e != std::string_view::npos && (exponent.empty() || !allDigits(exponent)))) {
                 why = "not a number";
                 return false;
             }
-            return wholeDouble(d, out, why);
+            if (e != std::string_view::npos) {
+                // Through a double, which is exact only up to 2^53.
+                const double d = v.toNumber(std::numeric_limits<double>::quiet_NaN());
+                if (std::isnan(d) || std::fabs(d) > 9007199254740992.0) {
+                    why = "not an exact whole number";
+                    return false;
+                }
+                return wholeDouble(d, out, why);
+            }
+            if (fraction.find_first_not_of('0') != std::string_view::npos) {
+                why = "not a whole number";
+                return false;
+            }
+            const std::string text = (negative ? "-" : "") + std::string(whole);
+            const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+            if (ec != std::errc() || ptr != text.data() + text.size()) {
+                why = "out of range";
+                return false;
+            }
+            return true;
         }
         default:
             why = "not a number";

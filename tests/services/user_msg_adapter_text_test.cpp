@@ -23,23 +23,20 @@ std::optional<std::vector<uint8_t>> written(char letter, const Value& value) {
 
 }  // namespace
 
-// Fails today: a text reaches the integer letters through the general number parser, which
-// also takes hexadecimal ("0x10" is written as 16), and the sign check lets "+-5" through as
-// -5. Only decimal texts are accepted (docs/protocol.md).
-TEST(ReviewUserMsgAdapter, DISABLED_OnlyDecimalTextsAreNumbersForIntegerLetters) {
+// Only decimal texts are numbers for the integer letters (docs/protocol.md): no hexadecimal,
+// one sign at most.
+TEST(UserMsgAdapterText, OnlyDecimalTextsAreNumbersForIntegerLetters) {
     testing_support::LogCapture log;
     EXPECT_FALSE(written('H', Value("0x10")));
     EXPECT_FALSE(written('h', Value("+-5")));
     EXPECT_EQ(written('H', Value("16")), (std::vector<uint8_t>{0, 16}));
 }
 
-// Fails today: a decimal text with a fraction part goes through a double, so a whole value
-// beyond 2^53 is silently rounded (...993.0 is written as ...992) instead of written exactly or
-// refused: nothing is ever changed to fit.
-TEST(ReviewUserMsgAdapter, DISABLED_AWholeDecimalTextIsWrittenExactlyOrRefused) {
+// A whole decimal text beyond 2^53 is written exactly: nothing is rounded to fit.
+TEST(UserMsgAdapterText, AWholeDecimalTextIsWrittenExactlyOrRefused) {
     testing_support::LogCapture log;
     const auto bytes = written('l', Value("9007199254740993.0"));
-    if (bytes) {
-        EXPECT_EQ(*bytes, (std::vector<uint8_t>{0, 0x20, 0, 0, 0, 0, 0, 1}));
-    }
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, (std::vector<uint8_t>{0, 0x20, 0, 0, 0, 0, 0, 1}));
+    EXPECT_FALSE(written('I', Value("3.5")));
 }
