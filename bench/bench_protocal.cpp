@@ -14,6 +14,8 @@
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "base/protocal_rules_mgr.h"
+#include "config/protocal/cmd_resolve_112.h"
+#include "config/protocal/cmd_resolve_200.h"
 #include "engine/shape.h"
 #include "engine/value.h"
 #include "item.pb.h"
@@ -563,5 +565,80 @@ void BM_DecodeDeepNest(benchmark::State& state) {
     report(state, body.size(), before, leaves);
 }
 BENCHMARK(BM_DecodeDeepNest);
+
+// The deepest messages of the catalogue, 11237 (rune data: five lists deep, item tuples inside)
+// and 20012 (battle plays: four records deep), with `fan` elements in every list.
+void writeSample(const base::ReadLayout& layout, int fan, int& leaves, std::vector<uint8_t>& out) {
+    const auto put = [&](uint64_t v, int width) {
+        for (int shift = (width - 1) * 8; shift >= 0; shift -= 8)
+            out.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    for (const auto& f : layout.fields) {
+        switch (f.op) {
+            case 'T':
+            case 'D':
+                put(static_cast<uint64_t>(fan), 2);
+                for (int i = 0; i < fan; ++i)
+                    writeSample(*f.sub, fan, leaves, out);
+                break;
+            case 'C':
+            case 'c':
+                put(1, 1);
+                ++leaves;
+                break;
+            case 'H':
+            case 'h':
+                put(2, 2);
+                ++leaves;
+                break;
+            case 'I':
+            case 'i':
+                put(3, 4);
+                ++leaves;
+                break;
+            case 'l':
+                put(4, 8);
+                ++leaves;
+                break;
+            case 's':
+            case 'b':
+                put(2, f.op == 's' ? 2 : 4);
+                out.push_back('o');
+                out.push_back('k');
+                ++leaves;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void BM_DecodeDeepest(benchmark::State& state) {
+    config::cmd_resolve_112();
+    config::cmd_resolve_200();
+    const auto number = static_cast<uint32_t>(state.range(0));
+    auto& catalogue = base::ProtocalCatalogue::getInstance();
+    const base::MessageClass* cls = catalogue.find(number, base::Direction::Server);
+    const base::ReadLayout* layout = cls ? catalogue.readLayout(*cls) : nullptr;
+    if (layout == nullptr) {
+        state.SkipWithError("no read layout");
+        return;
+    }
+    int leaves = 0;
+    std::vector<uint8_t> body;
+    writeSample(*layout, 3, leaves, body);
+    const Counts before;
+    for (auto _ : state) {
+        const std::optional<Value> msg =
+            base::MessageCodec::decode(number, body.data(), body.size());
+        if (!msg) {
+            state.SkipWithError("decoding failed");
+            break;
+        }
+        benchmark::DoNotOptimize(msg->isTable());
+    }
+    report(state, body.size(), before, leaves);
+}
+BENCHMARK(BM_DecodeDeepest)->Arg(11237)->Arg(20012);
 
 }  // namespace
