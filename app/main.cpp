@@ -1,41 +1,95 @@
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
+#include "base/message_codec.h"
 #include "common/error_handling.h"
+#include "common/global_constants.h"
 #include "common/safe_call.h"
 #include "config/protocal/catalogue_modules.h"
 #include "config/protocal/protocal_listing.h"
 #include "engine/director.h"
+#include "engine/file_utils.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/screen_dump.h"
-#include "services/view_manager.h"
+#include "file_update/file_update.h"
+#include "file_update/game_module_list.h"
+#include "file_update/update_settings.h"
 
 namespace {
+
+constexpr const char* kDefaultSettings = "assets/settings.json";
 
 struct Options {
     int frames = 10;
     bool keepRunning = false;
     bool json = false;
     bool listMessages = false;
+    double bootTimeout = 120;
+    std::string settingsFile = kDefaultSettings;
+    bool settingsGiven = false;
+    std::string writablePath;
+    // Overrides of single settings.
+    std::optional<std::string> platform;
+    std::optional<std::string> platformName;
+    std::optional<std::string> cdnUrlBase;
+    std::optional<std::string> gameServer;
+    std::optional<long long> nowVersion;
+    bool stable = false;
 };
 
 void usage() {
     std::printf(
-        "usage: kestrava [--frames N] [--keep-running] [--json] [--list-messages]\n"
-        "  --frames N       frames to run before printing the screen tree (default 10)\n"
-        "  --keep-running   keep the frame loop running on the real clock until killed\n"
-        "  --json           print the screen tree as JSON\n"
-        "  --list-messages  print every message class and nested record class of the catalogue,\n"
-        "                   then exit\n");
+        "usage: kestrava [options]\n"
+        "  --settings FILE          settings: edition switches and default addresses\n"
+        "                           (default %s)\n"
+        "  --platform NAME          PLATFORM switch (windows, linux, android, iphone ...)\n"
+        "  --platform-name NAME     PLATFORM_NAME switch, the edition's name\n"
+        "  --stable                 IS_STABLE switch: the stable update source\n"
+        "  --cdn-url-base ADDRESS   CDN_URL_BASE switch: where the url config is fetched\n"
+        "  --now-version N          the patch number built into the package\n"
+        "  --game-server HOST:PORT  connect to this game server when the game begins\n"
+        "  --writable-path DIR      the writable path (patches and the device store)\n"
+        "  --frames N               frames to run after the hand-over before printing the\n"
+        "                           screen tree (default 10)\n"
+        "  --boot-timeout SECONDS   give up (exit 1) when the game has not begun by then\n"
+        "                           (default 120)\n"
+        "  --keep-running           keep the frame loop running on the real clock until killed\n"
+        "  --json                   print the screen tree as JSON\n"
+        "  --list-messages          print every message class and nested record class of the\n"
+        "                           catalogue, then exit\n",
+        kDefaultSettings);
 }
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) {
+        const bool hasValue = i + 1 < argc;
+        if (a == "--frames" && hasValue) {
             o.frames = std::atoi(argv[++i]);
+        } else if (a == "--boot-timeout" && hasValue) {
+            o.bootTimeout = std::atof(argv[++i]);
+        } else if (a == "--settings" && hasValue) {
+            o.settingsFile = argv[++i];
+            o.settingsGiven = true;
+        } else if (a == "--writable-path" && hasValue) {
+            o.writablePath = argv[++i];
+        } else if (a == "--platform" && hasValue) {
+            o.platform = argv[++i];
+        } else if (a == "--platform-name" && hasValue) {
+            o.platformName = argv[++i];
+        } else if (a == "--cdn-url-base" && hasValue) {
+            o.cdnUrlBase = argv[++i];
+        } else if (a == "--game-server" && hasValue) {
+            o.gameServer = argv[++i];
+        } else if (a == "--now-version" && hasValue) {
+            o.nowVersion = std::atoll(argv[++i]);
+        } else if (a == "--stable") {
+            o.stable = true;
         } else if (a == "--keep-running") {
             o.keepRunning = true;
         } else if (a == "--json") {
@@ -54,6 +108,46 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// The whole file, or nothing when it cannot be read. Taken as given (relative to the current
+// folder), not through the client's file lookup: the settings choose where that looks.
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+// The settings file, then the flags over it. False when a file named on the command line, or a
+// flag, cannot be used.
+bool loadSettings(const Options& o, file_update::UpdateSettings& settings) {
+    if (const std::optional<std::string> text = readWholeFile(o.settingsFile)) {
+        std::string why;
+        if (!file_update::UpdateSettings::fromJson(*text, settings, why)) {
+            engine::logError("kestrava: %s: %s", o.settingsFile.c_str(), why.c_str());
+            if (o.settingsGiven) return false;
+        }
+    } else if (o.settingsGiven) {
+        engine::logError("kestrava: cannot read the settings file %s", o.settingsFile.c_str());
+        return false;
+    } else {
+        engine::logWarning("kestrava: no %s; running with the built-in settings",
+                           o.settingsFile.c_str());
+    }
+    common::EditionSwitches& s = settings.switches;
+    if (o.platform) s.PLATFORM = *o.platform;
+    if (o.platformName) s.PLATFORM_NAME = *o.platformName;
+    if (o.cdnUrlBase) s.CDN_URL_BASE = *o.cdnUrlBase;
+    if (o.stable) s.IS_STABLE = true;
+    if (o.nowVersion) settings.NOW_VERSION = *o.nowVersion;
+    if (o.gameServer && !settings.setGameServer(*o.gameServer)) {
+        engine::logError("kestrava: --game-server %s is not HOST:PORT", o.gameServer->c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,21 +159,45 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (!options.writablePath.empty())
+        engine::FileUtils::getInstance().setWritablePath(options.writablePath);
+    file_update::UpdateSettings settings;
+    if (!loadSettings(options, settings)) return 2;
+
     auto& director = engine::Director::getInstance();
-    director.useRealClock();
-    engine::logInfo("kestrava: starting headless");
+    engine::logInfo("kestrava: starting headless, edition %s on %s",
+                    settings.switches.PLATFORM_NAME.c_str(), settings.switches.PLATFORM.c_str());
+    common::GlobalConstants::getInstance().load(settings.switches);
+    director.setAnimationInterval(1.0 / common::GlobalConstants::getInstance().DEFAULT_FPS);
     common::installErrorBoundaries();
     common::installBaseViewServices();
-    auto scene = services::ViewManager::getInstance().getMainScene();
+    base::MessageCodec::install();
+    file_update::GameModuleList::getInstance().addCatalogueModules();
 
-    int frames = 0;
-    director.mainLoop([&] { return options.keepRunning || frames++ < options.frames; });
+    director.useRealClock();
+    using Stage = file_update::FileUpdate::Stage;
+    file_update::FileUpdate& update = file_update::FileUpdate::getInstance();
+    update.check_new_version(settings);
 
-    const std::string tree =
-        options.json ? engine::dumpScreenTreeJson(*scene) : engine::dumpScreenTree(*scene);
-    std::fputs(tree.c_str(), stdout);
+    int framesAfter = 0;
+    director.mainLoop([&] {
+        if (options.keepRunning) return true;
+        if (update.stage() == Stage::HandedOver) return framesAfter++ < options.frames;
+        if (update.stage() == Stage::Stopped) return false;
+        return director.getTime() < options.bootTimeout;
+    });
+
+    const bool begun = update.stage() == Stage::HandedOver;
+    if (!begun)
+        engine::logError("kestrava: the game did not begin within %.0f s (the boot stayed at %s)",
+                         options.bootTimeout, file_update::FileUpdate::stageName(update.stage()));
+    if (const auto scene = director.getRunningScene()) {
+        const std::string tree =
+            options.json ? engine::dumpScreenTreeJson(*scene) : engine::dumpScreenTree(*scene);
+        std::fputs(tree.c_str(), stdout);
+    }
     std::printf("kestrava: %llu frames run\n",
                 static_cast<unsigned long long>(director.getTotalFrames()));
     director.reset();
-    return 0;
+    return begun ? 0 : 1;
 }
