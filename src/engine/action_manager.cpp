@@ -9,10 +9,13 @@ namespace engine {
 
 void ActionManager::addAction(ActionPtr action, Node* target, bool paused) {
     if (!action || target == nullptr) return;
-    for (const auto& r : running_) {
-        if (r.action == action && !r.dead) {
-            logError("action already running");
-            return;
+    // Started from inside an action's step, it waits in added_ until the step is over.
+    for (const auto* list : {&running_, &added_}) {
+        for (const auto& r : *list) {
+            if (r.action == action && !r.dead) {
+                logError("action already running");
+                return;
+            }
         }
     }
     action->startWithTarget(target);
@@ -24,32 +27,41 @@ void ActionManager::addAction(ActionPtr action, Node* target, bool paused) {
     }
 }
 
-void ActionManager::removeAction(const Action* action) {
-    auto kill = [&](std::vector<Running>& list) {
-        for (auto& r : list) {
-            if (r.action.get() == action && !r.dead) {
-                r.dead = true;
-                r.action->stop();
-            }
+// Marks the live actions that `match` picks dead and stops them. A stop may run callers' code
+// (Blink gives the visibility back through the node's hook) that starts or stops actions, so
+// the walk counts as a step: additions wait in added_, and only entries there before it began
+// are looked at.
+template <class Match>
+void ActionManager::kill(Match match) {
+    ++depth_;
+    const size_t before[] = {running_.size(), added_.size()};
+    for (int which = 0; which < 2; ++which) {
+        std::vector<Running>* list = which == 0 ? &running_ : &added_;
+        for (size_t i = 0; i < before[which]; ++i) {
+            Running& r = (*list)[i];
+            if (r.dead || !match(r)) continue;
+            r.dead = true;
+            const ActionPtr action = r.action;  // r may move while it stops
+            action->stop();
         }
-    };
-    kill(running_);
-    kill(added_);
-    if (depth_ == 0) sweep();
+    }
+    --depth_;
+    if (depth_ == 0) endBatch();
+}
+
+void ActionManager::endBatch() {
+    sweep();
+    for (auto& r : added_)
+        running_.push_back(std::move(r));
+    added_.clear();
+}
+
+void ActionManager::removeAction(const Action* action) {
+    kill([action](const Running& r) { return r.action.get() == action; });
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    auto kill = [&](std::vector<Running>& list) {
-        for (auto& r : list) {
-            if (r.target == target && !r.dead) {
-                r.dead = true;
-                r.action->stop();
-            }
-        }
-    };
-    kill(running_);
-    kill(added_);
-    if (depth_ == 0) sweep();
+    kill([target](const Running& r) { return r.target == target; });
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
@@ -57,17 +69,9 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
-    auto kill = [&](std::vector<Running>& list) {
-        for (auto& r : list) {
-            if (r.target == target && !r.dead && r.action->getTag() == tag) {
-                r.dead = true;
-                r.action->stop();
-            }
-        }
-    };
-    kill(running_);
-    kill(added_);
-    if (depth_ == 0) sweep();
+    kill([tag, target](const Running& r) {
+        return r.target == target && r.action->getTag() == tag;
+    });
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -105,15 +109,7 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-    for (auto* list : {&running_, &added_}) {
-        for (auto& r : *list) {
-            if (!r.dead) {
-                r.dead = true;
-                r.action->stop();
-            }
-        }
-    }
-    if (depth_ == 0) sweep();
+    kill([](const Running&) { return true; });
 }
 
 void ActionManager::sweep() {
@@ -135,12 +131,7 @@ void ActionManager::update(double dt) {
         }
     }
     --depth_;
-    if (depth_ == 0) {
-        sweep();
-        for (auto& r : added_)
-            running_.push_back(std::move(r));
-        added_.clear();
-    }
+    if (depth_ == 0) endBatch();
 }
 
 }  // namespace engine

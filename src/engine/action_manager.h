@@ -36,6 +36,10 @@ class ActionManager {
         bool paused;
         bool dead = false;
     };
+    template <class Match>
+    void kill(Match match);
+    // Drops the dead entries and lets the waiting additions in, once no walk is under way.
+    void endBatch();
     void sweep();
 
     std::vector<Running> running_;

@@ -109,8 +109,9 @@ void Director::replaceScene(const std::shared_ptr<Scene>& scene) {
         runWithScene(scene);
         return;
     }
-    if (next_) next_->release();
+    // Retained first: the pending scene asked for again may hold no other reference.
     scene->retain();
+    if (next_) next_->release();
     next_ = scene;
 }
 
@@ -151,8 +152,12 @@ void Director::addResetHook(const std::string& name, std::function<void()> hook)
 }
 
 void Director::reset() {
-    for (auto& [name, hook] : resetHooks_)
-        hook();
+    // A hook may make a singleton whose constructor adds a hook of its own: walk by index and
+    // call a copy, so the list may grow meanwhile (what is added now runs in this reset too).
+    for (size_t i = 0; i < resetHooks_.size(); ++i) {
+        const std::function<void()> hook = resetHooks_[i].second;
+        if (hook) hook();
+    }
     if (running_) {
         running_->onExit();
         running_->cleanup();

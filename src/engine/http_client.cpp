@@ -6,11 +6,11 @@
 #include <cctype>
 #include <cstdio>
 #include <deque>
-#include <exception>
 #include <filesystem>
 #include <map>
 
 #include "engine/director.h"
+#include "engine/error_boundary.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 
@@ -313,15 +313,9 @@ struct HttpClient::Impl {
             if (it == deliveries.end()) break;
             const Delivery d = std::move(*it);
             deliveries.erase(it);
-            try {
-                d.fn();
-            } catch (const std::exception& e) {
-                logError("HttpClient: a callback of request %llu threw: %s",
-                         static_cast<unsigned long long>(d.id), e.what());
-            } catch (...) {
-                logError("HttpClient: a callback of request %llu threw",
-                         static_cast<unsigned long long>(d.id));
-            }
+            // An error goes to the client's handler like any other callback's; the rest of the
+            // reports still arrive.
+            guarded("http callback", d.fn);
         }
     }
 };

@@ -85,15 +85,25 @@ void Node::doRelease() {
     NodePtr keep = selfHold_;  // stay alive until the end of this function
     if (parent_ != nullptr) {
         // Count reached 0 while attached: only a faulty extra release gets here.
-        Node* p = parent_;
-        auto it = std::find_if(p->children_.begin(), p->children_.end(),
-                               [this](const NodePtr& c) { return c.get() == this; });
         if (running_) onExit();
-        parent_ = nullptr;
-        if (it != p->children_.end()) p->children_.erase(it);
+        // Looked up after the exit hooks, which may have changed the parent's children.
+        if (Node* p = parent_) {
+            auto it = std::find_if(p->children_.begin(), p->children_.end(),
+                                   [this](const NodePtr& c) { return c.get() == this; });
+            parent_ = nullptr;
+            if (it != p->children_.end()) p->children_.erase(it);
+        }
     }
-    if (!cleaned_) cleanup();
-    removeAllChildren(true);
+    if (!cleaned_) {
+        cleanup();
+    } else {
+        // Cleaned up before, but actions or callbacks may have been added since.
+        stopAllActions();
+        unscheduleAllCallbacks();
+    }
+    // The node's own children, not what a container kind redirects removals to (a scroll view
+    // would leave its inner container behind, holding a parent that is gone).
+    Node::removeAllChildren(true);
     lifeHook_ = nullptr;
     visibleHook_ = nullptr;
     onRelease();
@@ -172,11 +182,15 @@ void Node::insertChild(const NodePtr& child, int z) {
 void Node::detachChild(size_t index, bool doCleanup) {
     NodePtr child = children_[index];
     if (child->running_) child->onExit();
-    if (doCleanup) child->cleanup();
+    // An exit hook that detached the child itself (or moved it elsewhere) took this parent's
+    // reference with it.
+    if (child->parent_ != this) return;
     // The exit hook may have changed the children; find the child again.
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    // Detached first, so a cleanup hook that removes its own node finds nothing to do.
+    if (doCleanup) child->cleanup();
     onChildrenChanged();
     child->release();
 }

@@ -342,9 +342,10 @@ struct PatchDownloader::Job {
                 return Outcome::error(ErrorCode::Uncompress,
                                       "entry '" + excerpt(name) + "' is encrypted");
             const zip_uint64_t size = (st.valid & ZIP_STAT_SIZE) != 0 ? st.size : 0;
-            total += size;
-            if (total > kMaxUnpackedBytes)
+            // Compared before adding: listed sizes are outside input and may wrap the sum.
+            if (size > kMaxUnpackedBytes - total)
                 return Outcome::error(ErrorCode::Uncompress, "the package unpacks too large");
+            total += size;
             entries.push_back({index, relTrimmed, directory, size});
         }
         return Outcome::finished();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/director.h"
 #include "engine/log.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr double kTimeSlack = 1e-9;
 // A pathological animation (tiny length, huge step) must not stall a frame.
 constexpr int kMaxIterationsPerStep = 10000;
+constexpr double kMaxLoops = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -321,7 +323,10 @@ bool SkeletonAnimation::playSpan(int index, const TrackEntryPtr& e, double to, b
         if (!e->loop_ && e->loops_ >= 1) break;  // holding the last pose
         if (iterations >= kMaxIterationsPerStep) {
             // Skip ahead without callbacks rather than stall the frame.
-            e->loops_ = static_cast<int>(std::floor(to / d));
+            // A tiny length makes the count overflow an int; it stays at the largest one.
+            const double whole = std::floor(to / d);
+            e->loops_ =
+                whole < kMaxLoops ? static_cast<int>(whole) : std::numeric_limits<int>::max();
             const double local = to - e->loops_ * d;
             e->nextEvent_ = 0;
             while (e->nextEvent_ < events.size() && events[e->nextEvent_].time <= local)
@@ -341,6 +346,7 @@ bool SkeletonAnimation::playSpan(int index, const TrackEntryPtr& e, double to, b
         }
         const double end = start + d;
         if (end > to + kTimeSlack) break;
+        if (e->loops_ == std::numeric_limits<int>::max()) break;  // the count cannot go on
         ++e->loops_;
         e->nextEvent_ = 0;
         e->trackTime_ = std::max(e->trackTime_, end);

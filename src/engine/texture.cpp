@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/director.h"
+#include "engine/error_boundary.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
 
@@ -257,7 +258,8 @@ void TextureCache::deliverPending() {
     batch.swap(pending_);
     for (Pending& p : batch) {
         TexturePtr texture = addImage(p.path);
-        if (p.done) p.done(std::move(texture));
+        // One completion's error must not lose the others of the batch.
+        if (p.done) guarded("texture completion", [&] { p.done(std::move(texture)); });
     }
     if (pending_.empty() && deliveryId_ != 0) {
         Director::getInstance().getScheduler().unschedule(deliveryId_);

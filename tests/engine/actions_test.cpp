@@ -539,6 +539,43 @@ TEST_F(ActionsTest, CallbacksMayStopRestartOrRemoveTheirOwnNode) {
     EXPECT_FALSE(after);
 }
 
+TEST_F(ActionsTest, AnActionStartedTwiceFromACallbackRunsOnce) {
+    node->setPosition(0, 0);
+    auto move = MoveBy::create(1, {10, 0});
+    testing_support::LogCapture log;
+    node->runAction(CallFunc::create([&] {
+        node->runAction(move);
+        node->runAction(move);  // already running: refused
+    }));
+    step(0.1);
+    EXPECT_EQ(running(), 1u);
+    EXPECT_EQ(log.errors().size(), 1u);
+    step(0.5);
+    EXPECT_DOUBLE_EQ(node->getPositionX(), 5);
+}
+
+TEST_F(ActionsTest, AStopThatRunsAVisibilityHookMayStartActions) {
+    // Blink gives the visibility back when stopped; the hook it goes through starts actions of
+    // its own while the stop is still walking the running ones.
+    int shows = 0;
+    node->setVisibleHook([&](Node& n, bool visible) {
+        n.setVisibleBase(visible);
+        if (!visible) return;
+        ++shows;
+        for (int i = 0; i < 32; ++i)
+            n.runAction(DelayTime::create(1));
+    });
+    node->runAction(Blink::create(1, 2));
+    node->runAction(MoveBy::create(1, {10, 0}));
+    step(0.1);  // hidden by the blink
+    ASSERT_FALSE(node->isVisible());
+    node->stopAllActions();
+    EXPECT_TRUE(node->isVisible());
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(running(), 32u);  // started after the stop was asked for: they run
+    node->setVisibleHook(nullptr);
+}
+
 TEST_F(ActionsTest, ProgressActionsDriveOnlyProgressTargets) {
     auto bar = Node::make<Bar>();
     scene->addChild(bar);

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/error_boundary.h"
 #include "engine/keyboard.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -364,6 +366,26 @@ TEST_F(EventDispatcherTest, ObserversSeeEveryTouchBeforeListeners) {
     seen.clear();
     dispatcher().tap({500, 500});
     EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(EventDispatcherTest, AnObserverThatThrowsStopsNeitherTheTouchNorTheOtherObservers) {
+    listen(box(scene), "n");
+    Log reported;
+    engine::setErrorHandler([&](const std::string& what, const std::string& where) {
+        reported.push_back(where + ": " + what);
+    });
+    dispatcher().addTouchObserver([](const Touch&, TouchPhase) { throw std::runtime_error("x"); });
+    dispatcher().addTouchObserver([&](const Touch&, TouchPhase) { log.push_back("observer"); });
+    bool escaped = false;
+    try {
+        dispatcher().tap({50, 50});
+    } catch (...) {
+        escaped = true;
+    }
+    engine::setErrorHandler(nullptr);
+    EXPECT_FALSE(escaped);
+    EXPECT_EQ(log, (Log{"observer", "n:began", "observer", "n:ended"}));
+    EXPECT_EQ(reported, (Log{"touch observer: x", "touch observer: x"}));
 }
 
 TEST_F(EventDispatcherTest, TapUsesAFreeIdAndARepeatedBeganCancelsTheOldTouch) {

@@ -8,9 +8,11 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/error_boundary.h"
 #include "support/engine_fixture.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
@@ -155,6 +157,23 @@ TEST_F(HttpClientTest, FileUrlsReadLocalFiles) {
     EXPECT_EQ(missing.failure, Failure::Network);
     EXPECT_EQ(missing.status, 0);
     EXPECT_FALSE(missing.isSuccess());
+}
+
+TEST_F(HttpClientTest, AnErrorInACallbackReachesTheErrorHandlerAndOthersStillRun) {
+    const fs::path file = writableDir() / "v.txt";
+    std::ofstream(file, std::ios::binary) << "7";
+    std::vector<std::string> reported;
+    engine::setErrorHandler([&](const std::string& what, const std::string& where) {
+        reported.push_back(where + ": " + what);
+    });
+    bool secondDone = false;
+    http().get("file://" + file.string(),
+               [](const HttpResponse&) { throw std::runtime_error("bad answer"); });
+    http().get("file://" + file.string(), [&](const HttpResponse&) { secondDone = true; });
+    const bool delivered = pumpUntil([&] { return secondDone; });
+    engine::setErrorHandler(nullptr);
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(reported, (std::vector<std::string>{"http callback: bad answer"}));
 }
 
 TEST_F(HttpClientTest, PostAndUploadReachTheServer) {

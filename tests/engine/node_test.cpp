@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "engine/node.h"
 #include "engine/scene.h"
@@ -240,4 +241,105 @@ TEST_F(NodeTest, ReplaceSceneTakesEffectNextFrame) {
     EXPECT_FALSE(engine::isLive(onOld));
     EXPECT_FALSE(engine::isLive(scene));
     EXPECT_TRUE(next->isRunning());
+}
+
+TEST_F(NodeTest, LifeHookThatRemovesItsOwnNodeDropsOnlyTheParentsReference) {
+    // A hook that detaches its node while the parent is removing it must not make the parent
+    // give up its reference twice, nor clean up (or recurse into) the node again.
+    for (const NodeEvent which : {NodeEvent::Exit, NodeEvent::Cleanup}) {
+        NodePtr n = Node::create();
+        scene->addChild(n);
+        n->retain();
+        step(0.016);
+        int cleanups = 0;
+        n->setLifeHook([&cleanups, which](Node& self, NodeEvent e) {
+            if (e == NodeEvent::Cleanup) ++cleanups;
+            if (e == which) self.removeFromParent();
+        });
+        testing_support::LogCapture log;
+        scene->removeChild(n.get());
+        EXPECT_EQ(n->getParent(), nullptr);
+        EXPECT_EQ(scene->getChildrenCount(), 0u);
+        EXPECT_TRUE(engine::isLive(n));
+        EXPECT_EQ(n->getReferenceCount(), 1);
+        EXPECT_EQ(cleanups, 1);
+        EXPECT_TRUE(log.errors().empty());
+        n->clearLifeHook();
+        n->release();
+        EXPECT_FALSE(engine::isLive(n));
+    }
+}
+
+TEST_F(NodeTest, ActionsAndCallbacksAddedAfterACleanupDieWithTheNode) {
+    NodePtr n = Node::create();
+    n->retain();
+    scene->addChild(n);
+    step(0.016);
+    n->removeFromParent();  // cleaned up, still held
+    int calls = 0;
+    const engine::ScheduleId id = n->schedule([&](double) { ++calls; }, 0);
+    n->runAction(engine::MoveBy::create(1, {10, 0}));
+    ASSERT_TRUE(director().getScheduler().isScheduled(id));
+    n->release();
+    EXPECT_FALSE(engine::isLive(n));
+    EXPECT_FALSE(director().getScheduler().isScheduled(id));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(NodeTest, ExitHookChangingSiblingsDuringAFaultyReleaseIsSafe) {
+    NodePtr victim = Node::create();
+    scene->addChild(victim);
+    step(0.016);  // the scene holds the only reference
+    victim->setLifeHook([this](Node&, NodeEvent e) {
+        if (e != NodeEvent::Exit) return;
+        for (int i = 0; i < 64; ++i)
+            scene->addChild(Node::create());  // moves the scene's child storage
+    });
+    victim->release();  // one release too many: the count reaches 0 while attached
+    EXPECT_FALSE(engine::isLive(victim));
+    EXPECT_EQ(victim->getParent(), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), 64u);
+    for (const auto& c : scene->getChildren())
+        EXPECT_NE(c.get(), victim.get());
+}
+
+TEST_F(NodeTest, ReplacingWithThePendingSceneAgainKeepsItAlive) {
+    auto next = engine::Scene::create();
+    // Asked for from a callback: the frame's end drops next's own reference, leaving only the
+    // director's for the pending change.
+    scene->scheduleOnce([&](double) { director().replaceScene(next); }, 0);
+    step(0.016);
+    ASSERT_EQ(director().getRunningScene(), scene);
+    ASSERT_EQ(next->getReferenceCount(), 1);
+    director().replaceScene(next);
+    step(0.016);
+    EXPECT_EQ(director().getRunningScene(), next);
+    EXPECT_TRUE(engine::isLive(next));
+    EXPECT_TRUE(next->isRunning());
+}
+
+namespace {
+int resetHookRuns = 0;
+}  // namespace
+
+TEST_F(NodeTest, AResetHookMayAddResetHooks) {
+    // A hook may make a singleton for the first time, whose constructor adds its own hook.
+    resetHookRuns = 0;
+    director().addResetHook("test.adder", [] {
+        for (int i = 0; i < 64; ++i)
+            engine::Director::getInstance().addResetHook("test.added." + std::to_string(i),
+                                                         [] { ++resetHookRuns; });
+        ++resetHookRuns;
+    });
+    director().addResetHook("test.after", [] { ++resetHookRuns; });
+    director().reset();
+    EXPECT_GE(resetHookRuns, 2);
+    resetHookRuns = 0;
+    director().reset();
+    EXPECT_EQ(resetHookRuns, 66);
+    // The hooks outlive the test: leave ones that do nothing.
+    director().addResetHook("test.adder", [] {});
+    director().addResetHook("test.after", [] {});
+    for (int i = 0; i < 64; ++i)
+        director().addResetHook("test.added." + std::to_string(i), [] {});
 }

@@ -74,6 +74,62 @@ std::map<std::string, std::string> tree(const fs::path& root) {
     return out;
 }
 
+// A zip of one-byte stored entries whose listed (unpacked) sizes are given, written byte by byte:
+// libzip would list the true sizes. Sizes from 2^32 - 1 up go into a zip64 extra field.
+std::string zipWithListedSizes(const std::vector<std::pair<std::string, uint64_t>>& entries) {
+    std::string out, directory;
+    const auto put = [](std::string& to, uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    for (const auto& [name, listed] : entries) {
+        const uint64_t offset = out.size();
+        const bool big = listed >= 0xffffffffu;
+        std::string extra;
+        if (big) {
+            put(extra, 1, 2);  // zip64 extended information
+            put(extra, 8, 2);
+            put(extra, listed, 8);
+        }
+        const uint32_t crc = 0x8cdc1683;  // of "x"
+        const auto header = [&](std::string& to, bool central) {
+            put(to, central ? 0x02014b50 : 0x04034b50, 4);
+            if (central) put(to, 0x031e, 2);  // made by: unix
+            put(to, big ? 45 : 20, 2);        // version needed
+            put(to, 0, 2);                    // flags
+            put(to, 0, 2);                    // stored
+            put(to, 0, 4);                    // time and date
+            put(to, crc, 4);
+            put(to, 1, 4);  // compressed size
+            put(to, big ? 0xffffffffu : listed, 4);
+            put(to, name.size(), 2);
+            put(to, extra.size(), 2);
+            if (central) {
+                put(to, 0, 2);  // comment
+                put(to, 0, 2);  // disk
+                put(to, 0, 2);  // internal attributes
+                put(to, uint64_t{0100644} << 16, 4);
+                put(to, offset, 4);
+            }
+            to += name;
+            to += extra;
+        };
+        header(out, false);
+        out += 'x';
+        header(directory, true);
+    }
+    const uint64_t directoryAt = out.size();
+    out += directory;
+    put(out, 0x06054b50, 4);
+    put(out, 0, 4);  // disks
+    put(out, entries.size(), 2);
+    put(out, entries.size(), 2);
+    put(out, directory.size(), 4);
+    put(out, directoryAt, 4);
+    put(out, 0, 2);
+    return out;
+}
+
 class PatchDownloaderTest : public testing_support::EngineTest {
   protected:
     struct Report {
@@ -468,6 +524,20 @@ TEST_F(PatchDownloaderTest, ProgressWithAndWithoutAKnownSize) {
         EXPECT_LE(r.progress[last - 1].first, size);
         EXPECT_EQ(r.progress.back(), std::make_pair(size, size));
     }
+}
+
+TEST_F(PatchDownloaderTest, ListedSizesThatWrapAroundStillCountAsTooLarge) {
+    // 1 + (2^64 - 1) wraps to 0 in 64 bits; the limit on the unpacked size must still hold.
+    server.serve("/wrap.zip", zipWithListedSizes({{"a.txt", 1}, {"b.txt", ~uint64_t{0}}}));
+    testing_support::LogCapture log;
+    PatchDownloader d;
+    PatchDownloader::Package p;
+    p.number = 102;
+    p.url = server.url("/wrap.zip");
+    const Report r = run(d, [&] { return d.download(p); });
+    EXPECT_EQ(r.error, Code::Uncompress);
+    EXPECT_NE(r.reason.find("too large"), std::string::npos) << r.reason;
+    EXPECT_FALSE(fs::exists(writableDir() / "a.txt"));
 }
 
 TEST_F(PatchDownloaderTest, Sha256MatchesTheSystemTool) {

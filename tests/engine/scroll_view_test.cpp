@@ -476,3 +476,19 @@ TEST_F(ScrollViewTest, AListenerMayRemoveTheView) {
     EXPECT_TRUE(view->isReleased());
     EXPECT_EQ(events, (Events{"BEGAN", "SCROLLING"}));
 }
+
+TEST_F(ScrollViewTest, ReleasingTheViewReleasesItsInnerContainerAndContent) {
+    auto item = Widget::create();
+    view->addChild(item);
+    const std::weak_ptr<engine::Node> inner = view->getInnerContainer();
+    const std::weak_ptr<engine::Node> weakItem = item;
+    const std::weak_ptr<engine::Node> weakView = view;
+    item.reset();
+    step(kFrame);
+    view->removeFromParent();
+    view.reset();
+    EXPECT_FALSE(engine::isLive(weakView));
+    EXPECT_FALSE(engine::isLive(inner));
+    EXPECT_FALSE(engine::isLive(weakItem));
+    EXPECT_TRUE(inner.expired());  // nothing keeps it in memory with its parent gone
+}

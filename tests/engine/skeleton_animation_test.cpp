@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,23 @@ TEST_F(SkeletonTest, MissingOrMalformedFilesGiveTheEmptyDefaultLoggedOnce) {
         EXPECT_EQ(a->setAnimation(0, "stand", true), nullptr);
         EXPECT_EQ(capture.errors().size(), 1u);
     }
+}
+
+TEST_F(SkeletonTest, ALoopFarShorterThanAStepKeepsAWholeIterationCount) {
+    // A key time from the file as small as a double goes: one step passes more iterations
+    // than an int counts, which must neither wrap nor turn negative.
+    std::ofstream(writableDir() / "blink.json")
+        << R"({"animations": {"flash": {"slots": {"s": {"color": [{"time": 1e-300}]}}}}})";
+    testing_support::LogCapture capture;  // the atlas is missing
+    auto node = SkeletonAnimation::create("blink.json", "blink.atlas");
+    const auto entry = node->setAnimation(0, "flash", true);
+    ASSERT_NE(entry, nullptr);
+    node->advance(0.1);
+    const int first = entry->getLoopCount();
+    EXPECT_GT(first, 10000);
+    node->advance(0.1);
+    EXPECT_GE(entry->getLoopCount(), first);
+    EXPECT_DOUBLE_EQ(entry->getTrackTime(), 0.2);
 }
 
 TEST_F(SkeletonTest, PreloaderFinishesOnlyAfterFrames) {

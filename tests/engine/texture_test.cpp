@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/error_boundary.h"
 #include "engine/file_utils.h"
 #include "engine/sprite.h"
 #include "support/engine_fixture.h"
@@ -229,6 +231,23 @@ TEST_F(TextureTest, AsyncLoadsCompleteOnTheNextFrameInRequestOrder) {
 
     step(0.016);
     EXPECT_EQ(done.size(), 3u);  // each completion runs once
+}
+
+TEST_F(TextureTest, ACompletionThatThrowsKeepsTheOthersOfItsFrame) {
+    std::vector<std::string> reported;
+    engine::setErrorHandler([&](const std::string& what, const std::string& where) {
+        reported.push_back(where + ": " + what);
+    });
+    int calls = 0;
+    cache().addImageAsync("images/photo_40x25.jpg",
+                          [](TexturePtr) { throw std::runtime_error("bad view"); });
+    cache().addImageAsync("images/panel_rgb_30x20.png", [&](TexturePtr t) { calls += t ? 1 : 0; });
+    step(0.016);
+    step(0.016);
+    engine::setErrorHandler(nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(reported, (std::vector<std::string>{"texture completion: bad view"}));
+    EXPECT_EQ(cache().pendingAsyncCount(), 0u);
 }
 
 TEST_F(TextureTest, AsyncLoadAskedForByACompletionWaitsAFrame) {
