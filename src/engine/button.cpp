@@ -25,16 +25,6 @@ const char* stateName(Button::State state) {
     return "?";
 }
 
-// Gives up the button's reference on a renderer it holds.
-template <class T>
-void letGo(std::shared_ptr<T>& node) {
-    if (!node) return;
-    auto old = std::move(node);
-    node.reset();
-    // After a director reset every node is already gone; there is no reference to give up.
-    if (!old->isReleased()) old->release();
-}
-
 }  // namespace
 
 std::shared_ptr<Button> Button::create() {
@@ -64,15 +54,15 @@ Button::Button() {
 
 Button::~Button() {
     for (auto& image : images_)
-        letGo(image.renderer);
-    letGo(title_);
+        releaseHeld(image.renderer);
+    releaseHeld(title_);
 }
 
 void Button::onRelease() {
     Widget::onRelease();
     for (auto& image : images_)
-        letGo(image.renderer);
-    letGo(title_);
+        releaseHeld(image.renderer);
+    releaseHeld(title_);
 }
 
 void Button::cleanup() {
@@ -273,7 +263,7 @@ void Button::setTitleLabel(const LabelPtr& label) {
     }
     if (label == title_) return;
     label->retain();
-    letGo(title_);
+    releaseHeld(title_);
     title_ = label;
     title_->setScale(zoom_);
     adaptSize();

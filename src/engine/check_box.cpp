@@ -39,13 +39,8 @@ CheckBox::~CheckBox() {
 }
 
 void CheckBox::dropImages() {
-    for (auto& image : images_) {
-        if (!image.renderer) continue;
-        auto old = std::move(image.renderer);
-        image.renderer.reset();
-        // After a director reset every node is already gone; there is no reference to give up.
-        if (!old->isReleased()) old->release();
-    }
+    for (auto& image : images_)
+        releaseHeld(image.renderer);
 }
 
 void CheckBox::onRelease() {

@@ -18,11 +18,7 @@ ClippingNode::~ClippingNode() {
 }
 
 void ClippingNode::dropStencil() {
-    if (!stencil_) return;
-    NodePtr old = std::move(stencil_);
-    stencil_.reset();
-    // After a director reset every node is already gone; there is no reference to give up.
-    if (!old->isReleased()) old->release();
+    releaseHeld(stencil_);
 }
 
 void ClippingNode::setStencil(const NodePtr& stencil) {
@@ -69,6 +65,8 @@ void ClippingNode::cleanup() {
 }
 
 // Giving up the reference releases the stencil when nothing else holds it.
-void ClippingNode::onRelease() { dropStencil(); }
+void ClippingNode::onRelease() {
+    dropStencil();
+}
 
 }  // namespace engine

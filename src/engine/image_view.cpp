@@ -21,11 +21,7 @@ ImageView::~ImageView() {
 }
 
 void ImageView::dropRenderer() {
-    if (!renderer_) return;
-    auto old = std::move(renderer_);
-    renderer_.reset();
-    // After a director reset every node is already gone; there is no reference to give up.
-    if (!old->isReleased()) old->release();
+    releaseHeld(renderer_);
 }
 
 void ImageView::onRelease() {

@@ -265,11 +265,7 @@ void Layout::removeBackGroundImage() {
 }
 
 void Layout::dropBackGroundImage() {
-    if (!bgImage_) return;
-    auto old = std::move(bgImage_);
-    bgImage_.reset();
-    // After a director reset every node is already gone; there is no reference to give up.
-    if (!old->isReleased()) old->release();
+    releaseHeld(bgImage_);
 }
 
 bool Layout::hasBackGroundImage() const {

@@ -35,11 +35,7 @@ LoadingBar::~LoadingBar() {
 }
 
 void LoadingBar::dropRenderer() {
-    if (!renderer_) return;
-    auto old = std::move(renderer_);
-    renderer_.reset();
-    // After a director reset every node is already gone; there is no reference to give up.
-    if (!old->isReleased()) old->release();
+    releaseHeld(renderer_);
 }
 
 void LoadingBar::onRelease() {

@@ -254,4 +254,14 @@ bool isLive(const std::weak_ptr<T>& node) {
     return isLive(node.lock());
 }
 
+// Gives up the engine reference a holder took (retain) on a node it keeps outside the tree, and
+// forgets the node. After a director reset every node is already released: nothing to give up.
+template <class T>
+void releaseHeld(std::shared_ptr<T>& node) {
+    if (!node) return;
+    std::shared_ptr<T> old = std::move(node);
+    node.reset();
+    if (!old->isReleased()) old->release();
+}
+
 }  // namespace engine

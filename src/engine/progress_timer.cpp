@@ -35,10 +35,7 @@ std::string ProgressTimer::describe() const {
 }
 
 void ProgressTimer::dropSprite() {
-    if (!sprite_) return;
-    SpritePtr old = std::move(sprite_);
-    sprite_.reset();
-    if (!old->isReleased()) old->release();
+    releaseHeld(sprite_);
 }
 
 void ProgressTimer::setSprite(const SpritePtr& sprite) {
@@ -83,6 +80,8 @@ void ProgressTimer::setOpacity(uint8_t opacity) {
     if (sprite_) sprite_->setOpacity(opacity);
 }
 
-void ProgressTimer::onRelease() { dropSprite(); }
+void ProgressTimer::onRelease() {
+    dropSprite();
+}
 
 }  // namespace engine

@@ -32,11 +32,7 @@ Text::~Text() {
 }
 
 void Text::dropLabel() {
-    if (!label_) return;
-    auto old = std::move(label_);
-    label_.reset();
-    // After a director reset every node is already gone; there is no reference to give up.
-    if (!old->isReleased()) old->release();
+    releaseHeld(label_);
 }
 
 void Text::onRelease() {
