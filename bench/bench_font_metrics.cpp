@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/font_metrics.h"
+#include "engine/text/font_metrics.h"
 
 namespace {
 

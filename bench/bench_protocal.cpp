@@ -16,8 +16,8 @@
 #include "base/protocal_rules_mgr.h"
 #include "config/protocal/cmd_resolve_112.h"
 #include "config/protocal/cmd_resolve_200.h"
-#include "engine/shape.h"
-#include "engine/value.h"
+#include "engine/core/shape.h"
+#include "engine/core/value.h"
 #include "item.pb.h"
 #include "services/user_msg_adapter.h"
 

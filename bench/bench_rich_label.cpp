@@ -8,10 +8,10 @@
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_markup.h"
 #include "common/richlabel/rich_text_escape.h"
-#include "engine/director.h"
-#include "engine/file_utils.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/director.h"
+#include "engine/platform/file_utils.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/shape.h"
-#include "engine/value.h"
+#include "engine/core/shape.h"
+#include "engine/core/value.h"
 
 using engine::Shape;
 using engine::Value;

@@ -4,7 +4,7 @@
 
 #include "base/error.h"
 #include "base/lazy_loader.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace base {
 

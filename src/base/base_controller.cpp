@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/base_protocal_struct.h"
-#include "engine/director.h"
+#include "engine/core/director.h"
 #include "services/game_net.h"
 #include "services/user_msg_adapter.h"
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "base/lazy_loader.h"
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace base {
 

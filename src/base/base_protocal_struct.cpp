@@ -7,8 +7,8 @@
 #include "base/error.h"
 #include "base/field_rule.h"
 #include "base/protocal_catalogue.h"
-#include "engine/log.h"
-#include "engine/shape.h"
+#include "engine/core/log.h"
+#include "engine/core/shape.h"
 #include "services/user_msg_adapter.h"
 
 namespace base {

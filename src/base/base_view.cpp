@@ -1,10 +1,10 @@
 #include "base/base_view.h"
 
 #include "base/error.h"
-#include "engine/director.h"
-#include "engine/log.h"
-#include "engine/ui_loader.h"
-#include "engine/widget.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/widgets/ui_loader.h"
+#include "engine/widgets/widget.h"
 
 namespace base {
 namespace {

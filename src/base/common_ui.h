@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/node.h"
+#include "engine/core/node.h"
 #include "services/global_event.h"
 
 namespace base {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace base {
 

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace base {
 

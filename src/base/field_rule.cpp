@@ -1,6 +1,6 @@
 #include "base/field_rule.h"
 
-#include "engine/shape.h"
+#include "engine/core/shape.h"
 
 namespace base {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/label.h"
+#include "engine/text/label.h"
 
 namespace base {
 

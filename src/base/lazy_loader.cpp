@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/error.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace base {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/base_class.h"
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace base {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace services {
 class MsgReader;

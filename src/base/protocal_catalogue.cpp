@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "base/base_protocal_struct.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace base {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/base_protocal_struct.h"
 #include "base/protocal_catalogue.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace base {
 

@@ -12,7 +12,7 @@
 #include "config/attr_tables.h"
 #include "config/enums_tables.h"
 #include "config/fashion_tables.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "services/global_event.h"
 
 namespace common {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 // Game-value questions answered the same way everywhere: asset balances with their shortage
 // texts and the way to get more, cost grades, exchange rates, the short form of large numbers,

@@ -10,9 +10,9 @@
 #include "common/node_factories.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
-#include "engine/scale9_sprite.h"
-#include "engine/sprite.h"
-#include "engine/widget.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/widget.h"
 #include "services/global_event.h"
 
 namespace common {

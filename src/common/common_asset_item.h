@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/geometry.h"
-#include "engine/node.h"
-#include "engine/value.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
 
 namespace engine {
 class Scale9Sprite;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/base_view.h"
-#include "engine/geometry.h"
-#include "engine/node.h"
-#include "engine/value.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
 #include "services/global_event.h"
 
 namespace engine {

@@ -8,11 +8,11 @@
 #include "common/node_utils.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
-#include "engine/actions_interval.h"
-#include "engine/button.h"
-#include "engine/image_view.h"
-#include "engine/log.h"
-#include "engine/sprite.h"
+#include "engine/core/actions_interval.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
+#include "engine/core/log.h"
+#include "engine/drawing/sprite.h"
 
 namespace common {
 

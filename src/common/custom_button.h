@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/geometry.h"
-#include "engine/node.h"
-#include "engine/widget.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/widgets/widget.h"
 
 namespace engine {
 class Button;

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/geometry.h"
-#include "engine/node.h"
-#include "engine/value.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
 
 namespace engine {
 class ParticleSystem;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace engine {
 class Label;

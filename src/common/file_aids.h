@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 // Global aids that reach the device and the developers: developer toasts, whole files in the
 // writable directory, a form-less HTTP request answered as an event, the announcement shown

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "base/label_sizing.h"
-#include "engine/geometry.h"
-#include "engine/node.h"
-#include "engine/value.h"
-#include "engine/widget.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+#include "engine/widgets/widget.h"
 
 namespace engine {
 class Layout;

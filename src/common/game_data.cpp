@@ -4,8 +4,8 @@
 #include "base/lazy_loader.h"
 #include "common/toasts.h"
 #include "config/battle_tables.h"
-#include "engine/director.h"
-#include "engine/log.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
 
 namespace common {
 

@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "common/save_local_data.h"
-#include "engine/director.h"
-#include "engine/layout.h"
+#include "engine/core/director.h"
+#include "engine/widgets/layout.h"
 #include "services/global_event.h"
 
 namespace common {

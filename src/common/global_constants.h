@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/geometry.h"
+#include "engine/core/geometry.h"
 
 namespace engine {
 enum class TextureResType;

@@ -10,10 +10,10 @@
 #include "base/common_ui.h"
 #include "base/label_sizing.h"
 #include "common/gain_toasts.h"
-#include "engine/geometry.h"
-#include "engine/node.h"
-#include "engine/value.h"
-#include "engine/widget.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+#include "engine/widgets/widget.h"
 #include "services/global_event.h"
 
 namespace engine {

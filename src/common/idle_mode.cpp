@@ -4,10 +4,10 @@
 #include "common/audio_mgr.h"
 #include "common/global_constants.h"
 #include "common/safe_call.h"
-#include "engine/director.h"
-#include "engine/event_dispatcher.h"
-#include "engine/layer_color.h"
-#include "engine/log.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/layer_color.h"
+#include "engine/core/log.h"
 #include "services/global_time_ticket.h"
 
 namespace common {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/node.h"
+#include "engine/core/node.h"
 
 namespace engine {
 class LayerColor;

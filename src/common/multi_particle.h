@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/geometry.h"
-#include "engine/node.h"
-#include "engine/value.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
 
 // Composite effects: a list of piece descriptions played together, each piece a particle
 // system, a skeleton or a picture, created at its own start frame and moved by one motion.

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "base/label_sizing.h"
-#include "engine/geometry.h"
-#include "engine/label.h"
-#include "engine/layout.h"
-#include "engine/node.h"
-#include "engine/scroll_view.h"
+#include "engine/core/geometry.h"
+#include "engine/text/label.h"
+#include "engine/widgets/layout.h"
+#include "engine/core/node.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace engine {
 class ClippingNode;

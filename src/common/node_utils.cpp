@@ -7,14 +7,14 @@
 #include "common/error_handling.h"
 #include "common/global_constants.h"
 #include "config/config_color.h"
-#include "engine/actions_instant.h"
-#include "engine/actions_interval.h"
-#include "engine/color_filter.h"
-#include "engine/draw_node.h"
-#include "engine/label.h"
-#include "engine/layout.h"
-#include "engine/page_view.h"
-#include "engine/widget.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/drawing/color_filter.h"
+#include "engine/drawing/draw_node.h"
+#include "engine/text/label.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/page_view.h"
+#include "engine/widgets/widget.h"
 
 namespace common {
 namespace {

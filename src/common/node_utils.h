@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/geometry.h"
-#include "engine/node.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
 
 namespace engine {
 class DrawNode;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton_animation.h"
-#include "engine/value.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/value.h"
 
 // The work queue and the resource loaders that spread or front-load resource work.
 

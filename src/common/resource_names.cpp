@@ -1,8 +1,8 @@
 #include "common/resource_names.h"
 
-#include "engine/file_utils.h"
-#include "engine/log.h"
-#include "engine/sprite_frame.h"
+#include "engine/platform/file_utils.h"
+#include "engine/core/log.h"
+#include "engine/drawing/sprite_frame.h"
 
 namespace common {
 

@@ -8,11 +8,11 @@
 #include "common/common_background.h"
 #include "common/error_handling.h"
 #include "common/global_constants.h"
-#include "engine/actions_instant.h"
-#include "engine/actions_interval.h"
-#include "engine/crash_reporter.h"
-#include "engine/director.h"
-#include "engine/log.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/platform/crash_reporter.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
 
 namespace common {
 namespace {

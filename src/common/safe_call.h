@@ -6,8 +6,8 @@
 #include <source_location>
 #include <string>
 
-#include "engine/node.h"
-#include "engine/value.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
 
 namespace common {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/feature_links.h"
-#include "engine/director.h"
-#include "engine/log.h"
-#include "engine/user_default.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/platform/user_default.h"
 #include "services/global_time_ticket.h"
 
 namespace common {

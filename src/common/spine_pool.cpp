@@ -8,9 +8,9 @@
 #include "common/global_constants.h"
 #include "common/node_utils.h"
 #include "config/config_color.h"
-#include "engine/director.h"
-#include "engine/file_utils.h"
-#include "engine/log.h"
+#include "engine/core/director.h"
+#include "engine/platform/file_utils.h"
+#include "engine/core/log.h"
 #include "services/game_net.h"
 #include "services/global_time_ticket.h"
 

@@ -7,9 +7,9 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "config/config_color.h"
-#include "engine/log.h"
-#include "engine/scale9_sprite.h"
-#include "engine/sprite.h"
+#include "engine/core/log.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
 
 namespace common {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 // The global toast functions every feature calls; GlobalMessageMgr (global_message_mgr.h) draws
 // them. Texts are rich-text markup and shown as given: a caller that puts text players control

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "base/lazy_loader.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace config {
 

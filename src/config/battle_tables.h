@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/geometry.h"
-#include "engine/value.h"
+#include "engine/core/geometry.h"
+#include "engine/core/value.h"
 
 namespace config {
 

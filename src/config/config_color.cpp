@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "base/lazy_loader.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace config {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/geometry.h"
-#include "engine/value.h"
+#include "engine/core/geometry.h"
+#include "engine/core/value.h"
 
 namespace config {
 

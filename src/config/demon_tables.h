@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace config {
 

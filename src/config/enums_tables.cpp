@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/lazy_loader.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace config {
 

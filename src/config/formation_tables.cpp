@@ -6,7 +6,7 @@
 
 #include "base/lazy_loader.h"
 #include "config/equip_rule_tables.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace config {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace config {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace config {
 

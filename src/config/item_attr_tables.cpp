@@ -2,7 +2,7 @@
 
 #include "base/lazy_loader.h"
 #include "config/item_table.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace config {
 

@@ -6,8 +6,8 @@
 
 #include "base/lazy_loader.h"
 #include "config/career_map.h"
-#include "engine/log.h"
-#include "engine/shape.h"
+#include "engine/core/log.h"
+#include "engine/core/shape.h"
 
 namespace config {
 

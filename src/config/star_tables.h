@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace config {
 

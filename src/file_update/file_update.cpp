@@ -6,13 +6,13 @@
 
 #include "common/global_constants.h"
 #include "config/config_loader.h"
-#include "engine/director.h"
-#include "engine/file_utils.h"
-#include "engine/log.h"
-#include "engine/native_audio.h"
-#include "engine/net_manager_bridge.h"
-#include "engine/store_payment.h"
-#include "engine/user_default.h"
+#include "engine/core/director.h"
+#include "engine/platform/file_utils.h"
+#include "engine/core/log.h"
+#include "engine/platform/native_audio.h"
+#include "engine/platform/net_manager_bridge.h"
+#include "engine/platform/store_payment.h"
+#include "engine/platform/user_default.h"
 #include "file_update/game_hand_over.h"
 
 namespace file_update {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/http_client.h"
+#include "engine/platform/http_client.h"
 #include "file_update/module_preloader.h"
 #include "file_update/update_scene.h"
 #include "file_update/update_settings.h"

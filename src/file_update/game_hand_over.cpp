@@ -4,8 +4,8 @@
 
 #include "base/lazy_loader.h"
 #include "common/error_handling.h"
-#include "engine/director.h"
-#include "engine/log.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
 #include "file_update/update_settings.h"
 #include "services/game_net.h"
 #include "services/view_manager.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "config/protocal/catalogue_modules.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace file_update {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scheduler.h"
+#include "engine/core/scheduler.h"
 #include "file_update/update_scene.h"
 
 namespace file_update {

@@ -3,8 +3,8 @@
 #include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
-#include "engine/director.h"
-#include "engine/sprite.h"
+#include "engine/core/director.h"
+#include "engine/drawing/sprite.h"
 
 namespace file_update {
 

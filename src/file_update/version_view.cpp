@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "common/global_constants.h"
-#include "engine/button.h"
-#include "engine/loading_bar.h"
-#include "engine/log.h"
-#include "engine/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/loading_bar.h"
+#include "engine/core/log.h"
+#include "engine/widgets/text.h"
 
 namespace file_update {
 

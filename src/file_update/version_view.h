@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/layout.h"
+#include "engine/widgets/layout.h"
 
 namespace engine {
 class Button;

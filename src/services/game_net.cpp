@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/director.h"
-#include "engine/log.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
 #include "services/net_socket.h"
 
 namespace services {

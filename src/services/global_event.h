@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace services {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/scheduler.h"
+#include "engine/core/scheduler.h"
 
 namespace services {
 

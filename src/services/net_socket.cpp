@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace services::net {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/director.h"
+#include "engine/core/director.h"
 
 namespace services {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scheduler.h"
+#include "engine/core/scheduler.h"
 
 namespace services {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "services/game_net.h"
 
 namespace services {

@@ -1,7 +1,7 @@
 #include "services/view_manager.h"
 
-#include "engine/director.h"
-#include "engine/log.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
 
 namespace services {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/node.h"
-#include "engine/scene.h"
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
 
 namespace services {
 

@@ -9,7 +9,7 @@
 #include "base/base_protocal_struct.h"
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
-#include "engine/director.h"
+#include "engine/core/director.h"
 #include "services/game_net.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/protocal_catalogue.h"
-#include "engine/shape.h"
+#include "engine/core/shape.h"
 #include "services/user_msg_adapter.h"
 #include "support/log_capture.h"
 

@@ -11,9 +11,9 @@
 #include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "common/save_local_data.h"
-#include "engine/audio_engine.h"
-#include "engine/call_record.h"
-#include "engine/native_audio.h"
+#include "engine/platform/audio_engine.h"
+#include "engine/platform/call_record.h"
+#include "engine/platform/native_audio.h"
 #include "support/engine_fixture.h"
 
 using common::AudioMgr;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/save_local_data.h"
-#include "engine/layout.h"
+#include "engine/widgets/layout.h"
 #include "services/global_event.h"
 #include "support/engine_fixture.h"
 

@@ -7,8 +7,8 @@
 #include "base/feature_links.h"
 #include "common/audio_mgr.h"
 #include "common/global_constants.h"
-#include "engine/event_dispatcher.h"
-#include "engine/layer_color.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/layer_color.h"
 #include "services/view_manager.h"
 #include "support/services_fixture.h"
 

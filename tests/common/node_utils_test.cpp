@@ -12,12 +12,12 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "config/config_loader.h"
-#include "engine/actions_interval.h"
-#include "engine/color_filter.h"
-#include "engine/draw_node.h"
-#include "engine/event_dispatcher.h"
-#include "engine/layout.h"
-#include "engine/widget.h"
+#include "engine/core/actions_interval.h"
+#include "engine/drawing/color_filter.h"
+#include "engine/drawing/draw_node.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/widget.h"
 #include "support/engine_fixture.h"
 
 using engine::Size;

@@ -9,8 +9,8 @@
 
 #include "base/lazy_loader.h"
 #include "common/spine_pool.h"
-#include "engine/skeleton_data.h"
-#include "engine/texture.h"
+#include "engine/animation/skeleton_data.h"
+#include "engine/drawing/texture.h"
 #include "services/global_time_ticket.h"
 #include "support/engine_fixture.h"
 

@@ -11,10 +11,10 @@
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/richlabel/rich_text_escape.h"
-#include "engine/draw_node.h"
-#include "engine/event_dispatcher.h"
-#include "engine/rich_text.h"
-#include "engine/widget.h"
+#include "engine/drawing/draw_node.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/rich_text.h"
+#include "engine/widgets/widget.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "base/label_sizing.h"
 #include "common/resource_names.h"
 #include "common/richlabel/rich_text_escape.h"
-#include "engine/skeleton_animation.h"
-#include "engine/sprite.h"
-#include "engine/sprite_frame.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/drawing/sprite.h"
+#include "engine/drawing/sprite_frame.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 

@@ -9,9 +9,9 @@
 #include "base/error.h"
 #include "common/error_handling.h"
 #include "common/global_constants.h"
-#include "engine/call_record.h"
-#include "engine/crash_reporter.h"
-#include "engine/user_default.h"
+#include "engine/platform/call_record.h"
+#include "engine/platform/crash_reporter.h"
+#include "engine/platform/user_default.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 

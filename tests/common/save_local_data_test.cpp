@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/feature_links.h"
-#include "engine/user_default.h"
+#include "engine/platform/user_default.h"
 #include "services/global_time_ticket.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"

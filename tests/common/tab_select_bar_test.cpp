@@ -10,8 +10,8 @@
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "config/config_loader.h"
-#include "engine/event_dispatcher.h"
-#include "engine/sprite.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/sprite.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 

@@ -11,7 +11,7 @@
 
 #include "base/lazy_loader.h"
 #include "config/game_config.h"
-#include "engine/file_utils.h"
+#include "engine/platform/file_utils.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/director.h"
+#include "engine/core/director.h"
 #include "services/render_mgr.h"
 #include "services/view_manager.h"
 #include "support/services_fixture.h"

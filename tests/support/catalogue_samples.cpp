@@ -8,7 +8,7 @@
 #include "base/base_protocal_struct.h"
 #include "base/protocal_catalogue.h"
 #include "config/protocal/dcs10299.h"
-#include "engine/shape.h"
+#include "engine/core/shape.h"
 
 namespace testing_support {
 

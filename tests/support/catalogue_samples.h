@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/field_rule.h"
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace base {
 class BaseProtocalStruct;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/file_utils.h"
-#include "engine/value.h"
+#include "engine/platform/file_utils.h"
+#include "engine/core/value.h"
 #include "support/engine_fixture.h"
 
 namespace testing_support {

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/file_utils.h"
-#include "engine/user_default.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/user_default.h"
 
 namespace fs = std::filesystem;
 

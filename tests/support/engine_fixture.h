@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/director.h"
-#include "engine/scene.h"
+#include "engine/core/director.h"
+#include "engine/core/scene.h"
 
 namespace testing_support {
 

@@ -2,7 +2,7 @@
 
 #include <iosfwd>
 
-#include "engine/geometry.h"
+#include "engine/core/geometry.h"
 
 // Readable failure messages for the geometry types; found by GoogleTest through the types'
 // namespace.

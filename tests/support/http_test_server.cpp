@@ -12,7 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/director.h"
+#include "engine/core/director.h"
 
 namespace testing_support {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scheduler.h"
+#include "engine/core/scheduler.h"
 
 namespace testing_support {
 

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace test_peer {
 namespace {

@@ -7,12 +7,12 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
-#include "engine/actions_instant.h"
-#include "engine/actions_interval.h"
-#include "engine/draw_node.h"
-#include "engine/log.h"
-#include "engine/rich_text.h"
-#include "engine/widget.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/drawing/draw_node.h"
+#include "engine/core/log.h"
+#include "engine/widgets/rich_text.h"
+#include "engine/widgets/widget.h"
 
 namespace common {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/richlabel/rich_markup.h"
-#include "engine/node.h"
-#include "engine/value.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
 
 namespace engine {
 class DrawNode;

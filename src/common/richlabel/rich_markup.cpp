@@ -11,11 +11,11 @@
 #include "base/label_sizing.h"
 #include "common/resource_names.h"
 #include "common/richlabel/rich_text_escape.h"
-#include "engine/log.h"
-#include "engine/rich_text.h"
-#include "engine/skeleton_animation.h"
-#include "engine/skeleton_data.h"
-#include "engine/sprite.h"
+#include "engine/core/log.h"
+#include "engine/widgets/rich_text.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/skeleton_data.h"
+#include "engine/drawing/sprite.h"
 
 namespace common::richlabel {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/geometry.h"
-#include "engine/node.h"
-#include "engine/value.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
 
 namespace engine {
 class RichElement;

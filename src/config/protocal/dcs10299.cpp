@@ -5,7 +5,7 @@
 
 #include "base/error.h"
 #include "base/protocal_catalogue.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "services/user_msg_adapter.h"
 
 namespace config {

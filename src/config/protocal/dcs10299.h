@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/encodable_record.h"
-#include "engine/value.h"
+#include "engine/core/value.h"
 
 namespace config {
 

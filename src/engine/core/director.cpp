@@ -1,0 +1,181 @@
+#include "engine/core/director.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+void purgeAllNodes();
+
+Director& Director::getInstance() {
+    static Director director;
+    return director;
+}
+
+Director::Director() {
+    useManualClock();
+    installSystemUpdates();
+}
+
+void Director::installSystemUpdates() {
+    scheduler_.scheduleUpdate([this](double dt) { actionManager_.update(dt); }, this,
+                              Scheduler::kPrioritySystem);
+}
+
+void Director::useManualClock() {
+    auto clock = std::make_unique<ManualClock>();
+    manual_ = clock.get();
+    clock_ = std::move(clock);
+    lastFrameTime_ = clock_->now();
+}
+
+void Director::useRealClock() {
+    manual_ = nullptr;
+    clock_ = std::make_unique<RealClock>();
+    lastFrameTime_ = clock_->now();
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds <= 0) {
+        logError("animation interval must be positive, got %f", seconds);
+        return;
+    }
+    animationInterval_ = seconds;
+}
+
+void Director::step(double dt) {
+    if (dt < 0) dt = 0;
+    if (manual_ != nullptr) manual_->advance(dt);
+    lastFrameTime_ = clock_->now();
+    deltaTime_ = dt;
+    swapScene();
+    scheduler_.update(dt);
+    drainAutorelease();
+    ++totalFrames_;
+}
+
+void Director::advance(double seconds, double frameDt) {
+    const double frame = frameDt > 0 ? frameDt : animationInterval_;
+    double left = seconds;
+    while (left > 1e-9) {
+        const double dt = std::min(frame, left);
+        step(dt);
+        left -= dt;
+    }
+}
+
+void Director::runFrame() {
+    const double now = clock_->now();
+    double dt = now - lastFrameTime_;
+    if (manual_ != nullptr) dt = animationInterval_;
+    step(dt);
+}
+
+void Director::mainLoop(const std::function<bool()>& keepRunning) {
+    while (keepRunning()) {
+        const double start = clock_->now();
+        runFrame();
+        const double spent = clock_->now() - start;
+        if (manual_ == nullptr && spent < animationInterval_) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(animationInterval_ - spent));
+        }
+    }
+}
+
+void Director::runWithScene(const std::shared_ptr<Scene>& scene) {
+    if (!scene || scene == running_) return;
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    running_ = scene;
+    running_->onEnter();
+}
+
+void Director::replaceScene(const std::shared_ptr<Scene>& scene) {
+    if (!scene) return;
+    if (scene == running_) {
+        // Replacing a scene by itself would exit and clean it up; drop a pending change instead.
+        if (next_) next_->release();
+        next_.reset();
+        return;
+    }
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    // Retained first: the pending scene asked for again may hold no other reference.
+    scene->retain();
+    if (next_) next_->release();
+    next_ = scene;
+}
+
+void Director::swapScene() {
+    if (!next_) return;
+    std::shared_ptr<Scene> old = std::move(running_);
+    running_ = std::move(next_);
+    next_.reset();
+    if (old) {
+        old->onExit();
+        old->cleanup();
+        old->release();
+    }
+    running_->onEnter();
+}
+
+void Director::autorelease(std::shared_ptr<Node> node) {
+    autorelease_.push_back(std::move(node));
+}
+
+void Director::drainAutorelease() {
+    // Releasing may create nodes (exit hooks); those wait for the next frame.
+    std::vector<std::shared_ptr<Node>> batch;
+    batch.swap(autorelease_);
+    for (auto& n : batch) {
+        if (!n->isReleased()) n->release();
+    }
+}
+
+void Director::addResetHook(const std::string& name, std::function<void()> hook) {
+    for (auto& [n, h] : resetHooks_) {
+        if (n == name) {
+            h = std::move(hook);
+            return;
+        }
+    }
+    resetHooks_.emplace_back(name, std::move(hook));
+}
+
+void Director::reset() {
+    // A hook may make a singleton whose constructor adds a hook of its own: walk by index and
+    // call a copy, so the list may grow meanwhile (what is added now runs in this reset too).
+    for (size_t i = 0; i < resetHooks_.size(); ++i) {
+        const std::function<void()> hook = resetHooks_[i].second;
+        if (hook) hook();
+    }
+    if (running_) {
+        running_->onExit();
+        running_->cleanup();
+    }
+    running_.reset();
+    next_.reset();
+    autorelease_.clear();
+    purgeAllNodes();
+    actionManager_.removeAllActions();
+    scheduler_.unscheduleAll();
+    scheduler_.update(0);  // sweep
+    scheduler_.setTimeScale(1);
+    installSystemUpdates();
+    useManualClock();
+    animationInterval_ = 1.0 / 60;
+    deltaTime_ = 0;
+    totalFrames_ = 0;
+    visibleSize_ = {1280, 720};
+}
+
+}  // namespace engine

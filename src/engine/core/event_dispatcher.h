@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/touch.h"
+
+namespace engine {
+
+enum class KeyCode : int;  // engine/keyboard.h
+
+// The touch or key event being delivered. A listener may stop it: later listeners (and, for
+// moved/ended touches, later claimers) do not get it.
+class Event {
+  public:
+    enum class Type { Touch, Keyboard };
+    explicit Event(Type type) : type_(type) {}
+
+    Type getType() const { return type_; }
+    void stopPropagation() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
+    // The node of the scene-graph listener being called; nullptr for fixed-priority ones.
+    Node* getCurrentTarget() const { return currentTarget_; }
+
+  private:
+    friend class EventDispatcher;
+    Type type_;
+    bool stopped_ = false;
+    Node* currentTarget_ = nullptr;
+};
+
+// Base of the listeners; held by shared pointers, registered with the EventDispatcher.
+class EventListener {
+  public:
+    enum class Type { TouchOneByOne, Keyboard };
+
+    virtual ~EventListener() = default;
+    EventListener(const EventListener&) = delete;
+    EventListener& operator=(const EventListener&) = delete;
+
+    Type getType() const { return type_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+    bool isPaused() const { return paused_; }
+    bool isRegistered() const { return registered_; }
+    // The node a scene-graph listener belongs to while that node is live; else nullptr.
+    NodePtr getNode() const;
+
+  protected:
+    explicit EventListener(Type type) : type_(type) {}
+
+  private:
+    friend class EventDispatcher;
+
+    Type type_;
+    bool enabled_ = true;
+    bool paused_ = false;
+    bool registered_ = false;
+    // Renewed on every registration, so a claim made before a remove and re-add is stale.
+    uint64_t registration_ = 0;
+    bool sceneGraph_ = false;
+    int fixedPriority_ = 0;
+    NodeWeak node_;
+    const Node* nodeKey_ = nullptr;  // identity only; never dereferenced
+};
+
+// Touches one at a time. A listener claims a touch by returning true from onTouchBegan and then
+// gets its moved, ended or cancelled phase. A swallowing claimer hides the touch from the
+// listeners after it.
+class EventListenerTouchOneByOne : public EventListener {
+  public:
+    static std::shared_ptr<EventListenerTouchOneByOne> create();
+    EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne) {}
+
+    std::function<bool(Touch&, Event&)> onTouchBegan;
+    std::function<void(Touch&, Event&)> onTouchMoved;
+    std::function<void(Touch&, Event&)> onTouchEnded;
+    std::function<void(Touch&, Event&)> onTouchCancelled;
+
+    void setSwallowTouches(bool swallow) { swallow_ = swallow; }
+    bool isSwallowTouches() const { return swallow_; }
+
+  private:
+    bool swallow_ = false;
+};
+
+using EventListenerPtr = std::shared_ptr<EventListener>;
+
+// Routes injected touches and keys to listeners.
+//
+// Order: fixed-priority listeners below 0 (lowest first), then scene-graph listeners from the
+// top-most node down (reverse draw order: later sibling, higher z, child over parent; children
+// with a negative z lie under their parent), then fixed-priority listeners above 0. A
+// scene-graph listener only hears events while its node is live, running and visible in the
+// tree; once its node is released it is dropped. Callbacks may add or remove listeners and
+// release nodes, their own included.
+class EventDispatcher {
+  public:
+    static EventDispatcher& getInstance();
+
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // ---- listeners
+    void addEventListenerWithSceneGraphPriority(const EventListenerPtr& listener, Node* node);
+    // 0 is the scene graph's own place and is refused.
+    void addEventListenerWithFixedPriority(const EventListenerPtr& listener, int priority);
+    void removeEventListener(const EventListenerPtr& listener);
+    void removeEventListenersForTarget(const Node* node, bool recursive = false);
+    void removeAllEventListeners();
+    void pauseEventListenersForTarget(const Node* node, bool recursive = false);
+    void resumeEventListenersForTarget(const Node* node, bool recursive = false);
+    // Registered listeners; those of released nodes are dropped first.
+    size_t getListenerCount();
+
+    // ---- touch input (scene coordinates)
+    void touchBegan(int id, Vec2 point);
+    void touchMoved(int id, Vec2 point);
+    void touchEnded(int id, Vec2 point);
+    void touchCancelled(int id, Vec2 point);
+    // Began and ended at one point, on a touch id not in use.
+    void tap(Vec2 point);
+    bool isTouchInProgress(int id) const { return touches_.count(id) != 0; }
+
+    // Observers see every injected touch before the listeners do.
+    using TouchObserver = std::function<void(const Touch&, TouchPhase)>;
+    using ObserverId = uint64_t;
+    ObserverId addTouchObserver(TouchObserver observer);
+    void removeTouchObserver(ObserverId id);
+
+    // ---- keyboard input
+    void keyPressed(KeyCode key);
+    void keyReleased(KeyCode key);
+
+    // The event being delivered, for a callback that wants to stop it; nullptr outside one.
+    Event* getCurrentEvent() const { return current_; }
+
+  private:
+    struct TouchRecord;
+
+    EventDispatcher();
+    void reset();
+    void add(const EventListenerPtr& listener);
+    void sweepDeadListeners();
+    // Listeners of one type allowed to hear an event now, in delivery order.
+    std::vector<EventListenerPtr> ordered(EventListener::Type type);
+    bool canHear(const EventListener& listener) const;
+    void notifyObservers(const Touch& touch, TouchPhase phase);
+    void dispatchTouchPhase(int id, Vec2 point, TouchPhase phase);
+    void dispatchKey(KeyCode key, bool pressed);
+    void forTarget(const Node* node, bool recursive, const std::function<void(EventListener&)>& fn);
+
+    std::vector<EventListenerPtr> listeners_;  // registration order
+    std::unordered_map<int, std::shared_ptr<TouchRecord>> touches_;
+    std::vector<std::pair<ObserverId, std::shared_ptr<TouchObserver>>> observers_;
+    ObserverId nextObserver_ = 0;
+    uint64_t nextRegistration_ = 0;
+    Event* current_ = nullptr;
+};
+
+// True when the point, taken into the node's space, lies inside (0, 0, content size), edges
+// included. A node squashed to nothing (zero scale) is never hit.
+bool hitTest(const Node& node, Vec2 worldPoint);
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/core/log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    Log::Sink sink;
+    LogLevel minLevel = LogLevel::Info;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+const char* levelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "?";
+}
+
+std::string vformat(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) return {};
+    std::string out(static_cast<size_t>(n), '\0');
+    std::vsnprintf(out.data(), out.size() + 1, fmt, args);
+    return out;
+}
+
+void vwrite(LogLevel level, const char* fmt, va_list args) {
+    if (level < state().minLevel && !state().sink) return;
+    Log::write(level, vformat(fmt, args));
+}
+
+}  // namespace
+
+void Log::write(LogLevel level, std::string_view text) {
+    auto& s = state();
+    if (s.sink) {
+        s.sink(level, text);
+        return;
+    }
+    if (level < s.minLevel) return;
+    std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()),
+                 text.data());
+}
+
+Log::Sink Log::setSink(Sink sink) {
+    Sink old = std::move(state().sink);
+    state().sink = std::move(sink);
+    return old;
+}
+
+void Log::setMinLevel(LogLevel level) {
+    state().minLevel = level;
+}
+
+#define KESTRAVA_LOG_FN(name, level)  \
+    void name(const char* fmt, ...) { \
+        va_list args;                 \
+        va_start(args, fmt);          \
+        vwrite(level, fmt, args);     \
+        va_end(args);                 \
+    }
+KESTRAVA_LOG_FN(logDebug, LogLevel::Debug)
+KESTRAVA_LOG_FN(logInfo, LogLevel::Info)
+KESTRAVA_LOG_FN(logWarning, LogLevel::Warning)
+KESTRAVA_LOG_FN(logError, LogLevel::Error)
+#undef KESTRAVA_LOG_FN
+
+std::string formatText(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string out = vformat(fmt, args);
+    va_end(args);
+    return out;
+}
+
+}  // namespace engine

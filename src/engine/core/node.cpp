@@ -1,0 +1,525 @@
+#include "engine/core/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_set>
+
+#include "engine/core/action_manager.h"
+#include "engine/core/director.h"
+#include "engine/core/error_boundary.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+// Nodes that hold themselves (reference count above 0), so the director can drop them all at
+// shutdown or between tests.
+class NodeRegistry {
+  public:
+    static std::unordered_set<Node*>& held() {
+        static std::unordered_set<Node*> set;
+        return set;
+    }
+    static uint64_t nextArrival() {
+        static uint64_t n = 0;
+        return ++n;
+    }
+    static void purge() {
+        std::vector<NodePtr> holds;
+        for (Node* n : held()) {
+            if (n->selfHold_) holds.push_back(n->selfHold_);
+        }
+        for (auto& n : holds)
+            n->forceRelease();
+        held().clear();
+    }
+};
+
+void purgeAllNodes() {
+    NodeRegistry::purge();
+}
+
+size_t liveNodeCount() {
+    return NodeRegistry::held().size();
+}
+
+NodePtr Node::create() {
+    return make<Node>();
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    NodeRegistry::held().erase(this);
+}
+
+void Node::initReference() {
+    if (referenceReady_) return;
+    referenceReady_ = true;
+    refCount_ = 1;
+    selfHold_ = shared_from_this();
+    NodeRegistry::held().insert(this);
+    Director::getInstance().autorelease(selfHold_);
+}
+
+void Node::retain() {
+    if (!referenceReady_) initReference();
+    if (released_) {
+        logError("retain of a released %s node", kind());
+        return;
+    }
+    ++refCount_;
+}
+
+void Node::release() {
+    if (released_ || refCount_ <= 0) {
+        logError("release of a %s node that holds no reference", kind());
+        return;
+    }
+    if (--refCount_ == 0) doRelease();
+}
+
+void Node::doRelease() {
+    released_ = true;
+    NodePtr keep = selfHold_;  // stay alive until the end of this function
+    if (parent_ != nullptr) {
+        // Count reached 0 while attached: only a faulty extra release gets here.
+        if (running_) onExit();
+        // Looked up after the exit hooks, which may have changed the parent's children.
+        if (Node* p = parent_) {
+            auto it = std::find_if(p->children_.begin(), p->children_.end(),
+                                   [this](const NodePtr& c) { return c.get() == this; });
+            parent_ = nullptr;
+            if (it != p->children_.end()) p->children_.erase(it);
+        }
+    }
+    if (!cleaned_) {
+        cleanup();
+    } else {
+        // Cleaned up before, but actions or callbacks may have been added since.
+        stopAllActions();
+        unscheduleAllCallbacks();
+    }
+    // The node's own children, not what a container kind redirects removals to (a scroll view
+    // would leave its inner container behind, holding a parent that is gone).
+    Node::removeAllChildren(true);
+    lifeHook_ = nullptr;
+    visibleHook_ = nullptr;
+    onRelease();
+    NodeRegistry::held().erase(this);
+    selfHold_.reset();
+}
+
+void Node::forceRelease() {
+    if (released_) return;
+    released_ = true;
+    refCount_ = 0;
+    running_ = false;
+    parent_ = nullptr;
+    lifeHook_ = nullptr;
+    visibleHook_ = nullptr;
+    Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+    Director::getInstance().getActionManager().removeAllActionsFromTarget(this);
+    for (auto& c : children_)
+        c->parent_ = nullptr;
+    children_.clear();
+    selfHold_.reset();
+}
+
+// ---------------------------------------------------------------- tree
+
+void Node::addChild(const NodePtr& child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
+
+void Node::addChild(const NodePtr& child, int localZOrder) {
+    if (!child) {
+        logError("addChild: no child given");
+        return;
+    }
+    if (released_ || child->released_) {
+        logError("addChild: %s node already released", released_ ? "parent" : "child");
+        return;
+    }
+    if (child->parent_ != nullptr) {
+        logError("addChild: %s node already has a parent", child->kind());
+        return;
+    }
+    if (child.get() == this || child->isAncestorOf(this)) {
+        logError("addChild: a node cannot become its own descendant");
+        return;
+    }
+    if (!referenceReady_) initReference();
+    if (!child->referenceReady_) child->initReference();
+    child->retain();
+    child->parent_ = this;
+    insertChild(child, localZOrder);
+    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : colors::WHITE);
+    onChildrenChanged();
+    if (running_) child->onEnter();
+}
+
+void Node::addChild(const NodePtr& child, int localZOrder, int tag) {
+    if (child) child->setTag(tag);
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(const NodePtr& child, int localZOrder, const std::string& name) {
+    if (child) child->setName(name);
+    addChild(child, localZOrder);
+}
+
+void Node::insertChild(const NodePtr& child, int z) {
+    child->localZOrder_ = z;
+    child->orderOfArrival_ = NodeRegistry::nextArrival();
+    auto pos = std::upper_bound(children_.begin(), children_.end(), z,
+                                [](int zz, const NodePtr& c) { return zz < c->localZOrder_; });
+    children_.insert(pos, child);
+}
+
+void Node::detachChild(size_t index, bool doCleanup) {
+    NodePtr child = children_[index];
+    if (child->running_) child->onExit();
+    // An exit hook that detached the child itself (or moved it elsewhere) took this parent's
+    // reference with it.
+    if (child->parent_ != this) return;
+    // The exit hook may have changed the children; find the child again.
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    child->parent_ = nullptr;
+    // Detached first, so a cleanup hook that removes its own node finds nothing to do.
+    if (doCleanup) child->cleanup();
+    onChildrenChanged();
+    child->release();
+}
+
+void Node::removeChild(const Node* child, bool doCleanup) {
+    if (child == nullptr) return;
+    for (size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i].get() == child) {
+            detachChild(i, doCleanup);
+            return;
+        }
+    }
+}
+
+void Node::removeChildByTag(int tag, bool doCleanup) {
+    if (auto c = getChildByTag(tag)) removeChild(c.get(), doCleanup);
+}
+
+void Node::removeChildByName(std::string_view name, bool doCleanup) {
+    if (auto c = getChildByName(name)) removeChild(c.get(), doCleanup);
+}
+
+void Node::removeAllChildren(bool doCleanup) {
+    while (!children_.empty())
+        detachChild(children_.size() - 1, doCleanup);
+}
+
+void Node::removeFromParent(bool doCleanup) {
+    if (parent_ != nullptr) parent_->removeChild(this, doCleanup);
+}
+
+NodePtr Node::getParentPtr() const {
+    return parent_ ? parent_->shared_from_this() : nullptr;
+}
+
+NodePtr Node::getChildByTag(int tag) const {
+    for (const auto& c : children_) {
+        if (c->tag_ == tag) return c;
+    }
+    return nullptr;
+}
+
+NodePtr Node::getChildByName(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->name_ == name) return c;
+    }
+    return nullptr;
+}
+
+NodePtr Node::findDescendantByName(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->name_ == name) return c;
+        if (auto d = c->findDescendantByName(name)) return d;
+    }
+    return nullptr;
+}
+
+Scene* Node::getScene() const {
+    const Node* n = this;
+    while (n->parent_ != nullptr)
+        n = n->parent_;
+    return const_cast<Scene*>(dynamic_cast<const Scene*>(n));
+}
+
+bool Node::isAncestorOf(const Node* other) const {
+    for (const Node* p = other ? other->parent_ : nullptr; p != nullptr; p = p->parent_) {
+        if (p == this) return true;
+    }
+    return false;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (parent_ != nullptr) {
+        parent_->reorderChild(shared_from_this(), z);
+    } else {
+        localZOrder_ = z;
+    }
+}
+
+void Node::reorderChild(const NodePtr& child, int z) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    NodePtr keep = *it;
+    children_.erase(it);
+    insertChild(keep, z);
+    onChildrenChanged();
+}
+
+// ---------------------------------------------------------------- geometry
+
+void Node::setPosition(const Vec2& p) {
+    position_ = p;
+}
+void Node::setAnchorPoint(const Vec2& anchor) {
+    anchor_ = anchor;
+}
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+}
+
+void Node::setScale(double sx, double sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+}
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+    const Vec2 ap = ignoreAnchor_ ? Vec2{} : getAnchorPointInPoints();
+    const double rad = -rotation_ * std::numbers::pi / 180.0;  // positive degrees turn clockwise
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    AffineTransform t;
+    t.a = cs * scaleX_;
+    t.b = sn * scaleX_;
+    t.c = -sn * scaleY_;
+    t.d = cs * scaleY_;
+    t.tx = position_.x - (t.a * ap.x + t.c * ap.y);
+    t.ty = position_.y - (t.b * ap.x + t.d * ap.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p != nullptr; p = p->parent_) {
+        t = p->getNodeToParentTransform().concat(t);
+    }
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& p) const {
+    return getNodeToWorldTransform().apply(p);
+}
+Vec2 Node::convertToNodeSpace(const Vec2& p) const {
+    return getWorldToNodeTransform().apply(p);
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& p) const {
+    return convertToWorldSpace(p + getAnchorPointInPoints());
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& p) const {
+    return convertToNodeSpace(p) - getAnchorPointInPoints();
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(
+        Rect{0, 0, contentSize_.width, contentSize_.height});
+}
+
+// ---------------------------------------------------------------- visibility and colour
+
+void Node::setVisible(bool visible) {
+    if (visibleHook_) {
+        // The hook may replace itself; call a copy.
+        VisibleHook hook = visibleHook_;
+        hook(*this, visible);
+    } else {
+        setVisibleBase(visible);
+    }
+}
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n != nullptr; n = n->parent_) {
+        if (!n->visible_) return false;
+    }
+    return true;
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    opacity_ = opacity;
+    const uint8_t parentOpacity =
+        (parent_ != nullptr && parent_->cascadeOpacity_) ? parent_->displayedOpacity_ : 255;
+    updateDisplayedOpacity(parentOpacity);
+}
+
+void Node::setCascadeOpacityEnabled(bool on) {
+    cascadeOpacity_ = on;
+    for (auto& c : children_)
+        c->updateDisplayedOpacity(on ? displayedOpacity_ : 255);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+    const uint8_t passOn = cascadeOpacity_ ? displayedOpacity_ : 255;
+    for (auto& c : children_)
+        c->updateDisplayedOpacity(passOn);
+}
+
+void Node::setColor(const Color3B& color) {
+    color_ = color;
+    const Color3B parentColor =
+        (parent_ != nullptr && parent_->cascadeColor_) ? parent_->displayedColor_ : colors::WHITE;
+    updateDisplayedColor(parentColor);
+}
+
+void Node::setCascadeColorEnabled(bool on) {
+    cascadeColor_ = on;
+    for (auto& c : children_)
+        c->updateDisplayedColor(on ? displayedColor_ : colors::WHITE);
+}
+
+void Node::updateDisplayedColor(const Color3B& parent) {
+    displayedColor_ = {static_cast<uint8_t>(color_.r * parent.r / 255),
+                       static_cast<uint8_t>(color_.g * parent.g / 255),
+                       static_cast<uint8_t>(color_.b * parent.b / 255)};
+    const Color3B passOn = cascadeColor_ ? displayedColor_ : colors::WHITE;
+    for (auto& c : children_)
+        c->updateDisplayedColor(passOn);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Node::fireLifeHook(NodeEvent ev) {
+    if (lifeHook_) {
+        LifeHook hook = lifeHook_;  // the hook may replace or clear itself
+        guarded("node life hook", [&] { hook(*this, ev); });
+    }
+}
+
+void Node::onEnter() {
+    if (running_) return;
+    // A copy: an enter hook may add or remove siblings.
+    const std::vector<NodePtr> kids = children_;
+    for (const auto& c : kids) {
+        if (c->parent_ == this) c->onEnter();
+    }
+    running_ = true;
+    cleaned_ = false;
+    resume();
+    fireLifeHook(NodeEvent::Enter);
+}
+
+void Node::onExit() {
+    if (!running_) return;
+    pause();
+    running_ = false;
+    const std::vector<NodePtr> kids = children_;
+    for (const auto& c : kids) {
+        if (c->parent_ == this) c->onExit();
+    }
+    fireLifeHook(NodeEvent::Exit);
+}
+
+void Node::cleanup() {
+    cleaned_ = true;
+    stopAllActions();
+    unscheduleAllCallbacks();
+    fireLifeHook(NodeEvent::Cleanup);
+    const std::vector<NodePtr> kids = children_;
+    for (const auto& c : kids)
+        c->cleanup();
+}
+
+// ---------------------------------------------------------------- actions
+
+Action* Node::runAction(ActionPtr action) {
+    if (!action) return nullptr;
+    if (released_) {
+        logError("runAction on a released %s node", kind());
+        return nullptr;
+    }
+    Action* raw = action.get();
+    Director::getInstance().getActionManager().addAction(std::move(action), this, !running_);
+    return raw;
+}
+
+void Node::stopAllActions() {
+    Director::getInstance().getActionManager().removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(const Action* action) {
+    Director::getInstance().getActionManager().removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    Director::getInstance().getActionManager().removeActionByTag(tag, this);
+}
+
+void Node::stopAllActionsByTag(int tag) {
+    Director::getInstance().getActionManager().removeAllActionsByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return Director::getInstance().getActionManager().getActionByTag(tag, this);
+}
+
+size_t Node::getNumberOfRunningActions() const {
+    return Director::getInstance().getActionManager().getNumberOfRunningActionsInTarget(this);
+}
+
+// ---------------------------------------------------------------- scheduling
+
+ScheduleId Node::schedule(Scheduler::Callback fn, double interval, unsigned times, double delay) {
+    if (released_) return 0;
+    if (!referenceReady_) initReference();
+    return Director::getInstance().getScheduler().schedule(
+        std::move(fn), this, interval, times, delay, Scheduler::kPriorityDefault, !running_);
+}
+
+ScheduleId Node::scheduleOnce(Scheduler::Callback fn, double delay) {
+    return schedule(std::move(fn), delay, 1, 0);
+}
+
+ScheduleId Node::scheduleUpdate(Scheduler::Callback fn) {
+    return schedule(std::move(fn), 0);
+}
+
+void Node::unschedule(ScheduleId id) {
+    Director::getInstance().getScheduler().unschedule(id);
+}
+
+void Node::unscheduleAllCallbacks() {
+    Director::getInstance().getScheduler().unscheduleAllForTarget(this);
+}
+
+void Node::pause() {
+    Director::getInstance().getScheduler().pauseTarget(this);
+    Director::getInstance().getActionManager().pauseTarget(this);
+}
+
+void Node::resume() {
+    Director::getInstance().getScheduler().resumeTarget(this);
+    Director::getInstance().getActionManager().resumeTarget(this);
+}
+
+}  // namespace engine

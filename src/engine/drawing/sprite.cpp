@@ -1,0 +1,162 @@
+#include "engine/drawing/sprite.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+Sprite::Sprite() {
+    setAnchorPoint(0.5, 0.5);
+}
+
+std::shared_ptr<Sprite> Sprite::create() {
+    return make<Sprite>();
+}
+
+std::shared_ptr<Sprite> Sprite::create(const std::string& path) {
+    auto sprite = make<Sprite>();
+    sprite->setTexture(path);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::create(const std::string& path, const Rect& rect) {
+    auto sprite = make<Sprite>();
+    if (sprite->setTexture(path)) sprite->setTextureRect(rect);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::createWithTexture(const TexturePtr& texture) {
+    auto sprite = make<Sprite>();
+    sprite->setTexture(texture);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::createWithTexture(const TexturePtr& texture, const Rect& rect,
+                                                  bool rotated) {
+    auto sprite = make<Sprite>();
+    sprite->setTexture(texture);
+    if (texture) sprite->setTextureRect(rect, rotated);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::createWithSpriteFrame(const SpriteFramePtr& frame) {
+    auto sprite = make<Sprite>();
+    sprite->setSpriteFrame(frame);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::createWithSpriteFrameName(const std::string& name) {
+    auto sprite = make<Sprite>();
+    sprite->setSpriteFrame(name);
+    return sprite;
+}
+
+void Sprite::clearImage(std::string resourceName) {
+    resetImage(std::move(resourceName));
+    onImageChanged();
+}
+
+void Sprite::resetImage(std::string resourceName) {
+    texture_.reset();
+    frame_.reset();
+    rect_ = {};
+    rectRotated_ = false;
+    offset_ = {};
+    resourceName_ = std::move(resourceName);
+    setContentSize(Size{});
+}
+
+void Sprite::showTexture(const TexturePtr& texture, std::string resourceName) {
+    resetImage(std::move(resourceName));
+    texture_ = texture;
+    rect_ = Rect{Vec2{}, texture->getContentSize()};
+    setContentSize(rect_.size);
+    onImageChanged();
+}
+
+void Sprite::showFrame(const SpriteFramePtr& frame, std::string resourceName) {
+    resetImage(std::move(resourceName));
+    frame_ = frame;
+    texture_ = frame->getTexture();
+    rect_ = frame->getRect();
+    rectRotated_ = frame->isRotated();
+    offset_ = frame->getOffset();
+    setContentSize(frame->getOriginalSize());
+    onImageChanged();
+}
+
+bool Sprite::setTexture(const std::string& path) {
+    if (path.empty()) {
+        logError("Sprite: setTexture without a path");
+        clearImage({});
+        return false;
+    }
+    TexturePtr texture = TextureCache::getInstance().addImage(path);
+    if (!texture) {
+        // The cache logged the reason once; the sprite stays, empty, naming what it wanted.
+        clearImage(path);
+        return false;
+    }
+    showTexture(texture, path);
+    return true;
+}
+
+void Sprite::setTexture(const TexturePtr& texture) {
+    if (!texture) {
+        clearImage({});
+        return;
+    }
+    showTexture(texture, texture->getPath());
+}
+
+bool Sprite::setSpriteFrame(const std::string& frameName) {
+    SpriteFramePtr frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    if (!frame) {
+        logError("Sprite: no sprite frame named '%s'", frameName.c_str());
+        clearImage(frameName);
+        return false;
+    }
+    showFrame(frame, frameName);
+    return true;
+}
+
+void Sprite::setSpriteFrame(const SpriteFramePtr& frame) {
+    if (!frame) {
+        clearImage({});
+        return;
+    }
+    showFrame(frame, frame->getTexture() ? frame->getTexture()->getPath() : std::string());
+}
+
+SpriteFramePtr Sprite::getSpriteFrame() const {
+    if (frame_) return frame_;
+    if (!texture_) return nullptr;
+    return SpriteFrame::createWithTexture(texture_, rect_, rectRotated_, offset_, getContentSize());
+}
+
+bool Sprite::isFrameDisplayed(const SpriteFramePtr& frame) const {
+    if (!frame || !texture_) return false;
+    if (frame == frame_) return true;
+    return frame->getTexture() == texture_ && frame->getRect() == rect_ &&
+           frame->isRotated() == rectRotated_;
+}
+
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    if (rect.size.width < 0 || rect.size.height < 0) {
+        logError("Sprite: texture rect of negative size %gx%g ignored", rect.size.width,
+                 rect.size.height);
+        return;
+    }
+    // The frame no longer describes what is shown.
+    frame_.reset();
+    rect_ = rect;
+    rectRotated_ = rotated;
+    offset_ = {};
+    setContentSize(untrimmedSize == Size{} ? rect.size : untrimmedSize);
+}
+
+void Sprite::onRelease() {
+    texture_.reset();
+    frame_.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/platform/net_manager_bridge.h"
+
+#include <utility>
+
+#include "engine/platform/call_record.h"
+#include "engine/core/director.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+    std::unique_ptr<NetManagerBridge> current = std::make_unique<HeadlessNetManagerBridge>();
+    Registry() {
+        Director::getInstance().addResetHook(
+            "NetManagerBridge", [this] { current = std::make_unique<HeadlessNetManagerBridge>(); });
+    }
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+NetManagerBridge& NetManagerBridge::get() {
+    return *registry().current;
+}
+
+void NetManagerBridge::install(std::unique_ptr<NetManagerBridge> bridge) {
+    registry().current = bridge ? std::move(bridge) : std::make_unique<HeadlessNetManagerBridge>();
+}
+
+void HeadlessNetManagerBridge::start() {
+    CallRecord::add("netManager.start");
+    running_ = true;
+}
+
+void HeadlessNetManagerBridge::stop() {
+    CallRecord::add("netManager.stop");
+    running_ = false;
+}
+
+bool HeadlessNetManagerBridge::isRunning() const {
+    CallRecord::add("netManager.isRunning");
+    return running_;
+}
+
+}  // namespace engine

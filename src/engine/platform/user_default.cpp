@@ -1,0 +1,441 @@
+#include "engine/platform/user_default.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "engine/platform/file_utils.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+// Stored in the kind column; the numbers are part of the file format.
+enum class Kind : int { Integer = 1, Float = 2, Double = 3, Text = 4, Bool = 5 };
+
+struct Stored {
+    Kind kind = Kind::Integer;
+    int64_t i = 0;  // Integer, Bool
+    double d = 0;   // Double, and Float held exactly as its double value
+    std::string s;  // Text
+};
+
+struct DbClose {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StmtFinalize {
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbClose>;
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
+
+// Leaves a statement ready for its next use however the current one ends.
+class StmtUse {
+  public:
+    explicit StmtUse(sqlite3_stmt* st) : st_(st) {}
+    ~StmtUse() {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+    }
+    StmtUse(const StmtUse&) = delete;
+    StmtUse& operator=(const StmtUse&) = delete;
+
+  private:
+    sqlite3_stmt* st_;
+};
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS user_default ("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+constexpr const char* kSelect = "SELECT kind, value FROM user_default WHERE key = ?1";
+constexpr const char* kUpsert =
+    "INSERT OR REPLACE INTO user_default (key, kind, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kDelete = "DELETE FROM user_default WHERE key = ?1";
+
+std::string_view trimmed(std::string_view t) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const size_t first = t.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return t.substr(first, t.find_last_not_of(blanks) - first + 1);
+}
+
+template <typename T>
+std::optional<T> parseWhole(std::string_view text) {
+    std::string_view t = trimmed(text);
+    if (t.size() > 1 && t[0] == '+' && t[1] != '-') t.remove_prefix(1);
+    if (t.empty()) return std::nullopt;
+    T value{};
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int64_t> doubleToInt64(double d) {
+    // 2^63 is exact as a double; the range is [-2^63, 2^63).
+    constexpr double limit = 9223372036854775808.0;
+    if (!std::isfinite(d) || d < -limit || d >= limit) return std::nullopt;
+    return static_cast<int64_t>(d);
+}
+
+std::optional<double> asDouble(const Stored& v) {
+    switch (v.kind) {
+        case Kind::Integer:
+        case Kind::Bool:
+            return static_cast<double>(v.i);
+        case Kind::Float:
+        case Kind::Double:
+            return v.d;
+        case Kind::Text:
+            return parseWhole<double>(v.s);
+    }
+    return std::nullopt;
+}
+
+std::optional<int64_t> asInt64(const Stored& v) {
+    switch (v.kind) {
+        case Kind::Integer:
+        case Kind::Bool:
+            return v.i;
+        case Kind::Float:
+        case Kind::Double:
+            return doubleToInt64(v.d);
+        case Kind::Text:
+            if (auto n = parseWhole<int64_t>(v.s)) return n;
+            if (auto d = parseWhole<double>(v.s)) return doubleToInt64(*d);
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> asBool(const Stored& v) {
+    if (v.kind == Kind::Text) {
+        const std::string_view t = trimmed(v.s);
+        if (t == "true") return true;
+        if (t == "false") return false;
+    }
+    const auto d = asDouble(v);
+    if (!d || std::isnan(*d)) return std::nullopt;
+    return *d != 0;
+}
+
+template <typename T>
+std::string shortestText(T value) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+std::string asText(const Stored& v) {
+    switch (v.kind) {
+        case Kind::Integer:
+            return std::to_string(v.i);
+        case Kind::Bool:
+            return v.i ? "true" : "false";
+        case Kind::Float:
+            return shortestText(static_cast<float>(v.d));
+        case Kind::Double:
+            return shortestText(v.d);
+        case Kind::Text:
+            return v.s;
+    }
+    return {};
+}
+
+void logUnreadable(const std::string& key, const char* as) {
+    logError("device store: value of key '%s' cannot be read as %s; using the default", key.c_str(),
+             as);
+}
+
+}  // namespace
+
+struct UserDefault::Impl {
+    std::string configuredPath;  // empty: the default in the writable path
+    bool opened = false;         // opening was tried (db stays null when it failed)
+    DbPtr db;
+    StmtPtr select, upsert, remove;
+    std::map<std::string, std::optional<Stored>> pending;  // nullopt: deleted
+
+    std::string path() const {
+        return configuredPath.empty()
+                   ? FileUtils::getInstance().getWritablePath() + "UserDefault.sqlite"
+                   : configuredPath;
+    }
+
+    void closeDb() {
+        select.reset();
+        upsert.reset();
+        remove.reset();
+        db.reset();
+        pending.clear();
+        opened = false;
+    }
+
+    const char* lastError() const { return db ? sqlite3_errmsg(db.get()) : "out of memory"; }
+
+    void ensureOpen() {
+        if (opened) return;
+        opened = true;
+        const std::string file = path();
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(file.c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        db.reset(raw);
+        if (rc == SQLITE_OK &&
+            sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+            prepare(kSelect, select) && prepare(kUpsert, upsert) && prepare(kDelete, remove)) {
+            return;
+        }
+        logError("device store %s cannot be used (%s); keeping values in memory only", file.c_str(),
+                 lastError());
+        select.reset();
+        upsert.reset();
+        remove.reset();
+        db.reset();
+    }
+
+    bool prepare(const char* sql, StmtPtr& out) {
+        sqlite3_stmt* st = nullptr;
+        const int rc = sqlite3_prepare_v2(db.get(), sql, -1, &st, nullptr);
+        out.reset(st);
+        return rc == SQLITE_OK;
+    }
+
+    static bool bindText(sqlite3_stmt* st, int index, const std::string& text) {
+        return sqlite3_bind_text64(st, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8) == SQLITE_OK;
+    }
+
+    std::optional<Stored> lookup(const std::string& key) {
+        ensureOpen();
+        if (const auto it = pending.find(key); it != pending.end()) return it->second;
+        if (!db) return std::nullopt;
+
+        sqlite3_stmt* st = select.get();
+        const StmtUse use(st);
+        if (!bindText(st, 1, key)) {
+            logError("device store: cannot look up key '%s': %s", key.c_str(), lastError());
+            return std::nullopt;
+        }
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) return std::nullopt;
+        if (rc != SQLITE_ROW) {
+            logError("device store: cannot read key '%s': %s", key.c_str(), lastError());
+            return std::nullopt;
+        }
+        Stored v;
+        const int kind = sqlite3_column_int(st, 0);
+        switch (kind) {
+            case static_cast<int>(Kind::Integer):
+            case static_cast<int>(Kind::Bool):
+                v.i = sqlite3_column_int64(st, 1);
+                break;
+            case static_cast<int>(Kind::Float):
+            case static_cast<int>(Kind::Double):
+                v.d = sqlite3_column_double(st, 1);
+                break;
+            case static_cast<int>(Kind::Text): {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                const int size = sqlite3_column_bytes(st, 1);
+                if (text) v.s.assign(text, static_cast<size_t>(size));
+                break;
+            }
+            default:
+                logError("device store: key '%s' holds a value of unknown kind %d", key.c_str(),
+                         kind);
+                return std::nullopt;
+        }
+        v.kind = static_cast<Kind>(kind);
+        return v;
+    }
+
+    bool writeOne(const std::string& key, const std::optional<Stored>& value) {
+        sqlite3_stmt* st = value ? upsert.get() : remove.get();
+        const StmtUse use(st);
+        bool ok = bindText(st, 1, key);
+        if (ok && value) {
+            ok = sqlite3_bind_int(st, 2, static_cast<int>(value->kind)) == SQLITE_OK;
+            switch (value->kind) {
+                case Kind::Integer:
+                case Kind::Bool:
+                    ok = ok && sqlite3_bind_int64(st, 3, value->i) == SQLITE_OK;
+                    break;
+                case Kind::Float:
+                case Kind::Double:
+                    ok = ok && sqlite3_bind_double(st, 3, value->d) == SQLITE_OK;
+                    break;
+                case Kind::Text:
+                    ok = ok && bindText(st, 3, value->s);
+                    break;
+            }
+        }
+        return ok && sqlite3_step(st) == SQLITE_DONE;
+    }
+
+    void flush() {
+        ensureOpen();
+        if (pending.empty() || !db) return;
+        if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            logError("device store: cannot start a flush: %s", lastError());
+            return;
+        }
+        for (const auto& [key, value] : pending) {
+            if (!writeOne(key, value)) {
+                logError("device store: flush failed at key '%s': %s", key.c_str(), lastError());
+                sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+                return;
+            }
+        }
+        if (sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            logError("device store: flush could not commit: %s", lastError());
+            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return;
+        }
+        pending.clear();
+    }
+};
+
+UserDefault& UserDefault::getInstance() {
+    static UserDefault instance;
+    return instance;
+}
+
+UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {}
+
+UserDefault::~UserDefault() = default;
+
+void UserDefault::setDatabasePath(const std::string& path) {
+    impl_->closeDb();
+    impl_->configuredPath = path;
+}
+
+std::string UserDefault::getDatabasePath() const {
+    return impl_->path();
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int def) {
+    const auto v = impl_->lookup(key);
+    if (!v) return def;
+    const auto n = asInt64(*v);
+    if (!n || *n < std::numeric_limits<int>::min() || *n > std::numeric_limits<int>::max()) {
+        logUnreadable(key, "an integer");
+        return def;
+    }
+    return static_cast<int>(*n);
+}
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    setInt64ForKey(key, value);
+}
+
+int64_t UserDefault::getInt64ForKey(const std::string& key, int64_t def) {
+    const auto v = impl_->lookup(key);
+    if (!v) return def;
+    const auto n = asInt64(*v);
+    if (!n) {
+        logUnreadable(key, "an integer");
+        return def;
+    }
+    return *n;
+}
+
+void UserDefault::setInt64ForKey(const std::string& key, int64_t value) {
+    Stored v;
+    v.kind = Kind::Integer;
+    v.i = value;
+    impl_->pending[key] = std::move(v);
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float def) {
+    const auto v = impl_->lookup(key);
+    if (!v) return def;
+    const auto d = asDouble(*v);
+    // Beyond float range a finite value has no float to round to.
+    if (!d || (std::isfinite(*d) && std::fabs(*d) > std::numeric_limits<float>::max())) {
+        logUnreadable(key, "a float");
+        return def;
+    }
+    return static_cast<float>(*d);
+}
+
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    Stored v;
+    v.kind = Kind::Float;
+    v.d = value;
+    impl_->pending[key] = std::move(v);
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double def) {
+    const auto v = impl_->lookup(key);
+    if (!v) return def;
+    const auto d = asDouble(*v);
+    if (!d) {
+        logUnreadable(key, "a number");
+        return def;
+    }
+    return *d;
+}
+
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    Stored v;
+    v.kind = Kind::Double;
+    v.d = value;
+    impl_->pending[key] = std::move(v);
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& def) {
+    const auto v = impl_->lookup(key);
+    return v ? asText(*v) : def;
+}
+
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    Stored v;
+    v.kind = Kind::Text;
+    v.s = value;
+    impl_->pending[key] = std::move(v);
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool def) {
+    const auto v = impl_->lookup(key);
+    if (!v) return def;
+    const auto b = asBool(*v);
+    if (!b) {
+        logUnreadable(key, "a boolean");
+        return def;
+    }
+    return *b;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    Stored v;
+    v.kind = Kind::Bool;
+    v.i = value ? 1 : 0;
+    impl_->pending[key] = std::move(v);
+}
+
+bool UserDefault::hasKey(const std::string& key) {
+    return impl_->lookup(key).has_value();
+}
+
+void UserDefault::deleteValueForKey(const std::string& key) {
+    impl_->pending[key] = std::nullopt;
+}
+
+void UserDefault::flush() {
+    impl_->flush();
+}
+
+void UserDefault::close() {
+    impl_->closeDb();
+}
+
+bool UserDefault::isPersistent() {
+    impl_->ensureOpen();
+    return impl_->db != nullptr;
+}
+
+}  // namespace engine

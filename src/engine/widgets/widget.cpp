@@ -1,0 +1,172 @@
+#include "engine/widgets/widget.h"
+
+#include "engine/core/event_dispatcher.h"
+
+namespace engine {
+
+std::shared_ptr<Widget> Widget::create() {
+    return Node::make<Widget>();
+}
+
+Widget::Widget() {
+    setAnchorPoint(0.5, 0.5);
+}
+
+Widget::~Widget() = default;
+
+void Widget::setTouchEnabled(bool enabled) {
+    if (enabled == touchEnabled_) return;
+    touchEnabled_ = enabled;
+    if (enabled) {
+        installListener();
+    } else {
+        removeListener();
+    }
+}
+
+void Widget::installListener() {
+    if (listener_ || isReleased()) return;
+    auto listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallow_);
+    // The listener lives as long as the node; callbacks hold only a weak reference.
+    std::weak_ptr<Node> weak = weak_from_this();
+    auto self = [weak]() -> std::shared_ptr<Widget> {
+        auto n = weak.lock();
+        return isLive(n) ? std::static_pointer_cast<Widget>(n) : nullptr;
+    };
+    listener->onTouchBegan = [self](Touch& t, Event& e) {
+        auto w = self();
+        return w && w->onTouchBegan(t, e);
+    };
+    listener->onTouchMoved = [self](Touch& t, Event& e) {
+        if (auto w = self()) w->onTouchMoved(t, e);
+    };
+    listener->onTouchEnded = [self](Touch& t, Event& e) {
+        if (auto w = self()) w->onTouchEnded(t, e);
+    };
+    listener->onTouchCancelled = [self](Touch& t, Event& e) {
+        if (auto w = self()) w->onTouchCancelled(t, e);
+    };
+    listener_ = listener;
+    EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener_, this);
+}
+
+void Widget::removeListener() {
+    if (!listener_) return;
+    EventDispatcher::getInstance().removeEventListener(listener_);
+    listener_.reset();
+}
+
+void Widget::onEnter() {
+    // A reset of the dispatcher drops listeners; a widget entering again gets its own back.
+    if (touchEnabled_ && listener_ && !listener_->isRegistered()) {
+        listener_.reset();
+        installListener();
+    }
+    Node::onEnter();
+}
+
+void Widget::setSwallowTouches(bool swallow) {
+    swallow_ = swallow;
+    if (listener_) listener_->setSwallowTouches(swallow);
+}
+
+void Widget::setEnabled(bool enabled) {
+    enabled_ = enabled;
+}
+
+bool Widget::hitTest(const Vec2& worldPoint) const {
+    if (!engine::hitTest(*this, worldPoint)) return false;
+    for (const Node* p = getParent(); p != nullptr; p = p->getParent()) {
+        const auto* w = dynamic_cast<const Widget*>(p);
+        if (w != nullptr && w->isClippingEnabled() && !engine::hitTest(*w, worldPoint)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Widget::cancelPress() {
+    pressCancelled_ = true;
+    setHighlighted(false);
+}
+
+void Widget::setHighlighted(bool highlighted) {
+    if (highlighted == highlighted_) return;
+    highlighted_ = highlighted;
+    onPressStateChanged(highlighted);
+}
+
+bool Widget::onTouchBegan(Touch& touch, Event&) {
+    if (!enabled_ || !touchEnabled_ || !isVisibleInTree() || !hitTest(touch.getLocation())) {
+        return false;
+    }
+    touchBegan_ = touch.getLocation();
+    pressCancelled_ = false;
+    setHighlighted(true);
+    NodePtr keep = shared_from_this();  // the owner's callback may release us
+    propagateToParent(TouchEventType::BEGAN, touch);
+    if (isLive(keep)) reportTouchEvent(TouchEventType::BEGAN);
+    return true;
+}
+
+void Widget::onTouchMoved(Touch& touch, Event&) {
+    touchMoved_ = touch.getLocation();
+    setHighlighted(!pressCancelled_ && hitTest(touchMoved_));
+    NodePtr keep = shared_from_this();
+    propagateToParent(TouchEventType::MOVED, touch);
+    if (isLive(keep)) reportTouchEvent(TouchEventType::MOVED);
+}
+
+void Widget::onTouchEnded(Touch& touch, Event&) {
+    touchEnded_ = touch.getLocation();
+    NodePtr keep = shared_from_this();
+    propagateToParent(TouchEventType::ENDED, touch);
+    if (!isLive(keep)) return;
+    const bool inside = highlighted_;
+    setHighlighted(false);
+    reportTouchEvent(inside ? TouchEventType::ENDED : TouchEventType::CANCELED);
+}
+
+void Widget::onTouchCancelled(Touch& touch, Event&) {
+    touchEnded_ = touch.getLocation();
+    setHighlighted(false);
+    NodePtr keep = shared_from_this();
+    propagateToParent(TouchEventType::CANCELED, touch);
+    if (isLive(keep)) reportTouchEvent(TouchEventType::CANCELED);
+}
+
+void Widget::reportTouchEvent(TouchEventType type) {
+    NodePtr keep = shared_from_this();
+    if (touchCallback_) {
+        TouchCallback cb = touchCallback_;  // the callback may replace itself
+        cb(this, type);
+    }
+    if (type == TouchEventType::ENDED && clickCallback_ && isLive(keep)) {
+        ClickCallback cb = clickCallback_;
+        cb(this);
+    }
+}
+
+void Widget::propagateToParent(TouchEventType type, Touch& touch) {
+    if (!propagate_) return;
+    for (Node* p = getParent(); p != nullptr; p = p->getParent()) {
+        if (auto* w = dynamic_cast<Widget*>(p)) {
+            w->interceptTouchEvent(type, this, touch);
+            return;
+        }
+    }
+}
+
+void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch& touch) {
+    // Plain widgets pass the phase on up, so an outer scroll view still sees it.
+    if (!propagate_) return;
+    for (Node* p = getParent(); p != nullptr; p = p->getParent()) {
+        if (auto* w = dynamic_cast<Widget*>(p)) {
+            w->interceptTouchEvent(type, sender, touch);
+            return;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/node.h"
+#include "engine/core/touch.h"
+
+namespace engine {
+
+class EventListenerTouchOneByOne;
+class Event;
+
+// Base of the UI widgets: a node that can take touches, be enabled or disabled, and report
+// touch events to its owner.
+//
+// A touch-enabled widget claims a touch that begins inside it (and inside every clipping
+// ancestor) while it is enabled and visible in the tree. It then reports MOVED while the finger
+// moves, and ENDED when the finger lifts inside it, CANCELED when it lifts outside or the
+// touch is cancelled. With propagation on, a parent widget is shown each phase first
+// (interceptTouchEvent), which is how a scroll view takes over a drag begun on a button.
+class Widget : public Node {
+  public:
+    enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
+    using TouchCallback = std::function<void(Widget* sender, TouchEventType type)>;
+    using ClickCallback = std::function<void(Widget* sender)>;
+
+    static std::shared_ptr<Widget> create();
+    Widget();
+    ~Widget() override;
+    const char* kind() const override { return "Widget"; }
+
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setSwallowTouches(bool swallow);
+    bool isSwallowTouches() const { return swallow_; }
+    void setPropagateTouchEvents(bool propagate) { propagate_ = propagate; }
+    bool isPropagateTouchEvents() const { return propagate_; }
+
+    virtual void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    virtual void setBright(bool bright) { bright_ = bright; }
+    bool isBright() const { return bright_; }
+    bool isHighlighted() const { return highlighted_; }
+    // A container that takes over the touch (a scroll view starting a drag) drops the press:
+    // the widget stays unhighlighted for the rest of that touch, which then ends as CANCELED.
+    void cancelPress();
+
+    void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
+    void addClickEventListener(ClickCallback callback) { clickCallback_ = std::move(callback); }
+
+    const Vec2& getTouchBeganPosition() const { return touchBegan_; }
+    const Vec2& getTouchMovePosition() const { return touchMoved_; }
+    const Vec2& getTouchEndPosition() const { return touchEnded_; }
+
+    // True when the world point lies in the widget and in every clipping ancestor.
+    virtual bool hitTest(const Vec2& worldPoint) const;
+    // Whether this node clips its children to its own box (layouts with clipping on).
+    virtual bool isClippingEnabled() const { return false; }
+
+    void onEnter() override;
+
+  protected:
+    // A child's touch phase, offered to the parent chain first when the child propagates.
+    virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch& touch);
+    // Own hooks for derived widgets; the default ones track highlight and report to owners.
+    virtual bool onTouchBegan(Touch& touch, Event& event);
+    virtual void onTouchMoved(Touch& touch, Event& event);
+    virtual void onTouchEnded(Touch& touch, Event& event);
+    virtual void onTouchCancelled(Touch& touch, Event& event);
+    virtual void onPressStateChanged(bool highlighted) {}
+    // Reports to the touch and click callbacks; the callback may release this widget.
+    void reportTouchEvent(TouchEventType type);
+    void propagateToParent(TouchEventType type, Touch& touch);
+    void setHighlighted(bool highlighted);
+
+  private:
+    void installListener();
+    void removeListener();
+
+    std::shared_ptr<EventListenerTouchOneByOne> listener_;
+    TouchCallback touchCallback_;
+    ClickCallback clickCallback_;
+    Vec2 touchBegan_, touchMoved_, touchEnded_;
+    bool touchEnabled_ = false;
+    bool swallow_ = true;
+    bool propagate_ = false;
+    bool enabled_ = true;
+    bool bright_ = true;
+    bool highlighted_ = false;
+    bool pressCancelled_ = false;
+};
+
+using WidgetPtr = std::shared_ptr<Widget>;
+
+}  // namespace engine

@@ -1,0 +1,494 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/scroll_view.h"
+#include "support/engine_fixture.h"
+#include "support/geometry_printers.h"
+#include "support/log_capture.h"
+
+using engine::ScrollView;
+using engine::Size;
+using engine::Vec2;
+using engine::Widget;
+using Direction = engine::ScrollView::Direction;
+using Events = std::vector<std::string>;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+std::string name(ScrollView::EventType e) {
+    using E = ScrollView::EventType;
+    switch (e) {
+        case E::SCROLL_TO_TOP:
+            return "TO_TOP";
+        case E::SCROLL_TO_BOTTOM:
+            return "TO_BOTTOM";
+        case E::SCROLL_TO_LEFT:
+            return "TO_LEFT";
+        case E::SCROLL_TO_RIGHT:
+            return "TO_RIGHT";
+        case E::SCROLLING:
+            return "SCROLLING";
+        case E::BOUNCE_TOP:
+            return "BOUNCE_TOP";
+        case E::BOUNCE_BOTTOM:
+            return "BOUNCE_BOTTOM";
+        case E::BOUNCE_LEFT:
+            return "BOUNCE_LEFT";
+        case E::BOUNCE_RIGHT:
+            return "BOUNCE_RIGHT";
+        case E::CONTAINER_MOVED:
+            return "MOVED";
+        case E::SCROLLING_BEGAN:
+            return "BEGAN";
+        case E::SCROLLING_ENDED:
+            return "ENDED";
+        case E::AUTOSCROLL_ENDED:
+            return "AUTO_ENDED";
+    }
+    return "?";
+}
+
+}  // namespace
+
+// A 200 x 300 view at (100, 100) over a 200 x 900 content, inertia off unless a test turns it
+// on. The content starts at its top: offset y = -600.
+class ScrollViewTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        view = ScrollView::create();
+        view->setContentSize(200, 300);
+        view->setPosition(100, 100);
+        view->setInnerContainerSize({200, 900});
+        view->setInertiaScrollEnabled(false);
+        view->addEventListener(
+            [this](ScrollView*, ScrollView::EventType e) { events.push_back(name(e)); });
+        scene->addChild(view);
+    }
+
+    engine::EventDispatcher& touches() { return engine::EventDispatcher::getInstance(); }
+
+    // Finger down at `from`, then `moves` moves of `by`, one frame apart; lifted where it is.
+    Vec2 drag(Vec2 from, Vec2 by, int moves, bool lift = true) {
+        touches().touchBegan(1, from);
+        Vec2 p = from;
+        for (int i = 0; i < moves; ++i) {
+            step(kFrame);
+            p = p + by;
+            touches().touchMoved(1, p);
+        }
+        if (lift) touches().touchEnded(1, p);
+        return p;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            step(kFrame);
+    }
+
+    Vec2 offset() const { return view->getInnerContainerPosition(); }
+    size_t count(const std::string& event) const {
+        return static_cast<size_t>(std::count(events.begin(), events.end(), event));
+    }
+
+    std::shared_ptr<ScrollView> view;
+    Events events;
+};
+
+TEST_F(ScrollViewTest, ChildrenLiveInTheInnerContainerWhichIsNeverSmallerThanTheView) {
+    EXPECT_EQ(offset(), (Vec2{0, -600}));
+    auto child = engine::Node::create();
+    child->setName("row");
+    view->addChild(child, 0, 7);
+    EXPECT_EQ(child->getParent(), view->getInnerContainer().get());
+    EXPECT_EQ(view->getChildrenCount(), 1u);
+    EXPECT_EQ(view->getChildByName("row"), child);
+    view->removeChildByTag(7);
+    EXPECT_EQ(view->getChildrenCount(), 0u);
+    view->removeAllChildren();
+    EXPECT_EQ(view->getInnerContainer()->getParent(), view.get());
+
+    // Resizing keeps the content's top edge where it is, within the range.
+    view->setInnerContainerSize({50, 100});
+    EXPECT_EQ(view->getInnerContainerSize(), (Size{200, 300}));
+    EXPECT_EQ(offset(), (Vec2{0, 0}));
+    view->setInnerContainerSize({200, 500});
+    EXPECT_EQ(offset(), (Vec2{0, -200}));
+    view->setContentSize(200, 400);
+    EXPECT_EQ(offset(), (Vec2{0, -100}));
+    EXPECT_TRUE(events.empty());  // a resize is no scroll
+
+    // A view made without create() gets its container on first use, frames later.
+    auto bare = engine::Node::make<ScrollView>();
+    bare->retain();
+    step(kFrame);
+    bare->addChild(engine::Node::create());
+    EXPECT_TRUE(engine::isLive(bare->getInnerContainer()));
+    EXPECT_EQ(bare->getChildrenCount(), 1u);
+    bare->release();
+}
+
+TEST_F(ScrollViewTest, DragMovesTheContentAlongItsDirectionWithEventsInOrder) {
+    drag({150, 200}, {5, 10}, 3);
+    EXPECT_EQ(offset(), (Vec2{0, -570}));
+    EXPECT_EQ(events, (Events{"BEGAN", "SCROLLING", "MOVED", "SCROLLING", "MOVED", "SCROLLING",
+                              "MOVED", "ENDED"}));
+    EXPECT_FALSE(view->isScrolling());
+
+    // A touch outside the view, or a tap, scrolls nothing.
+    events.clear();
+    drag({10, 10}, {0, 10}, 3);
+    touches().tap({150, 200});
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(offset(), (Vec2{0, -570}));
+
+    // A view switched off in mid-drag lets go of it and drags again once switched back on.
+    drag({150, 200}, {0, 10}, 1, false);
+    view->setTouchEnabled(false);
+    touches().touchEnded(1, {150, 210});
+    view->setTouchEnabled(true);
+    drag({150, 200}, {0, 10}, 1);
+    EXPECT_EQ(offset(), (Vec2{0, -550}));
+
+    // Neither does a view that takes no touches or has no direction.
+    view->setTouchEnabled(false);
+    drag({150, 200}, {0, 10}, 3);
+    view->setTouchEnabled(true);
+    view->setDirection(Direction::NONE);
+    drag({150, 200}, {0, 10}, 3);
+    EXPECT_EQ(offset(), (Vec2{0, -550}));
+}
+
+TEST_F(ScrollViewTest, EdgesAreReportedOnEveryMoveThatEndsThere) {
+    drag({150, 150}, {0, 150}, 2);  // 300 up: half way
+    EXPECT_EQ(count("TO_BOTTOM"), 0u);
+    drag({150, 150}, {0, 100}, 4);  // on to the bottom, where it stops (bounce off)
+    EXPECT_EQ(offset(), (Vec2{0, 0}));
+    EXPECT_EQ(count("TO_BOTTOM"), 1u);  // the move that would pass it moved nothing
+    events.clear();
+    view->jumpToTop();
+    EXPECT_EQ(events, (Events{"SCROLLING", "TO_TOP", "MOVED"}));
+}
+
+struct BounceCase {
+    Direction direction;
+    std::function<void(ScrollView&)> start;
+    Vec2 by;      // per move, four moves
+    Vec2 beyond;  // the offset after the drag
+    Vec2 edge;    // where it springs back to
+    const char* reached;
+    const char* bounce;
+};
+
+class ScrollViewBounceTest : public ScrollViewTest,
+                             public ::testing::WithParamInterface<BounceCase> {
+  protected:
+    void SetUp() override {
+        ScrollViewTest::SetUp();
+        view->setDirection(GetParam().direction);
+        view->setInnerContainerSize({600, 900});  // 400 to scroll sideways, 600 up and down
+        GetParam().start(*view);
+        events.clear();
+    }
+};
+
+TEST_P(ScrollViewBounceTest, PastAnEdgeTheContentFollowsAtHalfPaceAndSpringsBack) {
+    const BounceCase& c = GetParam();
+    view->setBounceEnabled(true);
+    drag({200, 250}, c.by, 4);
+    EXPECT_EQ(offset(), c.beyond);
+    EXPECT_EQ(count(c.reached), 4u);
+    EXPECT_EQ(count("ENDED"), 0u);  // not at rest yet
+
+    const size_t released = events.size() - 1;
+    EXPECT_EQ(events[released], c.bounce);
+    frames(18);  // the spring back takes 0.3 s
+    EXPECT_EQ(offset(), c.edge);
+    EXPECT_EQ(count(c.bounce), 1u);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(Events(events.end() - 2, events.end()), (Events{"AUTO_ENDED", "ENDED"}));
+    const size_t settled = events.size();
+    frames(5);
+    EXPECT_EQ(events.size(), settled);
+}
+
+TEST_P(ScrollViewBounceTest, WithoutBounceTheEdgeHoldsTheContent) {
+    drag({200, 250}, GetParam().by, 4);
+    EXPECT_EQ(offset(), GetParam().edge);
+    EXPECT_TRUE(events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ScrollViewBounceTest,
+                         ::testing::Values(BounceCase{Direction::VERTICAL,
+                                                      [](ScrollView& v) { v.jumpToTopLeft(); },
+                                                      {0, -10},
+                                                      {0, -620},
+                                                      {0, -600},
+                                                      "TO_TOP",
+                                                      "BOUNCE_TOP"},
+                                           BounceCase{Direction::VERTICAL,
+                                                      [](ScrollView& v) { v.jumpToBottomLeft(); },
+                                                      {0, 10},
+                                                      {0, 20},
+                                                      {0, 0},
+                                                      "TO_BOTTOM",
+                                                      "BOUNCE_BOTTOM"},
+                                           BounceCase{Direction::HORIZONTAL,
+                                                      [](ScrollView& v) { v.jumpToTopLeft(); },
+                                                      {10, 0},
+                                                      {20, -600},
+                                                      {0, -600},
+                                                      "TO_LEFT",
+                                                      "BOUNCE_LEFT"},
+                                           BounceCase{Direction::HORIZONTAL,
+                                                      [](ScrollView& v) { v.jumpToTopRight(); },
+                                                      {-10, 0},
+                                                      {-420, -600},
+                                                      {-400, -600},
+                                                      "TO_RIGHT",
+                                                      "BOUNCE_RIGHT"}));
+
+TEST_F(ScrollViewTest, InertiaDeceleratesToAStopAtAKnownPlace) {
+    view->setInertiaScrollEnabled(true);
+    view->setInnerContainerSize({200, 3000});
+    // 10 up a frame for 0.1 s: 600 points a second at the release.
+    drag({150, 150}, {0, 10}, 6);
+    EXPECT_EQ(offset().y, -2640);
+    EXPECT_TRUE(view->isAutoScrolling());
+    EXPECT_EQ(count("ENDED"), 0u);
+
+    frames(6);  // 0.1 s: 600 t - 1000 t^2 = 50
+    EXPECT_NEAR(offset().y, -2590, 1e-6);
+    EXPECT_EQ(count("AUTO_ENDED"), 0u);
+    frames(12);  // stops after 600 / 2000 = 0.3 s, 90 on
+    EXPECT_NEAR(offset().y, -2550, 1e-6);
+    EXPECT_EQ(Events(events.end() - 2, events.end()), (Events{"AUTO_ENDED", "ENDED"}));
+    const size_t settled = events.size();
+    frames(10);
+    EXPECT_EQ(events.size(), settled);
+    EXPECT_FALSE(view->isScrolling());
+
+    // A finger held still before it lifts leaves nothing to glide on.
+    events.clear();
+    drag({150, 150}, {0, 10}, 6, false);
+    frames(12);
+    touches().touchEnded(1, {150, 210});
+    EXPECT_EQ(events.back(), "ENDED");
+    frames(10);
+    EXPECT_EQ(events.back(), "ENDED");
+    EXPECT_EQ(offset().y, -2490);
+}
+
+TEST_F(ScrollViewTest, InertiaStopsAtAnEdgeOrSpringsBackFromBeyondIt) {
+    for (const bool bounce : {false, true}) {
+        SCOPED_TRACE(bounce ? "bounce" : "no bounce");
+        view->setInertiaScrollEnabled(true);
+        view->setBounceEnabled(bounce);
+        view->setInnerContainerSize({200, 400});
+        view->jumpToTop();
+        events.clear();
+        // 30 in 0.05 s: 600 a second, which would glide 90 past the bottom 70 away.
+        drag({150, 150}, {0, 10}, 3);
+        EXPECT_EQ(offset().y, -70);
+        frames(10);
+        if (bounce) {
+            EXPECT_EQ(count("BOUNCE_BOTTOM"), 1u);
+            EXPECT_GT(offset().y, 0);
+            frames(20);
+        } else {
+            EXPECT_EQ(count("BOUNCE_BOTTOM"), 0u);
+        }
+        EXPECT_EQ(offset().y, 0);
+        EXPECT_EQ(count("AUTO_ENDED"), 1u);
+        EXPECT_EQ(events.back(), "ENDED");
+    }
+}
+
+TEST_F(ScrollViewTest, ScrollToPercentReachesItsOffsetOnTheClock) {
+    for (const bool attenuated : {true, false}) {
+        SCOPED_TRACE(attenuated ? "eased" : "linear");
+        view->jumpToTop();
+        events.clear();
+        view->scrollToPercentVertical(30, 0.1, attenuated);
+        frames(3);
+        // Half the time: eased out 1 - 0.5^3 = 0.875 of the way, or half of it.
+        EXPECT_NEAR(offset().y, attenuated ? -600 + 180 * 0.875 : -510, 1e-6);
+        frames(3);
+        EXPECT_NEAR(offset().y, -420, 1e-9);
+        EXPECT_NEAR(view->getScrolledPercentVertical(), 30, 1e-9);
+        EXPECT_EQ(events.back(), "AUTO_ENDED");
+        EXPECT_EQ(count("AUTO_ENDED"), 1u);
+        EXPECT_EQ(count("BEGAN") + count("ENDED"), 0u);  // no user scroll
+        EXPECT_EQ(count("SCROLLING"), 6u);
+        frames(3);
+        EXPECT_EQ(count("SCROLLING"), 6u);
+    }
+}
+
+TEST_F(ScrollViewTest, AScrollIsInterruptedByAJumpOrATouchWithoutEnding) {
+    view->scrollToBottom(1, false);
+    frames(3);
+    view->jumpToPercentVertical(50);
+    frames(70);
+    EXPECT_EQ(offset().y, -300);
+    view->scrollToTop(1, true);
+    frames(3);
+    touches().touchBegan(1, {150, 200});
+    const Vec2 held = offset();
+    frames(70);
+    EXPECT_EQ(offset(), held);
+    EXPECT_EQ(count("AUTO_ENDED"), 0u);
+    view->scrollToBottom(0, true);  // no time: at once, and ended
+    EXPECT_EQ(offset().y, 0);
+    EXPECT_EQ(events.back(), "AUTO_ENDED");
+
+    testing_support::LogCapture log;
+    view->jumpToPercentVertical(std::nan(""));
+    view->scrollToPercentHorizontal(std::nan(""), 1, true);
+    view->setInnerContainerPosition({std::nan(""), 0});
+    frames(3);
+    EXPECT_EQ(log.errors().size(), 3u);
+    EXPECT_EQ(offset(), (Vec2{0, 0}));
+}
+
+TEST_F(ScrollViewTest, JumpsGoToTheirEdgesAndPercentages) {
+    struct Jump {
+        const char* what;
+        std::function<void(ScrollView&)> jump;
+        Vec2 offset;
+    };
+    const std::vector<Jump> jumps = {
+        {"top", [](ScrollView& v) { v.jumpToTop(); }, {-200, -600}},
+        {"bottom", [](ScrollView& v) { v.jumpToBottom(); }, {-200, 0}},
+        {"left", [](ScrollView& v) { v.jumpToLeft(); }, {0, -300}},
+        {"right", [](ScrollView& v) { v.jumpToRight(); }, {-400, -300}},
+        {"top left", [](ScrollView& v) { v.jumpToTopLeft(); }, {0, -600}},
+        {"top right", [](ScrollView& v) { v.jumpToTopRight(); }, {-400, -600}},
+        {"bottom left", [](ScrollView& v) { v.jumpToBottomLeft(); }, {0, 0}},
+        {"bottom right", [](ScrollView& v) { v.jumpToBottomRight(); }, {-400, 0}},
+        {"25% down", [](ScrollView& v) { v.jumpToPercentVertical(25); }, {-200, -450}},
+        {"150% across", [](ScrollView& v) { v.jumpToPercentHorizontal(150); }, {-400, -300}},
+        {"both",
+         [](ScrollView& v) {
+             v.jumpToPercentBothDirection({0, 100});
+         },
+         {0, 0}},
+        {"scroll right",
+         [](ScrollView& v) {
+             v.scrollToBottomRight(0.2, false);
+             engine::Director::getInstance().advance(0.2, kFrame);
+         },
+         {-400, 0}},
+    };
+    view->setDirection(Direction::BOTH);
+    view->setInnerContainerSize({600, 900});
+    for (const auto& j : jumps) {
+        SCOPED_TRACE(j.what);
+        view->jumpToPercentBothDirection({50, 50});
+        ASSERT_EQ(offset(), (Vec2{-200, -300}));
+        j.jump(*view);
+        EXPECT_NEAR(offset().x, j.offset.x, 1e-9);
+        EXPECT_NEAR(offset().y, j.offset.y, 1e-9);
+    }
+}
+
+// A button in the top row of the content: world box (100..300, 300..400).
+class ScrollViewChildTest : public ScrollViewTest {
+  protected:
+    void SetUp() override {
+        ScrollViewTest::SetUp();
+        button = Widget::create();
+        button->setAnchorPoint(0, 0);
+        button->setContentSize(200, 100);
+        button->setPosition(0, 800);
+        button->setTouchEnabled(true);
+        button->setPropagateTouchEvents(true);
+        button->addTouchEventListener([this](Widget*, Widget::TouchEventType t) {
+            static const char* const names[] = {"began", "moved", "ended", "canceled"};
+            touchesSeen.push_back(names[static_cast<int>(t)]);
+        });
+        button->addClickEventListener([this](Widget*) { ++clicks; });
+        view->addChild(button);
+    }
+
+    std::shared_ptr<Widget> button;
+    Events touchesSeen;
+    int clicks = 0;
+};
+
+TEST_F(ScrollViewChildTest, ATapClicksAndADragPastTheThresholdCancelsTheChild) {
+    touches().tap({200, 350});
+    EXPECT_EQ(touchesSeen, (Events{"began", "ended"}));
+    EXPECT_EQ(clicks, 1);
+
+    struct Case {
+        Vec2 by;  // three moves
+        bool clicks;
+        double scrolled;
+    };
+    const Case cases[] = {
+        {{0, 2}, true, 6},    // within 7 points: still a tap
+        {{0, 4}, false, 12},  // past it: the view takes the drag
+        {{6, 0}, true, 0},    // across a vertical view: not a scroll
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "by " << c.by.x << "," << c.by.y);
+        view->jumpToTop();
+        touchesSeen.clear();
+        clicks = 0;
+        drag({200, 350}, c.by, 3);
+        EXPECT_EQ(clicks, c.clicks ? 1 : 0);
+        EXPECT_EQ(touchesSeen.back(), c.clicks ? "ended" : "canceled");
+        EXPECT_FALSE(button->isHighlighted());
+        EXPECT_EQ(offset().y, -600 + c.scrolled);
+    }
+}
+
+TEST_F(ScrollViewChildTest, AChildThatKeepsItsTouchesToItselfIsNoHandle) {
+    button->setPropagateTouchEvents(false);
+    drag({200, 350}, {0, 10}, 3);
+    EXPECT_EQ(offset().y, -600);
+    EXPECT_EQ(clicks, 1);  // the finger never left it
+
+    // Half over the view's top edge (at 350..450), the child is touched only inside the view.
+    view->setInnerContainerPosition({0, -550});
+    touches().tap({200, 420});
+    EXPECT_EQ(clicks, 1);
+    touches().tap({200, 380});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ScrollViewTest, AListenerMayRemoveTheView) {
+    view->addEventListener([this](ScrollView* v, ScrollView::EventType e) {
+        events.push_back(name(e));
+        if (e == ScrollView::EventType::SCROLLING) v->removeFromParent();
+    });
+    drag({150, 150}, {0, 10}, 3);
+    frames(3);
+    EXPECT_TRUE(view->isReleased());
+    EXPECT_EQ(events, (Events{"BEGAN", "SCROLLING"}));
+}
+
+TEST_F(ScrollViewTest, ReleasingTheViewReleasesItsInnerContainerAndContent) {
+    auto item = Widget::create();
+    view->addChild(item);
+    const std::weak_ptr<engine::Node> inner = view->getInnerContainer();
+    const std::weak_ptr<engine::Node> weakItem = item;
+    const std::weak_ptr<engine::Node> weakView = view;
+    item.reset();
+    step(kFrame);
+    view->removeFromParent();
+    view.reset();
+    EXPECT_FALSE(engine::isLive(weakView));
+    EXPECT_FALSE(engine::isLive(inner));
+    EXPECT_FALSE(engine::isLive(weakItem));
+    EXPECT_TRUE(inner.expired());  // nothing keeps it in memory with its parent gone
+}

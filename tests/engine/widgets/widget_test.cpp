@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/widget.h"
+#include "support/engine_fixture.h"
+
+using engine::Widget;
+using Type = engine::Widget::TouchEventType;
+
+class WidgetTest : public testing_support::EngineTest {
+  protected:
+    std::shared_ptr<Widget> makeWidget(double x, double y, double w, double h) {
+        auto widget = Widget::create();
+        widget->setAnchorPoint(0, 0);
+        widget->setPosition(x, y);
+        widget->setContentSize(w, h);
+        widget->setTouchEnabled(true);
+        widget->addTouchEventListener([this](Widget*, Type t) { events.push_back(t); });
+        return widget;
+    }
+    engine::EventDispatcher& touches() { return engine::EventDispatcher::getInstance(); }
+    std::vector<Type> events;
+};
+
+TEST_F(WidgetTest, EndedInsideCancelledOutside) {
+    auto w = makeWidget(100, 100, 50, 50);
+    scene->addChild(w);
+    int clicks = 0;
+    w->addClickEventListener([&](Widget*) { ++clicks; });
+
+    touches().touchBegan(1, {120, 120});
+    EXPECT_TRUE(w->isHighlighted());
+    touches().touchMoved(1, {300, 300});
+    EXPECT_FALSE(w->isHighlighted());
+    touches().touchEnded(1, {300, 300});
+    EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::MOVED, Type::CANCELED}));
+
+    events.clear();
+    touches().tap({149, 149});
+    EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::ENDED}));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, DisabledHiddenOrOutsideWidgetsTakeNoTouch) {
+    auto w = makeWidget(0, 0, 50, 50);
+    scene->addChild(w);
+    touches().tap({60, 10});
+    w->setEnabled(false);
+    touches().tap({10, 10});
+    w->setEnabled(true);
+    w->setVisible(false);
+    touches().tap({10, 10});
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(WidgetTest, TopMostWidgetSwallowsTheTouch) {
+    auto below = makeWidget(0, 0, 100, 100);
+    auto above = Widget::create();
+    above->setAnchorPoint(0, 0);
+    above->setContentSize(100, 100);
+    above->setTouchEnabled(true);
+    int aboveTouches = 0;
+    above->addTouchEventListener([&](Widget*, Type) { ++aboveTouches; });
+    scene->addChild(below);
+    scene->addChild(above);
+    touches().tap({50, 50});
+    EXPECT_EQ(aboveTouches, 2);
+    EXPECT_TRUE(events.empty());
+    above->setSwallowTouches(false);
+    touches().tap({50, 50});
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(WidgetTest, CallbackMayRemoveItsWidget) {
+    auto w = makeWidget(0, 0, 50, 50);
+    scene->addChild(w);
+    step(0.016);  // only the scene holds it now
+    w->addTouchEventListener([](Widget* self, Type t) {
+        if (t == Type::BEGAN) self->removeFromParent();
+    });
+    touches().touchBegan(1, {10, 10});
+    EXPECT_FALSE(engine::isLive(w));
+    touches().touchEnded(1, {10, 10});  // nothing left to tell, nothing breaks
+}
