@@ -10,9 +10,9 @@
 #include "base/lazy_loader.h"
 #include "config/config_color.h"
 #include "config/config_loader.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"
+#include "engine/platform/file_utils.h"
 
 namespace fs = std::filesystem;
 using base::Config;

@@ -9,9 +9,9 @@
 #include "common/richlabel/rich_markup.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "engine/core/director.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/platform/file_utils.h"
 
 namespace fs = std::filesystem;
 

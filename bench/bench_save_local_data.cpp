@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/save_local_data.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
-#include "engine/platform/user_default.h"
 #include "engine/core/value.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/user_default.h"
 
 namespace fs = std::filesystem;
 using common::SaveLocalData;

@@ -8,7 +8,7 @@ namespace base {
 // A programming error raised by the client's code (not by outside input, which never throws
 // past the module that parsed it).
 class ScriptError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

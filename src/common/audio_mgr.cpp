@@ -7,11 +7,11 @@
 #include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "common/save_local_data.h"
-#include "engine/platform/audio_engine.h"
 #include "engine/core/director.h"
+#include "engine/core/value.h"
+#include "engine/platform/audio_engine.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/native_audio.h"
-#include "engine/core/value.h"
 #include "services/global_time_ticket.h"
 
 namespace common {

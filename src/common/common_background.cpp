@@ -16,10 +16,10 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
-#include "engine/widgets/image_view.h"
-#include "engine/widgets/layout.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "services/global_event.h"
 
 namespace common {

@@ -9,10 +9,10 @@
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/actions_interval.h"
-#include "engine/widgets/button.h"
-#include "engine/widgets/image_view.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 
 namespace common {
 

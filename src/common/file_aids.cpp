@@ -17,11 +17,11 @@
 #include "common/toasts.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/http_client.h"
-#include "engine/core/log.h"
 #include "engine/platform/user_default.h"
-#include "engine/core/utf8.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 

@@ -12,10 +12,10 @@
 #include "config/item_table.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
-#include "engine/widgets/layout.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
 #include "services/global_time_ticket.h"
 

@@ -15,11 +15,11 @@
 #include "config/config_color.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
-#include "engine/widgets/button.h"
 #include "engine/core/director.h"
-#include "engine/widgets/layout.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
 

@@ -6,8 +6,8 @@
 #include "common/safe_call.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
-#include "engine/drawing/layer_color.h"
 #include "engine/core/log.h"
+#include "engine/drawing/layer_color.h"
 #include "services/global_time_ticket.h"
 
 namespace common {

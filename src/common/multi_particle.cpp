@@ -11,13 +11,13 @@
 #include "common/effects.h"
 #include "common/node_factories.h"
 #include "common/spine_pool.h"
-#include "engine/core/actions_instant.h"
-#include "engine/core/actions_interval.h"
-#include "engine/platform/file_utils.h"
-#include "engine/core/log.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
+#include "engine/platform/file_utils.h"
 
 namespace common {
 

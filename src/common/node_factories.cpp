@@ -9,14 +9,14 @@
 #include "common/global_constants.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
-#include "engine/drawing/clipping_node.h"
-#include "engine/widgets/edit_box.h"
-#include "engine/widgets/image_view.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
+#include "engine/drawing/clipping_node.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
-#include "engine/core/utf8.h"
 #include "engine/widgets/widget.h"
 
 namespace common {

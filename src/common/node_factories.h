@@ -10,9 +10,9 @@
 
 #include "base/label_sizing.h"
 #include "engine/core/geometry.h"
+#include "engine/core/node.h"
 #include "engine/text/label.h"
 #include "engine/widgets/layout.h"
-#include "engine/core/node.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 
 #include "base/lazy_loader.h"
 #include "common/spine_pool.h"
+#include "engine/animation/skeleton_data.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
-#include "engine/animation/skeleton_data.h"
 #include "services/global_time_ticket.h"
 
 namespace common {

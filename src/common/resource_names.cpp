@@ -1,8 +1,8 @@
 #include "common/resource_names.h"
 
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite_frame.h"
+#include "engine/platform/file_utils.h"
 
 namespace common {
 

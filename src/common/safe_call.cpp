@@ -10,9 +10,9 @@
 #include "common/global_constants.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
-#include "engine/platform/crash_reporter.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/platform/crash_reporter.h"
 
 namespace common {
 namespace {

@@ -9,8 +9,8 @@
 #include "common/node_utils.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/platform/file_utils.h"
 #include "services/game_net.h"
 #include "services/global_time_ticket.h"
 

@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
-#include "engine/animation/skeleton_animation.h"
-#include "engine/drawing/texture.h"
 #include "engine/core/value.h"
+#include "engine/drawing/texture.h"
 
 namespace common {
 

@@ -6,9 +6,9 @@
 
 #include "base/feature_links.h"
 #include "config/enums_tables.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"
+#include "engine/platform/file_utils.h"
 
 namespace common {
 namespace {

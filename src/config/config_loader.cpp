@@ -12,9 +12,9 @@
 #include "base/lazy_loader.h"
 #include "config/game_config.h"
 #include "config/table_declarations.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"
+#include "engine/platform/file_utils.h"
 
 namespace config {
 

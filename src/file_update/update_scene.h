@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/widgets/layout.h"
 #include "engine/core/scene.h"
+#include "engine/widgets/layout.h"
 #include "file_update/version_view.h"
 
 namespace file_update {

@@ -7,11 +7,11 @@
 
 #include "common/error_handling.h"
 #include "common/global_constants.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
 #include "engine/platform/crash_reporter.h"
 #include "engine/platform/device_services.h"
-#include "engine/core/director.h"
 #include "engine/platform/file_utils.h"
-#include "engine/core/log.h"
 #include "engine/platform/patch_downloader.h"
 #include "engine/platform/user_default.h"
 #include "file_update/file_update.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "common/global_constants.h"
+#include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
-#include "engine/core/log.h"
 #include "engine/widgets/text.h"
 
 namespace file_update {

@@ -11,12 +11,12 @@
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/richlabel/rich_label.h"
-#include "engine/widgets/button.h"
-#include "engine/platform/call_record.h"
-#include "engine/drawing/color_filter.h"
 #include "engine/core/event_dispatcher.h"
-#include "engine/widgets/image_view.h"
+#include "engine/drawing/color_filter.h"
 #include "engine/drawing/sprite.h"
+#include "engine/platform/call_record.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 #include "support/engine_fixture.h"
 
 namespace {

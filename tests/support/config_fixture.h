@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/platform/file_utils.h"
 #include "engine/core/value.h"
+#include "engine/platform/file_utils.h"
 #include "support/engine_fixture.h"
 
 namespace testing_support {

@@ -9,8 +9,8 @@
 #include "common/global_constants.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
-#include "engine/drawing/draw_node.h"
 #include "engine/core/log.h"
+#include "engine/drawing/draw_node.h"
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/widget.h"
 

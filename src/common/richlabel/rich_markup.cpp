@@ -11,11 +11,11 @@
 #include "base/label_sizing.h"
 #include "common/resource_names.h"
 #include "common/richlabel/rich_text_escape.h"
-#include "engine/core/log.h"
-#include "engine/widgets/rich_text.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_data.h"
+#include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/rich_text.h"
 
 namespace common::richlabel {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/core/director.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/platform/file_utils.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/node.h"
 #include "engine/animation/skeleton_data.h"
+#include "engine/core/node.h"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/director.h"
-#include "engine/platform/file_utils.h"
-#include "engine/core/log.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/platform/file_utils.h"
 
 namespace engine {
 

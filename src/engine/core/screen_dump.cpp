@@ -14,7 +14,8 @@ std::string number(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", r == 0 ? 0.0 : r);
     std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
 }
@@ -25,14 +26,15 @@ void dumpLine(const Node& n, int depth, std::string& out) {
     if (!n.getName().empty()) out += " \"" + n.getName() + "\"";
     if (n.getTag() != Node::kInvalidTag) out += " #" + std::to_string(n.getTag());
     out += " pos=(" + number(n.getPositionX()) + "," + number(n.getPositionY()) + ")";
-    out += " size=(" + number(n.getContentSize().width) + "," +
-           number(n.getContentSize().height) + ")";
+    out += " size=(" + number(n.getContentSize().width) + "," + number(n.getContentSize().height) +
+           ")";
     if (n.getLocalZOrder() != 0) out += " z=" + std::to_string(n.getLocalZOrder());
     if (!n.isVisible()) out += " [hidden]";
     const std::string text = n.describe();
     if (!text.empty()) out += " " + text;
     out += '\n';
-    for (const auto& c : n.getChildren()) dumpLine(*c, depth + 1, out);
+    for (const auto& c : n.getChildren())
+        dumpLine(*c, depth + 1, out);
 }
 
 nlohmann::json toJson(const Node& n) {
@@ -49,7 +51,8 @@ nlohmann::json toJson(const Node& n) {
     j["opacity"] = n.getOpacity();
     j["text"] = n.describe();
     auto children = nlohmann::json::array();
-    for (const auto& c : n.getChildren()) children.push_back(toJson(*c));
+    for (const auto& c : n.getChildren())
+        children.push_back(toJson(*c));
     j["children"] = std::move(children);
     return j;
 }

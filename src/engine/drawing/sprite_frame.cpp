@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/core/director.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/platform/file_utils.h"
 
 namespace engine {
 

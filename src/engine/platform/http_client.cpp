@@ -11,8 +11,8 @@
 
 #include "engine/core/director.h"
 #include "engine/core/error_boundary.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/platform/file_utils.h"
 
 namespace engine {
 namespace {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/platform/call_record.h"
 #include "engine/core/director.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/platform/call_record.h"
+#include "engine/platform/file_utils.h"
 
 namespace engine {
 namespace {

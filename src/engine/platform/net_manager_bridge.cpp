@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/platform/call_record.h"
 #include "engine/core/director.h"
+#include "engine/platform/call_record.h"
 
 namespace engine {
 namespace {

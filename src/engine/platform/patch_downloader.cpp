@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/director.h"
+#include "engine/core/log.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/http_client.h"
-#include "engine/core/log.h"
 
 namespace fs = std::filesystem;
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/platform/call_record.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/platform/call_record.h"
 
 namespace engine {
 namespace {

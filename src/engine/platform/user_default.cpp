@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/platform/file_utils.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text/font_metrics.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "engine/text/font_metrics.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/drawing/scale9_sprite.h"
 #include "engine/core/utf8.h"
+#include "engine/drawing/scale9_sprite.h"
 
 namespace engine {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/log.h"
+#include "engine/core/utf8.h"
+#include "engine/drawing/sprite.h"
 #include "engine/text/font_metrics.h"
 #include "engine/text/label.h"
-#include "engine/core/log.h"
-#include "engine/drawing/sprite.h"
 #include "engine/widgets/text.h"
-#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {

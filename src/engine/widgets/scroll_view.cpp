@@ -683,7 +683,9 @@ void ScrollView::onDragReleased(const Vec2& velocity) {
     endScrollIfIdle();
 }
 
-void ScrollView::dropChildPress(Widget& child) { child.cancelPress(); }
+void ScrollView::dropChildPress(Widget& child) {
+    child.cancelPress();
+}
 
 bool ScrollView::onTouchBegan(Touch& touch, Event& event) {
     NodePtr keep = shared_from_this();

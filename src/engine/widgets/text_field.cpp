@@ -4,8 +4,8 @@
 
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/log.h"
-#include "engine/widgets/text.h"
 #include "engine/core/utf8.h"
+#include "engine/widgets/text.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/widgets/input_method.h"
 #include "engine/text/label.h"
+#include "engine/widgets/input_method.h"
 #include "engine/widgets/widget.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/file_utils.h"
 #include "engine/animation/skeleton_data.h"
+#include "engine/platform/file_utils.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 

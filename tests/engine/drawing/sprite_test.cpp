@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/file_utils.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite_frame.h"
 #include "engine/drawing/texture.h"
+#include "engine/platform/file_utils.h"
 #include "support/engine_fixture.h"
 #include "support/geometry_printers.h"
 #include "support/log_capture.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/error_boundary.h"
-#include "engine/platform/file_utils.h"
 #include "engine/drawing/sprite.h"
+#include "engine/platform/file_utils.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/font_metrics.h"
 #include "engine/core/utf8.h"
+#include "engine/text/font_metrics.h"
 #include "support/log_capture.h"
 
 namespace {

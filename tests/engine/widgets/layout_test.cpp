@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/event_dispatcher.h"
-#include "engine/platform/file_utils.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite_frame.h"
+#include "engine/platform/file_utils.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/sprite.h"
 #include "engine/text/font_metrics.h"
 #include "engine/text/label.h"
-#include "engine/drawing/sprite.h"
 #include "support/engine_fixture.h"
 #include "support/geometry_printers.h"
 #include "support/log_capture.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/widgets/edit_box.h"
 #include "engine/core/event_dispatcher.h"
-#include "engine/widgets/input_method.h"
-#include "engine/text/label.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/text/label.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/input_method.h"
 #include "engine/widgets/text_field.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"

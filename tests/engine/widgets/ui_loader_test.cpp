@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen_dump.h"
+#include "engine/drawing/sprite.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
-#include "engine/text/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/list_view.h"
-#include "engine/core/screen_dump.h"
 #include "engine/widgets/scroll_view.h"
-#include "engine/drawing/sprite.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_field.h"
 #include "support/engine_fixture.h"
