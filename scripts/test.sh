@@ -12,3 +12,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 ctest -j "$(nproc)" --output-on-failure --timeout 300
+"$root/scripts/fuzz.sh"
