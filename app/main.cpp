@@ -19,6 +19,7 @@
 #include "file_update/file_update.h"
 #include "file_update/game_module_list.h"
 #include "file_update/update_settings.h"
+#include "game/service_modules.h"
 
 namespace {
 
@@ -173,6 +174,8 @@ int main(int argc, char** argv) {
     common::installBaseViewServices();
     base::MessageCodec::install();
     file_update::GameModuleList::getInstance().addCatalogueModules();
+    for (auto& m : game::serviceModules())
+        file_update::GameModuleList::getInstance().add(m.path, m.define);
 
     director.useRealClock();
     using Stage = file_update::FileUpdate::Stage;
