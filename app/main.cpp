@@ -21,6 +21,7 @@
 #include "file_update/file_update.h"
 #include "file_update/game_module_list.h"
 #include "file_update/update_settings.h"
+#include "game/service_modules.h"
 #include "package_folder.h"
 
 namespace {
@@ -229,6 +230,8 @@ int main(int argc, char** argv) {
     file_update::GameModuleList& modules = file_update::GameModuleList::getInstance();
     modules.addCatalogueModules();
     modules.add(common::frameworkModules());
+    for (auto& m : game::serviceModules())
+        modules.add(m.path, m.define);
 
     director.useRealClock();
     using Stage = file_update::FileUpdate::Stage;
