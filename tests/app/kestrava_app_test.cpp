@@ -83,7 +83,7 @@ TEST(KestravaAppTest, BootsOfflineFromAnyWorkingFolder) {
     TempFolder folder("elsewhere");
     const Outcome run = boot(KESTRAVA_EXE, folder.path());
     expectBooted(run, fs::path(KESTRAVA_SOURCE_ASSETS));
-    EXPECT_TRUE(fs::exists(folder.path() / "writable/update/patch_101.txt")) << run.output;
+    EXPECT_TRUE(fs::exists(folder.path() / "writable/data/patch_101.txt")) << run.output;
 }
 
 TEST(KestravaAppTest, AssetsGivenByFlagWinAndAMissingFolderIsRefused) {
@@ -94,7 +94,7 @@ TEST(KestravaAppTest, AssetsGivenByFlagWinAndAMissingFolderIsRefused) {
     expectBooted(runIn(folder.path(), std::string(quoted(KESTRAVA_EXE)) +
                                           " --frames 2 --assets copy/assets --writable-path w"),
                  copy);
-    EXPECT_TRUE(fs::exists(folder.path() / "w/update/patch_101.txt"));
+    EXPECT_TRUE(fs::exists(folder.path() / "w/data/patch_101.txt"));
 
     const Outcome missing = runIn(
         folder.path(), std::string(quoted(KESTRAVA_EXE)) + " --assets nowhere --writable-path w");
