@@ -115,14 +115,12 @@ void RoleCtrl::applyRoleMessage(uint32_t number, const Value& msg) {
     // A role has a level of at least 1 and a role id; 10301 and 10303 name the role.
     const MessageFields fields(number, msg, {{"lev", 1, 65535}, {"rid", 1, 4294967295LL}});
     if (!fields.known()) return;
-    const bool first = !role_;
     std::vector<std::pair<std::string, Value>> take;
     for (const auto& [key, value] : fields.fields()) {
         take.emplace_back(key, key == "buffs" ? buffMap(value) : value);
     }
     if (take.empty()) return;
-    ensureRole().applyFields(take);
-    if (first) services::GlobalEvent::getInstance().Fire(EventId::ROLE_CREATE_SUCCESS);
+    applyToRole(take);
 }
 
 void RoleCtrl::onAssetChanges(const Value& msg) {
@@ -146,7 +144,14 @@ void RoleCtrl::onAssetChanges(const Value& msg) {
             "those are skipped",
             unknown.size(), static_cast<long long>(unknown.front()));
     }
-    if (!take.empty()) ensureRole().applyFields(take);
+    if (!take.empty()) applyToRole(take);
+}
+
+void RoleCtrl::applyToRole(const std::vector<std::pair<std::string, Value>>& fields) {
+    const bool first = !role_;
+    ensureRole().applyFields(fields);
+    // The role exists from the first role message of the run on.
+    if (first) services::GlobalEvent::getInstance().Fire(EventId::ROLE_CREATE_SUCCESS);
 }
 
 void RoleCtrl::send(uint32_t number,

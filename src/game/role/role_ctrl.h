@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
@@ -38,6 +40,7 @@ class RoleCtrl : public base::Controller<RoleCtrl> {
     // Takes the readable fields of a role message over (the buff list as a map by bid).
     void applyRoleMessage(uint32_t number, const engine::Value& msg);
     void onAssetChanges(const engine::Value& msg);
+    void applyToRole(const std::vector<std::pair<std::string, engine::Value>>& fields);
     void send(uint32_t number,
               std::initializer_list<std::pair<const char*, engine::Value>> f) const;
     void fillLinks();
