@@ -97,6 +97,15 @@ const std::vector<PathTool::ImageKind>& PathTool::imageKinds() {
         {"getSidebarRes", "sidebar"},
         {"getDemonTowerRes", "demontower"},
         {"getIconRes", "icon"},
+        {"getAchieveRes", "achieve"},
+        {"getConvoyRes", "convoy"},
+        {"getFestivalBlessingRes", "festival_blessing"},
+        {"getMainRes", "main"},
+        {"getMarketRes", "market"},
+        {"getNavRes", "nav"},
+        {"getProgressRes", "progress"},
+        {"getSourceRes", "source"},
+        {"getSweepMapRes", "sweep_map"},
     };
     return kinds;
 }
@@ -176,6 +185,15 @@ KESTRAVA_IMAGE_KIND(getArtifactRes, "artifact")
 KESTRAVA_IMAGE_KIND(getSidebarRes, "sidebar")
 KESTRAVA_IMAGE_KIND(getDemonTowerRes, "demontower")
 KESTRAVA_IMAGE_KIND(getIconRes, "icon")
+KESTRAVA_IMAGE_KIND(getAchieveRes, "achieve")
+KESTRAVA_IMAGE_KIND(getConvoyRes, "convoy")
+KESTRAVA_IMAGE_KIND(getFestivalBlessingRes, "festival_blessing")
+KESTRAVA_IMAGE_KIND(getMainRes, "main")
+KESTRAVA_IMAGE_KIND(getMarketRes, "market")
+KESTRAVA_IMAGE_KIND(getNavRes, "nav")
+KESTRAVA_IMAGE_KIND(getProgressRes, "progress")
+KESTRAVA_IMAGE_KIND(getSourceRes, "source")
+KESTRAVA_IMAGE_KIND(getSweepMapRes, "sweep_map")
 #undef KESTRAVA_IMAGE_KIND
 
 std::string PathTool::getItemResByBid(int64_t bid, bool asFrame) {
@@ -202,6 +220,17 @@ std::string PathTool::getCareerRes(int64_t career, int64_t sex) {
         return {};
     }
     return "R" + std::to_string(10000 + career * 100 + sex);
+}
+
+std::string PathTool::getCareerWeaponRes(int64_t career, int64_t sex) {
+    const std::string body = getCareerRes(career, sex);
+    return body.empty() ? body : "W" + body.substr(1);
+}
+
+std::string PathTool::getHeadPath(std::string_view srvId, int64_t rid) {
+    const std::string srv = checked(srvId, "PathTool head photo");
+    if (srv.empty()) return {};
+    return "head_photo/" + srv + "_" + std::to_string(rid) + ".png";
 }
 
 std::string PathTool::getJsonFileByName(std::string_view name) {
@@ -328,6 +357,13 @@ void PathTool::config() {
     });
     fill("PathTool.getCareerRes", [](const Args& a) {
         return Value(getCareerRes(a.empty() ? 0 : a[0].toInt(), a.size() > 1 ? a[1].toInt() : 0));
+    });
+    fill("PathTool.getCareerWeaponRes", [](const Args& a) {
+        return Value(
+            getCareerWeaponRes(a.empty() ? 0 : a[0].toInt(), a.size() > 1 ? a[1].toInt() : 0));
+    });
+    fill("PathTool.getHeadPath", [](const Args& a) {
+        return Value(getHeadPath(argText(a, 0), a.size() > 1 ? a[1].toInt() : 0));
     });
     fill("PathTool.getJsonFileByName",
          [](const Args& a) { return Value(getJsonFileByName(argText(a, 0))); });

@@ -77,6 +77,15 @@ class PathTool : public base::Controller<PathTool> {
     static std::string getSidebarRes(std::string_view name, bool asFrame = false);
     static std::string getDemonTowerRes(std::string_view name, bool asFrame = false);
     static std::string getIconRes(std::string_view name, bool asFrame = false);
+    static std::string getAchieveRes(std::string_view name, bool asFrame = false);
+    static std::string getConvoyRes(std::string_view name, bool asFrame = false);
+    static std::string getFestivalBlessingRes(std::string_view name, bool asFrame = false);
+    static std::string getMainRes(std::string_view name, bool asFrame = false);
+    static std::string getMarketRes(std::string_view name, bool asFrame = false);
+    static std::string getNavRes(std::string_view name, bool asFrame = false);
+    static std::string getProgressRes(std::string_view name, bool asFrame = false);
+    static std::string getSourceRes(std::string_view name, bool asFrame = false);
+    static std::string getSweepMapRes(std::string_view name, bool asFrame = false);
     // The icon of an item id: the item image of its row's `item_res` ("" without a row).
     static std::string getItemResByBid(int64_t bid, bool asFrame = false);
     // The currency icons of the recharge cells: 1 ingot, 2 copper, 3 silver.
@@ -88,6 +97,10 @@ class PathTool : public base::Controller<PathTool> {
     // The body skeleton name of a career and sex: "R" and 10000 + career × 100 + sex
     // ("R10100" for career 1, sex 0); "" for a career or sex outside 0..99.
     static std::string getCareerRes(int64_t career, int64_t sex);
+    // The weapon skeleton of a career and sex: the body's number after "W" ("W10100").
+    static std::string getCareerWeaponRes(int64_t career, int64_t sex);
+    // An uploaded head photo in the writable folder: "head_photo/<srv_id>_<rid>.png".
+    static std::string getHeadPath(std::string_view srvId, int64_t rid);
     // The editor layout of a name: "layouts/<name>.json".
     static std::string getJsonFileByName(std::string_view name);
 

@@ -82,6 +82,12 @@ std::string TimeTool::getYMDHMS(int64_t epochSeconds) {
     return getYMD(epochSeconds) + format(" %02lld:%02lld:%02lld", c.hour, c.minute, c.second);
 }
 
+std::string TimeTool::getMDHMS(int64_t epochSeconds) {
+    const services::CalendarTime c = getDate(epochSeconds);
+    return format("%02lld-%02lld %02lld:%02lld", c.month, c.day, c.hour, c.minute) +
+           format(":%02lld", c.second, 0);
+}
+
 int64_t TimeTool::getOneDayLessTime() {
     const int64_t now = serverNow();
     return services::TimeZone::getInstance().endOfDay(now) - now;

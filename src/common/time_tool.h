@@ -43,6 +43,8 @@ class TimeTool {
     static std::string getYMD(int64_t epochSeconds);
     // The date and clock of a moment, "YYYY-MM-DD HH:MM:SS".
     static std::string getYMDHMS(int64_t epochSeconds);
+    // Month, day and clock of a moment, "MM-DD HH:MM:SS".
+    static std::string getMDHMS(int64_t epochSeconds);
     // Seconds from the server's now to the end of the current day (the next midnight).
     static int64_t getOneDayLessTime();
 

@@ -78,6 +78,10 @@ TEST_F(PathToolTest, ImageNamesByKind) {
     EXPECT_EQ(PathTool::getHeadResPro(2, 1, "s1", 7), "resource/head/role_2_1.png");
     EXPECT_EQ(PathTool::getCareerRes(1, 0), "R10100");
     EXPECT_EQ(PathTool::getCareerRes(3, 1), "R10301");
+    EXPECT_EQ(PathTool::getCareerWeaponRes(3, 1), "W10301");
+    EXPECT_EQ(PathTool::getCareerRes(100, 0), "");
+    EXPECT_EQ(PathTool::getHeadPath("demo_1", 54986), "head_photo/demo_1_54986.png");
+    EXPECT_EQ(PathTool::getHeadPath("../x", 1), "");
     EXPECT_EQ(PathTool::getJsonFileByName("notice_ui"), "layouts/notice_ui.json");
     EXPECT_EQ(PathTool::getSound("common", "c_001"), "sound/common/c_001.mp3");
     EXPECT_EQ(PathTool::getVoicePath("v_12"), "voice/v_12");

@@ -77,6 +77,7 @@ TEST_F(TimeToolTest, DatesAtDayBoundariesInTheSetZone) {
     EXPECT_EQ(TimeTool::getYMD(kMidnight), "2026-12-27");
     EXPECT_EQ(TimeTool::getYMD(kMidnight - 1), "2026-12-26");
     EXPECT_EQ(TimeTool::getYMDHMS(kMidnight - 1), "2026-12-26 23:59:59");
+    EXPECT_EQ(TimeTool::getMDHMS(kMidnight + 3723), "12-27 01:02:03");
     EXPECT_EQ(TimeTool::getWeekDay(kMidnight), 7);
     EXPECT_EQ(TimeTool::getWeekDay(kMidnight - 1), 6);
     EXPECT_EQ(TimeTool::getWeekDay(kMidnight + 86400), 1);
