@@ -129,14 +129,20 @@ const std::string& PathTool::noteMissing(const std::string& path, const char* wh
     return path;
 }
 
+std::string PathTool::imagePath(std::string_view folder, std::string_view name, bool asFrame) {
+    if (!isPlainResourceName(name)) return {};
+    const std::string frame = std::string(folder) + "/" + std::string(name) + ".png";
+    return asFrame ? frame : kRoot + frame;
+}
+
 std::string PathTool::getImage(std::string_view folder, std::string_view name, bool asFrame) {
-    const std::string plain = checked(name, "PathTool image");
-    if (plain.empty()) return {};
+    if (checked(name, "PathTool image").empty()) return {};
     PathTool& self = getInstance();
-    const std::string frame = std::string(folder) + "/" + plain + ".png";
-    std::string path = asFrame ? frame : kRoot + frame;
-    if (!self.reported_.contains(path) && !isFileExist(path)) self.noteMissing(path, "image");
-    return path;
+    std::string path = imagePath(folder, name, asFrame);
+    // Checked on every call: a patch may bring the file later. Only the log is once.
+    if (isFileExist(path)) return path;
+    self.noteMissing(path, "image");
+    return {};
 }
 
 #define KESTRAVA_IMAGE_KIND(member, folder)                             \
