@@ -417,4 +417,9 @@ std::optional<std::string> SpineTypeByFristLetter(char letter) {
     }
 }
 
+engine::Value PathTool::defineModule() {
+    KESTRAVA_REGISTER_CONTROLLER(PathTool);
+    return engine::Value();
+}
+
 }  // namespace common

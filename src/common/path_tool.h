@@ -155,6 +155,10 @@ class PathTool : public base::Controller<PathTool> {
     // Forgets which misses were logged.
     void clearReported() { reported_.clear(); }
 
+    // The module's define function: registers the global "PathTool" for the boot's initInstance
+    // walk (add it to the game module list as "common/path_tool").
+    static engine::Value defineModule();
+
   private:
     friend class base::Controller<PathTool>;
     PathTool() = default;

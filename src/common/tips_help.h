@@ -33,6 +33,10 @@ class TipsHelp : public base::Controller<TipsHelp> {
     // Forgets the window (its owner calls this when it closes).
     static void clearTips() { getInstance().tips_ = engine::Value(); }
 
+    // The module's define function: registers the global "TipsHelp" for the boot's initInstance
+    // walk (add it to the game module list as "common/tips_help").
+    static engine::Value defineModule();
+
   private:
     friend class base::Controller<TipsHelp>;
     TipsHelp() = default;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/pt_bg.h"
+#include "common/tips_help.h"
 #include "config/item_table.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/drawing/sprite.h"
@@ -234,4 +237,18 @@ TEST_F(PathToolTest, ParticleBackdropsAreSkeletonsOrImages) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(std::dynamic_pointer_cast<engine::Sprite>(common::getPtBg(name)));
     }
+}
+
+TEST_F(PathToolTest, TheBootsWalkSetsTheToolsUp) {
+    PathTool::defineModule();
+    common::TipsHelp::defineModule();
+    std::vector<std::string> names;
+    base::LazyLoader::getInstance().forEachGlobalWithInstance(
+        [&](const std::string& name, const base::InstanceGetter& getInstance) {
+            names.push_back(name);
+            getInstance();
+        });
+    EXPECT_NE(std::find(names.begin(), names.end(), "PathTool"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "TipsHelp"), names.end());
+    EXPECT_TRUE(base::FeatureLinks::has("PathTool.getSpineByName"));
 }
