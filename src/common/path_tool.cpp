@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "common/file_aids.h"
+#include "common/pt_bg.h"
 #include "common/resource_names.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
@@ -391,6 +392,7 @@ void PathTool::config() {
          [](const Args& a) { return Value(getParticleRes(argText(a, 0))); });
     fill("PathTool.checkRes", [](const Args& a) { return Value(checkRes(argText(a, 0))); });
     fill("PathTool.isFileExist", [](const Args& a) { return Value(isFileExist(argText(a, 0))); });
+    fill("getPtBg", [](const Args& a) { return Value::object(getPtBg(argText(a, 0))); });
     fill("PathTool.isUseDefault", [](const Args& a) { return Value(isUseDefault(argText(a, 0))); });
 }
 

@@ -232,6 +232,10 @@ TEST_F(PathToolTest, ParticleBackdropsAreSkeletonsOrImages) {
     auto role = std::dynamic_pointer_cast<engine::SkeletonAnimation>(common::getPtBg("R11001"));
     ASSERT_TRUE(role);
 
+    // The particle builders reach it through their link.
+    PathTool::getInstance();
+    EXPECT_TRUE(base::FeatureLinks::call("getPtBg", {Value("nil")}).toObject<engine::Node>());
+
     // No own json, a letter without a kind, or a number part with a letter: an image.
     for (const char* name : {"E60543", "X12345", "E12a45", "E"}) {
         SCOPED_TRACE(name);
