@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/base_controller.h"
 #include "engine/core/geometry.h"
