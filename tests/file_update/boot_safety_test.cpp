@@ -19,6 +19,7 @@
 #include "engine/platform/http_client.h"
 #include "engine/platform/native_audio.h"
 #include "engine/platform/patch_downloader.h"
+#include "engine/platform/stop_signals.h"
 #include "engine/platform/user_default.h"
 #include "file_update/file_update.h"
 #include "file_update/game_module_list.h"
@@ -203,6 +204,56 @@ TEST_F(BootSafetyTest, WithoutANativeDownloadTheUrlConfigIsTriedOverHttpAfterFif
     serveDocument();
     step(0.5);
     ASSERT_TRUE(pumpUntil([&] { return stage().stage() != Stage::UrlConfig; }));
+}
+
+TEST_F(BootSafetyTest, TerminateAndInterruptStopTheClientTheNormalWay) {
+    // The client downloads a patch that never arrives, with a write not flushed yet.
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const std::string key = "written_before_signal_" + std::to_string(signal);
+        serveDocument();
+        server.hang("/up/assets101.zip");
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            engine::StopSignals::install();
+            start();
+            const fs::path staging = writableDir() / engine::PatchDownloader::kStagingFolder;
+            if (!pumpUntil(
+                    [&] { return stage().stage() == Stage::Patching && fs::exists(staging); }))
+                ::_exit(2);
+            store().setStringForKey(key, "kept");
+            const char c = 'r';
+            (void)!::write(ready[1], &c, 1);
+            // What the executable runs: the frame loop until a stop is asked, then the reset.
+            engine::Director::getInstance().mainLoop(
+                [] { return engine::StopSignals::requested() == 0; });
+            const int got = engine::StopSignals::requested();
+            engine::Director::getInstance().reset();
+            ::_exit(got == signal ? 0 : 3);
+        }
+        ::close(ready[1]);
+        char c = 0;
+        pollfd pfd{ready[0], POLLIN, 0};
+        ASSERT_TRUE(::poll(&pfd, 1, 60000) == 1 && ::read(ready[0], &c, 1) == 1 && c == 'r');
+        ::kill(child, signal);
+        // The pipe closes when the child has ended.
+        EXPECT_EQ(::poll(&pfd, 1, 60000), 1);
+        ::close(ready[0]);
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) != child) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+        store().close();
+        EXPECT_EQ(store().getStringForKey(key), "kept") << "flushed by the stop";
+        EXPECT_FALSE(fs::exists(writableDir() / engine::PatchDownloader::kStagingFolder));
+    }
 }
 
 }  // namespace
