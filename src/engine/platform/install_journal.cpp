@@ -58,13 +58,13 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // A name the journal may hold: a normalised relative path inside a patch folder.
-bool isJournalName(const std::string& name) {
+bool isJournalName(const std::string& name, bool folder) {
     if (name.empty() || !FileUtils::isPathInside(".", name)) return false;
     if (std::any_of(name.begin(), name.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
         return false;
     if (fs::path(name).lexically_normal().generic_string() != name) return false;
-    return PatchDownloader::isPatchPath(name);
+    return folder ? PatchDownloader::isPatchFolder(name) : PatchDownloader::isPatchPath(name);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ std::optional<InstallJournal::Plan> InstallJournal::read(std::string& why) const
             package = true;
         } else if (line.rfind("folder ", 0) == 0) {
             std::string name = line.substr(7);
-            if (!isJournalName(name)) {
+            if (!isJournalName(name, true)) {
                 why = "the install journal names the folder '" + name.substr(0, 60) + "'";
                 return std::nullopt;
             }
@@ -140,7 +140,7 @@ std::optional<InstallJournal::Plan> InstallJournal::read(std::string& why) const
         } else if (line.rfind("file ", 0) == 0 && line.size() > 7 &&
                    (line[5] == '0' || line[5] == '1') && line[6] == ' ') {
             File f{line.substr(7), line[5] == '1'};
-            if (!isJournalName(f.name)) {
+            if (!isJournalName(f.name, false)) {
                 why = "the install journal names the file '" + f.name.substr(0, 60) + "'";
                 return std::nullopt;
             }

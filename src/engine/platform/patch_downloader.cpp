@@ -361,7 +361,7 @@ struct PatchDownloader::Job {
             if (hasControlByte(name))
                 return Outcome::error(ErrorCode::UnsafeEntry,
                                       "entry '" + excerpt(name) + "' has a control byte");
-            if (!isPatchPath(relTrimmed))
+            if (directory ? !isPatchFolder(relTrimmed) : !isPatchPath(relTrimmed))
                 return Outcome::error(ErrorCode::UnsafeEntry,
                                       "entry '" + excerpt(name) +
                                           "' is outside the patch folders (the client's own "
@@ -589,8 +589,13 @@ InstallJournal::Recovery PatchDownloader::recoverInterruptedInstall(
 
 bool PatchDownloader::isPatchPath(std::string_view relative) {
     const size_t slash = relative.find('/');
-    const std::string_view top = relative.substr(0, slash);
-    return std::find(kPatchFolders.begin(), kPatchFolders.end(), top) != kPatchFolders.end();
+    if (slash == std::string_view::npos || slash + 1 == relative.size()) return false;
+    return isPatchFolder(relative.substr(0, slash));
+}
+
+bool PatchDownloader::isPatchFolder(std::string_view relative) {
+    return std::find(kPatchFolders.begin(), kPatchFolders.end(), relative) != kPatchFolders.end() ||
+           isPatchPath(relative);
 }
 
 std::string PatchDownloader::sha256Hex(std::string_view bytes) {

@@ -118,11 +118,13 @@ class PatchDownloader {
     // install cut off halfway is completed, or rolled back when it cannot be; see
     // InstallJournal::recover.
     static InstallJournal::Recovery recoverInterruptedInstall(const std::string& storagePath = "");
-    // Whether a package entry (normalised, relative, '/'-separated) may land there: inside one
+    // Whether a package's file (normalised, relative, '/'-separated) may land there: inside one
     // of the patch folders config/, data/, layouts/, res/, images/, ui/, spine/, particles/,
     // sound/ and fonts/ (the top-level folder named exactly so), which mirror the shipped
     // assets the file lookups find patched copies of.
     static bool isPatchPath(std::string_view relative);
+    // The same for a folder: a patch folder itself or one inside it.
+    static bool isPatchFolder(std::string_view relative);
     // Hex SHA-256 of the bytes (lower case).
     static std::string sha256Hex(std::string_view bytes);
     // Name of the staging folder inside the storage folder; a package may not write into it.
