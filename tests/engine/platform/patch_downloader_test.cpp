@@ -426,6 +426,8 @@ TEST_F(PatchDownloaderTest, BadPackagesFailAndLeaveTheInstalledFilesAsTheyWere) 
         {"the store's journal", withBad("store_journal", {"UserDefault.sqlite-journal", "x"}), -1,
          "", Code::UnsafeEntry},
         {"a top-level file", withBad("top", {"readme.txt", "x"}), -1, "", Code::UnsafeEntry},
+        {"a file named like a patch folder", withBad("folder_file", {"res", "x"}), -1, "",
+         Code::UnsafeEntry},
         {"native downloads", withBad("native", {"assets/src/url_config.json", "{}"}), -1, "",
          Code::UnsafeEntry},
         {"voice files", withBad("voice", {"voice/v1.amr", "x"}), -1, "", Code::UnsafeEntry},
