@@ -176,7 +176,7 @@ TraceScope::~TraceScope() {
     state().scopes.pop_back();
 }
 
-std::string traceFrame(const std::source_location& where) {
+std::string traceFrame(const engine::SourceLocation& where) {
     return engine::formatText("%s:%u: in function '%s'", baseName(where.file_name()).c_str(),
                               static_cast<unsigned>(where.line()), where.function_name());
 }
@@ -202,7 +202,7 @@ const std::optional<std::string>& debugger() {
 }
 
 void globalTrackback(const std::string& message, const std::string& where,
-                     const std::source_location& handler) {
+                     const engine::SourceLocation& handler) {
     std::vector<std::string> frames{traceFrame(handler)};
     if (!where.empty()) frames.push_back(where);
     const std::string trace = currentTrace(frames);

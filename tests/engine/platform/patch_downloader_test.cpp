@@ -83,7 +83,9 @@ std::string zipWithListedSizes(const std::vector<std::pair<std::string, uint64_t
         for (int i = 0; i < bytes; ++i)
             to += static_cast<char>((v >> (8 * i)) & 0xff);
     };
-    for (const auto& [name, listed] : entries) {
+    for (const auto& entry : entries) {
+        const std::string& name = entry.first;  // the header lambda captures these
+        const uint64_t listed = entry.second;
         const uint64_t offset = out.size();
         const bool big = listed >= 0xffffffffu;
         std::string extra;
