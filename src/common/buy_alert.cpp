@@ -4,6 +4,7 @@
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/hero_tool.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/richlabel/rich_label.h"

@@ -5,11 +5,11 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/string_util.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/keyboard.h"
 #include "engine/core/log.h"
-#include "engine/core/utf8.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/input_method.h"
 
@@ -160,12 +160,12 @@ void TextFieldEx::setString(const std::string& text) {
 
 void TextFieldEx::addString(const std::string& text, int first) {
     if (!layout) return;
-    const std::vector<std::string> chars = engine::splitUtf8(text);
+    const std::vector<StringUtil::Char> chars = StringUtil::splitStr(text);
     const std::string& font = GlobalConstants::getInstance().DEFAULT_FONT;
     for (size_t i = static_cast<size_t>(std::max(first, 1)) - 1; i < chars.size(); ++i) {
         Word w;
-        w.word = chars[i];
-        w.label = createWithSystemFont(chars[i], font, font_size);
+        w.word = chars[i].chr;
+        w.label = createWithSystemFont(w.word, font, font_size);
         w.label->setAnchorPoint(0, 0);
         w.width = w.label->getContentSize().width;
         layout->addChild(w.label);
