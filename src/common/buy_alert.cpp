@@ -7,6 +7,7 @@
 #include "common/hero_tool.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -18,10 +19,6 @@ namespace common {
 namespace {
 
 using TouchType = engine::Widget::TouchEventType;
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
 
 }  // namespace
 
@@ -62,11 +59,11 @@ void BuyAlert::createRootWnd() {
     panel->setPosition(k.SCREEN_WIDTH / 2.0, k.SCREEN_HEIGHT / 2.0);
     layer->addChild(panel);
 
-    background = createScale9Sprite(resource("PathTool.getBgRes", "bg_13"), WIDTH / 2, HEIGHT / 2);
+    background = createScale9Sprite(PathTool::getBgRes("bg_13"), WIDTH / 2, HEIGHT / 2);
     background->setContentSize(WIDTH, HEIGHT);
     panel->addChild(background);
 
-    const std::string closeImage = resource("PathTool.getBtnRes", "close");
+    const std::string closeImage = PathTool::getBtnRes("close");
     close_btn = engine::Button::create(closeImage, closeImage, "");
     close_btn->setTouchEnabled(true);
     close_btn->setPosition(429, 319);
@@ -87,7 +84,7 @@ void BuyAlert::createRootWnd() {
     message_label->setString("<div>" + content_ + "</div>");
     panel->addChild(message_label);
 
-    apply_btn = CustomButton::New(panel, resource("PathTool.getBtnRes", "btn1"));
+    apply_btn = CustomButton::New(panel, PathTool::getBtnRes("btn1"));
     apply_btn->setSize(174, 56);
     apply_btn->setLabelSize(24);
     apply_btn->setBtnLableColor(config::ConfigColor::labelColor(304));

@@ -1,12 +1,12 @@
 #include "common/common_num_alert.h"
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -18,10 +18,6 @@ namespace common {
 namespace {
 
 using TouchType = engine::Widget::TouchEventType;
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
@@ -104,19 +100,18 @@ void CommonNumAlert::build() {
     alert_panel->setPosition(k.SCREEN_WIDTH / 2.0, k.SCREEN_HEIGHT / 2.0);
     layer->addChild(alert_panel);
 
-    background = createScale9Sprite(resource("PathTool.getBgRes", "bg"));
+    background = createScale9Sprite(PathTool::getBgRes("bg"));
     background->setContentSize(WIDTH, HEIGHT);
     background->setAnchorPoint(0, 0);
     alert_panel->addChild(background);
-    createSprite(resource("PathTool.getBgRes", "bg_3"), 5, 299, background, engine::Vec2{0, 1});
-    title = createSprite(resource("PathTool.getTxtRes", "info"), 20, 295, background,
-                         engine::Vec2{0, 1});
-    const std::string strip = resource("PathTool.getBgRes", "bg_jianbian10");
+    createSprite(PathTool::getBgRes("bg_3"), 5, 299, background, engine::Vec2{0, 1});
+    title = createSprite(PathTool::getTxtRes("info"), 20, 295, background, engine::Vec2{0, 1});
+    const std::string strip = PathTool::getBgRes("bg_jianbian10");
     createSprite(strip, 235, 290, background);
     auto lower = createSprite(strip, 235, 15, background);
     lower->setFlippedY(true);
 
-    background_1 = createScale9Sprite(resource("PathTool.getBgRes", "bg_2"), 20, 19);
+    background_1 = createScale9Sprite(PathTool::getBgRes("bg_2"), 20, 19);
     background_1->setContentSize(426, 235);
     background_1->setAnchorPoint(0, 0);
     alert_panel->addChild(background_1);
@@ -131,7 +126,7 @@ void CommonNumAlert::build() {
     desc_label = createLabel(20, palette(186), {}, 225, 180, std::string("请输入数量:"),
                              alert_panel, 2, {0.5, 0.5});
 
-    const std::string buttonImage = resource("PathTool.getBgRes", "bg_21");
+    const std::string buttonImage = PathTool::getBgRes("bg_21");
     ok_btn = CustomButton::New(alert_panel, buttonImage);
     ok_btn->setSize(148, 56);
     ok_btn->setAnchorPoint(0, 0);

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/number_type.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -18,10 +18,6 @@ namespace common {
 namespace {
 
 using TouchType = engine::Widget::TouchEventType;
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
 
 }  // namespace
 
@@ -57,8 +53,7 @@ void CommonNumBar::build(const engine::NodePtr& parent) {
         if (auto self = weak.lock()) self->dropNumberType();
     });
 
-    background =
-        createScale9Sprite(resource("PathTool.getBgRes", "bg_2"), size.width / 2, size.height / 2);
+    background = createScale9Sprite(PathTool::getBgRes("bg_2"), size.width / 2, size.height / 2);
     background->setContentSize(size);
     root_wnd->addChild(background);
 
@@ -73,16 +68,16 @@ void CommonNumBar::build(const engine::NodePtr& parent) {
         }
     };
 
-    sub_btn = CustomButton::New(root_wnd, resource("PathTool.getBgRes", "bg_21"));
-    sub_btn->setImageLabel(resource("PathTool.getBgRes", "bg_jian"));
+    sub_btn = CustomButton::New(root_wnd, PathTool::getBgRes("bg_21"));
+    sub_btn->setImageLabel(PathTool::getBgRes("bg_jian"));
     sub_btn->setAnchorPoint(0, 0.5);
     sub_btn->setPosition(0, size.height / 2);
     sub_btn->addTouchEventListener([weak](engine::Button*, TouchType t) {
         if (t != TouchType::ENDED) return;
         if (auto self = weak.lock()) self->subOne();
     });
-    add_btn = CustomButton::New(root_wnd, resource("PathTool.getBgRes", "bg_21"));
-    add_btn->setImageLabel(resource("PathTool.getBgRes", "bg_add1"));
+    add_btn = CustomButton::New(root_wnd, PathTool::getBgRes("bg_21"));
+    add_btn->setImageLabel(PathTool::getBgRes("bg_add1"));
     add_btn->setAnchorPoint(1, 0.5);
     add_btn->setPosition(size.width, size.height / 2);
     add_btn->addTouchEventListener([weak](engine::Button*, TouchType t) {

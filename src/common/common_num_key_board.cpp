@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
 
@@ -20,10 +20,6 @@ using TouchType = engine::Widget::TouchEventType;
 
 constexpr double kKey = 70;
 constexpr double kArrowOffset = 3;
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
 
 }  // namespace
 
@@ -55,10 +51,10 @@ void CommonNumKeyBoard::createRootWnd() {
     layer->addChild(root_panel);
     open_actionUi = root_panel;
 
-    background = createScale9Sprite(resource("PathTool.getBgRes", "bg_54"), W / 2, H / 2);
+    background = createScale9Sprite(PathTool::getBgRes("bg_54"), W / 2, H / 2);
     background->setContentSize(bgReSize);
     root_panel->addChild(background);
-    arrowIcon = engine::ImageView::create(resource("PathTool.getCommonRes", "jiantou2"));
+    arrowIcon = engine::ImageView::create(PathTool::getCommonRes("jiantou2"));
     arrowIcon->setPosition(W / 2, H + 10);
     root_panel->addChild(arrowIcon);
 
@@ -88,17 +84,17 @@ void CommonNumKeyBoard::createRootWnd() {
             }
         }
         auto btn = createButton(root_panel, label, x, y, engine::Size{kKey, kKey},
-                                resource("PathTool.getBtnRes", image), size, colour);
+                                PathTool::getBtnRes(image), size, colour);
         btn->setAnchorPoint(0.5, 0.5);
         btn->setPosition(x, y);
-        if (key == 10) btn->setImageLabel(resource("PathTool.getBtnRes", "keyboard_del"));
+        if (key == 10) btn->setImageLabel(PathTool::getBtnRes("keyboard_del"));
         btn->addTouchEventListener([this, weakSelf, key](engine::Button*, TouchType t) {
             if (t == TouchType::ENDED && !weakSelf.expired()) onKey(key);
         });
         btn_list.push_back(std::move(btn));
     }
 
-    barBg = createScale9Sprite(resource("PathTool.getBgRes", "bg_2"), W / 2, 43);
+    barBg = createScale9Sprite(PathTool::getBgRes("bg_2"), W / 2, 43);
     barBg->setContentSize(150, 37);
     root_panel->addChild(barBg);
     num_label = createWithSystemFont(std::to_string(counter.getNum()), k.DEFAULT_FONT, numFontSize);
@@ -109,13 +105,13 @@ void CommonNumKeyBoard::createRootWnd() {
     counter.onShow = [this, weakSelf](int64_t n) {
         if (!weakSelf.expired() && num_label) num_label->setString(std::to_string(n));
     };
-    sub_btn = CustomButton::New(root_panel, resource("PathTool.getBtnRes", "btn_sub"));
+    sub_btn = CustomButton::New(root_panel, PathTool::getBtnRes("btn_sub"));
     sub_btn->setAnchorPoint(1, 0.5);
     sub_btn->setPosition(W / 2 - 75 - 5, 43);
     sub_btn->addTouchEventListener([this, weakSelf](engine::Button*, TouchType t) {
         if (t == TouchType::ENDED && !weakSelf.expired()) subOne();
     });
-    add_btn = CustomButton::New(root_panel, resource("PathTool.getBtnRes", "btn5"));
+    add_btn = CustomButton::New(root_panel, PathTool::getBtnRes("btn5"));
     add_btn->setAnchorPoint(0, 0.5);
     add_btn->setPosition(W / 2 + 75 + 5, 43);
     add_btn->addTouchEventListener([this, weakSelf](engine::Button*, TouchType t) {

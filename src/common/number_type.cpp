@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "services/view_manager.h"
@@ -20,10 +20,6 @@ using TouchType = engine::Widget::TouchEventType;
 constexpr double kKeySize = 70;
 constexpr double kKeyStep = 88;
 constexpr double kMargin = 10;
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
 
 }  // namespace
 
@@ -65,14 +61,14 @@ void NumberType::build(const engine::NodePtr& parentIn, engine::Vec2 position) {
     });
     panel->addChild(catcher);
 
-    background = engine::ImageView::create(resource("PathTool.getBgRes", "bg_54"));
+    background = engine::ImageView::create(PathTool::getBgRes("bg_54"));
     background->setScale9Enabled(true);
     background->setCapInsets({48, 51, 1, 1});
     background->setContentSize(kWidth, kHeight);
     background->setTouchEnabled(true);
     panel->addChild(background);
 
-    arrow = engine::ImageView::create(resource("PathTool.getCommonRes", "jiantou2"));
+    arrow = engine::ImageView::create(PathTool::getCommonRes("jiantou2"));
     arrow->setRotation(180);
     arrow->setPosition(289, -5);
     background->addChild(arrow);
@@ -99,17 +95,17 @@ void NumberType::build(const engine::NodePtr& parentIn, engine::Vec2 position) {
             image = "btn_enter";
         }
         auto btn = createButton(background, label, x, y, engine::Size{kKeySize, kKeySize},
-                                resource("PathTool.getBtnRes", image), 32);
+                                PathTool::getBtnRes(image), 32);
         btn->setAnchorPoint(0.5, 0.5);
         btn->setPosition(x, y);
-        if (key == 10) btn->setImageLabel(resource("PathTool.getBtnRes", "keyboard_del"));
+        if (key == 10) btn->setImageLabel(PathTool::getBtnRes("keyboard_del"));
         btn->addTouchEventListener([weak, code](engine::Button*, TouchType t) {
             if (t != TouchType::ENDED) return;
             if (auto self = weak.lock()) self->press(code);
         });
         btns[key - 1] = std::move(btn);
     }
-    close_btn = engine::ImageView::create(resource("PathTool.getBtnRes", "close"));
+    close_btn = engine::ImageView::create(PathTool::getBtnRes("close"));
     close_btn->setTouchEnabled(true);
     close_btn->setPosition(348, 300);
     close_btn->addTouchEventListener([weak](engine::Widget*, TouchType t) {

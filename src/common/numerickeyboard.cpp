@@ -2,21 +2,18 @@
 
 #include <string>
 
-#include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "engine/core/log.h"
 #include "services/view_manager.h"
+
+#include "common/path_tool.h"
 
 namespace common {
 
 namespace {
 
 using TouchType = engine::Widget::TouchEventType;
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void Numerickeyboard::build(const engine::NodePtr& parentIn, engine::Vec2 positi
     } else {
         engine::logError("Numerickeyboard: no layer for the keypad");
     }
-    background = engine::ImageView::create(resource("PathTool.getBgRes", "number_panel"));
+    background = engine::ImageView::create(PathTool::getBgRes("number_panel"));
     background->setScale9Enabled(true);
     background->setCapInsets({48, 51, 1, 1});
     background->setContentSize(kWidth, kHeight);
@@ -64,7 +61,7 @@ void Numerickeyboard::build(const engine::NodePtr& parentIn, engine::Vec2 positi
         if (key == 11) label = "0";
         if (key == 12) image = "number_apply";
         auto btn = createButton(background, label, x, y, engine::Size{45, 46},
-                                resource("PathTool.getBtnRes", image), 32);
+                                PathTool::getBtnRes(image), 32);
         btn->setAnchorPoint(0.5, 0.5);
         btn->setPosition(x, y);
         const int code = key == 11 ? 0 : key;
@@ -74,7 +71,7 @@ void Numerickeyboard::build(const engine::NodePtr& parentIn, engine::Vec2 positi
         });
         btns[key - 1] = std::move(btn);
     }
-    close_btn = CustomButton::New(background, resource("PathTool.getBtnRes", "close"));
+    close_btn = CustomButton::New(background, PathTool::getBtnRes("close"));
     close_btn->setPosition(220, 269);
     close_btn->addTouchEventListener([weak](engine::Button*, TouchType t) {
         if (t != TouchType::ENDED) return;

@@ -1,10 +1,10 @@
 #include "common/text_field_ex.h"
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/string_util.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -61,8 +61,7 @@ void TextFieldEx::build(const engine::NodePtr& parent, double x, double y, doubl
     default_msg_tips->setPosition(0, 0);
     layout->addChild(default_msg_tips);
 
-    cursor = createSprite(
-        base::FeatureLinks::call("PathTool.getBtnRes", {engine::Value("btn1")}).toText());
+    cursor = createSprite(PathTool::getBtnRes("btn1"));
     cursor->setScale(0.02, 0.7);
     cursor->setAnchorPoint(0, 0);
     cursor->setVisible(false);
