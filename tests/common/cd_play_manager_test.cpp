@@ -10,6 +10,7 @@
 #include "engine/drawing/progress_timer.h"
 #include "services/global_time_ticket.h"
 #include "support/config_fixture.h"
+#include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
 using common::CDPlayManager;
@@ -27,7 +28,10 @@ std::vector<Vec2> polygon(double w, double h, double angle) {
     return node->getPrimitives()[0].points;
 }
 
-TEST(CDPolygonTest, SectorShapesByAngle) {
+// Draw nodes live on the director: a fresh one per test.
+class CDPolygonTest : public testing_support::EngineTest {};
+
+TEST_F(CDPolygonTest, SectorShapesByAngle) {
     const double t1 = std::tan(1 * std::acos(-1.0) / 180) * 55;
     const double t30 = std::tan(30 * std::acos(-1.0) / 180) * 55;
     struct Case {
