@@ -299,7 +299,7 @@ void CDPlayManager::drawPolygon(const std::shared_ptr<engine::DrawNode>& node,
         v = {{w / 2 - std::tan(radians(360 - t)) * h / 2, h}, C, {w / 2, h}};
     }
     if (v.empty()) return;
-    node->drawPolygon(v, engine::Color4F(0, 0, 0, 0.3), 0.5, engine::Color4F(0, 0, 0, 1));
+    node->drawPolygon(v, engine::Color4F{0, 0, 0, 0.3}, 0.5, engine::Color4F{0, 0, 0, 1});
 }
 
 }  // namespace common

@@ -67,7 +67,10 @@ bool FlyWordMgr::ensurePanel() {
     if (engine::isLive(panel)) return true;
     panel = nullptr;
     const engine::NodePtr layer = services::ViewManager::getInstance().getLayerByName("msg");
-    if (!engine::isLive(layer)) return false;
+    if (!engine::isLive(layer)) {
+        engine::logWarning("FlyWordMgr: no msg layer; the words are dropped");
+        return false;
+    }
     const auto& g = GlobalConstants::getInstance();
     w = g.SCREEN_WIDTH * g.SCALE_RATE;
     panel = engine::Layout::create();

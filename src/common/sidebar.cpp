@@ -6,6 +6,7 @@
 #include "common/node_utils.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -22,7 +23,10 @@ std::shared_ptr<Sidebar> Sidebar::create() {
 
 void Sidebar::layoutBase(Type edge, const engine::Size& size, double offsetX, double offsetY) {
     const engine::NodePtr layer = services::ViewManager::getInstance().getLayerByName("ui");
-    if (!engine::isLive(layer)) return;
+    if (!engine::isLive(layer)) {
+        engine::logError("Sidebar: no ui layer to stand on");
+        return;
+    }
     type = edge;
     const auto& g = GlobalConstants::getInstance();
     layer->addChild(shared_from_this());
