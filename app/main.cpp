@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "base/message_codec.h"
 #include "common/error_handling.h"
+#include "common/framework_modules.h"
 #include "common/global_constants.h"
 #include "common/safe_call.h"
 #include "config/protocal/catalogue_modules.h"
@@ -20,10 +22,11 @@
 #include "file_update/game_module_list.h"
 #include "file_update/update_settings.h"
 #include "game/service_modules.h"
+#include "package_folder.h"
 
 namespace {
 
-constexpr const char* kDefaultSettings = "assets/settings.json";
+namespace fs = std::filesystem;
 
 struct Options {
     int frames = 10;
@@ -31,7 +34,10 @@ struct Options {
     bool json = false;
     bool listMessages = false;
     double bootTimeout = 120;
-    std::string settingsFile = kDefaultSettings;
+    // Empty: the packaged one, found from where the executable is.
+    std::string assetsDir;
+    // Empty: settings.json in the assets folder.
+    std::string settingsFile;
     bool settingsGiven = false;
     std::string writablePath;
     // Overrides of single settings.
@@ -46,8 +52,10 @@ struct Options {
 void usage() {
     std::printf(
         "usage: kestrava [options]\n"
+        "  --assets DIR             the packaged assets (default: found from where the\n"
+        "                           executable is, installed or beside its build tree)\n"
         "  --settings FILE          settings: edition switches and default addresses\n"
-        "                           (default %s)\n"
+        "                           (default: settings.json in the assets folder)\n"
         "  --platform NAME          PLATFORM switch (windows, linux, android, iphone ...)\n"
         "  --platform-name NAME     PLATFORM_NAME switch, the edition's name\n"
         "  --stable                 IS_STABLE switch: the stable update source\n"
@@ -62,8 +70,7 @@ void usage() {
         "  --keep-running           keep the frame loop running on the real clock until killed\n"
         "  --json                   print the screen tree as JSON\n"
         "  --list-messages          print every message class and nested record class of the\n"
-        "                           catalogue, then exit\n",
-        kDefaultSettings);
+        "                           catalogue, then exit\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -74,6 +81,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.frames = std::atoi(argv[++i]);
         } else if (a == "--boot-timeout" && hasValue) {
             o.bootTimeout = std::atof(argv[++i]);
+        } else if (a == "--assets" && hasValue) {
+            o.assetsDir = argv[++i];
         } else if (a == "--settings" && hasValue) {
             o.settingsFile = argv[++i];
             o.settingsGiven = true;
@@ -149,6 +158,50 @@ bool loadSettings(const Options& o, file_update::UpdateSettings& settings) {
     return true;
 }
 
+// Paths the user gave are taken from the folder the client was started in; the client then
+// works from the folder that holds its assets, which the local addresses of its settings and of
+// its update source are relative to. False when --assets names no folder.
+bool usePackage(Options& o, const char* argv0) {
+    std::error_code ec;
+    fs::path assets;
+    if (!o.assetsDir.empty()) {
+        assets = fs::absolute(o.assetsDir, ec);
+        if (ec || !fs::is_directory(assets, ec)) {
+            engine::logError("kestrava: --assets %s is no folder", o.assetsDir.c_str());
+            return false;
+        }
+    } else {
+        assets = app::findPackagedAssets(app::executableFolder(argv0));
+    }
+    if (o.settingsFile.empty()) {
+        o.settingsFile =
+            ((assets.empty() ? fs::path("assets") : assets) / "settings.json").string();
+    } else {
+        o.settingsFile = fs::absolute(o.settingsFile, ec).string();
+    }
+    if (o.cdnUrlBase && !o.cdnUrlBase->empty() && o.cdnUrlBase->find("://") == std::string::npos)
+        o.cdnUrlBase = fs::absolute(*o.cdnUrlBase, ec).string();
+    if (assets.empty()) {
+        engine::logWarning(
+            "kestrava: no packaged assets found beside the executable; "
+            "--assets DIR names them");
+        return true;
+    }
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (const fs::path writable = files.getWritablePath(); writable.is_relative())
+        files.setWritablePath(fs::absolute(writable, ec).string());
+    assets = assets.lexically_normal();
+    if (!assets.has_filename()) assets = assets.parent_path();
+    files.setSearchPaths({assets.string()});
+    fs::current_path(assets.parent_path(), ec);
+    if (ec)
+        engine::logError("kestrava: cannot work from %s: %s", assets.parent_path().c_str(),
+                         ec.message().c_str());
+    engine::logInfo("kestrava: assets in %s", assets.c_str());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +215,7 @@ int main(int argc, char** argv) {
 
     if (!options.writablePath.empty())
         engine::FileUtils::getInstance().setWritablePath(options.writablePath);
+    if (!usePackage(options, argv[0])) return 2;
     file_update::UpdateSettings settings;
     if (!loadSettings(options, settings)) return 2;
 
@@ -173,9 +227,11 @@ int main(int argc, char** argv) {
     common::installErrorBoundaries();
     common::installBaseViewServices();
     base::MessageCodec::install();
-    file_update::GameModuleList::getInstance().addCatalogueModules();
+    file_update::GameModuleList& modules = file_update::GameModuleList::getInstance();
+    modules.addCatalogueModules();
+    modules.add(common::frameworkModules());
     for (auto& m : game::serviceModules())
-        file_update::GameModuleList::getInstance().add(m.path, m.define);
+        modules.add(m.path, m.define);
 
     director.useRealClock();
     using Stage = file_update::FileUpdate::Stage;

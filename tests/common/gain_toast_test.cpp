@@ -287,14 +287,15 @@ TEST_F(GainToastTest, TwelveChangesDropTheTwoOldestAndShowOnePerHalfSecond) {
 
     std::vector<std::string> order;
     std::vector<double> times;
-    std::vector<const engine::Node*> seen;
+    // Held, so that no box seen is freed and its address given to a later one.
+    std::vector<engine::NodePtr> seen;
     double t = 0;
     for (int frame = 0; frame < 60 * 6; ++frame) {
         step(kFrame);
         t += kFrame;
         for (const auto& box : mgr().attrToasts().shown()) {
-            if (std::find(seen.begin(), seen.end(), box.get()) != seen.end()) continue;
-            seen.push_back(box.get());
+            if (std::find(seen.begin(), seen.end(), box) != seen.end()) continue;
+            seen.push_back(box);
             const std::string digits = digitsOf(box);
             order.push_back(digits.substr(0, digits.find(' ')));
             times.push_back(t);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/http_client.h"
+#include "engine/platform/version_number.h"
 
 namespace fs = std::filesystem;
 
@@ -150,6 +150,19 @@ std::string excerpt(std::string_view text, size_t max = 40) {
     return out;
 }
 
+bool hasControlByte(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 || c == 0x7f;
+    });
+}
+
+// Where a package may write: the folders of data, layouts and resources that the file lookups
+// find patched copies in. Everything else in the storage folder is the client's own (the device
+// store, the staging folder and its journal, native downloads, voice files...).
+constexpr std::array<std::string_view, 10> kPatchFolders = {
+    "config", "data", "layouts", "res", "images", "ui", "spine", "particles", "sound", "fonts"};
+
 bool isHexDigest(const std::string& s) {
     return s.size() == 64 &&
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
@@ -161,22 +174,15 @@ std::string lowerCase(std::string s) {
     return s;
 }
 
-// The whole text as a decimal number, blanks around allowed; -1 when it is not one.
-int64_t parseVersion(std::string_view text, std::string& trimmed) {
+// The version file's text without a byte order mark and blanks around, cut for keeping.
+std::string trimmedVersionText(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    trimmed = std::string(text.substr(0, 64));
-    if (text.empty() || text.size() > 18) return -1;
-    if (!std::all_of(text.begin(), text.end(),
-                     [](unsigned char c) { return c >= '0' && c <= '9'; }))
-        return -1;
-    int64_t value = -1;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return std::string(text.substr(0, 64));
 }
 
 }  // namespace
@@ -320,11 +326,14 @@ struct PatchDownloader::Job {
             while (!relTrimmed.empty() && relTrimmed.back() == '/')
                 relTrimmed.pop_back();
             if (relTrimmed.empty() || relTrimmed == ".") continue;
-            if (relTrimmed == kStagingFolder ||
-                relTrimmed.rfind(std::string(kStagingFolder) + "/", 0) == 0)
-                return Outcome::error(
-                    ErrorCode::UnsafeEntry,
-                    "entry '" + excerpt(name) + "' writes into the staging folder");
+            if (hasControlByte(name))
+                return Outcome::error(ErrorCode::UnsafeEntry,
+                                      "entry '" + excerpt(name) + "' has a control byte");
+            if (!isPatchPath(relTrimmed))
+                return Outcome::error(ErrorCode::UnsafeEntry,
+                                      "entry '" + excerpt(name) +
+                                          "' is outside the patch folders (the client's own "
+                                          "files may not be replaced)");
             zip_uint8_t opsys = 0;
             zip_uint32_t attributes = 0;
             if (zip_file_get_external_attributes(archive.get(), index, 0, &opsys, &attributes) ==
@@ -545,6 +554,12 @@ bool PatchDownloader::isBusy() const {
     return jobAlive();
 }
 
+bool PatchDownloader::isPatchPath(std::string_view relative) {
+    const size_t slash = relative.find('/');
+    const std::string_view top = relative.substr(0, slash);
+    return std::find(kPatchFolders.begin(), kPatchFolders.end(), top) != kPatchFolders.end();
+}
+
 std::string PatchDownloader::sha256Hex(std::string_view bytes) {
     Sha256 sha;
     sha.update(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -614,8 +629,8 @@ void PatchDownloader::onVersionAnswer(const HttpResponse& r) {
     if (r.failure != HttpResponse::Failure::None) return fail(ErrorCode::Network, r.error);
     if (!r.isSuccess()) return fail(ErrorCode::Network, formatText("status %ld", r.status));
 
-    std::string text;
-    const int64_t version = parseVersion(r.body, text);
+    const std::string text = trimmedVersionText(r.body);
+    const int64_t version = parseVersionNumber(r.body).value_or(-1);
     versionText_ = text;
     remoteVersion_ = version;
     if (version < 0)

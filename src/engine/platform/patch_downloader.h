@@ -19,7 +19,9 @@ struct HttpResponse;
 // coming back if a move fails. A package fails, and changes nothing, when its size or SHA-256
 // differs from the expected one given, when it is not a readable zip, or when any entry is
 // unsafe: a path that would leave the storage folder (a ".." climb, an absolute path, a drive
-// letter), a symbolic link or another special file. Packages carry data only: files land with
+// letter), a name with a control byte, a symbolic link or another special file, or a path
+// outside the patch folders (isPatchPath), which keeps the device store, the staging folder and
+// every other file of the client out of reach. Packages carry data only: files land with
 // ordinary read/write permissions whatever the archive says, and nothing in them is ever run.
 //
 // One operation at a time, and one downloader per storage folder at a time; each ends in exactly
@@ -107,6 +109,11 @@ class PatchDownloader {
     void cancel();
     bool isBusy() const;
 
+    // Whether a package entry (normalised, relative, '/'-separated) may land there: inside one
+    // of the patch folders config/, data/, layouts/, res/, images/, ui/, spine/, particles/,
+    // sound/ and fonts/ (the top-level folder named exactly so), which mirror the shipped
+    // assets the file lookups find patched copies of.
+    static bool isPatchPath(std::string_view relative);
     // Hex SHA-256 of the bytes (lower case).
     static std::string sha256Hex(std::string_view bytes);
     // Name of the staging folder inside the storage folder; a package may not write into it.
