@@ -5,6 +5,7 @@
 #include "game/cross/cross_model.h"
 #include "game/form/form_ctrl.h"
 #include "game/guild/guild_ctrl.h"
+#include "game/hero/hero_equip_ctrl.h"
 #include "game/login/denglu_mgr.h"
 #include "game/mainui/main_ctrl.h"
 #include "game/mission/mission_ctrl.h"
@@ -84,6 +85,11 @@ std::vector<ServiceModule> serviceModules() {
         {"game/form/form_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(FormCtrl);
+             return engine::Value();
+         }},
+        {"game/hero/hero_equip_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(HeroEquipCtrl);
              return engine::Value();
          }},
     };
