@@ -4,6 +4,7 @@
 #include "engine/core/value.h"
 #include "game/cross/cross_model.h"
 #include "game/form/form_ctrl.h"
+#include "game/friend/friend_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "game/login/denglu_mgr.h"
@@ -90,6 +91,11 @@ std::vector<ServiceModule> serviceModules() {
         {"game/hero/hero_equip_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(HeroEquipCtrl);
+             return engine::Value();
+         }},
+        {"game/friend/friend_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(FriendCtrl);
              return engine::Value();
          }},
     };
