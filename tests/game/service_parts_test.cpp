@@ -202,3 +202,21 @@ TEST(ServerScriptTest, FieldsAreEncodedInRuleOrderWithZerosForTheAbsent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServicePartsTest, AnExpectedRequestThatDoesNotComeFailsTheScriptAtItsStep) {
+    game::MissionCtrl::getInstance().send12450(2);
+    std::string why;
+    // A timeout of 0: judged on what has arrived when the step is reached.
+    auto script = test_peer::ServerScript::parse(
+        R"([{"wait": 0}, {"expect": 12450, "fields": {"type": 1}, "timeout": 0}])", why);
+    ASSERT_TRUE(script) << why;
+    test_peer::ScriptRunner runner(peer, std::move(*script), [&](double) { drain(); });
+    pumpUntil([&] { return !peer.received().empty(); });
+    EXPECT_EQ(runner.poll(), test_peer::ScriptRunner::State::Failed);
+    EXPECT_NE(runner.failure().find("step 2: the client did not send 12450"), std::string::npos)
+        << runner.failure();
+}
+
+}  // namespace
