@@ -250,11 +250,14 @@ TEST_F(RoleSceneScriptTest, TheTeamFollowsItsMessages) {
     play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,
               "leader_srv_id": "s1_3", "team_member_list": [
                 {"member_id": 7, "member_srv_id": "s1_3", "member_mode": 1},
-                {"member_id": 8, "member_srv_id": "s1_3"}]}}])");
+                {"member_id": 8, "member_srv_id": "s1_3", "member_name": "乙"}]}}])");
     EXPECT_TRUE(team.isMyselfOnTeam());
     EXPECT_TRUE(team.isLeader());
     EXPECT_TRUE(team.isMyselfTempLeave());
     EXPECT_EQ(team.getTeamMemberNum(), 2);
+    EXPECT_EQ(team.getMemberName(8, "s1_3"), "乙");
+    EXPECT_FALSE(team.isTempLeave(8, "s1_3"));
+    EXPECT_EQ(team.getMemberName(8, "s9_9"), "") << "the role key is the pair";
     play(R"([{"send": 13210, "fields": {"tips": 1, "msg": ""}}])");
     EXPECT_FALSE(team.isMyselfOnTeam());
     EXPECT_FALSE(team.isLeader());

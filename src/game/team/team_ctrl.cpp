@@ -57,14 +57,27 @@ bool TeamCtrl::isMyselfOnTeam() const {
     return team_["team_id"].toInt(0) != 0;
 }
 
-Value TeamCtrl::ownMember() const {
-    const Value role = RoleCtrl::getInstance().getSelfRoleVo();
+Value TeamCtrl::member(const Value& rid, const Value& srvId) const {
+    if (rid.isNil() || srvId.isNil()) return {};
     const Value& list = team_["team_member_list"];
     for (int64_t i = 1; i <= list.size(); ++i) {
         const Value& m = list[i];
-        if (m["member_id"] == role["rid"] && m["member_srv_id"] == role["srv_id"]) return m;
+        if (m["member_id"] == rid && m["member_srv_id"] == srvId) return m;
     }
     return {};
+}
+
+Value TeamCtrl::ownMember() const {
+    const Value role = RoleCtrl::getInstance().getSelfRoleVo();
+    return member(role["rid"], role["srv_id"]);
+}
+
+bool TeamCtrl::isTempLeave(int64_t rid, const std::string& srvId) const {
+    return member(Value(rid), Value(srvId))["member_mode"].toInt(0) == 1;
+}
+
+std::string TeamCtrl::getMemberName(int64_t rid, const std::string& srvId) const {
+    return member(Value(rid), Value(srvId))["member_name"].toText();
 }
 
 bool TeamCtrl::isLeader() const {

@@ -22,6 +22,10 @@ class TeamCtrl : public base::Controller<TeamCtrl> {
     engine::Value getAllMemberData() const;
     // member_mode 1: the own role is temporarily away.
     bool isMyselfTempLeave() const;
+    // The same for a member (rid, srvId); false for a role not in the team.
+    bool isTempLeave(int64_t rid, const std::string& srvId) const;
+    // A member's member_name; "" for a role not in the team.
+    std::string getMemberName(int64_t rid, const std::string& srvId) const;
 
     // The purposes last asked for with send_13224: a list of {purpose, arg}.
     engine::Value p_list;
@@ -52,6 +56,7 @@ class TeamCtrl : public base::Controller<TeamCtrl> {
     void onTeam(const engine::Value& msg);
     void onLeave(const engine::Value& msg);
     engine::Value ownMember() const;
+    engine::Value member(const engine::Value& rid, const engine::Value& srvId) const;
 
     engine::Value team_;
 };
