@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "common/game_data.h"
+#include "common/global_message_mgr.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "game/login/denglu_mgr.h"
@@ -167,6 +168,22 @@ TEST_F(RoleSceneScriptTest, TheRecordLinksBindUnbindAndSetThroughTheSameEvents) 
             .isNil())
         << "another record is not the own role's";
     EXPECT_TRUE(log.contains("RoleVo.Bind"));
+}
+
+// The common layer's attribute toasts reach the record through the links, from the first scene
+// on, and see each changed key.
+TEST_F(RoleSceneScriptTest, AttributeToastsFollowTheRoleRecordFromTheFirstScene) {
+    base::FeatureLinks::fill("PathTool.getTxtRes", [](const std::vector<Value>& a) {
+        return Value("txt/" + a.at(0).toText() + ".png");
+    });
+    base::FeatureLinks::fill("PathTool.isUseDefault", [](const std::vector<Value>& a) {
+        return Value(a.at(0).toText() != "txt/power_green.png");  // the one word image shipped
+    });
+    auto& toasts = common::GlobalMessageMgr::getInstance();
+    login();
+    play(R"([{"send": 10306, "fields": {"mspd": 200, "power": 1234}}])");
+    EXPECT_EQ(toasts.attrToasts().waitingCount() + toasts.attrToasts().shownCount(), 1u)
+        << "of attr, mspd and power only power has a word image";
 }
 
 TEST_F(RoleSceneScriptTest, SceneChangesFireChangeAndSuccessButStartOnlyOnce) {
