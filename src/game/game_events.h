@@ -74,6 +74,17 @@ namespace DengluEvent {
 inline constexpr const char* RE_LINK_GAME = "DengluEvent.RE_LINK_GAME";
 }  // namespace DengluEvent
 
+namespace PartnerEvent {
+// An own partner arrived (partner record).
+inline constexpr const char* ADD_PARTNER_VO = "PartnerEvent.ADD_PARTNER_VO";
+// An own partner's record was renewed (partner id, record), after its UPDATE_PARTNER_ATTRs.
+inline constexpr const char* UPDATE_PARTNER_VO = "PartnerEvent.UPDATE_PARTNER_VO";
+// One field of an own partner changed (partner id, field name, new value).
+inline constexpr const char* UPDATE_PARTNER_ATTR = "PartnerEvent.UPDATE_PARTNER_ATTR";
+// Chosen by the common layer for attribute toasts (key, value).
+inline constexpr const char* PARTNER_CHANGE_ATTR = "PartnerEvent.PARTNER_CHANGE_ATTR";
+}  // namespace PartnerEvent
+
 namespace CrossServerEvent {
 inline constexpr const char* STEP_UPDATE = "CrossServerEvent.STEP_UPDATE";
 }  // namespace CrossServerEvent

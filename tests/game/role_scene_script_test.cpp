@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "common/game_data.h"
+#include "common/global_message_mgr.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "game/login/denglu_mgr.h"
@@ -169,6 +170,22 @@ TEST_F(RoleSceneScriptTest, TheRecordLinksBindUnbindAndSetThroughTheSameEvents) 
     EXPECT_TRUE(log.contains("RoleVo.Bind"));
 }
 
+// The common layer's attribute toasts reach the record through the links, from the first scene
+// on, and see each changed key.
+TEST_F(RoleSceneScriptTest, AttributeToastsFollowTheRoleRecordFromTheFirstScene) {
+    base::FeatureLinks::fill("PathTool.getTxtRes", [](const std::vector<Value>& a) {
+        return Value("txt/" + a.at(0).toText() + ".png");
+    });
+    base::FeatureLinks::fill("PathTool.isUseDefault", [](const std::vector<Value>& a) {
+        return Value(a.at(0).toText() != "txt/power_green.png");  // the one word image shipped
+    });
+    auto& toasts = common::GlobalMessageMgr::getInstance();
+    login();
+    play(R"([{"send": 10306, "fields": {"mspd": 200, "power": 1234}}])");
+    EXPECT_EQ(toasts.attrToasts().waitingCount() + toasts.attrToasts().shownCount(), 1u)
+        << "of attr, mspd and power only power has a word image";
+}
+
 TEST_F(RoleSceneScriptTest, SceneChangesFireChangeAndSuccessButStartOnlyOnce) {
     login();
     record(game::SceneEvent::SCENE_START);
@@ -250,11 +267,14 @@ TEST_F(RoleSceneScriptTest, TheTeamFollowsItsMessages) {
     play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,
               "leader_srv_id": "s1_3", "team_member_list": [
                 {"member_id": 7, "member_srv_id": "s1_3", "member_mode": 1},
-                {"member_id": 8, "member_srv_id": "s1_3"}]}}])");
+                {"member_id": 8, "member_srv_id": "s1_3", "member_name": "乙"}]}}])");
     EXPECT_TRUE(team.isMyselfOnTeam());
     EXPECT_TRUE(team.isLeader());
     EXPECT_TRUE(team.isMyselfTempLeave());
     EXPECT_EQ(team.getTeamMemberNum(), 2);
+    EXPECT_EQ(team.getMemberName(8, "s1_3"), "乙");
+    EXPECT_FALSE(team.isTempLeave(8, "s1_3"));
+    EXPECT_EQ(team.getMemberName(8, "s9_9"), "") << "the role key is the pair";
     play(R"([{"send": 13210, "fields": {"tips": 1, "msg": ""}}])");
     EXPECT_FALSE(team.isMyselfOnTeam());
     EXPECT_FALSE(team.isLeader());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,17 @@
 #include "config/protocal/catalogue_modules.h"
 #include "engine/platform/user_default.h"
 #include "game/cross/cross_model.h"
+#include "game/form/form_ctrl.h"
+#include "game/game_events.h"
 #include "game/game_services_fixture.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/mission/mission_ctrl.h"
+#include "game/role/role_ctrl.h"
 #include "game/setting/set_ctrl.h"
+#include "game/shop/shop_ctrl.h"
 #include "game/story/story_ctrl.h"
+#include "game/team/team_ctrl.h"
+#include "services/global_event.h"
 #include "test_peer/server_script.h"
 
 namespace {
@@ -65,14 +74,62 @@ TEST_F(ServicePartsTest, LinksAreFilledAgainAfterADirectorReset) {
 }
 
 TEST_F(ServicePartsTest, RequestsGoOutWithTheirFields) {
-    base::FeatureLinks::call("RoleCtrl.sender18908", {Value(36020), Value(3)});
-    std::string why;
-    auto script = test_peer::ServerScript::parse(
-        R"([{"expect": 18908, "fields": {"item_bid": 36020, "count": 3}}])", why);
-    ASSERT_TRUE(script) << why;
-    test_peer::ScriptRunner runner(peer, std::move(*script));
-    pumpUntil([&] { return runner.poll() != test_peer::ScriptRunner::State::Running; });
-    EXPECT_EQ(runner.state(), test_peer::ScriptRunner::State::Done) << runner.failure();
+    play(R"([{"send": 13200, "fields": {"team_id": 5, "leader_id": 0, "team_member_list": []}}])");
+    auto& team = game::TeamCtrl::getInstance();
+    const struct {
+        std::function<void()> call;
+        const char* expect;
+    } cases[] = {
+        {[] {
+             base::FeatureLinks::call("RoleCtrl.sender18908", {Value(36020), Value(3)});
+         },
+         R"({"expect": 18908, "fields": {"item_bid": 36020, "count": 3}})"},
+        {[] { game::RoleCtrl::getInstance().sender10343("新名"); },
+         R"({"expect": 10343, "fields": {"new_name": "新名"}})"},
+        {[] { game::RoleCtrl::getInstance().sender10959(9, "s2_1"); },
+         R"({"expect": 10959, "fields": {"rid": 9, "srv_id": "s2_1"}})"},
+        {[&] { team.send_13211(8, "s1_3"); },
+         R"({"expect": 13211, "fields": {"member_id": 8, "member_srv_id": "s1_3"}})"},
+        {[&] {
+             Value purposes = Value::table();
+             Value one = Value::table();
+             one.set("purpose", 3);
+             one.set("arg", 9);
+             purposes.append(one);
+             team.send_13224(purposes, 20, 40);
+         },
+         R"({"expect": 13224, "fields": {"p_list": [{"purpose": 3, "arg": 9}], "min_lev": 20,
+             "max_lev": 40}})"},
+        {[] { game::GuildCtrl::getInstance().sender13508("s1_3", 8, "乙"); },
+         R"({"expect": 13508, "fields": {"rid": 8, "srv_id": "s1_3", "role_name": "乙"}})"},
+        {[] { game::ShopCtrl::getInstance().require13402(12, 2); },
+         R"({"expect": 13402, "fields": {"id": 12, "num": 2}})"},
+        {[] { game::FormCtrl::getInstance().send_14003(1, 4); },
+         R"({"expect": 14003, "fields": {"flag": 1, "type": 4}})"},
+        {[] { game::MissionCtrl::getInstance().send12450(1); },
+         R"({"expect": 12450, "fields": {"type": 1}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expect);
+        c.call();
+        play(std::string("[") + c.expect + "]");
+    }
+    EXPECT_EQ(team.p_list[1]["arg"].toInt(), 9) << "the purposes asked for are kept";
+}
+
+TEST_F(ServicePartsTest, RoleAnswersBecomeRoleEvents) {
+    std::vector<std::string> fired;
+    for (const char* e : {game::RoleRpgEvents::ROLE_RENAME_SUCCESS,
+                          game::RoleRpgEvents::DISPATCH_PLAYER_SHOWDATA}) {
+        services::GlobalEvent::getInstance().Bind(e, [&fired, e](const services::EventArgs& a) {
+            fired.push_back(std::string(e) + (a.empty() ? "" : ":" + a[0]["name"].toText()));
+        });
+    }
+    play(R"([{"send": 10343, "fields": {"code": 0, "msg": ""}},
+             {"send": 10343, "fields": {"code": 1, "msg": ""}},
+             {"send": 10959, "fields": {"rid": 9, "srv_id": "s2_1", "name": "丙", "career": 2}}])");
+    EXPECT_EQ(fired, (std::vector<std::string>{"RoleRpgEvents.ROLE_RENAME_SUCCESS",
+                                               "RoleRpgEvents.DISPATCH_PLAYER_SHOWDATA:丙"}));
 }
 
 TEST_F(ServicePartsTest, CrossServerNamesFollowTheGroupList) {
@@ -142,6 +199,24 @@ TEST(ServerScriptTest, FieldsAreEncodedInRuleOrderWithZerosForTheAbsent) {
     ASSERT_TRUE(script) << why;
     EXPECT_EQ(script->steps.at(0).body,
               test_peer::BodyWriter().u8(1).text("").u32(0).u16(3).bytes());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServicePartsTest, AnExpectedRequestThatDoesNotComeFailsTheScriptAtItsStep) {
+    game::MissionCtrl::getInstance().send12450(2);
+    std::string why;
+    // A timeout of 0: judged on what has arrived when the step is reached.
+    auto script = test_peer::ServerScript::parse(
+        R"([{"wait": 0}, {"expect": 12450, "fields": {"type": 1}, "timeout": 0}])", why);
+    ASSERT_TRUE(script) << why;
+    test_peer::ScriptRunner runner(peer, std::move(*script), [&](double) { drain(); });
+    pumpUntil([&] { return !peer.received().empty(); });
+    EXPECT_EQ(runner.poll(), test_peer::ScriptRunner::State::Failed);
+    EXPECT_NE(runner.failure().find("step 2: the client did not send 12450"), std::string::npos)
+        << runner.failure();
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "base/base_protocal_struct.h"
 #include "base/feature_links.h"
-#include "base/protocal_rules_mgr.h"
 #include "common/toasts.h"
 #include "game/game_events.h"
+#include "game/game_request.h"
+#include "game/mainui/main_ctrl.h"
 #include "game/message_fields.h"
 #include "game/role/role_ctrl.h"
 #include "services/game_net.h"
@@ -41,11 +41,7 @@ void DengluMgr::registerProtocals() {
 }
 
 void DengluMgr::sendRole(uint32_t number, int64_t rid, const std::string& srvId) const {
-    auto message = base::ProtocalRulesMgr::getInstance().GetPrototype(number);
-    if (!message) return;
-    message->set("rid", rid);
-    message->set("srv_id", srvId);
-    SendProtocal(*message);
+    sendRequest(number, {{"rid", Value(rid)}, {"srv_id", Value(srvId)}});
 }
 
 void DengluMgr::loginRole(int64_t rid, const std::string& srvId) const {
@@ -57,8 +53,7 @@ void DengluMgr::reLoginRole(int64_t rid, const std::string& srvId) const {
 }
 
 void DengluMgr::requestServerTime() const {
-    if (auto message = base::ProtocalRulesMgr::getInstance().GetPrototype(10398))
-        SendProtocal(*message);
+    sendRequest(10398);
 }
 
 void DengluMgr::onLogin(uint32_t number, const Value& msg) {
@@ -77,6 +72,7 @@ void DengluMgr::onLogin(uint32_t number, const Value& msg) {
     loggedIn_ = true;
     changeUsr_ = false;
     RoleCtrl::getInstance().requestRoleData();
+    MainCtrl::getInstance().requestWorldData();
     if (number == 10103) services::GlobalEvent::getInstance().Fire(DengluEvent::RE_LINK_GAME);
 }
 

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "base/base_protocal_struct.h"
 #include "base/feature_links.h"
-#include "base/protocal_rules_mgr.h"
 #include "game/game_events.h"
+#include "game/game_request.h"
 #include "game/login/denglu_mgr.h"
 #include "game/message_fields.h"
 #include "services/global_event.h"
@@ -29,8 +28,7 @@ void MainCtrl::registerProtocals() {
 }
 
 void MainCtrl::requestWorldData() const {
-    if (auto message = base::ProtocalRulesMgr::getInstance().GetPrototype(10921))
-        SendProtocal(*message);
+    sendRequest(10921);
 }
 
 void MainCtrl::onWorldData(const Value& msg) {

@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
-#include "base/base_protocal_struct.h"
 #include "base/feature_links.h"
-#include "base/protocal_rules_mgr.h"
 #include "common/game_data.h"
+#include "common/toasts.h"
 #include "config/enums_tables.h"
 #include "engine/core/log.h"
 #include "game/game_events.h"
+#include "game/game_request.h"
 #include "game/message_fields.h"
 #include "services/global_event.h"
 
@@ -85,6 +85,10 @@ void RoleCtrl::registerProtocals() {
     }
     RegisterProtocal(10305);
     defineHandler("handle_10305", [this](const Value& msg) { onAssetChanges(msg); });
+    RegisterProtocal(10343);
+    defineHandler("handle_10343", [this](const Value& msg) { onRename(msg); });
+    RegisterProtocal(10959);
+    defineHandler("handle_10959", [this](const Value& msg) { onShowData(msg); });
 }
 
 Value RoleCtrl::getSelfRoleVo() const {
@@ -154,27 +158,40 @@ void RoleCtrl::applyToRole(const std::vector<std::pair<std::string, Value>>& fie
     if (first) services::GlobalEvent::getInstance().Fire(EventId::ROLE_CREATE_SUCCESS);
 }
 
-void RoleCtrl::send(uint32_t number,
-                    std::initializer_list<std::pair<const char*, Value>> fields) const {
-    auto message = base::ProtocalRulesMgr::getInstance().GetPrototype(number);
-    if (!message) return;
-    for (const auto& [name, value] : fields)
-        message->set(name, value);
-    SendProtocal(*message);
-}
-
 void RoleCtrl::requestRoleData() const {
-    send(10301, {});
-    send(10302, {});
-    send(10306, {});
+    sendRequest(10301);
+    sendRequest(10302);
+    sendRequest(10306);
 }
 
 void RoleCtrl::sender18908(int64_t itemBid, int64_t count) const {
-    send(18908, {{"item_bid", Value(itemBid)}, {"count", Value(count)}});
+    sendRequest(18908, {{"item_bid", Value(itemBid)}, {"count", Value(count)}});
 }
 
 void RoleCtrl::sender10343(const std::string& newName) const {
-    send(10343, {{"new_name", Value(newName)}});
+    sendRequest(10343, {{"new_name", Value(newName)}});
+}
+
+void RoleCtrl::request10581(int64_t bid) const {
+    sendRequest(10581, {{"bid", Value(bid)}});
+}
+
+void RoleCtrl::sender10959(int64_t rid, const std::string& srvId) const {
+    sendRequest(10959, {{"rid", Value(rid)}, {"srv_id", Value(srvId)}});
+}
+
+void RoleCtrl::onRename(const Value& msg) {
+    const MessageFields fields(10343, msg);
+    if (const Value* text = fields.find("msg"); text && !text->textRef().empty())
+        common::message(text->toText());
+    if (fields.integer("code", 0) == 1)
+        services::GlobalEvent::getInstance().Fire(RoleRpgEvents::ROLE_RENAME_SUCCESS);
+}
+
+void RoleCtrl::onShowData(const Value& msg) {
+    const MessageFields fields(10959, msg);
+    if (!fields.known() || !fields.refused().empty()) return;  // a figure needs every field
+    services::GlobalEvent::getInstance().Fire(RoleRpgEvents::DISPATCH_PLAYER_SHOWDATA, {msg});
 }
 
 }  // namespace game

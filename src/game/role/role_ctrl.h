@@ -27,8 +27,12 @@ class RoleCtrl : public base::Controller<RoleCtrl> {
     void requestRoleData() const;
     // 18908: use `count` of the item `itemBid` through the role service (item tips).
     void sender18908(int64_t itemBid, int64_t count) const;
-    // 10343: rename the role with a rename card.
+    // 10343: rename the role with a rename card; ROLE_RENAME_SUCCESS follows a success.
     void sender10343(const std::string& newName) const;
+    // 10581: the fashion item `bid`.
+    void request10581(int64_t bid) const;
+    // 10959: a player's appearance, passed on as DISPATCH_PLAYER_SHOWDATA with the answer.
+    void sender10959(int64_t rid, const std::string& srvId) const;
 
   private:
     friend class base::Controller<RoleCtrl>;
@@ -41,8 +45,8 @@ class RoleCtrl : public base::Controller<RoleCtrl> {
     void applyRoleMessage(uint32_t number, const engine::Value& msg);
     void onAssetChanges(const engine::Value& msg);
     void applyToRole(const std::vector<std::pair<std::string, engine::Value>>& fields);
-    void send(uint32_t number,
-              std::initializer_list<std::pair<const char*, engine::Value>> f) const;
+    void onRename(const engine::Value& msg);
+    void onShowData(const engine::Value& msg);
     void fillLinks();
 
     std::unique_ptr<RoleVo> role_;
