@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "base/message_codec.h"
 #include "common/error_handling.h"
+#include "common/framework_modules.h"
 #include "common/global_constants.h"
 #include "common/safe_call.h"
 #include "config/protocal/catalogue_modules.h"
@@ -16,13 +18,16 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/stop_signals.h"
 #include "file_update/file_update.h"
 #include "file_update/game_module_list.h"
 #include "file_update/update_settings.h"
+#include "game/service_modules.h"
+#include "package_folder.h"
 
 namespace {
 
-constexpr const char* kDefaultSettings = "assets/settings.json";
+namespace fs = std::filesystem;
 
 struct Options {
     int frames = 10;
@@ -30,7 +35,10 @@ struct Options {
     bool json = false;
     bool listMessages = false;
     double bootTimeout = 120;
-    std::string settingsFile = kDefaultSettings;
+    // Empty: the packaged one, found from where the executable is.
+    std::string assetsDir;
+    // Empty: settings.json in the assets folder.
+    std::string settingsFile;
     bool settingsGiven = false;
     std::string writablePath;
     // Overrides of single settings.
@@ -45,8 +53,10 @@ struct Options {
 void usage() {
     std::printf(
         "usage: kestrava [options]\n"
+        "  --assets DIR             the packaged assets (default: found from where the\n"
+        "                           executable is, installed or beside its build tree)\n"
         "  --settings FILE          settings: edition switches and default addresses\n"
-        "                           (default %s)\n"
+        "                           (default: settings.json in the assets folder)\n"
         "  --platform NAME          PLATFORM switch (windows, linux, android, iphone ...)\n"
         "  --platform-name NAME     PLATFORM_NAME switch, the edition's name\n"
         "  --stable                 IS_STABLE switch: the stable update source\n"
@@ -61,8 +71,7 @@ void usage() {
         "  --keep-running           keep the frame loop running on the real clock until killed\n"
         "  --json                   print the screen tree as JSON\n"
         "  --list-messages          print every message class and nested record class of the\n"
-        "                           catalogue, then exit\n",
-        kDefaultSettings);
+        "                           catalogue, then exit\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -73,6 +82,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.frames = std::atoi(argv[++i]);
         } else if (a == "--boot-timeout" && hasValue) {
             o.bootTimeout = std::atof(argv[++i]);
+        } else if (a == "--assets" && hasValue) {
+            o.assetsDir = argv[++i];
         } else if (a == "--settings" && hasValue) {
             o.settingsFile = argv[++i];
             o.settingsGiven = true;
@@ -148,6 +159,50 @@ bool loadSettings(const Options& o, file_update::UpdateSettings& settings) {
     return true;
 }
 
+// Paths the user gave are taken from the folder the client was started in; the client then
+// works from the folder that holds its assets, which the local addresses of its settings and of
+// its update source are relative to. False when --assets names no folder.
+bool usePackage(Options& o, const char* argv0) {
+    std::error_code ec;
+    fs::path assets;
+    if (!o.assetsDir.empty()) {
+        assets = fs::absolute(o.assetsDir, ec);
+        if (ec || !fs::is_directory(assets, ec)) {
+            engine::logError("kestrava: --assets %s is no folder", o.assetsDir.c_str());
+            return false;
+        }
+    } else {
+        assets = app::findPackagedAssets(app::executableFolder(argv0));
+    }
+    if (o.settingsFile.empty()) {
+        o.settingsFile =
+            ((assets.empty() ? fs::path("assets") : assets) / "settings.json").string();
+    } else {
+        o.settingsFile = fs::absolute(o.settingsFile, ec).string();
+    }
+    if (o.cdnUrlBase && !o.cdnUrlBase->empty() && o.cdnUrlBase->find("://") == std::string::npos)
+        o.cdnUrlBase = fs::absolute(*o.cdnUrlBase, ec).string();
+    if (assets.empty()) {
+        engine::logWarning(
+            "kestrava: no packaged assets found beside the executable; "
+            "--assets DIR names them");
+        return true;
+    }
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (const fs::path writable = files.getWritablePath(); writable.is_relative())
+        files.setWritablePath(fs::absolute(writable, ec).string());
+    assets = assets.lexically_normal();
+    if (!assets.has_filename()) assets = assets.parent_path();
+    files.setSearchPaths({assets.string()});
+    fs::current_path(assets.parent_path(), ec);
+    if (ec)
+        engine::logError("kestrava: cannot work from %s: %s", assets.parent_path().c_str(),
+                         ec.message().c_str());
+    engine::logInfo("kestrava: assets in %s", assets.c_str());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,6 +216,7 @@ int main(int argc, char** argv) {
 
     if (!options.writablePath.empty())
         engine::FileUtils::getInstance().setWritablePath(options.writablePath);
+    if (!usePackage(options, argv[0])) return 2;
     file_update::UpdateSettings settings;
     if (!loadSettings(options, settings)) return 2;
 
@@ -172,15 +228,21 @@ int main(int argc, char** argv) {
     common::installErrorBoundaries();
     common::installBaseViewServices();
     base::MessageCodec::install();
-    file_update::GameModuleList::getInstance().addCatalogueModules();
+    file_update::GameModuleList& modules = file_update::GameModuleList::getInstance();
+    modules.addCatalogueModules();
+    modules.add(common::frameworkModules());
+    for (auto& m : game::serviceModules())
+        modules.add(m.path, m.define);
 
     director.useRealClock();
+    engine::StopSignals::install();  // SIGTERM, SIGINT: the normal stop below
     using Stage = file_update::FileUpdate::Stage;
     file_update::FileUpdate& update = file_update::FileUpdate::getInstance();
     update.check_new_version(settings);
 
     int framesAfter = 0;
     director.mainLoop([&] {
+        if (engine::StopSignals::requested() != 0) return false;
         if (options.keepRunning) return true;
         if (update.stage() == Stage::HandedOver) return framesAfter++ < options.frames;
         if (update.stage() == Stage::Stopped) return false;
@@ -188,7 +250,10 @@ int main(int argc, char** argv) {
     });
 
     const bool begun = update.stage() == Stage::HandedOver;
-    if (!begun)
+    const bool stopped = engine::StopSignals::requested() != 0;
+    if (stopped)
+        engine::logInfo("kestrava: stopping on signal %d", engine::StopSignals::requested());
+    if (!begun && !stopped)
         engine::logError("kestrava: the game did not begin within %.0f s (the boot stayed at %s)",
                          options.bootTimeout, file_update::FileUpdate::stageName(update.stage()));
     if (const auto scene = director.getRunningScene()) {
@@ -199,5 +264,5 @@ int main(int argc, char** argv) {
     std::printf("kestrava: %llu frames run\n",
                 static_cast<unsigned long long>(director.getTotalFrames()));
     director.reset();
-    return begun ? 0 : 1;
+    return begun || stopped ? 0 : 1;
 }

@@ -23,7 +23,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DKESTRAVA_TESTS=OFF -DKESTRAVA_FUZZ=ON >/dev/null
 names=()
 for t in "${targets[@]}"; do names+=("fuzz_${t%% *}"); done
-cmake --build "$build" -j "$(nproc)" --target "${names[@]}"
+cmake --build "$build" -j "${KESTRAVA_JOBS:-$(nproc)}" --target "${names[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

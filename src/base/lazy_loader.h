@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,12 @@ namespace base {
 using ModuleFn = std::function<engine::Value()>;
 // Makes a singleton global and runs its one-time set-up (a controller's getInstance).
 using InstanceGetter = std::function<void()>;
+
+// A module as a layer lists it for the boot: its path and its define function.
+struct ModuleEntry {
+    std::string path;
+    ModuleFn fn;
+};
 
 // The global names of the client and the load-once loader behind them. Modules are C++
 // functions registered by path; the module map (NewModelFile) names, for a global or a design
@@ -114,4 +121,18 @@ ClassRef defineClass(const std::string& name, ClassRef base = nullptr);
 // The class under `name`, loading its module on first read; null when there is none.
 ClassRef getClass(const std::string& name);
 
+// For a module's define function: registers a singleton that is not a controller (a manager
+// with a static getInstance() of its own) under `name`, so that the boot's walk makes it. The
+// global holds that getInstance.
+template <class T>
+void registerManager(const std::string& name) {
+    InstanceGetter getter = [] { T::getInstance(); };
+    LazyLoader::getInstance().defineSingleton(
+        name, engine::Value::object(std::make_shared<const InstanceGetter>(getter)),
+        std::move(getter));
+}
+
 }  // namespace base
+
+// KESTRAVA_REGISTER_MANAGER(AudioMgr); inside the module's define function.
+#define KESTRAVA_REGISTER_MANAGER(Type) ::base::registerManager<Type>(#Type)

@@ -79,6 +79,7 @@ void AudioMgr::clear() {
     effect_volume_back.reset();
     music_volume_back.reset();
     cuts_ = 0;
+    musicOffPause_ = false;
     if (effectTimer_ != 0) services::GlobalTimeTicket::getInstance().remove(effectTimer_);
     effectTimer_ = 0;
     initialized_ = false;
@@ -144,9 +145,23 @@ void AudioMgr::playMusic(const std::string& kind, const std::string& name) {
     } else {
         player().playMusic(path, true);
     }
-    // Music switched off by its volume: the new track waits paused. This is no cut, so the
-    // effects and the counted cuts stay as they are.
-    if (disable_music) player().pauseMusic();
+    if (!disable_music) return;
+    // Music switched off by its volume: the new track waits paused, and the music is paused
+    // as any pause does it, so the effects fall silent too. That pause is taken once, however
+    // many tracks start meanwhile, and ends when the music is switched on again. Under a cut
+    // the effects are silent already and the cut's end brings the volume back.
+    player().pauseMusic();
+    if (musicOffPause_ || cuts_ > 0) return;
+    musicOffPause_ = true;
+    pauseMusic();
+}
+
+void AudioMgr::endMusicOffPause(double volume) {
+    if (!musicOffPause_) return;
+    musicOffPause_ = false;
+    // The player has just chosen this volume: the pause's end keeps it.
+    if (music_volume_back) music_volume_back = volume;
+    resumeMusic();
 }
 
 void AudioMgr::playMusicByBid(const std::string& kind, int64_t /*bid*/, bool enable) {
@@ -235,6 +250,7 @@ void AudioMgr::setMusicVolume(double volume) {
     } else {
         disable_music = false;
         player().resumeMusic();
+        endMusicOffPause(volume);
     }
 }
 

@@ -15,7 +15,8 @@ namespace common {
 //
 // Cuts (pauseMusic / cutMusicVolume by voice chat and the idle mode) are counted: the music
 // comes back when the last cut ends, and a cut over a cut never takes the silenced volume for
-// the player's own.
+// the player's own. On Windows a track started while the music volume is 0 is paused at once
+// with pauseMusic, so effects fall silent until the music is switched on again.
 //
 // Sound file paths come from PathTool ("PathTool.getSound" and "PathTool.getVoicePath" feature
 // links) and the player's settings record from "SetCtrl.getVo".
@@ -101,8 +102,11 @@ class AudioMgr {
     void clear();
     bool inEffectList(const std::string& name) const;
     void onEffectWindowEnd(const std::string& name);
+    void endMusicOffPause(double volume);
 
     int cuts_ = 0;
+    // The pause taken when a track started while the music was switched off (Windows).
+    bool musicOffPause_ = false;
     uint64_t effectTimer_ = 0;
     bool initialized_ = false;
 };

@@ -80,13 +80,14 @@ void CustomButton::init(const engine::NodePtr& parent, const std::string& normal
 
 // ---------------------------------------------------------------- images and size
 
-void CustomButton::setBtnStateImg(const std::string& normal, const std::string& pressed,
+void CustomButton::setBtnStateImg(const std::string& normal,
+                                  const std::optional<std::string>& pressed,
                                   const std::string& disabled) {
-    if (!btn || normal.empty() || pressed.empty()) return;
+    if (!btn || normal.empty() || !pressed) return;
     normal_res = normal;
-    press_res = pressed;
+    press_res = *pressed;
     disable_res = disabled;
-    btn->loadTextures(normal, pressed, disabled);
+    btn->loadTextures(normal, *pressed, disabled);
     centreButton();
     setSize(btn->getContentSize());
 }

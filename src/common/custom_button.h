@@ -37,7 +37,9 @@ class CustomButton : public std::enable_shared_from_this<CustomButton> {
     using TouchType = engine::Widget::TouchEventType;
     using TouchCallback = std::function<void(engine::Button* sender, TouchType type)>;
 
-    // An absent pressed image is the normal one; an absent disabled image is none ("").
+    // An absent pressed image is the normal one; an empty one means no pressed image of its
+    // own, so the engine button shows the normal image while pressed. An absent disabled image
+    // is none ("").
     static std::shared_ptr<CustomButton> New(const engine::NodePtr& parent,
                                              const std::string& normal = "",
                                              std::optional<std::string> pressed = std::nullopt,
@@ -54,8 +56,9 @@ class CustomButton : public std::enable_shared_from_this<CustomButton> {
     CustomButton& operator=(const CustomButton&) = delete;
 
     // ---- images and size
-    // Nothing unless both the normal and the pressed name are given (non-empty).
-    void setBtnStateImg(const std::string& normal, const std::string& pressed,
+    // Nothing unless a normal name (non-empty) and a pressed name are given; an empty pressed
+    // name loads no pressed image of its own.
+    void setBtnStateImg(const std::string& normal, const std::optional<std::string>& pressed,
                         const std::string& disabled = "");
     // Nine-slice stretching turns on when the new size is at least the current one in both
     // sides; the engine button and the text and image labels are centred again.

@@ -177,6 +177,21 @@ std::vector<int64_t> activeSuits(const std::vector<int64_t>& wornBids) {
     return active;
 }
 
+std::vector<Value> destinySuits() {
+    std::vector<std::pair<int64_t, Value>> byId;
+    base::Config::get("DestinyGroup").forEach([&](const Key&, const Value& suit) {
+        if (!suit.isTable()) return;
+        byId.emplace_back(suit["group_id"].toInt(0), suit);
+    });
+    std::stable_sort(byId.begin(), byId.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Value> suits;
+    suits.reserve(byId.size());
+    for (auto& entry : byId)
+        suits.push_back(std::move(entry.second));
+    return suits;
+}
+
 Value instrument(int64_t id) {
     return base::Config::get("DestinyInstrumentActivate")[id];
 }

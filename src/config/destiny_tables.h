@@ -64,6 +64,9 @@ std::string destinyAttrName(const std::string& key);
 // (display-only items count for nothing) against activate_num of the first one counted.
 std::vector<int64_t> activeSuits(const std::vector<int64_t>& wornBids);
 
+// The DestinyGroup records in ascending group_id: the suit tabs that follow the leading tab.
+std::vector<engine::Value> destinySuits();
+
 // ---- fate instruments
 engine::Value instrument(int64_t id);  // DestinyInstrumentActivate record, or nil
 // A battle fighter with srv_id "destiny" is an instrument; its rid is the instrument id.

@@ -36,7 +36,8 @@ void declareGrowthTables() {
                                 {"FormationType", "Formation", "RoleNum", "RoleCheerNum"});
     ConfigLoader::declareTables(
         "config/config_eqm_ancient",
-        {"EqmAncientConstant", "EqmAncientIndex", "EqmAncientSuitAttr", "EqmAncientZhulingEffect"});
+        {"EqmAncientConstant", "EqmAncientIndex", "EqmAncientSuitAttr", "EqmAncientZhulingEffect",
+         "EqmAncientRelateAttr", "EqmAncientConds"});
     ConfigLoader::declareTables(
         "config/config_eqm_starup_data",
         {"EqmStarUp", "PartnerEqmStarUpMax", "EqmStarUpMax", "PartnerEqmStarUp"});

@@ -111,7 +111,10 @@ Value spiritBeastStage(int64_t stage) {
 
 bool spiritBeastAtTopStage(int64_t stage) {
     const Value record = spiritBeastStage(stage);
-    return record.isTable() && record["next_jie"].toInt() == 0;
+    if (!record.isTable()) return false;
+    // A next stage the list does not hold (its rows not shipped yet) is no stage to advance to.
+    const int64_t next = record["next_jie"].toInt();
+    return next == 0 || !spiritBeastStage(next).isTable();
 }
 
 int64_t spiritBeastLevel(int64_t roleLevel, int64_t stage) {

@@ -56,7 +56,7 @@ engine::Value cultivationAttrs(int64_t levelBid);
 // ---- spirit beast
 int64_t spiritBeastStageCount();
 engine::Value spiritBeastStage(int64_t stage);  // LingshouJie row, nil outside 1..count
-// The last stage: next_jie 0.
+// The last stage: next_jie 0, or a next_jie the list has no row for.
 bool spiritBeastAtTopStage(int64_t stage);
 // The beast's level: the role's, capped at max_lev of the stage; 0 without a stage record.
 int64_t spiritBeastLevel(int64_t roleLevel, int64_t stage);

@@ -27,6 +27,11 @@ void GameModuleList::add(const std::string& path, base::ModuleFn fn) {
     entries_.push_back(Entry{path, std::move(fn)});
 }
 
+void GameModuleList::add(const std::vector<base::ModuleEntry>& modules) {
+    for (const base::ModuleEntry& m : modules)
+        add(m.path, m.fn);
+}
+
 void GameModuleList::addCatalogueModules() {
     for (const config::CatalogueModule& m : config::catalogueModuleList()) {
         void (*load)() = m.load;

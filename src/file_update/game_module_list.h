@@ -25,6 +25,8 @@ class GameModuleList {
     // Appends a module; a path already listed is replaced in place. An empty path or function
     // is logged and refused.
     void add(const std::string& path, base::ModuleFn fn);
+    // Appends a layer's modules in their order (common::frameworkModules() and the like).
+    void add(const std::vector<base::ModuleEntry>& modules);
     // Every module of the message catalogue, "config/protocal/cmd_resolve_<n>", in the
     // catalogue's load order.
     void addCatalogueModules();

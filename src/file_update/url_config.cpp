@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/version_number.h"
 
 namespace file_update {
 
@@ -31,7 +31,7 @@ std::optional<int64_t> optionalInt(const json& obj, const char* key, const std::
     if (it == obj.end() || it->is_null()) return std::nullopt;
     if (it->is_number_integer()) return it->get<int64_t>();
     if (it->is_string()) {
-        if (const auto n = parsePatchNumber(it->get<std::string>())) return n;
+        if (const auto n = engine::parseVersionNumber(it->get<std::string>())) return n;
     }
     engine::logError("url config: %s.%s is not a whole number; ignored", at.c_str(), key);
     return std::nullopt;
@@ -54,10 +54,6 @@ AddressRecord readRecord(const json& r, const std::string& at) {
     return rec;
 }
 
-bool isBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -65,22 +61,6 @@ std::string lower(std::string s) {
 }
 
 }  // namespace
-
-std::optional<int64_t> parsePatchNumber(const std::string& text) {
-    size_t b = 0;
-    size_t e = text.size();
-    while (b < e && isBlank(text[b]))
-        ++b;
-    while (e > b && isBlank(text[e - 1]))
-        --e;
-    if (b == e) return std::nullopt;
-    for (size_t i = b; i < e; ++i)
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    int64_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data() + b, text.data() + e, v);
-    if (ec != std::errc() || end != text.data() + e) return std::nullopt;
-    return v;
-}
 
 std::optional<UrlConfig> UrlConfig::parse(const std::string& text, std::string& why) {
     const json root = json::parse(text, nullptr, false);

@@ -64,7 +64,4 @@ class UrlConfig {
     std::optional<std::string> updateVersionMax_;
 };
 
-// The whole text is a decimal number, blanks around allowed; nothing otherwise.
-std::optional<int64_t> parsePatchNumber(const std::string& text);
-
 }  // namespace file_update

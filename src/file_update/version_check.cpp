@@ -14,6 +14,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/patch_downloader.h"
 #include "engine/platform/user_default.h"
+#include "engine/platform/version_number.h"
 #include "file_update/file_update.h"
 #include "file_update/url_config.h"
 
@@ -120,7 +121,7 @@ int64_t VersionCheck::updateSizeKB(const UrlConfig& config, const AddressRecord&
     if (record.full_ver && inRange(*record.full_ver))
         add(config.verPath(std::to_string(*record.full_ver) + platformName));
     for (const auto& [name, entry] : config.verPathEntries()) {
-        const std::optional<int64_t> n = parsePatchNumber(name);
+        const std::optional<int64_t> n = engine::parseVersionNumber(name);
         if (!n || std::to_string(*n) != name || !inRange(*n)) continue;
         if (record.full_ver && *record.full_ver == *n) continue;  // named with the edition
         add(&entry);
@@ -211,7 +212,7 @@ void VersionCheck::update_version(const UpdateScenePtr& scene) {
 }
 
 void VersionCheck::compare(const UpdateScenePtr& scene, const std::string& targetText) {
-    const std::optional<int64_t> target = parsePatchNumber(targetText);
+    const std::optional<int64_t> target = engine::parseVersionNumber(targetText);
     if (!target) {
         engine::logError("update: the target version '%s' is not a number; the update stops",
                          targetText.substr(0, 40).c_str());

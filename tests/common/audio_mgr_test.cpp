@@ -157,19 +157,48 @@ TEST_F(AudioMgrTest, WhilePausedEffectsAreDroppedButVoicesPlay) {
     EXPECT_EQ(CallRecord::count("audio.playEffect"), 2u);
 }
 
-TEST_F(AudioMgrTest, OnWindowsVolumeZeroPausesAndANewTrackWaitsPaused) {
+TEST_F(AudioMgrTest, OnWindowsVolumeZeroPausesAndANewTrackPausesTheMusicAndItsEffects) {
     audio().setMusicVolume(0);
     EXPECT_TRUE(audio().disable_music);
     audio().playMusic("scene", "s_002");
     EXPECT_TRUE(player().isMusicPaused());
-    audio().playEffect("common", "c_001");  // switched-off music is no cut
-    EXPECT_EQ(CallRecord::count("audio.playEffect"), 1u);
-    EXPECT_EQ(audio().cutCount(), 0);
+    audio().playEffect("common", "c_001");  // the music is paused: effects are silent
+    EXPECT_EQ(CallRecord::count("audio.playEffect"), 0u);
+    audio().playMusic("scene", "s_003");  // one pause, however many tracks start
+    EXPECT_TRUE(player().isMusicPaused());
+    EXPECT_EQ(audio().cutCount(), 1);
+    // A voice message's cut over it ends without bringing the switched-off music back.
+    audio().pauseMusic();
+    audio().resumeMusic();
+    EXPECT_EQ(audio().cutCount(), 1);
+    EXPECT_TRUE(player().isMusicPaused());
 
     audio().setMusicVolume(0.6);
     EXPECT_FALSE(audio().disable_music);
     EXPECT_FALSE(player().isMusicPaused());
     EXPECT_FLOAT_EQ(player().getMusicVolume(), 0.48f);
+    EXPECT_EQ(audio().cutCount(), 0);
+    audio().playEffect("common", "c_001");
+    EXPECT_EQ(CallRecord::count("audio.playEffect"), 1u);
+}
+
+TEST_F(AudioMgrTest, OnWindowsTheSettingsRecordFollowsTheMusicSwitchedOffAndOnAgain) {
+    useSettings(0, 40);
+    audio().setMusicVolume(0);
+    audio().playMusic("scene", "s_002");
+    EXPECT_EQ(audio().cutCount(), 1);
+    EXPECT_EQ(audio().effect_volume, 1);
+
+    // The player switches the music on at 70: it stays at 70 once the pause has ended.
+    settings.set("music_volume", 70);
+    audio().setMusicVolume(0.7);
+    EXPECT_EQ(audio().cutCount(), 0);
+    EXPECT_DOUBLE_EQ(audio().music_volume, 0.7);
+    EXPECT_FALSE(audio().disable_music);
+    EXPECT_FALSE(player().isMusicPaused());
+    EXPECT_EQ(settings["music_volume"].toInt(), 70);
+    EXPECT_DOUBLE_EQ(audio().effect_volume, 0.4);
+    EXPECT_FALSE(audio().effect_volume_back.has_value());
 }
 
 TEST_F(AudioMgrTest, OverlappingCutsKeepThePlayersVolume) {

@@ -75,7 +75,7 @@ TEST_F(CustomButtonTest, ImagesSizeAndNineSlice) {
     EXPECT_TRUE(button->getButton()->isScale9Enabled());  // the first load grows from 0 x 0
     EXPECT_EQ(button->getButton()->getPosition(), (engine::Vec2{15, 10}));
 
-    button->setBtnStateImg(kBadge, "");  // no pressed image: unchanged
+    button->setBtnStateImg(kBadge, std::nullopt);  // no pressed name: unchanged
     EXPECT_EQ(button->normal_res, kPanel);
     button->setSize(144, 56);
     EXPECT_EQ(button->getSize(), (engine::Size{144, 56}));
@@ -87,6 +87,33 @@ TEST_F(CustomButtonTest, ImagesSizeAndNineSlice) {
     EXPECT_TRUE(bare->getButton()->getNormalFile().empty());
     bare->setSize(40, 30);
     EXPECT_TRUE(bare->getButton()->isScale9Enabled());
+}
+
+TEST_F(CustomButtonTest, AnEmptyPressedNameLetsTheNormalImageServe) {
+    // Made so, and switched so later: the normal image loads, and shows while pressed.
+    auto made = CustomButton::New(parent, kPanel, "");
+    auto switched = make(kPanel);
+    switched->setBtnStateImg(kBadge, "");
+    struct Case {
+        std::shared_ptr<CustomButton> button;
+        const char* normal;
+        engine::Size size;
+    };
+    // The switched one keeps its size: nine-slice holds the size set.
+    for (const Case& c : {Case{made, kPanel, {30, 20}}, Case{switched, kBadge, {30, 20}}}) {
+        SCOPED_TRACE(c.normal);
+        EXPECT_EQ(c.button->normal_res, c.normal);
+        EXPECT_EQ(c.button->press_res, "");
+        EXPECT_EQ(c.button->getButton()->getNormalFile(), c.normal);
+        EXPECT_TRUE(c.button->getButton()->getPressedFile().empty());
+        EXPECT_EQ(c.button->getSize(), c.size);
+    }
+    made->setPosition(500, 400);  // clear of the other one
+    made->addTouchEventListener([](engine::Button*, CustomButton::TouchType) {});
+    touches().touchBegan(1, centreOf(*made));
+    EXPECT_EQ(made->getButton()->describe(), std::string("normal=") + kPanel + " [pressed]");
+    EXPECT_EQ(made->getButton()->getShownFile(), kPanel);
+    touches().touchEnded(1, centreOf(*made));
 }
 
 TEST_F(CustomButtonTest, OneLabelAtATime) {

@@ -144,6 +144,44 @@ TEST_F(GiftFuseTablesTest, ComposeButtonAndBag) {
     EXPECT_TRUE(FuseTables::countsInArtifactBag(FuseTables::recipe(44501)));
 }
 
+TEST_F(GiftFuseTablesTest, FusionChainsRunOneStepAtATime) {
+    // 35041 makes 35042, which makes 35043 ... up to 35046, which makes nothing; each step's
+    // recipe takes four of the step before.
+    const std::vector<int64_t> coins = {1000, 3000, 8000, 20000, 50000};
+    int64_t material = 35041;
+    for (const int64_t coin : coins) {
+        const std::vector<int64_t> products = FuseTables::productsOf(material);
+        ASSERT_EQ(products.size(), 1u) << material;
+        const Value recipe = FuseTables::recipe(products.front());
+        EXPECT_EQ(recipe["fuse"][1][1].toInt(), material);
+        EXPECT_EQ(recipe["fuse"][1][2].toInt(), 4);
+        EXPECT_EQ(recipe["coin"].toInt(), coin);
+        EXPECT_EQ(recipe["sort_type"].toInt(), 1);
+        material = products.front();
+    }
+    EXPECT_EQ(material, 35046);
+    EXPECT_TRUE(FuseTables::productsOf(35046).empty());
+
+    // Every shipped recipe is listed under its main material, and every listed product is
+    // one the categories name.
+    const Value index = Config::get("ItemIsFuse");
+    Config::get("ItemRoleFuse").forEach([&](const engine::Key& product, const Value&) {
+        const Value recipe = FuseTables::recipe(product.asInt());
+        const std::vector<int64_t> made = FuseTables::productsOf(recipe["fuse"][1][1].toInt());
+        EXPECT_NE(std::find(made.begin(), made.end(), product.asInt()), made.end())
+            << product.asInt();
+    });
+    std::set<int64_t> named;
+    Config::get("FuseTypeItems").forEach([&](const engine::Key&, const Value& products) {
+        products.forEach([&](const engine::Key&, const Value& id) { named.insert(id.toInt()); });
+    });
+    index.forEach([&](const engine::Key& key, const Value& products) {
+        products.forEach([&](const engine::Key&, const Value& id) {
+            EXPECT_TRUE(named.contains(id.toInt())) << key.asInt() << " makes " << id.toInt();
+        });
+    });
+}
+
 TEST_F(GiftFuseTablesTest, JewelLevelUpFollowsTheBaseJewelsProducts) {
     EXPECT_EQ(
         FuseTables::productsOf(37521),
@@ -186,18 +224,25 @@ TEST_F(GiftFuseTablesTest, ComposeTreeAndCategoryTables) {
         }
     }
 
-    // The composable list is exactly what the material index makes; the decomposable list is
-    // the ninety higher jewels, which are also the jewel category.
+    // The composable list holds every product the categories name, once each; the material
+    // index makes a part of them (the materials of the rest are the designers'). The
+    // decomposable list is the ninety higher jewels, which are also the jewel category.
     std::set<int64_t> made;
     Config::get("ItemIsFuse").forEach([&](const engine::Key&, const Value& products) {
         products.forEach([&](const engine::Key&, const Value& id) { made.insert(id.toInt()); });
+    });
+    std::set<int64_t> named;
+    Config::get("FuseTypeItems").forEach([&](const engine::Key&, const Value& products) {
+        products.forEach([&](const engine::Key&, const Value& id) { named.insert(id.toInt()); });
     });
     std::set<int64_t> composable;
     Config::get("ItemAllhc").forEach([&](const engine::Key&, const Value& id) {
         composable.insert(id.toInt());
     });
-    EXPECT_EQ(composable, made);
+    EXPECT_EQ(composable, named);
+    EXPECT_EQ(composable.size(), 176u);
     EXPECT_EQ(static_cast<size_t>(Config::get("ItemAllhc").size()), composable.size());
+    EXPECT_TRUE(std::includes(composable.begin(), composable.end(), made.begin(), made.end()));
     const Value fj = Config::get("ItemAllfj");
     ASSERT_EQ(fj.size(), 90);
     EXPECT_EQ(fj[1].toInt(), 37522);

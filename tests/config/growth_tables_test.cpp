@@ -257,6 +257,14 @@ TEST_F(GrowthTablesTest, AncientEquipmentSlotsAndSuits) {
     EXPECT_FALSE(config::ancientInfusionOpen(107));
     EXPECT_TRUE(config::ancientInfusionOpen(108));
     EXPECT_EQ(Config::get("EqmAncientConstant")["open_lev"].toInt(), 93);
+
+    // The item-link tables load with the module and hold no rows yet: a bid reads nothing.
+    for (const char* name : {"EqmAncientRelateAttr", "EqmAncientConds"}) {
+        const Value table = Config::get(name);
+        ASSERT_TRUE(table.isTable()) << name;
+        EXPECT_TRUE(table.empty()) << name;
+        EXPECT_TRUE(table[36164].isNil()) << name;
+    }
 }
 
 TEST_F(GrowthTablesTest, EquipmentStarUpFollowsItsRule) {
@@ -376,7 +384,10 @@ TEST_F(GrowthTablesTest, SpiritBeastStages) {
     }
     EXPECT_TRUE(config::spiritBeastStage(0).isNil());
     EXPECT_TRUE(config::spiritBeastStage(7).isNil());
-    EXPECT_FALSE(config::spiritBeastAtTopStage(6));
+    // Stage 6 names stage 7, whose row is not shipped: the beast stops at 6.
+    EXPECT_FALSE(config::spiritBeastAtTopStage(5));
+    EXPECT_TRUE(config::spiritBeastAtTopStage(6));
+    EXPECT_FALSE(config::spiritBeastAtTopStage(7));
     EXPECT_EQ(config::spiritBeastLevel(35, 3), 30);
     EXPECT_EQ(config::spiritBeastLevel(25, 3), 25);
     EXPECT_EQ(config::spiritBeastLevel(35, 0), 0);
@@ -396,8 +407,10 @@ TEST_F(GrowthTablesTest, SpiritBeastStages) {
     EXPECT_EQ(config::spiritBeastSkillStage(1), 4);
     EXPECT_EQ(config::spiritBeastSkillStage(3), 6);
 
-    replaceTable("LingshouJie", Value::array({map({{"jie", 1}, {"next_jie", 0}})}));
-    EXPECT_TRUE(config::spiritBeastAtTopStage(1));
+    replaceTable("LingshouJie", Value::array({map({{"jie", 1}, {"next_jie", 2}}),
+                                              map({{"jie", 2}, {"next_jie", 0}})}));
+    EXPECT_FALSE(config::spiritBeastAtTopStage(1));
+    EXPECT_TRUE(config::spiritBeastAtTopStage(2));
 }
 
 // ---------------------------------------------------------------- seat, halo, footprint
@@ -711,6 +724,14 @@ TEST_F(GrowthTablesTest, FabaoAndFlyUpTables) {
     EXPECT_EQ(fabaos[44004]["init_skill_id"][5][1].toInt(), 5);
     EXPECT_EQ(Config::get("StageLevel")[3]["level"].toInt(), 10);
 
+    // The highest stage is the last of StageLevel; the opening level is the designers'.
+    EXPECT_EQ(config::fabaoMaxStage(), Config::get("StageLevel")[3]["stage"].toInt());
+    EXPECT_EQ(config::fabaoMaxStage(), 3);
+    EXPECT_TRUE(config::fabaoSlotOpen(1, 1));
+    EXPECT_FALSE(config::fabaoSlotOpen(2, 1));
+    EXPECT_TRUE(config::fabaoSlotOpen(4, 3)) << "every slot is open at the highest stage";
+    EXPECT_EQ(config::fabaoSlotUnlockStage(2), 2);
+    EXPECT_EQ(config::fabaoSlotUnlockStage(4), 3);
     EXPECT_EQ(config::fabaoOpenLevel(), 99);  // no row 5 shipped
     replaceTable("FabaoConstant",
                  Value::array({map({{"value", 1}}), map({{"value", 4}}), map({{"value", 0}}),
@@ -803,6 +824,23 @@ TEST_F(GrowthTablesTest, FateStonePlacementAndSuits) {
     EXPECT_TRUE(config::activeSuits({39000, 39006}).empty());  // display-only counts for nothing
     EXPECT_TRUE(config::activeSuits({39010, 39011, 39012}).empty());
     EXPECT_TRUE(config::activeSuits({39999, 39999}).empty());
+
+    // The suits repeat what their stones carry, in tab order.
+    const std::vector<Value> suits = config::destinySuits();
+    ASSERT_EQ(suits.size(), 2u);
+    EXPECT_EQ(suits[0]["group_id"].toInt(), 1001);
+    EXPECT_EQ(suits[1]["group_id"].toInt(), 1002);
+    EXPECT_EQ(suits[1]["group_name"].textRef(), "噬血");
+    EXPECT_EQ(suits[1]["activate_num"].toInt(), 4);
+    Config::get("DestinyItem").forEach([&](const Key& bid, const Value& stone) {
+        const Value suit = Config::get("DestinyGroup")[stone["group_id"].toInt()];
+        ASSERT_TRUE(suit.isTable()) << bid.asInt();
+        for (const char* field : {"res", "activate_num", "effect_desc"})
+            EXPECT_EQ(suit[field], stone[field]) << bid.asInt() << " " << field;
+        if (stone["part_id"].toInt() > 0) {
+            EXPECT_EQ(suit["group_name"], stone["group_name"]) << bid.asInt();
+        }
+    });
 
     const Value names = Config::get("DestinyAttrName");
     EXPECT_EQ(names.count(), 18u);

@@ -11,7 +11,9 @@
 #include "base/base_controller.h"
 #include "base/error.h"
 #include "base/lazy_loader.h"
+#include "common/framework_modules.h"
 #include "common/global_constants.h"
+#include "common/global_message_mgr.h"
 #include "config/config_loader.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/crash_reporter.h"
@@ -19,6 +21,7 @@
 #include "file_update/file_update.h"
 #include "file_update/game_module_list.h"
 #include "services/game_net.h"
+#include "services/global_event.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
@@ -261,6 +264,40 @@ TEST_F(ModulePreloaderTest, InitInstanceMakesEveryControllerButTheBasesAndTwoSer
     EXPECT_FALSE(engine::NetManagerBridge::get().isRunning());
     EXPECT_FALSE(stage().holdsNetManager());
     EXPECT_EQ(stage().stage(), Stage::HandedOver);
+}
+
+TEST_F(ModulePreloaderTest, TheFrameworkManagersAreMadeBeforeTheGameBeginsAndHearItsFirstEvents) {
+    using common::GlobalMessageMgr;
+    file_update::GameModuleList::getInstance().add(common::frameworkModules());
+    preloader().update_finish(updateScene);
+    testing_support::LogCapture log;
+    EXPECT_FALSE(GlobalMessageMgr::hasInstance());
+    director().advance(1, 1.0 / 30);
+    ASSERT_EQ(stage().stage(), Stage::HandedOver);
+
+    size_t singletons = 0;
+    base::LazyLoader::getInstance().forEachGlobalWithInstance(
+        [&singletons](const std::string&, const base::InstanceGetter&) { ++singletons; });
+    for (const char* name : {"GlobalMessageMgr", "GameData", "AudioMgr", "SaveLocalData",
+                             "QueueManager", "ResPreloader", "SpineManager", "ErrorMessage"})
+        EXPECT_TRUE(base::LazyLoader::getInstance().isGlobalDefined(name)) << name;
+    EXPECT_GE(singletons, 8u);
+    EXPECT_TRUE(
+        log.contains(engine::formatText("boot: %zu controllers and managers created", singletons)));
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+    ASSERT_TRUE(GlobalMessageMgr::hasInstance());
+    GlobalMessageMgr& mgr = GlobalMessageMgr::getInstance();
+
+    // No toast was asked for before: the events fired right after the hand-over still reach
+    // the manager, and the first scene then binds the attribute toasts.
+    auto& events = services::GlobalEvent::getInstance();
+    events.Fire(GlobalMessageMgr::Show_Global_Message,
+                {engine::Value("欢迎"), engine::Value(GlobalMessageMgr::Show_Type::fade_in_out)});
+    EXPECT_EQ(mgr.vertical_array().size(), 1u);
+    EXPECT_EQ(events.bindingCount(GlobalMessageMgr::kPartnerChangeAttr), 0u);
+    events.Fire(GlobalMessageMgr::kSceneStart);
+    events.Fire(GlobalMessageMgr::kSceneLayoutFinish);
+    EXPECT_EQ(events.bindingCount(GlobalMessageMgr::kPartnerChangeAttr), 1u);
 }
 
 TEST_F(ModulePreloaderTest, BeginGameConnectsToTheGameServerOfTheSettings) {

@@ -347,6 +347,8 @@ TEST_F(UpdateStageTest, DocumentsThatCannotServeTheEditionAreLoggedAndTriedAgain
 }
 
 TEST_F(UpdateStageTest, AfterFiftyOneFailedTriesTheNativeDownloadTakesOver) {
+    engine::HeadlessNativeAudio::active()->setOffered(engine::NativeAudio::Feature::FileDownload,
+                                                      true);
     // The last run's copy lies where the native download puts its file.
     const fs::path fallback = writableDir() / "assets/src/url_config.json";
     fs::create_directories(fallback.parent_path());
@@ -601,6 +603,9 @@ TEST_F(UpdateStageTest, AVersionThatIsNoNumberStopsTheStage) {
         {"10 4", ""},
         {"104", R"(, "UPDATE_VERSION_MAX": "x104")"},
         {"104", R"(, "UPDATE_VERSION_MAX": 104.5)"},
+        // The downloader and the check read the version by one rule: both refuse this one.
+        {"9223372036854775807", ""},
+        {"104", R"(, "UPDATE_VERSION_MAX": 9223372036854775807)"},
     };
     for (const Case& c : cases) {
         testing_support::LogCapture log;
@@ -761,7 +766,7 @@ TEST_F(UpdateStageTest, TheShippedOfflineSourceBootsToTheGame) {
     start();
     ASSERT_TRUE(pumpUntil([&] { return stage().stage() == Stage::Preloading; }));
     EXPECT_EQ(stored("local_version"), 101);
-    EXPECT_TRUE(fs::exists(writableDir() / "update/patch_101.txt"));
+    EXPECT_TRUE(fs::exists(writableDir() / "data/patch_101.txt"));
     director().advance(2, 1.0 / 30);
     EXPECT_EQ(stage().stage(), Stage::HandedOver);
     step(0);

@@ -93,14 +93,6 @@ TEST(UrlConfigTest, DropsEntriesOfTheWrongKindWithALog) {
     EXPECT_GE(log.errors().size(), 6u);
 }
 
-TEST(UrlConfigTest, PatchNumbersAreWholeDecimalTexts) {
-    EXPECT_EQ(file_update::parsePatchNumber("104"), 104);
-    EXPECT_EQ(file_update::parsePatchNumber("  104\r\n"), 104);
-    for (const char* bad :
-         {"", "  ", "10 4", "-1", "+1", "0x10", "1e3", "104a", "99999999999999999999"})
-        EXPECT_FALSE(file_update::parsePatchNumber(bad)) << '"' << bad << '"';
-}
-
 TEST(UrlConfigTest, LocalAddressesBecomeFileAddresses) {
     testing_support::LogCapture log;
     EXPECT_EQ(UrlConfig::requestUrl("http://h/x"), "http://h/x");

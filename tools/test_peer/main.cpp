@@ -1,15 +1,20 @@
 // kestrava-test-peer: a frame server for trying the client by hand.
 //   kestrava-test-peer --port N [--script file]
-// Prints each received frame as "<number> <hex body>". The script holds lines
+// Prints each received frame as "<number> <hex body>". A script named *.json is a server script
+// (docs/protocol.md), played to every client from its connect. Any other script holds lines
 // "<number> <hex body>" ('#' starts a comment); they are sent to every client on connect.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "config/protocal/catalogue_modules.h"
+#include "test_peer/server_script.h"
 #include "test_peer/test_peer.h"
 
 namespace {
@@ -75,7 +80,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<ScriptFrame> frames;
-    if (!script.empty() && !loadScript(script, frames)) return 1;
+    std::optional<test_peer::ServerScript> serverScript;
+    const bool json = script.size() > 5 && script.substr(script.size() - 5) == ".json";
+    if (json) {
+        config::loadCatalogueModules();
+        std::string why;
+        serverScript = test_peer::ServerScript::load(script, why);
+        if (!serverScript) {
+            std::fprintf(stderr, "%s: %s\n", script.c_str(), why.c_str());
+            return 1;
+        }
+    } else if (!script.empty() && !loadScript(script, frames)) {
+        return 1;
+    }
 
     test_peer::TestPeer peer(static_cast<uint16_t>(port));
     if (!peer.listening()) return 1;
@@ -85,18 +102,38 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, [](int) { stopRequested = 1; });
 
     int greeted = 0;
+    size_t printed = 0;
+    std::unique_ptr<test_peer::ScriptRunner> runner;
     while (!stopRequested) {
-        peer.waitForActivity(200);
+        peer.waitForActivity(runner ? 20 : 200);
         peer.poll();
         if (peer.accepted() != greeted) {
             greeted = peer.accepted();
             std::printf("client %d connected\n", greeted);
             for (const auto& f : frames)
                 peer.send(f.number, f.body);
+            peer.clearReceived();
+            printed = 0;
+            if (serverScript)
+                runner = std::make_unique<test_peer::ScriptRunner>(peer, *serverScript);
         }
-        for (const auto& f : peer.received())
+        for (; printed < peer.received().size(); ++printed) {
+            const auto& f = peer.received()[printed];
             std::printf("%u %s\n", f.number, test_peer::hex(f.body).c_str());
-        peer.clearReceived();
+        }
+        if (runner) {
+            using State = test_peer::ScriptRunner::State;
+            const State state = runner->poll();
+            if (state == State::Done) std::printf("script done\n");
+            if (state == State::Failed)
+                std::printf("script failed: %s\n", runner->failure().c_str());
+            if (state != State::Running) runner.reset();
+        }
+        // The runner matches requests against what was received; without one, nothing is kept.
+        if (!runner) {
+            peer.clearReceived();
+            printed = 0;
+        }
         std::fflush(stdout);
     }
     return 0;

@@ -76,14 +76,20 @@ HeadlessNativeAudio::~HeadlessNativeAudio() {
 
 bool HeadlessNativeAudio::offers(Feature feature) const {
     CallRecord::add("nativeAudio.offers", {featureName(feature)});
-    return missing_.count(feature) == 0;
+    if (missing_.count(feature) > 0) return false;
+    // Nothing can be fetched headless: claiming the download would send callers to a path
+    // that always fails.
+    if (feature == Feature::FileDownload) return offered_.count(feature) > 0 || !downloads_.empty();
+    return true;
 }
 
 void HeadlessNativeAudio::setOffered(Feature feature, bool offered) {
     if (offered) {
         missing_.erase(feature);
+        offered_.insert(feature);
     } else {
         missing_.insert(feature);
+        offered_.erase(feature);
     }
 }
 

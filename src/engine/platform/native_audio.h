@@ -72,7 +72,8 @@ class NativeAudio {
 
 // Plays, records and fetches nothing; keeps the state the bridge would have and records every
 // call (queries too) in CallRecord as "nativeAudio.<method>". Offers every feature until a test
-// says otherwise.
+// says otherwise, except the file download: it is offered only while a scripted download waits
+// or once a test offers it.
 //
 // Recording: a recording lasts the engine time between start and stop, and playRecord of it
 // counts as playing for that long. Upload: succeeds unless a scripted result says otherwise.
@@ -141,6 +142,7 @@ class HeadlessNativeAudio : public NativeAudio {
     };
 
     std::set<Feature> missing_;
+    std::set<Feature> offered_;
     std::string music_;
     bool musicLoop_ = false;
     bool musicPaused_ = false;

@@ -1,12 +1,12 @@
 #include "engine/platform/patch_downloader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -15,6 +15,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/http_client.h"
+#include "engine/platform/install_journal.h"
+#include "engine/platform/version_number.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +30,8 @@ constexpr uint64_t kMaxUnpackedBytes = 2ull << 30;
 // Hashing and unpacking are spread over frames so the loading screen keeps drawing.
 constexpr size_t kSliceBytes = 4u << 20;
 constexpr size_t kChunk = 64u << 10;
+// Files moved into place per frame.
+constexpr size_t kMovesPerSlice = 64;
 
 // ---- SHA-256 (FIPS 180-4)
 
@@ -150,6 +154,19 @@ std::string excerpt(std::string_view text, size_t max = 40) {
     return out;
 }
 
+bool hasControlByte(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 || c == 0x7f;
+    });
+}
+
+// Where a package may write: the folders of data, layouts and resources that the file lookups
+// find patched copies in. Everything else in the storage folder is the client's own (the device
+// store, the staging folder and its journal, native downloads, voice files...).
+constexpr std::array<std::string_view, 10> kPatchFolders = {
+    "config", "data", "layouts", "res", "images", "ui", "spine", "particles", "sound", "fonts"};
+
 bool isHexDigest(const std::string& s) {
     return s.size() == 64 &&
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
@@ -161,22 +178,15 @@ std::string lowerCase(std::string s) {
     return s;
 }
 
-// The whole text as a decimal number, blanks around allowed; -1 when it is not one.
-int64_t parseVersion(std::string_view text, std::string& trimmed) {
+// The version file's text without a byte order mark and blanks around, cut for keeping.
+std::string trimmedVersionText(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    trimmed = std::string(text.substr(0, 64));
-    if (text.empty() || text.size() > 18) return -1;
-    if (!std::all_of(text.begin(), text.end(),
-                     [](unsigned char c) { return c >= '0' && c <= '9'; }))
-        return -1;
-    int64_t value = -1;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return std::string(text.substr(0, 64));
 }
 
 }  // namespace
@@ -230,7 +240,15 @@ struct PatchDownloader::Job {
     FilePtr entryOut;
     zip_uint64_t entryBytes = 0;
 
+    // installing: the journal is in place from `moving` on, until the install is committed or
+    // rolled back
+    InstallJournal::Plan plan;
+    bool moving = false;
+    size_t nextMove = 0;
+
     ~Job() { clearStaging(); }
+
+    InstallJournal journal() const { return InstallJournal(storage.string(), staging.string()); }
 
     void clearStaging() {
         entryIn.reset();
@@ -238,6 +256,20 @@ struct PatchDownloader::Job {
         archive.reset();
         hashFile.reset();
         if (staging.empty()) return;
+        // Stopped halfway through the moves: what moved goes back before the backup goes
+        // (unless a recovery already finished the install and took the journal).
+        if (moving && journal().exists()) {
+            if (!journal().rollBack(plan)) {
+                logError(
+                    "PatchDownloader: an install could not be rolled back; %s is kept for "
+                    "the next start",
+                    staging.c_str());
+                staging.clear();
+                return;
+            }
+            journal().remove();
+        }
+        moving = false;
         std::error_code ec;
         fs::remove_all(staging, ec);
         if (ec)
@@ -252,9 +284,15 @@ struct PatchDownloader::Job {
             why = "cannot make the storage folder " + storage.string();
             return false;
         }
-        staging = storage / kStagingFolder;
-        // Whatever an earlier run left half done goes first.
-        fs::remove_all(staging, ec);
+        // Whatever an earlier run left half done goes first: an interrupted install is
+        // finished or undone, never thrown away with its backup.
+        const fs::path folder = storage / kStagingFolder;
+        InstallJournal::recover(storage.string(), folder.string());
+        if (fs::exists(fs::symlink_status(folder, ec))) {
+            why = "an interrupted install is kept in " + folder.string();
+            return false;
+        }
+        staging = folder;
         filesDir = staging / "files";
         backupDir = staging / "backup";
         zipPath = staging / "package.zip";
@@ -320,11 +358,14 @@ struct PatchDownloader::Job {
             while (!relTrimmed.empty() && relTrimmed.back() == '/')
                 relTrimmed.pop_back();
             if (relTrimmed.empty() || relTrimmed == ".") continue;
-            if (relTrimmed == kStagingFolder ||
-                relTrimmed.rfind(std::string(kStagingFolder) + "/", 0) == 0)
-                return Outcome::error(
-                    ErrorCode::UnsafeEntry,
-                    "entry '" + excerpt(name) + "' writes into the staging folder");
+            if (hasControlByte(name))
+                return Outcome::error(ErrorCode::UnsafeEntry,
+                                      "entry '" + excerpt(name) + "' has a control byte");
+            if (directory ? !isPatchFolder(relTrimmed) : !isPatchPath(relTrimmed))
+                return Outcome::error(ErrorCode::UnsafeEntry,
+                                      "entry '" + excerpt(name) +
+                                          "' is outside the patch folders (the client's own "
+                                          "files may not be replaced)");
             zip_uint8_t opsys = 0;
             zip_uint32_t attributes = 0;
             if (zip_file_get_external_attributes(archive.get(), index, 0, &opsys, &attributes) ==
@@ -398,7 +439,10 @@ struct PatchDownloader::Job {
                 budget -= std::min(budget, static_cast<size_t>(n));
             }
             const bool closedIn = zip_fclose(entryIn.release()) == 0;
-            const bool closedOut = std::fclose(entryOut.release()) == 0;
+            // On the disk before the journal lets it replace anything.
+            const bool synced =
+                std::fflush(entryOut.get()) == 0 && ::fsync(::fileno(entryOut.get())) == 0;
+            const bool closedOut = std::fclose(entryOut.release()) == 0 && synced;
             if (!closedIn || entryBytes != e.size)
                 return Outcome::error(ErrorCode::Uncompress,
                                       "entry '" + excerpt(e.name) + "' is damaged");
@@ -411,9 +455,37 @@ struct PatchDownloader::Job {
         return Outcome::finished();
     }
 
-    // Moves the unpacked tree over the storage folder. Replaced files wait in the backup
-    // folder until every move has gone through; on a failed move everything is put back.
-    Outcome install() {
+    // Moves the unpacked tree over the storage folder, a slice of files a frame. The first
+    // slice only plans and writes the journal; replaced files wait in the backup folder until
+    // the journal is committed; on a failed move everything is put back.
+    Outcome installSlice() {
+        std::string why;
+        if (!moving) {
+            if (Outcome planned = makePlan(); planned.failed) return planned;
+            if (!journal().write(plan, why)) return Outcome::error(ErrorCode::CreateFile, why);
+            moving = true;
+            if (!journal().makeFolders(plan, why)) return undo(why);
+            return Outcome::more();
+        }
+        for (size_t budget = kMovesPerSlice; budget > 0 && nextMove < plan.files.size();
+             --budget, ++nextMove) {
+            if (!journal().place(plan.files[nextMove], why)) return undo(why);
+        }
+        if (nextMove < plan.files.size()) return Outcome::more();
+        if (!journal().commit(plan, why)) return undo(why);
+        moving = false;
+        return Outcome::finished();
+    }
+
+    Outcome undo(const std::string& why) {
+        if (journal().rollBack(plan)) {
+            journal().remove();
+            moving = false;
+        }
+        return Outcome::error(ErrorCode::CreateFile, why);
+    }
+
+    Outcome makePlan() {
         std::vector<fs::path> dirs, files;
         std::error_code ec;
         for (auto it = fs::recursive_directory_iterator(filesDir, ec);
@@ -426,59 +498,21 @@ struct PatchDownloader::Job {
         }
         if (ec) return Outcome::error(ErrorCode::CreateFile, "cannot list the unpacked files");
 
+        plan = {};
+        plan.package = package.number;
         for (const fs::path& d : dirs) {
             const fs::file_status st = fs::symlink_status(storage / d, ec);
             if (fs::exists(st) && (fs::is_symlink(st) || !fs::is_directory(st)))
                 return Outcome::error(ErrorCode::CreateFile,
                                       "'" + d.generic_string() + "' is in the way of a folder");
+            if (!fs::exists(st)) plan.folders.push_back(d.generic_string());
         }
         for (const fs::path& f : files) {
             const fs::file_status st = fs::symlink_status(storage / f, ec);
             if (fs::is_directory(st))
                 return Outcome::error(ErrorCode::CreateFile,
                                       "a folder is in the way of '" + f.generic_string() + "'");
-        }
-
-        std::vector<fs::path> madeDirs;
-        std::vector<std::pair<fs::path, bool>> moved;  // file, had an old copy
-        const auto rollBack = [&] {
-            std::error_code rec;
-            for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
-                fs::remove(storage / it->first, rec);
-                if (it->second) fs::rename(backupDir / it->first, storage / it->first, rec);
-            }
-            for (auto it = madeDirs.rbegin(); it != madeDirs.rend(); ++it)
-                fs::remove(storage / *it, rec);
-        };
-        for (const fs::path& d : dirs) {
-            if (fs::exists(storage / d, ec)) continue;
-            if (!fs::create_directory(storage / d, ec) || ec) {
-                rollBack();
-                return Outcome::error(ErrorCode::CreateFile,
-                                      "cannot make folder '" + d.generic_string() + "'");
-            }
-            madeDirs.push_back(d);
-        }
-        for (const fs::path& f : files) {
-            const fs::path target = storage / f;
-            const bool hadOld = fs::exists(fs::symlink_status(target, ec));
-            if (hadOld) {
-                fs::create_directories((backupDir / f).parent_path(), ec);
-                fs::rename(target, backupDir / f, ec);
-                if (ec) {
-                    rollBack();
-                    return Outcome::error(ErrorCode::CreateFile,
-                                          "cannot replace '" + f.generic_string() + "'");
-                }
-            }
-            fs::rename(filesDir / f, target, ec);
-            if (ec) {
-                if (hadOld) fs::rename(backupDir / f, target, ec);
-                rollBack();
-                return Outcome::error(ErrorCode::CreateFile,
-                                      "cannot place '" + f.generic_string() + "'");
-            }
-            moved.emplace_back(f, hadOld);
+            plan.files.push_back({f.generic_string(), fs::exists(st)});
         }
         return Outcome::finished();
     }
@@ -543,6 +577,25 @@ void PatchDownloader::dropOrphan() {
 
 bool PatchDownloader::isBusy() const {
     return jobAlive();
+}
+
+InstallJournal::Recovery PatchDownloader::recoverInterruptedInstall(
+    const std::string& storagePath) {
+    const fs::path storage =
+        fs::path(storagePath.empty() ? FileUtils::getInstance().getWritablePath() : storagePath)
+            .lexically_normal();
+    return InstallJournal::recover(storage.string(), (storage / kStagingFolder).string());
+}
+
+bool PatchDownloader::isPatchPath(std::string_view relative) {
+    const size_t slash = relative.find('/');
+    if (slash == std::string_view::npos || slash + 1 == relative.size()) return false;
+    return isPatchFolder(relative.substr(0, slash));
+}
+
+bool PatchDownloader::isPatchFolder(std::string_view relative) {
+    return std::find(kPatchFolders.begin(), kPatchFolders.end(), relative) != kPatchFolders.end() ||
+           isPatchPath(relative);
 }
 
 std::string PatchDownloader::sha256Hex(std::string_view bytes) {
@@ -614,8 +667,8 @@ void PatchDownloader::onVersionAnswer(const HttpResponse& r) {
     if (r.failure != HttpResponse::Failure::None) return fail(ErrorCode::Network, r.error);
     if (!r.isSuccess()) return fail(ErrorCode::Network, formatText("status %ld", r.status));
 
-    std::string text;
-    const int64_t version = parseVersion(r.body, text);
+    const std::string text = trimmedVersionText(r.body);
+    const int64_t version = parseVersionNumber(r.body).value_or(-1);
     versionText_ = text;
     remoteVersion_ = version;
     if (version < 0)
@@ -739,7 +792,7 @@ void PatchDownloader::work() {
             if (outcome.done) job.stage = Job::Stage::Install;
             break;
         case Job::Stage::Install:
-            outcome = job.install();
+            outcome = job.installSlice();
             if (outcome.done) {
                 const int64_t number = job.package.number;
                 localVersion_ = number;

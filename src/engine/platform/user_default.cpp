@@ -4,11 +4,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/platform/file_utils.h"
 
@@ -177,25 +180,128 @@ struct UserDefault::Impl {
 
     const char* lastError() const { return db ? sqlite3_errmsg(db.get()) : "out of memory"; }
 
-    void ensureOpen() {
-        if (opened) return;
-        opened = true;
-        const std::string file = path();
-        sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(file.c_str(), &raw,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        db.reset(raw);
-        if (rc == SQLITE_OK &&
-            sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
-            prepare(kSelect, select) && prepare(kUpsert, upsert) && prepare(kDelete, remove)) {
-            return;
-        }
-        logError("device store %s cannot be used (%s); keeping values in memory only", file.c_str(),
-                 lastError());
+    void dropConnection() {
         select.reset();
         upsert.reset();
         remove.reset();
         db.reset();
+    }
+
+    // Opens the file and checks it can serve: readable, whole, writable.
+    bool openAt(const std::string& file, std::string& why) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(file.c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        db.reset(raw);
+        if (rc != SQLITE_OK) {
+            why = lastError();
+            dropConnection();
+            return false;
+        }
+        if (!checkWhole(why)) {
+            dropConnection();
+            return false;
+        }
+        if (sqlite3_db_readonly(db.get(), "main") == 1) {
+            why = "the file cannot be written";
+            dropConnection();
+            return false;
+        }
+        if (sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
+            !prepare(kSelect, select) || !prepare(kUpsert, upsert) || !prepare(kDelete, remove)) {
+            why = lastError();
+            dropConnection();
+            return false;
+        }
+        return true;
+    }
+
+    bool checkWhole(std::string& why) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) {
+            why = lastError();
+            return false;
+        }
+        const StmtPtr check(raw);
+        const int rc = sqlite3_step(check.get());
+        if (rc != SQLITE_ROW) {
+            why = lastError();
+            return false;
+        }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+        if (text == nullptr || std::string_view(text) != "ok") {
+            why = std::string("damaged: ") + (text != nullptr ? text : "no answer");
+            return false;
+        }
+        return true;
+    }
+
+    // Renames the file (and the journal files SQLite keeps beside it) to a name of its own
+    // beside it, kept for inspection. The new name, or "" when it could not be moved.
+    static std::string moveAside(const std::string& file) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const std::string base = file + ".corrupt-" + std::to_string(std::time(nullptr));
+        std::string aside = base;
+        for (int n = 2; fs::exists(fs::symlink_status(aside, ec)) && n < 1000; ++n)
+            aside = base + "-" + std::to_string(n);
+        fs::rename(file, aside, ec);
+        if (ec) {
+            logError("device store: cannot move %s aside: %s", file.c_str(), ec.message().c_str());
+            return {};
+        }
+        // A hot journal left beside a fresh file of the same name would be played into it.
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            const std::string side = file + suffix;
+            if (!fs::exists(fs::symlink_status(side, ec))) continue;
+            fs::rename(side, aside + suffix, ec);
+            if (ec) fs::remove(side, ec);
+        }
+        return aside;
+    }
+
+    // A store file that cannot serve is kept aside and a fresh one started in its place, so
+    // settings persist again; only when no file can be used does the store stay in memory.
+    void ensureOpen() {
+        if (opened) return;
+        opened = true;
+        const std::string file = path();
+        std::string why;
+        if (openAt(file, why)) return;
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+            const std::string aside = moveAside(file);
+            if (!aside.empty()) {
+                logError(
+                    "device store %s is damaged or unreadable (%s); kept as %s, starting a "
+                    "fresh store",
+                    file.c_str(), why.c_str(), aside.c_str());
+                if (openAt(file, why)) return;
+            }
+        }
+        logError("device store %s cannot be used (%s); keeping values in memory only", file.c_str(),
+                 why.c_str());
+    }
+
+    // The file turned out damaged while in use: set aside, the pending writes go to a fresh one.
+    bool restartDamaged() {
+        const std::string file = path();
+        dropConnection();
+        const std::string aside = moveAside(file);
+        std::string why = "it could not be moved aside";
+        if (!aside.empty()) {
+            logError("device store %s is damaged; kept as %s, starting a fresh store", file.c_str(),
+                     aside.c_str());
+            if (openAt(file, why)) return true;
+        }
+        logError("device store %s cannot be used (%s); keeping values in memory only", file.c_str(),
+                 why.c_str());
+        return false;
+    }
+
+    bool isDamage() const {
+        const int code = db ? (sqlite3_errcode(db.get()) & 0xff) : SQLITE_OK;
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
     }
 
     bool prepare(const char* sql, StmtPtr& out) {
@@ -279,23 +385,33 @@ struct UserDefault::Impl {
     void flush() {
         ensureOpen();
         if (pending.empty() || !db) return;
+        if (commitPending() == Commit::Damaged && restartDamaged()) commitPending();
+    }
+
+    enum class Commit { Done, Failed, Damaged };
+    // On failure the writes stay pending.
+    Commit commitPending() {
         if (sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
             logError("device store: cannot start a flush: %s", lastError());
-            return;
+            return isDamage() ? Commit::Damaged : Commit::Failed;
         }
+        const auto failed = [this] {
+            const Commit c = isDamage() ? Commit::Damaged : Commit::Failed;
+            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return c;
+        };
         for (const auto& [key, value] : pending) {
             if (!writeOne(key, value)) {
                 logError("device store: flush failed at key '%s': %s", key.c_str(), lastError());
-                sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-                return;
+                return failed();
             }
         }
         if (sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
             logError("device store: flush could not commit: %s", lastError());
-            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            return;
+            return failed();
         }
         pending.clear();
+        return Commit::Done;
     }
 };
 
@@ -304,7 +420,12 @@ UserDefault& UserDefault::getInstance() {
     return instance;
 }
 
-UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {}
+UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {
+    // A director reset is the client's orderly stop: pending writes reach the file.
+    Director::getInstance().addResetHook("UserDefault", [this] {
+        if (!impl_->pending.empty()) impl_->flush();
+    });
+}
 
 UserDefault::~UserDefault() = default;
 

@@ -7,7 +7,8 @@
 namespace engine {
 
 // The device key-value store: one SQLite file. Writes are held in memory, visible to reads at
-// once, and reach the file only on flush(); a write not flushed is lost when the store closes.
+// once, and reach the file on flush() and at a director reset (the client's orderly stop); a
+// write not flushed is lost when the store closes.
 //
 // Reading a key with another kind than it was written converts:
 //   integer  -> float/double as a number, bool as != 0, text in decimal;
@@ -18,8 +19,10 @@ namespace engine {
 //   text     -> numbers when the whole text (blanks around allowed) is a number, bool from
 //               "true"/"false" or a number; anything else gives the default (logged).
 //
-// A file that cannot be opened or is corrupt is reported once and the store keeps working in
-// memory only.
+// A file that is damaged, unreadable or write-protected (found when the store opens, or when a
+// flush meets damage) is renamed to "<file>.corrupt-<time>" beside it, kept for inspection, with
+// a logged error, and a fresh store starts in its place. Only when no file can be made at all
+// (no folder, say) does the store keep working in memory.
 class UserDefault {
   public:
     static UserDefault& getInstance();

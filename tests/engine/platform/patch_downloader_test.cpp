@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/platform/file_utils.h"
+#include "engine/platform/user_default.h"
 #include "support/engine_fixture.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
@@ -300,17 +301,17 @@ TEST_F(PatchDownloaderTest, OneOperationAtATime) {
 TEST_F(PatchDownloaderTest, ChainOfTwoPackagesLandsInTheWritablePath) {
     // A shipped copy found first, so the lookup cache must be dropped when patches land.
     const fs::path shipped = packages_ / "shipped";
-    writeFile(shipped / "src/config/a.json", "shipped");
+    writeFile(shipped / "config/a.json", "shipped");
     engine::FileUtils::getInstance().addSearchPath(shipped.string());
     auto& files = engine::FileUtils::getInstance();
-    EXPECT_EQ(files.getStringFromFile("src/config/a.json"), "shipped");
+    EXPECT_EQ(files.getStringFromFile("config/a.json"), "shipped");
 
     const std::string big = pseudoRandom(9u << 20, 7);  // more than a frame's slice
-    makeZip("assets101.zip", {{"src/config/a.json", "{\"v\":1}"},
+    makeZip("assets101.zip", {{"config/a.json", "{\"v\":1}"},
                               {"res/ui/", "", ZipEntry::Kind::Folder},
                               {"res/ui/bg.png", "png-101"}});
-    makeZip("assets102.zip", {{"src/config/a.json", "{\"v\":2}"},
-                              {"src/config/b.json", "{\"new\":true}"},
+    makeZip("assets102.zip", {{"config/a.json", "{\"v\":2}"},
+                              {"config/b.json", "{\"new\":true}"},
                               {"res/big.bin", big, ZipEntry::Kind::File, true}});
     server.serveFile("/update/assets101.zip", packages_ / "assets101.zip");
     server.serveFile("/update/assets102.zip", packages_ / "assets102.zip");
@@ -343,18 +344,18 @@ TEST_F(PatchDownloaderTest, ChainOfTwoPackagesLandsInTheWritablePath) {
         EXPECT_FALSE(fs::exists(writableDir() / PatchDownloader::kStagingFolder));
     }
 
-    EXPECT_EQ(readFile(writableDir() / "src/config/a.json"), "{\"v\":2}");
-    EXPECT_EQ(readFile(writableDir() / "src/config/b.json"), "{\"new\":true}");
+    EXPECT_EQ(readFile(writableDir() / "config/a.json"), "{\"v\":2}");
+    EXPECT_EQ(readFile(writableDir() / "config/b.json"), "{\"new\":true}");
     EXPECT_EQ(readFile(writableDir() / "res/ui/bg.png"), "png-101");
     EXPECT_TRUE(readFile(writableDir() / "res/big.bin") == big);
-    EXPECT_EQ(files.getStringFromFile("src/config/a.json"), "{\"v\":2}");
+    EXPECT_EQ(files.getStringFromFile("config/a.json"), "{\"v\":2}");
     EXPECT_EQ(server.requestCount("/update/assets101.zip"), 1);
     EXPECT_EQ(server.requestCount("/update/assets102.zip"), 1);
 }
 
 TEST_F(PatchDownloaderTest, OfflineSourceThroughFileUrls) {
     writeFile(packages_ / "update/version2.txt", "101\n");
-    makeZip("update/assets101.zip", {{"src/main.json", "offline"}});
+    makeZip("update/assets101.zip", {{"config/main.json", "offline"}});
     const std::string base = "file://" + (packages_ / "update").string();
 
     PatchDownloader d;
@@ -366,7 +367,7 @@ TEST_F(PatchDownloaderTest, OfflineSourceThroughFileUrls) {
 
     const Report got = run(d, [&] { return d.download(101); });
     ASSERT_EQ(got.success, 101) << got.reason;
-    EXPECT_EQ(readFile(writableDir() / "src/main.json"), "offline");
+    EXPECT_EQ(readFile(writableDir() / "config/main.json"), "offline");
     EXPECT_EQ(d.getLocalVersion(), 101);
 
     // Up to date now.
@@ -376,7 +377,7 @@ TEST_F(PatchDownloaderTest, OfflineSourceThroughFileUrls) {
 
 TEST_F(PatchDownloaderTest, BadPackagesFailAndLeaveTheInstalledFilesAsTheyWere) {
     testing_support::LogCapture log;
-    makeZip("assets101.zip", {{"src/config/a.json", "installed"},
+    makeZip("assets101.zip", {{"config/a.json", "installed"},
                               {"res/empty/", "", ZipEntry::Kind::Folder},
                               {"res/keep.txt", "keep"}});
     server.serveFile("/assets101.zip", packages_ / "assets101.zip");
@@ -384,10 +385,10 @@ TEST_F(PatchDownloaderTest, BadPackagesFailAndLeaveTheInstalledFilesAsTheyWere) 
     d.setPackageUrlPattern(server.url("/assets{n}.zip"));
     ASSERT_EQ(run(d, [&] { return d.download(101); }).success, 101);
     const auto installed = tree(writableDir());
-    ASSERT_EQ(installed.at("src/config/a.json"), "installed");
+    ASSERT_EQ(installed.at("config/a.json"), "installed");
 
-    const ZipEntry replacing{"src/config/a.json", "CORRUPT-ME-PLEASE-0123456789", {}, true};
-    const std::string good = makeZip("good.zip", {replacing, {"src/new.json", "new"}});
+    const ZipEntry replacing{"config/a.json", "CORRUPT-ME-PLEASE-0123456789", {}, true};
+    const std::string good = makeZip("good.zip", {replacing, {"data/new.json", "new"}});
     const auto goodSize = static_cast<int64_t>(good.size());
     std::string corrupt = good;
     corrupt[corrupt.find("CORRUPT-ME")] = 'X';
@@ -417,10 +418,25 @@ TEST_F(PatchDownloaderTest, BadPackagesFailAndLeaveTheInstalledFilesAsTheyWere) 
         {"backslash climb", withBad("backslash", {"..\\evil.txt", "x"}), -1, "", Code::UnsafeEntry},
         {"absolute entry", withBad("absolute", {absolute, "x"}), -1, "", Code::UnsafeEntry},
         {"drive letter", withBad("drive", {"C:/win.txt", "x"}), -1, "", Code::UnsafeEntry},
-        {"symbolic link", withBad("link", {"src/link", "/etc", ZipEntry::Kind::Link}), -1, "",
+        {"symbolic link", withBad("link", {"res/link", "/etc", ZipEntry::Kind::Link}), -1, "",
          Code::UnsafeEntry},
         {"into staging", withBad("staging", {".patch_staging/files/x", "x"}), -1, "",
          Code::UnsafeEntry},
+        // Only the patch folders: every other file in the writable path is the client's own.
+        {"the device store", withBad("store", {"UserDefault.sqlite", "x"}), -1, "",
+         Code::UnsafeEntry},
+        {"the store's journal", withBad("store_journal", {"UserDefault.sqlite-journal", "x"}), -1,
+         "", Code::UnsafeEntry},
+        {"a top-level file", withBad("top", {"readme.txt", "x"}), -1, "", Code::UnsafeEntry},
+        {"a file named like a patch folder", withBad("folder_file", {"res", "x"}), -1, "",
+         Code::UnsafeEntry},
+        {"native downloads", withBad("native", {"assets/src/url_config.json", "{}"}), -1, "",
+         Code::UnsafeEntry},
+        {"voice files", withBad("voice", {"voice/v1.amr", "x"}), -1, "", Code::UnsafeEntry},
+        {"a folder named alike", withBad("alike", {"configs/a.json", "x"}), -1, "",
+         Code::UnsafeEntry},
+        {"another case", withBad("case", {"Config/a.json", "x"}), -1, "", Code::UnsafeEntry},
+        {"a control byte", withBad("control", {"data/a\nb.txt", "x"}), -1, "", Code::UnsafeEntry},
         {"file over a folder", withBad("conflict", {"res/empty", "x"}), -1, "", Code::CreateFile},
     };
     for (const Case& c : cases) {
@@ -446,9 +462,38 @@ TEST_F(PatchDownloaderTest, BadPackagesFailAndLeaveTheInstalledFilesAsTheyWere) 
         EXPECT_FALSE(fs::exists(p)) << p;
 }
 
+TEST_F(PatchDownloaderTest, APackageHoldingTheStoreIsRefusedAndTheStoreStaysIntact) {
+    testing_support::LogCapture log;
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    store.setInt64ForKey("local_version", 101);
+    store.flush();
+    ASSERT_TRUE(store.isPersistent());
+    const fs::path file = writableDir() / "UserDefault.sqlite";
+    const std::string before = readFile(file);
+
+    // A replacement store beside a harmless entry: nothing of the package lands.
+    makeZip("assets102.zip",
+            {{"config/a.json", "{}"}, {"UserDefault.sqlite", "SQLite format 3 but not really"}});
+    server.serveFile("/assets102.zip", packages_ / "assets102.zip");
+    PatchDownloader d;
+    d.setPackageUrlPattern(server.url("/assets{n}.zip"));
+    const Report r = run(d, [&] { return d.download(102); });
+    EXPECT_EQ(r.error, Code::UnsafeEntry) << r.reason;
+    EXPECT_NE(r.reason.find("UserDefault.sqlite"), std::string::npos) << r.reason;
+
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(fs::exists(writableDir() / "config/a.json"));
+    EXPECT_EQ(store.getInt64ForKey("local_version", 0), 101);
+    store.setInt64ForKey("local_version", 102);
+    store.flush();
+    store.close();
+    EXPECT_EQ(store.getInt64ForKey("local_version", 0), 102);
+    EXPECT_TRUE(store.isPersistent());
+}
+
 TEST_F(PatchDownloaderTest, BrokenTransfersFailAsNetworkOrTimeOut) {
     testing_support::LogCapture log;
-    const std::string good = makeZip("assets102.zip", {{"src/a.json", "a"}});
+    const std::string good = makeZip("assets102.zip", {{"data/a.json", "a"}});
     const auto installed = tree(writableDir());
     PatchDownloader d;
     d.setPackageUrlPattern(server.url("/assets{n}.zip"));
@@ -482,7 +527,7 @@ TEST_F(PatchDownloaderTest, BrokenTransfersFailAsNetworkOrTimeOut) {
     // After all that the same downloader still lands a package.
     server.serveFile("/assets102.zip", packages_ / "assets102.zip");
     EXPECT_EQ(run(d, [&] { return d.download(102); }).success, 102);
-    EXPECT_EQ(readFile(writableDir() / "src/a.json"), "a");
+    EXPECT_EQ(readFile(writableDir() / "data/a.json"), "a");
     EXPECT_FALSE(fs::exists(writableDir() / PatchDownloader::kStagingFolder));
 }
 
@@ -530,7 +575,8 @@ TEST_F(PatchDownloaderTest, ProgressWithAndWithoutAKnownSize) {
 
 TEST_F(PatchDownloaderTest, ListedSizesThatWrapAroundStillCountAsTooLarge) {
     // 1 + (2^64 - 1) wraps to 0 in 64 bits; the limit on the unpacked size must still hold.
-    server.serve("/wrap.zip", zipWithListedSizes({{"a.txt", 1}, {"b.txt", ~uint64_t{0}}}));
+    server.serve("/wrap.zip",
+                 zipWithListedSizes({{"data/a.txt", 1}, {"data/b.txt", ~uint64_t{0}}}));
     testing_support::LogCapture log;
     PatchDownloader d;
     PatchDownloader::Package p;
@@ -539,7 +585,7 @@ TEST_F(PatchDownloaderTest, ListedSizesThatWrapAroundStillCountAsTooLarge) {
     const Report r = run(d, [&] { return d.download(p); });
     EXPECT_EQ(r.error, Code::Uncompress);
     EXPECT_NE(r.reason.find("too large"), std::string::npos) << r.reason;
-    EXPECT_FALSE(fs::exists(writableDir() / "a.txt"));
+    EXPECT_FALSE(fs::exists(writableDir() / "data/a.txt"));
 }
 
 TEST_F(PatchDownloaderTest, Sha256MatchesTheSystemTool) {

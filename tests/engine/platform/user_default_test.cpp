@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,35 +222,105 @@ TEST_F(UserDefaultTest, ReadingAsAnotherKindConverts) {
     }
 }
 
-TEST_F(UserDefaultTest, CorruptFileIsReportedAndTheStoreRunsInMemory) {
-    store().setIntegerForKey("a", 1);
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The files beside the store that hold a damaged copy.
+std::vector<fs::path> keptAside(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename().string().find(".corrupt-") != std::string::npos)
+            out.push_back(e.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(UserDefaultTest, ADamagedOrUnreadableFileIsKeptAsideAndAFreshStoreKeepsLaterWrites) {
+    // A real store of some size, to damage in several ways.
+    for (int i = 0; i < 400; ++i)
+        store().setStringForKey("key" + std::to_string(i), std::string(200, 'a' + i % 26));
     store().flush();
     store().close();
+    const std::string whole = readAll(dbPath_);
+    ASSERT_GT(whole.size(), 8192u);
     std::string garbage(4096, '\0');
     for (size_t i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>((i * 37 + 11) % 256);
-    {
-        std::ofstream out(dbPath_, std::ios::binary | std::ios::trunc);
-        out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    std::string torn = whole;
+    for (size_t i = 4096; i < torn.size(); ++i)
+        torn[i] = static_cast<char>(i * 7);
+
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        std::optional<std::string> keptBytes;  // nothing: a folder is in the way
+    };
+    const auto write = [this](const std::string& bytes) {
+        std::ofstream(dbPath_, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const std::vector<Case> cases = {
+        {"garbage", [&] { write(garbage); }, garbage},
+        {"cut short", [&] { write(whole.substr(0, whole.size() / 2)); },
+         whole.substr(0, whole.size() / 2)},
+        {"pages overwritten", [&] { write(torn); }, torn},
+        {"a folder in the way", [&] { fs::create_directories(fs::path(dbPath_) / "x"); },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& p : keptAside(dir_))
+            fs::remove_all(p);
+        fs::remove_all(dbPath_);
+        c.damage();
+
+        testing_support::LogCapture cap;
+        reopen();
+        auto& s = store();
+        EXPECT_TRUE(s.isPersistent());
+        EXPECT_EQ(s.getIntegerForKey("key1", 5), 5) << "a fresh store";
+        ASSERT_EQ(cap.errors().size(), 1u);
+        EXPECT_NE(cap.errors()[0].find(dbPath_), std::string::npos);
+        EXPECT_NE(cap.errors()[0].find("fresh store"), std::string::npos);
+
+        // The damaged file is kept, as it was, for whoever looks into it.
+        const std::vector<fs::path> aside = keptAside(dir_);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_NE(cap.errors()[0].find(aside[0].string()), std::string::npos);
+        if (c.keptBytes)
+            EXPECT_TRUE(readAll(aside[0]) == *c.keptBytes);
+        else
+            EXPECT_TRUE(fs::is_directory(aside[0]));
+
+        // Later writes persist across restarts.
+        s.setStringForKey("after", "kept");
+        s.flush();
+        reopen();
+        EXPECT_EQ(s.getStringForKey("after"), "kept");
+        EXPECT_EQ(cap.errors().size(), 1u);
     }
+}
 
+TEST_F(UserDefaultTest, DamageFoundByAFlushMovesTheFileAsideAndTheWritesGoToAFreshStore) {
+    for (int i = 0; i < 400; ++i)
+        store().setStringForKey("key" + std::to_string(i), std::string(200, 'b'));
+    store().flush();
+    ASSERT_TRUE(store().isPersistent());
+    // Damaged behind the open store's back.
+    {
+        std::fstream f(dbPath_, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(0);
+        f << std::string(100, '\x5a');
+    }
     testing_support::LogCapture cap;
+    store().setStringForKey("after", "kept");
+    store().flush();
     reopen();
-    auto& s = store();
-    EXPECT_EQ(s.getIntegerForKey("a", 5), 5);
-    ASSERT_EQ(cap.errors().size(), 1u);
-    EXPECT_NE(cap.errors()[0].find(dbPath_), std::string::npos);
-    EXPECT_FALSE(s.isPersistent());
-
-    s.setStringForKey("b", "kept in memory");
-    s.flush();
-    EXPECT_EQ(s.getStringForKey("b"), "kept in memory");
-    EXPECT_EQ(cap.errors().size(), 1u);
-
-    // The damaged file is left as it was for whoever looks into it.
-    std::ifstream in(dbPath_, std::ios::binary);
-    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(after, garbage);
+    EXPECT_EQ(store().getStringForKey("after"), "kept");
+    EXPECT_TRUE(cap.contains("fresh store")) << (cap.errors().empty() ? "" : cap.errors()[0]);
+    EXPECT_EQ(keptAside(dir_).size(), 1u);
 }
 
 TEST_F(UserDefaultTest, UnopenableFileIsReportedAndTheStoreRunsInMemory) {

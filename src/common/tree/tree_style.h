@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/geometry.h"
+#include "engine/core/value.h"
+
+namespace common::tree {
+
+// Event names and the small readers the tree's classes share.
+inline constexpr const char* kSelectedTree = "commontree.selected_tree";
+inline constexpr const char* kSelectedSecond = "commontree.selected_second";
+
+// A colour of a record: a table {r, g, b[, a]} by name or by position; nothing otherwise.
+std::optional<engine::Color4B> recordColor(const engine::Value& value);
+// The path of a named image through the resource tool ("PathTool.getCommonRes" ...).
+std::string resource(const char* link, const std::string& name);
+
+}  // namespace common::tree

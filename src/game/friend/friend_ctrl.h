@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/base_controller.h"
+#include "engine/core/value.h"
+
+namespace game {
+
+// The friends service's lists that chat and the player menu ask about: friends (13300, added
+// by 13322, removed by 13309), friend applications (13321) and the black list (13369), each a
+// list of player records keyed by role. The friend, gift and flower windows are not built.
+class FriendCtrl : public base::Controller<FriendCtrl> {
+  public:
+    bool isFriend(const std::string& srvId, int64_t rid) const;
+    bool isBlack(int64_t rid, const std::string& srvId) const;
+    // Friend applications waiting.
+    int64_t appCount() const { return static_cast<int64_t>(applications_.count()); }
+    // The friend record of a role, nil when it is no friend.
+    engine::Value getFriend(const std::string& srvId, int64_t rid) const;
+
+    // 13370: a black-list operation on a player (the player menu passes 1 to add).
+    void addToBlackList(int64_t rid, const std::string& srvId, int64_t opType) const;
+
+  private:
+    friend class base::Controller<FriendCtrl>;
+    FriendCtrl() = default;
+    void config() override;
+    void registerProtocals() override;
+    // Replaces `into` by the players of list `listName` of message `number`.
+    void takeList(uint32_t number, const engine::Value& msg, const char* listName,
+                  engine::Value& into, bool replace);
+
+    engine::Value friends_;       // "<srv_id>_<rid>" -> record
+    engine::Value applications_;  // the same
+    engine::Value black_;         // the same
+};
+
+}  // namespace game

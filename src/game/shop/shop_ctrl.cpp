@@ -1,0 +1,18 @@
+#include "game/shop/shop_ctrl.h"
+
+#include "engine/core/value.h"
+#include "game/game_request.h"
+
+namespace game {
+
+using engine::Value;
+
+void ShopCtrl::require13401(int64_t shopType) const {
+    sendRequest(13401, {{"type", Value(shopType)}});
+}
+
+void ShopCtrl::require13402(int64_t goodsId, int64_t count) const {
+    sendRequest(13402, {{"id", Value(goodsId)}, {"num", Value(count)}});
+}
+
+}  // namespace game

@@ -1,0 +1,418 @@
+#include "common/custom_scroll_view.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/sprite.h"
+#include "support/config_fixture.h"
+#include "support/log_capture.h"
+
+using common::CustomScrollItem;
+using common::CustomScrollParams;
+using common::CustomScrollView;
+using engine::Value;
+using engine::Vec2;
+
+namespace {
+
+class TestItem : public CustomScrollItem {
+  public:
+    void updateItem(const Value& entry, const Value& param) override {
+        info = entry;
+        this->param = param;
+        ++updates;
+    }
+    Value getItemInfo() const override { return info; }
+    void setClickCallBack(ClickFn fn) override {
+        click = std::move(fn);
+        setTouchEnabled(true);
+        addClickEventListener([this](engine::Widget*) {
+            if (click) click(this, info);
+        });
+    }
+    void virtualClick() override {
+        ++virtualClicks;
+        if (click) click(this, info);
+    }
+    void setSelected(bool flag) override { selected = flag; }
+
+    Value info;
+    Value param;
+    int updates = 0;
+    int virtualClicks = 0;
+    bool selected = false;
+    ClickFn click;
+};
+
+std::shared_ptr<CustomScrollItem> makeItem(const Value&) {
+    auto item = engine::Node::make<TestItem>();
+    item->setContentSize({780, 75});
+    return item;
+}
+
+// The devil-train list: one column of 780 x 75 in 780 x 450, gap 5, pool of 8.
+CustomScrollParams rankParams() {
+    CustomScrollParams p;
+    p.rows = 6;
+    p.cols = 1;
+    p.scrollSize = {780, 450};
+    p.itemSize = {780, 75};
+    p.spaceY = 5;
+    p.isBounce = true;
+    p.updateItemFunc = "updateTargetInfo";
+    p.getItemInfo = "getTargetInfo";
+    p.clickScrollItem = "addClickCallBack";
+    p.virtualclickScrollItem = "autoClickCallBack";
+    p.message = "暂无排行数据";
+    p.messageOffY = 10;
+    return p;
+}
+
+Value entries(int n) {
+    Value list = Value::table();
+    for (int i = 1; i <= n; ++i) {
+        Value e = Value::table();
+        e.set("rank", i);
+        list.append(e);
+    }
+    return list;
+}
+
+class EntryArray : public common::ScrollEntryArray {
+  public:
+    explicit EntryArray(Value list) : list_(std::move(list)) {}
+    int64_t GetSize() const override { return list_.size(); }
+    Value Get(int64_t index) const override {
+        reads.push_back(index);
+        return list_[index + 1];
+    }
+    mutable std::vector<int64_t> reads;
+
+  private:
+    Value list_;
+};
+
+class CustomScrollViewTest : public testing_support::ConfigTest {
+  protected:
+    std::shared_ptr<CustomScrollView> make(CustomScrollParams p = rankParams()) {
+        auto view = CustomScrollView::create(makeItem, p);
+        scene->addChild(view);
+        return view;
+    }
+    static TestItem* item(const std::shared_ptr<CustomScrollItem>& i) {
+        return static_cast<TestItem*>(i.get());
+    }
+    // Visible items by the rank of their entry.
+    static std::multiset<int64_t> shown(const CustomScrollView& view) {
+        std::multiset<int64_t> ranks;
+        for (const auto& i : view.getScrollItemList())
+            if (i->isVisible()) ranks.insert(item(i)->info["rank"].toInt());
+        return ranks;
+    }
+    // Entries whose cell centre lies in the list's window at the current offset.
+    static std::set<int64_t> window(const CustomScrollView& view) {
+        std::set<int64_t> ranks;
+        const Vec2 offset = const_cast<CustomScrollView&>(view).getInnerContainerPosition();
+        for (size_t n = 0; n < static_cast<size_t>(view.getMaxNum()); ++n) {
+            const Vec2 p = view.getDataPosInfo()[n] + offset;
+            if (p.y >= -37.5 && p.y <= 450 + 75) ranks.insert(static_cast<int64_t>(n) + 1);
+        }
+        return ranks;
+    }
+    void moveTo(CustomScrollView& view, double y) {
+        view.setInnerContainerPosition({0, y});
+        step(0.016);
+    }
+};
+
+TEST_F(CustomScrollViewTest, PoolIsBoundedAndFollowsTheListLength) {
+    auto view = make();
+    EXPECT_TRUE(view->getScrollItemList().empty());  // nothing before the first data
+    struct Case {
+        int entries;
+        size_t pool;
+    } cases[] = {{3, 3}, {30, 8}, {3, 3}, {1000, 8}};
+    for (const Case& c : cases) {
+        view->updateScrollData(entries(c.entries), false, true);
+        EXPECT_EQ(view->getScrollItemList().size(), c.pool) << c.entries;
+        size_t children = 0;
+        for (const auto& child : view->getChildren())
+            if (dynamic_cast<TestItem*>(child.get())) ++children;
+        EXPECT_EQ(children, c.pool) << "items in the content";
+    }
+
+    CustomScrollParams horizontal = rankParams();
+    horizontal.ScrollViewDir = engine::ScrollView::Direction::HORIZONTAL;
+    horizontal.rows = 2;
+    horizontal.cols = 3;
+    horizontal.scrollSize = {600, 200};
+    horizontal.itemSize = {150, 80};
+    horizontal.spaceY.reset();
+    auto across = make(horizontal);
+    across->updateScrollData(entries(40), false, true);
+    EXPECT_EQ(across->getScrollItemList().size(), 10u);  // rows x (cols + 2)
+}
+
+TEST_F(CustomScrollViewTest, GridPlacesEntriesByDirection) {
+    auto view = make();
+    view->updateScrollData(entries(20), false, true);
+    // H = 20 x (5 + 75) + 5 = 1605; entry n at y = H - (n-1) x 80 - 5 - 37.5.
+    EXPECT_EQ(view->getInnerContainerSize(), engine::Size(780, 1605));
+    EXPECT_EQ(view->getDataPosInfo()[0], Vec2(390, 1562.5));
+    EXPECT_EQ(view->getDataPosInfo()[19], Vec2(390, 1562.5 - 19 * 80));
+
+    CustomScrollParams p = rankParams();
+    p.ScrollViewDir = engine::ScrollView::Direction::HORIZONTAL;
+    p.rows = 2;
+    p.cols = 3;
+    p.scrollSize = {600, 200};
+    p.itemSize = {150, 80};
+    p.spaceY.reset();  // floor((200 - 160) / 3) = 13
+    auto across = make(p);
+    across->updateScrollData(entries(5), false, true);
+    const auto& pos = across->getDataPosInfo();
+    EXPECT_EQ(pos[0].x, pos[1].x);  // entries 1 and 2 share the first column
+    EXPECT_EQ(pos[0], Vec2(75, 200 - 13 - 40));
+    EXPECT_EQ(pos[1], Vec2(75, 200 - 93 - 13 - 40));
+    EXPECT_EQ(pos[2], Vec2(225, 147));
+    EXPECT_EQ(across->getInnerContainerSize(), engine::Size(600, 200));  // 3 x 150 < 600
+}
+
+TEST_F(CustomScrollViewTest, EmptyListShowsTextOrPictureAtCentrePlusOffset) {
+    auto view = make();
+    view->updateScrollData(entries(10), false, true);
+    view->updateScrollData(entries(0), false, true);
+    ASSERT_NE(view->getTipsLabel(), nullptr);
+    EXPECT_EQ(view->getTipsLabel()->getString(), "暂无排行数据");
+    EXPECT_EQ(view->getTipsLabel()->getPosition(), Vec2(390, 235));
+    EXPECT_EQ(view->getTipsLabel()->getTextColor(), engine::Color4B(162, 223, 254, 255));
+    for (const auto& i : view->getScrollItemList())
+        EXPECT_FALSE(i->isVisible());
+    EXPECT_EQ(view->getScrollItemList().size(), 8u);  // the pool stays
+    EXPECT_EQ(view->getInnerContainerSize(), engine::Size(780, 450));
+
+    view->updateScrollData(entries(2), false, true);
+    EXPECT_EQ(view->getTipsLabel(), nullptr);
+    EXPECT_EQ(shown(*view), (std::multiset<int64_t>{1, 2}));
+
+    CustomScrollParams p = rankParams();
+    p.nullres = "images/badge_rgba_24x16.png";
+    auto pictured = make(p);
+    pictured->updateScrollData(Value::table(), false, true);
+    EXPECT_EQ(pictured->getTipsLabel(), nullptr);
+    ASSERT_NE(pictured->getNullImg(), nullptr);
+    EXPECT_EQ(pictured->getNullImg()->getPosition(), Vec2(390, 235));
+    pictured->updateScrollData(entries(1), false, true);
+    EXPECT_EQ(pictured->getNullImg(), nullptr);
+}
+
+TEST_F(CustomScrollViewTest, ArrayEntriesAreReadFromZero) {
+    auto view = make();
+    auto array = std::make_shared<EntryArray>(entries(10));
+    const Value param = Value("const");
+    view->updateScrollData(Value::object(std::static_pointer_cast<common::ScrollEntryArray>(array)),
+                           true, true, param);
+    ASSERT_EQ(view->getMaxNum(), 10);
+    std::set<int64_t> read(array->reads.begin(), array->reads.end());
+    EXPECT_EQ(*read.begin(), 0);
+    EXPECT_LE(*read.rbegin(), 9);
+    EXPECT_EQ(shown(*view), (std::multiset<int64_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(item(view->getScrollItemList()[0])->param, param);
+}
+
+TEST_F(CustomScrollViewTest, RefreshWaitsForAQuarterItem) {
+    auto view = make();
+    view->updateScrollData(entries(20), false, true);
+    step(0.2);  // past the cool-down
+    const double top = 450 - 1605;
+    std::vector<int> updates;
+    for (const auto& i : view->getScrollItemList())
+        updates.push_back(item(i)->updates);
+    moveTo(*view, top + 18);  // less than 75 / 4
+    for (size_t i = 0; i < updates.size(); ++i)
+        EXPECT_EQ(item(view->getScrollItemList()[i])->updates, updates[i]);
+    moveTo(*view, top + 19);
+    EXPECT_GT(item(view->getScrollItemList()[0])->updates, updates[0]);
+}
+
+// Every entry in the window is on exactly one visible item, whatever the path of the scroll,
+// and an entry that stays in the window stays on its item.
+TEST_F(CustomScrollViewTest, ScrollingShowsEveryWindowEntryOnceAndKeepsItems) {
+    auto view = make();
+    view->updateScrollData(entries(40), false, true);
+    step(0.2);
+    const double top = 450 - (40 * 80 + 5);
+    const double steps[] = {20, 41, 80, 85, 160, 33, -20, -77, -160, 240, 19, -19, -300, 500};
+    double y = top;
+    for (double dy : steps) {
+        std::map<int64_t, const CustomScrollItem*> before;
+        for (const auto& i : view->getScrollItemList())
+            if (i->isVisible()) before[item(i)->info["rank"].toInt()] = i.get();
+        y = std::clamp(y + dy, top, 0.0);
+        moveTo(*view, y);
+        const auto visible = shown(*view);
+        const auto expected = window(*view);
+        EXPECT_EQ(std::set<int64_t>(visible.begin(), visible.end()), expected) << "at " << y;
+        EXPECT_EQ(visible.size(), expected.size()) << "an entry shown twice at " << y;
+        if (std::abs(dy) >= 75 / 4.0) {
+            for (const auto& i : view->getScrollItemList()) {
+                if (!i->isVisible()) continue;
+                const int64_t rank = item(i)->info["rank"].toInt();
+                if (before.count(rank)) EXPECT_EQ(before[rank], i.get()) << rank;
+            }
+        }
+        // The pool's first items show the window in entry order.
+        int64_t last = 0;
+        for (size_t k = 0; k < visible.size(); ++k) {
+            const int64_t rank = item(view->getScrollItemList()[k])->info["rank"].toInt();
+            EXPECT_GT(rank, last);
+            last = rank;
+        }
+    }
+}
+
+TEST_F(CustomScrollViewTest, EventsDuringTheCoolDownAreIgnored) {
+    CustomScrollParams p = rankParams();
+    int tops = 0;
+    int bounces = 0;
+    p.scrollToTopFunc = [&] { ++tops; };
+    p.bounceTopFunc = [&] { ++bounces; };
+    auto view = make(p);
+    view->updateScrollData(entries(20), false, true);
+    view->setInnerContainerPosition({0, -100});
+    view->setInnerContainerPosition({0, 450 - 1605});
+    step(0.05);
+    EXPECT_EQ(tops, 0);
+    step(0.1);
+    view->setInnerContainerPosition({0, -100});
+    view->setInnerContainerPosition({0, 450 - 1605});
+    EXPECT_EQ(tops, 1);
+
+    p.isBounce = false;
+    auto still = make(p);
+    still->updateScrollData(entries(20), false, true);
+    step(0.2);
+    tops = 0;
+    still->setInnerContainerPosition({0, -100});
+    still->setInnerContainerPosition({0, 450 - 1605});
+    EXPECT_EQ(tops, 1);
+    EXPECT_EQ(bounces, 0);
+}
+
+TEST_F(CustomScrollViewTest, SelectionFollowsTheEntryByIdentity) {
+    auto view = make();
+    Value clicked;
+    view->addClickScrollItemFunc([&](CustomScrollItem*, const Value& entry) { clicked = entry; });
+    const Value list = entries(30);
+    view->updateScrollData(list, false, true);
+    step(0.2);
+    // A tap on the second row: 450 - 5 - 80 - 37.5 from the bottom of the view.
+    engine::EventDispatcher::getInstance().tap({390, 327.5});
+    ASSERT_TRUE(clicked.sameTable(list[2]));
+    auto markedRanks = [&] {
+        std::vector<int64_t> ranks;
+        for (const auto& i : view->getScrollItemList())
+            if (i->isVisible() && item(i)->selected) ranks.push_back(item(i)->info["rank"].toInt());
+        return ranks;
+    };
+    EXPECT_EQ(markedRanks(), std::vector<int64_t>{2});
+    const double top = 450 - (30 * 80 + 5);
+    moveTo(*view, top + 800);
+    EXPECT_TRUE(markedRanks().empty());
+    moveTo(*view, top + 400);
+    moveTo(*view, top);
+    EXPECT_EQ(markedRanks(), std::vector<int64_t>{2});
+
+    view->updateScrollData(entries(30), false, true);  // fresh records
+    EXPECT_TRUE(markedRanks().empty());
+}
+
+TEST_F(CustomScrollViewTest, ScrollToIndexScrollsAndClicksOncePlaced) {
+    auto view = make();
+    std::vector<int64_t> clicks;
+    view->addClickScrollItemFunc(
+        [&](CustomScrollItem*, const Value& entry) { clicks.push_back(entry["rank"].toInt()); });
+    view->updateScrollData(entries(20), false, true);
+    step(0.2);
+    struct Case {
+        int64_t n;
+        double percent;
+    } cases[] = {{5, 0}, {6, 30}, {20, 100}};
+    for (const Case& c : cases) {
+        view->scrollToIndex(c.n, false);
+        step(0.05);
+        step(0.06);
+        EXPECT_NEAR(view->getScrolledPercentVertical(), c.percent, 0.01) << c.n;
+    }
+    EXPECT_TRUE(clicks.empty());
+
+    view->scrollToIndex(12, true);
+    step(0.05);
+    step(0.06);
+    step(0.02);
+    EXPECT_EQ(clicks, std::vector<int64_t>{12});
+    EXPECT_EQ(view->getSelectedInfo()["rank"].toInt(), 12);
+
+    testing_support::LogCapture log;
+    view->scrollToIndex(0, true);
+    view->scrollToIndex(21, true);
+    EXPECT_EQ(log.errors().size(), 2u);
+}
+
+TEST_F(CustomScrollViewTest, PendingClickWaitsForARefreshThatPlacesTheEntry) {
+    auto view = make();
+    std::vector<int64_t> clicks;
+    view->addClickScrollItemFunc(
+        [&](CustomScrollItem*, const Value& entry) { clicks.push_back(entry["rank"].toInt()); });
+    view->updateScrollData(entries(20), false, true);
+    step(0.2);
+    view->scrollToIndex(3, true);
+    view->stopAllActions();  // the delayed refresh never comes
+    EXPECT_TRUE(clicks.empty());
+    view->updateScrollData(entries(20), false, false);  // a later data update keeps it pending
+    EXPECT_EQ(clicks, std::vector<int64_t>{3});
+}
+
+TEST_F(CustomScrollViewTest, ScrollToValueFallsBackToTheFirstEntry) {
+    auto view = make();
+    std::vector<int64_t> clicks;
+    view->addClickScrollItemFunc(
+        [&](CustomScrollItem*, const Value& entry) { clicks.push_back(entry["rank"].toInt()); });
+    view->updateScrollData(entries(20), false, true);
+    step(0.2);
+    view->scrollToViewPosByVal("rank", Value(99), true);
+    step(0.2);
+    EXPECT_EQ(clicks, std::vector<int64_t>{1});
+    view->scrollToViewPosByVal("rank", Value(4), true);
+    step(0.2);
+    EXPECT_EQ(clicks, (std::vector<int64_t>{1, 4}));
+}
+
+TEST_F(CustomScrollViewTest, BadConstructionIsLoggedAndInert) {
+    testing_support::LogCapture log;
+    auto noClass = CustomScrollView::create(nullptr, rankParams());
+    auto noParams = CustomScrollView::create(makeItem, std::nullopt);
+    CustomScrollParams zero = rankParams();
+    zero.cols = 0;
+    auto noCols = CustomScrollView::create(makeItem, zero);
+    EXPECT_EQ(log.errors().size(), 3u);
+    EXPECT_TRUE(log.contains("CustomScrollView 创建失败！"));
+    for (const auto& view : {noClass, noParams, noCols}) {
+        EXPECT_FALSE(view->isConfigured());
+        view->updateScrollData(entries(5));
+        view->scrollToIndex(1, true);
+        EXPECT_TRUE(view->getScrollItemList().empty());
+    }
+    auto view = make();
+    view->updateScrollData(Value());  // absent: ignored
+    EXPECT_EQ(view->getMaxNum(), 0);
+    EXPECT_EQ(view->getTipsLabel(), nullptr);
+}
+
+}  // namespace

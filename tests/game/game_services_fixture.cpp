@@ -1,0 +1,62 @@
+#include "game/game_services_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "base/lazy_loader.h"
+#include "base/message_codec.h"
+#include "config/protocal/catalogue_modules.h"
+#include "game/service_modules.h"
+
+namespace game_testing {
+
+void GameServicesTest::SetUp() {
+    ConfigTest::SetUp();
+    config::loadCatalogueModules();
+    base::MessageCodec::install();
+    auto& loader = base::LazyLoader::getInstance();
+    for (const game::ServiceModule& m : game::serviceModules()) {
+        loader.registerModule(m.path, m.define);
+        loader.loadModule(m.path);
+    }
+    loader.forEachGlobalWithInstance(
+        [](const std::string&, const base::InstanceGetter& getInstance) { getInstance(); });
+
+    net.setServerAddress("127.0.0.1", peer.port());
+    ASSERT_TRUE(net.AsyncConnectLoginServer(2000));
+    ASSERT_TRUE(peer.pumpUntil([&] { return net.IsLoginServerConnect() && peer.hasClient(); },
+                               [&] { net.poll(); }));
+}
+
+void GameServicesTest::play(const std::string& scriptJson) {
+    std::string why;
+    auto script = test_peer::ServerScript::parse(scriptJson, why);
+    ASSERT_TRUE(script) << why;
+    // A wait lets the client take in what was sent before it, then steps the clock.
+    test_peer::ScriptRunner runner(peer, std::move(*script), [&](double s) {
+        drain();
+        step(s);
+    });
+    using State = test_peer::ScriptRunner::State;
+    ASSERT_TRUE(peer.pumpUntil([&] { return runner.poll() != State::Running; }, [&] { net.poll(); },
+                               net.nativeHandle()));
+    ASSERT_EQ(runner.state(), State::Done) << runner.failure();
+    drain();
+}
+
+void GameServicesTest::drain() {
+    // Frames are dispatched in order: once a heartbeat sent now has been handled, every frame
+    // sent before it has been too.
+    int seen = 0;
+    net.RegisterMsgOperate(
+        10099, [&seen](const engine::Value&) { ++seen; }, "test_drain");
+    peer.send(10099, {});
+    pumpUntil([&] { return seen > 0; });
+    net.UnregisterMsgOperate(10099, "test_drain");
+}
+
+void GameServicesTest::pumpUntil(const std::function<bool()>& done) {
+    ASSERT_TRUE(peer.pumpUntil(
+        done, [&] { net.poll(); }, net.nativeHandle()));
+}
+
+}  // namespace game_testing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "services/game_net.h"
+#include "support/config_fixture.h"
+#include "test_peer/server_script.h"
+#include "test_peer/test_peer.h"
+
+namespace game_testing {
+
+// The game services as the boot leaves them (every service module loaded and its controller
+// set up), the shipped tables, the catalogue, and a client connected to a test peer on
+// loopback.
+class GameServicesTest : public testing_support::ConfigTest {
+  protected:
+    void SetUp() override;
+
+    // Plays a server script to the client and lets the client take in everything it sent;
+    // the script's waits step the client's clock.
+    void play(const std::string& scriptJson);
+    // Lets the client take in every frame sent so far.
+    void drain();
+    // Lets the client read until `done` holds.
+    void pumpUntil(const std::function<bool()>& done);
+
+    services::GameNet& net = services::GameNet::getInstance();
+    test_peer::TestPeer peer;
+};
+
+}  // namespace game_testing
