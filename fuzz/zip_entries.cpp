@@ -1,8 +1,8 @@
 // Entry names and kinds of patch packages, through the real downloader: each input is a list of
 // entries ('\n' between them; the first byte of each picks its kind, the rest is its name),
 // written as a zip, fetched from a file address and installed. Whatever the names, nothing may
-// land outside the storage folder, no link or special file may appear, and a refused package
-// leaves nothing behind.
+// land outside the patch folders of the storage folder, no link or special file may appear,
+// and a refused package leaves nothing behind.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,7 +130,8 @@ struct Sandbox {
 }
 
 // Everything in the sandbox after an install: only the store and the package at the top, no
-// link or special file anywhere, no file but the staging folder's after a refused package.
+// link or special file anywhere, no file but the staging folder's after a refused package, and
+// every file that landed inside a patch folder.
 void checkSandbox(const Sandbox& box, bool landed) {
     for (const auto& top : fs::directory_iterator(box.root)) {
         if (top.path() != box.store && top.path() != box.package)
@@ -145,7 +146,10 @@ void checkSandbox(const Sandbox& box, bool landed) {
         if (!fs::is_regular_file(st) && !fs::is_directory(st))
             fail("a special file landed: " + rel);
         const bool inStaging = rel == staging || rel.rfind(staging + "/", 0) == 0;
-        if (!landed && !inStaging && fs::is_regular_file(st)) fail("a refused package left " + rel);
+        if (inStaging || !fs::is_regular_file(st)) continue;
+        if (!landed) fail("a refused package left " + rel);
+        if (!engine::PatchDownloader::isPatchPath(rel))
+            fail("landed outside the patch folders: " + rel);
     }
 }
 
