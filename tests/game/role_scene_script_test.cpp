@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -173,12 +175,10 @@ TEST_F(RoleSceneScriptTest, TheRecordLinksBindUnbindAndSetThroughTheSameEvents) 
 // The common layer's attribute toasts reach the record through the links, from the first scene
 // on, and see each changed key.
 TEST_F(RoleSceneScriptTest, AttributeToastsFollowTheRoleRecordFromTheFirstScene) {
-    base::FeatureLinks::fill("PathTool.getTxtRes", [](const std::vector<Value>& a) {
-        return Value("txt/" + a.at(0).toText() + ".png");
-    });
-    base::FeatureLinks::fill("PathTool.isUseDefault", [](const std::vector<Value>& a) {
-        return Value(a.at(0).toText() != "txt/power_green.png");  // the one word image shipped
-    });
+    // The one word image shipped.
+    const auto image = writableDir() / "resource/txt/power_green.png";
+    std::filesystem::create_directories(image.parent_path());
+    std::ofstream(image, std::ios::binary) << "x";
     auto& toasts = common::GlobalMessageMgr::getInstance();
     login();
     play(R"([{"send": 10306, "fields": {"mspd": 200, "power": 1234}}])");
