@@ -1,6 +1,7 @@
 #include "config/world_table_support.h"
 
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/lazy_loader.h"
@@ -13,9 +14,14 @@ namespace {
 
 using engine::Value;
 
-std::unordered_set<std::string>& reportedFaults() {
-    static std::unordered_set<std::string> faults;
+// Faults already logged, by table: a fault is logged once per load of its table's module.
+std::unordered_map<std::string, std::unordered_set<std::string>>& reportedFaults() {
+    static std::unordered_map<std::string, std::unordered_set<std::string>> faults;
     return faults;
+}
+
+bool firstReport(const std::string& table, const std::string& text) {
+    return reportedFaults()[table].insert(text).second;
 }
 
 std::string keyText(const Value& key) {
@@ -35,11 +41,12 @@ std::optional<int64_t> wholeNumber(const Value& v) {
 
 void reportWorldRowFault(const char* table, const Value& key, const std::string& what) {
     const std::string text = std::string(table) + "[" + keyText(key) + "]: " + what;
-    if (reportedFaults().insert(text).second) engine::logError("config: %s", text.c_str());
+    if (firstReport(table, text)) engine::logError("config: %s", text.c_str());
 }
 
-void clearWorldRowFaults() {
-    reportedFaults().clear();
+void clearWorldRowFaults(const std::vector<std::string>& tables) {
+    for (const std::string& table : tables)
+        reportedFaults().erase(table);
 }
 
 Value worldTable(const char* name) {
@@ -47,7 +54,7 @@ Value worldTable(const char* name) {
     if (t.isTable()) return t;
     if (!t.isNil()) {
         const std::string text = std::string(name) + " is a " + t.typeName() + ", not a table";
-        if (reportedFaults().insert(text).second)
+        if (firstReport(name, text))
             engine::logError("config: %s; it reads as empty", text.c_str());
     }
     return Value();
