@@ -495,7 +495,9 @@ TEST_F(DungeonTablesTest, HuntingMaps) {
     ASSERT_EQ(bands.size(), 11);
     for (int64_t i = 1; i <= 11; ++i) {
         EXPECT_TRUE(config::isAutomateScene(bands[i]["map_bid"].toInt())) << i;
-        if (i > 1) EXPECT_EQ(bands[i]["lev_l"].toInt(), bands[i - 1]["lev_r"].toInt() + 1);
+        if (i > 1) {
+            EXPECT_EQ(bands[i]["lev_l"].toInt(), bands[i - 1]["lev_r"].toInt() + 1);
+        }
     }
     EXPECT_EQ(Config::get("GuajiMapList").size(), 16);
     EXPECT_TRUE(config::isAutomateScene(10056));
