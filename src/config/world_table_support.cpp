@@ -1,5 +1,6 @@
 #include "config/world_table_support.h"
 
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,8 +32,9 @@ std::string keyText(const Value& key) {
 std::optional<int64_t> wholeNumber(const Value& v) {
     if (v.isInt()) return v.toInt();
     if (v.isNumber()) {
+        // Only whole doubles inside the 64-bit range convert; the cast is undefined beyond it.
         const double d = v.toNumber();
-        if (d == static_cast<double>(static_cast<int64_t>(d))) return static_cast<int64_t>(d);
+        if (d >= -9.2e18 && d <= 9.2e18 && d == std::floor(d)) return static_cast<int64_t>(d);
     }
     return std::nullopt;
 }

@@ -291,6 +291,10 @@ TEST_F(TeamDungeonTablesTest, GoldenCicadaSuppliesAndLimits) {
                               Value::array({"no_such_asset", 1})}));
     replaceTable("DunEscort2DayReward", days);
     EXPECT_EQ(config::cicadaDayRewards(3), (Cells{{36177, 2}, {2, 500}}));
+    // Numbers that are not whole, or too large for 64 bits, are no ids.
+    days.set(4, Value::array({Value::array({1e30, 1}), Value::array({2.5, 1}),
+                              Value::array({36177.0, 3.0}), Value::array({36177, "x"})}));
+    EXPECT_EQ(config::cicadaDayRewards(4), (Cells{{36177, 3}}));
 }
 
 // ---------------------------------------------------------------- seal demon and mid-autumn
