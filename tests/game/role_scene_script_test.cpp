@@ -202,6 +202,22 @@ TEST_F(RoleSceneScriptTest, SceneChangesFireChangeAndSuccessButStartOnlyOnce) {
     EXPECT_EQ(SceneModel::getInstance().getSceneId(), 1002);
 }
 
+TEST_F(RoleSceneScriptTest, TheMapRowTellsADungeonScene) {
+    Value maps = Value::table();
+    Value dungeon = Value::table();
+    dungeon.set("bid", 1002);
+    dungeon.set("type", 1);
+    maps.set(1002, dungeon);
+    replaceTable("Map", maps);
+    login();
+    auto& scene = SceneModel::getInstance();
+    EXPECT_TRUE(scene.getSceneInfo().isNil()) << "scene 1001 has no row";
+    EXPECT_FALSE(scene.getIsOnFB());
+    play(R"([{"send": 10200, "fields": {"code": 1, "bid": 1002}}])");
+    EXPECT_EQ(scene.getSceneInfo()["bid"].toInt(), 1002);
+    EXPECT_TRUE(base::FeatureLinks::call("SceneModel.getIsOnFB").truthy());
+}
+
 TEST_F(RoleSceneScriptTest, FightStateFollowsTheBattleMessagesAndTheExitEvent) {
     login();
     auto& scene = SceneModel::getInstance();
