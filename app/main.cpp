@@ -18,6 +18,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen_dump.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/stop_signals.h"
 #include "file_update/file_update.h"
 #include "file_update/game_module_list.h"
 #include "file_update/update_settings.h"
@@ -234,12 +235,14 @@ int main(int argc, char** argv) {
         modules.add(m.path, m.define);
 
     director.useRealClock();
+    engine::StopSignals::install();  // SIGTERM, SIGINT: the normal stop below
     using Stage = file_update::FileUpdate::Stage;
     file_update::FileUpdate& update = file_update::FileUpdate::getInstance();
     update.check_new_version(settings);
 
     int framesAfter = 0;
     director.mainLoop([&] {
+        if (engine::StopSignals::requested() != 0) return false;
         if (options.keepRunning) return true;
         if (update.stage() == Stage::HandedOver) return framesAfter++ < options.frames;
         if (update.stage() == Stage::Stopped) return false;
@@ -247,7 +250,10 @@ int main(int argc, char** argv) {
     });
 
     const bool begun = update.stage() == Stage::HandedOver;
-    if (!begun)
+    const bool stopped = engine::StopSignals::requested() != 0;
+    if (stopped)
+        engine::logInfo("kestrava: stopping on signal %d", engine::StopSignals::requested());
+    if (!begun && !stopped)
         engine::logError("kestrava: the game did not begin within %.0f s (the boot stayed at %s)",
                          options.bootTimeout, file_update::FileUpdate::stageName(update.stage()));
     if (const auto scene = director.getRunningScene()) {
@@ -258,5 +264,5 @@ int main(int argc, char** argv) {
     std::printf("kestrava: %llu frames run\n",
                 static_cast<unsigned long long>(director.getTotalFrames()));
     director.reset();
-    return begun ? 0 : 1;
+    return begun || stopped ? 0 : 1;
 }

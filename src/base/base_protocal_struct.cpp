@@ -34,12 +34,16 @@ bool writeRun(const std::string& format, size_t count, Fetch&& fetch) {
     return UserMsgAdapter::WriteFMT(format, values.data(), values.size());
 }
 
+// An unset record is written as a record without elements, its count 0, as an unset scalar
+// writes its zero; any other value that is no record object is a failed write.
 bool writeRecord(const engine::Value& value, const std::string& name, const std::string& owner) {
+    if (value.isNil()) return UserMsgAdapter::WriteUShort(0);
     // The message holds the record for the whole write: no count needs taking.
     const EncodableRecord* record = value.objectPtr<const EncodableRecord>();
     if (!record) {
-        error("[BaseProtocalStruct]%s: record field %s holds no record object (%s)", owner.c_str(),
-              name.c_str(), value.typeName());
+        engine::logError("[BaseProtocalStruct]%s: record field %s holds no record object (%s)",
+                         owner.c_str(), name.c_str(), value.typeName());
+        return false;
     }
     return record->Encode();
 }
@@ -207,11 +211,12 @@ _TableEncode::_TableEncode(std::string name, uint32_t slot, std::vector<std::str
 
 bool _TableEncode::Encode(const engine::Value& message) const {
     const engine::Value& list = message.slot(slot_);
+    // An unset list is an empty one; a value that is no list is a failed write.
+    if (list.isNil()) return UserMsgAdapter::WriteUShort(0);
     if (!list.isTable()) {
-        error(
-            "[BaseProtocalStruct]%s: list field %s holds no list (%s); give an empty list for "
-            "none",
-            owner_.c_str(), m_value_name.c_str(), list.typeName());
+        engine::logError("[BaseProtocalStruct]%s: list field %s holds no list (%s)", owner_.c_str(),
+                         m_value_name.c_str(), list.typeName());
+        return false;
     }
     const int64_t n = list.size();
     // A count that does not fit is a failed write: the elements must not follow a missing count.

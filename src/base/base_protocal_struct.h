@@ -156,7 +156,9 @@ class BaseProtocalStruct {
     void AutoConstruct(std::shared_ptr<const MessageSchema> schema);
 
     // Writes the fields in rule order through UserMsgAdapter; false at the first failed write.
-    // A list field without a list, or a record field without a record object, raises an error.
+    // An unset list or record field is written empty (its count 0); a list field holding
+    // something other than a list, or a record field something other than a record object, is
+    // a failed write (logged).
     bool Encode() const;
     const std::vector<std::string>& GetOrigDecodeRules() const;
 

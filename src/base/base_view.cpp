@@ -127,7 +127,7 @@ void BaseView::build() {
     if (is_opening) {
         const std::function<void()> call = [this] { openCallback(); };
         if (services().safeCall) {
-            services().safeCall(call, std::source_location::current());
+            services().safeCall(call, engine::SourceLocation::current());
         } else {
             try {
                 call();

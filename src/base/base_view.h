@@ -2,12 +2,12 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 
 #include "base/common_ui.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
+#include "engine/core/source_location.h"
 #include "engine/core/value.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -44,7 +44,7 @@ class BaseView : public CommonUI {
     // sound and the hiding of the main-scene layers. Unset members: an unprotected call logged
     // on error, scale 1, and nothing.
     struct Services {
-        std::function<void(const std::function<void()>&, const std::source_location&)> safeCall;
+        std::function<void(const std::function<void()>&, const engine::SourceLocation&)> safeCall;
         std::function<double()> scaleRate;
         std::function<void()> playCloseSound;
         std::function<void(bool show)> setMainLayersVisible;

@@ -21,8 +21,19 @@ using engine::Value;
 struct Cursor {
     const uint8_t* p;
     const uint8_t* end;
+    size_t budget = services::GameNet::kMaxFrameValues;  // values the frame may still make
+    bool overBudget = false;
 
     size_t left() const { return static_cast<size_t>(end - p); }
+    // Takes n values from the frame's budget before they are allocated.
+    bool charge(size_t n) {
+        if (n > budget) {
+            overBudget = true;
+            return false;
+        }
+        budget -= n;
+        return true;
+    }
     uint16_t u16() {
         const auto v = static_cast<uint16_t>((p[0] << 8) | p[1]);
         p += 2;
@@ -99,6 +110,7 @@ bool readElements(Cursor& c, const ReadLayout& element, Value& out) {
     if (c.left() < kCountWireSize) return false;
     const size_t n = c.u16();
     if (n > c.left() / std::max<size_t>(element.minWireSize, 1)) return false;
+    if (!c.charge(n)) return false;
     bool ok = true;
     out = Value::buildArray(n, [&](std::span<Value> records) {
         for (Value& record : records) {
@@ -112,6 +124,7 @@ bool readElements(Cursor& c, const ReadLayout& element, Value& out) {
 // The fields are read straight into the new record's slots, in field order; a repeated name
 // keeps the later value, as a store by name would.
 bool readRecord(Cursor& c, const ReadLayout& layout, Value& out) {
+    if (!c.charge(layout.fields.size())) return false;
     bool ok = true;
     out = Value::buildRecord(*layout.shape, [&](std::span<Value> slots) {
         for (const ReadLayout::Field& f : layout.fields) {
@@ -157,6 +170,13 @@ std::optional<Value> MessageCodec::decode(const MessageClass& cls, const uint8_t
     Cursor c{body, body + size};
     Value record;
     if (!readRecord(c, *layout, record)) {
+        if (c.overBudget) {
+            engine::logError(
+                "MessageCodec: message %u (%s) of %zu bytes decodes into more than %zu values; "
+                "dropped",
+                cls.number, cls.name.c_str(), size, services::GameNet::kMaxFrameValues);
+            return std::nullopt;
+        }
         engine::logError(
             "MessageCodec: message %u (%s) is truncated: %zu bytes do not hold its "
             "fields; dropped",
@@ -188,6 +208,14 @@ Value MessageCodec::decodeRecord(std::string_view recordName, services::MsgReade
             "MessageCodec: record %s counts %zu elements, more than the %zu bytes "
             "left can hold",
             cls->name.c_str(), count, reader.remaining());
+        reader.markTruncated();
+        return Value();
+    }
+    if (!reader.chargeValues(count * (1 + layout->fields.size()))) {
+        engine::logError(
+            "MessageCodec: record %s of %zu elements takes the frame past its budget of %zu "
+            "values",
+            cls->name.c_str(), count, services::GameNet::kMaxFrameValues);
         reader.markTruncated();
         return Value();
     }

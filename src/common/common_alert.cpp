@@ -3,12 +3,12 @@
 #include <cmath>
 #include <ctime>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
@@ -34,10 +34,6 @@ constexpr double kRightButtonX = 264;
 constexpr double kAloneButtonX = 160;
 constexpr double kCheckBoxY = 100;
 constexpr const char* kTitle = "提示";
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
 
 GlobalConstants& constants() {
     return GlobalConstants::getInstance();
@@ -208,7 +204,7 @@ void CommonAlert::build(const std::string& key, bool withDayBox) {
     alert_panel->setPosition(k.SCREEN_WIDTH / 2.0, k.SCREEN_HEIGHT / 2.0);
     layer->addChild(alert_panel);
 
-    background = createScale9Sprite(resource("PathTool.getBgRes", "bg_13"));
+    background = createScale9Sprite(PathTool::getBgRes("bg_13"));
     background->setAnchorPoint(0, 0);
     background->setContentSize(WIDTH, HEIGHT);
     alert_panel->addChild(background);
@@ -216,28 +212,28 @@ void CommonAlert::build(const std::string& key, bool withDayBox) {
     bg_title = createTitleTxt(WIDTH / 2, 277);
     alert_panel->addChild(bg_title);
 
-    ok_btn = CustomButton::New(alert_panel, resource("PathTool.getBtnRes", "btn1"));
+    ok_btn = CustomButton::New(alert_panel, PathTool::getBtnRes("btn1"));
     ok_btn->setSize(144, 56);
     ok_btn->setAnchorPoint(0, 0);
     ok_btn->setLabelSize(24);
     ok_btn->setBtnLableColor(palette(304));
-    cancel_btn = CustomButton::New(alert_panel, resource("PathTool.getBtnRes", "btn2"));
+    cancel_btn = CustomButton::New(alert_panel, PathTool::getBtnRes("btn2"));
     cancel_btn->setSize(144, 56);
     cancel_btn->setAnchorPoint(0, 0);
     cancel_btn->setLabelSize(24);
     cancel_btn->setBtnLableColor(palette(302));
 
-    const std::string closeImage = resource("PathTool.getBtnRes", "close");
+    const std::string closeImage = PathTool::getBtnRes("close");
     close_btn = engine::Button::create(closeImage, closeImage, "");
     close_btn->setPosition(451, 286);
     alert_panel->addChild(close_btn);
 
-    const std::string ornament = resource("PathTool.getCommonRes", "zhuangshi");
+    const std::string ornament = PathTool::getCommonRes("zhuangshi");
     zhuangshi_left = createSprite(ornament, 5, 5, alert_panel, engine::Vec2{0, 0});
     zhuangshi_right = createSprite(ornament, WIDTH - 5, 5, alert_panel, engine::Vec2{1, 0});
     zhuangshi_right->setFlippedX(true);
 
-    const std::string glow = resource("PathTool.getBgRes", "bg_jianbian_520w");
+    const std::string glow = PathTool::getBgRes("bg_jianbian_520w");
     top_light = createScale9Sprite(glow, WIDTH / 2, HEIGHT - 10);
     top_light->setContentSize(WIDTH - 4, 16);
     top_light->setVisible(false);
@@ -313,7 +309,7 @@ CommonAlert::TitleBlock CommonAlert::makeTitleBlock(double x, double y) {
     out.block->setContentSize(360, kTitleBlockHeight);
     out.block->setAnchorPoint(0.5, 1);
     out.block->setPosition(x, y);
-    const std::string line = resource("PathTool.getCommonRes", "line7");
+    const std::string line = PathTool::getCommonRes("line7");
     createSprite(line, -10, 20, out.block, engine::Vec2{0, 1});
     auto mirrored = createSprite(line, 370, 20, out.block, engine::Vec2{1, 1});
     mirrored->setFlippedX(true);
@@ -393,9 +389,9 @@ void CommonAlert::adjustAlertSize(double needed, double extra) {
 
 void CommonAlert::showCheckBox(const std::string& key) {
     if (!engine::isLive(alert_panel)) return;
-    today_box = RadioButton::create(alert_panel, resource("PathTool.getCommonRes", "gouxuan1"),
-                                    resource("PathTool.getCommonRes", "gouxuan"), "今日不再提示",
-                                    10, RadioButtonDir::RIGHT, 20);
+    today_box = RadioButton::create(alert_panel, PathTool::getCommonRes("gouxuan1"),
+                                    PathTool::getCommonRes("gouxuan"), "今日不再提示", 10,
+                                    RadioButtonDir::RIGHT, 20);
     today_box->setAnchorPoint(0.5, 0);
     today_box->setPosition(kMessageX, kCheckBoxY);
     today_box->setSelected(false);
@@ -414,9 +410,8 @@ void CommonAlert::showCheckBox(const std::string& key) {
 void CommonAlert::showRemindBox(const std::optional<std::string>& text) {
     if (!engine::isLive(alert_panel)) return;
     if (!check_box) {
-        const std::string bg = resource("PathTool.getBgRes", "bg_16");
-        check_box =
-            engine::CheckBox::create(bg, bg, resource("PathTool.getBtnRes", "gouxuan"), "", "");
+        const std::string bg = PathTool::getBgRes("bg_16");
+        check_box = engine::CheckBox::create(bg, bg, PathTool::getBtnRes("gouxuan"), "", "");
         const engine::Vec2 origin = background->getPosition();
         check_box->setPosition(origin.x + 250, origin.y);
         alert_panel->addChild(check_box);

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/money_tool.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -23,10 +24,6 @@ constexpr double kIconX = 10;
 constexpr double kIconScale = 0.4;
 constexpr double kButtonInset = 10;
 constexpr double kFontSize = 22;
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
 
 }  // namespace
 
@@ -47,12 +44,12 @@ void CommonAssetItem::build(const engine::NodePtr& parent) {
     root_wnd->setAnchorPoint(0, 1);
     root_wnd->setContentSize(size);
 
-    back = createScale9Sprite(resource("PathTool.getBgRes", "bg_2"), size.width / 2, midY);
+    back = createScale9Sprite(PathTool::getBgRes("bg_2"), size.width / 2, midY);
     back->setContentSize(size);
     root_wnd->addChild(back);
 
-    icon = createSprite(resource("PathTool.getCommonRes", config::EnumsTables::assetKey(type)),
-                        kIconX, midY, root_wnd);
+    icon = createSprite(PathTool::getCommonRes(config::EnumsTables::assetKey(type)), kIconX, midY,
+                        root_wnd);
     icon->setScale(kIconScale);
 
     label = createLabel(kFontSize, config::ConfigColor::labelColor(302));
@@ -60,7 +57,7 @@ void CommonAssetItem::build(const engine::NodePtr& parent) {
     label->setPosition(size.width / 2, midY);
     root_wnd->addChild(label);
 
-    add_btn = CustomButton::New(root_wnd, resource("PathTool.getBtnRes", "btn5"));
+    add_btn = CustomButton::New(root_wnd, PathTool::getBtnRes("btn5"));
     add_btn->setPosition(size.width - kButtonInset, midY);
     const int64_t code = type;
     add_btn->addTouchEventListener([code](engine::Button*, CustomButton::TouchType kind) {
@@ -93,8 +90,7 @@ void CommonAssetItem::addToParent(const engine::NodePtr& parent) {
 
 void CommonAssetItem::setValue(const engine::Value& amount) {
     if (!label) return;
-    const engine::Value text = base::FeatureLinks::call("MoneyTool.getMoneyString2", {amount});
-    label->setString(text.isText() ? text.textRef() : amount.toText());
+    label->setString(MoneyTool::getMoneyString2(amount));
 }
 
 void CommonAssetItem::setPosition(const engine::Vec2& point) {

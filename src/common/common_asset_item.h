@@ -45,8 +45,7 @@ class CommonAssetItem {
     CommonAssetItem(const CommonAssetItem&) = delete;
     CommonAssetItem& operator=(const CommonAssetItem&) = delete;
 
-    // The money formatter's short text ("MoneyTool.getMoneyString2"); the plain number while
-    // that is not there.
+    // The amount in the money formatter's second short form (MoneyTool::getMoneyString2).
     void setValue(const engine::Value& amount);
     // Places the bar by its top-left corner.
     void setPosition(const engine::Vec2& point);

@@ -12,6 +12,7 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -126,10 +127,6 @@ using engine::Value;
 constexpr int kCloseButtonZ = 3;
 constexpr int kDecorateZ = 10;
 constexpr const char* kDecorateName = "CommonBackground.decorate";
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {Value(name)}).toText();
-}
 
 Value link(const char* name, std::vector<Value> args = {}) {
     return base::FeatureLinks::call(name, args);
@@ -502,23 +499,23 @@ void CommonBackground::createRootWnd() {
     setCascadeEnabled(root_panel, true);
     open_actionUi = root_panel;
 
-    center_bg = createScale9Sprite(resource("PathTool.getBgRes", "bg"), w / 2, h / 2);
+    center_bg = createScale9Sprite(PathTool::getBgRes("bg"), w / 2, h / 2);
     center_bg->setContentSize(size);
     root_panel->addChild(center_bg);
 
-    circle_bg = createImage(root_panel, resource("PathTool.getBgRes", "bg_3"), 5, h - 6, {0, 1});
+    circle_bg = createImage(root_panel, PathTool::getBgRes("bg_3"), 5, h - 6, {0, 1});
 
-    top_light_bg = createScale9Sprite(resource("PathTool.getBgRes", "bg_14"), w / 2, h - 32);
+    top_light_bg = createScale9Sprite(PathTool::getBgRes("bg_14"), w / 2, h - 32);
     top_light_bg->setContentSize(w - 10, 53);
     root_panel->addChild(top_light_bg);
 
-    bottom_light_bg = createScale9Sprite(resource("PathTool.getBgRes", "bg_15"), w / 2, 12);
+    bottom_light_bg = createScale9Sprite(PathTool::getBgRes("bg_15"), w / 2, 12);
     bottom_light_bg->setContentSize(w - 20, 17);
     root_panel->addChild(bottom_light_bg);
 
     module_title = createImage(root_panel, "", 20, h - 10, {0, 1});
 
-    close_btn = CustomButton::New(root_panel, resource("PathTool.getBtnRes", "close"));
+    close_btn = CustomButton::New(root_panel, PathTool::getBtnRes("close"));
     close_btn->setPosition(w - 15, h - 16);
     close_btn->setLocalZOrder(kCloseButtonZ);
 
@@ -576,7 +573,7 @@ void CommonBackground::setCascadeEnabled(const engine::NodePtr& node, bool on) {
 
 void CommonBackground::createAsset() {
     if (!need_asset || !engine::isLive(root_panel)) return;
-    auto strip = createScale9Sprite(resource("PathTool.getBgRes", "bg_9"));
+    auto strip = createScale9Sprite(PathTool::getBgRes("bg_9"));
     strip->setContentSize(620, 42);
     strip->setAnchorPoint(0, 1);
     strip->setPosition(370, 646);
@@ -642,7 +639,7 @@ engine::NodePtr CommonBackground::useDecorate(const engine::NodePtr& panel,
     layer->setName(kDecorateName);
     panel->addChild(layer, kDecorateZ);
     const auto image = [&](const char* name, double x, double y, engine::Vec2 anchor, int z) {
-        createImage(layer, resource("PathTool.getViewDecorateRes", name), x, y, anchor, false, z);
+        createImage(layer, PathTool::getViewDecorateRes(name), x, y, anchor, false, z);
     };
     image("top_left", -74, h + 13, {0, 1}, 0);
     image("top_right", w + 62, h + 29, {1, 1}, 0);

@@ -1,7 +1,7 @@
 #include "common/common_notice.h"
 
-#include "base/feature_links.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/widgets/button.h"
@@ -70,9 +70,7 @@ void CommonNotice::clearAssets() {
 
 void CommonNotice::setData(const engine::Value& list) {
     if (!list.isTable() || list.size() == 0) return;
-    layout_name =
-        base::FeatureLinks::call("PathTool.getJsonFileByName", {engine::Value("notice_ui")})
-            .toText();
+    layout_name = PathTool::getJsonFileByName("notice_ui");
     open();
     if (!root_wnd) return;
     clearAssets();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/feature_links.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "config/item_table.h"
@@ -13,16 +12,14 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_loader.h"
 
+#include "common/path_tool.h"
+
 namespace common {
 
 namespace {
 
 constexpr int64_t kFirstItemId = 1000;
 constexpr double kAssetIconScale = 0.8;
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
 
 void setImage(const engine::NodePtr& node, const std::string& path) {
     if (auto* image = dynamic_cast<engine::ImageView*>(node.get())) {
@@ -63,10 +60,10 @@ void CommonNoticeItem::setData(int64_t bid, int64_t count) {
     const engine::NodePtr name = engine::UiLoader::findChildByName(root_wnd, "name_lebel");
     const engine::NodePtr number = engine::UiLoader::findChildByName(root_wnd, "count_label");
     if (bid < kFirstItemId) {
-        setImage(icon, resource("PathTool.getCommonRes", config::EnumsTables::assetKey(bid)));
+        setImage(icon, PathTool::getCommonRes(config::EnumsTables::assetKey(bid)));
         if (icon) icon->setScale(kAssetIconScale);
         setText(name, config::EnumsTables::assetName(bid), config::ConfigColor::quality4BColor(1));
-        setImage(frame, resource("PathTool.getBgRes", "qualitycell1"));
+        setImage(frame, PathTool::getBgRes("qualitycell1"));
         setText(number, std::to_string(count));
         return;
     }
@@ -76,9 +73,9 @@ void CommonNoticeItem::setData(int64_t bid, int64_t count) {
         return;
     }
     const int64_t quality = record["quality"].toInt(1);
-    setImage(icon, resource("PathTool.getItemRes", record["item_res"].toText()));
+    setImage(icon, PathTool::getItemRes(record["item_res"].toText()));
     setText(name, record["name"].toText(), config::ConfigColor::quality4BColor(quality));
-    setImage(frame, resource("PathTool.getBgRes", "qualitycell" + std::to_string(quality)));
+    setImage(frame, PathTool::getBgRes("qualitycell" + std::to_string(quality)));
     setText(number, std::to_string(count));
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/drawing/scale9_sprite.h"
 
@@ -51,8 +51,7 @@ CommonTips::CommonTips() = default;
 void CommonTips::createRootWnd() {
     root = engine::Widget::create();
     root->setScale(GlobalConstants::getInstance().SCALE_RATE);
-    background = createScale9Sprite(
-        base::FeatureLinks::call("PathTool.getBgRes", {engine::Value("bg_29")}).toText());
+    background = createScale9Sprite(PathTool::getBgRes("bg_29"));
     background->setAnchorPoint(0, 0);
     root->addChild(background);
     root_wnd = root;

@@ -4,6 +4,7 @@
 #include "common/common_tips.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -48,8 +49,7 @@ void CommonTipsII::build() {
     root_wnd->setTouchEnabled(true);
     root_wnd->setScale(k.SCALE_RATE);
     screen_bg->addChild(root_wnd);
-    background = createScale9Sprite(
-        base::FeatureLinks::call("PathTool.getBgRes", {engine::Value("bg_29")}).toText());
+    background = createScale9Sprite(PathTool::getBgRes("bg_29"));
     background->setAnchorPoint(0, 0);
     root_wnd->addChild(background);
 }

@@ -8,12 +8,12 @@
 #include "base/base_controller.h"
 #include "base/base_protocal_struct.h"
 #include "base/error.h"
-#include "base/feature_links.h"
 #include "base/protocal_rules_mgr.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
 #include "engine/core/error_boundary.h"
@@ -136,10 +136,6 @@ void eraseAll(std::string& text, const std::string& what) {
     }
 }
 
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
-
 }  // namespace
 
 // ---- logging
@@ -180,7 +176,7 @@ TraceScope::~TraceScope() {
     state().scopes.pop_back();
 }
 
-std::string traceFrame(const std::source_location& where) {
+std::string traceFrame(const engine::SourceLocation& where) {
     return engine::formatText("%s:%u: in function '%s'", baseName(where.file_name()).c_str(),
                               static_cast<unsigned>(where.line()), where.function_name());
 }
@@ -206,7 +202,7 @@ const std::optional<std::string>& debugger() {
 }
 
 void globalTrackback(const std::string& message, const std::string& where,
-                     const std::source_location& handler) {
+                     const engine::SourceLocation& handler) {
     std::vector<std::string> frames{traceFrame(handler)};
     if (!where.empty()) frames.push_back(where);
     const std::string trace = currentTrace(frames);
@@ -404,11 +400,11 @@ void ErrorMessage::build() {
     auto panel =
         createLayout(root_, screen.width / 2, screen.height / 2, engine::Size(800, 600), 0.5, 0.5);
 
-    auto outer = createScale9Sprite(resource("PathTool.getBgRes", "bg_22"));
+    auto outer = createScale9Sprite(PathTool::getBgRes("bg_22"));
     outer->setAnchorPoint(0, 0);
     outer->setContentSize(800, 600);
     panel->addChild(outer);
-    auto inner = createScale9Sprite(resource("PathTool.getBgRes", "bg_19"), 20, 15);
+    auto inner = createScale9Sprite(PathTool::getBgRes("bg_19"), 20, 15);
     inner->setAnchorPoint(0, 0);
     inner->setContentSize(760, 530);
     panel->addChild(inner);
@@ -416,7 +412,7 @@ void ErrorMessage::build() {
     auto holder = createLayout(panel, 10, 15, engine::Size(740, 530));
     scroll_ = createScrollView(730, 520, 5, 5, holder, engine::ScrollView::Direction::VERTICAL);
 
-    const std::string line = resource("PathTool.getCommonRes", "line7");
+    const std::string line = PathTool::getCommonRes("line7");
     createImage(panel, line, 200, 570, {0, 0.5});
     auto mirrored = createImage(panel, line, 600, 570, {1, 0.5});
     if (auto* renderer = mirrored->getVirtualRenderer()) renderer->setFlippedX(true);
@@ -424,7 +420,7 @@ void ErrorMessage::build() {
     title_ = createLabel(25, config::ConfigColor::labelColor(301), {}, 400, 570, kDefaultTitle,
                          panel, 2, {0.5, 0.5});
 
-    closeButton_ = CustomButton::New(panel, resource("PathTool.getBtnRes", "close"));
+    closeButton_ = CustomButton::New(panel, PathTool::getBtnRes("close"));
     closeButton_->setPosition(785, 585);
     closeButton_->addTouchEventListener([](engine::Button*, CustomButton::TouchType type) {
         if (type == CustomButton::TouchType::ENDED) getInstance().close();

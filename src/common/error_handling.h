@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
+#include "engine/core/source_location.h"
 #include "engine/core/value.h"
 
 namespace engine {
@@ -45,7 +45,7 @@ class TraceScope {
 };
 
 // "<file base name>:<line>: in function '<function>'".
-std::string traceFrame(const std::source_location& where);
+std::string traceFrame(const engine::SourceLocation& where);
 // The trace at this moment with the given innermost frames (each without its tab).
 std::string currentTrace(const std::vector<std::string>& innermost);
 
@@ -60,7 +60,7 @@ const std::optional<std::string>& debugger();
 // double underscore are reserved in C++). `where` names what was running when the error
 // escaped. Logs the error block when it is reported now, or always while `debugger` is set.
 void globalTrackback(const std::string& message, const std::string& where,
-                     const std::source_location& handler = std::source_location::current());
+                     const engine::SourceLocation& handler = engine::SourceLocation::current());
 // Runs fn as a dispatch boundary: an error escaping it goes to globalTrackback with `where`
 // (a trace frame). False when fn raised an error.
 bool callAtBoundary(const std::function<void()>& fn, const std::string& where);

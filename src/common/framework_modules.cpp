@@ -9,10 +9,12 @@
 #include "common/global_constants.h"
 #include "common/global_message_mgr.h"
 #include "common/idle_mode.h"
+#include "common/path_tool.h"
 #include "common/queue_manager.h"
 #include "common/richlabel/rich_markup.h"
 #include "common/save_local_data.h"
 #include "common/spine_pool.h"
+#include "common/tips_help.h"
 #include "common/word_censor.h"
 
 namespace common {
@@ -118,6 +120,8 @@ std::vector<base::ModuleEntry> frameworkModules() {
         {"common/idle_mode", defineIdleMode},
         {"common/error_handling", defineErrorMessage},
         {"common/global_message_mgr", defineGlobalMessageMgr},
+        {"common/path_tool", PathTool::defineModule},
+        {"common/tips_help", TipsHelp::defineModule},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "config/item_table.h"
@@ -24,10 +25,6 @@ namespace common {
 using engine::Value;
 
 namespace {
-
-std::string res(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {Value(name)}).toText();
-}
 
 engine::Color4B color4(int64_t index) {
     return config::ConfigColor::color4(index).value_or(engine::Color4B{255, 255, 255, 255});
@@ -77,7 +74,7 @@ void AssetTipItem::setData(const Value& entry) {
     if (key.empty()) {
         engine::logError("AssetTipItem: no asset of code %lld", static_cast<long long>(bid));
     } else {
-        loadSpriteTexture(icon_, res("PathTool.getCommonRes", key));
+        loadSpriteTexture(icon_, PathTool::getCommonRes(key));
     }
     icon_->setPosition(labelWidth(label_), 0);
 }
@@ -104,7 +101,7 @@ void GlobalAssetsMsg::build() {
     setContentSize(kWidth, kHeight);
     setAnchorPoint(0.5, 0);
     setCascadeOpacityEnabled(true);
-    back_ = createScale9Sprite(res("PathTool.getBgRes", "asset_tips_back"));
+    back_ = createScale9Sprite(PathTool::getBgRes("asset_tips_back"));
     back_->setContentSize(kWidth, kHeight);
     back_->setAnchorPoint(0.5, 0.5);
     back_->setPosition(kWidth / 2, kHeight / 2);
@@ -167,13 +164,13 @@ void GlobalGoodsMsg::build() {
     setContentSize(kW, kH);
     setAnchorPoint(0.5, 0);
     setCascadeOpacityEnabled(true);
-    auto back = createScale9Sprite(res("PathTool.getBgRes", "asset_tips_back"));
+    auto back = createScale9Sprite(PathTool::getBgRes("asset_tips_back"));
     back->setContentSize(kW, kH);
     back->setAnchorPoint(0.5, 0.5);
     back->setPosition(kW / 2, kH / 2);
     addChild(back);
-    const std::string firstFrame = res("PathTool.getBgRes", "qualitycell1");
-    auto cellBack = createSprite(res("PathTool.getBgRes", "cell"), cell.x, cell.y, nullptr);
+    const std::string firstFrame = PathTool::getBgRes("qualitycell1");
+    auto cellBack = createSprite(PathTool::getBgRes("cell"), cell.x, cell.y, nullptr);
     cellBack->setScale(0.7);
     addChild(cellBack);
     frame_ = createSprite(firstFrame, cell.x, cell.y, nullptr);
@@ -197,7 +194,7 @@ void GlobalGoodsMsg::setData(int64_t kind, int64_t bid, const Value& count) {
         if (key.empty()) {
             engine::logError("GlobalGoodsMsg: no asset of code %lld", static_cast<long long>(bid));
         } else {
-            loadSpriteTexture(icon_, res("PathTool.getCommonRes", key));
+            loadSpriteTexture(icon_, PathTool::getCommonRes(key));
         }
         name_->setString(config::EnumsTables::assetName(bid));
         if (auto c = config::ConfigColor::quality4BColor(1)) name_->setTextColor(*c);
@@ -207,11 +204,10 @@ void GlobalGoodsMsg::setData(int64_t kind, int64_t bid, const Value& count) {
         const Value item = config::ItemTable::get(bid);
         if (item.isTable()) {
             const int64_t quality = item["quality"].toInt(1);
-            loadSpriteTexture(icon_, res("PathTool.getItemRes", item["item_res"].toText()));
+            loadSpriteTexture(icon_, PathTool::getItemRes(item["item_res"].toText()));
             name_->setString(item["name"].toText());
             if (auto c = config::ConfigColor::quality4BColor(quality)) name_->setTextColor(*c);
-            loadSpriteTexture(frame_,
-                              res("PathTool.getBgRes", "qualitycell" + std::to_string(quality)));
+            loadSpriteTexture(frame_, PathTool::getBgRes("qualitycell" + std::to_string(quality)));
             count_->setString("x" + count.toText());
             icon_->setScale(0.7);
         }

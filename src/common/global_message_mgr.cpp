@@ -8,6 +8,7 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
 #include "common/toasts.h"
@@ -44,13 +45,9 @@ const Value& arg(const services::EventArgs& args, size_t i) {
     return i < args.size() ? args[i] : engine::nilValue();
 }
 
-std::string res(const char* link, const std::string& name) {
-    return FeatureLinks::call(link, {Value(name)}).toText();
-}
-
 // A word or digit image that the resource set does not hold.
 bool imageMissing(const std::string& path) {
-    return path.empty() || FeatureLinks::call("PathTool.isUseDefault", {Value(path)}).truthy();
+    return PathTool::isUseDefault(path);
 }
 
 std::optional<double> optNumber(const Value& v, const char* what) {
@@ -341,8 +338,8 @@ std::shared_ptr<GlobalMessageBox> GlobalMessageMgr::makeStackBox(const std::stri
     auto box = engine::Node::make<GlobalMessageBox>();
     box->setCascadeOpacityEnabled(true);
     box->setAnchorPoint(0.5, 0);
-    auto back = createScale9Sprite(res("PathTool.getBgRes", "bg_31"));
-    auto icon = createScale9Sprite(res("PathTool.getCommonRes", "tanhao2"));
+    auto back = createScale9Sprite(PathTool::getBgRes("bg_31"));
+    auto icon = createScale9Sprite(PathTool::getCommonRes("tanhao2"));
     icon->setScale(0.8);
     const double iw = icon->getContentSize().width;
     auto label = createhorizontalLabel("<div fontsize=24 >" + text + "</div>", white(),
@@ -535,7 +532,7 @@ void GlobalMessageMgr::showMoveHorizontal(const std::string& text,
         layer->addChild(per_layer_);
     }
     if (!engine::isLive(per_bg_icon_)) {
-        auto back = createScale9Sprite(res("PathTool.getCommonRes", "text_back"));
+        auto back = createScale9Sprite(PathTool::getCommonRes("text_back"));
         const engine::Size strip = per_layer_->getContentSize();
         back->setContentSize(strip);
         back->setAnchorPoint(0.5, 0.5);
@@ -606,8 +603,7 @@ void GlobalMessageMgr::showMoveFormerIcon(bool show, std::optional<double>, std:
     const engine::NodePtr layer = services::ViewManager::getInstance().getLayerByName("msg");
     if (!engine::isLive(layer)) return;
     const engine::Size win = engine::Director::getInstance().getWinSize();
-    flagButton_ =
-        engine::Button::create(image.empty() ? res("PathTool.getCommonRes", "redbag2") : image);
+    flagButton_ = engine::Button::create(image.empty() ? PathTool::getCommonRes("redbag2") : image);
     flagButton_->setPosition(win.width / 4, win.height - 120 + 23);
     flagButton_->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType type) {
         if (type == engine::Widget::TouchEventType::ENDED) {
@@ -664,7 +660,7 @@ FetterLook fetterLook(const std::string& key, const Value& value, const Value& i
 
 void GlobalMessageMgr::showGlobalAttrMessage(const std::string& key, const Value& value,
                                              const std::string& prefix) {
-    if (imageMissing(res("PathTool.getTxtRes", prefix + key + attrColourWord(value)))) return;
+    if (imageMissing(PathTool::getTxtRes(prefix + key + attrColourWord(value)))) return;
     attrToasts_.push({Value(key), value, Value(prefix)});
     if (is_pop_attr_msg) popOutAttributeMsg();
 }
@@ -690,9 +686,9 @@ void GlobalMessageMgr::showGlobalAttributeMsg(const std::string& key, const Valu
         return;
     }
     const std::string colour = attrColourWord(value);
-    const std::string word = res("PathTool.getTxtRes", prefix + key + colour);
+    const std::string word = PathTool::getTxtRes(prefix + key + colour);
     if (imageMissing(word)) return;
-    auto box = makeChangeToastBox(word, res("PathTool.getAttrRes", "num" + colour), value);
+    auto box = makeChangeToastBox(word, PathTool::getAttrRes("num" + colour), value);
     const engine::NodePtr layer = msgLayer();
     if (!engine::isLive(box) || !engine::isLive(layer)) return;
     layer->addChild(box);
@@ -703,7 +699,7 @@ void GlobalMessageMgr::showGlobalAttributeMsg(const std::string& key, const Valu
 void GlobalMessageMgr::showPartnerFetterExpMessage(const std::string& key, const Value& value,
                                                    const Value& isBreak, const Value& x,
                                                    const Value& y) {
-    if (imageMissing(res("PathTool.getTxtRes", fetterLook(key, value, isBreak).word))) return;
+    if (imageMissing(PathTool::getTxtRes(fetterLook(key, value, isBreak).word))) return;
     fetterToasts_.push({Value(key), value, isBreak, x, y});
     popOutPartnerFetterExp();
 }
@@ -720,9 +716,9 @@ void GlobalMessageMgr::showPartnerFetterExpMsg(const std::string& key, const Val
         return;
     }
     const FetterLook look = fetterLook(key, value, isBreak);
-    const std::string word = res("PathTool.getTxtRes", look.word);
+    const std::string word = PathTool::getTxtRes(look.word);
     if (imageMissing(word)) return;
-    auto box = makeChangeToastBox(word, res("PathTool.getAttrRes", "num" + look.colour), value);
+    auto box = makeChangeToastBox(word, PathTool::getAttrRes("num" + look.colour), value);
     const engine::NodePtr layer = msgLayer();
     if (!engine::isLive(box) || !engine::isLive(layer)) return;
     layer->addChild(box);

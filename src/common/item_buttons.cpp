@@ -1,9 +1,9 @@
 #include "common/item_buttons.h"
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
@@ -13,10 +13,6 @@ namespace common {
 namespace {
 
 constexpr double kTishiInset = 3;
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
 
 bool sameId(const engine::Value& a, const engine::Value& b) {
     return a.isNumber() == b.isNumber() && a == b;
@@ -48,14 +44,12 @@ ItemButtons::Button ItemButtons::makeButton(const ItemButtonEntry& entry, int in
     Button b;
     b.num = index;
     b.id = entry.id.isNil() ? engine::Value(static_cast<int64_t>(index)) : entry.id;
-    const std::string normal = entry.normalRes.empty()
-                                   ? resource("PathTool.getBtnRes", "btn29_unselect")
-                                   : entry.normalRes;
-    const std::string selected = entry.selecteRes.empty()
-                                     ? resource("PathTool.getBtnRes", "btn29_select")
-                                     : entry.selecteRes;
+    const std::string normal =
+        entry.normalRes.empty() ? PathTool::getBtnRes("btn29_unselect") : entry.normalRes;
+    const std::string selected =
+        entry.selecteRes.empty() ? PathTool::getBtnRes("btn29_select") : entry.selecteRes;
     const std::string tishi =
-        entry.tishiRes.empty() ? resource("PathTool.getCommonRes", "tishi") : entry.tishiRes;
+        entry.tishiRes.empty() ? PathTool::getCommonRes("tishi") : entry.tishiRes;
 
     b.layout = engine::Layout::create();
     b.layout->setTouchEnabled(true);

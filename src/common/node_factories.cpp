@@ -4,9 +4,9 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
@@ -44,9 +44,8 @@ engine::Color4B paletteColor(int64_t index) {
     return config::ConfigColor::labelColor(index);
 }
 
-// Background images come from the resource-path service, which lands with its own feature.
 std::string backgroundImage(const std::string& name) {
-    return base::FeatureLinks::call("PathTool.getBgRes", {engine::Value(name)}).toText();
+    return PathTool::getBgRes(name);
 }
 
 }  // namespace

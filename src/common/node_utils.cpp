@@ -149,7 +149,7 @@ void setChildRes(bool flag, const engine::NodePtr& node) {
 
 void handleTouchEnded(const std::shared_ptr<engine::Widget>& widget,
                       std::function<void(engine::Widget*)> callback,
-                      const std::source_location& caller) {
+                      const engine::SourceLocation& caller) {
     if (!isLive(widget) || !callback) return;
     widget->addTouchEventListener([callback = std::move(callback), where = traceFrame(caller)](
                                       engine::Widget* sender, engine::Widget::TouchEventType type) {
@@ -159,7 +159,7 @@ void handleTouchEnded(const std::shared_ptr<engine::Widget>& widget,
 }
 
 void onPressListener(const std::shared_ptr<engine::Widget>& widget, std::function<void()> callback,
-                     const std::source_location& caller) {
+                     const engine::SourceLocation& caller) {
     if (!isLive(widget)) return;
     auto state = std::make_shared<PressState>();
     state->widget = widget;
@@ -186,7 +186,7 @@ void onPressListener(const std::shared_ptr<engine::Widget>& widget, std::functio
 }
 
 void registerRemmovePointer(const engine::NodePtr& node, std::function<void()> onEnter,
-                            std::function<void()> onExit, const std::source_location& caller) {
+                            std::function<void()> onExit, const engine::SourceLocation& caller) {
     if (!isLive(node)) return;
     node->setLifeHook([onEnter = std::move(onEnter), onExit = std::move(onExit),
                        where = traceFrame(caller)](engine::Node&, engine::NodeEvent event) {

@@ -4,12 +4,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
+#include "engine/core/source_location.h"
 
 namespace engine {
 class DrawNode;
@@ -60,16 +60,16 @@ void setChildRes(bool flag, const engine::NodePtr& node);
 // The callback gets the widget when a touch ends on it (the widget's touch callback).
 void handleTouchEnded(const std::shared_ptr<engine::Widget>& widget,
                       std::function<void(engine::Widget*)> callback,
-                      const std::source_location& caller = std::source_location::current());
+                      const engine::SourceLocation& caller = engine::SourceLocation::current());
 // Press and hold: the callback runs at the touch and then every 0.2 s until the touch ends or
 // is cancelled. The repeat is an action of the widget, so a press also stops its other actions.
 void onPressListener(const std::shared_ptr<engine::Widget>& widget, std::function<void()> callback,
-                     const std::source_location& caller = std::source_location::current());
+                     const engine::SourceLocation& caller = engine::SourceLocation::current());
 inline constexpr double kPressRepeatInterval = 0.2;
 // The node's life hook: entering the scene calls onEnter, leaving it onExit (each when given).
-void registerRemmovePointer(const engine::NodePtr& node, std::function<void()> onEnter,
-                            std::function<void()> onExit,
-                            const std::source_location& caller = std::source_location::current());
+void registerRemmovePointer(
+    const engine::NodePtr& node, std::function<void()> onEnter, std::function<void()> onExit,
+    const engine::SourceLocation& caller = engine::SourceLocation::current());
 // Cascading opacity on the node and every layout or widget below it, plain nodes passed over.
 void setOpacityEnabled(const engine::NodePtr& node, bool flag);
 

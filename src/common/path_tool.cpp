@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "common/file_aids.h"
+#include "common/pt_bg.h"
 #include "common/resource_names.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
@@ -129,14 +130,20 @@ const std::string& PathTool::noteMissing(const std::string& path, const char* wh
     return path;
 }
 
+std::string PathTool::imagePath(std::string_view folder, std::string_view name, bool asFrame) {
+    if (!isPlainResourceName(name)) return {};
+    const std::string frame = std::string(folder) + "/" + std::string(name) + ".png";
+    return asFrame ? frame : kRoot + frame;
+}
+
 std::string PathTool::getImage(std::string_view folder, std::string_view name, bool asFrame) {
-    const std::string plain = checked(name, "PathTool image");
-    if (plain.empty()) return {};
+    if (checked(name, "PathTool image").empty()) return {};
     PathTool& self = getInstance();
-    const std::string frame = std::string(folder) + "/" + plain + ".png";
-    std::string path = asFrame ? frame : kRoot + frame;
-    if (!self.reported_.contains(path) && !isFileExist(path)) self.noteMissing(path, "image");
-    return path;
+    std::string path = imagePath(folder, name, asFrame);
+    // Checked on every call: a patch may bring the file later. Only the log is once.
+    if (isFileExist(path)) return path;
+    self.noteMissing(path, "image");
+    return {};
 }
 
 #define KESTRAVA_IMAGE_KIND(member, folder)                             \
@@ -385,6 +392,7 @@ void PathTool::config() {
          [](const Args& a) { return Value(getParticleRes(argText(a, 0))); });
     fill("PathTool.checkRes", [](const Args& a) { return Value(checkRes(argText(a, 0))); });
     fill("PathTool.isFileExist", [](const Args& a) { return Value(isFileExist(argText(a, 0))); });
+    fill("getPtBg", [](const Args& a) { return Value::object(getPtBg(argText(a, 0))); });
     fill("PathTool.isUseDefault", [](const Args& a) { return Value(isUseDefault(argText(a, 0))); });
 }
 
@@ -409,6 +417,11 @@ std::optional<std::string> SpineTypeByFristLetter(char letter) {
         default:
             return std::nullopt;
     }
+}
+
+engine::Value PathTool::defineModule() {
+    KESTRAVA_REGISTER_CONTROLLER(PathTool);
+    return engine::Value();
 }
 
 }  // namespace common

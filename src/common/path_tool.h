@@ -15,8 +15,9 @@ namespace common {
 // file "resource/<folder>/<name>.png", or with `asFrame` the sprite-frame name
 // "<folder>/<name>.png" under which the kind's sheet holds it. Names are looked up as plain
 // names only (no separator, no ".."): a refused name gives "" with a logged error. A missing
-// resource is logged once per path and still gives its path (callers test isFileExist, and
-// isUseDefault tells a missing image); a missing skeleton gives the default skeleton's files.
+// image is logged once per path and gives "", the empty image every node factory takes (and
+// isFileExist / isUseDefault tell it); a missing skeleton gives the default skeleton's files;
+// other kinds keep their path and leave the test to the caller.
 //
 // A singleton: its set-up fills the "PathTool.*" feature links for the layers that still call
 // through them, and clears the once-logged set.
@@ -31,7 +32,11 @@ class PathTool : public base::Controller<PathTool> {
     // The kind of a member name ("getBgRes"), or null.
     static const ImageKind* imageKind(std::string_view member);
 
-    // An image of a kind given by folder.
+    // The name of an image of a kind given by folder, unchecked ("" for a name that is not
+    // plain).
+    static std::string imagePath(std::string_view folder, std::string_view name,
+                                 bool asFrame = false);
+    // An image of a kind given by folder, checked as above.
     static std::string getImage(std::string_view folder, std::string_view name,
                                 bool asFrame = false);
 
@@ -149,6 +154,10 @@ class PathTool : public base::Controller<PathTool> {
 
     // Forgets which misses were logged.
     void clearReported() { reported_.clear(); }
+
+    // The module's define function: registers the global "PathTool" for the boot's initInstance
+    // walk (add it to the game module list as "common/path_tool").
+    static engine::Value defineModule();
 
   private:
     friend class base::Controller<PathTool>;

@@ -122,7 +122,7 @@ void numberStep(const std::shared_ptr<NumberWalk>& walk, int64_t i, bool first) 
 
 }  // namespace
 
-void safeCallFunc(const std::function<void()>& fn, const std::source_location& caller) {
+void safeCallFunc(const std::function<void()>& fn, const engine::SourceLocation& caller) {
     if (!fn) return;
     const TraceScope scope(traceFrame(caller));
     try {
@@ -134,7 +134,7 @@ void safeCallFunc(const std::function<void()>& fn, const std::source_location& c
     }
 }
 
-void sendReport(const std::string& text, const std::source_location& caller) {
+void sendReport(const std::string& text, const engine::SourceLocation& caller) {
     engine::CrashReporter* reporter = engine::CrashReporter::get();
     if (reporter == nullptr) return;
     reporter->reportScriptException(
@@ -143,7 +143,7 @@ void sendReport(const std::string& text, const std::source_location& caller) {
 }
 
 void delayRun(const engine::NodePtr& node, double seconds, std::function<void()> fn,
-              const std::source_location& caller) {
+              const engine::SourceLocation& caller) {
     if (!isLive(node)) return;
     const double delay = std::max(seconds, frameSeconds(2));
     afterOnNode(*node, delay,
@@ -153,7 +153,7 @@ void delayRun(const engine::NodePtr& node, double seconds, std::function<void()>
                 });
 }
 
-void delayOnce(std::function<void()> fn, double seconds, const std::source_location& caller) {
+void delayOnce(std::function<void()> fn, double seconds, const engine::SourceLocation& caller) {
     engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
     auto id = std::make_shared<engine::ScheduleId>(0);
     *id = scheduler.schedule(
@@ -167,7 +167,7 @@ void delayOnce(std::function<void()> fn, double seconds, const std::source_locat
 void frameForList(const engine::NodePtr& node, const engine::Value& table,
                   std::function<void(const engine::Key& key, const engine::Value& value)> fn,
                   int frames, std::function<void()> onDone, std::optional<engine::Key> fromKey,
-                  const std::source_location& caller) {
+                  const engine::SourceLocation& caller) {
     if (!isLive(node) || !fn) return;
     if (!table.isTable()) {
         engine::logError("frameForList: not a table; nothing to walk");
@@ -185,7 +185,7 @@ void frameForList(const engine::NodePtr& node, const engine::Value& table,
 
 void frameForNum(const engine::NodePtr& node, int64_t from, int64_t to,
                  std::function<void(int64_t)> fn, int frames, std::function<void()> onDone,
-                 const std::source_location& caller) {
+                 const engine::SourceLocation& caller) {
     if (!isLive(node)) return;
     auto walk = std::make_shared<NumberWalk>();
     walk->node = node;
@@ -199,7 +199,7 @@ void frameForNum(const engine::NodePtr& node, int64_t from, int64_t to,
 
 void installBaseViewServices() {
     base::BaseView::Services services;
-    services.safeCall = [](const std::function<void()>& fn, const std::source_location& where) {
+    services.safeCall = [](const std::function<void()>& fn, const engine::SourceLocation& where) {
         safeCallFunc(fn, where);
     };
     services.scaleRate = [] { return GlobalConstants::getInstance().SCALE_RATE; };

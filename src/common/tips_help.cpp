@@ -57,4 +57,9 @@ void TipsHelp::showCookTips(int64_t outBid, int64_t learnBid, int64_t kind,
          {engine::Value(outBid), engine::Value(learnBid), engine::Value(kind)}, point);
 }
 
+engine::Value TipsHelp::defineModule() {
+    KESTRAVA_REGISTER_CONTROLLER(TipsHelp);
+    return engine::Value();
+}
+
 }  // namespace common

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/base_controller.h"
 #include "engine/core/geometry.h"
@@ -32,6 +33,10 @@ class TipsHelp : public base::Controller<TipsHelp> {
     static engine::Value tips() { return getInstance().tips_; }
     // Forgets the window (its owner calls this when it closes).
     static void clearTips() { getInstance().tips_ = engine::Value(); }
+
+    // The module's define function: registers the global "TipsHelp" for the boot's initInstance
+    // walk (add it to the game module list as "common/tips_help").
+    static engine::Value defineModule();
 
   private:
     friend class base::Controller<TipsHelp>;

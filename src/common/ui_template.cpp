@@ -1,9 +1,10 @@
 #include "common/ui_template.h"
 
-#include "base/feature_links.h"
 #include "engine/core/log.h"
 #include "engine/widgets/ui_loader.h"
 #include "engine/widgets/widget.h"
+
+#include "common/path_tool.h"
 
 namespace common {
 
@@ -44,8 +45,7 @@ engine::NodePtr UITemplate::prototypeFor(const std::string& name) {
         it = list.end();
     }
     if (it == list.end()) {
-        const std::string path =
-            base::FeatureLinks::call("PathTool.getJsonFileByName", {engine::Value(name)}).toText();
+        const std::string path = PathTool::getJsonFileByName(name);
         engine::NodePtr prototype = engine::UiLoader::createNodeWithFile(path);
         if (!prototype) return nullptr;  // the loader logged why
         prototype->retain();

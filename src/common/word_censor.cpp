@@ -4,11 +4,10 @@
 #include <limits>
 #include <optional>
 
-#include "base/feature_links.h"
+#include "common/path_tool.h"
 #include "config/enums_tables.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"
-#include "engine/platform/file_utils.h"
 
 namespace common {
 namespace {
@@ -47,10 +46,9 @@ std::string WordCensor::relapceAssetsTag(std::string_view text) const {
             engine::logError("不存在资产代号:%.*s", static_cast<int>(run.size()), run.data());
             break;
         }
-        const std::string path =
-            base::FeatureLinks::call("PathTool.getCommonRes", {engine::Value(key)}).toText();
-        if (path.empty() || !engine::FileUtils::getInstance().isFileExist(path)) {
-            engine::logError("不存在图片资源:%s", path.c_str());
+        const std::string path = PathTool::getCommonRes(key);
+        if (path.empty()) {
+            engine::logError("不存在图片资源:%s", PathTool::imagePath("common", key).c_str());
             break;
         }
         out.append(text.substr(pos, open - pos));

@@ -7,5 +7,6 @@ namespace config {
 void declareBaseTables();    // palettes, enumerations, battle, demons, GameConfig
 void declareItemTables();    // items, fusion, gift packs, equipment rules, strengthening
 void declareGrowthTables();  // attributes, heroes, formations and the growth systems
+void declareWorldTables();   // dungeons, chapters, bosses, drops, stories and team dungeons
 
 }  // namespace config

@@ -11,6 +11,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/native_audio.h"
 #include "engine/platform/net_manager_bridge.h"
+#include "engine/platform/patch_downloader.h"
 #include "engine/platform/store_payment.h"
 #include "engine/platform/user_default.h"
 #include "file_update/game_hand_over.h"
@@ -112,6 +113,7 @@ void FileUpdate::onSdkShowOtherPayWay(int flag) {
 void FileUpdate::check_new_version(const UpdateSettings& settings) {
     reset();
     settings_ = settings;
+    recoverInterruptedPatch();
     engine::StorePayment::setOtherPayWayHandler(&FileUpdate::onSdkShowOtherPayWay);
 
     const UpdateScenePtr scene = initUpdateScene();
@@ -125,6 +127,21 @@ void FileUpdate::check_new_version(const UpdateSettings& settings) {
         netManager_ = true;
     }
     initConfig(scene);
+}
+
+void FileUpdate::recoverInterruptedPatch() {
+    using engine::InstallJournal;
+    const InstallJournal::Recovery r = engine::PatchDownloader::recoverInterruptedInstall();
+    if (r.outcome != InstallJournal::Outcome::Completed) return;
+    // The chain installs the patch after the installed one; recorded now, as its success
+    // would have done, so it is not fetched again.
+    if (r.package != installedPatch() + 1) return;
+    engine::UserDefault& store = engine::UserDefault::getInstance();
+    store.setInt64ForKey("lasted_version", r.package);
+    store.setInt64ForKey("local_version", r.package);
+    store.flush();
+    engine::logInfo("boot: patch %lld recorded after its install was completed",
+                    static_cast<long long>(r.package));
 }
 
 UpdateScenePtr FileUpdate::initUpdateScene() {

@@ -41,6 +41,8 @@ class FileUpdate {
 
     // ---- entry points
     // The start-up code's call, once the edition switches are loaded into GlobalConstants.
+    // Before anything reads the writable path, a patch install that a stop cut off is completed
+    // (and its patch recorded) or rolled back.
     void check_new_version(const UpdateSettings& settings);
     UpdateScenePtr initUpdateScene();
     void initConfig(const UpdateScenePtr& scene);
@@ -90,6 +92,7 @@ class FileUpdate {
 
   private:
     FileUpdate();
+    void recoverInterruptedPatch();
     // Applies a document fetched from `address`: false with the reason when it cannot serve
     // this edition.
     bool applyDocument(const std::string& text, const std::string& address, bool applyShenheSign,

@@ -1,20 +1,14 @@
 #include "file_update/update_scene.h"
 
-#include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "engine/core/director.h"
 #include "engine/drawing/sprite.h"
 
 namespace file_update {
 
-namespace {
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<UpdateScene> UpdateScene::create() {
     auto scene = make<UpdateScene>();
@@ -36,12 +30,11 @@ void UpdateScene::build() {
 
     const double cx = kWidth / 2;
     const double cy = kHeight / 2;
-    auto bg = common::createSprite(resource("PathTool.getLoadingRes", "bg_2_1"), cx, cy, root_);
+    auto bg = common::createSprite(common::PathTool::getLoadingRes("bg_2_1"), cx, cy, root_);
     bg->setName("loading_bg");
     const std::string& logoImage = common::GlobalConstants::getInstance().LOGO_PNG;
     auto logo = common::createSprite(
-        resource("PathTool.getLoginRes", logoImage.empty() ? "logo" : logoImage), cx, cy + 100,
-        root_);
+        common::PathTool::getLoginRes(logoImage.empty() ? "logo" : logoImage), cx, cy + 100, root_);
     logo->setName("logo");
 
     versionView_ = VersionView::create();
@@ -50,8 +43,8 @@ void UpdateScene::build() {
 }
 
 void UpdateScene::showSplash(const std::string& image, double seconds) {
-    auto flash = common::createSprite(resource("PathTool.getLoginRes", image), kWidth / 2,
-                                      kHeight / 2, root_, {}, {}, 999);
+    auto flash = common::createSprite(common::PathTool::getLoginRes(image), kWidth / 2, kHeight / 2,
+                                      root_, {}, {}, 999);
     flash->setName("flash");
     splash_ = flash;
     engine::Director::getInstance().getScheduler().scheduleOnce(

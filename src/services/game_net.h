@@ -27,6 +27,10 @@ class GameNet {
 
     // The largest `length` of a frame (everything after the length field).
     static constexpr size_t kMaxFrameBody = size_t{8} << 20;
+    // The most values one frame may decode into: every field of every record and every list
+    // element counts one. A small legal frame of one-byte records would otherwise cost about 80
+    // times its size; a frame over the budget is dropped.
+    static constexpr size_t kMaxFrameValues = size_t{1} << 20;
 
     static GameNet& getInstance();
 

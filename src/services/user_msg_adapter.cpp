@@ -17,7 +17,6 @@ namespace services {
 namespace {
 
 constexpr size_t kLengthField = 4;
-constexpr size_t kHeaderSize = kLengthField + 3;
 
 // The one message under construction.
 struct Outgoing {
@@ -496,6 +495,15 @@ const UserMsgAdapter::RecordDecoder& UserMsgAdapter::recordDecoder() {
 }
 
 // ---- MsgReader
+
+MsgReader::MsgReader(const uint8_t* data, size_t size)
+    : data_(data), size_(size), budget_(GameNet::kMaxFrameValues) {}
+
+bool MsgReader::chargeValues(size_t n) {
+    if (n > budget_) return false;
+    budget_ -= n;
+    return true;
+}
 
 bool MsgReader::need(size_t n) {
     // Once truncated, the position no longer means anything: every later read fails too.

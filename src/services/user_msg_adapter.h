@@ -78,7 +78,7 @@ class UserMsgAdapter {
 // marks the reader truncated and gives nothing.
 class MsgReader {
   public:
-    MsgReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    MsgReader(const uint8_t* data, size_t size);
 
     // One value per letter or `D|<record>|` token, in order; empty when no data is left at the
     // start. Values that cannot be read are absent (the vector is shorter) and mark truncation.
@@ -98,6 +98,10 @@ class MsgReader {
     // Reads one value of a scalar letter into v; false on truncation or an unknown letter.
     bool readLetter(char letter, engine::Value& v);
 
+    // Takes n values from the frame's budget (GameNet::kMaxFrameValues) before a record
+    // decoder allocates them; false once the budget is spent.
+    bool chargeValues(size_t n);
+
     size_t remaining() const { return size_ - pos_; }
     size_t position() const { return pos_; }
     bool truncated() const { return truncated_; }
@@ -110,6 +114,7 @@ class MsgReader {
     const uint8_t* data_;
     size_t size_;
     size_t pos_ = 0;
+    size_t budget_;
     bool truncated_ = false;
 };
 

@@ -242,28 +242,53 @@ TEST(BaseProtocalStruct, ElementRecordsAndPlainTablesEncodeAlike) {
     }
 }
 
-TEST(BaseProtocalStruct, MissingListsAndRecordObjectsAreProgrammingErrors) {
-    testing_support::LogCapture log;
-    const auto list = make(304, {"n__C", "items__T__x@I"});
-    UserMsgAdapter::WriteBegin();
-    UserMsgAdapter::WriteHeader(304, 0);
-    EXPECT_THROW(list->Encode(), base::ScriptError);
+// Unset lists and records go out empty, as unset scalars go out as zero; a value of the wrong
+// kind fails the write, and nothing is sent.
+TEST(BaseProtocalStruct, UnsetListsAndRecordsAreEmptyAndWrongKindsFail) {
+    const auto list = make(304, {"n__C", "items__T__x@I", "z__C"});
+    list->set("n", 1);
+    list->set("z", 2);
+    EXPECT_EQ(encode(*list), frameOf(304, {1, 0, 0, 2}));
 
-    const auto top = make(305, {"r__D|Dcs305r|"});
-    EXPECT_EQ(kinds(top->m_format_values), (std::vector<std::string>{"_DefinedEncode"}));
-    EXPECT_THROW(top->Encode(), base::ScriptError);
+    const auto top = make(305, {"r__D|Dcs305r|", "z__C"});
+    EXPECT_EQ(kinds(top->m_format_values),
+              (std::vector<std::string>{"_DefinedEncode", "_DefaultEncode"}));
+    EXPECT_EQ(encode(*top), frameOf(305, {0, 0, 0}));
     top->set("r", base::EncodableRecord::toValue(
                       std::make_shared<Probe>("C", std::vector<Value>{Value(6)})));
-    EXPECT_EQ(encode(*top), frameOf(305, {6}));
+    EXPECT_EQ(encode(*top), frameOf(305, {6, 0}));
 
-    const auto element = make(306, {"items__T__r@D|Dcs306r|"});
-    element->set("items", Value::array({Value::table()}));
-    UserMsgAdapter::WriteBegin();
-    UserMsgAdapter::WriteHeader(306, 0);
-    EXPECT_THROW(element->Encode(), base::ScriptError);
-    EXPECT_EQ(log.errors().size(), 3u);
+    // Elements without their record, as plain tables and as element records.
+    const auto elements = make(306, {"items__T__k@C##r@D|Dcs306r|"});
+    elements->set("items", Value::array({element({{"k", 3}}), elements->newElement("items")}));
+    EXPECT_EQ(encode(*elements), frameOf(306, {0, 2, 3, 0, 0, 0, 0, 0}));
+
+    struct WrongCase {
+        const char* what;
+        std::shared_ptr<BaseProtocalStruct> msg;
+        const char* field;
+        Value value;
+    };
+    const std::vector<WrongCase> cases = {
+        {"a number for a list", list, "items", Value(3)},
+        {"a text for a list", list, "items", Value("a")},
+        {"a plain table for a record", top, "r", Value::table()},
+        {"a number for a record", top, "r", Value(1)},
+        {"a table for an element's record", elements, "items",
+         Value::array({element({{"k", 1}, {"r", Value::table()}})})},
+    };
+    for (const WrongCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::LogCapture log;
+        c.msg->set(c.field, c.value);
+        EXPECT_TRUE(encode(*c.msg).empty());
+        EXPECT_EQ(log.errors().size(), 1u);
+        EXPECT_TRUE(log.contains("holds no"));
+    }
     // Unknown record classes were only noted when the encoders were built.
-    EXPECT_TRUE(log.contains("[BaseProtocalStruct]Could not found the struct:Dcs305r"));
+    testing_support::LogCapture log;
+    make(307, {"r__D|Dcs307r|"});
+    EXPECT_TRUE(log.contains("[BaseProtocalStruct]Could not found the struct:Dcs307r"));
 }
 
 TEST(BaseProtocalStruct, MalformedRulesAndDirectionsAreProgrammingErrors) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,6 @@ struct LinkState {
     int64_t vipLev = 0;
     std::vector<std::string> group;  // the own cross-server group; empty: none known
     std::vector<int64_t> shortageViews;
-    std::optional<std::string> money;  // what the money formatter gives; unset: a link not filled
 };
 LinkState& links() {
     static LinkState state;
@@ -63,12 +63,6 @@ void fillLinks() {
         if (code == "torvakm") return Value("M");
         return Value();
     });
-    base::FeatureLinks::fill("PathTool.getBtnRes", [](const Args& a) {
-        return Value(a.at(0).toText() == "btn5" ? "images/badge_rgba_24x16.png" : "");
-    });
-    base::FeatureLinks::fill("MoneyTool.getMoneyString2", [](const Args& a) {
-        return links().money ? Value(*links().money + a.at(0).toText()) : Value();
-    });
 }
 
 class AssetChecksTest : public testing_support::EngineTest {
@@ -80,6 +74,10 @@ class AssetChecksTest : public testing_support::EngineTest {
         common::GlobalConstants::getInstance().reset();
         links() = LinkState{};
         fillLinks();
+        // The currency bar's "+" button image, where the resource layout puts it.
+        std::filesystem::create_directories(writableDir() / "resource/btn");
+        std::filesystem::copy_file(testing_support::dataDir() / "images/badge_rgba_24x16.png",
+                                   writableDir() / "resource/btn/btn5.png");
         auto& bus = services::GlobalEvent::getInstance();
         bus.Bind("Global_ShowMessage",
                  [this](const services::EventArgs& a) { toasts.push_back(a.at(0).toText()); });
@@ -295,11 +293,10 @@ TEST_F(AssetChecksTest, TheCurrencyBarFormatsItsAmountAndOpensRecharge) {
     auto bar = common::CommonAssetItem::New(scene, 37);
     EXPECT_EQ(bar->getRoot()->getContentSize(), engine::Size(201, 37));
     EXPECT_EQ(bar->getRoot()->getAnchorPoint(), engine::Vec2(0, 1));
-    bar->setValue(123456);  // the formatter is not there: the plain number
-    EXPECT_EQ(bar->getLabel()->getString(), "123456");
-    links().money = "¥";
-    bar->setValue(123456);
-    EXPECT_EQ(bar->getLabel()->getString(), "¥123456");
+    bar->setValue(123456);  // the money formatter's second form
+    EXPECT_EQ(bar->getLabel()->getString(), "12.3万");
+    bar->setValue(980);
+    EXPECT_EQ(bar->getLabel()->getString(), "980");
 
     bar->setPosition({100, 300});
     const auto* button = bar->getAddBtn()->getButton();

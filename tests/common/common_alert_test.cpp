@@ -9,7 +9,10 @@
 #include "common/custom_button.h"
 #include "common/dialog_fixture.h"
 #include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
+#include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
 #include "services/game_net.h"
@@ -264,6 +267,45 @@ TEST_F(CommonAlertTest, AnExtraNodeSitsUnderTheMessage) {
     const double msgH = base::displayedContentSize(*alert->alert_txt).height;
     EXPECT_EQ(extra->getPositionX(), 233);
     EXPECT_DOUBLE_EQ(extra->getPositionY(), alert->alert_txt->getPositionY() - msgH / 2);
+}
+
+TEST_F(CommonAlertTest, APlayerNameInARichQuestionStaysText) {
+    const std::string name = "<div href=evil>坏人</div><img src=/etc/x>";
+    auto alert = CommonAlert::showLeftApply(
+        "是否将<div fontcolor=#ffff00>" + common::escapeRichText(name) + "</div>踢出队伍?", "取消",
+        {}, "确定", {}, CommonAlert::type::rich);
+    const auto* rich = dynamic_cast<common::RichLabel*>(alert->alert_txt.get());
+    ASSERT_NE(rich, nullptr);
+    std::string shown;
+    for (const auto& element : rich->getParsedElements()) {
+        EXPECT_FALSE(element.has("href"));
+        EXPECT_NE(element.labelname, "img");
+        shown += common::unescapeRichText(element.content.value_or(""));
+    }
+    EXPECT_NE(shown.find(name), std::string::npos);
+}
+
+TEST_F(CommonAlertTest, LeftApplyOptionsDecorateThePanel) {
+    common::CommonAlertOptions options;
+    options.btn_rich_txt = "<div>100</div>";
+    options.hide_zhuangshi = true;
+    options.show_light = true;
+    auto alert = CommonAlert::showLeftApply("?", "取消", {}, "确定", {}, {}, {}, options);
+    EXPECT_FALSE(alert->zhuangshi_left->isVisible());
+    EXPECT_FALSE(alert->zhuangshi_right->isVisible());
+    EXPECT_TRUE(alert->top_light->isVisible());
+    EXPECT_TRUE(alert->bottom_light->isVisible());
+    ASSERT_NE(alert->ok_btn->getRichLabel(), nullptr);
+    EXPECT_FALSE(alert->ok_btn->getLabel()->isVisible());
+    const std::string tree = engine::dumpScreenTree(*alert->alert_panel);
+    EXPECT_NE(tree.find("<div>100</div>"), std::string::npos) << tree;
+
+    auto plain = CommonAlert::showLeftApply("?");
+    EXPECT_TRUE(plain->zhuangshi_left->isVisible());
+    EXPECT_FALSE(plain->top_light->isVisible());
+    EXPECT_EQ(plain->zhuangshi_right->getPosition(), Vec2(461, 5));
+    EXPECT_EQ(plain->close_btn->getPosition(), Vec2(451, 286));
+    EXPECT_EQ(plain->bg_title->getPosition(), Vec2(233, 277));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -121,9 +122,6 @@ void fillLinks() {
     base::FeatureLinks::fill("ActionCtrl.isActOpenStatus", [](const Args& a) {
         return Value(ctrl().eventOpen && a.at(0).toInt() == 1020);
     });
-    base::FeatureLinks::fill("PathTool.getBtnRes", [](const Args& a) {
-        return Value(a.at(0).toText() == "close" ? kImage : "");
-    });
 }
 
 class CommonBackgroundTest : public testing_support::EngineTest {
@@ -139,6 +137,10 @@ class CommonBackgroundTest : public testing_support::EngineTest {
         ctrl().windows.clear();
         ctrl() = Controllers{};
         fillLinks();
+        // The close button's image, where the resource layout puts it.
+        std::filesystem::create_directories(writableDir() / "resource/btn");
+        std::filesystem::copy_file(testing_support::dataDir() / kImage,
+                                   writableDir() / "resource/btn/close.png");
         mainIcons = engine::Node::create();
         scene->addChild(mainIcons);
         CommonBackground::changeSetVisible(mainIcons);

@@ -95,31 +95,21 @@ class GainToastTest : public testing_support::ServicesTest {
         base::LazyLoader::getInstance().reset();
         config::ConfigLoader::install();
         world() = World{};
-        for (const char* name : {"bg_31", "asset_tips_back", "cell", "qualitycell1", "qualitycell3",
-                                 "coin", "gold", "coupon", "exp", "hero_exp", "tanhao2"})
-            writePng(writableDir() / "res" / (std::string(name) + ".png"), 30, 20);
-        writePng(writableDir() / "item/36090.png", 60, 60);
+        const auto res = writableDir() / "resource";
+        for (const char* name :
+             {"bg_31", "asset_tips_back", "cell", "qualitycell1", "qualitycell3"})
+            writePng(res / "bg" / (std::string(name) + ".png"), 30, 20);
+        for (const char* name : {"coin", "gold", "coupon", "exp", "hero_exp", "tanhao2"})
+            writePng(res / "common" / (std::string(name) + ".png"), 30, 20);
+        writePng(res / "item/36090.png", 60, 60);
         for (const char* name :
              {"hero_atk_green", "hp_red", "hp_green", "fetter_exp1", "atk_green", "atk_red"})
-            writePng(writableDir() / "txt" / (std::string(name) + ".png"), 40, 20);
-        writePng(writableDir() / "txt/tall_green.png", 40, 60);
+            writePng(res / "txt" / (std::string(name) + ".png"), 40, 20);
+        writePng(res / "txt/tall_green.png", 40, 60);
         for (const char* name : {"num_red", "num_green", "num_orange"})
-            writePng(writableDir() / "attr" / (std::string(name) + ".png"), 19 * 11, 24);
+            writePng(res / "attr" / (std::string(name) + ".png"), 19 * 11, 24);
 
         using base::FeatureLinks;
-        const auto under = [](const char* dir) {
-            return [dir](const std::vector<Value>& a) {
-                return Value(std::string(dir) + "/" + a.at(0).toText() + ".png");
-            };
-        };
-        FeatureLinks::fill("PathTool.getBgRes", under("res"));
-        FeatureLinks::fill("PathTool.getCommonRes", under("res"));
-        FeatureLinks::fill("PathTool.getItemRes", under("item"));
-        FeatureLinks::fill("PathTool.getTxtRes", under("txt"));
-        FeatureLinks::fill("PathTool.getAttrRes", under("attr"));
-        FeatureLinks::fill("PathTool.isUseDefault", [](const std::vector<Value>& a) {
-            return Value(!engine::FileUtils::getInstance().isFileExist(a.at(0).toText()));
-        });
         FeatureLinks::fill("Battle.inFight",
                            [](const std::vector<Value>&) { return world().inFight; });
         FeatureLinks::fill("SceneModel.isLoadState",
@@ -180,7 +170,7 @@ TEST_F(GainToastTest, AssetGainCentresAShortRowAndWidensForALongOne) {
     const auto& coin = *shortRow->items()[0];
     EXPECT_EQ(coin.label()->getString(), "100");
     EXPECT_EQ(coin.label()->getTextColor(), *config::ConfigColor::color4(229));
-    EXPECT_TRUE(endsWith(texturePath(coin.icon()), "res/coin.png"));
+    EXPECT_TRUE(endsWith(texturePath(coin.icon()), "common/coin.png"));
     EXPECT_EQ(coin.icon()->getPositionX(), coin.label()->getContentSize().width);
     EXPECT_EQ(coin.root()->getPosition(), (engine::Vec2{50, 28}));
     const double end = 50 + coin.getContentSize().width + 20;
@@ -203,7 +193,7 @@ TEST_F(GainToastTest, AssetGainCentresAShortRowAndWidensForALongOne) {
     EXPECT_DOUBLE_EQ(longRow->container()->getPositionX(), 100);
     EXPECT_EQ(items[2]->label()->getTextColor(), *config::ConfigColor::color4(230));
     EXPECT_EQ(items[3]->label()->getTextColor(), *config::ConfigColor::color4(231));
-    EXPECT_TRUE(endsWith(texturePath(items[3]->icon()), "res/hero_exp.png"));
+    EXPECT_TRUE(endsWith(texturePath(items[3]->icon()), "common/hero_exp.png"));
     EXPECT_EQ(items[4]->label()->getString(), "1万");
     EXPECT_EQ(items[4]->label()->getTextColor(), *config::ConfigColor::color4(5));
 }
@@ -214,7 +204,7 @@ TEST_F(GainToastTest, GoodsGainShowsAnAssetOrAnItem) {
     EXPECT_EQ(asset->nameLabel()->getString(), "铜币");
     EXPECT_EQ(asset->nameLabel()->getTextColor(), *config::ConfigColor::quality4BColor(1));
     EXPECT_EQ(asset->countLabel()->getString(), "x5");
-    EXPECT_TRUE(endsWith(texturePath(asset->icon()), "res/coin.png"));
+    EXPECT_TRUE(endsWith(texturePath(asset->icon()), "common/coin.png"));
     EXPECT_DOUBLE_EQ(asset->icon()->getScale(), 0.7);
     EXPECT_EQ(asset->countLabel()->getPosition(),
               (engine::Vec2{115 + asset->nameLabel()->getContentSize().width + 20, 45}));
@@ -223,7 +213,7 @@ TEST_F(GainToastTest, GoodsGainShowsAnAssetOrAnItem) {
     item->setData(common::GlobalGoodsMsg::kItem, 2, Value(3));
     EXPECT_EQ(item->nameLabel()->getString(), "铜钱");
     EXPECT_EQ(item->nameLabel()->getTextColor(), *config::ConfigColor::quality4BColor(3));
-    EXPECT_TRUE(endsWith(texturePath(item->frame()), "res/qualitycell3.png"));
+    EXPECT_TRUE(endsWith(texturePath(item->frame()), "bg/qualitycell3.png"));
     EXPECT_TRUE(endsWith(texturePath(item->icon()), "item/36090.png"));
     EXPECT_EQ(item->countLabel()->getString(), "x3");
 
@@ -231,8 +221,8 @@ TEST_F(GainToastTest, GoodsGainShowsAnAssetOrAnItem) {
     missing->setData(common::GlobalGoodsMsg::kItem, 987654321, Value(1));
     EXPECT_EQ(missing->nameLabel()->getString(), "");
     EXPECT_EQ(missing->countLabel()->getString(), "");
-    EXPECT_TRUE(endsWith(texturePath(missing->frame()), "res/qualitycell1.png"));
-    EXPECT_TRUE(endsWith(texturePath(missing->icon()), "res/qualitycell1.png"));
+    EXPECT_TRUE(endsWith(texturePath(missing->frame()), "bg/qualitycell1.png"));
+    EXPECT_TRUE(endsWith(texturePath(missing->icon()), "bg/qualitycell1.png"));
 }
 
 TEST_F(GainToastTest, GainToastsShareTheStackAndItsWaitingList) {
@@ -329,7 +319,7 @@ TEST_F(GainToastTest, OwnRoleChangeShowsTheRedWordAndDigitsThenRisesFadesAndLeav
     ASSERT_EQ(mgr().attrToasts().shownCount(), 1u);
     const engine::NodePtr box = mgr().attrToasts().shown()[0];
     EXPECT_TRUE(endsWith(wordOf(box), "txt/hp_red.png"));
-    EXPECT_EQ(digitsOf(box), "/35 attr/num_red.png");
+    EXPECT_EQ(digitsOf(box), "/35 resource/attr/num_red.png");
     EXPECT_EQ(box->getContentSize(), (engine::Size{40 + 10 + 3 * 19, 20}));
     const double y0 = box->getPositionY();
     EXPECT_NEAR(box->getPositionX(), 540, 1e-9);
@@ -438,7 +428,7 @@ TEST_F(GainToastTest, FetterExperienceUsesItsBreakImageAndItsOwnPlace) {
     ASSERT_EQ(mgr().fetterToasts().shownCount(), 1u);
     const engine::NodePtr box = mgr().fetterToasts().shown()[0];
     EXPECT_TRUE(endsWith(wordOf(box), "txt/fetter_exp1.png"));
-    EXPECT_EQ(digitsOf(box), "/120 attr/num_orange.png");
+    EXPECT_EQ(digitsOf(box), "/120 resource/attr/num_orange.png");
     EXPECT_NEAR(box->getPositionX(), 1280 / 2.0 + 260, 1e-9);
     const double y0 = box->getPositionY();
     run(1);

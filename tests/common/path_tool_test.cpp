@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/pt_bg.h"
+#include "common/tips_help.h"
 #include "config/item_table.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/drawing/sprite.h"
@@ -62,10 +65,19 @@ TEST_F(PathToolTest, ImageNamesByKind) {
         {"getSidebarRes", "sidebar_arrow", "resource/sidebar/sidebar_arrow.png",
          "sidebar/sidebar_arrow.png"},
     };
+    auto frame = engine::SpriteFrame::create("images/photo_40x25.jpg", engine::Rect{0, 0, 8, 8});
+    ASSERT_TRUE(frame);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member);
         const PathTool::ImageKind* kind = PathTool::imageKind(c.member);
         ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(PathTool::imagePath(kind->folder, c.name), c.file);
+        EXPECT_EQ(PathTool::imagePath(kind->folder, c.name, true), c.frame);
+        // Missing, both forms give the empty image.
+        EXPECT_EQ(PathTool::getImage(kind->folder, c.name), "");
+        EXPECT_EQ(PathTool::getImage(kind->folder, c.name, true), "");
+        place(c.file);
+        engine::SpriteFrameCache::getInstance().addSpriteFrame(frame, c.frame);
         EXPECT_EQ(PathTool::getImage(kind->folder, c.name), c.file);
         EXPECT_EQ(PathTool::getImage(kind->folder, c.name, true), c.frame);
         // The link of the same member answers alike, also for the frame form.
@@ -74,7 +86,9 @@ TEST_F(PathToolTest, ImageNamesByKind) {
         EXPECT_EQ(base::FeatureLinks::call(link, {Value(c.name), Value(true)}).toText(), c.frame);
     }
     EXPECT_EQ(PathTool::getBgRes("bg_19"), "resource/bg/bg_19.png");
+    place("resource/money/icon_3.png");
     EXPECT_EQ(PathTool::getMoneyIconRes(3), "resource/money/icon_3.png");
+    place("resource/head/role_2_1.png");
     EXPECT_EQ(PathTool::getHeadResPro(2, 1, "s1", 7), "resource/head/role_2_1.png");
     EXPECT_EQ(PathTool::getCareerRes(1, 0), "R10100");
     EXPECT_EQ(PathTool::getCareerRes(3, 1), "R10301");
@@ -118,7 +132,7 @@ TEST_F(PathToolTest, NamesWithSeparatorsAreRefused) {
     }
 }
 
-TEST_F(PathToolTest, AMissingResourceIsLoggedOnceAndKeepsItsPath) {
+TEST_F(PathToolTest, AMissingImageIsLoggedOnceAndGivesTheEmptyImage) {
     PathTool::getInstance();
     place("resource/txt/power.png");
     testing_support::LogCapture log;
@@ -126,23 +140,27 @@ TEST_F(PathToolTest, AMissingResourceIsLoggedOnceAndKeepsItsPath) {
     EXPECT_FALSE(log.contains("not found"));
     EXPECT_FALSE(PathTool::isUseDefault("resource/txt/power.png"));
 
-    EXPECT_EQ(PathTool::getTxtRes("hp_green"), "resource/txt/hp_green.png");
-    EXPECT_EQ(PathTool::getTxtRes("hp_green"), "resource/txt/hp_green.png");
+    EXPECT_EQ(PathTool::getTxtRes("hp_green"), "");
+    EXPECT_EQ(PathTool::getTxtRes("hp_green"), "");
     size_t misses = 0;
     for (const std::string& line : log.lines()) {
         if (line.find("resource/txt/hp_green.png") != std::string::npos) ++misses;
     }
     EXPECT_EQ(misses, 1u);
-    EXPECT_TRUE(PathTool::isUseDefault("resource/txt/hp_green.png"));
+    EXPECT_TRUE(PathTool::isUseDefault(PathTool::getTxtRes("hp_green")));
     EXPECT_FALSE(PathTool::isFileExist("resource/txt/hp_green.png"));
+    // A file that a patch brings later is found at once.
+    place("resource/txt/hp_green.png");
+    EXPECT_EQ(PathTool::getTxtRes("hp_green"), "resource/txt/hp_green.png");
     EXPECT_TRUE(base::FeatureLinks::call("PathTool.isUseDefault", {Value("")}).truthy());
 
     // A sprite frame of the name counts as present.
     auto frame = engine::SpriteFrame::create("images/photo_40x25.jpg", engine::Rect{0, 0, 8, 8});
     ASSERT_TRUE(frame);
     engine::SpriteFrameCache::getInstance().addSpriteFrame(frame, "item/add2.png");
-    EXPECT_TRUE(PathTool::isFileExist(PathTool::getItemRes("add2", true)));
-    EXPECT_FALSE(PathTool::isFileExist(PathTool::getItemRes("add2")));
+    EXPECT_EQ(PathTool::getItemRes("add2", true), "item/add2.png");
+    EXPECT_TRUE(PathTool::isFileExist("item/add2.png"));
+    EXPECT_EQ(PathTool::getItemRes("add2"), "");
 }
 
 TEST_F(PathToolTest, SkeletonsFallBackToTheDefault) {
@@ -181,6 +199,7 @@ TEST_F(PathToolTest, SkeletonsFallBackToTheDefault) {
 TEST_F(PathToolTest, ItemIconsByIdAndTheirRows) {
     const Value row = config::ItemTable::get(10001);
     ASSERT_TRUE(row.isTable());
+    place("resource/item/" + row["item_res"].toText() + ".png");
     EXPECT_EQ(PathTool::getItemResByBid(10001),
               "resource/item/" + row["item_res"].toText() + ".png");
     EXPECT_EQ(PathTool::getItemResByBid(999999999), "");
@@ -191,6 +210,7 @@ TEST_F(PathToolTest, LinksFilledBeforeTheSetUpAreKept) {
                              [](const std::vector<Value>&) { return Value("stand-in"); });
     PathTool::getInstance();
     EXPECT_EQ(base::FeatureLinks::call("PathTool.getBgRes", {Value("bg")}).toText(), "stand-in");
+    place("resource/btn/close.png");
     EXPECT_EQ(base::FeatureLinks::call("PathTool.getBtnRes", {Value("close")}).toText(),
               "resource/btn/close.png");
     // After a reset the set-up fills them again.
@@ -212,9 +232,27 @@ TEST_F(PathToolTest, ParticleBackdropsAreSkeletonsOrImages) {
     auto role = std::dynamic_pointer_cast<engine::SkeletonAnimation>(common::getPtBg("R11001"));
     ASSERT_TRUE(role);
 
+    // The particle builders reach it through their link.
+    PathTool::getInstance();
+    EXPECT_TRUE(base::FeatureLinks::call("getPtBg", {Value("nil")}).toObject<engine::Node>());
+
     // No own json, a letter without a kind, or a number part with a letter: an image.
     for (const char* name : {"E60543", "X12345", "E12a45", "E"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(std::dynamic_pointer_cast<engine::Sprite>(common::getPtBg(name)));
     }
+}
+
+TEST_F(PathToolTest, TheBootsWalkSetsTheToolsUp) {
+    PathTool::defineModule();
+    common::TipsHelp::defineModule();
+    std::vector<std::string> names;
+    base::LazyLoader::getInstance().forEachGlobalWithInstance(
+        [&](const std::string& name, const base::InstanceGetter& getInstance) {
+            names.push_back(name);
+            getInstance();
+        });
+    EXPECT_NE(std::find(names.begin(), names.end(), "PathTool"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "TipsHelp"), names.end());
+    EXPECT_TRUE(base::FeatureLinks::has("PathTool.getSpineByName"));
 }

@@ -25,9 +25,6 @@ class TipsAndNoticeTest : public testing_support::DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
-        base::FeatureLinks::fill("PathTool.getJsonFileByName", [](const std::vector<Value>& a) {
-            return Value("layouts/" + a[0].toText() + ".json");
-        });
         base::FeatureLinks::fill("CommonTipsManager.hideTips", [this](const std::vector<Value>&) {
             ++hides;
             return Value();
@@ -136,8 +133,6 @@ TEST_F(TipsAndNoticeTest, TheNoticeSizesItsContainerByTheEntries) {
 }
 
 TEST_F(TipsAndNoticeTest, NoticeCellsShowAssetsAndItems) {
-    base::FeatureLinks::fill("PathTool.getBgRes",
-                             [](const std::vector<Value>& a) { return Value(a[0].toText()); });
     auto parent = engine::Node::create();
     scene->addChild(parent);
     auto cell = common::CommonNoticeItem::New(parent);

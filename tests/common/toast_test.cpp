@@ -78,17 +78,12 @@ class ToastTest : public testing_support::ServicesTest {
         base::LazyLoader::getInstance().reset();
         config::ConfigLoader::install();
         world() = World{};
-        writePng(writableDir() / "res/bg_31.png", 60, 40);
-        writePng(writableDir() / "res/tanhao2.png", 24, 16);
-        writePng(writableDir() / "res/text_back.png", 40, 30);
-        writePng(writableDir() / "res/redbag2.png", 30, 30);
-        writePng(writableDir() / "res/gold.png", 20, 20);
-        writePng(writableDir() / "res/coin.png", 20, 20);
-        const auto path = [](const std::vector<Value>& a) {
-            return Value("res/" + a.at(0).toText() + ".png");
-        };
-        base::FeatureLinks::fill("PathTool.getBgRes", path);
-        base::FeatureLinks::fill("PathTool.getCommonRes", path);
+        writePng(writableDir() / "resource/bg/bg_31.png", 60, 40);
+        writePng(writableDir() / "resource/common/tanhao2.png", 24, 16);
+        writePng(writableDir() / "resource/common/text_back.png", 40, 30);
+        writePng(writableDir() / "resource/common/redbag2.png", 30, 30);
+        writePng(writableDir() / "resource/common/gold.png", 20, 20);
+        writePng(writableDir() / "resource/common/coin.png", 20, 20);
         base::FeatureLinks::fill("StoryCtrl.is_black_screen",
                                  [](const std::vector<Value>&) { return world().blackScreen; });
         base::FeatureLinks::fill("StoryCtrl.isStoryState",
@@ -291,7 +286,7 @@ TEST_F(ToastTest, HideFlagLiftsItselfAfterFiveSeconds) {
 
 TEST_F(ToastTest, AssetToastReplacesTagsAndFilesTheTextInTheChat) {
     common::showAssetsMsg("<div fontcolor=24>获得</div><assets=1/>x10");
-    const std::string img = "<img src='res/gold.png' scale=0.3 />";
+    const std::string img = "<img src='resource/common/gold.png' scale=0.3 />";
     EXPECT_EQ(stack(), (Strings{"<div fontcolor=24>获得</div>" + img + "x10"}));
     EXPECT_EQ(world().chat, (Strings{"<div >获得</div>" + img + "x10"}));
 }
@@ -422,8 +417,8 @@ TEST_F(ToastTest, NoMarqueeInTheGuildDefenceDungeon) {
 TEST_F(ToastTest, AssetTagsBecomeIconsUntilOneCannotBe) {
     testing_support::LogCapture log;
     auto& censor = common::WordCensor::getInstance();
-    const std::string gold = "<img src='res/gold.png' scale=0.3 />";
-    const std::string coin = "<img src='res/coin.png' scale=0.3 />";
+    const std::string gold = "<img src='resource/common/gold.png' scale=0.3 />";
+    const std::string coin = "<img src='resource/common/coin.png' scale=0.3 />";
     EXPECT_EQ(censor.relapceAssetsTag("no tags <b>"), "no tags <b>");
     EXPECT_EQ(censor.relapceAssetsTag("<assets=1/>"), gold);
     EXPECT_EQ(censor.relapceAssetsTag("<assets=1/><assets=2/>x<assets=1/>"),
@@ -437,7 +432,7 @@ TEST_F(ToastTest, AssetTagsBecomeIconsUntilOneCannotBe) {
     // Code 3 has a key but no icon file.
     EXPECT_EQ(censor.relapceAssetsTag("<assets=2/><assets=3/><assets=1/>"),
               coin + "<assets=3/><assets=1/>");
-    EXPECT_TRUE(log.contains("不存在图片资源:res/coupon.png"));
+    EXPECT_TRUE(log.contains("不存在图片资源:resource/common/coupon.png"));
     EXPECT_EQ(censor.relapceAssetsTag("<assets=1"), "<assets=1");
 }
 

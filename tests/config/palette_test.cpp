@@ -133,7 +133,7 @@ TEST_F(PaletteTest, QualityColoursAreThePaletteEntries) {
         EXPECT_EQ(shown->rgb(), ConfigColor::qualityColor(q)) << q;
         EXPECT_EQ(ConfigColor::quality4BColor(q), ConfigColor::color4(indexes[q - 1]));
     }
-    EXPECT_EQ(ConfigColor::qualityColor(4), Color3B(255, 0, 252));
+    EXPECT_EQ(ConfigColor::qualityColor(4), (Color3B{255, 0, 252}));
     for (int64_t outside : {0, 7, -1}) {
         EXPECT_FALSE(ConfigColor::qualityColor(outside));
         EXPECT_FALSE(ConfigColor::quality4BColor(outside));
@@ -144,7 +144,7 @@ TEST_F(PaletteTest, QualityColoursAreThePaletteEntries) {
     EXPECT_EQ(ConfigColor::color4Of(cc["getRedColor"]), Color4B(245, 79, 61, 255));
     EXPECT_EQ(ConfigColor::color4Of(cc["getOutlineColor"]), Color4B(1, 42, 67, 255));
     EXPECT_TRUE(cc["getGray3BColor"]["a"].isNil());
-    EXPECT_EQ(ConfigColor::color3Of(cc["getGray3BColor"]), Color3B(102, 102, 102));
+    EXPECT_EQ(ConfigColor::color3Of(cc["getGray3BColor"]), (Color3B{102, 102, 102}));
     ASSERT_EQ(cc["knightColor4B"].size(), 6);
     ASSERT_EQ(cc["knightColor3B"].size(), 6);
     for (int64_t i = 1; i <= 6; ++i)

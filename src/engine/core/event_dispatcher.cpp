@@ -295,7 +295,7 @@ void EventDispatcher::notifyObservers(const Touch& touch, TouchPhase phase) {
         // An observer removed by an earlier one is not called.
         const bool still = std::any_of(observers_.begin(), observers_.end(),
                                        [oid = id](const auto& o) { return o.first == oid; });
-        if (still) guarded("touch observer", [&] { (*fn)(touch, phase); });
+        if (still) guarded("touch observer", [&, &call = fn] { (*call)(touch, phase); });
     }
 }
 

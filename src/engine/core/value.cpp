@@ -91,11 +91,11 @@ class BlockPool {
 
     void give(void* p, size_t bytes) noexcept {
         if constexpr (!kPooling) {
-            ::operator delete(p, bytes);
+            ::operator delete(p);
             return;
         }
         if (!inRegion(p)) {
-            ::operator delete(p, bytes);
+            ::operator delete(p);
             return;
         }
         const size_t c = classOf(bytes);

@@ -1,6 +1,7 @@
 #include "engine/platform/patch_downloader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/http_client.h"
+#include "engine/platform/install_journal.h"
 #include "engine/platform/version_number.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +30,8 @@ constexpr uint64_t kMaxUnpackedBytes = 2ull << 30;
 // Hashing and unpacking are spread over frames so the loading screen keeps drawing.
 constexpr size_t kSliceBytes = 4u << 20;
 constexpr size_t kChunk = 64u << 10;
+// Files moved into place per frame.
+constexpr size_t kMovesPerSlice = 64;
 
 // ---- SHA-256 (FIPS 180-4)
 
@@ -236,7 +240,15 @@ struct PatchDownloader::Job {
     FilePtr entryOut;
     zip_uint64_t entryBytes = 0;
 
+    // installing: the journal is in place from `moving` on, until the install is committed or
+    // rolled back
+    InstallJournal::Plan plan;
+    bool moving = false;
+    size_t nextMove = 0;
+
     ~Job() { clearStaging(); }
+
+    InstallJournal journal() const { return InstallJournal(storage.string(), staging.string()); }
 
     void clearStaging() {
         entryIn.reset();
@@ -244,6 +256,20 @@ struct PatchDownloader::Job {
         archive.reset();
         hashFile.reset();
         if (staging.empty()) return;
+        // Stopped halfway through the moves: what moved goes back before the backup goes
+        // (unless a recovery already finished the install and took the journal).
+        if (moving && journal().exists()) {
+            if (!journal().rollBack(plan)) {
+                logError(
+                    "PatchDownloader: an install could not be rolled back; %s is kept for "
+                    "the next start",
+                    staging.c_str());
+                staging.clear();
+                return;
+            }
+            journal().remove();
+        }
+        moving = false;
         std::error_code ec;
         fs::remove_all(staging, ec);
         if (ec)
@@ -258,9 +284,15 @@ struct PatchDownloader::Job {
             why = "cannot make the storage folder " + storage.string();
             return false;
         }
-        staging = storage / kStagingFolder;
-        // Whatever an earlier run left half done goes first.
-        fs::remove_all(staging, ec);
+        // Whatever an earlier run left half done goes first: an interrupted install is
+        // finished or undone, never thrown away with its backup.
+        const fs::path folder = storage / kStagingFolder;
+        InstallJournal::recover(storage.string(), folder.string());
+        if (fs::exists(fs::symlink_status(folder, ec))) {
+            why = "an interrupted install is kept in " + folder.string();
+            return false;
+        }
+        staging = folder;
         filesDir = staging / "files";
         backupDir = staging / "backup";
         zipPath = staging / "package.zip";
@@ -329,7 +361,7 @@ struct PatchDownloader::Job {
             if (hasControlByte(name))
                 return Outcome::error(ErrorCode::UnsafeEntry,
                                       "entry '" + excerpt(name) + "' has a control byte");
-            if (!isPatchPath(relTrimmed))
+            if (directory ? !isPatchFolder(relTrimmed) : !isPatchPath(relTrimmed))
                 return Outcome::error(ErrorCode::UnsafeEntry,
                                       "entry '" + excerpt(name) +
                                           "' is outside the patch folders (the client's own "
@@ -407,7 +439,10 @@ struct PatchDownloader::Job {
                 budget -= std::min(budget, static_cast<size_t>(n));
             }
             const bool closedIn = zip_fclose(entryIn.release()) == 0;
-            const bool closedOut = std::fclose(entryOut.release()) == 0;
+            // On the disk before the journal lets it replace anything.
+            const bool synced =
+                std::fflush(entryOut.get()) == 0 && ::fsync(::fileno(entryOut.get())) == 0;
+            const bool closedOut = std::fclose(entryOut.release()) == 0 && synced;
             if (!closedIn || entryBytes != e.size)
                 return Outcome::error(ErrorCode::Uncompress,
                                       "entry '" + excerpt(e.name) + "' is damaged");
@@ -420,9 +455,37 @@ struct PatchDownloader::Job {
         return Outcome::finished();
     }
 
-    // Moves the unpacked tree over the storage folder. Replaced files wait in the backup
-    // folder until every move has gone through; on a failed move everything is put back.
-    Outcome install() {
+    // Moves the unpacked tree over the storage folder, a slice of files a frame. The first
+    // slice only plans and writes the journal; replaced files wait in the backup folder until
+    // the journal is committed; on a failed move everything is put back.
+    Outcome installSlice() {
+        std::string why;
+        if (!moving) {
+            if (Outcome planned = makePlan(); planned.failed) return planned;
+            if (!journal().write(plan, why)) return Outcome::error(ErrorCode::CreateFile, why);
+            moving = true;
+            if (!journal().makeFolders(plan, why)) return undo(why);
+            return Outcome::more();
+        }
+        for (size_t budget = kMovesPerSlice; budget > 0 && nextMove < plan.files.size();
+             --budget, ++nextMove) {
+            if (!journal().place(plan.files[nextMove], why)) return undo(why);
+        }
+        if (nextMove < plan.files.size()) return Outcome::more();
+        if (!journal().commit(plan, why)) return undo(why);
+        moving = false;
+        return Outcome::finished();
+    }
+
+    Outcome undo(const std::string& why) {
+        if (journal().rollBack(plan)) {
+            journal().remove();
+            moving = false;
+        }
+        return Outcome::error(ErrorCode::CreateFile, why);
+    }
+
+    Outcome makePlan() {
         std::vector<fs::path> dirs, files;
         std::error_code ec;
         for (auto it = fs::recursive_directory_iterator(filesDir, ec);
@@ -435,59 +498,21 @@ struct PatchDownloader::Job {
         }
         if (ec) return Outcome::error(ErrorCode::CreateFile, "cannot list the unpacked files");
 
+        plan = {};
+        plan.package = package.number;
         for (const fs::path& d : dirs) {
             const fs::file_status st = fs::symlink_status(storage / d, ec);
             if (fs::exists(st) && (fs::is_symlink(st) || !fs::is_directory(st)))
                 return Outcome::error(ErrorCode::CreateFile,
                                       "'" + d.generic_string() + "' is in the way of a folder");
+            if (!fs::exists(st)) plan.folders.push_back(d.generic_string());
         }
         for (const fs::path& f : files) {
             const fs::file_status st = fs::symlink_status(storage / f, ec);
             if (fs::is_directory(st))
                 return Outcome::error(ErrorCode::CreateFile,
                                       "a folder is in the way of '" + f.generic_string() + "'");
-        }
-
-        std::vector<fs::path> madeDirs;
-        std::vector<std::pair<fs::path, bool>> moved;  // file, had an old copy
-        const auto rollBack = [&] {
-            std::error_code rec;
-            for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
-                fs::remove(storage / it->first, rec);
-                if (it->second) fs::rename(backupDir / it->first, storage / it->first, rec);
-            }
-            for (auto it = madeDirs.rbegin(); it != madeDirs.rend(); ++it)
-                fs::remove(storage / *it, rec);
-        };
-        for (const fs::path& d : dirs) {
-            if (fs::exists(storage / d, ec)) continue;
-            if (!fs::create_directory(storage / d, ec) || ec) {
-                rollBack();
-                return Outcome::error(ErrorCode::CreateFile,
-                                      "cannot make folder '" + d.generic_string() + "'");
-            }
-            madeDirs.push_back(d);
-        }
-        for (const fs::path& f : files) {
-            const fs::path target = storage / f;
-            const bool hadOld = fs::exists(fs::symlink_status(target, ec));
-            if (hadOld) {
-                fs::create_directories((backupDir / f).parent_path(), ec);
-                fs::rename(target, backupDir / f, ec);
-                if (ec) {
-                    rollBack();
-                    return Outcome::error(ErrorCode::CreateFile,
-                                          "cannot replace '" + f.generic_string() + "'");
-                }
-            }
-            fs::rename(filesDir / f, target, ec);
-            if (ec) {
-                if (hadOld) fs::rename(backupDir / f, target, ec);
-                rollBack();
-                return Outcome::error(ErrorCode::CreateFile,
-                                      "cannot place '" + f.generic_string() + "'");
-            }
-            moved.emplace_back(f, hadOld);
+            plan.files.push_back({f.generic_string(), fs::exists(st)});
         }
         return Outcome::finished();
     }
@@ -554,10 +579,23 @@ bool PatchDownloader::isBusy() const {
     return jobAlive();
 }
 
+InstallJournal::Recovery PatchDownloader::recoverInterruptedInstall(
+    const std::string& storagePath) {
+    const fs::path storage =
+        fs::path(storagePath.empty() ? FileUtils::getInstance().getWritablePath() : storagePath)
+            .lexically_normal();
+    return InstallJournal::recover(storage.string(), (storage / kStagingFolder).string());
+}
+
 bool PatchDownloader::isPatchPath(std::string_view relative) {
     const size_t slash = relative.find('/');
-    const std::string_view top = relative.substr(0, slash);
-    return std::find(kPatchFolders.begin(), kPatchFolders.end(), top) != kPatchFolders.end();
+    if (slash == std::string_view::npos || slash + 1 == relative.size()) return false;
+    return isPatchFolder(relative.substr(0, slash));
+}
+
+bool PatchDownloader::isPatchFolder(std::string_view relative) {
+    return std::find(kPatchFolders.begin(), kPatchFolders.end(), relative) != kPatchFolders.end() ||
+           isPatchPath(relative);
 }
 
 std::string PatchDownloader::sha256Hex(std::string_view bytes) {
@@ -754,7 +792,7 @@ void PatchDownloader::work() {
             if (outcome.done) job.stage = Job::Stage::Install;
             break;
         case Job::Stage::Install:
-            outcome = job.install();
+            outcome = job.installSlice();
             if (outcome.done) {
                 const int64_t number = job.package.number;
                 localVersion_ = number;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/install_journal.h"
+
 namespace engine {
 
 struct HttpResponse;
@@ -16,13 +18,16 @@ struct HttpResponse;
 //
 // A package lands whole or not at all: it is downloaded and unpacked into a staging folder
 // inside the storage folder and moved into place only once every entry is out, replaced files
-// coming back if a move fails. A package fails, and changes nothing, when its size or SHA-256
-// differs from the expected one given, when it is not a readable zip, or when any entry is
-// unsafe: a path that would leave the storage folder (a ".." climb, an absolute path, a drive
-// letter), a name with a control byte, a symbolic link or another special file, or a path
-// outside the patch folders (isPatchPath), which keeps the device store, the staging folder and
-// every other file of the client out of reach. Packages carry data only: files land with
-// ordinary read/write permissions whatever the archive says, and nothing in them is ever run.
+// coming back if a move fails. The moves are journaled (InstallJournal), so an install that a
+// crash or a kill cuts off is completed or rolled back at the next start
+// (recoverInterruptedInstall), and by the next download at the latest. A package fails, and changes
+// nothing, when its size or SHA-256 differs from the expected one given, when it is not a readable
+// zip, or when any entry is unsafe: a path that would leave the storage folder (a ".." climb, an
+// absolute path, a drive letter), a name with a control byte, a symbolic link or another special
+// file, or a path outside the patch folders (isPatchPath), which keeps the device store, the
+// staging folder and every other file of the client out of reach. Packages carry data only: files
+// land with ordinary read/write permissions whatever the archive says, and nothing in them is ever
+// run.
 //
 // One operation at a time, and one downloader per storage folder at a time; each ends in exactly
 // one report (error, or version / success), delivered on a later frame. The downloader may be
@@ -109,11 +114,17 @@ class PatchDownloader {
     void cancel();
     bool isBusy() const;
 
-    // Whether a package entry (normalised, relative, '/'-separated) may land there: inside one
+    // At start, before anything reads the storage folder (empty: the writable path): an
+    // install cut off halfway is completed, or rolled back when it cannot be; see
+    // InstallJournal::recover.
+    static InstallJournal::Recovery recoverInterruptedInstall(const std::string& storagePath = "");
+    // Whether a package's file (normalised, relative, '/'-separated) may land there: inside one
     // of the patch folders config/, data/, layouts/, res/, images/, ui/, spine/, particles/,
     // sound/ and fonts/ (the top-level folder named exactly so), which mirror the shipped
     // assets the file lookups find patched copies of.
     static bool isPatchPath(std::string_view relative);
+    // The same for a folder: a patch folder itself or one inside it.
+    static bool isPatchFolder(std::string_view relative);
     // Hex SHA-256 of the bytes (lower case).
     static std::string sha256Hex(std::string_view bytes);
     // Name of the staging folder inside the storage folder; a package may not write into it.

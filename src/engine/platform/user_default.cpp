@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/platform/file_utils.h"
 
@@ -419,7 +420,12 @@ UserDefault& UserDefault::getInstance() {
     return instance;
 }
 
-UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {}
+UserDefault::UserDefault() : impl_(std::make_unique<Impl>()) {
+    // A director reset is the client's orderly stop: pending writes reach the file.
+    Director::getInstance().addResetHook("UserDefault", [this] {
+        if (!impl_->pending.empty()) impl_->flush();
+    });
+}
 
 UserDefault::~UserDefault() = default;
 

@@ -7,7 +7,8 @@
 namespace engine {
 
 // The device key-value store: one SQLite file. Writes are held in memory, visible to reads at
-// once, and reach the file only on flush(); a write not flushed is lost when the store closes.
+// once, and reach the file on flush() and at a director reset (the client's orderly stop); a
+// write not flushed is lost when the store closes.
 //
 // Reading a key with another kind than it was written converts:
 //   integer  -> float/double as a number, bool as != 0, text in decimal;

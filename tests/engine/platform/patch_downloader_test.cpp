@@ -83,7 +83,9 @@ std::string zipWithListedSizes(const std::vector<std::pair<std::string, uint64_t
         for (int i = 0; i < bytes; ++i)
             to += static_cast<char>((v >> (8 * i)) & 0xff);
     };
-    for (const auto& [name, listed] : entries) {
+    for (const auto& entry : entries) {
+        const std::string& name = entry.first;  // the header lambda captures these
+        const uint64_t listed = entry.second;
         const uint64_t offset = out.size();
         const bool big = listed >= 0xffffffffu;
         std::string extra;
@@ -426,6 +428,8 @@ TEST_F(PatchDownloaderTest, BadPackagesFailAndLeaveTheInstalledFilesAsTheyWere) 
         {"the store's journal", withBad("store_journal", {"UserDefault.sqlite-journal", "x"}), -1,
          "", Code::UnsafeEntry},
         {"a top-level file", withBad("top", {"readme.txt", "x"}), -1, "", Code::UnsafeEntry},
+        {"a file named like a patch folder", withBad("folder_file", {"res", "x"}), -1, "",
+         Code::UnsafeEntry},
         {"native downloads", withBad("native", {"assets/src/url_config.json", "{}"}), -1, "",
          Code::UnsafeEntry},
         {"voice files", withBad("voice", {"voice/v1.amr", "x"}), -1, "", Code::UnsafeEntry},
