@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/feature_links.h"
 #include "common/game_data.h"
 #include "common/global_message_mgr.h"
+#include "common/path_tool.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "game/login/denglu_mgr.h"
@@ -173,12 +176,16 @@ TEST_F(RoleSceneScriptTest, TheRecordLinksBindUnbindAndSetThroughTheSameEvents) 
 // The common layer's attribute toasts reach the record through the links, from the first scene
 // on, and see each changed key.
 TEST_F(RoleSceneScriptTest, AttributeToastsFollowTheRoleRecordFromTheFirstScene) {
-    base::FeatureLinks::fill("PathTool.getTxtRes", [](const std::vector<Value>& a) {
-        return Value("txt/" + a.at(0).toText() + ".png");
-    });
-    base::FeatureLinks::fill("PathTool.isUseDefault", [](const std::vector<Value>& a) {
-        return Value(a.at(0).toText() != "txt/power_green.png");  // the one word image shipped
-    });
+    // The one word image shipped: a PNG header is all the engine reads.
+    const std::filesystem::path word =
+        writableDir() / common::PathTool::imagePath("txt", "power_green", false);
+    std::filesystem::create_directories(word.parent_path());
+    std::ofstream png(word, std::ios::binary);
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,  0, 0,
+                                    13,   'I', 'H', 'D', 'R',  0,    0,    0,    40, 0, 0,
+                                    0,    20,  8,   6,   0,    0,    0,    0,    0,  0, 0};
+    png.write(reinterpret_cast<const char*>(header), sizeof header);
+    png.close();
     auto& toasts = common::GlobalMessageMgr::getInstance();
     login();
     play(R"([{"send": 10306, "fields": {"mspd": 200, "power": 1234}}])");
