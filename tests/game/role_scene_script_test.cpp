@@ -294,12 +294,21 @@ TEST_F(RoleSceneScriptTest, TheTeamFollowsItsMessages) {
     EXPECT_TRUE(team.isMyselfOnTeam());
     EXPECT_TRUE(team.isLeader());
     EXPECT_TRUE(team.isMyselfTempLeave());
+    EXPECT_TRUE(SceneModel::getInstance().isRoleLeader());
+    EXPECT_FALSE(SceneModel::getInstance().isOnTeamFollow()) << "the leader follows no one";
     EXPECT_EQ(team.getTeamMemberNum(), 2);
     EXPECT_EQ(team.getMemberName(8, "s1_3"), "乙");
     EXPECT_FALSE(team.isTempLeave(8, "s1_3"));
     EXPECT_EQ(team.getMemberName(8, "s9_9"), "") << "the role key is the pair";
+    // Led by another, the role follows unless it stepped away.
+    play(R"([{"send": 13200, "fields": {"team_id": 5, "leader_id": 8, "leader_srv_id": "s1_3",
+              "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3", "member_mode": 0},
+                                   {"member_id": 8, "member_srv_id": "s1_3"}]}}])");
+    EXPECT_TRUE(SceneModel::getInstance().isOnTeamFollow());
+    EXPECT_FALSE(SceneModel::getInstance().isRoleLeader());
     play(R"([{"send": 13210, "fields": {"tips": 1, "msg": ""}}])");
     EXPECT_FALSE(team.isMyselfOnTeam());
+    EXPECT_FALSE(SceneModel::getInstance().isOnTeamFollow());
     EXPECT_FALSE(team.isLeader());
 }
 
