@@ -1,7 +1,6 @@
 #include "common/common_alert.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
@@ -17,6 +16,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
 #include "services/game_net.h"
+#include "services/time_zone.h"
 
 namespace common {
 
@@ -48,12 +48,10 @@ std::weak_ptr<CommonAlert>& lastDialog() {
     return last;
 }
 
+// Calendar days in the client's one time zone (the device's unless set otherwise).
 bool sameLocalDate(double a, double b) {
-    const auto ta = static_cast<std::time_t>(a);
-    const auto tb = static_cast<std::time_t>(b);
-    std::tm da{}, db{};
-    if (localtime_r(&ta, &da) == nullptr || localtime_r(&tb, &db) == nullptr) return false;
-    return da.tm_year == db.tm_year && da.tm_yday == db.tm_yday;
+    const services::TimeZone& zone = services::TimeZone::getInstance();
+    return zone.startOfDay(static_cast<int64_t>(a)) == zone.startOfDay(static_cast<int64_t>(b));
 }
 
 }  // namespace

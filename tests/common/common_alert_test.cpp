@@ -16,6 +16,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/check_box.h"
 #include "services/game_net.h"
+#include "services/time_zone.h"
 #include "services/view_manager.h"
 
 using common::CommonAlert;
@@ -184,6 +185,15 @@ TEST_F(CommonAlertTest, TheDayMemoryHoldsForTheDayOnly) {
     EXPECT_FALSE(CommonAlert::countIsToday("breakegg"));
 
     // Ticked and unticked: 0, the question comes back.
+    // The day ends at midnight of the client's zone, not 24 hours after the tick.
+    ASSERT_TRUE(services::TimeZone::getInstance().useFixedOffset(8 * 3600));
+    const double lateEvening = kNoon + 86400 * 2 + 11 * 3600 + 59 * 60 - 8 * 3600;  // 23:59
+    services::GameNet::getInstance().setServerTime(lateEvening);
+    CommonAlert::SaveLocalTime()["egg"] = lateEvening;
+    EXPECT_TRUE(CommonAlert::countIsToday("egg"));
+    services::GameNet::getInstance().setServerTime(lateEvening + 120);
+    EXPECT_FALSE(CommonAlert::countIsToday("egg"));
+
     auto box = CommonAlert::showLeftCheckApply("买?", {}, {}, {}, {}, {}, {}, "fb_open_card");
     step(0.016);
     tap(*box->today_box);
