@@ -212,6 +212,7 @@ void ConfigLoader::install() {
     declareBaseTables();
     declareItemTables();
     declareGrowthTables();
+    declarePvpGuildTables();
 }
 
 void ConfigLoader::declareTables(const std::string& modulePath,

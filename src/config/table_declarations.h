@@ -4,8 +4,9 @@ namespace config {
 
 // Each fills the module map for the tables and globals of its own data modules, through
 // ConfigLoader::declareTables / declareGlobals. ConfigLoader::install calls all three.
-void declareBaseTables();    // palettes, enumerations, battle, demons, GameConfig
-void declareItemTables();    // items, fusion, gift packs, equipment rules, strengthening
-void declareGrowthTables();  // attributes, heroes, formations and the growth systems
+void declareBaseTables();      // palettes, enumerations, battle, demons, GameConfig
+void declareItemTables();      // items, fusion, gift packs, equipment rules, strengthening
+void declareGrowthTables();    // attributes, heroes, formations and the growth systems
+void declarePvpGuildTables();  // PvP events, guild systems, chat faces and interface tables
 
 }  // namespace config
