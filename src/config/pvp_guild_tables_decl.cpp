@@ -81,9 +81,74 @@ void declareGuildDungeonTables() {
                       {"GuildDungeonGuildRank", S::List, {"rank1", "rank2", "show", "show2"}}});
 }
 
+void declareTournamentTables() {
+    ConfigLoader::declareTables("config/config_gold_war_data",
+                                {"GoldWarStatic", "GoldWarMaxRole", "GoldWarGroup", "GoldWarRound",
+                                 "GoldWarBet", "GoldWarSkill", "GoldWarContent"});
+    declareRowsCheck("config/config_gold_war_data",
+                     {{"GoldWarStatic", S::Record, {"lev_limit", "power_limit", "item_id"}},
+                      {"GoldWarMaxRole", S::Record, {"max_num", "max_round"}},
+                      {"GoldWarGroup", S::List, {"group", "group_name", "lev_min", "lev_max"}},
+                      {"GoldWarRound",
+                       S::List,
+                       {"index", "battle_type", "win_reward", "loss_reward", "sum_gold"}},
+                      {"GoldWarBet", S::List, {"index", "guess_reward", "win_guess_reward"}},
+                      {"GoldWarSkill", S::List, {"skill_bid", "item_bid", "gold"}},
+                      {"GoldWarContent", S::List, {"title", "sub"}}});
+    ConfigLoader::declareTables("config/config_god_unite_data",
+                                {"GodUniteStatic", "GodUniteCombatReward", "GodUniteContent"});
+    declareRowsCheck("config/config_god_unite_data",
+                     {{"GodUniteStatic", S::Record, {"world_lev", "role_lev", "member_max"}},
+                      {"GodUniteCombatReward", S::List, {"desc", "type", "win_count", "item"}},
+                      {"GodUniteContent", S::List, {"title", "sub"}}});
+    ConfigLoader::declareTables("config/config_dan_war", {"DanWarAward", "DanSeasonAward"});
+    declareRowsCheck("config/config_dan_war",
+                     {{"DanWarAward", S::List, {"lev", "grade", "name", "score", "reward"}},
+                      {"DanSeasonAward", S::List, {"grade", "name", "reward", "assets"}}});
+    ConfigLoader::declareTables(
+        "config/config_animal_fight",
+        {"AnimalFightConst", "AnimalFightGroup", "AnimalFightFog", "AnimalFightEffect"});
+    declareRowsCheck(
+        "config/config_animal_fight",
+        {{"AnimalFightConst", S::Record, {"lev_limit", "ready_map_bid", "reward_time"}},
+         {"AnimalFightGroup", S::List, {"id", "name", "min_lev", "max_lev"}},
+         {"AnimalFightFog", S::List, {"turn", "start_time", "role_num"}},
+         {"AnimalFightEffect", S::Map, {}}});
+    ConfigLoader::declareTables("config/config_attack_city", {"Base", "AttackCityOther"});
+    declareRowsCheck("config/config_attack_city",
+                     {{"Base", S::Record, {"width", "height", "divide_num", "divide_height"}},
+                      {"AttackCityOther", S::Record, {"tips"}}});
+}
+
+void declareGuildTables() {
+    ConfigLoader::declareTables("config/config_guild",
+                                {"Guild_position", "Guild_limit", "GuildActivity"});
+    declareRowsCheck("config/config_guild",
+                     {{"Guild_position", S::List, {"id", "name", "sex", "limit"}},
+                      {"Guild_limit", S::List, {"id", "flag", "describe"}},
+                      {"GuildActivity", S::List, {"id", "code", "name", "cli_lev", "sort"}}});
+    ConfigLoader::declareTables("config/config_guild_welcome_data", {"GuildWelcomeStatic"});
+    declareRowsCheck(
+        "config/config_guild_welcome_data",
+        {{"GuildWelcomeStatic", S::Record, {"send_coin", "max_send_num", "daily_max"}}});
+    ConfigLoader::declareTables("config/config_guild_animal",
+                                {"Feed_animal", "Animal_data", "Kill_award"});
+    declareRowsCheck("config/config_guild_animal",
+                     {{"Feed_animal", S::List, {"feed_type", "feed_value"}},
+                      {"Animal_data", S::List, {"guild_lev", "animal_lev", "animal_name"}},
+                      {"Kill_award", S::List, {"guild_lev", "assets", "wage", "gift"}}});
+    ConfigLoader::declareTables("config/config_guild_egg", {"GuildEggConst", "GuildEggData"});
+    declareRowsCheck(
+        "config/config_guild_egg",
+        {{"GuildEggConst", S::Record, {"max_quality"}},
+         {"GuildEggData", S::List, {"quality", "name", "help_rewards", "show_rewards"}}});
+}
+
 }  // namespace
 
 void declarePvpGuildTables() {
+    declareTournamentTables();
+    declareGuildTables();
     declareEventTables();
     declareGuildDungeonTables();
     declareChatTables();
