@@ -144,9 +144,124 @@ void declareGuildTables() {
          {"GuildEggData", S::List, {"quality", "name", "help_rewards", "show_rewards"}}});
 }
 
+void declareGuildGrowthTables() {
+    ConfigLoader::declareTables("config/config_guild_mission",
+                                {"Guild_base_mission", "Guild_public_mission", "Guild_refresh_rate",
+                                 "Guild_trial_mission"});
+    declareRowsCheck(
+        "config/config_guild_mission",
+        {{"Guild_base_mission", S::List, {"mission_bid", "mission_type", "rate"}},
+         {"Guild_public_mission", S::List, {"guild_lev", "assets", "contrib", "wage", "gift"}},
+         {"Guild_refresh_rate", S::List, {"id", "colour", "rate", "addition"}},
+         {"Guild_trial_mission", S::List, {"min_lev", "max_lev", "id", "coin", "contrib", "exp"}}});
+    ConfigLoader::declareTables("config/config_guild_mission_data",
+                                {"GuildMissionNewStatic", "GuildMissionNewStarList",
+                                 "GuildMissionNewStarReward", "GuildMissionNewCfg"});
+    declareRowsCheck("config/config_guild_mission_data",
+                     {{"GuildMissionNewStatic", S::Record, {"mission_num", "free_reset_num"}},
+                      {"GuildMissionNewStarList", S::List, {"star", "item_list"}},
+                      {"GuildMissionNewStarReward", S::List, {}},
+                      {"GuildMissionNewCfg", S::Map, {"bid", "name", "desc", "task"}}});
+    ConfigLoader::declareTables(
+        "config/config_guild_task_data",
+        {"GuildTask", "GuildTaskReward", "GuildTaskPosition", "GuildTaskHost"});
+    declareRowsCheck("config/config_guild_task_data",
+                     {{"GuildTask", S::Map, {"id", "group", "guild_lev", "num", "zijin"}},
+                      {"GuildTaskReward", S::List, {"coupon", "guild_active"}},
+                      {"GuildTaskPosition", S::Numbers, {}},
+                      {"GuildTaskHost", S::List, {"target", "total", "assets", "items"}}});
+    ConfigLoader::declareTables("config/config_guild_skill_data",
+                                {"GuildSkill", "GuildSkillUpgrade"});
+    declareRowsCheck("config/config_guild_skill_data",
+                     {{"GuildSkill", S::ListOfMaps, {"type", "lev", "name", "cost", "attrs"}},
+                      {"GuildSkillUpgrade", S::Map, {"next_lev", "cost", "guild_lev"}}});
+    ConfigLoader::declareTables("config/config_guild_pray", {"GuildPrayData", "GuildPartnerCost"});
+    declareRowsCheck("config/config_guild_pray", {{"GuildPrayData", S::List, {"cost"}},
+                                                  {"GuildPartnerCost", S::List, {"coin"}}});
+    ConfigLoader::declareTables("config/config_guild_lucky_data", {"GuildLuckyRate"});
+    declareRowsCheck("config/config_guild_lucky_data",
+                     {{"GuildLuckyRate", S::List, {"task_rate", "welfare_rate"}}});
+    ConfigLoader::declareTables("config/config_guild_tree_data",
+                                {"WorshipType", "TreeLev", "StaticData", "CostInfo"});
+    declareRowsCheck("config/config_guild_tree_data",
+                     {{"WorshipType", S::List, {"type", "type_name", "desc", "skill_desc"}},
+                      {"TreeLev", S::Map, {"tree_lev", "npc_bid", "ui_source"}},
+                      {"StaticData", S::Map, {"val"}},
+                      {"CostInfo", S::List, {"min", "max", "coin", "guild_contrib"}}});
+}
+
+void declareGuildWarTables() {
+    ConfigLoader::declareTables(
+        "config/config_guild_match_war_data",
+        {"GuildWarStaticData", "MsgData", "SingleReward", "SpecReward", "GWarBatReward"});
+    declareRowsCheck("config/config_guild_match_war_data",
+                     {{"GuildWarStaticData", S::Map, {"val"}},
+                      {"MsgData", S::Map, {"val"}},
+                      {"SingleReward", S::List, {"rank", "rank_end", "assets"}},
+                      {"SpecReward", S::List, {"rank", "rank_end", "assets", "buff"}},
+                      {"GWarBatReward", S::List, {"cont", "first"}}});
+    ConfigLoader::declareTables(
+        "config/config_guild_unite_war_data",
+        {"GuildUniteWarStatic", "GuildUniteWarWeekTime", "GuildUniteWarGroup", "GuildUniteWarRank",
+         "GuildUniteWarBuff", "GuildUniteWarContent", "GuildUniteWarTask"});
+    declareRowsCheck(
+        "config/config_guild_unite_war_data",
+        {{"GuildUniteWarStatic", S::Record, {"join_guild_lev", "join_role_lev"}},
+         {"GuildUniteWarWeekTime", S::List, {"week_num", "status", "start_time"}},
+         {"GuildUniteWarGroup", S::MapOfLists, {"group_id", "name", "num", "inc_num", "down_num"}},
+         {"GuildUniteWarRank", S::Numbers, {}},
+         {"GuildUniteWarBuff", S::Numbers, {}},
+         {"GuildUniteWarContent", S::Record, {"ui_content", "ui_time_content"}},
+         {"GuildUniteWarTask", S::Map, {"type", "val", "content", "reward", "show_reward"}}});
+}
+
+void declareInterfaceTables() {
+    ConfigLoader::declareTables("config/config_function", {"Function", "SubId2Main"});
+    declareRowsCheck("config/config_function",
+                     {{"Function", S::Map, {"id", "description", "module_flag", "is_open"}},
+                      {"SubId2Main", S::NumberMap, {}}});
+    ConfigLoader::declareTables("config/config_fun", {"Fun"});
+    declareRowsCheck("config/config_fun", {{"Fun", S::Map, {"bid", "lev", "module", "tip"}}});
+    ConfigLoader::declareTables("config/config_function_icon_data", {"FunctionIcon"});
+    declareRowsCheck(
+        "config/config_function_icon_data",
+        {{"FunctionIcon",
+          S::List,
+          {"id", "name", "type", "flag", "group", "open_lev", "show_lev", "priority"}}});
+    ConfigLoader::declareTables("config/config_function_notice",
+                                {"FunctionNotice", "TaskTrigger", "LevTrigger"});
+    declareRowsCheck("config/config_function_notice",
+                     {{"FunctionNotice", S::List, {"trigger", "next_notice", "career", "name"}},
+                      {"TaskTrigger", S::Map, {}},
+                      {"LevTrigger", S::Map, {}}});
+    ConfigLoader::declareTables("config/config_guide", {"GuideData", "GuideLinkData"});
+    declareRowsCheck("config/config_guide",
+                     {{"GuideData", S::List, {"mulu", "mulu_name", "content"}},
+                      {"GuideLinkData", S::List, {"id"}}});
+    ConfigLoader::declareTables("config/config_guider_up", {"guiderUp"});
+    declareRowsCheck("config/config_guider_up", {{"guiderUp", S::Map, {"id", "name", "lev"}}});
+    ConfigLoader::declareTables("config/config_gm_cmd", {"GmCmd"});
+    declareRowsCheck("config/config_gm_cmd",
+                     {{"GmCmd", S::List, {"tips", "info", "is_show", "list"}}});
+    ConfigLoader::declareTables("config/config_garden_data",
+                                {"GardenBase", "GardenTalk", "GardenVolume"});
+    declareRowsCheck("config/config_garden_data", {{"GardenBase", S::Map, {"val"}},
+                                                   {"GardenTalk", S::Map, {}},
+                                                   {"GardenVolume", S::Numbers, {}}});
+    ConfigLoader::declareTables("config/config_manor", {"Manor", "ManorDemonSkill"});
+    declareRowsCheck("config/config_manor",
+                     {{"Manor",
+                       S::MapOfLists,
+                       {"type", "lev", "coin", "wood", "gold", "need_role_lev", "need_castle_lev"}},
+                      {"ManorDemonSkill", S::Numbers, {}}});
+}
+
 }  // namespace
 
 void declarePvpGuildTables() {
+    declareGuildGrowthTables();
+    declareGuildWarTables();
+    declareInterfaceTables();
     declareTournamentTables();
     declareGuildTables();
     declareEventTables();

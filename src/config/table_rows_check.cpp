@@ -95,6 +95,16 @@ int checkTableRows(const std::string& modulePath, const std::vector<RowsCheck>& 
                     if (!value[i].isNumber())
                         check.fault(table + "[" + std::to_string(i) + "]", "is not a number");
                 break;
+            case RowsShape::NumberMap:
+                if (!value.isTable()) {
+                    check.fault(table, std::string("is a ") + value.typeName() + ", not a map");
+                    break;
+                }
+                value.forEach([&](const Key& k, const Value& v) {
+                    if (!v.isNumber())
+                        check.fault(table + "[" + k.toString() + "]", "is not a number");
+                });
+                break;
             case RowsShape::MapOfLists:
                 if (!value.isTable()) {
                     check.fault(table, std::string("is a ") + value.typeName() + ", not a map");

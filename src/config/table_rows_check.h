@@ -13,6 +13,7 @@ enum class RowsShape {
     List,        // rows 1..n, each a record holding `keys`
     Map,         // records under any key, each holding `keys`
     Numbers,     // rows 1..n, each a number
+    NumberMap,   // numbers under any key
     MapOfLists,  // under any key a list of records holding `keys`
     ListOfMaps,  // rows 1..n, each a map of records holding `keys`
 };
