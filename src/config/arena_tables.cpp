@@ -43,8 +43,10 @@ Value arenaAwardByRank(int64_t rank, int64_t worldLev) {
 }
 
 std::optional<int64_t> arenaBuyTimesCost(int64_t bought) {
+    const Value prices = base::Config::get("ArenaBatCost");
     if (bought < 0) bought = 0;
-    const Value& price = base::Config::get("ArenaBatCost")[bought + 1];
+    if (bought >= prices.size()) return std::nullopt;
+    const Value& price = prices[bought + 1];
     if (!price.isNumber()) return std::nullopt;
     return price.toInt(0);
 }
@@ -53,7 +55,7 @@ int64_t arenaCdTimeCost(int64_t remainingSeconds) {
     if (remainingSeconds <= 0) return 0;
     const int64_t perMinute =
         base::Config::get("ArenaStatic")["reduce_break_time_cost"]["val"].toInt(0);
-    const int64_t minutes = (remainingSeconds + 59) / 60;
+    const int64_t minutes = remainingSeconds / 60 + (remainingSeconds % 60 != 0 ? 1 : 0);
     if (perMinute <= 0) return 0;
     if (minutes > INT64_MAX / perMinute) {
         engine::logError("arena: cooldown price %lld x %lld does not fit 64 bits",

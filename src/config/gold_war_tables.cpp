@@ -1,5 +1,7 @@
 #include "config/gold_war_tables.h"
 
+#include <algorithm>
+
 #include "base/lazy_loader.h"
 
 namespace config {
@@ -43,7 +45,8 @@ int64_t goldWarSumGold(int64_t round) {
 
 int64_t goldWarSumOfWinnings(int64_t round) {
     int64_t sum = 0;
-    for (int64_t r = 1; r <= round; ++r)
+    const int64_t rounds = std::min(round, base::Config::get("GoldWarRound").size());
+    for (int64_t r = 1; r <= rounds; ++r)
         sum += goldWarRoundGold(r);
     return sum;
 }

@@ -54,10 +54,13 @@ TEST_F(ArenaTablesTest, Prices) {
         EXPECT_EQ(config::arenaBuyTimesCost(bought), 10 * (bought + 1));
     EXPECT_EQ(config::arenaBuyTimesCost(9), 100);
     EXPECT_EQ(config::arenaBuyTimesCost(10), std::nullopt);
+    EXPECT_EQ(config::arenaBuyTimesCost(INT64_MAX), std::nullopt);
+    EXPECT_EQ(config::arenaBuyTimesCost(-1), 10);
 
     const struct {
         int64_t seconds, gold;
-    } cooldowns[] = {{0, 0}, {-5, 0}, {1, 1}, {60, 1}, {61, 2}, {1800, 30}, {1801, 31}};
+    } cooldowns[] = {{0, 0},  {-5, 0},    {1, 1},     {60, 1},
+                     {61, 2}, {1800, 30}, {1801, 31}, {INT64_MAX, INT64_MAX / 60 + 1}};
     for (const auto& c : cooldowns)
         EXPECT_EQ(config::arenaCdTimeCost(c.seconds), c.gold) << c.seconds;
 }
