@@ -52,6 +52,25 @@ bool gmOpensSubMenu(int64_t position, bool inSubMenu) {
     return !inSubMenu && gmShortcut(position)["list"].size() > 0;
 }
 
+std::vector<int64_t> gmFavourites(const std::map<std::string, int64_t>& clicksByLabel) {
+    constexpr size_t kMost = 9;
+    std::vector<std::pair<int64_t, int64_t>> clicked;  // {clicks, position}
+    const int64_t count = gmShortcutCount();
+    for (int64_t p = 1; p <= count; ++p) {
+        const Value& shortcut = shortcuts()[p];
+        if (shortcut["list"].size() > 0) continue;
+        const auto found = clicksByLabel.find(shortcut["tips"].toText());
+        if (found != clicksByLabel.end() && found->second > 0)
+            clicked.emplace_back(found->second, p);
+    }
+    std::stable_sort(clicked.begin(), clicked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int64_t> out;
+    for (size_t i = 0; i < clicked.size() && i < kMost; ++i)
+        out.push_back(clicked[i].second);
+    return out;
+}
+
 std::optional<std::string> gmCommandText(int64_t position) {
     const Value shortcut = gmShortcut(position);
     if (!shortcut.isTable()) {

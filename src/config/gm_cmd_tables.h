@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ std::vector<int64_t> gmTopLevel();
 std::vector<int64_t> gmSubMenu(int64_t position);
 // Whether touching the shortcut opens a sub-menu; never for one reached through a sub-menu.
 bool gmOpensSubMenu(int64_t position, bool inSubMenu);
+// "自己常用": up to nine shortcuts that send (empty list), by their click counts keyed by label,
+// most clicked first (ties by position); shortcuts never clicked are left out.
+std::vector<int64_t> gmFavourites(const std::map<std::string, int64_t>& clicksByLabel);
 // The text sent as message 10399: the lines of `info` as they stand, joined by line feeds.
 // None (logged) for a missing shortcut or a text with other control characters, which could
 // make the server read lines the button does not show.

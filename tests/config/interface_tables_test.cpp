@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,15 @@ TEST_F(InterfaceTablesTest, GmShortcuts) {
     EXPECT_EQ(config::gmCommandText(5),
               "资产 铜币 90000000\n资产 元宝 10000\n资产 银币 100000\n资产 竞技场积分 500\n资产 "
               "修炼经验 2000");
+
+    // Favourites: sending shortcuts only, most clicked first, at most nine.
+    std::map<std::string, int64_t> clicks = {
+        {"战斗相关", 50}, {"免死金牌", 3}, {"加钱", 7}, {"空", 7}, {"无此按钮", 99}};
+    EXPECT_EQ(config::gmFavourites(clicks), (Ids{5, 17, 16}));
+    for (const char* label :
+         {"满英雄", "加元宝", "加铜币", "清背包", "退出战斗", "玩家满级", "满技能"})
+        clicks[label] = 1;
+    EXPECT_EQ(config::gmFavourites(clicks).size(), 9u);
 
     testing_support::LogCapture log;
     EXPECT_EQ(config::gmCommandText(23), std::nullopt);
