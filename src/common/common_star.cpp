@@ -1,7 +1,7 @@
 #include "common/common_star.h"
 
-#include "base/feature_links.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 
@@ -21,9 +21,7 @@ void CommonStar::showStar(int count, double gap) {
     }
     if (count == star_num) return;
     star_num = count;
-    const std::string path =
-        base::FeatureLinks::call("PathTool.getCommonRes", {engine::Value("star_select")})
-            .toText("");
+    const std::string path = PathTool::getCommonRes("star_select");
     while (static_cast<int>(star_list.size()) < count)
         star_list.push_back(createSprite(path, 0, 0, shared_from_this(), {}, {}, 2));
     const double y = -getContentSize().height / 2 + 13;

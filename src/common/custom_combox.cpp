@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -16,7 +16,7 @@ namespace common {
 namespace {
 
 std::string bgRes(const std::string& name) {
-    return base::FeatureLinks::call("PathTool.getBgRes", {engine::Value(name)}).toText("");
+    return PathTool::getBgRes(name);
 }
 
 engine::Size nodeSize(const engine::Node& node) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "base/feature_links.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
@@ -19,8 +19,8 @@ namespace {
 constexpr int kZArrow = 10;
 constexpr int kZLight = 11;
 
-std::string res(const char* link, const char* name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText("");
+std::string dotImage(bool on) {
+    return PathTool::getCommonRes(on ? "guangdian" : "andian");
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void CustomPageView::build(const engine::Size& size, bool arrow, bool light, dou
     });
     addChild(page_view);
     if (is_arrow) {
-        const std::string image = res("PathTool.getBtnRes", "btn_jiantou1");
+        const std::string image = PathTool::getBtnRes("btn_jiantou1");
         left_btn = engine::Button::create(image);
         right_btn = engine::Button::create(image);
         right_btn->setScaleX(-1);
@@ -118,7 +118,7 @@ void CustomPageView::showPage(int page) {
         const bool on = static_cast<int>(i) + 1 == page;
         if (lightOn[i] == on) continue;
         lightOn[i] = on;
-        loadSpriteTexture(lights[i], res("PathTool.getCommonRes", on ? "guangdian" : "andian"));
+        loadSpriteTexture(lights[i], dotImage(on));
     }
     if (is_arrow) {
         setArrowState(left_btn, page > 1);
@@ -140,8 +140,7 @@ void CustomPageView::showLight() {
         lightOn.pop_back();
     }
     while (static_cast<int>(lights.size()) < std::max(tot_page, 0)) {
-        auto dot = createSprite(res("PathTool.getCommonRes", "andian"), 0, 0, shared_from_this(),
-                                {}, {}, kZLight);
+        auto dot = createSprite(dotImage(false), 0, 0, shared_from_this(), {}, {}, kZLight);
         lights.push_back(std::move(dot));
         lightOn.push_back(false);
     }
@@ -151,7 +150,7 @@ void CustomPageView::showLight() {
             const bool on = static_cast<int>(i) + 1 == cur_page;
             if (lightOn[i] == on) continue;
             lightOn[i] = on;
-            loadSpriteTexture(lights[i], res("PathTool.getCommonRes", on ? "guangdian" : "andian"));
+            loadSpriteTexture(lights[i], dotImage(on));
         }
     }
 }

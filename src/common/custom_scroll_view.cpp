@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/array.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/safe_call.h"
@@ -61,7 +62,7 @@ bool CustomScrollView::vertical() const {
 
 engine::Value CustomScrollView::entryAt(int64_t n) const {
     if (isArray) {
-        const auto array = scrollList.toObject<ScrollEntryArray>();
+        const auto array = scrollList.toObject<Array>();
         return array ? array->Get(n - 1) : engine::Value();
     }
     return scrollList[n];
@@ -74,9 +75,9 @@ void CustomScrollView::updateScrollData(const engine::Value& list, bool listIsAr
         return;
     }
     if (list.isNil()) return;
-    std::shared_ptr<ScrollEntryArray> array;
+    std::shared_ptr<Array> array;
     if (listIsArray) {
-        array = list.toObject<ScrollEntryArray>();
+        array = list.toObject<Array>();
         if (!array) {
             engine::logError("CustomScrollView: the list given as an array is none");
             return;

@@ -41,14 +41,6 @@ class CustomScrollItem : public engine::Layout {
     virtual void setSelected(bool selected) {}
 };
 
-// An entry list read by GetSize and Get(n - 1) (the isArray form of updateScrollData).
-class ScrollEntryArray {
-  public:
-    virtual ~ScrollEntryArray() = default;
-    virtual int64_t GetSize() const = 0;
-    virtual engine::Value Get(int64_t index) const = 0;
-};
-
 struct CustomScrollParams {
     engine::ScrollView::Direction ScrollViewDir = engine::ScrollView::Direction::VERTICAL;
     bool isBounce = false;
@@ -94,7 +86,7 @@ class CustomScrollView : public engine::ScrollView {
     CustomScrollView() = default;
     const char* kind() const override { return "CustomScrollView"; }
 
-    // A list counted from 1, or (isArray) Value::object of a shared_ptr<ScrollEntryArray>. Nil is
+    // A list counted from 1, or (isArray) Value::object of a shared_ptr<Array>. Nil is
     // ignored.
     void updateScrollData(const engine::Value& list, bool isArray = false, bool jumpToStart = false,
                           const engine::Value& constItemParam = {});

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/actions_instant.h"
@@ -29,10 +29,7 @@ void PushButton::build(const std::string& label, std::optional<double> interval,
                        const std::string& normal, const std::string& pressed, bool nineSlice,
                        std::optional<engine::Rect> rect) {
     delay = std::max(interval.value_or(kMinDelay), kMinDelay);
-    const std::string normalPath =
-        !normal.empty()
-            ? normal
-            : base::FeatureLinks::call("PathTool.getBtnRes", {engine::Value("btn1")}).toText("");
+    const std::string normalPath = !normal.empty() ? normal : PathTool::getBtnRes("btn1");
     const std::string pressPath = pressed.empty() ? normalPath : pressed;
     use9grid = nineSlice && rect.has_value();
     if (use9grid) {

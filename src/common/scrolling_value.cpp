@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -22,10 +22,7 @@ std::shared_ptr<ScrollingValue> ScrollingValue::New(Type type, const engine::Val
     auto value = std::make_shared<ScrollingValue>(Token{});
     value->type = type;
     if (type == Type::Image) {
-        value->res_path = !atlas.empty() ? atlas
-                                         : base::FeatureLinks::call("PathTool.getNumberRes",
-                                                                    {engine::Value("num1")})
-                                               .toText("");
+        value->res_path = !atlas.empty() ? atlas : PathTool::getNumberRes("num1");
         const std::string first = param["item_string_value"].toText("0");
         auto node = engine::TextAtlas::create(
             first, value->res_path, static_cast<int>(param["item_width"].toInt(0)),

@@ -1,9 +1,9 @@
 #include "common/sidebar.h"
 
-#include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
@@ -37,9 +37,7 @@ void Sidebar::layoutBase(Type edge, const engine::Size& size, double offsetX, do
     orderY = offsetY;
     setPosition({orderX, orderY});
 
-    const std::string image =
-        base::FeatureLinks::call("PathTool.getSidebarRes", {engine::Value("sidebar_arrow")})
-            .toText("");
+    const std::string image = PathTool::getSidebarRes("sidebar_arrow");
     arrawBtn = engine::Button::create(image);
     const engine::Size arrow = arrawBtn->getContentSize();
     if (edge == Type::RIGHT) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -111,8 +111,7 @@ void TabButton::setSelected(bool selected) {
 void TabButton::showCirclePoint(bool show) {
     if (!item_layout) return;
     if (show) {
-        const std::string path =
-            base::FeatureLinks::call("PathTool.getCommonRes", {engine::Value("tishi")}).toText("");
+        const std::string path = PathTool::getCommonRes("tishi");
         if (!circle_icon) {
             circle_icon = createSprite(path);
             const engine::Size image = circle_icon->getContentSize();

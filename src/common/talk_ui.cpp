@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/feature_links.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/drawing/scale9_sprite.h"
 
@@ -23,8 +23,7 @@ std::shared_ptr<TalkUI> TalkUI::create(const engine::NodePtr& parent, const std:
 
 void TalkUI::build() {
     setContentSize({minW, minH});
-    const std::string image =
-        base::FeatureLinks::call("PathTool.getCommonRes", {engine::Value("talk")}).toText("");
+    const std::string image = PathTool::getCommonRes("talk");
     bg = createScale9Sprite(image);
     bg->setScale9Enabled(true);
     bg->setCapInsets({32, 24, 46, 4});

@@ -67,6 +67,10 @@ bool isFlyUpSingle(int64_t bid) {
     return std::find(bids.begin(), bids.end(), bid) != bids.end();
 }
 
+int64_t singleFlyUpLevel(int64_t bid) {
+    return dungeonRow(bid)["extra_condition"][1]["val"].toInt(0);
+}
+
 std::vector<int64_t> singleShowItems(int64_t bid, bool flyUp) {
     std::vector<int64_t> out;
     const Value items = worldRow(showTable(flyUp), Value(bid))["items"];

@@ -17,6 +17,10 @@ std::vector<int64_t> flyUpSingleBids();
 // Whether the bid belongs to the fly-up tab (the VIP tab otherwise).
 bool isFlyUpSingle(int64_t bid);
 
+// The fly-up level a fly-up dungeon needs: val of the first extra_condition of its Dungeon
+// row; 0 without one.
+int64_t singleFlyUpLevel(int64_t bid);
+
 // Show row: extra rewards and boss; nothing without a row.
 std::vector<int64_t> singleShowItems(int64_t bid, bool flyUp);
 int64_t singleShowBoss(int64_t bid, bool flyUp);  // first boss, 0 for none

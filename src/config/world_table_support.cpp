@@ -1,6 +1,8 @@
 #include "config/world_table_support.h"
 
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/lazy_loader.h"
@@ -13,9 +15,14 @@ namespace {
 
 using engine::Value;
 
-std::unordered_set<std::string>& reportedFaults() {
-    static std::unordered_set<std::string> faults;
+// Faults already logged, by table: a fault is logged once per load of its table's module.
+std::unordered_map<std::string, std::unordered_set<std::string>>& reportedFaults() {
+    static std::unordered_map<std::string, std::unordered_set<std::string>> faults;
     return faults;
+}
+
+bool firstReport(const std::string& table, const std::string& text) {
+    return reportedFaults()[table].insert(text).second;
 }
 
 std::string keyText(const Value& key) {
@@ -25,8 +32,9 @@ std::string keyText(const Value& key) {
 std::optional<int64_t> wholeNumber(const Value& v) {
     if (v.isInt()) return v.toInt();
     if (v.isNumber()) {
+        // Only whole doubles inside the 64-bit range convert; the cast is undefined beyond it.
         const double d = v.toNumber();
-        if (d == static_cast<double>(static_cast<int64_t>(d))) return static_cast<int64_t>(d);
+        if (d >= -9.2e18 && d <= 9.2e18 && d == std::floor(d)) return static_cast<int64_t>(d);
     }
     return std::nullopt;
 }
@@ -35,11 +43,12 @@ std::optional<int64_t> wholeNumber(const Value& v) {
 
 void reportWorldRowFault(const char* table, const Value& key, const std::string& what) {
     const std::string text = std::string(table) + "[" + keyText(key) + "]: " + what;
-    if (reportedFaults().insert(text).second) engine::logError("config: %s", text.c_str());
+    if (firstReport(table, text)) engine::logError("config: %s", text.c_str());
 }
 
-void clearWorldRowFaults() {
-    reportedFaults().clear();
+void clearWorldRowFaults(const std::vector<std::string>& tables) {
+    for (const std::string& table : tables)
+        reportedFaults().erase(table);
 }
 
 Value worldTable(const char* name) {
@@ -47,7 +56,7 @@ Value worldTable(const char* name) {
     if (t.isTable()) return t;
     if (!t.isNil()) {
         const std::string text = std::string(name) + " is a " + t.typeName() + ", not a table";
-        if (reportedFaults().insert(text).second)
+        if (firstReport(name, text))
             engine::logError("config: %s; it reads as empty", text.c_str());
     }
     return Value();

@@ -19,8 +19,8 @@ engine::Value worldTable(const char* name);
 engine::Value worldRow(const char* name, const engine::Value& key);
 // Reports a fault of a row once per load of the tables ("DungeonEndlessShop[3]: ...").
 void reportWorldRowFault(const char* table, const engine::Value& key, const std::string& what);
-// Forgets the faults reported, so that the next load of a world table reports again.
-void clearWorldRowFaults();
+// Forgets the faults reported for these tables: their module has loaded again.
+void clearWorldRowFaults(const std::vector<std::string>& tables);
 
 // The role_lev of an event's constant record (0 when missing; reported when not a number), and
 // whether a role of that level may take part (never while the level is missing).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/array.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "support/config_fixture.h"
@@ -83,20 +84,6 @@ Value entries(int n) {
     }
     return list;
 }
-
-class EntryArray : public common::ScrollEntryArray {
-  public:
-    explicit EntryArray(Value list) : list_(std::move(list)) {}
-    int64_t GetSize() const override { return list_.size(); }
-    Value Get(int64_t index) const override {
-        reads.push_back(index);
-        return list_[index + 1];
-    }
-    mutable std::vector<int64_t> reads;
-
-  private:
-    Value list_;
-};
 
 class CustomScrollViewTest : public testing_support::ConfigTest {
   protected:
@@ -214,16 +201,19 @@ TEST_F(CustomScrollViewTest, EmptyListShowsTextOrPictureAtCentrePlusOffset) {
 
 TEST_F(CustomScrollViewTest, ArrayEntriesAreReadFromZero) {
     auto view = make();
-    auto array = std::make_shared<EntryArray>(entries(10));
+    auto array = std::make_shared<common::Array>();
+    const Value list = entries(10);
+    for (int64_t i = 1; i <= 10; ++i)
+        array->PushBack(list[i]);
     const Value param = Value("const");
-    view->updateScrollData(Value::object(std::static_pointer_cast<common::ScrollEntryArray>(array)),
-                           true, true, param);
+    view->updateScrollData(Value::object(array), true, true, param);
     ASSERT_EQ(view->getMaxNum(), 10);
-    std::set<int64_t> read(array->reads.begin(), array->reads.end());
-    EXPECT_EQ(*read.begin(), 0);
-    EXPECT_LE(*read.rbegin(), 9);
     EXPECT_EQ(shown(*view), (std::multiset<int64_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(item(view->getScrollItemList()[0])->info.sameTable(list[1]));  // Get(0)
     EXPECT_EQ(item(view->getScrollItemList()[0])->param, param);
+    view->scrollToIndex(10, true);
+    step(0.2);
+    EXPECT_EQ(view->getSelectedInfo()["rank"].toInt(), 10);  // Get(9)
 }
 
 TEST_F(CustomScrollViewTest, RefreshWaitsForAQuarterItem) {

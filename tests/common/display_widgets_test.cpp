@@ -1,10 +1,11 @@
 // The repeat button, the star row and the rolling number.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/common_star.h"
 #include "common/push_button.h"
 #include "common/scrolling_value.h"
@@ -55,8 +56,9 @@ TEST_F(DisplayWidgetsTest, PushButtonRepeatsWhileHeld) {
 }
 
 TEST_F(DisplayWidgetsTest, StarRowReusesAndCentres) {
-    base::FeatureLinks::fill("PathTool.getCommonRes",
-                             [](const std::vector<Value>&) { return Value(kStar); });
+    std::filesystem::create_directories(writableDir() / "resource/common");
+    std::filesystem::copy_file(testing_support::dataDir() / kStar,
+                               writableDir() / "resource/common/star_select.png");
     auto stars = CommonStar::create();
     scene->addChild(stars);
     auto xs = [&] {

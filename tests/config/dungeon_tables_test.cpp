@@ -255,7 +255,13 @@ TEST_F(DungeonTablesTest, ResetsAndEntries) {
     EXPECT_TRUE(config::singleResetRow(3, false).isNil());
     EXPECT_TRUE(config::singleResetRow(0, true).isNil());
 
-    dungeons({dungeon(70001, {{"count", Value(1)}}), dungeon(70501, {{"count", Value(2)}})});
+    const Value needs = Value::table();
+    needs.set("val", Value(4));
+    dungeons({dungeon(70001, {{"count", Value(1)}}),
+              dungeon(70501, {{"count", Value(2)}, {"extra_condition", Value::array({needs})}})});
+    EXPECT_EQ(config::singleFlyUpLevel(70501), 4);
+    EXPECT_EQ(config::singleFlyUpLevel(70001), 0);
+    EXPECT_EQ(config::singleFlyUpLevel(70502), 0);
     struct Case {
         int64_t bid, made, resets, extra;
         bool flyUp;
@@ -489,7 +495,9 @@ TEST_F(DungeonTablesTest, HuntingMaps) {
     ASSERT_EQ(bands.size(), 11);
     for (int64_t i = 1; i <= 11; ++i) {
         EXPECT_TRUE(config::isAutomateScene(bands[i]["map_bid"].toInt())) << i;
-        if (i > 1) EXPECT_EQ(bands[i]["lev_l"].toInt(), bands[i - 1]["lev_r"].toInt() + 1);
+        if (i > 1) {
+            EXPECT_EQ(bands[i]["lev_l"].toInt(), bands[i - 1]["lev_r"].toInt() + 1);
+        }
     }
     EXPECT_EQ(Config::get("GuajiMapList").size(), 16);
     EXPECT_TRUE(config::isAutomateScene(10056));
@@ -580,6 +588,9 @@ TEST_F(DungeonTablesTest, FaultsAreReportedAgainAfterTheModuleReloads) {
     testing_support::LogCapture log;
     config::dungeonName(10001);
     config::dungeonName(10001);
+    ASSERT_TRUE(config::ConfigLoader::loadDataModule("config/config_boss"));
+    config::dungeonName(10001);
+    EXPECT_EQ(log.errors().size(), 1u);  // another module's load changes nothing
     ASSERT_TRUE(config::ConfigLoader::loadDataModule("config/config_dungeon_new"));
     config::dungeonName(10001);
     EXPECT_EQ(log.errors().size(), 2u);

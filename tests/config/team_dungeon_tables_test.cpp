@@ -140,10 +140,11 @@ TEST_F(TeamDungeonTablesTest, EndlessRankBands) {
          {Case{0, 0}, Case{1, 1}, Case{3, 1}, Case{4, 2}, Case{10, 3}, Case{11, 4}, Case{80, 9},
           Case{100, 10}, Case{101, 11}, Case{9999, 11}, Case{10000, 0}, Case{-1, 0}}) {
         const Value band = config::endlessRankBand(c.rank);
-        if (c.band == 0)
+        if (c.band == 0) {
             EXPECT_TRUE(band.isNil()) << c.rank;
-        else
+        } else {
             EXPECT_TRUE(band.sameTable(bands[c.band])) << c.rank;
+        }
     }
     EXPECT_EQ(config::endlessBandRewards(bands[1]), (Cells{{30644, 6}, {25800, 10}}));
     EXPECT_EQ(config::endlessBandRewards(bands[11]), (Cells{{30640, 1}, {3, 500}}));  // coupon
@@ -290,6 +291,10 @@ TEST_F(TeamDungeonTablesTest, GoldenCicadaSuppliesAndLimits) {
                               Value::array({"no_such_asset", 1})}));
     replaceTable("DunEscort2DayReward", days);
     EXPECT_EQ(config::cicadaDayRewards(3), (Cells{{36177, 2}, {2, 500}}));
+    // Numbers that are not whole, or too large for 64 bits, are no ids.
+    days.set(4, Value::array({Value::array({1e30, 1}), Value::array({2.5, 1}),
+                              Value::array({36177.0, 3.0}), Value::array({36177, "x"})}));
+    EXPECT_EQ(config::cicadaDayRewards(4), (Cells{{36177, 3}}));
 }
 
 // ---------------------------------------------------------------- seal demon and mid-autumn
@@ -383,7 +388,9 @@ TEST_F(TeamDungeonTablesTest, HeroTrialPrices) {
     EXPECT_TRUE(fog[1].empty());
     for (int64_t i = 2; i <= 11; ++i) {
         EXPECT_EQ(fog[i][2].toInt() - fog[i][1].toInt(), 15);
-        if (i > 2) EXPECT_EQ(fog[i][1].toInt(), fog[i - 1][2].toInt() + 1);
+        if (i > 2) {
+            EXPECT_EQ(fog[i][1].toInt(), fog[i - 1][2].toInt() + 1);
+        }
     }
     EXPECT_EQ(fog[11][2].toInt(), 194);
 

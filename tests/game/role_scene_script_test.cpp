@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/feature_links.h"
 #include "common/game_data.h"
 #include "common/global_message_mgr.h"
+#include "common/path_tool.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "game/login/denglu_mgr.h"
@@ -173,12 +176,16 @@ TEST_F(RoleSceneScriptTest, TheRecordLinksBindUnbindAndSetThroughTheSameEvents) 
 // The common layer's attribute toasts reach the record through the links, from the first scene
 // on, and see each changed key.
 TEST_F(RoleSceneScriptTest, AttributeToastsFollowTheRoleRecordFromTheFirstScene) {
-    base::FeatureLinks::fill("PathTool.getTxtRes", [](const std::vector<Value>& a) {
-        return Value("txt/" + a.at(0).toText() + ".png");
-    });
-    base::FeatureLinks::fill("PathTool.isUseDefault", [](const std::vector<Value>& a) {
-        return Value(a.at(0).toText() != "txt/power_green.png");  // the one word image shipped
-    });
+    // The one word image shipped: a PNG header is all the engine reads.
+    const std::filesystem::path word =
+        writableDir() / common::PathTool::imagePath("txt", "power_green", false);
+    std::filesystem::create_directories(word.parent_path());
+    std::ofstream png(word, std::ios::binary);
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,  0, 0,
+                                    13,   'I', 'H', 'D', 'R',  0,    0,    0,    40, 0, 0,
+                                    0,    20,  8,   6,   0,    0,    0,    0,    0,  0, 0};
+    png.write(reinterpret_cast<const char*>(header), sizeof header);
+    png.close();
     auto& toasts = common::GlobalMessageMgr::getInstance();
     login();
     play(R"([{"send": 10306, "fields": {"mspd": 200, "power": 1234}}])");
@@ -200,6 +207,22 @@ TEST_F(RoleSceneScriptTest, SceneChangesFireChangeAndSuccessButStartOnlyOnce) {
     EXPECT_EQ(bus[1].event, game::SceneEvent::SCENE_SUCCESS);
     EXPECT_EQ(bus[2].event, game::SceneEvent::SCENE_LAYOUT_FINISH);
     EXPECT_EQ(SceneModel::getInstance().getSceneId(), 1002);
+}
+
+TEST_F(RoleSceneScriptTest, TheMapRowTellsADungeonScene) {
+    Value maps = Value::table();
+    Value dungeon = Value::table();
+    dungeon.set("bid", 1002);
+    dungeon.set("type", 1);
+    maps.set(1002, dungeon);
+    replaceTable("Map", maps);
+    login();
+    auto& scene = SceneModel::getInstance();
+    EXPECT_TRUE(scene.getSceneInfo().isNil()) << "scene 1001 has no row";
+    EXPECT_FALSE(scene.getIsOnFB());
+    play(R"([{"send": 10200, "fields": {"code": 1, "bid": 1002}}])");
+    EXPECT_EQ(scene.getSceneInfo()["bid"].toInt(), 1002);
+    EXPECT_TRUE(base::FeatureLinks::call("SceneModel.getIsOnFB").truthy());
 }
 
 TEST_F(RoleSceneScriptTest, FightStateFollowsTheBattleMessagesAndTheExitEvent) {
@@ -271,12 +294,21 @@ TEST_F(RoleSceneScriptTest, TheTeamFollowsItsMessages) {
     EXPECT_TRUE(team.isMyselfOnTeam());
     EXPECT_TRUE(team.isLeader());
     EXPECT_TRUE(team.isMyselfTempLeave());
+    EXPECT_TRUE(SceneModel::getInstance().isRoleLeader());
+    EXPECT_FALSE(SceneModel::getInstance().isOnTeamFollow()) << "the leader follows no one";
     EXPECT_EQ(team.getTeamMemberNum(), 2);
     EXPECT_EQ(team.getMemberName(8, "s1_3"), "乙");
     EXPECT_FALSE(team.isTempLeave(8, "s1_3"));
     EXPECT_EQ(team.getMemberName(8, "s9_9"), "") << "the role key is the pair";
+    // Led by another, the role follows unless it stepped away.
+    play(R"([{"send": 13200, "fields": {"team_id": 5, "leader_id": 8, "leader_srv_id": "s1_3",
+              "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3", "member_mode": 0},
+                                   {"member_id": 8, "member_srv_id": "s1_3"}]}}])");
+    EXPECT_TRUE(SceneModel::getInstance().isOnTeamFollow());
+    EXPECT_FALSE(SceneModel::getInstance().isRoleLeader());
     play(R"([{"send": 13210, "fields": {"tips": 1, "msg": ""}}])");
     EXPECT_FALSE(team.isMyselfOnTeam());
+    EXPECT_FALSE(SceneModel::getInstance().isOnTeamFollow());
     EXPECT_FALSE(team.isLeader());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/global_message_mgr.h"
 #include "config/protocal/catalogue_modules.h"
 #include "engine/platform/user_default.h"
 #include "game/cross/cross_model.h"
@@ -125,11 +126,16 @@ TEST_F(ServicePartsTest, RoleAnswersBecomeRoleEvents) {
             fired.push_back(std::string(e) + (a.empty() ? "" : ":" + a[0]["name"].toText()));
         });
     }
-    play(R"([{"send": 10343, "fields": {"code": 0, "msg": ""}},
+    services::GlobalEvent::getInstance().Bind(
+        common::GlobalMessageMgr::Show_Global_Message,
+        [&fired](const services::EventArgs& a) { fired.push_back("toast:" + a.at(0).toText()); });
+    play(R"([{"send": 18908, "fields": {"result": 1, "item_bid": 5, "msg": "分解成功"}},
+             {"send": 10343, "fields": {"code": 0, "msg": ""}},
              {"send": 10343, "fields": {"code": 1, "msg": ""}},
              {"send": 10959, "fields": {"rid": 9, "srv_id": "s2_1", "name": "丙", "career": 2}}])");
-    EXPECT_EQ(fired, (std::vector<std::string>{"RoleRpgEvents.ROLE_RENAME_SUCCESS",
-                                               "RoleRpgEvents.DISPATCH_PLAYER_SHOWDATA:丙"}));
+    EXPECT_EQ(fired,
+              (std::vector<std::string>{"toast:分解成功", "RoleRpgEvents.ROLE_RENAME_SUCCESS",
+                                        "RoleRpgEvents.DISPATCH_PLAYER_SHOWDATA:丙"}));
 }
 
 TEST_F(ServicePartsTest, CrossServerNamesFollowTheGroupList) {

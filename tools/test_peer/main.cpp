@@ -112,8 +112,7 @@ int main(int argc, char** argv) {
             std::printf("client %d connected\n", greeted);
             for (const auto& f : frames)
                 peer.send(f.number, f.body);
-            peer.clearReceived();
-            printed = 0;
+            // What the new client sent in this poll is kept: its script may expect it.
             if (serverScript)
                 runner = std::make_unique<test_peer::ScriptRunner>(peer, *serverScript);
         }

@@ -5,6 +5,7 @@
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/tree/tree_style.h"
 #include "config/config_color.h"
@@ -51,8 +52,8 @@ void CommonTreeItemI::build(double size, int64_t id, double height) {
         button->addChild(bg);
     }
     select_bg->setVisible(false);
-    arrow = createSprite(tree::resource("PathTool.getBtnRes", "guangbiao"), 250, 35, button,
-                         engine::Vec2{0.5, 0.5}, {}, 2);
+    arrow = createSprite(PathTool::getBtnRes("guangbiao"), 250, 35, button, engine::Vec2{0.5, 0.5},
+                         {}, 2);
     name_label = createLabel(fontSize, config::ConfigColor::color4(302), {}, {}, {}, "", button);
 
     list_view = engine::ListView::create();
@@ -252,8 +253,8 @@ void CommonTreeItemI::showRedPoint(bool show) {
     }
     if (!redBtnPoint) {
         const engine::Size bar = button->getContentSize();
-        redBtnPoint = createSprite(tree::resource("PathTool.getCommonRes", "tishi"), bar.width - 8,
-                                   bar.height - 8, button, engine::Vec2{0.5, 0.5}, {}, 10);
+        redBtnPoint = createSprite(PathTool::getCommonRes("tishi"), bar.width - 8, bar.height - 8,
+                                   button, engine::Vec2{0.5, 0.5}, {}, 10);
     }
     redBtnPoint->setVisible(true);
 }

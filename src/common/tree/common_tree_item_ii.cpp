@@ -4,6 +4,7 @@
 
 #include "base/label_sizing.h"
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "common/tree/tree_style.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -38,8 +39,8 @@ void CommonTreeItemII::build(double size, int64_t id) {
     setTouchEnabled(true);
     setContentSize({WIDTH, HEIGHT});
     const engine::Size full{WIDTH, HEIGHT};
-    select_bg = background(tree::resource("PathTool.getBtnRes", "btn16_select"), full);
-    unselect_bg = background(tree::resource("PathTool.getBtnRes", "btn16_unselect"), full);
+    select_bg = background(PathTool::getBtnRes("btn16_select"), full);
+    unselect_bg = background(PathTool::getBtnRes("btn16_unselect"), full);
     select_bg->setVisible(false);
     addChild(unselect_bg);
     addChild(select_bg);
@@ -74,8 +75,7 @@ void CommonTreeItemII::setData(const engine::Value& record) {
         if (!icon) {
             icon = createSprite("", 0, 0, shared_from_this(), engine::Vec2{0.5, 0.5});
         }
-        loadSpriteTexture(icon,
-                          tree::resource("PathTool.getCommonRes", "tr_" + std::to_string(iconId)));
+        loadSpriteTexture(icon, PathTool::getCommonRes("tr_" + std::to_string(iconId)));
         const double iconWidth = icon->getContentSize().width;
         const double iconX = (width - (iconWidth + textWidth)) / 2 - (sized ? 0 : 14);
         const double y = sized ? height / 2 : 22;

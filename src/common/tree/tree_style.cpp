@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "base/feature_links.h"
-
 namespace common::tree {
 
 std::optional<engine::Color4B> recordColor(const engine::Value& value) {
@@ -21,10 +19,6 @@ std::optional<engine::Color4B> recordColor(const engine::Value& value) {
         return static_cast<uint8_t>(std::clamp<int64_t>(v.toInt(0), 0, 255));
     };
     return engine::Color4B(byte(r), byte(g), byte(b), byte(part("a", 4, 255)));
-}
-
-std::string resource(const char* link, const std::string& name) {
-    return base::FeatureLinks::call(link, {engine::Value(name)}).toText("");
 }
 
 }  // namespace common::tree

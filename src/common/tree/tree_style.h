@@ -14,7 +14,5 @@ inline constexpr const char* kSelectedSecond = "commontree.selected_second";
 
 // A colour of a record: a table {r, g, b[, a]} by name or by position; nothing otherwise.
 std::optional<engine::Color4B> recordColor(const engine::Value& value);
-// The path of a named image through the resource tool ("PathTool.getCommonRes" ...).
-std::string resource(const char* link, const std::string& name);
 
 }  // namespace common::tree

@@ -87,6 +87,13 @@ void RoleCtrl::registerProtocals() {
     defineHandler("handle_10305", [this](const Value& msg) { onAssetChanges(msg); });
     RegisterProtocal(10343);
     defineHandler("handle_10343", [this](const Value& msg) { onRename(msg); });
+    // The decomposition's outcome text, whatever the outcome.
+    RegisterProtocal(18908);
+    defineHandler("handle_18908", [](const Value& msg) {
+        const MessageFields fields(18908, msg);
+        if (const Value* text = fields.find("msg"); text && !text->textRef().empty())
+            common::message(text->toText());
+    });
     RegisterProtocal(10959);
     defineHandler("handle_10959", [this](const Value& msg) { onShowData(msg); });
 }

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/game_events.h"
 #include "game/message_fields.h"
+#include "game/team/team_ctrl.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -66,6 +67,15 @@ Value SceneModel::getSceneInfo() const {
     if (place_.bid == 0) return {};
     const Value row = base::Config::get("Map")[place_.bid];
     return row.isTable() ? row : Value();
+}
+
+bool SceneModel::isOnTeamFollow() const {
+    const TeamCtrl& team = TeamCtrl::getInstance();
+    return team.isMyselfOnTeam() && !team.isLeader() && !team.isMyselfTempLeave();
+}
+
+bool SceneModel::isRoleLeader() const {
+    return TeamCtrl::getInstance().isLeader();
 }
 
 bool SceneModel::getIsOnFB() const {

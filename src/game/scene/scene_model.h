@@ -39,6 +39,11 @@ class SceneModel : public base::Controller<SceneModel> {
     void setOnFight(bool on) { onFight_ = on; }
     void enterFight() { onFight_ = true; }
 
+    // From the own team: a member that is neither its leader nor away follows the leader; the
+    // leader leads it in the scene.
+    bool isOnTeamFollow() const;
+    bool isRoleLeader() const;
+
     // The guild-defence feature names its scene; until then no scene is one.
     void setGangDungeonScene(int64_t bid) { gangScene_ = bid; }
     bool isInGangDungeon() const { return gangScene_ != 0 && place_.bid == gangScene_; }
