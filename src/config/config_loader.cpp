@@ -213,6 +213,7 @@ void ConfigLoader::install() {
     declareItemTables();
     declareGrowthTables();
     declareWorldTables();
+    declareActivityTables();
 }
 
 void ConfigLoader::declareTables(const std::string& modulePath,

@@ -4,9 +4,10 @@ namespace config {
 
 // Each fills the module map for the tables and globals of its own data modules, through
 // ConfigLoader::declareTables / declareGlobals. ConfigLoader::install calls all three.
-void declareBaseTables();    // palettes, enumerations, battle, demons, GameConfig
-void declareItemTables();    // items, fusion, gift packs, equipment rules, strengthening
-void declareGrowthTables();  // attributes, heroes, formations and the growth systems
-void declareWorldTables();   // dungeons, chapters, bosses, drops, stories and team dungeons
+void declareBaseTables();      // palettes, enumerations, battle, demons, GameConfig
+void declareItemTables();      // items, fusion, gift packs, equipment rules, strengthening
+void declareGrowthTables();    // attributes, heroes, formations and the growth systems
+void declareWorldTables();     // dungeons, chapters, bosses, drops, stories and team dungeons
+void declareActivityTables();  // activities, recharge, holidays, draws and shops
 
 }  // namespace config
