@@ -1,5 +1,6 @@
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "config/config_loader.h"
 #include "config/table_declarations.h"
@@ -12,7 +13,8 @@ namespace {
 void declare(const char* path, std::initializer_list<const char*> tables) {
     ConfigLoader::declareTables(path, tables);
     // A fresh load of a table reports its faulty rows again.
-    ConfigLoader::declareBuilder(path, clearWorldRowFaults);
+    std::vector<std::string> names(tables.begin(), tables.end());
+    ConfigLoader::declareBuilder(path, [names = std::move(names)] { clearWorldRowFaults(names); });
 }
 
 }  // namespace
