@@ -279,6 +279,10 @@ TEST_F(DrawShopTablesTest, WheelsAndEggs) {
     EXPECT_EQ(config::eggLuckPercent(20), 100);
     EXPECT_EQ(config::eggLuckPercent(4), 25);
     EXPECT_EQ(config::goldenEggOpenLevel(), 30);
+    EXPECT_EQ(config::luckyWheelRefreshGold(), 10);
+    EXPECT_EQ(config::luckyWheelRecordLines(), 20);
+    EXPECT_EQ(config::eggRefreshGold(), 50);
+    EXPECT_EQ(config::eggFreeRefreshes(), 3);
 }
 
 TEST_F(DrawShopTablesTest, EggPriceFallsBackWithoutGoldOnce) {
