@@ -63,6 +63,19 @@ std::vector<QuizReward> quizRewards(const char* table, int64_t correct) {
     return out;
 }
 
+std::vector<QuizWindow> quizWindows(const char* table) {
+    std::vector<QuizWindow> out;
+    const Value rows = worldTable(table);
+    for (int64_t i = 1; i <= rows.size(); ++i) {
+        const Value& w = rows[i];
+        if (!w.isTable()) continue;
+        out.push_back(
+            {elementInt(table, w["start_time"], 1, 0), elementInt(table, w["start_time"], 2, 0),
+             elementInt(table, w["end_time"], 1, 0), elementInt(table, w["end_time"], 2, 0)});
+    }
+    return out;
+}
+
 int64_t lanternOpenLevel() {
     return fieldInt("LanternOther", worldTable("LanternOther"), "lev", 0);
 }

@@ -27,6 +27,12 @@ struct QuizReward {
 };
 std::vector<QuizReward> quizRewards(const char* table, int64_t correct);
 
+// The time windows of a quiz ("OpentTime", "LanternOpentTime"), for the rule tips.
+struct QuizWindow {
+    int64_t startHour = 0, startMinute = 0, endHour = 0, endMinute = 0;
+};
+std::vector<QuizWindow> quizWindows(const char* table);
+
 // Opening levels of the quiz icons; 0 when the constant is missing (the icon is then not held
 // back).
 int64_t lanternOpenLevel();    // LanternOther.lev

@@ -63,6 +63,17 @@ bool holidayGiftClaimable(const Value& pack, int64_t now) {
     return w.start <= now && now < w.end;
 }
 
+GiftReward holidayGiftReward(const Value& pack) {
+    const Value& items = pack["items"];
+    if (!items.isTable() || !items[1].isTable()) return {};
+    return {elementInt(kTable, items[1], 1, 0), elementInt(kTable, items[1], 2, 0)};
+}
+
+std::string holidayGiftOpensText(const Value& pack) {
+    return "<div fontcolor=#00ff00>" + std::to_string(fieldInt(kTable, pack, "start_month", 0)) +
+           "月" + std::to_string(fieldInt(kTable, pack, "start_day", 0)) + "日开启</div>";
+}
+
 bool holidayGiftRedDot(int64_t now, const std::function<bool(int64_t)>& claimed) {
     const std::vector<Value> listed = holidayGiftsListed(now);
     if (listed.empty() || !holidayGiftClaimable(listed.front(), now)) return false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -21,6 +22,15 @@ GiftWindow holidayGiftWindow(const engine::Value& pack);
 std::vector<engine::Value> holidayGiftsListed(int64_t now);
 // The pack's button is shown (claim or claimed) while now lies in [start, end).
 bool holidayGiftClaimable(const engine::Value& pack, int64_t now);
+// The reward a pack row shows: the first pair of items; count 0 when the list is empty (no icon).
+struct GiftReward {
+    int64_t item = 0;
+    int64_t count = 0;
+};
+GiftReward holidayGiftReward(const engine::Value& pack);
+// The row of a pack not yet open: "<div fontcolor=#00ff00>%s月%s日开启</div>" with the start's
+// month and day.
+std::string holidayGiftOpensText(const engine::Value& pack);
 // The page's red dot: the first listed pack is claimable and `claimed(id)` says it is not taken.
 bool holidayGiftRedDot(int64_t now, const std::function<bool(int64_t)>& claimed);
 

@@ -44,6 +44,22 @@ WheelPrice luckyWheelPrice(bool multi) {
             field(kLucky, multi ? "gold_ten" : "gold_once", 0)};
 }
 
+int64_t luckyWheelRefreshGold() {
+    return field(kLucky, "gold_refresh", 0);
+}
+
+int64_t luckyWheelRecordLines() {
+    return field(kLucky, "record_len", 0);
+}
+
+int64_t eggRefreshGold() {
+    return field(kEgg, "refresh_gold", 0);
+}
+
+int64_t eggFreeRefreshes() {
+    return field(kEgg, "free_time", 0);
+}
+
 int64_t eggGoldOnce() {
     return field(kEgg, "gold_once", 20);
 }

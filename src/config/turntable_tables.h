@@ -24,9 +24,17 @@ inline bool luckyWheelPaysWithItems(const WheelPrice& p, int64_t owned) {
     return owned >= p.itemCount;
 }
 
+// The lucky wheel's refresh price once no free refresh is left, and its most record lines.
+int64_t luckyWheelRefreshGold();
+int64_t luckyWheelRecordLines();
+
 // Golden eggs: one egg costs gold_once (20 when absent); break-all costs it times the unbroken
 // eggs. A single egg uses a hammer when one is owned.
 int64_t eggGoldOnce();
+// A refresh once the free ones are used (refresh_gold), and the free refreshes granted
+// (free_time, the whole of "免费次数: {0}/{1}").
+int64_t eggRefreshGold();
+int64_t eggFreeRefreshes();
 int64_t eggBreakAllCost(int64_t unbroken);
 // The luck label "%s/%s": the server's luck capped at lucky_max, and lucky_max; the bar fills in
 // proportion, capped at full.

@@ -291,6 +291,14 @@ TEST_F(ActivityTablesTest, QuizSettingsAsShipped) {
     EXPECT_FALSE(config::quizRewards("AnswerAward", 15)[1].reached);
     EXPECT_TRUE(config::quizRewards("AnswerAward", 16)[1].reached);
     EXPECT_EQ(config::lanternOpenLevel(), 20);
+    const auto windows = config::quizWindows("OpentTime");
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[1].startHour, 17);
+    EXPECT_EQ(windows[1].endHour, 19);
+    const auto lanternWindows = config::quizWindows("LanternOpentTime");
+    ASSERT_EQ(lanternWindows.size(), 1u);
+    EXPECT_EQ(lanternWindows[0].startMinute, 30);
+    EXPECT_EQ(lanternWindows[0].endHour, 22);
     EXPECT_EQ(config::balloonOpenLevel(), 35);
     EXPECT_EQ(config::answerSayOpenLevel(), 35);
     // Row 8 is the designers': without it the countdown never warns.

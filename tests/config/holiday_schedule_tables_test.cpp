@@ -110,6 +110,10 @@ TEST_F(HolidayScheduleTest, GiftWindowsAreLocalDates) {
     EXPECT_TRUE(config::holidayGiftClaimable(pack, kQingmingEnd - 1));
     EXPECT_FALSE(config::holidayGiftClaimable(pack, kQingmingEnd));
     EXPECT_FALSE(config::holidayGiftClaimable(pack, kQingmingStart - 1));
+    EXPECT_EQ(config::holidayGiftReward(pack).item, 31000);
+    EXPECT_EQ(config::holidayGiftReward(pack).count, 1);
+    EXPECT_EQ(config::holidayGiftReward(Value::table()).count, 0);
+    EXPECT_EQ(config::holidayGiftOpensText(pack), "<div fontcolor=#00ff00>4月4日开启</div>");
 }
 
 TEST_F(HolidayScheduleTest, GiftListingByNearestStart) {
