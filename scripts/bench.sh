@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRAVA_TESTS=OFF \
     -DKESTRAVA_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${KESTRAVA_JOBS:-$(nproc)}"
 for b in "$build"/bench/bench_*; do
     [ -x "$b" ] && "$b" "$@"
 done

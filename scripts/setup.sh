@@ -8,6 +8,7 @@ packages=(
     nlohmann-json3-dev libsqlite3-dev libfreetype-dev fonts-wqy-microhei
     libcurl4-openssl-dev libzip-dev
     protobuf-compiler libprotobuf-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

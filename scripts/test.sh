@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the two test configurations side by side and runs every test in each:
+# Builds the two test configurations and runs every test in each:
 #   asan - address and undefined-behaviour sanitizers, lightly optimised (build/asan)
 #   opt  - optimised as the client ships, the value block pool on (build/opt)
-# KESTRAVA_JOBS (default: the number of processors) is shared between the two.
+# The builds take KESTRAVA_JOBS jobs (default: the number of processors) one after the other;
+# the two test runs then share them side by side.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -10,40 +11,35 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${KESTRAVA_JOBS:-$(nproc)}"
 half=$(((jobs + 1) / 2))
 
-# configure_build_test NAME CMAKE_ARGS...: configures build/NAME, builds it and runs its tests.
-configure_build_test() {
-    local build="$root/build/$1"
-    shift
-    cmake -S "$root" -B "$build" -G Ninja -DKESTRAVA_TESTS=ON "$@"
-    cmake --build "$build" -j "$half"
-    (cd "$build" && ctest -j "$half" --output-on-failure --timeout 300)
-}
+configs=(asan opt)
+args_asan=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g"
+    -DKESTRAVA_SANITIZE=ON)
+args_opt=(-DCMAKE_BUILD_TYPE=Release -DKESTRAVA_SANITIZE=OFF)
 
-# run_config NAME CMAKE_ARGS...: the above in the background, its lines prefixed with NAME.
-pids=()
-names=()
-run_config() {
-    local name="$1"
-    (
-        set -o pipefail
-        configure_build_test "$@" 2>&1 | sed -u "s/^/[$name] /"
-    ) &
-    pids+=($!)
-    names+=("$name")
-}
+for c in "${configs[@]}"; do
+    args="args_$c[@]"
+    cmake -S "$root" -B "$root/build/$c" -G Ninja -DKESTRAVA_TESTS=ON "${!args}"
+    cmake --build "$root/build/$c" -j "$jobs"
+done
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-run_config asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-    -DKESTRAVA_SANITIZE=ON
-run_config opt -DCMAKE_BUILD_TYPE=Release -DKESTRAVA_SANITIZE=OFF
-
+pids=()
+for c in "${configs[@]}"; do
+    (
+        set -o pipefail
+        cd "$root/build/$c"
+        ctest -j "$half" --output-on-failure --timeout 300 2>&1 | sed -u "s/^/[$c] /"
+    ) &
+    pids+=($!)
+done
 failed=()
 for i in "${!pids[@]}"; do
-    wait "${pids[$i]}" || failed+=("${names[$i]}")
+    wait "${pids[$i]}" || failed+=("${configs[$i]}")
 done
 if [ ${#failed[@]} -gt 0 ]; then
-    echo "test: failed in ${failed[*]}" >&2
+    echo "test: tests failed in ${failed[*]}" >&2
     exit 1
 fi
-echo "test: every test passed in ${names[*]}"
+echo "test: every test passed in ${configs[*]}"
+"$root/scripts/fuzz.sh"

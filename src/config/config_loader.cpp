@@ -213,6 +213,8 @@ void ConfigLoader::install() {
     declareItemTables();
     declareGrowthTables();
     declareWorldTables();
+    declarePvpGuildTables();
+    declareActivityTables();
 }
 
 void ConfigLoader::declareTables(const std::string& modulePath,

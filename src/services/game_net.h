@@ -28,9 +28,10 @@ class GameNet {
     // The largest `length` of a frame (everything after the length field).
     static constexpr size_t kMaxFrameBody = size_t{8} << 20;
     // The most values one frame may decode into: every field of every record and every list
-    // element counts one. A small legal frame of one-byte records would otherwise cost about 80
-    // times its size; a frame over the budget is dropped.
-    static constexpr size_t kMaxFrameValues = size_t{1} << 20;
+    // element counts one. A value costs up to about 64 bytes decoded, so a frame costs at most
+    // some 32 MiB beyond its long texts; without a bound a legal frame of one-byte records would
+    // cost about 80 times its size. A frame over the budget is dropped.
+    static constexpr size_t kMaxFrameValues = size_t{1} << 19;
 
     static GameNet& getInstance();
 

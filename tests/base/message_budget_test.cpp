@@ -33,8 +33,8 @@ constexpr base::RecordClassDef kRecords[] = {
     {"Dsc901cells", "v@C"},
 };
 
-constexpr size_t kRows = 8;
 constexpr size_t kCells = 65534;
+constexpr size_t kRows = (kBudget - 2) / (2 + 2 * kCells);
 constexpr size_t valuesOf(size_t pad) {
     return 2 + 2 * pad + kRows * (2 + 2 * kCells);
 }

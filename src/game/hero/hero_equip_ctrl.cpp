@@ -48,7 +48,9 @@ void HeroEquipCtrl::registerProtocals() {
     for (const auto& [n, list] : lists) {
         RegisterProtocal(n);
         defineHandler("handle_" + std::to_string(n),
-                      [this, n, list](const Value& msg) { onFieldList(n, msg, list); });
+                      [this, number = n, field = list](const Value& msg) {
+                          onFieldList(number, msg, field);
+                      });
     }
 }
 
