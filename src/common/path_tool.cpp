@@ -21,23 +21,6 @@ using Args = std::vector<Value>;
 constexpr const char* kRoot = "resource/";
 constexpr const char* kDefaultSpine = "default";
 
-// Relative resource paths inside the roots: no leading separator, no backslash, no colon, no
-// control byte and no ".." step.
-bool isResourcePath(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    for (const char c : path) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\\' || c == ':' || u < 0x20 || u == 0x7F) return false;
-    }
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        if (path.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 std::string argText(const Args& a, size_t i) {
     return i < a.size() ? a[i].toText() : std::string();
 }
@@ -128,6 +111,10 @@ const std::string& PathTool::noteMissing(const std::string& path, const char* wh
         engine::logWarning("PathTool: %s '%s' not found", what, path.c_str());
     }
     return path;
+}
+
+void PathTool::noteIfMissing(const std::string& path, const char* what) {
+    if (!reported_.contains(path) && !isFileExist(path)) noteMissing(path, what);
 }
 
 std::string PathTool::imagePath(std::string_view folder, std::string_view name, bool asFrame) {
@@ -244,8 +231,7 @@ std::string PathTool::getJsonFileByName(std::string_view name) {
     const std::string plain = checked(name, "PathTool layout");
     if (plain.empty()) return {};
     const std::string path = "layouts/" + plain + ".json";
-    PathTool& self = getInstance();
-    if (!self.reported_.contains(path) && !isFileExist(path)) self.noteMissing(path, "layout");
+    getInstance().noteIfMissing(path, "layout");
     return path;
 }
 
@@ -312,8 +298,7 @@ std::string PathTool::getParticleRes(std::string_view name) {
     const std::string plain = checked(name, "PathTool particle");
     if (plain.empty()) return {};
     const std::string path = "particle/" + plain + ".plist";
-    PathTool& self = getInstance();
-    if (!self.reported_.contains(path) && !isFileExist(path)) self.noteMissing(path, "particle");
+    getInstance().noteIfMissing(path, "particle");
     return path;
 }
 
@@ -324,8 +309,7 @@ std::string PathTool::checkRes(std::string_view path) {
         return {};
     }
     std::string p(path);
-    PathTool& self = getInstance();
-    if (!self.reported_.contains(p) && !isFileExist(p)) self.noteMissing(p, "resource");
+    getInstance().noteIfMissing(p, "resource");
     return p;
 }
 

@@ -165,6 +165,8 @@ class PathTool : public base::Controller<PathTool> {
     void config() override;
     // Logs a missing resource once per path; the path is returned unchanged.
     const std::string& noteMissing(const std::string& path, const char* what);
+    // noteMissing for a path that is not there; a path already reported is not looked up again.
+    void noteIfMissing(const std::string& path, const char* what);
     static std::string checked(std::string_view name, const char* what);
 
     std::unordered_set<std::string> reported_;

@@ -22,22 +22,6 @@ std::string printable(std::string_view text) {
     return out;
 }
 
-// A relative resource path that stays inside its root: no leading separator, no backslash,
-// no drive or scheme colon, no control byte and no ".." step.
-bool isResourcePath(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    for (const char c : path) {
-        if (c == '\\' || c == ':' || isControl(c)) return false;
-    }
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        if (path.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool isPlainResourceName(std::string_view name) {
@@ -53,6 +37,20 @@ std::optional<std::string> checkOutsideResourceName(std::string_view name, const
     engine::logError("%s: refused resource name \"%s\" (only plain names are looked up)",
                      what != nullptr ? what : "resource", printable(name).c_str());
     return std::nullopt;
+}
+
+bool isResourcePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    for (const char c : path) {
+        if (c == '\\' || c == ':' || isControl(c)) return false;
+    }
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::optional<ImageResource> checkImageResource(std::string_view src) {

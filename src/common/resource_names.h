@@ -13,6 +13,9 @@ namespace common {
 bool isPlainResourceName(std::string_view name);
 // The name when it is plain, else nothing (logged with `what` naming the caller).
 std::optional<std::string> checkOutsideResourceName(std::string_view name, const char* what);
+// A relative resource path that stays inside its root: not empty, no leading separator, no
+// backslash, no drive or scheme colon, no control byte and no ".." step.
+bool isResourcePath(std::string_view path);
 
 // How rich-text image sources are looked up. The markup of the game's own texts (code
 // templates, design and server texts) names images as resource paths relative to the

@@ -197,6 +197,8 @@ TEST(ServerScriptTest, MalformedScriptsAreRefusedWithTheStep) {
         {R"([{"send": 10301, "fields": {}, "hex": "00"}])", "not both"},
         {R"([{"expect": 10102, "fields": 7}])", "\"fields\" is not an object"},
         {R"([{"expect": 10102, "timeout": "soon"}])", "\"timeout\" is not a number"},
+        {R"([{"expect": 10102, "fields": {"ridd": 7}}])", "10102 field ridd: no such field"},
+        {R"([{"expect": 65000, "fields": {"a": 1}}])", "no client message 65000"},
     };
     for (const auto& [text, reason] : cases) {
         std::string why;

@@ -277,6 +277,20 @@ std::optional<ServerScript> ServerScript::parse(const std::string& text, std::st
                     why = at + "\"fields\" is not an object";
                     return std::nullopt;
                 }
+                // Fields can only be matched by the rules of the request's client class.
+                const base::MessageClass* cls =
+                    base::ProtocalCatalogue::getInstance().find(s.number, base::Direction::Client);
+                if (!cls || !cls->valid) {
+                    why = at + "no client message " + std::to_string(s.number) + " to match fields";
+                    return std::nullopt;
+                }
+                for (auto it = step["fields"].begin(); it != step["fields"].end(); ++it) {
+                    if (!hasRule(cls->parsed, it.key())) {
+                        why = at + std::to_string(s.number) + " field " + it.key() +
+                              ": no such field";
+                        return std::nullopt;
+                    }
+                }
                 s.fields = toValue(step["fields"]);
             }
             if (step.contains("timeout") &&
