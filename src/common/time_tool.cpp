@@ -64,7 +64,7 @@ std::string TimeTool::GetTimeMS(int64_t seconds) {
 
 std::string TimeTool::GetTimeMSII(int64_t seconds) {
     const int64_t s = nonNegative(seconds);
-    return format("%lld分钟", (s + 59) / 60, 0);
+    return format("%lld分钟", s / 60 + (s % 60 != 0 ? 1 : 0), 0);  // rounded up, no overflow
 }
 
 std::string TimeTool::GetMinSecTime(int64_t seconds) {

@@ -214,6 +214,7 @@ void ConfigLoader::install() {
     declareGrowthTables();
     declareWorldTables();
     declarePvpGuildTables();
+    declareActivityTables();
 }
 
 void ConfigLoader::declareTables(const std::string& modulePath,

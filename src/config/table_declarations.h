@@ -9,5 +9,6 @@ void declareItemTables();      // items, fusion, gift packs, equipment rules, st
 void declareGrowthTables();    // attributes, heroes, formations and the growth systems
 void declareWorldTables();     // dungeons, chapters, bosses, drops, stories and team dungeons
 void declarePvpGuildTables();  // PvP events, guild systems, chat faces and interface tables
+void declareActivityTables();  // activities, recharge, holidays, draws and shops
 
 }  // namespace config

@@ -1,5 +1,6 @@
 #include "services/time_zone.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -12,6 +13,33 @@ namespace {
 
 constexpr int kMaxOffset = 18 * 3600;
 constexpr int64_t kDay = 86400;
+// Moments and years beyond ten thousand years either side of the epoch are no dates: they are
+// taken at that limit, so the calendar arithmetic below never overflows.
+constexpr int64_t kMaxMoment = int64_t{10000} * 366 * kDay;
+constexpr int kMaxYear = 10000;
+
+int64_t clampMoment(int64_t seconds) {
+    if (seconds >= -kMaxMoment && seconds <= kMaxMoment) return seconds;
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        engine::logError(
+            "time zone: moment %lld s is beyond ten thousand years; taken at the limit",
+            static_cast<long long>(seconds));
+    }
+    return seconds < 0 ? -kMaxMoment : kMaxMoment;
+}
+
+int clampYear(int year) {
+    if (year >= -kMaxYear && year <= kMaxYear) return year;
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        engine::logError("time zone: year %d is beyond ten thousand years; taken at the limit",
+                         year);
+    }
+    return year < 0 ? -kMaxYear : kMaxYear;
+}
 
 int64_t floorDiv(int64_t a, int64_t b) {
     const int64_t q = a / b;
@@ -43,7 +71,8 @@ int64_t civilSeconds(int year, int month, int day, int hour, int minute, int sec
     using namespace std::chrono;
     // Carry the month into the year so that year_month_day stays valid.
     const int64_t m0 = static_cast<int64_t>(month) - 1;
-    const int64_t y = year + floorDiv(m0, 12);
+    // A month count far out of range is held where the calendar types still count safely.
+    const int64_t y = std::clamp<int64_t>(year + floorDiv(m0, 12), -3 * kMaxYear, 3 * kMaxYear);
     const auto m = static_cast<unsigned>(m0 - floorDiv(m0, 12) * 12 + 1);
     const sys_days first{year_month_day{std::chrono::year{static_cast<int>(y)},
                                         std::chrono::month{m}, std::chrono::day{1}}};
@@ -79,18 +108,20 @@ bool TimeZone::useFixedOffset(int seconds) {
 
 int TimeZone::utcOffset(int64_t epochSeconds) const {
     if (fixed_) return *fixed_;
-    const auto t = static_cast<std::time_t>(epochSeconds);
+    const auto t = static_cast<std::time_t>(clampMoment(epochSeconds));
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) return 0;
     return static_cast<int>(local.tm_gmtoff);
 }
 
 CalendarTime TimeZone::toCalendar(int64_t epochSeconds) const {
-    return civil(epochSeconds + utcOffset(epochSeconds));
+    const int64_t t = clampMoment(epochSeconds);
+    return civil(t + utcOffset(t));
 }
 
 int64_t TimeZone::fromCalendar(int year, int month, int day, int hour, int minute,
                                int second) const {
+    year = clampYear(year);
     if (fixed_) return civilSeconds(year, month, day, hour, minute, second) - *fixed_;
     // The C library knows the device zone's rules; it carries fields out of range over and
     // puts a wall time skipped by a daylight-saving change after the change.

@@ -21,7 +21,8 @@ struct CalendarTime {
 // (time tools, table readers of opening hours, countdowns to midnight). The default is the
 // device's local zone; a fixed offset from UTC can be set instead, so that tests (and a build
 // that wants the server's zone) get the same answer everywhere. A director reset goes back to
-// the device's zone.
+// the device's zone. Moments and years beyond ten thousand years either side of the epoch are
+// taken at that limit (logged once).
 class TimeZone {
   public:
     static TimeZone& getInstance();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "services/game_net.h"
@@ -71,6 +72,9 @@ TEST_F(TimeToolTest, DurationTexts) {
     EXPECT_EQ(TimeTool::day2s(), 86400);
     // Very long durations keep every digit.
     EXPECT_EQ(TimeTool::GetTimeFormat(int64_t{1} << 40), "305419896:36:16");
+    const int64_t longest = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(TimeTool::GetTimeMSII(longest), "153722867280912931分钟");
+    EXPECT_EQ(TimeTool::GetTimeFormatDay(longest), "106751991167300天15:30:07");
 }
 
 TEST_F(TimeToolTest, DatesAtDayBoundariesInTheSetZone) {

@@ -188,6 +188,15 @@ TEST(ServerScriptTest, MalformedScriptsAreRefusedWithTheStep) {
         {R"([{"expect": -1}])", "not a message number"},
         {R"([{"wait": -2}])", "not a number of seconds"},
         {R"([{"say": 1}])", "neither"},
+        // A mistyped key or field name is refused, not passed over.
+        {R"([{"expect": 10102, "feilds": {"rid": 7}}])", "not \"feilds\""},
+        {R"([{"send": 10301, "expect": 10301}])", "not \"expect\""},
+        {R"([{"wait": 1, "timeout": 2}])", "not \"timeout\""},
+        {R"([{"send": 10301, "fields": {"lvl": 3}}])", "10301 field lvl: no such field"},
+        {R"([{"send": 10301, "fields": {"buffs": [{"bidd": 3}]}}])", "buffs[1].bidd: no such"},
+        {R"([{"send": 10301, "fields": {}, "hex": "00"}])", "not both"},
+        {R"([{"expect": 10102, "fields": 7}])", "\"fields\" is not an object"},
+        {R"([{"expect": 10102, "timeout": "soon"}])", "\"timeout\" is not a number"},
     };
     for (const auto& [text, reason] : cases) {
         std::string why;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -106,4 +107,29 @@ TEST_F(TimeZoneTest, DeviceZoneFollowsDaylightSaving) {
     EXPECT_EQ(zone.utcOffset(zone.fromCalendar(2026, 3, 8, 12)), -4 * 3600);
     // A skipped wall time lands after the change.
     EXPECT_EQ(zone.toCalendar(zone.fromCalendar(2026, 3, 8, 2, 30)).hour, 3);
+}
+
+TEST_F(TimeZoneTest, MomentsAndYearsFarOutOfRangeAreHeldAtTheLimit) {
+    for (const bool fixed : {true, false}) {
+        SCOPED_TRACE(fixed ? "fixed offset" : "device zone");
+        std::optional<DeviceZone> device;
+        if (fixed) {
+            ASSERT_TRUE(zone.useFixedOffset(8 * 3600));
+        } else {
+            device.emplace("America/New_York");
+            zone.useLocalZone();
+        }
+        const int64_t max = std::numeric_limits<int64_t>::max();
+        const int64_t min = std::numeric_limits<int64_t>::min();
+        const CalendarTime high = zone.toCalendar(max);
+        const CalendarTime low = zone.toCalendar(min);
+        EXPECT_GT(high.year, 9999);
+        EXPECT_LT(low.year, -7999);
+        EXPECT_EQ(zone.toCalendar(max / 2).year, high.year);
+        EXPECT_LT(zone.startOfDay(min), zone.endOfDay(max));
+        const int64_t now = zone.fromCalendar(2026, 12, 27);
+        EXPECT_GT(zone.fromCalendar(std::numeric_limits<int>::max(), 1, 1), now);
+        EXPECT_LT(zone.fromCalendar(std::numeric_limits<int>::min(), 1, 1), now);
+        EXPECT_GT(zone.fromCalendar(2026, std::numeric_limits<int>::max(), 1), now);
+    }
 }

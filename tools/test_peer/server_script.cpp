@@ -21,6 +21,28 @@ double steadyNow() {
         .count();
 }
 
+bool hasRule(const std::vector<base::FieldRule>& rules, const std::string& name) {
+    for (const base::FieldRule& rule : rules) {
+        if (rule.name == name) return true;
+    }
+    return false;
+}
+
+// The keys a step of its kind may hold: another key is a mistake (a mistyped "fields" would
+// let an expect match any request).
+bool onlyKeys(const json& step, std::initializer_list<const char*> keys, std::string& bad) {
+    for (auto it = step.begin(); it != step.end(); ++it) {
+        bool known = false;
+        for (const char* k : keys)
+            known = known || it.key() == k;
+        if (!known) {
+            bad = it.key();
+            return false;
+        }
+    }
+    return true;
+}
+
 struct Encoder {
     BodyWriter out;
     std::string why;
@@ -102,6 +124,10 @@ struct Encoder {
 
     bool fields(const std::vector<base::FieldRule>& rules, const json& values,
                 const std::string& prefix) {
+        // A mistyped name would send a zero without a word.
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            if (!hasRule(rules, it.key())) return fail(prefix + it.key(), "no such field");
+        }
         for (const base::FieldRule& rule : rules) {
             const json v = values.contains(rule.name) ? values.at(rule.name) : json();
             const std::string name = prefix + rule.name;
@@ -195,8 +221,18 @@ std::optional<ServerScript> ServerScript::parse(const std::string& text, std::st
         }
         ScriptStep s;
         s.line = index;
+        std::string bad;
         if (step.contains("send")) {
             s.kind = ScriptStep::Kind::Send;
+            if (!onlyKeys(step, {"send", "fields", "hex"}, bad)) {
+                why = at + "a send step holds \"send\" with \"fields\" or \"hex\", not \"" + bad +
+                      "\"";
+                return std::nullopt;
+            }
+            if (step.contains("fields") && step.contains("hex")) {
+                why = at + "a send step holds \"fields\" or \"hex\", not both";
+                return std::nullopt;
+            }
             if (!number(step, "send", s.number)) {
                 why = at + "\"send\" is not a message number";
                 return std::nullopt;
@@ -227,14 +263,34 @@ std::optional<ServerScript> ServerScript::parse(const std::string& text, std::st
             }
         } else if (step.contains("expect")) {
             s.kind = ScriptStep::Kind::Expect;
+            if (!onlyKeys(step, {"expect", "fields", "timeout"}, bad)) {
+                why = at + "an expect step holds \"expect\", \"fields\" and \"timeout\", not \"" +
+                      bad + "\"";
+                return std::nullopt;
+            }
             if (!number(step, "expect", s.number)) {
                 why = at + "\"expect\" is not a message number";
                 return std::nullopt;
             }
-            if (step.contains("fields")) s.fields = toValue(step["fields"]);
-            s.seconds = step.value("timeout", 5.0);
+            if (step.contains("fields")) {
+                if (!step["fields"].is_object()) {
+                    why = at + "\"fields\" is not an object";
+                    return std::nullopt;
+                }
+                s.fields = toValue(step["fields"]);
+            }
+            if (step.contains("timeout") &&
+                (!step["timeout"].is_number() || step["timeout"].get<double>() < 0)) {
+                why = at + "\"timeout\" is not a number of seconds";
+                return std::nullopt;
+            }
+            s.seconds = step.contains("timeout") ? step["timeout"].get<double>() : 5.0;
         } else if (step.contains("wait")) {
             s.kind = ScriptStep::Kind::Wait;
+            if (!onlyKeys(step, {"wait"}, bad)) {
+                why = at + "a wait step holds only \"wait\", not \"" + bad + "\"";
+                return std::nullopt;
+            }
             if (!step["wait"].is_number() || step["wait"].get<double>() < 0) {
                 why = at + "\"wait\" is not a number of seconds";
                 return std::nullopt;

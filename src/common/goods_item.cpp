@@ -1,0 +1,675 @@
+#include "common/goods_item.h"
+
+#include <cmath>
+#include <utility>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/common_goods_type.h"
+#include "common/file_aids.h"
+#include "common/global_constants.h"
+#include "common/goods_vo.h"
+#include "common/money_tool.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/safe_call.h"
+#include "common/string_format.h"
+#include "common/tips_help.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/destiny_tables.h"
+#include "config/item_table.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/text_atlas.h"
+
+namespace common {
+
+using engine::Value;
+namespace kinds = CommonGoodsType;
+
+namespace {
+
+constexpr double kCentre = GoodsItem::GOODS_WIDTH / 2;
+constexpr int kNumZ = 20;  // the count stays above every other part
+constexpr int kMaskZ = 2;  // above the icon, below the count
+constexpr int kBottomZ = -1;
+const char* const kDefaultEffect = "E60542";
+const char* const kAtlasChars = "./0123456789";
+
+std::string text(const char* fmt, const std::string& arg) {
+    std::string out = fmt;
+    const auto at = out.find("%s");
+    if (at != std::string::npos) out.replace(at, 2, arg);
+    return out;
+}
+
+std::string itemImage(const Value& row) {
+    const std::string res = row["item_res"].toText();
+    return res.empty() ? std::string() : PathTool::getItemRes(res);
+}
+
+std::string qualityFrame(int64_t quality) {
+    return PathTool::getItemRes("qualitycell" + std::to_string(quality));
+}
+
+std::optional<int64_t> optInt(const Value& v) {
+    if (!v.isNumber()) return std::nullopt;
+    return v.toInt();
+}
+
+// A fate stone's quality: the record's extension number, 1 when it has none.
+int64_t fateStoneQuality(const Value& value) {
+    const GoodsVo* vo = GoodsVo::of(value);
+    const int64_t q = vo ? vo->getAttrExtByCode(GoodsVo::AttrExt::fateStoneQuality) : 0;
+    return q > 0 ? q : 1;
+}
+
+int64_t strengthOf(const Value& value) {
+    if (const GoodsVo* vo = GoodsVo::of(value)) return vo->intensify_lev;
+    return value["intensify_lev"].toInt();
+}
+
+}  // namespace
+
+std::shared_ptr<GoodsItem> GoodsItem::New(const engine::NodePtr& parent) {
+    auto cell = std::make_shared<GoodsItem>();
+    cell->build(parent);
+    return cell;
+}
+
+GoodsItem::GoodsItem() = default;
+
+GoodsItem::~GoodsItem() = default;
+
+void GoodsItem::build(const engine::NodePtr& parent) {
+    root_wnd = engine::Widget::create();
+    root_wnd->setContentSize({GOODS_WIDTH, GOODS_HEIGHT});
+    root_wnd->setAnchorPoint(0, 0);
+    root_wnd->setCascadeOpacityEnabled(true);
+    root_wnd->setTouchEnabled(false);
+
+    quality_bg_icon = qualityFrame(1);
+    bg = createSprite(quality_bg_icon, kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
+                      engine::TextureResType::LOCAL, kBottomZ);
+    item_icon = createSprite("", kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
+                             engine::TextureResType::LOCAL, kBottomZ);
+    selected_bg = createSprite(PathTool::getItemRes("cell_select2"), kCentre, kCentre, root_wnd,
+                               engine::Vec2{0.5, 0.5}, engine::TextureResType::LOCAL);
+    selected_bg->setVisible(false);
+    num_label = createLabel(16, config::ConfigColor::labelColor(302),
+                            config::ConfigColor::labelColor(6), 67, 3, "", nullptr, 1, {1, 0});
+    root_wnd->addChild(num_label, kNumZ);
+    if (parent) setParent(parent);
+}
+
+void GoodsItem::setParent(const engine::NodePtr& parent) {
+    if (!engine::isLive(parent) || !engine::isLive(root_wnd)) return;
+    if (root_wnd->getParent()) root_wnd->removeFromParent(false);
+    parent->addChild(root_wnd);
+}
+
+int64_t GoodsItem::getGoodsBid() const {
+    return itemBidOf(goods_vo);
+}
+
+void GoodsItem::loadFrame(const std::string& path) {
+    if (path == quality_bg_icon) return;
+    quality_bg_icon = path;
+    loadSpriteTexture(bg, path, engine::TextureResType::LOCAL);
+}
+
+void GoodsItem::clearShown() {
+    loadFrame(qualityFrame(1));
+    item_icon->setVisible(false);
+    item_icon_path.clear();
+    num_label->setString("");
+    num_label->setVisible(false);
+    setStrengthLev(std::nullopt);
+    if (engine::isLive(star_icon)) star_icon->setVisible(false);
+    if (engine::isLive(star_lev)) star_lev->setVisible(false);
+    setFateStoneStarLev(std::nullopt);
+    showSmallIcon(Value());
+    showArtifactJie(std::nullopt);
+    showMark(false);
+    removeItemEffect();
+}
+
+void GoodsItem::setData(const Value& value) {
+    removeTFCardMask();
+    goods_vo = value;
+    if (value.isNil()) {
+        item_icon->setVisible(false);
+        num_label->setString("");
+        return;
+    }
+    setItemStatus(true);
+
+    const int64_t bid = itemBidOf(value);
+    const Value row = config::ItemTable::get(bid);
+    if (row.isNil()) {
+        const std::string id = std::to_string(bid);
+        sendReport(text("物品[%s]配置不存在", id));
+        debugMessage(text("物品[%s]不存在", id));
+        clearShown();
+        // The row is missing from the shipped tables, not lost on the way: no word of the
+        // network here.
+        if (bid != 0) message2("物品显示异常，可联系GM反馈");
+        return;
+    }
+
+    item_icon->setScale(kinds::isYuanShenGoods(bid) ? 0.55 : 1);
+    item_icon->setRotation(0);
+    int64_t quality = kinds::getQualityByVo(value);
+    const int64_t type = row["type"].toInt();
+    std::string frame;
+    std::string icon;
+    const bool fateStone = kinds::isFateStoneGoods(bid);
+    if (kinds::isTransformCard(bid)) {
+        item_icon->setScale(0.55);
+        const Value& card = base::Config::get("CardCfg")[bid];
+        if (!card.isNil()) {
+            frame = qualityFrame(card["lev"].toInt() + 1);
+            icon = base::FeatureLinks::call("TFCardModel.getItemHeadRes", {Value(bid)}).toText();
+            if (!tfMaskIcon) {
+                const std::string fill =
+                    base::FeatureLinks::call("TFCardModel.getItemFillRes", {Value(bid)}).toText();
+                tfMaskIcon = createSprite(fill, kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
+                                          engine::TextureResType::LOCAL, kMaskZ);
+            }
+        }
+    } else if (kinds::isFetterGoods(bid)) {
+        item_icon->setScale(0.6);
+        frame = qualityFrame(quality);
+        icon = itemImage(row);
+        if (!tfMaskIcon) {
+            tfMaskIcon = createSprite(PathTool::getItemRes("type_" + std::to_string(type)), kCentre,
+                                      kCentre, root_wnd, engine::Vec2{0.5, 0.5},
+                                      engine::TextureResType::LOCAL, kMaskZ);
+        }
+    } else if (kinds::isSoulStarGoods(bid)) {
+        item_icon->setScale(0.88);
+        const Value q = base::FeatureLinks::call("SoulStarCalCulate.getQualityValue", {value});
+        if (q.isNumber()) quality = q.toInt();
+        frame = PathTool::getSoulStarRes("soulstar_quality" + std::to_string(quality));
+        icon = itemImage(row);
+    } else if (fateStone) {
+        item_icon->setScale(0.8);
+        if (!config::destinyItem(bid).isNil()) {
+            item_icon->setRotation(config::stoneIconRotation(bid));
+        }
+        quality = fateStoneQuality(value);
+        frame = qualityFrame(quality);
+        const std::string pic =
+            config::stoneIcon(config::stonePlacementSlot(bid), strengthOf(value));
+        if (!pic.empty()) icon = PathTool::getFateStoneRes(pic);
+    } else {
+        frame = qualityFrame(quality);
+        icon = itemImage(row);
+    }
+
+    loadFrame(frame);
+    if (!icon.empty() && icon != item_icon_path && PathTool::isFileExist(icon)) {
+        loadSpriteTexture(item_icon, icon, engine::TextureResType::LOCAL);
+        item_icon->setVisible(true);
+        item_icon_path = icon;
+    }
+
+    const int64_t quantity = itemQuantityOf(value);
+    if (quantity > 1) {
+        setNum(Value(quantity));
+    } else {
+        num_label->setVisible(false);
+    }
+
+    if (GlobalConstants::getInstance().DEBUG_MODE && !id_label) {
+        const Value id = GoodsVo::of(value) ? Value(GoodsVo::of(value)->id) : value["id"];
+        if (!id.isNil() && !(GoodsVo::of(value) && id.toInt() == 0)) {
+            id_label = createLabel(16, config::ConfigColor::labelColor(6),
+                                   config::ConfigColor::labelColor(5), 60, 20, "id:" + id.toText(),
+                                   nullptr, 1, {1, 0});
+            root_wnd->addChild(id_label);
+        }
+    }
+
+    const bool equip = kinds::isRolePartnerEquip(bid);
+    if (equip || fateStone) {
+        const Value& level = GoodsVo::of(value) ? Value(strengthOf(value)) : value["intensify_lev"];
+        setStrengthLev(optInt(level));
+        if (const GoodsVo* vo = GoodsVo::of(value)) {
+            const int64_t stars = vo->getAttrExtByCode(equip ? GoodsVo::AttrExt::equip_star_num
+                                                             : GoodsVo::AttrExt::fateStoneStarLev);
+            setStarLev(stars > 0 ? std::optional<int64_t>(stars) : std::nullopt);
+        }
+    } else {
+        setStrengthLev(std::nullopt);
+        setStarLev(std::nullopt);
+    }
+
+    checkAndshowFashionStar(value);
+
+    const Value& cliExt = row["cli_ext"];
+    if (fateStone) {
+        const auto place = config::suitIconPlacement(2, config::stonePlacementSlot(bid));
+        const std::string suit = config::stoneSuitIcon(bid);
+        showSmallIcon(Value(), Placement{suit.empty() ? "" : PathTool::getFateStoneRes(suit),
+                                         place.zoom, kCentre + place.x, kCentre + place.y});
+    } else {
+        showSmallIcon(cliExt["showSmallIcon"]);
+        setFateStoneStarLev(optInt(cliExt["showStarNumIcon"][1]));
+    }
+
+    if (kinds::isSoulStarGoods(bid)) showCliExtEffect(cliExt["showEffect"]);
+
+    if (kinds::isPartnerArtifact(bid)) {
+        const GoodsVo* vo = GoodsVo::of(value);
+        showArtifactJie(vo ? vo->getAttrExtByCode(GoodsVo::AttrExt::hero_artifact_lev) : 0);
+    } else {
+        showArtifactJie(std::nullopt);
+    }
+
+    const Value& tag = cliExt["showMarkTag"];
+    if (tag.isTable() && !tag[1].isNil()) {
+        showMark(true, "", tag[1].toText());
+    } else if (kinds::isLimitTimeDrug(bid)) {
+        showMark(true, "", "限时");
+    } else if (kinds::isRoleArtifactEquip(bid)) {
+        showMark(true, "", text("%s阶", row["grade"].toText()));
+    } else {
+        showMark(false);
+    }
+}
+
+void GoodsItem::setNum(const Value& value) {
+    num_label->setVisible(true);
+    if (value.isNumber()) {
+        num_label->setString(MoneyTool::GetMoneyString(value));
+        if (value.toNumber() == 0) {
+            num_label->setTextColor(config::ConfigColor::labelColor(311));
+        } else if (value.toNumber() > 0) {
+            num_label->setTextColor(config::ConfigColor::labelColor(302));
+        }
+    } else {
+        num_label->setString(value.toText());
+    }
+}
+
+void GoodsItem::setNumLabelPos(double x, double y) {
+    num_label->setPosition(x, y);
+}
+
+void GoodsItem::setNumLabelFontType(std::optional<double> size, std::optional<int64_t> color,
+                                    std::optional<int64_t> outlineColor,
+                                    std::optional<int> outlineWidth) {
+    num_label->setFontSize(size.value_or(20));
+    num_label->setTextColor(config::ConfigColor::labelColor(color.value_or(5)));
+    if (outlineColor) {
+        num_label->enableOutline(config::ConfigColor::labelColor(*outlineColor),
+                                 outlineWidth.value_or(2));
+    }
+}
+
+void GoodsItem::enableOutline(int64_t colorIndex, int width) {
+    num_label->enableOutline(config::ConfigColor::labelColor(colorIndex), width);
+}
+
+void GoodsItem::setItemStatus(bool status) {
+    item_icon->setVisible(status);
+    num_label->setVisible(status);
+    if (!status) isShowUpperArrow(false);
+}
+
+void GoodsItem::resetToHeroEquipCell() {
+    item_icon->setScale(1);
+    loadSpriteTexture(item_icon, PathTool::getItemRes("add2"), engine::TextureResType::LOCAL);
+    item_icon_path.clear();
+}
+
+void GoodsItem::setBackgroundRes(const std::string& image) {
+    loadSpriteTexture(bg, image, engine::TextureResType::LOCAL);
+}
+
+void GoodsItem::removeTFCardMask() {
+    if (engine::isLive(tfMaskIcon)) tfMaskIcon->removeFromParent();
+    tfMaskIcon.reset();
+}
+
+std::shared_ptr<engine::TextAtlas> GoodsItem::makeAtlas(double scale, engine::Vec2 anchor) {
+    const engine::Size glyph = getNumberSize("num7");
+    auto atlas =
+        engine::TextAtlas::create("", PathTool::getNumberRes("num7"), static_cast<int>(glyph.width),
+                                  static_cast<int>(glyph.height), ".");
+    atlas->setScale(scale);
+    atlas->setAnchorPoint(anchor);
+    root_wnd->addChild(atlas, kNumZ - 1);
+    return atlas;
+}
+
+bool GoodsItem::showsFateStone() const {
+    return kinds::isFateStoneGoods(getGoodsBid());
+}
+
+void GoodsItem::setStrengthLev(std::optional<int64_t> level) {
+    if (level && *level > 0) {
+        if (!strength_lev) {
+            strength_lev = makeAtlas(0.5, {1, 0});
+            strength_lev->setPosition(69, 51);
+        }
+        strength_lev->setString("." + std::to_string(*level));
+        strength_lev->setVisible(true);
+        const Value effect =
+            base::FeatureLinks::call("EquipForgeCalculate.getStrengthEffectName", {goods_vo});
+        if (effect.isText() && !effect.textRef().empty()) {
+            addItemEffect(effect.toText(), true);
+        } else {
+            removeItemEffect();
+        }
+        return;
+    }
+    if (strength_lev) strength_lev->setVisible(false);
+    removeItemEffect();
+}
+
+void GoodsItem::showStarWithCount(std::shared_ptr<engine::Sprite>& icon,
+                                  std::shared_ptr<engine::TextAtlas>& count, int64_t value) {
+    if (!icon) {
+        icon = createSprite(PathTool::getEquipRes("equip_star"), 69, 5, root_wnd,
+                            engine::Vec2{1, 0}, engine::TextureResType::LOCAL);
+        icon->setScale(0.7);
+        count = makeAtlas(0.45, {1, 0});
+        count->setPosition(69 - icon->getContentSize().width * 0.7, 4);
+    }
+    icon->setVisible(true);
+    count->setString(std::to_string(value));
+    count->setVisible(true);
+}
+
+void GoodsItem::setStarLev(std::optional<int64_t> count) {
+    const bool stone = showsFateStone();
+    if (count && *count > 0) {
+        if (stone) {
+            setFateStoneStarLev(count);
+        } else {
+            showStarWithCount(star_icon, star_lev, *count);
+        }
+        return;
+    }
+    if (stone) {
+        setFateStoneStarLev(std::nullopt);
+        return;
+    }
+    if (star_icon) star_icon->setVisible(false);
+    if (star_lev) star_lev->setVisible(false);
+}
+
+void GoodsItem::setFateStoneStarLev(std::optional<int64_t> count) {
+    for (const auto& star : equipStarList)
+        star->setVisible(false);
+    if (!count || *count <= 0) return;
+    // Stars come from the design data: a bound keeps a bad row from filling the screen.
+    const int64_t n = std::min<int64_t>(*count, 30);
+    const double step = 24 * 0.6;
+    const double first = std::floor((GOODS_WIDTH - step * static_cast<double>(n)) / 2) + step / 2;
+    for (int64_t i = 0; i < n; ++i) {
+        if (static_cast<size_t>(i) >= equipStarList.size()) {
+            auto star = createSprite(PathTool::getEquipRes("equip_star"), 0, 5, root_wnd,
+                                     engine::Vec2{0.5, 0}, engine::TextureResType::LOCAL);
+            star->setScale(0.6);
+            equipStarList.push_back(star);
+        }
+        const auto& star = equipStarList[static_cast<size_t>(i)];
+        star->setPosition(first + step * static_cast<double>(i), 5);
+        star->setVisible(true);
+    }
+}
+
+void GoodsItem::setHeadFashionStarLev(std::optional<int64_t> count) {
+    if (count && *count >= 0) {
+        showStarWithCount(head_star_icon, head_star_lev, *count);
+        return;
+    }
+    if (head_star_icon) head_star_icon->setVisible(false);
+    if (head_star_lev) head_star_lev->setVisible(false);
+}
+
+void GoodsItem::checkAndshowFashionStar(const Value& value) {
+    const int64_t bid = itemBidOf(value);
+    if (!base::FeatureLinks::call("RoleCalculate.isItemShengXing", {Value(bid)}).truthy()) return;
+    const Value fashions = base::FeatureLinks::call("BackPackCtrl.getFashionList");
+    bool found = false;
+    fashions.forEach([&](const engine::Key&, const Value& vo) {
+        if (itemBidOf(vo) != bid) return true;
+        found = true;
+        return false;
+    });
+    if (!found) return;
+    const Value stars = base::FeatureLinks::call("RoleCalculate.getHeadFashionCurStar", {value});
+    if (stars.isNumber() && stars.toInt() >= 0) {
+        setHeadFashionStarLev(stars.toInt());
+    } else {
+        setHeadFashionStarLev(std::nullopt);
+    }
+}
+
+void GoodsItem::showArtifactJie(std::optional<int64_t> grade) {
+    if (!grade) {
+        if (artifactJie) artifactJie->setVisible(false);
+        if (artifactLev) artifactLev->setVisible(false);
+        return;
+    }
+    if (!artifactJie) {
+        artifactJie = createSprite(PathTool::getTxtRes("artifact_jie"), 72, 5, root_wnd,
+                                   engine::Vec2{1, 0}, engine::TextureResType::LOCAL);
+        artifactLev = makeAtlas(0.5, {1, 0});
+        artifactLev->setPosition(72 - artifactJie->getContentSize().width, 5);
+    }
+    artifactJie->setVisible(true);
+    artifactLev->setString(std::to_string(*grade));
+    artifactLev->setVisible(true);
+}
+
+void GoodsItem::showSmallIcon(const Value& spec, const std::optional<Placement>& placement) {
+    std::string image;
+    std::optional<double> scale, x, y;
+    if (spec.isTable()) {
+        if (spec[1].isNumber()) image = PathTool::getItemResByBid(spec[1].toInt());
+        scale = spec[2].isNumber() ? spec[2].toNumber() : 0.5;
+        x = spec[3].isNumber() ? spec[3].toNumber() : GOODS_WIDTH * 1.5;
+        y = spec[4].isNumber() ? spec[4].toNumber() : GOODS_WIDTH * 1.5;
+    } else if (placement) {
+        image = placement->image;
+        scale = placement->scale;
+        x = placement->x;
+        y = placement->y;
+    } else {
+        if (smallItemIcon) smallItemIcon->setVisible(false);
+        return;
+    }
+    if (image.empty() || !scale || !x || !y) return;
+    if (!smallItemIcon) {
+        smallItemIcon = createSprite("", 0, 0, root_wnd, engine::Vec2{0.5, 0.5},
+                                     engine::TextureResType::LOCAL, kNumZ - 2);
+    }
+    loadSpriteTexture(smallItemIcon, image, engine::TextureResType::LOCAL);
+    smallItemIcon->setScale(*scale);
+    smallItemIcon->setPosition(*x, *y);
+    smallItemIcon->setVisible(true);
+}
+
+void GoodsItem::showCliExtEffect(const Value& spec) {
+    if (spec.isTable() && spec[1].isText()) {
+        addItemEffect(spec[1].toText(), true);
+    } else {
+        removeItemEffect();
+    }
+}
+
+void GoodsItem::addItemEffect(const std::string& name, bool loop, std::function<void()> onDone) {
+    removeItemEffect();
+    const std::weak_ptr<GoodsItem> weak = weak_from_this();
+    auto done = std::make_shared<std::function<void()>>([weak, onDone = std::move(onDone)] {
+        if (onDone) onDone();
+        if (auto self = weak.lock()) self->item_effect.reset();
+    });
+    const Value node = base::FeatureLinks::call(
+        "AchieveCtrl.startAnimate",
+        {Value(name.empty() ? std::string(kDefaultEffect) : name), Value::object(done),
+         Value(kCentre), Value(kCentre), Value(!loop)});
+    auto effect = node.toObject<engine::Node>();
+    if (!engine::isLive(effect)) return;
+    item_effect = effect;
+    if (!effect->getParent()) root_wnd->addChild(effect);
+}
+
+void GoodsItem::removeItemEffect() {
+    if (engine::isLive(item_effect) && item_effect->getParent()) item_effect->removeFromParent();
+    item_effect.reset();
+}
+
+void GoodsItem::setEffectScale(double scale) {
+    if (engine::isLive(item_effect)) item_effect->setScale(scale);
+}
+
+void GoodsItem::addItemTag(const std::string& image, std::optional<double> x,
+                           std::optional<double> y) {
+    if (image.empty()) {
+        if (item_tag) item_tag->setVisible(false);
+        return;
+    }
+    if (!item_tag) {
+        const bool placed = x && y;
+        item_tag = createSprite("", placed ? *x : 26, placed ? *y : 51, root_wnd,
+                                engine::Vec2{0.5, 0.5}, engine::TextureResType::LOCAL);
+    }
+    loadSpriteTexture(item_tag, image, engine::TextureResType::LOCAL);
+    item_tag->setVisible(true);
+}
+
+void GoodsItem::showMark(bool show, const std::string& image, const std::string& textValue,
+                         std::optional<double> fontSize, std::optional<int64_t> colorIndex,
+                         std::optional<double> rotation, double dx, double dy) {
+    if (!show) {
+        if (mark_icon) mark_icon->setVisible(false);
+        return;
+    }
+    if (!mark_icon) {
+        mark_icon = createSprite(image.empty() ? PathTool::getBgRes("bg_label2") : image, 27 + dx,
+                                 46 + dy, root_wnd, engine::Vec2{0.5, 0.5},
+                                 engine::TextureResType::LOCAL, kNumZ - 1);
+        const engine::Size size = mark_icon->getContentSize();
+        mark_text = createLabel(
+            fontSize.value_or(17), config::ConfigColor::labelColor(colorIndex.value_or(5)), {},
+            size.width / 2 - 8, size.height / 2 + 8, "", nullptr, 2, {0.5, 0.5});
+        mark_text->setRotation(rotation.value_or(-45));
+        mark_icon->addChild(mark_text);
+    }
+    mark_icon->setVisible(true);
+    mark_text->setString(textValue);
+}
+
+void GoodsItem::setSelected(bool selected) {
+    if (engine::isLive(selected_bg)) selected_bg->setVisible(selected);
+}
+
+bool GoodsItem::getSelected() const {
+    return engine::isLive(selected_bg) && selected_bg->isVisible();
+}
+
+void GoodsItem::setSelectIcon(const std::string& image, std::optional<double> scale) {
+    if (!engine::isLive(selected_bg)) return;
+    loadSpriteTexture(selected_bg, image, engine::TextureResType::LOCAL);
+    if (scale) selected_bg->setScale(*scale);
+}
+
+void GoodsItem::addCallBack(Callback callback, TouchType kind) {
+    root_wnd->setTouchEnabled(true);
+    const std::weak_ptr<GoodsItem> weak = weak_from_this();
+    root_wnd->addTouchEventListener(
+        [weak, callback = std::move(callback), kind](engine::Widget*, TouchType type) {
+            if (type != kind || !callback) return;
+            if (auto self = weak.lock()) callback(self->goods_vo, *self);
+        });
+}
+
+void GoodsItem::setDefaultTip(bool openSources, bool atTouch) {
+    root_wnd->setTouchEnabled(true);
+    const std::weak_ptr<GoodsItem> weak = weak_from_this();
+    root_wnd->addTouchEventListener(
+        [weak, openSources, atTouch](engine::Widget* sender, TouchType type) {
+            if (type != TouchType::ENDED) return;
+            auto self = weak.lock();
+            if (!self) return;
+            const int64_t bid = self->getGoodsBid();
+            if (bid <= 0) return;
+            std::optional<engine::Vec2> point;
+            if (atTouch) point = sender->getTouchEndPosition();
+            TipsHelp::showGoodsTips(bid, point);
+            if (!openSources) return;
+            const Value tips = TipsHelp::tips();
+            if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
+        });
+}
+
+void GoodsItem::setAnchorPoint(double x, double y) {
+    root_wnd->setAnchorPoint(x, y);
+}
+void GoodsItem::setPosition(double x, double y) {
+    root_wnd->setPosition(x, y);
+}
+void GoodsItem::setScale(double scale) {
+    root_wnd->setScale(scale);
+}
+void GoodsItem::setTouchEnabled(bool enabled) {
+    root_wnd->setTouchEnabled(enabled);
+}
+void GoodsItem::setSwallowTouches(bool swallow) {
+    root_wnd->setSwallowTouches(swallow);
+}
+void GoodsItem::setVisible(bool visible) {
+    root_wnd->setVisible(visible);
+}
+bool GoodsItem::isVisible() const {
+    return root_wnd->isVisible();
+}
+
+std::shared_ptr<base::SizedLabel> GoodsItem::createTextLabel(int64_t colorIndex, double size,
+                                                             double x, double y) {
+    auto label = createLabel(size, config::ConfigColor::labelColor(colorIndex), {}, x, y, "",
+                             nullptr, 2, {1, 0});
+    root_wnd->addChild(label);
+    return label;
+}
+
+std::shared_ptr<engine::Sprite> GoodsItem::createImage(const std::string& image) {
+    return createSprite(image, kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
+                        engine::TextureResType::LOCAL, kBottomZ);
+}
+
+void GoodsItem::DeleteMe() {
+    if (engine::isLive(root_wnd)) {
+        root_wnd->removeAllChildren();
+        root_wnd->removeFromParent();
+    }
+    root_wnd.reset();
+    bg.reset();
+    item_icon.reset();
+    selected_bg.reset();
+    num_label.reset();
+    strength_lev.reset();
+    star_icon.reset();
+    star_lev.reset();
+    equipStarList.clear();
+    head_star_icon.reset();
+    head_star_lev.reset();
+    smallItemIcon.reset();
+    tfMaskIcon.reset();
+    item_effect.reset();
+    item_tag.reset();
+    mark_icon.reset();
+    mark_text.reset();
+    artifactJie.reset();
+    artifactLev.reset();
+    id_label.reset();
+}
+
+}  // namespace common

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+#include "engine/widgets/widget.h"
+
+namespace engine {
+class Sprite;
+class TextAtlas;
+}  // namespace engine
+
+namespace base {
+class SizedLabel;
+}
+
+namespace common {
+
+// The item cell: a 74 × 74 square showing an item record (a wrapped GoodsVo) or a plain table
+// with bid and quantity: quality frame, icon, count and the marks of the item's kind. A touch
+// calls the owner's callback or opens the item tips. Owners refill a cell with setData as often
+// as they like; every decoration is made at its first use and afterwards only shown, hidden or
+// changed. Derived cells add their own marks through isShowUpperArrow.
+//
+// Touch handlers hold the cell weakly: make cells with New and keep the pointer.
+class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
+  public:
+    static constexpr double GOODS_WIDTH = 74;
+    static constexpr double GOODS_HEIGHT = 74;
+    using TouchType = engine::Widget::TouchEventType;
+    using Callback = std::function<void(const engine::Value& vo, GoodsItem& cell)>;
+
+    static std::shared_ptr<GoodsItem> New(const engine::NodePtr& parent = nullptr);
+    GoodsItem();
+    virtual ~GoodsItem();
+    GoodsItem(const GoodsItem&) = delete;
+    GoodsItem& operator=(const GoodsItem&) = delete;
+
+    // ---- content
+    void setData(const engine::Value& value);
+    void setNum(const engine::Value& value);
+    void setNumLabelPos(double x = 67, double y = 3);
+    void setNumLabelFontType(std::optional<double> size = {}, std::optional<int64_t> color = {},
+                             std::optional<int64_t> outlineColor = {},
+                             std::optional<int> outlineWidth = {});
+    void enableOutline(int64_t colorIndex, int width);
+    void setItemStatus(bool status);
+    virtual void isShowUpperArrow(bool) {}
+    void resetToHeroEquipCell();
+    void setBackgroundRes(const std::string& image);
+    void removeTFCardMask();
+
+    // ---- marks and decorations
+    void setStrengthLev(std::optional<int64_t> level);
+    void setStarLev(std::optional<int64_t> count);
+    void setFateStoneStarLev(std::optional<int64_t> count);
+    void setHeadFashionStarLev(std::optional<int64_t> count);
+    void checkAndshowFashionStar(const engine::Value& value);
+    void showArtifactJie(std::optional<int64_t> grade);
+    // Image, scale, x and y of a corner icon given directly.
+    struct Placement {
+        std::string image;
+        std::optional<double> scale;
+        std::optional<double> x;
+        std::optional<double> y;
+    };
+    // spec: {item id, scale, x, y} of an item row's cli_ext.
+    void showSmallIcon(const engine::Value& spec, const std::optional<Placement>& placement = {});
+    void showCliExtEffect(const engine::Value& spec);
+    void addItemEffect(const std::string& name = "E60542", bool loop = false,
+                       std::function<void()> onDone = {});
+    void removeItemEffect();
+    void setEffectScale(double scale);
+    void addItemTag(const std::string& image = "", std::optional<double> x = {},
+                    std::optional<double> y = {});
+    void showMark(bool show, const std::string& image = "", const std::string& text = "",
+                  std::optional<double> fontSize = {}, std::optional<int64_t> colorIndex = {},
+                  std::optional<double> rotation = {}, double dx = 0, double dy = 0);
+
+    // ---- selection
+    void setSelected(bool selected);
+    bool getSelected() const;
+    void setSelectIcon(const std::string& image, std::optional<double> scale = {});
+
+    // ---- touch
+    void addCallBack(Callback callback, TouchType kind = TouchType::ENDED);
+    void setDefaultTip(bool openSources = false, bool atTouch = false);
+
+    // ---- node forwarding
+    const std::shared_ptr<engine::Widget>& getRootWnd() const { return root_wnd; }
+    const engine::Value& getGoodsVo() const { return goods_vo; }
+    int64_t getGoodsBid() const;
+    void setAnchorPoint(double x, double y);
+    void setPosition(double x, double y);
+    void setScale(double scale);
+    void setTouchEnabled(bool enabled);
+    void setSwallowTouches(bool swallow);
+    void setVisible(bool visible);
+    bool isVisible() const;
+    void setParent(const engine::NodePtr& parent);
+
+    // ---- builders for derived cells
+    std::shared_ptr<base::SizedLabel> createTextLabel(int64_t colorIndex, double size, double x,
+                                                      double y);
+    std::shared_ptr<engine::Sprite> createImage(const std::string& image);
+
+    void DeleteMe();
+
+    // Parts owners and derived cells use (made at first use, else null).
+    std::shared_ptr<engine::Widget> root_wnd;
+    std::shared_ptr<engine::Sprite> bg;
+    std::shared_ptr<engine::Sprite> item_icon;
+    std::shared_ptr<engine::Sprite> selected_bg;
+    std::shared_ptr<base::SizedLabel> num_label;
+    engine::Value goods_vo;
+    std::string quality_bg_icon;
+    std::string item_icon_path;
+
+    std::shared_ptr<engine::TextAtlas> strength_lev;
+    std::shared_ptr<engine::Sprite> star_icon;
+    std::shared_ptr<engine::TextAtlas> star_lev;
+    std::vector<std::shared_ptr<engine::Sprite>> equipStarList;
+    std::shared_ptr<engine::Sprite> head_star_icon;
+    std::shared_ptr<engine::TextAtlas> head_star_lev;
+    std::shared_ptr<engine::Sprite> smallItemIcon;
+    std::shared_ptr<engine::Sprite> tfMaskIcon;
+    engine::NodePtr item_effect;
+    std::shared_ptr<engine::Sprite> item_tag;
+    std::shared_ptr<engine::Sprite> mark_icon;
+    std::shared_ptr<base::SizedLabel> mark_text;
+    std::shared_ptr<engine::Sprite> artifactJie;
+    std::shared_ptr<engine::TextAtlas> artifactLev;
+    std::shared_ptr<base::SizedLabel> id_label;
+
+  private:
+    void build(const engine::NodePtr& parent);
+    // A bid without a row: nothing of the previous item may stay under the new id.
+    void clearShown();
+    void loadFrame(const std::string& path);
+    std::shared_ptr<engine::TextAtlas> makeAtlas(double scale, engine::Vec2 anchor);
+    void showStarWithCount(std::shared_ptr<engine::Sprite>& icon,
+                           std::shared_ptr<engine::TextAtlas>& count, int64_t value);
+    bool showsFateStone() const;
+};
+
+using GoodsItemPtr = std::shared_ptr<GoodsItem>;
+
+}  // namespace common

@@ -1,0 +1,256 @@
+// The item cell: frames, icons, counts and marks by kind, reuse, and touches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/global_message_mgr.h"
+#include "common/goods_item.h"
+#include "common/goods_vo.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "config/config_color.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/text_atlas.h"
+#include "item_rows.h"
+#include "services/global_event.h"
+#include "support/config_fixture.h"
+#include "support/log_capture.h"
+
+using common::GoodsItem;
+using common::GoodsVo;
+using engine::Value;
+
+namespace {
+
+class GoodsItemTest : public testing_support::ConfigTest {
+  protected:
+    void SetUp() override {
+        ConfigTest::SetUp();
+        for (const char* image :
+             {"item/qualitycell1", "item/qualitycell3", "item/qualitycell4", "item/qualitycell5",
+              "item/36090", "item/36091", "bg/bg_label2", "equip/equip_star", "txt/artifact_jie",
+              "num/num7", "item/cell_select2"})
+            provide(image);
+        toasts = services::GlobalEvent::getInstance().Bind(
+            common::GlobalMessageMgr::Show_Global_Message, [this](const std::vector<Value>& a) {
+                const std::string text = a.at(0).toText();
+                if (text.rfind("[DEBUG]", 0) != 0) shown.push_back(text);
+            });
+    }
+    void TearDown() override {
+        services::GlobalEvent::getInstance().UnBind(toasts);
+        ConfigTest::TearDown();
+    }
+    void provide(const std::string& image) {
+        const auto path = writableDir() / "resource" / (image + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        std::filesystem::copy_file(testing_support::dataDir() / "images/panel_rgb_30x20.png", path,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    static std::string item(const std::string& name) { return common::PathTool::getItemRes(name); }
+    static Value record(int64_t bid, int64_t quantity = 1) {
+        auto vo = GoodsVo::New();
+        vo->id = 70000 + bid;
+        vo->bid = bid;
+        vo->quantity = quantity;
+        return GoodsVo::wrap(vo);
+    }
+    // Effects as the achievement controller makes them: a node named by the effect.
+    void recordEffects() {
+        base::FeatureLinks::fill("AchieveCtrl.startAnimate", [this](const std::vector<Value>& a) {
+            effects.push_back(a.at(0).toText() + (a.at(4).toBool() ? "/once" : "/loop"));
+            auto node = engine::Node::create();
+            node->setName(a.at(0).toText());
+            return Value::object(node);
+        });
+    }
+
+    services::GlobalEvent::Handle toasts{};
+    std::vector<std::string> shown;
+    std::vector<std::string> effects;
+};
+
+TEST_F(GoodsItemTest, ShowsFrameIconAndCountOfARecord) {
+    item_rows::install({{.bid = 10001, .type = 5, .quality = 3, .item_res = "36090"}});
+    auto cell = GoodsItem::New(scene);
+    cell->setData(record(10001, 1));
+    EXPECT_EQ(cell->quality_bg_icon, item("qualitycell3"));
+    EXPECT_EQ(cell->bg->getResourceName(), item("qualitycell3"));
+    EXPECT_EQ(cell->item_icon_path, item("36090"));
+    EXPECT_TRUE(cell->item_icon->isVisible());
+    EXPECT_FALSE(cell->num_label->isVisible());  // a stack of 1
+
+    cell->setData(record(10001, 2));
+    EXPECT_TRUE(cell->num_label->isVisible());
+    EXPECT_EQ(cell->num_label->getString(), "2");
+
+    cell->setNum(Value(0));
+    EXPECT_EQ(cell->num_label->getString(), "0");
+    EXPECT_EQ(cell->num_label->getTextColor(), config::ConfigColor::labelColor(311));
+
+    // A plain table is shown the same way; nothing hides the icon and empties the count while
+    // the frame stays.
+    Value plain = Value::table();
+    plain.set("bid", 10001);
+    plain.set("quantity", 5);
+    cell->setData(plain);
+    EXPECT_EQ(cell->num_label->getString(), "5");
+    cell->setData(Value());
+    EXPECT_FALSE(cell->item_icon->isVisible());
+    EXPECT_EQ(cell->num_label->getString(), "");
+    EXPECT_EQ(cell->quality_bg_icon, item("qualitycell3"));
+}
+
+TEST_F(GoodsItemTest, AnIdWithoutARowLeavesNothingOfThePreviousItem) {
+    item_rows::install({{.bid = 10001, .type = 5, .quality = 4, .item_res = "36090"}});
+    testing_support::LogCapture log;
+    auto cell = GoodsItem::New(scene);
+    cell->setData(record(10001, 3));
+    cell->setData(record(55555, 3));
+    EXPECT_EQ(cell->quality_bg_icon, item("qualitycell1"));
+    EXPECT_FALSE(cell->item_icon->isVisible());
+    EXPECT_TRUE(cell->item_icon_path.empty());
+    EXPECT_FALSE(cell->num_label->isVisible());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].find("网络"), std::string::npos);
+
+    // The same item again loads its images again.
+    cell->setData(record(10001));
+    EXPECT_EQ(cell->quality_bg_icon, item("qualitycell4"));
+    EXPECT_EQ(cell->item_icon_path, item("36090"));
+
+    // Id 0: reported, no player toast.
+    shown.clear();
+    cell->setData(record(0));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(GoodsItemTest, EquipmentShowsItsStrengthenLevelStarsAndGlow) {
+    item_rows::install({{.bid = 20001, .type = 101, .quality = 3, .item_res = "36090"}});
+    recordEffects();
+    base::FeatureLinks::fill("EquipForgeCalculate.getStrengthEffectName",
+                             [](const std::vector<Value>& a) {
+                                 const GoodsVo* vo = GoodsVo::of(a.at(0));
+                                 return vo && vo->intensify_lev >= 7 ? Value("E60542") : Value();
+                             });
+    auto vo = GoodsVo::New();
+    vo->bid = 20001;
+    vo->intensify_lev = 7;
+    vo->setAttrExtByCode(GoodsVo::AttrExt::equip_star_num, 2);
+    auto cell = GoodsItem::New(scene);
+    cell->setData(GoodsVo::wrap(vo));
+    ASSERT_TRUE(cell->strength_lev);
+    EXPECT_EQ(cell->strength_lev->getString(), ".7");
+    EXPECT_EQ(effects, (std::vector<std::string>{"E60542/loop"}));
+    ASSERT_TRUE(cell->item_effect);
+    EXPECT_EQ(cell->item_effect->getParent(), cell->root_wnd.get());
+    ASSERT_TRUE(cell->star_lev);
+    EXPECT_EQ(cell->star_lev->getString(), "2");
+
+    vo->intensify_lev = 6;
+    vo->setAttrExtByCode(GoodsVo::AttrExt::equip_star_num, 0);
+    cell->setData(GoodsVo::wrap(vo));
+    EXPECT_EQ(cell->strength_lev->getString(), ".6");
+    EXPECT_FALSE(cell->item_effect);
+    EXPECT_FALSE(cell->star_icon->isVisible());
+    EXPECT_EQ(effects.size(), 1u);
+    // The refill made no node but the decorations of first use.
+    const size_t children = cell->root_wnd->getChildrenCount();
+    cell->setData(GoodsVo::wrap(vo));
+    EXPECT_EQ(cell->root_wnd->getChildrenCount(), children);
+}
+
+TEST_F(GoodsItemTest, StarRowIsCentred) {
+    auto cell = GoodsItem::New(scene);
+    cell->setFateStoneStarLev(3);
+    ASSERT_EQ(cell->equipStarList.size(), 3u);
+    EXPECT_NEAR(cell->equipStarList[0]->getPositionX(), 22.2, 1e-9);
+    EXPECT_NEAR(cell->equipStarList[1]->getPositionX(), 36.6, 1e-9);
+    EXPECT_NEAR(cell->equipStarList[2]->getPositionX(), 51.0, 1e-9);
+    EXPECT_EQ(cell->equipStarList[2]->getPositionY(), 5);
+    cell->setFateStoneStarLev(1);
+    EXPECT_FALSE(cell->equipStarList[1]->isVisible());
+    EXPECT_NEAR(cell->equipStarList[0]->getPositionX(), 36.2, 1e-9);  // floor(29.8) + 7.2
+    cell->setFateStoneStarLev(std::nullopt);
+    EXPECT_FALSE(cell->equipStarList[0]->isVisible());
+}
+
+TEST_F(GoodsItemTest, RibbonsAndArtifactGrades) {
+    Value tagged = Value::table();
+    tagged.set("showMarkTag", Value::array({Value("新")}));
+    item_rows::install({{.bid = 1, .type = 46, .cli_ext = tagged},
+                        {.bid = 2, .type = 46},
+                        {.bid = 3, .type = 241, .grade = Value(3)},
+                        {.bid = 4, .type = 204},
+                        {.bid = 5, .type = 5}});
+    auto cell = GoodsItem::New(scene);
+    const std::vector<std::pair<int64_t, std::string>> ribbons = {
+        {1, "新"}, {2, "限时"}, {3, "3阶"}};
+    for (const auto& [bid, textShown] : ribbons) {
+        cell->setData(record(bid));
+        ASSERT_TRUE(cell->mark_icon);
+        EXPECT_TRUE(cell->mark_icon->isVisible());
+        EXPECT_EQ(cell->mark_text->getString(), textShown);
+    }
+    cell->setData(record(4));
+    EXPECT_FALSE(cell->mark_icon->isVisible());
+    ASSERT_TRUE(cell->artifactLev);
+    EXPECT_TRUE(cell->artifactJie->isVisible());
+    EXPECT_EQ(cell->artifactLev->getString(), "0");
+    cell->setData(record(5));
+    EXPECT_FALSE(cell->artifactJie->isVisible());
+
+    // The ribbon keeps the look of its first call.
+    auto other = GoodsItem::New(scene);
+    other->showMark(true, "", "队长奖励", 11);
+    other->showMark(true, "", "限时", 20);
+    EXPECT_EQ(other->mark_text->getString(), "限时");
+    EXPECT_EQ(other->mark_text->getConstScale(), common::createLabel(11)->getConstScale());
+}
+
+TEST_F(GoodsItemTest, OwnersBackgroundStaysOnARefillOfTheSameQuality) {
+    item_rows::install({{.bid = 6, .type = 5, .quality = 3}, {.bid = 7, .type = 5, .quality = 3}});
+    auto cell = GoodsItem::New(scene);
+    cell->setData(record(6));
+    const std::string own = item("qualitycell5");
+    cell->setBackgroundRes(own);
+    cell->setData(record(7));
+    EXPECT_EQ(cell->bg->getResourceName(), own);
+}
+
+TEST_F(GoodsItemTest, TouchesCallTheOwnerOrOpenTheTips) {
+    item_rows::install({{.bid = 10001, .type = 5, .quality = 3}});
+    std::vector<std::string> calls;
+    base::FeatureLinks::fill("GoodsTips.openByBid", [&](const std::vector<Value>& a) {
+        calls.push_back("tips " + a.at(0).toText());
+        return Value("window");
+    });
+    base::FeatureLinks::fill("GoodsTips.openGoodsSource", [&](const std::vector<Value>& a) {
+        calls.push_back("source " + a.at(0).toText());
+        return Value();
+    });
+    auto cell = GoodsItem::New(scene);
+    cell->setPosition(100, 100);
+    cell->setData(record(10001));
+    cell->setDefaultTip(true);
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.tap({120, 120});
+    EXPECT_EQ(calls, (std::vector<std::string>{"tips 10001", "source window"}));
+
+    calls.clear();
+    GoodsItem* seen = nullptr;
+    cell->addCallBack([&](const Value& vo, GoodsItem& c) {
+        calls.push_back("owner " + std::to_string(common::itemBidOf(vo)));
+        seen = &c;
+    });
+    touches.tap({120, 120});
+    EXPECT_EQ(calls, (std::vector<std::string>{"owner 10001"}));
+    EXPECT_EQ(seen, cell.get());
+}
+
+}  // namespace
