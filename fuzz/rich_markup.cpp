@@ -1,5 +1,6 @@
 // Rich-text markup, its attribute values and colours, and the escape that keeps player text
 // plain: escaped text never opens or closes a tag.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -117,7 +117,7 @@ struct Sandbox {
     ~Sandbox() {
         std::error_code ec;
         fs::remove_all(root, ec);
-        // Tells whether the run reached the installing at all.
+        // How many inputs got as far as an install.
         std::fprintf(stderr, "zip_entries: %d of %d packages landed\n", landed, runs);
     }
     int runs = 0;
