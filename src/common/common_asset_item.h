@@ -6,6 +6,8 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+// Bag grids reach the bag slot through the currency bar's module as well.
+#include "common/cell_item.h"  // IWYU pragma: export
 
 namespace engine {
 class Scale9Sprite;

@@ -21,9 +21,23 @@
 #include "config/destiny_tables.h"
 #include "config/item_table.h"
 #include "engine/drawing/sprite.h"
+#include "engine/drawing/texture.h"
 #include "engine/widgets/text_atlas.h"
 
 namespace common {
+
+// An image by kind and name, resolved to its path only when the cell loads it: a refill with
+// the images already shown asks the path service nothing.
+struct GoodsImageRef {
+    using Resolver = std::string (*)(std::string_view, bool);
+    const char* kind = "";
+    Resolver resolve = nullptr;  // null: the name is a path already
+    std::string name;
+
+    bool empty() const { return name.empty(); }
+    std::string key() const { return std::string(kind) + "/" + name; }
+    std::string path() const { return resolve ? resolve(name, false) : name; }
+};
 
 using engine::Value;
 namespace kinds = CommonGoodsType;
@@ -44,13 +58,12 @@ std::string text(const char* fmt, const std::string& arg) {
     return out;
 }
 
-std::string itemImage(const Value& row) {
-    const std::string res = row["item_res"].toText();
-    return res.empty() ? std::string() : PathTool::getItemRes(res);
+GoodsImageRef itemImage(const Value& row) {
+    return {"item", &PathTool::getItemRes, row["item_res"].toText()};
 }
 
-std::string qualityFrame(int64_t quality) {
-    return PathTool::getItemRes("qualitycell" + std::to_string(quality));
+GoodsImageRef qualityFrame(int64_t quality) {
+    return {"item", &PathTool::getItemRes, "qualitycell" + std::to_string(quality)};
 }
 
 std::optional<int64_t> optInt(const Value& v) {
@@ -89,7 +102,8 @@ void GoodsItem::build(const engine::NodePtr& parent) {
     root_wnd->setCascadeOpacityEnabled(true);
     root_wnd->setTouchEnabled(false);
 
-    quality_bg_icon = qualityFrame(1);
+    frame_key_ = qualityFrame(1).key();
+    quality_bg_icon = qualityFrame(1).path();
     bg = createSprite(quality_bg_icon, kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
                       engine::TextureResType::LOCAL, kBottomZ);
     item_icon = createSprite("", kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
@@ -113,16 +127,42 @@ int64_t GoodsItem::getGoodsBid() const {
     return itemBidOf(goods_vo);
 }
 
-void GoodsItem::loadFrame(const std::string& path) {
-    if (path == quality_bg_icon) return;
-    quality_bg_icon = path;
-    loadSpriteTexture(bg, path, engine::TextureResType::LOCAL);
+void GoodsItem::loadFrame(const GoodsImageRef& image) {
+    const std::string key = image.key();
+    if (key == frame_key_) return;
+    frame_key_ = key;
+    quality_bg_icon = image.empty() ? std::string() : image.path();
+    if (quality_bg_icon.empty()) {
+        bg->setTexture(engine::TexturePtr{});  // no frame drawn
+    } else {
+        loadSpriteTexture(bg, quality_bg_icon, engine::TextureResType::LOCAL);
+    }
+}
+
+void GoodsItem::loadIcon(const GoodsImageRef& image) {
+    if (image.empty()) return;
+    std::string key = image.key();
+    if (key == icon_key_) return;
+    const std::string path = image.path();
+    if (path.empty() || !PathTool::isFileExist(path)) return;
+    loadSpriteTexture(item_icon, path, engine::TextureResType::LOCAL);
+    item_icon->setVisible(true);
+    item_icon_path = path;
+    icon_key_ = std::move(key);
+}
+
+void GoodsItem::forgetImages() {
+    frame_key_.clear();
+    icon_key_.clear();
+    quality_bg_icon.clear();
+    item_icon_path.clear();
 }
 
 void GoodsItem::clearShown() {
     loadFrame(qualityFrame(1));
     item_icon->setVisible(false);
     item_icon_path.clear();
+    icon_key_.clear();
     num_label->setString("");
     num_label->setVisible(false);
     setStrengthLev(std::nullopt);
@@ -162,15 +202,16 @@ void GoodsItem::setData(const Value& value) {
     item_icon->setRotation(0);
     int64_t quality = kinds::getQualityByVo(value);
     const int64_t type = row["type"].toInt();
-    std::string frame;
-    std::string icon;
+    GoodsImageRef frame;
+    GoodsImageRef icon;
     const bool fateStone = kinds::isFateStoneGoods(bid);
     if (kinds::isTransformCard(bid)) {
         item_icon->setScale(0.55);
         const Value& card = base::Config::get("CardCfg")[bid];
         if (!card.isNil()) {
             frame = qualityFrame(card["lev"].toInt() + 1);
-            icon = base::FeatureLinks::call("TFCardModel.getItemHeadRes", {Value(bid)}).toText();
+            icon.name =
+                base::FeatureLinks::call("TFCardModel.getItemHeadRes", {Value(bid)}).toText();
             if (!tfMaskIcon) {
                 const std::string fill =
                     base::FeatureLinks::call("TFCardModel.getItemFillRes", {Value(bid)}).toText();
@@ -191,7 +232,8 @@ void GoodsItem::setData(const Value& value) {
         item_icon->setScale(0.88);
         const Value q = base::FeatureLinks::call("SoulStarCalCulate.getQualityValue", {value});
         if (q.isNumber()) quality = q.toInt();
-        frame = PathTool::getSoulStarRes("soulstar_quality" + std::to_string(quality));
+        frame = {"soulstar", &PathTool::getSoulStarRes,
+                 "soulstar_quality" + std::to_string(quality)};
         icon = itemImage(row);
     } else if (fateStone) {
         item_icon->setScale(0.8);
@@ -202,18 +244,14 @@ void GoodsItem::setData(const Value& value) {
         frame = qualityFrame(quality);
         const std::string pic =
             config::stoneIcon(config::stonePlacementSlot(bid), strengthOf(value));
-        if (!pic.empty()) icon = PathTool::getFateStoneRes(pic);
+        icon = {"fatestone", &PathTool::getFateStoneRes, pic};
     } else {
         frame = qualityFrame(quality);
         icon = itemImage(row);
     }
 
     loadFrame(frame);
-    if (!icon.empty() && icon != item_icon_path && PathTool::isFileExist(icon)) {
-        loadSpriteTexture(item_icon, icon, engine::TextureResType::LOCAL);
-        item_icon->setVisible(true);
-        item_icon_path = icon;
-    }
+    loadIcon(icon);
 
     const int64_t quantity = itemQuantityOf(value);
     if (quantity > 1) {
@@ -323,6 +361,7 @@ void GoodsItem::resetToHeroEquipCell() {
     item_icon->setScale(1);
     loadSpriteTexture(item_icon, PathTool::getItemRes("add2"), engine::TextureResType::LOCAL);
     item_icon_path.clear();
+    icon_key_.clear();
 }
 
 void GoodsItem::setBackgroundRes(const std::string& image) {

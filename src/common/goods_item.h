@@ -23,6 +23,8 @@ class SizedLabel;
 
 namespace common {
 
+struct GoodsImageRef;
+
 // The item cell: a 74 × 74 square showing an item record (a wrapped GoodsVo) or a plain table
 // with bid and quantity: quality frame, icon, count and the marks of the item's kind. A touch
 // calls the owner's callback or opens the item tips. Owners refill a cell with setData as often
@@ -56,6 +58,8 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     void resetToHeroEquipCell();
     void setBackgroundRes(const std::string& image);
     void removeTFCardMask();
+    // Forgets the frame and icon shown, so that the next setData loads both again.
+    void forgetImages();
 
     // ---- marks and decorations
     void setStrengthLev(std::optional<int64_t> level);
@@ -143,11 +147,15 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     void build(const engine::NodePtr& parent);
     // A bid without a row: nothing of the previous item may stay under the new id.
     void clearShown();
-    void loadFrame(const std::string& path);
+    void loadFrame(const GoodsImageRef& image);
+    void loadIcon(const GoodsImageRef& image);
     std::shared_ptr<engine::TextAtlas> makeAtlas(double scale, engine::Vec2 anchor);
     void showStarWithCount(std::shared_ptr<engine::Sprite>& icon,
                            std::shared_ptr<engine::TextAtlas>& count, int64_t value);
     bool showsFateStone() const;
+
+    std::string frame_key_;  // kind and name of the frame and icon now loaded
+    std::string icon_key_;
 };
 
 using GoodsItemPtr = std::shared_ptr<GoodsItem>;

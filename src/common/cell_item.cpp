@@ -1,0 +1,67 @@
+#include "common/cell_item.h"
+
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "engine/drawing/sprite.h"
+
+namespace common {
+
+std::shared_ptr<CellItem> CellItem::New(const engine::NodePtr& parent) {
+    auto cell = std::make_shared<CellItem>();
+    if (parent) cell->setParent(parent);
+    return cell;
+}
+
+CellItem::CellItem() {
+    root_wnd = engine::Layout::create();
+    root_wnd->setContentSize(CELL_WIDTH, CELL_HEIGHT);
+    root_wnd->setAnchorPoint(0, 0);
+    background = createSprite(PathTool::getBgRes("cell"), CELL_WIDTH / 2, CELL_HEIGHT / 2, root_wnd,
+                              engine::Vec2{0.5, 0.5});
+    goods_container = engine::Layout::create();
+    goods_container->setContentSize(CELL_WIDTH, CELL_HEIGHT);
+    goods_container->setAnchorPoint(0, 0);
+    root_wnd->addChild(goods_container);
+}
+
+CellItem::~CellItem() = default;
+
+void CellItem::addGoodsItem(const engine::NodePtr& node) {
+    if (!engine::isLive(goods_container) || !engine::isLive(node)) return;
+    goods_container->removeAllChildren();
+    if (node->getParent()) node->removeFromParent(false);
+    goods_container->addChild(node);
+    is_empty = false;
+}
+
+void CellItem::removeGoodsItem() {
+    if (engine::isLive(goods_container)) goods_container->removeAllChildren();
+    is_empty = true;
+}
+
+void CellItem::setAnchorPoint(double x, double y) {
+    if (root_wnd) root_wnd->setAnchorPoint(x, y);
+}
+
+void CellItem::setPosition(double x, double y) {
+    if (root_wnd) root_wnd->setPosition(x, y);
+}
+
+void CellItem::setParent(const engine::NodePtr& node) {
+    if (!engine::isLive(root_wnd) || !engine::isLive(node)) return;
+    if (root_wnd->getParent()) root_wnd->removeFromParent(false);
+    node->addChild(root_wnd);
+}
+
+void CellItem::DeleteMe() {
+    if (engine::isLive(goods_container)) goods_container->removeAllChildren();
+    if (engine::isLive(root_wnd)) {
+        root_wnd->removeAllChildren();
+        root_wnd->removeFromParent();
+    }
+    goods_container.reset();
+    root_wnd.reset();
+    background.reset();
+}
+
+}  // namespace common

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/node.h"
+#include "engine/widgets/layout.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace common {
+
+// One square of a bag grid: a background into which the node of one item cell is put, and
+// which remembers whether it holds one.
+class CellItem {
+  public:
+    static constexpr double CELL_WIDTH = 104;
+    static constexpr double CELL_HEIGHT = 104;
+
+    static std::shared_ptr<CellItem> New(const engine::NodePtr& parent = nullptr);
+    CellItem();
+    ~CellItem();
+    CellItem(const CellItem&) = delete;
+    CellItem& operator=(const CellItem&) = delete;
+
+    // Replaces whatever the slot holds by the node.
+    void addGoodsItem(const engine::NodePtr& node);
+    void removeGoodsItem();
+    bool isEmpty() const { return is_empty; }
+
+    const engine::LayoutPtr& getRootWnd() const { return root_wnd; }
+    void setAnchorPoint(double x, double y);
+    void setPosition(double x, double y);
+    // Takes the root from its present parent and adds it to the node.
+    void setParent(const engine::NodePtr& node);
+    void DeleteMe();
+
+    engine::LayoutPtr root_wnd;
+    std::shared_ptr<engine::Sprite> background;
+    engine::LayoutPtr goods_container;
+    bool is_empty = true;
+};
+
+}  // namespace common

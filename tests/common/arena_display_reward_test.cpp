@@ -1,0 +1,145 @@
+// The reward popup: layout of the strip, reveals one by one, refills, closing and its types.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/arena_display_reward.h"
+#include "common/award_item.h"
+#include "common/goods_item.h"
+#include "common/goods_vo.h"
+#include "common/richlabel/rich_label.h"
+#include "dialog_fixture.h"
+#include "item_rows.h"
+
+using common::ArenaDisplayReward;
+using common::GoodsVo;
+using engine::Value;
+
+namespace {
+
+class ArenaDisplayRewardTest : public testing_support::DialogTest {
+  protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        item_rows::install({{.bid = 10001, .name = "灵石", .type = 5, .quality = 3},
+                            {.bid = 10002, .name = "仙草", .type = 5, .quality = 4}});
+        popup = ArenaDisplayReward::New();
+    }
+    void TearDown() override {
+        if (popup->isOpen()) popup->close();
+        popup.reset();
+        DialogTest::TearDown();
+    }
+    static Value rewards(int n) {
+        Value list = Value::table();
+        for (int i = 0; i < n; ++i) {
+            Value e = Value::table();
+            e.set("bid", i % 2 ? 10002 : 10001);
+            e.set("num", 2 + i);
+            list.append(e);
+        }
+        return list;
+    }
+    // Runs every reveal (0.2 s apart) and the pop-ins.
+    void revealAll(int n) {
+        for (int i = 0; i < n + 3; ++i)
+            step(0.2);
+    }
+    std::vector<double> cellXs() const {
+        std::vector<double> xs;
+        for (const auto& cell : popup->itemList)
+            if (cell && cell->getRoot()->isVisible()) xs.push_back(cell->getPosition().x);
+        return xs;
+    }
+
+    std::shared_ptr<ArenaDisplayReward> popup;
+};
+
+TEST_F(ArenaDisplayRewardTest, FewRewardsAreCentredInTheStrip) {
+    popup->updateData(std::nullopt, rewards(1));
+    ASSERT_TRUE(popup->isOpen());
+    EXPECT_EQ(popup->title_label->getString(), "物品奖励");
+    EXPECT_TRUE(popup->itemList.empty());  // the first reveal waits two frames
+    revealAll(1);
+    EXPECT_EQ(cellXs(), (std::vector<double>{311}));
+    EXPECT_FALSE(popup->left_arrow->isVisible());
+    ASSERT_EQ(popup->nameList.size(), 1u);
+    EXPECT_EQ(popup->nameList[0]->getString(), "灵石");
+    EXPECT_EQ(popup->itemList[0]->num_label->getString(), "2");
+
+    popup->updateData("奖励", rewards(5));
+    revealAll(5);
+    EXPECT_EQ(cellXs(), (std::vector<double>{79, 195, 311, 427, 543}));
+    EXPECT_EQ(popup->scroll->getInnerContainerSize().width, 622);
+}
+
+TEST_F(ArenaDisplayRewardTest, ManyRewardsShowArrowsAndScroll) {
+    popup->updateData("奖励", rewards(8));
+    EXPECT_TRUE(popup->left_arrow->isVisible());
+    EXPECT_TRUE(popup->right_arrow->isVisible());
+    EXPECT_EQ(popup->scroll->getInnerContainerSize().width, 970);
+    revealAll(8);
+    EXPECT_EQ(popup->itemList.size(), 8u);
+    EXPECT_NEAR(popup->scroll->getScrolledPercentHorizontal(), 100, 1e-6);
+}
+
+TEST_F(ArenaDisplayRewardTest, ARefillCancelsTheRevealsOfTheFirst) {
+    popup->updateData("一", rewards(6));
+    step(0.25);  // two revealed
+    popup->updateData("二", rewards(2));
+    revealAll(6);
+    EXPECT_EQ(cellXs().size(), 2u);
+    EXPECT_EQ(popup->title_label->getString(), "二");
+}
+
+TEST_F(ArenaDisplayRewardTest, ATouchOnTheDimmedLayerClosesAndConsumesTheFlags) {
+    std::vector<std::string> calls;
+    for (const char* name : {"DevilTrainCtrl.setReceiveSend", "DevilTrainCtrl.openPanelByNameII",
+                             "ActionCtrl.setPartnerComingTipsType"}) {
+        base::FeatureLinks::fill(name, [&calls, name](const std::vector<Value>& a) {
+            calls.push_back(std::string(name) + (a.empty() ? "" : " " + a[0].toText()));
+            return Value();
+        });
+    }
+    popup->updateData("魔", Value(), 26);  // an empty list still applies the type
+    ASSERT_TRUE(popup->isOpen());
+    tapAt({5, 5});
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{
+                  "DevilTrainCtrl.setReceiveSend 2", "DevilTrainCtrl.openPanelByNameII",
+                  "DevilTrainCtrl.setReceiveSend ", "ActionCtrl.setPartnerComingTipsType "}));
+    EXPECT_TRUE(popup->itemList.empty());
+    calls.clear();
+    popup->updateData("再", rewards(1));
+    popup->close();
+    EXPECT_EQ(calls, (std::vector<std::string>{"ActionCtrl.setPartnerComingTipsType "}));
+}
+
+TEST_F(ArenaDisplayRewardTest, ItemRecordsAndCurrenciesInItemCells) {
+    std::vector<std::string> tips;
+    base::FeatureLinks::fill("GoodsTips.openByVo", [&](const std::vector<Value>& a) {
+        tips.push_back("vo " + std::to_string(common::itemBidOf(a.at(0))));
+        return Value();
+    });
+    auto vo = GoodsVo::New();
+    vo->bid = 10002;
+    vo->quantity = 3;
+    vo->setGoodsAttr("isItem", Value(true));
+    Value coin = Value::table();
+    coin.set("isItem", false);
+    coin.set("bid", 9);
+    coin.set("quantity", 1);
+    popup->updateDataTwice("记录", Value::array({GoodsVo::wrap(vo), coin}));
+    revealAll(2);
+    ASSERT_EQ(popup->goodsList.size(), 2u);
+    EXPECT_EQ(popup->goodsList[0]->num_label->getString(), "3");
+    EXPECT_EQ(popup->goodsList[1]->num_label->getString(), "1");  // shown for every count
+    tap(*popup->goodsList[0]->getRootWnd());
+    EXPECT_EQ(tips, (std::vector<std::string>{"vo 10002"}));
+}
+
+}  // namespace

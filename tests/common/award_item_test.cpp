@@ -1,0 +1,127 @@
+// The reward cell: items by their rows, currencies by their asset codes, counts and touches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/path_tool.h"
+#include "config/enums_tables.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/sprite.h"
+#include "item_rows.h"
+#include "support/config_fixture.h"
+
+using common::AwardItem;
+using common::PathTool;
+using engine::Value;
+
+namespace {
+
+class AwardItemTest : public testing_support::ConfigTest {
+  protected:
+    void SetUp() override {
+        ConfigTest::SetUp();
+        for (const char* image : {"item/qualitycell1", "item/qualitycell3", "item/36090",
+                                  "bg/qualitycell1", "bg/qualitycell3", "bg/qualitycell5"})
+            provide(image);
+        for (const int64_t code : {1, 9, 30, 44}) {
+            const std::string key = config::EnumsTables::assetKey(code);
+            if (!key.empty()) provide("common/" + key);
+        }
+    }
+    void provide(const std::string& image) {
+        const auto path = writableDir() / "resource" / (image + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        std::filesystem::copy_file(testing_support::dataDir() / "images/panel_rgb_30x20.png", path,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(AwardItemTest, CountsShowOnlyAboveOne) {
+    auto cell = AwardItem::New(scene);
+    const std::vector<std::pair<std::optional<int64_t>, std::string>> cases = {
+        {1, ""}, {0, ""}, {std::nullopt, ""}, {2, "2"}, {123456, "12万"}};
+    for (const auto& [count, shown] : cases) {
+        cell->setData(2, count);
+        EXPECT_EQ(cell->num_label->getString(), shown);
+    }
+}
+
+TEST_F(AwardItemTest, AnItemRowWinsOverAnAssetCode) {
+    auto cell = AwardItem::New(scene);
+    cell->setData(2, 10);  // copper: an item row and an asset code
+    EXPECT_EQ(cell->name, "铜钱");
+    EXPECT_EQ(cell->frame->getResourceName(), PathTool::getItemRes("qualitycell3"));
+    EXPECT_EQ(cell->icon->getResourceName(), PathTool::getItemRes("36090"));
+}
+
+TEST_F(AwardItemTest, CurrenciesTakeTheFrameOfTheirCode) {
+    auto cell = AwardItem::New(scene);
+    for (const auto& [code, quality] : {std::pair{9, 5}, {44, 3}, {30, 1}}) {
+        SCOPED_TRACE(code);
+        cell->setData(code, 5);
+        EXPECT_EQ(cell->frame->getResourceName(),
+                  PathTool::getBgRes("qualitycell" + std::to_string(quality)));
+        EXPECT_EQ(cell->name, config::EnumsTables::assetName(code));
+        EXPECT_EQ(cell->icon->getScale(), 0.7);
+    }
+    // An id in neither table changes the picture not at all, the count still.
+    const std::string before = cell->icon->getResourceName();
+    cell->setData(987654, 3);
+    EXPECT_EQ(cell->icon->getResourceName(), before);
+    EXPECT_EQ(cell->num_label->getString(), "3");
+}
+
+TEST_F(AwardItemTest, AFateStoneTurnsByItsSlotAndTheNextItemTurnsBack) {
+    item_rows::install({{.bid = 39002, .type = 47, .quality = 4}, {.bid = 2, .type = 7}});
+    auto cell = AwardItem::New(scene);
+    cell->setData(39002);
+    EXPECT_DOUBLE_EQ(cell->icon->getRotation(), 120);
+    cell->setData(2);
+    EXPECT_DOUBLE_EQ(cell->icon->getRotation(), 0);
+}
+
+TEST_F(AwardItemTest, TouchesOpenTipsOrCallTheOwner) {
+    std::vector<std::string> calls;
+    base::FeatureLinks::fill("GoodsTips.openByBid", [&](const std::vector<Value>& a) {
+        calls.push_back("goods " + a.at(0).toText());
+        return Value();
+    });
+    base::FeatureLinks::fill("AssetsTips.open", [&](const std::vector<Value>& a) {
+        calls.push_back("assets " + a.at(0).toText());
+        return Value();
+    });
+    auto cell = AwardItem::New(scene);
+    cell->setPosition(100, 100);
+    cell->addDefaultTip();
+    auto& touches = engine::EventDispatcher::getInstance();
+    cell->setData(2, 5);
+    touches.tap({110, 110});
+    cell->setData(9, 5);
+    touches.tap({110, 110});
+    EXPECT_EQ(calls, (std::vector<std::string>{"goods 2", "assets 9"}));
+
+    calls.clear();
+    cell->addCallBack([&](int64_t bid, std::optional<int64_t> num, AwardItem& sender) {
+        calls.push_back("owner " + std::to_string(bid) + "x" + std::to_string(num.value_or(0)));
+        EXPECT_EQ(&sender, cell.get());
+    });
+    touches.tap({110, 110});
+    EXPECT_EQ(calls, (std::vector<std::string>{"owner 9x5"}));
+}
+
+TEST_F(AwardItemTest, ResizingMovesTheParts) {
+    auto cell = AwardItem::New(scene);
+    cell->setContentSize({100, 90});
+    EXPECT_EQ(cell->frame->getPosition(), engine::Vec2(50, 45));
+    EXPECT_EQ(cell->num_label->getPosition(), engine::Vec2(90, 5));
+    cell->setFateStoneStarLev(3);
+    EXPECT_NEAR(cell->stars[0]->getPositionX(), 28 + 7.2, 1e-9);  // floor((100 - 43.2) / 2)
+}
+
+}  // namespace
