@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "common/common_qimidu_tips.h"
+#include "common/common_skill_tips.h"
 #include "common/common_tips.h"
 #include "common/common_tips_ii.h"
 #include "common/global_constants.h"
@@ -140,6 +141,14 @@ std::shared_ptr<CommonQimiduTips> CommonTipsManager::showQimiduTips(Vec2 pos) {
     box->open();
     remember(box, pos);
     return box;
+}
+
+TipsBoxPtr CommonTipsManager::showSkillTips(const Value& skill, const Value& careerSkills,
+                                            Vec2 pos) {
+    auto box = CommonSkillTips::New();
+    box->updateVo(skill, careerSkills);
+    box->open();
+    return remember(box, pos);
 }
 
 TipsBoxPtr CommonTipsManager::showHeroSkillTips(const Value& skill, const Value& kind, Vec2 pos,
