@@ -3,6 +3,7 @@
 #include "base/protocal_catalogue.h"
 #include "base/protocal_rules_mgr.h"
 #include "common/audio_mgr.h"
+#include "common/common_tips_manager.h"
 #include "common/effects.h"
 #include "common/error_handling.h"
 #include "common/game_data.h"
@@ -122,6 +123,7 @@ std::vector<base::ModuleEntry> frameworkModules() {
         {"common/global_message_mgr", defineGlobalMessageMgr},
         {"common/path_tool", PathTool::defineModule},
         {"common/tips_help", TipsHelp::defineModule},
+        {"common/common_tips_manager", CommonTipsManager::defineModule},
     };
 }
 

@@ -1,0 +1,165 @@
+#include "common/common_skill.h"
+
+#include <cmath>
+
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/common_tips_manager.h"
+#include "common/hero_tool.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "config/config_color.h"
+#include "engine/core/log.h"
+#include "engine/drawing/progress_timer.h"
+#include "engine/drawing/sprite.h"
+
+namespace common {
+
+namespace {
+
+using engine::Value;
+using TouchType = engine::Widget::TouchEventType;
+
+Value skillRecord(int64_t id) {
+    return base::Config::get("Skill")[id];
+}
+
+}  // namespace
+
+std::shared_ptr<CommonSkill> CommonSkill::New(const engine::NodePtr& parent,
+                                              const std::string& bgImage, double iconOffset,
+                                              double /*unused*/, double scale, bool hideBadge) {
+    return std::make_shared<CommonSkill>(parent, bgImage, iconOffset, scale, hideBadge);
+}
+
+CommonSkill::CommonSkill(const engine::NodePtr& parent, const std::string& bgImage,
+                         double iconOffset, double scale, bool hideBadge) {
+    root_wnd = engine::Layout::create();
+    root_wnd->retain();  // held by the cell, also without a parent
+    root_wnd->setContentSize(kSize, kSize);
+    root_wnd->setAnchorPoint(0, 0);
+    if (engine::isLive(parent)) parent->addChild(root_wnd);
+    root_wnd->setScale(scale);
+    bg = createSprite(bgImage.empty() ? PathTool::getSkillRes("bg_skill") : bgImage, kSize / 2,
+                      kSize / 2, root_wnd);
+    const engine::Size bgSize = bg->getContentSize();
+    icon = createSprite(PathTool::getSkillRes("10200"), bgSize.width / 2 + iconOffset,
+                        bgSize.height / 2, bg);
+    icon->setScale(0.7);
+    badge = createSprite(PathTool::getTxtRes("zd_2"), 72, 14, root_wnd);
+    badge->setScale(0.7);
+    if (hideBadge) badge->setVisible(false);
+}
+
+CommonSkill::~CommonSkill() {
+    engine::releaseHeld(root_wnd);
+}
+
+void CommonSkill::setData(int64_t skillId, int64_t careerCode) {
+    bid = skillId;
+    career = careerCode;
+    const Value skill = skillRecord(skillId);
+    if (!skill.isTable()) {
+        // Keep the cell's id (the owner's plan holds it) but show no stale icon.
+        engine::logError("CommonSkill: no skill %lld", static_cast<long long>(skillId));
+        icon->setVisible(false);
+        badge->setVisible(false);
+        return;
+    }
+    loadSpriteTexture(badge, PathTool::getTxtRes("zd_" + skill["icon_type"].toText()));
+    badge->setVisible(true);
+    loadSpriteTexture(icon, PathTool::getSkillRes(skill["icon"].toText()));
+    icon->setVisible(true);
+}
+
+void CommonSkill::setFreeCell() {
+    bid.reset();
+    career.reset();
+    icon->setVisible(false);
+    badge->setVisible(false);
+}
+
+void CommonSkill::setPosition(engine::Vec2 point) {
+    root_wnd->setPosition(point);
+}
+
+engine::Vec2 CommonSkill::getPosition() const {
+    return root_wnd->getPosition();
+}
+
+void CommonSkill::setAnchorPoint(engine::Vec2 point) {
+    root_wnd->setAnchorPoint(point);
+}
+
+void CommonSkill::setVisible(bool visible) {
+    root_wnd->setVisible(visible);
+}
+
+engine::Size CommonSkill::getContentSize() const {
+    return icon->getContentSize();
+}
+
+void CommonSkill::addListener() {
+    root_wnd->setTouchEnabled(true);
+    root_wnd->addTouchEventListener([this](engine::Widget* sender, TouchType type) {
+        if (type == TouchType::BEGAN) {
+            // A free cell has no skill to explain.
+            if (!bid) return;
+            const Value careerSkills = base::Config::get("RoleCareerSkill")[career.value_or(0)];
+            CommonTipsManager::getInstance().showSkillTips(skillRecord(*bid), careerSkills,
+                                                           sender->getTouchBeganPosition());
+        } else if (type == TouchType::ENDED) {
+            CommonTipsManager::getInstance().hideTips();
+        }
+    });
+}
+
+void CommonSkill::addClickCallBack(std::function<void(CommonSkill&)> callback) {
+    click_ = std::move(callback);
+    root_wnd->setTouchEnabled(true);
+    root_wnd->addTouchEventListener([this](engine::Widget*, TouchType type) {
+        if (type == TouchType::ENDED && bid && career && click_) click_(*this);
+    });
+}
+
+void CommonSkill::setSelected(bool selected) {
+    if (!select_mark) {
+        if (!selected) return;
+        select_mark = createSprite(PathTool::getCommonRes("finish"), kSize / 2, kSize / 2, root_wnd,
+                                   {}, {}, 3);
+    }
+    select_mark->setVisible(selected);
+}
+
+void CommonSkill::setCDTime(bool show, double remaining, double total) {
+    if (!show) {
+        if (cd_sweep) cd_sweep->setVisible(false);
+        if (cd_label) cd_label->setVisible(false);
+        return;
+    }
+    if (!cd_sweep) {
+        cd_sweep = engine::ProgressTimer::create(
+            createSpriteII(PathTool::getBattleRes("zd_jineng_di_black")));
+        cd_sweep->setType(engine::ProgressTimerType::RADIAL);
+        cd_sweep->setPosition(kSize / 2, kSize / 2);
+        cd_sweep->setScaleX(-1);  // mirrored: it sweeps the other way
+        root_wnd->addChild(cd_sweep, 4);
+        cd_label = HeroTool::createLabel(26, 302, kSize / 2, kSize / 2);
+        cd_label->setAnchorPoint(engine::Vec2{0.5, 0.5});
+        if (auto c = config::ConfigColor::color4(6)) cd_label->enableOutline(*c, 1);
+        root_wnd->addChild(cd_label, 5);
+    }
+    cd_sweep->setVisible(true);
+    cd_label->setVisible(true);
+    const double percent = total > 0 ? std::floor(remaining / total * 100) : 0;
+    cd_sweep->setPercentage(percent);
+    cd_label->setString(Value(remaining).toText());
+}
+
+void CommonSkill::DeleteMe() {
+    if (!engine::isLive(root_wnd)) return;
+    root_wnd->removeAllChildren();
+    root_wnd->removeFromParent();
+}
+
+}  // namespace common
