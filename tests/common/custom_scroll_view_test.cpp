@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -382,6 +383,21 @@ TEST_F(CustomScrollViewTest, ScrollToValueFallsBackToTheFirstEntry) {
     view->scrollToViewPosByVal("rank", Value(4), true);
     step(0.2);
     EXPECT_EQ(clicks, (std::vector<int64_t>{1, 4}));
+}
+
+TEST_F(CustomScrollViewTest, CountsAtTheTopOfTheirRangeStillMakeAList) {
+    for (const auto dir :
+         {engine::ScrollView::Direction::VERTICAL, engine::ScrollView::Direction::HORIZONTAL}) {
+        CustomScrollParams huge = rankParams();
+        huge.ScrollViewDir = dir;
+        huge.rows = std::numeric_limits<int>::max();
+        huge.cols = std::numeric_limits<int>::max();
+        huge.spaceX.reset();
+        huge.spaceY.reset();
+        auto big = make(huge);
+        big->updateScrollData(entries(3), false, true);
+        EXPECT_EQ(big->getScrollItemList().size(), 3u);
+    }
 }
 
 TEST_F(CustomScrollViewTest, BadConstructionIsLoggedAndInert) {
