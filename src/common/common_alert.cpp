@@ -1,10 +1,12 @@
 #include "common/common_alert.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/modal_layer.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -182,10 +184,7 @@ void CommonAlert::clearLast() {
 
 void CommonAlert::build(const std::string& key, bool withDayBox) {
     const GlobalConstants& k = constants();
-    layer = engine::Layout::create();
-    layer->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    layer->setTouchEnabled(true);
-    showLayoutRect(layer, 128);
+    layer = createModalLayer();
     root_wnd = layer;
     if (engine::NodePtr parent = services::ViewManager::getInstance().getLayerByTag(view_tag)) {
         parent->addChild(layer);
@@ -473,14 +472,9 @@ void CommonAlert::close() {
         services::GlobalTimeTicket::getInstance().remove(timer_id);
         timer_id = 0;
     }
-    const std::shared_ptr<engine::Layout> root = std::move(layer);
-    layer.reset();
     root_wnd.reset();
     is_visible = false;
-    if (engine::isLive(root)) {
-        root->clearLifeHook();
-        root->removeFromParent();
-    }
+    removeModalLayer(std::exchange(layer, nullptr));
 }
 
 }  // namespace common
