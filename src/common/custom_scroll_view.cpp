@@ -188,6 +188,7 @@ void CustomScrollView::onItemClicked(CustomScrollItem* item, const engine::Value
 
 void CustomScrollView::flushScrollView() {
     if (!configured_) return;
+    const engine::NodePtr keep = shared_from_this();  // a virtual click may close the window
     const engine::Vec2 offset = getInnerContainerPosition();
     const bool isVertical = vertical();
     double moved = 0;

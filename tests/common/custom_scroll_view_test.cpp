@@ -370,6 +370,25 @@ TEST_F(CustomScrollViewTest, PendingClickWaitsForARefreshThatPlacesTheEntry) {
     EXPECT_EQ(clicks, std::vector<int64_t>{3});
 }
 
+// A window may close itself from the click that a scroll to an entry makes for it.
+TEST_F(CustomScrollViewTest, AVirtualClickMayDropTheList) {
+    std::weak_ptr<CustomScrollView> weak;
+    {
+        auto view = make();
+        view->updateScrollData(entries(20), false, true);
+        view->addClickScrollItemFunc([&weak](CustomScrollItem*, const Value&) {
+            if (auto list = weak.lock()) list->removeFromParent();
+        });
+        weak = view;
+    }
+    step(0.2);
+    weak.lock()->scrollToIndex(2, true);
+    step(0.05);
+    step(0.06);
+    step(0.02);
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(CustomScrollViewTest, ScrollToValueFallsBackToTheFirstEntry) {
     auto view = make();
     std::vector<int64_t> clicks;
