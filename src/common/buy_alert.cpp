@@ -5,6 +5,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/hero_tool.h"
+#include "common/modal_layer.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -41,10 +42,7 @@ BuyAlert::BuyAlert(const std::string& title, const std::string& message,
 
 void BuyAlert::createRootWnd() {
     const GlobalConstants& k = GlobalConstants::getInstance();
-    layer = engine::Layout::create();
-    layer->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    layer->setTouchEnabled(true);
-    showLayoutRect(layer, 128);
+    layer = createModalLayer();
     root_wnd = layer;
     // The open dialog lives while its nodes do, also when the caller drops it.
     auto keeper = engine::Node::create();

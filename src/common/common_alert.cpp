@@ -1,10 +1,12 @@
 #include "common/common_alert.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/modal_layer.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -85,8 +87,18 @@ CommonAlert::~CommonAlert() {
     root_wnd.reset();
 }
 
-std::shared_ptr<CommonAlert> CommonAlert::make(int msgType) {
-    return std::make_shared<CommonAlert>(Token{}, msgType);
+std::shared_ptr<CommonAlert> CommonAlert::make(std::optional<int> msgType,
+                                               std::optional<std::string> confirm_label,
+                                               Callback confirm_callback,
+                                               std::optional<std::string> cancel_label,
+                                               Callback cancel_callback, Callback close_callback) {
+    auto alert = std::make_shared<CommonAlert>(Token{}, msgType.value_or(type::common));
+    if (confirm_label) alert->confirm_label = *confirm_label;
+    alert->confirm_callback = std::move(confirm_callback);
+    alert->cancel_label = std::move(cancel_label);
+    alert->cancel_callback = std::move(cancel_callback);
+    alert->close_callback = std::move(close_callback);
+    return alert;
 }
 
 std::shared_ptr<CommonAlert> CommonAlert::show(const std::string& text,
@@ -96,12 +108,9 @@ std::shared_ptr<CommonAlert> CommonAlert::show(const std::string& text,
                                                Callback cancel_callback, std::optional<int> msgType,
                                                Callback close_callback, const Options& options) {
     clearLast();
-    auto alert = make(msgType.value_or(type::common));
-    if (confirm_label) alert->confirm_label = *confirm_label;
-    alert->confirm_callback = std::move(confirm_callback);
-    alert->cancel_label = std::move(cancel_label);
-    alert->cancel_callback = std::move(cancel_callback);
-    alert->close_callback = std::move(close_callback);
+    auto alert =
+        make(msgType, std::move(confirm_label), std::move(confirm_callback),
+             std::move(cancel_label), std::move(cancel_callback), std::move(close_callback));
     alert->timer = options.timer;
     alert->build();
     alert->setTextString(text);
@@ -123,12 +132,9 @@ std::shared_ptr<CommonAlert> CommonAlert::showLeftApply(
     const std::string& text, std::optional<std::string> cancel_label, Callback confirm_callback,
     std::optional<std::string> confirm_label, Callback cancel_callback, std::optional<int> msgType,
     Callback close_callback, const Options& options, const engine::NodePtr& extra) {
-    auto alert = make(msgType.value_or(type::common));
-    if (confirm_label) alert->confirm_label = *confirm_label;
-    alert->confirm_callback = std::move(confirm_callback);
-    alert->cancel_label = std::move(cancel_label);
-    alert->cancel_callback = std::move(cancel_callback);
-    alert->close_callback = std::move(close_callback);
+    auto alert =
+        make(msgType, std::move(confirm_label), std::move(confirm_callback),
+             std::move(cancel_label), std::move(cancel_callback), std::move(close_callback));
     alert->timer = options.auto_hide;
     alert->resetTitle = options.title;
     if (options.view_tag) alert->view_tag = *options.view_tag;
@@ -160,12 +166,9 @@ std::shared_ptr<CommonAlert> CommonAlert::showLeftCheckApply(
     std::optional<std::string> confirm_label, Callback confirm_callback, std::optional<int> msgType,
     Callback close_callback, const std::string& key) {
     if (countIsToday(key)) return nullptr;
-    auto alert = make(msgType.value_or(type::common));
-    if (confirm_label) alert->confirm_label = *confirm_label;
-    alert->confirm_callback = std::move(confirm_callback);
-    alert->cancel_label = std::move(cancel_label);
-    alert->cancel_callback = std::move(cancel_callback);
-    alert->close_callback = std::move(close_callback);
+    auto alert =
+        make(msgType, std::move(confirm_label), std::move(confirm_callback),
+             std::move(cancel_label), std::move(cancel_callback), std::move(close_callback));
     alert->build(key, true);
     if (alert->cancel_label) alert->swapButtons();
     alert->setTextString(text);
@@ -181,10 +184,7 @@ void CommonAlert::clearLast() {
 
 void CommonAlert::build(const std::string& key, bool withDayBox) {
     const GlobalConstants& k = constants();
-    layer = engine::Layout::create();
-    layer->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    layer->setTouchEnabled(true);
-    showLayoutRect(layer, 128);
+    layer = createModalLayer();
     root_wnd = layer;
     if (engine::NodePtr parent = services::ViewManager::getInstance().getLayerByTag(view_tag)) {
         parent->addChild(layer);
@@ -472,14 +472,9 @@ void CommonAlert::close() {
         services::GlobalTimeTicket::getInstance().remove(timer_id);
         timer_id = 0;
     }
-    const std::shared_ptr<engine::Layout> root = std::move(layer);
-    layer.reset();
     root_wnd.reset();
     is_visible = false;
-    if (engine::isLive(root)) {
-        root->clearLifeHook();
-        root->removeFromParent();
-    }
+    removeModalLayer(std::exchange(layer, nullptr));
 }
 
 }  // namespace common

@@ -156,7 +156,12 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
     std::shared_ptr<base::SizedLabel> check_label;
 
   private:
-    static std::shared_ptr<CommonAlert> make(int msgType);
+    // A dialog with the opener's labels and callbacks, not built yet.
+    static std::shared_ptr<CommonAlert> make(std::optional<int> msgType,
+                                             std::optional<std::string> confirm_label,
+                                             Callback confirm_callback,
+                                             std::optional<std::string> cancel_label,
+                                             Callback cancel_callback, Callback close_callback);
     void build(const std::string& key = "", bool withDayBox = false);
     void applyLabels();
     void swapButtons();

@@ -1,9 +1,12 @@
 #include "common/common_num_alert.h"
 
+#include <utility>
+
 #include "base/label_sizing.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/modal_layer.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -82,10 +85,7 @@ std::shared_ptr<CommonNumAlert> CommonNumAlert::showLeftApply(
 
 void CommonNumAlert::build() {
     const GlobalConstants& k = GlobalConstants::getInstance();
-    layer = engine::Layout::create();
-    layer->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    layer->setTouchEnabled(true);
-    showLayoutRect(layer, 128);
+    layer = createModalLayer();
     root_wnd = layer;
     if (engine::NodePtr msg = services::ViewManager::getInstance().getLayerByName("msg")) {
         msg->addChild(layer);
@@ -181,14 +181,9 @@ void CommonNumAlert::close() {
     const auto keep = shared_from_this();
     closed_ = true;
     if (num_bar) num_bar->DeleteMe();
-    const std::shared_ptr<engine::Layout> root = std::move(layer);
-    layer.reset();
     root_wnd.reset();
     is_visible = false;
-    if (engine::isLive(root)) {
-        root->clearLifeHook();
-        root->removeFromParent();
-    }
+    removeModalLayer(std::exchange(layer, nullptr));
 }
 
 }  // namespace common

@@ -6,8 +6,8 @@
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/modal_layer.h"
 #include "common/node_factories.h"
-#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -38,10 +38,7 @@ void CommonNumKeyBoard::createRootWnd() {
     const GlobalConstants& k = GlobalConstants::getInstance();
     const double W = bgReSize.width;
     const double H = bgReSize.height;
-    layer = engine::Layout::create();
-    layer->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    layer->setTouchEnabled(true);
-    showLayoutRect(layer, 128);
+    layer = createModalLayer();
     root_wnd = layer;
 
     root_panel = engine::Widget::create();

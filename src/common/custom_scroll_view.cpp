@@ -44,12 +44,12 @@ std::shared_ptr<CustomScrollView> CustomScrollView::create(
     view->onePageNum = int64_t{p.rows} * p.cols;
     if (vertical) {
         view->spaceX = p.spaceX.value_or(
-            std::floor((p.scrollSize.width - p.cols * p.itemSize.width) / (p.cols + 1)));
+            std::floor((p.scrollSize.width - p.cols * p.itemSize.width) / (p.cols + 1.0)));
         view->spaceY = p.spaceY.value_or(0);
     } else {
         view->spaceX = p.spaceX.value_or(0);
         view->spaceY = p.spaceY.value_or(
-            std::floor((p.scrollSize.height - p.rows * p.itemSize.height) / (p.rows + 1)));
+            std::floor((p.scrollSize.height - p.rows * p.itemSize.height) / (p.rows + 1.0)));
     }
     CustomScrollView* self = view.get();
     view->addEventListener([self](ScrollView*, EventType type) { self->onScrollEvent(type); });
@@ -188,6 +188,7 @@ void CustomScrollView::onItemClicked(CustomScrollItem* item, const engine::Value
 
 void CustomScrollView::flushScrollView() {
     if (!configured_) return;
+    const engine::NodePtr keep = shared_from_this();  // a virtual click may close the window
     const engine::Vec2 offset = getInnerContainerPosition();
     const bool isVertical = vertical();
     double moved = 0;

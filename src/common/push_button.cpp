@@ -92,8 +92,9 @@ void PushButton::onHoldTouch(TouchEventType type) {
 }
 
 void PushButton::runAndRepeat() {
+    const engine::NodePtr keep = shared_from_this();  // the function may destroy the button
     if (callBack) {
-        const auto fn = callBack;  // the function may destroy the button
+        const auto fn = callBack;
         fn();
     }
     if (!isManager || !engine::isLive(this)) return;

@@ -195,4 +195,31 @@ TEST_F(CommonTreeTest, RowCount) {
     EXPECT_EQ(empty->getTreeItemIByIndex(1)->getCurItem(), nullptr);
 }
 
+// A screen may rebuild or drop its tree from inside its own callbacks.
+TEST_F(CommonTreeTest, CallbacksMayRebuildTheTree) {
+    auto tree = make(Value::array({header("a", 2), header("b", 2)}));
+    int rebuilds = 0;
+    tree->setSecondCallBack([&](const Value&) {
+        if (rebuilds++ == 0) tree->setTreeList(Value::array({header("c", 2)}));
+    });
+    tree->autoSelected(2);  // by call: header b opens and selects its first row
+    EXPECT_EQ(rebuilds, 1);
+    ASSERT_NE(tree->getTreeItemIByIndex(1), nullptr);
+    EXPECT_EQ(tree->getTreeItemIByIndex(1)->getData()["label"].toText(), "c");
+
+    tree->setCallBack([&](const Value&) { tree->setTreeList(Value::array({header("d", 1, 45)})); });
+    tree->setSecondCallBack({});
+    tapOn(*tree->getTreeItemIByIndex(1));  // by touch: the header event rebuilds
+    EXPECT_EQ(tree->getTreeItemIByIndex(1)->getData()["label"].toText(), "d");
+
+    tree->setCallBack({});
+    tree->autoSelected(1);
+    tree->setSecondCallBack([&](const Value&) { tree->getTreeItemIByIndex(1)->setChildren({}); });
+    CommonTreeItemI* open = tree->getTreeItemIByIndex(1);
+    ASSERT_TRUE(open->getSelect());
+    tapOn(*open->getTreeItemIIByIndex(1));  // by touch on a row: the row event drops the rows
+    EXPECT_EQ(open->getTreeItemIIByIndex(1), nullptr);
+    step(0.1);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -369,6 +370,25 @@ TEST_F(CustomScrollViewTest, PendingClickWaitsForARefreshThatPlacesTheEntry) {
     EXPECT_EQ(clicks, std::vector<int64_t>{3});
 }
 
+// A window may close itself from the click that a scroll to an entry makes for it.
+TEST_F(CustomScrollViewTest, AVirtualClickMayDropTheList) {
+    std::weak_ptr<CustomScrollView> weak;
+    {
+        auto view = make();
+        view->updateScrollData(entries(20), false, true);
+        view->addClickScrollItemFunc([&weak](CustomScrollItem*, const Value&) {
+            if (auto list = weak.lock()) list->removeFromParent();
+        });
+        weak = view;
+    }
+    step(0.2);
+    weak.lock()->scrollToIndex(2, true);
+    step(0.05);
+    step(0.06);
+    step(0.02);
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(CustomScrollViewTest, ScrollToValueFallsBackToTheFirstEntry) {
     auto view = make();
     std::vector<int64_t> clicks;
@@ -382,6 +402,21 @@ TEST_F(CustomScrollViewTest, ScrollToValueFallsBackToTheFirstEntry) {
     view->scrollToViewPosByVal("rank", Value(4), true);
     step(0.2);
     EXPECT_EQ(clicks, (std::vector<int64_t>{1, 4}));
+}
+
+TEST_F(CustomScrollViewTest, CountsAtTheTopOfTheirRangeStillMakeAList) {
+    for (const auto dir :
+         {engine::ScrollView::Direction::VERTICAL, engine::ScrollView::Direction::HORIZONTAL}) {
+        CustomScrollParams huge = rankParams();
+        huge.ScrollViewDir = dir;
+        huge.rows = std::numeric_limits<int>::max();
+        huge.cols = std::numeric_limits<int>::max();
+        huge.spaceX.reset();
+        huge.spaceY.reset();
+        auto big = make(huge);
+        big->updateScrollData(entries(3), false, true);
+        EXPECT_EQ(big->getScrollItemList().size(), 3u);
+    }
 }
 
 TEST_F(CustomScrollViewTest, BadConstructionIsLoggedAndInert) {

@@ -55,6 +55,27 @@ TEST_F(DisplayWidgetsTest, PushButtonRepeatsWhileHeld) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(DisplayWidgetsTest, AHeldFunctionMayDestroyItsButton) {
+    std::weak_ptr<PushButton> weak;
+    {
+        auto button = PushButton::create("加", 0.1, kImage);
+        button->setPosition({100, 100});
+        scene->addChild(button);
+        weak = button;
+    }
+    int runs = 0;
+    weak.lock()->onPressListener([&] {
+        if (++runs == 2) weak.lock()->destroy();  // the second run closes the panel
+    });
+    step(0.016);
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, {110, 110});
+    for (int i = 0; i < 6; ++i)
+        step(0.05);
+    touches.touchEnded(1, {110, 110});
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(DisplayWidgetsTest, StarRowReusesAndCentres) {
     std::filesystem::create_directories(writableDir() / "resource/common");
     std::filesystem::copy_file(testing_support::dataDir() / kStar,

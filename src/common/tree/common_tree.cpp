@@ -67,7 +67,9 @@ void CommonTree::onHeaderTouched(int index) {
     open(headers[index - 1], true);
 }
 
-void CommonTree::open(const CommonTreeItemIPtr& header, bool toggle) {
+// The header is held by value: the events it fires may rebuild or drop the tree.
+void CommonTree::open(CommonTreeItemIPtr header, bool toggle) {
+    const auto keep = shared_from_this();
     CommonTreeItemI* current = getCurItem();
     if (current != nullptr && current != header.get()) {
         current->setSelect(false);

@@ -73,7 +73,7 @@ class CommonTree : public std::enable_shared_from_this<CommonTree> {
   private:
     void build(const engine::NodePtr& parent);
     void onHeaderTouched(int index);
-    void open(const CommonTreeItemIPtr& header, bool toggle);
+    void open(CommonTreeItemIPtr header, bool toggle);
     void unbind(uint64_t& handle);
 
     static int64_t counter;

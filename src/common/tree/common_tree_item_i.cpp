@@ -157,6 +157,7 @@ void CommonTreeItemI::layoutHeader() {
 }
 
 void CommonTreeItemI::setSelect(bool selected) {
+    const engine::NodePtr keep = shared_from_this();  // the events may drop the header
     select = selected;
     select_bg->setVisible(selected);
     unselect_bg->setVisible(!selected);
@@ -176,7 +177,10 @@ void CommonTreeItemI::setSelect(bool selected) {
     layoutHeader();
 }
 
-void CommonTreeItemI::selectRow(const CommonTreeItemIIPtr& row, bool scrollNow) {
+// The row event may rebuild the rows or the whole tree: the header and the row stay alive
+// through the call.
+void CommonTreeItemI::selectRow(CommonTreeItemIIPtr row, bool scrollNow) {
+    const engine::NodePtr keep = shared_from_this();
     if (auto* current = getCurItem()) current->setSelect(false);
     if (!row) return;
     cur_item = row;

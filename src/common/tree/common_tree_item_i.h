@@ -67,7 +67,7 @@ class CommonTreeItemI : public engine::Widget {
 
   private:
     void build(double fontSize, int64_t treeId, double listViewHeight);
-    void selectRow(const CommonTreeItemIIPtr& row, bool scrollNow);
+    void selectRow(CommonTreeItemIIPtr row, bool scrollNow);
     void layoutHeader();
     double spaceY() const { return data["space_y"].toNumber(0); }
 
