@@ -101,6 +101,7 @@ void CustomPageView::createPage(int page) {
 }
 
 void CustomPageView::onTurning() {
+    const engine::NodePtr keep = shared_from_this();  // the turn callback may close the screen
     const int shown = page_view->getCurrentPageIndex() + 1;
     if (shown != cur_page) {
         cur_page = shown;

@@ -92,6 +92,23 @@ TEST_F(CustomPageViewTest, TurningCreatesOnePageAhead) {
     EXPECT_TRUE(usable(two->getLeftBtn()));
 }
 
+// A screen may close itself when its page turns.
+TEST_F(CustomPageViewTest, ATurnCallbackMayDropTheView) {
+    std::weak_ptr<CustomPageView> weak;
+    {
+        auto view = make(6, true, true);
+        view->setViewData(entries(40));
+        view->addTurnCallBack([&weak](int page) {
+            if (auto pages = weak.lock(); pages && page == 2) pages->removeFromParent();
+        });
+        weak = view;
+    }
+    step(0.1);
+    engine::Button* next = weak.lock()->getRightBtn();
+    tapArrow(next);
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(CustomPageViewTest, DotsAndArrowPlaces) {
     auto view = make(6, true, true);
     view->setViewData(entries(18));
