@@ -3,6 +3,7 @@
 #include "base/protocal_catalogue.h"
 #include "base/protocal_rules_mgr.h"
 #include "common/audio_mgr.h"
+#include "common/common_options.h"
 #include "common/common_tips_manager.h"
 #include "common/effects.h"
 #include "common/error_handling.h"
@@ -124,6 +125,7 @@ std::vector<base::ModuleEntry> frameworkModules() {
         {"common/path_tool", PathTool::defineModule},
         {"common/tips_help", TipsHelp::defineModule},
         {"common/common_tips_manager", CommonTipsManager::defineModule},
+        {"common/common_options", CommonOptions::defineModule},
     };
 }
 

@@ -6,11 +6,11 @@
 
 #include "base/base_view.h"
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "common/common_qimidu_tips.h"
 #include "common/common_tips.h"
 #include "common/common_tips_ii.h"
 #include "common/common_tips_manager.h"
-#include "base/label_sizing.h"
 #include "common/dialog_fixture.h"
 #include "services/global_event.h"
 

@@ -32,7 +32,8 @@ class HeadCellsTest : public testing_support::DialogTest {
     void addImage(const std::string& folder, const std::string& name, const char* file) {
         const auto dir = writableDir() / "resource" / folder;
         std::filesystem::create_directories(dir);
-        std::filesystem::copy_file(testing_support::dataDir() / "images" / file, dir / (name + ".png"),
+        std::filesystem::copy_file(testing_support::dataDir() / "images" / file,
+                                   dir / (name + ".png"),
                                    std::filesystem::copy_options::overwrite_existing);
     }
     static Value headData(int64_t quality, int64_t res, int64_t stars) {
