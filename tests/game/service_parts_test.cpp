@@ -61,7 +61,9 @@ TEST_F(ServicePartsTest, EveryFilledLinkIsReachableAfterTheBoot) {
     for (const char* name :
          {"RoleVo.Bind", "RoleVo.UnBind", "RoleVo.setRoleAttribute", "RoleCtrl.sender18908",
           "RoleCtrl.sender10343", "SetCtrl.getVo", "SceneModel.enterFight", "SceneModel.setOnFight",
-          "CrossModel.getSrvRoleName"}) {
+          "CrossModel.getSrvRoleName", "TeamCtrl.getAllMemberData", "TeamCtrl.isTempLeave",
+          "TeamCtrl.send_13201", "TeamCtrl.send_13210", "TeamCtrl.send_13213",
+          "TeamCtrl.send_13214", "TeamCtrl.send_13226", "TeamCtrl.send_13256"}) {
         EXPECT_TRUE(base::FeatureLinks::has(name)) << name;
     }
     EXPECT_TRUE(base::FeatureLinks::call("SetCtrl.getVo")["music_volume"].isInt());
@@ -91,6 +93,11 @@ TEST_F(ServicePartsTest, RequestsGoOutWithTheirFields) {
          R"({"expect": 10959, "fields": {"rid": 9, "srv_id": "s2_1"}})"},
         {[&] { team.send_13211(8, "s1_3"); },
          R"({"expect": 13211, "fields": {"member_id": 8, "member_srv_id": "s1_3"}})"},
+        {[] {
+             base::FeatureLinks::call("TeamCtrl.send_13209", {Value(8), Value("s1_3")});
+         },
+         R"({"expect": 13209, "fields": {"member_id": 8, "member_srv_id": "s1_3"}})"},
+        {[] { base::FeatureLinks::call("TeamCtrl.send_13217"); }, R"({"expect": 13217})"},
         {[&] {
              Value purposes = Value::table();
              Value one = Value::table();

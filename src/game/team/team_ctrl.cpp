@@ -1,5 +1,7 @@
 #include "game/team/team_ctrl.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -22,6 +24,39 @@ void TeamCtrl::config() {
                        [this](const std::vector<Value>&) { return Value(isMyselfOnTeam()); });
     FeatureLinks::fill("TeamCtrl.isLeader",
                        [this](const std::vector<Value>&) { return Value(isLeader()); });
+    // The player menu's team actions.
+    FeatureLinks::fill("TeamCtrl.getAllMemberData",
+                       [this](const std::vector<Value>&) { return getAllMemberData(); });
+    FeatureLinks::fill("TeamCtrl.isTempLeave", [this](const std::vector<Value>& a) {
+        if (a.size() < 2) return Value(false);
+        return Value(isTempLeave(a[0].toInt(0), a[1].toText()));
+    });
+    using Plain = void (TeamCtrl::*)() const;
+    for (const auto& [name, send] :
+         {std::pair<const char*, Plain>{"send_13201", &TeamCtrl::send_13201},
+          {"send_13210", &TeamCtrl::send_13210},
+          {"send_13213", &TeamCtrl::send_13213},
+          {"send_13217", &TeamCtrl::send_13217},
+          {"send_13226", &TeamCtrl::send_13226},
+          {"send_13256", &TeamCtrl::send_13256}}) {
+        const Plain fn = send;
+        FeatureLinks::fill(std::string("TeamCtrl.") + name, [this, fn](const std::vector<Value>&) {
+            (this->*fn)();
+            return Value();
+        });
+    }
+    using ToMember = void (TeamCtrl::*)(int64_t, const std::string&) const;
+    for (const auto& [name, send] :
+         {std::pair<const char*, ToMember>{"send_13209", &TeamCtrl::send_13209},
+          {"send_13211", &TeamCtrl::send_13211},
+          {"send_13214", &TeamCtrl::send_13214}}) {
+        const ToMember fn = send;
+        FeatureLinks::fill(std::string("TeamCtrl.") + name,
+                           [this, fn](const std::vector<Value>& a) {
+                               if (a.size() >= 2) (this->*fn)(a[0].toInt(0), a[1].toText());
+                               return Value();
+                           });
+    }
 }
 
 void TeamCtrl::registerProtocals() {
