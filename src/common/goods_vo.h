@@ -83,6 +83,9 @@ class GoodsVo {
 
     GoodsVo() = default;
     virtual ~GoodsVo() = default;
+    // Holders share one record (GoodsVoPtr); a copy would split it from the others.
+    GoodsVo(const GoodsVo&) = delete;
+    GoodsVo& operator=(const GoodsVo&) = delete;
     // A fresh record: numbers 0, lists empty.
     static GoodsVoPtr New() { return std::make_shared<GoodsVo>(); }
 
