@@ -52,7 +52,6 @@ constexpr int kNumZ = 20;  // the count stays above every other part
 constexpr int kMaskZ = 2;  // above the icon, below the count
 constexpr int kBottomZ = -1;
 const char* const kDefaultEffect = "E60542";
-const char* const kAtlasChars = "./0123456789";
 
 std::string text(const char* fmt, const std::string& arg) {
     std::string out = fmt;

@@ -24,8 +24,8 @@ class ArenaDisplayRewardTest : public testing_support::DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
-        item_rows::install({{.bid = 10001, .name = "灵石", .type = 5, .quality = 3},
-                            {.bid = 10002, .name = "仙草", .type = 5, .quality = 4}});
+        item_rows::install({item_rows::Row(10001).withName("灵石").withType(5).withQuality(3),
+                            item_rows::Row(10002).withName("仙草").withType(5).withQuality(4)});
         popup = ArenaDisplayReward::New();
     }
     void TearDown() override {

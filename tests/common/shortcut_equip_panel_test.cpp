@@ -23,10 +23,9 @@ class ShortcutEquipPanelTest : public testing_support::DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
-        item_rows::install({{.bid = 1600, .type = 160},
-                            {.bid = 1800, .type = 180},
-                            {.bid = 1500, .type = 150},
-                            {.bid = 2100, .type = 210}});
+        item_rows::install({item_rows::Row(1600).withType(160), item_rows::Row(1800).withType(180),
+                            item_rows::Row(1500).withType(150),
+                            item_rows::Row(2100).withType(210)});
         bag = Value::table();
         base::FeatureLinks::fill("BackPackCtrl.getBagItemList",
                                  [this](const std::vector<Value>& a) {
