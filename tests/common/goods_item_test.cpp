@@ -165,6 +165,29 @@ TEST_F(GoodsItemTest, EquipmentShowsItsStrengthenLevelStarsAndGlow) {
     EXPECT_EQ(cell->root_wnd->getChildrenCount(), children);
 }
 
+TEST_F(GoodsItemTest, AFateStoneTurnsByItsSlotAndShowsItsStarsAsARow) {
+    item_rows::install({item_rows::Row(39002).withType(47).withQuality(2),
+                        item_rows::Row(10001).withType(5).withRes("36090")});
+    auto stone = GoodsVo::New();
+    stone->bid = 39002;
+    stone->intensify_lev = 3;
+    stone->setAttrExtByCode(GoodsVo::AttrExt::fateStoneQuality, 4);
+    stone->setAttrExtByCode(GoodsVo::AttrExt::fateStoneStarLev, 2);
+    auto cell = GoodsItem::New(scene);
+    cell->setData(GoodsVo::wrap(stone));
+    EXPECT_DOUBLE_EQ(cell->item_icon->getRotation(), 120);
+    EXPECT_DOUBLE_EQ(cell->item_icon->getScale(), 0.8);
+    EXPECT_EQ(cell->quality_bg_icon, item("qualitycell4"));
+    EXPECT_EQ(cell->strength_lev->getString(), ".3");
+    ASSERT_EQ(cell->equipStarList.size(), 2u);
+    EXPECT_TRUE(cell->equipStarList[1]->isVisible());
+    EXPECT_FALSE(cell->star_icon);
+
+    cell->setData(record(10001));
+    EXPECT_DOUBLE_EQ(cell->item_icon->getRotation(), 0);
+    EXPECT_FALSE(cell->equipStarList[0]->isVisible());
+}
+
 TEST_F(GoodsItemTest, StarRowIsCentred) {
     auto cell = GoodsItem::New(scene);
     cell->setFateStoneStarLev(3);
