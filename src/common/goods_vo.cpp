@@ -371,8 +371,7 @@ int64_t GoodsVo::getType() const {
 
 int64_t GoodsVo::getQuality() const {
     if (bid == 0) return 1;
-    const Value& quality = config::ItemTable::get(bid)["quality"];
-    return quality.isNumber() ? quality.toInt() : 1;
+    return config::cellWholeNumber(config::ItemTable::get(bid)["quality"]).value_or(1);
 }
 
 bool GoodsVo::isCanSale() const {
