@@ -1,5 +1,6 @@
-// The bag's hot road: 500 item records filled from one decoded 10502 message, against a plain
-// C++ struct filled from the same message (the floor), and 500 item cells refreshed from them.
+// The bag's hot road: 500 item records filled from one decoded 10502 message, against plain
+// C++ structs filled from the same message (the floors: lists copied into vectors, and lists
+// kept as decoded), and 500 item cells refreshed from the records.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -232,6 +233,48 @@ void BM_PlainStructBag500(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 BENCHMARK(BM_PlainStructBag500);
+
+// The tighter floor: the scalars typed, the five lists kept as the decoded values, as the
+// record keeps them.
+struct SharedListsItem {
+    uint32_t id, bid, hero_bid, bind, intensify_lev, pos, quantity, ctime, expire_ts, durable,
+        object;
+    Value lists[5];
+};
+
+void BM_PlainStructSharedListsBag500(benchmark::State& state) {
+    const Value& items = setup().message["items"];
+    if (items.size() != kItems) {
+        state.SkipWithError("the bag message did not decode");
+        return;
+    }
+    for (auto _ : state) {
+        std::unordered_map<uint32_t, std::unique_ptr<SharedListsItem>> bag;
+        bag.reserve(kItems);
+        for (int64_t i = 1; i <= kItems; ++i) {
+            const Value& e = items[i];
+            auto p = std::make_unique<SharedListsItem>(
+                SharedListsItem{u(e["id"]),
+                                u(e["bid"]),
+                                u(e["hero_bid"]),
+                                u(e["bind"]),
+                                u(e["intensify_lev"]),
+                                u(e["pos"]),
+                                u(e["quantity"]),
+                                u(e["ctime"]),
+                                u(e["expire_ts"]),
+                                u(e["durable"]),
+                                u(e["object"]),
+                                {e["attrs_ext"], e["attrs_ext_list"], e["attrs_ext_one_list"],
+                                 e["jewel_list"], e["str_ext_list"]}});
+            const uint32_t id = p->id;
+            bag.emplace(id, std::move(p));
+        }
+        benchmark::DoNotOptimize(bag.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_PlainStructSharedListsBag500);
 
 std::unordered_map<int64_t, common::GoodsVoPtr> fillBag(const Value& items) {
     std::unordered_map<int64_t, common::GoodsVoPtr> bag;

@@ -241,9 +241,10 @@ void ArenaDisplayReward::updateData(const std::optional<std::string>& title, con
             if (!cell) {
                 cell = AwardItem::New();
                 cell->setAnchorPoint(0.5, 0.5);
-                cell->addDefaultTip();
                 scroll->addChild(cell->getRoot());
             }
+            // Again on every reveal: a type-8 fill may have replaced the tips of this place.
+            cell->addDefaultTip();
             cell->setVisible(true);
             cell->setPosition(x, kCellY);
             const Value& num = entry["num"];

@@ -17,6 +17,7 @@
 #include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 
 namespace common {
@@ -26,6 +27,8 @@ namespace kinds = CommonGoodsType;
 
 namespace {
 
+// Star counts come from design rows and server numbers: a bad one must not fill the screen.
+constexpr int64_t kMaxStars = 30;
 constexpr int kRaisedCountZ = 22;
 const char* const kDefaultEffect = "E60542";
 
@@ -347,7 +350,11 @@ void AwardItem::setFateStoneStarLev(std::optional<int64_t> count) {
     for (const auto& star : stars)
         star->setVisible(false);
     if (!count || *count <= 0) return;
-    const int64_t n = std::min<int64_t>(*count, 30);  // a bound against a bad design row
+    const int64_t n = std::min<int64_t>(*count, kMaxStars);
+    if (*count > kMaxStars) {
+        engine::logWarning("star row: %lld stars shown as %lld", static_cast<long long>(*count),
+                           static_cast<long long>(kMaxStars));
+    }
     const double step = 24 * 0.6;
     const double first = std::floor((width - step * static_cast<double>(n)) / 2) + step / 2;
     for (int64_t i = 0; i < n; ++i) {

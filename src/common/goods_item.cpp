@@ -20,6 +20,7 @@
 #include "config/config_color.h"
 #include "config/destiny_tables.h"
 #include "config/item_table.h"
+#include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/texture.h"
 #include "engine/widgets/text_atlas.h"
@@ -44,12 +45,13 @@ namespace kinds = CommonGoodsType;
 
 namespace {
 
+// Star counts come from design rows and server numbers: a bad one must not fill the screen.
+constexpr int64_t kMaxStars = 30;
 constexpr double kCentre = GoodsItem::GOODS_WIDTH / 2;
 constexpr int kNumZ = 20;  // the count stays above every other part
 constexpr int kMaskZ = 2;  // above the icon, below the count
 constexpr int kBottomZ = -1;
 const char* const kDefaultEffect = "E60542";
-const char* const kAtlasChars = "./0123456789";
 
 std::string text(const char* fmt, const std::string& arg) {
     std::string out = fmt;
@@ -445,8 +447,11 @@ void GoodsItem::setFateStoneStarLev(std::optional<int64_t> count) {
     for (const auto& star : equipStarList)
         star->setVisible(false);
     if (!count || *count <= 0) return;
-    // Stars come from the design data: a bound keeps a bad row from filling the screen.
-    const int64_t n = std::min<int64_t>(*count, 30);
+    const int64_t n = std::min<int64_t>(*count, kMaxStars);
+    if (*count > kMaxStars) {
+        engine::logWarning("star row: %lld stars shown as %lld", static_cast<long long>(*count),
+                           static_cast<long long>(kMaxStars));
+    }
     const double step = 24 * 0.6;
     const double first = std::floor((GOODS_WIDTH - step * static_cast<double>(n)) / 2) + step / 2;
     for (int64_t i = 0; i < n; ++i) {

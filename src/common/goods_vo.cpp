@@ -252,26 +252,32 @@ bool GoodsVo::setField(int field, std::string_view key, const Value& value) {
 
 void GoodsVo::initAttrData(const Value& element) {
     if (!element.isTable()) return;
-    // Decoded elements are records: their slots come in the element's own order.
+    // Decoded elements are records whose slots come in the element's wire order: a slot
+    // named as the field of its position needs no search by name.
     const auto& shape = element.shape();
     const std::span<const Value> slots = element.slots();
     size_t filled = 0;
-    if (shape) {
-        for (size_t i = 0; i < slots.size(); ++i) {
-            if (slots[i].isNil()) continue;
-            ++filled;
-            setGoodsAttr(shape->name(i), slots[i]);
-        }
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].isNil()) continue;
+        ++filled;
+        const std::string& name = shape->name(i);
+        const int field =
+            i < kFieldNames.size() && kFieldNames[i] == name ? static_cast<int>(i) : fieldOf(name);
+        setByField(field, name, slots[i]);
     }
     if (filled == element.count()) return;
     element.forEach([&](const engine::Key& k, const Value& v) {
         if (shape && k.isText() && shape->indexOf(k.asText()) >= 0) return;
-        setGoodsAttr(k.isText() ? std::string_view(k.asText()) : std::string_view(k.toString()), v);
+        const std::string key = k.isText() ? k.asText() : k.toString();
+        setByField(fieldOf(key), key, v);
     });
 }
 
 void GoodsVo::setGoodsAttr(std::string_view key, const Value& value) {
-    const int field = fieldOf(key);
+    setByField(fieldOf(key), key, value);
+}
+
+void GoodsVo::setByField(int field, std::string_view key, const Value& value) {
     if (field >= 0) {
         if (setField(field, key, value)) dispatchUpdateAttrByKey(key, value);
         return;
@@ -365,8 +371,7 @@ int64_t GoodsVo::getType() const {
 
 int64_t GoodsVo::getQuality() const {
     if (bid == 0) return 1;
-    const Value& quality = config::ItemTable::get(bid)["quality"];
-    return quality.isNumber() ? quality.toInt() : 1;
+    return config::cellWholeNumber(config::ItemTable::get(bid)["quality"]).value_or(1);
 }
 
 bool GoodsVo::isCanSale() const {

@@ -83,6 +83,9 @@ class GoodsVo {
 
     GoodsVo() = default;
     virtual ~GoodsVo() = default;
+    // Holders share one record (GoodsVoPtr); a copy would split it from the others.
+    GoodsVo(const GoodsVo&) = delete;
+    GoodsVo& operator=(const GoodsVo&) = delete;
     // A fresh record: numbers 0, lists empty.
     static GoodsVoPtr New() { return std::make_shared<GoodsVo>(); }
 
@@ -160,6 +163,8 @@ class GoodsVo {
     int64_t* scalar(int field);
     const int64_t* scalar(int field) const;
     bool setField(int field, std::string_view key, const engine::Value& value);
+    // field: the index of an element field, or -1 for a further key.
+    void setByField(int field, std::string_view key, const engine::Value& value);
 
     mutable engine::Value lists_[kListCount];
     uint8_t absent_ = 0;   // bit per list: a holder set it to nil

@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/arena_display_reward.h"
 #include "common/award_item.h"
 #include "common/goods_item.h"
@@ -24,8 +25,8 @@ class ArenaDisplayRewardTest : public testing_support::DialogTest {
   protected:
     void SetUp() override {
         DialogTest::SetUp();
-        item_rows::install({{.bid = 10001, .name = "灵石", .type = 5, .quality = 3},
-                            {.bid = 10002, .name = "仙草", .type = 5, .quality = 4}});
+        item_rows::install({item_rows::Row(10001).withName("灵石").withType(5).withQuality(3),
+                            item_rows::Row(10002).withName("仙草").withType(5).withQuality(4)});
         popup = ArenaDisplayReward::New();
     }
     void TearDown() override {
@@ -117,6 +118,44 @@ TEST_F(ArenaDisplayRewardTest, ATouchOnTheDimmedLayerClosesAndConsumesTheFlags) 
     popup->updateData("再", rewards(1));
     popup->close();
     EXPECT_EQ(calls, (std::vector<std::string>{"ActionCtrl.setPartnerComingTipsType "}));
+}
+
+TEST_F(ArenaDisplayRewardTest, TheAnniversaryItemLeadsToTheWheelOnlyInItsFill) {
+    base::Config::get("LimitConstant");
+    Value limits = Value::table();
+    limits.set("effect_item_bid", 10001);
+    base::Config::set("LimitConstant", limits);
+    std::vector<std::string> calls;
+    base::FeatureLinks::fill("ActionCtrl.isActOpenStatus", [&](const std::vector<Value>& a) {
+        return Value(a.at(0).toInt() == 95056);
+    });
+    base::FeatureLinks::fill("YearRotateCtrl.openRotatePanel", [&](const std::vector<Value>&) {
+        calls.push_back("wheel");
+        return Value();
+    });
+    base::FeatureLinks::fill("GoodsTips.openByBid", [&](const std::vector<Value>& a) {
+        calls.push_back("tips " + a.at(0).toText());
+        return Value();
+    });
+    base::FeatureLinks::fill("AchieveCtrl.startAnimate", [&](const std::vector<Value>& a) {
+        calls.push_back("effect " + a.at(0).toText());
+        return Value::object(engine::Node::create());
+    });
+    popup->updateData("周年", rewards(2), 8);
+    revealAll(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"effect E60542"}));
+    tap(*popup->itemList[1]->getRoot());  // another id: plain tips
+    tap(*popup->itemList[0]->getRoot());
+    EXPECT_EQ(calls, (std::vector<std::string>{"effect E60542", "tips 10002", "wheel"}));
+    EXPECT_FALSE(popup->isOpen());
+
+    calls.clear();
+    popup->updateData("再", rewards(1), 8);
+    revealAll(1);
+    popup->updateData("平常", rewards(1));
+    revealAll(1);
+    tap(*popup->itemList[0]->getRoot());
+    EXPECT_EQ(calls, (std::vector<std::string>{"effect E60542", "tips 10001"}));
 }
 
 TEST_F(ArenaDisplayRewardTest, ItemRecordsAndCurrenciesInItemCells) {

@@ -78,7 +78,8 @@ TEST_F(AwardItemTest, CurrenciesTakeTheFrameOfTheirCode) {
 }
 
 TEST_F(AwardItemTest, AFateStoneTurnsByItsSlotAndTheNextItemTurnsBack) {
-    item_rows::install({{.bid = 39002, .type = 47, .quality = 4}, {.bid = 2, .type = 7}});
+    item_rows::install(
+        {item_rows::Row(39002).withType(47).withQuality(4), item_rows::Row(2).withType(7)});
     auto cell = AwardItem::New(scene);
     cell->setData(39002);
     EXPECT_DOUBLE_EQ(cell->icon->getRotation(), 120);

@@ -76,7 +76,7 @@ class GoodsItemTest : public testing_support::ConfigTest {
 };
 
 TEST_F(GoodsItemTest, ShowsFrameIconAndCountOfARecord) {
-    item_rows::install({{.bid = 10001, .type = 5, .quality = 3, .item_res = "36090"}});
+    item_rows::install({item_rows::Row(10001).withType(5).withQuality(3).withRes("36090")});
     auto cell = GoodsItem::New(scene);
     cell->setData(record(10001, 1));
     EXPECT_EQ(cell->quality_bg_icon, item("qualitycell3"));
@@ -107,7 +107,7 @@ TEST_F(GoodsItemTest, ShowsFrameIconAndCountOfARecord) {
 }
 
 TEST_F(GoodsItemTest, AnIdWithoutARowLeavesNothingOfThePreviousItem) {
-    item_rows::install({{.bid = 10001, .type = 5, .quality = 4, .item_res = "36090"}});
+    item_rows::install({item_rows::Row(10001).withType(5).withQuality(4).withRes("36090")});
     testing_support::LogCapture log;
     auto cell = GoodsItem::New(scene);
     cell->setData(record(10001, 3));
@@ -131,7 +131,7 @@ TEST_F(GoodsItemTest, AnIdWithoutARowLeavesNothingOfThePreviousItem) {
 }
 
 TEST_F(GoodsItemTest, EquipmentShowsItsStrengthenLevelStarsAndGlow) {
-    item_rows::install({{.bid = 20001, .type = 101, .quality = 3, .item_res = "36090"}});
+    item_rows::install({item_rows::Row(20001).withType(101).withQuality(3).withRes("36090")});
     recordEffects();
     base::FeatureLinks::fill("EquipForgeCalculate.getStrengthEffectName",
                              [](const std::vector<Value>& a) {
@@ -165,6 +165,29 @@ TEST_F(GoodsItemTest, EquipmentShowsItsStrengthenLevelStarsAndGlow) {
     EXPECT_EQ(cell->root_wnd->getChildrenCount(), children);
 }
 
+TEST_F(GoodsItemTest, AFateStoneTurnsByItsSlotAndShowsItsStarsAsARow) {
+    item_rows::install({item_rows::Row(39002).withType(47).withQuality(2),
+                        item_rows::Row(10001).withType(5).withRes("36090")});
+    auto stone = GoodsVo::New();
+    stone->bid = 39002;
+    stone->intensify_lev = 3;
+    stone->setAttrExtByCode(GoodsVo::AttrExt::fateStoneQuality, 4);
+    stone->setAttrExtByCode(GoodsVo::AttrExt::fateStoneStarLev, 2);
+    auto cell = GoodsItem::New(scene);
+    cell->setData(GoodsVo::wrap(stone));
+    EXPECT_DOUBLE_EQ(cell->item_icon->getRotation(), 120);
+    EXPECT_DOUBLE_EQ(cell->item_icon->getScale(), 0.8);
+    EXPECT_EQ(cell->quality_bg_icon, item("qualitycell4"));
+    EXPECT_EQ(cell->strength_lev->getString(), ".3");
+    ASSERT_EQ(cell->equipStarList.size(), 2u);
+    EXPECT_TRUE(cell->equipStarList[1]->isVisible());
+    EXPECT_FALSE(cell->star_icon);
+
+    cell->setData(record(10001));
+    EXPECT_DOUBLE_EQ(cell->item_icon->getRotation(), 0);
+    EXPECT_FALSE(cell->equipStarList[0]->isVisible());
+}
+
 TEST_F(GoodsItemTest, StarRowIsCentred) {
     auto cell = GoodsItem::New(scene);
     cell->setFateStoneStarLev(3);
@@ -183,11 +206,10 @@ TEST_F(GoodsItemTest, StarRowIsCentred) {
 TEST_F(GoodsItemTest, RibbonsAndArtifactGrades) {
     Value tagged = Value::table();
     tagged.set("showMarkTag", Value::array({Value("新")}));
-    item_rows::install({{.bid = 1, .type = 46, .cli_ext = tagged},
-                        {.bid = 2, .type = 46},
-                        {.bid = 3, .type = 241, .grade = Value(3)},
-                        {.bid = 4, .type = 204},
-                        {.bid = 5, .type = 5}});
+    item_rows::install({item_rows::Row(1).withType(46).withCliExt(tagged),
+                        item_rows::Row(2).withType(46),
+                        item_rows::Row(3).withType(241).withGrade(Value(3)),
+                        item_rows::Row(4).withType(204), item_rows::Row(5).withType(5)});
     auto cell = GoodsItem::New(scene);
     const std::vector<std::pair<int64_t, std::string>> ribbons = {
         {1, "新"}, {2, "限时"}, {3, "3阶"}};
@@ -214,7 +236,8 @@ TEST_F(GoodsItemTest, RibbonsAndArtifactGrades) {
 }
 
 TEST_F(GoodsItemTest, OwnersBackgroundStaysOnARefillOfTheSameQuality) {
-    item_rows::install({{.bid = 6, .type = 5, .quality = 3}, {.bid = 7, .type = 5, .quality = 3}});
+    item_rows::install({item_rows::Row(6).withType(5).withQuality(3),
+                        item_rows::Row(7).withType(5).withQuality(3)});
     auto cell = GoodsItem::New(scene);
     cell->setData(record(6));
     const std::string own = item("qualitycell5");
@@ -224,7 +247,7 @@ TEST_F(GoodsItemTest, OwnersBackgroundStaysOnARefillOfTheSameQuality) {
 }
 
 TEST_F(GoodsItemTest, TouchesCallTheOwnerOrOpenTheTips) {
-    item_rows::install({{.bid = 10001, .type = 5, .quality = 3}});
+    item_rows::install({item_rows::Row(10001).withType(5).withQuality(3)});
     std::vector<std::string> calls;
     base::FeatureLinks::fill("GoodsTips.openByBid", [&](const std::vector<Value>& a) {
         calls.push_back("tips " + a.at(0).toText());

@@ -171,8 +171,8 @@ TEST_F(GoodsVoTest, JewelsAddTheirRowsAttributes) {
     Value attrB = Value::table();
     attrB.set("atk", 5);
     attrB.set("hp", 100);
-    item_rows::install(
-        {{.bid = 30001, .type = 11, .attr = attrA}, {.bid = 30002, .type = 12, .attr = attrB}});
+    item_rows::install({item_rows::Row(30001).withType(11).withAttr(attrA),
+                        item_rows::Row(30002).withType(12).withAttr(attrB)});
     auto vo = GoodsVo::New();
     Value jewels = Value::table();
     for (auto [b, p] : {std::pair{30001, 1}, {30002, 2}, {99999, 3}}) {
@@ -192,7 +192,8 @@ TEST_F(GoodsVoTest, JewelsAddTheirRowsAttributes) {
 }
 
 TEST_F(GoodsVoTest, SaleAndOwnership) {
-    item_rows::install({{.bid = 501, .type = 6, .quality = 4}, {.bid = 502, .type = 7}});
+    item_rows::install(
+        {item_rows::Row(501).withType(6).withQuality(4), item_rows::Row(502).withType(7)});
     auto gift = GoodsVo::New();
     gift->bid = 501;
     EXPECT_EQ(gift->getType(), 6);
@@ -281,7 +282,7 @@ TEST_F(GoodsVoTest, KindsFollowTheRowsType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        item_rows::install({{.bid = 900, .type = c.type}});
+        item_rows::install({item_rows::Row(900).withType(c.type)});
         for (auto* fn : c.yes)
             EXPECT_TRUE(fn(900));
         for (auto* fn : c.no)
@@ -298,7 +299,7 @@ TEST_F(GoodsVoTest, KindsFollowTheRowsType) {
 TEST_F(GoodsVoTest, AMissionItemIsDiscardableOnceItsMissionIsGone) {
     Value cli = Value::table();
     cli.set("mission", Value::array({Value(10010)}));
-    item_rows::install({{.bid = 901, .type = 35, .cli_ext = cli}});
+    item_rows::install({item_rows::Row(901).withType(35).withCliExt(cli)});
     Value held;
     base::FeatureLinks::fill("MissionCtrl.getMissionByBid", [&held](const std::vector<Value>& a) {
         EXPECT_EQ(a.at(0).toInt(), 10010);
@@ -310,9 +311,9 @@ TEST_F(GoodsVoTest, AMissionItemIsDiscardableOnceItsMissionIsGone) {
 }
 
 TEST_F(GoodsVoTest, ShownQualityReadsTheInstance) {
-    item_rows::install({{.bid = 801, .type = 101, .quality = 3},
-                        {.bid = 802, .type = 120, .quality = 5},
-                        {.bid = 803, .type = 130, .quality = 2}});
+    item_rows::install({item_rows::Row(801).withType(101).withQuality(3),
+                        item_rows::Row(802).withType(120).withQuality(5),
+                        item_rows::Row(803).withType(130).withQuality(2)});
     auto vo = GoodsVo::New();
     vo->bid = 801;
     EXPECT_EQ(kinds::getQualityByVo(GoodsVo::wrap(vo)), 3);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "base/lazy_loader.h"
 #include "config/item_table.h"
@@ -12,6 +13,36 @@
 namespace item_rows {
 
 struct Row {
+    explicit Row(int64_t id) : bid(id) {}
+    Row& withName(std::string v) {
+        name = std::move(v);
+        return *this;
+    }
+    Row& withType(int64_t v) {
+        type = v;
+        return *this;
+    }
+    Row& withQuality(int64_t v) {
+        quality = v;
+        return *this;
+    }
+    Row& withRes(std::string v) {
+        item_res = std::move(v);
+        return *this;
+    }
+    Row& withCliExt(engine::Value v) {
+        cli_ext = std::move(v);
+        return *this;
+    }
+    Row& withAttr(engine::Value v) {
+        attr = std::move(v);
+        return *this;
+    }
+    Row& withGrade(engine::Value v) {
+        grade = std::move(v);
+        return *this;
+    }
+
     int64_t bid = 0;
     std::string name;
     int64_t type = 0;
