@@ -1,9 +1,9 @@
 #include "common/buy_alert.h"
 
-#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/goods_item.h"
 #include "common/hero_tool.h"
 #include "common/modal_layer.h"
 #include "common/node_factories.h"
@@ -11,7 +11,6 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
-#include "config/item_table.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 
@@ -90,11 +89,13 @@ void BuyAlert::createRootWnd() {
     apply_btn->setBtnLabel(btnLabel.value_or(""));
 
     if (goods_bid_) {
-        // The item cell belongs to the item feature; it shows the record with its tips.
-        base::FeatureLinks::call(
-            "GoodsItem.New", {engine::Value::object(std::static_pointer_cast<engine::Node>(panel)),
-                              config::ItemTable::get(*goods_bid_), engine::Value(184.0),
-                              engine::Value(184.0 - message_label->getSize().height)});
+        // The item cell shows the record with its tips.
+        engine::Value item = engine::Value::table();
+        item.set("bid", *goods_bid_);
+        item_cell = GoodsItem::New(panel);
+        item_cell->setData(item);
+        item_cell->setDefaultTip();
+        item_cell->setPosition(184.0, 184.0 - message_label->getSize().height);
     }
 
     const std::weak_ptr<BuyAlert> weak = weak_from_this();

@@ -22,6 +22,7 @@ class SizedLabel;
 namespace common {
 
 class CustomButton;
+class GoodsItem;
 class RichLabel;
 
 // Confirms a purchase or another single action: a title, a rich-text message, optionally the
@@ -63,6 +64,7 @@ class BuyAlert : public base::BaseView, public std::enable_shared_from_this<BuyA
     std::shared_ptr<base::SizedLabel> title_label;
     std::shared_ptr<RichLabel> message_label;
     std::shared_ptr<CustomButton> apply_btn;
+    std::shared_ptr<GoodsItem> item_cell;  // the item bought, when one is named
 
   protected:
     void createRootWnd() override;

@@ -9,6 +9,7 @@
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
 #include "common/dialog_fixture.h"
+#include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/widgets/button.h"
 
@@ -75,11 +76,6 @@ TEST_F(QuantityDialogsTest, TheLeftOpenerPutsCancelOnTheLeft) {
 }
 
 TEST_F(QuantityDialogsTest, ThePurchaseDialogShowsItsItemBelowTheMessage) {
-    std::vector<Value> cell;
-    base::FeatureLinks::fill("GoodsItem.New", [&cell](const std::vector<Value>& a) {
-        cell = a;
-        return Value();
-    });
     std::weak_ptr<BuyAlert> weak;
     {
         auto alert = BuyAlert::show(
@@ -91,9 +87,11 @@ TEST_F(QuantityDialogsTest, ThePurchaseDialogShowsItsItemBelowTheMessage) {
         EXPECT_EQ(alert->apply_btn->getLabel()->getString(), "购买");
         EXPECT_EQ(alert->message_label->getString(),
                   "<div>花费<div fontcolor=#ffff00>100</div>元宝</div>");
-        ASSERT_EQ(cell.size(), 4u);
-        EXPECT_EQ(cell[2].toNumber(), 184);
-        EXPECT_EQ(cell[3].toNumber(), 184 - alert->message_label->getSize().height);
+        ASSERT_TRUE(alert->item_cell);
+        EXPECT_EQ(alert->item_cell->getGoodsVo()["bid"].toInt(), 10001);
+        EXPECT_EQ(alert->item_cell->getRootWnd()->getParent(), alert->panel.get());
+        EXPECT_EQ(alert->item_cell->getRootWnd()->getPosition(),
+                  engine::Vec2(184, 184 - alert->message_label->getSize().height));
     }
     // Kept while open; the surround cancels and closes.
     ASSERT_FALSE(weak.expired());
@@ -102,9 +100,8 @@ TEST_F(QuantityDialogsTest, ThePurchaseDialogShowsItsItemBelowTheMessage) {
     EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
     EXPECT_TRUE(weak.expired());
 
-    cell.clear();
     auto plain = BuyAlert::show("", "确认?", {}, [this] { calls.push_back("apply"); });
-    EXPECT_TRUE(cell.empty());
+    EXPECT_FALSE(plain->item_cell);
     EXPECT_EQ(plain->title_label->getString(), "提示");
     EXPECT_EQ(plain->apply_btn->getLabel()->getString(), "");
     step(0.016);
