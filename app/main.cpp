@@ -231,8 +231,7 @@ int main(int argc, char** argv) {
     file_update::GameModuleList& modules = file_update::GameModuleList::getInstance();
     modules.addCatalogueModules();
     modules.add(common::frameworkModules());
-    for (auto& m : game::serviceModules())
-        modules.add(m.path, m.define);
+    modules.add(game::serviceModules());
 
     director.useRealClock();
     engine::StopSignals::install();  // SIGTERM, SIGINT: the normal stop below

@@ -20,7 +20,7 @@
 
 namespace game {
 
-std::vector<ServiceModule> serviceModules() {
+std::vector<base::ModuleEntry> serviceModules() {
     // The role first: the others read the role record.
     return {
         {"game/role/role_ctrl",

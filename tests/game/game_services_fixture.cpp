@@ -14,8 +14,8 @@ void GameServicesTest::SetUp() {
     config::loadCatalogueModules();
     base::MessageCodec::install();
     auto& loader = base::LazyLoader::getInstance();
-    for (const game::ServiceModule& m : game::serviceModules()) {
-        loader.registerModule(m.path, m.define);
+    for (const base::ModuleEntry& m : game::serviceModules()) {
+        loader.registerModule(m.path, m.fn);
         loader.loadModule(m.path);
     }
     loader.forEachGlobalWithInstance(
