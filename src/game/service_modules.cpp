@@ -2,6 +2,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_mgr.h"
 #include "game/cross/cross_model.h"
 #include "game/form/form_ctrl.h"
@@ -97,6 +98,11 @@ std::vector<ServiceModule> serviceModules() {
         {"game/friend/friend_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(FriendCtrl);
+             return engine::Value();
+         }},
+        {"game/chat/chat_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(ChatCtrl);
              return engine::Value();
          }},
         {"game/chat/chat_mgr",

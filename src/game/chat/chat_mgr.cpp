@@ -210,7 +210,7 @@ void ChatMgr::openMenu(const engine::NodePtr& node, const Value& target,
 
 Value ChatMgr::analyseTeamHelp(const Value& line) {
     const int64_t len = line["len"].toInt(-1);
-    if (len == ChatConst::ContFlag::TeamCall) {
+    if (len == ChatConst::ContFlag::Team) {
         const std::vector<std::string> pieces = splitFields(line["msg"].toText());
         if (pieces.size() != kTeamCallFields) return {};
         Value record = fieldsRecord(pieces, {{"rid", false},
