@@ -2,6 +2,8 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_mgr.h"
 #include "game/cross/cross_model.h"
 #include "game/form/form_ctrl.h"
 #include "game/friend/friend_ctrl.h"
@@ -96,6 +98,16 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/friend/friend_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(FriendCtrl);
+             return engine::Value();
+         }},
+        {"game/chat/chat_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(ChatCtrl);
+             return engine::Value();
+         }},
+        {"game/chat/chat_mgr",
+         [] {
+             KESTRAVA_REGISTER_MANAGER(ChatMgr);
              return engine::Value();
          }},
     };

@@ -1,0 +1,548 @@
+#include "game/chat/chat_ctrl.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/game_data.h"
+#include "common/global_constants.h"
+#include "common/global_message_mgr.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_text_escape.h"
+#include "common/string_format.h"
+#include "common/toasts.h"
+#include "common/word_censor.h"
+#include "config/config_color.h"
+#include "config/enums_tables.h"
+#include "config/item_table.h"
+#include "engine/core/log.h"
+#include "engine/core/utf8.h"
+#include "game/chat/chat_const.h"
+#include "game/friend/friend_ctrl.h"
+#include "game/game_events.h"
+#include "game/role/role_ctrl.h"
+#include "services/game_net.h"
+#include "services/global_event.h"
+#include "services/global_time_ticket.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+namespace Channel = ChatConst::Channel;
+namespace ContFlag = ChatConst::ContFlag;
+
+namespace {
+
+constexpr double kSysMsgInterval = 600;
+constexpr double kRedPacketGap = 2;
+constexpr size_t kModelFields = 7;
+
+bool isPacket(int64_t len) {
+    return len == ContFlag::Packet || len == ContFlag::GuildPacket;
+}
+
+std::vector<std::string> splitBars(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = text.find('|', start);
+        out.push_back(text.substr(start, bar == std::string::npos ? bar : bar - start));
+        if (bar == std::string::npos) return out;
+        start = bar + 1;
+    }
+}
+
+std::string joinBars(const std::vector<std::string>& pieces, size_t from, size_t count) {
+    std::string out;
+    for (size_t i = from; i < from + count; ++i) {
+        if (i > from) out += '|';
+        out += pieces[i];
+    }
+    return out;
+}
+
+// A link payload goes into an unquoted attribute: a field must not end it or open a tag.
+bool isPayloadSafe(const std::string& field) {
+    return field.find_first_of(" \t\r\n<>'\"=") == std::string::npos;
+}
+
+void eraseAll(std::string& text, const std::string& what) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
+}
+
+// Cuts a text to at most `max` bytes at a character boundary.
+std::string cutUtf8(const std::string& text, size_t max) {
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t len = std::max<size_t>(1, engine::decodeUtf8At(text, end).length);
+        if (end + len > max) break;
+        end += len;
+    }
+    return text.substr(0, end);
+}
+
+// Every byte that starts no well-formed character becomes U+FFFD.
+std::string repairUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const engine::Utf8Char c = engine::decodeUtf8At(text, pos);
+        if (c.valid) {
+            out.append(text, pos, c.length);
+        } else {
+            out += engine::encodeUtf8(0xFFFD);
+        }
+        pos += std::max<size_t>(1, c.length);
+    }
+    return out;
+}
+
+// "0-<rid>-<start seconds>@<seconds>": a voice line's text; the name becomes a file name.
+bool isVoiceText(const std::string& text) {
+    const size_t at = text.find('@');
+    if (at == std::string::npos || text.compare(0, 2, "0-") != 0) return false;
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 12 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view name(text.data() + 2, at - 2);
+    const size_t dash = name.find('-');
+    return dash != std::string_view::npos && digits(name.substr(0, dash)) &&
+           digits(name.substr(dash + 1)) && digits(std::string_view(text).substr(at + 1));
+}
+
+Value firstSender(const Value& message) {
+    const Value& first = message["role_list"][1];
+    return first.isTable() ? first : Value();
+}
+
+std::string colour(int64_t paletteIndex) {
+    return config::ConfigColor::tranformC3bTostr(paletteIndex);
+}
+
+// One run of reward text at font size 24; no colour keeps the default one.
+std::string run(const std::string& text, const std::string& fontColour = "") {
+    if (fontColour.empty()) return "<div fontsize=24>" + text + "</div>";
+    return "<div fontcolor=" + fontColour + " fontsize=24>" + text + "</div>";
+}
+
+std::string assetAmount(const Value& entry, const std::string& key) {
+    return run(entry["val"].toText(), colour(164)) +
+           "<img src=" + common::PathTool::getCommonRes(key) + " scale=0.3 visible=true />";
+}
+
+}  // namespace
+
+void ChatCtrl::config() {
+    data_ = ChatData();
+    stack_list_.clear();
+    stack_limit_.clear();
+    historiesMade_ = false;
+    stack_id = 0;
+    p12766 = {Channel::World, Channel::Gang};
+    sys_index = 1;
+    sys_total = std::size(ChatConst::SysMsg);
+    sys_ticket = 0;
+    lastRedPacket_.reset();
+    _new_from_gang = false;
+    _new_from_team = false;
+    FeatureLinks::fill("ChatCtrl.pushAssetsMsg", [this](const std::vector<Value>& a) {
+        pushAssetsMsg(a.empty() ? std::string() : a[0].toText());
+        return Value();
+    });
+    FeatureLinks::fill("ChatCtrl.pushWholeChannelMsg", [this](const std::vector<Value>& a) {
+        if (a.size() >= 2) pushWholeChannelMsg(a[0].toInt(), a[1].toText());
+        return Value();
+    });
+}
+
+void ChatCtrl::registerEvents() {
+    auto& bus = services::GlobalEvent::getInstance();
+    sceneStart_ =
+        bus.BindOnce(SceneEvent::SCENE_START, [this](const services::EventArgs&) { initData(); });
+    customMsg_ = bus.Bind(EventId::CHAT_CUSTOM_MSG, [this](const services::EventArgs& a) {
+        if (a.empty()) return;
+        const std::optional<int64_t> channel =
+            a.size() >= 2 && a[1].isNumber() ? std::optional<int64_t>(a[1].toInt()) : std::nullopt;
+        showMyMsg(a[0].toText(), channel);
+    });
+}
+
+void ChatCtrl::registerProtocals() {
+    RegisterProtocal(12761);
+    defineHandler("handle_12761", [this](const Value& msg) { handle12761(msg); });
+    RegisterProtocal(12766);
+    defineHandler("handle_12766", [this](const Value& msg) { onHistory(msg); });
+    RegisterProtocal(12741);
+    defineHandler("handle_12741",
+                  [](const Value& msg) { common::showAssetsMsg(msg["msg"].toText()); });
+    RegisterProtocal(12742);
+    defineHandler("handle_12742", [this](const Value& msg) { onAssetList(msg); });
+    RegisterProtocal(12743);
+    defineHandler("handle_12743", [this](const Value& msg) {
+        const std::string text = msg["msg"].toText();
+        common::message(text);
+        showSystemLine(text, Value(), true);
+    });
+}
+
+void ChatCtrl::initData() {
+    sceneStart_ = 0;
+    stack_list_.clear();
+    for (const int64_t channel :
+         {Channel::Multi, Channel::Whole, Channel::World, Channel::Scene, Channel::Gang,
+          Channel::Team, Channel::Friend, Channel::Event, Channel::Main, Channel::Cross})
+        stack_list_[channel] = History();
+    stack_id = 0;
+    const bool ios = common::GlobalConstants::getInstance().IS_IOS_PLATFORM;
+    stack_limit_ = {{Channel::Multi, ios ? 30 : 40},
+                    {Channel::Whole, 8},
+                    {Channel::World, 0},
+                    {Channel::Scene, 30},
+                    {Channel::Gang, ios ? 20 : 30},
+                    {Channel::Team, ios ? 20 : 30},
+                    {Channel::Friend, ios ? 20 : 30},
+                    {Channel::Event, ios ? 30 : 40},
+                    {Channel::Cross, ios ? 30 : 40}};
+    historiesMade_ = true;
+
+    const auto& constants = common::GlobalConstants::getInstance();
+    if (constants.INNER_PLATFORM == "torvak" || constants.INNER_PLATFORM == "torvakios") {
+        showSystemLine(
+            "抵制不良游戏，拒绝盗版游戏。\n注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身"
+            "。"
+            "\n合理安排时间，享受健康生活。",
+            Value(1));
+    }
+    showSystemLine(common::StringFormat(
+                       "欢迎来到{0}!!! <img src='{1}' scale='0.8' />",
+                       {Value(constants.GAME_NAME), Value(common::PathTool::getChatRes("face"))}),
+                   Value(1));
+
+    auto& tickets = services::GlobalTimeTicket::getInstance();
+    if (sys_ticket != 0) tickets.remove(sys_ticket);
+    sys_ticket = tickets.add(
+        [this] {
+            if (sys_total == 0) return;
+            showSystemLine(ChatConst::SysMsg[sys_index - 1]);
+            sys_index = sys_index >= sys_total ? 1 : sys_index + 1;
+        },
+        kSysMsgInterval);
+}
+
+void ChatCtrl::showSystemLine(const std::string& text, const Value& flag, bool isLocal) {
+    Value message = Value::table();
+    message.set("channel", Value(Channel::System));
+    message.set("len", Value(ContFlag::Normal));
+    message.set("msg", Value(text));
+    message.set("flag", flag);
+    message.set("role_list", Value::table());
+    handle12761(message, isLocal);
+}
+
+void ChatCtrl::showMyMsg(const std::string& text, std::optional<int64_t> channel) {
+    Value message = Value::table();
+    message.set("channel", Value(channel.value_or(Channel::System)));
+    message.set("len", Value(ContFlag::Normal));
+    message.set("msg", Value(text));
+    message.set("role_list", Value::table());
+    handle12761(message, true);
+}
+
+std::optional<std::string> ChatCtrl::prepareText(const Value& message) {
+    std::string text = message["msg"].toText();
+    const int64_t len = message["len"].toInt(0);
+    if (text.size() > kMaxLineBytes) {
+        engine::logError("ChatCtrl: a line of %zu bytes cut to %zu", text.size(), kMaxLineBytes);
+        text = cutUtf8(text, kMaxLineBytes);
+    }
+    if (!engine::isValidUtf8(text)) {
+        engine::logError("ChatCtrl: a line with invalid UTF-8 (bytes replaced)");
+        text = repairUtf8(text);
+    }
+    if (len == ContFlag::Voice && !isVoiceText(text)) {
+        engine::logError("ChatCtrl: malformed voice line \"%s\" ignored",
+                         common::escapeRichText(text).c_str());
+        return std::nullopt;
+    }
+    // Structured lines escape their fields inside the client's template.
+    const bool fromPlayer = firstSender(message)["rid"].toInt(0) != 0;
+    if (text.find("<model>") != std::string::npos) return modelMsg(text, fromPlayer);
+    if (isPacket(len)) return text;  // parsed into fields; the bubble escapes them
+    if (fromPlayer) return common::escapeRichText(text);
+    return text;  // the server's own line
+}
+
+void ChatCtrl::handle12761(const Value& message, bool isLocal) {
+    if (!message.isTable()) return;
+    const std::optional<std::string> prepared = prepareText(message);
+    if (!prepared) return;
+    std::string msg = *prepared;
+    if (!isPacket(message["len"].toInt(0))) {
+        auto& censor = common::WordCensor::getInstance();
+        msg = common::WordCensor::relapceFaceIconTag(msg).second;
+        msg = censor.relapceAssetsTag(msg);
+        msg = censor.relapceChatIconTag(msg);
+    }
+    int64_t mask = message["channel"].toInt(0);
+    for (int64_t bit = 1, n = 0; mask >= 1 && n < 16; bit <<= 1, mask >>= 1, ++n)
+        if (mask & 1) handle12761__(message, msg, bit, isLocal);
+}
+
+bool ChatCtrl::isChannelOpen(int64_t channel, const Value& roleList) const {
+    const Value& first = roleList[1];
+    if (first.isTable() &&
+        common::GameData::getInstance().isMyself(first["rid"].toInt(0), first["srv_id"].toText()))
+        return true;
+    if (channel == Channel::World) return !data_.isStopMulti();
+    if (channel == Channel::Cross) return !data_.isStopCross();
+    if (channel == Channel::Gang) return !data_.isStopGuild();
+    if (channel == Channel::Team) return !data_.isStopTeam();
+    return true;
+}
+
+void ChatCtrl::handle12761__(const Value& message, const std::string& msg, int64_t channel,
+                             bool isLocal) {
+    auto& bus = services::GlobalEvent::getInstance();
+    if (channel == Channel::NoticeTop || channel == Channel::SystemTop) {
+        std::string banner = "<div fontsize=18>" + msg + "</div>";
+        if (channel == Channel::NoticeTop)
+            banner = common::WordCensor::getInstance().relapceAssetsTag(banner);
+        const auto c3 = config::ConfigColor::color3(channel == Channel::NoticeTop ? 143 : 142);
+        bus.Fire(common::GlobalMessageMgr::Show_Global_Message,
+                 {Value(banner), Value(common::GlobalMessageMgr::Show_Type::move_horizontal),
+                  Value(0), c3 ? config::ConfigColor::toValue(*c3) : Value()});
+        return;
+    }
+    const Value& roleList = message["role_list"];
+    if (!isChannelOpen(channel, roleList)) return;
+
+    ChatVo record = ChatData::clone(message, channel);
+    record.msg = msg;
+    record.id = getUniqueId();
+
+    if (!FriendCtrl::getInstance().isBlack(record.rid, record.srv_id)) {
+        const std::string flag = record.flag.isText() ? record.flag.toText() : std::string();
+        if (flag != "openGang" && flag != "openTeam") {
+            if (channel != Channel::Gang && channel != Channel::Team &&
+                channel != Channel::Gang_Sys && channel != Channel::Team_Sys &&
+                channel != Channel::Cross && channel != Channel::Scene)
+                saveChatMsg(record, Channel::Multi);
+            saveChatMsg(record, Channel::Whole);
+        }
+        if (!isLocal) {
+            if (channel == Channel::Gang_Sys) {
+                saveChatMsg(record, Channel::Gang);
+            } else if (channel == Channel::Team_Sys) {
+                saveChatMsg(record, Channel::Team);
+            } else {
+                saveChatMsg(record, channel);
+            }
+        }
+    }
+
+    const bool gang = channel == Channel::Gang || channel == Channel::Gang_Sys;
+    const bool team = channel == Channel::Team || channel == Channel::Team_Sys;
+    if (gang) _new_from_gang = true;
+    if (team) _new_from_team = true;
+    if (gang || team) bus.Fire(EventId::CHAT_NEWMSG_FLAG);
+    bus.Fire(EventId::CHAT_UDMSG_WORLD, {Value(true)});
+
+    if (channel == Channel::Team)
+        FeatureLinks::call("BattleCtrl.isCanFightTeamTalk", {record.toValue()});
+
+    if (record.len == ContFlag::Voice && RoleCtrl::getInstance().getRoleVo() != nullptr &&
+        record.hasSender()) {
+        FeatureLinks::call("HeadPhotoCtrl.updatePhoneHeadId",
+                           {Value(record.srv_id), Value(record.rid), Value(record.face_id)});
+        if (!common::GameData::getInstance().isMyself(record.rid, record.srv_id))
+            FeatureLinks::call("VoiceMgr.insertVoice", {Value(record.msg), Value(channel)});
+    }
+
+    if (record.len == ContFlag::Packet) {
+        FeatureLinks::call("RedpacketCtrl.showChatRedFlag", {Value(true)});
+        sendRedPacketRequest();
+    }
+}
+
+void ChatCtrl::sendRedPacketRequest() {
+    const double now = services::GameNet::getInstance().getTime();
+    if (lastRedPacket_ && now - *lastRedPacket_ <= kRedPacketGap) return;
+    if (!FeatureLinks::call("RedpacketCtrl.isSelectOpen").truthy()) return;
+    const Value role = RoleCtrl::getInstance().getSelfRoleVo();
+    if (role["lev"].toInt(0) < FeatureLinks::call("RedpacketMod.getRobLev").toInt(0)) return;
+    FeatureLinks::call("RedpacketCtrl.send20900");
+    lastRedPacket_ = now;
+}
+
+void ChatCtrl::saveChatMsg(const ChatVo& record, int64_t channel) {
+    if (!historiesMade_) return;
+    const auto list = stack_list_.find(channel);
+    if (list == stack_list_.end()) return;
+    const auto limit = stack_limit_.find(channel);
+    if (limit != stack_limit_.end() && !list->second.empty() &&
+        list->second.size() >= limit->second)
+        list->second.pop_front();
+    list->second.push_back(record);
+}
+
+void ChatCtrl::clearChatLog(int64_t channel) {
+    const auto list = stack_list_.find(channel);
+    if (list != stack_list_.end()) list->second.clear();
+}
+
+ChatCtrl::History ChatCtrl::getChannelData(int64_t channel) const {
+    const auto list = stack_list_.find(channel);
+    return list == stack_list_.end() ? History() : list->second;
+}
+
+int64_t ChatCtrl::getUniqueId() {
+    return ++stack_id;
+}
+
+std::string ChatCtrl::modelMsg(const std::string& text, bool escapeOther) {
+    if (text.find("<model>") == std::string::npos) return text;
+    std::string plain = text;
+    eraseAll(plain, "<model>");
+    const std::vector<std::string> pieces = splitBars(plain);
+    const std::string& kind = pieces[0];
+    const auto esc = [](const std::string& s) { return common::escapeRichText(s); };
+    const auto payloadSafe = [&pieces] {
+        for (size_t i = 1; i <= kModelFields; ++i)
+            if (!isPayloadSafe(pieces[i])) return false;
+        return true;
+    };
+    if (kind == "video" || kind == "guildegg") {
+        if (pieces.size() < kModelFields + 1) return "";
+        if (!payloadSafe()) {
+            engine::logError("ChatCtrl: a %s line with unsafe link fields shown as text",
+                             kind.c_str());
+            return esc(plain);
+        }
+        const std::string fields = joinBars(pieces, 1, kModelFields);
+        if (kind == "video") {
+            const std::string a = "<div click=52|" + fields;
+            const std::string remark = pieces.size() > kModelFields + 1 ? pieces[8] : "";
+            return a + " fontcolor=#00ff00>【录像: " + a + " fontcolor=#ffffff>" + esc(pieces[1]) +
+                   "</div>" + a + " fontcolor=#fff000>VS</div>" + a + " fontcolor=#ffffff>" +
+                   esc(pieces[2]) + "</div>】</div><div>" + esc(remark) + "</div>";
+        }
+        const int64_t quality = Value(pieces[7]).toInt(0);
+        const auto qc = config::ConfigColor::qualityColor(quality);
+        const std::string c = qc ? config::ConfigColor::colorText(*qc) : std::string("#ffffff");
+        const std::string n = esc(base::Config::get("GuildEggData")[quality - 1]["name"].toText());
+        return "<div fontcolor=#ffffff> <div fontcolor=#ff00fc>" + esc(pieces[1]) + "</div>" +
+               "正在开启<div fontcolor=" + c + ">" + n + "</div>，" +
+               "协助开启将获得<div fontcolor=" + c + ">协助礼包（" + n + "）</div>。" +
+               "<div href=94|" + fields + " fontcolor=#00ff00>我要协助</div></div>";
+    }
+    return escapeOther ? esc(plain) : plain;
+}
+
+void ChatCtrl::pushAssetsMsg(const std::string& text) {
+    if (text.empty()) return;
+    ChatVo vo = ChatVo::New();
+    vo.channel = -1;
+    vo.msg = common::WordCensor::getInstance().relapceAssetsTag(text);
+    vo.id = getUniqueId();
+    saveChatMsg(vo, Channel::Event);
+    if (!historiesMade_) return;
+    services::GlobalEvent::getInstance().Fire(EventId::CHAT_UDMSG_ASSETS);
+}
+
+void ChatCtrl::pushWholeChannelMsg(int64_t channel, const std::string& text) {
+    if (text.empty()) return;
+    ChatVo vo = ChatVo::New();
+    vo.channel = channel;
+    vo.msg = common::WordCensor::getInstance().relapceAssetsTag(text);
+    vo.id = getUniqueId();
+    saveChatMsg(vo, Channel::Whole);
+    services::GlobalEvent::getInstance().Fire(EventId::CHAT_UDMSG_WORLD);
+}
+
+void ChatCtrl::onHistory(const Value& message) {
+    const int64_t channel = message["channel"].toInt(-1);
+    if (!p12766.contains(channel)) return;
+    p12766.erase(channel);
+    const Value& list = message["msg_list"];
+    for (int64_t i = 1; i <= list.size(); ++i)
+        handle12761(list[i]);
+}
+
+void ChatCtrl::onAssetList(const Value& message) {
+    const Value& list = message["asset_list"];
+    std::vector<std::pair<Value, std::string>> partner, single, items;
+    Value exp, coin;
+    std::string expKey, coinKey;
+    for (int64_t i = 1; i <= list.size(); ++i) {
+        const Value& entry = list[i];
+        const int64_t opt = entry["opt"].toInt(-1);
+        const std::string key = config::EnumsTables::assetKey(entry["key"].toInt(0));
+        if (key.empty()) {
+            items.emplace_back(entry, "");
+        } else if (opt == 1 && key == "hero_exp") {
+            partner.emplace_back(entry, key);
+        } else if (opt == 1 && key == "exp") {
+            exp = entry;
+            expKey = key;
+        } else if (opt == 1 && key == "coin") {
+            coin = entry;
+            coinKey = key;
+        } else {
+            single.emplace_back(entry, key);
+        }
+    }
+
+    std::string roleLine;
+    if (!exp.isNil() || !coin.isNil()) {
+        roleLine = run("您获得");
+        if (!exp.isNil()) roleLine += assetAmount(exp, expKey);
+        if (!coin.isNil()) roleLine += assetAmount(coin, coinKey);
+    }
+    std::string partnerLine;
+    if (!partner.empty()) {
+        partnerLine = run("伙伴获得");
+        for (size_t i = 0; i < partner.size(); ++i)
+            partnerLine += (i > 0 ? " " : "") + assetAmount(partner[i].first, partner[i].second);
+    }
+    const std::string both = roleLine.empty()      ? partnerLine
+                             : partnerLine.empty() ? roleLine
+                                                   : roleLine + "\n" + partnerLine;
+    if (!both.empty()) common::showAssetsMsg(both);
+
+    if (!items.empty()) {
+        std::string line = run("您获得");
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Value& entry = items[i].first;
+            if (i > 0) line += " ";
+            const Value item = config::ItemTable::get(entry["key"].toInt(0));
+            if (!item.isTable()) {
+                line += run("异常key：" + entry["key"].toText(), colour(43));
+                continue;
+            }
+            line += run(entry["val"].toText(), colour(164)) + "个" +
+                    run(common::escapeRichText(item["name"].toText()),
+                        config::ConfigColor::qualityColorStr(item["quality"].toInt(0)));
+        }
+        common::showAssetsMsg(line);
+    }
+
+    for (const auto& [entry, key] : single) {
+        const int64_t opt = entry["opt"].toInt(-1);
+        std::string prefix;
+        if (opt == 0) {
+            prefix = "您消耗";
+        } else if (opt == 1) {
+            prefix = run(entry["key"].toInt(0) == 15 ? "您的伙伴获得" : "您获得");
+        } else if (opt == 2) {
+            prefix = run("您加成获得");
+        }
+        common::showAssetsMsg(run(prefix + assetAmount(entry, key), colour(5)));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,282 @@
+#include "game/chat/chat_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "base/feature_links.h"
+#include "common/string_format.h"
+#include "common/toasts.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/widgets/widget.h"
+#include "game/chat/chat_const.h"
+#include "game/cross/cross_model.h"
+#include "game/friend/friend_ctrl.h"
+#include "game/game_request.h"
+#include "game/role/role_ctrl.h"
+#include "game/team/team_ctrl.h"
+#include "services/game_net.h"
+#include "services/global_event.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+// Player menu options (labels from the action menu).
+constexpr int64_t kAddFriend = 5;
+constexpr int64_t kViewInfo = 6;
+constexpr int64_t kInviteTeam = 9;
+constexpr int64_t kStartChat = 11;
+constexpr int64_t kApplyTeam = 19;
+constexpr int64_t kViewZone = 31;
+constexpr int64_t kBlackList = 38;
+
+constexpr size_t kTeamCallFields = 15;
+constexpr size_t kPacketFields = 11;
+constexpr int64_t kStarPurpose = 6;
+
+std::unique_ptr<ChatMgr>& instanceSlot() {
+    static std::unique_ptr<ChatMgr> slot;
+    return slot;
+}
+
+Value ownRole() {
+    return RoleCtrl::getInstance().getSelfRoleVo();
+}
+
+// Splits at every "|"; an empty text is one empty field.
+std::vector<std::string> splitFields(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = text.find('|', start);
+        out.push_back(text.substr(start, bar == std::string::npos ? bar : bar - start));
+        if (bar == std::string::npos) return out;
+        start = bar + 1;
+    }
+}
+
+Value number(const std::string& field) {
+    return Value(Value(field).toNumber(0));
+}
+
+Value fieldsRecord(const std::vector<std::string>& pieces,
+                   const std::vector<std::pair<const char*, bool>>& names) {
+    Value record = Value::table();
+    for (size_t i = 0; i < names.size(); ++i)
+        record.set(names[i].first, names[i].second ? Value(pieces[i]) : number(pieces[i]));
+    return record;
+}
+
+}  // namespace
+
+ChatMgr& ChatMgr::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        static const bool hooked = [] {
+            engine::Director::getInstance().addResetHook("ChatMgr", [] { instanceSlot().reset(); });
+            return true;
+        }();
+        (void)hooked;
+        slot.reset(new ChatMgr());
+    }
+    return *slot;
+}
+
+bool ChatMgr::hasInstance() {
+    return instanceSlot() != nullptr;
+}
+
+void ChatMgr::deleteInstance() {
+    instanceSlot().reset();
+}
+
+ChatMgr::~ChatMgr() {
+    if (chat_teamid_call != 0) services::GlobalEvent::getInstance().UnBind(chat_teamid_call);
+}
+
+int64_t ChatMgr::speakTime(int64_t channel) {
+    return channel == ChatConst::Channel::World || channel == ChatConst::Channel::Cross ? 20 : 5;
+}
+
+bool ChatMgr::canSpeak(int64_t channel) {
+    const Value role = ownRole();
+    if (channel == ChatConst::Channel::World && role["lev"].toInt(0) < 10) {
+        common::message("等级不足10级，不能在世界发言");
+        return false;
+    }
+    if (channel == ChatConst::Channel::Team && !TeamCtrl::getInstance().isMyselfOnTeam()) {
+        common::message("您没有队伍，不能在队伍频道发言");
+        return false;
+    }
+    if (channel == ChatConst::Channel::Gang) {
+        const RoleVo* vo = RoleCtrl::getInstance().getRoleVo();
+        if (vo == nullptr || !vo->isHasGuild()) {
+            common::message("您没有加入帮会，不能在帮会频道发言");
+            return false;
+        }
+    }
+    const auto mark = lastSpeak_.find(channel);
+    if (mark == lastSpeak_.end()) {
+        lastSpeak_[channel] = 0;
+        return true;
+    }
+    const double now = services::GameNet::getInstance().getTime();
+    const double cooldown = static_cast<double>(speakTime(channel));
+    if (now - cooldown < mark->second) {
+        const auto left = static_cast<int64_t>(std::floor(mark->second + cooldown - now));
+        common::message(common::StringFormat("距离下次发言还剩下{0}秒", {Value(left)}));
+        return false;
+    }
+    return true;
+}
+
+void ChatMgr::setSpeakTime(int64_t channel, std::optional<double> time) {
+    const auto mark = lastSpeak_.find(channel);
+    if (mark == lastSpeak_.end()) return;
+    mark->second = time.value_or(services::GameNet::getInstance().getTime());
+}
+
+std::vector<int64_t> ChatMgr::menuOptions(int64_t rid, const std::string& srvId, int64_t teamId) {
+    const bool isFriend = FriendCtrl::getInstance().isFriend(srvId, rid);
+    const bool inTeam = TeamCtrl::getInstance().isMyselfOnTeam();
+    std::vector<int64_t> ids;
+    if (!isFriend) ids.push_back(kAddFriend);
+    if (teamId != 0) {
+        if (!inTeam) ids.push_back(kApplyTeam);
+    } else {
+        ids.push_back(kInviteTeam);
+    }
+    ids.push_back(kStartChat);
+    ids.push_back(kViewInfo);
+    if (CrossModel::getInstance().isTheSame(srvId)) {
+        ids.push_back(kViewZone);
+        if (!FriendCtrl::getInstance().isBlack(rid, srvId)) ids.push_back(kBlackList);
+    }
+    return ids;
+}
+
+void ChatMgr::onTouchHead(const engine::NodePtr& node, int64_t rid, const std::string& srvId,
+                          const std::string& name, const std::vector<int64_t>& extraIds,
+                          const Value& extraFields) {
+    if (!node) return;
+    const RoleVo* self = RoleCtrl::getInstance().getRoleVo();
+    if (self != nullptr && self->isSameRole(rid, srvId)) return;
+
+    sendRequest(12771, {{"rid", Value(rid)}, {"srv_id", Value(srvId)}});
+    auto& bus = services::GlobalEvent::getInstance();
+    if (chat_teamid_call != 0) bus.UnBind(chat_teamid_call);
+    const std::weak_ptr<engine::Node> weak = node;
+    chat_teamid_call = bus.BindOnce(
+        EventId::CHAT_TEAMID_CALL,
+        [this, weak, rid, srvId, name, extraIds, extraFields](const services::EventArgs& args) {
+            chat_teamid_call = 0;
+            const engine::NodePtr live = weak.lock();
+            if (!live || !live->isRunning()) return;
+            const Value answer = args.empty() ? Value() : args[0];
+            Value target = Value::table();
+            target.set("rid", Value(rid));
+            target.set("srv_id", Value(srvId));
+            target.set("teamId", Value(answer["team_id"].toInt(0)));
+            target.set("team_srv_id", Value(answer["team_srv_id"].toText()));
+            target.set("name", Value(name));
+            if (extraFields.isTable())
+                extraFields.forEach(
+                    [&](const engine::Key& k, const Value& v) { target.set(k, v); });
+            openMenu(live, target, extraIds);
+        });
+}
+
+void ChatMgr::openMenu(const engine::NodePtr& node, const Value& target,
+                       const std::vector<int64_t>& extraIds) {
+    std::vector<int64_t> ids = extraIds;
+    const std::vector<int64_t> own =
+        menuOptions(target["rid"].toInt(0), target["srv_id"].toText(), target["teamId"].toInt(0));
+    ids.insert(ids.end(), own.begin(), own.end());
+    Value list = Value::table();
+    for (const int64_t id : ids)
+        list.append(Value(id));
+    engine::Vec2 at;
+    if (const auto* widget = dynamic_cast<const engine::Widget*>(node.get()))
+        at = widget->getTouchEndPosition();
+    Value pos = Value::table();
+    pos.set("x", Value(at.x));
+    pos.set("y", Value(at.y));
+    base::FeatureLinks::call("CommonOptions.showByTable", {list, pos, target});
+}
+
+Value ChatMgr::analyseTeamHelp(const Value& line) {
+    const int64_t len = line["len"].toInt(-1);
+    if (len == ChatConst::ContFlag::Team) {
+        const std::vector<std::string> pieces = splitFields(line["msg"].toText());
+        if (pieces.size() != kTeamCallFields) return {};
+        Value record = fieldsRecord(pieces, {{"rid", false},
+                                             {"srv_id", true},
+                                             {"name", true},
+                                             {"lev", false},
+                                             {"career", false},
+                                             {"sex", false},
+                                             {"mis_name", true},
+                                             {"min_lev", false},
+                                             {"max_lev", false},
+                                             {"min_num", false},
+                                             {"max_num", false},
+                                             {"purpose", false},
+                                             {"tar_val", false},
+                                             {"teamId", false},
+                                             {"team_srv_id", true}});
+        record.set("len", Value(len));
+        if (record["purpose"].toInt() == kStarPurpose && record["tar_val"].toNumber() > 0)
+            record.set("mis_name", Value(common::StringFormat(
+                                       "{0}☆{1}", {record["tar_val"], record["mis_name"]})));
+        return record;
+    }
+    if (len == ChatConst::ContFlag::Packet || len == ChatConst::ContFlag::GuildPacket) {
+        const std::vector<std::string> pieces = splitFields(line["msg"].toText());
+        if (pieces.size() != kPacketFields) return {};
+        Value record = fieldsRecord(pieces, {{"rid", false},
+                                             {"srv_id", true},
+                                             {"name", true},
+                                             {"career", false},
+                                             {"sex", false},
+                                             {"p_id", false},
+                                             {"p_srv_id", true},
+                                             {"p_type", false},
+                                             {"p_title", true},
+                                             {"p_scene", false},
+                                             {"lev", false}});
+        record.set("len", Value(len));
+        return record;
+    }
+    return {};
+}
+
+void ChatMgr::joinTeam(int64_t purpose, int64_t arg, int64_t teamId, const std::string& teamSrvId) {
+    auto& team = TeamCtrl::getInstance();
+    if (team.isMyselfOnTeam()) {
+        common::message("您已经组队中，不能加入队伍");
+        return;
+    }
+    const int64_t lev = ownRole()["lev"].toInt(0);
+    Value purposes = Value::table();
+    Value entry = Value::table();
+    entry.set("purpose", Value(purpose));
+    entry.set("arg", Value(arg));
+    purposes.append(entry);
+    team.send_13224(purposes, std::max<int64_t>(1, lev - 10), lev + 10, teamId, teamSrvId);
+}
+
+std::optional<int64_t> ChatMgr::isChatRead(const std::string& key) const {
+    const auto it = stack_read.find(key);
+    if (it == stack_read.end()) return std::nullopt;
+    return it->second;
+}
+
+void ChatMgr::setChatRead(const std::string& key) {
+    stack_read[key] = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+
+namespace game {
+
+// The chat rules and small services several chat screens share: whether the player may speak
+// on a channel now, the player menu of a touched head, team-call and red-packet lines, joining
+// a called team and read marks. It keeps no server state.
+class ChatMgr {
+  public:
+    static ChatMgr& getInstance();
+    static bool hasInstance();
+    static void deleteInstance();
+
+    ChatMgr(const ChatMgr&) = delete;
+    ChatMgr& operator=(const ChatMgr&) = delete;
+    ~ChatMgr();
+
+    // The level, membership and cooldown gates of a channel send; a refusal is a toast.
+    bool canSpeak(int64_t channel);
+    // Records a send at `time` (default the server time); nothing before the channel's first
+    // speaking check.
+    void setSpeakTime(int64_t channel, std::optional<double> time = std::nullopt);
+    // The channel's cooldown in seconds.
+    static int64_t speakTime(int64_t channel);
+
+    // Asks for the touched player's team (12771) and opens the player menu on the answer,
+    // unless the node is gone by then. The own head opens nothing.
+    void onTouchHead(const engine::NodePtr& node, int64_t rid, const std::string& srvId,
+                     const std::string& name, const std::vector<int64_t>& extraIds = {},
+                     const engine::Value& extraFields = {});
+    // The menu's option ids for a target (teamId 0: no team), before the extra ids.
+    static std::vector<int64_t> menuOptions(int64_t rid, const std::string& srvId, int64_t teamId);
+
+    // The record of a team-call or red-packet line (fields `len` and `msg`), nil for any other
+    // line or a wrong number of fields.
+    static engine::Value analyseTeamHelp(const engine::Value& line);
+    // Asks to join a called team, unless the own role is in a team already.
+    static void joinTeam(int64_t purpose, int64_t arg, int64_t teamId,
+                         const std::string& teamSrvId);
+
+    std::optional<int64_t> isChatRead(const std::string& key) const;
+    void setChatRead(const std::string& key);
+
+  private:
+    ChatMgr() = default;
+    void openMenu(const engine::NodePtr& node, const engine::Value& target,
+                  const std::vector<int64_t>& extraIds);
+
+    std::map<int64_t, double> lastSpeak_;  // "sec_<channel>": set by the first check
+    std::map<std::string, int64_t> stack_read;
+    uint64_t chat_teamid_call = 0;  // the pending binding of CHAT_TEAMID_CALL
+};
+
+}  // namespace game
