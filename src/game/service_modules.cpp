@@ -2,6 +2,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/battle/battle_ctrl.h"
 #include "game/cross/cross_model.h"
 #include "game/form/form_ctrl.h"
 #include "game/friend/friend_ctrl.h"
@@ -96,6 +97,11 @@ std::vector<ServiceModule> serviceModules() {
         {"game/friend/friend_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(FriendCtrl);
+             return engine::Value();
+         }},
+        {"game/battle/battle_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(BattleCtrl);
              return engine::Value();
          }},
     };
