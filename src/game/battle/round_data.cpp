@@ -159,6 +159,7 @@ bool RoundData::playRoundStart(const Value& record) {
         engine::logWarning("battle: round start before the fight data, dropped");
         return true;
     }
+    host_.resetResNum();
     const bool held = heldStart_ && record.isTable() && record == round_start_data;
     const int64_t roundNo = record["round"].toInt(0);
     const int64_t wave = record["round_wave"].toInt(0);
@@ -211,6 +212,7 @@ bool RoundData::playRoundStart(const Value& record) {
             known = known || w["order"].toInt(0) == order;
         if (!known) waiting.push_back(share);
     }
+    if (common::GlobalConstants::getInstance().IS_IOS_PLATFORM) host_.calcResNum();
     return true;
 }
 

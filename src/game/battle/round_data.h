@@ -34,6 +34,10 @@ class RoundHost {
     virtual void addRoleList(const engine::Value& fighters) = 0;
     virtual void setSpeed(int64_t id, int64_t order) = 0;
     virtual void startSkillChoice(int64_t seconds) = 0;
+    // The count of skeletons loaded for the round starts again; on iOS it is checked after
+    // the round start.
+    virtual void resetResNum() {}
+    virtual void calcResNum() {}
 
     // Showing plays.
     virtual void applyOvertaken(const engine::Value& play) = 0;  // deaths and revivals only
