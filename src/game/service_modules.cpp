@@ -2,6 +2,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/battle/battle_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_mgr.h"
 #include "game/cross/cross_model.h"
@@ -108,6 +109,11 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/chat/chat_mgr",
          [] {
              KESTRAVA_REGISTER_MANAGER(ChatMgr);
+             return engine::Value();
+         }},
+        {"game/battle/battle_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(BattleCtrl);
              return engine::Value();
          }},
     };
