@@ -49,6 +49,8 @@ struct GameNet::Impl {
     int lastId = 0;
 
     net::UniqueFd fd;
+    // A host name is looked up across frames; a numeric host needs no lookup.
+    net::Resolver resolver;
     std::vector<net::Address> addresses;
     size_t nextAddress = 0;
     int connectError = 0;  // a connect that failed at once, reported on the next poll
@@ -142,8 +144,9 @@ bool GameNet::AsyncConnectLoginServer(int timeoutMs) {
         engine::logError("GameNet: no server address to connect to");
         return false;
     }
-    std::vector<net::Address> addresses = net::resolve(m.host, m.port);
-    if (addresses.empty()) return false;  // logged by resolve
+    std::vector<net::Address> addresses = net::resolveNumeric(m.host, m.port);
+    const bool lookUp = addresses.empty();
+    if (lookUp && !m.resolver.start(m.host, m.port)) return false;  // logged
 
     m.addresses = std::move(addresses);
     m.nextAddress = 0;
@@ -155,7 +158,7 @@ bool GameNet::AsyncConnectLoginServer(int timeoutMs) {
     m.outOffset = 0;
     connectionId_ = ++m.lastId;
     ensurePolled();
-    startNextAddress();
+    if (!lookUp) startNextAddress();
     setState(State::Connecting);
     return true;
 }
@@ -190,6 +193,21 @@ void GameNet::failConnect(const std::string& why) {
 
 void GameNet::pollConnecting() {
     Impl& m = *impl_;
+    if (m.resolver.pending()) {
+        switch (m.resolver.poll(m.addresses)) {
+            case net::Resolver::Status::Pending:
+                if (m.hasDeadline && engineNow() >= m.deadline)
+                    failConnect(
+                        engine::formatText("the name did not resolve within %d ms", m.timeoutMs));
+                return;
+            case net::Resolver::Status::Failed:
+                failConnect("the name does not resolve");
+                return;
+            default:
+                m.nextAddress = 0;
+                startNextAddress();
+        }
+    }
     for (;;) {
         if (!m.fd.valid()) {
             failConnect(std::strerror(m.connectError ? m.connectError : ECONNREFUSED));
@@ -215,6 +233,7 @@ void GameNet::pollConnecting() {
 
 void GameNet::closeConnection(bool notify) {
     Impl& m = *impl_;
+    m.resolver.cancel();
     m.fd.reset();
     m.addresses.clear();
     m.nextAddress = 0;
