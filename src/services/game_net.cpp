@@ -60,6 +60,7 @@ struct GameNet::Impl {
     std::vector<uint8_t> in;
     std::deque<std::vector<uint8_t>> out;
     size_t outOffset = 0;
+    size_t outBytes = 0;  // queued and not yet taken by the socket
 
     // Shared so that a delivery can walk a snapshot while handlers change the bindings.
     std::unordered_map<uint32_t, std::vector<std::shared_ptr<Binding>>> bindings;
@@ -156,6 +157,7 @@ bool GameNet::AsyncConnectLoginServer(int timeoutMs) {
     m.in.clear();
     m.out.clear();
     m.outOffset = 0;
+    m.outBytes = 0;
     connectionId_ = ++m.lastId;
     ensurePolled();
     if (!lookUp) startNextAddress();
@@ -242,6 +244,7 @@ void GameNet::closeConnection(bool notify) {
     m.in.clear();
     m.out.clear();
     m.outOffset = 0;
+    m.outBytes = 0;
     connectionId_ = 0;
     if (notify) {
         setState(State::Disconnected);
@@ -378,6 +381,15 @@ bool GameNet::sendFrame(int connection, std::vector<uint8_t> frame) {
         engine::logError("GameNet: refusing a malformed frame of %zu bytes", frame.size());
         return false;
     }
+    // A whole frame or none: the server must never see part of one.
+    if (impl_->outBytes + frame.size() > kMaxQueuedBytes) {
+        engine::logError(
+            "GameNet: the send queue holds %zu bytes the server has not taken; a frame of %zu "
+            "bytes would pass the bound of %zu; not sent",
+            impl_->outBytes, frame.size(), kMaxQueuedBytes);
+        return false;
+    }
+    impl_->outBytes += frame.size();
     impl_->out.push_back(std::move(frame));
     flushWrites();
     return connectionId_ == connection;
@@ -391,6 +403,7 @@ void GameNet::flushWrites() {
             ::send(m.fd.get(), f.data() + m.outOffset, f.size() - m.outOffset, MSG_NOSIGNAL);
         if (n > 0) {
             m.outOffset += static_cast<size_t>(n);
+            m.outBytes -= static_cast<size_t>(n);
             if (m.outOffset == f.size()) {
                 m.out.pop_front();
                 m.outOffset = 0;
