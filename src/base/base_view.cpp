@@ -50,7 +50,8 @@ void BaseView::open() {
     if (alive.expired()) return;
     if (open_actionUi) openAction(open_actionUi);
     if (alive.expired()) return;
-    if (control_mode && mis_close_event == 0) bindCloseOther();
+    // A handle from before a director reset names no binding any more.
+    if (control_mode && !bus().isBound(mis_close_event)) bindCloseOther();
     bus().Fire(BASEVIEW_POPUP, {engine::Value(true), popup_data});
 }
 

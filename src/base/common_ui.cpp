@@ -88,14 +88,16 @@ void CommonUI::closeAllPanel() {
     }
 }
 
+// A director reset drops every binding while this object lives on: its handle then names no
+// binding, and the event is bound again.
 void CommonUI::registerCommonUIEvents() {
-    if (close_all_event != 0) return;
+    if (bus().isBound(close_all_event)) return;
     close_all_event =
         bus().Bind(close_all_panel, [this](const services::EventArgs&) { closeAllPanel(); });
 }
 
 void CommonUI::registerCurCommonUIEvents() {
-    if (close_cur_event != 0) return;
+    if (bus().isBound(close_cur_event)) return;
     close_cur_event =
         bus().Bind(close_cur_panel, [this](const services::EventArgs&) { closeCurPanel(); });
 }

@@ -51,7 +51,8 @@ class CommonUI {
     CommonUI* getUI() const { return ui_; }
     static const std::vector<CommonUI*>& getUIList() { return UI_List; }
 
-    // Binding handles; 0 while unbound.
+    // Binding handles; 0 while unbound. A handle the bus no longer knows (dropped by a director
+    // reset) counts as unbound; the bus never hands it out again.
     services::GlobalEvent::Handle close_cur_event = 0;
     services::GlobalEvent::Handle close_all_event = 0;
 

@@ -49,6 +49,8 @@ struct GameNet::Impl {
     int lastId = 0;
 
     net::UniqueFd fd;
+    // A host name is looked up across frames; a numeric host needs no lookup.
+    net::Resolver resolver;
     std::vector<net::Address> addresses;
     size_t nextAddress = 0;
     int connectError = 0;  // a connect that failed at once, reported on the next poll
@@ -58,6 +60,7 @@ struct GameNet::Impl {
     std::vector<uint8_t> in;
     std::deque<std::vector<uint8_t>> out;
     size_t outOffset = 0;
+    size_t outBytes = 0;  // queued and not yet taken by the socket
 
     // Shared so that a delivery can walk a snapshot while handlers change the bindings.
     std::unordered_map<uint32_t, std::vector<std::shared_ptr<Binding>>> bindings;
@@ -142,8 +145,9 @@ bool GameNet::AsyncConnectLoginServer(int timeoutMs) {
         engine::logError("GameNet: no server address to connect to");
         return false;
     }
-    std::vector<net::Address> addresses = net::resolve(m.host, m.port);
-    if (addresses.empty()) return false;  // logged by resolve
+    std::vector<net::Address> addresses = net::resolveNumeric(m.host, m.port);
+    const bool lookUp = addresses.empty();
+    if (lookUp && !m.resolver.start(m.host, m.port)) return false;  // logged
 
     m.addresses = std::move(addresses);
     m.nextAddress = 0;
@@ -153,9 +157,10 @@ bool GameNet::AsyncConnectLoginServer(int timeoutMs) {
     m.in.clear();
     m.out.clear();
     m.outOffset = 0;
+    m.outBytes = 0;
     connectionId_ = ++m.lastId;
     ensurePolled();
-    startNextAddress();
+    if (!lookUp) startNextAddress();
     setState(State::Connecting);
     return true;
 }
@@ -190,6 +195,21 @@ void GameNet::failConnect(const std::string& why) {
 
 void GameNet::pollConnecting() {
     Impl& m = *impl_;
+    if (m.resolver.pending()) {
+        switch (m.resolver.poll(m.addresses)) {
+            case net::Resolver::Status::Pending:
+                if (m.hasDeadline && engineNow() >= m.deadline)
+                    failConnect(
+                        engine::formatText("the name did not resolve within %d ms", m.timeoutMs));
+                return;
+            case net::Resolver::Status::Failed:
+                failConnect("the name does not resolve");
+                return;
+            default:
+                m.nextAddress = 0;
+                startNextAddress();
+        }
+    }
     for (;;) {
         if (!m.fd.valid()) {
             failConnect(std::strerror(m.connectError ? m.connectError : ECONNREFUSED));
@@ -215,6 +235,7 @@ void GameNet::pollConnecting() {
 
 void GameNet::closeConnection(bool notify) {
     Impl& m = *impl_;
+    m.resolver.cancel();
     m.fd.reset();
     m.addresses.clear();
     m.nextAddress = 0;
@@ -223,6 +244,7 @@ void GameNet::closeConnection(bool notify) {
     m.in.clear();
     m.out.clear();
     m.outOffset = 0;
+    m.outBytes = 0;
     connectionId_ = 0;
     if (notify) {
         setState(State::Disconnected);
@@ -359,6 +381,15 @@ bool GameNet::sendFrame(int connection, std::vector<uint8_t> frame) {
         engine::logError("GameNet: refusing a malformed frame of %zu bytes", frame.size());
         return false;
     }
+    // A whole frame or none: the server must never see part of one.
+    if (impl_->outBytes + frame.size() > kMaxQueuedBytes) {
+        engine::logError(
+            "GameNet: the send queue holds %zu bytes the server has not taken; a frame of %zu "
+            "bytes would pass the bound of %zu; not sent",
+            impl_->outBytes, frame.size(), kMaxQueuedBytes);
+        return false;
+    }
+    impl_->outBytes += frame.size();
     impl_->out.push_back(std::move(frame));
     flushWrites();
     return connectionId_ == connection;
@@ -372,6 +403,7 @@ void GameNet::flushWrites() {
             ::send(m.fd.get(), f.data() + m.outOffset, f.size() - m.outOffset, MSG_NOSIGNAL);
         if (n > 0) {
             m.outOffset += static_cast<size_t>(n);
+            m.outBytes -= static_cast<size_t>(n);
             if (m.outOffset == f.size()) {
                 m.out.pop_front();
                 m.outOffset = 0;

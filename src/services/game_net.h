@@ -32,6 +32,9 @@ class GameNet {
     // some 32 MiB beyond its long texts; without a bound a legal frame of one-byte records would
     // cost about 80 times its size. A frame over the budget is dropped.
     static constexpr size_t kMaxFrameValues = size_t{1} << 19;
+    // The most bytes of frames the socket has not taken yet; a send that would pass it fails
+    // whole. Twice the largest frame body.
+    static constexpr size_t kMaxQueuedBytes = size_t{16} << 20;
 
     static GameNet& getInstance();
 
@@ -59,7 +62,8 @@ class GameNet {
     void setErrorHook(ErrorHook hook);
     // Delivers a decoded message to its handlers as if it had arrived (developer tools, tests).
     void deliver(uint32_t number, const engine::Value& message);
-    // Queues one complete frame on a connection; false when that connection is not open.
+    // Queues one complete frame on a connection; false when that connection is not open or the
+    // queue has no room for the whole frame (logged).
     bool sendFrame(int connection, std::vector<uint8_t> frame);
 
     // ---- server time

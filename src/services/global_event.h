@@ -25,7 +25,8 @@ class GlobalEvent {
 
     static GlobalEvent& getInstance();
 
-    // Gives a handle (never 0) for UnBind.
+    // Gives a handle (never 0) for UnBind. Handles are never reused, also across unbindAll (a
+    // director reset), so a stale one unbinds nothing and isBound tells it apart.
     Handle Bind(const std::string& event, Fn fn);
     // Binds for one Fire only.
     Handle BindOnce(const std::string& event, Fn fn);

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -18,24 +20,19 @@ void UniqueFd::reset(int fd) {
     fd_ = fd;
 }
 
-std::vector<Address> resolve(const std::string& host, uint16_t port) {
-    std::vector<Address> out;
-    if (host.empty()) {
-        engine::logError("net: no host to connect to");
-        return out;
-    }
+namespace {
+
+addrinfo tcpHints(int flags) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_protocol = IPPROTO_TCP;
-    hints.ai_flags = AI_NUMERICSERV;
-    const std::string service = std::to_string(port);
-    addrinfo* list = nullptr;
-    const int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &list);
-    if (rc != 0) {
-        engine::logError("net: cannot resolve '%s': %s", host.c_str(), ::gai_strerror(rc));
-        return out;
-    }
+    hints.ai_flags = AI_NUMERICSERV | flags;
+    return hints;
+}
+
+std::vector<Address> addressesOf(const addrinfo* list) {
+    std::vector<Address> out;
     for (const addrinfo* ai = list; ai != nullptr; ai = ai->ai_next) {
         if (ai->ai_addrlen > sizeof(sockaddr_storage)) continue;
         Address a;
@@ -44,9 +41,104 @@ std::vector<Address> resolve(const std::string& host, uint16_t port) {
         a.family = ai->ai_family;
         out.push_back(a);
     }
-    ::freeaddrinfo(list);
-    if (out.empty()) engine::logError("net: '%s' has no usable address", host.c_str());
     return out;
+}
+
+}  // namespace
+
+std::vector<Address> resolveNumeric(const std::string& host, uint16_t port) {
+    if (host.empty()) return {};
+    // AI_NUMERICHOST: never asks the name service, so never blocks.
+    const addrinfo hints = tcpHints(AI_NUMERICHOST);
+    const std::string service = std::to_string(port);
+    addrinfo* list = nullptr;
+    if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &list) != 0) return {};
+    std::vector<Address> out = addressesOf(list);
+    ::freeaddrinfo(list);
+    return out;
+}
+
+// The library writes into the control block until the lookup ends, so it lives on its own and
+// outlives an abandoned lookup until the library lets go of it.
+struct Resolver::Request {
+    std::string host;
+    std::string service;
+    addrinfo hints{};
+    gaicb cb{};
+
+    ~Request() {
+        if (cb.ar_result != nullptr) ::freeaddrinfo(cb.ar_result);
+    }
+    bool finished() { return ::gai_error(&cb) != EAI_INPROGRESS; }
+};
+
+namespace {
+
+// Lookups abandoned while the library still held them; dropped once it has finished with them.
+std::vector<std::unique_ptr<Resolver::Request>>& abandoned() {
+    static std::vector<std::unique_ptr<Resolver::Request>> list;
+    return list;
+}
+
+void reapAbandoned() {
+    auto& list = abandoned();
+    std::erase_if(list, [](const std::unique_ptr<Resolver::Request>& r) { return r->finished(); });
+}
+
+}  // namespace
+
+Resolver::Resolver() = default;
+
+Resolver::~Resolver() {
+    cancel();
+}
+
+bool Resolver::start(const std::string& host, uint16_t port) {
+    cancel();
+    reapAbandoned();
+    if (host.empty()) {
+        engine::logError("net: no host to connect to");
+        return false;
+    }
+    auto r = std::make_unique<Request>();
+    r->host = host;
+    r->service = std::to_string(port);
+    r->hints = tcpHints(0);
+    r->cb.ar_name = r->host.c_str();
+    r->cb.ar_service = r->service.c_str();
+    r->cb.ar_request = &r->hints;
+    gaicb* list[] = {&r->cb};
+    const int rc = ::getaddrinfo_a(GAI_NOWAIT, list, 1, nullptr);
+    if (rc != 0) {
+        engine::logError("net: cannot start resolving '%s': %s", host.c_str(), ::gai_strerror(rc));
+        return false;
+    }
+    request_ = std::move(r);
+    return true;
+}
+
+Resolver::Status Resolver::poll(std::vector<Address>& out) {
+    if (!request_) return Status::Idle;
+    const int rc = ::gai_error(&request_->cb);
+    if (rc == EAI_INPROGRESS) return Status::Pending;
+    const std::unique_ptr<Request> r = std::move(request_);
+    if (rc != 0) {
+        engine::logError("net: cannot resolve '%s': %s", r->host.c_str(), ::gai_strerror(rc));
+        return Status::Failed;
+    }
+    out = addressesOf(r->cb.ar_result);
+    if (out.empty()) {
+        engine::logError("net: '%s' has no usable address", r->host.c_str());
+        return Status::Failed;
+    }
+    return Status::Done;
+}
+
+void Resolver::cancel() {
+    if (!request_) return;
+    std::unique_ptr<Request> r = std::move(request_);
+    if (::gai_cancel(&r->cb) == EAI_NOTCANCELED && !r->finished())
+        abandoned().push_back(std::move(r));
 }
 
 bool setNonBlocking(int fd) {

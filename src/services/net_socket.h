@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,33 @@ struct Address {
     int family = 0;
 };
 
-// Resolves a numeric address or a host name for a TCP connection; empty on failure (logged).
-std::vector<Address> resolve(const std::string& host, uint16_t port);
+// The addresses of a numeric host for a TCP connection, at once and without the name
+// service; empty for a host name (Resolver looks those up).
+std::vector<Address> resolveNumeric(const std::string& host, uint16_t port);
+
+// Resolves a host name without blocking the caller: start() hands the name to the C library's
+// asynchronous lookup (getaddrinfo_a), poll() asks once whether it has finished. The library
+// may run the lookup on a helper thread of its own; none of our code runs there.
+class Resolver {
+  public:
+    enum class Status { Idle, Pending, Done, Failed };
+    Resolver();
+    ~Resolver();  // abandons a pending lookup
+    Resolver(const Resolver&) = delete;
+    Resolver& operator=(const Resolver&) = delete;
+
+    // False when the lookup cannot even start (logged).
+    bool start(const std::string& host, uint16_t port);
+    // Never blocks. Done: the addresses are in `out`; Failed: logged.
+    Status poll(std::vector<Address>& out);
+    void cancel();
+    bool pending() const { return request_ != nullptr; }
+
+    struct Request;
+
+  private:
+    std::unique_ptr<Request> request_;
+};
 bool setNonBlocking(int fd);
 // The socket's pending error (SO_ERROR), or errno when it cannot be read.
 int pendingError(int fd);

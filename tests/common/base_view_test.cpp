@@ -341,6 +341,32 @@ TEST_F(BaseViewTest, ThePanelStackClosesTheTopThenTheNextAfterADelay) {
     EXPECT_FALSE(c.isOpen());
 }
 
+TEST_F(BaseViewTest, ViewsThatOutliveADirectorResetBindTheirEventsAgain) {
+    GlobalEvent& bus = GlobalEvent::getInstance();
+    PanelView panel(calls, "p");
+    RecordingView view(calls, "v");
+    panel.open();
+    view.open();
+    const GlobalEvent::Handle stale = view.mis_close_event;
+    director().reset();  // drops every binding; both objects live on
+    bool otherHeard = false;
+    const GlobalEvent::Handle other = bus.Bind(
+        BaseView::CLOSE_OTHER_VIEW, [&](const services::EventArgs&) { otherHeard = true; });
+    EXPECT_NE(other, stale);
+
+    view.open();
+    panel.registerUI(&panel);
+    EXPECT_TRUE(bus.isBound(view.mis_close_event));
+    EXPECT_TRUE(bus.isBound(panel.close_all_event));
+    EXPECT_TRUE(bus.isBound(panel.close_cur_event));
+    bus.Fire(BaseView::CLOSE_OTHER_VIEW);
+    EXPECT_FALSE(view.isOpen());
+    EXPECT_TRUE(otherHeard);
+    EXPECT_TRUE(bus.isBound(other));  // the view's unbind left the newer binding alone
+    bus.Fire(CommonUI::close_all_panel);
+    EXPECT_FALSE(panel.isOpen());
+}
+
 TEST_F(BaseViewTest, ADestroyedPanelLeavesTheStack) {
     PanelView a(calls, "a");
     a.open();

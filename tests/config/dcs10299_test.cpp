@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/base_protocal_struct.h"
-#include "base/error.h"
 #include "services/user_msg_adapter.h"
 #include "support/log_capture.h"
 
@@ -67,11 +66,24 @@ TEST(Dcs10299, AFailedWriteStopsTheRecordAtOnce) {
     EXPECT_FALSE(Dcs10299list(list).Encode());
     EXPECT_EQ(written(), (Bytes{0, 2, 0, 1, 'a'}));
     EXPECT_EQ(log.errors().size(), 1u);
+}
 
-    // An entry without its list2 record is a programming error.
+TEST(Dcs10299, AnUnsetList2WritesCountZeroAndAWrongKindFails) {
+    testing_support::LogCapture log;
     begin();
-    EXPECT_THROW(Dcs10299list(Value::array({entry("a", "b", Value())})).Encode(),
-                 base::ScriptError);
+    EXPECT_TRUE(
+        Dcs10299list(Value::array({entry("a", "b", Value()), entry("c", "d", Value())})).Encode());
+    EXPECT_EQ(written(), (Bytes{0, 2, 0, 1, 'a', 0, 1, 'b', 0, 0, 0, 1, 'c', 0, 1, 'd', 0, 0}));
+    EXPECT_TRUE(log.errors().empty());
+
+    for (const Value& wrong : {Value(7), Value("x"), Value::array({vv1(1)})}) {
+        testing_support::LogCapture failed;
+        begin();
+        EXPECT_FALSE(Dcs10299list(Value::array({entry("a", "b", wrong)})).Encode());
+        EXPECT_EQ(written(), (Bytes{0, 1, 0, 1, 'a', 0, 1, 'b'}));
+        ASSERT_EQ(failed.errors().size(), 1u);
+        EXPECT_TRUE(failed.contains("list2"));
+    }
 }
 
 TEST(Dcs10299, TheTestMessageWritesItsRecordsInWireOrder) {

@@ -274,6 +274,60 @@ TEST_F(GameNetTest, ConnectingToAClosedPortFailsCleanly) {
     EXPECT_EQ(net.state(), State::Disconnected);
 }
 
+TEST_F(GameNetTest, AHostNameIsLookedUpAcrossFramesWithoutBlockingTheCall) {
+    net.setServerAddress("localhost", peer.port());
+    ASSERT_TRUE(net.AsyncConnectLoginServer(3000));
+    // The call only starts the lookup; the frames finish it and open the socket.
+    EXPECT_EQ(net.state(), State::Connecting);
+    EXPECT_EQ(net.nativeHandle(), -1);
+    ASSERT_TRUE(pump([this] { return net.IsLoginServerConnect() && peer.hasClient(); }));
+    ASSERT_TRUE(UserMsgAdapter::WriteBegin());
+    ASSERT_TRUE(UserMsgAdapter::WriteHeader(10100, 0));
+    ASSERT_TRUE(UserMsgAdapter::Send(net.game_net_id()));
+    ASSERT_TRUE(pump([this] { return peer.received().size() == 1; }));
+
+    // A lookup given up half way leaves nothing behind; the next one connects.
+    ASSERT_TRUE(net.AsyncConnectLoginServer(3000));
+    net.DisconnectLoginServer();
+    EXPECT_EQ(net.state(), State::Disconnected);
+    director().step(0);
+    EXPECT_EQ(net.state(), State::Disconnected);
+    ASSERT_TRUE(net.AsyncConnectLoginServer(3000));
+    ASSERT_TRUE(pump([this] { return net.IsLoginServerConnect() && peer.accepted() == 2; }));
+
+    // A numeric host needs no lookup: its socket opens in the call.
+    net.setServerAddress("127.0.0.1", peer.port());
+    ASSERT_TRUE(net.AsyncConnectLoginServer(3000));
+    EXPECT_NE(net.nativeHandle(), -1);
+}
+
+TEST_F(GameNetTest, TheSendQueueIsBoundedAndRefusesWholeFrames) {
+    ASSERT_TRUE(connect());
+    // The peer is not polled, so it reads nothing and the queue fills.
+    const Bytes frame = test_peer::frameBytes(10340, Bytes(GameNet::kMaxFrameBody - 3, 'q'));
+    testing_support::LogCapture log;
+    int queued = 0;
+    while (queued < 16 && net.sendFrame(net.game_net_id(), frame))
+        ++queued;
+    ASSERT_LT(queued, 16);
+    EXPECT_GE(queued, 2);
+    EXPECT_TRUE(log.contains("send queue"));
+    EXPECT_TRUE(net.IsLoginServerConnect());
+
+    // Every frame taken arrives whole; the refused one not at all.
+    ASSERT_TRUE(pump([&] { return peer.received().size() == static_cast<size_t>(queued); }));
+    for (int i = 0; i < 4; ++i) {
+        peer.poll();
+        director().step(0);
+    }
+    ASSERT_EQ(peer.received().size(), static_cast<size_t>(queued));
+    EXPECT_EQ(peer.receivedBytes().size(), frame.size() * queued);
+    for (const auto& f : peer.received())
+        EXPECT_EQ(f.body.size(), GameNet::kMaxFrameBody - 3);
+    // Drained, the queue takes frames again.
+    EXPECT_TRUE(net.sendFrame(net.game_net_id(), frame));
+}
+
 TEST_F(GameNetTest, ConnectTimeOutRunsOnTheEngineClock) {
     test_peer::StalledListener stalled;
     ASSERT_TRUE(stalled.ready());

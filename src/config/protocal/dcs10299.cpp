@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "base/error.h"
 #include "base/protocal_catalogue.h"
 #include "engine/core/log.h"
 #include "services/user_msg_adapter.h"
@@ -62,10 +61,19 @@ bool Dcs10299list::Encode() const {
         const Value& entry = list[i];
         if (!UserMsgAdapter::WriteFMT("s", {entry["name"]})) return false;
         if (!UserMsgAdapter::WriteFMT("s", {entry["value"]})) return false;
-        const auto list2 = fromValue(entry["list2"]);
-        if (!list2)
-            base::error("Dcs10299list: entry %lld holds no Dcs10299list2 in list2 (%s)",
-                        static_cast<long long>(i), entry["list2"].typeName());
+        // As the generated encoders do: an unset record writes the count 0, anything else that
+        // is no record is a failed write.
+        const Value& field = entry["list2"];
+        if (field.isNil()) {
+            if (!UserMsgAdapter::WriteUShort(0)) return false;
+            continue;
+        }
+        const auto list2 = fromValue(field);
+        if (!list2) {
+            engine::logError("Dcs10299list: entry %lld holds no Dcs10299list2 in list2 (%s)",
+                             static_cast<long long>(i), field.typeName());
+            return false;
+        }
         if (!list2->Encode()) return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #include "engine/widgets/input_method.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/director.h"
+#include "engine/core/error_boundary.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
 
@@ -48,11 +50,24 @@ bool InputMethod::attach(const NodePtr& field) {
     }
     if (isAttached(field.get())) return true;
     // A detach handler may attach yet another field; keep detaching until the way is clear.
-    while (getAttached() != nullptr && !isAttached(field.get()))
+    // A field that takes the keyboard back from its own detach handler keeps it, or the two
+    // would take it from each other for ever.
+    std::vector<const Node*> detached;
+    while (Node* other = getAttached()) {
+        if (other == field.get()) break;
+        if (std::find(detached.begin(), detached.end(), other) != detached.end()) {
+            logWarning(
+                "InputMethod: a %s took the keyboard back while detaching; the %s stays "
+                "without it",
+                other->kind(), field->kind());
+            return false;
+        }
+        detached.push_back(other);
         detach();
+    }
     if (isAttached(field.get()) || !isLive(field)) return isAttached(field.get());
     attached_ = field;
-    target->didAttachWithIME();
+    guarded("text input attach", [&] { target->didAttachWithIME(); });
     return true;
 }
 
@@ -60,7 +75,8 @@ bool InputMethod::detach() {
     const NodePtr node = attached_.lock();
     attached_.reset();
     if (!isLive(node)) return false;
-    if (auto* c = dynamic_cast<InputMethodClient*>(node.get())) c->didDetachWithIME();
+    if (auto* c = dynamic_cast<InputMethodClient*>(node.get()))
+        guarded("text input detach", [&] { c->didDetachWithIME(); });
     return true;
 }
 
@@ -77,7 +93,7 @@ bool InputMethod::typeText(std::string_view utf8) {
         if (!part.empty()) {
             const NodePtr keep = attached_.lock();
             if (InputMethodClient* c = client()) {
-                c->insertText(part);
+                guarded("text input insert", [&] { c->insertText(part); });
                 delivered = true;
             } else {
                 logWarning("InputMethod: %zu bytes typed with no text input attached", part.size());
@@ -94,7 +110,7 @@ bool InputMethod::deleteBackward() {
     const NodePtr keep = attached_.lock();
     InputMethodClient* c = client();
     if (c == nullptr) return false;
-    c->deleteBackward();
+    guarded("text input delete", [&] { c->deleteBackward(); });
     return true;
 }
 
@@ -102,7 +118,7 @@ bool InputMethod::pressReturn() {
     const NodePtr keep = attached_.lock();
     InputMethodClient* c = client();
     if (c == nullptr) return false;
-    c->keyboardReturn();
+    guarded("text input return", [&] { c->keyboardReturn(); });
     return true;
 }
 

@@ -33,6 +33,8 @@ class InputMethodClient {
 //
 // Attaching a field while another is attached detaches the other first (its detach event
 // fires before the new field's attach event). Attaching the attached field again does nothing.
+// A field whose detach handler attaches it again keeps the keyboard and the other attach fails
+// (logged). What the fields do on these calls runs inside the error boundary (guarded).
 // The input method holds the field weakly: a released field counts as detached and hears
 // nothing more. A director reset forgets the attached field without any event.
 class InputMethod {

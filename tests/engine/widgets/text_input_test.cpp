@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/error_boundary.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
@@ -143,6 +145,48 @@ TEST_F(TextInputTest, AttachingAnotherFieldDetachesTheFirstBeforeItsOwnAttach) {
     EXPECT_FALSE(ime().typeText("y"));
     EXPECT_EQ(events, (std::vector<std::string>{"a:attach:", "a:detach:", "b:attach:", "b:insert:x",
                                                 "b:detach:x"}));
+}
+
+TEST_F(TextInputTest, AFieldThatTakesTheKeyboardBackWhileDetachingKeepsIt) {
+    auto a = field("a", 100, 100);
+    auto b = field("b", 400, 100);
+    b->addEventListener([&](TextField* sender, Ev type) {
+        events.push_back(std::string("b:") + (type == Ev::DETACH_WITH_IME ? "detach" : "other"));
+        if (type == Ev::DETACH_WITH_IME) sender->attachWithIME();
+    });
+    b->attachWithIME();
+    events.clear();
+    testing_support::LogCapture log;
+    EXPECT_FALSE(a->attachWithIME());  // ends instead of detaching b for ever
+    EXPECT_EQ(ime().getAttached(), b.get());
+    EXPECT_EQ(events, (std::vector<std::string>{"b:detach", "b:other"}));
+    EXPECT_TRUE(log.contains("took the keyboard back"));
+}
+
+TEST_F(TextInputTest, ErrorsInTheFieldsCallbacksStopAtTheErrorBoundary) {
+    std::vector<std::string> caught;
+    engine::setErrorHandler([&](const std::string& what, const std::string& where) {
+        caught.push_back(where + ": " + what);
+    });
+    auto a = field("a", 100, 100);
+    auto b = field("b", 400, 100);
+    a->addEventListener([](TextField*, Ev type) {
+        static const char* const names[] = {"attach", "detach", "insert", "delete"};
+        throw std::runtime_error(names[static_cast<int>(type)]);
+    });
+    EXPECT_NO_THROW({
+        EXPECT_TRUE(a->attachWithIME());
+        EXPECT_TRUE(ime().typeText("xy"));
+        EXPECT_TRUE(ime().deleteBackward());
+        EXPECT_TRUE(b->attachWithIME());  // a's detach throws; b still gets the keyboard
+    });
+    engine::setErrorHandler(nullptr);
+    EXPECT_EQ(a->getString(), "x");
+    EXPECT_EQ(ime().getAttached(), b.get());
+    EXPECT_EQ(caught,
+              (std::vector<std::string>{"text input attach: attach", "text input insert: insert",
+                                        "text input delete: delete", "text input detach: detach"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"b:attach:"}));
 }
 
 TEST_F(TextInputTest, DeleteOnAnEmptyFieldReportsNothingSoASpaceIsKeptBetweenEvents) {
