@@ -9,6 +9,7 @@
 #include "common/global_message_mgr.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/private_chat_vo.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "services/global_event.h"
@@ -320,6 +321,36 @@ TEST_F(ChatCtrlTest, BannersAndRedPacketLines) {
     step(2.5);
     line(Channel::World, packet, static_cast<int>(game::ChatConst::ContFlag::Packet));
     EXPECT_EQ(requests, 2);
+}
+
+TEST_F(ChatCtrlTest, RecordsTakeTheirFields) {
+    Value message = Value::table();
+    message.set("len", 1);
+    message.set("msg", "m");
+    message.set("tick", 9);
+    const game::ChatVo bare = game::ChatData::clone(message, Channel::Scene);
+    EXPECT_EQ(bare.career, 1) << "a line without a sender";
+    EXPECT_EQ(bare.getChatId(), "0_0");
+    EXPECT_EQ(bare.tick, 9);
+
+    auto vo = game::PrivateChatVo::New();
+    EXPECT_EQ(vo["msg"].toInt(-1), 0);
+    Value from = Value::table();
+    from.set("srv_id", "s2_1");
+    from.set("rid", 8);
+    from.set("flag", 2);
+    from.set("vip_lev", 4);
+    vo.setChatVo(from);
+    EXPECT_TRUE(vo.isChatNow("s2_1", 8));
+    EXPECT_FALSE(vo.isChatNow("s2_1", 9));
+    EXPECT_TRUE(vo.isOhter());
+    EXPECT_FALSE(vo.isMine());
+    EXPECT_EQ(vo["vip_lev"].toInt(), 4);
+
+    ctrl().getData().setValue("is_stop_team", true);
+    ctrl().getData().setValue("nothing", true);
+    EXPECT_TRUE(ctrl().getData().isStopTeam());
+    EXPECT_FALSE(ctrl().getData().isStopMulti());
 }
 
 }  // namespace
