@@ -211,6 +211,12 @@ TEST_F(ChatCtrlTest, StructuredLinesEscapeTheirFields) {
                          "b\xEE\x80\xBE好战</div>"),
               std::string::npos)
         << video;
+    const std::string egg = ChatCtrl::modelMsg("<model>guildegg|甲|7|s1_3|1|s1_3|1|2", true);
+    EXPECT_NE(egg.find("<div fontcolor=#ff00fc>甲</div>正在开启"), std::string::npos) << egg;
+    EXPECT_NE(egg.find("<div href=94|甲|7|s1_3|1|s1_3|1|2 fontcolor=#00ff00>我要协助</div></div>"),
+              std::string::npos)
+        << egg;
+    EXPECT_EQ(ChatCtrl::modelMsg("<model>guildegg|甲|7|s1_3|1|s1_3|1"), "");
     testing_support::LogCapture log;
     // A blank or a quote would end the link's attribute.
     const std::string unsafe = ChatCtrl::modelMsg("<model>video|a b|乙|11|s1_3|1|0|2", true);
