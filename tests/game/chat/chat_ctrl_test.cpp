@@ -161,6 +161,8 @@ TEST_F(ChatCtrlTest, MutedChannelsAndTheBlackList) {
     line(Channel::Scene, "blocked");
     EXPECT_TRUE(texts(Channel::Scene).empty());
     EXPECT_EQ(world, 1) << "still announced";
+    line(Channel::Scene, "0-8-1700000000@3", 1);
+    EXPECT_TRUE(voices.empty()) << "a blocked sender's voice is not queued";
 }
 
 TEST_F(ChatCtrlTest, StoredHistoryIsTakenOncePerChannel) {
