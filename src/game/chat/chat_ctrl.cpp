@@ -325,7 +325,8 @@ void ChatCtrl::handle12761__(const Value& message, const std::string& msg, int64
     record.msg = msg;
     record.id = getUniqueId();
 
-    if (!FriendCtrl::getInstance().isBlack(record.rid, record.srv_id)) {
+    const bool blocked = FriendCtrl::getInstance().isBlack(record.rid, record.srv_id);
+    if (!blocked) {
         const std::string flag = record.flag.isText() ? record.flag.toText() : std::string();
         if (flag != "openGang" && flag != "openTeam") {
             if (channel != Channel::Gang && channel != Channel::Team &&
@@ -359,7 +360,8 @@ void ChatCtrl::handle12761__(const Value& message, const std::string& msg, int64
         record.hasSender()) {
         FeatureLinks::call("HeadPhotoCtrl.updatePhoneHeadId",
                            {Value(record.srv_id), Value(record.rid), Value(record.face_id)});
-        if (!common::GameData::getInstance().isMyself(record.rid, record.srv_id))
+        // A blocked sender's voice is never played by itself.
+        if (!blocked && !common::GameData::getInstance().isMyself(record.rid, record.srv_id))
             FeatureLinks::call("VoiceMgr.insertVoice", {Value(record.msg), Value(channel)});
     }
 

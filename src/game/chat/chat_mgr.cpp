@@ -81,7 +81,7 @@ ChatMgr& ChatMgr::getInstance() {
             return true;
         }();
         (void)hooked;
-        slot.reset(new ChatMgr());
+        slot = std::make_unique<ChatMgr>(Key{});
     }
     return *slot;
 }

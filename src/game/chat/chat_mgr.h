@@ -15,7 +15,10 @@ namespace game {
 // on a channel now, the player menu of a touched head, team-call and red-packet lines, joining
 // a called team and read marks. It keeps no server state.
 class ChatMgr {
+    struct Key {};
+
   public:
+    explicit ChatMgr(Key) {}
     static ChatMgr& getInstance();
     static bool hasInstance();
     static void deleteInstance();
@@ -51,7 +54,6 @@ class ChatMgr {
     void setChatRead(const std::string& key);
 
   private:
-    ChatMgr() = default;
     void openMenu(const engine::NodePtr& node, const engine::Value& target,
                   const std::vector<int64_t>& extraIds);
 

@@ -9,6 +9,7 @@
 #include "common/global_message_mgr.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/private_chat_vo.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "services/global_event.h"
@@ -160,6 +161,8 @@ TEST_F(ChatCtrlTest, MutedChannelsAndTheBlackList) {
     line(Channel::Scene, "blocked");
     EXPECT_TRUE(texts(Channel::Scene).empty());
     EXPECT_EQ(world, 1) << "still announced";
+    line(Channel::Scene, "0-8-1700000000@3", 1);
+    EXPECT_TRUE(voices.empty()) << "a blocked sender's voice is not queued";
 }
 
 TEST_F(ChatCtrlTest, StoredHistoryIsTakenOncePerChannel) {
@@ -210,6 +213,12 @@ TEST_F(ChatCtrlTest, StructuredLinesEscapeTheirFields) {
                          "b\xEE\x80\xBE好战</div>"),
               std::string::npos)
         << video;
+    const std::string egg = ChatCtrl::modelMsg("<model>guildegg|甲|7|s1_3|1|s1_3|1|2", true);
+    EXPECT_NE(egg.find("<div fontcolor=#ff00fc>甲</div>正在开启"), std::string::npos) << egg;
+    EXPECT_NE(egg.find("<div href=94|甲|7|s1_3|1|s1_3|1|2 fontcolor=#00ff00>我要协助</div></div>"),
+              std::string::npos)
+        << egg;
+    EXPECT_EQ(ChatCtrl::modelMsg("<model>guildegg|甲|7|s1_3|1|s1_3|1"), "");
     testing_support::LogCapture log;
     // A blank or a quote would end the link's attribute.
     const std::string unsafe = ChatCtrl::modelMsg("<model>video|a b|乙|11|s1_3|1|0|2", true);
@@ -320,6 +329,36 @@ TEST_F(ChatCtrlTest, BannersAndRedPacketLines) {
     step(2.5);
     line(Channel::World, packet, static_cast<int>(game::ChatConst::ContFlag::Packet));
     EXPECT_EQ(requests, 2);
+}
+
+TEST_F(ChatCtrlTest, RecordsTakeTheirFields) {
+    Value message = Value::table();
+    message.set("len", 1);
+    message.set("msg", "m");
+    message.set("tick", 9);
+    const game::ChatVo bare = game::ChatData::clone(message, Channel::Scene);
+    EXPECT_EQ(bare.career, 1) << "a line without a sender";
+    EXPECT_EQ(bare.getChatId(), "0_0");
+    EXPECT_EQ(bare.tick, 9);
+
+    auto vo = game::PrivateChatVo::New();
+    EXPECT_EQ(vo["msg"].toInt(-1), 0);
+    Value from = Value::table();
+    from.set("srv_id", "s2_1");
+    from.set("rid", 8);
+    from.set("flag", 2);
+    from.set("vip_lev", 4);
+    vo.setChatVo(from);
+    EXPECT_TRUE(vo.isChatNow("s2_1", 8));
+    EXPECT_FALSE(vo.isChatNow("s2_1", 9));
+    EXPECT_TRUE(vo.isOhter());
+    EXPECT_FALSE(vo.isMine());
+    EXPECT_EQ(vo["vip_lev"].toInt(), 4);
+
+    ctrl().getData().setValue("is_stop_team", true);
+    ctrl().getData().setValue("nothing", true);
+    EXPECT_TRUE(ctrl().getData().isStopTeam());
+    EXPECT_FALSE(ctrl().getData().isStopMulti());
 }
 
 }  // namespace
