@@ -2,6 +2,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/battle/battle.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/cross/cross_model.h"
 #include "game/form/form_ctrl.h"
@@ -102,6 +103,7 @@ std::vector<ServiceModule> serviceModules() {
         {"game/battle/battle_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(BattleCtrl);
+             KESTRAVA_REGISTER_CONTROLLER(Battle);
              return engine::Value();
          }},
     };
