@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "common/audio_mgr.h"
 #include "common/global_constants.h"
+#include "common/queue_manager.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/battle/battle_ctrl.h"
@@ -248,6 +249,7 @@ void Battle::exitFight(bool silent) {
     auto& tickets = services::GlobalTimeTicket::getInstance();
     tickets.remove(kMonitorTimer);
     tickets.remove(kExitTimer);
+    common::QueueManager::getInstance().remove("SkillAct");  // skeleton preloads not yet begun
     view("clearFinishView");
     battle_scene->removeAllChildren();
     is_exit = true;
