@@ -2,6 +2,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/battle/battle.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_mgr.h"
@@ -114,6 +115,7 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/battle/battle_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(BattleCtrl);
+             KESTRAVA_REGISTER_CONTROLLER(Battle);
              return engine::Value();
          }},
     };

@@ -235,7 +235,9 @@ TEST_F(RoleSceneScriptTest, FightStateFollowsTheBattleMessagesAndTheExitEvent) {
     EXPECT_FALSE(scene.getIsOnFight());
 
     play(R"([{"send": 20010, "fields": {}}, {"send": 20020, "fields": {"result": 1}}])");
-    EXPECT_FALSE(scene.getIsOnFight()) << "no battle player runs that would fire the exit";
+    EXPECT_TRUE(scene.getIsOnFight()) << "the result stays on screen for a second";
+    step(1.1);
+    EXPECT_FALSE(scene.getIsOnFight()) << "the battle player's exit event";
 }
 
 // Bad input: what cannot be read is left alone, logged once, and the rest is taken.

@@ -1,0 +1,372 @@
+#include "game/battle/battle.h"
+
+#include <vector>
+
+#include "base/feature_links.h"
+#include "common/audio_mgr.h"
+#include "common/global_constants.h"
+#include "common/queue_manager.h"
+#include "common/toasts.h"
+#include "engine/core/log.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/game_events.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "game/scene/scene_model.h"
+#include "services/global_event.h"
+#include "services/global_time_ticket.h"
+#include "services/view_manager.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+constexpr const char* kMonitorTimer = "battle_monitor_timer";
+constexpr const char* kExitTimer = "exit_fight_timer";
+constexpr const char* kSkillWaitTimer = "skill_select_wait_timer";
+constexpr int64_t kStallSeconds = 8;
+constexpr int64_t kTrue = common::GlobalConstants::TRUE;
+
+Value view(const char* op, std::vector<Value> args = {}) {
+    return FeatureLinks::call(std::string("BattleView.") + op, args);
+}
+
+}  // namespace
+
+void Battle::config() {
+    is_start = false;
+    is_exit = true;
+    show_finish_ui = false;
+    is_watch = false;
+    is_replay = false;
+    is_auto = false;
+    finish_data = Value::table();
+    battle_scene.reset();
+    all_obj.clear();
+    group = 0;
+    battle_role_id = 0;
+    main_vo = Value::table();
+    skill_list = Value::table();
+    show_effect.reset();
+    ready_wait = 0;
+    check_error_time = 0;
+    check_error_round = 0;
+    runEventsBound_ = false;
+    finishWatch_ = false;
+    rounds_.round_data.clear();
+    rounds_.round_data_tmp.clear();
+    rounds_.not_ready_data.clear();
+    play_order_cut = false;
+    fillLinks();
+}
+
+void Battle::fillLinks() {
+    const auto op = [](const char* name, std::function<void(const std::vector<Value>&)> fn) {
+        FeatureLinks::fill(std::string("Battle.") + name,
+                           [fn = std::move(fn)](const std::vector<Value>& a) {
+                               fn(a);
+                               return Value();
+                           });
+    };
+    const auto arg = [](const std::vector<Value>& a) { return a.empty() ? Value() : a[0]; };
+    op("playEnterEffect", [this, arg](const auto& a) { playEnterEffect(arg(a)); });
+    op("addRoundData", [this, arg](const auto& a) { rounds_.addRoundData(arg(a)); });
+    op("playRoundStart", [this, arg](const auto& a) { rounds_.playRoundStart(arg(a)); });
+    op("addRoleList", [this, arg](const auto& a) { addRoleList(arg(a)); });
+    op("result", [this, arg](const auto& a) { result(arg(a)); });
+    op("setWatch", [this](const auto&) { is_watch = true; });
+    op("setReplay", [this](const auto&) {
+        is_watch = true;
+        is_replay = true;
+    });
+    FeatureLinks::fill("Battle.inFight",
+                       [this](const std::vector<Value>&) { return Value(inFight()); });
+    FeatureLinks::fill("Battle.isFinish",
+                       [this](const std::vector<Value>&) { return Value(isFinish()); });
+}
+
+void Battle::playEnterEffect(const Value& fightData) {
+    createBattleScene(fightData);
+}
+
+void Battle::createBattleScene(const Value& fightData) {
+    if (fightData["is_observer"].toInt(0) == kTrue) is_watch = true;
+    const Value& effect = fightData["effect_id"];
+    if (effect.isText() && !effect.textRef().empty() && fightData["round"].toInt(0) == 1)
+        show_effect = effect.toText();
+    else
+        show_effect.reset();
+    const Value& order = fightData["order_list"];
+    const Value& fighters = fightData["fighter_info_list"];
+    for (int64_t n = 1; n <= order.size(); ++n) {
+        const int64_t id = order[n]["id"].toInt(0);
+        for (int64_t i = 1; i <= fighters.size(); ++i) {
+            if (fighters[i]["id"].toInt(-1) == id) fighters[i].set("speed", n);
+        }
+    }
+    start(fightData);
+}
+
+void Battle::start(const Value& fightData) {
+    if (is_start) {
+        engine::logWarning("battle: fight data while a battle runs, dropped");
+        return;
+    }
+    if (show_finish_ui) exitFight(true);
+
+    auto& tickets = services::GlobalTimeTicket::getInstance();
+    tickets.remove(kSkillWaitTimer);
+    rounds_.playing = 0;
+    finish_data = Value::table();
+    is_start = true;
+    ready_wait = 0;
+    play_order_cut = false;
+    is_auto = false;
+    is_exit = false;
+    rounds_.need_playend.reset();
+    rounds_.round_wave = 1;
+    rounds_.round_num = 1;
+    all_obj.clear();
+    rounds_.round_data.clear();
+    rounds_.round_data_tmp.clear();
+    rounds_.round_start_data = Value();
+    rounds_.delay_enter_battle_scene.clear();
+    check_error_time = 0;
+    check_error_round = 0;
+    finishWatch_ = false;
+    const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    main_vo = role ? role->record() : Value::table();
+    skill_list =
+        main_vo["skill_list"].isTable() ? main_vo["skill_list"].deepCopy() : Value::table();
+
+    group = 0;
+    const Value& fighters = fightData["fighter_info_list"];
+    for (int64_t i = 1; i <= fighters.size(); ++i) {
+        const Value& f = fighters[i];
+        if (role && f["rid"].toInt(-1) == main_vo["rid"].toInt(-2) &&
+            f["srv_id"].toText() == main_vo["srv_id"].toText()) {
+            group = f["group"].toInt(0);
+            battle_role_id = f["id"].toInt(0);
+            is_auto = f["is_auto"].toInt(0) == kTrue;
+        }
+    }
+
+    initScene();
+    view("createRole");
+    view("createEffect");
+    view("createUI", {fightData, main_vo});
+    view("saveAuto", {Value(is_auto), Value(true)});
+    view("lockSkill");
+    FeatureLinks::call("Battle.createBattleRole", {fighters});
+    common::AudioMgr::getInstance().playMusic(common::AudioMgr::AUDIO_TYPE::BATTLE, "b_001");
+    enterFightFunc();
+    tickets.add([this] { checkState(); }, 1, 0, kMonitorTimer);
+
+    for (const Value& early : rounds_.takeNotReady())
+        rounds_.addRoundData(early);
+}
+
+void Battle::initScene() {
+    if (battle_scene) return;
+    battle_scene = engine::Node::create();
+    if (engine::NodePtr layer =
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::EFFECT_TAG))
+        layer->addChild(battle_scene);
+}
+
+void Battle::enterFightFunc() {
+    SceneModel::getInstance().enterFight();
+    auto& events = services::GlobalEvent::getInstance();
+    events.Fire(MainContants::SHOW_UI, {Value(false)});
+    events.Fire(SceneEvent::ENTER_FIGHT);
+    bindRunEvents();
+}
+
+void Battle::bindRunEvents() {
+    if (runEventsBound_) return;
+    runEventsBound_ = true;
+    auto& events = services::GlobalEvent::getInstance();
+    events.Bind(DengluEvent::RE_LINK_GAME, [this](const services::EventArgs&) { endAsLeft(); });
+    events.Bind(EventId::DISCONNECT, [this](const services::EventArgs& a) {
+        if (!a.empty() && a[0].truthy() && inFight()) endAsLeft();
+    });
+    events.Bind(SceneEvent::SCENE_SUCCESS, [this](const services::EventArgs&) {
+        if (inFight()) SceneModel::getInstance().enterFight();
+    });
+}
+
+void Battle::endAsLeft() {
+    if (!is_start) return;
+    finish_data = Value::table();
+    finish_data.set("result", BattleConf::BATTLE_EXIT);
+    finishWatch_ = is_watch;
+    clear();
+    // As a watcher's result does: the next battle is not watched unless the server says so.
+    is_watch = false;
+    is_replay = false;
+}
+
+void Battle::result(const Value& resultCode) {
+    finish_data = Value::table();
+    if (resultCode.isNumber()) finish_data.set("result", resultCode.toInt());
+    finish_data.set("item_list", Value::table());
+    finishWatch_ = is_watch;
+    if (is_watch) {
+        if (is_replay) {
+            view("onReplayEnd");
+            common::message(std::string("结束播放"));
+        }
+        clear();
+        is_watch = false;
+        is_replay = false;
+        play_order_cut = true;
+        return;
+    }
+    if (finish_data["result"].toInt(0) == BattleConf::BATTLE_EXIT) play_order_cut = true;
+    clear();
+}
+
+void Battle::clear() {
+    if (!battle_scene || !is_start) return;
+    services::GlobalTimeTicket::getInstance().remove(kSkillWaitTimer);
+    is_start = false;
+    view("updateTime", {Value(0), Value(false)});
+    show_finish_ui = true;
+    if (finish_data["result"].toInt(0) == BattleConf::BATTLE_EXIT && !is_replay) {
+        exitFight();
+        return;
+    }
+    services::GlobalTimeTicket::getInstance().add([this] { exitFight(); }, 1, 1, kExitTimer);
+}
+
+void Battle::exitFight(bool silent) {
+    if (!battle_scene) return;
+    show_finish_ui = false;
+    all_obj.clear();
+    auto& tickets = services::GlobalTimeTicket::getInstance();
+    tickets.remove(kMonitorTimer);
+    tickets.remove(kExitTimer);
+    common::QueueManager::getInstance().remove("SkillAct");  // skeleton preloads not yet begun
+    view("clearFinishView");
+    battle_scene->removeAllChildren();
+    is_exit = true;
+    if (!silent) exitFightFunc();
+    BattleCtrl::getInstance().csCloseFinishView();
+    common::AudioMgr::getInstance().playMusicByBid(common::AudioMgr::AUDIO_TYPE::SCENE, 0, true);
+}
+
+void Battle::exitFightFunc() {
+    SceneModel::getInstance().setOnFight(false);
+    const bool won = finish_data["result"].toInt(0) == kTrue;
+    auto& events = services::GlobalEvent::getInstance();
+    // The watch flag is the one the battle ended with: a watcher's result clears is_watch
+    // before the exit, and a feature waiting for the player's own fight must not take the end
+    // of a watched or replayed one for its own defeat.
+    const bool watched = is_watch || finishWatch_;
+    events.Fire(SceneEvent::EXIT_FIGHT, {Value(won), watched ? Value(true) : Value()});
+    events.Fire(MainContants::SHOW_UI, {Value(true)});
+    events.Fire(EventId::BATTLE_FINISH_UI_CLOSE, {Value(true)});
+}
+
+void Battle::checkState() {
+    const auto n = static_cast<int64_t>(rounds_.round_data.size());
+    if (rounds_.playing != 0 && n != check_error_round) {
+        check_error_round = n;
+        check_error_time = kStallSeconds;
+    } else if (rounds_.playing != 0 && rounds_.need_playend) {
+        if (check_error_time < 0) {
+            rounds_.round();
+            check_error_round = -1;
+            check_error_time = kStallSeconds;
+        }
+        --check_error_time;
+    } else {
+        check_error_time = kStallSeconds;
+        check_error_round = -1;
+    }
+}
+
+void Battle::addExternView(const engine::NodePtr& node, std::optional<double> x,
+                           std::optional<double> y) {
+    services::GlobalEvent::getInstance().Fire(SceneEvent::FIGHT_VIEW_CHANGE, {Value(true)});
+    if (!is_start || !battle_scene || !node) return;
+    const auto& g = common::GlobalConstants::getInstance();
+    battle_scene->addChild(node, 2);
+    node->setPosition({x.value_or(g.SCREEN_WIDTH / 2.0), y.value_or(g.SCREEN_HEIGHT / 2.0)});
+}
+
+void Battle::watchBattle(const std::string& srvId, int64_t rid) {
+    BattleCtrl::getInstance().watchBattle(srvId, rid);
+}
+
+void Battle::watchReplay(const std::string& replayId) {
+    BattleCtrl::getInstance().watchReplay(replayId);
+}
+
+bool Battle::NotIsInRule(const Value& list, const std::string& text) {
+    if (!list.isTable()) return false;
+    for (int64_t i = 1; i <= list.size(); ++i) {
+        const std::string pattern = list[i].toText();
+        if (text.find(pattern) != std::string::npos) return false;
+    }
+    return true;
+}
+
+// ---- round queue host
+
+void Battle::setOwnAnger(int64_t anger) {
+    view("setLingli", {Value(anger)});
+}
+
+void Battle::preloadPlay(const Value& play) {
+    FeatureLinks::call("SkillAct.addSpineBySkill", {play});
+}
+
+void Battle::setCooldown(const Value& cooldown, int64_t round) {
+    view("refreshCD", {cooldown, Value(round)});
+}
+
+void Battle::showRoundControls(bool canQuit) {
+    view("setWait", {Value(false)});
+    view("enableExit", {Value(canQuit)});
+    view("lockSkill");
+}
+
+void Battle::removeOtherSide() {
+    for (auto it = all_obj.begin(); it != all_obj.end();) {
+        if (it->second["group"].toInt(0) != group)
+            it = all_obj.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Battle::addRoleList(const Value& fighters) {
+    FeatureLinks::call("Battle.createBattleRole", {fighters});
+}
+
+void Battle::startSkillChoice(int64_t seconds) {
+    view("startSkillChoice", {Value(seconds)});
+}
+
+void Battle::applyOvertaken(const Value&) {}
+
+void Battle::cancelBlackScreens() {}
+
+void Battle::playMagicQuiet(const Value& magicPlay) {
+    FeatureLinks::call("Battle.playMagic", {magicPlay});
+}
+
+void Battle::startChain(int64_t userId, const Value&) {
+    engine::logError("battle: fighter %lld has no renderer to play on",
+                     static_cast<long long>(userId));
+}
+
+void Battle::reportPlayed() {
+    BattleCtrl::getInstance().playEnd();
+}
+
+}  // namespace game

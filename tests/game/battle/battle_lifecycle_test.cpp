@@ -1,0 +1,184 @@
+#include "game/battle/battle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/game_events.h"
+#include "game/game_services_fixture.h"
+#include "game/login/denglu_mgr.h"
+#include "game/scene/scene_model.h"
+#include "services/global_event.h"
+
+namespace {
+
+using engine::Value;
+using game::Battle;
+
+constexpr const char* kLogin = R"([
+  {"expect": 10102},
+  {"send": 10102, "fields": {"code": 1, "timestamp": 1700000000}},
+  {"expect": 10301},
+  {"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 30}}
+])";
+
+// Fight data with the own role (fighter 1, group 1) against a monster.
+constexpr const char* kFight = R"([
+  {"send": 20010, "fields": {"round": 1, "order_list": [{"id": 1}, {"id": 2}],
+    "fighter_info_list": [
+      {"id": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "pos": 5, "group": 1,
+       "hp_max": 100, "hp": 100, "is_auto": 1},
+      {"id": 2, "srv_id": "mon", "name": "妖", "pos": 5, "group": 2, "hp_max": 0, "hp": 0}]}}
+])";
+
+class BattleLifecycleTest : public game_testing::GameServicesTest {
+  protected:
+    void SetUp() override {
+        GameServicesTest::SetUp();
+        game::DengluMgr::getInstance().loginRole(7, "s1_3");
+        play(kLogin);
+        for (const char* e : {game::SceneEvent::ENTER_FIGHT, game::SceneEvent::EXIT_FIGHT,
+                              game::MainContants::SHOW_UI, game::EventId::BATTLE_FINISH_UI_CLOSE}) {
+            const std::string name = e;
+            services::GlobalEvent::getInstance().Bind(
+                e, [this, name](const services::EventArgs& a) {
+                    std::string line = name.substr(name.find('.') + 1);
+                    for (const Value& v : a)
+                        line += " " + (v.isNil()    ? std::string("nil")
+                                       : v.isBool() ? std::string(v.toBool() ? "true" : "false")
+                                                    : v.toText());
+                    fired.push_back(line);
+                });
+        }
+    }
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        out.swap(fired);
+        return out;
+    }
+    size_t sent(uint16_t number) {
+        drain();
+        size_t n = 0;
+        for (const auto& f : peer.received())
+            n += f.number == number;
+        return n;
+    }
+    using Fired = std::vector<std::string>;
+    std::vector<std::string> fired;
+    Battle& battle = Battle::getInstance();
+};
+
+TEST_F(BattleLifecycleTest, AnOwnWonFightEndsOneSecondAfterItsResult) {
+    EXPECT_FALSE(battle.inFight());
+    play(kFight);
+    EXPECT_EQ(take(), (Fired{"SHOW_UI false", "ENTER_FIGHT"}));
+    EXPECT_TRUE(battle.inFight());
+    EXPECT_TRUE(game::SceneModel::getInstance().getIsOnFight());
+    EXPECT_EQ(battle.group, 1);
+    EXPECT_EQ(battle.battle_role_id, 1);
+    EXPECT_TRUE(battle.is_auto);
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 15}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [{"user_id": 2, "skill_id": 0}]}},
+             {"expect": 20014},
+             {"send": 20020, "fields": {"result": 1}}])");
+    EXPECT_TRUE(battle.isFinish());
+    EXPECT_TRUE(battle.show_finish_ui);
+    EXPECT_TRUE(battle.inFight()) << "the screen stays up for the pause";
+    step(0.9);
+    EXPECT_EQ(take(), Fired{});
+    step(0.2);
+    EXPECT_EQ(take(),
+              (Fired{"EXIT_FIGHT true nil", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
+    EXPECT_FALSE(battle.inFight());
+    EXPECT_FALSE(game::SceneModel::getInstance().getIsOnFight());
+    EXPECT_EQ(sent(20021), 1u);
+    battle.clear();
+    EXPECT_EQ(sent(20021), 1u) << "a second clear sends nothing";
+}
+
+TEST_F(BattleLifecycleTest, ALeftFightAndARelinkEndAtOnceWithoutAWin) {
+    play(kFight);
+    take();
+    play(R"([{"send": 20020, "fields": {"result": 2}}])");
+    EXPECT_EQ(take(),
+              (Fired{"EXIT_FIGHT false nil", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
+
+    play(kFight);
+    take();
+    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    EXPECT_EQ(take(),
+              (Fired{"EXIT_FIGHT false nil", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
+    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    EXPECT_EQ(take(), Fired{}) << "a relink outside a battle changes nothing";
+    EXPECT_EQ(sent(20021), 2u);
+}
+
+TEST_F(BattleLifecycleTest, WatchedAndReplayedFightsEndAsWatchedNotAsTheOwnDefeat) {
+    for (const char* answer : {R"([{"send": 20016, "fields": {"code": 1, "msg": ""}}])",
+                               R"([{"send": 20025, "fields": {"code": 1, "msg": ""}}])"}) {
+        play(answer);
+        play(kFight);
+        take();
+        play(R"([{"send": 20020, "fields": {"result": 0}}])");
+        step(1.1);
+        EXPECT_EQ(take(),
+                  (Fired{"EXIT_FIGHT false true", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
+        EXPECT_FALSE(battle.is_watch);
+    }
+    // Leaving a watch (20017) ends it the same way.
+    play(R"([{"send": 20016, "fields": {"code": 1, "msg": ""}}])");
+    play(kFight);
+    take();
+    play(R"([{"send": 20017, "fields": {"code": 1, "msg": ""}}])");
+    step(1.1);
+    EXPECT_EQ(take(),
+              (Fired{"EXIT_FIGHT false true", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
+    // The next own fight is not watched.
+    play(kFight);
+    play(R"([{"send": 20020, "fields": {"result": 0}}])");
+    step(1.1);
+    EXPECT_EQ(take(), (Fired{"SHOW_UI false", "ENTER_FIGHT", "EXIT_FIGHT false nil", "SHOW_UI true",
+                             "BATTLE_FINISH_UI_CLOSE true"}));
+}
+
+TEST_F(BattleLifecycleTest, EarlyRoundPlaysAreHeldAndEarlyRoundStartsDropped) {
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 15}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [{"user_id": 2, "skill_id": 0}]}}])");
+    EXPECT_EQ(sent(20014), 0u);
+    EXPECT_EQ(battle.rounds().not_ready_data.size(), 1u);
+    play(kFight);
+    EXPECT_EQ(sent(20014), 1u) << "the held round is played at the start";
+    EXPECT_TRUE(battle.rounds().not_ready_data.empty());
+}
+
+TEST_F(BattleLifecycleTest, FightDataDuringTheEndingPauseTakesTheOldScreenDownSilently) {
+    play(kFight);
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    take();
+    play(kFight);
+    EXPECT_EQ(take(), (Fired{"SHOW_UI false", "ENTER_FIGHT"})) << "no exit events for the old one";
+    EXPECT_EQ(sent(20021), 1u);
+    EXPECT_TRUE(battle.inFight());
+    step(1.5);
+    EXPECT_TRUE(battle.inFight()) << "the old exit timer is gone";
+}
+
+TEST_F(BattleLifecycleTest, TheWatchdogForcesTheNextPlayAfterTenStalledTicks) {
+    play(kFight);
+    play(R"([{"send": 20013, "fields": {"round": 2, "round_wave": 2, "time": 15}}])");
+    auto& rounds = battle.rounds();
+    rounds.playing = 1;  // a chain that never ends
+    rounds.round_data.push_back(Value::table());
+    rounds.need_playend = 2;
+    step(1.0);  // the first tick remembers the queue
+    for (int tick = 0; tick < 9; ++tick)
+        step(1.0);
+    EXPECT_EQ(rounds.round_data.size(), 1u);
+    step(1.0);
+    EXPECT_TRUE(rounds.round_data.empty()) << "forced on the tenth tick without progress";
+    EXPECT_EQ(sent(20014), 1u);
+    EXPECT_EQ(battle.check_error_time, 7);
+}
+
+}  // namespace
