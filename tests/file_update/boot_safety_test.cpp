@@ -20,6 +20,7 @@
 #include "engine/platform/user_default.h"
 #include "file_update/file_update.h"
 #include "file_update/update_stage_fixture.h"
+#include "support/install_kill.h"
 #include "support/log_capture.h"
 
 namespace fs = std::filesystem;
@@ -66,44 +67,12 @@ class BootSafetyTest : public testing_support::UpdateStageFixture {
     // A child process installs the package and is killed with SIGKILL in the middle of its
     // moves (on the third frame of the install). True when the kill came then.
     bool killDuringInstall(const std::string& url, int64_t number) {
-        int ready[2];
-        if (::pipe(ready) != 0) return false;
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(ready[0]);
-            engine::PatchDownloader d;
-            bool ended = false;
-            d.setOnSuccess([&](int64_t) { ended = true; });
-            d.setOnError(
-                [&](engine::PatchDownloader::ErrorCode, const std::string&) { ended = true; });
-            engine::PatchDownloader::Package p;
-            p.number = number;
-            p.url = url;
-            if (!d.download(p)) ::_exit(2);
-            const fs::path journal =
-                writableDir() / engine::PatchDownloader::kStagingFolder / "journal";
-            int seen = 0;
-            for (int frame = 0; frame < 100000 && !ended; ++frame) {
-                step(0);
-                if (fs::exists(journal) && ++seen == 3) {
-                    const char c = 'k';
-                    (void)!::write(ready[1], &c, 1);
-                    for (;;)
-                        ::pause();
-                }
-            }
-            ::_exit(3);
-        }
-        ::close(ready[1]);
-        char got = 0;
-        pollfd pfd{ready[0], POLLIN, 0};
-        const bool answered = ::poll(&pfd, 1, 60000) == 1 && ::read(ready[0], &got, 1) == 1;
-        ::close(ready[0]);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return answered && got == 'k' && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        engine::PatchDownloader::Package p;
+        p.number = number;
+        p.url = url;
+        return testing_support::killDuringInstall(
+            p, writableDir() / engine::PatchDownloader::kStagingFolder / "journal", 3,
+            [this] { step(0); });
     }
 };
 
