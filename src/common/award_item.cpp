@@ -8,6 +8,7 @@
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/common_goods_type.h"
+#include "common/item_cell_parts.h"
 #include "common/money_tool.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -27,17 +28,8 @@ namespace kinds = CommonGoodsType;
 
 namespace {
 
-// Star counts come from design rows and server numbers: a bad one must not fill the screen.
-constexpr int64_t kMaxStars = 30;
 constexpr int kRaisedCountZ = 22;
 const char* const kDefaultEffect = "E60542";
-
-std::string withArg(const char* fmt, const std::string& arg) {
-    std::string out = fmt;
-    const auto at = out.find("%s");
-    if (at != std::string::npos) out.replace(at, 2, arg);
-    return out;
-}
 
 std::optional<int64_t> optInt(const Value& v) {
     if (!v.isNumber()) return std::nullopt;
@@ -179,16 +171,8 @@ void AwardItem::setData(int64_t id, std::optional<int64_t> count, const std::str
     num_label->setString(count && *count != 0 && *count != 1 ? MoneyTool::GetMoneyString(*count)
                                                              : "");
 
-    const Value& tagText = row["cli_ext"]["showMarkTag"];
-    if (tagText.isTable() && !tagText[1].isNil()) {
-        showMark(true, "", tagText[1].toText());
-    } else if (!row.isNil() && kinds::isLimitTimeDrug(id)) {
-        showMark(true, "", "限时");
-    } else if (!row.isNil() && kinds::isRoleArtifactEquip(id)) {
-        showMark(true, "", withArg("%s阶", row["grade"].toText()));
-    } else {
-        showMark(false);
-    }
+    const auto markText = itemMarkText(id, row);
+    showMark(markText.has_value(), "", markText.value_or(""));
 }
 
 void AwardItem::setCustomData(const std::string& iconImage, std::optional<int64_t> count) {
@@ -261,23 +245,8 @@ void AwardItem::addDefaultTip(bool atTouch) {
 void AwardItem::showMark(bool show, const std::string& image, const std::string& text,
                          std::optional<double> fontSize, std::optional<int64_t> colorIndex,
                          std::optional<double> rotation, double dx, double dy) {
-    if (!show) {
-        if (mark) mark->setVisible(false);
-        return;
-    }
-    if (!mark) {
-        mark = createSprite(image.empty() ? PathTool::getBgRes("bg_label2") : image,
-                            width / 2 - 10 + dx, height / 2 + 9 + dy, root, engine::Vec2{0.5, 0.5},
-                            engine::TextureResType::LOCAL, 20);
-        const engine::Size size = mark->getContentSize();
-        mark_text = createLabel(
-            fontSize.value_or(17), config::ConfigColor::labelColor(colorIndex.value_or(5)), {},
-            size.width / 2 - 8, size.height / 2 + 8, "", nullptr, 2, {0.5, 0.5});
-        mark_text->setRotation(rotation.value_or(-45));
-        mark->addChild(mark_text);
-    }
-    mark->setVisible(true);
-    mark_text->setString(text);
+    drawMark(mark, mark_text, root, width / 2 - 10 + dx, height / 2 + 9 + dy, 20, show, image, text,
+             fontSize, colorIndex, rotation);
 }
 
 void AwardItem::addItemTag(const std::string& image, std::optional<double> x,
@@ -319,55 +288,11 @@ void AwardItem::addTitleName(const std::string& text) {
 }
 
 void AwardItem::showSmallIcon(const Value& spec, const std::optional<Placement>& placement) {
-    std::string image;
-    std::optional<double> scale, x, y;
-    if (spec.isTable()) {
-        if (spec[1].isNumber()) image = PathTool::getItemResByBid(spec[1].toInt());
-        scale = spec[2].isNumber() ? spec[2].toNumber() : 0.5;
-        x = spec[3].isNumber() ? spec[3].toNumber() : 1.5 * width;
-        y = spec[4].isNumber() ? spec[4].toNumber() : 1.5 * width;
-    } else if (placement) {
-        image = placement->image;
-        scale = placement->scale;
-        x = placement->x;
-        y = placement->y;
-    } else {
-        hideSmallIcon();
-        return;
-    }
-    if (image.empty() || !scale || !x || !y) return;
-    if (!small_icon) {
-        small_icon =
-            createSprite("", 0, 0, root, engine::Vec2{0.5, 0.5}, engine::TextureResType::LOCAL, -1);
-    }
-    load(small_icon, image);
-    small_icon->setScale(*scale);
-    small_icon->setPosition(*x, *y);
-    small_icon->setVisible(true);
+    drawSmallIcon(small_icon, root, -1, width, spec, placement);
 }
 
 void AwardItem::setFateStoneStarLev(std::optional<int64_t> count) {
-    for (const auto& star : stars)
-        star->setVisible(false);
-    if (!count || *count <= 0) return;
-    const int64_t n = std::min<int64_t>(*count, kMaxStars);
-    if (*count > kMaxStars) {
-        engine::logWarning("star row: %lld stars shown as %lld", static_cast<long long>(*count),
-                           static_cast<long long>(kMaxStars));
-    }
-    const double step = 24 * 0.6;
-    const double first = std::floor((width - step * static_cast<double>(n)) / 2) + step / 2;
-    for (int64_t i = 0; i < n; ++i) {
-        if (static_cast<size_t>(i) >= stars.size()) {
-            auto star = createSprite(PathTool::getEquipRes("equip_star"), 0, 5, root,
-                                     engine::Vec2{0.5, 0}, engine::TextureResType::LOCAL);
-            star->setScale(0.6);
-            stars.push_back(star);
-        }
-        const auto& star = stars[static_cast<size_t>(i)];
-        star->setPosition(first + step * static_cast<double>(i), 5);
-        star->setVisible(true);
-    }
+    drawStarRow(stars, root, width, count);
 }
 
 void AwardItem::addItemEffect(const std::string& effectName, bool loop,

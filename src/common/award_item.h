@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/item_cell_parts.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
@@ -59,12 +60,7 @@ class AwardItem : public std::enable_shared_from_this<AwardItem> {
     void addItemTag2(const std::string& image = "", std::optional<double> x = {},
                      std::optional<double> y = {}, const std::string& text = "");
     void addTitleName(const std::string& text);
-    struct Placement {
-        std::string image;
-        std::optional<double> scale;
-        std::optional<double> x;
-        std::optional<double> y;
-    };
+    using Placement = CellIconPlacement;
     void showSmallIcon(const engine::Value& spec, const std::optional<Placement>& placement = {});
     void setFateStoneStarLev(std::optional<int64_t> count);
     void addItemEffect(const std::string& name = "E60542", bool loop = false,

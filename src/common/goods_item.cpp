@@ -10,6 +10,7 @@
 #include "common/file_aids.h"
 #include "common/global_constants.h"
 #include "common/goods_vo.h"
+#include "common/item_cell_parts.h"
 #include "common/money_tool.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -45,8 +46,6 @@ namespace kinds = CommonGoodsType;
 
 namespace {
 
-// Star counts come from design rows and server numbers: a bad one must not fill the screen.
-constexpr int64_t kMaxStars = 30;
 constexpr double kCentre = GoodsItem::GOODS_WIDTH / 2;
 constexpr int kNumZ = 20;  // the count stays above every other part
 constexpr int kMaskZ = 2;  // above the icon, below the count
@@ -308,16 +307,8 @@ void GoodsItem::setData(const Value& value) {
         showArtifactJie(std::nullopt);
     }
 
-    const Value& tag = cliExt["showMarkTag"];
-    if (tag.isTable() && !tag[1].isNil()) {
-        showMark(true, "", tag[1].toText());
-    } else if (kinds::isLimitTimeDrug(bid)) {
-        showMark(true, "", "限时");
-    } else if (kinds::isRoleArtifactEquip(bid)) {
-        showMark(true, "", text("%s阶", row["grade"].toText()));
-    } else {
-        showMark(false);
-    }
+    const auto markText = itemMarkText(bid, row);
+    showMark(markText.has_value(), "", markText.value_or(""));
 }
 
 void GoodsItem::setNum(const Value& value) {
@@ -444,27 +435,7 @@ void GoodsItem::setStarLev(std::optional<int64_t> count) {
 }
 
 void GoodsItem::setFateStoneStarLev(std::optional<int64_t> count) {
-    for (const auto& star : equipStarList)
-        star->setVisible(false);
-    if (!count || *count <= 0) return;
-    const int64_t n = std::min<int64_t>(*count, kMaxStars);
-    if (*count > kMaxStars) {
-        engine::logWarning("star row: %lld stars shown as %lld", static_cast<long long>(*count),
-                           static_cast<long long>(kMaxStars));
-    }
-    const double step = 24 * 0.6;
-    const double first = std::floor((GOODS_WIDTH - step * static_cast<double>(n)) / 2) + step / 2;
-    for (int64_t i = 0; i < n; ++i) {
-        if (static_cast<size_t>(i) >= equipStarList.size()) {
-            auto star = createSprite(PathTool::getEquipRes("equip_star"), 0, 5, root_wnd,
-                                     engine::Vec2{0.5, 0}, engine::TextureResType::LOCAL);
-            star->setScale(0.6);
-            equipStarList.push_back(star);
-        }
-        const auto& star = equipStarList[static_cast<size_t>(i)];
-        star->setPosition(first + step * static_cast<double>(i), 5);
-        star->setVisible(true);
-    }
+    drawStarRow(equipStarList, root_wnd, GOODS_WIDTH, count);
 }
 
 void GoodsItem::setHeadFashionStarLev(std::optional<int64_t> count) {
@@ -513,31 +484,7 @@ void GoodsItem::showArtifactJie(std::optional<int64_t> grade) {
 }
 
 void GoodsItem::showSmallIcon(const Value& spec, const std::optional<Placement>& placement) {
-    std::string image;
-    std::optional<double> scale, x, y;
-    if (spec.isTable()) {
-        if (spec[1].isNumber()) image = PathTool::getItemResByBid(spec[1].toInt());
-        scale = spec[2].isNumber() ? spec[2].toNumber() : 0.5;
-        x = spec[3].isNumber() ? spec[3].toNumber() : GOODS_WIDTH * 1.5;
-        y = spec[4].isNumber() ? spec[4].toNumber() : GOODS_WIDTH * 1.5;
-    } else if (placement) {
-        image = placement->image;
-        scale = placement->scale;
-        x = placement->x;
-        y = placement->y;
-    } else {
-        if (smallItemIcon) smallItemIcon->setVisible(false);
-        return;
-    }
-    if (image.empty() || !scale || !x || !y) return;
-    if (!smallItemIcon) {
-        smallItemIcon = createSprite("", 0, 0, root_wnd, engine::Vec2{0.5, 0.5},
-                                     engine::TextureResType::LOCAL, kNumZ - 2);
-    }
-    loadSpriteTexture(smallItemIcon, image, engine::TextureResType::LOCAL);
-    smallItemIcon->setScale(*scale);
-    smallItemIcon->setPosition(*x, *y);
-    smallItemIcon->setVisible(true);
+    drawSmallIcon(smallItemIcon, root_wnd, kNumZ - 2, GOODS_WIDTH, spec, placement);
 }
 
 void GoodsItem::showCliExtEffect(const Value& spec) {
@@ -592,23 +539,8 @@ void GoodsItem::addItemTag(const std::string& image, std::optional<double> x,
 void GoodsItem::showMark(bool show, const std::string& image, const std::string& textValue,
                          std::optional<double> fontSize, std::optional<int64_t> colorIndex,
                          std::optional<double> rotation, double dx, double dy) {
-    if (!show) {
-        if (mark_icon) mark_icon->setVisible(false);
-        return;
-    }
-    if (!mark_icon) {
-        mark_icon = createSprite(image.empty() ? PathTool::getBgRes("bg_label2") : image, 27 + dx,
-                                 46 + dy, root_wnd, engine::Vec2{0.5, 0.5},
-                                 engine::TextureResType::LOCAL, kNumZ - 1);
-        const engine::Size size = mark_icon->getContentSize();
-        mark_text = createLabel(
-            fontSize.value_or(17), config::ConfigColor::labelColor(colorIndex.value_or(5)), {},
-            size.width / 2 - 8, size.height / 2 + 8, "", nullptr, 2, {0.5, 0.5});
-        mark_text->setRotation(rotation.value_or(-45));
-        mark_icon->addChild(mark_text);
-    }
-    mark_icon->setVisible(true);
-    mark_text->setString(textValue);
+    drawMark(mark_icon, mark_text, root_wnd, 27 + dx, 46 + dy, kNumZ - 1, show, image, textValue,
+             fontSize, colorIndex, rotation);
 }
 
 void GoodsItem::setSelected(bool selected) {

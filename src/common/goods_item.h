@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/item_cell_parts.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
@@ -68,13 +69,7 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     void setHeadFashionStarLev(std::optional<int64_t> count);
     void checkAndshowFashionStar(const engine::Value& value);
     void showArtifactJie(std::optional<int64_t> grade);
-    // Image, scale, x and y of a corner icon given directly.
-    struct Placement {
-        std::string image;
-        std::optional<double> scale;
-        std::optional<double> x;
-        std::optional<double> y;
-    };
+    using Placement = CellIconPlacement;
     // spec: {item id, scale, x, y} of an item row's cli_ext.
     void showSmallIcon(const engine::Value& spec, const std::optional<Placement>& placement = {});
     void showCliExtEffect(const engine::Value& spec);

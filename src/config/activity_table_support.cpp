@@ -71,6 +71,11 @@ int64_t elementInt(const char* table, const Value& list, int64_t i, int64_t def)
     return def;
 }
 
+int64_t cappedProduct(int64_t a, int64_t b) {
+    int64_t out = 0;
+    return __builtin_mul_overflow(a, b, &out) ? INT64_MAX : out;
+}
+
 std::vector<int64_t> integersOfText(const std::string& text) {
     std::vector<int64_t> out;
     size_t i = 0;

@@ -21,6 +21,9 @@ int64_t elementInt(const char* table, const engine::Value& list, int64_t i, int6
 // A whole number from a value (integer or whole double); nothing otherwise.
 bool wholeValue(const engine::Value& v, int64_t& out);
 
+// a * b, held at INT64_MAX when it does not fit 64 bits.
+int64_t cappedProduct(int64_t a, int64_t b);
+
 // The integers of a text such as "10004, 10007" or "{18094,1}": every run of digits (with an
 // optional leading minus) in order.
 std::vector<int64_t> integersOfText(const std::string& text);

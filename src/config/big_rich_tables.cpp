@@ -21,11 +21,6 @@ int64_t ceilHundredth(int64_t n) {
     return n <= 0 ? 0 : (n / 100) + (n % 100 != 0 ? 1 : 0);
 }
 
-int64_t mul(int64_t a, int64_t b) {
-    int64_t out = 0;
-    return __builtin_mul_overflow(a, b, &out) ? INT64_MAX : out;
-}
-
 }  // namespace
 
 bool diceHuntOpen(int64_t roleLevel) {
@@ -40,9 +35,9 @@ DiceCosts diceRollCosts(int64_t rollsToday) {
     const int64_t times = staticField("discount_time", 0);
     DiceCosts c;
     c.discountLeft = rollsToday < times ? times - std::max<int64_t>(rollsToday, 0) : 0;
-    c.onceGold = c.discountLeft > 0 ? ceilHundredth(mul(once, discount)) : once;
-    const int64_t full = mul(mul(once, ten - c.discountLeft), 100);
-    const int64_t cut = mul(mul(once, c.discountLeft), discount);
+    c.onceGold = c.discountLeft > 0 ? ceilHundredth(cappedProduct(once, discount)) : once;
+    const int64_t full = cappedProduct(cappedProduct(once, ten - c.discountLeft), 100);
+    const int64_t cut = cappedProduct(cappedProduct(once, c.discountLeft), discount);
     int64_t sum = 0;
     if (__builtin_add_overflow(full, cut, &sum)) sum = INT64_MAX;
     c.tenGold = ceilHundredth(sum);

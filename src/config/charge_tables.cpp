@@ -137,9 +137,7 @@ bool chargeReturnExcluded(int64_t getVal, const ChargeEdition& edition) {
 int64_t chargeRebateBadge(int64_t getVal, int64_t rate, const ChargeEdition& edition) {
     if (getVal <= 0 || rate <= 0 || chargeReturnExcluded(getVal, edition)) return 0;
     // rate and getVal come from the server: keep the product inside 64 bits.
-    int64_t badge = 0;
-    if (__builtin_mul_overflow(rate, getVal, &badge)) badge = INT64_MAX;
-    badge /= 100;
+    const int64_t badge = cappedProduct(rate, getVal) / 100;
     const int64_t cap = chargeReturnMaxGold();
     return cap >= 0 && badge > cap ? cap : badge;
 }

@@ -21,11 +21,6 @@ int64_t staticField(const char* field, int64_t def) {
     return fieldInt("DailyMissionStatic", worldTable("DailyMissionStatic"), field, def);
 }
 
-int64_t mul(int64_t a, int64_t b) {
-    int64_t out = 0;
-    return __builtin_mul_overflow(a, b, &out) ? INT64_MAX : out;
-}
-
 }  // namespace
 
 bool dailyMissionIconShown(int64_t roleLevel) {
@@ -76,7 +71,7 @@ DailyLevel dailyMissionLevel(int64_t level, int64_t exp) {
     d.top = !worldRow(kReward, Value(level + 1)).isTable();
     d.next = d.top ? topLevel : level + 1;
     d.nextExp = fieldInt(kReward, worldRow(kReward, Value(d.next)), "exp", 0);
-    if (d.nextExp > 0 && exp > 0) d.percent = mul(exp, 100) / d.nextExp;
+    if (d.nextExp > 0 && exp > 0) d.percent = cappedProduct(exp, 100) / d.nextExp;
     d.canLevelUp = d.nextExp > 0 && exp >= d.nextExp;
     return d;
 }
@@ -103,8 +98,8 @@ DailyBuyBack dailyMissionBuyBack(int64_t taskId, int64_t missed) {
     for (int64_t i = 1; i <= list.size(); ++i) {
         const Value& row = list[i];
         if (row.isTable() && fieldInt(kList, row, "id", 0) == taskId)
-            return {mul(missed, fieldInt(kList, row, "gold_once", 0)),
-                    mul(missed, fieldInt(kList, row, "exp", 0))};
+            return {cappedProduct(missed, fieldInt(kList, row, "gold_once", 0)),
+                    cappedProduct(missed, fieldInt(kList, row, "exp", 0))};
     }
     return {};
 }

@@ -66,8 +66,7 @@ int64_t eggGoldOnce() {
 
 int64_t eggBreakAllCost(int64_t unbroken) {
     if (unbroken <= 0) return 0;
-    int64_t cost = 0;
-    return __builtin_mul_overflow(eggGoldOnce(), unbroken, &cost) ? INT64_MAX : cost;
+    return cappedProduct(eggGoldOnce(), unbroken);
 }
 
 std::string eggLuckLabel(int64_t luck) {

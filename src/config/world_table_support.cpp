@@ -4,8 +4,10 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "base/lazy_loader.h"
+#include "config/config_loader.h"
 #include "config/enums_tables.h"
 #include "engine/core/log.h"
 
@@ -49,6 +51,12 @@ void reportWorldRowFault(const char* table, const Value& key, const std::string&
 void clearWorldRowFaults(const std::vector<std::string>& tables) {
     for (const std::string& table : tables)
         reportedFaults().erase(table);
+}
+
+void declareWorldTableModule(const char* path, std::initializer_list<const char*> tables) {
+    ConfigLoader::declareTables(path, tables);
+    std::vector<std::string> names(tables.begin(), tables.end());
+    ConfigLoader::declareBuilder(path, [names = std::move(names)] { clearWorldRowFaults(names); });
 }
 
 Value worldTable(const char* name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ engine::Value worldRow(const char* name, const engine::Value& key);
 void reportWorldRowFault(const char* table, const engine::Value& key, const std::string& what);
 // Forgets the faults reported for these tables: their module has loaded again.
 void clearWorldRowFaults(const std::vector<std::string>& tables);
+// Declares a module of these tables: every fresh load of it reports its faulty rows again.
+void declareWorldTableModule(const char* path, std::initializer_list<const char*> tables);
 
 // The role_lev of an event's constant record (0 when missing; reported when not a number), and
 // whether a role of that level may take part (never while the level is missing).

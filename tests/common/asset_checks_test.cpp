@@ -21,8 +21,10 @@
 #include "services/global_event.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/value_records.h"
 
 using engine::Value;
+using testing_support::record;
 
 namespace {
 
@@ -91,13 +93,6 @@ class AssetChecksTest : public testing_support::EngineTest {
         EngineTest::TearDown();
     }
     static void role(Value record) { common::GameData::getInstance().setRoleVo(record); }
-    static Value record(std::initializer_list<std::pair<const char*, Value>> fields) {
-        const Value r = Value::table();
-        for (const auto& [k, v] : fields)
-            r.set(k, v);
-        return r;
-    }
-
     std::vector<std::string> toasts;
     std::vector<int64_t> recharges;
 };

@@ -14,21 +14,16 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/progress_timer.h"
 #include "engine/drawing/sprite.h"
+#include "support/value_records.h"
 
 using common::CommonSkill;
 using common::CommonSkillTips;
 using common::CommonTipsManager;
 using engine::Value;
 using engine::Vec2;
+using testing_support::record;
 
 namespace {
-
-Value record(std::initializer_list<std::pair<const char*, Value>> fields) {
-    Value t = Value::table();
-    for (const auto& [k, v] : fields)
-        t.set(k, v);
-    return t;
-}
 
 class CommonSkillTest : public testing_support::DialogTest {
   protected:

@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "base/label_sizing.h"
-#include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "common/item_buttons.h"
 #include "common/radio_button.h"
 #include "common/radio_group.h"
-#include "config/config_loader.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/sprite.h"
-#include "support/engine_fixture.h"
+#include "support/config_fixture.h"
 
 using common::ItemButtonEntry;
 using common::ItemButtons;
@@ -31,17 +29,11 @@ namespace {
 const std::string kBox = "images/panel_rgb_30x20.png";    // 30 x 20
 const std::string kMark = "images/badge_rgba_24x16.png";  // 24 x 16
 
-class SelectionWidgetsTest : public testing_support::EngineTest {
+class SelectionWidgetsTest : public testing_support::ConfigTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        base::LazyLoader::getInstance().reset();
-        config::ConfigLoader::install();
+        ConfigTest::SetUp();
         common::GlobalConstants::getInstance().reset();
-    }
-    void TearDown() override {
-        base::LazyLoader::getInstance().reset();
-        EngineTest::TearDown();
     }
     static Vec2 centreOf(const engine::Node& node) {
         return node.convertToWorldSpace(

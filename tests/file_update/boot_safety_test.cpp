@@ -3,7 +3,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,17 +13,14 @@
 #include <string>
 
 #include "base/lazy_loader.h"
-#include "common/global_constants.h"
 #include "engine/platform/call_record.h"
-#include "engine/platform/http_client.h"
 #include "engine/platform/native_audio.h"
 #include "engine/platform/patch_downloader.h"
 #include "engine/platform/stop_signals.h"
 #include "engine/platform/user_default.h"
 #include "file_update/file_update.h"
-#include "file_update/game_module_list.h"
-#include "support/config_fixture.h"
-#include "support/http_test_server.h"
+#include "file_update/update_stage_fixture.h"
+#include "support/install_kill.h"
 #include "support/log_capture.h"
 
 namespace fs = std::filesystem;
@@ -32,10 +28,6 @@ using file_update::FileUpdate;
 using Stage = file_update::FileUpdate::Stage;
 
 namespace {
-
-common::GlobalConstants& K() {
-    return common::GlobalConstants::getInstance();
-}
 
 engine::UserDefault& store() {
     return engine::UserDefault::getInstance();
@@ -47,42 +39,16 @@ std::string readFile(const fs::path& p) {
 }
 
 // Start-up of the update stage after what a stop of the last run left behind.
-class BootSafetyTest : public testing_support::ConfigTest {
+class BootSafetyTest : public testing_support::UpdateStageFixture {
   protected:
     static constexpr const char* kDocument = "/cdn/url_config_kavo.json";
 
-    void SetUp() override {
-        ConfigTest::SetUp();
-        K().reset();
-        file_update::GameModuleList::getInstance().clear();
-        settings.switches.PLATFORM = common::kPlatformLinux;
-        settings.switches.PLATFORM_NAME = "dev";
-        settings.switches.DEFAULT_FPS = 30;
-        settings.switches.CDN_URL_BASE = server.url("/cdn");
-        zips_ = fs::temp_directory_path() /
-                ("kestrava_boot_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(zips_);
-        fs::create_directories(zips_);
-    }
+    BootSafetyTest() : UpdateStageFixture("kestrava_boot_") {}
 
-    void TearDown() override {
-        ConfigTest::TearDown();
-        K().reset();
-        file_update::GameModuleList::getInstance().clear();
-        std::error_code ec;
-        fs::remove_all(zips_, ec);
-    }
-
-    FileUpdate& stage() { return FileUpdate::getInstance(); }
     void serveDocument() {
         server.serve(kDocument,
                      R"({"URL_PATH_ALL": {"dev": {"update": ")" + server.url("/up") + R"("}}})");
         server.serve("/up/version2.txt", "101");
-    }
-    void start() {
-        K().load(settings.switches);
-        stage().check_new_version(settings);
     }
     bool pumpUntil(const std::function<bool()>& done) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -92,73 +58,22 @@ class BootSafetyTest : public testing_support::ConfigTest {
         }
         return true;
     }
-    static size_t transfers() { return engine::HttpClient::getInstance().activeCount(); }
 
     std::string makeZip(const std::string& name, const std::map<std::string, std::string>& files) {
-        const fs::path path = zips_ / name;
-        int err = 0;
-        zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        EXPECT_NE(za, nullptr);
-        if (za == nullptr) return {};
-        for (const auto& [n, bytes] : files) {
-            zip_source_t* src = zip_source_buffer(za, bytes.data(), bytes.size(), 0);
-            if (zip_file_add(za, n.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) {
-                ADD_FAILURE() << n << ": " << zip_strerror(za);
-                zip_source_free(src);
-            }
-        }
-        EXPECT_EQ(zip_close(za), 0);
-        return "file://" + path.string();
+        const fs::path path = writeZip(name, {files.begin(), files.end()});
+        return path.empty() ? std::string() : "file://" + path.string();
     }
 
     // A child process installs the package and is killed with SIGKILL in the middle of its
     // moves (on the third frame of the install). True when the kill came then.
     bool killDuringInstall(const std::string& url, int64_t number) {
-        int ready[2];
-        if (::pipe(ready) != 0) return false;
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(ready[0]);
-            engine::PatchDownloader d;
-            bool ended = false;
-            d.setOnSuccess([&](int64_t) { ended = true; });
-            d.setOnError(
-                [&](engine::PatchDownloader::ErrorCode, const std::string&) { ended = true; });
-            engine::PatchDownloader::Package p;
-            p.number = number;
-            p.url = url;
-            if (!d.download(p)) ::_exit(2);
-            const fs::path journal =
-                writableDir() / engine::PatchDownloader::kStagingFolder / "journal";
-            int seen = 0;
-            for (int frame = 0; frame < 100000 && !ended; ++frame) {
-                step(0);
-                if (fs::exists(journal) && ++seen == 3) {
-                    const char c = 'k';
-                    (void)!::write(ready[1], &c, 1);
-                    for (;;)
-                        ::pause();
-                }
-            }
-            ::_exit(3);
-        }
-        ::close(ready[1]);
-        char got = 0;
-        pollfd pfd{ready[0], POLLIN, 0};
-        const bool answered = ::poll(&pfd, 1, 60000) == 1 && ::read(ready[0], &got, 1) == 1;
-        ::close(ready[0]);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return answered && got == 'k' && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        engine::PatchDownloader::Package p;
+        p.number = number;
+        p.url = url;
+        return testing_support::killDuringInstall(
+            p, writableDir() / engine::PatchDownloader::kStagingFolder / "journal", 3,
+            [this] { step(0); });
     }
-
-    testing_support::HttpTestServer server;
-    file_update::UpdateSettings settings;
-
-  private:
-    fs::path zips_;
 };
 
 TEST_F(BootSafetyTest, AnInstallKilledHalfwayIsCompletedBeforeTheStageReadsAFile) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,7 +15,6 @@
 #include "engine/platform/call_record.h"
 #include "engine/platform/crash_reporter.h"
 #include "engine/platform/device_services.h"
-#include "engine/platform/http_client.h"
 #include "engine/platform/native_audio.h"
 #include "engine/platform/net_manager_bridge.h"
 #include "engine/platform/patch_downloader.h"
@@ -24,6 +22,7 @@
 #include "engine/platform/user_default.h"
 #include "file_update/file_update.h"
 #include "file_update/game_module_list.h"
+#include "file_update/update_stage_fixture.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
 #include "support/http_test_server.h"
@@ -68,35 +67,13 @@ engine::UserDefault& store() {
     return engine::UserDefault::getInstance();
 }
 
-class UpdateStageTest : public testing_support::ConfigTest {
+class UpdateStageTest : public testing_support::UpdateStageFixture {
   protected:
     static constexpr const char* kDocument = "/cdn/url_config_kavo.json";
     static constexpr const char* kVersionFile = "/up/version2.txt";
 
-    void SetUp() override {
-        ConfigTest::SetUp();
-        K().reset();
-        file_update::GameModuleList::getInstance().clear();
-        settings.switches.PLATFORM = common::kPlatformLinux;
-        settings.switches.PLATFORM_NAME = "dev";
-        settings.switches.DEFAULT_FPS = 30;
-        settings.switches.CDN_URL_BASE = server.url("/cdn");
-        zips_ = fs::temp_directory_path() /
-                ("kestrava_update_zips_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(zips_);
-        fs::create_directories(zips_);
-    }
+    UpdateStageTest() : UpdateStageFixture("kestrava_update_zips_") {}
 
-    void TearDown() override {
-        ConfigTest::TearDown();  // the director reset resets the stage too
-        K().reset();
-        file_update::GameModuleList::getInstance().clear();
-        std::error_code ec;
-        fs::remove_all(zips_, ec);
-    }
-
-    FileUpdate& stage() { return FileUpdate::getInstance(); }
     file_update::VersionView& view() { return *stage().scene()->version_view(); }
 
     // The url config: the "dev" record on /up (with extra record fields), a "stable" record on
@@ -111,20 +88,10 @@ class UpdateStageTest : public testing_support::ConfigTest {
     }
 
     std::string makeZip(const std::string& name, const std::vector<ZipEntry>& entries) {
-        const fs::path path = zips_ / name;
-        int err = 0;
-        zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        EXPECT_NE(za, nullptr);
-        if (za == nullptr) return {};
-        for (const ZipEntry& e : entries) {
-            zip_source_t* src = zip_source_buffer(za, e.data.data(), e.data.size(), 0);
-            if (zip_file_add(za, e.name.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) {
-                ADD_FAILURE() << e.name << ": " << zip_strerror(za);
-                zip_source_free(src);
-            }
-        }
-        EXPECT_EQ(zip_close(za), 0);
-        return readFile(path);
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const ZipEntry& e : entries)
+            files.emplace_back(e.name, e.data);
+        return readFile(writeZip(name, files));
     }
     std::string package(int64_t n) {
         const std::string id = std::to_string(n);
@@ -136,11 +103,6 @@ class UpdateStageTest : public testing_support::ConfigTest {
     }
     bool landed(int64_t n) const {
         return fs::exists(writableDir() / ("data/patch_" + std::to_string(n) + ".txt"));
-    }
-
-    void start() {
-        K().load(settings.switches);
-        stage().check_new_version(settings);
     }
 
     // Frames without time until `done`: only the loopback transfers move things on.
@@ -165,17 +127,11 @@ class UpdateStageTest : public testing_support::ConfigTest {
     bool seen(const std::vector<std::string>& lines, const std::string& text) const {
         return std::find(lines.begin(), lines.end(), text) != lines.end();
     }
-    static size_t transfers() { return engine::HttpClient::getInstance().activeCount(); }
     static int64_t stored(const char* key) { return store().getInt64ForKey(key, 0); }
 
-    testing_support::HttpTestServer server;
-    file_update::UpdateSettings settings;
     std::vector<std::string> smallLines;
     std::vector<std::string> mainLines;
     std::vector<double> bars;
-
-  private:
-    fs::path zips_;
 };
 
 // ---- update scene and url config

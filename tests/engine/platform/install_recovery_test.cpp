@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +15,7 @@
 #include "engine/platform/install_journal.h"
 #include "engine/platform/patch_downloader.h"
 #include "support/engine_fixture.h"
+#include "support/install_kill.h"
 #include "support/log_capture.h"
 
 namespace fs = std::filesystem;
@@ -130,43 +127,11 @@ class InstallRecoveryTest : public testing_support::EngineTest {
     // the install (1: the journal is written, nothing moved yet; each later frame moves a slice).
     // True when the kill came during the install.
     bool killDuringInstall(int installFrame) {
-        int ready[2];
-        if (::pipe(ready) != 0) return false;
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(ready[0]);
-            PatchDownloader d;
-            bool ended = false;
-            d.setOnSuccess([&](int64_t) { ended = true; });
-            d.setOnError([&](PatchDownloader::ErrorCode, const std::string&) { ended = true; });
-            PatchDownloader::Package p;
-            p.number = 102;
-            p.url = url_;
-            if (!d.download(p)) ::_exit(2);
-            int seen = 0;
-            for (int frame = 0; frame < 100000 && !ended; ++frame) {
-                step(0);
-                if (journalThere() && ++seen == installFrame) {
-                    const char c = 'k';
-                    (void)!::write(ready[1], &c, 1);
-                    for (;;)
-                        ::pause();  // waiting for the kill
-                }
-            }
-            const char c = 'x';
-            (void)!::write(ready[1], &c, 1);
-            ::_exit(3);
-        }
-        ::close(ready[1]);
-        char got = 0;
-        pollfd pfd{ready[0], POLLIN, 0};
-        const bool answered = ::poll(&pfd, 1, 60000) == 1 && ::read(ready[0], &got, 1) == 1;
-        ::close(ready[0]);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return answered && got == 'k' && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        PatchDownloader::Package p;
+        p.number = 102;
+        p.url = url_;
+        return testing_support::killDuringInstall(p, staging() / "journal", installFrame,
+                                                  [this] { step(0); });
     }
 
     fs::path packages_;
