@@ -218,11 +218,12 @@ bool _TableEncode::Encode(const engine::Value& message) const {
                          m_value_name.c_str(), list.typeName());
         return false;
     }
-    const int64_t n = list.size();
+    std::span<const engine::Value> elements = list.elements();
+    const size_t n = elements.size();
     // A count that does not fit is a failed write: the elements must not follow a missing count.
-    if (!UserMsgAdapter::WriteUShort(static_cast<size_t>(n))) return false;
-    for (int64_t i = 1; i <= n; ++i) {
-        const engine::Value& element = list[i];
+    if (!UserMsgAdapter::WriteUShort(n)) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const engine::Value& element = i < elements.size() ? elements[i] : engine::nilValue();
         if (plan_ && element.shape() == m_element_shape) {
             // An element record of the list's own shape: its slots as they lie, no lookups.
             std::span<const engine::Value> slots = element.slots();
@@ -234,13 +235,15 @@ bool _TableEncode::Encode(const engine::Value& message) const {
                 if (!writeRecord(step.slot < slots.size() ? slots[step.slot] : engine::nilValue(),
                                  *step.name, owner_))
                     return false;
-                // A record's own code may have touched the element: take its slots afresh.
-                slots = element.slots();
+                // A record's own code may have touched the element or the list: read them again.
+                elements = list.elements();
+                slots = (i < elements.size() ? elements[i] : engine::nilValue()).slots();
             }
             continue;
         }
         for (const auto& encoder : m_format_values)
             if (!encoder->Encode(element)) return false;
+        elements = list.elements();
     }
     return true;
 }

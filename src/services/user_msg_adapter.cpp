@@ -20,18 +20,31 @@ constexpr size_t kLengthField = 4;
 
 // The one message under construction.
 struct Outgoing {
+    // The message is bytes[0, used). The vector runs ahead of it, so that a write stores into
+    // room already there instead of growing the vector each time; pending() and the finished
+    // frame are cut to the message.
     std::vector<uint8_t> bytes;
+    size_t used = 0;
     bool begun = false;
     bool header = false;
     size_t lastFrame = 0;  // the size of the last frame finished: the next one reserves as much
+
+    // `n` writable bytes at the end of the message; kept once `used` takes them.
+    uint8_t* room(size_t n) {
+        if (bytes.size() - used < n) grow(n);
+        return bytes.data() + used;
+    }
+    [[gnu::noinline]] void grow(size_t n) { bytes.resize(std::max(used + n, bytes.capacity())); }
 };
 
 // A message reserves at most this much up front; a longer one grows as it goes.
 constexpr size_t kMaxReserve = 256 * 1024;
 
+// Constant-initialised: no guard on every write.
+constinit Outgoing g_outgoing;
+
 Outgoing& outgoing() {
-    static Outgoing out;
-    return out;
+    return g_outgoing;
 }
 
 UserMsgAdapter::RecordDecoder& decoderSlot() {
@@ -39,9 +52,11 @@ UserMsgAdapter::RecordDecoder& decoderSlot() {
     return decoder;
 }
 
-void putBE(std::vector<uint8_t>& out, uint64_t v, int bytes) {
+void putBE(Outgoing& out, uint64_t v, int bytes) {
+    uint8_t* p = out.room(static_cast<size_t>(bytes));
     for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-        out.push_back(static_cast<uint8_t>(v >> shift));
+        *p++ = static_cast<uint8_t>(v >> shift);
+    out.used += static_cast<size_t>(bytes);
 }
 
 // Long texts and blocks are named by size: a log line must not carry megabytes.
@@ -202,7 +217,7 @@ bool textOf(const engine::Value& v, std::string& out) {
     }
 }
 
-bool writeValue(std::vector<uint8_t>& out, char letter, const engine::Value& v, size_t index,
+bool writeValue(Outgoing& out, char letter, const engine::Value& v, size_t index,
                 std::string_view letters) {
     const char* why = nullptr;
     Range range{};
@@ -224,7 +239,8 @@ bool writeValue(std::vector<uint8_t>& out, char letter, const engine::Value& v, 
             why = letter == 's' ? "longer than 65535 bytes" : "larger than the frame limit";
         } else {
             putBE(out, text.size(), letter == 's' ? 2 : 4);
-            out.insert(out.end(), text.begin(), text.end());
+            if (!text.empty()) std::memcpy(out.room(text.size()), text.data(), text.size());
+            out.used += text.size();
             return true;
         }
     } else {
@@ -248,19 +264,20 @@ bool requireHeader(const char* what) {
     Outgoing& o = outgoing();
     engine::logError("UserMsgAdapter.%s: the message would exceed the frame limit of %zu bytes",
                      what, GameNet::kMaxFrameBody);
-    o.bytes.resize(mark);
+    o.used = mark;
     return false;
 }
 
 // The frame limit counts everything after the length field.
 bool withinFrameLimit(const char* what, size_t mark) {
-    if (outgoing().bytes.size() - kLengthField <= GameNet::kMaxFrameBody) return true;
+    if (outgoing().used - kLengthField <= GameNet::kMaxFrameBody) return true;
     return frameLimitExceeded(what, mark);
 }
 
 std::vector<uint8_t> finish() {
     Outgoing& o = outgoing();
     std::vector<uint8_t> frame = std::move(o.bytes);
+    frame.resize(o.used);
     const uint32_t length = static_cast<uint32_t>(frame.size() - kLengthField);
     for (size_t i = 0; i < kLengthField; ++i)
         frame[i] = static_cast<uint8_t>(length >> (8 * (kLengthField - 1 - i)));
@@ -289,15 +306,13 @@ constexpr std::array<IntegerLetter, 256> kIntegerLetters = [] {
 }();
 
 uint64_t byteSwap(uint64_t v) {
-    v = ((v & 0x00ff00ff00ff00ffULL) << 8) | ((v >> 8) & 0x00ff00ff00ff00ffULL);
-    v = ((v & 0x0000ffff0000ffffULL) << 16) | ((v >> 16) & 0x0000ffff0000ffffULL);
-    return (v << 32) | (v >> 32);
+    return __builtin_bswap64(v);
 }
 
 // Integers of a WriteFMT call gather here and reach the message in one insert.
 class Staging {
   public:
-    explicit Staging(std::vector<uint8_t>& out) : out_(out) {}
+    explicit Staging(Outgoing& out) : out_(out) {}
     // Writes all 8 bytes of the big-endian form, the wanted ones first, and keeps `width`.
     void put(uint64_t v, int width) {
         if (used_ + 8 > sizeof bytes_) flush();
@@ -307,21 +322,47 @@ class Staging {
         used_ += static_cast<size_t>(width);
     }
     void flush() {
-        out_.insert(out_.end(), bytes_, bytes_ + used_);
+        if (used_ == 0) return;
+        std::memcpy(out_.room(used_), bytes_, used_);
+        out_.used += used_;
         used_ = 0;
     }
 
   private:
-    std::vector<uint8_t>& out_;
+    Outgoing& out_;
     uint8_t bytes_[256];
     size_t used_ = 0;
 };
+
+// WriteRun's checked way: WriteFMT over the gathered values. Kept out of line, so that the
+// fast way stays small.
+[[gnu::noinline]] bool writeRunChecked(const FieldRun& run, std::span<const engine::Value> record) {
+    constexpr size_t kInline = 16;
+    const std::vector<uint32_t>& slots = run.slots();
+    const size_t count = slots.size();
+    const auto at = [&](size_t i) -> const engine::Value& {
+        const uint32_t slot = slots[i];
+        return slot < record.size() ? record[slot] : engine::nilValue();
+    };
+    if (count <= kInline) {
+        engine::Value values[kInline];
+        for (size_t i = 0; i < count; ++i)
+            values[i] = at(i);
+        return UserMsgAdapter::WriteFMT(run.letters(), values, count);
+    }
+    std::vector<engine::Value> values;
+    values.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        values.push_back(at(i));
+    return UserMsgAdapter::WriteFMT(run.letters(), values.data(), values.size());
+}
 
 }  // namespace
 
 bool UserMsgAdapter::WriteBegin() {
     Outgoing& o = outgoing();
     o.bytes.clear();
+    o.used = 0;
     o.begun = true;
     o.header = false;
     return true;
@@ -344,9 +385,9 @@ bool UserMsgAdapter::WriteHeader(uint32_t number, uint32_t flag) {
     }
     // A run writes 8 bytes past its end before it is cut to size: room for those as well.
     o.bytes.reserve(std::clamp<size_t>(o.lastFrame + 8, 64, kMaxReserve));
-    putBE(o.bytes, 0, 4);  // the length, filled when the frame is finished
-    putBE(o.bytes, number, 2);
-    putBE(o.bytes, flag, 1);
+    putBE(o, 0, 4);  // the length, filled when the frame is finished
+    putBE(o, number, 2);
+    putBE(o, flag, 1);
     o.header = true;
     return true;
 }
@@ -358,8 +399,8 @@ bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* val
                          letters.size(), static_cast<int>(letters.size()), letters.data());
         return false;
     }
-    std::vector<uint8_t>& out = outgoing().bytes;
-    const size_t mark = out.size();
+    Outgoing& out = outgoing();
+    const size_t mark = out.used;
     Staging staged(out);
     for (size_t i = 0; i < letters.size(); ++i) {
         // Missing trailing values are absent ones.
@@ -375,7 +416,7 @@ bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* val
         }
         staged.flush();
         if (!writeValue(out, letters[i], v, i, letters)) {
-            out.resize(mark);
+            out.used = mark;
             return false;
         }
     }
@@ -397,8 +438,11 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
     for (size_t i = 0; i < letters_.size(); ++i) {
         const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters_[i])];
         if (integer.width == 0) return;  // texts and unknown letters: the checked way only
-        ops.push_back({slots_[i], static_cast<uint32_t>(integer.width), integer.min, integer.max});
+        ops.push_back({slots_[i], static_cast<uint16_t>(integer.width),
+                       static_cast<uint16_t>(64 - 8 * integer.width), integer.min,
+                       static_cast<uint64_t>(integer.max) - static_cast<uint64_t>(integer.min)});
         bytes += static_cast<size_t>(integer.width);
+        slotEnd_ = std::max<size_t>(slotEnd_, size_t{slots_[i]} + 1);
     }
     ops_ = std::move(ops);
     integerBytes_ = bytes;
@@ -406,16 +450,16 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
 
 bool UserMsgAdapter::WriteRun(const FieldRun& run, std::span<const engine::Value> record) {
     Outgoing& o = outgoing();
-    if (!run.ops_.empty() && o.header) {
+    // A record shorter than the run reads nil past its end: the checked way below does that.
+    if (!run.ops_.empty() && o.header && record.size() >= run.slotEnd_) {
         // Straight into the message: every store writes 8 bytes and keeps its width, so the run
-        // takes 8 bytes to spare and is cut to its size after.
-        std::vector<uint8_t>& out = o.bytes;
-        const size_t mark = out.size();
-        out.resize(mark + run.integerBytes_ + 8);
-        uint8_t* p = out.data() + mark;
+        // takes 8 bytes to spare; only its own size is kept.
+        const size_t mark = o.used;
+        uint8_t* p = o.room(run.integerBytes_ + 8);
+        const engine::Value* values = record.data();
         bool fits = true;
         for (const FieldRun::Op& op : run.ops_) {
-            const engine::Value& v = op.slot < record.size() ? record[op.slot] : engine::nilValue();
+            const engine::Value& v = values[op.slot];
             int64_t n = 0;
             if (v.isInt()) {
                 n = v.toInt();
@@ -423,40 +467,23 @@ bool UserMsgAdapter::WriteRun(const FieldRun& run, std::span<const engine::Value
                 fits = false;
                 break;
             }
-            if (n < op.min || n > op.max) {
+            if (static_cast<uint64_t>(n) - static_cast<uint64_t>(op.min) > op.span) {
                 fits = false;
                 break;
             }
-            uint64_t be = static_cast<uint64_t>(n) << (64 - 8 * op.width);
+            uint64_t be = static_cast<uint64_t>(n) << op.shift;
             if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
             std::memcpy(p, &be, 8);
             p += op.width;
         }
         if (fits) {
-            out.resize(mark + run.integerBytes_);
+            o.used = mark + run.integerBytes_;
             return withinFrameLimit("WriteFMT", mark);
         }
         // Anything else (a number, a text, a value that does not fit) takes the checked way
         // below, which writes or logs exactly as WriteFMT does.
-        out.resize(mark);
     }
-    constexpr size_t kInline = 16;
-    const size_t count = run.slots_.size();
-    const auto at = [&](size_t i) -> const engine::Value& {
-        const uint32_t slot = run.slots_[i];
-        return slot < record.size() ? record[slot] : engine::nilValue();
-    };
-    if (count <= kInline) {
-        engine::Value values[kInline];
-        for (size_t i = 0; i < count; ++i)
-            values[i] = at(i);
-        return WriteFMT(run.letters_, values, count);
-    }
-    std::vector<engine::Value> values;
-    values.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-        values.push_back(at(i));
-    return WriteFMT(run.letters_, values.data(), values.size());
+    return writeRunChecked(run, record);
 }
 
 bool UserMsgAdapter::WriteUShort(size_t count) {
@@ -465,10 +492,12 @@ bool UserMsgAdapter::WriteUShort(size_t count) {
         engine::logError("UserMsgAdapter.WriteUShort: a count of %zu does not fit 16 bits", count);
         return false;
     }
-    std::vector<uint8_t>& out = outgoing().bytes;
-    const size_t mark = out.size();
-    const uint8_t be[2] = {static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
-    out.insert(out.end(), be, be + 2);
+    Outgoing& out = outgoing();
+    const size_t mark = out.used;
+    uint8_t* p = out.room(2);
+    p[0] = static_cast<uint8_t>(count >> 8);
+    p[1] = static_cast<uint8_t>(count);
+    out.used += 2;
     return withinFrameLimit("WriteUShort", mark);
 }
 
@@ -478,7 +507,9 @@ bool UserMsgAdapter::Send(int connection) {
 }
 
 const std::vector<uint8_t>& UserMsgAdapter::pending() {
-    return outgoing().bytes;
+    Outgoing& o = outgoing();
+    o.bytes.resize(o.used);
+    return o.bytes;
 }
 
 std::vector<uint8_t> UserMsgAdapter::takeFrame() {

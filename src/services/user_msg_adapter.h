@@ -29,14 +29,16 @@ class FieldRun {
     friend class UserMsgAdapter;
     struct Op {
         uint32_t slot;
-        uint32_t width;  // bytes on the wire
+        uint16_t width;  // bytes on the wire
+        uint16_t shift;  // 64 - 8 * width: the wanted bytes to the top
         int64_t min;
-        int64_t max;
+        uint64_t span;  // max - min: one unsigned compare checks the range
     };
     std::string letters_;
     std::vector<uint32_t> slots_;
     std::vector<Op> ops_;      // empty unless every letter is an integer letter
     size_t integerBytes_ = 0;  // the run's size on the wire when it is all integers
+    size_t slotEnd_ = 0;       // one past the highest slot
 };
 
 // The message writer: plain functions over the one outgoing message under construction
@@ -62,7 +64,8 @@ class UserMsgAdapter {
     // Finishes the frame and hands it to the connection `connection` (GameNet's game_net_id).
     static bool Send(int connection);
 
-    // The bytes of the message under construction (header included), for tests and tools.
+    // The bytes of the message under construction (header included), for tests and tools; read
+    // it again after a later write.
     static const std::vector<uint8_t>& pending();
     // Finishes the message under construction into a complete frame without sending it.
     static std::vector<uint8_t> takeFrame();

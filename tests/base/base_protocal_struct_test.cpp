@@ -242,6 +242,44 @@ TEST(BaseProtocalStruct, ElementRecordsAndPlainTablesEncodeAlike) {
     }
 }
 
+// A record whose own code changes the list being written: the count stays the one written, and
+// what follows a record is read again from the list at the element's position, even after the
+// list's storage moved.
+class ListChanger : public base::EncodableRecord {
+  public:
+    ListChanger(Value list, Value replacement) : list_(list), replacement_(replacement) {}
+    bool Encode() const override {
+        list_.set(1, replacement_);
+        for (int i = 0; i < 64; ++i)  // the array part grows and moves
+            list_.append(replacement_);
+        return UserMsgAdapter::WriteFMT("C", {9});
+    }
+
+  private:
+    Value list_;
+    Value replacement_;
+};
+
+TEST(BaseProtocalStruct, ARecordThatChangesItsListIsReadAgainByPosition) {
+    const auto msg = make(306, {"items__T__k@C##rec@D|Dcs306rec|##z@C"});
+    const Value list = Value::table();
+    const Value first = msg->newElement("items");
+    const Value second = msg->newElement("items");
+    const Value replacement = msg->newElement("items");
+    replacement.set("k", 5);
+    replacement.set("z", 6);
+    first.set("k", 1);
+    first.set("rec",
+              base::EncodableRecord::toValue(std::make_shared<ListChanger>(list, replacement)));
+    first.set("z", 2);
+    second.set("k", 3);
+    second.set("z", 4);
+    list.append(first);
+    list.append(second);
+    msg->set("items", list);
+    EXPECT_EQ(encode(*msg), frameOf(306, {0, 2, 1, 9, 6, 3, 0, 0, 4}));
+}
+
 // Unset lists and records go out empty, as unset scalars go out as zero; a value of the wrong
 // kind fails the write, and nothing is sent.
 TEST(BaseProtocalStruct, UnsetListsAndRecordsAreEmptyAndWrongKindsFail) {

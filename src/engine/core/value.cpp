@@ -1199,6 +1199,11 @@ int64_t Value::size() const {
     return t ? static_cast<int64_t>(t->arraySize) : 0;
 }
 
+std::span<const Value> Value::elements() const {
+    Table* t = tableOrNull();
+    return t ? std::span<const Value>(t->array().begin(), t->arraySize) : std::span<const Value>();
+}
+
 size_t Value::count() const {
     Table* t = tableOrNull();
     return t ? t->count() : 0;

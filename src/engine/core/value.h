@@ -323,6 +323,9 @@ class Value {
     void reserve(size_t arrayCount, size_t keyedCount) const;
 
     int64_t size() const;  // array part length
+    // The array part 1..size() as it lies (holes are nil), empty for anything but a table; good
+    // until the table is changed or dropped.
+    std::span<const Value> elements() const;
     bool empty() const;    // no non-nil entry in any part
     size_t count() const;  // non-nil entries in all parts
 
