@@ -95,6 +95,19 @@ TEST_F(CommonOptionsTest, TheOptionMenuHangsFromThePointInsideTheScreen) {
     }
     EXPECT_EQ(menu().root_wnd->getContentSize(), Size(0, 0));
 
+    // The chat opens it through its link, with the ids and the point as tables.
+    Value ids = Value::table();
+    for (const int64_t id : {6, 11, 5})
+        ids.append(Value(id));
+    Value point = Value::table();
+    point.set("x", Value(300.0));
+    point.set("y", Value(500.0));
+    base::FeatureLinks::call("CommonOptions.showByTable", {ids, point, Value::table()});
+    ASSERT_TRUE(menu().isShow());
+    EXPECT_EQ(menu().root_wnd->getContentSize(), Size(200, 236));
+    menu().hide();
+    later();
+
     // Preset 13 names an option without a record: left out, with a warning.
     testing_support::LogCapture log;
     menu().show(13, {300, 500});
