@@ -22,6 +22,7 @@
 #include "file_update/file_update.h"
 #include "file_update/game_module_list.h"
 #include "file_update/update_settings.h"
+#include "game/feature_modules.h"
 #include "game/service_modules.h"
 #include "package_folder.h"
 
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
     modules.addCatalogueModules();
     modules.add(common::frameworkModules());
     modules.add(game::serviceModules());
+    modules.add(game::featureModules());
 
     director.useRealClock();
     engine::StopSignals::install();  // SIGTERM, SIGINT: the normal stop below

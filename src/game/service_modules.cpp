@@ -2,10 +2,6 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
-#include "game/battle/battle.h"
-#include "game/battle/battle_ctrl.h"
-#include "game/chat/chat_ctrl.h"
-#include "game/chat/chat_mgr.h"
 #include "game/cross/cross_model.h"
 #include "game/form/form_ctrl.h"
 #include "game/friend/friend_ctrl.h"
@@ -100,22 +96,6 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/friend/friend_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(FriendCtrl);
-             return engine::Value();
-         }},
-        {"game/chat/chat_ctrl",
-         [] {
-             KESTRAVA_REGISTER_CONTROLLER(ChatCtrl);
-             return engine::Value();
-         }},
-        {"game/chat/chat_mgr",
-         [] {
-             KESTRAVA_REGISTER_MANAGER(ChatMgr);
-             return engine::Value();
-         }},
-        {"game/battle/battle_ctrl",
-         [] {
-             KESTRAVA_REGISTER_CONTROLLER(BattleCtrl);
-             KESTRAVA_REGISTER_CONTROLLER(Battle);
              return engine::Value();
          }},
     };

@@ -5,6 +5,7 @@
 #include "base/lazy_loader.h"
 #include "base/message_codec.h"
 #include "config/protocal/catalogue_modules.h"
+#include "game/feature_modules.h"
 #include "game/service_modules.h"
 
 namespace game_testing {
@@ -14,9 +15,11 @@ void GameServicesTest::SetUp() {
     config::loadCatalogueModules();
     base::MessageCodec::install();
     auto& loader = base::LazyLoader::getInstance();
-    for (const base::ModuleEntry& m : game::serviceModules()) {
-        loader.registerModule(m.path, m.fn);
-        loader.loadModule(m.path);
+    for (const auto& list : {game::serviceModules(), game::featureModules()}) {
+        for (const base::ModuleEntry& m : list) {
+            loader.registerModule(m.path, m.fn);
+            loader.loadModule(m.path);
+        }
     }
     loader.forEachGlobalWithInstance(
         [](const std::string&, const base::InstanceGetter& getInstance) { getInstance(); });

@@ -1,0 +1,22 @@
+#include "game/chat/chat_modules.h"
+
+#include "base/base_controller.h"
+#include "engine/core/value.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_mgr.h"
+
+namespace game {
+
+std::vector<base::ModuleEntry> chatModules() {
+    return {{"game/chat/chat_ctrl",
+             [] {
+                 KESTRAVA_REGISTER_CONTROLLER(ChatCtrl);
+                 return engine::Value();
+             }},
+            {"game/chat/chat_mgr", [] {
+                 KESTRAVA_REGISTER_MANAGER(ChatMgr);
+                 return engine::Value();
+             }}};
+}
+
+}  // namespace game

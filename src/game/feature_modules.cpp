@@ -1,0 +1,17 @@
+#include "game/feature_modules.h"
+
+#include "game/battle/battle_modules.h"
+#include "game/chat/chat_modules.h"
+
+namespace game {
+
+std::vector<base::ModuleEntry> featureModules() {
+    std::vector<base::ModuleEntry> all;
+    for (auto list : {chatModules, battleModules}) {
+        auto modules = list();
+        all.insert(all.end(), modules.begin(), modules.end());
+    }
+    return all;
+}
+
+}  // namespace game
