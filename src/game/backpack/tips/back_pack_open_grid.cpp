@@ -19,7 +19,7 @@
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/backpack/back_pack_event.h"
+#include "game/backpack/back_pack_events.h"
 #include "game/backpack/tips/dialog_parts.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "services/global_event.h"

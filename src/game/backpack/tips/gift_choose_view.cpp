@@ -22,8 +22,9 @@
 #include "engine/animation/action.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/backpack/back_pack_event.h"
+#include "game/backpack/back_pack_events.h"
 #include "game/backpack/tips/dialog_parts.h"
+#include "game/backpack/tips/goods_use.h"
 #include "game/backpack/tips/goods_use_view.h"
 
 namespace game {
@@ -144,7 +145,7 @@ void GiftChooseView::updateGiftList(int64_t giftItemId, const Value& candidates,
     const int64_t bid = common::itemBidOf(giftRecord);
     const int64_t held = heldCount();
     if (bid > 0 && held > 1 &&
-        config::hasUseCode(config::ItemTable::get(bid), BackPackConst::Use_Code::BATCH_USE)) {
+        config::hasUseCode(config::ItemTable::get(bid), GoodsUse::kBatchUseCode)) {
         desc_label->setString(common::StringFormat(
             "拥有礼包数：<div fontcolor={0}>{1}</div>（请从以上奖励中选择<div "
             "fontcolor={0}>{2}个</div>）",

@@ -705,7 +705,7 @@ void GoodsUse::useDefault(const Value& goodsVo, bool isRole, const Value& target
 void GoodsUse::useGoods(const Value& goodsVo, bool isRole, const Value& targetVo,
                         const GoodsUseHost& host) {
     const Value row = config::ItemTable::get(common::itemBidOf(goodsVo));
-    if (config::hasUseCode(row, BackPackConst::Use_Code::BATCH_USE) &&
+    if (config::hasUseCode(row, GoodsUse::kBatchUseCode) &&
         common::itemQuantityOf(goodsVo) > 1) {
         GoodsUseView::New()->setDataVo(goodsVo, isRole, targetVo);
         if (host.close) host.close();
