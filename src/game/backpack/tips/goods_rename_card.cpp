@@ -198,7 +198,9 @@ void GoodsRenameCard::buyRenameItem() {
             base::FeatureLinks::call("ShopCtrl.buyGoods", {goodsId, Value(1)});
         }
     };
-    const Value item = Value::array({Value(kRenameItem), Value(1)});
+    Value item = Value::table();
+    item.set("item_bid", kRenameItem);
+    item.set("count", 1);
     const auto view =
         GoodsLessView::show(Value::array({item}), price,
                             base::Config::get("CodeToAssets")[payType].toText(), buy, kRemindKey);
