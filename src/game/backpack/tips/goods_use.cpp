@@ -263,31 +263,33 @@ End partnerOther(const UseCall& c) {
     return End::Close;
 }
 
-End partnerKind(const UseCall& c) {
-    const std::string sub = c.part(2);
-    if (!partnerScreenOpen()) {
-        fireCloseOtherPanel();
-        openPartnerScreen({Value("LINGWU")});
-        if (sub == "zizhi") {
-            if (!c.isRole) openGrowth(c);
-        } else if (sub == "xisui") {
-            openXiSui();
-        } else if (sub == "skill") {
-            if (!c.isRole) openReferrSkill(c);
-        } else if (sub == "atlas") {
-            openAtlas(c);
-        }
-        return End::Close;
-    }
+// The sub-kinds that act alike whether the partner screen was open or not ("zizhi" tests
+// isRole only when the screen had to be opened first); false for any other.
+bool commonPartnerSubKind(const UseCall& c, const std::string& sub, bool screenWasOpen) {
     if (sub == "zizhi") {
-        openGrowth(c);
+        if (screenWasOpen || !c.isRole) openGrowth(c);
     } else if (sub == "xisui") {
         openXiSui();
     } else if (sub == "skill") {
         if (!c.isRole) openReferrSkill(c);
     } else if (sub == "atlas") {
         openAtlas(c);
-    } else if (sub == "longlife") {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+End partnerKind(const UseCall& c) {
+    const std::string sub = c.part(2);
+    if (!partnerScreenOpen()) {
+        fireCloseOtherPanel();
+        openPartnerScreen({Value("LINGWU")});
+        commonPartnerSubKind(c, sub, false);
+        return End::Close;
+    }
+    if (commonPartnerSubKind(c, sub, true)) return End::Close;
+    if (sub == "longlife") {
         if (!c.isRole) longLife(c);
     } else if (sub == "lockSkill") {
         link("HeroEquipCtrl.openLockSkillPanel", {c.targetVo, Value(c.bid)});
