@@ -28,6 +28,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
+#include "game/backpack/tips/dialog_parts.h"
 #include "game/backpack/tips/goods_use_kinds.h"
 #include "game/backpack/tips/goods_use_view.h"
 #include "game/hero/hero_equip_ctrl.h"
@@ -723,15 +724,14 @@ void GoodsUse::useGoodsNext(const Value& goodsVo, bool isRole, const Value& targ
     const int64_t type = isRole ? 0 : 1;
     const int64_t target = isRole ? 0 : targetVo["id"].toInt();
     BackPackCtrl::getInstance().send_10505(BackPackConst::Bag_Code::BACKPACK,
-                                           goods_use::itemField(goodsVo, "id").toInt(), 1, type,
-                                           target);
+                                           dialog_parts::itemIdOf(goodsVo), 1, type, target);
     goods_use::lockButton(host.useButton);
 }
 
 void GoodsUse::requestSellGoods(const Value& goodsVo, bool /*isRole*/, const Value& /*targetVo*/,
                                 const GoodsUseHost& host) {
     BackPackCtrl::getInstance().send_10504(BackPackConst::Bag_Code::BACKPACK,
-                                           goods_use::itemField(goodsVo, "id").toInt(),
+                                           dialog_parts::itemIdOf(goodsVo),
                                            common::itemBidOf(goodsVo), 1);
     goods_use::lockButton(host.sellButton);
 }

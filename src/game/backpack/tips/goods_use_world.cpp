@@ -468,8 +468,10 @@ void addCappedKinds(KindTable& t) {
         const Value buff = buffBid && buffs.isTable() ? buffs[*buffBid] : Value();
         const Value data = buffBid ? base::Config::get("BuffData")[*buffBid] : Value();
         const int64_t now = static_cast<int64_t>(services::GameNet::getInstance().getTime());
+        // The role record's buff carries its end as `duration` (10301), or as `end_time`.
+        const Value end = buff["end_time"].isNumber() ? buff["end_time"] : buff["duration"];
         if (buff.isTable() && data.isTable() &&
-            buff["end_time"].toInt() + data["duration"].toInt() - now > kBuffLengthCap) {
+            end.toInt() + data["duration"].toInt() - now > kBuffLengthCap) {
             confirmRich(common::StringFormat(
                             "神魂至多只能持续<div fontcolor={0}>30天</div>，是否继续补充神魂？",
                             {Value(palette(310))}),
