@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "base/lazy_loader.h"
+#include "base/message_codec.h"
+#include "base/protocal_catalogue.h"
 #include "common/global_message_mgr.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
@@ -93,6 +95,18 @@ std::vector<test_peer::Frame> BagTest::requests(uint16_t number) const {
     std::vector<test_peer::Frame> out;
     for (const test_peer::Frame& f : peer.received()) {
         if (f.number == number) out.push_back(f);
+    }
+    return out;
+}
+
+std::vector<Value> BagTest::sent(uint16_t number) const {
+    std::vector<Value> out;
+    const base::MessageClass* cls =
+        base::ProtocalCatalogue::getInstance().find(number, base::Direction::Client);
+    for (const test_peer::Frame& f : requests(number)) {
+        const auto decoded =
+            cls ? base::MessageCodec::decode(*cls, f.body.data(), f.body.size()) : std::nullopt;
+        out.push_back(decoded.value_or(Value()));
     }
     return out;
 }

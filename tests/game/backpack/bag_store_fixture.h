@@ -50,6 +50,8 @@ class BagTest : public game_testing::GameServicesTest {
     std::vector<int64_t> ids(int64_t bag) const;
     // Client requests of a number the peer received so far.
     std::vector<test_peer::Frame> requests(uint16_t number) const;
+    // The same, decoded by the request's client class (nil for a frame that does not decode).
+    std::vector<engine::Value> sent(uint16_t number) const;
     // An empty role record with these fields, as the role service holds it.
     void makeRole(std::initializer_list<std::pair<const char*, engine::Value>> fields);
 
