@@ -48,8 +48,9 @@ Value BagTest::item(std::initializer_list<std::pair<const char*, Value>> fields)
 
 void BagTest::recordEvents(std::initializer_list<const char*> events) {
     for (const char* e : events) {
-        services::GlobalEvent::getInstance().Bind(
-            e, [this, e](const services::EventArgs& a) { fired.push_back({e, a}); });
+        services::GlobalEvent::getInstance().Bind(e, [this, e](const services::EventArgs& a) {
+            fired.push_back({e, a});
+        });
     }
 }
 
@@ -112,7 +113,9 @@ std::vector<Value> BagTest::sent(uint16_t number) const {
 }
 
 void BagTest::makeRole(std::initializer_list<std::pair<const char*, Value>> fields) {
-    net.deliver(10301, tableOf({{"rid", Value(7)}, {"srv_id", Value("s1")}, {"name", Value("甲")},
+    net.deliver(10301, tableOf({{"rid", Value(7)},
+                                {"srv_id", Value("s1")},
+                                {"name", Value("甲")},
                                 {"lev", Value(30)}}));
     game::RoleVo* role = game::RoleCtrl::getInstance().getRoleVo();
     ASSERT_NE(role, nullptr);

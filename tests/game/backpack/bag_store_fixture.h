@@ -29,14 +29,15 @@ class BagTest : public game_testing::GameServicesTest {
     static game::BackPackData& data() { return ctrl().getData(); }
 
     // An Item row by field name: {"type", 150}, {"quality", 4} ...
-    static void itemRow(int64_t bid, std::initializer_list<std::pair<const char*, engine::Value>>
-                                         fields = {});
+    static void itemRow(int64_t bid,
+                        std::initializer_list<std::pair<const char*, engine::Value>> fields = {});
     // A wire item: {"id", 5}, {"bid", 10001}, {"pos", 0}, {"quantity", 1} ...
     static engine::Value item(std::initializer_list<std::pair<const char*, engine::Value>> fields);
     static engine::Value list(std::initializer_list<engine::Value> entries) {
         return engine::Value::array(entries);
     }
-    static engine::Value record(std::initializer_list<std::pair<const char*, engine::Value>> fields) {
+    static engine::Value record(
+        std::initializer_list<std::pair<const char*, engine::Value>> fields) {
         return item(fields);
     }
 

@@ -29,7 +29,9 @@ class BagStoreTest : public BagTest {
         data().addItemInBagCode(record({{"bag_code", Value(bag)}, {"items", list(items)}}));
     }
     static Value wire(int64_t id, int64_t bid, int64_t pos, int64_t quantity = 1) {
-        return item({{"id", Value(id)}, {"bid", Value(bid)}, {"pos", Value(pos)},
+        return item({{"id", Value(id)},
+                     {"bid", Value(bid)},
+                     {"pos", Value(pos)},
                      {"quantity", Value(quantity)}});
     }
 };
@@ -51,17 +53,17 @@ TEST_F(BagStoreTest, LoadsMergeAdditionsRefreshInPlaceAndMarkNew) {
     EXPECT_EQ(first->pos, 3);
     EXPECT_TRUE(data().isNewGoods(1));
     EXPECT_EQ(data().getBackPackItemNumByBid(501), 9);
-    EXPECT_EQ(trace(), (std::vector<std::string>{"GET_ALL_DATA 1", "GET_ALL_DATA 1",
-                                                 "ADD_GOODS 1 [1]"}));
+    EXPECT_EQ(trace(),
+              (std::vector<std::string>{"GET_ALL_DATA 1", "GET_ALL_DATA 1", "ADD_GOODS 1 [1]"}));
 }
 
 TEST_F(BagStoreTest, CountChangesReportRisenAndFallenAndLeaveUnknownIdsUnindexed) {
     load(Bag::BACKPACK, {wire(1, 501, 0, 5), wire(2, 501, 1, 5)});
-    data().updateBagItemsNum(record(
-        {{"code", Value(Bag::BACKPACK)},
-         {"num_up_arr", list({record({{"item_id", Value(1)}, {"new_qty", Value(8)}}),
-                              record({{"item_id", Value(2)}, {"new_qty", Value(2)}}),
-                              record({{"item_id", Value(9)}, {"new_qty", Value(4)}})})}}));
+    data().updateBagItemsNum(
+        record({{"code", Value(Bag::BACKPACK)},
+                {"num_up_arr", list({record({{"item_id", Value(1)}, {"new_qty", Value(8)}}),
+                                     record({{"item_id", Value(2)}, {"new_qty", Value(2)}}),
+                                     record({{"item_id", Value(9)}, {"new_qty", Value(4)}})})}}));
     const auto f = eventsNamed(Ev::MODIFY_GOODS_NUM).at(0);
     EXPECT_EQ(f.args[1][9].toInt(), 4);
     EXPECT_EQ(f.args[2][1].toInt(), 8);
@@ -78,17 +80,16 @@ TEST_F(BagStoreTest, CountChangesReportRisenAndFallenAndLeaveUnknownIdsUnindexed
 
 TEST_F(BagStoreTest, RemovalsDropRecordsAndIndexesAndReportOnlyHeldIds) {
     load(Bag::BACKPACK, {wire(1, 501, 0), wire(2, 501, 1)});
-    data().deleteBagItems(
-        record({{"code", Value(Bag::BACKPACK)},
-                {"del_ids_arr", list({record({{"item_id", Value(1)}}),
-                                      record({{"item_id", Value(77)}})})}}));
+    data().deleteBagItems(record({{"code", Value(Bag::BACKPACK)},
+                                  {"del_ids_arr", list({record({{"item_id", Value(1)}}),
+                                                        record({{"item_id", Value(77)}})})}}));
     data().deleteBagItems(record(
         {{"code", Value(Bag::STORAGE)}, {"del_ids_arr", list({record({{"item_id", Value(5)}})})}}));
     EXPECT_EQ(trace(), (std::vector<std::string>{"GET_ALL_DATA 1", "DELETE_GOODS 1 [1]",
                                                  "DELETE_GOODS 4 []"}));
     EXPECT_EQ(*data().getBackPackBidToId(501), 2);
-    data().deleteBagItems(record(
-        {{"code", Value(Bag::BACKPACK)}, {"del_ids_arr", list({record({{"item_id", Value(2)}})})}}));
+    data().deleteBagItems(record({{"code", Value(Bag::BACKPACK)},
+                                  {"del_ids_arr", list({record({{"item_id", Value(2)}})})}}));
     // The base id keeps its (now empty) entry; no id is left to give.
     ASSERT_TRUE(data().getBagItemByBid(Bag::BACKPACK, 501));
     EXPECT_TRUE(data().getBagItemByBid(Bag::BACKPACK, 501)->empty());
@@ -122,8 +123,8 @@ TEST_F(BagStoreTest, FirstFreePositionIsTheFirstGap) {
 
 TEST_F(BagStoreTest, OrderedListsAndGroupsFollowPositionsAndTheItemTable) {
     itemRow(504, {{"type", Value(12)}});
-    load(Bag::BACKPACK, {wire(5, 502, 4, 1), wire(3, 503, 1, 2), wire(8, 501, 2, 3),
-                         wire(4, 504, 0, 1)});
+    load(Bag::BACKPACK,
+         {wire(5, 502, 4, 1), wire(3, 503, 1, 2), wire(8, 501, 2, 3), wire(4, 504, 0, 1)});
     const auto byPos = data().getAllBackPackArray(Bag::BACKPACK);
     ASSERT_EQ(byPos.size(), 4u);
     EXPECT_EQ(byPos[0]->id, 4);
@@ -160,10 +161,10 @@ TEST_F(BagStoreTest, ExtensionPushesTouchOnlyHeldItems) {
     load(Bag::ROLE_EQUIP, {wire(1, 501, 0)});
     fired.clear();
     const Value attrs = list({record({{"attr_code", Value(1)}, {"attr_val", Value(900)}})});
-    data().updateGoodsAttrsExt(record(
-        {{"code", Value(Bag::ROLE_EQUIP)},
-         {"up_date_ext", list({record({{"item_id", Value(1)}, {"attrs_ext", attrs}}),
-                               record({{"item_id", Value(2)}, {"attrs_ext", attrs}})})}}));
+    data().updateGoodsAttrsExt(
+        record({{"code", Value(Bag::ROLE_EQUIP)},
+                {"up_date_ext", list({record({{"item_id", Value(1)}, {"attrs_ext", attrs}}),
+                                      record({{"item_id", Value(2)}, {"attrs_ext", attrs}})})}}));
     EXPECT_EQ(data().getBagItemById(Bag::ROLE_EQUIP, 1)->getAttrExtByCode(1), 900);
     EXPECT_EQ(trace(), (std::vector<std::string>{"UPDATE_GOODS_EXT_EVT 2 1"}));
 }
@@ -172,9 +173,9 @@ TEST_F(BagStoreTest, MoveTakesTheFirstFreeCellOfTheTarget) {
     load(Bag::STORAGE, {wire(1, 501, 0), wire(2, 501, 2)});
     load(Bag::BACKPACK, {wire(7, 501, 5)});
     fired.clear();
-    data().moveItem(
-        record({{"from_code", Value(Bag::BACKPACK)}, {"target_code", Value(Bag::STORAGE)},
-                {"item_id", Value(7)}}));
+    data().moveItem(record({{"from_code", Value(Bag::BACKPACK)},
+                            {"target_code", Value(Bag::STORAGE)},
+                            {"item_id", Value(7)}}));
     ASSERT_TRUE(data().getBagItemById(Bag::STORAGE, 7));
     EXPECT_EQ(data().getBagItemById(Bag::STORAGE, 7)->pos, 1);
     EXPECT_FALSE(data().getBackPackItemById(7));
@@ -182,31 +183,36 @@ TEST_F(BagStoreTest, MoveTakesTheFirstFreeCellOfTheTarget) {
 }
 
 TEST_F(BagStoreTest, GiftListFiresForEveryNewListAndGiveCheckFollowsTypeAndBind) {
-    const Value list1 = list({record({{"lev", Value(10)}, {"time", Value(0)}, {"flag", Value(0)}})});
+    const Value list1 =
+        list({record({{"lev", Value(10)}, {"time", Value(0)}, {"flag", Value(0)}})});
     data().setGiftStatus(list1);
-    data().setGiftStatus(list({record({{"lev", Value(10)}, {"time", Value(0)}, {"flag", Value(0)}})}));
+    data().setGiftStatus(
+        list({record({{"lev", Value(10)}, {"time", Value(0)}, {"flag", Value(0)}})}));
     EXPECT_EQ(eventsNamed(Ev::UPDATE_GIFT_LEV).size(), 2u);
 
     itemRow(600, {{"type", Value(2)}});
     load(Bag::BACKPACK, {wire(1, 501, 0), wire(2, 600, 1),
                          item({{"id", Value(3)}, {"bid", Value(501)}, {"bind", Value(1)}})});
-    EXPECT_TRUE(data().isCanGive(data().getBackPackItemById(1)));    // type 31
-    EXPECT_FALSE(data().isCanGive(data().getBackPackItemById(2)));   // type 2
-    EXPECT_FALSE(data().isCanGive(data().getBackPackItemById(3)));   // bound
+    EXPECT_TRUE(data().isCanGive(data().getBackPackItemById(1)));   // type 31
+    EXPECT_FALSE(data().isCanGive(data().getBackPackItemById(2)));  // type 2
+    EXPECT_FALSE(data().isCanGive(data().getBackPackItemById(3)));  // bound
     EXPECT_FALSE(game::BackPackData::JudgeCanGive(nullptr));
 }
 
 TEST_F(BagStoreTest, PartnerEquipmentIsIndexedByWearerOnLoadAndAddition) {
-    load(Bag::HERO_EQUIP, {item({{"id", Value(1)}, {"bid", Value(501)}, {"hero_bid", Value(40001)}}),
-                           item({{"id", Value(2)}, {"bid", Value(501)}, {"hero_bid", Value(0)}})});
-    add(Bag::HERO_EQUIP, {item({{"id", Value(3)}, {"bid", Value(501)}, {"hero_bid", Value(40002)}})});
-    add(Bag::ROLE_EQUIP, {item({{"id", Value(4)}, {"bid", Value(501)}, {"hero_bid", Value(40002)}})});
+    load(Bag::HERO_EQUIP,
+         {item({{"id", Value(1)}, {"bid", Value(501)}, {"hero_bid", Value(40001)}}),
+          item({{"id", Value(2)}, {"bid", Value(501)}, {"hero_bid", Value(0)}})});
+    add(Bag::HERO_EQUIP,
+        {item({{"id", Value(3)}, {"bid", Value(501)}, {"hero_bid", Value(40002)}})});
+    add(Bag::ROLE_EQUIP,
+        {item({{"id", Value(4)}, {"bid", Value(501)}, {"hero_bid", Value(40002)}})});
     EXPECT_EQ(data().getHeroEquipsByBid(40001).size(), 1u);
     EXPECT_EQ(data().getHeroEquipsByBid(40002).size(), 1u);
     EXPECT_EQ(data().getHeroEquipById(40001, 1), data().getBagItemById(Bag::HERO_EQUIP, 1));
     // A removal from the bag leaves the partner index to the equipment operations.
-    data().deleteBagItems(record(
-        {{"code", Value(Bag::HERO_EQUIP)}, {"del_ids_arr", list({record({{"item_id", Value(1)}})})}}));
+    data().deleteBagItems(record({{"code", Value(Bag::HERO_EQUIP)},
+                                  {"del_ids_arr", list({record({{"item_id", Value(1)}})})}}));
     EXPECT_TRUE(data().getHeroEquipById(40001, 1));
 }
 

@@ -56,9 +56,9 @@ TEST_F(BagSyncTest, TheFirstSceneLoadsEveryBagInTurnAndARelinkLoadsThemAgain) {
     waitForRequests(10502, 2);
     runFirstLoad();
     const std::vector<int64_t> order = {
-        Bag::BACKPACK,         Bag::ROLE_EQUIP,       Bag::HERO_EQUIP,   Bag::PARTNER_ARTIFACT,
-        Bag::STORAGE,          Bag::SOULSTAR_PACK,    Bag::HERO_STORAGE, Bag::ROLE_ARTIFACT,
-        Bag::ROLEARTIFACT_BAG, Bag::FASHION_PACK,     Bag::FATESTONE_PACK, Bag::JBP_WAREHOUSE,
+        Bag::BACKPACK,         Bag::ROLE_EQUIP,    Bag::HERO_EQUIP,     Bag::PARTNER_ARTIFACT,
+        Bag::STORAGE,          Bag::SOULSTAR_PACK, Bag::HERO_STORAGE,   Bag::ROLE_ARTIFACT,
+        Bag::ROLEARTIFACT_BAG, Bag::FASHION_PACK,  Bag::FATESTONE_PACK, Bag::JBP_WAREHOUSE,
         Bag::FIRECRACKER};
     EXPECT_EQ(askedBags(), order);
 
@@ -179,8 +179,8 @@ TEST_F(BagTidyTest, BrokenTidiesReloadAtMostOnceAMinuteWhateverTheBag) {
 }
 
 TEST_F(BagSyncTest, TheLimitedTimeGiftIsOfferedAfterTheFirstMainBagAndAtEachLevel) {
-    itemRow(800, {{"type", Value(6)},
-                  {"cli_ext", record({{"limit_use_sec", list({Value(3600)})}})}});
+    itemRow(800,
+            {{"type", Value(6)}, {"cli_ext", record({{"limit_use_sec", list({Value(3600)})}})}});
     std::vector<int64_t> offers;
     base::FeatureLinks::fill("ShortcutAlert.show", [&](const base::Args& a) {
         offers.push_back(a.at(0)["id"].toInt());
