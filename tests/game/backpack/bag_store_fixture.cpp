@@ -10,6 +10,7 @@
 #include "common/global_message_mgr.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 
 namespace bag_testing {
 
@@ -25,6 +26,10 @@ Value tableOf(std::initializer_list<std::pair<const char*, Value>> fields) {
 }
 
 }  // namespace
+
+engine::ScenePtr BagTest::makeScene() {
+    return services::ViewManager::getInstance().getMainScene();
+}
 
 void BagTest::SetUp() {
     GameServicesTest::SetUp();

@@ -24,6 +24,8 @@ struct Fired {
 class BagTest : public game_testing::GameServicesTest {
   protected:
     void SetUp() override;
+    // The main scene with its screen layers, where reveals and popups go.
+    engine::ScenePtr makeScene() override;
 
     static game::BackPackCtrl& ctrl() { return game::BackPackCtrl::getInstance(); }
     static game::BackPackData& data() { return ctrl().getData(); }
