@@ -205,4 +205,25 @@ TEST_F(BagSyncTest, TheLimitedTimeGiftIsOfferedAfterTheFirstMainBagAndAtEachLeve
     EXPECT_EQ(offers.size(), 2u);
 }
 
+TEST_F(BagSyncTest, TheBagButtonShowsWhenAFashionCanRiseAStar) {
+    std::vector<bool> dots;
+    base::FeatureLinks::fill("NavCtrl.tishiHandler", [&](const base::Args& a) {
+        dots.push_back(a.at(1).toBool());
+        return Value();
+    });
+    base::FeatureLinks::fill("RoleCalculate.isItemShengXing",
+                             [](const base::Args& a) { return Value(a.at(0).toInt() == 43210); });
+    base::FeatureLinks::fill("RoleCalculate.getHeadFashionCurStar",
+                             [](const base::Args&) { return Value(0); });
+    // Star 1 of fashion 43210 costs 20 of item 28520.
+    play(R"([{"send": 10502, "fields": {"bag_code": 10, "items": [{"id": 1, "bid": 43210}]}},
+             {"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 2, "bid": 28520,
+                                                                   "quantity": 5}]}},
+             {"send": 10501, "fields": {"code": 1, "num_up_arr": [{"item_id": 2, "new_qty": 20}]}},
+             {"send": 10501, "fields": {"code": 1, "num_up_arr": [{"item_id": 2, "new_qty": 4}]}}])");
+    EXPECT_EQ(dots, (std::vector<bool>{true}));  // a fall does not clear it
+    services::GlobalEvent::getInstance().Fire(game::RoleRpgEvents::FASHION_ADDSTAR_EVT);
+    EXPECT_EQ(dots, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
