@@ -309,6 +309,11 @@ void BackPackCtrl::startReveal(const Value& record) {
         // No animation came back to wait for: the reveal ends now, so the queue moves on.
         finish();
     };
+    if (!overlay->isRunning()) {
+        // Without the top layer nothing would play or end the reveal.
+        engine::logError("reveal: no top layer to show it on");
+        return finish();
+    }
     overlay->runAction(engine::Sequence::create(
         {engine::FadeIn::create(kFadeIn), engine::CallFunc::create(startEffect)}));
 }
@@ -322,7 +327,7 @@ void BackPackCtrl::finishReveal(const engine::NodePtr& overlay, const Value& rec
         if (record["msg"].isText()) common::message(record["msg"].toText());
         common::doRemoveFromParent(overlay);
     };
-    if (engine::isLive(overlay)) {
+    if (engine::isLive(overlay) && overlay->isRunning()) {
         overlay->stopAllActions();
         overlay->runAction(engine::Sequence::create(
             {engine::FadeOut::create(kFadeOut), engine::CallFunc::create(faded)}));

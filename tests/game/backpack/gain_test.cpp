@@ -99,6 +99,15 @@ TEST_F(GainTest, ARevealChoosesItsEffectAndNeverStallsTheQueue) {
     EXPECT_EQ(started, (std::vector<std::string>{"muti:E9", "0"}));
     endAnimation(1);
 
+    // A number above 0 names a particle effect, which ends the reveal after 3 s.
+    ctrl().hander_10542(reveal(501, Value("12")));
+    step(0.6);
+    step(2.8);
+    EXPECT_TRUE(ctrl().in_play());
+    step(0.3);
+    EXPECT_FALSE(ctrl().in_play());
+    EXPECT_EQ(started.size(), 2u);
+
     // A name that is not plain, or no animation player at all, ends the reveal at once.
     testing_support::LogCapture log;
     ctrl().hander_10542(reveal(501, Value("../evil")));
