@@ -222,8 +222,12 @@ TEST_F(ItemRequestsTest, UseAndWearByIdCheckTheBagFirst) {
     services::GlobalEvent::getInstance().Fire(Ev::PUT_EQUIP_BY_ID, {Value(5)});
     play(R"([{"expect": 10505, "fields": {"code": 1, "item_id": 6, "use_num": 1, "type": 0}},
              {"expect": 10511, "fields": {"bag_item_id": 5, "eqm_item_id": 0}}])");
+    base::FeatureLinks::fill("RoleCalculate.isLimitCareer",
+                             [](const base::Args&) { return Value(false); });
+    ctrl().putOnEquipById(5);
     EXPECT_EQ(toasts, (std::vector<std::string>{"找不到物品  bid=9", "背包中不存在该装备",
-                                                "非装备物品，不可穿戴"}));
+                                                "非装备物品，不可穿戴", "角色不可穿戴该装备"}));
+    EXPECT_EQ(requests(10511).size(), 1u);
 }
 
 TEST_F(ItemRequestsTest, FreeCellsNeverGoBelowZeroAndChoiceGiftsNeedTheGift) {
