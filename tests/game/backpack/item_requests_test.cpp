@@ -117,6 +117,7 @@ TEST_F(ItemRequestsTest, TakingOffLandsByKindAndIgnoresItemsNotWorn) {
                {"id": 4, "bid": 700, "pos": 1, "hero_bid": 40001,
                 "attrs_ext": [{"attr_code": 40, "attr_val": 1}]},
                {"id": 6, "bid": 710, "pos": 9, "hero_bid": 40001}]}}])");
+    const auto worn = data().getBagItemById(Bag::HERO_EQUIP, 4);
     play(
         R"([{"send": 10512, "fields": {"code": 1, "eqm_item_id": 4, "bag_pos": 3, "hero_bid": 40001}},
              {"send": 10512, "fields": {"code": 1, "eqm_item_id": 6, "bag_pos": 0, "hero_bid": 40001}},
@@ -127,6 +128,7 @@ TEST_F(ItemRequestsTest, TakingOffLandsByKindAndIgnoresItemsNotWorn) {
                                                  "TAKE_OFF_EQUIP 99 0"}));
     EXPECT_EQ(held(Bag::BACKPACK, 4)->pos, 3);
     EXPECT_EQ(held(Bag::BACKPACK, 4)->getAttrExtByCode(40), 0);
+    EXPECT_EQ(worn->getAttrExtByCode(40), 1);  // the moved copy shares no list with the old record
     EXPECT_TRUE(data().getHeroEquipsByBid(40001).empty());
 }
 
