@@ -5,6 +5,7 @@
 #include "common/common_background.h"
 #include "common/global_constants.h"
 #include "common/global_message_mgr.h"
+#include "engine/core/event_dispatcher.h"
 #include "services/global_event.h"
 
 namespace backpack_testing {
@@ -56,6 +57,13 @@ void SourceTest::recordLinks(std::initializer_list<const char*> names) {
 void SourceTest::role(int lev, int gid) {
     play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "name": "甲", "lev": )" +
          std::to_string(lev) + R"(, "gid": )" + std::to_string(gid) + "}}]");
+}
+
+void SourceTest::tapNode(const engine::NodePtr& node) {
+    ASSERT_TRUE(node);
+    const engine::Size size = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({size.width / 2, size.height / 2}));
 }
 
 std::vector<std::string> SourceTest::toasts() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "game/game_services_fixture.h"
 
@@ -25,6 +26,8 @@ class SourceTest : public game_testing::GameServicesTest {
     void answerLink(const std::string& name, engine::Value answer, bool record = false);
     // The own role at a level (rid 7 on s1_3, no guild unless gid is given).
     void role(int lev, int gid = 0);
+    // A touch (press and release) in the middle of the node.
+    static void tapNode(const engine::NodePtr& node);
     // Every toast shown or waiting, oldest first.
     static std::vector<std::string> toasts();
     static std::string lastToast();
