@@ -132,6 +132,8 @@ TEST_F(DialogCountTest, ATouchOutsideThePanelClosesAndACallerActionTakesTheCount
     EXPECT_TRUE(view->isOpen()) << "closing is the action's business";
     EXPECT_EQ(sent(10505), 0u);
 
+    tap(*view->root_panel);
+    EXPECT_TRUE(view->isOpen()) << "a touch on the panel itself stays there";
     tapAt({5, 5});
     EXPECT_FALSE(view->isOpen());
 }

@@ -82,8 +82,9 @@ KindFn appearance(Appearance a) {
         } else if (!timed) {
             link(a.request, {Value(c.bid)});
         }
-        c.close();
-        return a.thenDefault ? End::ThenDefault : End::Stay;
+        if (!a.thenDefault) return End::Close;
+        c.close();  // the wing kinds close the tips and then go on
+        return End::ThenDefault;
     };
 }
 
