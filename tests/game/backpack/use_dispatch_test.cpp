@@ -112,7 +112,7 @@ TEST_F(UseDispatchTest, KindsOpenTheirFeatureAndEndAsTheirRowSays) {
     }
 }
 
-TEST_F(UseDispatchTest, AGiftBatchItemIsUsedOnePieceWithoutTheCountDialog) {
+TEST_F(UseDispatchTest, AGiftBatchItemIsUsedOneAtATimeWithoutTheCountDialog) {
     role(50);
     const Outcome o = use("giftBatchUse", true, {}, 5, {3});
     EXPECT_EQ(o.uses, 1u);

@@ -17,7 +17,7 @@ class CustomButton;
 class GoodsItem;
 }  // namespace common
 
-// Pieces the bag's item dialogs share.
+// Building blocks the bag's item dialogs share.
 namespace game::dialog_parts {
 
 // The item cell at (x, y), showing the record and opening its tips on touch.
