@@ -12,6 +12,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
+#include "common/global_constants.h"
 #include "common/goods_vo.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_text_escape.h"
@@ -616,7 +617,7 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
             const std::string text = common::StringFormat(
                 "是否花费<div fontcolor={0}>{1}<img src='{2}' scale=0.35 /></div>开启{3}？",
                 {Value(palette(309)), amount, Value(common::PathTool::getCommonRes(name.asText())),
-                 Value("礼包")});
+                 Value(common::GlobalConstants::getInstance().LB)});
             common::CommonAlert::show(
                 text, std::string("开启"),
                 [goodsVo, isRole, targetVo, host](common::CommonAlert&) {
