@@ -2,11 +2,14 @@
 
 #include "base/base_view.h"
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/common_background.h"
 #include "common/global_constants.h"
 #include "common/global_message_mgr.h"
+#include "config/item_table.h"
 #include "engine/core/event_dispatcher.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 
 namespace backpack_testing {
 
@@ -30,6 +33,10 @@ void SourceTest::SetUp() {
     bus.Bind("ChongzhiEvent.OPENVIEW", [this](const services::EventArgs& a) {
         events.push_back("recharge " + (a.empty() ? std::string("nil") : describe(a[0])));
     });
+}
+
+engine::ScenePtr SourceTest::makeScene() {
+    return services::ViewManager::getInstance().getMainScene();
 }
 
 void SourceTest::TearDown() {
@@ -59,7 +66,25 @@ void SourceTest::role(int lev, int gid) {
          std::to_string(lev) + R"(, "gid": )" + std::to_string(gid) + "}}]");
 }
 
-void SourceTest::tapNode(const engine::NodePtr& node) {
+void SourceTest::addItem(int64_t bid, std::initializer_list<std::pair<const char*, Value>> fields) {
+    // The kind of each column's cell: 'i' number, 't' text, 'l' list or record.
+    static constexpr char kKinds[] = "itiiiiiiillitlllilllittttttttll";
+    Value row = Value::table();
+    for (int c = 1; c <= config::ItemTable::kRowColumns; ++c) {
+        const std::string field = config::ItemTable::fieldOfColumn(c);
+        Value cell = kKinds[c - 1] == 'i'   ? Value(0)
+                     : kKinds[c - 1] == 't' ? Value("")
+                                            : Value::table();
+        if (field == "bid") cell = Value(bid);
+        if (field == "fast_use") cell = Value("0");
+        for (const auto& [name, value] : fields)
+            if (field == name) cell = value;
+        row.set(c, cell);
+    }
+    base::Config::get("ItemData").set(bid, row);
+}
+
+void SourceTest::tapNode(const engine::Node* node) {
     ASSERT_TRUE(node);
     const engine::Size size = node->getContentSize();
     engine::EventDispatcher::getInstance().tap(
