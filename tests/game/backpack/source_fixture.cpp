@@ -6,7 +6,6 @@
 #include "common/common_background.h"
 #include "common/global_constants.h"
 #include "common/global_message_mgr.h"
-#include "config/item_table.h"
 #include "engine/core/event_dispatcher.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -66,21 +65,12 @@ void SourceTest::role(int lev, int gid) {
          std::to_string(lev) + R"(, "gid": )" + std::to_string(gid) + "}}]");
 }
 
-void SourceTest::addItem(int64_t bid, std::initializer_list<std::pair<const char*, Value>> fields) {
-    // The kind of each column's cell: 'i' number, 't' text, 'l' list or record.
-    static constexpr char kKinds[] = "itiiiiiiillitlllilllittttttttll";
+void SourceTest::addItem(int64_t bid,
+                         std::initializer_list<std::pair<const char*, Value>> fields) {
+    // A record in place of the positional row reads as an already converted one.
     Value row = Value::table();
-    for (int c = 1; c <= config::ItemTable::kRowColumns; ++c) {
-        const std::string field = config::ItemTable::fieldOfColumn(c);
-        Value cell = kKinds[c - 1] == 'i'   ? Value(0)
-                     : kKinds[c - 1] == 't' ? Value("")
-                                            : Value::table();
-        if (field == "bid") cell = Value(bid);
-        if (field == "fast_use") cell = Value("0");
-        for (const auto& [name, value] : fields)
-            if (field == name) cell = value;
-        row.set(c, cell);
-    }
+    row.set("bid", bid);
+    for (const auto& [name, value] : fields) row.set(name, value);
     base::Config::get("ItemData").set(bid, row);
 }
 
