@@ -201,10 +201,10 @@ void GoodsRenameCard::buyRenameItem() {
     Value item = Value::table();
     item.set("item_bid", kRenameItem);
     item.set("count", 1);
-    const auto view =
+    goods_less_view =
         GoodsLessView::show(Value::array({item}), price,
                             base::Config::get("CodeToAssets")[payType].toText(), buy, kRemindKey);
-    if (!view) buy();  // the reminder was muted today
+    if (!goods_less_view) buy();  // the reminder was muted today
 }
 
 void GoodsRenameCard::showFreeTips() {
