@@ -9,6 +9,7 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/skill_act.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -322,7 +323,8 @@ void Battle::setOwnAnger(int64_t anger) {
 }
 
 void Battle::preloadPlay(const Value& play) {
-    FeatureLinks::call("SkillAct.addSpineBySkill", {play});
+    SkillAct::addSpineBySkill(play["skill_id"].toInt(0));
+    SkillAct::addSpineByMagic(play["magic_play"]);
 }
 
 void Battle::setCooldown(const Value& cooldown, int64_t round) {
