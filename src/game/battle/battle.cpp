@@ -187,7 +187,7 @@ void Battle::start(const Value& fightData) {
 
 void Battle::initScene() {
     if (battle_scene) return;
-    battle_scene = engine::Node::create();
+    battle_scene = BattleView::create();
     if (engine::NodePtr layer =
             services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::EFFECT_TAG))
         layer->addChild(battle_scene);

@@ -101,7 +101,7 @@ void Battle::addRoleList(const Value& fighters, BattleRole*) {
 
 void Battle::roleReady(BattleRole& f) {
     if (ready_wait <= 0) return;
-    if (!all_obj.contains(f.id)) all_obj[f.id] = f.shared_from_this();
+    if (!all_obj.contains(f.id)) all_obj[f.id] = f.self();
     services::GlobalEvent::getInstance().Fire(EventId::BATTLE_ADD_ROLE, {Value(f.id)});
     f.isAddReadWaitState = false;
     changeReadyWait(-1);
