@@ -9,6 +9,7 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_view.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -187,7 +188,7 @@ void Battle::start(const Value& fightData) {
 
 void Battle::initScene() {
     if (battle_scene) return;
-    battle_scene = engine::Node::create();
+    battle_scene = BattleView::create();
     if (engine::NodePtr layer =
             services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::EFFECT_TAG))
         layer->addChild(battle_scene);
