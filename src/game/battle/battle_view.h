@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -63,6 +64,7 @@ class BattleRoleView : public engine::Node {
 };
 
 class BattleSkillButton;
+class BmpFont;
 
 // The battle screen: one object for the whole run (Battle::initScene makes it with create()
 // and keeps it as battle_scene), filled at every battle by createRole, createEffect and
@@ -74,6 +76,10 @@ class BattleSkillButton;
 class BattleView : public engine::Widget {
   public:
     static std::shared_ptr<BattleView> create();
+    // The battle's screen (Battle::battle_scene) when it is one; nullptr otherwise.
+    static std::shared_ptr<BattleView> current();
+    // Fills the links "BattleView.<operation>", which act on current().
+    static void fillLinks();
     const char* kind() const override { return "BattleView"; }
 
     // ---- building, in this order at every battle
@@ -147,16 +153,16 @@ class BattleView : public engine::Widget {
     engine::Vec2 camera_shake_pos;
     bool has_shake_pos = false;
     std::shared_ptr<engine::Sprite> round_bg;
-    std::shared_ptr<engine::TextAtlas> round_cnt;
-    std::shared_ptr<engine::TextAtlas> time_num;
+    std::shared_ptr<BmpFont> round_cnt;
+    std::shared_ptr<BmpFont> time_num;
     std::shared_ptr<engine::Sprite> wait;
     engine::NodePtr select_skill;
     std::shared_ptr<engine::Sprite> skill_name_di;
     std::shared_ptr<engine::Label> skill_name;
     std::shared_ptr<engine::SkeletonAnimation> skill_name_effect;
     std::shared_ptr<engine::Sprite> dmg_di;
-    std::shared_ptr<engine::TextAtlas> dmg_sum;
-    std::shared_ptr<engine::TextAtlas> dmg_hit;
+    std::shared_ptr<BmpFont> dmg_sum;
+    std::shared_ptr<BmpFont> dmg_hit;
     std::shared_ptr<engine::Sprite> dmg_sum_text;
     std::shared_ptr<engine::Sprite> dmg_hit_text;
 
@@ -173,6 +179,8 @@ class BattleView : public engine::Widget {
     bool role_has_lev = false;
     std::shared_ptr<engine::Button> auto_;
     engine::NodePtr sprite_sel;
+    // Where the player last dragged the fabao button; kept for the run.
+    std::optional<engine::Vec2> fabao_last_pos;
 
     // ---- side buttons
     std::shared_ptr<engine::Button> exit_bt_btn;
@@ -180,6 +188,12 @@ class BattleView : public engine::Widget {
     std::shared_ptr<engine::Button> rightCureBtn;
 
     std::optional<uint64_t> tianfu_event;
+    // Switches of the screen: no special backgrounds, and the insets of the black backdrop.
+    bool disable_bt_scene = false;
+    engine::Rect img_rect{};
+
+    // The next career skill the role unlocks ({bid, lev}), nil when none.
+    static engine::Value getUnlockSkill(int64_t career, const engine::Value& skills);
 
     BattleView();
     ~BattleView() override;
@@ -189,8 +203,7 @@ class BattleView : public engine::Widget {
     void drawTianfu();
     bool createSpecialBg(const std::vector<int64_t>& fighterIds);
     void buildHud(const engine::Value& fightData);
-    void buildSkillBar(const engine::Value& ownSkills, int64_t career);
-    void buildSideButtons(const engine::Value& fightData);
+    void buildSkillBar(int64_t career);
     void buildObserverControls();
     void createFabao();
 
@@ -199,6 +212,11 @@ class BattleView : public engine::Widget {
 };
 
 using BattleViewPtr = std::shared_ptr<BattleView>;
+
+// Rounds of cooldown left and the shade's sweep angle (360 when ready) of a cooldown entry
+// ({bid, last_use, cd}) in `round`; the entry's cd overrides the design row's when not 0.
+std::pair<int64_t, double> skillCooldown(const engine::Value& entry, int64_t round,
+                                         const engine::Value& designRow);
 
 // Node factories of the battle screen, also used outside it.
 // A sprite of the image (an empty one for ""), placed at (x + ox * width, y + oy * height) when
@@ -214,5 +232,10 @@ std::shared_ptr<engine::Button> btuiButton(const engine::NodePtr& parent, const 
                                            std::function<void(engine::Button&)> onClick,
                                            double scale = 1,
                                            std::optional<engine::Vec2> position = {});
+// A formation button ({type, level}) beside the round plate: direction 1 left of it, -1 right;
+// a touch shows the formation's bonus by position for 2 s. Nothing for a type or level of 0.
+std::shared_ptr<engine::Button> btuiButton3(const engine::NodePtr& parent, engine::Size plate,
+                                            const engine::Value& formation, int direction,
+                                            const std::map<int64_t, std::string>& names);
 
 }  // namespace game
