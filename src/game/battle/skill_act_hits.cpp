@@ -9,6 +9,7 @@
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/sprite.h"
 #include "game/battle/battle_grid.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/skill_act.h"
 #include "game/battle/skill_act_steps.h"
 
@@ -22,7 +23,6 @@ using skill_act_steps::spawn;
 namespace {
 
 constexpr int64_t kCritical = 2;  // ConfBattle.FightType.BAOJI
-constexpr int kNumberZ = 999;     // BATTLE_VIEW_TOP
 
 double tuning(std::string_view key) {
     return config::BattleTables::testConfNumber(key);
@@ -203,7 +203,7 @@ void SkillAct::playDmgMessage(const FighterPtr& fighter, int64_t value, int64_t 
     }
     number->setPosition(x + shift + o, r->screen_pos.y + r->role_height + 10 + o);
     number->setVisible(false);
-    layer->addChild(number, kNumberZ);
+    layer->addChild(number, BATTLE_VIEW_TOP);
 
     const double s = 1.7 * base;
     number->setScale(0.22 * s);

@@ -1,11 +1,12 @@
 #include <array>
 #include <cmath>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/skill_act.h"
 #include "game/battle/skill_act_steps.h"
 
@@ -226,7 +227,8 @@ SkillAct::Action SkillAct::shadow(const FighterPtr& fighter, std::optional<doubl
 SkillAct::Action SkillAct::shakeScreen(const FighterPtr& fighter, std::optional<double> delay,
                                        int64_t preset) {
     return addDelayEx(fighter, delay, call([preset] {
-                          base::FeatureLinks::call("BattleView.shakeScreen", {Value(preset)});
+                          const auto& view = Battle::getInstance().battle_view();
+                          if (engine::isLive(view)) view->shakeScreen(Value(preset));
                       }));
 }
 

@@ -9,6 +9,7 @@
 #include "common/spine_renderer.h"
 #include "engine/core/node.h"
 #include "game/battle/battle.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/fighter_record.h"
 #include "support/config_fixture.h"
 #include "support/skeleton_files.h"
@@ -61,16 +62,15 @@ class PrimitiveTest : public testing_support::ConfigTest {
         writeSkeleton(writableDir(), "E100", {{"E100", 0.5, {{0.2, "hit"}}}});
         writeSkeleton(writableDir(), "E200", {{"E200", 0.8, {}}});
 
-        game::Battle& battle = game::Battle::getInstance();
-        screen = engine::Node::create();
-        scene->addChild(screen);
-        battle.battle_scene = screen;
-        role_layer = engine::Node::create();
-        screen->addChild(role_layer, 25, 20);
-        effect_layer0 = engine::Node::create();
-        screen->addChild(effect_layer0, 20, "effect_layer0");
-        effect_layer2 = engine::Node::create();
-        screen->addChild(effect_layer2, 30, "effect_layer2");
+        auto view = game::BattleView::create();
+        scene->addChild(view);
+        game::Battle::getInstance().battle_scene = view;
+        view->createRole();
+        view->createEffect();
+        screen = view;
+        role_layer = view->role_layer;
+        effect_layer0 = view->effect_layer0;
+        effect_layer2 = view->effect_layer2;
     }
 
     // Frame by frame at 60 per second, as the battle runs.
@@ -96,7 +96,7 @@ class PrimitiveTest : public testing_support::ConfigTest {
         return f;
     }
 
-    engine::NodePtr screen;
+    std::shared_ptr<game::BattleView> screen;
     engine::NodePtr role_layer;
     engine::NodePtr effect_layer0;
     engine::NodePtr effect_layer2;
