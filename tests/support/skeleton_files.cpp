@@ -1,6 +1,7 @@
 #include "support/skeleton_files.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace testing_support {
@@ -14,7 +15,14 @@ void writeSkeleton(const fs::path& root, const std::string& name,
     fs::create_directories(dir);
     std::ostringstream json;
     json << R"({"skeleton": {"width": 100, "height": 200}, "skins": [{"name": "defaultskin"}],)"
-         << R"("animations": {)";
+         << R"("events": {)";
+    std::set<std::string> declared;
+    for (const FixtureAnimation& a : animations)
+        for (const auto& event : a.events)
+            declared.insert(event.second);
+    for (const std::string& event : declared)
+        json << (event == *declared.begin() ? "" : ",") << '"' << event << R"(": {})";
+    json << R"(}, "animations": {)";
     for (size_t i = 0; i < animations.size(); ++i) {
         const FixtureAnimation& a = animations[i];
         json << (i ? "," : "") << '"' << a.name << R"(": {"bones": {"b": {"rotate": [{"time": 0},)"

@@ -127,8 +127,15 @@ void SkillAct::hurt(const FighterPtr& attacker, const Renderer& targetRenderer,
                           }
                           if (const FighterPtr a = aw.lock()) a->actFinish();
                       })});
-    auto shake = leftRight(backTime * 4, static_cast<int>(tuning("hurt_jump_time")),
-                           tuning("hurt_jump_height"));
+    // The shake runs on the body node, so that it adds to the knock-back of the root.
+    const double shakeTime = backTime * 4;
+    const int shakes = static_cast<int>(tuning("hurt_jump_time"));
+    const double amplitude = tuning("hurt_jump_height");
+    auto shake = call([rw, shakeTime, shakes, amplitude] {
+        const Renderer r = rw.lock();
+        if (r && engine::isLive(r->spine_root))
+            r->spine_root->runAction(leftRight(shakeTime, shakes, amplitude));
+    });
     tr->root->runAction(seq({engine::DelayTime::create(tuning("hurt_delay")), call([rw, animation] {
                                  if (const Renderer r = rw.lock())
                                      setAnimation(r, animation, false);

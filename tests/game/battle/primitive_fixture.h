@@ -59,6 +59,12 @@ class PrimitiveTest : public testing_support::ConfigTest {
                        {"action3", 0.6, {{0.1, "back"}, {0.2, "hit"}}},
                        {"action4", 0.6, {{0.05, "hit_num2"}, {0.1, "hit_numX"}, {0.3, "hit"}}}},
                       "other");
+        for (int font = 1; font <= 9; ++font)
+            testing_support::writePng(writableDir() / "resource/num" /
+                                      ("no" + std::to_string(font) + ".png"));
+        for (const char* word : {"baoji", "baoji2"})
+            testing_support::writePng(writableDir() / "resource/battle" /
+                                      (std::string(word) + ".png"));
         writeSkeleton(writableDir(), "E100", {{"E100", 0.5, {{0.2, "hit"}}}});
         writeSkeleton(writableDir(), "E200", {{"E200", 0.8, {}}});
 
