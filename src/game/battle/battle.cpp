@@ -189,6 +189,8 @@ void Battle::start(const Value& fightData) {
 void Battle::initScene() {
     if (battle_scene) return;
     battle_scene = BattleView::create();
+    // The screen is made once and reused for every battle, whether or not a layer holds it.
+    battle_scene->retain();
     if (engine::NodePtr layer =
             services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::EFFECT_TAG))
         layer->addChild(battle_scene);
