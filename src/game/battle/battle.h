@@ -140,7 +140,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void changeRes(int64_t bid, const std::string& res);
     void pause() {}
     void continue_() {}
-    void loadFinish();
+    void loadFinish();  // a resource load ended: the controller resumes playback
+    // Shows the next queued play when nothing is pending or playing.
+    void resumePlayback();
 
     bool is_start = false;
     bool is_exit = true;
