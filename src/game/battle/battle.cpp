@@ -206,10 +206,12 @@ void Battle::start(const Value& fightData) {
 }
 
 void Battle::initScene() {
-    if (battle_scene) return;
-    battle_scene = BattleView::create();
-    // The screen is made once and reused for every battle, whether or not a layer holds it.
-    battle_scene->retain();
+    if (!battle_scene) {
+        battle_scene = BattleView::create();
+        // Made once and reused for every battle, whether or not a layer holds it.
+        battle_scene->retain();
+    }
+    if (battle_scene->getParent()) return;
     if (engine::NodePtr layer =
             services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::EFFECT_TAG))
         layer->addChild(battle_scene);
