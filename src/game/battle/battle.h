@@ -16,8 +16,8 @@
 #include "game/battle/action_chain.h"
 #include "game/battle/battle_role.h"
 #include "game/battle/battle_view.h"
-#include "game/battle/skill_act.h"
 #include "game/battle/round_data.h"
+#include "game/battle/skill_act.h"
 
 namespace game {
 
@@ -140,7 +140,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void changeRes(int64_t bid, const std::string& res);
     void pause() {}
     void continue_() {}
-    void loadFinish();
+    void loadFinish();  // a resource load ended: the controller resumes playback
+    // Shows the next queued play when nothing is pending or playing.
+    void resumePlayback();
 
     bool is_start = false;
     bool is_exit = true;
@@ -248,8 +250,8 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     };
     std::function<void()> hook(BattleRole& f, const engine::Value& callback);
     engine::ActionPtr moveVerb(BattleRole& f, engine::Vec2 grid, const std::string& animation,
-                               double facing, std::optional<double> delay, double frames,
-                               bool turn, bool back);
+                               double facing, std::optional<double> delay, double frames, bool turn,
+                               bool back);
     std::string attackAnimation(const BattleRole& f) const;
     std::function<void()> nextTargetStep(BattleRole& f, const MutiAttack& m);
     void mutiNext(BattleRole& f, const MutiAttack& m);

@@ -87,8 +87,8 @@ int64_t Battle::randomPercent() {
     return static_cast<int64_t>(rng_() % 11) - 5;
 }
 
-void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool quiet,
-                       bool holdBack, bool noDeath) {
+void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool quiet, bool holdBack,
+                       bool noDeath) {
     BattleRole* t = fighter(share["target_id"].toInt(0));
     if (t && isOwnFighter(t->id)) setOwnAnger(share["target_anger"].toInt(t->anger));
     if (!t || !t->spine_renderer) {
@@ -109,9 +109,9 @@ void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool q
         if (otherSide) SkillAct::miss(a.self(), target.spine_renderer, dodge);
         is_shake_ = true;
         target.is_hurt_play = true;
-        target.spine_renderer->playFontMessage(common::PathTool::getTxtRes("duoshan"), nullptr,
-                                               true, battle_scene ? battle_scene->effect_layer2
-                                                                  : nullptr);
+        target.spine_renderer->playFontMessage(
+            common::PathTool::getTxtRes("duoshan"), nullptr, true,
+            battle_scene ? battle_scene->effect_layer2 : nullptr);
     }
 
     const Value& list = share["magic_list"];
@@ -129,9 +129,9 @@ void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool q
         }
         const int64_t change = entry["change_hp"].toInt(0);
         if (change <= 0) {
-            const bool react = (otherSide && a.spine_renderer && a.spine_renderer->hit_num > 0 &&
-                                !quiet) ||
-                               (!otherSide && change < 0 && dies);
+            const bool react =
+                (otherSide && a.spine_renderer && a.spine_renderer->hit_num > 0 && !quiet) ||
+                (!otherSide && change < 0 && dies);
             if (react) {
                 const int64_t source = share["source_id"].toInt(0);
                 if (!guarded && source != 0 && source != target.id) {
@@ -158,7 +158,7 @@ void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool q
                     is_shake_ = true;
                     if (battle_scene)
                         battle_scene->shakeScreen(share["hit"].toInt(1) == kCritical ? shake[2]
-                                                                                    : shake[1]);
+                                                                                     : shake[1]);
                 }
             }
             target.hp = std::max<int64_t>(0, target.hp + change);
@@ -208,10 +208,10 @@ bool Battle::playHurtEffect(BattleRole& a, BattleRole& target, const Value& entr
     fx.down = text(skill["anime_target_down"]);
     if (fx.up.empty() && fx.down.empty()) return false;
     if (magic != kNoHitEffectMagic)
-        SkillAct::effectUser(target.self(), std::nullopt, target.spine_renderer, fx,
-                             static_cast<double>(target.obj_type), true,
-                             target.spine_renderer->role_height *
-                                 skill["target_effect_hight"].toNumber(0) / 100);
+        SkillAct::effectUser(
+            target.self(), std::nullopt, target.spine_renderer, fx,
+            static_cast<double>(target.obj_type), true,
+            target.spine_renderer->role_height * skill["target_effect_hight"].toNumber(0) / 100);
     return true;
 }
 
@@ -258,8 +258,8 @@ void Battle::hurtAtHit(BattleRole& a, int64_t hitNum, bool lastHit) {
             });
         };
         if (engine::Node* node = a.root())
-            node->runAction(engine::Sequence::create({engine::DelayTime::create(cd), next(1),
-                                                      engine::DelayTime::create(cd), next(2)}));
+            node->runAction(engine::Sequence::create(
+                {engine::DelayTime::create(cd), next(1), engine::DelayTime::create(cd), next(2)}));
         return;
     }
     const int64_t index =
@@ -292,9 +292,9 @@ void Battle::hitStep(BattleRole& a, int64_t index, bool lastHit) {
         if (final) {
             shown = sum - share["show_sum"].toInt(0);
         } else {
-            shown = static_cast<int64_t>(
-                std::ceil(static_cast<double>(sum) / static_cast<double>(n) *
-                          (1 + static_cast<double>(randomPercent()) / 100)));
+            shown =
+                static_cast<int64_t>(std::ceil(static_cast<double>(sum) / static_cast<double>(n) *
+                                               (1 + static_cast<double>(randomPercent()) / 100)));
         }
         share.set("show_sum", share["show_sum"].toInt(0) + shown);
         if (target && shown != 0)
@@ -468,10 +468,10 @@ void Battle::playMagicEffect(BattleRole& a, BattleRole& target, const Value& ent
         fx.down = text(magic["res_down"]);
         if (!fx.up.empty() || !fx.down.empty()) {
             fx.attach = cycle;
-            SkillAct::effectUser(target.self(), std::nullopt, target.spine_renderer, fx,
-                                 static_cast<double>(target.obj_type), !cycle,
-                                 target.spine_renderer->role_height *
-                                     magic["location"].toNumber(0) / 100);
+            SkillAct::effectUser(
+                target.self(), std::nullopt, target.spine_renderer, fx,
+                static_cast<double>(target.obj_type), !cycle,
+                target.spine_renderer->role_height * magic["location"].toNumber(0) / 100);
         }
         return;
     }
@@ -507,10 +507,9 @@ void Battle::playAreaEffect(BattleRole& a, std::function<void()> onHit) {
     fx.up = text(skill["anime_range_up"]);
     fx.down = text(skill["anime_range_down"]);
     const auto& g = common::GlobalConstants::getInstance();
-    const engine::Vec2 point =
-        skill["anime_range_type"].toInt(0) == 1
-            ? engine::Vec2{g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0}
-            : chains_.center_pos(a.id);
+    const engine::Vec2 point = skill["anime_range_type"].toInt(0) == 1
+                                   ? engine::Vec2{g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0}
+                                   : chains_.center_pos(a.id);
     SkillAct::effectArea(a.self(), fx, static_cast<double>(a.obj_type), true, point,
                          std::move(onHit));
 }
@@ -535,10 +534,9 @@ void Battle::attackPoint(BattleRole& a, const std::string& animation) {
                 continue;
             SkillAct::EffectList fx;
             fx.up = onTarget;
-            SkillAct::effectUser(t->self(), std::nullopt, t->spine_renderer, fx,
-                                 static_cast<double>(t->obj_type), true,
-                                 t->spine_renderer->role_height *
-                                     skill["atktresh"].toNumber(0) / 100);
+            SkillAct::effectUser(
+                t->self(), std::nullopt, t->spine_renderer, fx, static_cast<double>(t->obj_type),
+                true, t->spine_renderer->role_height * skill["atktresh"].toNumber(0) / 100);
         }
     }
     if (animation.find('E') != std::string::npos) return;

@@ -7,23 +7,23 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
-#include "common/global_constants.h"
-#include "common/path_tool.h"
-#include "common/richlabel/rich_text_escape.h"
-#include "engine/core/log.h"
-#include "game/battle/battle.h"
-#include "game/battle/battle_grid.h"
 #include "common/audio_mgr.h"
 #include "common/common_tips_manager.h"
+#include "common/global_constants.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
 #include "common/spine_pool.h"
 #include "common/spine_renderer.h"
 #include "common/toasts.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/layout.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_grid.h"
 #include "game/battle/battle_view.h"
 #include "game/battle/skill_act.h"
 #include "services/global_time_ticket.h"
@@ -471,8 +471,7 @@ void BattleRole::addToLayer() {
     }
     if (!beast_spine_name.empty()) {
         beast_spine = loopingSpine(beast_spine_name, static_cast<double>(obj_type), "stand");
-        beast_spine->setPosition(
-            {point.x - 70.0 * static_cast<double>(obj_type), point.y + 120});
+        beast_spine->setPosition({point.x - 70.0 * static_cast<double>(obj_type), point.y + 120});
         view->role_layer->addChild(beast_spine);
     }
     const auto decorate = [&](const std::string& name, int z, engine::Node* parent) {
@@ -483,8 +482,7 @@ void BattleRole::addToLayer() {
     };
     effect_spine = decorate(effect_spine_name, 99, spineRoot.get());
     common_effect_spine = decorate(common_effect_name, 0, spineRoot.get());
-    const bool ringModel =
-        base::FeatureLinks::call("HeroEquipCtrl.isRingModelOn").truthy();
+    const bool ringModel = base::FeatureLinks::call("HeroEquipCtrl.isRingModelOn").truthy();
     if (type == "pet" && !fightRingEffectName.empty() && ringModel)
         fightRingEffect = decorate(fightRingEffectName, -1, spineRoot.get());
     if (!fightRingEffect) ring_effect = decorate(ring_effect_name, -1, spineRoot.get());
@@ -531,11 +529,10 @@ void BattleRole::addToLayer() {
         });
     }
     std::weak_ptr<BattleRole> weak = self();
-    const double frame = 1.0 / common::GlobalConstants::getInstance().DEFAULT_FPS;
-    r.root->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(frame), engine::CallFunc::create([weak] {
-             if (auto f = weak.lock()) f->firstFrame();
-         })}));
+    services::GlobalTimeTicket::getInstance().delayTimeTicket(
+        1.0 / common::GlobalConstants::getInstance().DEFAULT_FPS, [weak] {
+            if (auto f = weak.lock()) f->firstFrame();
+        });
     floatBattleFateWeapon();
 }
 
@@ -548,16 +545,16 @@ void BattleRole::playEntrance() {
         if (const auto& view = Battle::getInstance().battle_view()) view->shakeScreen(Value(50));
         if (!name.empty()) {
             const std::string colour = common::tranformC3bTostr(310);
-            const std::string line =
-                (isFriend() ? std::string("金光一闪，<div fontcolor=") : "对方金光一闪，<div fontcolor=") +
-                colour + ">" + markupName() + "</div> 杀入场内！";
+            const std::string line = (isFriend() ? std::string("金光一闪，<div fontcolor=")
+                                                 : "对方金光一闪，<div fontcolor=") +
+                                     colour + ">" + markupName() + "</div> 杀入场内！";
             common::message2(line);
         }
         return;
     }
     fx.down = "E60405";
-    SkillAct::effectUser(self(), std::nullopt, spine_renderer, fx,
-                         -static_cast<double>(obj_type), true);
+    SkillAct::effectUser(self(), std::nullopt, spine_renderer, fx, -static_cast<double>(obj_type),
+                         true);
 }
 
 void BattleRole::firstFrame() {
@@ -605,8 +602,7 @@ void BattleRole::firstFrame() {
     auto label = common::RichLabel::create(options);
     panel->addChild(label);
     panel->setVisible(false);
-    panel->setPosition({(500.0 - 15) * static_cast<double>(obj_type - 1) / 8 * 3,
-                        box.size.height});
+    panel->setPosition({(500.0 - 15) * static_cast<double>(obj_type - 1) / 8 * 3, box.size.height});
     r.root->addChild(panel, 2);
     buff_info_layer = panel;
     content = label;
@@ -724,9 +720,9 @@ void BattleRole::died() {
         if (self_kill) {
             const double wait = 5.0 / common::GlobalConstants::getInstance().DEFAULT_FPS * 2;
             if (const auto& view = Battle::getInstance().battle_view())
-                view->runAction(engine::Sequence::create(
-                    {engine::DelayTime::create(wait),
-                     engine::CallFunc::create([fall] { fall(false); })}));
+                view->runAction(
+                    engine::Sequence::create({engine::DelayTime::create(wait),
+                                              engine::CallFunc::create([fall] { fall(false); })}));
         } else if (!die_effect.empty()) {
             fx.up = die_effect;
             SkillAct::effectUser(self(), kDeathStagger, spine_renderer, fx,
@@ -737,8 +733,8 @@ void BattleRole::died() {
     }
     is_disable_relieve = true;
     fx.up = "E62930";
-    SkillAct::effectUser(self(), kDeathStagger, spine_renderer, fx,
-                         -static_cast<double>(obj_type), true);
+    SkillAct::effectUser(self(), kDeathStagger, spine_renderer, fx, -static_cast<double>(obj_type),
+                         true);
     spine_renderer->playDeath();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/file_utils.h"
 #include "game/battle/battle.h"
+#include "game/battle/battle_ctrl.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -184,7 +185,10 @@ void Battle::clearUnuseSpine() {
 }
 
 void Battle::loadFinish() {
-    // A battle resource load the boot's preloader started has ended: playback may go on.
+    BattleCtrl::getInstance().loadFinish();
+}
+
+void Battle::resumePlayback() {
     if (is_start && ready_wait == 0 && rounds_.playing <= 0 && rounds_.queued()) rounds_.round();
 }
 

@@ -243,8 +243,8 @@ ActionPtr Battle::verbMutiAttack(BattleRole& f, const Value& v) {
     actStart(f);
     playSelfEffect(f);
     const Value& kept = chains_.chain(f.id).attack_info["magic_play"];
-    f.muti_last = kept.size() > 0 ? std::optional<int64_t>(kept[1]["target_id"].toInt(0))
-                                  : std::nullopt;
+    f.muti_last =
+        kept.size() > 0 ? std::optional<int64_t>(kept[1]["target_id"].toInt(0)) : std::nullopt;
     const MutiAttack m{a.at(2), a.at(3), a.isTrue(4), a.num(5, 0)};
     return SkillAct::attack(f.self(), a.delay(1), attackAnimation(f), hook(f, m.hit),
                             hook(f, m.start), nextTargetStep(f, m), m.turn);
@@ -300,8 +300,8 @@ void Battle::mutiNext(BattleRole& f, const MutiAttack& m) {
 
 std::vector<double> Battle::calcMoveTime(const BattleRole& f, const std::vector<Vec2>& points,
                                          bool returns) {
-    if (points.size() == 1) return returns ? std::vector<double>{1, 0.5, 0.55}
-                                           : std::vector<double>{1, 1};
+    if (points.size() == 1)
+        return returns ? std::vector<double>{1, 0.5, 0.55} : std::vector<double>{1, 1};
     std::vector<double> weights;
     Vec2 from = f.spine_renderer ? f.spine_renderer->getPosition() : Vec2{};
     const Vec2 home = from;
@@ -338,8 +338,8 @@ ActionPtr Battle::flight(BattleRole& f, std::optional<double> delay, const std::
     timing.time_list = calcMoveTime(f, points, returns);
     timing.time_all = frames;
     timing.delay_time = delay.value_or(0);
-    return SkillAct::flyItem(f.self(), f.spine_renderer, facingOf(f), points, timing, effect, returns,
-                             onArrive, startPercent * f.height / 100, particle);
+    return SkillAct::flyItem(f.self(), f.spine_renderer, facingOf(f), points, timing, effect,
+                             returns, onArrive, startPercent * f.height / 100, particle);
 }
 
 ActionPtr Battle::verbItem(BattleRole& f, const Value& v) {
@@ -383,8 +383,8 @@ ActionPtr Battle::verbFlyItem(BattleRole& f, const Value& v) {
         if (!t || !t->spine_renderer || t->obj_type == f.obj_type) continue;
         Vec2 at = t->spine_renderer->getPosition();
         at.y += yOffset;
-        if (auto fl = finite(flight(f, a.delay(1), effect, frames, returns, Value("hurtOne"),
-                                    start, {at}, particle)))
+        if (auto fl = finite(flight(f, a.delay(1), effect, frames, returns, Value("hurtOne"), start,
+                                    {at}, particle)))
             flights.push_back(fl);
     }
     std::vector<engine::FiniteActionPtr> steps{SkillAct::normalStart(f.self())};
@@ -459,13 +459,11 @@ ActionPtr Battle::verbShow(BattleRole& f, const Value& v) {
 
 ActionPtr Battle::verbEscape(BattleRole& f, const Value& v) {
     const Args a{v};
-    const Vec2 home = BattleGrid::pos2grid(f.pos, f.obj_type == BattleConf::TYPE_ROLE)
-                          .value_or(f.grid_pos);
+    const Vec2 home =
+        BattleGrid::pos2grid(f.pos, f.obj_type == BattleConf::TYPE_ROLE).value_or(f.grid_pos);
     const Vec2 near{home.x - kEscapeNear * facingOf(f), home.y};
     const bool fled = escapes(chains_.chain(f.id).attack_info);
-    const double farX = f.obj_type == BattleConf::TYPE_ROLE
-                            ? -kOffScreen
-                            : maxGrid() + kOffScreen;
+    const double farX = f.obj_type == BattleConf::TYPE_ROLE ? -kOffScreen : maxGrid() + kOffScreen;
     const Vec2 second = fled ? Vec2{farX, home.y} : home;
     return SkillAct::escape(f.self(), a.delay(1), a.num(2, ::game::second()), a.str(3, "run"),
                             BattleGrid::gridPosToScreenPos(near),
@@ -492,7 +490,8 @@ ActionPtr Battle::verbShadow(BattleRole& f, const Value& v) {
     return SkillAct::shadow(
         f.self(), a.delay(1), a.num(2, second() / 2),
         [weak, count, step] {
-            if (auto r = weak.lock()) r->shadow_data = common::SpineRenderer::ShadowData{count, step};
+            if (auto r = weak.lock())
+                r->shadow_data = common::SpineRenderer::ShadowData{count, step};
         },
         [weak, hideShadows] {
             if (auto r = weak.lock()) hideShadows(r);
@@ -612,8 +611,8 @@ ActionPtr Battle::verbEffectUser(BattleRole& f, const Value& v) {
 ActionPtr Battle::verbAnimeUser(BattleRole& f, const Value& v) {
     const Args a{v};
     const Value& pair = a.at(2);
-    playUserEffect(f, a.delay(1), true, a.num(3, 0) * facingOf(f), a.num(4, 0), pairOf(pair, "", ""),
-                   pair.isTable() && !pair[3].isNil());
+    playUserEffect(f, a.delay(1), true, a.num(3, 0) * facingOf(f), a.num(4, 0),
+                   pairOf(pair, "", ""), pair.isTable() && !pair[3].isNil());
     return nullptr;
 }
 
