@@ -41,8 +41,8 @@ TEST_F(SkillBarTest, CooldownsCountDownRoundByRound) {
         bool choosable;
     };
     // Skill 101: design cd 3, used in round 5.
-    for (const Case& c : {Case{5, "3", 25, false}, Case{6, "2", 50, false}, Case{7, "1", 75, false},
-                          Case{8, "", 100, true}}) {
+    for (const Case& c : {Case{5, "3", 75, false}, Case{6, "2", 50, false}, Case{7, "1", 25, false},
+                          Case{8, "", 0, true}}) {
         SCOPED_TRACE(c.round);
         setRound(c.round, R"([{"bid": 101, "last_use": 5}])");
         auto& b = button(101);
