@@ -55,6 +55,15 @@ engine::NodePtr findIn(const engine::NodePtr& node, const std::string& name) {
     return nullptr;
 }
 
+engine::NodePtr findTextIn(const engine::NodePtr& node, const std::string& part) {
+    if (!engine::isLive(node)) return nullptr;
+    if (node->describe().find(part) != std::string::npos) return node;
+    for (const auto& child : node->getChildren()) {
+        if (auto found = findTextIn(child, part)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Value json(const std::string& text) {
@@ -117,6 +126,10 @@ void BattleScreenTest::startFight(const std::string& ownSkills, const std::strin
 
 engine::NodePtr BattleScreenTest::find(const std::string& name) const {
     return findIn(engine::Director::getInstance().getRunningScene(), name);
+}
+
+engine::NodePtr BattleScreenTest::findText(const std::string& part) const {
+    return findTextIn(engine::Director::getInstance().getRunningScene(), part);
 }
 
 engine::Vec2 BattleScreenTest::centreOf(const engine::NodePtr& node) const {

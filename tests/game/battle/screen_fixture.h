@@ -33,6 +33,8 @@ class BattleScreenTest : public game_testing::GameServicesTest {
     std::shared_ptr<game::BattleView> view() const { return game::BattleView::current(); }
     // The first live node of that name under the running scene.
     engine::NodePtr find(const std::string& name) const;
+    // The first live node whose own text (describe()) holds `part`.
+    engine::NodePtr findText(const std::string& part) const;
     // A touch that begins and ends at the node's centre.
     void tapNode(const engine::NodePtr& node);
     engine::Vec2 centreOf(const engine::NodePtr& node) const;
