@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/login/denglu_mgr.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -46,10 +47,18 @@ Value convert(const nlohmann::json& j) {
     return {};
 }
 
+// The children of a node, with a scroll view's inner container.
+std::vector<engine::NodePtr> childrenOf(const engine::NodePtr& node) {
+    std::vector<engine::NodePtr> out = node->getChildren();
+    if (auto scroll = std::dynamic_pointer_cast<engine::ScrollView>(node))
+        out.push_back(scroll->getInnerContainer());
+    return out;
+}
+
 engine::NodePtr findIn(const engine::NodePtr& node, const std::string& name) {
     if (!engine::isLive(node)) return nullptr;
     if (node->getName() == name) return node;
-    for (const auto& child : node->getChildren()) {
+    for (const auto& child : childrenOf(node)) {
         if (auto found = findIn(child, name)) return found;
     }
     return nullptr;
@@ -58,7 +67,7 @@ engine::NodePtr findIn(const engine::NodePtr& node, const std::string& name) {
 engine::NodePtr findTextIn(const engine::NodePtr& node, const std::string& part) {
     if (!engine::isLive(node)) return nullptr;
     if (node->describe().find(part) != std::string::npos) return node;
-    for (const auto& child : node->getChildren()) {
+    for (const auto& child : childrenOf(node)) {
         if (auto found = findTextIn(child, part)) return found;
     }
     return nullptr;
