@@ -337,7 +337,7 @@ void BattleBuffTips::showTipsByVo(const Value& record) {
     order->setAnchorPoint({1, 0});
     order->setName("speed");
     root_wnd->addChild(order);
-    y += std::max(head->getSize().height, order->getContentSize().height) + 10;
+    y += head->getSize().height + 10;
     adjustPos(y);
 }
 

@@ -158,9 +158,9 @@ FabaoSetter createFabaoButton(BattleView& view) {
                 std::string("确定"));
             return;
         }
-        auto picker = FabaoSelect::New();
+        owner->fabao_picker = FabaoSelect::New();
         Battle::getInstance().setAuto(false);
-        picker->open();
+        owner->fabao_picker->open();
     });
 
     return [weak, head, cover, count, icon, mark](int64_t lingli, std::optional<bool> show,
