@@ -37,6 +37,13 @@ void fadeLayersOf(const common::SpineRendererPtr& r, double seconds, bool out) {
     }
 }
 
+// A call that starts the fades of the renderer's layers.
+engine::FiniteActionPtr fadeStart(const common::SpineRendererPtr& renderer, double seconds,
+                                  bool out) {
+    return engine::CallFunc::create([rw = std::weak_ptr<common::SpineRenderer>(renderer), seconds,
+                                     out] { fadeLayersOf(rw.lock(), seconds, out); });
+}
+
 }  // namespace
 
 // ---- steps shared by the primitives
@@ -187,20 +194,12 @@ SkillAct::Action SkillAct::show(const FighterPtr& fighter, std::optional<double>
 
 SkillAct::Action SkillAct::fadeOut(const FighterPtr& fighter, const Renderer& renderer,
                                    std::optional<double> delay, double frames) {
-    const double seconds = frameSeconds(frames);
-    return addDelayEx(fighter, delay,
-                      call([rw = std::weak_ptr<common::SpineRenderer>(renderer), seconds] {
-                          fadeLayersOf(rw.lock(), seconds, true);
-                      }));
+    return addDelayEx(fighter, delay, fadeStart(renderer, frameSeconds(frames), true));
 }
 
 SkillAct::Action SkillAct::fadeIn(const FighterPtr& fighter, const Renderer& renderer,
                                   std::optional<double> delay, double frames) {
-    const double seconds = frameSeconds(frames);
-    return addDelayEx(fighter, delay,
-                      call([rw = std::weak_ptr<common::SpineRenderer>(renderer), seconds] {
-                          fadeLayersOf(rw.lock(), seconds, false);
-                      }));
+    return addDelayEx(fighter, delay, fadeStart(renderer, frameSeconds(frames), false));
 }
 
 SkillAct::Action SkillAct::blackScreen(const FighterPtr&, std::optional<double> delay,
