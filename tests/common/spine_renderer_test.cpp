@@ -62,6 +62,16 @@ TEST_F(SpineRendererTest, BuildsRootAndScaledBodyAndTakesDepthFromItsHeight) {
     EXPECT_EQ(deferred->head_res, "T1");
 }
 
+TEST_F(SpineRendererTest, UnknownOrUnsafeSkeletonNamesGiveTheDefaultSkeleton) {
+    for (const char* name : {"H99999", "../H30001", "spine/H30001"}) {
+        auto r = SpineRenderer::New({0, 0}, name);
+        ASSERT_TRUE(r->spine) << name;
+        EXPECT_EQ(r->spine->getJsonPath(), common::PathTool::defaultSpine().json) << name;
+    }
+    EXPECT_EQ(SpineRenderer::New({0, 0}, "H30001")->spine->getJsonPath(),
+              "spine/H30001/H30001.json");
+}
+
 TEST_F(SpineRendererTest, TrailingBarSlidesDownOnDamageAndJumpsOnHealing) {
     auto r = onScene();
     r->type = "hero";
