@@ -305,6 +305,7 @@ TEST_F(SpineRendererTest, HeadPortraitsClipTheRootAndHoldAStillPose) {
     EXPECT_EQ(head->getContentSize(), (engine::Size{80, 80}));
     EXPECT_EQ(r->root->getParent(), static_cast<engine::Node*>(head.get()));
     EXPECT_EQ(r->spine->getTimeScale(), 0);
+    EXPECT_TRUE(r->spine->isVisible());  // the move out of the scene did not leave it parked
     auto moving = onScene()->createHeroHead({60, 40});
     EXPECT_EQ(moving->getContentSize(), (engine::Size{60, 40}));
 }
