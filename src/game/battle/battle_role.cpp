@@ -73,7 +73,8 @@ BattleRole::BattleRole(const Value& r) : record(r) {
     career = r["career"].toInt(0);
     anger = r["anger"].toInt(0);
     const std::string serv = srv_id.empty() ? std::string("demo_1") : srv_id;
-    name = common::transformNameByServ(text(r["name"]), serv);
+    // Names come from other players: kept escaped, as every markup that shows them expects.
+    name = common::escapeRichText(common::transformNameByServ(text(r["name"]), serv));
 
     readSpecials(r["specials"]);
     isFetterPartnerBorn = special(9) == 1;
@@ -305,8 +306,8 @@ bool BattleRole::isFriend() const {
     return group == Battle::getInstance().group;
 }
 
-std::string BattleRole::markupName() const {
-    return common::escapeRichText(name);
+std::string BattleRole::plainName() const {
+    return common::unescapeRichText(name);
 }
 
 bool BattleRole::isDiableRelieve() const {
@@ -321,10 +322,9 @@ bool BattleRole::hadXishou() const {
 }
 
 std::string BattleRole::formatBuffStr() const {
-    std::string out = "<div fontcolor=#00ff00>    " + markupName() + "  </div><div>" +
-                      std::to_string(lev) + "级                  出手顺序" + std::to_string(speed) +
-                      "</div><img src='" + common::PathTool::getCommonRes("line3") +
-                      "'/><div>\n</div>";
+    std::string out = "<div fontcolor=#00ff00>    " + name + "  </div><div>" + std::to_string(lev) +
+                      "级                  出手顺序" + std::to_string(speed) + "</div><img src='" +
+                      common::PathTool::getCommonRes("line3") + "'/><div>\n</div>";
     bool first = true;
     for (const auto& [group, on] : buff_icon) {
         const std::string icon =
@@ -547,7 +547,7 @@ void BattleRole::playEntrance() {
             const std::string colour = common::tranformC3bTostr(310);
             const std::string line = (isFriend() ? std::string("金光一闪，<div fontcolor=")
                                                  : "对方金光一闪，<div fontcolor=") +
-                                     colour + ">" + markupName() + "</div> 杀入场内！";
+                                     colour + ">" + name + "</div> 杀入场内！";
             common::message2(line);
         }
         return;
@@ -571,7 +571,7 @@ void BattleRole::firstFrame() {
     ui.id = id;
     ui.hp = hp;
     ui.hp_max = hp_max;
-    ui.name = name;
+    ui.name = plainName();
     ui.own_side = isFriend();
     ui.is_partner = type == "pet";
     if (type != "destiny") r.setupUI(ui);
@@ -735,7 +735,11 @@ void BattleRole::died() {
     fx.up = "E62930";
     SkillAct::effectUser(self(), kDeathStagger, spine_renderer, fx, -static_cast<double>(obj_type),
                          true);
-    spine_renderer->playDeath();
+    std::weak_ptr<common::SpineRenderer> renderer = spine_renderer;
+    spine_renderer->playDeath([renderer] {
+        if (auto r = renderer.lock(); r && engine::isLive(r->hp_root))
+            r->hp_root->setVisible(false);
+    });
 }
 
 void BattleRole::ActFinishCallBack() {

@@ -79,13 +79,13 @@ class BattleRole : public FighterRecord {
     // 100 * hp / hp_max within 0..100; 0 when hp_max is not positive.
     double hpPercent() const;
     bool isFriend() const;  // on the player's side
-    // The shown name, escaped for markup.
-    std::string markupName() const;
+    // The name for plain labels (name itself is escaped for markup).
+    std::string plainName() const;
 
     // ---- from the record (id is the fighter record's)
     int64_t rid = 0;
     std::string srv_id;
-    std::string name;
+    std::string name;  // escaped for rich text (escapeRichText)
     int64_t lev = 1;
     int64_t sex = 0;
     int64_t career = 0;

@@ -76,7 +76,9 @@ void Battle::addRole(const Value& record, int64_t) {
     } else {
         changeReadyWait(1);
         if (id == battle_role_id && group != 0) record.set("is_main_role", true);
-        all_obj[id] = BattleRole::New(record);
+        BattleRolePtr made = BattleRole::New(record);
+        made->isAddReadWaitState = true;
+        all_obj[id] = std::move(made);
     }
     if (group != 0 && id == battle_role_id) {
         BattleRole* own = fighter(id);
@@ -101,7 +103,10 @@ void Battle::addRoleList(const Value& fighters, BattleRole*) {
 }
 
 void Battle::roleReady(BattleRole& f) {
-    if (ready_wait <= 0) return;
+    // Each fighter takes away only the one wait it added: a fighter with an entrance reports
+    // twice (its first frame and the end of its fade-in), and a second report must not end a
+    // wait that belongs to someone else.
+    if (ready_wait <= 0 || !f.isAddReadWaitState) return;
     if (!all_obj.contains(f.id)) all_obj[f.id] = f.self();
     services::GlobalEvent::getInstance().Fire(EventId::BATTLE_ADD_ROLE, {Value(f.id)});
     f.isAddReadWaitState = false;
