@@ -107,7 +107,10 @@ std::pair<int64_t, double> cooldownOf(const Value& entry, int64_t round, const V
     const int64_t lastUse = entry["last_use"].toInt(0);
     if (lastUse == 0) return {0, 360};
     const int64_t left = std::max<int64_t>(0, cd - round + lastUse);
-    return {left, (1 - static_cast<double>(left) / static_cast<double>(cd + 1)) * 360};
+    if (left == 0) return {0, 360};
+    // A negative cooldown from the server would divide by zero or below: no sweep then.
+    const double span = static_cast<double>(std::max<int64_t>(cd + 1, left));
+    return {left, (1 - static_cast<double>(left) / span) * 360};
 }
 
 // A shake's directions over a 3 x 3 grid, numbered from the top left row by row.
