@@ -32,10 +32,6 @@ class FabaoTest : public battle_testing::BattleScreenTest {
         base::FeatureLinks::fill("RoleWeaponData.getLevelSkillByVo",
                                  [](const auto&) { return Value(900); });
     }
-    bool shown(const char* name) const {
-        const auto node = find(name);
-        return node && node->isVisible();
-    }
 };
 
 TEST_F(FabaoTest, TheLingliBarFollowsTheOwnFightersAnger) {

@@ -23,10 +23,6 @@ class ScreenViewTest : public battle_testing::BattleScreenTest {
         BattleScreenTest::SetUp();
         login(30);
     }
-    bool shown(const char* name) const {
-        const auto node = find(name);
-        return node && node->isVisible();
-    }
 };
 
 TEST_F(ScreenViewTest, EnteringBuildsTheLayersTheHudAndTheBar) {
