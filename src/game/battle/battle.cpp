@@ -85,6 +85,25 @@ void Battle::fillLinks() {
         is_watch = true;
         is_replay = true;
     });
+    op("scAuto", [this, arg](const auto& a) { scAuto(arg(a)); });
+    op("changeCareerCooldownInfo",
+       [this, arg](const auto& a) { changeCareerCooldownInfo(arg(a)); });
+    op("unlockSkill", [this](const auto&) { unlockSkill(); });
+    op("selectSkillok", [this, arg](const auto& a) { selectSkillok(arg(a).toInt(0)); });
+    op("clearUnuseSpine", [this](const auto&) { clearUnuseSpine(); });
+    op("setRes", [this, arg](const auto& a) { setRes(arg(a).toText()); });
+    op("resLoadFinish", [this](const auto&) { resLoadFinish(); });
+    op("loadFinish", [this](const auto&) { loadFinish(); });
+    op("watchBattle", [this](const auto& a) {
+        if (a.size() >= 2) watchBattle(a[0].toText(), a[1].toInt(0));
+    });
+    FeatureLinks::fill("Battle.resLoadStart", [this](const std::vector<Value>& a) {
+        return a.empty() ? Value() : Value(resLoadStart(a[0].toText()));
+    });
+    FeatureLinks::fill("Battle.isLockStatus",
+                       [this](const std::vector<Value>&) { return Value(isLockStatus()); });
+    FeatureLinks::fill("Battle.getGameSpeed",
+                       [this](const std::vector<Value>&) { return Value(_game_speed); });
     FeatureLinks::fill("Battle.inFight",
                        [this](const std::vector<Value>&) { return Value(inFight()); });
     FeatureLinks::fill("Battle.isFinish",
@@ -187,8 +206,12 @@ void Battle::start(const Value& fightData) {
 }
 
 void Battle::initScene() {
-    if (battle_scene) return;
-    battle_scene = BattleView::create();
+    if (!battle_scene) {
+        battle_scene = BattleView::create();
+        // Made once and reused for every battle, whether or not a layer holds it.
+        battle_scene->retain();
+    }
+    if (battle_scene->getParent()) return;
     if (engine::NodePtr layer =
             services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::EFFECT_TAG))
         layer->addChild(battle_scene);

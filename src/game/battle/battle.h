@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,7 +15,9 @@
 #include "engine/core/value.h"
 #include "game/battle/action_chain.h"
 #include "game/battle/battle_role.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/round_data.h"
+#include "game/battle/skill_act.h"
 
 namespace game {
 
@@ -53,7 +56,8 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
                        std::optional<double> y = {});
     void watchBattle(const std::string& srvId, int64_t rid);
     void watchReplay(const std::string& replayId);
-    const engine::NodePtr& getScene() const { return battle_scene; }
+    engine::NodePtr getScene() const { return battle_scene; }
+    const BattleViewPtr& battle_view() const { return battle_scene; }
     // False when `list` is not a list or one of its entries occurs in `text`.
     static bool NotIsInRule(const engine::Value& list, const std::string& text);
 
@@ -103,6 +107,16 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void playSelfEffect(BattleRole& attacker);
     void addBuff(BattleRole& attacker, BattleRole& target, const engine::Value& entry);
     void removeBuff(BattleRole& target, int64_t magicBid);
+    void playMagicEffect(BattleRole& attacker, BattleRole& target, const engine::Value& entry,
+                         const engine::Value& magic);
+    void specMagicEffectAdd(BattleRole& target, const engine::Value& magic);
+    void specMagicEffectRemove(BattleRole& target, const engine::Value& magic);
+    bool playHurtEffect(BattleRole& attacker, BattleRole& target, const engine::Value& entry);
+    void playAreaEffect(BattleRole& attacker, std::function<void()> onHit);
+    // The multi-hit split's random spread comes from here; tests seed it.
+    void seedRandom(uint32_t seed) { rng_.seed(seed); }
+    // Some share of the play carries the magic of a successful escape.
+    static bool escapes(const engine::Value& play);
     void attackPoint(BattleRole& attacker, const std::string& animation);
     static int64_t skillGroup(int64_t id);
     static bool isSameGroup(int64_t a, int64_t b);
@@ -126,7 +140,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void changeRes(int64_t bid, const std::string& res);
     void pause() {}
     void continue_() {}
-    void loadFinish();
+    void loadFinish();  // a resource load ended: the controller resumes playback
+    // Shows the next queued play when nothing is pending or playing.
+    void resumePlayback();
 
     bool is_start = false;
     bool is_exit = true;
@@ -136,7 +152,7 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     bool is_auto = false;
     bool play_order_cut = false;  // stop every action chain at its next step
     engine::Value finish_data;
-    engine::NodePtr battle_scene;
+    BattleViewPtr battle_scene;
     std::map<int64_t, BattleRolePtr> all_obj;  // fighter id to fighter
     int64_t group = 0;
     int64_t battle_role_id = 0;
@@ -223,12 +239,75 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void showTalk(int64_t id, const std::string& text) override;
     void delayOnScreen(double seconds, std::function<void()> fn) override;
 
+    // ---- verbs (one member per verb, reached through verbTable)
+    using VerbFn = engine::ActionPtr (Battle::*)(BattleRole&, const engine::Value&);
+    static const std::map<std::string, VerbFn>& verbTable();
+    struct MutiAttack {
+        engine::Value hit;
+        engine::Value start;
+        bool turn = false;
+        double offset = 0;
+    };
+    std::function<void()> hook(BattleRole& f, const engine::Value& callback);
+    engine::ActionPtr moveVerb(BattleRole& f, engine::Vec2 grid, const std::string& animation,
+                               double facing, std::optional<double> delay, double frames, bool turn,
+                               bool back);
+    std::string attackAnimation(const BattleRole& f) const;
+    std::function<void()> nextTargetStep(BattleRole& f, const MutiAttack& m);
+    void mutiNext(BattleRole& f, const MutiAttack& m);
+    static std::vector<double> calcMoveTime(const BattleRole& f,
+                                            const std::vector<engine::Vec2>& points, bool returns);
+    engine::ActionPtr flight(BattleRole& f, std::optional<double> delay, const std::string& effect,
+                             double frames, bool returns, const engine::Value& arrival,
+                             double startPercent, const std::vector<engine::Vec2>& points,
+                             const std::string& particle);
+    engine::NodePtr placeParticle(const engine::Value& id, const engine::NodePtr& layer, int z);
+    bool isTargetOf(const BattleRole& attacker, int64_t id) const;
+    void playUserEffect(BattleRole& f, std::optional<double> delay, bool release, double x,
+                        double heightPercent, SkillAct::EffectList fx, bool attachGiven);
+    engine::ActionPtr verbMoveTo(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbMoveToPos(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbMoveAttackerOffsetPos(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbMoveBack(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbAttack(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbMutiAttack(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbFlyItem(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbMutiFlyItem(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbItem(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbFadeOut(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbFadeIn(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbAttackScaleTo(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbJump(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbHide(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbShow(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbEscape(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbShakeScreen(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbShadow(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbBlackScreen(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbBlackScreen2(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbEffectUser(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbAnimeUser(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbAnimeUserUp(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbAnimeUserDown(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbEffectArea(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbHurt(BattleRole& f, const engine::Value& args);
+    engine::ActionPtr verbHurtOne(BattleRole& f, const engine::Value& args);
+
+    void guardFor(BattleRole& attacker, BattleRole& protector, BattleRole& ward);
+    void hurtAtHit(BattleRole& attacker, int64_t hitNum, bool lastHit);
+    int64_t playHitNum(const BattleRole& attacker) const;
+    void hitStep(BattleRole& attacker, int64_t index, bool lastHit);
+    void applySetAside(BattleRole& attacker);  // the shares playSelfEffect set aside
+    int64_t randomPercent();
     void skillWaitTick();
     void endSkillWait();
 
     RoundData rounds_;
     ActionChain chains_{*this};
     bool runEventsBound_ = false;
+    bool is_shake_ = false;  // the screen shook for this blow
+    bool black2_on_ = false;
+    std::mt19937 rng_{20261227};
     bool finishWatch_ = false;  // the ending battle was watched or replayed
 };
 

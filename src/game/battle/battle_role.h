@@ -11,10 +11,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
-
-namespace common {
-class SpineRenderer;
-}
+#include "game/battle/fighter_record.h"
 
 namespace game {
 
@@ -35,14 +32,14 @@ struct BattleBuff {
 // become typed fields here; the playback drives the fighter through its rounds and reads and
 // writes the working fields below. Everything that shows goes through the renderer, which
 // exists once the body texture is loaded and the battle screen has a role layer.
-class BattleRole : public std::enable_shared_from_this<BattleRole> {
+class BattleRole : public FighterRecord {
   public:
     static constexpr int64_t kLastingDuration = 255;
 
     // The record with the playback's additions (speed, special_born, is_main_role).
     static std::shared_ptr<BattleRole> New(const engine::Value& record);
     explicit BattleRole(const engine::Value& record);
-    ~BattleRole();
+    ~BattleRole() override;
     BattleRole(const BattleRole&) = delete;
     BattleRole& operator=(const BattleRole&) = delete;
 
@@ -64,25 +61,31 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
     void setBlack2(bool on);
     void setBlackDie(bool on);
     void resetZOrder();
-    void hideNameAndHp(bool hide);
+    void hideNameAndHp(bool hide) override;
     void changeRes(const std::string& res);
     void clearRes();
     void playMsg(const std::string& text);
     std::string formatBuffStr() const;
 
+    // ---- the battle player's operations for this fighter (the action primitives call them)
+    void actStart() override;
+    void actFinish() override;
+    void attackPoint(const std::string& animation) override;
+    void calcMagicHurt() override;
+
+    std::shared_ptr<BattleRole> self();
     // The renderer's root, when it is still alive.
     engine::Node* root() const;
     // 100 * hp / hp_max within 0..100; 0 when hp_max is not positive.
     double hpPercent() const;
     bool isFriend() const;  // on the player's side
-    // The shown name, escaped for markup.
-    std::string markupName() const;
+    // The name for plain labels (name itself is escaped for markup).
+    std::string plainName() const;
 
-    // ---- from the record
-    int64_t id = 0;
+    // ---- from the record (id is the fighter record's)
     int64_t rid = 0;
     std::string srv_id;
-    std::string name;
+    std::string name;  // escaped for rich text (escapeRichText)
     int64_t lev = 1;
     int64_t sex = 0;
     int64_t career = 0;
@@ -100,28 +103,23 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
     std::string type = "role";  // "role", "mon", "pet" or "destiny"
     std::string res = "H30000";
     int64_t bid = 0;
-    double scale = 1;
-    double height = 0;
-    double width = 0;
+    double width = 0;  // scale and height are the fighter record's
     std::string anime_die = "die";
     std::string die_effect;
     int64_t pingfen = 0;
     bool add_act_spine = false;
     std::string weapon_res, head_res, shipin_res, foot_res;
     std::string effect_spine_name, common_effect_name, ring_effect_name, fightRingEffectName,
-        rebirth_effect_name, hola_spine_name, lingqi_spine_name, beast_spine_name;
+        rebirth_effect_name, hola_spine_name, beast_spine_name;
     engine::Value animate_res;
-    bool is_mon_res = false;
     std::string change_res;
     int64_t bianshen_bid = 0;
     bool isFetterPartnerBorn = false;
     bool isReduceBorn = false;
     bool isFateWeapon = false;
 
-    // ---- place
-    int64_t obj_type = 1;  // 1 the player's side (facing right), -1 the other
+    // ---- place (obj_type and grid_pos are the fighter record's)
     engine::Vec2 enter_pos;
-    engine::Vec2 grid_pos;
     engine::Vec2 grid_pos_bak;
 
     // ---- buffs
@@ -130,13 +128,11 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
     std::set<int64_t> show_list;           // lasting magics whose name has floated
 
     // ---- display
-    std::shared_ptr<common::SpineRenderer> spine_renderer;
     engine::NodePtr beast_spine, effect_spine, common_effect_spine, fightRingEffect, ring_effect,
-        hola_effect, lingqi_spine, rebirth_effect;
+        hola_effect, rebirth_effect;
     engine::NodePtr touch_layer, buff_info_layer, content;
 
     // ---- states
-    bool will_die = false;
     bool is_die = false;
     bool self_kill = false;
     bool will_relive = false;
@@ -150,15 +146,14 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
     bool in_yuanhu = false;
     int64_t hurt_sum = 0;
     int64_t hit_time = 0;
-    bool in_area_effect = false;
-    int64_t area_hit_num = 0;
-    int64_t area_hit_time = 0;
-    int64_t hurt_delay = 0;  // numbers floated on it this turn
     std::optional<int64_t> muti_last;
 
     // The stand animation of the body: "stand2" for the bodies that stand that way.
     std::string standName() const;
     int64_t special(int64_t key) const;  // the first value of a special code, 0 when absent
+
+    // What the buff tips show of the fighter.
+    engine::Value buffTipsRecord() const;
 
   private:
     void addToLayerOrLoad();
@@ -170,7 +165,7 @@ class BattleRole : public std::enable_shared_from_this<BattleRole> {
     void playEntrance();
 
     std::map<int64_t, int64_t> specials_;
-    std::shared_ptr<common::SpineRenderer> change_spine_;
+    bool heightFromDesign_ = false;
 };
 
 using BattleRolePtr = std::shared_ptr<BattleRole>;

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/file_utils.h"
 #include "game/battle/battle.h"
+#include "game/battle/battle_ctrl.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -75,7 +76,9 @@ void Battle::addRole(const Value& record, int64_t) {
     } else {
         changeReadyWait(1);
         if (id == battle_role_id && group != 0) record.set("is_main_role", true);
-        all_obj[id] = BattleRole::New(record);
+        BattleRolePtr made = BattleRole::New(record);
+        made->isAddReadWaitState = true;
+        all_obj[id] = std::move(made);
     }
     if (group != 0 && id == battle_role_id) {
         BattleRole* own = fighter(id);
@@ -100,8 +103,11 @@ void Battle::addRoleList(const Value& fighters, BattleRole*) {
 }
 
 void Battle::roleReady(BattleRole& f) {
-    if (ready_wait <= 0) return;
-    if (!all_obj.contains(f.id)) all_obj[f.id] = f.shared_from_this();
+    // Each fighter takes away only the one wait it added: a fighter with an entrance reports
+    // twice (its first frame and the end of its fade-in), and a second report must not end a
+    // wait that belongs to someone else.
+    if (ready_wait <= 0 || !f.isAddReadWaitState) return;
+    if (!all_obj.contains(f.id)) all_obj[f.id] = f.self();
     services::GlobalEvent::getInstance().Fire(EventId::BATTLE_ADD_ROLE, {Value(f.id)});
     f.isAddReadWaitState = false;
     changeReadyWait(-1);
@@ -184,7 +190,10 @@ void Battle::clearUnuseSpine() {
 }
 
 void Battle::loadFinish() {
-    // A battle resource load the boot's preloader started has ended: playback may go on.
+    BattleCtrl::getInstance().loadFinish();
+}
+
+void Battle::resumePlayback() {
     if (is_start && ready_wait == 0 && rounds_.playing <= 0 && rounds_.queued()) rounds_.round();
 }
 
