@@ -948,7 +948,7 @@ void BattleView::buildSkillBar(int64_t career) {
         const Value row = skillRow(bid);
         const int64_t icon = row["icon"].toInt(kDefaultIcon);
         std::weak_ptr<engine::Node> weakSelf = shared_from_this();
-        auto button = BattleSkillButton::New(
+        auto button = btuiButton2(
             power_frame_ui, PathTool::getBattleRes("zd_jineng_di"),
             [this, weakSelf](BattleSkillButton& b) {
                 if (!engine::isLive(weakSelf.lock())) return;
@@ -957,6 +957,11 @@ void BattleView::buildSkillBar(int64_t career) {
             },
             1, row, career, icon);
         button->bid = bid;
+        if (g().DEBUG_MODE) {
+            const engine::Size s = button->button->getContentSize();
+            common::createLabel(24, {}, {}, s.width / 2, s.height, std::to_string(bid),
+                                button->button, 2, {0.5, 1});
+        }
         button->button->setPosition(slotX(i), rowY);
         button->button->setName("skill" + std::to_string(i));
         std::weak_ptr<BattleSkillButton> weakButton = button;
