@@ -735,7 +735,11 @@ void BattleRole::died() {
     fx.up = "E62930";
     SkillAct::effectUser(self(), kDeathStagger, spine_renderer, fx, -static_cast<double>(obj_type),
                          true);
-    spine_renderer->playDeath();
+    std::weak_ptr<common::SpineRenderer> renderer = spine_renderer;
+    spine_renderer->playDeath([renderer] {
+        if (auto r = renderer.lock(); r && engine::isLive(r->hp_root))
+            r->hp_root->setVisible(false);
+    });
 }
 
 void BattleRole::ActFinishCallBack() {
