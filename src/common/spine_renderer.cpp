@@ -506,6 +506,9 @@ std::shared_ptr<engine::ClippingNode> SpineRenderer::headClip(engine::Size size,
         const engine::NodePtr keep = root;
         if (keep->getParent()) keep->removeFromParent(false);
         clip->addChild(keep, 1);
+        // Skeletons that left the scene on the way were parked hidden by the node pool.
+        for (const SpinePtr& layer : layers())
+            layer->setVisible(true);
     }
     if (engine::isLive(spine)) {
         spine->setAnimation(0, "stand", true);

@@ -23,6 +23,7 @@ using skill_act_steps::spawn;
 namespace {
 
 constexpr int64_t kCritical = 2;  // ConfBattle.FightType.BAOJI
+constexpr int kShakeTag = 0x5a4b;
 
 double tuning(std::string_view key) {
     return config::BattleTables::testConfNumber(key);
@@ -32,6 +33,13 @@ void whiteFilter(const common::SpineRendererPtr& r, bool on) {
     if (r->in_filter) return;
     for (const auto& layer : r->layers())
         engine::setAllChildFilter(*layer, on, engine::ColorFilter::White);
+}
+
+// The body's shake of a reaction: stopped with the body back at its place across.
+void stopShake(const common::SpineRendererPtr& r) {
+    if (!engine::isLive(r->spine_root)) return;
+    r->spine_root->stopAllActionsByTag(kShakeTag);
+    r->spine_root->setPositionX(0);
 }
 
 bool rootsLive(const FighterPtr& attacker, const common::SpineRendererPtr& target) {
@@ -96,6 +104,7 @@ void SkillAct::hurt(const FighterPtr& attacker, const Renderer& targetRenderer,
         // A reaction cut short: back on its grid point, and its act closed here.
         tr->root->setPosition(BattleGrid::gridPosToScreenPos(tr->grid_pos));
         tr->root->stopAllActions();
+        stopShake(tr);
         attacker->actFinish();
     }
     attacker->actStart();
@@ -133,8 +142,11 @@ void SkillAct::hurt(const FighterPtr& attacker, const Renderer& targetRenderer,
     const double amplitude = tuning("hurt_jump_height");
     auto shake = call([rw, shakeTime, shakes, amplitude] {
         const Renderer r = rw.lock();
-        if (r && engine::isLive(r->spine_root))
-            r->spine_root->runAction(leftRight(shakeTime, shakes, amplitude));
+        if (!r || !engine::isLive(r->spine_root)) return;
+        stopShake(r);
+        Action shake = leftRight(shakeTime, shakes, amplitude);
+        shake->setTag(kShakeTag);
+        r->spine_root->runAction(std::move(shake));
     });
     tr->root->runAction(seq({engine::DelayTime::create(tuning("hurt_delay")), call([rw, animation] {
                                  if (const Renderer r = rw.lock())

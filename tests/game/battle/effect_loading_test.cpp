@@ -126,6 +126,23 @@ TEST_F(EffectLoadingTest, ProjectileFliesOutInHalfTheTimeAndBackInMoreThanHalf) 
     EXPECT_EQ(projectile->getParent(), nullptr);
 }
 
+TEST_F(EffectLoadingTest, FlightWithoutATotalShareIsSplitEvenlyAndLogged) {
+    auto f = fighter({200, 300});
+    const auto& r = f->spine_renderer;
+    int arrived = 0;
+    testing_support::LogCapture log;
+    r->root->runAction(SkillAct::flyItem(f, r, 1, {{400, 300}, {600, 300}}, {{0}, 30, 3}, "E200",
+                                         false, [&] { ++arrived; }));
+    EXPECT_TRUE(log.contains("split evenly"));
+    frames(0.12);
+    EXPECT_EQ(f->open, 1);  // launched after its delay of 3 design frames
+    frames(0.5);
+    EXPECT_EQ(arrived, 1);
+    frames(0.5);
+    EXPECT_EQ(arrived, 2);
+    EXPECT_EQ(f->open, 0);
+}
+
 TEST_F(EffectLoadingTest, SkeletonLoadsAreCountedOncePerBattleInTheReducedFormat) {
     testing_support::writeSkeleton(writableDir(), "E60499", {{"E60499", 1, {}}});
     auto& pool = common::SpinePool::getInstance();

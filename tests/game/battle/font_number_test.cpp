@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/screen_dump.h"
 #include "game/battle/skill_act.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
@@ -74,6 +75,13 @@ TEST_F(FontNumberTest, CountdownHoldsTheSecondsSign) {
     EXPECT_EQ(label->miao->getParent(), label.get());
     EXPECT_NE(label->miao->describe().find("miao"), std::string::npos);
     EXPECT_EQ(label->miao->getPositionX(), label->getContentSize().width);
+
+    // On screen: the atlas label of font 6 with the sign as its one child.
+    const std::string tree = engine::dumpScreenTree(*label);
+    EXPECT_EQ(tree.rfind("BmpFont", 0), 0u) << tree;
+    EXPECT_NE(tree.find("\".0\" atlas=resource/num/no6.png"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("\n  Sprite"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("resource/txt/miao.png"), std::string::npos) << tree;
 }
 
 }  // namespace

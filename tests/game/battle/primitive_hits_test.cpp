@@ -64,15 +64,18 @@ TEST_F(PrimitiveHitsTest, SecondHitSnapsTheTargetHomeAndClosesTheFirstAct) {
     auto target = onGrid({58, 19}, -1);
     const auto& tr = target->spine_renderer;
     SkillAct::hurt(attacker, tr, target);
-    frames(0.2);
+    frames(0.13);  // mid-shake: the body stands off its place
+    EXPECT_NE(tr->spine_root->getPositionX(), 0);
     EXPECT_NE(tr->root->getPosition(), BattleGrid::gridPosToScreenPos({58, 19}));
     SkillAct::hurt(attacker, tr, target);
     EXPECT_EQ(tr->root->getPosition(), BattleGrid::gridPosToScreenPos({58, 19}));
+    EXPECT_EQ(tr->spine_root->getPositionX(), 0);
     EXPECT_EQ(attacker->open, 1);
     EXPECT_EQ(attacker->finishes, 1);
     frames(0.55);
     EXPECT_EQ(attacker->open, 0);
     EXPECT_EQ(attacker->starts, attacker->finishes);
+    EXPECT_EQ(tr->spine_root->getPositionX(), 0);
 }
 
 TEST_F(PrimitiveHitsTest, NoReactionOnTheDeadTheDyingOrAGoneNode) {
