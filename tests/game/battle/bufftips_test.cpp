@@ -4,6 +4,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_tips_manager.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "game/battle/battle_buff_tips.h"
 #include "game/battle/screen_fixture.h"
 
@@ -135,6 +136,48 @@ TEST_F(BuffTipsTest, TheTipsManagerOpensTheBoxAndItsDelayClosesIt) {
     step(0.2);
     EXPECT_FALSE(find("buff_tips_bg")) << "closed after the default 5 s";
     EXPECT_TRUE(tips.tipsList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuffTipsTest, TouchingACardSkillOpensItsDescriptionAndKeepsTheBox) {
+    replaceTable("CardCfg", json(R"({"61": {"name": "虎", "partner_effect": "x"}})"));
+    replaceTable("Skill", json(R"({"101": {"name": "虎啸", "desc": "震慑敌人"}})"));
+    base::FeatureLinks::fill("TFCardModel.convertToAttrTable", [](const std::vector<Value>&) {
+        return json(R"([[{"skill_bid": 101, "content": "啸"}, {"skill_bid": 999, "content": "无"}],
+                        []])");
+    });
+    auto& tips = common::CommonTipsManager::getInstance();
+    const auto opened =
+        tips.showBattleBuffTips(json(R"({"name": "甲", "lev": 3, "speed": 1, "buff_icon": {},
+                 "bianshen_effect": ["partner", 61]})"),
+                                {300, 300});
+    ASSERT_TRUE(opened);
+    const auto label =
+        std::dynamic_pointer_cast<common::RichLabel>(find("card")->getChildByName("text"));
+    ASSERT_TRUE(label);
+    const auto tapLetter = [&](const char* letter) {
+        const auto items = label->getElementsWithLetter(letter);
+        ASSERT_FALSE(items.empty());
+        const auto& item = *items.front();
+        const engine::Vec2 local =
+            item.node ? item.node->getBoundingBox().origin +
+                            engine::Vec2{item.lineSize().width / 2, item.lineSize().height / 2}
+                      : item.pos + engine::Vec2{item.box.width / 2, -item.box.height / 2};
+        engine::EventDispatcher::getInstance().tap(
+            label->getContainer()->convertToWorldSpace(local));
+    };
+    tapLetter("无");
+    EXPECT_FALSE(findText("震慑敌人")) << "an unknown skill opens nothing";
+    EXPECT_FALSE(opened->not_close);
+    tapLetter("啸");
+    EXPECT_TRUE(findText("震慑敌人"));
+    tips.hideTips();
+    EXPECT_TRUE(find("buff_tips_bg")) << "the box outlives one close-all";
+    tips.hideTips();
+    EXPECT_FALSE(find("buff_tips_bg"));
 }
 
 }  // namespace

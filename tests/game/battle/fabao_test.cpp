@@ -32,10 +32,6 @@ class FabaoTest : public battle_testing::BattleScreenTest {
         base::FeatureLinks::fill("RoleWeaponData.getLevelSkillByVo",
                                  [](const auto&) { return Value(900); });
     }
-    bool shown(const char* name) const {
-        const auto node = find(name);
-        return node && node->isVisible();
-    }
 };
 
 TEST_F(FabaoTest, TheLingliBarFollowsTheOwnFightersAnger) {
@@ -168,7 +164,9 @@ TEST_F(FabaoTest, CooldownEntriesGiveRoundsLeftAndTheSweep) {
     for (const Case& c :
          {Case{R"({"last_use": 5})", 5, 3, 90}, Case{R"({"last_use": 5})", 8, 0, 360},
           Case{R"({"last_use": 0})", 5, 0, 360}, Case{R"({"last_use": 5, "cd": 1})", 5, 1, 180},
-          Case{R"({"last_use": 5, "cd": 0})", 6, 2, 180}}) {
+          Case{R"({"last_use": 5, "cd": 0})", 6, 2, 180},
+          // A negative cooldown and a use in a later round: no division by 0.
+          Case{R"({"last_use": 9, "cd": -1})", 5, 3, 0}}) {
         SCOPED_TRACE(c.entry);
         const auto [left, sweep] = game::skillCooldown(json(c.entry), c.round, row);
         EXPECT_EQ(left, c.left);

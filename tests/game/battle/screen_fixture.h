@@ -33,6 +33,11 @@ class BattleScreenTest : public game_testing::GameServicesTest {
     std::shared_ptr<game::BattleView> view() const { return game::BattleView::current(); }
     // The first live node of that name under the running scene.
     engine::NodePtr find(const std::string& name) const;
+    // A node of that name exists and is visible.
+    bool shown(const std::string& name) const {
+        const auto node = find(name);
+        return node && node->isVisible();
+    }
     // The first live node whose own text (describe()) holds `part`.
     engine::NodePtr findText(const std::string& part) const;
     // A touch that begins and ends at the node's centre.

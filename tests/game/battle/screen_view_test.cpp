@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/feature_links.h"
 #include "engine/core/director.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
@@ -21,10 +22,6 @@ class ScreenViewTest : public battle_testing::BattleScreenTest {
     void SetUp() override {
         BattleScreenTest::SetUp();
         login(30);
-    }
-    bool shown(const char* name) const {
-        const auto node = find(name);
-        return node && node->isVisible();
     }
 };
 
@@ -253,6 +250,53 @@ TEST_F(ScreenViewTest, TheSkillBannerCallsBackAfterAFifthOfASecond) {
     view()->showSkillName(json(R"({"name": "斩"})"), std::nullopt, [&] { called = true; });
     step(0.5);
     EXPECT_FALSE(called) << "no renderer: no banner, no callback";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenViewTest, AFighterWithASpecialBackgroundReplacesTheBlackOne) {
+    replaceTable("FightBackGround",
+                 json(R"({"7": {"res_id": "bg_fire", "effect_id": [["E61001", 100, 200],
+                                                                    ["../E1", 0, 0]]}})"));
+    startFight();
+    EXPECT_FALSE(find("black_bg"));
+    ASSERT_TRUE(find("special_bg"));
+    EXPECT_DOUBLE_EQ(find("special_bg")->getScale(), 1.25);
+    EXPECT_EQ(find("special_bg_effects")->getChildrenCount(), 1u)
+        << "an effect name that is not plain is refused";
+}
+
+TEST_F(ScreenViewTest, BlackScreensDarkenAndTheFullOneHidesTheBar) {
+    startFight();
+    const auto v = view();
+    v->setBlack(true);
+    EXPECT_EQ(v->black_layer->getBackGroundColorOpacity(), 200);
+    v->setBlack2(true);
+    EXPECT_EQ(v->black_layer->getBackGroundColorOpacity(), 255);
+    EXPECT_FALSE(shown("power_frame_ui"));
+    v->setBlack2(false);
+    EXPECT_EQ(v->black_layer->getBackGroundColorOpacity(), 0);
+    EXPECT_TRUE(shown("power_frame_ui"));
+}
+
+TEST_F(ScreenViewTest, TalentsHangOnTheRoundPlateOfTheCurrentBattle) {
+    replaceTable("BuffData", json(R"({"10000": {"name": "天赋"}})"));
+    base::FeatureLinks::fill("BuffManager.getTianFuList", [](const std::vector<Value>&) {
+        return json(R"([{"caeer": 2, "buff_bid": 10000}, {"caeer": 3, "buff_bid": 555}])");
+    });
+    std::vector<std::string> effects;
+    base::FeatureLinks::fill("AchieveCtrl.startAnimate", [&](const std::vector<Value>& a) {
+        effects.push_back(a.at(0).toText());
+        return Value();
+    });
+    startFight();
+    services::GlobalEvent::getInstance().Fire("BuffManager.GET_TIANFU_EVT");
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_TRUE(find("ring" + std::to_string(slot))) << slot;
+    EXPECT_EQ(effects, std::vector<std::string>{"E62942"}) << "a talent without a row stays empty";
+    EXPECT_DOUBLE_EQ(find("ring2")->getPositionX() - find("ring1")->getPositionX(), 35);
 }
 
 }  // namespace

@@ -18,10 +18,6 @@ class SideButtonsTest : public battle_testing::BattleScreenTest {
         BattleScreenTest::SetUp();
         login(30);
     }
-    bool shown(const char* name) const {
-        const auto node = find(name);
-        return node && node->isVisible();
-    }
 };
 
 TEST_F(SideButtonsTest, TheRetreatFollowsTheRoundsAndAsksBeforeItLeaves) {

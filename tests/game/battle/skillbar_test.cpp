@@ -25,10 +25,6 @@ class SkillBarTest : public battle_testing::BattleScreenTest {
         step(0.6);  // the shade's progress runs 0.5 s
     }
     game::BattleSkillButton& button(int64_t bid) { return *view()->getSkillButtonByBid(bid); }
-    bool shown(const char* name) const {
-        const auto node = find(name);
-        return node && node->isVisible();
-    }
 };
 
 TEST_F(SkillBarTest, CooldownsCountDownRoundByRound) {
