@@ -57,6 +57,15 @@ const FighterChain* ActionChain::find(int64_t id) const {
     return it == chains_.end() ? nullptr : &it->second;
 }
 
+FighterChain* ActionChain::findMutable(int64_t id) {
+    auto it = chains_.find(id);
+    return it == chains_.end() ? nullptr : &it->second;
+}
+
+void ActionChain::stopTimeout(int64_t id) {
+    services::GlobalTimeTicket::getInstance().remove(timeoutName(id));
+}
+
 void ActionChain::forget(int64_t id) {
     services::GlobalTimeTicket::getInstance().remove(timeoutName(id));
     chains_.erase(id);

@@ -109,7 +109,9 @@ class ActionChain {
 
     FighterChain& chain(int64_t id) { return chains_[id]; }
     const FighterChain* find(int64_t id) const;
+    FighterChain* findMutable(int64_t id);
     void forget(int64_t id);
+    void stopTimeout(int64_t id);  // the act time-out of the fighter goes
 
   private:
     void continueOrder(int64_t id);

@@ -9,6 +9,7 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_view.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -30,11 +31,13 @@ constexpr const char* kSkillWaitTimer = "skill_select_wait_timer";
 constexpr int64_t kStallSeconds = 8;
 constexpr int64_t kTrue = common::GlobalConstants::TRUE;
 
-Value view(const char* op, std::vector<Value> args = {}) {
+}  // namespace
+
+Value Battle::view(const char* op, std::vector<Value> args) {
     return FeatureLinks::call(std::string("BattleView.") + op, args);
 }
 
-}  // namespace
+Battle::~Battle() = default;
 
 void Battle::config() {
     is_start = false;
@@ -82,6 +85,25 @@ void Battle::fillLinks() {
         is_watch = true;
         is_replay = true;
     });
+    op("scAuto", [this, arg](const auto& a) { scAuto(arg(a)); });
+    op("changeCareerCooldownInfo",
+       [this, arg](const auto& a) { changeCareerCooldownInfo(arg(a)); });
+    op("unlockSkill", [this](const auto&) { unlockSkill(); });
+    op("selectSkillok", [this, arg](const auto& a) { selectSkillok(arg(a).toInt(0)); });
+    op("clearUnuseSpine", [this](const auto&) { clearUnuseSpine(); });
+    op("setRes", [this, arg](const auto& a) { setRes(arg(a).toText()); });
+    op("resLoadFinish", [this](const auto&) { resLoadFinish(); });
+    op("loadFinish", [this](const auto&) { loadFinish(); });
+    op("watchBattle", [this](const auto& a) {
+        if (a.size() >= 2) watchBattle(a[0].toText(), a[1].toInt(0));
+    });
+    FeatureLinks::fill("Battle.resLoadStart", [this](const std::vector<Value>& a) {
+        return a.empty() ? Value() : Value(resLoadStart(a[0].toText()));
+    });
+    FeatureLinks::fill("Battle.isLockStatus",
+                       [this](const std::vector<Value>&) { return Value(isLockStatus()); });
+    FeatureLinks::fill("Battle.getGameSpeed",
+                       [this](const std::vector<Value>&) { return Value(_game_speed); });
     FeatureLinks::fill("Battle.inFight",
                        [this](const std::vector<Value>&) { return Value(inFight()); });
     FeatureLinks::fill("Battle.isFinish",
@@ -123,7 +145,17 @@ void Battle::start(const Value& fightData) {
     finish_data = Value::table();
     is_start = true;
     ready_wait = 0;
+    res_list.clear();
+    res_num = 0;
+    res_load_order.clear();
+    in_load = false;
+    lingli = 0;
+    hasCooldownChange = false;
+    seleck_skill.reset();
+    skill_select_wait_timer = 0;
+    skill_id.reset();
     play_order_cut = false;
+    chains_.play_order_cut = false;
     is_auto = false;
     is_exit = false;
     rounds_.need_playend.reset();
@@ -157,10 +189,14 @@ void Battle::start(const Value& fightData) {
     initScene();
     view("createRole");
     view("createEffect");
+    cooldown_info = Value::table();
+    cooldown_info.set("round", fightData["round"].toInt(0));
+    cooldown_info.set("cooldown", Value::table());
     view("createUI", {fightData, main_vo});
-    view("saveAuto", {Value(is_auto), Value(true)});
+    saveAuto(is_auto, true);
     view("lockSkill");
-    FeatureLinks::call("Battle.createBattleRole", {fighters});
+    is_lock = true;
+    createBattleRole(fighters);
     common::AudioMgr::getInstance().playMusic(common::AudioMgr::AUDIO_TYPE::BATTLE, "b_001");
     enterFightFunc();
     tickets.add([this] { checkState(); }, 1, 0, kMonitorTimer);
@@ -170,8 +206,12 @@ void Battle::start(const Value& fightData) {
 }
 
 void Battle::initScene() {
-    if (battle_scene) return;
-    battle_scene = engine::Node::create();
+    if (!battle_scene) {
+        battle_scene = BattleView::create();
+        // Made once and reused for every battle, whether or not a layer holds it.
+        battle_scene->retain();
+    }
+    if (battle_scene->getParent()) return;
     if (engine::NodePtr layer =
             services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::EFFECT_TAG))
         layer->addChild(battle_scene);
@@ -223,16 +263,23 @@ void Battle::result(const Value& resultCode) {
         is_watch = false;
         is_replay = false;
         play_order_cut = true;
+        chains_.play_order_cut = true;
         return;
     }
-    if (finish_data["result"].toInt(0) == BattleConf::BATTLE_EXIT) play_order_cut = true;
+    if (finish_data["result"].toInt(0) == BattleConf::BATTLE_EXIT) {
+        play_order_cut = true;
+        chains_.play_order_cut = true;
+    }
     clear();
 }
 
 void Battle::clear() {
     if (!battle_scene || !is_start) return;
     services::GlobalTimeTicket::getInstance().remove(kSkillWaitTimer);
+    for (const auto& [id, f] : all_obj)
+        chains_.stopTimeout(id);
     is_start = false;
+    black_particle.reset();
     view("updateTime", {Value(0), Value(false)});
     show_finish_ui = true;
     if (finish_data["result"].toInt(0) == BattleConf::BATTLE_EXIT && !is_replay) {
@@ -313,60 +360,6 @@ bool Battle::NotIsInRule(const Value& list, const std::string& text) {
         if (text.find(pattern) != std::string::npos) return false;
     }
     return true;
-}
-
-// ---- round queue host
-
-void Battle::setOwnAnger(int64_t anger) {
-    view("setLingli", {Value(anger)});
-}
-
-void Battle::preloadPlay(const Value& play) {
-    FeatureLinks::call("SkillAct.addSpineBySkill", {play});
-}
-
-void Battle::setCooldown(const Value& cooldown, int64_t round) {
-    view("refreshCD", {cooldown, Value(round)});
-}
-
-void Battle::showRoundControls(bool canQuit) {
-    view("setWait", {Value(false)});
-    view("enableExit", {Value(canQuit)});
-    view("lockSkill");
-}
-
-void Battle::removeOtherSide() {
-    for (auto it = all_obj.begin(); it != all_obj.end();) {
-        if (it->second["group"].toInt(0) != group)
-            it = all_obj.erase(it);
-        else
-            ++it;
-    }
-}
-
-void Battle::addRoleList(const Value& fighters) {
-    FeatureLinks::call("Battle.createBattleRole", {fighters});
-}
-
-void Battle::startSkillChoice(int64_t seconds) {
-    view("startSkillChoice", {Value(seconds)});
-}
-
-void Battle::applyOvertaken(const Value&) {}
-
-void Battle::cancelBlackScreens() {}
-
-void Battle::playMagicQuiet(const Value& magicPlay) {
-    FeatureLinks::call("Battle.playMagic", {magicPlay});
-}
-
-void Battle::startChain(int64_t userId, const Value&) {
-    engine::logError("battle: fighter %lld has no renderer to play on",
-                     static_cast<long long>(userId));
-}
-
-void Battle::reportPlayed() {
-    BattleCtrl::getInstance().playEnd();
 }
 
 }  // namespace game

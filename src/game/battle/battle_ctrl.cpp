@@ -1,5 +1,7 @@
 #include "game/battle/battle_ctrl.h"
 
+#include "game/battle/battle.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -224,6 +226,10 @@ void BattleCtrl::scFightEnd(const Value& msg) {
 
 void BattleCtrl::openBattleFail(const Value& iconList) {
     FeatureLinks::call("BattleFail.open", {iconList});
+}
+
+void BattleCtrl::loadFinish() {
+    Battle::getInstance().resumePlayback();
 }
 
 void BattleCtrl::releaseCtrl() {

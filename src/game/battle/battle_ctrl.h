@@ -52,6 +52,8 @@ class BattleCtrl : public base::Controller<BattleCtrl> {
 
     void scTips(const engine::Value& msg);
     void releaseCtrl();
+    // A battle resource load ended: playback goes on when nothing else holds it.
+    void loadFinish();
 
     // Server time in seconds of the last monster fight sent; 0 before the first.
     double last_fight = 0;

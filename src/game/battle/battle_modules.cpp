@@ -1,16 +1,55 @@
 #include "game/battle/battle_modules.h"
 
+#include <memory>
+
 #include "base/base_controller.h"
+#include "base/feature_links.h"
 #include "engine/core/value.h"
 #include "game/battle/battle.h"
+#include "game/battle/battle_buff_tips.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_fail.h"
+#include "game/battle/battle_view.h"
 
 namespace game {
 
+namespace {
+
+using base::FeatureLinks;
+using engine::Value;
+
+// The failure screen and the buff tips, reached by the battle controller and the tips manager.
+void fillScreenLinks() {
+    BattleView::fillLinks();
+    auto fail = std::make_shared<std::shared_ptr<BattleFail>>();
+    FeatureLinks::fill("BattleFail.open", [fail](const std::vector<Value>& a) {
+        if (!*fail) *fail = BattleFail::New();
+        (*fail)->open();
+        (*fail)->setFuncIcon(a.empty() ? Value() : a[0]);
+        return Value();
+    });
+    FeatureLinks::fill("BattleBuffTips.showTipsByVo", [](const std::vector<Value>& a) {
+        const Value delay = a.empty() ? Value() : a[0];
+        auto box = BattleBuffTips::New(delay.isNumber() && delay.toNumber() > 0
+                                           ? delay.toNumber()
+                                           : BattleBuffTips::kDefaultDelay);
+        box->open();
+        box->showTipsByVo(a.size() > 1 ? a[1] : Value());
+        return Value::object(std::static_pointer_cast<common::TipsBox>(box));
+    });
+}
+
+}  // namespace
+
 std::vector<base::ModuleEntry> battleModules() {
-    return {{"game/battle/battle_ctrl", [] {
+    return {{"game/battle/battle_ctrl",
+             [] {
                  KESTRAVA_REGISTER_CONTROLLER(BattleCtrl);
                  KESTRAVA_REGISTER_CONTROLLER(Battle);
+                 return engine::Value();
+             }},
+            {"game/battle/battle_view", [] {
+                 fillScreenLinks();
                  return engine::Value();
              }}};
 }

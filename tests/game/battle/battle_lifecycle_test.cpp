@@ -23,13 +23,15 @@ constexpr const char* kLogin = R"([
   {"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 30}}
 ])";
 
-// Fight data with the own role (fighter 1, group 1) against a monster.
+// Fight data with the own role (fighter 1, group 1) against a monster; the fighters are on
+// screen and ready a frame later.
 constexpr const char* kFight = R"([
   {"send": 20010, "fields": {"round": 1, "order_list": [{"id": 1}, {"id": 2}],
     "fighter_info_list": [
       {"id": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "pos": 5, "group": 1,
        "hp_max": 100, "hp": 100, "is_auto": 1},
-      {"id": 2, "srv_id": "mon", "name": "妖", "pos": 5, "group": 2, "hp_max": 0, "hp": 0}]}}
+      {"id": 2, "srv_id": "mon", "name": "妖", "pos": 5, "group": 2, "hp_max": 0, "hp": 0}]}},
+  {"wait": 0.1}
 ])";
 
 class BattleLifecycleTest : public game_testing::GameServicesTest {

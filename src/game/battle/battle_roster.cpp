@@ -1,0 +1,200 @@
+// The fighter roster and the readiness counter of the battle player: fighters entering or
+// reviving and skeleton loads in progress each hold playback back until they are done.
+#include <map>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "common/global_constants.h"
+#include "common/spine_pool.h"
+#include "engine/core/log.h"
+#include "engine/platform/file_utils.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/game_events.h"
+#include "services/global_event.h"
+#include "services/global_time_ticket.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kPreloadSettleSeconds = 0.2;
+constexpr int64_t kMaxResNum = 60;
+constexpr double kResBudget = 0.7;
+// A counted wait that nothing ends (a load that never reports, a fighter whose entrance never
+// finishes) must not stall a battle for good.
+constexpr double kReadyWaitLimitSeconds = 10;
+constexpr const char* kReadyWaitTimer = "battle_ready_wait_timer";
+
+}  // namespace
+
+BattleRole* Battle::fighter(int64_t id) const {
+    auto it = all_obj.find(id);
+    return it == all_obj.end() ? nullptr : it->second.get();
+}
+
+void Battle::changeReadyWait(int64_t delta) {
+    ready_wait = std::max<int64_t>(0, ready_wait + delta);
+    auto& tickets = services::GlobalTimeTicket::getInstance();
+    if (ready_wait == 0) {
+        tickets.remove(kReadyWaitTimer);
+        return;
+    }
+    if (delta <= 0) return;
+    // Every new wait restarts the limit, so only a wait with no progress at all trips it.
+    tickets.remove(kReadyWaitTimer);
+    tickets.add(
+        [this] {
+            if (ready_wait <= 0 || !is_start) return;
+            engine::logError("battle: %lld readiness waits never ended, playback goes on",
+                             static_cast<long long>(ready_wait));
+            ready_wait = 0;
+            for (auto& [id, f] : all_obj)
+                f->isAddReadWaitState = false;
+            if (rounds_.playing <= 0 && rounds_.queued()) rounds_.round();
+        },
+        kReadyWaitLimitSeconds, 1, kReadyWaitTimer);
+}
+
+void Battle::createBattleRole(const Value& fighters) {
+    for (int64_t i = 1; i <= fighters.size(); ++i)
+        addRole(fighters[i], i);
+    view("checkCureIconShow");
+}
+
+void Battle::addRole(const Value& record, int64_t) {
+    if (!record.isTable()) return;
+    const int64_t id = record["id"].toInt(0);
+    if (BattleRole* existing = fighter(id)) {
+        if (!existing->is_die || existing->group != record["group"].toInt(0)) return;
+        existing->setGridPos(record);
+        changeReadyWait(1);
+        existing->isAddReadWaitState = true;
+        existing->relive();
+    } else {
+        changeReadyWait(1);
+        if (id == battle_role_id && group != 0) record.set("is_main_role", true);
+        BattleRolePtr made = BattleRole::New(record);
+        made->isAddReadWaitState = true;
+        all_obj[id] = std::move(made);
+    }
+    if (group != 0 && id == battle_role_id) {
+        BattleRole* own = fighter(id);
+        own->anger = record["anger"].toInt(0);
+        lingli = own->anger;
+        view("setLingli", {Value(lingli)});
+    }
+}
+
+void Battle::addRoleList(const Value& fighters, BattleRole*) {
+    if (!fighters.isTable() || fighters.size() == 0) return;
+    // Only the last record of an id counts.
+    std::map<int64_t, int64_t> last;
+    for (int64_t i = 1; i <= fighters.size(); ++i) {
+        fighters[i].set("special_born", true);
+        last[fighters[i]["id"].toInt(0)] = i;
+    }
+    for (int64_t i = 1; i <= fighters.size(); ++i) {
+        if (last[fighters[i]["id"].toInt(0)] == i) addRole(fighters[i], i);
+    }
+    view("checkCureIconShow");
+}
+
+void Battle::roleReady(BattleRole& f) {
+    // Each fighter takes away only the one wait it added: a fighter with an entrance reports
+    // twice (its first frame and the end of its fade-in), and a second report must not end a
+    // wait that belongs to someone else.
+    if (ready_wait <= 0 || !f.isAddReadWaitState) return;
+    if (!all_obj.contains(f.id)) all_obj[f.id] = f.self();
+    services::GlobalEvent::getInstance().Fire(EventId::BATTLE_ADD_ROLE, {Value(f.id)});
+    f.isAddReadWaitState = false;
+    changeReadyWait(-1);
+    if (ready_wait == 0 && rounds_.playing <= 0) {
+        clearUnuseSpine();
+        rounds_.round();
+    }
+    for (const Value& share : rounds_.takeDelayedEntrance(f.id)) {
+        if (BattleRole* target = fighter(f.id)) playMagic(*target, share, 1, true);
+    }
+}
+
+int64_t Battle::roleCount() const {
+    int64_t n = 0;
+    for (const auto& [id, f] : all_obj)
+        n += f->group != group ? 1 : 0;
+    return n;
+}
+
+void Battle::setRes(const std::string& file) {
+    res_list.insert(file);
+}
+
+bool Battle::resLoadStart(const std::string& file) {
+    if (res_list.contains(file)) return false;
+    res_list.insert(file);
+    ++res_num;
+    changeReadyWait(1);
+    return true;
+}
+
+void Battle::resLoadFinish() {
+    changeReadyWait(-1);
+    if (ready_wait == 0 && rounds_.playing <= 0 && rounds_.queued()) rounds_.round();
+}
+
+void Battle::resPreload(const std::string& file, const std::string& image) {
+    auto& pool = common::SpinePool::getInstance();
+    const auto startQueued = [this] {
+        if (res_load_order.empty()) return;
+        const auto next = res_load_order.front();
+        res_load_order.pop_front();
+        resPreload(next.first, next.second);
+    };
+    if (pool.liveCount(file)) {
+        res_list.insert(file);
+        if (in_load) return;
+        if (!res_load_order.empty()) {
+            startQueued();
+            return;
+        }
+    }
+    if (in_load) {
+        res_load_order.emplace_back(file, image);
+        return;
+    }
+    in_load = true;
+    res_list.insert(file);
+    ++res_num;
+    changeReadyWait(1);
+    common::textureAddImageAsync(image, [this, startQueued](engine::TexturePtr) {
+        services::GlobalTimeTicket::getInstance().add(
+            [this, startQueued] {
+                resLoadFinish();
+                in_load = false;
+                startQueued();
+            },
+            kPreloadSettleSeconds, 1);
+    });
+}
+
+void Battle::calcResNum() {
+    if (!common::GlobalConstants::getInstance().IS_IOS_PLATFORM || rounds_.round_num <= 1) return;
+    const auto& list = common::SpinePool::getInstance().spineList();
+    if (static_cast<double>(list.size()) > kResBudget * kMaxResNum) clearUnuseSpine();
+}
+
+void Battle::clearUnuseSpine() {
+    common::SpinePool::getInstance().clearUnuseSpineTextures();
+}
+
+void Battle::loadFinish() {
+    BattleCtrl::getInstance().loadFinish();
+}
+
+void Battle::resumePlayback() {
+    if (is_start && ready_wait == 0 && rounds_.playing <= 0 && rounds_.queued()) rounds_.round();
+}
+
+}  // namespace game

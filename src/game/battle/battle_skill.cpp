@@ -1,0 +1,178 @@
+// Skill choice, automatic play and cooldowns of the battle player: the round's countdown, the
+// locked and unlocked skill buttons, the automatic-play switch and skill replacements.
+#include <cmath>
+
+#include "base/lazy_loader.h"
+#include "common/global_constants.h"
+#include "common/toasts.h"
+#include "engine/core/log.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_ctrl.h"
+#include "game/game_events.h"
+#include "services/global_event.h"
+#include "services/global_time_ticket.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr const char* kSkillWaitTimer = "skill_select_wait_timer";
+constexpr double kTick = 0.1;
+constexpr int64_t kDefaultChoiceSeconds = 5;
+constexpr int64_t kTrue = common::GlobalConstants::TRUE;
+
+}  // namespace
+
+void Battle::startSkillChoice(int64_t seconds) {
+    if (seleck_skill) {
+        const int64_t chosen = *seleck_skill;
+        seleck_skill.reset();
+        selectSkill(chosen);
+        return;
+    }
+    auto& tickets = services::GlobalTimeTicket::getInstance();
+    tickets.remove(kSkillWaitTimer);
+    skill_select_wait_timer = static_cast<double>(seconds);
+    tickets.add([this] { skillWaitTick(); }, kTick, 0, kSkillWaitTimer);
+}
+
+void Battle::skillWaitTick() {
+    const double speed = _game_speed > 1 ? _game_speed : 1;
+    skill_select_wait_timer -= kTick / speed;
+    // A tick's arithmetic must not turn 1.0 into 0.9999…: the countdown shows whole seconds.
+    const double left = std::round(skill_select_wait_timer * 1000) / 1000;
+    if (left >= 1) {
+        view("updateTime", {Value(static_cast<int64_t>(std::floor(left))), Value(true)});
+        if (is_lock) {
+            is_lock = false;
+            view("unlockSkill");
+            view("updateRound", {Value(rounds_.round_wave)});
+        }
+        return;
+    }
+    services::GlobalEvent::getInstance().Fire(EventId::BATTLE_SKILL_TIMEOUT, {Value(left)});
+    endSkillWait();
+    seleck_skill.reset();
+}
+
+void Battle::endSkillWait() {
+    services::GlobalTimeTicket::getInstance().remove(kSkillWaitTimer);
+    view("updateTime", {Value(0), Value(false)});
+}
+
+void Battle::selectSkill(int64_t skillId) {
+    view("setWait", {Value(true)});
+    view("lockSkill");
+    setAuto(false);
+    BattleCtrl::getInstance().csSelectSkill(skillId);
+    skill_id.reset();
+}
+
+void Battle::selectFabaoSkill(int64_t skillId) {
+    setAuto(false);
+    BattleCtrl::getInstance().csSelectSkill(skillId);
+}
+
+void Battle::selectSkillok(int64_t skillId) {
+    if (!battle_scene) return;
+    view("setWait", {Value(true)});
+    view("lockSkill");
+    view("touchSkillButton", {Value(skillId)});
+    view("updateTime", {Value(0), Value(false)});
+    if (skill_select_wait_timer > 0) {
+        services::GlobalTimeTicket::getInstance().remove(kSkillWaitTimer);
+        view("updateRound", {Value(rounds_.round_wave)});
+        skill_select_wait_timer = 0;
+        is_lock = true;
+        skill_id.reset();
+    }
+}
+
+bool Battle::isSelectSkill() const {
+    if (!battle_scene) return false;
+    return seleck_skill.has_value() || view("isSelectSkill").truthy();
+}
+
+bool Battle::isLockStatus() const {
+    return battle_scene && view("isSelectSkill").truthy();
+}
+
+void Battle::unlockSkill() {
+    if (!isLockStatus()) return;
+    is_lock = false;
+    view("unlockSkill");
+}
+
+void Battle::changeAuto() {
+    is_auto = !is_auto;
+    BattleCtrl::getInstance().setAuto(is_auto);
+    saveAuto(is_auto, true);
+}
+
+void Battle::setAuto(bool on) {
+    if (on != is_auto) BattleCtrl::getInstance().setAuto(on);
+    saveAuto(on);
+}
+
+void Battle::scAuto(const Value& record) {
+    if (group != 0 && record["id"].toInt(-1) == battle_role_id)
+        saveAuto(record["flag"].toInt(0) == kTrue);
+}
+
+void Battle::saveAuto(bool on, bool force) {
+    const bool changed = on != is_auto;
+    is_auto = on;
+    if (battle_scene && (changed || force)) view("setAuto", {Value(on)});
+}
+
+void Battle::setCooldown(const Value& cooldown, int64_t round) {
+    if (!cooldown_info.isTable()) cooldown_info = Value::table();
+    cooldown_info.set("cooldown", cooldown.isTable() ? cooldown : Value::table());
+    cooldown_info.set("round", round);
+    view("refreshCD");
+}
+
+void Battle::changeCareerCooldownInfo(const Value& record) {
+    if (!is_start) {
+        const auto& g = common::GlobalConstants::getInstance();
+        if (g.IS_TEST_SERVER || g.PLATFORM == common::kPlatformWindows)
+            common::message(std::string("没开始战斗，不接受协议20035，战斗技能改变"));
+        return;
+    }
+    const Value list = cooldown_info.isTable() ? cooldown_info["cooldown"] : Value();
+    const Value& changes = record["cooldown"];
+    if (!list.isTable() || !changes.isTable()) return;
+    hasCooldownChange = true;
+    Value instead = Value::table();
+    for (int64_t i = 1; i <= changes.size(); ++i) {
+        const Value& change = changes[i];
+        for (int64_t k = 1; k <= list.size(); ++k) {
+            if (list[k]["bid"].toInt(-1) != change["per_bid"].toInt(-2)) continue;
+            Value entry = list[k].deepCopy();
+            entry.set("bid", change["bid"]);
+            entry.set("last_use", change["last_use"]);
+            entry.set("cd", change["cd"]);
+            entry.set("per_bid", change["per_bid"]);
+            instead.append(entry);
+            break;
+        }
+    }
+    cooldown_info.set("instead_cooldown", instead);
+}
+
+void Battle::changeCareerSkills(const Value&) {
+    if (!hasCooldownChange) return;
+    view("changeCareerSkills");
+    if (cooldown_info.isTable()) cooldown_info.set("instead_cooldown", Value());
+    hasCooldownChange = false;
+}
+
+void Battle::setOwnAnger(int64_t anger) {
+    lingli = anger;
+    if (BattleRole* own = fighter(battle_role_id)) own->anger = anger;
+    view("setLingli", {Value(anger)});
+}
+
+}  // namespace game

@@ -1,0 +1,162 @@
+// Blows landing: multi-hit splits and the deaths they hold back, dodges, protectors, and the
+// buff bookkeeping with its groups and lasting names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/widgets/text_atlas.h"
+#include "game/battle/battle_view.h"
+#include "game/battle/fighter_fixture.h"
+#include "support/value_records.h"
+
+namespace {
+
+using battle_testing::digits;
+using battle_testing::kFightData;
+using engine::Value;
+using engine::Vec2;
+using game::Battle;
+using testing_support::record;
+
+class HitTest : public battle_testing::BattleScriptTest {
+  protected:
+    void SetUp() override {
+        BattleScriptTest::SetUp();
+        Value magic = Value::table();
+        magic.set(50001, record({{"effect_type", 1},
+                                 {"type", 1001},
+                                 {"magic_group", 5},
+                                 {"desc", "中毒"},
+                                 {"duration", 2}}));
+        magic.set(50002, record({{"effect_type", 1},
+                                 {"type", 1002},
+                                 {"magic_group", 5},
+                                 {"desc", "剧毒"},
+                                 {"duration", 3}}));
+        magic.set(
+            60001,
+            record({{"effect_type", 2}, {"type", 2001}, {"desc", "护体"}, {"duration", 255}}));
+        replaceTable("SkillMagic", magic);
+        play(kFightData);
+        run(0.2);
+    }
+    static Value entry(int64_t magic, int64_t duration, int64_t change = 0) {
+        return record({{"magic_bid", magic}, {"change_hp", change}, {"duration", duration}});
+    }
+};
+
+TEST(HitRules, GroupsAndGuardPoints) {
+    struct Group {
+        int64_t id, group;
+    };
+    for (const Group& g : {Group{10201, 102}, Group{99999, 999}, Group{100011, 100},
+                           Group{999999, 999}, Group{1000000, 100}, Group{0, 0}})
+        EXPECT_EQ(Battle::skillGroup(g.id), g.group) << g.id;
+    EXPECT_TRUE(Battle::isSameGroup(10201, 10299));
+    EXPECT_FALSE(Battle::isSameGroup(10201, 10301));
+
+    struct Guard {
+        Vec2 attacker, guarded, at;
+    };
+    for (const Guard& g : {Guard{{0, 0}, {400, 100}, {320, 80}},    // far: 80 in front
+                           Guard{{300, 0}, {400, 100}, {350, 50}},  // near: half-way
+                           Guard{{900, 0}, {400, 0}, {480, 0}},     // from the other side
+                           Guard{{400, 0}, {400, 200}, {400, 100}}})
+        EXPECT_EQ(Battle::calcYuanzhuPos(g.attacker, g.guarded), g.at);
+}
+
+TEST_F(HitTest, BuffsOfOneGroupReplaceEachOtherAndALastingNameFloatsOnce) {
+    game::BattleRole& own = *battle.fighter(1);
+    game::BattleRole& big = *battle.fighter(2);
+    battle.addBuff(own, big, entry(50001, 2));
+    battle.addBuff(own, big, entry(50002, 3));
+    ASSERT_EQ(big.magic_list.size(), 1u) << "the same group replaces";
+    EXPECT_EQ(big.magic_list[0].magic_bid, 50002);
+    EXPECT_EQ(big.buff_icon.at(1), 1);
+
+    battle.addBuff(own, big, entry(60001, 255));
+    battle.addBuff(own, big, entry(60001, 255));
+    EXPECT_EQ(big.magic_list.size(), 2u);
+    EXPECT_TRUE(big.show_list.contains(60001));
+    EXPECT_EQ(big.buff_icon.at(2), 1);
+
+    battle.addBuff(own, big, entry(60001, 0));  // removal
+    EXPECT_FALSE(big.buff_icon.contains(2));
+    battle.addBuff(own, big, entry(12345, 3));  // no such magic
+    EXPECT_EQ(big.magic_list.size(), 1u);
+    battle.removeBuff(big, 50002);
+    EXPECT_TRUE(big.magic_list.empty());
+    EXPECT_TRUE(big.buff_icon.empty());
+}
+
+TEST_F(HitTest, AThreeHitKillFloatsThirdsAndDiesOnlyAtTheLastHit) {
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [
+               {"order": 1, "user_id": 1, "skill_id": 10201, "magic_play": [
+                 {"order": 1, "target_id": 3, "hit": 1, "hp_max": 500, "hp": 0,
+                  "is_target_die": 1, "magic_list": [{"magic_bid": 10201, "change_hp": -500}]}]}]}}])");
+    const game::BattleRole& small = *battle.fighter(3);
+    // The strike starts after the 0.5 s move; hits at 0.1, 0.2 and 0.3 s into it.
+    run(0.5 + 0.15);
+    EXPECT_EQ(numbers.size(), 1u);
+    run(0.1);
+    EXPECT_EQ(numbers.size(), 2u);
+    EXPECT_FALSE(small.will_die || small.is_die) << "no death before the last hit";
+    run(0.2);
+    ASSERT_EQ(numbers.size(), 3u);
+    EXPECT_TRUE(small.will_die || small.is_die);
+    int64_t sum = 0;
+    for (const auto& n : numbers)
+        sum += digits(n);
+    EXPECT_EQ(sum, 500);
+    EXPECT_NEAR(static_cast<double>(digits(numbers[0])), 500.0 / 3, 500.0 / 3 * 0.05 + 1);
+    const auto& view = *battle.battle_view();
+    EXPECT_EQ(view.dmg_sum->getString(), "500");
+    EXPECT_EQ(view.dmg_hit->getString(), ".3");
+}
+
+TEST_F(HitTest, ADodgedBlowMovesTheTargetAsideWithoutAReactionOrANumber) {
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [
+               {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
+                 {"order": 1, "target_id": 2, "hit": 0, "hp_max": 1000, "hp": 1000,
+                  "is_target_die": 0, "magic_list": [{"magic_bid": 10101, "change_hp": 0}]}]}]}}])");
+    const game::BattleRole& big = *battle.fighter(2);
+    const Vec2 home = big.root()->getPosition();
+    run(0.5 + 0.3 + 0.15);
+    EXPECT_NE(big.root()->getPosition(), home) << "stepping aside";
+    run(3);
+    EXPECT_EQ(big.root()->getPosition(), home);
+    EXPECT_TRUE(numbers.empty());
+    for (const auto& a : actsOf(2))
+        EXPECT_NE(a, "hurt");
+    EXPECT_EQ(sent(20014), 1u);
+}
+
+TEST_F(HitTest, AProtectorStepsInFrontOfTheGuardedAndReturnsAtTheNextPlay) {
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [
+               {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
+                 {"order": 1, "target_id": 3, "source_id": 2, "hit": 1, "hp_max": 500,
+                  "hp": 400, "is_target_die": 0,
+                  "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]},
+               {"order": 2, "user_id": 2, "skill_id": 30001, "magic_play": [
+                 {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 990,
+                  "is_target_die": 0, "magic_list": [{"magic_bid": 30001, "change_hp": -10}]}]}]}}])");
+    game::BattleRole& protector = *battle.fighter(3);
+    const game::BattleRole& guarded = *battle.fighter(2);
+    const Vec2 home = protector.root()->getPosition();
+    run(0.5 + 0.3 + 0.05);
+    ASSERT_TRUE(protector.in_yuanhu);
+    const Vec2 attackerAt = battle.fighter(1)->root()->getPosition();
+    EXPECT_EQ(protector.root()->getPosition(),
+              Battle::calcYuanzhuPos(attackerAt, guarded.root()->getPosition()));
+    run(1);  // the next play begins: the protector goes back
+    EXPECT_FALSE(protector.in_yuanhu);
+    run(2);
+    EXPECT_EQ(protector.root()->getPosition(), home);
+    EXPECT_EQ(protector.hp, 400);
+}
+
+}  // namespace

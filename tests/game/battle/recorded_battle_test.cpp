@@ -1,0 +1,142 @@
+// A whole recorded battle, message by message from the test peer over loopback, played on the
+// manual clock from the fight data to the exit-fight event: every act the fighters play, every
+// number floated, every buff and the final state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/battle/fighter_fixture.h"
+
+namespace {
+
+using battle_testing::digits;
+using battle_testing::kFightData;
+
+// Round 1: a three-hit strike with a poison, a critical blow back, a dodged blow.
+constexpr const char* kRound1 = R"([
+  {"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5, "order_list": [{"id": 1}]}},
+  {"send": 20012, "fields": {"round": 1, "is_quit": 0,
+    "skill_play": [
+      {"order": 1, "user_id": 1, "skill_id": 10201, "user_anger": 30,
+       "magic_play": [{"order": 1, "target_id": 2, "hit": 1, "hp_max": 1000, "hp": 100,
+         "is_target_die": 0,
+         "magic_list": [{"magic_bid": 10201, "change_hp": -900, "duration": 0},
+                        {"magic_bid": 50001, "change_hp": 0, "duration": 2,
+                         "effect_list": [{"effect_bid": 1, "index": 1}], "fold": 1}]}]},
+      {"order": 2, "user_id": 2, "skill_id": 30001,
+       "magic_play": [{"order": 1, "target_id": 1, "target_anger": 35, "hit": 2,
+         "hp_max": 1000, "hp": 850, "is_target_die": 0,
+         "magic_list": [{"magic_bid": 30001, "change_hp": -150}]}]},
+      {"order": 3, "user_id": 3, "skill_id": 30001,
+       "magic_play": [{"order": 1, "target_id": 1, "target_anger": 35, "hit": 0,
+         "hp_max": 1000, "hp": 850, "is_target_die": 0,
+         "magic_list": [{"magic_bid": 30001, "change_hp": 0}]}]}],
+    "cooldown": [{"bid": 10201, "last_use": 1, "cd": 2}]}}
+])";
+
+// Round 2: the poison ticks at the round start; the player's chosen blow kills monster 3.
+constexpr const char* kRound2Start = R"([
+  {"send": 20013, "fields": {"round": 2, "round_wave": 2, "time": 5,
+    "magic_play": [{"order": 1, "target_id": 2, "hit": 1, "hp_max": 1000, "hp": 50,
+      "is_target_die": 0,
+      "magic_list": [{"magic_bid": 50001, "change_hp": -50, "duration": 1}]}]}}
+])";
+
+constexpr const char* kRound2Plays = R"([
+  {"send": 20012, "fields": {"round": 2, "is_quit": 1,
+    "skill_play": [
+      {"order": 1, "user_id": 1, "skill_id": 10101, "user_anger": 40,
+       "magic_play": [{"order": 1, "target_id": 3, "hit": 1, "hp_max": 500, "hp": 0,
+         "is_target_die": 1, "magic_list": [{"magic_bid": 10101, "change_hp": -500}]}]},
+      {"order": 2, "user_id": 2, "skill_id": 30001,
+       "magic_play": [{"order": 1, "target_id": 1, "target_anger": 45, "hit": 1,
+         "hp_max": 1000, "hp": 750, "is_target_die": 0,
+         "magic_list": [{"magic_bid": 30001, "change_hp": -100}]}]}],
+    "cooldown": [{"bid": 10201, "last_use": 1, "cd": 2}, {"bid": 10101, "last_use": 2, "cd": 1}]}}
+])";
+
+using RecordedBattleTest = battle_testing::BattleScriptTest;
+
+TEST_F(RecordedBattleTest, AWholeBattlePlaysFromTheFightDataToTheExit) {
+    play(kFightData);
+    run(0.2);
+    ASSERT_EQ(battle.all_obj.size(), 3u);
+    EXPECT_EQ(battle.ready_wait, 0) << "every fighter reported ready once";
+    const game::BattleRole& own = *battle.fighter(1);
+    const game::BattleRole& big = *battle.fighter(2);
+    const game::BattleRole& small = *battle.fighter(3);
+    EXPECT_EQ(own.obj_type, 1);
+    EXPECT_EQ(big.obj_type, -1);
+    EXPECT_EQ(battle.lingli, 20);
+    EXPECT_EQ(big.name.find("<img"), std::string::npos) << "names show as text";
+    ASSERT_TRUE(own.root() && big.root() && small.root());
+    const engine::Vec2 homeOwn = own.root()->getPosition();
+    const engine::Vec2 homeBig = big.root()->getPosition();
+
+    // Round 1.
+    play(kRound1);
+    run(8);
+    play(R"([{"expect": 20014}])");
+    EXPECT_EQ(sent(20014), 1u);
+    EXPECT_EQ(actsOf(1), (std::vector<std::string>{"stand", "run", "action3", "stand", "run",
+                                                   "stand", "hurt", "stand"}));
+    EXPECT_EQ(actsOf(2), (std::vector<std::string>{"stand", "hurt", "stand", "run", "action2",
+                                                   "stand", "run", "stand"}));
+    // The three hits of 900: the first two about a third each, the rest at the third.
+    ASSERT_GE(numbers.size(), 4u);
+    int64_t sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int64_t n = digits(numbers[i]);
+        if (i < 2) EXPECT_NEAR(static_cast<double>(n), 300, 15) << numbers[i];
+        sum += n;
+    }
+    EXPECT_EQ(sum, 900);
+    EXPECT_EQ(digits(numbers[3]), 150) << "the critical blow";
+    EXPECT_EQ(numbers.size(), 4u) << "the dodge floats no number";
+    EXPECT_EQ(big.hp, 100);
+    EXPECT_EQ(own.hp, 850);
+    EXPECT_EQ(battle.lingli, 35);
+    ASSERT_EQ(big.magic_list.size(), 1u);
+    EXPECT_EQ(big.magic_list[0].magic_bid, 50001);
+    EXPECT_EQ(big.magic_list[0].duration, 2);
+    EXPECT_EQ(big.buff_icon.at(1), 1);
+    EXPECT_NE(big.formatBuffStr().find("每回合掉血,2回合"), std::string::npos);
+    EXPECT_EQ(own.root()->getPosition(), homeOwn) << "back at its slot";
+    EXPECT_EQ(big.root()->getPosition(), homeBig);
+
+    // Round 2: the round start's poison, then the player's choice while automatic play is on.
+    play(kRound2Start);
+    run(1.2);
+    EXPECT_EQ(big.hp, 50);
+    EXPECT_EQ(digits(numbers.back()), 50);
+    EXPECT_TRUE(battle.is_auto);
+    battle.selectSkill(10101);
+    play(
+        R"([{"expect": 20008, "fields": {"flag": 0}}, {"expect": 20009, "fields": {"skill_id": 10101}},
+             {"send": 20009, "fields": {"skill_id": 10101}}])");
+    EXPECT_FALSE(battle.is_auto);
+    EXPECT_EQ(battle.skill_select_wait_timer, 0) << "the accepted choice stops the countdown";
+    play(kRound2Plays);
+    run(8);
+    play(R"([{"expect": 20014}])");
+    EXPECT_EQ(sent(20014), 2u);
+    EXPECT_TRUE(small.is_die);
+    EXPECT_EQ(small.hp, 0);
+    EXPECT_EQ(actsOf(3).back(), "die");
+    EXPECT_TRUE(small.spine_renderer->hp_root && !small.spine_renderer->hp_root->isVisible());
+    EXPECT_EQ(own.hp, 750);
+    EXPECT_EQ(battle.lingli, 45);
+    EXPECT_EQ(digits(numbers.back()), 100);
+
+    // The result: the screen goes a second later.
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    EXPECT_TRUE(exits.empty());
+    run(1.2);
+    EXPECT_EQ(exits, std::vector<bool>{true});
+    EXPECT_EQ(sent(20021), 1u);
+    EXPECT_FALSE(battle.inFight());
+    EXPECT_TRUE(battle.all_obj.empty());
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The roster and its readiness counter: playback waits for entering and reviving fighters and
+// for skeleton loads, each counted once, and never waits for good.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/battle/battle_grid.h"
+#include "game/battle/fighter_fixture.h"
+#include "game/game_events.h"
+#include "services/global_event.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using battle_testing::kFightData;
+using engine::Value;
+using RosterTest = battle_testing::BattleScriptTest;
+
+constexpr const char* kPlayOnMonster = R"([
+  {"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+  {"send": 20012, "fields": {"round": 1, "skill_play": [
+    {"order": 1, "user_id": 1, "skill_id": 10101,
+     "magic_play": [{"order": 1, "target_id": 2, "hit": 1, "hp_max": 1000, "hp": 900,
+       "is_target_die": 0, "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]}]}}
+])";
+
+// Two partners summoned with an entrance while a skeleton load is pending: each entrance
+// reports ready twice, yet only the load's own end may let the plays go.
+TEST_F(RosterTest, EntrancesEndOnlyTheirOwnWaitAndALoadStillHoldsPlayback) {
+    play(kFightData);
+    run(0.2);
+    ASSERT_EQ(battle.ready_wait, 0);
+    std::vector<int64_t> added;
+    services::GlobalEvent::getInstance().Bind(
+        game::EventId::BATTLE_ADD_ROLE,
+        [&](const services::EventArgs& a) { added.push_back(a[0].toInt(0)); });
+    ASSERT_TRUE(battle.resLoadStart("spine/E10001/E10001.json"));
+    EXPECT_FALSE(battle.resLoadStart("spine/E10001/E10001.json")) << "counted once";
+    play(R"([{"send": 20015, "fields": {"fighter_list": [
+        {"id": 4, "rid": 30001, "srv_id": "mon", "name": "甲", "pos": 1, "group": 1,
+         "hp_max": 100, "hp": 100},
+        {"id": 5, "rid": 30001, "srv_id": "mon", "name": "乙", "pos": 2, "group": 1,
+         "hp_max": 100, "hp": 100}]}}])");
+    EXPECT_EQ(battle.ready_wait, 3);
+    play(kPlayOnMonster);
+    run(3);  // both entrances done: first frame, 0.3 s hidden, 1 s fade-in
+    EXPECT_EQ(battle.ready_wait, 1) << "the load still waits";
+    EXPECT_EQ(added, (std::vector<int64_t>{4, 5})) << "each fighter announced once";
+    EXPECT_EQ(battle.rounds().round_data.size(), 1u) << "no play while the load is pending";
+    EXPECT_EQ(actsOf(1), std::vector<std::string>{"stand"});
+    battle.resLoadFinish();
+    EXPECT_EQ(battle.ready_wait, 0);
+    EXPECT_TRUE(battle.rounds().round_data.empty()) << "the load's end starts the play";
+}
+
+TEST_F(RosterTest, ASummonListNamingAFighterTwiceAddsItOnceFromTheLaterRecord) {
+    play(kFightData);
+    run(0.2);
+    play(R"([{"send": 20015, "fields": {"fighter_list": [
+        {"id": 6, "rid": 30001, "srv_id": "mon", "name": "早", "pos": 1, "group": 2,
+         "hp_max": 100, "hp": 100},
+        {"id": 6, "rid": 30001, "srv_id": "mon", "name": "晚", "pos": 3, "group": 2,
+         "hp_max": 200, "hp": 200}]}}])");
+    EXPECT_EQ(battle.ready_wait, 1);
+    ASSERT_NE(battle.fighter(6), nullptr);
+    EXPECT_EQ(battle.fighter(6)->name, "晚");
+    EXPECT_EQ(battle.fighter(6)->hp_max, 200);
+    run(2);
+    EXPECT_EQ(battle.ready_wait, 0);
+    // A living fighter offered again is ignored.
+    play(R"([{"send": 20015, "fields": {"fighter_list": [
+        {"id": 6, "rid": 30001, "srv_id": "mon", "name": "再", "pos": 2, "group": 2,
+         "hp_max": 300, "hp": 300}]}}])");
+    EXPECT_EQ(battle.ready_wait, 0);
+    EXPECT_EQ(battle.fighter(6)->name, "晚");
+}
+
+TEST_F(RosterTest, ADeadFighterOfItsSideSummonedAgainRevivesAtItsNewSlot) {
+    play(kFightData);
+    run(0.2);
+    game::BattleRole& small = *battle.fighter(3);
+    small.willDie();
+    run(0.2);
+    ASSERT_TRUE(small.is_die);
+    play(R"([{"send": 20015, "fields": {"fighter_list": [
+        {"id": 3, "rid": 30001, "srv_id": "mon", "name": "怪", "pos": 2, "group": 2,
+         "hp_max": 500, "hp": 300}]}}])");
+    EXPECT_EQ(battle.ready_wait, 1);
+    EXPECT_FALSE(small.is_die);
+    EXPECT_EQ(small.grid_pos, game::BattleGrid::pos2grid(2, false).value());
+    run(2);
+    EXPECT_EQ(battle.ready_wait, 0) << "its entrance ended the wait once";
+    // A dead fighter of the other side under the same id is not taken.
+    battle.fighter(1)->willDie();
+    run(0.2);
+    play(R"([{"send": 20015, "fields": {"fighter_list": [
+        {"id": 1, "rid": 30001, "srv_id": "mon", "pos": 2, "group": 2, "hp_max": 5, "hp": 5}]}}])");
+    EXPECT_TRUE(battle.fighter(1)->is_die);
+    EXPECT_EQ(battle.ready_wait, 0);
+}
+
+TEST_F(RosterTest, ALoadThatNeverEndsReleasesPlaybackAfterTheLimitWithALoggedError) {
+    play(kFightData);
+    run(0.2);
+    ASSERT_TRUE(battle.resLoadStart("spine/E10002/E10002.json"));
+    play(kPlayOnMonster);
+    testing_support::LogCapture log;
+    run(9);
+    EXPECT_EQ(battle.rounds().round_data.size(), 1u) << "still waiting";
+    run(4);
+    EXPECT_EQ(battle.ready_wait, 0);
+    EXPECT_TRUE(log.contains("readiness waits never ended"));
+    run(4);
+    EXPECT_EQ(sent(20014), 1u) << "the round went on and was reported";
+    battle.resLoadFinish();
+    EXPECT_EQ(battle.ready_wait, 0) << "a late end does not go below 0";
+}
+
+}  // namespace

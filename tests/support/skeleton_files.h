@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// One animation of a skeleton fixture: its length and its events (time, name).
+struct FixtureAnimation {
+    std::string name;
+    double duration = 1;
+    std::vector<std::pair<double, std::string>> events;
+};
+
+// Writes spine/<name>/<sheet>.json, .atlas and .png under `root` (a test's writable path), as
+// the resource-path service names a skeleton's files; the sheet defaults to the name.
+void writeSkeleton(const std::filesystem::path& root, const std::string& name,
+                   const std::vector<FixtureAnimation>& animations, const std::string& sheet = "");
+
+// Writes a 1 x 1 PNG image at `file`, making its folders.
+void writePng(const std::filesystem::path& file);
+
+}  // namespace testing_support
