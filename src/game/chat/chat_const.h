@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/chat/chat_events.h"
+
 namespace game {
 
 // The chat constants that the chat modules and their callers share. Channels are bits of the
@@ -49,19 +51,26 @@ inline constexpr int64_t Packet = 4;
 inline constexpr int64_t GuildPacket = 5;
 }  // namespace ContFlag
 
-}  // namespace ChatConst
+// Link codes of chat link payloads (field 1). The codes the client builds itself travel from
+// client to client; the others are the server's.
+namespace Link {
+inline constexpr int64_t Item_Show = 1;
+inline constexpr int64_t Mission = 2;
+inline constexpr int64_t Partner = 3;
+inline constexpr int64_t achieve = 4;
+inline constexpr int64_t fightingVideo = 52;
+inline constexpr int64_t GuildEgg = 94;
+}  // namespace Link
 
-namespace EventId {
-// The answer to 12771 (a player's online state and team): the message record.
-inline constexpr const char* CHAT_TEAMID_CALL = "EventId.CHAT_TEAMID_CALL";
-// A channel line was taken (true), or a line was added to the Whole history (no argument).
-inline constexpr const char* CHAT_UDMSG_WORLD = "EventId.CHAT_UDMSG_WORLD";
-// A reward or asset line was added to the Event history.
-inline constexpr const char* CHAT_UDMSG_ASSETS = "EventId.CHAT_UDMSG_ASSETS";
-// A guild or team line arrived.
-inline constexpr const char* CHAT_NEWMSG_FLAG = "EventId.CHAT_NEWMSG_FLAG";
-// (text, channel): a local line without a sender.
-inline constexpr const char* CHAT_CUSTOM_MSG = "EventId.CHAT_CUSTOM_MSG";
-}  // namespace EventId
+// The quick phrases offered until the player stores a list; the last entry labels the
+// phrase editor's button.
+inline constexpr const char* Greeting[] = {
+    "大家好！", "有人组队吗？", "求带，谢谢！", "稍等一下，马上来。", "编辑常用语",
+};
+
+// The most bytes of a recording sent through the game connection (12725).
+inline constexpr int64_t kVoiceDataCap = 32760;
+
+}  // namespace ChatConst
 
 }  // namespace game
