@@ -147,7 +147,6 @@ inline constexpr int64_t FootMark = 90;
 inline constexpr int64_t FateWeapon = 91;
 }  // namespace Link
 
-
 // The quick phrases offered until the player stores a list; the last entry labels the
 // phrase editor's button.
 inline constexpr const char* Greeting[] = {

@@ -217,9 +217,8 @@ const std::vector<Row>& hrefRows() {
                  target.set("srv_id", Value(srvId));
                  target.set("intimacy", Value(0));
                  target.set("is_online", Value(1));
-                 call("FriendCtrl.openGivePanel",
-                      {Value(true), Value(), Value("Guild"), Value("Gift"), Value("CHRIS_CANDY"),
-                       target});
+                 call("FriendCtrl.openGivePanel", {Value(true), Value(), Value("Guild"),
+                                                   Value("Gift"), Value("CHRIS_CANDY"), target});
                  return;
              }
              call("FriendCtrl.openGivePanel",
@@ -266,7 +265,8 @@ const std::vector<Row>& hrefRows() {
         {Link::SignGoldRace,
          [](const Touch&) { call("GoldRaceCtrl.openGoldRaceDescPanel", {Value(true)}); }},
         {Link::BetGoldRace, [](const Touch&) { call("GoldRaceCtrl.openPanelByName"); }},
-        {Link::XianQiXunBao, [](const Touch&) { call("FlyUpCtrl.openMainPanel", {Value("JuBao")}); }},
+        {Link::XianQiXunBao,
+         [](const Touch&) { call("FlyUpCtrl.openMainPanel", {Value("JuBao")}); }},
         {Link::FlyUpGift,
          [](const Touch& t) {
              if (!levelGate(t, tableLevel("FlyUpConstant", Value("open_lev")),
@@ -315,11 +315,11 @@ const std::vector<Row>& hrefRows() {
              }
          }},
         {Link::SutraDepository,
-         [](const Touch&) {
-             call("SutraDepositoryCtrl.openSutraDepositoryPanel", {Value(true)});
-         }},
+         [](const Touch&) { call("SutraDepositoryCtrl.openSutraDepositoryPanel", {Value(true)}); }},
         {Link::Bubble,
-         [](const Touch&) { call("CircleCtrl.openShopPanel", {Value(true), Value("Bubble")}); }},
+         [](const Touch&) {
+             call("CircleCtrl.openShopPanel", {Value(true), Value("Bubble")});
+         }},
         {Link::FatestoneGift,
          [](const Touch&) {
              if (iconPresent("fatestone_gift"))
@@ -482,7 +482,8 @@ const std::vector<Row>& clickRows() {
              call("ChongzhiCtrl.openChongzhiPanel", {Value("recharge"), t.numValue(2)});
          }},
         {Link::GangWars, [](const Touch&) { call("GangWarsCtrl.openGangWarsPanel"); }},
-        {Link::jingjiPanel, [](const Touch&) { call("ActivityCtrl.funHandler", {Value("arena")}); }},
+        {Link::jingjiPanel,
+         [](const Touch&) { call("ActivityCtrl.funHandler", {Value("arena")}); }},
         {Link::RolePanel, [](const Touch&) { call("RoleCtrl.openRoleHeroPanel"); }},
         {Link::nanTianMen,
          [](const Touch&) {
@@ -510,7 +511,8 @@ const std::vector<Row>& clickRows() {
          [](const Touch& t) {
              const auto rid = t.num(2), key = t.num(4);
              if (!rid || !key) return;
-             sendRequest(17520, {{"rid", Value(*rid)}, {"srv", Value(t.text(3))}, {"key", Value(*key)}});
+             sendRequest(17520,
+                         {{"rid", Value(*rid)}, {"srv", Value(t.text(3))}, {"key", Value(*key)}});
          }},
         {Link::guildFortune, [](const Touch&) { call("GuildCtrl.openFortunePanel"); }},
         {Link::guildTarget,
@@ -528,7 +530,8 @@ const std::vector<Row>& clickRows() {
          [](const Touch& t) {
              const auto rid = t.num(2), key = t.num(4);
              if (!rid || !key) return;
-             sendRequest(17550, {{"rid", Value(*rid)}, {"srv", Value(t.text(3))}, {"key", Value(*key)}});
+             sendRequest(17550,
+                         {{"rid", Value(*rid)}, {"srv", Value(t.text(3))}, {"key", Value(*key)}});
          }},
         {Link::achieve,
          [](const Touch& t) {
@@ -584,9 +587,7 @@ const std::vector<Row>& clickRows() {
              if (const auto bid = t.num(2)) common::TipsHelp::showGoodsTips(*bid);
          }},
         {Link::GodSoulStrength,
-         [](const Touch& t) {
-             call("GodSoulCalculate.isOpenEquipPanelByName", {t.numValue(2)});
-         }},
+         [](const Touch& t) { call("GodSoulCalculate.isOpenEquipPanelByName", {t.numValue(2)}); }},
         {Link::DevilTrain, [](const Touch&) { call("DevilTrainCtrl.openPanelByNameII"); }},
         {Link::DevilTrainRank, [](const Touch&) { call("DevilTrainCtrl.gotoRankingList"); }},
         {Link::SweepMap,
@@ -640,8 +641,8 @@ void ChatHelp::OnChatTouched(const std::string& kind, const Value& payload,
     const auto code = t.num(1);
     if (!code) return;
     const auto& rows = kind == "href" ? hrefRows() : clickRows();
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [&](const Row& r) { return r.first == *code; });
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.first == *code; });
     if (row != rows.end()) row->second(t);
 }
 
