@@ -14,7 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/native_audio.h"
-#include "file_update/file_update.h"
+#include "base/feature_links.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_events.h"
 #include "game/chat/chat_mgr.h"
@@ -83,8 +83,8 @@ Value result(bool ok, const std::string& fileName) {
 
 std::string ChatHelp::voiceBase() {
     if (state().hasVoiceBase) return state().voiceBase;
-    const auto& record = file_update::FileUpdate::getInstance().URL_PATH();
-    return record ? record->voice : std::string();
+    // The url config's voice address, which the update stage holds.
+    return base::FeatureLinks::call("FileUpdate.getVoiceAddress").toText();
 }
 
 void ChatHelp::setVoiceBase(const std::string& base) {
