@@ -1,8 +1,11 @@
 #include "game/chat/chat_fixture.h"
 
+#include <algorithm>
+
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "common/global_message_mgr.h"
+#include "common/path_tool.h"
 #include "game/chat/chat_mgr.h"
 #include "game/chat/voice_mgr.h"
 #include "game/game_events.h"
@@ -15,7 +18,14 @@ using engine::Value;
 
 void ChatTest::SetUp() {
     GameServicesTest::SetUp();
+    common::PathTool::getInstance();  // its links (voice paths), as the boot's framework has them
     net.setServerTime(1000);
+}
+
+void ChatTest::frames(double seconds) {
+    constexpr double kFrame = 1.0 / 30;
+    for (double done = 0; done + 1e-9 < seconds; done += kFrame)
+        step(std::min(kFrame, seconds - done));
 }
 
 void ChatTest::TearDown() {

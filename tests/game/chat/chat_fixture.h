@@ -19,6 +19,8 @@ class ChatTest : public game_testing::GameServicesTest {
     // The own role: rid 7 on s1_3, of that level and VIP level.
     void role(int lev, int vip = 0, int gid = 0);
     static void sceneStart();
+    // Steps the clock a frame at a time (timers fire once per step).
+    void frames(double seconds);
     // Every request of that number the client has sent so far, decoded, oldest first.
     std::vector<engine::Value> sent(uint16_t number);
     // Toast texts shown so far, oldest first.
