@@ -153,6 +153,29 @@ void ChatCtrl::config() {
         pushAssetsMsg(a.empty() ? std::string() : a[0].toText());
         return Value();
     });
+    const auto arg = [](const std::vector<Value>& a, size_t i) {
+        return i < a.size() ? a[i] : Value();
+    };
+    FeatureLinks::fill("ChatCtrl.sendMessage", [this, arg](const std::vector<Value>& a) {
+        sendMessage(arg(a, 0).toText(), arg(a, 1).toInt(0), arg(a, 3).toInt(0));
+        return Value();
+    });
+    FeatureLinks::fill("ChatCtrl.openChatPanel", [this, arg](const std::vector<Value>& a) {
+        const Value channel = arg(a, 0);
+        openChatPanel(channel.isNumber() ? std::optional<int64_t>(channel.toInt()) : std::nullopt,
+                      arg(a, 1).truthy(), arg(a, 2));
+        return Value();
+    });
+    FeatureLinks::fill("ChatCtrl.openPrivateChat", [this, arg](const std::vector<Value>& a) {
+        openPrivateChat(arg(a, 0));
+        return Value();
+    });
+    FeatureLinks::fill("ChatCtrl.getFaceSpineSize", [this, arg](const std::vector<Value>& a) {
+        return getFaceSpineSize(arg(a, 0).toText());
+    });
+    FeatureLinks::fill("ChatMgr.canSpeak", [arg](const std::vector<Value>& a) {
+        return Value(ChatMgr::getInstance().canSpeak(arg(a, 0).toInt(0)));
+    });
     FeatureLinks::fill("ChatCtrl.pushWholeChannelMsg", [this](const std::vector<Value>& a) {
         if (a.size() >= 2) pushWholeChannelMsg(a[0].toInt(), a[1].toText());
         return Value();
