@@ -115,7 +115,6 @@ void VoiceMgr::loadFile(const std::string& voiceName, bool onDevice) {
         common::AudioMgr::getInstance().playSound(file);
         return;
     }
-    ChatHelp::setDownloadAddress2(voiceName);
     ChatCtrl::getInstance().require12726(file);
     engine::NativeAudio::get().setWillPlaySound(file);
 }

@@ -128,9 +128,36 @@ TEST_F(ChatMsgTest, VoiceBubblesShowTheirTextAndPlayOnATap) {
     engine::EventDispatcher::getInstance().tap(bubbleCentre());
     EXPECT_TRUE(voice.isPlaying("0-8-77@3"));
     EXPECT_FALSE(unplayed->isVisible());
+    // The playing animation stands in for the blank before the record image while it plays.
+    const auto* first = bubble().content()->getElementWithIndex(1);
+    ASSERT_TRUE(first && first->label);
+    const auto effectOf = [&] {
+        for (const auto& child : first->label->getParent()->getChildren())
+            if (child->getName().rfind("voice_effect", 0) == 0) return child;
+        return engine::NodePtr();
+    };
+    ASSERT_TRUE(effectOf());
+    EXPECT_FALSE(first->label->isVisible());
+    frames(4);
+    EXPECT_FALSE(voice.getPlaying());
+    EXPECT_FALSE(effectOf()) << "removed when the play ends";
 }
 
+// The input bar's pop-up as the chat manager sees it.
+struct Popup : game::ChatMgr::CopyPopup {
+    engine::NodePtr root = engine::Node::create();
+    std::string text;
+    engine::NodePtr node() override { return root; }
+    void setContent(const std::string& t) override { text = t; }
+};
+
 TEST_F(ChatMsgTest, ALongPressOpensTheCopyPopUp) {
+    Popup* shown = nullptr;
+    game::ChatMgr::setCopyPopupFactory([&shown] {
+        auto popup = std::make_unique<Popup>();
+        shown = popup.get();
+        return popup;
+    });
     bubble().setData(record(1, Channel::World, "<div fontcolor=#ff0000>你好</div><div>世界</div>"));
     auto& touches = engine::EventDispatcher::getInstance();
     auto& mgr = game::ChatMgr::getInstance();
@@ -144,9 +171,15 @@ TEST_F(ChatMsgTest, ALongPressOpensTheCopyPopUp) {
     frames(2.1);
     EXPECT_TRUE(mgr.isReportShown());
     EXPECT_EQ(mgr.reportText(), "你好世界");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text, "你好世界");
+    EXPECT_TRUE(shown->root->getParent() != nullptr);
     touches.touchEnded(1, bubbleCentre());
-    mgr.showReportUI(false);
+    // A touch anywhere closes it a moment later.
+    touches.tap({10, 10});
+    frames(0.1);
     EXPECT_FALSE(mgr.isReportShown());
+    game::ChatMgr::setCopyPopupFactory({});
 }
 
 TEST_F(ChatMsgTest, HeadTapsAskForTheTeamOnlyForLinesWithAFlag) {

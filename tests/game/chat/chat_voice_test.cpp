@@ -8,6 +8,7 @@
 #include "common/audio_mgr.h"
 #include "common/file_aids.h"
 #include "common/path_tool.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/native_audio.h"
 #include "engine/platform/speech_to_text.h"
@@ -16,6 +17,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_fixture.h"
 #include "game/chat/chat_help.h"
+#include "game/chat/components/voice_record_ui.h"
 #include "game/chat/voice_mgr.h"
 #include "game/setting/set_ctrl.h"
 #include "services/global_event.h"
@@ -147,6 +149,38 @@ TEST_F(ChatVoiceTest, FailedShortCancelledAndOverlongRecordings) {
     // Stopped by the 15 s limit on the frame after it, rounded up.
     EXPECT_EQ(voiceLines()[0], "0-7-1015@16");
     EXPECT_EQ(server.requestCount(kUpload), 2);
+}
+
+TEST_F(ChatVoiceTest, TheHintFollowsTheFingerAndAReleaseOutsideSendsNothing) {
+    button->setTouchEnabled(true);
+    button->setPosition({300, 300});
+    button->addTouchEventListener([this](engine::Widget*, TouchType type) {
+        ChatHelp::RecordTouched(button, type, Channel::Scene);
+    });
+    auto& touches = engine::EventDispatcher::getInstance();
+    const auto hint = [] {
+        const auto layer =
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG);
+        const auto panel = std::dynamic_pointer_cast<game::VoiceRecordUI>(
+            layer->getChildByName("voice_record_ui"));
+        return panel ? panel->hint() : std::string();
+    };
+    const engine::Vec2 inside = button->convertToWorldSpace({50, 25});
+    audio().scriptRecording("V");
+    touches.touchBegan(1, inside);
+    EXPECT_EQ(hint(), game::VoiceRecordUI::kHintRecord);
+    frames(1);
+    touches.touchMoved(1, button->convertToWorldSpace({50, 50 + 21}));
+    EXPECT_EQ(hint(), game::VoiceRecordUI::kHintCancel);
+    touches.touchMoved(1, button->convertToWorldSpace({50, 50 + 19}));
+    EXPECT_EQ(hint(), game::VoiceRecordUI::kHintRecord);
+    touches.touchMoved(1, button->convertToWorldSpace({-30, 25}));
+    frames(2);
+    touches.touchEnded(1, button->convertToWorldSpace({-30, 25}));
+    EXPECT_EQ(hint(), "") << "the panel goes with the touch";
+    frames(1);
+    EXPECT_EQ(server.requestCount(kUpload), 0);
+    EXPECT_TRUE(voiceLines().empty());
 }
 
 TEST_F(ChatVoiceTest, VoiceThroughTheGameConnectionAndDownloads) {
