@@ -7,6 +7,7 @@
 
 #include "common/richlabel/rich_text_escape.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/value.h"
@@ -114,16 +115,22 @@ void BM_ChatListAddLine(benchmark::State& state) {
 }
 BENCHMARK(BM_ChatListAddLine)->Unit(benchmark::kMicrosecond);
 
-// One frame of scrolling over the full list.
+// One frame of a finger dragging the full list up and down.
 void BM_ChatListScroll(benchmark::State& state) {
     setup();
     Filled filled;
-    double percent = 0;
+    auto& touches = engine::EventDispatcher::getInstance();
+    const engine::Vec2 start = filled.list->convertToWorldSpace({230, 260});
+    touches.touchBegan(1, start);
+    double dy = 0;
+    double way = 8;
     for (auto _ : state) {
-        percent = percent >= 100 ? 0 : percent + 5;
-        filled.list->jumpToPercentVertical(percent);
+        if (dy > 400 || dy < -400) way = -way;
+        dy += way;
+        touches.touchMoved(1, {start.x, start.y + dy});
         engine::Director::getInstance().step(1.0 / 60);
     }
+    touches.touchEnded(1, {start.x, start.y + dy});
 }
 BENCHMARK(BM_ChatListScroll)->Unit(benchmark::kMicrosecond);
 
