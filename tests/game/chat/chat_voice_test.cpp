@@ -17,6 +17,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_fixture.h"
 #include "game/chat/chat_help.h"
+#include "game/chat/chat_mgr.h"
 #include "game/chat/components/voice_record_ui.h"
 #include "game/chat/voice_mgr.h"
 #include "game/setting/set_ctrl.h"
@@ -208,6 +209,31 @@ TEST_F(ChatVoiceTest, VoiceThroughTheGameConnectionAndDownloads) {
     ASSERT_NE(played, nullptr);
     EXPECT_NE(played->args.at(0).toText().find("0_8_600.mp3"), std::string::npos);
     EXPECT_FALSE(common::PathTool::checkSound("../0_8_600.mp3"));
+}
+
+TEST_F(ChatVoiceTest, TheManagersIconPlayback) {
+    auto& mgr = game::ChatMgr::getInstance();
+    common::string2VoiceFile("F", "0_8_1000.mp3");
+    EXPECT_EQ(mgr.touchVoice("0-8-1000"), 0) << "on the device: played at once";
+    EXPECT_EQ(mgr.touchVoice("0-8-2000"), 1) << "fetched first";
+    EXPECT_EQ(mgr.touchVoice("../../x"), 0);
+    ASSERT_EQ(sent(12726).size(), 1u);
+    EXPECT_EQ(sent(12726)[0]["voice_name"].toText(), "0_8_2000.mp3");
+    EXPECT_EQ(audio().downloadAddress(), server.url("") + "/upload/3/0/");
+    EXPECT_EQ(audio().getWillPlaySound(), "0_8_2000.mp3");
+
+    auto icon = engine::Node::create();
+    scene->addChild(icon);
+    int finished = 0;
+    mgr.playVoice(icon, 2, [&] { ++finished; });
+    EXPECT_TRUE(mgr.isPlaying());
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_EQ(mgr.touchVoice("0-8-1000"), 0) << "nothing while a voice plays";
+    frames(2.1);
+    EXPECT_FALSE(mgr.isPlaying());
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(common::AudioMgr::getInstance().cutCount(), 0);
 }
 
 TEST_F(ChatVoiceTest, NamesAndAddresses) {
