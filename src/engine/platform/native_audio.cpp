@@ -166,11 +166,22 @@ void HeadlessNativeAudio::startRecord(const std::string& fileName) {
     recordStart_ = now();
 }
 
+void HeadlessNativeAudio::scriptRecording(std::string content) {
+    recordContents_.push_back(std::move(content));
+}
+
 double HeadlessNativeAudio::stopRecord() {
     CallRecord::add("nativeAudio.stopRecord");
     if (recording_.empty()) return 0;
     const double seconds = std::max(0.0, now() - recordStart_);
     recordings_[recording_] = seconds;
+    if (!recordContents_.empty()) {
+        const std::string path = std::string(kRecordFolder) + recording_;
+        if (!isPlainFileName(recording_) ||
+            !FileUtils::getInstance().writeStringToFile(recordContents_.front(), path))
+            logError("nativeAudio: could not keep the recording '%s'", path.c_str());
+        recordContents_.pop_front();
+    }
     recording_.clear();
     return seconds;
 }

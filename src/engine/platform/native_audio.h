@@ -23,6 +23,8 @@ class NativeAudio {
     static constexpr int kDownloadFailed = 1;
     // Downloads land in this folder under the writable path, under the name asked for.
     static constexpr const char* kDownloadFolder = "assets/src/";
+    // Recordings are kept in this folder under the writable path, under their file name.
+    static constexpr const char* kRecordFolder = "voice/";
 
     using UploadDone =
         std::function<void(bool ok, const std::string& fileName, const std::string& voiceName)>;
@@ -116,6 +118,9 @@ class HeadlessNativeAudio : public NativeAudio {
     // kDownloadFailed); without, no file is written.
     void scriptDownload(int result, std::optional<std::string> content = std::nullopt,
                         double delay = 0);
+    // What the microphone heard: the next recording that ends is kept as this file content
+    // (in kRecordFolder); without a script a recording keeps no file.
+    void scriptRecording(std::string content);
 
     // ---- state for tests (not recorded)
     const std::string& music() const { return music_; }
@@ -154,6 +159,7 @@ class HeadlessNativeAudio : public NativeAudio {
     std::string recording_;  // "" when none runs
     double recordStart_ = 0;
     std::map<std::string, double> recordings_;
+    std::deque<std::string> recordContents_;
     std::string playing_;
     double playEnd_ = 0;
     std::string uploadUrl_;

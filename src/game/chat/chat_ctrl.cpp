@@ -5,23 +5,38 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/audio_mgr.h"
+#include "common/error_handling.h"
+#include "common/file_aids.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/global_message_mgr.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/split.h"
 #include "common/string_format.h"
+#include "common/table_utils.h"
 #include "common/toasts.h"
 #include "common/word_censor.h"
+#include "config/chat_face_tables.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "engine/platform/native_audio.h"
+#include "engine/platform/speech_to_text.h"
 #include "game/chat/chat_const.h"
+#include "game/chat/chat_help.h"
+#include "game/chat/chat_mgr.h"
+#include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/voice_mgr.h"
 #include "game/friend/friend_ctrl.h"
 #include "game/game_events.h"
+#include "game/game_request.h"
 #include "game/role/role_ctrl.h"
+#include "game/setting/set_ctrl.h"
+#include "game/team/team_ctrl.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -41,17 +56,6 @@ constexpr size_t kModelFields = 7;
 
 bool isPacket(int64_t len) {
     return len == ContFlag::Packet || len == ContFlag::GuildPacket;
-}
-
-std::vector<std::string> splitBars(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t bar = text.find('|', start);
-        out.push_back(text.substr(start, bar == std::string::npos ? bar : bar - start));
-        if (bar == std::string::npos) return out;
-        start = bar + 1;
-    }
 }
 
 std::string joinBars(const std::vector<std::string>& pieces, size_t from, size_t count) {
@@ -101,20 +105,6 @@ std::string repairUtf8(const std::string& text) {
     return out;
 }
 
-// "0-<rid>-<start seconds>@<seconds>": a voice line's text; the name becomes a file name.
-bool isVoiceText(const std::string& text) {
-    const size_t at = text.find('@');
-    if (at == std::string::npos || text.compare(0, 2, "0-") != 0) return false;
-    const auto digits = [](std::string_view s) {
-        return !s.empty() && s.size() <= 12 &&
-               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    const std::string_view name(text.data() + 2, at - 2);
-    const size_t dash = name.find('-');
-    return dash != std::string_view::npos && digits(name.substr(0, dash)) &&
-           digits(name.substr(dash + 1)) && digits(std::string_view(text).substr(at + 1));
-}
-
 Value firstSender(const Value& message) {
     const Value& first = message["role_list"][1];
     return first.isTable() ? first : Value();
@@ -148,11 +138,43 @@ void ChatCtrl::config() {
     sys_total = std::size(ChatConst::SysMsg);
     sys_ticket = 0;
     lastRedPacket_.reset();
+    tar_chat_data_ = Value();
+    read_list_.clear();
+    voiceCache.clear();
+    translations_.clear();
+    alert_msg.clear();
+    alertOpen_ = false;
+    last_channel.reset();
+    face_info.clear();
+    bindings_.clear();
     _new_from_gang = false;
     _new_from_team = false;
     FeatureLinks::fill("ChatCtrl.pushAssetsMsg", [this](const std::vector<Value>& a) {
         pushAssetsMsg(a.empty() ? std::string() : a[0].toText());
         return Value();
+    });
+    const auto arg = [](const std::vector<Value>& a, size_t i) {
+        return i < a.size() ? a[i] : Value();
+    };
+    FeatureLinks::fill("ChatCtrl.sendMessage", [this, arg](const std::vector<Value>& a) {
+        sendMessage(arg(a, 0).toText(), arg(a, 1).toInt(0), arg(a, 3).toInt(0));
+        return Value();
+    });
+    FeatureLinks::fill("ChatCtrl.openChatPanel", [this, arg](const std::vector<Value>& a) {
+        const Value channel = arg(a, 0);
+        openChatPanel(channel.isNumber() ? std::optional<int64_t>(channel.toInt()) : std::nullopt,
+                      arg(a, 1).truthy(), arg(a, 2));
+        return Value();
+    });
+    FeatureLinks::fill("ChatCtrl.openPrivateChat", [this, arg](const std::vector<Value>& a) {
+        openPrivateChat(arg(a, 0));
+        return Value();
+    });
+    FeatureLinks::fill("ChatCtrl.getFaceSpineSize", [this, arg](const std::vector<Value>& a) {
+        return getFaceSpineSize(arg(a, 0).toText());
+    });
+    FeatureLinks::fill("ChatMgr.canSpeak", [arg](const std::vector<Value>& a) {
+        return Value(ChatMgr::getInstance().canSpeak(arg(a, 0).toInt(0)));
     });
     FeatureLinks::fill("ChatCtrl.pushWholeChannelMsg", [this](const std::vector<Value>& a) {
         if (a.size() >= 2) pushWholeChannelMsg(a[0].toInt(), a[1].toText());
@@ -170,6 +192,26 @@ void ChatCtrl::registerEvents() {
             a.size() >= 2 && a[1].isNumber() ? std::optional<int64_t>(a[1].toInt()) : std::nullopt;
         showMyMsg(a[0].toText(), channel);
     });
+    const auto arg = [](const services::EventArgs& a, size_t i) {
+        return i < a.size() ? a[i] : Value();
+    };
+    bindings_ = {
+        bus.Bind(EventId::CHAT_SEND_MSGES,
+                 [this, arg](const services::EventArgs& a) {
+                     sendMessage(arg(a, 0).toText(), arg(a, 1).toInt(0));
+                 }),
+        bus.Bind(EventId::CHAT_SEND_VOICE,
+                 [this, arg](const services::EventArgs& a) {
+                     voiceTranslate(arg(a, 0).toText(), arg(a, 1).toInt(0), arg(a, 2));
+                 }),
+        bus.Bind(EventId::ON_VOICE_UPLOAD_RESULT,
+                 [this, arg](const services::EventArgs& a) {
+                     const Value pair = arg(a, 0);
+                     checkSendVoiceMsg(pair[1].truthy(), pair[2].toText());
+                 }),
+        bus.Bind(FriendContants::CLOSE_OTHER,
+                 [this](const services::EventArgs&) { closePrivate(); }),
+    };
 }
 
 void ChatCtrl::registerProtocals() {
@@ -188,6 +230,29 @@ void ChatCtrl::registerProtocals() {
         common::message(text);
         showSystemLine(text, Value(), true);
     });
+    const auto bind = [this](uint32_t number, const std::string& name,
+                             std::function<void(const Value&)> fn) {
+        RegisterProtocal(number, name);
+        defineHandler(name, std::move(fn));
+    };
+    bind(12720, "handle12720", [](const Value& msg) {
+        if (msg["code"].toInt(-1) == 0) common::message2(msg["msg"].toText());
+    });
+    bind(12762, "handle12762", [](const Value& msg) {
+        if (msg["code"].toInt(-1) == 0) common::message(msg["msg"].toText());
+    });
+    bind(12721, "handle12721", [this](const Value& msg) { handle12721(msg); });
+    bind(12722, "handle12722", [this](const Value& msg) { handle12722(msg); });
+    bind(12725, "handle12725", [this](const Value& msg) { handle12725(msg); });
+    bind(12726, "handle12726", [this](const Value& msg) { handle12726(msg); });
+    bind(12763, "handle12763", [](const Value& msg) {
+        VoiceMgr::getInstance().setMsg(msg["id"].toText(), msg["msg"].toText());
+    });
+    bind(12771, "handle12771", [](const Value& msg) {
+        services::GlobalEvent::getInstance().Fire(EventId::CHAT_TEAMID_CALL, {msg});
+    });
+    bind(12799, "hander12799", [this](const Value& msg) { hander12799(msg); });
+    bind(13586, "handle13586", [this](const Value& msg) { handle13586(msg); });
 }
 
 void ChatCtrl::initData() {
@@ -254,8 +319,11 @@ void ChatCtrl::showMyMsg(const std::string& text, std::optional<int64_t> channel
 }
 
 std::optional<std::string> ChatCtrl::prepareText(const Value& message) {
-    std::string text = message["msg"].toText();
-    const int64_t len = message["len"].toInt(0);
+    return prepareLine(message["msg"].toText(), message["len"].toInt(0),
+                       firstSender(message)["rid"].toInt(0) != 0);
+}
+
+std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, bool fromPlayer) {
     if (text.size() > kMaxLineBytes) {
         engine::logError("ChatCtrl: a line of %zu bytes cut to %zu", text.size(), kMaxLineBytes);
         text = cutUtf8(text, kMaxLineBytes);
@@ -264,15 +332,16 @@ std::optional<std::string> ChatCtrl::prepareText(const Value& message) {
         engine::logError("ChatCtrl: a line with invalid UTF-8 (bytes replaced)");
         text = repairUtf8(text);
     }
-    if (len == ContFlag::Voice && !isVoiceText(text)) {
+    if (len == ContFlag::Voice && !ChatHelp::isVoiceText(text)) {
         engine::logError("ChatCtrl: malformed voice line \"%s\" ignored",
                          common::escapeRichText(text).c_str());
         return std::nullopt;
     }
     // Structured lines escape their fields inside the client's template.
-    const bool fromPlayer = firstSender(message)["rid"].toInt(0) != 0;
     if (text.find("<model>") != std::string::npos) return modelMsg(text, fromPlayer);
     if (isPacket(len)) return text;  // parsed into fields; the bubble escapes them
+    // A shared link is rebuilt from its checked fields, never passed through.
+    if (fromPlayer && len == ContFlag::Link) return RefCtrl::checkLinkLine(text);
     if (fromPlayer) return common::escapeRichText(text);
     return text;  // the server's own line
 }
@@ -362,7 +431,7 @@ void ChatCtrl::handle12761__(const Value& message, const std::string& msg, int64
                            {Value(record.srv_id), Value(record.rid), Value(record.face_id)});
         // A blocked sender's voice is never played by itself.
         if (!blocked && !common::GameData::getInstance().isMyself(record.rid, record.srv_id))
-            FeatureLinks::call("VoiceMgr.insertVoice", {Value(record.msg), Value(channel)});
+            VoiceMgr::getInstance().insertVoice(record.msg, channel);
     }
 
     if (record.len == ContFlag::Packet) {
@@ -410,7 +479,8 @@ std::string ChatCtrl::modelMsg(const std::string& text, bool escapeOther) {
     if (text.find("<model>") == std::string::npos) return text;
     std::string plain = text;
     eraseAll(plain, "<model>");
-    const std::vector<std::string> pieces = splitBars(plain);
+    const std::vector<std::string> pieces = common::Split(plain, "|");
+    if (pieces.empty()) return "";
     const std::string& kind = pieces[0];
     const auto esc = [](const std::string& s) { return common::escapeRichText(s); };
     const auto payloadSafe = [&pieces] {
@@ -545,6 +615,340 @@ void ChatCtrl::onAssetList(const Value& message) {
         }
         common::showAssetsMsg(run(prefix + assetAmount(entry, key), colour(5)));
     }
+}
+
+// ---------------------------------------------------------------- sending
+
+void ChatCtrl::sendMessage(const std::string& text, int64_t channel, int64_t len) {
+    if (channel == 0) channel = Channel::World;
+    if (channel == Channel::Friend) {
+        if (!tar_chat_data_.isTable()) return;
+        sender12720(tar_chat_data_["srv_id"].toText(), tar_chat_data_["rid"].toInt(0), len, text);
+        return;
+    }
+    sendChatMsg(channel, len, text);
+}
+
+bool ChatCtrl::sendChatMsg(int64_t channel, int64_t len, const std::string& text) {
+    if (len <= 0 && !ChatMgr::getInstance().canSpeak(channel)) return false;
+    return sendMsgToServer(channel, len, text);
+}
+
+bool ChatCtrl::sendMsgToServer(int64_t channel, int64_t len, const std::string& text) {
+    const std::string msg = cutVipFace(text);
+    if (common::GameData::getInstance().getRoleLev() < 30 &&
+        common::WordCensor::relapceFaceIconTag(msg, true).first > 0) {
+        // Refused: the caller keeps the typed text.
+        common::message("30级以上聊天才能使用表情");
+        return false;
+    }
+    sendRequest(12762, {{"channel", Value(channel)}, {"len", Value(len)}, {"msg", Value(msg)}});
+    ChatMgr::getInstance().setSpeakTime(channel);
+    return true;
+}
+
+std::string ChatCtrl::cutVipFace(const std::string& text) {
+    const int64_t vip = common::GameData::getInstance().getRoleVo()["vip_lev"].toInt(0);
+    const int64_t highest =
+        config::chatFaceLimit(vip, common::GlobalConstants::getInstance().VIP_FACE_MIN_LEV);
+    return common::WordCensor::relapceFaceIconTag2(text, highest);
+}
+
+void ChatCtrl::sender12720(const std::string& toSrvId, int64_t toRid, int64_t len,
+                           const std::string& text) {
+    sendRequest(12720, {{"to_rid", Value(toRid)},
+                        {"to_srv_id", Value(toSrvId)},
+                        {"len", Value(len)},
+                        {"msg", Value(cutVipFace(text))}});
+}
+
+// ---------------------------------------------------------------- private lines
+
+void ChatCtrl::handle12721(const Value& message) {
+    const int64_t flag = message["flag"].toInt(0);
+    const int64_t len = message["len"].toInt(0);
+    const std::optional<std::string> prepared = prepareLine(message["msg"].toText(), len, true);
+    if (!prepared) return;
+    const std::string msg =
+        isPacket(len) ? *prepared : common::WordCensor::relapceFaceIconTag(*prepared).second;
+    const int64_t rid = message["rid"].toInt(0);
+    const std::string srvId = message["srv_id"].toText();
+    const Value own = common::GameData::getInstance().getRoleVo();
+    if (!own.isTable()) return;
+    if (FriendCtrl::getInstance().isBlack(rid, srvId)) return;
+    Value line = common::deepCopy(message);
+    line.set("msg", Value(msg));
+    if (flag == 1 || flag == 11) {
+        for (const char* field : {"rid", "srv_id", "name", "career", "sex"})
+            line.set(field, own[field]);
+    } else if (SetCtrl::getInstance().isChatStranger() &&
+               !common::GameData::getInstance().isMyself(rid, srvId) &&
+               !FriendCtrl::getInstance().isFriend(srvId, rid)) {
+        return;
+    }
+    line.set("channel", Value(Channel::Friend));
+    const PrivateChatVo vo = data_.pushPrivateMsg(line, srvId, rid);
+    services::GlobalEvent::getInstance().Fire(EventId::CHAT_UPDATE_SELF, {vo.record()});
+}
+
+void ChatCtrl::handle12722(const Value& message) {
+    const Value list = message["offline_list"];
+    services::GlobalTimeTicket::getInstance().delayTimeTicket(2, [this, list] {
+        for (int64_t i = 1; i <= list.size(); ++i) {
+            const Value& sender = list[i];
+            const int64_t rid = sender["rid"].toInt(0);
+            const std::string srvId = sender["srv_id"].toText();
+            if (FriendCtrl::getInstance().isBlack(rid, srvId)) continue;
+            read_list_[std::to_string(rid) + "_" + srvId] = {rid, srvId};
+            const Value& lines = sender["msg_list"];
+            for (int64_t j = 1; j <= lines.size(); ++j) {
+                const int64_t len = lines[j]["len"].toInt(0);
+                const std::optional<std::string> prepared =
+                    prepareLine(lines[j]["msg"].toText(), len, true);
+                if (!prepared) continue;
+                Value record = common::deepCopy(sender);
+                record.set("msg_list", Value());
+                record.set("len", Value(len));
+                record.set("msg",
+                           Value(isPacket(len)
+                                     ? *prepared
+                                     : common::WordCensor::relapceFaceIconTag(*prepared).second));
+                record.set("flag", Value(2));
+                const PrivateChatVo vo = data_.pushPrivateMsg(record, srvId, rid);
+                services::GlobalEvent::getInstance().Fire(EventId::CHAT_UPDATE_SELF, {vo.record()});
+            }
+        }
+    });
+}
+
+void ChatCtrl::noticeReader(const Value& partner) {
+    if (!partner.isTable() || partner["rid"].isNil() || partner["srv_id"].isNil()) return;
+    const int64_t rid = partner["rid"].toInt(0);
+    const std::string srvId = partner["srv_id"].toText();
+    const auto it = read_list_.find(std::to_string(rid) + "_" + srvId);
+    if (it == read_list_.end()) return;
+    read_list_.erase(it);
+    sendRequest(12723, {{"rid", Value(rid)}, {"srv_id", Value(srvId)}});
+}
+
+// ---------------------------------------------------------------- voice
+
+void ChatCtrl::insertVoiceMsg(const std::string& voiceName, const std::string& content,
+                              int64_t channel, const Value& take) {
+    voiceCache[ChatHelp::formatFileName(voiceName)] = PendingVoice{content, channel, take};
+}
+
+void ChatCtrl::checkSendVoiceMsg(bool success, const std::string& fileName) {
+    if (fileName.empty()) return;
+    const auto it = voiceCache.find(fileName);
+    if (it == voiceCache.end()) return;
+    const PendingVoice pending = it->second;
+    voiceCache.erase(it);
+    if (!success) {
+        common::message("录音失败");
+        return;
+    }
+    voiceTranslate(pending.msg, pending.channel, pending.take);
+}
+
+void ChatCtrl::voiceTranslate(const std::string& content, int64_t channel, const Value& take) {
+    sendVoiceMsg(content, channel, take);
+    // The service hands over one text per recording, in the order they were made; a queue,
+    // not one slot, so a second send before the first text came cannot take that text.
+    translations_.emplace_back(content, channel);
+    engine::SpeechToText::get().setListener(
+        [this](const std::string& text) { onRecognised(text); });
+}
+
+void ChatCtrl::onRecognised(const std::string& text) {
+    if (translations_.empty()) {
+        engine::logWarning("ChatCtrl: a recognised voice text with no voice line waiting");
+        return;
+    }
+    const auto [content, channel] = translations_.front();
+    translations_.pop_front();
+    VoiceMgr::getInstance().setMsg(content, text);
+    sendRequest(12764, {{"channel", Value(channel)}, {"id", Value(content)}, {"msg", Value(text)}});
+}
+
+void ChatCtrl::sendVoiceMsg(const std::string& content, int64_t channel, const Value& take) {
+    if (channel == Channel::Friend) {
+        if (!take.isTable()) return;
+        sender12720(take["srv_id"].toText(), take["rid"].toInt(0), ContFlag::Voice, content);
+        return;
+    }
+    sendChatMsg(channel, ContFlag::Voice, content);
+}
+
+void ChatCtrl::require12725(const std::string& fileName, const std::optional<std::string>& bytes) {
+    std::string data = bytes ? *bytes : common::voiceFile2String(fileName);
+    if (data.size() > static_cast<size_t>(ChatConst::kVoiceDataCap)) {
+        engine::logWarning("ChatCtrl: recording %s of %zu bytes sent as its first %lld",
+                           fileName.c_str(), data.size(),
+                           static_cast<long long>(ChatConst::kVoiceDataCap));
+        data.resize(ChatConst::kVoiceDataCap);
+    }
+    const auto size = static_cast<int64_t>(data.size());
+    sendRequest(12725, {{"voice_name", Value(fileName)},
+                        {"voice", Value::bytes(std::move(data))},
+                        {"voice_len", Value(size)}});
+}
+
+void ChatCtrl::require12726(const std::string& fileName) {
+    sendRequest(12726, {{"voice_name", Value(fileName)}});
+}
+
+void ChatCtrl::handle12725(const Value& message) {
+    const std::string name = message["voice_name"].toText();
+    auto& bus = services::GlobalEvent::getInstance();
+    Value result = Value::table();
+    if (message["flag"].toInt(0) == 1) {
+        result.append(Value(true));
+        result.append(Value(name));
+        bus.Fire(EventId::ON_VOICE_UPLOAD_RESULT, {result});
+        return;
+    }
+    common::message(message["msg"].toText());
+    result.append(Value(false));
+    result.append(Value(name));
+    bus.Fire(EventId::ON_VOICE_UPLOAD_RESULT, {result});
+}
+
+void ChatCtrl::handle12726(const Value& message) {
+    const std::string name = message["voice_name"].toText();
+    // The name becomes a path: only plain recording names are written.
+    if (!common::string2VoiceFile(message["voice"].toText(), name)) return;
+    const int fps = std::max(1, common::GlobalConstants::getInstance().DEFAULT_FPS);
+    services::GlobalTimeTicket::getInstance().delayTimeTicket(30.0 / fps, [name] {
+        common::AudioMgr::getInstance().playSound(name);
+        engine::NativeAudio::get().setWillPlaySound("");
+    });
+}
+
+// ---------------------------------------------------------------- alerts and records
+
+void ChatCtrl::hander12799(const Value& message) {
+    if (!alertOpen_) {
+        alertOpen_ = true;
+        alert_msg.clear();
+        services::GlobalTimeTicket::getInstance().delayTimeTicket(1, [this] {
+            alertOpen_ = false;
+            const std::string text = alert_msg;
+            alert_msg.clear();
+            common::ErrorMessage::show(text);
+        });
+    }
+    alert_msg += message["msg"].toText() + "\n";
+}
+
+void ChatCtrl::handle13586(const Value& message) {
+    common::message(message["msg"].toText());
+    if (message["code"].toInt(0) != 1) return;
+    const Value& list = message["msg_list"];
+    Value first = Value::table();
+    for (int64_t i = 1; i <= std::min<int64_t>(20, list.size()); ++i)
+        first.append(list[i]);
+    FeatureLinks::call("ChatGangRecordPanel.onDataUpdate", {first});
+}
+
+void ChatCtrl::sender12771(int64_t rid, const std::string& srvId) {
+    sendRequest(12771, {{"rid", Value(rid)}, {"srv_id", Value(srvId)}});
+}
+
+void ChatCtrl::sender13586() {
+    sendRequest(13586);
+}
+
+// ---------------------------------------------------------------- openers and getters
+
+void ChatCtrl::openChatPanel(std::optional<int64_t> channel, bool keepTabs, const Value& subArg) {
+    FeatureLinks::call("ChatPanel.open",
+                       {Value(channel.value_or(Channel::Multi)), Value(keepTabs), subArg});
+    adjustPrivatePos();
+}
+
+void ChatCtrl::openMakeFriendsPanel() {
+    FeatureLinks::call("ChatPanel.openChannel", {Value(Channel::Friend), Value(true)});
+    adjustPrivatePos();
+}
+
+void ChatCtrl::closeChatUseAction() {
+    if (isChatOpen()) FeatureLinks::call("ChatPanel.playMoveAct");
+}
+
+void ChatCtrl::openPrivateChat(const Value& partner) {
+    tar_chat_data_ = partner;
+    FeatureLinks::call("ChatPrivatePanel.open", {partner});
+    adjustPrivatePos();
+}
+
+double ChatCtrl::getPrivateChatPosX() const {
+    const auto& c = common::GlobalConstants::getInstance();
+    return c.SCREEN_X + 587 * c.SCALE_RATE - 2;
+}
+
+void ChatCtrl::adjustPrivatePos() {
+    if (!isPrivateOpen()) return;
+    const double x =
+        isChatOpen() ? getPrivateChatPosX() : common::GlobalConstants::getInstance().SCREEN_X;
+    FeatureLinks::call("ChatPrivatePanel.setPosition", {Value(x), Value(-2)});
+}
+
+bool ChatCtrl::isChatOpen() const {
+    return FeatureLinks::call("ChatPanel.isOpen").truthy();
+}
+
+bool ChatCtrl::isPrivateOpen() const {
+    return FeatureLinks::call("ChatPrivatePanel.isOpen").truthy();
+}
+
+void ChatCtrl::closePrivate() {
+    if (isPrivateOpen()) FeatureLinks::call("ChatPrivatePanel.close");
+}
+
+void ChatCtrl::openSettingPanel(bool show) {
+    FeatureLinks::call("ChatSettingPanel.open", {Value(show)});
+}
+
+void ChatCtrl::openGangRecordPanel(bool show) {
+    FeatureLinks::call("ChatGangRecordPanel.open", {Value(show)});
+}
+
+void ChatCtrl::openFriendInfo(const Value& record) {
+    if (!isChatOpen()) return;
+    services::GlobalEvent::getInstance().Fire(FriendContants::OPEN_FRIEND_INFO,
+                                              {FeatureLinks::call("ChatPanel.getRootWnd"), record});
+}
+
+int64_t ChatCtrl::getRefChannel(const std::string&) const {
+    if (isPrivateOpen()) return Channel::Friend;
+    if (isChatOpen()) {
+        const Value channel = FeatureLinks::call("ChatPanel.getChannel");
+        if (channel.isNumber() && channel.toInt() != -1) return channel.toInt();
+    }
+    return Channel::World;
+}
+
+int64_t ChatCtrl::getTextInputFace() const {
+    if (!isChatOpen()) return 0;
+    const std::string text = FeatureLinks::call("ChatPanel.getInputText").toText();
+    return common::WordCensor::relapceFaceIconTag(text, true).first;
+}
+
+Value ChatCtrl::getFaceSpineSize(const std::string& faceFile) {
+    const auto it = face_info.find(faceFile);
+    if (it != face_info.end()) return it->second;
+    const config::FaceSize size = config::chatFaceSpineSize(faceFile);
+    Value pair = Value::table();
+    pair.append(Value(size.width));
+    pair.append(Value(size.height));
+    face_info.emplace(faceFile, pair);
+    return pair;
+}
+
+void ChatCtrl::setLastChannel(int64_t channel) {
+    if (channel == Channel::Gang || channel == Channel::Team || channel == Channel::Multi)
+        last_channel = channel;
 }
 
 }  // namespace game

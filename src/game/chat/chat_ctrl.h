@@ -6,9 +6,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/chat/chat_const.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_vo.h"
 
@@ -46,6 +49,65 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
     void pushAssetsMsg(const std::string& text);
     void pushWholeChannelMsg(int64_t channel, const std::string& text);
 
+    // ---- sending
+    // On Friend a private line to the current partner; else a channel line (channel 0 as 1).
+    void sendMessage(const std::string& text, int64_t channel, int64_t len = 0);
+    // False when the speaking rules or the face rule refused: the input keeps its text.
+    bool sendChatMsg(int64_t channel, int64_t len, const std::string& text);
+    bool sendMsgToServer(int64_t channel, int64_t len, const std::string& text);
+    // "*" for a text with a face above the own VIP level's highest one.
+    static std::string cutVipFace(const std::string& text);
+    void sender12720(const std::string& toSrvId, int64_t toRid, int64_t len,
+                     const std::string& text);
+
+    // ---- voice
+    // Remembers a recording whose upload has started, under its file name.
+    void insertVoiceMsg(const std::string& voiceName, const std::string& content, int64_t channel,
+                        const engine::Value& take = {});
+    void checkSendVoiceMsg(bool success, const std::string& fileName);
+    // Sends the voice line and waits for its recognised text; each send gets the text
+    // recognised for it, in the order of the sends.
+    void voiceTranslate(const std::string& content, int64_t channel,
+                        const engine::Value& take = {});
+    void sendVoiceMsg(const std::string& content, int64_t channel, const engine::Value& take = {});
+    // The recording through the game connection: the bytes given, else the kept file, at
+    // most ChatConst::kVoiceDataCap bytes.
+    void require12725(const std::string& fileName,
+                      const std::optional<std::string>& bytes = std::nullopt);
+    void require12726(const std::string& fileName);
+    size_t pendingVoiceSends() const { return voiceCache.size(); }
+    size_t pendingTranslations() const { return translations_.size(); }
+
+    // ---- other requests
+    void noticeReader(const engine::Value& partner);
+    void sender12771(int64_t rid, const std::string& srvId);
+    void sender13586();
+
+    // ---- openers and getters (the windows fill their "ChatPanel.*" and "ChatPrivatePanel.*"
+    // links)
+    void openChatPanel(std::optional<int64_t> channel = std::nullopt, bool keepTabs = false,
+                       const engine::Value& subArg = {});
+    void openMakeFriendsPanel();
+    void closeChatUseAction();
+    void openPrivateChat(const engine::Value& partner);
+    void adjustPrivatePos();
+    bool isChatOpen() const;
+    bool isPrivateOpen() const;
+    void closePrivate();
+    void openSettingPanel(bool show);
+    void openGangRecordPanel(bool show);
+    void openFriendInfo(const engine::Value& record);
+    double getPrivateChatPosX() const;
+    int64_t getRefChannel(const std::string& where = "") const;
+    int64_t getTextInputFace() const;
+    engine::Value getFaceSpineSize(const std::string& faceFile);
+    int64_t getLastChannel() const { return last_channel.value_or(ChatConst::Channel::Multi); }
+    void setLastChannel(int64_t channel);
+    const engine::Value& tar_chat_data() const { return tar_chat_data_; }
+    const std::map<std::string, std::pair<int64_t, std::string>>& read_list() const {
+        return read_list_;
+    }
+
     ChatData& getData() { return data_; }
     // Set by a guild or team line; the chat window reads and clears them.
     bool _new_from_gang = false;
@@ -71,6 +133,20 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
     void onHistory(const engine::Value& message);
     void onAssetList(const engine::Value& message);
     void sendRedPacketRequest();
+    static std::optional<std::string> prepareLine(std::string text, int64_t len, bool fromPlayer);
+    void handle12721(const engine::Value& message);
+    void handle12722(const engine::Value& message);
+    void handle12725(const engine::Value& message);
+    void handle12726(const engine::Value& message);
+    void hander12799(const engine::Value& message);
+    void handle13586(const engine::Value& message);
+    void onRecognised(const std::string& text);
+
+    struct PendingVoice {
+        std::string msg;
+        int64_t channel = 0;
+        engine::Value take;
+    };
 
     ChatData data_;
     std::map<int64_t, History> stack_list_;
@@ -84,6 +160,15 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
     uint64_t sceneStart_ = 0;
     uint64_t customMsg_ = 0;
     std::optional<double> lastRedPacket_;
+    engine::Value tar_chat_data_;
+    std::map<std::string, std::pair<int64_t, std::string>> read_list_;
+    std::map<std::string, PendingVoice> voiceCache;
+    std::deque<std::pair<std::string, int64_t>> translations_;  // (content, channel), in order
+    std::string alert_msg;
+    bool alertOpen_ = false;
+    std::optional<int64_t> last_channel;
+    std::map<std::string, engine::Value> face_info;
+    std::vector<uint64_t> bindings_;
 };
 
 }  // namespace game

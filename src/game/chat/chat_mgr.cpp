@@ -5,12 +5,23 @@
 #include <memory>
 
 #include "base/feature_links.h"
+#include "common/audio_mgr.h"
+#include "common/global_constants.h"
+#include "common/path_tool.h"
+#include "common/split.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/platform/native_audio.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 #include "game/chat/chat_const.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_help.h"
+#include "game/chat/components/sound_effect.h"
 #include "game/cross/cross_model.h"
 #include "game/friend/friend_ctrl.h"
 #include "game/game_request.h"
@@ -18,6 +29,7 @@
 #include "game/team/team_ctrl.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 
 namespace game {
 
@@ -38,6 +50,11 @@ constexpr size_t kTeamCallFields = 15;
 constexpr size_t kPacketFields = 11;
 constexpr int64_t kStarPurpose = 6;
 
+ChatMgr::CopyPopupFactory& copyFactory() {
+    static ChatMgr::CopyPopupFactory factory;
+    return factory;
+}
+
 std::unique_ptr<ChatMgr>& instanceSlot() {
     static std::unique_ptr<ChatMgr> slot;
     return slot;
@@ -45,18 +62,6 @@ std::unique_ptr<ChatMgr>& instanceSlot() {
 
 Value ownRole() {
     return RoleCtrl::getInstance().getSelfRoleVo();
-}
-
-// Splits at every "|"; an empty text is one empty field.
-std::vector<std::string> splitFields(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t bar = text.find('|', start);
-        out.push_back(text.substr(start, bar == std::string::npos ? bar : bar - start));
-        if (bar == std::string::npos) return out;
-        start = bar + 1;
-    }
 }
 
 Value number(const std::string& field) {
@@ -211,7 +216,7 @@ void ChatMgr::openMenu(const engine::NodePtr& node, const Value& target,
 Value ChatMgr::analyseTeamHelp(const Value& line) {
     const int64_t len = line["len"].toInt(-1);
     if (len == ChatConst::ContFlag::Team) {
-        const std::vector<std::string> pieces = splitFields(line["msg"].toText());
+        const std::vector<std::string> pieces = common::Split(line["msg"].toText(), "|");
         if (pieces.size() != kTeamCallFields) return {};
         Value record = fieldsRecord(pieces, {{"rid", false},
                                              {"srv_id", true},
@@ -235,7 +240,7 @@ Value ChatMgr::analyseTeamHelp(const Value& line) {
         return record;
     }
     if (len == ChatConst::ContFlag::Packet || len == ChatConst::ContFlag::GuildPacket) {
-        const std::vector<std::string> pieces = splitFields(line["msg"].toText());
+        const std::vector<std::string> pieces = common::Split(line["msg"].toText(), "|");
         if (pieces.size() != kPacketFields) return {};
         Value record = fieldsRecord(pieces, {{"rid", false},
                                              {"srv_id", true},
@@ -277,6 +282,116 @@ std::optional<int64_t> ChatMgr::isChatRead(const std::string& key) const {
 
 void ChatMgr::setChatRead(const std::string& key) {
     stack_read[key] = 0;
+}
+
+void ChatMgr::setCopyPopupFactory(CopyPopupFactory factory) {
+    copyFactory() = std::move(factory);
+}
+
+void ChatMgr::showReportUI(bool show, const std::string& text, const engine::NodePtr& node,
+                           double x, double y) {
+    if (!show) {
+        if (copyUi && copyUi->node()) copyUi->node()->removeFromParent();
+        if (maskUi) maskUi->removeFromParent();
+        copyUi.reset();
+        maskUi.reset();
+        return;
+    }
+    reportText_ = text;
+    if (!maskUi) {
+        const auto& c = common::GlobalConstants::getInstance();
+        auto mask = engine::Layout::create();
+        mask->setName("chat_report_mask");
+        mask->setContentSize(c.SCREEN_WIDTH, c.SCREEN_HEIGHT);
+        mask->setTouchEnabled(true);
+        mask->setSwallowTouches(false);
+        mask->addTouchEventListener(
+            [this](engine::Widget* sender, engine::Widget::TouchEventType type) {
+                if (type != engine::Widget::TouchEventType::ENDED) return;
+                sender->runAction(engine::Sequence::create(
+                    {engine::DelayTime::create(0.03),
+                     engine::CallFunc::create([this] { showReportUI(false); })}));
+            });
+        if (const engine::NodePtr layer =
+                services::ViewManager::getInstance().getLayerByName("msg"))
+            layer->addChild(mask);
+        maskUi = mask;
+        if (copyFactory()) {
+            copyUi = copyFactory()();
+            if (copyUi && copyUi->node()) {
+                const engine::Vec2 world =
+                    node ? node->convertToWorldSpace({x, y}) : engine::Vec2{x, y};
+                copyUi->node()->setPosition(mask->convertToNodeSpace(world));
+                mask->addChild(copyUi->node());
+            }
+        } else {
+            engine::logWarning("ChatMgr: no copy pop-up to show");
+        }
+    }
+    if (copyUi) copyUi->setContent(text);
+}
+
+void ChatMgr::playVoice(const engine::NodePtr& icon, double seconds, std::function<void()> onFinish,
+                        double dx, double dy) {
+    if (!icon || __playing) return;
+    __playing = true;
+    finish_func = std::move(onFinish);
+    voice_icon = icon;
+    auto effect = SoundEffect::create();
+    effect->setPosition(icon->getPosition() + engine::Vec2{dx, dy});
+    effect->play();
+    icon->setVisible(false);
+    if (engine::Node* parent = icon->getParent()) parent->addChild(effect);
+    sound_effect = effect;
+    icon->setLifeHook([this](engine::Node&, engine::NodeEvent event) {
+        if (event != engine::NodeEvent::Exit) return;
+        sound_effect.reset();
+        voice_icon.reset();
+        __playing = false;
+        common::AudioMgr::getInstance().resumeMusic();
+    });
+    icon->stopAllActions();
+    icon->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(seconds), engine::CallFunc::create([this] { stopVoice(); })}));
+    common::AudioMgr::getInstance().pauseMusic();
+}
+
+void ChatMgr::stopVoice() {
+    if (sound_effect) {
+        if (auto* sound = dynamic_cast<SoundEffect*>(sound_effect.get())) sound->stop();
+        sound_effect->removeFromParent();
+        sound_effect.reset();
+    }
+    if (finish_func) {
+        const auto fn = std::move(finish_func);
+        finish_func = nullptr;
+        fn();
+    }
+    if (const engine::NodePtr icon = voice_icon.lock()) {
+        icon->clearLifeHook();
+        icon->setVisible(true);
+        icon->stopAllActions();
+    }
+    voice_icon.reset();
+    if (__playing) common::AudioMgr::getInstance().resumeMusic();
+    __playing = false;
+}
+
+int ChatMgr::touchVoice(const std::string& voiceName) {
+    if (voiceName.empty() || __playing) return 0;
+    if (!ChatHelp::isVoiceName(voiceName)) {
+        engine::logError("ChatMgr: not a voice name: \"%s\"", voiceName.c_str());
+        return 0;
+    }
+    const std::string file = ChatHelp::formatFileName(voiceName);
+    if (!common::PathTool::checkSound(file)) {
+        ChatHelp::setDownloadAddress2(voiceName);
+        ChatCtrl::getInstance().require12726(file);
+        engine::NativeAudio::get().setWillPlaySound(file);
+        return 1;
+    }
+    common::AudioMgr::getInstance().playSound(file);
+    return 0;
 }
 
 }  // namespace game

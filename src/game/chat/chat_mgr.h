@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +52,30 @@ class ChatMgr {
     static void joinTeam(int64_t purpose, int64_t arg, int64_t teamId,
                          const std::string& teamSrvId);
 
+    // ---- the copy-and-report pop-up of a pressed bubble
+    // The pop-up itself is the input bar's; it hands its factory over when it lands.
+    class CopyPopup {
+      public:
+        virtual ~CopyPopup() = default;
+        virtual engine::NodePtr node() = 0;
+        virtual void setContent(const std::string& text) = 0;
+    };
+    using CopyPopupFactory = std::function<std::unique_ptr<CopyPopup>()>;
+    static void setCopyPopupFactory(CopyPopupFactory factory);
+    // Shows the pop-up over a full-screen layer at point (x, y) of the node, or hides it.
+    void showReportUI(bool show, const std::string& text = "",
+                      const engine::NodePtr& node = nullptr, double x = 0, double y = 0);
+    bool isReportShown() const { return maskUi != nullptr; }
+    const std::string& reportText() const { return reportText_; }
+
+    // ---- voice on a bubble's icon
+    void playVoice(const engine::NodePtr& icon, double seconds, std::function<void()> onFinish = {},
+                   double dx = 0, double dy = 0);
+    void stopVoice();
+    bool isPlaying() const { return __playing; }
+    // 1 when the recording must be fetched first, else 0.
+    int touchVoice(const std::string& voiceName);
+
     std::optional<int64_t> isChatRead(const std::string& key) const;
     void setChatRead(const std::string& key);
 
@@ -60,6 +86,13 @@ class ChatMgr {
     std::map<int64_t, double> lastSpeak_;  // "sec_<channel>": set by the first check
     std::map<std::string, int64_t> stack_read;
     uint64_t chat_teamid_call = 0;  // the pending binding of CHAT_TEAMID_CALL
+    engine::NodePtr maskUi;
+    std::unique_ptr<CopyPopup> copyUi;
+    std::string reportText_;
+    bool __playing = false;
+    std::weak_ptr<engine::Node> voice_icon;
+    engine::NodePtr sound_effect;
+    std::function<void()> finish_func;
 };
 
 }  // namespace game

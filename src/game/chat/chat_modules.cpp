@@ -4,6 +4,8 @@
 #include "engine/core/value.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_mgr.h"
+#include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/voice_mgr.h"
 
 namespace game {
 
@@ -13,8 +15,18 @@ std::vector<base::ModuleEntry> chatModules() {
                  KESTRAVA_REGISTER_CONTROLLER(ChatCtrl);
                  return engine::Value();
              }},
-            {"game/chat/chat_mgr", [] {
+            {"game/chat/chat_mgr",
+             [] {
                  KESTRAVA_REGISTER_MANAGER(ChatMgr);
+                 return engine::Value();
+             }},
+            {"game/chat/voice_mgr",
+             [] {
+                 KESTRAVA_REGISTER_MANAGER(VoiceMgr);
+                 return engine::Value();
+             }},
+            {"game/chat/ref/ref_ctrl", [] {
+                 KESTRAVA_REGISTER_CONTROLLER(RefCtrl);
                  return engine::Value();
              }}};
 }

@@ -21,6 +21,7 @@ class PrivateChatVo {
     bool isOhter() const;
 
     const engine::Value& operator[](const char* field) const { return record_[field]; }
+    void setField(const char* field, const engine::Value& value) { record_.set(field, value); }
     const engine::Value& record() const { return record_; }
 
   private:

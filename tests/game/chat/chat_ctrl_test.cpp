@@ -10,6 +10,7 @@
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/private_chat_vo.h"
+#include "game/chat/voice_mgr.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "services/global_event.h"
@@ -21,9 +22,8 @@ using engine::Value;
 using game::ChatCtrl;
 namespace Channel = game::ChatConst::Channel;
 
-const char* const kLinks[] = {"VoiceMgr.insertVoice", "BattleCtrl.isCanFightTeamTalk",
-                              "RedpacketCtrl.isSelectOpen", "RedpacketMod.getRobLev",
-                              "RedpacketCtrl.send20900"};
+const char* const kLinks[] = {"BattleCtrl.isCanFightTeamTalk", "RedpacketCtrl.isSelectOpen",
+                              "RedpacketMod.getRobLev", "RedpacketCtrl.send20900"};
 
 class ChatCtrlTest : public game_testing::GameServicesTest {
   protected:
@@ -32,10 +32,6 @@ class ChatCtrlTest : public game_testing::GameServicesTest {
         auto& bus = services::GlobalEvent::getInstance();
         bus.Bind(game::EventId::CHAT_UDMSG_WORLD, [this](const services::EventArgs&) { ++world; });
         bus.Bind(game::EventId::CHAT_NEWMSG_FLAG, [this](const services::EventArgs&) { ++flags; });
-        base::FeatureLinks::fill("VoiceMgr.insertVoice", [this](const std::vector<Value>& a) {
-            voices.push_back(a.at(0).toText());
-            return Value();
-        });
         base::FeatureLinks::fill("BattleCtrl.isCanFightTeamTalk",
                                  [this](const std::vector<Value>&) {
                                      ++teamTalks;
@@ -84,7 +80,13 @@ class ChatCtrlTest : public game_testing::GameServicesTest {
     int world = 0;
     int flags = 0;
     int teamTalks = 0;
-    std::vector<std::string> voices;
+    // The voice lines queued for automatic play.
+    static std::vector<std::string> voices() {
+        std::vector<std::string> out;
+        for (const auto& [text, channel] : game::VoiceMgr::getInstance().queue())
+            out.push_back(text);
+        return out;
+    }
 };
 
 TEST_F(ChatCtrlTest, LinesFanOutByChannelBitIntoBoundedHistories) {
@@ -162,7 +164,7 @@ TEST_F(ChatCtrlTest, MutedChannelsAndTheBlackList) {
     EXPECT_TRUE(texts(Channel::Scene).empty());
     EXPECT_EQ(world, 1) << "still announced";
     line(Channel::Scene, "0-8-1700000000@3", 1);
-    EXPECT_TRUE(voices.empty()) << "a blocked sender's voice is not queued";
+    EXPECT_TRUE(voices().empty()) << "a blocked sender's voice is not queued";
 }
 
 TEST_F(ChatCtrlTest, StoredHistoryIsTakenOncePerChannel) {
@@ -252,12 +254,12 @@ TEST_F(ChatCtrlTest, BadLinesAreGuarded) {
     line(Channel::World, "x@abc", 1);
     line(Channel::World, "0-8-../x@3", 1);
     EXPECT_EQ(texts(Channel::Multi).size(), before);
-    EXPECT_TRUE(voices.empty());
+    EXPECT_TRUE(voices().empty());
     EXPECT_TRUE(log.contains("malformed voice line"));
     line(Channel::World, "0-8-1700000000@3", 1);
-    EXPECT_EQ(voices, (std::vector<std::string>{"0-8-1700000000@3"}));
+    EXPECT_EQ(voices(), (std::vector<std::string>{"0-8-1700000000@3"}));
     line(Channel::World, "0-7-1700000000@3", 1, 7);
-    EXPECT_EQ(voices.size(), 1u) << "the own voice is not queued";
+    EXPECT_EQ(voices().size(), 1u) << "the own voice is not queued";
 }
 
 TEST_F(ChatCtrlTest, RewardLinesNoticesAndTheRotatingTips) {

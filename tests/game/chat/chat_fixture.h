@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+#include "game/game_services_fixture.h"
+
+namespace chat_testing {
+
+// The game services over the loopback peer, with the chat's helpers: the own role, the
+// requests the client sent, the toasts shown.
+class ChatTest : public game_testing::GameServicesTest {
+  protected:
+    // The main scene with its screen layers runs, as in the game.
+    engine::ScenePtr makeScene() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // The own role: rid 7 on s1_3, of that level and VIP level.
+    void role(int lev, int vip = 0, int gid = 0);
+    static void sceneStart();
+    // Steps the clock a frame at a time (timers fire once per step).
+    void frames(double seconds);
+    // Every request of that number the client has sent so far, decoded, oldest first.
+    std::vector<engine::Value> sent(uint16_t number);
+    // Toast texts shown so far, oldest first.
+    static std::vector<std::string> toasts();
+    static std::string lastToast();
+    // A JSON string literal of the text.
+    static std::string quote(const std::string& s);
+    // A 12761 line on the channel mask from another player (rid 8 on s2_1).
+    void line(int64_t channel, const std::string& msg, int len = 0, int rid = 8);
+};
+
+}  // namespace chat_testing
