@@ -4,6 +4,7 @@
 #include <ctime>
 #include <utility>
 
+#include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "config/config_loader.h"
 #include "engine/core/director.h"
@@ -221,6 +222,11 @@ bool FileUpdate::applyDocument(const std::string& text, const std::string& addre
     }
     urlPath_ = *record;
     urlConfig_ = std::move(cfg);
+    // The chat's voice upload and download addresses start from it.
+    base::FeatureLinks::fill("FileUpdate.getVoiceAddress",
+                             [voice = urlPath_->voice](const std::vector<engine::Value>&) {
+                                 return engine::Value(voice);
+                             });
     k.IS_SHENHE = urlPath_->is_shenhe;
     if (applyShenheSign && k.IS_SHENHE && urlPath_->shenhe_sign)
         k.PLATFORM_NAME = *urlPath_->shenhe_sign;

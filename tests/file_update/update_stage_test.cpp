@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/crash_reporter.h"
@@ -220,6 +221,15 @@ TEST_F(UpdateStageTest, StableTakesTheStableRecordWhateverTheEditionIsCalled) {
     ASSERT_TRUE(pumpUntil([&] { return stage().stage() == Stage::Preloading; }));
     EXPECT_EQ(stage().URL_PATH()->update, server.url("/stable"));
     EXPECT_EQ(server.requestCount(kVersionFile), 0);
+}
+
+TEST_F(UpdateStageTest, TheChosenRecordGivesTheChatItsVoiceAddress) {
+    EXPECT_TRUE(base::FeatureLinks::call("FileUpdate.getVoiceAddress").isNil());
+    serveDocument();
+    server.serve(kVersionFile, "100");
+    start();
+    ASSERT_TRUE(pumpUntil([&] { return stage().stage() == Stage::Preloading; }));
+    EXPECT_EQ(base::FeatureLinks::call("FileUpdate.getVoiceAddress").toText(), "http://voice");
 }
 
 TEST_F(UpdateStageTest, ReviewModeComesFromTheChosenRecord) {
