@@ -11,7 +11,9 @@
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/source_fixture.h"
 #include "game/backpack/ui/shortcut_alert.h"
+#include "game/backpack/ui/shortcut_view.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 #include "support/value_records.h"
 
 namespace {
@@ -249,6 +251,22 @@ TEST_F(ShortcutAlertTest, GiftPacksFromTheBagStopAtLevelThirty) {
     // The same pack pushed by a feature follows only its condition.
     popup().show(offer(3001, 3));
     EXPECT_EQ(shownBid(), 3001);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShortcutAlertTest, TheEmptyViewKeepsItsDataOnTheTopLayer) {
+    auto& view = game::ShortcutView::getInstance();
+    view.show(record({{"bid", Value(2001)}}));
+    EXPECT_EQ(view.root_wnd->getParent(),
+              services::ViewManager::getInstance().getLayerByName("top").get());
+    EXPECT_EQ(view.data["bid"].toInt(), 2001);
+    EXPECT_TRUE(view.root_wnd->isVisible());
+    EXPECT_EQ(view.root_wnd->getChildrenCount(), 0u);
+    view.close();
+    EXPECT_FALSE(view.root_wnd->isVisible());
 }
 
 }  // namespace
