@@ -31,7 +31,7 @@ class BagViewTest : public backpack_testing::SourceTest {
         addItem(501, {{"name", Value("药")}, {"type", Value(7)}});
         addItem(601, {{"name", Value("剑")}, {"type", Value(100)}});
         role(30);
-        recordLinks({"BackPackGoodsTips.open", "RoleEquipTips.open"});
+        recordLinks({"BackPackGoodsTips.open", "RoleEquipTips.openByVo"});
     }
     void TearDown() override {
         BackPackCtrl::getInstance().clearMainView();
@@ -134,7 +134,7 @@ TEST_F(BagViewTest, OtherTabsFillFromTheTopLeftAndTouchesOpenTheRightTips) {
     tapNode(view->item_id_tab[2]->getRootWnd());
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].rfind("BackPackGoodsTips.open(", 0), 0u) << calls[0];
-    EXPECT_EQ(calls[1].rfind("RoleEquipTips.open(", 0), 0u) << calls[1];
+    EXPECT_EQ(calls[1].rfind("RoleEquipTips.openByVo(", 0), 0u) << calls[1];
 }
 
 TEST_F(BagViewTest, TheWindowFillsOnOpeningAndLetsGoOnClosing) {

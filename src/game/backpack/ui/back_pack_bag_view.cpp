@@ -211,7 +211,7 @@ std::shared_ptr<common::GoodsItem> BackPackBagView::createItem(const GoodsVoPtr&
         const GoodsVo* goods = GoodsVo::of(vo);
         const int64_t type = goods ? goods->getType() : -1;
         if (type >= kRoleEquipFirst && type <= kRoleEquipLast)
-            base::FeatureLinks::call("RoleEquipTips.open", {vo, Value(true)});
+            base::FeatureLinks::call("RoleEquipTips.openByVo", {vo, Value(true)});
         else
             base::FeatureLinks::call("BackPackGoodsTips.open", {vo});
     });
