@@ -99,6 +99,19 @@ void levelToast(const Value& lev) {
 int64_t roleLev() {
     return common::GameData::getInstance().getRoleLev();
 }
+
+// Whether the own role reaches a feature's opening level (a field of its constant table); below
+// it the level toast says which level. Without the constant the feature counts as closed.
+bool reachesLevel(const char* table, const char* field) {
+    const Value need = base::Config::get(table)[field];
+    if (!need.isNumber()) {
+        engine::logError("SourceCalculate: %s has no %s", table, field);
+        return false;
+    }
+    if (roleLev() >= need.toInt(0)) return true;
+    levelToast(need);
+    return false;
+}
 bool inGuild() {
     return common::GameData::getInstance().isHasGuild();
 }
