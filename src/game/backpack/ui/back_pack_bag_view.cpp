@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -157,6 +159,7 @@ void BackPackBagView::clearCells() {
     for (const auto& cell : cell_arr)
         cell->DeleteMe();
     cell_arr.clear();
+    held_.clear();
 }
 
 std::shared_ptr<common::CellItem> BackPackBagView::cellAt(int64_t index) const {
@@ -174,12 +177,23 @@ std::shared_ptr<common::CellItem> BackPackBagView::firstEmptyCell() const {
 bool BackPackBagView::place(const std::shared_ptr<common::CellItem>& cell,
                             const GoodsVoPtr& record) {
     if (!cell || !record) return false;
-    auto item = createItem(record);
-    cell->addGoodsItem(item->getRootWnd());
+    // A cell that shows an item already gets the new record on the same item cell.
+    std::shared_ptr<common::GoodsItem>& item = held_[cell.get()];
+    if (item && !cell->isEmpty()) {
+        item->setData(GoodsVo::wrap(record));
+    } else {
+        item = createItem(record);
+        cell->addGoodsItem(item->getRootWnd());
+    }
     cell_id_tab[record->id] = cell;
     item_id_tab[record->id] = item;
     info_id_tab[record->id] = record;
     return true;
+}
+
+void BackPackBagView::empty(const std::shared_ptr<common::CellItem>& cell) {
+    cell->removeGoodsItem();
+    held_.erase(cell.get());
 }
 
 void BackPackBagView::forget(int64_t id) {
@@ -189,19 +203,29 @@ void BackPackBagView::forget(int64_t id) {
 }
 
 void BackPackBagView::updateBagInfo(const BackPackData::ItemArray& list) {
-    for (int64_t i = 0; i < cur_cell_num && i < static_cast<int64_t>(cell_arr.size()); ++i)
-        cell_arr[static_cast<size_t>(i)]->removeGoodsItem();
     cur_item_num = std::min<int64_t>(static_cast<int64_t>(list.size()), cur_cell_num);
     updateCellNumText();
     cell_id_tab.clear();
     item_id_tab.clear();
     info_id_tab.clear();
     const bool byPosition = BackPackCtrl::getInstance().getCurIndex() == 1;
+    std::vector<std::pair<std::shared_ptr<common::CellItem>, GoodsVoPtr>> targets;
+    std::unordered_set<const common::CellItem*> filled;
     for (int64_t i = 0; i < cur_item_num; ++i) {
         const GoodsVoPtr& record = list[static_cast<size_t>(i)];
         if (!record) continue;
-        place(cellAt(byPosition ? record->pos : i), record);
+        auto cell = cellAt(byPosition ? record->pos : i);
+        if (!cell) continue;
+        filled.insert(cell.get());
+        targets.emplace_back(std::move(cell), record);
     }
+    // Cells left without a record are emptied; the others are refilled in place.
+    for (int64_t i = 0; i < cur_cell_num && i < static_cast<int64_t>(cell_arr.size()); ++i) {
+        const auto& cell = cell_arr[static_cast<size_t>(i)];
+        if (!filled.contains(cell.get())) empty(cell);
+    }
+    for (const auto& [cell, record] : targets)
+        place(cell, record);
 }
 
 std::shared_ptr<common::GoodsItem> BackPackBagView::createItem(const GoodsVoPtr& record) {
@@ -235,7 +259,7 @@ void BackPackBagView::goodsDeleteUpdate(const Value& items) {
         const int64_t id = key.asInt();
         const auto it = cell_id_tab.find(id);
         if (it == cell_id_tab.end()) return;
-        it->second->removeGoodsItem();
+        empty(it->second);
         forget(id);
         cur_item_num = std::max<int64_t>(cur_item_num - 1, 0);
     });
@@ -260,7 +284,7 @@ void BackPackBagView::goodsAddUpdate(const Value& items) {
 void BackPackBagView::tidyBagUpdate(const Value& positions) {
     positions.forEach([this](const engine::Key& key, const Value&) {
         const auto it = cell_id_tab.find(key.asInt());
-        if (it != cell_id_tab.end()) it->second->removeGoodsItem();
+        if (it != cell_id_tab.end()) empty(it->second);
     });
     positions.forEach([this](const engine::Key& key, const Value& pos) {
         const int64_t id = key.asInt();

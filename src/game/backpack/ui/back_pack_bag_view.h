@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "common/goods_vo.h"
@@ -77,9 +78,12 @@ class BackPackBagView : public std::enable_shared_from_this<BackPackBagView> {
     // Puts a new item cell for the record into the cell; false when there is no such cell.
     bool place(const std::shared_ptr<common::CellItem>& cell, const common::GoodsVoPtr& record);
     void forget(int64_t id);
+    void empty(const std::shared_ptr<common::CellItem>& cell);
     std::shared_ptr<common::CellItem> cellAt(int64_t index) const;
     std::shared_ptr<common::CellItem> firstEmptyCell() const;
     std::vector<services::GlobalEvent::Handle> events_;
+    // The item cell each grid cell shows now.
+    std::unordered_map<const common::CellItem*, std::shared_ptr<common::GoodsItem>> held_;
 };
 
 using BackPackBagViewPtr = std::shared_ptr<BackPackBagView>;
