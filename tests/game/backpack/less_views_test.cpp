@@ -105,6 +105,20 @@ TEST_F(LessViewsTest, ConfirmRunsTheCallbackAndThePriceTurnsRedWhenShort) {
     EXPECT_GT(later->root_wnd->getLocalZOrder(), equal->root_wnd->getLocalZOrder());
 }
 
+TEST_F(LessViewsTest, APopupWhoseCallerDropsItStaysOpenAndConfirms) {
+    std::weak_ptr<GoodsLessView> weak = show("k");
+    ASSERT_FALSE(weak.expired()) << "the open popup keeps itself";
+    step(0.1);
+    auto view = weak.lock();
+    ASSERT_TRUE(view && view->isOpen());
+    auto button = view->confirm_btn->getRoot();
+    view.reset();
+    tapNode(button);
+    EXPECT_EQ(confirmed, 1);
+    step(0.1);
+    EXPECT_TRUE(weak.expired()) << "a closed popup is released";
+}
+
 TEST_F(LessViewsTest, ExtraCostsListEveryAmountAndLeaveTheCallersListAlone) {
     const Value extra = Value::array({record({{"assets_code", Value(2)}, {"val", Value(100)}})});
     auto view = show("k", extra);

@@ -14,8 +14,11 @@ LessViewFrame LessViewFrame::make(double width, double height, std::shared_ptr<v
     const auto& k = common::GlobalConstants::getInstance();
     LessViewFrame frame;
     frame.layer = common::createModalLayer();
-    // The open popup lives while its layer does, also when the caller drops it.
-    frame.layer->setLifeHook([keepAlive](engine::Node&, engine::NodeEvent) {});
+    // The open popup lives while its layer does, also when the caller drops it. A child holds
+    // it: the view's build takes the layer's own life hook for itself.
+    auto keeper = engine::Node::create();
+    keeper->setLifeHook([keepAlive](engine::Node&, engine::NodeEvent) {});
+    frame.layer->addChild(keeper);
 
     frame.panel = engine::Widget::create();
     frame.panel->setName("panel");
