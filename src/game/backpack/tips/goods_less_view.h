@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/base_view.h"
+#include "engine/core/value.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/widget.h"
+
+namespace engine {
+class Button;
+}
+namespace common {
+class CustomButton;
+class GoodsItem;
+class RadioButton;
+class RichLabel;
+}  // namespace common
+
+namespace game {
+
+// "材料不足": the items missing for an action, a confirm button priced in one asset, and the
+// "今日不再提示" box. The view never buys: the caller's confirm callback does.
+class GoodsLessView : public base::BaseView, public std::enable_shared_from_this<GoodsLessView> {
+  public:
+    static constexpr double kWidth = 444;
+    static constexpr double kHeight = 334;
+    using Confirm = std::function<void()>;
+
+    // items: list of {item_bid, count}; price: amount of the asset `assetKey` ("gold", or a
+    // role record key); extraCosts: nil or a list of {assets_code, val}. Gives nothing (and
+    // shows nothing) while `remindKey` was ticked earlier the same day: the caller then goes on
+    // at once.
+    static std::shared_ptr<GoodsLessView> show(const engine::Value& items,
+                                               const engine::Value& price,
+                                               const std::string& assetKey, Confirm onConfirm,
+                                               const std::string& remindKey,
+                                               const engine::Value& extraCosts = {});
+
+    GoodsLessView() = default;
+    void setDataVo(const engine::Value&) {}
+    void close() override;
+
+    // ---- state (the design's names)
+    engine::Value items;
+    engine::Value price;
+    std::string assetKey;
+    Confirm onConfirm;
+    std::string remindKey;
+    engine::Value extraCosts;
+
+    // ---- nodes
+    std::shared_ptr<engine::Layout> layer;
+    std::shared_ptr<engine::Widget> panel;
+    std::shared_ptr<engine::Button> close_btn;
+    std::shared_ptr<common::CustomButton> confirm_btn;
+    std::shared_ptr<common::RichLabel> btn_rich_label;
+    std::shared_ptr<common::RichLabel> cost_label;
+    std::shared_ptr<common::RadioButton> check_box;
+    std::vector<std::shared_ptr<common::GoodsItem>> item_cells;
+
+  protected:
+    void createRootWnd() override;
+
+  private:
+    void registerEvents();
+    void initParam();
+    void fillItems(double rowY);
+    void onConfirmTouched();
+    void onCheck(bool ticked) const;
+    services::GlobalEvent::Handle close_other_ = 0;
+};
+
+using GoodsLessViewPtr = std::shared_ptr<GoodsLessView>;
+
+}  // namespace game
