@@ -1,0 +1,164 @@
+#include "game/backpack/tips/goods_tips.h"
+
+#include <cstring>
+
+#include "common/global_constants.h"
+#include "common/goods_vo.h"
+#include "common/tips_help.h"
+#include "config/item_table.h"
+#include "engine/core/log.h"
+#include "engine/widgets/widget.h"
+#include "game/backpack/tips/goods_tips_rules.h"
+#include "game/game_events.h"
+#include "services/view_manager.h"
+
+namespace game {
+
+namespace {
+
+using engine::Value;
+
+}  // namespace
+
+std::shared_ptr<GoodsTips> GoodsTips::New() {
+    auto tips = std::make_shared<GoodsTips>();
+    tips->initMainContainer();
+    return tips;
+}
+
+GoodsTips::GoodsTips() = default;
+
+GoodsTips::~GoodsTips() {
+    unRegisterEvent();
+}
+
+void GoodsTips::initMainContainer() {
+    const auto& g = common::GlobalConstants::getInstance();
+    root_wnd = engine::Layout::create();
+    root_wnd->setName("goods_tips");
+    root_wnd->setContentSize({static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
+    root_wnd->setTouchEnabled(true);
+    root_wnd->setSwallowTouches(false);
+    std::weak_ptr<GoodsBaseTips> weak = weak_from_this();
+    root_wnd->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
+        if (t != engine::Widget::TouchEventType::ENDED) return;
+        if (auto self = weak.lock()) self->close();
+    });
+    main_container = engine::Widget::create();
+    main_container->setName("main_container");
+    main_container->setScale(g.SCALE_RATE);
+    main_container->setTouchEnabled(true);
+    main_container->setAnchorPoint(0.5, 0.5);
+    main_container->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0);
+    root_wnd->addChild(main_container);
+}
+
+void GoodsTips::setDataVo(const Value& record, bool tabBar, bool role, const Value& target,
+                          std::optional<int64_t> getNum, std::optional<bool> packNum) {
+    const int64_t bid = common::itemBidOf(record);
+    if (record.isNil() || bid <= 0 || config::ItemTable::get(bid).isNil()) {
+        engine::logError("GoodsTips: no item row for %lld", static_cast<long long>(bid));
+        return;
+    }
+    goods_vo = record;
+    is_tabBar = tabBar;
+    is_role = role;
+    roleVo = target;
+    get_num = getNum;
+    GoodsBaseTips::setDataVo(record, tabBar, getNum, packNum.value_or(true));
+    registerEvents();
+    open();
+    setCascadeOpacityEnabled(root_wnd, true);
+}
+
+void GoodsTips::setDataByBid(int64_t bid, std::optional<int64_t> getNum) {
+    setDataVo(config::ItemTable::get(bid), false, false, Value(), getNum);
+}
+
+void GoodsTips::open() {
+    if (!root_wnd || root_wnd->getParent()) return;
+    const engine::NodePtr layer = services::ViewManager::getInstance().getLayerByName("msg");
+    if (!engine::isLive(layer)) {
+        engine::logError("GoodsTips: no msg layer");
+        return;
+    }
+    layer->addChild(root_wnd);
+    self_ = std::static_pointer_cast<GoodsTips>(shared_from_this());
+}
+
+bool GoodsTips::isOpen() const {
+    return root_wnd && engine::isLive(root_wnd) && root_wnd->getParent() != nullptr;
+}
+
+void GoodsTips::close() {
+    if (!root_wnd || !engine::isLive(root_wnd)) return;
+    unRegisterEvent();
+    // Kept alive until the end of this call, whoever held the last reference.
+    const std::shared_ptr<GoodsTips> keep = std::move(self_);
+    root_wnd->removeFromParent();
+    use_btn.reset();
+    change_desc_label.reset();
+    const Value held = common::TipsHelp::tips();
+    if (held.objectPtr<GoodsTips>() == this) common::TipsHelp::clearTips();
+}
+
+void GoodsTips::registerEvents() {
+    unRegisterEvent();
+    auto& bus = services::GlobalEvent::getInstance();
+    std::weak_ptr<GoodsBaseTips> weak = weak_from_this();
+    auto on = [weak](auto fn) {
+        return [weak, fn](const services::EventArgs& a) {
+            if (auto self = std::static_pointer_cast<GoodsTips>(weak.lock())) fn(*self, a);
+        };
+    };
+    auto arg = [](const services::EventArgs& a, size_t i) { return i < a.size() ? a[i] : Value(); };
+    sell_success_event = bus.Bind(goods_tips_rules::kSellGoodsSuccess,
+                                  on([arg](GoodsTips& t, const auto& a) { t.onCountChanged(arg(a, 0)); }));
+    use_success_event = bus.Bind(goods_tips_rules::kUseGoodsSuccess,
+                                 on([arg](GoodsTips& t, const auto& a) { t.onCountChanged(arg(a, 0)); }));
+    market_change_evt = bus.Bind(goods_tips_rules::kChangeMarketValue, on([arg](GoodsTips& t, const auto& a) {
+        if (t.isShownBid(arg(a, 0))) t.updateMarketDescVal(arg(a, 1).toInt());
+    }));
+    close_ui_evt = bus.Bind(goods_tips_rules::kGetGiftItems, on([arg](GoodsTips& t, const auto& a) {
+        if (t.isShownBid(arg(a, 0))) t.close();
+    }));
+    change_sex_evt = bus.Bind(RoleRpgEvents::ROLE_SEX_SUCCESS,
+                              on([](GoodsTips& t, const auto&) { t.close(); }));
+}
+
+void GoodsTips::unRegisterEvent() {
+    auto& bus = services::GlobalEvent::getInstance();
+    for (services::GlobalEvent::Handle* h :
+         {&sell_success_event, &use_success_event, &market_change_evt, &close_ui_evt,
+          &change_sex_evt}) {
+        if (*h != 0) bus.UnBind(*h);
+        *h = 0;
+    }
+}
+
+bool GoodsTips::isShownBid(const Value& bid) const {
+    return !bid.isNil() && bid.toInt() == common::itemBidOf(goods_vo);
+}
+
+void GoodsTips::onCountChanged(const Value& bid) {
+    if (!isShownBid(bid)) return;
+    const common::GoodsVo* shown = common::GoodsVo::of(goods_vo);
+    const int64_t id = shown ? shown->id : goods_vo["id"].toInt();
+    const Value instance = id > 0 ? goods_tips_rules::mainBagItem(id) : Value();
+    if (!instance.isNil() && common::itemQuantityOf(instance) > 0) {
+        updateGoodsNum(instance);
+    } else {
+        close();
+    }
+}
+
+void GoodsTips::setCascadeOpacityEnabled(const engine::NodePtr& node, bool flag) {
+    if (!node) return;
+    const char* kind = node->kind();
+    if (std::strstr(kind, "Layout") || std::strstr(kind, "Widget")) {
+        node->setCascadeOpacityEnabled(flag);
+    }
+    for (const engine::NodePtr& child : node->getChildren()) setCascadeOpacityEnabled(child, flag);
+}
+
+}  // namespace game

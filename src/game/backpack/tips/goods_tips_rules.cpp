@@ -1,0 +1,155 @@
+#include "game/backpack/tips/goods_tips_rules.h"
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/common_goods_type.h"
+#include "common/goods_vo.h"
+#include "common/path_tool.h"
+#include "common/tips_format.h"
+#include "config/item_table.h"
+
+namespace game::goods_tips_rules {
+
+namespace {
+
+using engine::Value;
+
+Value link(const char* name, std::vector<Value> args = {}) {
+    return base::FeatureLinks::call(name, args);
+}
+
+bool isRoleLevelPill(int64_t bid) {
+    const Value item = base::Config::get("EqmMiscConstant")["role_lev_item"]["val"];
+    return !item.isNil() && item.toInt() == bid;
+}
+
+}  // namespace
+
+bool isInstance(const Value& vo) {
+    return common::GoodsVo::of(vo) != nullptr || vo["id"].toInt() > 0;
+}
+
+std::optional<std::vector<int64_t>> potionEvents(int64_t bid) {
+    struct Potion {
+        Value item;
+        std::vector<int64_t> events;
+    };
+    using base::Config;
+    const Potion potions[] = {
+        {Config::get("ChairConstant")[6]["value"], {7038, 97038}},
+        {Config::get("SpiritConstant")[3]["value"], {7042, 97042}},
+        {Config::get("HaloConstant")[3]["value"], {7021, 97021}},
+        {Config::get("RideConstant")["ride_time_limit_dan"], {7014, 97014}},
+        {Config::get("LingShouConstant")["lingshou_timelimit_dan"], {7015, 97015}},
+        {Config::get("MysteryShopConst")["refresh_item_bid"], {5081}},
+    };
+    for (const Potion& p : potions) {
+        if (!p.item.isNil() && p.item.toInt() == bid) return p.events;
+    }
+    return std::nullopt;
+}
+
+bool anyEventRunning(const std::vector<int64_t>& events) {
+    for (const int64_t e : events) {
+        if (link("ActionCtrl.isActOpenTimeStatus", {Value(e)}).toBool()) return true;
+    }
+    return false;
+}
+
+bool eventOpen(int64_t eventId) {
+    return link("ActionCtrl.isActOpenStatus", {Value(eventId)}).toBool();
+}
+
+bool hasActivityIcon(const char* name) {
+    return !link("ActivityCtrl.getActivityItem", {Value(name)}).isNil();
+}
+
+std::string marketDesc(const Value& row, int64_t value) {
+    const config::ClientEffect effect = config::clientEffectOf(row);
+    const std::string image =
+        effect.args.empty() ? "" : common::PathTool::getCommonRes(effect.args[0]);
+    const std::string money =
+        common::tipsFormat("%s<img src='%s' scale=0.3 />", {Value(value), Value(image)});
+    return common::tipsFormat(row["desc"].toText(), {Value(money)});
+}
+
+std::string runeDesc(int64_t bid, int64_t lev) {
+    const Value effect = base::Config::get("RuneEffectDesc")[bid][lev];
+    if (effect.isNil()) return "";
+    return base::Config::get("Skill")[effect["skill_id"].toInt()]["desc"].toText();
+}
+
+std::vector<int64_t> cardNum(int64_t bid) {
+    const Value counts = link("TFCardModel.getCardNum", {Value(bid)});
+    return {counts[1].toInt(), counts[2].toInt(), counts[3].toInt()};
+}
+
+bool useGatesPass(const Value& vo) {
+    const int64_t bid = common::itemBidOf(vo);
+    const Value row = config::ItemTable::get(bid);
+    const config::ClientEffect effect = config::clientEffectOf(row);
+    if (common::CommonGoodsType::isExChangeItem(bid)) {
+        const std::string whole = row["client_effect"].toText();
+        if (whole == "huodong|5010") return link("ActionCtrl.is_exChange").toBool();
+        if (whole == "huodong|95010") return link("ActionCtrl.is_exChange2").toBool();
+        if (whole == "xingyun|5013") return hasActivityIcon("luckbox");
+        if (whole == "zhufu|5015") return hasActivityIcon("zhufuqiang");
+        if (whole == "yunying|5017") return link("ActionCtrl.gongcejizi").toBool();
+        if (effect.kind == "tuangou") return link("ActionCtrl.tuangouhuodong").toBool();
+        if (effect.kind == "fanpai") return hasActivityIcon("xingyunfanpai");
+        if (effect.kind == "yiyuanduobao") return hasActivityIcon("yiyuanduobao");
+        if (effect.kind == "yunying") {
+            return !effect.args.empty() && eventOpen(Value(effect.args[0]).toInt());
+        }
+        if (effect.kind == "action_rotate") return hasActivityIcon("action_rotate");
+        if (effect.kind == "guaguka") return hasActivityIcon("scratcher");
+        return false;
+    }
+    if (effect.kind == "jubaopen" && !link("JubaopenModel.isOpenFunByDecive").toBool()) {
+        return false;
+    }
+    if (common::CommonGoodsType::isLimitTimeDrug(bid)) {
+        if (isRoleLevelPill(bid)) return true;
+        const auto events = potionEvents(bid);
+        return events && anyEventRunning(*events);
+    }
+    if (common::CommonGoodsType::isTransformCard(bid)) return cardNum(bid)[0] > 0;
+    return true;
+}
+
+// ---- the bags
+
+int64_t ownedCount(int64_t bid, int64_t type) {
+    (void)type;
+    return mainBagCount(bid);
+}
+
+int64_t mainBagCount(int64_t bid) {
+    (void)bid;
+    return 0;
+}
+
+Value mainBagItem(int64_t id) {
+    (void)id;
+    return Value();
+}
+
+void askMarketValue(int64_t bid) {
+    (void)bid;
+}
+
+int64_t partnerArtifactBag() {
+    return 0;
+}
+
+void discard(int64_t id) {
+    (void)id;
+}
+
+void openDecomposeCount(const Value& goodsVo, bool isRole, const Value& targetVo) {
+    (void)goodsVo;
+    (void)isRole;
+    (void)targetVo;
+}
+
+}  // namespace game::goods_tips_rules
