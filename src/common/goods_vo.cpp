@@ -250,6 +250,31 @@ bool GoodsVo::setField(int field, std::string_view key, const Value& value) {
     return true;
 }
 
+GoodsVoPtr GoodsVo::clone() const {
+    auto copy = New();
+    copy->assignFrom(*this);
+    return copy;
+}
+
+void GoodsVo::assignFrom(const GoodsVo& other) {
+    if (&other == this) return;
+    id = other.id;
+    bid = other.bid;
+    hero_bid = other.hero_bid;
+    bind = other.bind;
+    intensify_lev = other.intensify_lev;
+    pos = other.pos;
+    quantity = other.quantity;
+    ctime = other.ctime;
+    expire_ts = other.expire_ts;
+    durable = other.durable;
+    object = other.object;
+    for (int i = 0; i < kListCount; ++i)
+        lists_[i] = other.lists_[i].deepCopy();
+    absent_ = other.absent_;
+    extra_ = other.extra_.deepCopy();
+}
+
 void GoodsVo::initAttrData(const Value& element) {
     if (!element.isTable()) return;
     // Decoded elements are records whose slots come in the element's wire order: a slot

@@ -88,6 +88,11 @@ class GoodsVo {
     GoodsVo& operator=(const GoodsVo&) = delete;
     // A fresh record: numbers 0, lists empty.
     static GoodsVoPtr New() { return std::make_shared<GoodsVo>(); }
+    // A new record with every field of this one; its lists and further keys are copies, so
+    // changing the copy leaves this record as it is.
+    GoodsVoPtr clone() const;
+    // Takes every field of `other` (copies of its lists) without calling the update hook.
+    void assignFrom(const GoodsVo& other);
 
     // The record as a dynamic value (cells, tips), and back; nullptr for anything else.
     static engine::Value wrap(const GoodsVoPtr& vo) { return engine::Value::object(vo); }

@@ -1,5 +1,6 @@
 #include "game/feature_modules.h"
 
+#include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
 #include "game/chat/chat_modules.h"
 
@@ -7,7 +8,7 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {chatModules, battleModules}) {
+    for (auto list : {chatModules, battleModules, backpackModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
