@@ -3,12 +3,17 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/tips/goods_tips.h"
 
 namespace game {
 
 std::vector<base::ModuleEntry> backpackModules() {
     return {{"game/backpack/back_pack_ctrl", [] {
                  KESTRAVA_REGISTER_CONTROLLER(BackPackCtrl);
+                 return engine::Value();
+             }},
+            {"game/backpack/tips/goods_tips", [] {
+                 GoodsTips::fillLinks();
                  return engine::Value();
              }}};
 }

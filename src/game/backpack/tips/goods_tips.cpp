@@ -2,12 +2,15 @@
 
 #include <cstring>
 
+#include "base/feature_links.h"
+#include "common/common_goods_type.h"
 #include "common/global_constants.h"
 #include "common/goods_vo.h"
 #include "common/tips_help.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/widgets/widget.h"
+#include "game/backpack/back_pack_events.h"
 #include "game/backpack/tips/goods_tips_rules.h"
 #include "game/game_events.h"
 #include "services/view_manager.h"
@@ -18,7 +21,50 @@ namespace {
 
 using engine::Value;
 
+Value argAt(const std::vector<Value>& args, size_t i) {
+    return i < args.size() ? args[i] : Value();
+}
+
+Value opened(const GoodsTipsPtr& tips) {
+    return tips->isOpen() ? Value::object(tips) : Value();
+}
+
 }  // namespace
+
+void GoodsTips::fillLinks() {
+    using base::FeatureLinks;
+    FeatureLinks::fill("GoodsTips.openByBid", [](const std::vector<Value>& args) {
+        const int64_t bid = argAt(args, 0).toInt();
+        if (common::CommonGoodsType::isRoleEquip(bid)) {
+            return FeatureLinks::call("RoleEquipTips.openByBid", args);
+        }
+        auto tips = New();
+        tips->setDataByBid(bid);
+        return opened(tips);
+    });
+    FeatureLinks::fill("GoodsTips.openByVo", [](const std::vector<Value>& args) {
+        const Value vo = argAt(args, 0);
+        if (common::CommonGoodsType::isRoleEquip(common::itemBidOf(vo))) {
+            return FeatureLinks::call("RoleEquipTips.openByVo", args);
+        }
+        auto tips = New();
+        tips->setDataVo(vo);
+        return opened(tips);
+    });
+    FeatureLinks::fill("GoodsTips.openGoodsSource", [](const std::vector<Value>& args) {
+        const Value held = argAt(args, 0);
+        if (auto tips = held.toObject<GoodsTips>()) {
+            tips->openGoodsSource();
+            return Value();
+        }
+        return FeatureLinks::call("RoleEquipTips.openGoodsSource", args);
+    });
+    // The item tips show no durability; equipment tips do.
+    FeatureLinks::fill("GoodsTips.updateDurable", [](const std::vector<Value>& args) {
+        if (argAt(args, 0).toObject<GoodsTips>()) return Value();
+        return FeatureLinks::call("RoleEquipTips.updateDurable", args);
+    });
+}
 
 std::shared_ptr<GoodsTips> GoodsTips::New() {
     auto tips = std::make_shared<GoodsTips>();
@@ -112,14 +158,14 @@ void GoodsTips::registerEvents() {
         };
     };
     auto arg = [](const services::EventArgs& a, size_t i) { return i < a.size() ? a[i] : Value(); };
-    sell_success_event = bus.Bind(goods_tips_rules::kSellGoodsSuccess,
+    sell_success_event = bus.Bind(BackPackEvent::SELL_GOODS_SUCCESS,
                                   on([arg](GoodsTips& t, const auto& a) { t.onCountChanged(arg(a, 0)); }));
-    use_success_event = bus.Bind(goods_tips_rules::kUseGoodsSuccess,
+    use_success_event = bus.Bind(BackPackEvent::USE_GOODS_SUCCESS,
                                  on([arg](GoodsTips& t, const auto& a) { t.onCountChanged(arg(a, 0)); }));
-    market_change_evt = bus.Bind(goods_tips_rules::kChangeMarketValue, on([arg](GoodsTips& t, const auto& a) {
+    market_change_evt = bus.Bind(BackPackEvent::CHANGE_MARKET_VALUE, on([arg](GoodsTips& t, const auto& a) {
         if (t.isShownBid(arg(a, 0))) t.updateMarketDescVal(arg(a, 1).toInt());
     }));
-    close_ui_evt = bus.Bind(goods_tips_rules::kGetGiftItems, on([arg](GoodsTips& t, const auto& a) {
+    close_ui_evt = bus.Bind(BackPackEvent::GET_GIFT_ITEMS_EVT, on([arg](GoodsTips& t, const auto& a) {
         if (t.isShownBid(arg(a, 0))) t.close();
     }));
     change_sex_evt = bus.Bind(RoleRpgEvents::ROLE_SEX_SUCCESS,

@@ -37,6 +37,10 @@ class GoodsTips : public GoodsBaseTips {
     // Accepted and ignored: the window's touch behaviour never changes.
     void setTouchEnabled(bool) {}
     static void setCascadeOpacityEnabled(const engine::NodePtr& node, bool flag);
+    // Fills the links through which the tips dispatcher and the item cells open and reach the
+    // item tips ("GoodsTips.openByBid", "GoodsTips.openByVo", "GoodsTips.openGoodsSource",
+    // "GoodsTips.updateDurable"); role equipment goes on to the equipment tips' links.
+    static void fillLinks();
 
     engine::LayoutPtr root_wnd;
     std::optional<int64_t> get_num;

@@ -7,6 +7,9 @@
 #include "common/path_tool.h"
 #include "common/tips_format.h"
 #include "config/item_table.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/back_pack_data.h"
 
 namespace game::goods_tips_rules {
 
@@ -120,30 +123,40 @@ bool useGatesPass(const Value& vo) {
 // ---- the bags
 
 int64_t ownedCount(int64_t bid, int64_t type) {
-    (void)type;
-    return mainBagCount(bid);
+    namespace bag = BackPackConst::Bag_Code;
+    const BackPackData& data = BackPackCtrl::getInstance().getData();
+    if (type >= 130 && type <= 132) {
+        return link("YuanShenCtrl.getYuanShenNumByCode", {Value("BagPack"), Value(bid), Value(1)})
+            .toInt();
+    }
+    if (type == 204 || type == 25) return data.getPackItemNumByBid(bag::PARTNER_ARTIFACT, bid);
+    if (type == 43 || type == 44) return data.getPackItemNumByBid(bag::SOULSTAR_PACK, bid);
+    return data.getBackPackItemNumByBid(bid);
 }
 
 int64_t mainBagCount(int64_t bid) {
-    (void)bid;
-    return 0;
+    return BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
 }
 
 Value mainBagItem(int64_t id) {
-    (void)id;
-    return Value();
+    const auto item = BackPackCtrl::getInstance().getData().getBackPackItemById(id);
+    return item ? common::GoodsVo::wrap(item) : Value();
 }
 
 void askMarketValue(int64_t bid) {
-    (void)bid;
+    BackPackCtrl::getInstance().sender_10551(bid);
 }
 
 int64_t partnerArtifactBag() {
-    return 0;
+    return BackPackConst::Bag_Code::PARTNER_ARTIFACT;
 }
 
 void discard(int64_t id) {
-    (void)id;
+    Value ids = Value::table();
+    Value entry = Value::table();
+    entry.set("id", id);
+    ids.append(entry);
+    BackPackCtrl::getInstance().sender_10557(BackPackConst::Bag_Code::BACKPACK, ids);
 }
 
 void openDecomposeCount(const Value& goodsVo, bool isRole, const Value& targetVo) {

@@ -11,12 +11,6 @@
 // instance records, the event-bound potions and the gates of the use button.
 namespace game::goods_tips_rules {
 
-// The bag events the tips follow.
-inline constexpr const char* kSellGoodsSuccess = "BackPackEvent.SELL_GOODS_SUCCESS";
-inline constexpr const char* kUseGoodsSuccess = "BackPackEvent.USE_GOODS_SUCCESS";
-inline constexpr const char* kChangeMarketValue = "BackPackEvent.CHANGE_MARKET_VALUE";
-inline constexpr const char* kGetGiftItems = "BackPackEvent.GET_GIFT_ITEMS_EVT";
-
 // An owned item instance: a wrapped GoodsVo, or a record with an id above 0.
 bool isInstance(const engine::Value& vo);
 
