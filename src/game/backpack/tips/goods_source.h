@@ -73,6 +73,8 @@ class GoodsSource : public std::enable_shared_from_this<GoodsSource> {
     void build(const engine::NodePtr& parent);
     void showLockTip() const;
     Action action_;
+    TouchType kind_ = TouchType::ENDED;
+    std::optional<TouchType> secondKind_;
 };
 
 using GoodsSourcePtr = std::shared_ptr<GoodsSource>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +55,8 @@ class GoodsUse {
     // Whether the text names a use kind of the dispatch.
     static bool isKnownKind(const std::string& kind);
 
+    // The item use code of a batch-usable item (a stack opens the count dialog).
+    static constexpr int64_t kBatchUseCode = 3;
     // How long the use and sell buttons stay locked after a request.
     static constexpr double kButtonLockSeconds = 0.2;
 };
