@@ -8,7 +8,8 @@
 namespace game {
 
 std::vector<base::ModuleEntry> backpackModules() {
-    return {{"game/backpack/back_pack_ctrl", [] {
+    return {{"game/backpack/back_pack_ctrl",
+             [] {
                  KESTRAVA_REGISTER_CONTROLLER(BackPackCtrl);
                  return engine::Value();
              }},

@@ -14,7 +14,8 @@ namespace {
 
 Value list(const std::vector<int64_t>& values) {
     Value out = Value::table();
-    for (const int64_t v : values) out.append(Value(v));
+    for (const int64_t v : values)
+        out.append(Value(v));
     return out;
 }
 
@@ -32,7 +33,8 @@ void TipsTest::installItems(const std::vector<ItemRow>& rows) {
     Value data = Value::table();
     for (const ItemRow& r : rows) {
         Value row = Value::table();
-        for (int i = 1; i <= config::ItemTable::kRowColumns; ++i) row.append(Value(0));
+        for (int i = 1; i <= config::ItemTable::kRowColumns; ++i)
+            row.append(Value(0));
         row.set(1, r.bid);
         row.set(2, r.name);
         row.set(3, r.type);
@@ -71,7 +73,8 @@ engine::Node* TipsTest::find(const engine::Node& root, const std::string& path) 
     const engine::Node* node = &root;
     std::stringstream parts(path);
     std::string part;
-    while (node && std::getline(parts, part, '/')) node = node->getChildByName(part).get();
+    while (node && std::getline(parts, part, '/'))
+        node = node->getChildByName(part).get();
     return const_cast<engine::Node*>(node);
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/asset_checks.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
@@ -21,8 +23,6 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/widget.h"
-#include "base/feature_links.h"
-#include "common/asset_checks.h"
 #include "game/backpack/source_calculate.h"
 #include "game/backpack/tips/goods_source.h"
 #include "game/backpack/tips/goods_use.h"
@@ -149,10 +149,9 @@ void GoodsBaseTips::setPosition(const engine::Vec2& point) {
 
 void GoodsBaseTips::clearMainContainer() {
     if (main_container) main_container->removeAllChildren();
-    for (WidgetPtr* block :
-         {&sell_container, &source_container, &coin_container, &goods_container,
-          &artifact_container, &epigraph_container, &descript_container, &msg_container,
-          &title_widget}) {
+    for (WidgetPtr* block : {&sell_container, &source_container, &coin_container, &goods_container,
+                             &artifact_container, &epigraph_container, &descript_container,
+                             &msg_container, &title_widget}) {
         block->reset();
     }
     btn_list.clear();
@@ -179,8 +178,8 @@ GoodsBaseTips::WidgetPtr GoodsBaseTips::makeBlock(const std::string& name) {
 GoodsBaseTips::LabelPtr GoodsBaseTips::createLabel(double size, int64_t colour,
                                                    std::optional<double> x,
                                                    std::optional<double> y) {
-    LabelPtr label = common::createWithSystemFont(
-        "", common::GlobalConstants::getInstance().DEFAULT_FONT, size);
+    LabelPtr label =
+        common::createWithSystemFont("", common::GlobalConstants::getInstance().DEFAULT_FONT, size);
     label->setTextColor(config::ConfigColor::labelColor(colour));
     label->setAnchorPoint(0, 1);
     if (x && y) label->setPosition(*x, *y);
@@ -302,7 +301,8 @@ double GoodsBaseTips::adjustBtnsPosition() {
 
 GoodsBaseTips::ButtonPtr GoodsBaseTips::createBtn(std::optional<int> coinKind,
                                                   const std::string& text) {
-    ButtonPtr btn = common::CustomButton::New(source_container, common::PathTool::getBgRes("bg_21"));
+    ButtonPtr btn =
+        common::CustomButton::New(source_container, common::PathTool::getBgRes("bg_21"));
     btn->setSize(kBtnWidth, kBtnHeight);
     btn->setAnchorPoint(0.5, 0.5);
     btn->setLabelSize(21);
@@ -417,7 +417,8 @@ void GoodsBaseTips::buildSourcePanel(const Value& record) {
         };
         if (kind == "dung_easy" || kind == "dung_hard") {
             const Value args = src["args"];
-            for (int64_t i = 1; i <= args.size(); ++i) addRow(args[i].toInt());
+            for (int64_t i = 1; i <= args.size(); ++i)
+                addRow(args[i].toInt());
         } else {
             addRow(std::nullopt);
         }

@@ -119,8 +119,8 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     engine::Value roleVo;
     WidgetPtr main_container;
     std::shared_ptr<engine::Scale9Sprite> background;
-    WidgetPtr sell_container, source_container, coin_container, goods_container,
-        artifact_container, epigraph_container, descript_container, msg_container;
+    WidgetPtr sell_container, source_container, coin_container, goods_container, artifact_container,
+        epigraph_container, descript_container, msg_container;
     WidgetPtr title_widget;
     std::vector<ButtonPtr> btn_list;
     ButtonPtr source_btn;

@@ -89,11 +89,12 @@ void GoodsBaseTips::createGoodsBtns(const Value& goodsVo, bool isRole, const Val
     };
 
     if (!isUseType(useType, 4) && goods_tips_rules::useGatesPass(goodsVo)) {
-        add(use_btn, "use_btn", labelled("使用"), [goodsVo, isRole, targetVo, bid](GoodsBaseTips& t) {
-            static const std::set<int64_t> kRoleWindowItems{25400, 25405, 25410, 25415};
-            if (kRoleWindowItems.count(bid)) link("RoleCtrl.closeHeroPanel");
-            t.useGoodsFunc(goodsVo, isRole, targetVo);
-        });
+        add(use_btn, "use_btn", labelled("使用"),
+            [goodsVo, isRole, targetVo, bid](GoodsBaseTips& t) {
+                static const std::set<int64_t> kRoleWindowItems{25400, 25405, 25410, 25415};
+                if (kRoleWindowItems.count(bid)) link("RoleCtrl.closeHeroPanel");
+                t.useGoodsFunc(goodsVo, isRole, targetVo);
+            });
     }
     const bool marketable = card ? goods_tips_rules::cardNum(bid)[1] > 0 : item && !item->isBind();
     if (isUseType(useType, 5) && marketable) {
@@ -150,7 +151,8 @@ void GoodsBaseTips::createGoodsBtns(const Value& goodsVo, bool isRole, const Val
             if (composable) {
                 link("WeaponCtrl.openMainPanel", {Value("COMPOSITE"), Value(bid)});
             } else {
-                HeroEquipCtrl::getInstance().sender_17713(goods_tips_rules::partnerArtifactBag(), bid);
+                HeroEquipCtrl::getInstance().sender_17713(goods_tips_rules::partnerArtifactBag(),
+                                                          bid);
             }
             t.close();
         });
@@ -217,7 +219,9 @@ void GoodsBaseTips::askDecompose(const Value& goodsVo, bool isRole, const Value&
     const Value row = config::ItemTable::get(bid);
     if (row.isNil()) return;
     const int64_t id = GoodsVo::of(goodsVo) ? GoodsVo::of(goodsVo)->id : goodsVo["id"].toInt();
-    auto send = [id] { HeroEquipCtrl::getInstance().sender_17714(goods_tips_rules::partnerArtifactBag(), id); };
+    auto send = [id] {
+        HeroEquipCtrl::getInstance().sender_17714(goods_tips_rules::partnerArtifactBag(), id);
+    };
     const std::string key = "shiqisuipianTishi";
     if (common::CommonAlert::countIsToday(key)) {
         send();

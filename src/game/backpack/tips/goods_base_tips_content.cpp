@@ -152,8 +152,8 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
                 label.setTextColor(config::ConfigColor::labelColor(216));
                 return true;
             }
-            label.setString(
-                common::tipsFormat("%s 之后可使用", {Value(common::TimeTool::GetTimeFormat(left))}));
+            label.setString(common::tipsFormat("%s 之后可使用",
+                                               {Value(common::TimeTool::GetTimeFormat(left))}));
             return false;
         });
     } else if (type == 46) {
@@ -175,8 +175,8 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
                         l.setTextColor(config::ConfigColor::labelColor(216));
                         return true;
                     }
-                    l.setString(common::tipsFormat(
-                        "%s 之后过期", {Value(common::TimeTool::GetTimeFormat(left))}));
+                    l.setString(common::tipsFormat("%s 之后过期",
+                                                   {Value(common::TimeTool::GetTimeFormat(left))}));
                     return false;
                 });
             }
@@ -201,7 +201,8 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
             runCountdown(nextLine(213, "gift_time"), [at](base::SizedLabel& l) {
                 const int64_t left = at - now();
                 l.setString(common::tipsFormat(
-                    "%s 后生效", {Value(common::TimeTool::GetTimeFormat(std::max<int64_t>(0, left)))}));
+                    "%s 后生效",
+                    {Value(common::TimeTool::GetTimeFormat(std::max<int64_t>(0, left)))}));
                 return left <= 0;
             });
         } else if (end && *end > t) {
@@ -238,8 +239,8 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
     num_label = createLabel(18, 213, countX, y);
     num_label->setName("num_label");
     const int64_t quantity = item ? item->quantity : record["quantity"].toInt();
-    num_label->setString(std::to_string(
-        packNum ? goods_tips_rules::ownedCount(bid, type) : quantity));
+    num_label->setString(
+        std::to_string(packNum ? goods_tips_rules::ownedCount(bid, type) : quantity));
     msg_container->addChild(num_label);
     own_val_label = createLabel(18, 213, countX + num_label->getContentSize().width, y);
     own_val_label->setName("own_val_label");
@@ -270,8 +271,9 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
         if (!map.isNil()) {
             nextLine(310, "map_line")
                 ->setString(common::tipsFormat(
-                    "%s (%s, %s)", {map["name"], Value(item->getAttrExtByCode(GoodsVo::AttrExt::map_x)),
-                                    Value(item->getAttrExtByCode(GoodsVo::AttrExt::map_y))}));
+                    "%s (%s, %s)",
+                    {map["name"], Value(item->getAttrExtByCode(GoodsVo::AttrExt::map_x)),
+                     Value(item->getAttrExtByCode(GoodsVo::AttrExt::map_y))}));
         }
     }
 }
@@ -279,8 +281,8 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
 void GoodsBaseTips::updateGoodsNum(const Value& record) {
     if (!num_label || !own_val_label) return;
     const int64_t bid = common::itemBidOf(record);
-    const int64_t count = is_pack_num ? goods_tips_rules::mainBagCount(bid)
-                                      : common::itemQuantityOf(record);
+    const int64_t count =
+        is_pack_num ? goods_tips_rules::mainBagCount(bid) : common::itemQuantityOf(record);
     num_label->setString(std::to_string(count));
     own_val_label->setPositionX(num_label->getPositionX() + num_label->getContentSize().width);
 }
@@ -310,8 +312,8 @@ void GoodsBaseTips::setDescription(const Value& record) {
         market = true;
         desc = goods_tips_rules::marketDesc(row, 100000);
     } else if (rune && GoodsVo::of(record)) {
-        desc = goods_tips_rules::runeDesc(bid, GoodsVo::of(record)->getAttrExtByCode(
-                                                   GoodsVo::AttrExt::fetter_lev));
+        desc = goods_tips_rules::runeDesc(
+            bid, GoodsVo::of(record)->getAttrExtByCode(GoodsVo::AttrExt::fetter_lev));
     }
     change_desc_label = makeRich(20, 5, kDescWidth);
     change_desc_label->setName("desc");
@@ -346,7 +348,8 @@ double GoodsBaseTips::describeGift(const Value& row, double h) {
             {Value(richtext(common::tipsFormat("%s级", {Value(lev)}), 214, 18))});
     }
     if (const auto cost = config::GiftTables::openingCost(bid)) {
-        const std::string icon = common::PathTool::getCommonRes(cost->asset == "gold" ? "gold" : "coin");
+        const std::string icon =
+            common::PathTool::getCommonRes(cost->asset == "gold" ? "gold" : "coin");
         text += common::StringFormat(
             "开启{0}需花费{1}{2}\n",
             {Value(lb), Value(richtext(std::to_string(cost->amount), 214, 18)),
@@ -354,10 +357,12 @@ double GoodsBaseTips::describeGift(const Value& row, double h) {
     }
     auto after = [&](const char* fmt, int64_t seconds) {
         text += common::StringFormat(
-            fmt, {Value(lb), Value(richtext(common::tipsFormat("%s后", {Value(GetTimeFormat(seconds))}),
-                                             214, 18))});
+            fmt,
+            {Value(lb), Value(richtext(common::tipsFormat("%s后", {Value(GetTimeFormat(seconds))}),
+                                       214, 18))});
     };
-    if (pack["start_server_time"].toInt() > 0) after("{0}需在开服{1}使用\n", pack["start_server_time"].toInt());
+    if (pack["start_server_time"].toInt() > 0)
+        after("{0}需在开服{1}使用\n", pack["start_server_time"].toInt());
     if (pack["join_time"].toInt() > 0) after("{0}需在角色创建{1}使用\n", pack["join_time"].toInt());
     const config::GiftPeriod dates = config::GiftTables::period(bid, 0);
     const auto& begin = dates.start.date;
@@ -371,7 +376,8 @@ double GoodsBaseTips::describeGift(const Value& row, double h) {
         } else {
             range = ymd(*begin) + " - 永久";
         }
-        text += common::StringFormat("{0}需在{1}之间使用", {Value(lb), Value(richtext(range, 214, 18))});
+        text += common::StringFormat("{0}需在{1}之间使用",
+                                     {Value(lb), Value(richtext(range, 214, 18))});
     }
     auto label = makeRich(18, 5, 240);
     label->setName("gift_conditions");
@@ -426,8 +432,9 @@ void GoodsBaseTips::setsellGoods(const Value& record) {
     if (!price["sell_market_silver"].isNil()) return;
     std::string image;
     Value amount;
-    for (const auto& [key, img] : {std::pair{"sell_sys_coin", "coin"}, std::pair{"sell_sys_gold", "gold"},
-                                   std::pair{"sys_sell_coupon", "coupon"}}) {
+    for (const auto& [key, img] :
+         {std::pair{"sell_sys_coin", "coin"}, std::pair{"sell_sys_gold", "gold"},
+          std::pair{"sys_sell_coupon", "coupon"}}) {
         if (!price[key].isNil()) {
             image = img;
             amount = price[key];
@@ -503,7 +510,8 @@ void GoodsBaseTips::setContentGoods(const Value& record) {
         assets[i].forEach([&](const engine::Key& key, const Value& amount) {
             h += 25;
             any = true;
-            const auto code = config::EnumsTables::assetCode(key.isText() ? key.asText() : key.toString());
+            const auto code =
+                config::EnumsTables::assetCode(key.isText() ? key.asText() : key.toString());
             const std::string name = code ? config::EnumsTables::assetName(*code) : "";
             addRow(name, amount, config::ConfigColor::labelColor(code == 1 ? 315 : 227));
         });

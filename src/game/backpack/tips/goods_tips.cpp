@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "common/common_goods_type.h"
+#include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_vo.h"
 #include "common/tips_help.h"
@@ -59,6 +60,22 @@ void GoodsTips::fillLinks() {
         }
         return FeatureLinks::call("RoleEquipTips.openGoodsSource", args);
     });
+    FeatureLinks::fill("GoodsTips.openSourceByBid", [](const std::vector<Value>& args) {
+        auto tips = New();
+        tips->setDataByBid(argAt(args, 0).toInt());
+        if (!tips->isOpen()) return Value();
+        tips->openGoodsSource();
+        return Value::object(tips);
+    });
+    // The gift choice's long-press tips show no ways to obtain.
+    FeatureLinks::fill("GoodsTips.hideSourceButton", [](const std::vector<Value>& args) {
+        auto tips = argAt(args, 0).toObject<GoodsTips>();
+        if (!tips) return Value();
+        if (tips->source_btn) tips->source_btn->setVisible(false);
+        if (tips->source_container) tips->source_container->setContentSize({WIDTH, 0});
+        tips->adjustPosition();
+        return Value();
+    });
     // The item tips show no durability; equipment tips do.
     FeatureLinks::fill("GoodsTips.updateDurable", [](const std::vector<Value>& args) {
         if (argAt(args, 0).toObject<GoodsTips>()) return Value();
@@ -82,7 +99,8 @@ void GoodsTips::initMainContainer() {
     const auto& g = common::GlobalConstants::getInstance();
     root_wnd = engine::Layout::create();
     root_wnd->setName("goods_tips");
-    root_wnd->setContentSize({static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
+    root_wnd->setContentSize(
+        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
     root_wnd->setTouchEnabled(true);
     root_wnd->setSwallowTouches(false);
     std::weak_ptr<GoodsBaseTips> weak = weak_from_this();
@@ -158,25 +176,28 @@ void GoodsTips::registerEvents() {
         };
     };
     auto arg = [](const services::EventArgs& a, size_t i) { return i < a.size() ? a[i] : Value(); };
-    sell_success_event = bus.Bind(BackPackEvent::SELL_GOODS_SUCCESS,
-                                  on([arg](GoodsTips& t, const auto& a) { t.onCountChanged(arg(a, 0)); }));
-    use_success_event = bus.Bind(BackPackEvent::USE_GOODS_SUCCESS,
-                                 on([arg](GoodsTips& t, const auto& a) { t.onCountChanged(arg(a, 0)); }));
-    market_change_evt = bus.Bind(BackPackEvent::CHANGE_MARKET_VALUE, on([arg](GoodsTips& t, const auto& a) {
-        if (t.isShownBid(arg(a, 0))) t.updateMarketDescVal(arg(a, 1).toInt());
-    }));
-    close_ui_evt = bus.Bind(BackPackEvent::GET_GIFT_ITEMS_EVT, on([arg](GoodsTips& t, const auto& a) {
-        if (t.isShownBid(arg(a, 0))) t.close();
-    }));
-    change_sex_evt = bus.Bind(RoleRpgEvents::ROLE_SEX_SUCCESS,
-                              on([](GoodsTips& t, const auto&) { t.close(); }));
+    sell_success_event =
+        bus.Bind(BackPackEvent::SELL_GOODS_SUCCESS,
+                 on([arg](GoodsTips& t, const auto& a) { t.onCountChanged(arg(a, 0)); }));
+    use_success_event =
+        bus.Bind(BackPackEvent::USE_GOODS_SUCCESS,
+                 on([arg](GoodsTips& t, const auto& a) { t.onCountChanged(arg(a, 0)); }));
+    market_change_evt =
+        bus.Bind(BackPackEvent::CHANGE_MARKET_VALUE, on([arg](GoodsTips& t, const auto& a) {
+                     if (t.isShownBid(arg(a, 0))) t.updateMarketDescVal(arg(a, 1).toInt());
+                 }));
+    close_ui_evt =
+        bus.Bind(BackPackEvent::GET_GIFT_ITEMS_EVT, on([arg](GoodsTips& t, const auto& a) {
+                     if (t.isShownBid(arg(a, 0))) t.close();
+                 }));
+    change_sex_evt =
+        bus.Bind(RoleRpgEvents::ROLE_SEX_SUCCESS, on([](GoodsTips& t, const auto&) { t.close(); }));
 }
 
 void GoodsTips::unRegisterEvent() {
     auto& bus = services::GlobalEvent::getInstance();
-    for (services::GlobalEvent::Handle* h :
-         {&sell_success_event, &use_success_event, &market_change_evt, &close_ui_evt,
-          &change_sex_evt}) {
+    for (services::GlobalEvent::Handle* h : {&sell_success_event, &use_success_event,
+                                             &market_change_evt, &close_ui_evt, &change_sex_evt}) {
         if (*h != 0) bus.UnBind(*h);
         *h = 0;
     }
@@ -204,7 +225,8 @@ void GoodsTips::setCascadeOpacityEnabled(const engine::NodePtr& node, bool flag)
     if (std::strstr(kind, "Layout") || std::strstr(kind, "Widget")) {
         node->setCascadeOpacityEnabled(flag);
     }
-    for (const engine::NodePtr& child : node->getChildren()) setCascadeOpacityEnabled(child, flag);
+    for (const engine::NodePtr& child : node->getChildren())
+        setCascadeOpacityEnabled(child, flag);
 }
 
 }  // namespace game

@@ -3,13 +3,17 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_goods_type.h"
+#include "common/custom_button.h"
 #include "common/goods_vo.h"
 #include "common/path_tool.h"
 #include "common/tips_format.h"
+#include "common/toasts.h"
 #include "config/item_table.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
+#include "game/backpack/tips/goods_use_view.h"
+#include "game/role/role_ctrl.h"
 
 namespace game::goods_tips_rules {
 
@@ -160,9 +164,19 @@ void discard(int64_t id) {
 }
 
 void openDecomposeCount(const Value& goodsVo, bool isRole, const Value& targetVo) {
-    (void)goodsVo;
-    (void)isRole;
-    (void)targetVo;
+    auto view = GoodsUseView::New();
+    view->setDataVo(goodsVo, isRole, targetVo);
+    if (view->use_btn) view->use_btn->setBtnLabel("分 解");
+    const int64_t bid = common::itemBidOf(goodsVo);
+    std::weak_ptr<GoodsUseView> weak = view;
+    view->addSingleCallBack([weak, bid](int64_t count) {
+        if (count == 0) {
+            common::message("请选择使用数量！");
+            return;
+        }
+        RoleCtrl::getInstance().sender18908(bid, count);
+        if (auto v = weak.lock()) v->close();
+    });
 }
 
 }  // namespace game::goods_tips_rules
