@@ -178,8 +178,9 @@ void BackPackOpenGrid::onBagEvent(const services::EventArgs& args, bool byId) {
     args[1].forEach([&](const engine::Key& key, const Value& value) {
         Value record = value;
         if (byId) {
-            record = BackPackCtrl::getInstance().getData().getGoodsVoById(
+            const common::GoodsVoPtr held = BackPackCtrl::getInstance().getData().getBagItemById(
                 BackPackConst::Bag_Code::BACKPACK, key.asInt());
+            record = held ? common::GoodsVo::wrap(held) : Value();
         }
         concerned = !record.isNil() && isAddItem(record);
         return !concerned;

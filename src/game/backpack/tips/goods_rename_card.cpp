@@ -49,7 +49,7 @@ std::shared_ptr<GoodsRenameCard> GoodsRenameCard::show(int64_t sex, const Value&
     auto card = std::make_shared<GoodsRenameCard>();
     card->open();
     card->initParam(sex, lev, freeNameTimes);
-    if (card->root_wnd) common::setCommonUIZOrder(card->root_wnd);
+    if (card->root_wnd) base::CommonUI::setCommonUIZOrder(card->root_wnd);
     return card;
 }
 

@@ -17,13 +17,16 @@
 #include "common/richlabel/rich_text_escape.h"
 #include "common/split.h"
 #include "common/string_format.h"
+#include "common/tips_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
-#include "engine/animation/action.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/tips/goods_use_kinds.h"
 #include "game/backpack/tips/goods_use_view.h"
@@ -500,12 +503,6 @@ constexpr std::array<ForgePage, 7> kForgePages{{
     {"red", "RESONANCE", "装备聚灵%s级开启，请努力升级！"},
 }};
 
-std::string fillPercentS(std::string fmt, const std::string& value) {
-    const auto at = fmt.find("%s");
-    if (at != std::string::npos) fmt.replace(at, 2, value);
-    return fmt;
-}
-
 void forgeKind(const UseCall& c) {
     const std::string arg = c.part(2);
     if (arg == "tupo") {
@@ -518,7 +515,7 @@ void forgeKind(const UseCall& c) {
     if (page == kForgePages.end()) return;
     if (!link("EquipCalculate.isOpenTabByLev", {Value(page->page)}).truthy()) {
         const Value lev = tableConst("EqmMiscConstant", page->page);
-        common::message2(fillPercentS(page->closedText, lev.toText()));
+        common::message2(common::tipsFormat(page->closedText, {lev}));
         return;
     }
     if (arg == "shengxing") {
@@ -685,7 +682,7 @@ void GoodsUse::useDefault(const Value& goodsVo, bool isRole, const Value& target
     if (goods_use::giftPackChecks(goodsVo, isRole, targetVo, host, bid)) return;
     if (bid == goods_use::kSkillGuideItem) {
         const int64_t lev = goods_use::roleLev();
-        if (itemField(goodsVo, "lev").toInt(config::ItemTable::get(bid)["lev"].toInt()) <= lev &&
+        if (goods_use::itemField(goodsVo, "lev").toInt(config::ItemTable::get(bid)["lev"].toInt()) <= lev &&
             lev <= goods_use::kSkillGuideTopLevel) {
             goods_use::fireCloseOtherView();
             goods_use::link("SkillCtrl.openPanel", {Value(2)});

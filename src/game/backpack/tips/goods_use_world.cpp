@@ -6,12 +6,15 @@
 #include <utility>
 
 #include "base/lazy_loader.h"
+#include "config/item_table.h"
 #include "common/common_alert.h"
+#include "common/goods_vo.h"
 #include "common/split.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/source_constants.h"
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_rename_card.h"
 #include "game/backpack/tips/goods_use_kinds.h"
@@ -179,12 +182,12 @@ End fashionKind(const UseCall& c) {
             continue;
         }
         openFashionPage(Value(id), Value("all_style"));
-        const Value held = BackPackCtrl::getInstance().getData().getFashionVoByBid(id);
-        if (!held.isNil()) {
+        const common::GoodsVoPtr held = BackPackCtrl::getInstance().getData().getFashionVoByBid(id);
+        if (held) {
             Value args = Value::table();
             args.set("bid", id);
             args.set("config", f);
-            args.set("goodsVo", held);
+            args.set("goodsVo", common::GoodsVo::wrap(held));
             link("RoleCtrl.openFashionGrowPanel", {args});
         } else {
             common::message("暂时不能精炼，请先激活该时装");
@@ -366,13 +369,13 @@ Value numArg(const UseCall& c, size_t i) {
 
 void addWorldAndSocialKinds(KindTable& t) {
     t["findToTarget"] = [](const UseCall& c) {
-        link("SourceCalculate.findToTargetXy", {numArg(c, 2), numArg(c, 3), numArg(c, 4)});
+        SourceConstants::findToTargetXy(numArg(c, 2), numArg(c, 3), numArg(c, 4));
         closeRoleWindow();
         return End::Close;
     };
     t["findToNpc"] = [](const UseCall& c) {
         fireCloseOtherView();
-        link("SourceCalculate.findToTargetNpc", {numArg(c, 2)});
+        SourceConstants::findToTargetNpc(numArg(c, 2));
         return End::Close;
     };
     t["wubao"] = [](const UseCall&) {
@@ -512,6 +515,9 @@ void addBagKinds(KindTable& t) {
 }
 
 // ---- sex change
+
+// The title list arrived (its owner fires it with the role's titles).
+constexpr const char* kTitleInitDataList = "TitleEvent.INIT_DATA_LIST";
 
 constexpr std::array<int64_t, 5> kSexTitlePreference{11150, 11151, 11052, 11051, 11050};
 
