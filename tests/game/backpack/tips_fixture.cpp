@@ -3,7 +3,10 @@
 #include <sstream>
 
 #include "base/lazy_loader.h"
+#include "common/goods_vo.h"
 #include "config/item_table.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "services/view_manager.h"
 
 namespace tips_testing {
@@ -67,6 +70,23 @@ Value TipsTest::bagItem(int64_t id, int64_t bid, int64_t quantity, int64_t bind)
     item.set("bind", bind);
     item.set("ctime", 1700000000);
     return item;
+}
+
+std::vector<Value> TipsTest::addToBag(const std::vector<Value>& items) {
+    Value msg = Value::table();
+    msg.set("bag_code", game::BackPackConst::Bag_Code::BACKPACK);
+    Value list = Value::table();
+    for (const Value& item : items)
+        list.append(item);
+    msg.set("items", list);
+    net.deliver(10500, msg);
+    std::vector<Value> stored;
+    for (const Value& item : items) {
+        const auto vo =
+            game::BackPackCtrl::getInstance().getData().getBackPackItemById(item["id"].toInt());
+        stored.push_back(vo ? common::GoodsVo::wrap(vo) : Value());
+    }
+    return stored;
 }
 
 engine::Node* TipsTest::find(const engine::Node& root, const std::string& path) {

@@ -38,6 +38,8 @@ class TipsTest : public game_testing::GameServicesTest {
     static void installSources(const engine::Value& rows);
     // An owned main-bag record, as the server would send it.
     static engine::Value bagItem(int64_t id, int64_t bid, int64_t quantity, int64_t bind = 0);
+    // The server adds these records to the main bag (10500); gives the store's records.
+    std::vector<engine::Value> addToBag(const std::vector<engine::Value>& items);
 
     // The node at a path of names under the node ("a/b/c"), nullptr when there is none.
     static engine::Node* find(const engine::Node& root, const std::string& path);

@@ -147,7 +147,10 @@ void GoodsTips::open() {
         return;
     }
     layer->addChild(root_wnd);
-    self_ = std::static_pointer_cast<GoodsTips>(shared_from_this());
+    // The open window lives while its nodes do.
+    keeper_ = engine::Node::create();
+    keeper_->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
+    root_wnd->addChild(keeper_);
 }
 
 bool GoodsTips::isOpen() const {
@@ -158,7 +161,9 @@ void GoodsTips::close() {
     if (!root_wnd || !engine::isLive(root_wnd)) return;
     unRegisterEvent();
     // Kept alive until the end of this call, whoever held the last reference.
-    const std::shared_ptr<GoodsTips> keep = std::move(self_);
+    const std::shared_ptr<GoodsBaseTips> keep = shared_from_this();
+    if (keeper_) keeper_->removeFromParent();
+    keeper_.reset();
     root_wnd->removeFromParent();
     use_btn.reset();
     change_desc_label.reset();
