@@ -141,6 +141,8 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     // The buttons of the row.
     ButtonPtr use_btn, shop_btn, fenjie_btn, sell_btn, remove_btn, lingqi_btn, compose_btn,
         give_btn;
+    // The confirm button of the open discard dialog.
+    ButtonPtr alert_btn;
 
   protected:
     // The block widget: as wide as the panel, height 0, in the main container.

@@ -184,6 +184,7 @@ void GoodsBaseTips::askDiscard(const Value& goodsVo) {
         std::string("取消"), {}, common::CommonAlert::type::rich);
     if (!dialog || !dialog->ok_btn) return;
     ButtonPtr confirm = dialog->ok_btn;
+    alert_btn = confirm;
     confirm->setGrayAndUnClick(true);
     confirm->setBtnLabel(common::tipsFormat("%s秒", {Value(kDiscardLockSeconds)}));
     if (auto* label = confirm->getLabel()) {
