@@ -56,11 +56,6 @@ constexpr int kSlideTag = 7101;
 
 }  // namespace
 
-const std::vector<int64_t>& GoodsBaseTips::OPEN_LIMITFUNC_SOURCELIST() {
-    static const std::vector<int64_t> ids{110, 162, 247, 254, 267, 288};
-    return ids;
-}
-
 GoodsBaseTips::GoodsBaseTips() = default;
 GoodsBaseTips::~GoodsBaseTips() = default;
 

@@ -44,8 +44,6 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     static constexpr double WIDTH = 343;
     static constexpr double title_space = 18;
     static constexpr double space_x = 28;
-    // Source ids listed nowhere under the regional function limit.
-    static const std::vector<int64_t>& OPEN_LIMITFUNC_SOURCELIST();
 
     using ButtonPtr = std::shared_ptr<common::CustomButton>;
     using WidgetPtr = std::shared_ptr<engine::Widget>;
