@@ -73,8 +73,8 @@ void BackPackOpenGrid::buildPanel() {
     heading = common::createRichLabel(26, 302, {0.5, 0.5}, {WIDTH / 2, kHeadingY}, 0, 0, 400);
     heading->setName("heading");
     root_panel->addChild(heading);
-    num_label = common::createLabel(20, {}, {}, kCellX + 35, kCellY - 35, std::string(),
-                                    root_panel, 2, {1, 0});
+    num_label = common::createLabel(20, {}, {}, kCellX + 35, kCellY - 35, std::string(), root_panel,
+                                    2, {1, 0});
     num_label->setName("num_label");
     confirm_btn = dialog_parts::button(root_panel, WIDTH / 2, kButtonY, "", "confirm_btn");
 
@@ -119,8 +119,8 @@ void BackPackOpenGrid::setDataVo(int64_t gridNum, std::optional<int64_t> typeCod
     grid_num = gridNum;
     type_code = typeCode.value_or(BackPackConst::Bag_Code::BACKPACK);
     if (!root_panel) return;
-    heading->setString(common::tipsFormat(bagKind(type_code).heading,
-                                          {Value(paletteHex(161)), Value(grid_num)}));
+    heading->setString(
+        common::tipsFormat(bagKind(type_code).heading, {Value(paletteHex(161)), Value(grid_num)}));
     const auto cost = costEntry();
     if (!cost) {
         close();
@@ -159,9 +159,9 @@ void BackPackOpenGrid::updateGoodsNum() {
         root_panel->addChild(price_label);
     }
     price_label->setVisible(true);
-    price_label->setString(common::tipsFormat(
-        "%s<img src='%s' scale=0.4 />换取",
-        {Value(*role_sliver), Value(common::PathTool::getCommonRes("gold"))}));
+    price_label->setString(
+        common::tipsFormat("%s<img src='%s' scale=0.4 />换取",
+                           {Value(*role_sliver), Value(common::PathTool::getCommonRes("gold"))}));
 }
 
 bool BackPackOpenGrid::isAddItem(const Value& record) const {

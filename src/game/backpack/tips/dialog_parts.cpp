@@ -29,8 +29,8 @@ std::shared_ptr<base::SizedLabel> nameLabel(const engine::NodePtr& parent, doubl
     const engine::Value row = config::ItemTable::get(bid);
     const int64_t quality = row["quality"].toInt(1);
     const auto colour = config::ConfigColor::quality4BColor(quality);
-    auto name = common::createLabel(24, colour, {}, x, y, row["name"].toText(), parent, 2,
-                                    {0.5, 0.5});
+    auto name =
+        common::createLabel(24, colour, {}, x, y, row["name"].toText(), parent, 2, {0.5, 0.5});
     name->setName("name_label");
     return name;
 }

@@ -110,9 +110,9 @@ double GiftChooseView::contentWidth(size_t n) {
 }
 
 void GiftChooseView::buildPanel() {
-    auto titleLabel = common::createLabel(28, config::ConfigColor::labelColor(309), {}, WIDTH / 2,
-                                          HEIGHT - 30, std::string("礼包奖励选择"), root_panel, 2,
-                                          {0.5, 0.5});
+    auto titleLabel =
+        common::createLabel(28, config::ConfigColor::labelColor(309), {}, WIDTH / 2, HEIGHT - 30,
+                            std::string("礼包奖励选择"), root_panel, 2, {0.5, 0.5});
     strip = common::createScrollView(kStripWidth, kStripHeight, kStripX, kStripY, root_panel,
                                      engine::ScrollView::Direction::HORIZONTAL);
     strip->setName("strip");
@@ -148,10 +148,10 @@ void GiftChooseView::updateGiftList(int64_t giftItemId, const Value& candidates,
     const int64_t held = heldCount();
     if (bid > 0 && held > 1 &&
         config::hasUseCode(config::ItemTable::get(bid), GoodsUse::kBatchUseCode)) {
-        desc_label->setString(common::StringFormat(
-            "拥有礼包数：<div fontcolor={0}>{1}</div>（请从以上奖励中选择<div "
-            "fontcolor={0}>{2}个</div>）",
-            {Value(palette(310)), Value(held), Value(choose_num)}));
+        desc_label->setString(
+            common::StringFormat("拥有礼包数：<div fontcolor={0}>{1}</div>（请从以上奖励中选择<div "
+                                 "fontcolor={0}>{2}个</div>）",
+                                 {Value(palette(310)), Value(held), Value(choose_num)}));
         confirm_btn->setPosition(kConfirmRightX, kButtonY);
         addCountBar(held);
     }
@@ -163,12 +163,13 @@ int64_t GiftChooseView::heldCount() const {
 
 void GiftChooseView::addCountBar(int64_t held) {
     dialog_parts::label(root_panel, kCountLabelX, kButtonY, "数量");
-    num_bar = dialog_parts::countBar(root_panel, kCountBarX, kButtonY,
-                                     std::min(held, kMaxUseCount));
+    num_bar =
+        dialog_parts::countBar(root_panel, kCountBarX, kButtonY, std::min(held, kMaxUseCount));
 }
 
 void GiftChooseView::fillStrip() {
-    for (const auto& cell : item_list) cell->DeleteMe();
+    for (const auto& cell : item_list)
+        cell->DeleteMe();
     item_list.clear();
     item_ids.clear();
     const auto candidates = goods_list.elements();
@@ -206,16 +207,17 @@ void GiftChooseView::bindCellTouch(size_t index) {
         if (t == TouchType::BEGAN) {
             self->dalayClickState = false;
             sender->stopAllActions();
-            sender->runAction(engine::Sequence::create(
-                {engine::DelayTime::create(kLongPressSeconds), engine::CallFunc::create([weak, bid] {
-                     const auto view = weak.lock();
-                     if (!view || !view->isOpen()) return;
-                     common::TipsHelp::showGoodsTips(bid);
-                     // The long-press tips show no ways to obtain.
-                     base::FeatureLinks::call("GoodsTips.hideSourceButton",
-                                              {common::TipsHelp::tips()});
-                     view->dalayClickState = true;
-                 })}));
+            sender->runAction(
+                engine::Sequence::create({engine::DelayTime::create(kLongPressSeconds),
+                                          engine::CallFunc::create([weak, bid] {
+                                              const auto view = weak.lock();
+                                              if (!view || !view->isOpen()) return;
+                                              common::TipsHelp::showGoodsTips(bid);
+                                              // The long-press tips show no ways to obtain.
+                                              base::FeatureLinks::call("GoodsTips.hideSourceButton",
+                                                                       {common::TipsHelp::tips()});
+                                              view->dalayClickState = true;
+                                          })}));
         } else if (t == TouchType::ENDED) {
             sender->stopAllActions();
             if (!self->dalayClickState) self->clickCallBack(id, bid, count);
@@ -315,14 +317,14 @@ void GiftChooseView::showGoodsUseView(int64_t giftItemId, const Value& chosen) {
             common::message("请选择使用数量！");
             return;
         }
-        BackPackCtrl::getInstance().sender_10577(giftItemId, chosen,
-                                                 std::min(count, kMaxUseCount));
+        BackPackCtrl::getInstance().sender_10577(giftItemId, chosen, std::min(count, kMaxUseCount));
         if (const auto d = weakDialog.lock()) d->close();
     });
 }
 
 void GiftChooseView::closeCallback() {
-    for (const auto& cell : item_list) cell->DeleteMe();
+    for (const auto& cell : item_list)
+        cell->DeleteMe();
     item_list.clear();
     item_ids.clear();
     select_list.clear();

@@ -62,8 +62,8 @@ void GoodsRenameCard::buildPanel() {
     root_panel->addChild(titleBlock.block);
 
     const auto weak = weakSelf<GoodsRenameCard>();
-    edit_box = common::createEditBox(root_panel, kBoxX, kBoxY, kBoxWidth, kBoxHeight, 24,
-                                     "输入角色名字");
+    edit_box =
+        common::createEditBox(root_panel, kBoxX, kBoxY, kBoxWidth, kBoxHeight, 24, "输入角色名字");
     edit_box->setName("edit_box");
     edit_box->setMaxLength(kMaxNameLength);
     edit_box->registerScriptEditBoxHandler([weak](const std::string& name, engine::EditBox*) {
@@ -146,7 +146,8 @@ double GoodsRenameCard::nameWidth(const std::string& name) {
 
 void GoodsRenameCard::showName(const std::string& name, double width) {
     std::string shown;
-    for (int i = centringRun(width); i > 0; --i) shown += kFullWidthSpace;
+    for (int i = centringRun(width); i > 0; --i)
+        shown += kFullWidthSpace;
     edit_box->setText(shown + name);
 }
 

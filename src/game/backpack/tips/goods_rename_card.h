@@ -42,8 +42,7 @@ class GoodsRenameCard : public ItemDialog {
                                                  const engine::Value& freeNameTimes);
     GoodsRenameCard();
 
-    void initParam(int64_t sexValue, const engine::Value& levValue,
-                   const engine::Value& freeTimes);
+    void initParam(int64_t sexValue, const engine::Value& levValue, const engine::Value& freeTimes);
     void randomName();
     // Free when the level is known and at most 40 and no free rename was used.
     bool isFree() const;

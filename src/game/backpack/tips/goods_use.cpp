@@ -26,8 +26,8 @@
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "game/backpack/back_pack_const.h"
-#include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/back_pack_data.h"
 #include "game/backpack/tips/goods_use_kinds.h"
 #include "game/backpack/tips/goods_use_view.h"
 #include "game/hero/hero_equip_ctrl.h"
@@ -172,9 +172,9 @@ void openAtlas(const UseCall& c) {
     if (roleLev() >= takeLev - 10) {
         openPartnerScreen({Value("ATLAS"), Value(), Value(*partnerBid)});
     } else {
-        common::message2(common::StringFormat(
-            "<div fontcolor={0}>{1}级</div>方可招募该伙伴，请努力升级！",
-            {Value(palette(310)), Value(takeLev)}));
+        common::message2(
+            common::StringFormat("<div fontcolor={0}>{1}级</div>方可招募该伙伴，请努力升级！",
+                                 {Value(palette(310)), Value(takeLev)}));
     }
 }
 
@@ -204,19 +204,20 @@ void longLife(const UseCall& c) {
     const Value row = partnerBase(partnerBid);
     if (!carry || row.isNil()) return;
     if (*carry < row["take_lev"].toInt()) {
-        common::message(common::StringFormat(
-            "<div fontcolor={0}>{1}</div>只能对携带等级<div fontcolor={2}>{3}</div>的伙伴进行使用！",
-            {Value(qualityColour(itemQuality(c.row))), Value(itemName(c.row)),
-             Value(palette(310)), Value(*carry)}));
+        common::message(
+            common::StringFormat("<div fontcolor={0}>{1}</div>只能对携带等级<div "
+                                 "fontcolor={2}>{3}</div>的伙伴进行使用！",
+                                 {Value(qualityColour(itemQuality(c.row))), Value(itemName(c.row)),
+                                  Value(palette(310)), Value(*carry)}));
         return;
     }
-    confirmRich(common::StringFormat(
-                    "确定要对 <div fontcolor={0}>{1}</div> 使用 <div "
-                    "fontcolor={2}>{3}</div>？使用后该伙伴寿命将变为永生！",
-                    {Value(qualityColour(c.targetVo["color"].toInt(1))),
-                     Value(partnerName(c.targetVo)), Value(qualityColour(itemQuality(c.row))),
-                     Value(itemName(c.row))}),
-                [c] { c.use(); });
+    confirmRich(
+        common::StringFormat(
+            "确定要对 <div fontcolor={0}>{1}</div> 使用 <div "
+            "fontcolor={2}>{3}</div>？使用后该伙伴寿命将变为永生！",
+            {Value(qualityColour(c.targetVo["color"].toInt(1))), Value(partnerName(c.targetVo)),
+             Value(qualityColour(itemQuality(c.row))), Value(itemName(c.row))}),
+        [c] { c.use(); });
 }
 
 // A skill book taught to the shown partner; a locked skill is asked about by name.
@@ -225,8 +226,7 @@ End skillBook(const UseCall& c) {
     if (c.row.isNil() || base.isNil()) return End::Stay;
     const Value locked = link("PartnerExtConstants.lockSkill");
     const int64_t lockedSkill =
-        locked.isNumber() ? HeroEquipCtrl::getAttrExtByCode(c.targetVo, locked.toInt()).toInt()
-                          : 0;
+        locked.isNumber() ? HeroEquipCtrl::getAttrExtByCode(c.targetVo, locked.toInt()).toInt() : 0;
     const std::string itemColour = qualityColour(itemQuality(c.row));
     if (lockedSkill > 0) {
         const Value skill = base::Config::get("Skill")[lockedSkill];
@@ -237,21 +237,20 @@ End skillBook(const UseCall& c) {
                     [c] { c.use(); });
         return End::Close;
     }
-    std::string text = "确定让<div fontcolor=" + qualityColour(c.targetVo["color"].toInt(1)) +
-                       ">" + partnerName(c.targetVo) + "</div>使用<div fontcolor=" + itemColour +
-                       ">" + itemName(c.row) + "</div>吗？\n<div fontcolor=" + palette(310) +
+    std::string text = "确定让<div fontcolor=" + qualityColour(c.targetVo["color"].toInt(1)) + ">" +
+                       partnerName(c.targetVo) + "</div>使用<div fontcolor=" + itemColour + ">" +
+                       itemName(c.row) + "</div>吗？\n<div fontcolor=" + palette(310) +
                        " fontsize=20>(学习新技能有概率覆盖已有技能)</div>";
     auto dialog = common::CommonAlert::showLeftCheckApply(
-        text, std::string("取消"), {}, std::string("确定"),
-        [c](common::CommonAlert&) { c.use(); }, common::CommonAlert::type::rich, {},
-        "partner_skill_book");
+        text, std::string("取消"), {}, std::string("确定"), [c](common::CommonAlert&) { c.use(); },
+        common::CommonAlert::type::rich, {}, "partner_skill_book");
     if (!dialog) c.use();  // ticked "今日不再提示" today
     return End::Close;
 }
 
 End partnerOther(const UseCall& c) {
-    if (link("PartnerVo.isLock", {c.targetVo}).truthy() &&
-        c.row["cli_ext"].isTable() && c.row["cli_ext"].has("partner_learn_skill")) {
+    if (link("PartnerVo.isLock", {c.targetVo}).truthy() && c.row["cli_ext"].isTable() &&
+        c.row["cli_ext"].has("partner_learn_skill")) {
         link("PartnerUnLockView.show", {c.targetVo});
         return End::Close;
     }
@@ -355,7 +354,8 @@ void addRoleKinds(KindTable& t) {
     t["footmark"] = [](const UseCall&) {
         const int64_t lev = tableConst("FPConstant", "open_lev").toInt();
         if (roleLev() < lev) {
-            common::message2(levelGateText("等级达到<div fontcolor={0}>{1}级</div>开启足迹功能!", lev));
+            common::message2(
+                levelGateText("等级达到<div fontcolor={0}>{1}级</div>开启足迹功能!", lev));
         } else {
             openRoleWindow({Value("footprint"), Value("state")});
         }
@@ -364,10 +364,12 @@ void addRoleKinds(KindTable& t) {
     t["fateweapon"] = [](const UseCall& c) {
         const int64_t lev = tableConst("DestinyInstrumentCosntant", "lev_limit").toInt();
         if (roleLev() < lev) {
-            common::message2(levelGateText("等级达到<div fontcolor={0}>{1}级</div>开启圣器功能!", lev));
+            common::message2(
+                levelGateText("等级达到<div fontcolor={0}>{1}级</div>开启圣器功能!", lev));
         } else {
             const auto a = c.num(2), b = c.num(3);
-            link("FateWeaponCtrl.openMainPanel", {a ? Value(*a) : Value(), b ? Value(*b) : Value()});
+            link("FateWeaponCtrl.openMainPanel",
+                 {a ? Value(*a) : Value(), b ? Value(*b) : Value()});
         }
         return End::Close;
     };
@@ -375,7 +377,8 @@ void addRoleKinds(KindTable& t) {
         // The level tested is the target's: a partner's when the tips serve one.
         const int64_t lev = tableConst("MinggeOther", "open_lev").toInt();
         if (c.targetVo["lev"].toInt() < lev) {
-            common::message2(common::StringFormat("命格功能{0}级开启，请努力升级吧！", {Value(lev)}));
+            common::message2(
+                common::StringFormat("命格功能{0}级开启，请努力升级吧！", {Value(lev)}));
             return End::Stay;
         }
         if (c.part(2) == "jingjie") link("YuanShenCtrl.openPanelByName", {Value("JingJie")});
@@ -429,9 +432,9 @@ void addPartnerKinds(KindTable& t) {
     };
     t["shengjie"] = [](const UseCall&) {
         if (!link("HeroCalculate.isOpenPartnerArtifact").truthy()) {
-            common::message2(common::StringFormat(
-                "玩家等级达到{0}级开启伙伴神器，请努力升级！",
-                {tableConst("PartnerShenqiConst", "partner_shenqi_lev")}));
+            common::message2(
+                common::StringFormat("玩家等级达到{0}级开启伙伴神器，请努力升级！",
+                                     {tableConst("PartnerShenqiConst", "partner_shenqi_lev")}));
             return End::Stay;
         }
         fireCloseOtherPanel();
@@ -440,7 +443,9 @@ void addPartnerKinds(KindTable& t) {
             link("HeroEquipCtrl.openArtifactPanel", {Value("UPDATELEV")});
         } else {
             openPartnerScreen({Value("MESSAGE"), Value("zizhi")});
-            link("GoodsTips.openSourceByBid", {tableConst("PartnerShenqiConst", "item_bid")});
+            const Value tips =
+                link("GoodsTips.openByBid", {tableConst("PartnerShenqiConst", "item_bid")});
+            if (!tips.isNil()) link("GoodsTips.openGoodsSource", {tips});
             common::message("请先获得伙伴神器方可升阶哟~");
         }
         return End::Close;
@@ -479,9 +484,9 @@ void addPartnerKinds(KindTable& t) {
     t["partner_gain"] = [](const UseCall& c) {
         fireCloseOtherPanel();
         const auto partner = c.num(2);
-        openPartnerScreen({Value("ATLAS"), Value(),
-                           partner ? Value(*partner)
-                                   : tableConst("PartnerGainStatic", "partner_id")});
+        openPartnerScreen(
+            {Value("ATLAS"), Value(),
+             partner ? Value(*partner) : tableConst("PartnerGainStatic", "partner_id")});
         return End::Close;
     };
 }
@@ -634,12 +639,12 @@ void lockButton(const std::function<std::shared_ptr<common::CustomButton>()>& ho
     button->setTouchEnabled(false);
     node->stopAllActions();
     const std::weak_ptr<common::CustomButton> weak = button;
-    node->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(GoodsUse::kButtonLockSeconds),
-         engine::CallFunc::create([weak, holder] {
-             const auto held = weak.lock();
-             if (held && holder() == held) held->setTouchEnabled(true);
-         })}));
+    node->runAction(
+        engine::Sequence::create({engine::DelayTime::create(GoodsUse::kButtonLockSeconds),
+                                  engine::CallFunc::create([weak, holder] {
+                                      const auto held = weak.lock();
+                                      if (held && holder() == held) held->setTouchEnabled(true);
+                                  })}));
 }
 
 }  // namespace
@@ -662,8 +667,8 @@ void GoodsUse::useGoodsFunc(const Value& goodsVo, bool isRole, const Value& targ
 
     const Value effect = row["client_effect"];
     if (effect.isText() && !effect.textRef().empty()) {
-        UseCall call{goodsVo, isRole, targetVo, host, common::Split(effect.textRef(), "|"), row,
-                     bid};
+        UseCall call{goodsVo, isRole, targetVo, host, common::Split(effect.textRef(), "|"),
+                     row,     bid};
         if (call.parts.empty()) return;
         const auto& table = goods_use::kinds();
         const auto kind = table.find(call.parts.front());
@@ -682,7 +687,8 @@ void GoodsUse::useDefault(const Value& goodsVo, bool isRole, const Value& target
     if (goods_use::giftPackChecks(goodsVo, isRole, targetVo, host, bid)) return;
     if (bid == goods_use::kSkillGuideItem) {
         const int64_t lev = goods_use::roleLev();
-        if (goods_use::itemField(goodsVo, "lev").toInt(config::ItemTable::get(bid)["lev"].toInt()) <= lev &&
+        if (goods_use::itemField(goodsVo, "lev")
+                    .toInt(config::ItemTable::get(bid)["lev"].toInt()) <= lev &&
             lev <= goods_use::kSkillGuideTopLevel) {
             goods_use::fireCloseOtherView();
             goods_use::link("SkillCtrl.openPanel", {Value(2)});
@@ -702,8 +708,7 @@ void GoodsUse::useDefault(const Value& goodsVo, bool isRole, const Value& target
 void GoodsUse::useGoods(const Value& goodsVo, bool isRole, const Value& targetVo,
                         const GoodsUseHost& host) {
     const Value row = config::ItemTable::get(common::itemBidOf(goodsVo));
-    if (config::hasUseCode(row, GoodsUse::kBatchUseCode) &&
-        common::itemQuantityOf(goodsVo) > 1) {
+    if (config::hasUseCode(row, GoodsUse::kBatchUseCode) && common::itemQuantityOf(goodsVo) > 1) {
         GoodsUseView::New()->setDataVo(goodsVo, isRole, targetVo);
         if (host.close) host.close();
         return;

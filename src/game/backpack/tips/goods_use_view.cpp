@@ -38,8 +38,8 @@ GoodsUseView::GoodsUseView() : ItemDialog(kWidth, kHeight) {}
 void GoodsUseView::buildPanel() {
     common::createSprite(common::PathTool::getTxtRes("backpack_plcs"), WIDTH / 2, HEIGHT - 25,
                          root_panel);
-    goodsBg = common::createSprite(common::PathTool::getBgRes("bg_goods"), kCellX, kCellY,
-                                   root_panel);
+    goodsBg =
+        common::createSprite(common::PathTool::getBgRes("bg_goods"), kCellX, kCellY, root_panel);
     numBarLabel = dialog_parts::label(root_panel, kBarLabelX, kBarY, "数量");
     num_bar = dialog_parts::countBar(root_panel, kBarX, kBarY, 1);
     cancel_btn = dialog_parts::button(root_panel, kCancelX, kButtonY, "取 消", "cancel_btn");

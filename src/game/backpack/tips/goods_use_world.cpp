@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "base/lazy_loader.h"
-#include "config/item_table.h"
 #include "common/common_alert.h"
 #include "common/goods_vo.h"
 #include "common/split.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
+#include "config/item_table.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/source_constants.h"
@@ -33,14 +33,14 @@ namespace {
 // ---- appearances
 
 struct Appearance {
-    const char* table;      // the surface table
-    const char* model;      // the model that knows active surfaces
-    bool firstBidOnly;      // matched by the first bid of item_bid only
-    const char* tab;        // role window tab
-    const char* subTab;     // its appearance sub-tab
-    const char* request;    // the normal activation
+    const char* table;         // the surface table
+    const char* model;         // the model that knows active surfaces
+    bool firstBidOnly;         // matched by the first bid of item_bid only
+    const char* tab;           // role window tab
+    const char* subTab;        // its appearance sub-tab
+    const char* request;       // the normal activation
     const char* timedRequest;  // the limited-time one, or nullptr
-    bool thenDefault;       // the wing kinds go on with the default use path
+    bool thenDefault;          // the wing kinds go on with the default use path
 };
 
 // The surface id of the item, 0 when none matches, and the surface record.
@@ -53,7 +53,8 @@ std::pair<int64_t, Value> findSurface(const Appearance& a, int64_t itemBid) {
         if (a.firstBidOnly) {
             match = bids[1].toInt() == itemBid;
         } else {
-            for (const Value& b : bids.elements()) match = match || b.toInt() == itemBid;
+            for (const Value& b : bids.elements())
+                match = match || b.toInt() == itemBid;
         }
         if (!match) return true;
         const int64_t id = key.isInt() ? key.asInt() : surface["id"].toInt();
@@ -100,16 +101,16 @@ KindFn timedAppearance(const char* request, const char* effectKey, const char* m
 }
 
 void addAppearanceKinds(KindTable& t) {
-    const Appearance mount{"Surface", "HorseModel", true, "ride", "FASHION",
-                           "HorseCtrl.request15519", nullptr, false};
-    const Appearance wing{"WingSurface", "WingModel", false, "chibang", "FASHION",
+    const Appearance mount{
+        "Surface", "HorseModel", true, "ride", "FASHION", "HorseCtrl.request15519", nullptr, false};
+    const Appearance wing{"WingSurface",        "WingModel",          false, "chibang", "FASHION",
                           "WingCtrl.send11604", "WingCtrl.send11605", true};
-    const Appearance halo{"HaloSurface", "HaloModel", false, "shinering", "fashion",
+    const Appearance halo{"HaloSurface",        "HaloModel",          false, "shinering", "fashion",
                           "HaloCtrl.send19106", "HaloCtrl.send19107", false};
-    const Appearance chair{"ChairSurface", "ChairModel", false, "chair", "fashion",
+    const Appearance chair{"ChairSurface",        "ChairModel",          false, "chair", "fashion",
                            "ChairCtrl.send20806", "ChairCtrl.send20807", false};
-    const Appearance beast{"LingShouSurface", "BeastModel", true, "beast", "MIGRATION",
-                           "BeastCtrl.request15819", nullptr, false};
+    const Appearance beast{"LingShouSurface",        "BeastModel", true, "beast", "MIGRATION",
+                           "BeastCtrl.request15819", nullptr,      false};
     t["huanhua"] = appearance(mount);
     t["wing_huanhua"] = appearance(wing);
     t["wing_huanhua_time"] = appearance(wing);
@@ -118,7 +119,8 @@ void addAppearanceKinds(KindTable& t) {
     t["chair_surface"] = appearance(chair);
     t["chair_surface_time"] = appearance(chair);
     t["lingshou_surface"] = appearance(beast);
-    t["huanhua_time"] = timedAppearance("HorseCtrl.request15521", "ride_surface_time", "HorseModel");
+    t["huanhua_time"] =
+        timedAppearance("HorseCtrl.request15521", "ride_surface_time", "HorseModel");
     t["lingshou_surface_time"] =
         timedAppearance("BeastCtrl.request15821", "lingshou_surface_time", "BeastModel");
 }
@@ -206,7 +208,8 @@ End fashionHeadwear(const UseCall& c) {
         const int64_t fc = numberCell(f["career"], -1), fs = numberCell(f["sex"], -1);
         if ((fc != career && fc != 100) || (fs != sex && fs != 100)) continue;
         bool named = false;
-        for (size_t i = 1; i <= c.parts.size(); ++i) named = named || c.num(i) == id;
+        for (size_t i = 1; i <= c.parts.size(); ++i)
+            named = named || c.num(i) == id;
         if (named) {
             chosen = Value(id);
             break;
@@ -406,7 +409,8 @@ void addWorldAndSocialKinds(KindTable& t) {
         return End::Close;
     };
     t["lipin"] = [](const UseCall& c) {
-        link("FriendCtrl.openGivePanel", {Value(true), Value(), Value("Gift"), Value(), Value(c.bid)});
+        link("FriendCtrl.openGivePanel",
+             {Value(true), Value(), Value("Gift"), Value(), Value(c.bid)});
         return End::Close;
     };
     t["qixihuadeng"] = [](const UseCall&) {

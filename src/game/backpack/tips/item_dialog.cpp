@@ -24,7 +24,8 @@ ItemDialog::ItemDialog(double width, double height) : WIDTH(width), HEIGHT(heigh
 }
 
 ItemDialog::~ItemDialog() {
-    for (const auto handle : events_) services::GlobalEvent::getInstance().UnBind(handle);
+    for (const auto handle : events_)
+        services::GlobalEvent::getInstance().UnBind(handle);
 }
 
 void ItemDialog::createRootWnd() {
@@ -42,8 +43,8 @@ void ItemDialog::createRootWnd() {
     root_panel->setPosition(k.SCREEN_WIDTH / 2.0, k.SCREEN_HEIGHT / 2.0);
     layer->addChild(root_panel);
 
-    background = common::createScale9Sprite(common::PathTool::getBgRes("bg_13"), WIDTH / 2,
-                                            HEIGHT / 2);
+    background =
+        common::createScale9Sprite(common::PathTool::getBgRes("bg_13"), WIDTH / 2, HEIGHT / 2);
     background->setContentSize(WIDTH, HEIGHT);
     root_panel->addChild(background);
 

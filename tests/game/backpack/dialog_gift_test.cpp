@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/award_item.h"
+#include "common/common_num_bar.h"
+#include "common/custom_button.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/sprite.h"
+#include "game/backpack/back_pack_events.h"
+#include "game/backpack/tips/gift_choose_view.h"
+#include "game/backpack/use_fixture.h"
+#include "services/global_event.h"
+
+namespace {
+
+using engine::Value;
+using game::GiftChooseView;
+
+constexpr int64_t kGift = 30020;
+
+class DialogGiftTest : public use_testing::UseTest {
+  protected:
+    void SetUp() override {
+        UseTest::SetUp();
+        role(50);
+        for (int64_t bid = 31001; bid <= 31009; ++bid)
+            item(bid);
+    }
+    // Candidates 1..n, item 31000 + id, count id.
+    static Value candidates(int n) {
+        Value list = Value::table();
+        for (int id = 1; id <= n; ++id) {
+            Value c = Value::table();
+            c.set("id", id);
+            c.set("bid", 31000 + id);
+            c.set("cnt", id);
+            list.append(c);
+        }
+        return list;
+    }
+    std::shared_ptr<GiftChooseView> open(int chooseNum, int n, int64_t held,
+                                         std::vector<int64_t> useType = {1}) {
+        item(kGift, "", useType);
+        Value gifts = Value::table();
+        Value row = Value::table();
+        row.set("ext", chooseNum);
+        gifts.set(kGift, row);
+        base::Config::set("ItemGift", gifts);
+        return GiftChooseView::show(88, kGift, candidates(n), bagItem(88, kGift, held));
+    }
+    static bool selected(const GiftChooseView& v, size_t i) {
+        return v.item_list[i]->selected_bg->isVisible();
+    }
+};
+
+TEST_F(DialogGiftTest, ChoosingMoreThanAllowedDropsTheOldestAndATouchUnchooses) {
+    auto view = open(2, 3, 1);
+    for (size_t i = 0; i < 3; ++i)
+        tap(*view->item_list[i]->getRoot());
+    EXPECT_EQ(view->select_list, (std::vector<int64_t>{2, 3}));
+    EXPECT_FALSE(selected(*view, 0));
+    EXPECT_TRUE(selected(*view, 1));
+    tap(*view->item_list[1]->getRoot());
+    EXPECT_EQ(view->select_list, (std::vector<int64_t>{3}));
+
+    tap(*view->confirm_btn->getRoot());
+    EXPECT_EQ(toasts.back().find("请选择<div fontcolor="), 0u);
+    EXPECT_EQ(sent(10577), 0u);
+
+    tap(*view->item_list[0]->getRoot());
+    tap(*view->confirm_btn->getRoot());
+    play(R"([{"expect": 10577, "fields": {"gift_id": 88, "chose_ids": [{"bid": 3}, {"bid": 1}],
+                                          "use_num": 1}}])");
+    EXPECT_TRUE(view->isOpen()) << "open until the claim is done";
+    services::GlobalEvent::getInstance().Fire(game::BackPackEvent::GET_GIFT_SUCCESS, {});
+    EXPECT_FALSE(view->isOpen());
+}
+
+TEST_F(DialogGiftTest, ALongPressShowsTipsInsteadOfChoosing) {
+    recordLinks({"GoodsTips.openByBid", "GoodsTips.hideSourceButton"});
+    auto view = open(1, 2, 1);
+    auto& touch = engine::EventDispatcher::getInstance();
+    const auto& root = *view->item_list[0]->getRoot();
+    const auto at = root.convertToWorldSpace(
+        {root.getContentSize().width / 2, root.getContentSize().height / 2});
+    touch.touchBegan(1, at);
+    step(1.1);
+    touch.touchEnded(1, at);
+    EXPECT_TRUE(view->select_list.empty());
+    EXPECT_EQ(calls.front(), "GoodsTips.openByBid(31001)");
+
+    touch.touchBegan(1, at);
+    step(0.5);
+    touch.touchEnded(1, at);
+    EXPECT_EQ(view->select_list, (std::vector<int64_t>{1}));
+}
+
+TEST_F(DialogGiftTest, ABatchGiftHeldSeveralTimesGetsACountBar) {
+    auto once = open(1, 2, 1, {3});
+    EXPECT_EQ(once->num_bar, nullptr);
+    once->close();
+    auto plain = open(1, 2, 5, {1});
+    EXPECT_EQ(plain->num_bar, nullptr) << "no use type 3: one at a time";
+    plain->close();
+
+    auto view = open(1, 2, 300, {3});
+    ASSERT_NE(view->num_bar, nullptr);
+    EXPECT_EQ(view->num_bar->getNum(), 255) << "use_num is one byte";
+    view->num_bar->setNum(1);
+    tap(*view->num_bar->sub_btn->getRoot());
+    EXPECT_EQ(view->num_bar->getNum(), 1);
+
+    tap(*view->item_list[1]->getRoot());
+    view->num_bar->setNum(0);  // as the keypad leaves it
+    tap(*view->confirm_btn->getRoot());
+    EXPECT_EQ(toasts.back(), "请选择使用数量！");
+    view->num_bar->setNum(4);
+    tap(*view->confirm_btn->getRoot());
+    play(R"([{"expect": 10577, "fields": {"gift_id": 88, "chose_ids": [{"bid": 2}],
+                                          "use_num": 4}}])");
+}
+
+TEST_F(DialogGiftTest, CandidatesAreLaidOutByTheirCount) {
+    struct Case {
+        size_t i, n;
+        double x, y;
+    };
+    // g = 29, v = 20: columns 103 apart from 66, rows at 163 and 64; three in the top row
+    // span 280 and start at 82.5.
+    const Case cases[] = {
+        {0, 1, 222.5, 105}, {0, 3, 119.5, 163}, {2, 3, 325.5, 163}, {3, 8, 375, 163},
+        {4, 8, 66, 64},     {0, 9, 66, 163},    {1, 9, 66, 64},     {8, 9, 478, 163},
+    };
+    for (const Case& c : cases) {
+        const auto at = GiftChooseView::cellCentre(c.i, c.n);
+        EXPECT_DOUBLE_EQ(at.x, c.x) << c.i << " of " << c.n;
+        EXPECT_DOUBLE_EQ(at.y, c.y) << c.i << " of " << c.n;
+    }
+    EXPECT_DOUBLE_EQ(GiftChooseView::contentWidth(8), 445);
+    EXPECT_DOUBLE_EQ(GiftChooseView::contentWidth(9), 29 + 5 * 103);
+}
+
+}  // namespace
