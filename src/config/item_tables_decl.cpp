@@ -17,6 +17,8 @@ void declareItemTables() {
     ConfigLoader::declareTables("config/config_item_misc_attr",
                                 {"ItemMiscAttrLev", "ItemMiscAttrJewel", "ItemMiscAttrWash"});
     ConfigLoader::declareTables("config/config_item_type_name", {"ItemTypeName"});
+    // The ways to obtain items (an Item row's `source` names rows of it).
+    ConfigLoader::declareTables("config/config_source_data", {"SourceData"});
     ConfigLoader::declareTables("config/config_intensify",
                                 {"IntensifyConst", "Intensify", "BreakStageConfig"});
     ConfigLoader::declareTables("config/config_intensify2",

@@ -19,6 +19,7 @@ void declareWorldTables() {
                              "Chapter2StarReward"});
     declareWorldTableModule("config/config_lead_data", {"Lead", "StarReward"});
     declareWorldTableModule("config/config_boss", {"Boss"});
+    declareWorldTableModule("config/config_map_npc", {"MapNpc"});
     declareWorldTableModule("config/config_guaji", {"GuajiInfo", "GuajiMapList"});
     declareWorldTableModule("config/config_drop", {"Drop"});
     declareWorldTableModule("config/config_drop_item", {"DropItem"});

@@ -4,6 +4,7 @@
 #include "base/feature_links.h"
 #include "engine/core/value.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/source_links.h"
 #include "game/backpack/tips/gift_choose_view.h"
 #include "game/backpack/tips/goods_tips.h"
 
@@ -29,6 +30,7 @@ std::vector<base::ModuleEntry> backpackModules() {
                  KESTRAVA_REGISTER_CONTROLLER(BackPackCtrl);
                  return engine::Value();
              }},
+            {"game/backpack/source_calculate", defineSourceModule},
             {"game/backpack/tips/item_dialogs", defineItemDialogs},
             {"game/backpack/tips/goods_tips", [] {
                  GoodsTips::fillLinks();

@@ -13,10 +13,13 @@
 #include "common/common_background.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
+#include "common/goods_vo.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/source_constants.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/role/role_ctrl.h"
@@ -188,11 +191,16 @@ void guaji(const Way& w) {
 
 void shanshui(const Way& w) {
     constexpr int64_t kShanshuiItem = 25301;
-    if (link("BackPackCtrl.getBackPackItemNumByBid", {Value(kShanshuiItem)}).toInt(0) > 0) {
+    auto& bag = BackPackCtrl::getInstance();
+    const BackPackData::ItemArray held =
+        bag.hasData() && bag.getData().getBackPackItemNumByBid(kShanshuiItem) > 0
+            ? bag.getData().getBackPackItemByBid(BackPackConst::Bag_Code::BACKPACK, kShanshuiItem)
+            : BackPackData::ItemArray{};
+    if (!held.empty()) {
         roleWindow("backpack");
-        const Value vo = link("BackPackCtrl.getBackPackItemByBid", {Value(kShanshuiItem)});
-        link("GoodsTips.openWithButtons",
-             {vo, Value(true), Value(true), RoleCtrl::getInstance().getSelfRoleVo()});
+        const auto& vo = held.front();
+        link("GoodsTips.openWithButtons", {common::GoodsVo::wrap(vo), Value(true), Value(true),
+                                           RoleCtrl::getInstance().getSelfRoleVo()});
         return;
     }
     walkTo(w.arg(1));

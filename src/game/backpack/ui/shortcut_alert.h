@@ -71,7 +71,8 @@ class ShortcutAlert {
 
     // ---- nodes
     std::shared_ptr<engine::Widget> holder;
-    std::shared_ptr<engine::Scale9Sprite> panel;
+    std::shared_ptr<engine::Widget> panel;
+    std::shared_ptr<engine::Scale9Sprite> panel_bg;
     std::shared_ptr<engine::Widget> touch_guard;
     std::shared_ptr<engine::Scale9Sprite> name_bg;
     std::shared_ptr<base::SizedLabel> name_label;
@@ -99,7 +100,9 @@ class ShortcutAlert {
     void onModifyGoodsNum(const engine::Value& bag, const engine::Value& counts);
     bool isOpen_ = false;
     bool _isForceHide = false;
+    void onPanelTouched();
     std::vector<services::GlobalEvent::Handle> events_;
+    // Work deferred to the next frame checks that the popup still exists.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/lazy_loader.h"
+#include "engine/core/value.h"
+#include "game/backpack/source_calculate.h"
+#include "game/backpack/source_fixture.h"
+#include "game/scene/scene_model.h"
+#include "support/value_records.h"
+
+namespace {
+
+using engine::Value;
+using game::SourceCalculate;
+using testing_support::record;
+
+// Ways of every shape the router tells apart.
+constexpr const char* kWays = R"({"SourceData": {
+  "1": {"name": "商店", "source": "npc_shop", "args": []},
+  "2": {"name": "兑换", "source": "duihuan", "args": [5]},
+  "3": {"name": "副本", "source": "dung_lev", "args": [9001]},
+  "4": {"name": "充值", "source": "chongzhi", "args": []},
+  "5": {"name": "运营", "source": "yunying", "args": [1010]},
+  "6": {"name": "抢购", "source": "qianggoulibao", "args": [95004]},
+  "7": {"name": "抢购", "source": "qianggoulibao", "args": [5004]},
+  "8": {"name": "符文", "source": "rune", "args": [4]},
+  "9": {"name": "缘助", "source": "yuanzhu", "args": []},
+  "10": {"name": "神树", "source": "shenshu", "args": []},
+  "11": {"name": "百草园", "source": "baicaoyuan", "args": []},
+  "12": {"name": "南天门", "source": "nantianmen", "args": []},
+  "13": {"name": "通天塔", "source": "tongtianta", "args": [9001, "7"]},
+  "14": {"name": "通天塔", "source": "tongtianta", "args": []},
+  "15": {"name": "帮派拍卖", "source": "bangpaipaimai", "args": []},
+  "16": {"name": "伙伴", "source": "partner_gain", "args": []},
+  "17": {"name": "红包", "source": "vip_redbag", "args": [3]},
+  "18": {"name": "组队", "source": "team", "args": []},
+  "19": {"name": "组队", "source": "team", "args": [5, 6]},
+  "20": {"name": "银币", "source": "yinbi_shop", "args": []},
+  "21": {"name": "拍卖", "source": "baitan_shop", "args": []},
+  "22": {"name": "挂机", "source": "guaji", "args": [1002]},
+  "23": {"name": "年兽", "source": "nianshou", "args": [1001, 3]},
+  "233": {"name": "组队", "source": "team", "args": [3, 8]}
+}})";
+
+class SourceCalculateTest : public backpack_testing::SourceTest {
+  protected:
+    void SetUp() override {
+        SourceTest::SetUp();
+        patch("config/config_source_data", kWays);
+        patch("config/config_map_npc", R"({"MapNpc": {"9001": [1001, 20, 30]}})");
+        replaceTable("FetterConst", record({{"open_lev", Value(50)}}));
+        recordLinks({"ShopCtrl.openView", "MarketCtrl.openView", "ActionCtrl.openMainPanel",
+                     "HeroEquipCtrl.openFetterLevPanel", "DailyCtrl.dailyFun", "TowerCtrl.openView",
+                     "DemonTowerCtrl.openView", "SceneModel.gotoTarget", "TeamCtrl.openView",
+                     "GuildCtrl.openListsPanel", "ActionCtrl.sender22003",
+                     "SoulStarCtrl.openMainPanel", "SoulStarCtrl.openArtificePanel",
+                     "AutomateCtrl.sender10296", "AutomateModel.setGuaJi",
+                     "SceneController.gotoScene"});
+        answerLink("ActionCtrl.lianxuchongzhi", Value(true));
+        answerLink("ActionCtrl.isActOpenStatus", Value(false));
+        answerLink("ActionCtrl.is_gold_buy", Value(true));
+    }
+    // Runs a way and gives what it did: events, then links, then the newest toast.
+    std::vector<std::string> run(int64_t id, const Value& gainFlag = {}, const Value& item = {},
+                                 bool closeAll = false) {
+        calls.clear();
+        events.clear();
+        const size_t before = toasts().size();
+        SourceCalculate::clickLinkToFunc(Value(id), gainFlag, item, {}, closeAll);
+        std::vector<std::string> out = events;
+        out.insert(out.end(), calls.begin(), calls.end());
+        if (toasts().size() > before) out.push_back("toast " + lastToast());
+        return out;
+    }
+};
+
+using Did = std::vector<std::string>;
+
+TEST_F(SourceCalculateTest, EachKindOpensItsTargetAfterTheRightCloseEvent) {
+    role(40);
+    struct Case {
+        int64_t id;
+        Did did;
+    };
+    const std::vector<Case> cases = {
+        {1, {"close panel", "ShopCtrl.openView(NPC, nil, 25301)"}},
+        // Exchange ways with arguments close nothing.
+        {2, {"recharge 5"}},
+        {3,
+         {"close panel",
+          "SceneModel.gotoTarget({type=1,npcId=9001,sceneId=1001,"
+          "pos={x=20,y=30}}, true)"}},
+        {4, {"close panel", "recharge 1"}},
+        // 1010 counts as open through its flag even though the state list says closed.
+        {5, {"close panel", "ActionCtrl.openMainPanel(YunYing, nil, 1010)"}},
+        {6, {"close panel", "ActionCtrl.openMainPanel(HeFu, nil, 95004)"}},
+        {7, {"close panel", "ActionCtrl.openMainPanel(YunYing, nil, 5004)"}},
+        {8, {"close panel"}},
+        {10, {"close panel", "toast 物品来源没处理------SourceCalculate"}},
+        // The garden is daily entry 212 (12 names no activity).
+        {11, {"close panel", "DailyCtrl.dailyFun({id=212})"}},
+        // A panel name given as digits is handed on as a number.
+        {13,
+         {"close panel",
+          "SceneModel.gotoTarget({type=1,npcId=9001,sceneId=1001,"
+          "pos={x=20,y=30},openPanelName=7}, true)"}},
+        {14, {"close panel", "DemonTowerCtrl.openView(3)"}},
+        {15, {"close panel", "GuildCtrl.openListsPanel()"}},
+        {16, {"close panel"}},
+        {17, {"close panel"}},
+        // A team row without arguments takes row 233's; one with its own keeps them.
+        {18, {"close panel", "TeamCtrl.openView(3, 8)"}},
+        {19, {"close panel", "TeamCtrl.openView(5, 6)"}},
+        {20, {"close panel", "MarketCtrl.openView(NORMAL, YINBI, 25301, nil)"}},
+        {21, {"close panel", "MarketCtrl.openView(BAITANG, TANGWEI, 25301, nil)"}},
+        {23, {"close panel"}},
+        // No row: nothing at all.
+        {999, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run(c.id, {}, Value(25301)), c.did) << "way " << c.id;
+    // The yunying way opened the event window on 1010 after the state question.
+    run(5);
+    EXPECT_EQ(calls.back(), "ActionCtrl.openMainPanel(YunYing, nil, 1010)");
+}
+
+TEST_F(SourceCalculateTest, FightsAndDungeonsHoldBackWaysWithArguments) {
+    role(40);
+    auto& scene = game::SceneModel::getInstance();
+    scene.setOnFight(true);
+    EXPECT_EQ(run(3), (Did{"toast 战斗中不能脱身，请离开战斗后再前往"}));
+    EXPECT_EQ(run(2), (Did{"recharge 5"}));
+    // Without arguments the windows close first, even when the kind then refuses.
+    EXPECT_EQ(run(4), (Did{"close panel", "recharge 1"}));
+    EXPECT_EQ(run(12), (Did{"close panel", "toast 战斗中不能脱身，请离开战斗后再前往"}));
+    scene.setOnFight(false);
+    EXPECT_EQ(run(12), (Did{"close panel", "TowerCtrl.openView()"}));
+
+    Value map = Value::table();
+    map.set(5001, record({{"type", Value(1)}}));
+    replaceTable("Map", map);
+    play(R"([{"send": 10200, "fields": {"code": 1, "bid": 5001, "x": 1, "y": 1}}])");
+    ASSERT_TRUE(scene.getIsOnFB());
+    EXPECT_EQ(run(3), (Did{"toast 副本中不能脱身，请离开副本后再前往"}));
+    EXPECT_EQ(run(1), (Did{"close panel", "ShopCtrl.openView(NPC, nil, nil)"}));
+}
+
+TEST_F(SourceCalculateTest, CloseAllAndTheChecksOfSingleKinds) {
+    role(49, 3);
+    EXPECT_EQ(run(1, {}, {}, true), (Did{"close all", "ShopCtrl.openView(NPC, nil, nil)"}));
+    // Below the fetter level: the level toast in palette colour 310.
+    const Did low = run(9);
+    ASSERT_EQ(low.size(), 2u);
+    EXPECT_NE(low[1].find("级</div> 开启，请努力升级吧！"), std::string::npos) << low[1];
+    EXPECT_NE(low[1].find(">50级"), std::string::npos) << low[1];
+    role(50, 3);
+    EXPECT_EQ(run(9), (Did{"close panel", "HeroEquipCtrl.openFetterLevPanel()"}));
+    EXPECT_EQ(run(15, {}, Value(100), false),
+              (Did{"close panel", "MarketCtrl.openView(AUCTION, nil, 100, nil)"}));
+    EXPECT_EQ(run(16, Value(1), Value(30101)),
+              (Did{"close panel", "ActionCtrl.sender22003(30101)"}));
+
+    answerLink("ActionCtrl.is_gold_buy", Value(false));
+    EXPECT_EQ(run(7), (Did{"close panel", "toast 活动尚未开启！"}));
+    answerLink("ActionCtrl.lianxuchongzhi", Value(false));
+    EXPECT_EQ(run(5), (Did{"close panel", "toast 活动尚未开启，敬请期待！"}));
+}
+
+TEST_F(SourceCalculateTest, IdleHuntingAsLeaderMemberAndOnAnotherMap) {
+    role(40);
+    play(R"([{"send": 10200, "fields": {"code": 1, "bid": 1002, "x": 1, "y": 1}}])");
+    EXPECT_EQ(run(22), (Did{"close panel", "AutomateCtrl.sender10296()"}));
+    play(R"([{"send": 10200, "fields": {"code": 1, "bid": 1001, "x": 1, "y": 1}}])");
+    EXPECT_EQ(run(22), (Did{"close panel", "AutomateModel.setGuaJi(true)",
+                            "SceneController.gotoScene(1002)"}));
+    // A member that does not lead its team may not hunt.
+    play(R"([{"send": 13200, "fields": {"team_id": 5, "leader_id": 8, "leader_srv_id": "s1_3",
+              "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3", "member_mode": 0},
+                                   {"member_id": 8, "member_srv_id": "s1_3"}]}}])");
+    EXPECT_EQ(run(22), (Did{"close panel", "toast 当前为组队队员状态，不可挂机"}));
+}
+
+TEST_F(SourceCalculateTest, TheRegionalLimitHidesItsWays) {
+    role(40);
+    const std::vector<int64_t> listed = {110, 162, 247, 254, 267, 288};
+    for (int64_t id : listed)
+        EXPECT_FALSE(SourceCalculate::isRegionHidden(Value(id))) << id;
+    backpack_testing::underRegionalLimit();
+    for (int64_t id : listed)
+        EXPECT_TRUE(SourceCalculate::isRegionHidden(Value(id))) << id;
+    EXPECT_FALSE(SourceCalculate::isRegionHidden(Value(52)));
+    // From level 60 the limit no longer applies.
+    role(60);
+    EXPECT_FALSE(SourceCalculate::isRegionHidden(Value(110)));
+}
+
+}  // namespace
