@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/arena_display_reward.h"
+#include "common/goods_item.h"
+#include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
+#include "config/item_table.h"
+#include "engine/core/node.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_events.h"
+#include "game/backpack/back_pack_tool.h"
+#include "game/backpack/bag_store_fixture.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using bag_testing::BagTest;
+using config::ConfigColor;
+using engine::Value;
+using game::BackPackTool;
+namespace Ev = game::BackPackEvent;
+
+std::string Q(int64_t quality) {
+    return ConfigColor::colorText(*ConfigColor::qualityColor(quality));
+}
+
+class GainTest : public BagTest {
+  protected:
+    void SetUp() override {
+        BagTest::SetUp();
+        itemRow(501, {{"type", Value(31)}, {"quality", Value(5)}, {"name", Value("灵石")}});
+        recordEvents({Ev::PLAY_EFFECT_OVER, Ev::GET_GIFT_ITEMS_EVT});
+    }
+    // The animation player: keeps each started animation's end to run it by hand.
+    void fillAnimations() {
+        base::FeatureLinks::fill("AchieveCtrl.startAnimate", [this](const base::Args& a) {
+            started.push_back(a.at(0).toText());
+            ends.push_back(a.at(1).toObject<std::function<void()>>());
+            return Value::object(engine::Node::create());
+        });
+        base::FeatureLinks::fill("AchieveCtrl.startMutiAnimate", [this](const base::Args& a) {
+            started.push_back("muti:" + a.at(0)[1].toText());
+            ends.push_back(a.at(1).toObject<std::function<void()>>());
+            return Value();
+        });
+    }
+    static Value reveal(int64_t bid, const Value& val, const std::string& msg = "") {
+        return record({{"item_bid", Value(bid)}, {"val", val}, {"msg", Value(msg)}});
+    }
+    void endAnimation(size_t i) { (*ends.at(i))(); }
+    std::vector<std::string> started;
+    std::vector<std::shared_ptr<std::function<void()>>> ends;
+};
+
+TEST_F(GainTest, RevealsPlayInTurnWithThreeWaitingAndTheRestDropped) {
+    fillAnimations();
+    for (int i = 1; i <= 6; ++i)
+        ctrl().hander_10542(reveal(501, Value("E" + std::to_string(i)), "msg" + std::to_string(i)));
+    EXPECT_TRUE(ctrl().in_play());
+    EXPECT_EQ(ctrl().waitingReveals(), 3u);
+    step(0.6);  // the overlay has faded in
+    ASSERT_EQ(started, (std::vector<std::string>{"E1"}));
+
+    // The next reveal starts at once; the first one's end comes after its fade-out.
+    endAnimation(0);
+    EXPECT_TRUE(ctrl().in_play());
+    EXPECT_TRUE(fired.empty());
+    step(0.6);
+    EXPECT_EQ(started, (std::vector<std::string>{"E1", "E2"}));
+    step(0.5);
+    EXPECT_EQ(trace(), (std::vector<std::string>{"PLAY_EFFECT_OVER"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"msg1"}));
+    for (size_t i = 1; i < 4; ++i) {
+        endAnimation(i);
+        step(0.6);
+    }
+    step(1.1);
+    EXPECT_EQ(started, (std::vector<std::string>{"E1", "E2", "E3", "E4"}));
+    EXPECT_FALSE(ctrl().in_play());
+    EXPECT_FALSE(ctrl().is_play_effect());
+    EXPECT_EQ(eventsNamed(Ev::PLAY_EFFECT_OVER).size(), 4u);
+}
+
+TEST_F(GainTest, ARevealChoosesItsEffectAndNeverStallsTheQueue) {
+    fillAnimations();
+    itemRow(502, {{"cli_ext", record({{"muti_effect", list({Value("E9"), Value(1), Value(2)})}})}});
+    ctrl().hander_10548(record({{"item_bid", Value(502)}, {"val", Value(0)}}));
+    step(0.6);
+    ctrl().hander_10548(record({{"item_bid", Value(501)}, {"val", Value(0)}}));
+    endAnimation(0);
+    step(0.6);
+    // val 0 is no particle: the row's list, else the animation the value names.
+    EXPECT_EQ(started, (std::vector<std::string>{"muti:E9", "0"}));
+    endAnimation(1);
+
+    // A number above 0 names a particle effect, which ends the reveal after 3 s.
+    ctrl().hander_10542(reveal(501, Value("12")));
+    step(0.6);
+    step(2.8);
+    EXPECT_TRUE(ctrl().in_play());
+    step(0.3);
+    EXPECT_FALSE(ctrl().in_play());
+    EXPECT_EQ(started.size(), 2u);
+
+    // A name that is not plain, or no animation player at all, ends the reveal at once.
+    testing_support::LogCapture log;
+    ctrl().hander_10542(reveal(501, Value("../evil")));
+    step(0.6);
+    EXPECT_FALSE(ctrl().in_play());
+    EXPECT_TRUE(log.contains("not a plain animation name"));
+    base::FeatureLinks::clear();
+    ctrl().hander_10542(reveal(9999, Value("E1")));
+    step(0.6);
+    EXPECT_FALSE(ctrl().in_play());
+}
+
+class RewardTitleTest : public GainTest {
+  protected:
+    void SetUp() override {
+        GainTest::SetUp();
+        base::FeatureLinks::fill("TrophyArenaCtrl.openDisplayReward", [this](const base::Args& a) {
+            titles.push_back(a.at(0).toText());
+            lists.push_back(a.at(1));
+            return Value();
+        });
+    }
+    std::string titleOf(std::initializer_list<std::pair<const char*, Value>> fields) {
+        ctrl().hander_10582(record(fields));
+        return titles.back();
+    }
+    std::vector<std::string> titles;
+    std::vector<Value> lists;
+};
+
+TEST_F(RewardTitleTest, TheTitleFollowsTheSource) {
+    const std::string c310 = ConfigColor::tranformC3bTostr(310);
+    const std::string balloon = base::Config::get("BalloonConst")[13]["val"].toText();
+    const struct {
+        int64_t type, itemId, itemBid;
+        std::string title;
+    } cases[] = {
+        {1, 0, 501, "<div fontcolor=" + Q(5) + ">灵石</div> 奖励"},
+        {5, 0, 7,
+         "你在本轮<div fontcolor=" + c310 + ">" + balloon +
+             "</div>坚持至第 <div fontcolor=" + c310 + ">7</div> 轮，总共获得以下奖励："},
+        {5, 2, 7, ""},
+        {6, 0, 0, "神秘箱子获得"},
+        {8, 0, 0, "<div fontcolor=" + Q(4) + ">礼包</div> 获得"},
+        {11, 0, 0, ""},
+        {15, 3, 501, "消耗<div fontcolor=" + ConfigColor::qualityColorStr(5) + ">灵石</div>*3"},
+        {17, 0, 680, "<div fontcolor=" + Q(5) + ">恭喜获得680元宝奖励</div>"},
+        {23, 0, 91020, "<div fontcolor=" + Q(4) + ">首充壕礼奖励</div>"},
+        {23, 0, 1021, ""},
+        {26, 0, 3, ""},
+        {29, 0, 0, ""},
+        {99, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(titleOf({{"type", Value(c.type)},
+                           {"item_id", Value(c.itemId)},
+                           {"item_bid", Value(c.itemBid)}}),
+                  c.title)
+            << "type " << c.type;
+    }
+    EXPECT_EQ(trace(), (std::vector<std::string>{"GET_GIFT_ITEMS_EVT 501"}));  // type 1 only
+}
+
+TEST_F(RewardTitleTest, EntriesKeepTheirOrderAndMarks) {
+    ctrl().hander_10582(record(
+        {{"type", Value(14)},
+         {"item_list", list({record({{"bid", Value(501)}, {"cnt", Value(2)}})})},
+         {"extra_items",
+          list({record({{"bid", Value(3)}, {"cnt", Value(9)}, {"flag", Value("额外")}})})}}));
+    const Value l = lists.back();
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[1]["num"].toInt(), 2);
+    EXPECT_EQ(l[2]["bid"].toInt(), 3);
+    EXPECT_EQ(l[2]["flag"].toText(), "额外");
+}
+
+TEST_F(RewardTitleTest, TheSecondFormListsRewardsBeforeItemsAndTheWheelHookStays) {
+    auto popup = common::ArenaDisplayReward::New();
+    base::FeatureLinks::fill("TrophyArenaCtrl.getDisplayRewardPanel",
+                             [&](const base::Args&) { return Value::object(popup); });
+    play(R"([{"send": 10599, "fields": {"type": 2, "rewards": [{"bid": 501, "cnt": 5}],
+               "items": [{"id": 77, "bid": 501, "quantity": 2}]}}])");
+    for (int i = 0; i < 6; ++i)
+        step(0.2);
+    ASSERT_EQ(popup->goodsList.size(), 2u);
+    EXPECT_EQ(popup->goodsList[0]->num_label->getString(), "5");
+    EXPECT_EQ(popup->goodsList[1]->num_label->getString(), "2");
+    ASSERT_TRUE(popup->title_label);
+    EXPECT_EQ(popup->title_label->getString(), "<div fontcolor=" + Q(4) + ">限时豪礼奖励</div>");
+
+    int flights = 0;
+    base::FeatureLinks::fill("YearRotateCtrl.getRotatePanel",
+                             [](const base::Args&) { return Value(1); });
+    base::FeatureLinks::fill("YearRotatePanel.isOpen",
+                             [](const base::Args&) { return Value(true); });
+    base::FeatureLinks::fill("YearRotatePanel.flyToBackPack", [&](const base::Args&) {
+        ++flights;
+        return Value();
+    });
+    titleOf({{"type", Value(9)}});
+    ASSERT_TRUE(popup->onExitHook);
+    popup->onExitHook();
+    titleOf({{"type", Value(14)}});
+    popup->onExitHook();  // not removed by a later reward
+    EXPECT_EQ(flights, 2);
+}
+
+TEST_F(GainTest, LevelGiftAnswersKeepTheStatesAndTellTheClaim) {
+    recordEvents({Ev::UPDATE_GIFT_LEV, Ev::OPEN_GIFT_LEV});
+    ctrl().sender_10528(20, 1);
+    play(R"([{"expect": 10528, "fields": {"lev": 20, "type": 1}},
+             {"send": 10527, "fields": {"state_list": [{"lev": 10, "time": 0, "flag": 1}]}},
+             {"send": 10528, "fields": {"code": 0, "msg": "条件不足", "lev": 20,
+                                        "state_list": []}},
+             {"send": 10528, "fields": {"code": 1, "msg": "领取成功", "lev": 20, "state_list": [
+               {"lev": 10, "time": 0, "flag": 1}, {"lev": 20, "time": 99, "flag": 0}]}}])");
+    EXPECT_EQ(trace(), (std::vector<std::string>{"UPDATE_GIFT_LEV [1]", "UPDATE_GIFT_LEV [1,2]",
+                                                 "OPEN_GIFT_LEV 20"}));
+    EXPECT_EQ(data().getGiftStatus().size(), 2);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"条件不足", "领取成功"}));
+}
+
+TEST_F(GainTest, DisplayFunctionsNameAndColourItemsAssetsAndUnknownIds) {
+    const int64_t asset = 1;  // an asset code without an item row
+    ASSERT_FALSE(config::ItemTable::hasRow(asset));
+    EXPECT_EQ(BackPackTool::getItemName(501), "灵石");
+    EXPECT_EQ(BackPackTool::getItemName(std::nullopt), "");
+    EXPECT_EQ(BackPackTool::getItemName(123456), "物品bid123456");
+    EXPECT_FALSE(BackPackTool::getItemName(asset).empty());
+    EXPECT_NE(BackPackTool::getItemName(asset), "物品bid1");
+
+    const struct {
+        std::optional<int64_t> bid;
+        int64_t quality;
+    } colours[] = {{501, 5}, {asset, 4}, {123456, 1}, {std::nullopt, 1}};
+    for (const auto& c : colours) {
+        EXPECT_EQ(BackPackTool::getItemColor(c.bid, true).toText(),
+                  ConfigColor::qualityColorStr(c.quality));
+        EXPECT_EQ(ConfigColor::color4Of(BackPackTool::getItemColor(c.bid, false)),
+                  ConfigColor::quality4BColor(c.quality));
+    }
+    EXPECT_EQ(BackPackTool::getColor(9, true).toText(), "#ffffff");
+    EXPECT_EQ(ConfigColor::color4Of(BackPackTool::getColor(0, false)),
+              (engine::Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(BackPackTool::getGoodsName(501, 24),
+              "<div fontcolor=" + Q(5) + " fontsize=24 >灵石</div>");
+
+    auto vo = common::GoodsVo::New();
+    vo->setAttrExtByCode(2, 7);
+    EXPECT_EQ(BackPackTool::getGoodsPower(vo.get()), 0);
+    vo->setAttrExtByCode(1, 4321);
+    EXPECT_EQ(BackPackTool::getGoodsPower(vo.get()), 4321);
+    EXPECT_EQ(BackPackTool::getGoodsPower(nullptr), 0);
+}
+
+}  // namespace
