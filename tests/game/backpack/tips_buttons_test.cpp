@@ -49,7 +49,8 @@ class TipsButtonsTest : public tips_testing::TipsTest {
     }
     static std::vector<std::string> names(const GoodsTipsPtr& tips) {
         std::vector<std::string> out;
-        for (const auto& btn : tips->btn_list) out.push_back(btn->getRoot()->getName());
+        for (const auto& btn : tips->btn_list)
+            out.push_back(btn->getRoot()->getName());
         return out;
     }
     GoodsTipsPtr openOwned(int64_t bid, int64_t bind, int64_t id = 100) {
@@ -77,7 +78,9 @@ TEST_F(TipsButtonsTest, ButtonRowsByItemKindBindAndUseCodes) {
         {"codes 4 and 5: no use, market", 2, 0, {"shop_btn", "sell_btn"}},
         {"bound market item: not listed", 2, 1, {"remove_btn"}},
         {"weapon material: decompose, no sale or discard", 3, 0, {"use_btn", "fenjie_btn"}},
-        {"artifact material: decompose and compose", 4, 0,
+        {"artifact material: decompose and compose",
+         4,
+         0,
          {"use_btn", "fenjie_btn", "compose_btn"}},
         {"code 6 unbound: give", 5, 0, {"use_btn", "remove_btn", "give_btn"}},
         {"code 6 bound: no give", 5, 1, {"use_btn", "remove_btn"}},
@@ -163,7 +166,8 @@ TEST_F(TipsButtonsTest, DiscardConfirmUnlocksAfterThreeSeconds) {
     // Only the unlocked touch sent the request.
     play(R"([{"expect": 10557, "fields": {"bag_code": 1, "args": [{"id": 555}]}}])");
     size_t discards = 0;
-    for (const auto& f : peer.received()) discards += f.number == 10557;
+    for (const auto& f : peer.received())
+        discards += f.number == 10557;
     EXPECT_EQ(discards, 1u);
 }
 

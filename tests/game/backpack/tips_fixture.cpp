@@ -44,7 +44,7 @@ void TipsTest::installItems(const std::vector<ItemRow>& rows) {
         row.set(4, r.lev);
         row.set(6, r.quality);
         row.set(10, list(r.use_type));
-        row.set(11, list(r.source));
+        row.set(11, r.source_table.isNil() ? list(r.source) : r.source_table);
         row.set(13, r.client_effect);
         row.set(16, orTable(r.value));
         row.set(17, "");

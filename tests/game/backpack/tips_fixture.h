@@ -27,6 +27,7 @@ struct ItemRow {
     std::string desc;
     std::string vice_desc;
     engine::Value cli_ext;
+    engine::Value source_table;  // replaces `source` when set
 };
 
 class TipsTest : public game_testing::GameServicesTest {

@@ -28,7 +28,8 @@ Value source(const char* name, const char* kind, std::vector<int64_t> args = {},
     row.set("name", name);
     row.set("source", kind);
     Value a = Value::table();
-    for (const int64_t v : args) a.append(Value(v));
+    for (const int64_t v : args)
+        a.append(Value(v));
     row.set("args", a);
     if (limitDay) {
         Value limit = Value::table();

@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_goods_type.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -22,6 +23,7 @@
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/tips/back_pack_gift_item.h"
 #include "game/backpack/tips/back_pack_goods_source.h"
+#include "game/backpack/tips/back_pack_sell_alert.h"
 #include "services/global_time_ticket.h"
 
 namespace game {
@@ -331,13 +333,13 @@ void BackPackGoodsTips::onSell() {
         return;
     }
     std::weak_ptr<BackPackGoodsTips> weak = weak_from_this();
-    base::FeatureLinks::call(
-        "BackPackSellAlert.show",
-        {Value(common::tipsFormat("是否出售 %s x%s", {Value(setGoodsNameStr()), Value(item_num)})),
-         Value("出售"), Value::object(std::make_shared<std::function<void()>>([weak] {
-             if (auto self = weak.lock()) self->requestSellGoods();
-         })),
-         Value("取消")});
+    BackPackSellAlert::show(
+        common::tipsFormat("是否出售 %s x%s", {Value(setGoodsNameStr()), Value(item_num)}),
+        std::string("出售"),
+        [weak] {
+            if (auto self = weak.lock()) self->requestSellGoods();
+        },
+        std::string("取消"));
 }
 
 void BackPackGoodsTips::requestSellGoods() {
