@@ -22,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/source_calculate.h"
 #include "game/backpack/tips/goods_source.h"
@@ -77,9 +78,8 @@ void GoodsBaseTips::initMainView(const Value& record, bool tabBar, std::optional
     setSourceItems(record, tabBar);
     setCoinGoods(record);
     setContentGoods(record);
-    // Artifact and epigraph effects: their blocks take no room for the kinds built here.
-    artifact_container = makeBlock("artifact_container");
-    epigraph_container = makeBlock("epigraph_container");
+    setArtifactContent(record);
+    setEpigraphContent(record);
     setDescription(record);
     setBaseMessage(record, get_num, packNum);
     setTitle();
@@ -131,7 +131,14 @@ void GoodsBaseTips::recheckPosition(double height) {
     const double blockHeight = artifact_container->getContentSize().height;
     if (blockHeight <= 0) return;
     artifact_container->setContentSize({WIDTH, std::max(0.0, blockHeight - excess)});
+    if (auto* scroll = dynamic_cast<engine::ScrollView*>(artifact_container.get())) {
+        scroll->jumpToTop();
+    }
     adjustPosition();
+    if (scrollArrow) {
+        scrollArrow->setPositionY(artifact_container->getPosition().y - 10);
+        scrollArrow->setVisible(true);
+    }
 }
 
 engine::Size GoodsBaseTips::getContentSize() const {
@@ -152,6 +159,7 @@ void GoodsBaseTips::clearMainContainer() {
     btn_list.clear();
     source_btn.reset();
     source_arrow.reset();
+    scrollArrow.reset();
     source_panel.reset();
     source_bg.reset();
     source_item_list.clear();

@@ -75,6 +75,8 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     void setsellGoods(const engine::Value& vo);
     void setCoinGoods(const engine::Value& vo);
     void setContentGoods(const engine::Value& vo);
+    void setArtifactContent(const engine::Value& vo);
+    void setEpigraphContent(const engine::Value& vo);
 
     // ---- buttons and sources
     void setSourceItems(const engine::Value& vo, bool is_tabBar);
@@ -123,6 +125,8 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     std::vector<ButtonPtr> btn_list;
     ButtonPtr source_btn;
     std::shared_ptr<engine::Sprite> source_arrow;
+    // The artifact block's arrow that tells more content lies below.
+    std::shared_ptr<engine::Sprite> scrollArrow;
     bool is_open = false;
     WidgetPtr source_panel;
     std::shared_ptr<engine::Scale9Sprite> source_bg;
