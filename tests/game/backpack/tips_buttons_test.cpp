@@ -32,6 +32,7 @@ class TipsButtonsTest : public tips_testing::TipsTest {
         installItems({
             {.bid = 1, .name = "普通", .value = prices()},
             {.bid = 2, .name = "市场货", .use_type = {4, 5}, .value = prices()},
+            {.bid = 8, .name = "杂货", .use_type = {5}, .value = prices()},
             {.bid = 3, .name = "器灵", .type = 22, .value = prices()},
             {.bid = 4, .name = "神器碎片", .type = 25, .value = prices()},
             {.bid = 5, .name = "信物", .use_type = {6}},
@@ -169,6 +170,33 @@ TEST_F(TipsButtonsTest, DiscardConfirmUnlocksAfterThreeSeconds) {
     for (const auto& f : peer.received())
         discards += f.number == 10557;
     EXPECT_EQ(discards, 1u);
+}
+
+// The column: the buttons at the right edge 95 apart from 30 below the top; taller than the
+// tips, it grows them and moves the content up with them.
+TEST_F(TipsButtonsTest, ColumnGrowsTheTipsToItsHeight) {
+    auto tips = openOwned(8, 0);
+    const double before = tips->getContentSize().height;
+    const double msgY = tips->msg_container->getPosition().y;
+    tips->createGoodsTabBar(tips->goods_vo, true, tips->roleVo);
+    // Unlike the row, the column offers discard beside the sale.
+    EXPECT_EQ(names(tips),
+              (std::vector<std::string>{"use_btn", "shop_btn", "sell_btn", "remove_btn"}));
+    const double total = 4 * 95;
+    ASSERT_LT(before - 30, total);
+    EXPECT_EQ(tips->getContentSize().height, total);
+    EXPECT_EQ(tips->msg_container->getPosition().y, msgY + (total - before));
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(tips->btn_list[i]->getPosition(), (engine::Vec2{341, total - 95.0 * i}));
+    }
+}
+
+// Selling a stack from the column opens the sell dialog and closes the tips.
+TEST_F(TipsButtonsTest, ColumnSellOfAStackOpensTheSellDialog) {
+    auto tips = openOwned(8, 0);
+    tips->createGoodsTabBar(tips->goods_vo, true, tips->roleVo);
+    engine::EventDispatcher::getInstance().tap(screenCentre(*tips->sell_btn->getRoot()));
+    EXPECT_FALSE(tips->isOpen());
 }
 
 }  // namespace

@@ -15,19 +15,19 @@ namespace tips_testing {
 // One row of the item table, by the fields the tips read.
 struct ItemRow {
     int64_t bid = 0;
-    std::string name;
+    std::string name{};
     int64_t type = 1;
     int64_t lev = 1;
     int64_t quality = 1;
-    std::vector<int64_t> use_type;
-    std::vector<int64_t> source;
-    std::string client_effect;
-    engine::Value value;  // prices
-    engine::Value attr;
-    std::string desc;
-    std::string vice_desc;
-    engine::Value cli_ext;
-    engine::Value source_table;  // replaces `source` when set
+    std::vector<int64_t> use_type{};
+    std::vector<int64_t> source{};
+    std::string client_effect{};
+    engine::Value value{};  // prices
+    engine::Value attr{};
+    std::string desc{};
+    std::string vice_desc{};
+    engine::Value cli_ext{};
+    engine::Value source_table{};  // replaces `source` when set
 };
 
 class TipsTest : public game_testing::GameServicesTest {

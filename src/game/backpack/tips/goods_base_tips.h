@@ -30,6 +30,7 @@ class RichLabel;
 namespace game {
 
 class GoodsSource;
+struct GoodsUseHost;
 using GoodsSourcePtr = std::shared_ptr<GoodsSource>;
 
 // The content of the item tips: header, description, price lines, gift contents, the grid of
@@ -86,6 +87,10 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     void createSoureceContainer(const engine::Value& vo, bool show);
     void addOpenSourceCallBack(std::function<void()> fn) { open_source_callback = std::move(fn); }
     void createGoodsBtns(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo);
+    // The same kind of buttons as a column at the right edge, growing the tips when taller.
+    void createGoodsTabBar(const engine::Value& goodsVo, bool isRole,
+                           const engine::Value& targetVo);
+    void adjustTipsSize(double height);
     // A grid button; with a currency kind (1 gold, 2 copper coin, 3 silver) it shows that icon
     // followed by the text, else an empty label the caller sets.
     ButtonPtr createBtn(std::optional<int> coinKind = {}, const std::string& text = "");
@@ -159,7 +164,17 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     void placeStaticLine(const engine::NodePtr& parent, double y);
     double describeGift(const engine::Value& record, double h);
     double describePlain(const engine::Value& record, double h);
-    void askDiscard(const engine::Value& goodsVo);
+    // closeOnShow: the tips close as the dialog shows, and its confirm only discards.
+    void askDiscard(const engine::Value& goodsVo, bool closeOnShow);
+    void columnSell(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo);
+    GoodsUseHost makeHost(bool isRole, const engine::Value& targetVo);
+    void addBtn(ButtonPtr& field, const std::string& name, ButtonPtr btn,
+                std::function<void(GoodsBaseTips&)> action);
+    ButtonPtr labelledBtn(const char* text);
+    void addUseBtn(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo);
+    void addShopBtn(const engine::Value& goodsVo);
+    void addRefineBtn(const engine::Value& goodsVo);
+    void addComposeBtn(int64_t bid, bool composable);
     void askDecompose(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo);
 
     static engine::Value sourceRecord(int64_t id);
