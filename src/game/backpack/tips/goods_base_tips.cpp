@@ -84,6 +84,9 @@ void GoodsBaseTips::initMainView(const Value& record, bool tabBar, std::optional
     setBaseMessage(record, get_num, packNum);
     setTitle();
     adjustPosition();
+    if (tabBar && config::ItemTable::get(common::itemBidOf(record))["type"].toInt() == 39) {
+        createTFCardTabBar(record);
+    }
 }
 
 void GoodsBaseTips::createBackground() {
@@ -163,6 +166,7 @@ void GoodsBaseTips::clearMainContainer() {
     source_panel.reset();
     source_bg.reset();
     source_item_list.clear();
+    tfCardBtnList.clear();
     source_rows_.clear();
     is_open = false;
 }

@@ -107,6 +107,10 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     static std::string richtext(const std::string& text, int64_t colour,
                                 std::optional<double> size = {});
     static std::string GetTimeFormat(int64_t seconds);
+    // The skill's description in a text tips box where the touch on the node began.
+    void showSkillTips(int64_t skillBid, engine::Widget* node);
+    void createTFCardTabBar(const engine::Value& vo);
+    ButtonPtr createTabBarBtn(const std::string& image = "");
     std::string setGoodsNameStr() const;
 
     // ---- accessors
@@ -145,6 +149,9 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     std::shared_ptr<common::RichLabel> change_desc_label;
     std::shared_ptr<common::GoodsItem> goods_item;
 
+    // The transformation-card tabs.
+    std::vector<ButtonPtr> tfCardBtnList;
+
     // The buttons of the row.
     ButtonPtr use_btn, shop_btn, fenjie_btn, sell_btn, remove_btn, lingqi_btn, compose_btn,
         give_btn;
@@ -154,6 +161,8 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
   protected:
     // The block widget: as wide as the panel, height 0, in the main container.
     WidgetPtr makeBlock(const std::string& name);
+    // A rich label anchored at its top-left corner.
+    std::shared_ptr<common::RichLabel> makeRichLabel(double size, int64_t colour, double width);
     // A label whose text refreshes every second until `tick` reports it is done.
     void runCountdown(const LabelPtr& label, std::function<bool(base::SizedLabel&)> tick);
 
@@ -164,6 +173,7 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     void placeStaticLine(const engine::NodePtr& parent, double y);
     double describeGift(const engine::Value& record, double h);
     double describePlain(const engine::Value& record, double h);
+    double describeCard(const engine::Value& card, double h);
     // closeOnShow: the tips close as the dialog shows, and its confirm only discards.
     void askDiscard(const engine::Value& goodsVo, bool closeOnShow);
     void columnSell(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo);

@@ -51,17 +51,6 @@ engine::Color4B quality4B(int64_t quality) {
         config::ConfigColor::labelColor(5));
 }
 
-std::shared_ptr<common::RichLabel> makeRich(double size, int64_t colour, double width) {
-    common::RichLabelOptions options;
-    options.fontName = common::GlobalConstants::getInstance().DEFAULT_FONT;
-    options.fontSize = size;
-    options.fontColor = config::ConfigColor::labelColor(colour);
-    options.maxWidth = width;
-    auto label = common::RichLabel::create(options);
-    label->setAnchorPoint(engine::Vec2{0, 1});
-    return label;
-}
-
 // The separator line "line3", its top centre at (171.5, y).
 void addSeparator(const engine::NodePtr& parent, double y) {
     auto line = common::createScale9Sprite(common::PathTool::getCommonRes("line3"));
@@ -84,6 +73,18 @@ std::string ymd(const config::GiftDateTime& d) {
 }
 
 }  // namespace
+
+std::shared_ptr<common::RichLabel> GoodsBaseTips::makeRichLabel(double size, int64_t colour,
+                                                                double width) {
+    common::RichLabelOptions options;
+    options.fontName = common::GlobalConstants::getInstance().DEFAULT_FONT;
+    options.fontSize = size;
+    options.fontColor = config::ConfigColor::labelColor(colour);
+    options.maxWidth = width;
+    auto label = common::RichLabel::create(options);
+    label->setAnchorPoint(engine::Vec2{0, 1});
+    return label;
+}
 
 // ---------------------------------------------------------------- header
 
@@ -231,22 +232,32 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
     } else {
         y -= (type == 8 || timeLine) ? kLineStep : kLineGap;
     }
-    own_label = createLabel(18, 213, kLineX, y);
-    own_label->setName("own_label");
-    own_label->setString("拥有");
-    msg_container->addChild(own_label);
-    const double countX = kLineX + own_label->getContentSize().width;
-    num_label = createLabel(18, 213, countX, y);
-    num_label->setName("num_label");
-    const int64_t quantity = item ? item->quantity : record["quantity"].toInt();
-    num_label->setString(
-        std::to_string(packNum ? goods_tips_rules::ownedCount(bid, type) : quantity));
-    msg_container->addChild(num_label);
-    own_val_label = createLabel(18, 213, countX + num_label->getContentSize().width, y);
-    own_val_label->setName("own_val_label");
-    own_val_label->setString("个");
-    msg_container->addChild(own_val_label);
-    type_label = createLabel(18, 213, 210, y);
+    const bool card = type == 39;
+    if (card) {
+        const std::vector<int64_t> counts = goods_tips_rules::cardNum(bid);
+        num_label = createLabel(18, 213, kLineX, y);
+        num_label->setName("num_label");
+        num_label->setString(
+            common::StringFormat("绑定{0}个  非绑{1}个", {Value(counts[2]), Value(counts[1])}));
+        msg_container->addChild(num_label);
+    } else {
+        own_label = createLabel(18, 213, kLineX, y);
+        own_label->setName("own_label");
+        own_label->setString("拥有");
+        msg_container->addChild(own_label);
+        const double countX = kLineX + own_label->getContentSize().width;
+        num_label = createLabel(18, 213, countX, y);
+        num_label->setName("num_label");
+        const int64_t quantity = item ? item->quantity : record["quantity"].toInt();
+        num_label->setString(
+            std::to_string(packNum ? goods_tips_rules::ownedCount(bid, type) : quantity));
+        msg_container->addChild(num_label);
+        own_val_label = createLabel(18, 213, countX + num_label->getContentSize().width, y);
+        own_val_label->setName("own_val_label");
+        own_val_label->setString("个");
+        msg_container->addChild(own_val_label);
+    }
+    type_label = createLabel(18, 213, card ? 270 : 210, y);
     type_label->setName("type_label");
     type_label->setString(config::ItemAttrTables::typeName(type).value_or(""));
     msg_container->addChild(type_label);
@@ -296,8 +307,11 @@ void GoodsBaseTips::setDescription(const Value& record) {
     const Value row = config::ItemTable::get(bid);
     if (row.isNil()) return;
     double h = 0;
+    const Value card = base::Config::get("CardCfg")[bid];
     if (!config::GiftTables::pack(bid).isNil()) {
         h = describeGift(row, h);
+    } else if (!card.isNil()) {
+        h = describeCard(card, h);
     } else {
         h = describePlain(row, h);
     }
@@ -315,7 +329,7 @@ void GoodsBaseTips::setDescription(const Value& record) {
         desc = goods_tips_rules::runeDesc(
             bid, GoodsVo::of(record)->getAttrExtByCode(GoodsVo::AttrExt::fetter_lev));
     }
-    change_desc_label = makeRich(20, 5, kDescWidth);
+    change_desc_label = makeRichLabel(20, 5, kDescWidth);
     change_desc_label->setName("desc");
     change_desc_label->setString(desc);
     descript_container->addChild(change_desc_label);
@@ -379,7 +393,7 @@ double GoodsBaseTips::describeGift(const Value& row, double h) {
         text += common::StringFormat("{0}需在{1}之间使用",
                                      {Value(lb), Value(richtext(range, 214, 18))});
     }
-    auto label = makeRich(18, 5, 240);
+    auto label = makeRichLabel(18, 5, 240);
     label->setName("gift_conditions");
     label->setString(text);
     descript_container->addChild(label);
@@ -389,7 +403,7 @@ double GoodsBaseTips::describeGift(const Value& row, double h) {
 }
 
 double GoodsBaseTips::describePlain(const Value& row, double h) {
-    auto vice = makeRich(18, 216, kDescWidth);
+    auto vice = makeRichLabel(18, 216, kDescWidth);
     vice->setName("vice_desc");
     const std::string viceText = row["vice_desc"].toText();
     vice->setString(viceText);
