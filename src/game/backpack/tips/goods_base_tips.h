@@ -174,6 +174,15 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     double describeGift(const engine::Value& record, double h);
     double describePlain(const engine::Value& record, double h);
     double describeCard(const engine::Value& card, double h);
+    struct NamedSkill {
+        int64_t id;
+        std::string name;
+        std::string desc;
+    };
+    // Skill names in rows of three, the first row on top; gives the top row's height.
+    double placeSkillNames(const std::vector<NamedSkill>& names, double h, bool links);
+    double describePartnerGift(int64_t partnerBid, const engine::Value& gratis, double h);
+    void addShowcase(const engine::Value& show, double& h);
     // closeOnShow: the tips close as the dialog shows, and its confirm only discards.
     void askDiscard(const engine::Value& goodsVo, bool closeOnShow);
     void columnSell(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo);

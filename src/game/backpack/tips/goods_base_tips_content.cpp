@@ -1,14 +1,18 @@
 // The blocks of the item tips: header, description, price lines and gift contents.
 #include <algorithm>
+#include <cmath>
 
 #include "base/lazy_loader.h"
 #include "common/common_goods_type.h"
+#include "common/common_tips_manager.h"
+#include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/spine_pool.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
 #include "common/tips_format.h"
@@ -18,6 +22,7 @@
 #include "config/gift_tables.h"
 #include "config/item_attr_tables.h"
 #include "config/item_table.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -345,6 +350,8 @@ void GoodsBaseTips::setDescription(const Value& record) {
         createTitleByLabel(descript_container, "描述", 0, h, 212);
         h += 30;
     }
+    const Value show = row["cli_ext"]["show"];
+    if (show.isTable() && !show[1].isNil()) addShowcase(show, h);
     addSeparator(descript_container, h);
     h += 10;
     descript_container->setContentSize({WIDTH, h});
@@ -426,7 +433,123 @@ double GoodsBaseTips::describePlain(const Value& row, double h) {
             descript_container->addChild(val);
         });
     }
+    if (row["type"].toInt() == 10) {
+        const Value partner = row["effect"]["gratis_partner"];
+        const int64_t partnerBid = partner.isTable() ? partner[1].toInt() : partner.toInt();
+        const Value gratis = base::Config::get("PartnerGratis")[partnerBid][3];
+        if (!gratis.isNil()) return describePartnerGift(partnerBid, gratis, h);
+    }
+    const Value skills = row["cli_ext"]["showTipsSkill"];
+    if (skills.isTable() && !skills.empty()) {
+        std::vector<NamedSkill> names;
+        for (const Value& id : skills.elements()) {
+            const Value skill = base::Config::get("Skill")[id.toInt()];
+            if (!skill.isNil())
+                names.push_back({id.toInt(), skill["name"].toText(), skill["desc"].toText()});
+        }
+        h = placeSkillNames(names, h, true);
+        h += 10;
+        createTitleByLabel(descript_container, "技能", 0, h);
+        h += 30;
+    }
     return h;
+}
+
+double GoodsBaseTips::placeSkillNames(const std::vector<NamedSkill>& names, double h, bool links) {
+    constexpr size_t kPerRow = 3;
+    const size_t rows = (names.size() + kPerRow - 1) / kPerRow;
+    std::weak_ptr<GoodsBaseTips> weak = weak_from_this();
+    // The last row lowest, the first on top.
+    for (size_t r = rows; r-- > 0;) {
+        h += 25;
+        double x = space_x;
+        for (size_t i = r * kPerRow; i < std::min(names.size(), (r + 1) * kPerRow); ++i) {
+            const NamedSkill& skill = names[i];
+            auto label = makeRichLabel(18, 318, 0);
+            label->setName("skill:" + std::to_string(skill.id));
+            label->setString(links ? common::tipsFormat("<div href=%s>[%s]</div>",
+                                                        {Value(skill.id), Value(skill.name)})
+                                   : common::tipsFormat("[%s]", {Value(skill.name)}));
+            label->setPosition(x, h);
+            descript_container->addChild(label);
+            if (links) {
+                const std::string desc = skill.desc;
+                label->addTouchLinkListener([desc](const std::string&, const Value&,
+                                                   engine::Widget* layer) {
+                    const engine::Vec2 at = layer ? layer->getTouchBeganPosition() : engine::Vec2{};
+                    common::CommonTipsManager::getInstance().showCommonTipsII(desc, at, 18);
+                });
+            }
+            x += label->getSize().width + 30;
+        }
+    }
+    return h;
+}
+
+double GoodsBaseTips::describePartnerGift(int64_t partnerBid, const Value& gratis, double h) {
+    std::vector<NamedSkill> names;
+    auto addSkill = [&](const Value& id) {
+        const Value skill = base::Config::get("Skill")[id.toInt()];
+        if (!skill.isNil()) names.push_back({id.toInt(), skill["name"].toText(), ""});
+    };
+    const Value innate = gratis["innate_skill"];
+    if (innate.isTable()) {
+        for (const Value& id : innate.elements())
+            addSkill(id);
+    } else if (!innate.isNil()) {
+        addSkill(innate);
+    }
+    for (const Value& id : gratis["random_skill"].elements())
+        addSkill(id);
+    h = placeSkillNames(names, h, false);
+
+    const Value ranges = base::Config::get("PartnerBase")[partnerBid];
+    const double limit = gratis["aptitude_limit"][1].toNumber(0);
+    const bool rated = gratis["type"].toInt() == 4;
+    for (const char* key : {"atk_speed", "atk_p", "def_s", "hp_max", "atk_s"}) {
+        h += 25;
+        const std::string k = key;
+        const std::string shown = k == "atk_p"   ? std::string("法术")
+                                  : k == "def_s" ? std::string("防御")
+                                                 : config::attrNameOfKey(k).toText();
+        const double min = ranges[k][1].toNumber(0);
+        const double max = ranges[k][2].toNumber(0);
+        double value = (max - min) * limit * 0.01 + min;
+        if (rated) value *= base::Config::get("PartnerBYRate")[partnerBid][k][2].toNumber(1);
+        LabelPtr name = createLabel(18, 310, space_x, h);
+        name->setName("aptitude:" + k);
+        name->setString(common::tipsFormat("%s资质：", {Value(shown)}));
+        descript_container->addChild(name);
+        LabelPtr val = createLabel(18, 310, space_x + name->getContentSize().width, h);
+        val->setString(std::to_string(static_cast<int64_t>(std::ceil(value))));
+        descript_container->addChild(val);
+    }
+    return h;
+}
+
+void GoodsBaseTips::addShowcase(const Value& show, double& h) {
+    const double k = show[3].toNumber(100) * 0.01;
+    const double dy = show[4].toNumber(0);
+    const double dx = show[5].toNumber(0);
+    h -= 5;
+    auto decoration = common::createSprite(common::PathTool::getCommonRes("zhuangshi8"), kCentreX,
+                                           h + 90 * k, descript_container);
+    decoration->setName("showcase_bg");
+    std::string name = show[1].toText();
+    const std::string action = show[2].toText();
+    const auto split = name.find('_');
+    if (split != std::string::npos && name.find('_', split + 1) == std::string::npos) {
+        const bool second = common::GameData::getInstance().getRoleVo()["sex"].toInt() == 1;
+        name = second ? name.substr(split + 1) : name.substr(0, split);
+    }
+    const bool plain = action == name || name.find('H') != std::string::npos;
+    auto spine = common::createSpineByName(name, plain ? "" : action);
+    spine->setName("showcase");
+    spine->setAnimation(0, action, true);
+    spine->setScale(k);
+    spine->setPosition(kCentreX + dx, h + 90 * k - dy);
+    descript_container->addChild(spine);
+    h += 180 * k + 10;
 }
 
 void GoodsBaseTips::updateMarketDescVal(int64_t value) {
