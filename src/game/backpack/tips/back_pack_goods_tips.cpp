@@ -13,7 +13,6 @@
 #include "common/modal_layer.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
-#include "common/richlabel/rich_text_escape.h"
 #include "common/tips_format.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -350,9 +349,9 @@ void BackPackGoodsTips::requestSellGoods() {
 std::string BackPackGoodsTips::setGoodsNameStr() const {
     const Value row = config::ItemTable::get(item_bid);
     if (row.isNil()) return "";
-    return common::tipsFormat("<div fontcolor=%s>%s</div>",
-                              {Value(config::ConfigColor::qualityColorStr(row["quality"].toInt(1))),
-                               Value(common::escapeRichText(row["name"].toText()))});
+    return common::tipsFormat(
+        "<div fontcolor=%s>%s</div>",
+        {Value(config::ConfigColor::qualityColorStr(row["quality"].toInt(1))), row["name"]});
 }
 
 void BackPackGoodsTips::setGiftInfo(int64_t bid) {

@@ -163,6 +163,8 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     WidgetPtr makeBlock(const std::string& name);
     // A rich label anchored at its top-left corner.
     std::shared_ptr<common::RichLabel> makeRichLabel(double size, int64_t colour, double width);
+    // A "skill|<id>" link in the label opens that skill's tips at the touch.
+    static void bindSkillLinks(common::RichLabel& label);
     // A label whose text refreshes every second until `tick` reports it is done.
     void runCountdown(const LabelPtr& label, std::function<bool(base::SizedLabel&)> tick);
 

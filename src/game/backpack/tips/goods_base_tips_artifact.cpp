@@ -89,6 +89,7 @@ void GoodsBaseTips::setArtifactContent(const Value& record) {
             "<div fontcolor={0} >{1} <div fontcolor={2}>({3}激活)</div></div>",
             {Value(config::ConfigColor::tranformC3bTostr(308)), Value(special),
              Value(config::ConfigColor::tranformC3bTostr(314)), Value(stageWord)}));
+        bindSkillLinks(*line);
         content->addChild(line);
         h += line->getSize().height + 2;
         line->setPosition(space_x, h);

@@ -8,7 +8,6 @@
 #include "common/common_goods_type.h"
 #include "common/custom_button.h"
 #include "common/goods_vo.h"
-#include "common/richlabel/rich_text_escape.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
 #include "common/tips_format.h"
@@ -43,8 +42,7 @@ Value link(const char* name, std::vector<Value> args = {}) {
 
 // The quality colour and name of an item row, for markup.
 std::pair<std::string, std::string> colouredName(const Value& row) {
-    return {config::ConfigColor::qualityColorStr(row["quality"].toInt(1)),
-            common::escapeRichText(row["name"].toText())};
+    return {config::ConfigColor::qualityColorStr(row["quality"].toInt(1)), row["name"].toText()};
 }
 
 }  // namespace

@@ -91,6 +91,20 @@ std::shared_ptr<common::RichLabel> GoodsBaseTips::makeRichLabel(double size, int
     return label;
 }
 
+void GoodsBaseTips::bindSkillLinks(common::RichLabel& label) {
+    label.addTouchLinkListener([](const std::string&, const Value& value, engine::Widget* layer) {
+        const std::string link = value.toText();
+        constexpr std::string_view kPrefix = "skill|";
+        if (link.rfind(kPrefix, 0) != 0) return;
+        const auto id = config::cellWholeNumber(Value(link.substr(kPrefix.size())));
+        const Value skill = id ? base::Config::get("Skill")[*id] : Value();
+        if (skill.isNil()) return;
+        const engine::Vec2 at = layer ? layer->getTouchBeganPosition() : engine::Vec2{};
+        common::CommonTipsManager::getInstance().showHeroSkillTips(skill, Value("COMMON_SKILL"),
+                                                                   at);
+    });
+}
+
 // ---------------------------------------------------------------- header
 
 void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> get_num,
@@ -337,6 +351,7 @@ void GoodsBaseTips::setDescription(const Value& record) {
     change_desc_label = makeRichLabel(20, 5, kDescWidth);
     change_desc_label->setName("desc");
     change_desc_label->setString(desc);
+    bindSkillLinks(*change_desc_label);
     descript_container->addChild(change_desc_label);
     const double descHeight = change_desc_label->getSize().height;
     if (descHeight > 0) {
