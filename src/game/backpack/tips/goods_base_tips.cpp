@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
@@ -26,6 +25,7 @@
 #include "engine/widgets/widget.h"
 #include "game/backpack/source_calculate.h"
 #include "game/backpack/tips/goods_source.h"
+#include "game/backpack/tips/goods_tips_rules.h"
 #include "game/backpack/tips/goods_use.h"
 
 namespace game {
@@ -350,11 +350,9 @@ Value GoodsBaseTips::sourceRecord(int64_t id) {
 bool GoodsBaseTips::sourceListed(const Value& record) {
     const std::string kind = record["source"].toText();
     const Value limitDay = record["limit"]["limit_day"];
-    auto icon = [](const char* name) {
-        return !base::FeatureLinks::call("ActivityCtrl.getActivityItem", {Value(name)}).isNil();
-    };
+    const auto icon = goods_tips_rules::hasActivityIcon;
     auto status = [&record] {
-        return base::FeatureLinks::call("ActionCtrl.getActOpenData", {record["args"][1]});
+        return goods_tips_rules::link("ActionCtrl.getActOpenData", {record["args"][1]});
     };
     if (kind == "yunying" || kind == "kaifu" || kind == "hefu") {
         if (record["args"][1].isNil()) return true;

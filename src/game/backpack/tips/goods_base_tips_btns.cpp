@@ -36,9 +36,7 @@ constexpr int kDiscardLockSeconds = 3;
 constexpr double kColumnTopGap = 30;
 constexpr double kColumnStep = 95;
 
-Value link(const char* name, std::vector<Value> args = {}) {
-    return base::FeatureLinks::call(name, args);
-}
+using goods_tips_rules::link;
 
 // The quality colour and name of an item row, for markup.
 std::pair<std::string, std::string> colouredName(const Value& row) {

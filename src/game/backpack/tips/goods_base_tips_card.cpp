@@ -15,6 +15,7 @@
 #include "engine/widgets/widget.h"
 #include "game/backpack/tips/goods_base_tips.h"
 #include "game/backpack/tips/goods_tips.h"
+#include "game/backpack/tips/goods_tips_rules.h"
 
 namespace game {
 
@@ -29,9 +30,7 @@ constexpr double kTabStep = 100;
 constexpr const char* kTabSelected = "btn3_selectlight";
 constexpr const char* kTabOther = "select_tab1";
 
-Value link(const char* name, std::vector<Value> args = {}) {
-    return base::FeatureLinks::call(name, args);
-}
+using goods_tips_rules::link;
 
 // The skill lines and attribute lines of one side's effects.
 struct Effects {

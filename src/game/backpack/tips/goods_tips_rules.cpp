@@ -21,16 +21,16 @@ namespace {
 
 using engine::Value;
 
-Value link(const char* name, std::vector<Value> args = {}) {
-    return base::FeatureLinks::call(name, args);
-}
-
 bool isRoleLevelPill(int64_t bid) {
     const Value item = base::Config::get("EqmMiscConstant")["role_lev_item"]["val"];
     return !item.isNil() && item.toInt() == bid;
 }
 
 }  // namespace
+
+Value link(const char* name, std::vector<Value> args) {
+    return base::FeatureLinks::call(name, args);
+}
 
 bool isInstance(const Value& vo) {
     return common::GoodsVo::of(vo) != nullptr || vo["id"].toInt() > 0;

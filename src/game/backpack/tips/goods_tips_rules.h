@@ -11,6 +11,9 @@
 // instance records, the event-bound potions and the gates of the use button.
 namespace game::goods_tips_rules {
 
+// A call into a feature not built yet (nil until its owner fills it).
+engine::Value link(const char* name, std::vector<engine::Value> args = {});
+
 // An owned item instance: a wrapped GoodsVo, or a record with an id above 0.
 bool isInstance(const engine::Value& vo);
 
