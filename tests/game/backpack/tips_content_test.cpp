@@ -193,4 +193,18 @@ TEST_F(TipsContentTest, ShowcaseSkeletonScaledByItsPercent) {
     EXPECT_NE(find(*tips->descript_container, "showcase_bg"), nullptr);
 }
 
+TEST(GoodsBaseTipsTime, DurationInDaysHoursAndMinutes) {
+    using game::GoodsBaseTips;
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0天00时00分"},
+        {59, "0天00时00分"},
+        {25 * 3600 + 5 * 60, "1天01时05分"},
+        {86400 * 12 + 3600 * 10 + 60 * 30 + 9, "12天10时30分"},
+        {-5, "0天00时00分"},
+    };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(GoodsBaseTips::GetTimeFormat(seconds), text) << seconds;
+    }
+}
+
 }  // namespace
