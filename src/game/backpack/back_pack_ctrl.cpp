@@ -578,7 +578,9 @@ void BackPackCtrl::putOnEquipById(int64_t itemId) {
         return;
     }
     const Value role = RoleCtrl::getInstance().getSelfRoleVo();
-    if (!FeatureLinks::call("RoleCalculate.isLimitCareer", {Value(true), role, GoodsVo::wrap(vo)})
+    // Until the role rules land the server alone judges the career.
+    if (FeatureLinks::has("RoleCalculate.isLimitCareer") &&
+        !FeatureLinks::call("RoleCalculate.isLimitCareer", {Value(true), role, GoodsVo::wrap(vo)})
              .truthy()) {
         common::message2("角色不可穿戴该装备");
         return;

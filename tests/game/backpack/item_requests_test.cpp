@@ -117,6 +117,7 @@ TEST_F(ItemRequestsTest, TakingOffLandsByKindAndIgnoresItemsNotWorn) {
                {"id": 4, "bid": 700, "pos": 1, "hero_bid": 40001,
                 "attrs_ext": [{"attr_code": 40, "attr_val": 1}]},
                {"id": 6, "bid": 710, "pos": 9, "hero_bid": 40001}]}}])");
+    const auto worn = data().getBagItemById(Bag::HERO_EQUIP, 4);
     play(
         R"([{"send": 10512, "fields": {"code": 1, "eqm_item_id": 4, "bag_pos": 3, "hero_bid": 40001}},
              {"send": 10512, "fields": {"code": 1, "eqm_item_id": 6, "bag_pos": 0, "hero_bid": 40001}},
@@ -127,6 +128,7 @@ TEST_F(ItemRequestsTest, TakingOffLandsByKindAndIgnoresItemsNotWorn) {
                                                  "TAKE_OFF_EQUIP 99 0"}));
     EXPECT_EQ(held(Bag::BACKPACK, 4)->pos, 3);
     EXPECT_EQ(held(Bag::BACKPACK, 4)->getAttrExtByCode(40), 0);
+    EXPECT_EQ(worn->getAttrExtByCode(40), 1);  // the moved copy shares no list with the old record
     EXPECT_TRUE(data().getHeroEquipsByBid(40001).empty());
 }
 
@@ -222,8 +224,12 @@ TEST_F(ItemRequestsTest, UseAndWearByIdCheckTheBagFirst) {
     services::GlobalEvent::getInstance().Fire(Ev::PUT_EQUIP_BY_ID, {Value(5)});
     play(R"([{"expect": 10505, "fields": {"code": 1, "item_id": 6, "use_num": 1, "type": 0}},
              {"expect": 10511, "fields": {"bag_item_id": 5, "eqm_item_id": 0}}])");
+    base::FeatureLinks::fill("RoleCalculate.isLimitCareer",
+                             [](const base::Args&) { return Value(false); });
+    ctrl().putOnEquipById(5);
     EXPECT_EQ(toasts, (std::vector<std::string>{"找不到物品  bid=9", "背包中不存在该装备",
-                                                "非装备物品，不可穿戴"}));
+                                                "非装备物品，不可穿戴", "角色不可穿戴该装备"}));
+    EXPECT_EQ(requests(10511).size(), 1u);
 }
 
 TEST_F(ItemRequestsTest, FreeCellsNeverGoBelowZeroAndChoiceGiftsNeedTheGift) {
