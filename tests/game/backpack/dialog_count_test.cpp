@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/common_alert.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
 #include "config/item_table.h"
 #include "engine/core/node.h"
+#include "game/backpack/tips/back_pack_sell_alert.h"
 #include "game/backpack/tips/goods_sell_view.h"
 #include "game/backpack/tips/goods_use_view.h"
 #include "game/backpack/use_fixture.h"
@@ -129,8 +132,37 @@ TEST_F(DialogCountTest, ATouchOutsideThePanelClosesAndACallerActionTakesTheCount
     EXPECT_TRUE(view->isOpen()) << "closing is the action's business";
     EXPECT_EQ(sent(10505), 0u);
 
+    tap(*view->root_panel);
+    EXPECT_TRUE(view->isOpen()) << "a touch on the panel itself stays there";
     tapAt({5, 5});
     EXPECT_FALSE(view->isOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogCountTest, TheSaleConfirmPutsConfirmOnTheRightOrAloneInTheMiddle) {
+    int confirmed = 0, cancelled = 0;
+    auto both = game::BackPackSellAlert::show(
+        "出售<div fontcolor=#ff0000>甲</div>？", std::string("出售"), [&] { ++confirmed; },
+        std::string("取消"), [&] { ++cancelled; });
+    ASSERT_TRUE(both->alert && both->label);
+    EXPECT_GT(both->alert->ok_btn->getRoot()->getPositionX(),
+              both->alert->cancel_btn->getRoot()->getPositionX());
+    EXPECT_EQ(textOf(both->label.get()), "出售<div fontcolor=#ff0000>甲</div>？");
+    both->setTextString("再问");
+    EXPECT_EQ(findDeep(*both->alert->alert_panel, "sell_alert_text"),
+              static_cast<engine::Node*>(both->label.get()));
+    tap(*both->alert->ok_btn->getRoot());
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(cancelled, 0);
+
+    auto alone = game::BackPackSellAlert::show("只确定");
+    EXPECT_FALSE(alone->alert->cancel_btn->getRoot()->isVisible());
+    EXPECT_NEAR(alone->alert->ok_btn->getRoot()->getPositionX() +
+                    alone->alert->ok_btn->getRoot()->getContentSize().width / 2,
+                common::CommonAlert::WIDTH / 2, 40);
 }
 
 }  // namespace

@@ -80,6 +80,20 @@ TEST_F(DialogGiftTest, ChoosingMoreThanAllowedDropsTheOldestAndATouchUnchooses) 
     EXPECT_FALSE(view->isOpen());
 }
 
+TEST_F(DialogGiftTest, TheServersCandidatesOpenTheDialogAndARefusalKeepsIt) {
+    item(kGift);
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 88, "bid": 30020,
+                                         "quantity": 1}]}},
+             {"send": 10578, "fields": {"gift_id": 88, "item_list": [
+                 {"id": 1, "bid": 31001, "cnt": 2}, {"id": 2, "bid": 31002, "cnt": 1}]}}])");
+    ASSERT_NE(screenText().find("礼包奖励选择"), std::string::npos);
+    EXPECT_NE(screenText().find("物品31002"), std::string::npos) << "the candidates' names";
+    play(R"([{"send": 10577, "fields": {"code": 0, "msg": "不行"}}])");
+    EXPECT_NE(screenText().find("礼包奖励选择"), std::string::npos);
+    play(R"([{"send": 10577, "fields": {"code": 1, "msg": "ok"}}])");
+    EXPECT_EQ(screenText().find("礼包奖励选择"), std::string::npos);
+}
+
 TEST_F(DialogGiftTest, ALongPressShowsTipsInsteadOfChoosing) {
     recordLinks({"GoodsTips.openByBid", "GoodsTips.hideSourceButton"});
     auto view = open(1, 2, 1);

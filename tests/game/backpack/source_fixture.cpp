@@ -2,11 +2,13 @@
 
 #include "base/base_view.h"
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/common_background.h"
 #include "common/global_constants.h"
 #include "common/global_message_mgr.h"
 #include "engine/core/event_dispatcher.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 
 namespace backpack_testing {
 
@@ -30,6 +32,10 @@ void SourceTest::SetUp() {
     bus.Bind("ChongzhiEvent.OPENVIEW", [this](const services::EventArgs& a) {
         events.push_back("recharge " + (a.empty() ? std::string("nil") : describe(a[0])));
     });
+}
+
+engine::ScenePtr SourceTest::makeScene() {
+    return services::ViewManager::getInstance().getMainScene();
 }
 
 void SourceTest::TearDown() {
@@ -59,7 +65,16 @@ void SourceTest::role(int lev, int gid) {
          std::to_string(lev) + R"(, "gid": )" + std::to_string(gid) + "}}]");
 }
 
-void SourceTest::tapNode(const engine::NodePtr& node) {
+void SourceTest::addItem(int64_t bid,
+                         std::initializer_list<std::pair<const char*, Value>> fields) {
+    // A record in place of the positional row reads as an already converted one.
+    Value row = Value::table();
+    row.set("bid", bid);
+    for (const auto& [name, value] : fields) row.set(name, value);
+    base::Config::get("ItemData").set(bid, row);
+}
+
+void SourceTest::tapNode(const engine::Node* node) {
     ASSERT_TRUE(node);
     const engine::Size size = node->getContentSize();
     engine::EventDispatcher::getInstance().tap(

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -20,14 +22,20 @@ class SourceTest : public game_testing::GameServicesTest {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // The main scene with its layers, so that views open where the player sees them.
+    engine::ScenePtr makeScene() override;
     // Records every call of these links.
     void recordLinks(std::initializer_list<const char*> names);
     // Makes a link answer `answer`; its calls are recorded when `record` is set.
     void answerLink(const std::string& name, engine::Value answer, bool record = false);
     // The own role at a level (rid 7 on s1_3, no guild unless gid is given).
     void role(int lev, int gid = 0);
+    // An item row of the design data with the given fields (the rest empty).
+    static void addItem(int64_t bid,
+                        std::initializer_list<std::pair<const char*, engine::Value>> fields);
     // A touch (press and release) in the middle of the node.
-    static void tapNode(const engine::NodePtr& node);
+    static void tapNode(const engine::Node* node);
+    static void tapNode(const engine::NodePtr& node) { tapNode(node.get()); }
     // Every toast shown or waiting, oldest first.
     static std::vector<std::string> toasts();
     static std::string lastToast();

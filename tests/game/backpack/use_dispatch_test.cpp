@@ -11,6 +11,7 @@
 #include "game/backpack/tips/goods_use.h"
 #include "game/backpack/use_fixture.h"
 #include "game/battle/battle.h"
+#include "services/game_net.h"
 #include "services/global_event.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(UseDispatchTest, KindsOpenTheirFeatureAndEndAsTheirRowSays) {
     }
 }
 
-TEST_F(UseDispatchTest, AGiftBatchItemIsUsedOnePieceWithoutTheCountDialog) {
+TEST_F(UseDispatchTest, AGiftBatchItemIsUsedOneAtATimeWithoutTheCountDialog) {
     role(50);
     const Outcome o = use("giftBatchUse", true, {}, 5, {3});
     EXPECT_EQ(o.uses, 1u);
@@ -160,6 +161,32 @@ TEST_F(UseDispatchTest, PartnerItemsOpenThePartnerScreenOrAskForAPartner) {
     EXPECT_EQ(o.uses, 1u);
     EXPECT_EQ(o.closes, 0);
     play(R"([{"expect": 10505, "fields": {"item_id": 900, "use_num": 1, "type": 1, "bid": 5}}])");
+}
+
+TEST_F(UseDispatchTest, ASkillBookAsksOnceADayAndShowsThePartnerNameAsText) {
+    role(50);
+    recordLinks({"HeroEquipCtrl.isMainPanelOpen"}, Value(true));
+    Value bases = Value::table();
+    bases.set(1001, Value::table());  // a partner kind without a design name
+    base::Config::set("PartnerBase", bases);
+    Value named = partner(5, 1001);
+    named.set("name", "<img src='x'/>");
+    common::CommonAlert::clearLast();
+    common::CommonAlert::SaveLocalTime().erase("partner_skill_book");
+
+    Value book = item(kBid, "partner");
+    book.set("type", 4);
+    GoodsUse::useGoodsFunc(bagItem(900, kBid, 1), false, named, host());
+    const std::string shown = screenText();
+    EXPECT_NE(shown.find("学习新技能有概率覆盖已有技能"), std::string::npos) << shown;
+    // The markup holds the name escaped (its '<' and '>' as U+E03C and U+E03E): text, no image.
+    EXPECT_NE(shown.find("\uE03Cimg src='x'/\uE03E"), std::string::npos) << shown;
+    EXPECT_EQ(sent(10505), 0u);
+
+    common::CommonAlert::SaveLocalTime()["partner_skill_book"] =
+        services::GameNet::getInstance().getTime();
+    GoodsUse::useGoodsFunc(bagItem(900, kBid, 1), false, named, host());
+    EXPECT_EQ(sent(10505), 1u) << "ticked today: used without asking";
 }
 
 TEST_F(UseDispatchTest, CappedConsumablesRefuseAskOrUse) {

@@ -18,6 +18,7 @@
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -80,9 +81,8 @@ void AssetsLessView::createRootWnd() {
     const auto& k = common::GlobalConstants::getInstance();
     layer = common::createModalLayer();
     root_wnd = layer;
-    auto keeper = engine::Node::create();
-    keeper->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
-    layer->addChild(keeper);
+    // The open popup lives while its layer does, also when the caller drops it.
+    layer->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
 
     panel = engine::Widget::create();
     panel->setName("panel");
@@ -124,7 +124,7 @@ void AssetsLessView::initParam(int64_t code) {
     assets_code = code;
     if (!panel) return;
     const std::optional<int64_t> item = representativeItem(code);
-    const Value row = item ? base::Config::get("Item")[*item] : Value();
+    const Value row = item ? config::ItemTable::get(*item) : Value();
     if (!row.isTable()) {
         if (item)
             engine::logError("AssetsLessView: item %lld of asset %lld has no design row",

@@ -7,6 +7,7 @@
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
@@ -62,6 +63,11 @@ std::shared_ptr<base::SizedLabel> label(const engine::NodePtr& parent, double x,
                                         const std::string& text, double size) {
     return common::createLabel(size, config::ConfigColor::labelColor(302), {}, x, y, text, parent,
                                2, {0, 0.5});
+}
+
+int64_t itemIdOf(const engine::Value& record) {
+    if (const common::GoodsVo* vo = common::GoodsVo::of(record)) return vo->id;
+    return record["id"].toInt();
 }
 
 void onClick(const std::shared_ptr<common::CustomButton>& btn, std::function<void()> fn) {

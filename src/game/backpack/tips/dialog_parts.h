@@ -17,7 +17,7 @@ class CustomButton;
 class GoodsItem;
 }  // namespace common
 
-// Pieces the bag's item dialogs share.
+// Building blocks the bag's item dialogs share.
 namespace game::dialog_parts {
 
 // The item cell at (x, y), showing the record and opening its tips on touch.
@@ -35,6 +35,8 @@ std::shared_ptr<common::CustomButton> button(const engine::NodePtr& parent, doub
 // A plain label at (x, y), anchored at its left middle.
 std::shared_ptr<base::SizedLabel> label(const engine::NodePtr& parent, double x, double y,
                                         const std::string& text, double size = 24);
+// The item id of a record: a wrapped GoodsVo or a plain table; 0 without one.
+int64_t itemIdOf(const engine::Value& record);
 // Calls `fn` on a touch end of the button.
 void onClick(const std::shared_ptr<common::CustomButton>& btn, std::function<void()> fn);
 

@@ -110,9 +110,7 @@ double GiftChooseView::contentWidth(size_t n) {
 }
 
 void GiftChooseView::buildPanel() {
-    auto titleLabel =
-        common::createLabel(28, config::ConfigColor::labelColor(309), {}, WIDTH / 2, HEIGHT - 30,
-                            std::string("礼包奖励选择"), root_panel, 2, {0.5, 0.5});
+    createTitleTxt("礼包奖励选择", WIDTH / 2, HEIGHT - 20);
     strip = common::createScrollView(kStripWidth, kStripHeight, kStripX, kStripY, root_panel,
                                      engine::ScrollView::Direction::HORIZONTAL);
     strip->setName("strip");
@@ -130,6 +128,14 @@ void GiftChooseView::buildPanel() {
     };
     bindEvent(BackPackEvent::GET_GIFT_SUCCESS, closeSelf);
     bindEvent(common::CommonBackground::CloseOtherPanel, closeSelf);
+}
+
+common::CommonAlert::TitleBlock GiftChooseView::createTitleTxt(const std::string& text, double x,
+                                                               double y) {
+    auto block = common::CommonAlert::makeTitleBlock(x, y);
+    if (block.title) block.title->setString(text);
+    if (block.block) root_panel->addChild(block.block);
+    return block;
 }
 
 void GiftChooseView::updateGiftList(int64_t giftItemId, const Value& candidates, int64_t chooseNum,

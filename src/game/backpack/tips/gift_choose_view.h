@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/common_alert.h"
 #include "engine/core/geometry.h"
 #include "engine/core/value.h"
 #include "engine/widgets/scroll_view.h"
@@ -51,6 +52,9 @@ class GiftChooseView : public ItemDialog {
     void setSelectedState(int64_t candidateId, bool flag);
     void showGoodsUseView(int64_t giftItemId, const engine::Value& chosenList);
     void onConfirm();
+    // The title strip with the text, anchored at its top centre (x, y); gives the strip and
+    // its label.
+    common::CommonAlert::TitleBlock createTitleTxt(const std::string& text, double x, double y);
 
     // The centre of candidate i (0-based) of n in the strip, and the strip's content width.
     static engine::Vec2 cellCentre(size_t i, size_t n);

@@ -15,6 +15,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
@@ -76,10 +77,8 @@ void GoodsLessView::createRootWnd() {
     const auto& k = common::GlobalConstants::getInstance();
     layer = common::createModalLayer();
     root_wnd = layer;
-    // The open popup lives while its nodes do, also when the caller drops it.
-    auto keeper = engine::Node::create();
-    keeper->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
-    layer->addChild(keeper);
+    // The open popup lives while its layer does, also when the caller drops it.
+    layer->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
 
     panel = engine::Widget::create();
     panel->setName("panel");
@@ -203,7 +202,7 @@ void GoodsLessView::fillItems(double rowY) {
         const double x = left + static_cast<double>(i - 1) * (kCellWidth + kCellGap);
         cell->setAnchorPoint(0, 0.5);
         cell->setPosition(x, rowY);
-        const Value row = base::Config::get("Item")[entry["item_bid"]];
+        const Value row = config::ItemTable::get(entry["item_bid"].toInt(0));
         if (row.isNil())
             engine::logError("GoodsLessView: item %s has no design row",
                              entry["item_bid"].toText().c_str());

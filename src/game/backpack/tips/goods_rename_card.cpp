@@ -198,11 +198,13 @@ void GoodsRenameCard::buyRenameItem() {
             base::FeatureLinks::call("ShopCtrl.buyGoods", {goodsId, Value(1)});
         }
     };
-    const Value item = Value::array({Value(kRenameItem), Value(1)});
-    const auto view =
+    Value item = Value::table();
+    item.set("item_bid", kRenameItem);
+    item.set("count", 1);
+    goods_less_view =
         GoodsLessView::show(Value::array({item}), price,
                             base::Config::get("CodeToAssets")[payType].toText(), buy, kRemindKey);
-    if (!view) buy();  // the reminder was muted today
+    if (!goods_less_view) buy();  // the reminder was muted today
 }
 
 void GoodsRenameCard::showFreeTips() {

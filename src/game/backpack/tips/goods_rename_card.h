@@ -24,6 +24,8 @@ class EditBox;
 
 namespace game {
 
+class GoodsLessView;
+
 // "角色更名": a new name for the own role, filled with a random name for its sex. Free once at
 // level 40 or lower; otherwise one rename item in the main bag, which the dialog offers to buy.
 // Closes when the role service reports the rename done. Other screens reuse it as a plain name
@@ -66,6 +68,8 @@ class GoodsRenameCard : public ItemDialog {
     std::shared_ptr<common::CustomButton> rename_btn;
     std::shared_ptr<common::CustomButton> cancel_btn;
     std::shared_ptr<engine::Button> sizi;
+    // The rename item's shortage view while it is offered.
+    std::shared_ptr<GoodsLessView> goods_less_view;
 
   protected:
     void buildPanel() override;

@@ -116,11 +116,9 @@ void GoodsSellView::onSell() {
         common::message("请选择出售数量！");
         return;
     }
-    const common::GoodsVo* vo = common::GoodsVo::of(goods_vo);
-    const int64_t id = vo ? vo->id : goods_vo["id"].toInt();
-    BackPackCtrl::getInstance().send_10504(BackPackConst::Bag_Code::BACKPACK, id,
-                                           common::itemBidOf(goods_vo),
-                                           std::min(count, kMaxSellCount));
+    BackPackCtrl::getInstance().send_10504(
+        BackPackConst::Bag_Code::BACKPACK, dialog_parts::itemIdOf(goods_vo),
+        common::itemBidOf(goods_vo), std::min(count, kMaxSellCount));
     close();
 }
 

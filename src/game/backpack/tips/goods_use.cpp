@@ -12,6 +12,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
+#include "common/global_constants.h"
 #include "common/goods_vo.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_text_escape.h"
@@ -28,6 +29,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
+#include "game/backpack/tips/dialog_parts.h"
 #include "game/backpack/tips/goods_use_kinds.h"
 #include "game/backpack/tips/goods_use_view.h"
 #include "game/hero/hero_equip_ctrl.h"
@@ -263,31 +265,33 @@ End partnerOther(const UseCall& c) {
     return End::Close;
 }
 
-End partnerKind(const UseCall& c) {
-    const std::string sub = c.part(2);
-    if (!partnerScreenOpen()) {
-        fireCloseOtherPanel();
-        openPartnerScreen({Value("LINGWU")});
-        if (sub == "zizhi") {
-            if (!c.isRole) openGrowth(c);
-        } else if (sub == "xisui") {
-            openXiSui();
-        } else if (sub == "skill") {
-            if (!c.isRole) openReferrSkill(c);
-        } else if (sub == "atlas") {
-            openAtlas(c);
-        }
-        return End::Close;
-    }
+// The sub-kinds that act alike whether the partner screen was open or not ("zizhi" tests
+// isRole only when the screen had to be opened first); false for any other.
+bool commonPartnerSubKind(const UseCall& c, const std::string& sub, bool screenWasOpen) {
     if (sub == "zizhi") {
-        openGrowth(c);
+        if (screenWasOpen || !c.isRole) openGrowth(c);
     } else if (sub == "xisui") {
         openXiSui();
     } else if (sub == "skill") {
         if (!c.isRole) openReferrSkill(c);
     } else if (sub == "atlas") {
         openAtlas(c);
-    } else if (sub == "longlife") {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+End partnerKind(const UseCall& c) {
+    const std::string sub = c.part(2);
+    if (!partnerScreenOpen()) {
+        fireCloseOtherPanel();
+        openPartnerScreen({Value("LINGWU")});
+        commonPartnerSubKind(c, sub, false);
+        return End::Close;
+    }
+    if (commonPartnerSubKind(c, sub, true)) return End::Close;
+    if (sub == "longlife") {
         if (!c.isRole) longLife(c);
     } else if (sub == "lockSkill") {
         link("HeroEquipCtrl.openLockSkillPanel", {c.targetVo, Value(c.bid)});
@@ -613,7 +617,7 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
             const std::string text = common::StringFormat(
                 "是否花费<div fontcolor={0}>{1}<img src='{2}' scale=0.35 /></div>开启{3}？",
                 {Value(palette(309)), amount, Value(common::PathTool::getCommonRes(name.asText())),
-                 Value("礼包")});
+                 Value(common::GlobalConstants::getInstance().LB)});
             common::CommonAlert::show(
                 text, std::string("开启"),
                 [goodsVo, isRole, targetVo, host](common::CommonAlert&) {
@@ -721,15 +725,14 @@ void GoodsUse::useGoodsNext(const Value& goodsVo, bool isRole, const Value& targ
     const int64_t type = isRole ? 0 : 1;
     const int64_t target = isRole ? 0 : targetVo["id"].toInt();
     BackPackCtrl::getInstance().send_10505(BackPackConst::Bag_Code::BACKPACK,
-                                           goods_use::itemField(goodsVo, "id").toInt(), 1, type,
-                                           target);
+                                           dialog_parts::itemIdOf(goodsVo), 1, type, target);
     goods_use::lockButton(host.useButton);
 }
 
 void GoodsUse::requestSellGoods(const Value& goodsVo, bool /*isRole*/, const Value& /*targetVo*/,
                                 const GoodsUseHost& host) {
     BackPackCtrl::getInstance().send_10504(BackPackConst::Bag_Code::BACKPACK,
-                                           goods_use::itemField(goodsVo, "id").toInt(),
+                                           dialog_parts::itemIdOf(goodsVo),
                                            common::itemBidOf(goodsVo), 1);
     goods_use::lockButton(host.sellButton);
 }

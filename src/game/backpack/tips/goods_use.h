@@ -45,10 +45,10 @@ class GoodsUse {
     // The count dialog for a stack of a batch-usable item, otherwise useGoodsNext.
     static void useGoods(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo,
                          const GoodsUseHost& host);
-    // Sends the use request for one piece and locks the use button for a moment.
+    // Sends the use request for one item and locks the use button for a moment.
     static void useGoodsNext(const engine::Value& goodsVo, bool isRole,
                              const engine::Value& targetVo, const GoodsUseHost& host);
-    // The "出售" button for one piece: sends the sale request and locks the sell button.
+    // The "出售" button for one item: sends the sale request and locks the sell button.
     static void requestSellGoods(const engine::Value& goodsVo, bool isRole,
                                  const engine::Value& targetVo, const GoodsUseHost& host);
 

@@ -79,12 +79,9 @@ void GoodsUseView::onUse() {
         common::message("请选择使用数量！");
         return;
     }
-    const engine::Value id = common::GoodsVo::of(goods_vo)
-                                 ? engine::Value(common::GoodsVo::of(goods_vo)->id)
-                                 : goods_vo["id"];
-    BackPackCtrl::getInstance().send_10505(BackPackConst::Bag_Code::BACKPACK, id.toInt(),
-                                           std::min(count, kMaxUseCount), is_role ? 0 : 1,
-                                           is_role ? 0 : roleVo["id"].toInt());
+    BackPackCtrl::getInstance().send_10505(
+        BackPackConst::Bag_Code::BACKPACK, dialog_parts::itemIdOf(goods_vo),
+        std::min(count, kMaxUseCount), is_role ? 0 : 1, is_role ? 0 : roleVo["id"].toInt());
     close();
 }
 

@@ -82,8 +82,9 @@ KindFn appearance(Appearance a) {
         } else if (!timed) {
             link(a.request, {Value(c.bid)});
         }
-        c.close();
-        return a.thenDefault ? End::ThenDefault : End::Stay;
+        if (!a.thenDefault) return End::Close;
+        c.close();  // the wing kinds close the tips and then go on
+        return End::ThenDefault;
     };
 }
 
@@ -468,8 +469,10 @@ void addCappedKinds(KindTable& t) {
         const Value buff = buffBid && buffs.isTable() ? buffs[*buffBid] : Value();
         const Value data = buffBid ? base::Config::get("BuffData")[*buffBid] : Value();
         const int64_t now = static_cast<int64_t>(services::GameNet::getInstance().getTime());
+        // The role record's buff carries its end as `duration` (10301), or as `end_time`.
+        const Value end = buff["end_time"].isNumber() ? buff["end_time"] : buff["duration"];
         if (buff.isTable() && data.isTable() &&
-            buff["end_time"].toInt() + data["duration"].toInt() - now > kBuffLengthCap) {
+            end.toInt() + data["duration"].toInt() - now > kBuffLengthCap) {
             confirmRich(common::StringFormat(
                             "神魂至多只能持续<div fontcolor={0}>30天</div>，是否继续补充神魂？",
                             {Value(palette(310))}),

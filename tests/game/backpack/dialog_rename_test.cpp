@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/edit_box.h"
+#include "game/backpack/tips/goods_less_view.h"
+#include "game/backpack/tips/goods_rename_card.h"
+#include "game/backpack/use_fixture.h"
+#include "game/game_events.h"
+#include "services/game_net.h"
+#include "services/global_event.h"
+
+namespace {
+
+using engine::Value;
+using game::GoodsRenameCard;
+
+const std::string kSpace = "\u3000";
+
+std::string spaces(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += kSpace;
+    return out;
+}
+
+class DialogRenameTest : public use_testing::UseTest {
+  protected:
+    void SetUp() override {
+        UseTest::SetUp();
+        role(50, 0, 1, 500);
+        item(GoodsRenameCard::kRenameItem);
+        recordLinks({"DengluMgr.getSystemName"}, Value("甲乙"));
+        recordLinks({"ShopModel.hasGoodsByBid"}, Value(true));
+        Value goods = Value::table();
+        goods.set("id", 3001);
+        goods.set("price", 100);
+        goods.set("pay_type", 1);
+        recordLinks({"ShopModel.getGoodsByBid"}, goods);
+        recordLinks({"ShopCtrl.buyGoods"});
+    }
+    static std::shared_ptr<GoodsRenameCard> card(int64_t lev, Value freeTimes = Value(0)) {
+        return GoodsRenameCard::show(0, Value(lev), freeTimes);
+    }
+    std::vector<std::string> buys() const {
+        std::vector<std::string> out;
+        for (const auto& c : calls) {
+            if (c.rfind("ShopCtrl.buyGoods", 0) == 0) out.push_back(c);
+        }
+        return out;
+    }
+};
+
+TEST_F(DialogRenameTest, TheCentringRunDependsOnTheNameWidth) {
+    EXPECT_DOUBLE_EQ(GoodsRenameCard::nameWidth("abcd"), 2);
+    EXPECT_DOUBLE_EQ(GoodsRenameCard::nameWidth("甲乙a"), 2.5);
+    const std::pair<double, int> cases[] = {{2, 4}, {3, 3}, {4, 3}, {8.5, 1}, {9, 0}, {12, 0}};
+    for (const auto& [width, run] : cases) {
+        EXPECT_EQ(GoodsRenameCard::centringRun(width), run) << width;
+    }
+
+    auto dialog = card(50);
+    EXPECT_EQ(dialog->edit_box->getText(), spaces(4) + "甲乙");
+    EXPECT_EQ(dialog->confirmed_text, "甲乙");
+    dialog->edit_box->setText("abcd");
+    dialog->edit_box->openKeyboard();  // "began": the bare confirmed name
+    EXPECT_EQ(dialog->edit_box->getText(), "甲乙");
+    dialog->edit_box->setText("abcd");
+    dialog->edit_box->closeKeyboard();
+}
+
+TEST_F(DialogRenameTest, TheFreeRenameAtLevelFortyOnly) {
+    struct Case {
+        int64_t lev;
+        Value freeTimes;
+        bool free;
+    };
+    const Case cases[] = {
+        {40, Value(0), true}, {40, Value(), true}, {41, Value(0), false}, {20, Value(1), false}};
+    for (const Case& c : cases) {
+        auto dialog = card(c.lev, c.freeTimes);
+        EXPECT_EQ(dialog->isFree(), c.free) << c.lev;
+        EXPECT_EQ(dialog->tips_label->isVisible(), c.free) << c.lev;
+        EXPECT_EQ(dialog->tips_btn->isVisible(), c.free) << c.lev;
+        dialog->close();
+    }
+    auto dialog = card(40);
+    tap(*dialog->rename_btn->getRoot());
+    play(R"([{"expect": 10343, "fields": {"new_name": "甲乙"}}])");
+    EXPECT_TRUE(dialog->isOpen()) << "closed by the role service's success only";
+    services::GlobalEvent::getInstance().Fire(game::RoleRpgEvents::ROLE_RENAME_SUCCESS, {});
+    EXPECT_FALSE(dialog->isOpen());
+}
+
+TEST_F(DialogRenameTest, ARenameItemInTheBagIsSpentOtherwiseOneIsOffered) {
+    auto dialog = card(50);
+    tap(*dialog->rename_btn->getRoot());
+    EXPECT_EQ(sent(10343), 0u);
+    ASSERT_NE(screenText().find("材料不足"), std::string::npos) << "the shortage view opened";
+    EXPECT_TRUE(buys().empty());
+
+    play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 9, "bid": 20110,
+                                         "quantity": 1}]}}])");
+    tap(*dialog->rename_btn->getRoot());
+    play(R"([{"expect": 10343, "fields": {"new_name": "甲乙"}}])");
+}
+
+TEST_F(DialogRenameTest, AMutedReminderBuysTheShopGoodsOfTheRenameItem) {
+    common::CommonAlert::SaveLocalTime()[GoodsRenameCard::kRemindKey] =
+        services::GameNet::getInstance().getTime();
+    auto dialog = card(50);
+    tap(*dialog->rename_btn->getRoot());
+    // The goods found for item 20110, not a fixed goods id.
+    EXPECT_EQ(buys(), (std::vector<std::string>{"ShopCtrl.buyGoods(3001,1)"}));
+    EXPECT_EQ(sent(10343), 0u) << "the purchase does not send the rename";
+    EXPECT_TRUE(dialog->isOpen());
+
+    recordLinks({"ShopModel.hasGoodsByBid"}, Value(false));
+    tap(*dialog->rename_btn->getRoot());
+    EXPECT_EQ(toasts.back(), "无改名玉诀出售！");
+}
+
+TEST_F(DialogRenameTest, WithoutAConfirmedNameNothingIsSent) {
+    auto dialog = std::make_shared<GoodsRenameCard>();
+    dialog->open();
+    tap(*dialog->rename_btn->getRoot());
+    EXPECT_EQ(toasts, (std::vector<std::string>{"请输入更改后的名字！"}));
+    EXPECT_EQ(sent(10343), 0u);
+}
+
+}  // namespace
