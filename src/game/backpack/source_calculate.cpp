@@ -99,6 +99,19 @@ void levelToast(const Value& lev) {
 int64_t roleLev() {
     return common::GameData::getInstance().getRoleLev();
 }
+
+// Whether the own role reaches a feature's opening level (a field of its constant table); below
+// it the level toast says which level. Without the constant the feature counts as closed.
+bool reachesLevel(const char* table, const char* field) {
+    const Value need = base::Config::get(table)[field];
+    if (!need.isNumber()) {
+        engine::logError("SourceCalculate: %s has no %s", table, field);
+        return false;
+    }
+    if (roleLev() >= need.toInt(0)) return true;
+    levelToast(need);
+    return false;
+}
 bool inGuild() {
     return common::GameData::getInstance().isHasGuild();
 }
@@ -336,10 +349,8 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
          }},
         {K::DONGTIANSHOP,
          [](const Way&) {
-             const Value need = base::Config::get("DongtianStatic")["role_lev"];
-             if (!need.isNil() && roleLev() >= need.toInt(0))
+             if (reachesLevel("DongtianStatic", "role_lev"))
                  link("GuildCaveCtrl.openMainPanel", {Value("ScoreShop")});
-             else levelToast(need);
          }},
         {K::ZHIZUO,
          [](const Way& w) {
@@ -457,10 +468,7 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
         {K::FORMTYPE, [](const Way&) { partnerWindow("FORM", "FORM"); }},
         {K::YUANZHU,
          [](const Way&) {
-             const Value need = base::Config::get("FetterConst")["open_lev"];
-             if (!need.isNil() && roleLev() >= need.toInt(0))
-                 link("HeroEquipCtrl.openFetterLevPanel");
-             else levelToast(need);
+             if (reachesLevel("FetterConst", "open_lev")) link("HeroEquipCtrl.openFetterLevPanel");
          }},
         {K::INTENSIFY, [](const Way&) { forge("STRENGTHEN"); }},
         {K::EQMGRADESUIT, [](const Way&) { forge("QUALITY"); }},
@@ -482,10 +490,8 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
         {K::RUNE_TREASURE, [](const Way&) { soulStar("GUANXINGTAI"); }},
         {K::FATESTONE,
          [](const Way& w) {
-             const Value need = base::Config::get("DestinyStatic")["role_lev"];
-             if (!need.isNil() && roleLev() >= need.toInt(0))
+             if (reachesLevel("DestinyStatic", "role_lev"))
                  link("FateStoneCtrl.openMainPanel", {w.arg(1)});
-             else levelToast(need);
          }},
         {K::BIANSHEN,
          [](const Way& w) { link("TFCardCtrl.openMainPanel", {Value(true), w.arg(1)}); }},

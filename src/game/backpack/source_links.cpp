@@ -9,6 +9,7 @@
 #include "game/backpack/tips/assets_less_view.h"
 #include "game/backpack/tips/goods_less_view.h"
 #include "game/backpack/ui/shortcut_alert.h"
+#include "game/backpack/ui/shortcut_view.h"
 
 namespace game {
 
@@ -88,6 +89,7 @@ Value defineSourceModule() {
     fillRouterLinks();
     fillShortcutLinks();
     KESTRAVA_REGISTER_MANAGER(ShortcutAlert);
+    KESTRAVA_REGISTER_MANAGER(ShortcutView);
     return {};
 }
 

@@ -156,6 +156,15 @@ TEST_F(LessViewsTest, AssetWaysRowOfCellsWithLocksAndTheRegionalList) {
     EXPECT_EQ(calls, (std::vector<std::string>{"ShopCtrl.openView(NPC, nil, nil)"}));
     EXPECT_FALSE(view->isOpen());
 
+    // The guide is told once, with the last way it wants to point at.
+    answerLink("GuiderCtrl.isAssetsOpen", Value(true));
+    recordLinks({"GuiderCtrl.analyseAssetsSource"});
+    calls.clear();
+    auto guided = AssetsLessView::show(37);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("GuiderCtrl.analyseAssetsSource(37, ", 0), 0u) << calls[0];
+    guided->close();
+
     backpack_testing::underRegionalLimit();
     auto limited = AssetsLessView::show(37);
     EXPECT_EQ(limited->source_ids, (std::vector<int64_t>{52, 60}));

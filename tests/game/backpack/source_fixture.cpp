@@ -65,12 +65,12 @@ void SourceTest::role(int lev, int gid) {
          std::to_string(lev) + R"(, "gid": )" + std::to_string(gid) + "}}]");
 }
 
-void SourceTest::addItem(int64_t bid,
-                         std::initializer_list<std::pair<const char*, Value>> fields) {
+void SourceTest::addItem(int64_t bid, std::initializer_list<std::pair<const char*, Value>> fields) {
     // A record in place of the positional row reads as an already converted one.
     Value row = Value::table();
     row.set("bid", bid);
-    for (const auto& [name, value] : fields) row.set(name, value);
+    for (const auto& [name, value] : fields)
+        row.set(name, value);
     base::Config::get("ItemData").set(bid, row);
 }
 

@@ -78,23 +78,13 @@ std::shared_ptr<AssetsLessView> AssetsLessView::show(int64_t assetCode) {
 }
 
 void AssetsLessView::createRootWnd() {
-    const auto& k = common::GlobalConstants::getInstance();
-    layer = common::createModalLayer();
+    const std::weak_ptr<AssetsLessView> weak = weak_from_this();
+    frame_ = LessViewFrame::make(kW, kH, shared_from_this(), [weak] {
+        if (auto self = weak.lock()) self->close();
+    });
+    layer = frame_.layer;
+    panel = frame_.panel;
     root_wnd = layer;
-    // The open popup lives while its layer does, also when the caller drops it.
-    layer->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
-
-    panel = engine::Widget::create();
-    panel->setName("panel");
-    panel->setContentSize(kW, kH);
-    panel->setTouchEnabled(true);
-    panel->setAnchorPoint(0.5, 0.5);
-    panel->setPosition(k.SCREEN_WIDTH / 2.0, k.SCREEN_HEIGHT / 2.0);
-    layer->addChild(panel);
-
-    auto bg = common::createScale9Sprite(common::PathTool::getBgRes("bg_13"), kW / 2, kH / 2);
-    bg->setContentSize(kW, kH);
-    panel->addChild(bg);
     const std::string gradient = common::PathTool::getBgRes("bg_jianbian_520w");
     auto top = common::createScale9Sprite(gradient, kW / 2, kH);
     top->setAnchorPoint(0.5, 1);
@@ -105,19 +95,6 @@ void AssetsLessView::createRootWnd() {
     bottom->setContentSize(kW, 60);
     bottom->setScaleY(-1);
     panel->addChild(bottom);
-    registerEvents();
-}
-
-void AssetsLessView::registerEvents() {
-    const std::weak_ptr<AssetsLessView> weak = weak_from_this();
-    layer->addTouchEventListener([weak](engine::Widget*, TouchType t) {
-        if (t != TouchType::ENDED) return;
-        if (auto self = weak.lock()) self->close();
-    });
-    close_other_ = services::GlobalEvent::getInstance().Bind(
-        common::CommonBackground::CloseOtherPanel, [weak](const services::EventArgs&) {
-            if (auto self = weak.lock()) self->close();
-        });
 }
 
 void AssetsLessView::initParam(int64_t code) {
@@ -205,10 +182,7 @@ void AssetsLessView::onWayTouched(int64_t sourceId) {
 
 void AssetsLessView::close() {
     const auto keep = shared_from_this();
-    if (close_other_ != 0) {
-        services::GlobalEvent::getInstance().UnBind(close_other_);
-        close_other_ = 0;
-    }
+    frame_.unbind();
     BaseView::close();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
+#include "game/backpack/tips/less_view_frame.h"
 
 namespace common {
 class AwardItem;
@@ -45,10 +46,9 @@ class AssetsLessView : public base::BaseView, public std::enable_shared_from_thi
     void createRootWnd() override;
 
   private:
-    void registerEvents();
     void initParam(int64_t code);
     void onWayTouched(int64_t sourceId);
-    services::GlobalEvent::Handle close_other_ = 0;
+    LessViewFrame frame_;
 };
 
 using AssetsLessViewPtr = std::shared_ptr<AssetsLessView>;

@@ -74,23 +74,13 @@ std::shared_ptr<GoodsLessView> GoodsLessView::show(const Value& items, const Val
 }
 
 void GoodsLessView::createRootWnd() {
-    const auto& k = common::GlobalConstants::getInstance();
-    layer = common::createModalLayer();
+    const std::weak_ptr<GoodsLessView> weak = weak_from_this();
+    frame_ = LessViewFrame::make(kW, kH, shared_from_this(), [weak] {
+        if (auto self = weak.lock()) self->close();
+    });
+    layer = frame_.layer;
+    panel = frame_.panel;
     root_wnd = layer;
-    // The open popup lives while its layer does, also when the caller drops it.
-    layer->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
-
-    panel = engine::Widget::create();
-    panel->setName("panel");
-    panel->setContentSize(kW, kH);
-    panel->setTouchEnabled(true);
-    panel->setAnchorPoint(0.5, 0.5);
-    panel->setPosition(k.SCREEN_WIDTH / 2.0, k.SCREEN_HEIGHT / 2.0);
-    layer->addChild(panel);
-
-    auto bg = common::createScale9Sprite(common::PathTool::getBgRes("bg_13"), kW / 2, kH / 2);
-    bg->setContentSize(kW, kH);
-    panel->addChild(bg);
     auto top = common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian10"), kW / 2, kH);
     top->setAnchorPoint(0.5, 1);
     top->setContentSize(kW, 80);
@@ -135,7 +125,6 @@ void GoodsLessView::registerEvents() {
             if (auto self = weak.lock()) fn(*self);
         };
     };
-    layer->addTouchEventListener(onRelease([](GoodsLessView& v) { v.close(); }));
     close_btn->addTouchEventListener(onRelease([](GoodsLessView& v) { v.close(); }));
     confirm_btn->addTouchEventListener(onRelease([](GoodsLessView& v) { v.onConfirmTouched(); }));
     check_box->addTouchEventListener(onRelease([](GoodsLessView& v) {
@@ -143,10 +132,6 @@ void GoodsLessView::registerEvents() {
         v.check_box->setSelected(ticked);
         v.onCheck(ticked);
     }));
-    close_other_ = services::GlobalEvent::getInstance().Bind(
-        common::CommonBackground::CloseOtherPanel, [weak](const services::EventArgs&) {
-            if (auto self = weak.lock()) self->close();
-        });
 }
 
 void GoodsLessView::initParam() {
@@ -230,10 +215,7 @@ void GoodsLessView::onCheck(bool ticked) const {
 
 void GoodsLessView::close() {
     const auto keep = shared_from_this();
-    if (close_other_ != 0) {
-        services::GlobalEvent::getInstance().UnBind(close_other_);
-        close_other_ = 0;
-    }
+    frame_.unbind();
     BaseView::close();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
+#include "game/backpack/tips/less_view_frame.h"
 
 namespace engine {
 class Button;
@@ -71,7 +72,7 @@ class GoodsLessView : public base::BaseView, public std::enable_shared_from_this
     void fillItems(double rowY);
     void onConfirmTouched();
     void onCheck(bool ticked) const;
-    services::GlobalEvent::Handle close_other_ = 0;
+    LessViewFrame frame_;
 };
 
 using GoodsLessViewPtr = std::shared_ptr<GoodsLessView>;

@@ -1,0 +1,150 @@
+// The bag on screen: a bag of 500 items synchronised from one 10502 message through the bag
+// controller's handler (the store, its events, the grid refreshed cell by cell), against the
+// floor of the same records filled into plain C++ structs.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/lazy_loader.h"
+#include "config/config_loader.h"
+#include "engine/core/log.h"
+#include "engine/core/value.h"
+#include "engine/platform/file_utils.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/ui/back_pack_bag_view.h"
+#include "services/view_manager.h"
+
+namespace fs = std::filesystem;
+using engine::Value;
+
+namespace {
+
+constexpr int kItems = 500;
+constexpr int kBids = 50;
+
+// The decoded 10502 message: the main bag with 500 items of 50 kinds.
+Value bagMessage() {
+    Value items = Value::table(kItems);
+    for (int i = 0; i < kItems; ++i) {
+        Value e = Value::table();
+        e.set("id", 100000 + i);
+        e.set("bid", 20000 + i % kBids);
+        e.set("hero_bid", 0);
+        e.set("bind", i % 2);
+        e.set("intensify_lev", i % 10);
+        e.set("pos", i);
+        e.set("quantity", 1 + i % 20);
+        e.set("ctime", 1700000000 + i);
+        e.set("expire_ts", 0);
+        e.set("durable", 100);
+        items.append(e);
+    }
+    Value msg = Value::table();
+    msg.set("bag_code", 1);
+    msg.set("items", items);
+    return msg;
+}
+
+struct Setup {
+    fs::path writable;
+    Value message = bagMessage();
+    std::shared_ptr<game::BackPackBagView> grid;
+
+    Setup() {
+        const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
+        const fs::path src =
+            root ? fs::path(root) : fs::absolute(fs::path(__FILE__)).parent_path() / "..";
+        writable = fs::temp_directory_path() / ("kestrava_bench_bag_" + std::to_string(::getpid()));
+        fs::create_directories(writable);
+        engine::FileUtils::getInstance().setSearchPaths(
+            {(src / "assets").lexically_normal().string()});
+        engine::FileUtils::getInstance().setWritablePath(writable.string());
+        engine::Log::setMinLevel(engine::LogLevel::Error);
+        config::ConfigLoader::install();
+        // The frames and icons the cells load, as a shipped client has them.
+        const fs::path image = src / "tests/data/images/panel_rgb_30x20.png";
+        auto provide = [&](const std::string& folder, const std::string& name) {
+            const fs::path to = writable / "resource" / folder / (name + ".png");
+            fs::create_directories(to.parent_path());
+            fs::copy_file(image, to, fs::copy_options::overwrite_existing);
+        };
+        for (int q = 1; q <= 6; ++q)
+            provide("item", "qualitycell" + std::to_string(q));
+        for (int k = 0; k < kBids; ++k)
+            provide("item", std::to_string(36000 + k));
+        for (const char* bg : {"bg_2", "bg_5"})
+            provide("bg", bg);
+
+        base::Config::get("ItemData");
+        Value rows = Value::table();
+        for (int k = 0; k < kBids; ++k) {
+            Value row = Value::table();
+            row.set("bid", 20000 + k);
+            row.set("name", "物品");
+            row.set("type", k % 2 ? 5 : 101);
+            row.set("quality", 1 + k % 6);
+            row.set("item_res", std::to_string(36000 + k));
+            rows.set(20000 + k, row);
+        }
+        base::Config::set("ItemData", rows);
+
+        // The grid on the screen, filled by the controller as the bag window wires it.
+        auto& ctrl = game::BackPackCtrl::getInstance();
+        grid = game::BackPackBagView::New(services::ViewManager::getInstance().getMainScene());
+        ctrl.setMainView(
+            {[this](const game::BackPackData::ItemArray& list) { grid->updateBagInfo(list); }, {}});
+        grid->createCells(kItems);
+    }
+    ~Setup() { fs::remove_all(writable); }
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+void BM_BagSyncAndGrid500(benchmark::State& state) {
+    Setup& s = setup();
+    auto& ctrl = game::BackPackCtrl::getInstance();
+    for (auto _ : state) {
+        ctrl.handle_10502(s.message);
+        benchmark::DoNotOptimize(s.grid->cur_item_num);
+    }
+    if (s.grid->cur_item_num != kItems) state.SkipWithError("the grid did not show the bag");
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_BagSyncAndGrid500);
+
+// The floor: the same fields into plain structs by id.
+struct PlainItem {
+    int64_t id, bid, hero_bid, bind, intensify_lev, pos, quantity, ctime, expire_ts, durable;
+};
+
+void BM_PlainStructBag500(benchmark::State& state) {
+    const Value& items = setup().message["items"];
+    for (auto _ : state) {
+        std::unordered_map<int64_t, PlainItem> bag;
+        bag.reserve(kItems);
+        for (int64_t i = 1; i <= kItems; ++i) {
+            const Value& e = items[i];
+            const PlainItem p{
+                e["id"].toInt(),       e["bid"].toInt(),           e["hero_bid"].toInt(),
+                e["bind"].toInt(),     e["intensify_lev"].toInt(), e["pos"].toInt(),
+                e["quantity"].toInt(), e["ctime"].toInt(),         e["expire_ts"].toInt(),
+                e["durable"].toInt()};
+            bag.emplace(p.id, p);
+        }
+        benchmark::DoNotOptimize(bag.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_PlainStructBag500);
+
+}  // namespace
