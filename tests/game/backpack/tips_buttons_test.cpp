@@ -144,6 +144,43 @@ TEST_F(TipsButtonsTest, UseButtonSendsTheUseRequest) {
     play(R"([{"expect": 10505, "fields": {"code": 1, "item_id": 321, "use_num": 1}}])");
 }
 
+// The first node below the root whose own text is this (or, not exact, holds it).
+engine::Node* withText(const engine::Node& root, const std::string& text, bool exact = true) {
+    for (const auto& child : root.getChildren()) {
+        const std::string own = child->describe();
+        if (exact ? own == text : own.find(text) != std::string::npos) return child.get();
+        if (engine::Node* found = withText(*child, text, exact)) return found;
+    }
+    return nullptr;
+}
+
+// A weapon material is decomposed through the count dialog relabelled "分 解"; an artifact
+// material through the confirm naming its score.
+TEST_F(TipsButtonsTest, DecomposeWeaponAndArtifactMaterials) {
+    auto& touches = engine::EventDispatcher::getInstance();
+    auto weapon = openOwned(3, 0, 401);
+    touches.tap(screenCentre(*weapon->fenjie_btn->getRoot()));
+    EXPECT_FALSE(weapon->isOpen());
+    engine::Node* confirm = withText(*msgLayer(), "分 解");
+    ASSERT_NE(confirm, nullptr);
+    touches.tap(screenCentre(*confirm));
+    play(R"([{"expect": 18908, "fields": {"item_bid": 3, "count": 2}}])");
+
+    Value scores = Value::table();
+    scores.set(4, 7);
+    replaceTable("ShenqiPieceScore", scores);
+    auto artifact = openOwned(4, 0, 402);
+    touches.tap(screenCentre(*artifact->fenjie_btn->getRoot()));
+    EXPECT_FALSE(artifact->isOpen());
+    // Two pieces at 7 points each.
+    const std::string question = textOf(withText(*msgLayer(), "点伙伴神器积分", false));
+    EXPECT_NE(question.find(">14</div>"), std::string::npos) << question;
+    engine::Node* ok = withText(*msgLayer(), "确定");
+    ASSERT_NE(ok, nullptr);
+    touches.tap(screenCentre(*ok));
+    play(R"([{"expect": 17714, "fields": {"bag_code": 6, "id": 402}}])");
+}
+
 // The discard confirm stays blocked for 3 seconds, counting down, then discards the item.
 TEST_F(TipsButtonsTest, DiscardConfirmUnlocksAfterThreeSeconds) {
     auto tips = openOwned(1, 1, 555);
