@@ -45,6 +45,7 @@ class OldTipsTest : public tips_testing::TipsTest {
             {.bid = 4, .name = "两处", .source_table = keyed(1, {"shop"})},
             {.bid = 5, .name = "三处", .source_table = keyed(2, {"bind"})},
             {.bid = 6, .name = "四处", .source_table = keyed(3, {"npc_shop"})},
+            {.bid = 7, .name = "列表", .source = {21, 22, 23}},
         });
     }
     std::shared_ptr<BackPackGoodsTips> open(int64_t id, int64_t bid, int64_t bind = 0) {
@@ -74,6 +75,31 @@ TEST_F(OldTipsTest, SourceBlockHeightsByCount) {
         EXPECT_EQ(find(*tips->source_container, "title:来源") != nullptr, c.block > 0) << c.bid;
         tips->close();
     }
+}
+
+// The item table's own form, a list of ways-to-obtain ids: a dungeon way gives a row per
+// dungeon, another way its name; ids without a record are left out.
+TEST_F(OldTipsTest, SourceIdsListedByTheirRecords) {
+    Value rows = Value::table();
+    Value dungeon = Value::table();
+    dungeon.set("source", "dung_easy");
+    Value ids = Value::table();
+    ids.append(Value(1001));
+    ids.append(Value(1002));
+    dungeon.set("args", ids);
+    rows.set(21, dungeon);
+    Value shop = Value::table();
+    shop.set("source", "shop");
+    shop.set("name", "商城");
+    rows.set(22, shop);
+    installSources(rows);
+    auto tips = open(80, 7);
+    EXPECT_EQ(tips->source_container->getContentSize().height, 215);
+    int shown = 0;
+    for (const auto& child : tips->source_container->getChildren()) {
+        shown += child->getName() == "source_row";
+    }
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(OldTipsTest, RowsStandSixtyApartFromTheTop) {

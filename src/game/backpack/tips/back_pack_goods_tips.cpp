@@ -20,6 +20,7 @@
 #include "engine/widgets/button.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/backpack/source_constants.h"
 #include "game/backpack/tips/back_pack_gift_item.h"
 #include "game/backpack/tips/back_pack_goods_source.h"
 #include "game/backpack/tips/back_pack_sell_alert.h"
@@ -227,13 +228,27 @@ void BackPackGoodsTips::setSourceInfo(const Value& row) {
     };
     std::vector<Entry> entries;
     const Value source = row["source"];
+    // Keyed: "dungeon" with dungeon ids, every other key one way. Listed: ways-to-obtain ids,
+    // a dungeon way giving one row per dungeon.
+    auto dungeons = [&entries](const Value& ids) {
+        for (const Value& id : ids.elements())
+            entries.push_back({id.toInt(), ""});
+    };
     if (source.isTable()) {
         source.forEach([&](const engine::Key& key, const Value& value) {
             if (key.isText() && key.asText() == "dungeon") {
-                for (const Value& id : value.elements())
-                    entries.push_back({id.toInt(), ""});
+                dungeons(value);
             } else if (key.isText()) {
                 entries.push_back({std::nullopt, otherSourceText(key.asText())});
+            } else {
+                const Value way = base::Config::get("SourceData")[value.toInt()];
+                if (way.isNil()) return;
+                const std::string kind = way["source"].toText();
+                if (kind == SourceConstants::DUNG_EASY || kind == SourceConstants::DUNG_HARD) {
+                    dungeons(way["args"]);
+                } else {
+                    entries.push_back({std::nullopt, way["name"].toText()});
+                }
             }
         });
     }

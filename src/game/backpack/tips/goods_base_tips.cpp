@@ -24,6 +24,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/source_calculate.h"
+#include "game/backpack/source_constants.h"
 #include "game/backpack/tips/goods_source.h"
 #include "game/backpack/tips/goods_tips_rules.h"
 #include "game/backpack/tips/goods_use.h"
@@ -33,6 +34,7 @@ namespace game {
 namespace {
 
 using engine::Value;
+namespace SC = SourceConstants;
 
 // Background and title band.
 constexpr double kInitialHeight = 200;
@@ -354,20 +356,20 @@ bool GoodsBaseTips::sourceListed(const Value& record) {
     auto status = [&record] {
         return goods_tips_rules::link("ActionCtrl.getActOpenData", {record["args"][1]});
     };
-    if (kind == "yunying" || kind == "kaifu" || kind == "hefu") {
+    if (kind == SC::YUNYING || kind == SC::KAIFU || kind == SC::HEFU) {
         if (record["args"][1].isNil()) return true;
         const Value open = status();
         if (open["code"].toInt() != 1) return false;
-        if (kind == "kaifu" && !icon("11")) return false;
-        if (kind == "hefu" && !icon("hefu")) return false;
+        if (kind == SC::KAIFU && !icon("11")) return false;
+        if (kind == SC::HEFU && !icon("hefu")) return false;
         return limitDay.isNil() || limitDay.toInt() == open["day"].toInt();
     }
-    if (kind == "action_rotate") {
+    if (kind == SC::ACTION_ROTATE) {
         if (!icon("action_rotate") || limitDay.isNil()) return true;
         const Value open = status();
         return !open.isNil() && open["day"].toInt() == limitDay.toInt();
     }
-    if (kind == "shouchong") return icon("recharge");
+    if (kind == SC::SHOUCHONG) return icon("recharge");
     return true;
 }
 
@@ -420,7 +422,7 @@ void GoodsBaseTips::buildSourcePanel(const Value& record) {
                 source_item_list[id] = cell;
             }
         };
-        if (kind == "dung_easy" || kind == "dung_hard") {
+        if (kind == SC::DUNG_EASY || kind == SC::DUNG_HARD) {
             const Value args = src["args"];
             for (int64_t i = 1; i <= args.size(); ++i)
                 addRow(args[i].toInt());
