@@ -50,6 +50,7 @@ class TipsContentTest : public tips_testing::TipsTest {
             {.bid = 27004, .name = "光环限时进阶丹", .type = 46, .desc = "d"},
             {.bid = 5, .name = "药水", .type = 46, .desc = "d"},
             {.bid = 6, .name = "主符文", .type = 41, .desc = "d"},
+            {.bid = 8, .name = "藏宝图", .type = 8, .desc = "d"},
         });
         Value skillTable = Value::table();
         for (int64_t id : {601, 602, 603, 604}) {
@@ -191,6 +192,35 @@ TEST_F(TipsContentTest, ShowcaseSkeletonScaledByItsPercent) {
     ASSERT_NE(spine, nullptr);
     EXPECT_DOUBLE_EQ(spine->getScale(), 0.5);
     EXPECT_NE(find(*tips->descript_container, "showcase_bg"), nullptr);
+}
+
+// A treasure map names its place; a stall item is tagged "逛摊".
+TEST_F(TipsContentTest, TreasureMapPlaceAndStallTag) {
+    Value maps = Value::table();
+    Value map = Value::table();
+    map.set("name", "长安");
+    maps.set(1001, map);
+    replaceTable("Map", maps);
+    Value item = bagItem(15, 8, 1);
+    Value ext = Value::table();
+    for (const auto& [code, val] : {std::pair{common::GoodsVo::AttrExt::map_bid, 1001},
+                                    std::pair{common::GoodsVo::AttrExt::map_x, 12},
+                                    std::pair{common::GoodsVo::AttrExt::map_y, 34},
+                                    std::pair{common::GoodsVo::AttrExt::is_shop, 1}}) {
+        Value e = Value::table();
+        e.set("attr_code", code);
+        e.set("attr_val", val);
+        ext.append(e);
+    }
+    item.set("attrs_ext", ext);
+    auto tips = openOwned(item);
+    // A map's count line is 22 lower, the place line 22 under it.
+    EXPECT_EQ(header(tips, "own_label")->getPosition().y, 50);
+    engine::Node* place = header(tips, "map_line");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(textOf(place), "长安 (12, 34)");
+    EXPECT_EQ(place->getPosition().y, 28);
+    EXPECT_EQ(textOf(header(tips, "bind_tag")), "逛摊");
 }
 
 TEST(GoodsBaseTipsTime, DurationInDaysHoursAndMinutes) {
