@@ -167,6 +167,10 @@ class GoodsBaseTips : public std::enable_shared_from_this<GoodsBaseTips> {
     static void bindSkillLinks(common::RichLabel& label);
     // A label whose text refreshes every second until `tick` reports it is done.
     void runCountdown(const LabelPtr& label, std::function<bool(base::SizedLabel&)> tick);
+    // Counts down to `until` in `fmt`; when the time left reaches 0 (falls below 0 with
+    // pastZero) shows doneText in grey, or stays at 0 without one, and stops.
+    void countdownTo(const LabelPtr& label, int64_t until, const char* fmt, const char* doneText,
+                     bool pastZero);
 
   private:
     void addSourceButton();

@@ -105,6 +105,24 @@ void GoodsBaseTips::bindSkillLinks(common::RichLabel& label) {
     });
 }
 
+void GoodsBaseTips::countdownTo(const LabelPtr& label, int64_t until, const char* fmt,
+                                const char* doneText, bool pastZero) {
+    const std::string format = fmt;
+    const std::string done = doneText ? doneText : "";
+    runCountdown(label, [until, format, done, pastZero](base::SizedLabel& l) {
+        const int64_t left = until - now();
+        const bool over = pastZero ? left < 0 : left <= 0;
+        if (over && !done.empty()) {
+            l.setString(done);
+            l.setTextColor(config::ConfigColor::labelColor(216));
+            return true;
+        }
+        l.setString(common::tipsFormat(
+            format, {Value(common::TimeTool::GetTimeFormat(std::max<int64_t>(0, left)))}));
+        return over;
+    });
+}
+
 // ---------------------------------------------------------------- header
 
 void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> get_num,
@@ -165,17 +183,7 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
         now() < ctime + lockSec.toInt()) {
         timeLine = true;
         const int64_t until = ctime + lockSec.toInt();
-        runCountdown(nextLine(310, "use_lock"), [until](base::SizedLabel& label) {
-            const int64_t left = until - now();
-            if (left <= 0) {
-                label.setString("可使用");
-                label.setTextColor(config::ConfigColor::labelColor(216));
-                return true;
-            }
-            label.setString(common::tipsFormat("%s 之后可使用",
-                                               {Value(common::TimeTool::GetTimeFormat(left))}));
-            return false;
-        });
+        countdownTo(nextLine(310, "use_lock"), until, "%s 之后可使用", "可使用", false);
     } else if (type == 46) {
         const auto events = goods_tips_rules::potionEvents(bid);
         const int64_t expire = item ? item->expire_ts : record["expire_ts"].toInt();
@@ -188,17 +196,7 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
             if (now() >= expire) {
                 label->setString("已过期");
             } else {
-                runCountdown(label, [expire](base::SizedLabel& l) {
-                    const int64_t left = expire - now();
-                    if (left <= 0) {
-                        l.setString("已过期");
-                        l.setTextColor(config::ConfigColor::labelColor(216));
-                        return true;
-                    }
-                    l.setString(common::tipsFormat("%s 之后过期",
-                                                   {Value(common::TimeTool::GetTimeFormat(left))}));
-                    return false;
-                });
+                countdownTo(label, expire, "%s 之后过期", "已过期", false);
             }
         }
     }
@@ -217,28 +215,10 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
         const int64_t t = now();
         if (start && *start > t) {
             giftLine = true;
-            const int64_t at = *start;
-            runCountdown(nextLine(213, "gift_time"), [at](base::SizedLabel& l) {
-                const int64_t left = at - now();
-                l.setString(common::tipsFormat(
-                    "%s 后生效",
-                    {Value(common::TimeTool::GetTimeFormat(std::max<int64_t>(0, left)))}));
-                return left <= 0;
-            });
+            countdownTo(nextLine(213, "gift_time"), *start, "%s 后生效", nullptr, false);
         } else if (end && *end > t) {
             giftLine = true;
-            const int64_t at = *end;
-            runCountdown(nextLine(213, "gift_time"), [at](base::SizedLabel& l) {
-                const int64_t left = at - now();
-                if (left < 0) {
-                    l.setString("已过期");
-                    l.setTextColor(config::ConfigColor::labelColor(216));
-                    return true;
-                }
-                l.setString(common::tipsFormat("失效时间剩余 %s",
-                                               {Value(common::TimeTool::GetTimeFormat(left))}));
-                return false;
-            });
+            countdownTo(nextLine(213, "gift_time"), *end, "失效时间剩余 %s", "已过期", true);
         } else if (end) {
             giftLine = true;
             nextLine(216, "gift_time")->setString("已过期");
