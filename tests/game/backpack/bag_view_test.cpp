@@ -127,11 +127,20 @@ TEST_F(BagViewTest, OtherTabsFillFromTheTopLeftAndTouchesOpenTheRightTips) {
     EXPECT_EQ(shown(*view), (std::vector<std::pair<size_t, int64_t>>{{0, 2}}));
     ctrl.changeIndexHander(common::CommonGoodsType::bagItemType::BAG_ALL);
     EXPECT_EQ(shown(*view), (std::vector<std::pair<size_t, int64_t>>{{4, 1}, {6, 2}}));
+    EXPECT_TRUE(view->cell_arr[0]->isEmpty());
+    // The bag again from the server: the cells are refilled, each with its new record.
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [
+               {"id": 7, "bid": 601, "pos": 4, "quantity": 1},
+               {"id": 1, "bid": 501, "pos": 6, "quantity": 1},
+               {"id": 2, "bid": 601, "pos": 0, "quantity": 1}]}}])");
+    EXPECT_EQ(shown(*view), (std::vector<std::pair<size_t, int64_t>>{{0, 2}, {4, 7}, {6, 1}}));
+    EXPECT_EQ(view->item_id_tab[7]->getGoodsBid(), 601);
+    EXPECT_EQ(view->item_id_tab[1]->getGoodsBid(), 501);
 
     view->setPosition(100, 50);
     view->scroll_view->jumpToTop();
     tapNode(view->item_id_tab[1]->getRootWnd());
-    tapNode(view->item_id_tab[2]->getRootWnd());
+    tapNode(view->item_id_tab[7]->getRootWnd());
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].rfind("BackPackGoodsTips.open(", 0), 0u) << calls[0];
     EXPECT_EQ(calls[1].rfind("RoleEquipTips.openByVo(", 0), 0u) << calls[1];

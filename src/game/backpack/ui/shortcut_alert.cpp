@@ -394,7 +394,10 @@ void ShortcutAlert::update__() {
     goods_item->setNum(Value(""));
     name_label->setString(row["name"].toText());
     const auto colour = config::ConfigColor::quality4BColor(row["quality"].toInt(0));
-    name_label->setTextColor(colour ? *colour : *config::ConfigColor::quality4BColor(1));
+    const auto fallback = config::ConfigColor::quality4BColor(1);
+    name_label->setTextColor(colour     ? *colour
+                             : fallback ? *fallback
+                                        : config::ConfigColor::labelColor(std::nullopt));
 }
 
 // ---------------------------------------------------------------- visibility
