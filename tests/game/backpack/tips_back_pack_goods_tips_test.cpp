@@ -13,6 +13,7 @@
 #include "game/backpack/tips/back_pack_goods_tips.h"
 #include "game/backpack/tips_fixture.h"
 #include "services/global_event.h"
+#include "services/global_time_ticket.h"
 
 namespace {
 
@@ -150,6 +151,15 @@ TEST_F(OldTipsTest, SellAsksFirstAboveQualityTwo) {
         sales += peer.received()[i].number == 10504;
     EXPECT_EQ(sales, 0u);
     EXPECT_NE(precious->setGoodsNameStr().find(">玉</div>"), std::string::npos);
+}
+
+TEST_F(OldTipsTest, ClosingDropsThePendingUnlock) {
+    auto tips = open(45, 1);
+    engine::EventDispatcher::getInstance().tap(screenCentre(*tips->sell_btn->getRoot()));
+    auto& timers = services::GlobalTimeTicket::getInstance();
+    EXPECT_TRUE(timers.hasTicket("sell_btn_enabled"));
+    tips->close();
+    EXPECT_FALSE(timers.hasTicket("sell_btn_enabled"));
 }
 
 TEST_F(OldTipsTest, UseSendsOnePieceAndLocksForASecond) {
