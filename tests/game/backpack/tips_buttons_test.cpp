@@ -144,16 +144,6 @@ TEST_F(TipsButtonsTest, UseButtonSendsTheUseRequest) {
     play(R"([{"expect": 10505, "fields": {"code": 1, "item_id": 321, "use_num": 1}}])");
 }
 
-// The first node below the root whose own text is this (or, not exact, holds it).
-engine::Node* withText(const engine::Node& root, const std::string& text, bool exact = true) {
-    for (const auto& child : root.getChildren()) {
-        const std::string own = child->describe();
-        if (exact ? own == text : own.find(text) != std::string::npos) return child.get();
-        if (engine::Node* found = withText(*child, text, exact)) return found;
-    }
-    return nullptr;
-}
-
 // A weapon material is decomposed through the count dialog relabelled "分 解"; an artifact
 // material through the confirm naming its score.
 TEST_F(TipsButtonsTest, DecomposeWeaponAndArtifactMaterials) {

@@ -106,6 +106,15 @@ engine::Node* TipsTest::findDeep(const engine::Node& root, const std::string& na
     return nullptr;
 }
 
+engine::Node* TipsTest::withText(const engine::Node& root, const std::string& text, bool exact) {
+    for (const engine::NodePtr& child : root.getChildren()) {
+        const std::string own = child->describe();
+        if (exact ? own == text : own.find(text) != std::string::npos) return child.get();
+        if (engine::Node* found = withText(*child, text, exact)) return found;
+    }
+    return nullptr;
+}
+
 engine::Vec2 TipsTest::screenPoint(const engine::Node& node) {
     return node.convertToWorldSpaceAR({0, 0});
 }

@@ -46,6 +46,9 @@ class TipsTest : public game_testing::GameServicesTest {
     static engine::Node* find(const engine::Node& root, const std::string& path);
     // The first node of that name anywhere below the node.
     static engine::Node* findDeep(const engine::Node& root, const std::string& name);
+    // The first node below the root whose own text is this (or, not exact, holds it).
+    static engine::Node* withText(const engine::Node& root, const std::string& text,
+                                  bool exact = true);
     // Where a node's anchor lies on the screen.
     static engine::Vec2 screenPoint(const engine::Node& node);
     // The centre of a node's box on the screen.

@@ -330,6 +330,14 @@ TEST_F(GoodsTipsTest, DispatcherLinksOpenTheTips) {
     EXPECT_EQ(heightOf(find(*tips->main_container, "source_container")), 0);
 }
 
+TEST_F(GoodsTipsTest, AssetTipsNameTheCurrency) {
+    common::TipsHelp::showAssetsTips(1, 20);
+    EXPECT_FALSE(common::TipsHelp::tips().isNil());
+    EXPECT_NE(withText(*scene, "元宝 x20"), nullptr);
+    common::TipsHelp::showAssetsTips(9999);
+    EXPECT_TRUE(common::TipsHelp::tips().isNil());
+}
+
 // The issue's road: the server fills the bag, the player's touch opens the item's tips.
 TEST_F(GoodsTipsTest, ServerFilledBagItemShowsItsTips) {
     play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [

@@ -4,10 +4,13 @@
 
 #include "base/feature_links.h"
 #include "common/common_goods_type.h"
+#include "common/common_tips_ii.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_vo.h"
 #include "common/tips_help.h"
+#include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/widgets/widget.h"
@@ -75,6 +78,18 @@ void GoodsTips::fillLinks() {
         if (tips->source_container) tips->source_container->setContentSize({WIDTH, 0});
         tips->adjustPosition();
         return Value();
+    });
+    // A currency has no tips window of its own: its name, with the count when given, in the
+    // common text box at the touch (the screen centre without one).
+    FeatureLinks::fill("AssetsTips.open", [](const std::vector<Value>& args) {
+        const std::string name = config::EnumsTables::assetName(argAt(args, 0).toInt());
+        if (name.empty()) return Value();
+        const Value count = argAt(args, 1);
+        const auto& g = common::GlobalConstants::getInstance();
+        const engine::Vec2 at{argAt(args, 2).toNumber(g.SCREEN_WIDTH / 2.0),
+                              argAt(args, 3).toNumber(g.SCREEN_HEIGHT / 2.0)};
+        const std::string text = count.isNil() ? name : name + " x" + count.toText();
+        return Value::object(common::CommonTipsManager::getInstance().showCommonTipsII(text, at));
     });
     // The item tips show no durability; equipment tips do.
     FeatureLinks::fill("GoodsTips.updateDurable", [](const std::vector<Value>& args) {
