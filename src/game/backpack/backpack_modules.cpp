@@ -6,6 +6,7 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/source_links.h"
 #include "game/backpack/tips/gift_choose_view.h"
+#include "game/backpack/tips/goods_tips.h"
 
 namespace game {
 
@@ -30,7 +31,11 @@ std::vector<base::ModuleEntry> backpackModules() {
                  return engine::Value();
              }},
             {"game/backpack/source_calculate", defineSourceModule},
-            {"game/backpack/tips/item_dialogs", defineItemDialogs}};
+            {"game/backpack/tips/item_dialogs", defineItemDialogs},
+            {"game/backpack/tips/goods_tips", [] {
+                 GoodsTips::fillLinks();
+                 return engine::Value();
+             }}};
 }
 
 }  // namespace game

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/global_constants.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/drawing/sprite.h"
+#include "game/backpack/tips/goods_tips.h"
+#include "game/backpack/tips_fixture.h"
+
+namespace {
+
+using engine::Value;
+using game::GoodsTips;
+using game::GoodsTipsPtr;
+
+Value pair(const char* key, int64_t value) {
+    Value p = Value::table();
+    p.append(Value(key));
+    p.append(Value(value));
+    return p;
+}
+
+Value stage(const char* special, std::vector<Value> attrs = {}) {
+    Value s = Value::table();
+    s.set("cli_special_attr", special);
+    Value list = Value::table();
+    for (const Value& a : attrs)
+        list.append(a);
+    s.set("base_attr", list);
+    return s;
+}
+
+class TipsArtifactTest : public tips_testing::TipsTest {
+  protected:
+    void SetUp() override {
+        TipsTest::SetUp();
+        installItems({{.bid = 7001, .name = "青龙剑", .type = 204, .desc = "神器"},
+                      {.bid = 7002, .name = "青龙碎片", .type = 25, .desc = "碎片"},
+                      {.bid = 10, .name = "杂物", .desc = "无"}});
+        Value stages = Value::table();
+        stages.set(0, stage("穿戴加攻", {pair("hp_max", 100), pair("atk_s", 10)}));
+        stages.set(1, stage("一阶加攻"));
+        stages.set(2, stage("", {pair("atk_s", 50)}));
+        Value upStage = Value::table();
+        upStage.set(7001, stages);
+        replaceTable("UpStage", upStage);
+        Value shenqi = Value::table();
+        shenqi.set("partner_advance_lev", 2);
+        replaceTable("PartnerShenqiConst", shenqi);
+        Value piece = Value::table();
+        piece.set(7002, 7001);
+        replaceTable("PieceBidToShenqiBid", piece);
+    }
+    static void fatedPartner() {
+        Value toPartner = Value::table();
+        toPartner.set(7001, 3001);
+        replaceTable("ShenqiBidToPartnerBid", toPartner);
+        Value partners = Value::table();
+        Value p = Value::table();
+        p.set("name", "白龙");
+        partners.set(3001, p);
+        replaceTable("PartnerBase", partners);
+    }
+    GoodsTipsPtr open(int64_t bid) {
+        auto tips = GoodsTips::New();
+        tips->setDataByBid(bid);
+        return tips;
+    }
+    // The names of the artifact content's children, bottom first.
+    static std::vector<std::string> lines(const GoodsTipsPtr& tips) {
+        engine::Node* content = findDeep(*tips->artifact_container, "artifact_content");
+        std::vector<std::pair<double, std::string>> byY;
+        for (const auto& child : content->getChildren()) {
+            if (child->getName().empty()) continue;
+            byY.emplace_back(child->getPosition().y, child->getName());
+        }
+        std::stable_sort(byY.begin(), byY.end());
+        std::vector<std::string> out;
+        for (const auto& [y, name] : byY)
+            out.push_back(name);
+        return out;
+    }
+};
+
+// From the bottom: the stage lines (highest first), the fated-effect title, the attribute lines
+// (lowest id on top), the base attribute title and the artifact's name.
+TEST_F(TipsArtifactTest, ArtifactBlockReadsFromTheTop) {
+    fatedPartner();
+    auto tips = open(7001);
+    EXPECT_EQ(lines(tips), (std::vector<std::string>{
+                               "stage:1", "stage:0", "title:天命效果(白龙佩戴激活)", "attr:hp_max",
+                               "attr:atk_s", "title:基础属性(0/2阶)", "artifact_name"}));
+    engine::Node* content = findDeep(*tips->artifact_container, "artifact_content");
+    EXPECT_EQ(tips->artifact_container->getContentSize().height, content->getContentSize().height);
+    const std::string stage0 =
+        static_cast<common::RichLabel*>(find(*content, "stage:0"))->getString();
+    EXPECT_NE(stage0.find("穿戴加攻"), std::string::npos);
+    EXPECT_NE(stage0.find("(穿戴激活)"), std::string::npos);
+    EXPECT_NE(textOf(find(*content, "artifact_name")).find("青龙剑"), std::string::npos);
+    ASSERT_NE(tips->scrollArrow, nullptr);
+    EXPECT_FALSE(tips->scrollArrow->isVisible());
+}
+
+TEST_F(TipsArtifactTest, MaterialShowsNoPartnerHeadNorName) {
+    fatedPartner();
+    auto tips = open(7002);
+    const auto names = lines(tips);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "artifact_name"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "title:天命效果(白龙佩戴激活)"), 1);
+}
+
+TEST_F(TipsArtifactTest, WithoutAFatedPartnerThePlainTitle) {
+    auto tips = open(7001);
+    const auto names = lines(tips);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "title:天命效果"), 1);
+}
+
+// A panel higher than the screen shrinks its artifact block by the excess, once, and shows the
+// arrow under it; a panel without artifact content keeps its height.
+TEST_F(TipsArtifactTest, TallPanelShrinksOnlyItsArtifactBlockOnce) {
+    auto& g = common::GlobalConstants::getInstance();
+    const int saved = g.SCREEN_HEIGHT;
+    auto natural = open(7001);
+    const double full = natural->getContentSize().height;
+    const double block = natural->artifact_container->getContentSize().height;
+    natural->close();
+
+    g.SCREEN_HEIGHT = static_cast<int>(full) - 40;
+    auto tall = open(7001);
+    auto plain = open(10);
+    const double plainHeight = plain->getContentSize().height;
+    g.SCREEN_HEIGHT = 20;
+    auto tiny = open(10);
+    g.SCREEN_HEIGHT = saved;
+
+    EXPECT_DOUBLE_EQ(tall->artifact_container->getContentSize().height,
+                     block - (full - (static_cast<int>(full) - 40)));
+    EXPECT_DOUBLE_EQ(tall->getContentSize().height, static_cast<int>(full) - 40);
+    ASSERT_TRUE(tall->scrollArrow->isVisible());
+    EXPECT_EQ(tall->scrollArrow->getPosition().y, tall->artifact_container->getPosition().y - 10);
+    // A later layout does not fit again.
+    tall->adjustPosition();
+    EXPECT_DOUBLE_EQ(tall->getContentSize().height, static_cast<int>(full) - 40);
+    EXPECT_EQ(tiny->getContentSize().height, plainHeight);
+}
+
+}  // namespace
