@@ -112,6 +112,25 @@ TEST_F(UseDispatchTest, KindsOpenTheirFeatureAndEndAsTheirRowSays) {
     }
 }
 
+TEST_F(UseDispatchTest, ArtifactNumbersReachTheRoleWindowAsNumbers) {
+    role(50, 0, 2);
+    std::vector<Value> subTabs;
+    base::FeatureLinks::fill("RoleCtrl.openRoleHeroPanel", [&subTabs](const base::Args& a) {
+        subTabs.push_back(a.size() > 1 ? a[1] : Value("missing"));
+        return Value();
+    });
+    use("artifact|3");
+    use("artifact");
+    use("artifact2|11|22|33");
+    EXPECT_EQ(use("artifact2|11|x|33").uses, 1u) << "no number for the career: the default path";
+    ASSERT_EQ(subTabs.size(), 3u);
+    EXPECT_TRUE(subTabs[0].isInt());
+    EXPECT_EQ(subTabs[0].toInt(), 3);
+    EXPECT_TRUE(subTabs[1].isNil()) << "a missing part reads as absent";
+    EXPECT_TRUE(subTabs[2].isInt());
+    EXPECT_EQ(subTabs[2].toInt(), 22);
+}
+
 TEST_F(UseDispatchTest, AGiftBatchItemIsUsedOneAtATimeWithoutTheCountDialog) {
     role(50);
     const Outcome o = use("giftBatchUse", true, {}, 5, {3});

@@ -334,15 +334,18 @@ void addRoleKinds(KindTable& t) {
     t["animaequip"] = roleTab("AnimaEquip", "state");
     t["chibang"] = roleTab("chibang");
     t["guanghuan1"] = roleTab("shinering");
+    // The artifact number is read as a number; a part that is none reads as absent.
     t["artifact"] = [](const UseCall& c) {
-        openRoleWindow({Value("artifact"), Value(c.part(2))});
-        if (c.num(2)) c.use();
+        const auto artifact = c.num(2);
+        openRoleWindow({Value("artifact"), artifact ? Value(*artifact) : Value()});
+        if (artifact) c.use();
         return End::Close;
     };
     t["artifact2"] = [](const UseCall& c) {
         const auto arg = c.careerPart();
-        if (!arg) return End::ThenDefault;
-        openRoleWindow({Value("artifact"), Value(*arg)});
+        const auto artifact = arg ? config::cellWholeNumber(Value(*arg)) : std::nullopt;
+        if (!artifact) return End::ThenDefault;
+        openRoleWindow({Value("artifact"), Value(*artifact)});
         return End::Close;
     };
     t["guanghuan"] = [](const UseCall& c) {
