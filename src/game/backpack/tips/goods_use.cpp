@@ -61,8 +61,11 @@ std::string palette(int64_t index) {
     return config::ConfigColor::tranformC3bTostr(index);
 }
 
+// The colour text of the quality's palette entry (qualityColor), quality 1's outside 1..6.
 std::string qualityColour(int64_t quality) {
-    return config::ConfigColor::qualityColorStr(quality);
+    auto colour = config::ConfigColor::qualityColor(quality);
+    if (!colour) colour = config::ConfigColor::qualityColor(1);
+    return colour ? config::ConfigColor::colorText(*colour) : std::string("#ffffff");
 }
 
 int64_t itemQuality(const Value& row) {
