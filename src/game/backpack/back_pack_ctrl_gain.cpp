@@ -50,14 +50,23 @@ constexpr double kIconScale = 0.8;
 constexpr int kIconZ = 100;
 constexpr int64_t kLimitGiftLevel = 18;
 
+// Particle effects are numbered like the server's 32-bit fields; a larger number names none
+// (and would not survive the conversion to an id).
+constexpr double kMaxEffectNumber = 4294967295.0;
+
 // The effect a reveal's val names: a number above 0 is a particle effect.
 std::optional<double> effectNumber(const Value& val) {
-    if (val.isNumber()) return val.toNumber();
-    if (!val.isText() || val.textRef().empty()) return std::nullopt;
-    const std::string& text = val.textRef();
-    char* end = nullptr;
-    const double n = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(n)) return std::nullopt;
+    double n = 0;
+    if (val.isNumber()) {
+        n = val.toNumber();
+    } else {
+        if (!val.isText() || val.textRef().empty()) return std::nullopt;
+        const std::string& text = val.textRef();
+        char* end = nullptr;
+        n = std::strtod(text.c_str(), &end);
+        if (end != text.c_str() + text.size()) return std::nullopt;
+    }
+    if (!std::isfinite(n) || n > kMaxEffectNumber) return std::nullopt;
     return n;
 }
 

@@ -108,6 +108,14 @@ TEST_F(GainTest, ARevealChoosesItsEffectAndNeverStallsTheQueue) {
     EXPECT_FALSE(ctrl().in_play());
     EXPECT_EQ(started.size(), 2u);
 
+    // A server text too large for an effect number is no particle: it is the animation's name.
+    ctrl().hander_10542(reveal(501, Value("1e30")));
+    step(0.6);
+    ASSERT_EQ(started.size(), 3u);
+    EXPECT_EQ(started.back(), "1e30");
+    endAnimation(2);
+    EXPECT_FALSE(ctrl().in_play());
+
     // A name that is not plain, or no animation player at all, ends the reveal at once.
     testing_support::LogCapture log;
     ctrl().hander_10542(reveal(501, Value("../evil")));

@@ -8,6 +8,7 @@
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
+#include "config/config_color.h"
 #include "game/backpack/tips/goods_use.h"
 #include "game/backpack/use_fixture.h"
 #include "game/battle/battle.h"
@@ -112,6 +113,25 @@ TEST_F(UseDispatchTest, KindsOpenTheirFeatureAndEndAsTheirRowSays) {
     }
 }
 
+TEST_F(UseDispatchTest, ArtifactNumbersReachTheRoleWindowAsNumbers) {
+    role(50, 0, 2);
+    std::vector<Value> subTabs;
+    base::FeatureLinks::fill("RoleCtrl.openRoleHeroPanel", [&subTabs](const base::Args& a) {
+        subTabs.push_back(a.size() > 1 ? a[1] : Value("missing"));
+        return Value();
+    });
+    use("artifact|3");
+    use("artifact");
+    use("artifact2|11|22|33");
+    EXPECT_EQ(use("artifact2|11|x|33").uses, 1u) << "no number for the career: the default path";
+    ASSERT_EQ(subTabs.size(), 3u);
+    EXPECT_TRUE(subTabs[0].isInt());
+    EXPECT_EQ(subTabs[0].toInt(), 3);
+    EXPECT_TRUE(subTabs[1].isNil()) << "a missing part reads as absent";
+    EXPECT_TRUE(subTabs[2].isInt());
+    EXPECT_EQ(subTabs[2].toInt(), 22);
+}
+
 TEST_F(UseDispatchTest, AGiftBatchItemIsUsedOneAtATimeWithoutTheCountDialog) {
     role(50);
     const Outcome o = use("giftBatchUse", true, {}, 5, {3});
@@ -161,6 +181,26 @@ TEST_F(UseDispatchTest, PartnerItemsOpenThePartnerScreenOrAskForAPartner) {
     EXPECT_EQ(o.uses, 1u);
     EXPECT_EQ(o.closes, 0);
     play(R"([{"expect": 10505, "fields": {"item_id": 900, "use_num": 1, "type": 1, "bid": 5}}])");
+}
+
+TEST_F(UseDispatchTest, ALifeElixirCarriedTooLowIsRefusedInTheItemsQualityColour) {
+    role(50);
+    recordLinks({"HeroEquipCtrl.isMainPanelOpen"}, Value(true));
+    Value bases = Value::table();
+    Value base = Value::table();
+    base.set("take_lev", 50);
+    bases.set(1001, base);
+    base::Config::set("PartnerBase", bases);
+    const Outcome o = use("partner|longlife|40", false, partner(5, 1001));
+    // The item is of quality 2: its colour is the palette entry of qualityColor, as text.
+    const std::string colour =
+        config::ConfigColor::colorText(*config::ConfigColor::qualityColor(2));
+    EXPECT_EQ(o.toasts,
+              (std::vector<std::string>{
+                  "<div fontcolor=" + colour + ">物品30001</div>只能对携带等级<div fontcolor=" +
+                  config::ConfigColor::tranformC3bTostr(310) + ">40</div>的伙伴进行使用！"}));
+    EXPECT_EQ(o.uses, 0u);
+    EXPECT_EQ(o.closes, 1);
 }
 
 TEST_F(UseDispatchTest, ASkillBookAsksOnceADayAndShowsThePartnerNameAsText) {

@@ -61,8 +61,11 @@ std::string palette(int64_t index) {
     return config::ConfigColor::tranformC3bTostr(index);
 }
 
+// The colour text of the quality's palette entry (qualityColor), quality 1's outside 1..6.
 std::string qualityColour(int64_t quality) {
-    return config::ConfigColor::qualityColorStr(quality);
+    auto colour = config::ConfigColor::qualityColor(quality);
+    if (!colour) colour = config::ConfigColor::qualityColor(1);
+    return colour ? config::ConfigColor::colorText(*colour) : std::string("#ffffff");
 }
 
 int64_t itemQuality(const Value& row) {
@@ -334,15 +337,18 @@ void addRoleKinds(KindTable& t) {
     t["animaequip"] = roleTab("AnimaEquip", "state");
     t["chibang"] = roleTab("chibang");
     t["guanghuan1"] = roleTab("shinering");
+    // The artifact number is read as a number; a part that is none reads as absent.
     t["artifact"] = [](const UseCall& c) {
-        openRoleWindow({Value("artifact"), Value(c.part(2))});
-        if (c.num(2)) c.use();
+        const auto artifact = c.num(2);
+        openRoleWindow({Value("artifact"), artifact ? Value(*artifact) : Value()});
+        if (artifact) c.use();
         return End::Close;
     };
     t["artifact2"] = [](const UseCall& c) {
         const auto arg = c.careerPart();
-        if (!arg) return End::ThenDefault;
-        openRoleWindow({Value("artifact"), Value(*arg)});
+        const auto artifact = arg ? config::cellWholeNumber(Value(*arg)) : std::nullopt;
+        if (!artifact) return End::ThenDefault;
+        openRoleWindow({Value("artifact"), Value(*artifact)});
         return End::Close;
     };
     t["guanghuan"] = [](const UseCall& c) {
