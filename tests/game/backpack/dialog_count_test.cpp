@@ -95,7 +95,7 @@ TEST_F(DialogCountTest, CountsAboveTheFieldWidthAreCapped) {
                                           "item_count": 65535}]}}])");
 }
 
-TEST_F(DialogCountTest, TheSellDialogPricesTheCountAndSendsWhatTheBarHolds) {
+TEST_F(DialogCountTest, TheSellDialogPricesTheCountAndNeverSellsNothing) {
     Value value = Value::table();
     value.set("sell_sys_gold", 99);
     value.set("sell_sys_coin", 15);  // copper coins win over ingots
@@ -108,21 +108,17 @@ TEST_F(DialogCountTest, TheSellDialogPricesTheCountAndSendsWhatTheBarHolds) {
     view->num_bar->setNum(7);
     EXPECT_EQ(textOf(view->sum_label.get()), "105");
 
+    openKeypad(view->num_bar);
+    EXPECT_EQ(textOf(view->sum_label.get()), "0");
+    tapButton(view->sell_btn);
+    EXPECT_EQ(sent(10504), 0u);
+    EXPECT_TRUE(view->isOpen());
+
+    view->num_bar->setNum(7);
     tapButton(view->sell_btn);
     EXPECT_FALSE(view->isOpen());
     play(R"([{"expect": 10504, "fields": {"code": 1, "items_id": [{"item_id": 43,
                                           "item_bid": 30300, "item_count": 7}]}}])");
-
-    // Unlike the use dialog, the sell dialog leaves a keypad's 0 to the server.
-    auto again = GoodsSellView::New();
-    again->setDataVo(bagItem(43, kBid, 9));
-    openKeypad(again->num_bar);
-    EXPECT_EQ(textOf(again->sum_label.get()), "0");
-    tapButton(again->sell_btn);
-    EXPECT_TRUE(toasts.empty());
-    EXPECT_FALSE(again->isOpen());
-    play(R"([{"expect": 10504, "fields": {"items_id": [{"item_id": 43, "item_bid": 30300,
-                                          "item_count": 0}]}}])");
 }
 
 TEST_F(DialogCountTest, ATouchOutsideThePanelClosesAndACallerActionTakesTheCount) {

@@ -10,6 +10,7 @@
 #include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/toasts.h"
 #include "config/item_table.h"
 #include "engine/drawing/sprite.h"
 #include "game/backpack/back_pack_const.h"
@@ -109,8 +110,12 @@ void GoodsSellView::updateTotal() {
 }
 
 void GoodsSellView::onSell() {
-    // No check of its own: a 0 left by the keypad goes to the server, which answers it.
-    const int64_t count = num_bar ? std::max<int64_t>(0, num_bar->getNum()) : 0;
+    const int64_t count = num_bar ? num_bar->getNum() : 0;
+    // The keypad can leave 0, which would sell nothing and still ask the server.
+    if (count <= 0) {
+        common::message("请选择出售数量！");
+        return;
+    }
     BackPackCtrl::getInstance().send_10504(
         BackPackConst::Bag_Code::BACKPACK, dialog_parts::itemIdOf(goods_vo),
         common::itemBidOf(goods_vo), std::min(count, kMaxSellCount));
