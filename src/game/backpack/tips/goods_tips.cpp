@@ -15,7 +15,9 @@
 #include "engine/core/log.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/backpack/tips/back_pack_goods_tips.h"
 #include "game/backpack/tips/goods_tips_rules.h"
+#include "game/backpack/tips/goods_use.h"
 #include "game/game_events.h"
 #include "services/view_manager.h"
 
@@ -90,6 +92,28 @@ void GoodsTips::fillLinks() {
                               argAt(args, 3).toNumber(g.SCREEN_HEIGHT / 2.0)};
         const std::string text = count.isNil() ? name : name + " x" + count.toText();
         return Value::object(common::CommonTipsManager::getInstance().showCommonTipsII(text, at));
+    });
+    // The tips with their action buttons, for a use that targets `roleVo` (the router's
+    // "show the item held" ways).
+    FeatureLinks::fill("GoodsTips.openWithButtons", [](const std::vector<Value>& args) {
+        auto tips = New();
+        tips->setDataVo(argAt(args, 0), argAt(args, 1).truthy(), argAt(args, 2).truthy(),
+                        argAt(args, 3));
+        return opened(tips);
+    });
+    // The older tips of the older bag grid.
+    FeatureLinks::fill("BackPackGoodsTips.open", [](const std::vector<Value>& args) {
+        auto tips = BackPackGoodsTips::New(argAt(args, 0));
+        tips->open();
+        return Value::object(tips);
+    });
+    // A use that no tips window started (the quick-use popup): nothing to close afterwards.
+    FeatureLinks::fill("GoodsBaseTips.useGoodsFunc", [](const std::vector<Value>& args) {
+        GoodsUseHost host;
+        host.is_role = argAt(args, 1).truthy();
+        host.roleVo = argAt(args, 2);
+        GoodsUse::useGoodsFunc(argAt(args, 0), host.is_role, host.roleVo, host);
+        return Value();
     });
     // The item tips show no durability; equipment tips do.
     FeatureLinks::fill("GoodsTips.updateDurable", [](const std::vector<Value>& args) {
