@@ -645,11 +645,11 @@ void BattleView::addExternView(const engine::NodePtr& node, double x, double y) 
     node->setPosition(x, y);
 }
 
-void BattleView::setSacleEx(double) {
+void BattleView::setSacleEx(double, double) {
     // Zooming and turning work on the map scene, which this client does not have.
 }
 
-void BattleView::Rotate(double) {}
+void BattleView::Rotate(double, double) {}
 
 void BattleView::drawTianfu() {
     if (!engine::isLive(round_bg)) return;
