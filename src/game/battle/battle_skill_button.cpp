@@ -205,10 +205,13 @@ void BattleSkillButton::showInfo() {
     info_layer->setVisible(true);
     show_info = true;
     if (!is_setpos) {
+        const double left = info_layer->convertToWorldSpace({0, 0}).x;
         const double right = info_layer->convertToWorldSpace({kPanelWidth, 0}).x;
         const double over = right - common::GlobalConstants::getInstance().SCREEN_RIGHT_X;
-        if (over > 0) {
-            info_layer->setPositionX(info_layer->getPositionX() - over / button->getScaleX());
+        // The overshoot is on the screen; the bar's frame and the pressed button both scale it.
+        const double worldScale = (right - left) / kPanelWidth;
+        if (over > 0 && worldScale > 0) {
+            info_layer->setPositionX(info_layer->getPositionX() - over / worldScale);
             is_setpos = true;
         }
     }

@@ -221,6 +221,7 @@ std::shared_ptr<engine::Button> btuiButton3(const engine::NodePtr& parent, engin
             self->setScale(1.2);
             return;
         }
+        if (t == T::MOVED) return;  // still pressed: keeps its press scale
         self->setScale(1);
         if (t != T::ENDED) return;
         clickSound();
@@ -244,10 +245,10 @@ std::shared_ptr<engine::Button> btuiButton3(const engine::NodePtr& parent, engin
             auto label = common::createRichLabel(20, 302, {0, 0}, {10, 10}, 3, 0, 340);
             label->setString(text);
             label->setName("form_text");
-            const engine::Size ls = label->getSize();
+            const double textHeight = label->getSize().height;
             auto bg = common::createScale9Sprite(PathTool::getLoginRes("default_select_server_bg"));
             bg->setCapInsets(engine::Rect{22, 22, 1, 1});
-            bg->setContentSize(360, ls.height + 20);
+            bg->setContentSize(360, textHeight + 20);
             bg->setAnchorPoint(0.5, 1);
             bg->setPosition(self->getContentSize().width / 2, 0);
             bg->setName("info_layer");
@@ -388,9 +389,11 @@ bool BattleView::createSpecialBg(const std::vector<int64_t>& fighterIds) {
     const Value table = base::Config::get("FightBackGround");
     for (int64_t id : fighterIds) {
         const Value& row = table[id];
-        if (!row.isTable() || !row["res_id"].isText()) continue;
-        // The design names a battle image: only a plain name is looked up.
-        const auto res = common::checkOutsideResourceName(row["res_id"].toText(), "battle bg");
+        // The design names a battle image, by name or by number; only a plain name is looked up.
+        const Value& resId = row["res_id"];
+        if (!row.isTable() || !(resId.isText() || (resId.isNumber() && resId.toInt(0) > 0)))
+            continue;
+        const auto res = common::checkOutsideResourceName(resId.toText(), "battle bg");
         if (!res) continue;
         auto bg = btuiSprite(shared_from_this(), PathTool::getBattleRes(*res),
                              g().SCREEN_WIDTH / 2.0, g().SCREEN_HEIGHT / 2.0, 0, 0, 0, 1.25);
@@ -642,11 +645,11 @@ void BattleView::addExternView(const engine::NodePtr& node, double x, double y) 
     node->setPosition(x, y);
 }
 
-void BattleView::setSacleEx(double) {
+void BattleView::setSacleEx(double, double) {
     // Zooming and turning work on the map scene, which this client does not have.
 }
 
-void BattleView::Rotate(double) {}
+void BattleView::Rotate(double, double) {}
 
 void BattleView::drawTianfu() {
     if (!engine::isLive(round_bg)) return;
@@ -796,6 +799,7 @@ void BattleView::buildObserverControls() {
                                                  common::RadioButtonDir::LEFT, 18);
         check->setAnchorPoint(0, 0);
         check->setPosition(cx + 100, 35);
+        check->setTitleColor(color4(306));
         check->setSelected(true);
         check->setName("danmu_check");
         common::FlyWordMgr::getInstance().reStart();
@@ -817,9 +821,13 @@ void BattleView::buildObserverControls() {
         auto box = engine::EditBox::create(engine::Size{226, 42}, PathTool::getBgRes("bg_53"));
         box->setAnchorPoint(0, 0);
         box->setPosition(cx + 190, 35);
+        const engine::Color3B inputColour =
+            config::ConfigColor::color3(3).value_or(engine::Color3B{255, 255, 255});
         box->setPlaceHolder("点击此处输入内容");
+        box->setPlaceholderFontSize(22);
+        box->setPlaceholderFontColor(inputColour);
         box->setFont(g().DEFAULT_FONT, 25);
-        box->setFontColor(config::ConfigColor::color3(3).value_or(engine::Color3B{255, 255, 255}));
+        box->setFontColor(inputColour);
         box->setMaxLength(50);
         box->setName("danmu_input");
         ui_layer->addChild(box);

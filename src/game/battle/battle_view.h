@@ -112,8 +112,10 @@ class BattleView : public engine::Widget {
     void setBlack(bool on);
     void setBlack2(bool on);
     void addExternView(const engine::NodePtr& node, double x, double y);
-    void setSacleEx(double scale);
-    void Rotate(double degrees);
+    // Zoom (to `scale` and back over `duration` s) and turns of the map scene's root; this
+    // client has no map scene, so both change nothing.
+    void setSacleEx(double duration, double scale);
+    void Rotate(double duration, double turns);
 
     // ---- skill bar
     void lockSkill();
