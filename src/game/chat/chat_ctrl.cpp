@@ -67,9 +67,10 @@ std::string joinBars(const std::vector<std::string>& pieces, size_t from, size_t
     return out;
 }
 
-// A link payload goes into an unquoted attribute: a field must not end it or open a tag.
+// A link payload goes into an unquoted attribute: a field must not end it or open a tag, nor
+// hold a "#" that the face pass after it would turn into an image inside the attribute.
 bool isPayloadSafe(const std::string& field) {
-    return field.find_first_of(" \t\r\n<>'\"=") == std::string::npos;
+    return field.find_first_of(" \t\r\n<>'\"=#") == std::string::npos;
 }
 
 void eraseAll(std::string& text, const std::string& what) {
