@@ -63,8 +63,8 @@ TEST_F(ReviewChatTest, ReplayLinkFieldsSurviveTheFacePass) {
             images += item.isText() ? 0 : 1;
             return false;
         });
-        // Only the remark's face of the first line is an image.
-        EXPECT_EQ(images, c.link.empty() ? 0u : 1u) << c.line;
+        // The one face code shows as a face, outside every tag.
+        EXPECT_EQ(images, 1u) << c.line;
     }
 }
 
