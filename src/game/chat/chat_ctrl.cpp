@@ -67,9 +67,10 @@ std::string joinBars(const std::vector<std::string>& pieces, size_t from, size_t
     return out;
 }
 
-// A link payload goes into an unquoted attribute: a field must not end it or open a tag.
+// A link payload goes into an unquoted attribute: a field must not end it or open a tag, nor
+// hold a "#" that the face pass after it would turn into an image inside the attribute.
 bool isPayloadSafe(const std::string& field) {
-    return field.find_first_of(" \t\r\n<>'\"=") == std::string::npos;
+    return field.find_first_of(" \t\r\n<>'\"=#") == std::string::npos;
 }
 
 void eraseAll(std::string& text, const std::string& what) {
@@ -323,7 +324,8 @@ std::optional<std::string> ChatCtrl::prepareText(const Value& message) {
                        firstSender(message)["rid"].toInt(0) != 0);
 }
 
-std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, bool fromPlayer) {
+std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, bool fromPlayer,
+                                                 bool structured) {
     if (text.size() > kMaxLineBytes) {
         engine::logError("ChatCtrl: a line of %zu bytes cut to %zu", text.size(), kMaxLineBytes);
         text = cutUtf8(text, kMaxLineBytes);
@@ -338,7 +340,7 @@ std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, 
         return std::nullopt;
     }
     // Structured lines escape their fields inside the client's template.
-    if (text.find("<model>") != std::string::npos) return modelMsg(text, fromPlayer);
+    if (structured && text.find("<model>") != std::string::npos) return modelMsg(text, fromPlayer);
     if (isPacket(len)) return text;  // parsed into fields; the bubble escapes them
     // A shared link is rebuilt from its checked fields, never passed through.
     if (fromPlayer && len == ContFlag::Link) return RefCtrl::checkLinkLine(text);
@@ -704,7 +706,7 @@ void ChatCtrl::handle12722(const Value& message) {
             for (int64_t j = 1; j <= lines.size(); ++j) {
                 const int64_t len = lines[j]["len"].toInt(0);
                 const std::optional<std::string> prepared =
-                    prepareLine(lines[j]["msg"].toText(), len, true);
+                    prepareLine(lines[j]["msg"].toText(), len, true, false);
                 if (!prepared) continue;
                 Value record = common::deepCopy(sender);
                 record.set("msg_list", Value());

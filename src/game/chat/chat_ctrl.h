@@ -133,7 +133,9 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
     void onHistory(const engine::Value& message);
     void onAssetList(const engine::Value& message);
     void sendRedPacketRequest();
-    static std::optional<std::string> prepareLine(std::string text, int64_t len, bool fromPlayer);
+    // `structured` turns "<model>" lines into their rich text (offline private lines stay text).
+    static std::optional<std::string> prepareLine(std::string text, int64_t len, bool fromPlayer,
+                                                  bool structured = true);
     void handle12721(const engine::Value& message);
     void handle12722(const engine::Value& message);
     void handle12725(const engine::Value& message);

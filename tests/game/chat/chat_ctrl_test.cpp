@@ -288,8 +288,6 @@ TEST_F(ChatCtrlTest, RewardLinesNoticesAndTheRotatingTips) {
     step(599);
     EXPECT_EQ(texts(Channel::Multi).back(), "维护通知");
     step(1);
-    for (auto& t : texts(Channel::Multi))
-        fprintf(stderr, "DBG %s\n", t.c_str());
     EXPECT_EQ(texts(Channel::Multi).back(), game::ChatConst::SysMsg[0]);
     for (int i = 0; i < 3; ++i)
         step(600);

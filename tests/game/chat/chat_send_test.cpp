@@ -125,14 +125,18 @@ TEST_F(ChatSendTest, OfflineLinesArriveLaterAndAreMarkedReadOnce) {
     role(40);
     play(R"([{"send": 12722, "fields": {"offline_list": [
         {"rid": 8, "srv_id": "s2_1", "name": "乙", "msg_list": [{"len": 0, "msg": "one"},
-                                                              {"len": 0, "msg": "two #2"}]},
+                                                              {"len": 0, "msg": "two #2"},
+            {"len": 0, "msg": "<model>video|甲|乙|11|s1_3|1|0|2"}]},
         {"rid": 9, "srv_id": "s2_1", "name": "丙", "msg_list": [{"len": 1, "msg": "x@abc"}]}]}}])");
     EXPECT_TRUE(privates.empty());
     step(2.1);
-    ASSERT_EQ(privates.size(), 2u) << "the malformed voice line is dropped";
+    ASSERT_EQ(privates.size(), 3u) << "the malformed voice line is dropped";
     EXPECT_EQ(privates[0]["flag"].toInt(), 2);
     EXPECT_EQ(privates[0]["msg"].toText(), "one");
     EXPECT_NE(privates[1]["msg"].toText().find("<img"), std::string::npos);
+    // An offline line is no structured line: it shows as the text it is.
+    EXPECT_EQ(privates[2]["msg"].toText().find("click="), std::string::npos)
+        << privates[2]["msg"].toText();
 
     Value partner = Value::table();
     partner.set("rid", Value(8));

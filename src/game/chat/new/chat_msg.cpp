@@ -1,6 +1,7 @@
 #include "game/chat/new/chat_msg.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
@@ -77,6 +78,13 @@ std::pair<std::string, std::string> badgeOf(int64_t channel) {
         default:
             return {"chat_channel_world", "世界"};
     }
+}
+
+// The sender fields that a team call or red packet text repeats.
+bool isSenderField(const engine::Key& key) {
+    static const char* const fields[] = {"rid", "srv_id", "name", "lev", "career", "sex"};
+    return key.isText() && std::any_of(std::begin(fields), std::end(fields),
+                                       [&key](const char* f) { return key.asText() == f; });
 }
 
 std::string colourText(int64_t palette) {
@@ -159,9 +167,11 @@ void ChatMsg::setData(const Value& record) {
     unbindVoice();
     const Value parsed = ChatMgr::analyseTeamHelp(record);
     if (parsed.isTable()) {
-        // The parsed fields keep the line's sender and channel.
+        // The parsed fields keep the line's channel. The sender the text names is only the
+        // caller's word: a line the server gives a sender shows that sender.
+        const bool hasSender = record["rid"].toInt(0) != 0;
         record.forEach([&](const engine::Key& k, const Value& v) {
-            if (parsed[k].isNil()) parsed.set(k, v);
+            if (parsed[k].isNil() || (hasSender && isSenderField(k))) parsed.set(k, v);
         });
         dataObj = parsed;
         showHead(false);
