@@ -400,7 +400,9 @@ void SpineRenderer::playFontMessage(const std::string& content, engine::FiniteAc
 void SpineRenderer::playStaticMsg(const std::string& text, double seconds, Vec2 position,
                                   std::optional<engine::Color3B> colour,
                                   const engine::NodePtr& parent) {
-    const engine::NodePtr host = engine::isLive(parent) ? parent : root;
+    // A parent that was named but has gone takes the message with it, not the root.
+    if (parent && !engine::isLive(parent)) return;
+    const engine::NodePtr host = parent ? parent : root;
     if (!engine::isLive(host)) return;
     auto label = paletteLabel(text, 36, colour ? engine::Color4B(*colour) : palette(5), 6, 3);
     label->setScale(0.6);

@@ -259,6 +259,15 @@ TEST_F(SpineRendererTest, StaticMessageGoesAfterItsTime) {
     EXPECT_EQ(r->root->getChildrenCount(), before + 1);
     step(0.2);
     EXPECT_EQ(r->root->getChildrenCount(), before);
+
+    // A parent that has gone takes the message with it; it does not land on the root.
+    auto gone = engine::Node::create();
+    scene->addChild(gone);
+    gone->removeFromParent();
+    step(0.01);
+    ASSERT_FALSE(engine::isLive(gone));
+    r->playStaticMsg("+1", 2, {0, 50}, {}, gone);
+    EXPECT_EQ(r->root->getChildrenCount(), before);
 }
 
 TEST_F(SpineRendererTest, MovesWithAndWithoutAJump) {
@@ -297,6 +306,7 @@ TEST_F(SpineRendererTest, ReleaseWithFadeWaitsHalfASecondAndEmptiesTheRoot) {
     EXPECT_NE(r->root->getParent(), nullptr);
     step(0.3);
     EXPECT_EQ(r->root->getParent(), nullptr);
+    EXPECT_EQ(r->root->getChildrenCount(), 0u);
 }
 
 TEST_F(SpineRendererTest, HeadPortraitsClipTheRootAndHoldAStillPose) {
