@@ -68,4 +68,29 @@ TEST_F(ReviewRenderTest, NumericEffectNameBeyondAnIdIsSkippedAndTheOtherStillPla
     EXPECT_EQ(role_layer->getChildrenCount(), before + 1);  // only the lower skeleton effect
 }
 
+TEST_F(ReviewRenderTest, EmptyingTheScreenMidPlayFreesEveryRendererAndEffect) {
+    auto f = fighter({300, 300});
+    const auto& r = f->spine_renderer;
+    SkillAct::effectArea(f, effects("E100", "E200"), 1, true, {640, 400});
+    SkillAct::effectUser(f, 0, r, effects("E200", ""), 1, false);  // a lasting buff effect
+    SkillAct::showEffectName(f, f, "中毒");
+    r->root->runAction(
+        SkillAct::flyItem(f, r, 1, {{600, 300}}, {{1, 1}, 30, 0}, "E200", false, {}, 0));
+    SkillAct::playDmgMessage(f, -10, 1);
+    frames(0.1);
+
+    std::vector<engine::NodeWeak> nodes;
+    for (const engine::NodePtr& layer : {role_layer, effect_layer0, effect_layer2})
+        for (const engine::NodePtr& child : layer->getChildren())
+            nodes.push_back(child);
+    ASSERT_GE(nodes.size(), 5u);  // fighter, lasting effect, projectile, two area effects, number
+    const std::weak_ptr<common::SpineRenderer> renderer = r;
+    screen->removeAllChildren();
+    f.reset();
+    frames(0.1);
+    EXPECT_TRUE(renderer.expired());
+    for (const engine::NodeWeak& node : nodes)
+        EXPECT_TRUE(node.expired());
+}
+
 }  // namespace
