@@ -221,19 +221,27 @@ void SpineRenderer::playActionOnce(const std::pair<std::string, std::string>& ac
             if (onHit) onHit();
         });
     auto done = std::make_shared<bool>(false);
-    spine->setCompleteListener(
-        [self, first, then, releaseAfter, onHit, onDone, done](int, const std::string& name, int) {
-            auto r = self.lock();
-            if (!r || *done || name != first) return;
-            *done = true;
-            if (onHit && !r->hit) onHit();
-            if (!then.empty() && engine::isLive(r->spine)) {
-                r->spine->setAnimation(0, then, true);
-                r->current_anime = then;
-            }
-            if (releaseAfter) r->release();
-            if (onDone) onDone();
-        });
+    const auto complete = [self, first, then, releaseAfter, onHit, onDone, done](
+                              int, const std::string& name, int) {
+        auto r = self.lock();
+        if (!r || *done || name != first) return;
+        *done = true;
+        if (onHit && !r->hit) onHit();
+        if (!then.empty() && engine::isLive(r->spine)) {
+            r->spine->setAnimation(0, then, true);
+            r->current_anime = then;
+        }
+        if (releaseAfter) r->release();
+        if (onDone) onDone();
+    };
+    spine->setCompleteListener(complete);
+    // A body without the clip never completes it: it ends on the next frame instead, so its
+    // callbacks and its release are not lost.
+    if (!spine->findAnimation(first)) {
+        engine::logError("SpineRenderer: %s cannot play \"%s\", finished at once",
+                         spine->getJsonPath().c_str(), first.c_str());
+        spine->runAction(call([complete, first] { complete(0, first, 1); }));
+    }
 }
 
 void SpineRenderer::playActionLoop(const std::string& name) {

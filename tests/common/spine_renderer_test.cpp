@@ -124,6 +124,17 @@ TEST_F(SpineRendererTest, OnceActionCanReleaseTheRenderer) {
     step(0.6);
     EXPECT_EQ(r->root->getParent(), nullptr);
     EXPECT_FALSE(r->active);
+
+    // A clip the body lacks ends at once: its hit, its finish and the release still come.
+    auto lacking = onScene();
+    int hits = 0;
+    int done = 0;
+    lacking->playActionOnce(
+        {"missing", "stand"}, true, [&] { ++hits; }, [&] { ++done; });
+    step(0.05);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(lacking->root->getParent(), nullptr);
 }
 
 TEST_F(SpineRendererTest, DestinyGetsANameButNoShadowOrBar) {
