@@ -221,19 +221,27 @@ void SpineRenderer::playActionOnce(const std::pair<std::string, std::string>& ac
             if (onHit) onHit();
         });
     auto done = std::make_shared<bool>(false);
-    spine->setCompleteListener(
-        [self, first, then, releaseAfter, onHit, onDone, done](int, const std::string& name, int) {
-            auto r = self.lock();
-            if (!r || *done || name != first) return;
-            *done = true;
-            if (onHit && !r->hit) onHit();
-            if (!then.empty() && engine::isLive(r->spine)) {
-                r->spine->setAnimation(0, then, true);
-                r->current_anime = then;
-            }
-            if (releaseAfter) r->release();
-            if (onDone) onDone();
-        });
+    const auto complete = [self, first, then, releaseAfter, onHit, onDone, done](
+                              int, const std::string& name, int) {
+        auto r = self.lock();
+        if (!r || *done || name != first) return;
+        *done = true;
+        if (onHit && !r->hit) onHit();
+        if (!then.empty() && engine::isLive(r->spine)) {
+            r->spine->setAnimation(0, then, true);
+            r->current_anime = then;
+        }
+        if (releaseAfter) r->release();
+        if (onDone) onDone();
+    };
+    spine->setCompleteListener(complete);
+    // A body without the clip never completes it: it ends on the next frame instead, so its
+    // callbacks and its release are not lost.
+    if (!spine->findAnimation(first)) {
+        engine::logError("SpineRenderer: %s cannot play \"%s\", finished at once",
+                         spine->getJsonPath().c_str(), first.c_str());
+        spine->runAction(call([complete, first] { complete(0, first, 1); }));
+    }
 }
 
 void SpineRenderer::playActionLoop(const std::string& name) {
@@ -400,7 +408,9 @@ void SpineRenderer::playFontMessage(const std::string& content, engine::FiniteAc
 void SpineRenderer::playStaticMsg(const std::string& text, double seconds, Vec2 position,
                                   std::optional<engine::Color3B> colour,
                                   const engine::NodePtr& parent) {
-    const engine::NodePtr host = engine::isLive(parent) ? parent : root;
+    // A parent that was named but has gone takes the message with it, not the root.
+    if (parent && !engine::isLive(parent)) return;
+    const engine::NodePtr host = parent ? parent : root;
     if (!engine::isLive(host)) return;
     auto label = paletteLabel(text, 36, colour ? engine::Color4B(*colour) : palette(5), 6, 3);
     label->setScale(0.6);

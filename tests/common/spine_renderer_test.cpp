@@ -124,6 +124,17 @@ TEST_F(SpineRendererTest, OnceActionCanReleaseTheRenderer) {
     step(0.6);
     EXPECT_EQ(r->root->getParent(), nullptr);
     EXPECT_FALSE(r->active);
+
+    // A clip the body lacks ends at once: its hit, its finish and the release still come.
+    auto lacking = onScene();
+    int hits = 0;
+    int done = 0;
+    lacking->playActionOnce(
+        {"missing", "stand"}, true, [&] { ++hits; }, [&] { ++done; });
+    step(0.05);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(lacking->root->getParent(), nullptr);
 }
 
 TEST_F(SpineRendererTest, DestinyGetsANameButNoShadowOrBar) {
@@ -259,6 +270,15 @@ TEST_F(SpineRendererTest, StaticMessageGoesAfterItsTime) {
     EXPECT_EQ(r->root->getChildrenCount(), before + 1);
     step(0.2);
     EXPECT_EQ(r->root->getChildrenCount(), before);
+
+    // A parent that has gone takes the message with it; it does not land on the root.
+    auto gone = engine::Node::create();
+    scene->addChild(gone);
+    gone->removeFromParent();
+    step(0.01);
+    ASSERT_FALSE(engine::isLive(gone));
+    r->playStaticMsg("+1", 2, {0, 50}, {}, gone);
+    EXPECT_EQ(r->root->getChildrenCount(), before);
 }
 
 TEST_F(SpineRendererTest, MovesWithAndWithoutAJump) {
@@ -297,6 +317,7 @@ TEST_F(SpineRendererTest, ReleaseWithFadeWaitsHalfASecondAndEmptiesTheRoot) {
     EXPECT_NE(r->root->getParent(), nullptr);
     step(0.3);
     EXPECT_EQ(r->root->getParent(), nullptr);
+    EXPECT_EQ(r->root->getChildrenCount(), 0u);
 }
 
 TEST_F(SpineRendererTest, HeadPortraitsClipTheRootAndHoldAStillPose) {

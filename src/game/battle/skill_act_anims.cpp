@@ -132,6 +132,17 @@ bool weaponEvent(const FighterPtr& f, const std::string& event) {
     return false;
 }
 
+// A skeleton without the animation never completes it, which would hold the act it closes and
+// lose the hit it owes: its completion runs on the next frame instead.
+void completeIfMissing(const engine::SkeletonAnimationPtr& node, const std::string& name,
+                       engine::SkeletonAnimation::CompleteListener complete) {
+    if (!engine::isLive(node) || node->findAnimation(name)) return;
+    engine::logError("battle: skeleton %s cannot play \"%s\", finished at once",
+                     node->getJsonPath().c_str(), name.c_str());
+    node->runAction(
+        engine::CallFunc::create([complete = std::move(complete), name] { complete(0, name, 1); }));
+}
+
 }  // namespace
 
 void SkillAct::setAnimation(const Renderer& renderer, const std::string& name, bool loop,
@@ -286,23 +297,25 @@ SkillAct::Action SkillAct::setAnimaWithEvent(const FighterPtr& fighter, const st
                         takeHitCount(f, *r, e);
                     }
                 });
-            node->setCompleteListener(
-                [fw, rw, anim, onHit, onComplete](int, const std::string& done, int) {
-                    if (done != anim) return;
-                    const Renderer r = rw.lock();
-                    if (!r) return;
-                    const FighterPtr f = fw.lock();
-                    if (r->hit_time < r->hit_num && onHit) deliverHit(f, *r, onHit);
-                    if (onComplete) {
-                        onComplete();
-                    } else {
-                        const bool attacking = r->is_attack.has_value();
-                        r->is_attack.reset();
-                        if (attacking) setAnimation(r, r->stand, true);
-                        if (f) f->actFinish();
-                    }
-                    r->in_animation = false;
-                });
+            const auto complete = [fw, rw, anim, onHit, onComplete](int, const std::string& done,
+                                                                    int) {
+                if (done != anim) return;
+                const Renderer r = rw.lock();
+                if (!r) return;
+                const FighterPtr f = fw.lock();
+                if (r->hit_time < r->hit_num && onHit) deliverHit(f, *r, onHit);
+                if (onComplete) {
+                    onComplete();
+                } else {
+                    const bool attacking = r->is_attack.has_value();
+                    r->is_attack.reset();
+                    if (attacking) setAnimation(r, r->stand, true);
+                    if (f) f->actFinish();
+                }
+                r->in_animation = false;
+            };
+            node->setCompleteListener(complete);
+            completeIfMissing(node, anim, complete);
         });
     });
 }
@@ -341,13 +354,13 @@ SkillAct::Action SkillAct::setAnimaWithEventFinish(const FighterPtr& fighter,
     return engine::CallFunc::create([fw, rw, name, onHit, onComplete, loop] {
         const Renderer r = rw.lock();
         if (!r || !engine::isLive(r->spine)) return;
-        r->spine->setCompleteListener(
-            [fw, rw, name, onHit, onComplete](int, const std::string& done, int) {
-                const Renderer r = rw.lock();
-                if (!r) return;
-                if (r->hit_time < r->hit_num && onHit) deliverHit(fw.lock(), *r, onHit);
-                if (done == name && onComplete) onComplete();
-            });
+        const auto complete = [fw, rw, name, onHit, onComplete](int, const std::string& done, int) {
+            const Renderer r = rw.lock();
+            if (!r) return;
+            if (r->hit_time < r->hit_num && onHit) deliverHit(fw.lock(), *r, onHit);
+            if (done == name && onComplete) onComplete();
+        };
+        r->spine->setCompleteListener(complete);
         if (onHit) {
             r->spine->setEventListener(
                 [fw, rw, onHit](int, const std::string&, const engine::SkeletonEventKey& ev) {
@@ -364,6 +377,7 @@ SkillAct::Action SkillAct::setAnimaWithEventFinish(const FighterPtr& fighter,
         r->hit_time = 0;
         r->hit_num = 1;
         r->spine->setAnimation(0, name, loop);
+        completeIfMissing(r->spine, name, complete);
     });
 }
 

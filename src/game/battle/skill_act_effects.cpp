@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "base/lazy_loader.h"
@@ -43,6 +44,15 @@ constexpr const char* kQueueKind = "SkillAct";
 bool isNumeric(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(),
                                         [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// The multi-particle id a numeric effect name stands for; nothing (logged) past 64 bits.
+std::optional<int64_t> particleIdOf(const std::string& name) {
+    int64_t id = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (ec == std::errc() && end == name.data() + name.size()) return id;
+    engine::logError("battle: effect \"%s\" is no multi-particle id, skipped", name.c_str());
+    return std::nullopt;
 }
 
 void playSound(const std::string& effect) {
@@ -139,8 +149,8 @@ void SkillAct::effectUser(const FighterPtr& fighter, std::optional<double> delay
         }
         if (!engine::isLive(parent)) return;
         if (isNumeric(name)) {
-            common::playParticleEffectOnce(Value(std::stoll(name)), at.x, at.y, -1, {}, parent, 1,
-                                           z);
+            if (const auto id = particleIdOf(name))
+                common::playParticleEffectOnce(Value(*id), at.x, at.y, -1, {}, parent, 1, z);
             continue;
         }
         const engine::NodePtr particle = pairedParticle(name, parent, at, z);
