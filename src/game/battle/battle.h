@@ -96,6 +96,10 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     // ---- verbs: operation name to the action it gives on the acting fighter
     engine::ActionPtr verb(const std::string& name, BattleRole& fighter, const engine::Value& args);
     void cancleBlackScreen();
+    // A flight's time shares: the sum of the leg weights, then each leg's weight (the return
+    // leg last); one point gives 0.5 out and 0.55 back.
+    static std::vector<double> calcMoveTime(const BattleRole& f,
+                                            const std::vector<engine::Vec2>& points, bool returns);
 
     // ---- hits, damage numbers and buffs
     void playMagic(BattleRole& attacker, const engine::Value& magicPlay, int64_t hitNum = 1,
@@ -255,8 +259,6 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     std::string attackAnimation(const BattleRole& f) const;
     std::function<void()> nextTargetStep(BattleRole& f, const MutiAttack& m);
     void mutiNext(BattleRole& f, const MutiAttack& m);
-    static std::vector<double> calcMoveTime(const BattleRole& f,
-                                            const std::vector<engine::Vec2>& points, bool returns);
     engine::ActionPtr flight(BattleRole& f, std::optional<double> delay, const std::string& effect,
                              double frames, bool returns, const engine::Value& arrival,
                              double startPercent, const std::vector<engine::Vec2>& points,
