@@ -649,7 +649,8 @@ ActionPtr Battle::verbEffectArea(BattleRole& f, const Value& v) {
 
 ActionPtr Battle::verbHurt(BattleRole& f, const Value& v) {
     const Args a{v};
-    hurt(f, static_cast<int64_t>(a.num(1, 1)), a.isTrue(2) || v[2].isBool() && v[2].toBool());
+    const bool lastHit = a.isTrue(2) || (v[2].isBool() && v[2].toBool());
+    hurt(f, static_cast<int64_t>(a.num(1, 1)), lastHit);
     return nullptr;
 }
 
