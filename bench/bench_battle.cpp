@@ -23,6 +23,7 @@
 #include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "engine/platform/file_utils.h"
+#include "file_update/game_hand_over.h"
 #include "game/battle/battle.h"
 #include "game/feature_modules.h"
 #include "game/login/denglu_mgr.h"
@@ -112,8 +113,7 @@ void boot(const fs::path& writable) {
             loader.loadModule(m.path);
         }
     }
-    loader.forEachGlobalWithInstance(
-        [](const std::string&, const base::InstanceGetter& getInstance) { getInstance(); });
+    file_update::GameHandOver::createInstances();
     engine::Director::getInstance().runWithScene(
         services::ViewManager::getInstance().getMainScene());
     skeleton(writable, "M30001", "M30001", {{"stand", 1, {}}, {"hurt", 0.3, {}}, {"die", 0.5, {}}});

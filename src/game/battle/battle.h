@@ -289,6 +289,8 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     engine::ActionPtr verbBlackScreen2(BattleRole& f, const engine::Value& args);
     engine::ActionPtr verbEffectUser(BattleRole& f, const engine::Value& args);
     engine::ActionPtr verbAnimeUser(BattleRole& f, const engine::Value& args);
+    // animeUser with the effect as the upper or the lower one of the pair.
+    engine::ActionPtr animeUserOne(BattleRole& f, const engine::Value& args, bool upper);
     engine::ActionPtr verbAnimeUserUp(BattleRole& f, const engine::Value& args);
     engine::ActionPtr verbAnimeUserDown(BattleRole& f, const engine::Value& args);
     engine::ActionPtr verbEffectArea(BattleRole& f, const engine::Value& args);

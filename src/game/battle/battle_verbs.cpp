@@ -616,20 +616,20 @@ ActionPtr Battle::verbAnimeUser(BattleRole& f, const Value& v) {
     return nullptr;
 }
 
-ActionPtr Battle::verbAnimeUserUp(BattleRole& f, const Value& v) {
+ActionPtr Battle::animeUserOne(BattleRole& f, const Value& v, bool upper) {
     const Args a{v};
     SkillAct::EffectList fx;
-    fx.up = a.str(2, "");
+    (upper ? fx.up : fx.down) = a.str(2, "");
     playUserEffect(f, a.delay(1), true, a.num(3, 0) * facingOf(f), a.num(4, 0), fx, false);
     return nullptr;
 }
 
+ActionPtr Battle::verbAnimeUserUp(BattleRole& f, const Value& v) {
+    return animeUserOne(f, v, true);
+}
+
 ActionPtr Battle::verbAnimeUserDown(BattleRole& f, const Value& v) {
-    const Args a{v};
-    SkillAct::EffectList fx;
-    fx.down = a.str(2, "");
-    playUserEffect(f, a.delay(1), true, a.num(3, 0) * facingOf(f), a.num(4, 0), fx, false);
-    return nullptr;
+    return animeUserOne(f, v, false);
 }
 
 ActionPtr Battle::verbEffectArea(BattleRole& f, const Value& v) {
