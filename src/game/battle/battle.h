@@ -142,6 +142,11 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     bool getCooldownChange() const { return hasCooldownChange; }
     void setCooldownChange(bool flag) { hasCooldownChange = flag; }
     void changeRes(int64_t bid, const std::string& res);
+    // The screen's skill bar for guides; nothing without a screen.
+    engine::Value getSkillList() const;
+    std::shared_ptr<BattleSkillButton> getSkillButtonByBid(int64_t bid) const;
+    std::shared_ptr<BattleSkillButton> getSkillButtonByIndex(int64_t index) const;
+    std::shared_ptr<engine::Button> getAutoButton() const;
     void pause() {}
     void continue_() {}
     void loadFinish();  // a resource load ended: the controller resumes playback

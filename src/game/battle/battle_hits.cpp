@@ -115,7 +115,7 @@ void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool q
     }
 
     const Value& list = share["magic_list"];
-    bool guarded = false;
+    bool reacted = false;
     const bool dies = share["is_target_die"].toInt(0) == kTrue;
     for (int64_t i = 1; i <= list.size(); ++i) {
         const Value& entry = list[i];
@@ -133,11 +133,13 @@ void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool q
                 (otherSide && a.spine_renderer && a.spine_renderer->hit_num > 0 && !quiet) ||
                 (!otherSide && change < 0 && dies);
             if (react) {
-                const int64_t source = share["source_id"].toInt(0);
-                if (!guarded && source != 0 && source != target.id) {
-                    guarded = true;
-                    if (BattleRole* ward = fighter(source)) {
-                        guardFor(a, target, *ward);
+                // Once per call: a protector steps in front of the one it guards, and an
+                // absorbing buff shows its word.
+                if (!reacted) {
+                    reacted = true;
+                    const int64_t source = share["source_id"].toInt(0);
+                    if (source != 0 && source != target.id) {
+                        if (BattleRole* ward = fighter(source)) guardFor(a, target, *ward);
                     }
                     target.playXishou();
                 }
