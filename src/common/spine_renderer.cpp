@@ -28,6 +28,7 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 constexpr int kFloatZ = 999;  // floating texts over the battle (BATTLE_VIEW_TOP)
+constexpr double kHoldInterval = 3600;
 
 int64_t nextRendererId() {
     static int64_t last = 0;
@@ -86,6 +87,9 @@ std::shared_ptr<SpineRenderer> SpineRenderer::New(Vec2 point, const std::string&
         }
     }
     r->role_height = 180 * scale;
+    // A renderer lives as long as its root: effects are often kept by nothing else. The hold
+    // is a node-bound callback, so it goes when the root is released.
+    r->root->schedule([r](double) {}, kHoldInterval);
     return r;
 }
 
@@ -502,6 +506,9 @@ std::shared_ptr<engine::ClippingNode> SpineRenderer::headClip(engine::Size size,
         const engine::NodePtr keep = root;
         if (keep->getParent()) keep->removeFromParent(false);
         clip->addChild(keep, 1);
+        // Skeletons that left the scene on the way were parked hidden by the node pool.
+        for (const SpinePtr& layer : layers())
+            layer->setVisible(true);
     }
     if (engine::isLive(spine)) {
         spine->setAnimation(0, "stand", true);

@@ -62,6 +62,16 @@ TEST_F(SpineRendererTest, BuildsRootAndScaledBodyAndTakesDepthFromItsHeight) {
     EXPECT_EQ(deferred->head_res, "T1");
 }
 
+TEST_F(SpineRendererTest, UnknownOrUnsafeSkeletonNamesGiveTheDefaultSkeleton) {
+    for (const char* name : {"H99999", "../H30001", "spine/H30001"}) {
+        auto r = SpineRenderer::New({0, 0}, name);
+        ASSERT_TRUE(r->spine) << name;
+        EXPECT_EQ(r->spine->getJsonPath(), common::PathTool::defaultSpine().json) << name;
+    }
+    EXPECT_EQ(SpineRenderer::New({0, 0}, "H30001")->spine->getJsonPath(),
+              "spine/H30001/H30001.json");
+}
+
 TEST_F(SpineRendererTest, TrailingBarSlidesDownOnDamageAndJumpsOnHealing) {
     auto r = onScene();
     r->type = "hero";
@@ -295,6 +305,7 @@ TEST_F(SpineRendererTest, HeadPortraitsClipTheRootAndHoldAStillPose) {
     EXPECT_EQ(head->getContentSize(), (engine::Size{80, 80}));
     EXPECT_EQ(r->root->getParent(), static_cast<engine::Node*>(head.get()));
     EXPECT_EQ(r->spine->getTimeScale(), 0);
+    EXPECT_TRUE(r->spine->isVisible());  // the move out of the scene did not leave it parked
     auto moving = onScene()->createHeroHead({60, 40});
     EXPECT_EQ(moving->getContentSize(), (engine::Size{60, 40}));
 }

@@ -18,4 +18,7 @@ struct FixtureAnimation {
 void writeSkeleton(const std::filesystem::path& root, const std::string& name,
                    const std::vector<FixtureAnimation>& animations, const std::string& sheet = "");
 
+// Writes a 1 x 1 PNG image at `file`, making its folders.
+void writePng(const std::filesystem::path& file);
+
 }  // namespace testing_support

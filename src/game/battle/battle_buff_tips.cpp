@@ -5,7 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
-#include "common/common_tips.h"
+#include "common/common_tips_ii.h"
 #include "common/common_tips_manager.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -52,69 +52,37 @@ std::string numberText(double v) {
 }  // namespace
 
 std::shared_ptr<BattleBuffTips> BattleBuffTips::New(double delay) {
-    auto tips = std::make_shared<BattleBuffTips>(delay);
-    tips->build();
+    auto tips = std::make_shared<BattleBuffTips>();
+    tips->box = common::CommonTipsII::New(delay);
+    tips->screen_bg = tips->box->screen_bg;
+    tips->root_wnd = tips->box->root_wnd;
+    tips->background = tips->box->background;
+    tips->screen_bg->setName("buff_tips_bg");
+    tips->root_wnd->setAnchorPoint(0, 0);
+    tips->background->setAnchorPoint(0.5, 0.5);
     return tips;
 }
 
-BattleBuffTips::BattleBuffTips(double delay) : delay(delay) {}
-
-BattleBuffTips::~BattleBuffTips() {
-    engine::releaseHeld(screen_bg);
-}
-
-void BattleBuffTips::build() {
-    const auto& k = common::GlobalConstants::getInstance();
-    screen_bg = engine::Layout::create();
-    screen_bg->retain();
-    screen_bg->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
-    screen_bg->setAnchorPoint(0, 0);
-    screen_bg->setTouchEnabled(true);
-    screen_bg->setSwallowTouches(false);
-    screen_bg->setName("buff_tips_bg");
-    screen_bg->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::BEGAN)
-            common::CommonTipsManager::getInstance().hideTips();
-    });
-
-    root_wnd = engine::Widget::create();
-    root_wnd->setTouchEnabled(true);
-    root_wnd->setScale(k.SCALE_RATE);
-    root_wnd->setAnchorPoint(0, 0);
-    root_wnd->setName("root_wnd");
-    screen_bg->addChild(root_wnd);
-    background = common::createScale9Sprite(PathTool::getBgRes("bg_29"), kCentreX, 0);
-    background->setName("background");
-    root_wnd->addChild(background);
-}
+BattleBuffTips::~BattleBuffTips() = default;
 
 void BattleBuffTips::open() {
-    if (!engine::isLive(screen_bg)) return;
-    if (!screen_bg->getParent())
-        services::ViewManager::getInstance().addToLayerByTag(screen_bg,
-                                                             services::ViewMgrTag::MSG_TAG);
-    screen_bg->stopAllActions();
-    common::delayRun(screen_bg, delay, [] { common::CommonTipsManager::getInstance().hideTips(); });
+    box->open();
 }
 
 void BattleBuffTips::close() {
-    if (!engine::isLive(screen_bg)) return;
-    screen_bg->stopAllActions();
-    screen_bg->removeFromParent();
+    box->close();
 }
 
 void BattleBuffTips::setPosition(double x, double y) {
-    if (!root_wnd) return;
-    root_wnd->setAnchorPoint(0, 1);
-    root_wnd->setPosition(x, y);
+    box->setPosition(x, y);
 }
 
 void BattleBuffTips::setPos(double x, double y) {
-    if (root_wnd) root_wnd->setPosition(x, y);
+    box->setPos(x, y);
 }
 
 engine::Size BattleBuffTips::getContentSize() const {
-    return root_wnd ? root_wnd->getContentSize() : engine::Size{};
+    return box->getContentSize();
 }
 
 std::shared_ptr<common::RichLabel> BattleBuffTips::recoutTextFieldSize(const std::string& text,
@@ -131,8 +99,7 @@ std::shared_ptr<common::RichLabel> BattleBuffTips::recoutTextFieldSize(const std
 }
 
 void BattleBuffTips::showTips(const std::string& text, double maxWidth, double fontSize) {
-    if (!root_wnd || !background) return;
-    common::fillTipsBox(*root_wnd, *background, tips_label, text, maxWidth, fontSize);
+    box->showTips(text, maxWidth, fontSize);
 }
 
 std::string BattleBuffTips::replaceValueTips(const Value& row, const Value& fold,
@@ -337,7 +304,7 @@ void BattleBuffTips::showTipsByVo(const Value& record) {
     order->setAnchorPoint({1, 0});
     order->setName("speed");
     root_wnd->addChild(order);
-    y += std::max(head->getSize().height, order->getContentSize().height) + 10;
+    y += head->getSize().height + 10;
     adjustPos(y);
 }
 

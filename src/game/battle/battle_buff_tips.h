@@ -15,8 +15,9 @@ class Scale9Sprite;
 }
 
 namespace common {
+class CommonTipsII;
 class RichLabel;
-}
+}  // namespace common
 
 namespace game {
 
@@ -34,7 +35,7 @@ class BattleBuffTips : public common::TipsBox, public std::enable_shared_from_th
     static constexpr double kGroupGap = 5;
 
     static std::shared_ptr<BattleBuffTips> New(double delay = kDefaultDelay);
-    explicit BattleBuffTips(double delay);
+    BattleBuffTips() = default;
     ~BattleBuffTips() override;
 
     void open();
@@ -56,15 +57,14 @@ class BattleBuffTips : public common::TipsBox, public std::enable_shared_from_th
     double createBianshenTips(const engine::Value& pair);
     void adjustPos(double height);
 
-    double delay;
+    // The self-closing box on the message layer that this one fills.
+    std::shared_ptr<common::CommonTipsII> box;
     engine::LayoutPtr screen_bg;
     std::shared_ptr<engine::Widget> root_wnd;
     std::shared_ptr<engine::Scale9Sprite> background;
     engine::ScrollViewPtr scroll;
-    std::shared_ptr<common::RichLabel> tips_label;
 
   private:
-    void build();
     double content_h_ = 0;
     double visible_h_ = 0;
 };

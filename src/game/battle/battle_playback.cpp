@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/skill_act.h"
 
 namespace game {
 
@@ -20,8 +21,8 @@ bool Battle::hasRenderer(int64_t id) const {
 }
 
 void Battle::preloadPlay(const Value& play) {
-    base::FeatureLinks::call("SkillAct.addSpineBySkill", {play["skill_id"], Value(), Value(false)});
-    base::FeatureLinks::call("SkillAct.addSpineByMagic", {play["magic_play"]});
+    SkillAct::addSpineBySkill(play["skill_id"].toInt(0));
+    SkillAct::addSpineByMagic(play["magic_play"]);
 }
 
 void Battle::showRoundControls(bool canQuit) {

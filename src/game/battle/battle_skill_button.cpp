@@ -62,11 +62,6 @@ std::shared_ptr<BattleSkillButton> BattleSkillButton::New(
     self->icon = common::createSprite(iconPath(iconId), size.width / 2, size.height / 2, button);
     self->icon->setScale(0.8);
     self->icon->setName("icon");
-    if (common::GlobalConstants::getInstance().DEBUG_MODE) {
-        auto id = common::createLabel(24, {}, {}, size.width / 2, size.height,
-                                      design["bid"].toText(""), button);
-        id->setAnchorPoint({0.5, 1});
-    }
     self->button_type = common::createSprite("", size.width, size.height, button);
     self->button_type->setAnchorPoint(1, 1);
     self->button_type->setName("type");

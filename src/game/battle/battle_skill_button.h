@@ -70,4 +70,12 @@ class BattleSkillButton : public std::enable_shared_from_this<BattleSkillButton>
 
 using BattleSkillButtonPtr = std::shared_ptr<BattleSkillButton>;
 
+// The skill button factory of the battle screen (BattleSkillButton::New).
+inline BattleSkillButtonPtr btuiButton2(const engine::NodePtr& parent, const std::string& image,
+                                        std::function<void(BattleSkillButton&)> onClick,
+                                        double scale, const engine::Value& design, int64_t career,
+                                        int64_t iconId) {
+    return BattleSkillButton::New(parent, image, std::move(onClick), scale, design, career, iconId);
+}
+
 }  // namespace game

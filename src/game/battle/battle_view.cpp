@@ -107,7 +107,10 @@ std::pair<int64_t, double> cooldownOf(const Value& entry, int64_t round, const V
     const int64_t lastUse = entry["last_use"].toInt(0);
     if (lastUse == 0) return {0, 360};
     const int64_t left = std::max<int64_t>(0, cd - round + lastUse);
-    return {left, (1 - static_cast<double>(left) / static_cast<double>(cd + 1)) * 360};
+    if (left == 0) return {0, 360};
+    // A negative cooldown from the server would divide by zero or below: no sweep then.
+    const double span = static_cast<double>(std::max<int64_t>(cd + 1, left));
+    return {left, (1 - static_cast<double>(left) / span) * 360};
 }
 
 // A shake's directions over a 3 x 3 grid, numbered from the top left row by row.
@@ -945,7 +948,7 @@ void BattleView::buildSkillBar(int64_t career) {
         const Value row = skillRow(bid);
         const int64_t icon = row["icon"].toInt(kDefaultIcon);
         std::weak_ptr<engine::Node> weakSelf = shared_from_this();
-        auto button = BattleSkillButton::New(
+        auto button = btuiButton2(
             power_frame_ui, PathTool::getBattleRes("zd_jineng_di"),
             [this, weakSelf](BattleSkillButton& b) {
                 if (!engine::isLive(weakSelf.lock())) return;
@@ -954,6 +957,11 @@ void BattleView::buildSkillBar(int64_t career) {
             },
             1, row, career, icon);
         button->bid = bid;
+        if (g().DEBUG_MODE) {
+            const engine::Size s = button->button->getContentSize();
+            common::createLabel(24, {}, {}, s.width / 2, s.height, std::to_string(bid),
+                                button->button, 2, {0.5, 1});
+        }
         button->button->setPosition(slotX(i), rowY);
         button->button->setName("skill" + std::to_string(i));
         std::weak_ptr<BattleSkillButton> weakButton = button;

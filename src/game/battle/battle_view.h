@@ -65,6 +65,7 @@ class BattleRoleView : public engine::Node {
 
 class BattleSkillButton;
 class BmpFont;
+class FabaoSelect;
 
 // The battle screen: one object for the whole run (Battle::initScene makes it with create()
 // and keeps it as battle_scene), filled at every battle by createRole, createEffect and
@@ -181,6 +182,8 @@ class BattleView : public engine::Widget {
     engine::NodePtr sprite_sel;
     // Where the player last dragged the fabao button; kept for the run.
     std::optional<engine::Vec2> fabao_last_pos;
+    // The picker last opened from the fabao button (held while it is open).
+    std::shared_ptr<FabaoSelect> fabao_picker;
 
     // ---- side buttons
     std::shared_ptr<engine::Button> exit_bt_btn;

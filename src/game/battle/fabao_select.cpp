@@ -10,6 +10,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/scroll_vertical_view.h"
@@ -19,7 +20,6 @@
 #include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
-#include "common/node_utils.h"
 #include "engine/drawing/progress_timer.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -158,9 +158,9 @@ FabaoSetter createFabaoButton(BattleView& view) {
                 std::string("确定"));
             return;
         }
-        auto picker = FabaoSelect::New();
+        owner->fabao_picker = FabaoSelect::New();
         Battle::getInstance().setAuto(false);
-        picker->open();
+        owner->fabao_picker->open();
     });
 
     return [weak, head, cover, count, icon, mark](int64_t lingli, std::optional<bool> show,

@@ -132,6 +132,9 @@ class SkillAct {
                          bool uncounted = false);
     static void addSpine(const engine::Value& nameOrList, const std::string& sheet = "",
                          bool uncounted = false);
+    static void addSpine(const char* name, const std::string& sheet = "", bool uncounted = false) {
+        addSpine(std::string(name), sheet, uncounted);
+    }
     static void addSpineBySkill(int64_t skillId, const std::string& model = "",
                                 bool withAttack = false);
     static void addSpineByMagic(const engine::Value& plays);

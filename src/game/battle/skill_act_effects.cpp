@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/audio_mgr.h"
 #include "common/effects.h"
@@ -22,6 +21,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/layout.h"
 #include "game/battle/battle.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/skill_act.h"
 #include "game/battle/skill_act_steps.h"
 
@@ -35,7 +35,6 @@ using skill_act_steps::seq;
 
 namespace {
 
-constexpr int kRoleLayerTag = 20;  // BATTLE_VIEW_ROLE_LAYER_TAG
 constexpr double kParticleLife = 9;
 constexpr double kParticleAfterEnd = 1;
 constexpr int64_t kMaxStagger = 5;
@@ -70,14 +69,12 @@ void setDefaultlColor() {
     engine::TextureCache::getInstance().setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
 }
 
-engine::NodePtr battleScreen() {
-    const engine::NodePtr& scene = Battle::getInstance().battle_scene;
-    return engine::isLive(scene) ? scene : nullptr;
-}
-
-engine::NodePtr screenChild(const char* name) {
-    const engine::NodePtr scene = battleScreen();
-    return scene ? scene->getChildByName(name) : nullptr;
+// A layer of the battle screen while it is alive; null otherwise.
+engine::NodePtr screenLayer(engine::NodePtr BattleView::*layer) {
+    const auto& view = Battle::getInstance().battle_view();
+    if (!engine::isLive(view)) return nullptr;
+    const engine::NodePtr& node = (*view).*layer;
+    return engine::isLive(node) ? node : nullptr;
 }
 
 }  // namespace
@@ -89,16 +86,17 @@ const std::vector<std::string> SkillAct::EFFECT_RGBA_8888_LIST = {
     "spine/E63014/E63014.json", "spine/E63072/E63072.json"};
 
 engine::NodePtr SkillAct::roleLayer() {
-    const engine::NodePtr scene = battleScreen();
-    return scene ? scene->getChildByTag(kRoleLayerTag) : nullptr;
+    const auto& view = Battle::getInstance().battle_view();
+    if (!engine::isLive(view)) return nullptr;
+    return view->getChildByTag(BATTLE_VIEW_ROLE_LAYER_TAG);
 }
 
 engine::NodePtr SkillAct::effectLayer0() {
-    return screenChild("effect_layer0");
+    return screenLayer(&BattleView::effect_layer0);
 }
 
 engine::NodePtr SkillAct::effectLayer2() {
-    return screenChild("effect_layer2");
+    return screenLayer(&BattleView::effect_layer2);
 }
 
 std::optional<int64_t> SkillAct::getSpineEffect(const std::string& name) {
@@ -359,19 +357,19 @@ void SkillAct::addSpine(const std::string& name, const std::string& sheet, bool 
         return;
     }
     if (common::SpinePool::getInstance().liveCount(files.json)) {
-        if (!uncounted) base::FeatureLinks::call("Battle.setRes", {Value(files.json)});
+        if (!uncounted) Battle::getInstance().setRes(files.json);
         return;
     }
     if (!uncounted) {
         if (!engine::FileUtils::getInstance().isFileExist(files.png)) return;
-        if (!base::FeatureLinks::call("Battle.resLoadStart", {Value(files.json)}).truthy()) return;
+        if (!Battle::getInstance().resLoadStart(files.json)) return;
     }
     const std::string json = files.json;
     const std::string png = files.png;
     common::QueueManager::getInstance().add(Value(name), kQueueKind, [json, png, uncounted] {
         if (!isRgba8888(json)) setSimpleColor();
         common::textureAddImageAsync(png, [uncounted](engine::TexturePtr) {
-            if (!uncounted) base::FeatureLinks::call("Battle.resLoadFinish");
+            if (!uncounted) Battle::getInstance().resLoadFinish();
             setDefaultlColor();
         });
     });

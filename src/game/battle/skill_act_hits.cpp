@@ -9,6 +9,7 @@
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/sprite.h"
 #include "game/battle/battle_grid.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/skill_act.h"
 #include "game/battle/skill_act_steps.h"
 
@@ -22,7 +23,7 @@ using skill_act_steps::spawn;
 namespace {
 
 constexpr int64_t kCritical = 2;  // ConfBattle.FightType.BAOJI
-constexpr int kNumberZ = 999;     // BATTLE_VIEW_TOP
+constexpr int kShakeTag = 0x5a4b;
 
 double tuning(std::string_view key) {
     return config::BattleTables::testConfNumber(key);
@@ -32,6 +33,13 @@ void whiteFilter(const common::SpineRendererPtr& r, bool on) {
     if (r->in_filter) return;
     for (const auto& layer : r->layers())
         engine::setAllChildFilter(*layer, on, engine::ColorFilter::White);
+}
+
+// The body's shake of a reaction: stopped with the body back at its place across.
+void stopShake(const common::SpineRendererPtr& r) {
+    if (!engine::isLive(r->spine_root)) return;
+    r->spine_root->stopAllActionsByTag(kShakeTag);
+    r->spine_root->setPositionX(0);
 }
 
 bool rootsLive(const FighterPtr& attacker, const common::SpineRendererPtr& target) {
@@ -96,6 +104,7 @@ void SkillAct::hurt(const FighterPtr& attacker, const Renderer& targetRenderer,
         // A reaction cut short: back on its grid point, and its act closed here.
         tr->root->setPosition(BattleGrid::gridPosToScreenPos(tr->grid_pos));
         tr->root->stopAllActions();
+        stopShake(tr);
         attacker->actFinish();
     }
     attacker->actStart();
@@ -127,8 +136,18 @@ void SkillAct::hurt(const FighterPtr& attacker, const Renderer& targetRenderer,
                           }
                           if (const FighterPtr a = aw.lock()) a->actFinish();
                       })});
-    auto shake = leftRight(backTime * 4, static_cast<int>(tuning("hurt_jump_time")),
-                           tuning("hurt_jump_height"));
+    // The shake runs on the body node, so that it adds to the knock-back of the root.
+    const double shakeTime = backTime * 4;
+    const int shakes = static_cast<int>(tuning("hurt_jump_time"));
+    const double amplitude = tuning("hurt_jump_height");
+    auto shake = call([rw, shakeTime, shakes, amplitude] {
+        const Renderer r = rw.lock();
+        if (!r || !engine::isLive(r->spine_root)) return;
+        stopShake(r);
+        Action shake = leftRight(shakeTime, shakes, amplitude);
+        shake->setTag(kShakeTag);
+        r->spine_root->runAction(std::move(shake));
+    });
     tr->root->runAction(seq({engine::DelayTime::create(tuning("hurt_delay")), call([rw, animation] {
                                  if (const Renderer r = rw.lock())
                                      setAnimation(r, animation, false);
@@ -203,7 +222,7 @@ void SkillAct::playDmgMessage(const FighterPtr& fighter, int64_t value, int64_t 
     }
     number->setPosition(x + shift + o, r->screen_pos.y + r->role_height + 10 + o);
     number->setVisible(false);
-    layer->addChild(number, kNumberZ);
+    layer->addChild(number, BATTLE_VIEW_TOP);
 
     const double s = 1.7 * base;
     number->setScale(0.22 * s);

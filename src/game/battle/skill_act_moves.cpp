@@ -1,11 +1,12 @@
 #include <array>
 #include <cmath>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "game/battle/battle.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/skill_act.h"
 #include "game/battle/skill_act_steps.h"
 
@@ -34,6 +35,13 @@ void fadeLayersOf(const common::SpineRendererPtr& r, double seconds, bool out) {
         else
             layer->runAction(engine::FadeIn::create(seconds));
     }
+}
+
+// A call that starts the fades of the renderer's layers.
+engine::FiniteActionPtr fadeStart(const common::SpineRendererPtr& renderer, double seconds,
+                                  bool out) {
+    return engine::CallFunc::create([rw = std::weak_ptr<common::SpineRenderer>(renderer), seconds,
+                                     out] { fadeLayersOf(rw.lock(), seconds, out); });
 }
 
 }  // namespace
@@ -186,20 +194,12 @@ SkillAct::Action SkillAct::show(const FighterPtr& fighter, std::optional<double>
 
 SkillAct::Action SkillAct::fadeOut(const FighterPtr& fighter, const Renderer& renderer,
                                    std::optional<double> delay, double frames) {
-    const double seconds = frameSeconds(frames);
-    return addDelayEx(fighter, delay,
-                      call([rw = std::weak_ptr<common::SpineRenderer>(renderer), seconds] {
-                          fadeLayersOf(rw.lock(), seconds, true);
-                      }));
+    return addDelayEx(fighter, delay, fadeStart(renderer, frameSeconds(frames), true));
 }
 
 SkillAct::Action SkillAct::fadeIn(const FighterPtr& fighter, const Renderer& renderer,
                                   std::optional<double> delay, double frames) {
-    const double seconds = frameSeconds(frames);
-    return addDelayEx(fighter, delay,
-                      call([rw = std::weak_ptr<common::SpineRenderer>(renderer), seconds] {
-                          fadeLayersOf(rw.lock(), seconds, false);
-                      }));
+    return addDelayEx(fighter, delay, fadeStart(renderer, frameSeconds(frames), false));
 }
 
 SkillAct::Action SkillAct::blackScreen(const FighterPtr&, std::optional<double> delay,
@@ -226,7 +226,8 @@ SkillAct::Action SkillAct::shadow(const FighterPtr& fighter, std::optional<doubl
 SkillAct::Action SkillAct::shakeScreen(const FighterPtr& fighter, std::optional<double> delay,
                                        int64_t preset) {
     return addDelayEx(fighter, delay, call([preset] {
-                          base::FeatureLinks::call("BattleView.shakeScreen", {Value(preset)});
+                          const auto& view = Battle::getInstance().battle_view();
+                          if (engine::isLive(view)) view->shakeScreen(Value(preset));
                       }));
 }
 
