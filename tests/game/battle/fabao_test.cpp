@@ -129,6 +129,11 @@ TEST_F(FabaoTest, ThePickerListsTheSkillWithItsCooldownStagesAndUse) {
     tapNode(find("use"));
     EXPECT_EQ(takeToasts(), std::vector<std::string>{"该技能还在冷却中，无法选择该技能"});
     EXPECT_TRUE(requests(20009).empty());
+
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    step(1.2);
+    step(0.1);  // the frame closes one frame after it hides
+    EXPECT_FALSE(find("use")) << "the end of the fight closes the picker";
 }
 
 TEST_F(FabaoTest, UseSendsTheChoiceUntilTheServerAcceptsIt) {
