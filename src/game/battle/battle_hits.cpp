@@ -13,6 +13,7 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
+#include "engine/text/label.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_grid.h"
 #include "game/battle/skill_act.h"
@@ -181,9 +182,10 @@ void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool q
     }
     target.hp = share["hp"].toInt(target.hp);
     if (const int64_t max = share["hp_max"].toInt(0); max > 0) target.hp_max = max;
-    if (common::GlobalConstants::getInstance().DEBUG_MODE && target.spine_renderer->hp_num)
-        target.spine_renderer->playStaticMsg(
-            std::to_string(target.hp) + "/" + std::to_string(target.hp_max), 2, {0, 0});
+    if (common::GlobalConstants::getInstance().DEBUG_MODE &&
+        engine::isLive(target.spine_renderer->hp_num))
+        target.spine_renderer->hp_num->setString(std::to_string(target.hp) + "/" +
+                                                 std::to_string(target.hp_max));
     target.spine_renderer->setHpPercent(target.hpPercent());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen_dump.h"
 #include "game/battle/fighter_fixture.h"
 
 namespace {
@@ -137,6 +138,41 @@ TEST_F(RecordedBattleTest, AWholeBattlePlaysFromTheFightDataToTheExit) {
     EXPECT_EQ(sent(20021), 1u);
     EXPECT_FALSE(battle.inFight());
     EXPECT_TRUE(battle.all_obj.empty());
+}
+
+// Round 1's last two plays are still queued when round 2's plays come: they are overtaken, and
+// only their end states show (a death, the HP), with no act and no number.
+TEST_F(RecordedBattleTest, AnOvertakenRoundShowsOnlyItsEndStates) {
+    play(kFightData);
+    run(0.2);
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+      {"send": 20012, "fields": {"round": 1, "skill_play": [
+        {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
+          {"order": 1, "target_id": 2, "hit": 1, "hp_max": 1000, "hp": 900, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]},
+        {"order": 2, "user_id": 2, "skill_id": 30001, "magic_play": [
+          {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 900, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 30001, "change_hp": -100}]}]},
+        {"order": 3, "user_id": 1, "skill_id": 10101, "magic_play": [
+          {"order": 1, "target_id": 3, "hit": 1, "hp_max": 500, "hp": 0, "is_target_die": 1,
+           "magic_list": [{"magic_bid": 10101, "change_hp": -500}]}]}]}}])");
+    run(0.9);
+    // The strike is on screen: the attacker's body plays it.
+    const std::string tree = engine::dumpScreenTree(*battle.fighter(1)->root());
+    EXPECT_NE(tree.find("t0=action2"), std::string::npos) << tree;
+    play(R"([{"send": 20013, "fields": {"round": 2, "round_wave": 2, "time": 5}},
+      {"send": 20012, "fields": {"round": 2, "skill_play": [
+        {"order": 1, "user_id": 2, "skill_id": 30001, "magic_play": [
+          {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 850, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 30001, "change_hp": -50}]}]}]}}])");
+    run(6);
+    EXPECT_TRUE(battle.fighter(3)->is_die) << "the overtaken death";
+    EXPECT_EQ(battle.fighter(1)->hp, 850);
+    std::vector<int64_t> shown;
+    for (const auto& n : numbers)
+        shown.push_back(digits(n));
+    EXPECT_EQ(shown, (std::vector<int64_t>{100, 50}));
+    EXPECT_EQ(sent(20014), 1u) << "only the newer round is reported";
 }
 
 }  // namespace
