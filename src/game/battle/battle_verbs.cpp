@@ -1,6 +1,7 @@
 // The action verbs: the operations that play order rows name, each giving the action a chain
 // step runs on the acting fighter. Parameters come from the row; every time counts design
 // frames (2 / DEFAULT_FPS s each).
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -316,6 +317,11 @@ std::vector<double> Battle::calcMoveTime(const BattleRole& f, const std::vector<
         const double w = std::hypot(home.x - from.x, home.y - from.y);
         weights.push_back(w);
         sum += w;
+    }
+    // Points on top of each other would give a zero total to divide by: equal legs then.
+    if (sum <= 0) {
+        std::fill(weights.begin(), weights.end(), 1.0);
+        sum = static_cast<double>(weights.size());
     }
     std::vector<double> out{sum};
     out.insert(out.end(), weights.begin(), weights.end());

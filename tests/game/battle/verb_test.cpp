@@ -79,6 +79,8 @@ TEST_F(VerbTest, FlightsShareTheirLengthByTheLegs) {
     // Legs of 300, 400 and 300, and 400 back.
     EXPECT_EQ(Battle::calcMoveTime(own, points, true),
               (std::vector<double>{1400, 300, 400, 300, 400}));
+    EXPECT_EQ(Battle::calcMoveTime(own, {from, from}, false), (std::vector<double>{2, 1, 1}))
+        << "legs of no length share the time equally";
 }
 
 TEST_F(VerbTest, AnEscapeThatSucceedsLeavesTheScreenAndOneThatFailsReturns) {
