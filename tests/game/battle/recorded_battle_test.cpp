@@ -175,4 +175,40 @@ TEST_F(RecordedBattleTest, AnOvertakenRoundShowsOnlyItsEndStates) {
     EXPECT_EQ(sent(20014), 1u) << "only the newer round is reported";
 }
 
+// Plays that name fighters, skills, play orders and magics nobody knows, and shares with
+// divisors of 0: the round still plays out and is reported, and the known fighters keep the
+// server's values. (A play of a skill without a row is a follow-up without its main play and
+// is dropped; a play without a skill takes a plain play order, which these tables lack.)
+TEST_F(RecordedBattleTest, PlaysNamingUnknownFightersSkillsAndMagicsStillEndTheRound) {
+    play(kFightData);
+    run(0.2);
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5,
+        "magic_play": [{"order": 1, "target_id": 77, "hp_max": 0, "hp": 5,
+          "magic_list": [{"magic_bid": 1, "change_hp": -5}]}]}},
+      {"send": 20012, "fields": {"round": 1, "skill_play": [
+        {"order": 1, "user_id": 99, "skill_id": 10101, "magic_play": [
+          {"order": 1, "target_id": 2, "hit": 1, "hp_max": 1000, "hp": 10, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 10101, "change_hp": -990}]}]},
+        {"order": 2, "user_id": 1, "skill_id": 424242, "magic_play": [
+          {"order": 1, "target_id": 3, "hit": 1, "hp_max": 500, "hp": 1, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 1, "change_hp": -499}]}]},
+        {"order": 3, "user_id": 2, "skill_id": 0, "magic_play": [
+          {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 980, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 1, "change_hp": -20}]}]},
+        {"order": 4, "user_id": 1, "skill_id": 10101, "magic_play": [
+          {"order": 1, "target_id": 88, "hit": 1, "hp_max": 0, "hp": 0, "is_target_die": 1,
+           "magic_list": [{"magic_bid": 31337, "change_hp": -1, "duration": 3}]},
+          {"order": 2, "target_id": 3, "hit": 2, "hp_max": 0, "hp": 7, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 31337, "change_hp": -3, "duration": 3}]}]}]}}])");
+    run(10);
+    EXPECT_EQ(sent(20014), 1u);
+    const game::BattleRole& small = *battle.fighter(3);
+    EXPECT_EQ(small.hp, 7) << "the server's value";
+    EXPECT_EQ(small.hp_max, 500) << "a maximum of 0 is not taken";
+    EXPECT_TRUE(small.magic_list.empty()) << "an unknown magic adds no buff";
+    EXPECT_EQ(battle.fighter(2)->hp, 1000) << "a play of an absent fighter shows nothing";
+    EXPECT_EQ(battle.fighter(1)->hp, 980) << "a missing play order still lands its outcome";
+    EXPECT_EQ(battle.all_obj.size(), 3u);
+}
+
 }  // namespace

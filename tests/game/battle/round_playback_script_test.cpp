@@ -162,8 +162,8 @@ TEST_F(RoundPlaybackScriptTest, ARecordedRoundPlaysActByActAndIsReportedOnce) {
     EXPECT_EQ(playback->take(), Log{"act 1 30"});
     step(1.05);
     // Fighter 2's play has no skill row and takes a plain order, absent from this table: its
-    // chain ends at once and the round is reported.
-    EXPECT_EQ(playback->take(), (Log{"20014"}));
+    // outcome lands at once, its chain ends and the round is reported.
+    EXPECT_EQ(playback->take(), (Log{"hurt by 2", "20014"}));
     EXPECT_EQ(playback->rounds.playing, 0);
 }
 
