@@ -82,6 +82,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void resPreload(const std::string& file, const std::string& image);
     void calcResNum();
     void clearUnuseSpine();
+    // Battle textures load in a reduced pixel format, full colour again once a load is in.
+    static void setSimpleColor();
+    static void setDefaultlColor();
 
     // ---- acts of a fighter's chain (the action primitives open and close them)
     void actStart(const BattleRole& fighter);
