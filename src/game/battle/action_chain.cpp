@@ -97,6 +97,13 @@ void ActionChain::initOrder(int64_t id, const Value& play) {
     const int64_t order = chainId.isNil() ? 1 + std::rand() % 2 : chainId.toInt(0);
     c.play_order_index = order;
     c.play_order = order == 0 ? Value() : config::BattleTables::playOrderChain(order);
+    if (order != 0 && !c.play_order.isTable()) {
+        // A play order the design data lacks still lands its outcome, at once, as a play
+        // without a chain does.
+        engine::logError("battle: no play order %lld, play of %lld applied at once",
+                         static_cast<long long>(order), static_cast<long long>(id));
+        c.play_order_index = 0;
+    }
 
     if (host_.isMonRes(id) && (order == 10200 || order == 16300)) {
         c.special_hit_num = 3;

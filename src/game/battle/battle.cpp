@@ -166,8 +166,11 @@ void Battle::start(const Value& fightData) {
     rounds_.round_data_tmp.clear();
     rounds_.round_start_data = Value();
     rounds_.delay_enter_battle_scene.clear();
+    // Nothing remembered yet (-1), so the first stall of a battle also gets its full ten
+    // seconds: a remembered 0 would match a round whose last play is still running and force
+    // it after two.
     check_error_time = 0;
-    check_error_round = 0;
+    check_error_round = -1;
     finishWatch_ = false;
     const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
     main_vo = role ? role->record() : Value::table();
@@ -255,10 +258,8 @@ void Battle::result(const Value& resultCode) {
     finish_data.set("item_list", Value::table());
     finishWatch_ = is_watch;
     if (is_watch) {
-        if (is_replay) {
-            view("onReplayEnd");
-            common::message(std::string("结束播放"));
-        }
+        // The view's replay end shows "结束播放"; a second toast here would show it twice.
+        if (is_replay) view("onReplayEnd");
         clear();
         is_watch = false;
         is_replay = false;

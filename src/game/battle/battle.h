@@ -82,6 +82,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void resPreload(const std::string& file, const std::string& image);
     void calcResNum();
     void clearUnuseSpine();
+    // Battle textures load in a reduced pixel format, full colour again once a load is in.
+    static void setSimpleColor();
+    static void setDefaultlColor();
 
     // ---- acts of a fighter's chain (the action primitives open and close them)
     void actStart(const BattleRole& fighter);
@@ -96,6 +99,10 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     // ---- verbs: operation name to the action it gives on the acting fighter
     engine::ActionPtr verb(const std::string& name, BattleRole& fighter, const engine::Value& args);
     void cancleBlackScreen();
+    // A flight's time shares: the sum of the leg weights, then each leg's weight (the return
+    // leg last); one point gives 0.5 out and 0.55 back.
+    static std::vector<double> calcMoveTime(const BattleRole& f,
+                                            const std::vector<engine::Vec2>& points, bool returns);
 
     // ---- hits, damage numbers and buffs
     void playMagic(BattleRole& attacker, const engine::Value& magicPlay, int64_t hitNum = 1,
@@ -138,6 +145,11 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     bool getCooldownChange() const { return hasCooldownChange; }
     void setCooldownChange(bool flag) { hasCooldownChange = flag; }
     void changeRes(int64_t bid, const std::string& res);
+    // The screen's skill bar for guides; nothing without a screen.
+    engine::Value getSkillList() const;
+    std::shared_ptr<BattleSkillButton> getSkillButtonByBid(int64_t bid) const;
+    std::shared_ptr<BattleSkillButton> getSkillButtonByIndex(int64_t index) const;
+    std::shared_ptr<engine::Button> getAutoButton() const;
     void pause() {}
     void continue_() {}
     void loadFinish();  // a resource load ended: the controller resumes playback
@@ -255,8 +267,6 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     std::string attackAnimation(const BattleRole& f) const;
     std::function<void()> nextTargetStep(BattleRole& f, const MutiAttack& m);
     void mutiNext(BattleRole& f, const MutiAttack& m);
-    static std::vector<double> calcMoveTime(const BattleRole& f,
-                                            const std::vector<engine::Vec2>& points, bool returns);
     engine::ActionPtr flight(BattleRole& f, std::optional<double> delay, const std::string& effect,
                              double frames, bool returns, const engine::Value& arrival,
                              double startPercent, const std::vector<engine::Vec2>& points,
@@ -287,6 +297,8 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     engine::ActionPtr verbBlackScreen2(BattleRole& f, const engine::Value& args);
     engine::ActionPtr verbEffectUser(BattleRole& f, const engine::Value& args);
     engine::ActionPtr verbAnimeUser(BattleRole& f, const engine::Value& args);
+    // animeUser with the effect as the upper or the lower one of the pair.
+    engine::ActionPtr animeUserOne(BattleRole& f, const engine::Value& args, bool upper);
     engine::ActionPtr verbAnimeUserUp(BattleRole& f, const engine::Value& args);
     engine::ActionPtr verbAnimeUserDown(BattleRole& f, const engine::Value& args);
     engine::ActionPtr verbEffectArea(BattleRole& f, const engine::Value& args);

@@ -33,9 +33,8 @@ constexpr int64_t kTrue = common::GlobalConstants::TRUE;
 constexpr int64_t kEchoSkillGroup = 11100;
 constexpr double kSkillUnlockSeconds = 1.2;
 
-// The battle player's operation `name` with these arguments (it lands with the battle player).
-Value battle(const char* name, std::vector<Value> args = {}) {
-    return FeatureLinks::call(std::string("Battle.") + name, args);
+Battle& battle() {
+    return Battle::getInstance();
 }
 
 std::string text(const Value& v) {
@@ -47,9 +46,7 @@ double saveFactor() {
 }
 
 bool fastPlay() {
-    const Value speed = battle("getGameSpeed");
-    return (speed.isNumber() && speed.toNumber() > 1) ||
-           common::GlobalConstants::getInstance().IS_IN_TEST;
+    return battle()._game_speed > 1 || common::GlobalConstants::getInstance().IS_IN_TEST;
 }
 
 }  // namespace
@@ -69,12 +66,12 @@ void BattleCtrl::registerProtocals() {
     RegisterProtocal(20002, "scFightStart");
     RegisterProtocal(20003, "scFightStart");
     bind(20004, "sc20004AskForFight", [this](const Value& m) { sc20004AskForFight(m); });
-    bind(20008, "scAuto", [](const Value& m) { battle("scAuto", {m}); });
+    bind(20008, "scAuto", [](const Value& m) { battle().scAuto(m); });
     bind(20009, "scSelectSkill", [this](const Value& m) { scSelectSkill(m); });
     bind(20010, "scFightData", [this](const Value& m) { scFightData(m); });
-    bind(20012, "scFightRound", [](const Value& m) { battle("addRoundData", {m}); });
-    bind(20013, "scRoundStart", [](const Value& m) { battle("playRoundStart", {m}); });
-    bind(20015, "scAddRole", [](const Value& m) { battle("addRoleList", {m["fighter_list"]}); });
+    bind(20012, "scFightRound", [](const Value& m) { battle().rounds().addRoundData(m); });
+    bind(20013, "scRoundStart", [](const Value& m) { battle().rounds().playRoundStart(m); });
+    bind(20015, "scAddRole", [](const Value& m) { battle().addRoleList(m["fighter_list"]); });
     bind(20016, "watchBattleReply", [this](const Value& m) { watchBattleReply(m); });
     // Leaving a watch ends the battle like a result without a value.
     bind(20017, "scExitWatch", [this](const Value& m) { scFightEnd(m); });
@@ -82,7 +79,7 @@ void BattleCtrl::registerProtocals() {
     bind(20022, "hander_20022", [this](const Value& m) { openBattleFail(m["icon_list"]); });
     bind(20025, "watchReplayReply", [this](const Value& m) { watchReplayReply(m); });
     RegisterProtocal(20028, "watchReplayReply");
-    bind(20035, "hander_20035", [](const Value& m) { battle("changeCareerCooldownInfo", {m}); });
+    bind(20035, "hander_20035", [](const Value& m) { battle().changeCareerCooldownInfo(m); });
 }
 
 // ---- requests
@@ -163,7 +160,7 @@ void BattleCtrl::setUseSkillCD() {
     unTimerId =
         services::GlobalTimeTicket::getInstance().delayTimeTicket(kSkillUnlockSeconds, [this] {
             unTimerId.reset();
-            if (battle("isLockStatus").truthy()) battle("unlockSkill");
+            if (battle().isLockStatus()) battle().unlockSkill();
         });
 }
 
@@ -200,28 +197,31 @@ void BattleCtrl::sc20004AskForFight(const Value& msg) {
 
 void BattleCtrl::scSelectSkill(const Value& msg) {
     removeCDTimer();
-    battle("selectSkillok", {msg["skill_id"]});
+    battle().selectSkillok(msg["skill_id"].toInt(0));
     services::GlobalEvent::getInstance().Fire(EventId::BATTLE_SELECT_SKILL);
 }
 
 void BattleCtrl::scFightData(const Value& msg) {
     enterFramePacing();
-    battle("playEnterEffect", {msg});
+    battle().playEnterEffect(msg);
 }
 
 void BattleCtrl::watchBattleReply(const Value& msg) {
     scTips(msg);
-    if (msg["code"].toInt(0) == kTrue) battle("setWatch", {Value(true)});
+    if (msg["code"].toInt(0) == kTrue) battle().is_watch = true;
 }
 
 void BattleCtrl::watchReplayReply(const Value& msg) {
     scTips(msg);
-    if (msg["code"].toInt(0) == kTrue) battle("setReplay", {Value(true)});
+    if (msg["code"].toInt(0) == kTrue) {
+        battle().is_watch = true;
+        battle().is_replay = true;
+    }
 }
 
 void BattleCtrl::scFightEnd(const Value& msg) {
     leaveFramePacing();
-    battle("result", {msg["result"]});
+    battle().result(msg["result"]);
 }
 
 void BattleCtrl::openBattleFail(const Value& iconList) {

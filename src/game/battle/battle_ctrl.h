@@ -18,9 +18,8 @@ namespace game {
 // the battle player, and sends the client's battle requests. Features that start a fight call
 // its senders; the outcome reaches them through the exit-fight event.
 //
-// The battle player (fight data, rounds, results, skill bar) and the failure advice screen
-// land later: the handlers reach them through the links "Battle.<operation>" and
-// "BattleFail.open".
+// The handlers hand the fight data, rounds, results and skill bar messages to the battle player
+// `Battle`; the failure advice screen is reached through the link "BattleFail.open".
 class BattleCtrl : public base::Controller<BattleCtrl> {
   public:
     // ---- requests

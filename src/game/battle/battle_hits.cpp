@@ -13,6 +13,7 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
+#include "engine/text/label.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_grid.h"
 #include "game/battle/skill_act.h"
@@ -115,7 +116,7 @@ void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool q
     }
 
     const Value& list = share["magic_list"];
-    bool guarded = false;
+    bool reacted = false;
     const bool dies = share["is_target_die"].toInt(0) == kTrue;
     for (int64_t i = 1; i <= list.size(); ++i) {
         const Value& entry = list[i];
@@ -133,11 +134,13 @@ void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool q
                 (otherSide && a.spine_renderer && a.spine_renderer->hit_num > 0 && !quiet) ||
                 (!otherSide && change < 0 && dies);
             if (react) {
-                const int64_t source = share["source_id"].toInt(0);
-                if (!guarded && source != 0 && source != target.id) {
-                    guarded = true;
-                    if (BattleRole* ward = fighter(source)) {
-                        guardFor(a, target, *ward);
+                // Once per call: a protector steps in front of the one it guards, and an
+                // absorbing buff shows its word.
+                if (!reacted) {
+                    reacted = true;
+                    const int64_t source = share["source_id"].toInt(0);
+                    if (source != 0 && source != target.id) {
+                        if (BattleRole* ward = fighter(source)) guardFor(a, target, *ward);
                     }
                     target.playXishou();
                 }
@@ -179,9 +182,10 @@ void Battle::playMagic(BattleRole& a, const Value& share, int64_t hitNum, bool q
     }
     target.hp = share["hp"].toInt(target.hp);
     if (const int64_t max = share["hp_max"].toInt(0); max > 0) target.hp_max = max;
-    if (common::GlobalConstants::getInstance().DEBUG_MODE && target.spine_renderer->hp_num)
-        target.spine_renderer->playStaticMsg(
-            std::to_string(target.hp) + "/" + std::to_string(target.hp_max), 2, {0, 0});
+    if (common::GlobalConstants::getInstance().DEBUG_MODE &&
+        engine::isLive(target.spine_renderer->hp_num))
+        target.spine_renderer->hp_num->setString(std::to_string(target.hp) + "/" +
+                                                 std::to_string(target.hp_max));
     target.spine_renderer->setHpPercent(target.hpPercent());
 }
 

@@ -410,7 +410,9 @@ void BattleRole::addToLayerOrLoad() {
         addToLayer();
         return;
     }
+    Battle::setSimpleColor();
     common::textureAddImageAsync(files.png, [weak](engine::TexturePtr) {
+        Battle::setDefaultlColor();
         auto f = weak.lock();
         if (!f || Battle::getInstance().isFinish()) return;
         f->addToLayer();

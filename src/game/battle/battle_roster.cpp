@@ -7,6 +7,7 @@
 #include "common/global_constants.h"
 #include "common/spine_pool.h"
 #include "engine/core/log.h"
+#include "engine/drawing/texture.h"
 #include "engine/platform/file_utils.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_ctrl.h"
@@ -165,10 +166,12 @@ void Battle::resPreload(const std::string& file, const std::string& image) {
         return;
     }
     in_load = true;
+    if (!SkillAct::isRgba8888(file)) setSimpleColor();
     res_list.insert(file);
     ++res_num;
     changeReadyWait(1);
     common::textureAddImageAsync(image, [this, startQueued](engine::TexturePtr) {
+        setDefaultlColor();
         services::GlobalTimeTicket::getInstance().add(
             [this, startQueued] {
                 resLoadFinish();
@@ -183,6 +186,14 @@ void Battle::calcResNum() {
     if (!common::GlobalConstants::getInstance().IS_IOS_PLATFORM || rounds_.round_num <= 1) return;
     const auto& list = common::SpinePool::getInstance().spineList();
     if (static_cast<double>(list.size()) > kResBudget * kMaxResNum) clearUnuseSpine();
+}
+
+void Battle::setSimpleColor() {
+    engine::TextureCache::getInstance().setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
+}
+
+void Battle::setDefaultlColor() {
+    engine::TextureCache::getInstance().setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
 }
 
 void Battle::clearUnuseSpine() {

@@ -169,6 +169,22 @@ void Battle::changeCareerSkills(const Value&) {
     hasCooldownChange = false;
 }
 
+Value Battle::getSkillList() const {
+    return battle_scene ? battle_scene->getSkillList() : Value();
+}
+
+std::shared_ptr<BattleSkillButton> Battle::getSkillButtonByBid(int64_t bid) const {
+    return battle_scene ? battle_scene->getSkillButtonByBid(bid) : nullptr;
+}
+
+std::shared_ptr<BattleSkillButton> Battle::getSkillButtonByIndex(int64_t index) const {
+    return battle_scene ? battle_scene->getSkillButtonByIndex(index) : nullptr;
+}
+
+std::shared_ptr<engine::Button> Battle::getAutoButton() const {
+    return battle_scene ? battle_scene->getAutoButton() : nullptr;
+}
+
 void Battle::setOwnAnger(int64_t anger) {
     lingli = anger;
     if (BattleRole* own = fighter(battle_role_id)) own->anger = anger;

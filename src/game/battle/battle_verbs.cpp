@@ -1,6 +1,7 @@
 // The action verbs: the operations that play order rows name, each giving the action a chain
 // step runs on the acting fighter. Parameters come from the row; every time counts design
 // frames (2 / DEFAULT_FPS s each).
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -317,6 +318,11 @@ std::vector<double> Battle::calcMoveTime(const BattleRole& f, const std::vector<
         weights.push_back(w);
         sum += w;
     }
+    // Points on top of each other would give a zero total to divide by: equal legs then.
+    if (sum <= 0) {
+        std::fill(weights.begin(), weights.end(), 1.0);
+        sum = static_cast<double>(weights.size());
+    }
     std::vector<double> out{sum};
     out.insert(out.end(), weights.begin(), weights.end());
     return out;
@@ -616,20 +622,20 @@ ActionPtr Battle::verbAnimeUser(BattleRole& f, const Value& v) {
     return nullptr;
 }
 
-ActionPtr Battle::verbAnimeUserUp(BattleRole& f, const Value& v) {
+ActionPtr Battle::animeUserOne(BattleRole& f, const Value& v, bool upper) {
     const Args a{v};
     SkillAct::EffectList fx;
-    fx.up = a.str(2, "");
+    (upper ? fx.up : fx.down) = a.str(2, "");
     playUserEffect(f, a.delay(1), true, a.num(3, 0) * facingOf(f), a.num(4, 0), fx, false);
     return nullptr;
 }
 
+ActionPtr Battle::verbAnimeUserUp(BattleRole& f, const Value& v) {
+    return animeUserOne(f, v, true);
+}
+
 ActionPtr Battle::verbAnimeUserDown(BattleRole& f, const Value& v) {
-    const Args a{v};
-    SkillAct::EffectList fx;
-    fx.down = a.str(2, "");
-    playUserEffect(f, a.delay(1), true, a.num(3, 0) * facingOf(f), a.num(4, 0), fx, false);
-    return nullptr;
+    return animeUserOne(f, v, false);
 }
 
 ActionPtr Battle::verbEffectArea(BattleRole& f, const Value& v) {
@@ -649,7 +655,8 @@ ActionPtr Battle::verbEffectArea(BattleRole& f, const Value& v) {
 
 ActionPtr Battle::verbHurt(BattleRole& f, const Value& v) {
     const Args a{v};
-    hurt(f, static_cast<int64_t>(a.num(1, 1)), a.isTrue(2) || v[2].isBool() && v[2].toBool());
+    const bool lastHit = a.isTrue(2) || (v[2].isBool() && v[2].toBool());
+    hurt(f, static_cast<int64_t>(a.num(1, 1)), lastHit);
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "common/common_alert.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
+#include "game/battle/battle.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "services/global_event.h"
@@ -28,15 +29,6 @@ class BattleCtrlTest : public game_testing::GameServicesTest {
   protected:
     void SetUp() override {
         GameServicesTest::SetUp();
-        for (const char* op : {"playEnterEffect", "addRoundData", "playRoundStart", "addRoleList",
-                               "result", "scAuto", "selectSkillok", "setWatch", "setReplay",
-                               "changeCareerCooldownInfo", "unlockSkill"}) {
-            const std::string name = op;
-            FeatureLinks::fill("Battle." + name, [this, name](const std::vector<Value>& a) {
-                calls.push_back({name, a});
-                return Value();
-            });
-        }
         FeatureLinks::fill("BattleFail.open", [this](const std::vector<Value>& a) {
             calls.push_back({"BattleFail.open", a});
             return Value();
@@ -64,6 +56,7 @@ class BattleCtrlTest : public game_testing::GameServicesTest {
 };
 
 TEST_F(BattleCtrlTest, BattleMessagesReachTheBattlePlayerInArrivalOrder) {
+    game::Battle& battle = game::Battle::getInstance();
     play(R"([
       {"send": 20010, "fields": {"round": 1, "is_observer": 0, "order_list": [{"id": 2}, {"id": 1}],
         "fighter_info_list": [{"id": 1, "name": "甲", "pos": 5, "group": 1, "hp_max": 100, "hp": 100},
@@ -73,24 +66,27 @@ TEST_F(BattleCtrlTest, BattleMessagesReachTheBattlePlayerInArrivalOrder) {
         "magic_play": [{"target_id": 1, "hp": 90, "hp_max": 100,
                         "magic_list": [{"magic_bid": 1, "change_hp": -10}]}]}]}},
       {"send": 20015, "fields": {"fighter_list": [{"id": 3, "pos": 2, "group": 1}]}},
-      {"send": 20008, "fields": {"id": 1, "flag": 1}},
-      {"send": 20035, "fields": {"round": 1, "cooldown": [{"per_bid": 7, "bid": 8, "cd": 2}]}},
-      {"send": 20020, "fields": {"result": 1}},
-      {"send": 20017, "fields": {"code": 1, "msg": ""}},
-      {"send": 20022, "fields": {"icon_list": [{"icon_id": 4}, {"icon_id": 9}]}}
+      {"send": 20035, "fields": {"round": 1, "cooldown": [{"per_bid": 7, "bid": 8, "cd": 2}]}}
     ])");
-    EXPECT_EQ(ops(), (std::vector<std::string>{"playEnterEffect", "playRoundStart", "addRoundData",
-                                               "addRoleList", "scAuto", "changeCareerCooldownInfo",
-                                               "result", "result", "BattleFail.open"}));
-    ASSERT_EQ(calls.size(), 9u);
-    EXPECT_EQ(calls[0].args[0]["fighter_info_list"][2]["pos"].toInt(), 11);
+    ASSERT_TRUE(battle.is_start);
+    ASSERT_NE(battle.fighter(2), nullptr);
+    EXPECT_EQ(battle.fighter(2)->pos, 11);
+    EXPECT_EQ(battle.fighter(2)->speed, 1) << "first in the order list";
+    EXPECT_EQ(battle.rounds().round_num, 1);
+    ASSERT_EQ(battle.rounds().round_data.size(), 1u) << "held while the fighters enter";
     EXPECT_EQ(
-        calls[2].args[0]["skill_play"][1]["magic_play"][1]["magic_list"][1]["change_hp"].toInt(),
+        battle.rounds().round_data.front()["magic_play"][1]["magic_list"][1]["change_hp"].toInt(),
         -10);
-    EXPECT_EQ(calls[3].args[0][1]["id"].toInt(), 3) << "the fighter list itself";
-    EXPECT_EQ(calls[6].args[0].toInt(), 1);
-    EXPECT_TRUE(calls[7].args[0].isNil()) << "leaving a watch reports no result, so no win";
-    EXPECT_EQ(calls[8].args[0][2]["icon_id"].toInt(), 9);
+    EXPECT_NE(battle.fighter(3), nullptr) << "the fighter list itself";
+    EXPECT_TRUE(battle.getCooldownChange());
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    EXPECT_EQ(battle.finish_data["result"].toInt(), 1);
+    play(R"([{"send": 20017, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_TRUE(battle.finish_data["result"].isNil())
+        << "leaving a watch reports no result, so no win";
+    play(R"([{"send": 20022, "fields": {"icon_list": [{"icon_id": 4}, {"icon_id": 9}]}}])");
+    ASSERT_EQ(ops(), std::vector<std::string>{"BattleFail.open"});
+    EXPECT_EQ(calls[0].args[0][2]["icon_id"].toInt(), 9);
 }
 
 TEST_F(BattleCtrlTest, FightDataPacesFramesForTheBattleAndTheResultForTheWorld) {
@@ -102,13 +98,17 @@ TEST_F(BattleCtrlTest, FightDataPacesFramesForTheBattleAndTheResultForTheWorld) 
 }
 
 TEST_F(BattleCtrlTest, WatchAndReplayFlagsOnlyOnSuccess) {
+    const game::Battle& battle = game::Battle::getInstance();
     play(R"([
       {"send": 20016, "fields": {"code": 0, "msg": "对方不在战斗中"}},
-      {"send": 20025, "fields": {"code": 0, "msg": "录像不存在"}},
-      {"send": 20016, "fields": {"code": 1, "msg": ""}},
-      {"send": 20028, "fields": {"code": 1, "msg": ""}}
+      {"send": 20025, "fields": {"code": 0, "msg": "录像不存在"}}
     ])");
-    EXPECT_EQ(ops(), (std::vector<std::string>{"setWatch", "setReplay"}));
+    EXPECT_FALSE(battle.is_watch || battle.is_replay);
+    play(R"([{"send": 20016, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_TRUE(battle.is_watch);
+    EXPECT_FALSE(battle.is_replay);
+    play(R"([{"send": 20028, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_TRUE(battle.is_watch && battle.is_replay);
 }
 
 TEST_F(BattleCtrlTest, RequestsCarryTheirFieldsAndAbsentOnesWriteZeros) {
@@ -166,8 +166,9 @@ TEST_F(BattleCtrlTest, EchoSkillsUnlockTheBarAfterTheUnlockTimeUnlessTheServerEc
     echo.set("group", 11100);
     skills.set(5001, echo);
     replaceTable("Skill", skills);
-    FeatureLinks::fill("Battle.isLockStatus",
-                       [](const std::vector<Value>&) { return Value(true); });
+    game::Battle& battle = game::Battle::getInstance();
+    play(R"([{"send": 20010, "fields": {"round": 1}}])");
+    ASSERT_TRUE(battle.isLockStatus()) << "a battle starts with the bar locked";
     int selected = 0;
     services::GlobalEvent::getInstance().Bind(game::EventId::BATTLE_SELECT_SKILL,
                                               [&](const services::EventArgs&) { ++selected; });
@@ -175,21 +176,19 @@ TEST_F(BattleCtrlTest, EchoSkillsUnlockTheBarAfterTheUnlockTimeUnlessTheServerEc
     ctrl.csSelectSkill(5001);
     EXPECT_TRUE(ctrl.checkCDLockStatus());
     step(1.1);
-    EXPECT_EQ(ops(), std::vector<std::string>{});
+    EXPECT_TRUE(battle.isLockStatus());
     step(0.2);
-    EXPECT_EQ(ops(), std::vector<std::string>{"unlockSkill"});
+    EXPECT_FALSE(battle.isLockStatus()) << "unlocked without an echo";
 
-    calls.clear();
-    ctrl.csSelectSkill(5001);
+    battle.selectSkill(5001);  // locks the bar and sends
+    EXPECT_TRUE(battle.isLockStatus());
     step(0.5);
     play(R"([{"send": 20009, "fields": {"skill_id": 5001}}])");
     step(1.0);
     EXPECT_FALSE(ctrl.checkCDLockStatus());
-    EXPECT_EQ(ops(), std::vector<std::string>{"selectSkillok"}) << "the echo keeps the bar locked";
-    EXPECT_EQ(calls[0].args[0].toInt(), 5001);
+    EXPECT_TRUE(battle.isLockStatus()) << "the echo keeps the bar locked";
     EXPECT_EQ(selected, 1);
 
-    calls.clear();
     ctrl.csSelectSkill(3001);  // not of that group: no timer
     EXPECT_FALSE(ctrl.checkCDLockStatus());
     EXPECT_EQ(sent(20009), 3u);

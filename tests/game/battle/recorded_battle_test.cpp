@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen_dump.h"
 #include "game/battle/fighter_fixture.h"
 
 namespace {
@@ -137,6 +138,77 @@ TEST_F(RecordedBattleTest, AWholeBattlePlaysFromTheFightDataToTheExit) {
     EXPECT_EQ(sent(20021), 1u);
     EXPECT_FALSE(battle.inFight());
     EXPECT_TRUE(battle.all_obj.empty());
+}
+
+// Round 1's last two plays are still queued when round 2's plays come: they are overtaken, and
+// only their end states show (a death, the HP), with no act and no number.
+TEST_F(RecordedBattleTest, AnOvertakenRoundShowsOnlyItsEndStates) {
+    play(kFightData);
+    run(0.2);
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+      {"send": 20012, "fields": {"round": 1, "skill_play": [
+        {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
+          {"order": 1, "target_id": 2, "hit": 1, "hp_max": 1000, "hp": 900, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]},
+        {"order": 2, "user_id": 2, "skill_id": 30001, "magic_play": [
+          {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 900, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 30001, "change_hp": -100}]}]},
+        {"order": 3, "user_id": 1, "skill_id": 10101, "magic_play": [
+          {"order": 1, "target_id": 3, "hit": 1, "hp_max": 500, "hp": 0, "is_target_die": 1,
+           "magic_list": [{"magic_bid": 10101, "change_hp": -500}]}]}]}}])");
+    run(0.9);
+    // The strike is on screen: the attacker's body plays it.
+    const std::string tree = engine::dumpScreenTree(*battle.fighter(1)->root());
+    EXPECT_NE(tree.find("t0=action2"), std::string::npos) << tree;
+    play(R"([{"send": 20013, "fields": {"round": 2, "round_wave": 2, "time": 5}},
+      {"send": 20012, "fields": {"round": 2, "skill_play": [
+        {"order": 1, "user_id": 2, "skill_id": 30001, "magic_play": [
+          {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 850, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 30001, "change_hp": -50}]}]}]}}])");
+    run(6);
+    EXPECT_TRUE(battle.fighter(3)->is_die) << "the overtaken death";
+    EXPECT_EQ(battle.fighter(1)->hp, 850);
+    std::vector<int64_t> shown;
+    for (const auto& n : numbers)
+        shown.push_back(digits(n));
+    EXPECT_EQ(shown, (std::vector<int64_t>{100, 50}));
+    EXPECT_EQ(sent(20014), 1u) << "only the newer round is reported";
+}
+
+// Plays that name fighters, skills, play orders and magics nobody knows, and shares with
+// divisors of 0: the round still plays out and is reported, and the known fighters keep the
+// server's values. (A play of a skill without a row is a follow-up without its main play and
+// is dropped; a play without a skill takes a plain play order, which these tables lack.)
+TEST_F(RecordedBattleTest, PlaysNamingUnknownFightersSkillsAndMagicsStillEndTheRound) {
+    play(kFightData);
+    run(0.2);
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5,
+        "magic_play": [{"order": 1, "target_id": 77, "hp_max": 0, "hp": 5,
+          "magic_list": [{"magic_bid": 1, "change_hp": -5}]}]}},
+      {"send": 20012, "fields": {"round": 1, "skill_play": [
+        {"order": 1, "user_id": 99, "skill_id": 10101, "magic_play": [
+          {"order": 1, "target_id": 2, "hit": 1, "hp_max": 1000, "hp": 10, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 10101, "change_hp": -990}]}]},
+        {"order": 2, "user_id": 1, "skill_id": 424242, "magic_play": [
+          {"order": 1, "target_id": 3, "hit": 1, "hp_max": 500, "hp": 1, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 1, "change_hp": -499}]}]},
+        {"order": 3, "user_id": 2, "skill_id": 0, "magic_play": [
+          {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 980, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 1, "change_hp": -20}]}]},
+        {"order": 4, "user_id": 1, "skill_id": 10101, "magic_play": [
+          {"order": 1, "target_id": 88, "hit": 1, "hp_max": 0, "hp": 0, "is_target_die": 1,
+           "magic_list": [{"magic_bid": 31337, "change_hp": -1, "duration": 3}]},
+          {"order": 2, "target_id": 3, "hit": 2, "hp_max": 0, "hp": 7, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 31337, "change_hp": -3, "duration": 3}]}]}]}}])");
+    run(10);
+    EXPECT_EQ(sent(20014), 1u);
+    const game::BattleRole& small = *battle.fighter(3);
+    EXPECT_EQ(small.hp, 7) << "the server's value";
+    EXPECT_EQ(small.hp_max, 500) << "a maximum of 0 is not taken";
+    EXPECT_TRUE(small.magic_list.empty()) << "an unknown magic adds no buff";
+    EXPECT_EQ(battle.fighter(2)->hp, 1000) << "a play of an absent fighter shows nothing";
+    EXPECT_EQ(battle.fighter(1)->hp, 980) << "a missing play order still lands its outcome";
+    EXPECT_EQ(battle.all_obj.size(), 3u);
 }
 
 }  // namespace

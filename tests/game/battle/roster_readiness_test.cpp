@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/drawing/texture.h"
 #include "game/battle/battle_grid.h"
 #include "game/battle/fighter_fixture.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -115,6 +117,32 @@ TEST_F(RosterTest, ALoadThatNeverEndsReleasesPlaybackAfterTheLimitWithALoggedErr
     EXPECT_EQ(sent(20014), 1u) << "the round went on and was reported";
     battle.resLoadFinish();
     EXPECT_EQ(battle.ready_wait, 0) << "a late end does not go below 0";
+}
+
+TEST_F(RosterTest, SerialPreloadsRunOneAtATimeInTheReducedFormat) {
+    play(kFightData);
+    run(0.2);
+    auto& cache = engine::TextureCache::getInstance();
+    for (const char* name : {"E20001", "E20002", "E20003"}) {
+        testing_support::writeSkeleton(writableDir(), name, {{name, 1, {}}});
+        const std::string base = std::string("spine/") + name + "/" + name;
+        battle.resPreload(base + ".json", base + ".png");
+    }
+    EXPECT_TRUE(battle.in_load);
+    EXPECT_EQ(battle.res_load_order.size(), 2u);
+    EXPECT_EQ(battle.ready_wait, 1) << "one load at a time";
+    EXPECT_EQ(cache.getDefaultAlphaPixelFormat(), engine::PixelFormat::RGBA4444);
+    std::vector<size_t> queued;
+    for (int i = 0; i < 60 && battle.in_load; ++i) {
+        run(0.05);
+        if (queued.empty() || queued.back() != battle.res_load_order.size())
+            queued.push_back(battle.res_load_order.size());
+    }
+    EXPECT_FALSE(battle.in_load);
+    EXPECT_EQ(queued, (std::vector<size_t>{2, 1, 0}));
+    EXPECT_EQ(battle.ready_wait, 0);
+    EXPECT_EQ(cache.getDefaultAlphaPixelFormat(), engine::PixelFormat::RGBA8888);
+    EXPECT_TRUE(battle.res_list.contains("spine/E20003/E20003.json"));
 }
 
 }  // namespace

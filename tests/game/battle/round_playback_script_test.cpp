@@ -126,13 +126,12 @@ class RoundPlaybackScriptTest : public game_testing::GameServicesTest {
         skills.set(100, obj({{"act_list_bid", 8}}));
         skills.set(200, obj({{"act_list_bid", 0}}));
         replaceTable("Skill", skills);
-        base::FeatureLinks::fill("Battle.playRoundStart", [this](const std::vector<Value>& a) {
-            return Value(playback->rounds.playRoundStart(a[0]));
-        });
-        base::FeatureLinks::fill("Battle.addRoundData", [this](const std::vector<Value>& a) {
-            playback->rounds.addRoundData(a[0]);
-            return Value();
-        });
+        // The round messages also reach this playback's own queue, next to the battle player
+        // (which has no battle running and keeps or drops them).
+        net.RegisterMsgOperate(
+            20013, [this](const Value& m) { playback->rounds.playRoundStart(m); }, "test_rounds");
+        net.RegisterMsgOperate(
+            20012, [this](const Value& m) { playback->rounds.addRoundData(m); }, "test_rounds");
     }
     std::unique_ptr<Playback> owned;
     Playback* playback = nullptr;
@@ -162,8 +161,8 @@ TEST_F(RoundPlaybackScriptTest, ARecordedRoundPlaysActByActAndIsReportedOnce) {
     EXPECT_EQ(playback->take(), Log{"act 1 30"});
     step(1.05);
     // Fighter 2's play has no skill row and takes a plain order, absent from this table: its
-    // chain ends at once and the round is reported.
-    EXPECT_EQ(playback->take(), (Log{"20014"}));
+    // outcome lands at once, its chain ends and the round is reported.
+    EXPECT_EQ(playback->take(), (Log{"hurt by 2", "20014"}));
     EXPECT_EQ(playback->rounds.playing, 0);
 }
 
