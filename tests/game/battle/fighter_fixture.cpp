@@ -134,7 +134,7 @@ void BattleScriptTest::observe() {
     if (!view || !view->effect_layer2) return;
     std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& node) {
         if (auto font = std::dynamic_pointer_cast<game::BmpFont>(node)) {
-            if (seen_.insert(node.get()).second) numbers.push_back(font->getString());
+            if (seen_.emplace(node.get(), node).second) numbers.push_back(font->getString());
         }
         for (const auto& c : node->getChildren())
             walk(c);

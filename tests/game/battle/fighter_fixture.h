@@ -39,7 +39,8 @@ class BattleScriptTest : public game_testing::GameServicesTest {
     void observe();
 
     std::map<int64_t, std::string> lastAnim_;
-    std::set<const engine::Node*> seen_;
+    // Held, so that a freed number's address is never taken for a new one.
+    std::map<const engine::Node*, engine::NodePtr> seen_;
 };
 
 // The whole number in a floated number's text.
