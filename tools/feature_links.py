@@ -15,8 +15,9 @@ import os
 import re
 import sys
 
-NAME_RE = re.compile(r"^[A-Za-z_]\w*\.\w+$")
-DIRECT_RE = re.compile(r"\bFeatureLinks::(call|fill)\s*\(")
+NAME_RE = re.compile(r"^[A-Za-z_][\w.]*$")
+HINT_RE = re.compile(r"^[A-Z]\w*\.[a-z]\w*$")
+ALIAS_RE = re.compile(r"\busing\s+(\w+)\s*=\s*(?:::)?(?:base::)?FeatureLinks\s*;")
 STRING_RE = re.compile(r'"((?:[^"\\]|\\.)*)"')
 IDENT_RE = re.compile(r"^[A-Za-z_]\w*$")
 MANY_FILES = 3
@@ -299,11 +300,21 @@ class Scanner:
         for src in self.sources:
             if src.path.startswith("src/base/feature_links"):
                 continue
-            for m in DIRECT_RE.finditer(src.text):
+            # FeatureLinks itself, or a local alias of it (`using Link = base::FeatureLinks;`).
+            owners = ["FeatureLinks"] + ALIAS_RE.findall(src.text)
+            direct = re.compile(r"(?<![\w.>])(?:\w+::)*(?:%s)::(call|fill)\s*\(" % "|".join(owners))
+            for m in direct.finditer(src.text):
                 args, _ = arguments(src.text, m.end() - 1)
                 if args and args[0]:
                     self.record(src, m.start(), m.group(1), args[0])
         return self
+
+
+def folder_of(path):
+    """The feature folder of `path` (src/game/<feature>, src/<layer>)."""
+    parts = path.split("/")
+    depth = 3 if parts[1] == "game" else 2
+    return "/".join(parts[: min(depth, len(parts) - 1)])
 
 
 def shorten(paths):
@@ -312,7 +323,7 @@ def shorten(paths):
         return paths
     by_dir = collections.OrderedDict()
     for p in paths:
-        by_dir.setdefault(os.path.dirname(p), []).append(p)
+        by_dir.setdefault(folder_of(p), []).append(p)
     out = []
     for d, ps in by_dir.items():
         out.append("%s/ (%d files)" % (d, len(ps)) if len(ps) > 1 else ps[0])
@@ -323,10 +334,14 @@ def cell(paths):
     return "<br>".join("`%s`" % p for p in shorten(paths)) if paths else "—"
 
 
+def owner_of(name):
+    return name.split(".", 1)[0] if "." in name else "(no owner)"
+
+
 def render(sc):
-    names = sorted(set(sc.fills) | set(sc.calls), key=lambda n: tuple(n.split(".", 1)))
+    names = sorted(set(sc.fills) | set(sc.calls), key=lambda n: (owner_of(n), n))
     open_names = [n for n in names if n not in sc.fills]
-    per_owner = collections.Counter(n.split(".", 1)[0] for n in open_names)
+    per_owner = collections.Counter(owner_of(n) for n in open_names)
     lines = [
         "# Feature links",
         "",
@@ -345,7 +360,8 @@ def render(sc):
         "|---|---|",
     ]
     for owner, count in sorted(per_owner.items(), key=lambda kv: (-kv[1], kv[0])):
-        lines.append("| `%s` | %d |" % (owner, count))
+        lines.append("| %s | %d |" % (owner if "." not in owner and owner.startswith("(")
+                                        else "`%s`" % owner, count))
     lines += ["", "## Links", "", "| Link | Filled in | Called from | Status |", "|---|---|---|---|"]
     for n in names:
         lines.append("| `%s` | %s | %s | %s |" % (n, cell(sc.fills.get(n, ())),
@@ -365,6 +381,17 @@ def render(sc):
             continue
         seen.add((path, line))
         lines.append("- `%s:%d` (%s): `%s`" % (path, line, kind, expr.replace("`", "'")))
+    known = set(names)
+    hints = []
+    for path in sorted({r[0] for r in sc.runtime}):
+        text = next(s.text for s in sc.sources if s.path == path)
+        found = sorted({m for m in STRING_RE.findall(text)
+                        if HINT_RE.match(m) and m not in known})
+        if found:
+            hints.append("- `%s`: %s" % (path, ", ".join("`%s`" % m for m in found)))
+    if hints:
+        lines += ["", "Literals in those files shaped like link names (`Owner.operation`), not "
+                  "in the table, that are likely among them:", ""] + hints
     return "\n".join(lines) + "\n"
 
 
