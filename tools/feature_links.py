@@ -19,7 +19,6 @@ NAME_RE = re.compile(r"^[A-Za-z_][\w.]*$")
 HINT_RE = re.compile(r"^[A-Z]\w*\.[a-z]\w*$")
 ALIAS_RE = re.compile(r"\busing\s+(\w+)\s*=\s*(?:::)?(?:base::)?FeatureLinks\s*;")
 STRING_RE = re.compile(r'"((?:[^"\\]|\\.)*)"')
-IDENT_RE = re.compile(r"^[A-Za-z_]\w*$")
 MANY_FILES = 3
 
 
@@ -230,12 +229,16 @@ class Scanner:
         self.fills = collections.defaultdict(set)
         self.calls = collections.defaultdict(set)
         self.runtime = []  # (path, line, kind, expression)
+        self.prefix_fills = []  # ("Owner.", source) of fills whose operation is not a literal
         self.wrappers = {}  # (path, name) -> (kind, prefix, index, suffix, local, def pos)
 
     def record(self, src, pos, kind, expr):
         forms = resolve(src.text, pos, expr)
         if forms is None:
             self.runtime.append((src.path, line_of(src.text, pos), kind, " ".join(expr.split())))
+            head = re.match(r'(?:std::string\s*\(\s*)?"(\w+\.)"\s*\)?\s*\+', expr.strip())
+            if head and kind == "fill":
+                self.prefix_fills.append((head.group(1), src))
             return
         for prefix, param, suffix in forms:
             if param is None:
@@ -307,6 +310,13 @@ class Scanner:
                 args, _ = arguments(src.text, m.end() - 1)
                 if args and args[0]:
                     self.record(src, m.start(), m.group(1), args[0])
+        # A fill of "Owner." + a value from a table: a called name of that owner counts as
+        # filled there when its operation stands as a literal in the filling file.
+        for prefix, src in self.prefix_fills:
+            for name in list(self.calls):
+                op = name[len(prefix):]
+                if name.startswith(prefix) and '"%s"' % op in src.text:
+                    self.fills[name].add(src.path)
         return self
 
 
@@ -356,6 +366,8 @@ def render(sc):
         "",
         "## Open links per owner",
         "",
+        "The owner is the part of the name before the dot; the most called-for features first.",
+        "",
         "| Owner | Open links |",
         "|---|---|",
     ]
@@ -372,7 +384,9 @@ def render(sc):
         "## Names built at run time",
         "",
         "These places pass a name that is not a literal (a table entry, a loop over a list, a "
-        "value from elsewhere), so the links they call or fill are not in the table above:",
+        "value from elsewhere), so the links they call or fill are not in the table above, "
+        "except the called names of an owner filled as `\"Owner.\" + value` whose operation "
+        "stands as a literal in the filling file (counted as filled there):",
         "",
     ]
     seen = set()
