@@ -366,7 +366,7 @@ def render(sc):
         "",
         "## Open links per owner",
         "",
-        "The owner is the part of the name before the dot; the most called-for features first.",
+        "The owner is the part of the name before the dot; sorted by the number of open links.",
         "",
         "| Owner | Open links |",
         "|---|---|",
