@@ -1,0 +1,433 @@
+#!/usr/bin/env python3
+"""Lists the feature links of src/ and writes docs/links.md.
+
+A link name is found where a string literal reaches base::FeatureLinks::call or ::fill, directly
+or through a small wrapper that forwards its parameter (a `link("X.y")` helper, a lambda that
+fills "Battle." + name, a method adding a prefix). Names built at run time are listed at the end
+of the output with the place that builds them.
+
+Usage: python3 tools/feature_links.py [--root DIR] [--out FILE] [--check]
+"""
+
+import argparse
+import collections
+import os
+import re
+import sys
+
+NAME_RE = re.compile(r"^[A-Za-z_][\w.]*$")
+HINT_RE = re.compile(r"^[A-Z]\w*\.[a-z]\w*$")
+ALIAS_RE = re.compile(r"\busing\s+(\w+)\s*=\s*(?:::)?(?:base::)?FeatureLinks\s*;")
+STRING_RE = re.compile(r'"((?:[^"\\]|\\.)*)"')
+MANY_FILES = 3
+
+
+def strip_comments(text):
+    """The text with comments blanked (newlines kept), string literals untouched."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(text[i : j + 1])
+            i = j + 1
+        elif text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def matching(text, start, open_c="(", close_c=")"):
+    """Index of the bracket closing the one at `start`, skipping string literals."""
+    depth, i, n = 0, start, len(text)
+    while i < n:
+        c = text[i]
+        if c == '"':
+            i = STRING_RE.match(text, i).end() if STRING_RE.match(text, i) else i + 1
+            continue
+        if c == open_c:
+            depth += 1
+        elif c == close_c:
+            depth -= 1
+            if depth == 0:
+                return i
+        i += 1
+    return n
+
+
+def split_top(text, sep):
+    """`text` split at `sep` characters outside brackets and strings."""
+    parts, depth, cur, i = [], 0, [], 0
+    while i < len(text):
+        c = text[i]
+        if c == '"':
+            m = STRING_RE.match(text, i)
+            if m:
+                cur.append(m.group(0))
+                i = m.end()
+                continue
+        if c in "([{<" and not (c == "<" and text[i : i + 2] == "<<"):
+            depth += 1
+        elif c in ")]}>" and depth > 0 and not (c == ">" and text[i - 1 : i] == "-"):
+            depth -= 1
+        if c == sep and depth == 0:
+            parts.append("".join(cur))
+            cur = []
+        else:
+            cur.append(c)
+        i += 1
+    parts.append("".join(cur))
+    return [p.strip() for p in parts]
+
+
+def arguments(text, open_paren):
+    """The top-level arguments of the call whose '(' is at `open_paren`."""
+    close = matching(text, open_paren)
+    return split_top(text[open_paren + 1 : close], ","), close
+
+
+def line_of(text, pos):
+    return text.count("\n", 0, pos) + 1
+
+
+class Param:
+    """A name that is a parameter of the enclosing function or lambda."""
+
+    def __init__(self, wrapper, index, local):
+        self.wrapper, self.index, self.local = wrapper, index, local
+
+
+def enclosing_param(text, pos, ident):
+    """(wrapper name, parameter index, is-local) when `ident` is a parameter of the function
+    or lambda around `pos`, else None."""
+    decl = re.compile(r"[(,]\s*(?:const\s+)?[\w:<>]+(?:\s*[*&]+\s*|\s+)(?:const\s*)?%s\s*(?==|,|\))"
+                      % re.escape(ident))
+    found = None
+    for m in decl.finditer(text, 0, pos):
+        found = m
+    if not found:
+        return None
+    # Walk back to the '(' that opens this parameter list.
+    i, depth = found.start(), 0
+    while i >= 0:
+        c = text[i]
+        if c == ")":
+            depth += 1
+        elif c == "(":
+            if depth == 0:
+                break
+            depth -= 1
+        i -= 1
+    if i < 0:
+        return None
+    params = split_top(text[i + 1 : matching(text, i)], ",")
+    index = next((k for k, p in enumerate(params) if re.search(r"\b%s\s*(=.*)?$" % re.escape(ident), p)), None)
+    if index is None:
+        return None
+    head = text[:i].rstrip()
+    if head.endswith("]"):
+        j = head.rfind("[")
+        m = re.search(r"(\w+)\s*=\s*$", head[:j])
+        return (m.group(1), index, True, found.start()) if m else None
+    m = re.search(r"([\w:]+)\s*$", head)
+    if not m or m.group(1) in ("if", "for", "while", "switch", "return"):
+        return None
+    return m.group(1), index, False, found.start()
+
+
+def assigned(text, pos, ident):
+    """The right-hand side of the last `ident = ...;` before `pos`, or the braced list of a
+    range-for binding `ident`, or None."""
+    rhs, at = None, -1
+    for m in re.finditer(r"\b%s\s*=(?!=)\s*([^;{]+);" % re.escape(ident), text[:pos]):
+        rhs, at = m.group(1), m.start()
+    loop = None
+    for m in re.finditer(r"\bfor\s*\(\s*(?:const\s+)?auto\s*&*\s*\[\s*%s\b[^\]]*\]\s*:\s*\{"
+                         % re.escape(ident), text[:pos]):
+        loop = m
+    if loop and loop.start() > at:
+        close = matching(text, loop.end() - 1, "{", "}")
+        names = STRING_RE.findall(text[loop.end() : close])
+        return (" : ".join('"%s"' % s for s in names) if names else None), loop.start()
+    return rhs, at
+
+
+def resolve(text, pos, expr, depth=0):
+    """What the name expression `expr` at `pos` can be: a list of (prefix, Param or None,
+    suffix) forms, or None when it cannot be known from the source."""
+    expr = expr.strip()
+    if depth > 4:
+        return None
+    # A ternary, or a list of alternatives from a range-for: every branch is a candidate.
+    if re.search(r"(?<!:):(?!:)", re.sub(STRING_RE, '""', expr)):
+        branches = []
+        cond = split_top(expr, "?")
+        rest = cond[-1] if len(cond) > 1 else expr
+        for b in split_top(rest.replace("::", "\0"), ":"):
+            r = resolve(text, pos, b.replace("\0", "::"), depth + 1)
+            if r is None:
+                return None
+            branches += r
+        return branches
+    forms = [("", None, "")]
+    for part in split_top(expr, "+"):
+        m = re.fullmatch(r'(?:std::string(?:_view)?\s*\(\s*)?"((?:[^"\\]|\\.)*)"\s*\)?', part)
+        if m:
+            forms = [(p + m.group(1), q, "") if q is None else (p, q, s + m.group(1))
+                     for p, q, s in forms]
+            continue
+        m = re.fullmatch(r"(?:std::string(?:_view)?\s*\(\s*)?(\w+)\s*\)?", part)
+        if not m:
+            return None
+        ident = m.group(1)
+        rhs, rhs_at = assigned(text, pos, ident)
+        param = enclosing_param(text, pos, ident)
+        if param and param[3] > rhs_at:
+            if any(q is not None for _, q, _ in forms):
+                return None
+            forms = [(p, Param(*param[:3]), "") for p, _, _ in forms]
+            continue
+        if rhs is None:
+            return None
+        sub = resolve(text, pos, rhs, depth + 1)
+        if sub is None or any(q is not None for _, q, _ in sub):
+            return None
+        forms = [(p + sp, q, s) if q is None else (p, q, s + sp) for p, q, s in forms for sp, _, _ in sub]
+    return forms
+
+
+class Source:
+    def __init__(self, root, path):
+        self.path = path
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            self.text = strip_comments(f.read())
+        self.includes = set(re.findall(r'#include\s+"([^"]+)"', self.text))
+
+
+class Scanner:
+    def __init__(self, root):
+        self.root = root
+        self.sources = []
+        for base, _, files in os.walk(os.path.join(root, "src")):
+            for name in sorted(files):
+                if name.endswith((".cpp", ".h", ".hpp", ".cc")):
+                    rel = os.path.relpath(os.path.join(base, name), root)
+                    self.sources.append(Source(root, rel))
+        self.sources.sort(key=lambda s: s.path)
+        self.fills = collections.defaultdict(set)
+        self.calls = collections.defaultdict(set)
+        self.runtime = []  # (path, line, kind, expression)
+        self.prefix_fills = []  # ("Owner.", source) of fills whose operation is not a literal
+        self.wrappers = {}  # (path, name) -> (kind, prefix, index, suffix, local, def pos)
+
+    def record(self, src, pos, kind, expr):
+        forms = resolve(src.text, pos, expr)
+        if forms is None:
+            self.runtime.append((src.path, line_of(src.text, pos), kind, " ".join(expr.split())))
+            head = re.match(r'(?:std::string\s*\(\s*)?"(\w+\.)"\s*\)?\s*\+', expr.strip())
+            if head and kind == "fill":
+                self.prefix_fills.append((head.group(1), src))
+            return
+        for prefix, param, suffix in forms:
+            if param is None:
+                name = prefix + suffix
+                if NAME_RE.match(name):
+                    (self.fills if kind == "fill" else self.calls)[name].add(src.path)
+                continue
+            key = (src.path, param.wrapper, param.index, kind, prefix, suffix)
+            if key not in self.wrappers:
+                self.wrappers[key] = param.local
+                self.find_wrapper_calls(src, param.wrapper, param.index, kind, prefix, suffix,
+                                        param.local)
+
+    def scope(self, src, name, local):
+        if local:
+            return [src]
+        short = name.split("::")[-1]
+        headers = [s.path for s in self.sources
+                   if s.path.endswith((".h", ".hpp"))
+                   and os.path.dirname(s.path) == os.path.dirname(src.path)
+                   and re.search(r"\b%s\s*\(" % re.escape(short), s.text)]
+        keys = {h[len("src/"):] for h in headers}
+        return [s for s in self.sources
+                if s is src or s.path in headers or s.includes & keys
+                or any(k.endswith("/" + os.path.basename(h)) for k in s.includes for h in headers
+                       if os.path.dirname(s.path) == os.path.dirname(h))]
+
+    @staticmethod
+    def same_target(name, call):
+        """Whether `call` ("X::f(", ".f(", "f(") can reach the wrapper `name` ("Class::f" or
+        "f"): a class qualifier (capitalised, unlike this code's namespaces) must be the
+        wrapper's own, and a member call needs a member wrapper."""
+        owner = name.split("::")[-2] if "::" in name else None
+        quals = re.findall(r"(\w+)::", call)
+        cls = quals[-1] if quals and quals[-1][:1].isupper() else None
+        if cls is not None and cls != owner:
+            return False
+        return owner is not None or not call.startswith((".", "->"))
+
+    def find_wrapper_calls(self, src, name, index, kind, prefix, suffix, local):
+        short = name.split("::")[-1]
+        pattern = re.compile(r"(?<![\w.>:])(?:[\w]+::)*%s\s*\(|(?:\.|->)%s\s*\(" % (
+            re.escape(short), re.escape(short)))
+        for other in self.scope(src, name, local):
+            for m in pattern.finditer(other.text):
+                if not self.same_target(name, m.group(0)):
+                    continue
+                args, _ = arguments(other.text, m.end() - 1)
+                if index >= len(args) or not args[index]:
+                    continue
+                arg = args[index]
+                # The wrapper's own definition or declaration: a type and a parameter name.
+                if re.fullmatch(r"(?:const\s+)?[\w:<>]+(?:\s*[*&]+\s*|\s+)(?:const\s*)?\w+(\s*=.*)?", arg):
+                    continue
+                expr = arg
+                if prefix or suffix:
+                    expr = " + ".join(x for x in ('"%s"' % prefix if prefix else "", arg,
+                                                  '"%s"' % suffix if suffix else "") if x)
+                self.record(other, m.start(), kind, expr)
+
+    def scan(self):
+        for src in self.sources:
+            if src.path.startswith("src/base/feature_links"):
+                continue
+            # FeatureLinks itself, or a local alias of it (`using Link = base::FeatureLinks;`).
+            owners = ["FeatureLinks"] + ALIAS_RE.findall(src.text)
+            direct = re.compile(r"(?<![\w.>])(?:\w+::)*(?:%s)::(call|fill)\s*\(" % "|".join(owners))
+            for m in direct.finditer(src.text):
+                args, _ = arguments(src.text, m.end() - 1)
+                if args and args[0]:
+                    self.record(src, m.start(), m.group(1), args[0])
+        # A fill of "Owner." + a value from a table: a called name of that owner counts as
+        # filled there when its operation stands as a literal in the filling file.
+        for prefix, src in self.prefix_fills:
+            for name in list(self.calls):
+                op = name[len(prefix):]
+                if name.startswith(prefix) and '"%s"' % op in src.text:
+                    self.fills[name].add(src.path)
+        return self
+
+
+def folder_of(path):
+    """The feature folder of `path` (src/game/<feature>, src/<layer>)."""
+    parts = path.split("/")
+    depth = 3 if parts[1] == "game" else 2
+    return "/".join(parts[: min(depth, len(parts) - 1)])
+
+
+def shorten(paths):
+    paths = sorted(paths)
+    if len(paths) <= MANY_FILES:
+        return paths
+    by_dir = collections.OrderedDict()
+    for p in paths:
+        by_dir.setdefault(folder_of(p), []).append(p)
+    out = []
+    for d, ps in by_dir.items():
+        out.append("%s/ (%d files)" % (d, len(ps)) if len(ps) > 1 else ps[0])
+    return out
+
+
+def cell(paths):
+    return "<br>".join("`%s`" % p for p in shorten(paths)) if paths else "—"
+
+
+def owner_of(name):
+    return name.split(".", 1)[0] if "." in name else "(no owner)"
+
+
+def render(sc):
+    names = sorted(set(sc.fills) | set(sc.calls), key=lambda n: (owner_of(n), n))
+    open_names = [n for n in names if n not in sc.fills]
+    per_owner = collections.Counter(owner_of(n) for n in open_names)
+    lines = [
+        "# Feature links",
+        "",
+        "A feature link is a named entry point into a feature (`Owner.operation`): the owning "
+        "feature fills it with `base::FeatureLinks::fill` in its set-up, and other code calls it "
+        "with `base::FeatureLinks::call` (see docs/objects.md and docs/features.md). A call to a "
+        "link nobody filled logs once and returns nil, so an open link marks a feature that is "
+        "called for but not built yet. This file is made by `python3 tools/feature_links.py` from "
+        "the string literals that reach `call` and `fill` in src/, directly or through the local "
+        "wrappers that forward to them; run it again after adding links. It lists %d links: "
+        "%d filled, %d open." % (len(names), len(names) - len(open_names), len(open_names)),
+        "",
+        "## Open links per owner",
+        "",
+        "The owner is the part of the name before the dot; sorted by the number of open links.",
+        "",
+        "| Owner | Open links |",
+        "|---|---|",
+    ]
+    for owner, count in sorted(per_owner.items(), key=lambda kv: (-kv[1], kv[0])):
+        lines.append("| %s | %d |" % (owner if "." not in owner and owner.startswith("(")
+                                        else "`%s`" % owner, count))
+    lines += ["", "## Links", "", "| Link | Filled in | Called from | Status |", "|---|---|---|---|"]
+    for n in names:
+        lines.append("| `%s` | %s | %s | %s |" % (n, cell(sc.fills.get(n, ())),
+                                                   cell(sc.calls.get(n, ())),
+                                                   "filled" if n in sc.fills else "open"))
+    lines += [
+        "",
+        "## Names built at run time",
+        "",
+        "These places pass a name that is not a literal (a table entry, a loop over a list, a "
+        "value from elsewhere), so the links they call or fill are not in the table above, "
+        "except the called names of an owner filled as `\"Owner.\" + value` whose operation "
+        "stands as a literal in the filling file (counted as filled there):",
+        "",
+    ]
+    seen = set()
+    for path, line, kind, expr in sorted(sc.runtime):
+        if (path, line) in seen:
+            continue
+        seen.add((path, line))
+        lines.append("- `%s:%d` (%s): `%s`" % (path, line, kind, expr.replace("`", "'")))
+    known = set(names)
+    hints = []
+    for path in sorted({r[0] for r in sc.runtime}):
+        text = next(s.text for s in sc.sources if s.path == path)
+        found = sorted({m for m in STRING_RE.findall(text)
+                        if HINT_RE.match(m) and m not in known})
+        if found:
+            hints.append("- `%s`: %s" % (path, ", ".join("`%s`" % m for m in found)))
+    if hints:
+        lines += ["", "Literals in those files shaped like link names (`Owner.operation`), not "
+                  "in the table, that are likely among them:", ""] + hints
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--root", default=os.path.dirname(here))
+    ap.add_argument("--out", default=None, help="output file (default docs/links.md)")
+    ap.add_argument("--check", action="store_true", help="fail when the output file is stale")
+    a = ap.parse_args()
+    out = a.out or os.path.join(a.root, "docs", "links.md")
+    text = render(Scanner(a.root).scan())
+    if a.check:
+        with open(out, encoding="utf-8") as f:
+            if f.read() != text:
+                print("%s is out of date: run python3 tools/feature_links.py" % out)
+                return 1
+        return 0
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
