@@ -42,7 +42,7 @@ constexpr const char* kEventNotOpenToast = "活动尚未开启，敬请期待！
 constexpr const char* kUnhandledToast = "物品来源没处理------SourceCalculate";
 constexpr const char* kLevelToast = "功能 <div fontcolor={0}>{1}级</div> 开启，请努力升级吧！";
 constexpr int64_t kLevelToastColour = 310;
-// The team way reads the arguments of this row when the touched row has none of its own.
+// The row whose arguments every team way opens the team window with.
 constexpr int64_t kTeamSourceRow = 233;
 // The garden of the daily activities (its dispatch has no entry 12).
 constexpr int64_t kGardenActivity = 212;
@@ -181,7 +181,8 @@ constexpr int64_t kDailyXSHD = 2;
 
 void tower(const Way& w, int64_t tab) {
     if (w.has(1)) {
-        walkTo(w.arg(1), Value(w.arg(2).toInt(0)));
+        // The floor's panel name goes on as a number; without one the tower opens no panel.
+        walkTo(w.arg(1), w.has(2) ? Value(w.arg(2).toInt(0)) : Value());
         return;
     }
     link("DemonTowerCtrl.openView", {Value(tab)});
@@ -280,15 +281,11 @@ void groupEvent(const Way& w, const char* group) {
         notOpen();
 }
 
-void team(const Way& w) {
-    // The touched row's own arguments; a row without any falls back on the shared team row.
-    const Way* from = &w;
+void team(const Way&) {
+    // Every team way opens the team window as the shared team row says.
     Way shared;
-    if (!w.hasArgs()) {
-        shared.args = base::Config::get("SourceData")[kTeamSourceRow]["args"];
-        from = &shared;
-    }
-    link("TeamCtrl.openView", {from->arg(1), from->arg(2)});
+    shared.args = base::Config::get("SourceData")[kTeamSourceRow]["args"];
+    link("TeamCtrl.openView", {shared.arg(1), shared.arg(2)});
 }
 
 const std::unordered_map<std::string_view, Handler>& handlers() {

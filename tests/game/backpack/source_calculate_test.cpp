@@ -41,6 +41,7 @@ constexpr const char* kWays = R"({"SourceData": {
   "21": {"name": "拍卖", "source": "baitan_shop", "args": []},
   "22": {"name": "挂机", "source": "guaji", "args": [1002]},
   "23": {"name": "年兽", "source": "nianshou", "args": [1001, 3]},
+  "24": {"name": "玲珑塔", "source": "linglongta", "args": [9001]},
   "233": {"name": "组队", "source": "team", "args": [3, 8]}
 }})";
 
@@ -107,12 +108,16 @@ TEST_F(SourceCalculateTest, EachKindOpensItsTargetAfterTheRightCloseEvent) {
           "SceneModel.gotoTarget({type=1,npcId=9001,sceneId=1001,"
           "pos={x=20,y=30},openPanelName=7}, true)"}},
         {14, {"close panel", "DemonTowerCtrl.openView(3)"}},
+        // Without a panel name the walk carries none (not a panel 0).
+        {24,
+         {"close panel",
+          "SceneModel.gotoTarget({type=1,npcId=9001,sceneId=1001,pos={x=20,y=30}}, true)"}},
         {15, {"close panel", "GuildCtrl.openListsPanel()"}},
         {16, {"close panel"}},
         {17, {"close panel"}},
-        // A team row without arguments takes row 233's; one with its own keeps them.
+        // Every team row opens the team window with row 233's arguments, its own or none.
         {18, {"close panel", "TeamCtrl.openView(3, 8)"}},
-        {19, {"close panel", "TeamCtrl.openView(5, 6)"}},
+        {19, {"close panel", "TeamCtrl.openView(3, 8)"}},
         {20, {"close panel", "MarketCtrl.openView(NORMAL, YINBI, 25301, nil)"}},
         {21, {"close panel", "MarketCtrl.openView(BAITANG, TANGWEI, 25301, nil)"}},
         {23, {"close panel"}},

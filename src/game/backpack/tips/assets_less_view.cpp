@@ -181,6 +181,8 @@ void AssetsLessView::onWayTouched(int64_t sourceId) {
 }
 
 void AssetsLessView::close() {
+    // A way or a confirm closes the popup after the close-others event may already have.
+    if (!root_wnd) return;
     const auto keep = shared_from_this();
     frame_.unbind();
     BaseView::close();

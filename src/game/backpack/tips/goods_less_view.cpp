@@ -214,6 +214,8 @@ void GoodsLessView::onCheck(bool ticked) const {
 }
 
 void GoodsLessView::close() {
+    // A way or a confirm closes the popup after the close-others event may already have.
+    if (!root_wnd) return;
     const auto keep = shared_from_this();
     frame_.unbind();
     BaseView::close();
