@@ -639,7 +639,7 @@ void ChatPanel::pushTeamLead() {
                              common::PathTool::getCommonRes("tanhao2") + "' scale='0.7' />";
     line.set("msg", Value(text));
     line.set("flag", Value("openTeam"));
-    ctrl.handle12761(line, true);
+    ctrl.handle12761(line);
 }
 
 }  // namespace game
