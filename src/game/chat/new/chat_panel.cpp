@@ -45,6 +45,10 @@ constexpr double kTabSpace = 16;
 constexpr double kAreaX = 150;
 constexpr double kAreaY = 10;
 constexpr double kTopGap = 50;
+// The top row spans the window: the input from the left edge, the send button at the right.
+constexpr double kTopX = 10;
+constexpr double kSendX = 520;
+constexpr double kTabsTop = 100;
 constexpr double kSwipeOut = 300;
 constexpr int64_t kSceneA = 30006;
 constexpr int64_t kSceneB = 30007;
@@ -133,11 +137,11 @@ void ChatPanel::build() {
                                             if (select_index != index) openTagBtn(index);
                                         });
     tab_bar->setAnchorPoint(0, 1);
-    tab_bar->setPosition(kTabX, height - 20);
+    tab_bar->setPosition(kTabX, height - kTabsTop);
     tab_bar->getRoot()->setName("tabs");
 
     chat_input = std::make_unique<ChatInput>("chatPanel");
-    chat_input->root()->setPosition(kAreaX - 36, height - kTopGap);
+    chat_input->root()->setPosition(kTopX, height - kTopGap);
     chat_input->setInputFunc([this] { onEditBoxTouch(); });
     chat_input->setVoiceFunc([this](engine::Widget* button, TouchType t) {
         const int64_t ch = (channel_ == Channel::Multi || channel_ == Channel::Friend ||
@@ -149,8 +153,8 @@ void ChatPanel::build() {
     });
     root_->addChild(chat_input->root());
 
-    send_btn = common::createButton(root_, "发送", kWidth - 70, height - kTopGap,
-                                    engine::Size{110, 56}, common::PathTool::getBtnRes("btn1"), 24);
+    send_btn = common::createButton(root_, "发送", kSendX, height - kTopGap, engine::Size{110, 56},
+                                    common::PathTool::getBtnRes("btn1"), 24);
     send_btn->getRoot()->setName("send_btn");
     send_btn->addTouchEventListener([this](engine::Button*, TouchType t) {
         if (t == TouchType::ENDED) onSendButton();
@@ -544,7 +548,7 @@ void ChatPanel::showFindInput(bool show) {
     if (show && !find_box) {
         find_box = engine::Layout::create();
         find_box->setName("find_box");
-        find_box->setPosition(kAreaX, root_->getContentSize().height - kTopGap - 31);
+        find_box->setPosition(kTopX, root_->getContentSize().height - kTopGap - 31);
         auto box = engine::EditBox::create({428, 63}, common::PathTool::getBgRes("bg_53"));
         box->setName("find_edit");
         box->setFontSize(22);
@@ -583,6 +587,9 @@ void ChatPanel::checkFindInput() {
     // The friend page itself has no send button; the mail page offers the way back.
     send_btn->setVisible(channel_ != Channel::Friend);
     send_btn->setBtnLabel(social ? "返回好友" : "发送");
+    if (find_box)
+        if (const auto circle = find_box->getChildByName("circle_btn"))
+            circle->setVisible(channel_ == Channel::Friend);
 }
 
 void ChatPanel::analyseGang() {

@@ -11,6 +11,8 @@
 #include "game/chat/new/chat_panel.h"
 #include "game/chat/new/chat_private_panel.h"
 #include "game/chat/new/chat_setting_panel.h"
+#include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_view.h"
 
 namespace game {
 
@@ -142,6 +144,21 @@ void ChatWindows::fillLinks() {
             gangRecord_->close();
             gangRecord_.reset();
         }
+        return Value();
+    });
+    FeatureLinks::fill("RefView.open", [this](const Args& a) {
+        if (!ref_) ref_ = std::make_shared<RefView>(RefCtrl::getInstance());
+        ref_->open();
+        ref_->openFlag(arg(a, 1).isText() ? arg(a, 1).toText() : std::string());
+        return Value();
+    });
+    FeatureLinks::fill("RefView.close", [this](const Args&) {
+        if (ref_) ref_->close();
+        ref_.reset();
+        return Value();
+    });
+    FeatureLinks::fill("RefView.openEditUI", [this](const Args& a) {
+        if (ref_) ref_->openEditUI(arg(a, 0).truthy());
         return Value();
     });
     FeatureLinks::fill("ChatGangRecordPanel.onDataUpdate", [this](const Args& a) {

@@ -8,6 +8,7 @@ class ChatPanel;
 class ChatPrivatePanel;
 class ChatSettingPanel;
 class ChatGangRecordPanel;
+class RefView;
 
 // Keeps the chat controller's windows, each made on first use and kept for the run, and fills
 // the links through which the controller opens them.
@@ -27,6 +28,7 @@ class ChatWindows {
     ChatSettingPanel* settingPanel() const { return setting_.get(); }
     ChatGangRecordPanel* gangRecordPanel() const { return gangRecord_.get(); }
     bool hasChatPanel() const { return chat_ != nullptr; }
+    RefView* refView() const { return ref_.get(); }
 
   private:
     void fillLinks();
@@ -35,6 +37,7 @@ class ChatWindows {
     std::shared_ptr<ChatPrivatePanel> private_;
     std::shared_ptr<ChatSettingPanel> setting_;
     std::shared_ptr<ChatGangRecordPanel> gangRecord_;
+    std::shared_ptr<RefView> ref_;
 };
 
 }  // namespace game
