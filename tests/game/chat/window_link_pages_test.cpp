@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "game/chat/new/chat_windows.h"
+#include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_double_tap.h"
+#include "game/chat/ref/ref_task_pages.h"
+#include "game/chat/ref/ref_view.h"
+#include "game/chat/window_fixture.h"
+
+namespace {
+
+using engine::Value;
+using game::RefCtrl;
+
+class WindowLinkPagesTest : public chat_testing::WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        role(40);
+        base::FeatureLinks::fill("MissionCtrl.getAccessed",
+                                 [this](const std::vector<Value>&) { return missions; });
+        base::FeatureLinks::fill("AchieveCtrl.getChatRefAchieveArray",
+                                 [this](const std::vector<Value>&) { return achievements; });
+        missions = Value::table();
+        achievements = Value::table();
+    }
+    static Value mission(int64_t bid, int64_t cur, int64_t target) {
+        Value config = Value::table();
+        config.set("name", Value("任务" + std::to_string(bid)));
+        config.set("desc", Value("desc"));
+        Value m = Value::table();
+        m.set("mis_bid", Value(bid));
+        m.set("mis_type", Value(1));
+        m.set("mis_config", config);
+        m.set("mis_cur_value", Value(cur));
+        m.set("mis_target_value", Value(target));
+        return m;
+    }
+    static Value achievement(int64_t bid, int64_t rate) {
+        Value a = Value::table();
+        a.set("bid", Value(bid));
+        a.set("val", Value(3));
+        a.set("time_out", Value(0));
+        a.set("rate", Value(rate));
+        return a;
+    }
+    template <class Page>
+    static Page* page(const char* name) {
+        RefCtrl::getInstance().openView("chatPanel", Value(name));
+        auto* view = game::ChatWindows::getInstance().refView();
+        return view ? dynamic_cast<Page*>(view->selectView()) : nullptr;
+    }
+    Value missions;
+    Value achievements;
+};
+
+TEST_F(WindowLinkPagesTest, DoubleTapsShareWithinOneSecond) {
+    struct Tap {
+        int64_t key;
+        double after;  // seconds of server time since the previous tap
+        bool shares;
+    };
+    const std::vector<std::vector<Tap>> runs = {
+        {{1, 0, false}, {1, 0.5, true}, {1, 0.2, false}},  // a third tap starts over
+        {{1, 0, false}, {1, 1.5, false}, {1, 0.5, true}},  // too slow only restarts the timing
+        {{1, 0, false}, {2, 0.2, false}, {1, 0.2, false}},
+    };
+    for (size_t r = 0; r < runs.size(); ++r) {
+        game::RefDoubleTap rule;
+        double now = 1000;
+        for (const Tap& t : runs[r]) {
+            now += t.after;
+            net.setServerTime(now);
+            EXPECT_EQ(rule.tap(t.key), t.shares) << "run " << r;
+        }
+    }
+}
+
+TEST_F(WindowLinkPagesTest, MissionsShowTenAndShareTheFirstOnASecondTap) {
+    for (int64_t bid = 1; bid <= 11; ++bid)
+        missions.append(mission(100 + bid, 1, bid == 1 ? 0 : 5));
+    auto* missionsPage = page<game::RefMissionUI>("mission");
+    ASSERT_NE(missionsPage, nullptr);
+    frames(0.5);
+    ASSERT_EQ(missionsPage->cells().size(), 10u);
+    EXPECT_TRUE(missionsPage->cells()[0]->isSelected()) << "the first is chosen at once";
+    EXPECT_EQ(missionsPage->details().task_name->getString(), "任务101") << "no (0/0)";
+    tapOn(missionsPage->cells()[1]->root());
+    EXPECT_EQ(missionsPage->details().task_name->getString(), "任务102(1/5)");
+    EXPECT_TRUE(sent(12418).empty());
+
+    tapOn(missionsPage->cells()[1]->root());
+    const auto asked = sent(12418);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["mission_bid"].toInt(), 102);
+}
+
+TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
+    for (int64_t i = 0; i < 13; ++i)
+        achievements.append(achievement(10000 + i % 2, i == 0 ? 0 : 35));
+    auto* achievePage = page<game::RefAchieveUi>("achieve");
+    ASSERT_NE(achievePage, nullptr);
+    frames(0.5);
+    EXPECT_EQ(achievePage->cells().size(), 12u);
+    EXPECT_EQ(achievePage->pagesNum(), 2);
+    EXPECT_EQ(achievePage->details().values[0]->getString(), "伙伴洗髓10次");
+    EXPECT_EQ(achievePage->details().values[2]->getString(), "<1%") << "rate 0";
+    EXPECT_NE(achievePage->details().task_name->getString().find("    (3/10)"), std::string::npos);
+    tapOn(achievePage->cells()[1]->root());
+    EXPECT_EQ(achievePage->details().values[2]->getString(), "35%");
+
+    achievePage->createOnePageItem();
+    frames(0.5);
+    EXPECT_EQ(achievePage->cells().size(), 13u);
+    EXPECT_TRUE(achievePage->cells()[0]->isSelected()) << "the first is chosen again";
+    achievePage->createOnePageItem();
+    EXPECT_EQ(achievePage->curPage(), 2) << "no third page";
+}
+
+TEST_F(WindowLinkPagesTest, NoPartnersShowTheHintAndShareNothing) {
+    auto* partnerPage = page<game::RefPartnerUI>("partner");
+    ASSERT_NE(partnerPage, nullptr);
+    EXPECT_TRUE(partnerPage->node()->getChildByName("no_partner"));
+    EXPECT_TRUE(partnerPage->node()->getChildByName("use_tips"));
+    partnerPage->sendHandle();
+    EXPECT_TRUE(sent(10525).empty());
+    EXPECT_TRUE(sent(11221).empty());
+}
+
+}  // namespace
