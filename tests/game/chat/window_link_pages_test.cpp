@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/ref/ref_double_tap.h"
+#include "game/chat/ref/ref_goods_ui.h"
 #include "game/chat/ref/ref_task_pages.h"
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
@@ -129,6 +131,59 @@ TEST_F(WindowLinkPagesTest, NoPartnersShowTheHintAndShareNothing) {
     partnerPage->sendHandle();
     EXPECT_TRUE(sent(10525).empty());
     EXPECT_TRUE(sent(11221).empty());
+}
+
+}  // namespace
+
+namespace {
+
+class WindowGoodsPageTest : public WindowLinkPagesTest {};
+
+TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
+    // Bag code -> item ids (all of a plain consumable, so none counts as equipment).
+    const std::map<int64_t, std::vector<int64_t>> bags = {
+        {game::RefGoodsUI::BACKPACK, {11, 12}},
+        {game::RefGoodsUI::HERO_PACK, {31, 32}},
+        {game::RefGoodsUI::ROLE_EQUIP, {21, 22}},
+        {game::RefGoodsUI::FASHION_PACK, {41}},
+    };
+    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray",
+                             [bags](const std::vector<Value>& a) {
+                                 Value list = Value::table();
+                                 const auto it = bags.find(a.at(0).toInt(0));
+                                 if (it == bags.end()) return list;
+                                 for (const int64_t id : it->second) {
+                                     Value item = Value::table();
+                                     item.set("id", Value(id));
+                                     item.set("bid", Value(10001));
+                                     list.append(item);
+                                 }
+                                 return list;
+                             });
+    auto* goods = page<game::RefGoodsUI>("goods");
+    ASSERT_NE(goods, nullptr);
+    std::vector<std::pair<int64_t, int64_t>> order;  // (id, from_code)
+    for (const Value& item : goods->items())
+        order.emplace_back(item["id"].toInt(), item["from_code"].toInt());
+    EXPECT_EQ(order, (std::vector<std::pair<int64_t, int64_t>>{{41, game::RefGoodsUI::FASHION_PACK},
+                                                               {22, 2},
+                                                               {21, 2},
+                                                               {32, 3},
+                                                               {31, 3},
+                                                               {11, 1},
+                                                               {12, 1}}));
+
+    const auto cell = goods->node()->getChildByName("goods_6");
+    ASSERT_TRUE(cell);
+    tapOn(cell);
+    EXPECT_FALSE(goods->node()->getChildByName("use_tips")) << "the hint goes at the first choice";
+    EXPECT_NE(screen(goods->detail()).find("1星白玉豆腐"), std::string::npos);
+    EXPECT_NE(screen(goods->detail()).find("描述："), std::string::npos) << "type 31: description";
+    EXPECT_TRUE(sent(10525).empty());
+    tapOn(cell);
+    const auto asked = sent(10525);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["from_code"].toInt(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include "game/chat/ref/ref_goods_ui.h"
+
+#include <deque>
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/common_goods_type.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/safe_call.h"
+#include "config/attr_tables.h"
+#include "config/config_color.h"
+#include "config/item_table.h"
+#include "game/chat/ref/ref_ctrl.h"
+
+namespace game {
+
+namespace {
+
+using base::FeatureLinks;
+using engine::Value;
+
+constexpr double kBlockWidth = 560;
+constexpr double kLine = 25;
+constexpr double kCellSize = 100;
+
+std::vector<Value> bag(int64_t code) {
+    std::vector<Value> out;
+    const Value list = FeatureLinks::call("BackPackCtrl.getAllBackPackArray", {Value(code)});
+    for (int64_t i = 1; i <= list.size(); ++i)
+        if (list[i].isTable()) out.push_back(list[i]);
+    return out;
+}
+
+// A pair (key, value) of an attribute or condition entry, whether written as a pair or as a
+// keyed field.
+std::pair<Value, Value> pairOf(const engine::Key& key, const Value& entry) {
+    if (entry.isTable()) return {entry[1], entry[2]};
+    return {key.isText() ? Value(key.asText()) : Value(key.asInt()), entry};
+}
+
+}  // namespace
+
+RefGoodsUI::RefGoodsUI() {
+    root_ = engine::Layout::create();
+    root_->setName("ref_goods");
+    list_view = engine::ListView::create();
+    list_view->setName("detail_list");
+    list_view->setDirection(engine::ScrollView::Direction::VERTICAL);
+    list_view->setBounceEnabled(false);
+    list_view->setItemsMargin(2);
+    list_view->setContentSize(560, 240);
+    list_view->setPosition(40, 90);
+    root_->addChild(list_view);
+    gather();
+    makeGrid();
+    use_tips = engine::Node::create();
+    use_tips->setName("use_tips");
+    use_tips->setPosition(319, 210);
+    common::createLabel(20, {}, {}, 0, 0, std::string("请选择右边物品进行展示"), use_tips, 2,
+                        {0.5, 0.5});
+    root_->addChild(use_tips);
+}
+
+void RefGoodsUI::gather() {
+    std::deque<Value> list;
+    const auto mark = [](Value item, int64_t code) {
+        item.set("from_code", Value(code));
+        return item;
+    };
+    for (const Value& item : bag(BACKPACK)) {
+        if (common::CommonGoodsType::isRoleEquip(item["bid"].toInt(0))) {
+            list.push_front(mark(item, 1));
+        } else {
+            list.push_back(mark(item, 1));
+        }
+    }
+    for (const Value& item : bag(HERO_PACK))
+        list.push_front(mark(item, 3));
+    for (const Value& item : bag(ROLE_EQUIP))
+        list.push_front(mark(item, 2));
+    for (const Value& item : bag(FASHION_PACK))
+        list.push_front(mark(item, FASHION_PACK));
+    items_.assign(list.begin(), list.end());
+}
+
+void RefGoodsUI::makeGrid() {
+    // Two rows of five cells in the right-hand panel.
+    for (size_t i = 0; i < items_.size() && i < 10; ++i) {
+        const Value item = items_[i];
+        const Value row = config::ItemTable::get(item["bid"].toInt(0));
+        auto cell = engine::ImageView::create(
+            common::PathTool::getItemRes(std::to_string(row["item_res"].toInt(0))));
+        cell->setName("goods_" + std::to_string(i + 1));
+        cell->setContentSize(kCellSize, kCellSize);
+        cell->setPosition(712 + 120 * static_cast<double>(i % 5),
+                          260 - 120 * static_cast<double>(i / 5));
+        cell->setTouchEnabled(true);
+        common::handleTouchEnded(cell, [this, item](engine::Widget*) {
+            onGoodsTouched(item["id"].toInt(0));
+            showPack(item);
+        });
+        root_->addChild(cell);
+    }
+}
+
+void RefGoodsUI::onGoodsTouched(int64_t id) {
+    if (doubleTap_.tap(id)) sendHandle();
+}
+
+void RefGoodsUI::showPack(const Value& item) {
+    if (!item.isTable()) return;
+    if (use_tips) use_tips->removeFromParent();
+    use_tips.reset();
+    const int64_t id = item["id"].toInt(0);
+    if (id == select_id) return;
+    select_id = id;
+    list_view->removeAllItems();
+    goods_obj = item;
+
+    const Value row = config::ItemTable::get(item["bid"].toInt(0));
+    if (!row.isTable()) return;
+    auto block = engine::Layout::create();
+    block->setName("detail_block");
+    std::vector<engine::NodePtr> lines;
+    const auto add = [&](const engine::NodePtr& node) { lines.push_back(node); };
+    const auto colour = config::ConfigColor::qualityColor(row["quality"].toInt(0));
+    auto title = common::createLabel(22, {}, {}, 0, 0, row["name"].toText(), block);
+    title->setName("title");
+    if (colour) title->setColor(*colour);
+    add(title);
+
+    const int64_t type = row["type"].toInt(0);
+    const bool fashion = type == kFashionType;
+    if (type >= 1 && type <= 100 && !fashion) {
+        add(common::createLabel(20, {}, {}, 0, 0, std::string("描述："), block));
+        auto desc = common::createRichLabel(18, 1, {0, 1}, {0, 0}, 5, 0, 400);
+        desc->setName("desc");
+        desc->setString(row["desc"].toText());
+        block->addChild(desc);
+        add(desc);
+    } else if (type > 100 || fashion) {
+        const Value power = FeatureLinks::call("BackPackTool.getGoodsPower", {item});
+        auto powerLabel =
+            common::createLabel(20, {}, {}, 0, 0, "战力 " + std::to_string(power.toInt(0)), block);
+        powerLabel->setName("power");
+        add(powerLabel);
+        std::string need = "无职业";
+        std::string level;
+        row["condition"].forEach([&](const engine::Key& k, const Value& e) {
+            const auto [key, value] = pairOf(k, e);
+            if (key.toText() == "career" && value.toInt(0) > 0)
+                need = FeatureLinks::call("RoleCareer.name", {value}).toText();
+            if (key.toText() == "lev" && value.toInt(0) > 0)
+                level = "  Lv." + std::to_string(value.toInt(0));
+        });
+        auto needLabel = common::createLabel(18, {}, {}, 0, 0, "需求：" + need + level, block);
+        needLabel->setName("need");
+        add(needLabel);
+        add(common::createLabel(20, {}, {}, 0, 0, std::string("属性："), block));
+        row["attr"].forEach([&](const engine::Key& k, const Value& e) {
+            const auto [key, value] = pairOf(k, e);
+            const Value name = config::attrNameOfKey(key.toText());
+            add(common::createLabel(18, {}, {}, 0, 0,
+                                    name.toText() + "  " + std::to_string(value.toInt(0)), block));
+        });
+    }
+    const double height = kLine * static_cast<double>(lines.size()) + 10;
+    block->setContentSize(kBlockWidth, height);
+    double y = height;
+    for (const auto& line : lines) {
+        line->setAnchorPoint(0, 1);
+        line->setPosition(0, y);
+        y -= kLine;
+    }
+    list_view->pushBackCustomItem(block);
+    common::delayRun(list_view, 0.1, [this] { list_view->jumpToBottom(); });
+}
+
+void RefGoodsUI::sendHandle() {
+    if (!goods_obj.isTable()) return;
+    RefCtrl& ref = RefCtrl::getInstance();
+    const int64_t from = goods_obj["from_code"].toInt(0);
+    ref.showGoods(from > 0 ? from : 1, goods_obj["id"].toInt(0), goods_obj["bid"].toInt(0),
+                  ref.getChannel());
+}
+
+}  // namespace game
