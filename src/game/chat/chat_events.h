@@ -48,7 +48,17 @@ inline constexpr const char* OPEN_FRIEND_INFO = "FriendContants.OPEN_FRIEND_INFO
 inline constexpr const char* CLOSE_OTHER = "FriendContants.CLOSE_OTHER";
 inline constexpr const char* UPDATE_COUNT = "FriendContants.UPDATE_COUNT";
 inline constexpr const char* REQUEST_LIST = "FriendContants.REQUEST_LIST";
+// (list of role records): search results; (list of applications): friend applications.
+inline constexpr const char* FRIEND_QUERY_RESULT = "FriendContants.FRIEND_QUERY_RESULT";
+inline constexpr const char* FRIEND_APPLY = "FriendContants.FRIEND_APPLY";
+inline constexpr const char* FRIEND_RECOMMEND = "FriendContants.FRIEND_RECOMMEND";
+inline constexpr const char* FRIEND_QUERY_FIND = "FriendContants.FRIEND_QUERY_FIND";
 }  // namespace FriendContants
+
+namespace AnswerConstants {
+// (state): 1 a lucky-quiz question arrived, 0 it ended.
+inline constexpr const char* LuckyAnswerData = "AnswerConstants.LuckyAnswerData";
+}  // namespace AnswerConstants
 
 namespace GuildEvents {
 inline constexpr const char* JOIN_GUILD_SUCCESS = "GuildEvents.JOIN_GUILD_SUCCESS";

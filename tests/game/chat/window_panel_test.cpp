@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "common/tab_button.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
+#include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/layout.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_events.h"
@@ -222,6 +226,115 @@ TEST_F(WindowPanelTest, GuildOfficersSeeTheRecordButton) {
         panel().openChannel(Channel::Multi);
         EXPECT_FALSE(button && button->isVisible()) << "only on the Gang tab";
     }
+}
+
+class WindowSocialTest : public WindowPanelTest {
+  protected:
+    void SetUp() override {
+        WindowPanelTest::SetUp();
+        base::FeatureLinks::fill("FriendItemEx.New", [this](const std::vector<Value>& a) {
+            auto row = engine::Layout::create();
+            row->setContentSize(426, 90);
+            row->setName("row_" + a.at(1)["name"].toText());
+            if (a.size() > 2 && a[2].isObject())
+                done.push_back(a[2].toObject<const std::function<void()>>());
+            return Value::object(std::static_pointer_cast<engine::Node>(row));
+        });
+        role(40);
+        sceneStart();
+    }
+    static Value roles(std::initializer_list<std::pair<int, const char*>> list) {
+        Value out = Value::table();
+        for (const auto& [rid, name] : list) {
+            Value r = Value::table();
+            r.set("rid", Value(rid));
+            r.set("srv_id", Value("s2_1"));
+            r.set("name", Value(name));
+            out.append(r);
+        }
+        return out;
+    }
+    std::vector<std::shared_ptr<const std::function<void()>>> done;
+};
+
+TEST_F(WindowSocialTest, ApplicationsQueueOnceAndWaitForTheFriendTab) {
+    openOn(Channel::Gang);
+    fire(game::FriendContants::FRIEND_APPLY, {roles({{8, "乙"}})});
+    fire(game::FriendContants::FRIEND_APPLY, {roles({{8, "乙"}, {9, "丙"}})});
+    EXPECT_EQ(panel().requestCount(), 2u) << "the same role is queued once";
+    EXPECT_TRUE(panel().applyRows().empty()) << "not shown outside the Friend tab";
+
+    panel().openChannel(Channel::Friend);
+    fire(game::FriendContants::FRIEND_APPLY, {Value::table()});
+    frames(0.2);
+    ASSERT_EQ(panel().applyRows().size(), 2u);
+    EXPECT_EQ(panel().applyRows()[0]->getName(), "row_乙");
+    EXPECT_GT(panel().applyRows()[0]->getPositionY(), panel().applyRows()[1]->getPositionY());
+    const auto sendBtn = panel().root()->findDescendantByName("send_btn");
+    EXPECT_TRUE(sendBtn->isVisible()) << "the way back to the friend page";
+    EXPECT_NE(screen().find("返回好友"), std::string::npos);
+
+    ASSERT_EQ(done.size(), 2u);
+    (*done[0])();
+    EXPECT_TRUE(panel().root()->findDescendantByName("apply_page")->isVisible());
+    EXPECT_EQ(panel().applyRows()[1]->getPositionY(), panel().applyRows()[0]->getPositionY() + 0)
+        << "the rest moves up";
+    (*done[1])();
+    EXPECT_FALSE(panel().root()->findDescendantByName("apply_page")->isVisible())
+        << "the last one dealt with: back to the friend page";
+    EXPECT_FALSE(sendBtn->isVisible());
+}
+
+TEST_F(WindowSocialTest, SearchBoxAndResults) {
+    std::vector<std::string> queries;
+    services::GlobalEvent::getInstance().Bind(
+        game::FriendContants::FRIEND_QUERY_FIND,
+        [&](const services::EventArgs& a) { queries.push_back(a.at(0).toText()); });
+    openOn(Channel::Friend);
+    const auto box = std::static_pointer_cast<engine::EditBox>(
+        panel().root()->findDescendantByName("find_edit"));
+    ASSERT_TRUE(box);
+    auto& ime = engine::InputMethod::getInstance();
+    ime.attach(box);
+    ime.pressReturn();
+    EXPECT_TRUE(panel().isCommendShown()) << "an empty search opens the recommendations";
+    EXPECT_TRUE(queries.empty());
+    box->setText("乙");
+    ime.attach(box);
+    ime.pressReturn();
+    EXPECT_EQ(queries, (std::vector<std::string>{"乙"}));
+    EXPECT_EQ(box->getText(), "");
+
+    // Results while the Mail tab is shown select the Friend tab; the send button goes back.
+    panel().openChannel(Channel::Mail);
+    fire(game::FriendContants::FRIEND_QUERY_RESULT, {roles({{8, "乙"}, {9, "丙"}})});
+    frames(0.5);
+    EXPECT_EQ(panel().channel(), Channel::Friend);
+    const auto page = panel().root()->findDescendantByName("find_page");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->findDescendantByName("row_丙"));
+    tapOn(panel().root()->findDescendantByName("send_btn"));
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_FALSE(panel().root()->findDescendantByName("send_btn")->isVisible());
+}
+
+TEST_F(WindowSocialTest, ALuckyQuestionTopsTheGeneralList) {
+    std::string question;
+    base::FeatureLinks::fill("AnswerCtrl.getLuckQuestion",
+                             [&](const std::vector<Value>&) { return Value(question); });
+    openOn(Channel::World);
+    auto* general = panel().list(Channel::Multi);
+    ASSERT_NE(general, nullptr);
+    const double full = general->getContentSize().height;
+    question = "谁是第一？A.甲 B.乙";
+    fire(game::AnswerConstants::LuckyAnswerData, {Value(1)});
+    ASSERT_NE(panel().luckyBubble(), nullptr);
+    EXPECT_NEAR(general->getContentSize().height, full - panel().luckyBubble()->height(), 1e-6);
+    EXPECT_EQ(general->getPositionY(), 10) << "the list keeps its lower edge";
+    question.clear();
+    fire(game::AnswerConstants::LuckyAnswerData, {Value(0)});
+    EXPECT_EQ(panel().luckyBubble(), nullptr);
+    EXPECT_EQ(general->getContentSize().height, full);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/safe_call.h"
 #include "common/tab_bar_button.h"
 #include "common/tab_button.h"
 #include "common/toasts.h"
@@ -156,6 +157,7 @@ void ChatPanel::build() {
     send_btn = common::createButton(root_, "发送", kSendX, height - kTopGap, engine::Size{110, 56},
                                     common::PathTool::getBtnRes("btn1"), 24);
     send_btn->getRoot()->setName("send_btn");
+    buildDressUp();
     send_btn->addTouchEventListener([this](engine::Button*, TouchType t) {
         if (t == TouchType::ENDED) onSendButton();
     });
@@ -199,6 +201,12 @@ void ChatPanel::bindEvents() {
     on(SceneEvent::SCENE_CHANGE, [this](const services::EventArgs&) {
         if (is_open) switchCrossChannel();
     });
+    on(FriendContants::FRIEND_QUERY_RESULT,
+       [this](const services::EventArgs& a) { showFindFriends(true, a.empty() ? Value() : a[0]); });
+    on(FriendContants::FRIEND_APPLY,
+       [this](const services::EventArgs& a) { onApply(a.empty() ? Value() : a[0]); });
+    on(AnswerConstants::LuckyAnswerData,
+       [this](const services::EventArgs& a) { onLuckyDataChange(a.empty() ? 0 : a[0].toInt(0)); });
 }
 
 void ChatPanel::unbindEvents() {
@@ -227,6 +235,7 @@ void ChatPanel::open() {
     updateCount();
     analyseTishi();
     base::CommonUI::setCommonUIZOrder(root_);
+    checkLuckyAnswer();
 }
 
 void ChatPanel::close() {
@@ -259,6 +268,9 @@ void ChatPanel::playMoveAct(bool show) {
     root_->runAction(engine::Sequence::create({move, engine::CallFunc::create([this, show] {
                                                    moving = false;
                                                    if (!show) close();
+                                                   if (show && commendShown_)
+                                                       FeatureLinks::call(
+                                                           "FriendRecommend.judgeLead");
                                                })}));
 }
 
@@ -323,7 +335,7 @@ void ChatPanel::openChannel(int64_t channel, bool showCommend) {
     openTagBtn(pos->second);
     if (channel_ == Channel::Friend &&
         (showCommend || FeatureLinks::call("GuiderCtrl.isMakeFriendsJob").truthy()))
-        FeatureLinks::call("FriendRecommend.show", {Value(true)});
+        showCommendUI(true);
 }
 
 void ChatPanel::openTagBtn(int index) {
@@ -332,6 +344,9 @@ void ChatPanel::openTagBtn(int index) {
     select_index = index;
     channel_ = it->second;
     GlobalEvent::getInstance().Fire(FriendContants::CLOSE_OTHER);
+    showCommendUI(false);
+    showFindFriends(false);
+    showApplyList(false);
     ctrl.setLastChannel(channel_);
     showArrowBtn();
     if (channel_ == Channel::Gang) ctrl._new_from_gang = false;
@@ -424,6 +439,7 @@ void ChatPanel::showCoseList(int64_t channel) {
     }
     list->SetEnabled(true);
     if (ctrl.hasHistories()) list->createMsg(asRecords(ctrl.getChannelData(channel)), channel);
+    checkLuckyAnswer();
 }
 
 void ChatPanel::updateCoseList() {
@@ -556,15 +572,15 @@ void ChatPanel::showFindInput(bool show) {
         find_box->addChild(box);
         auto hint = common::createLabel(22, {}, {}, 60, 20, std::string("点击查找好友"), find_box);
         hint->setName("find_hint");
-        box->registerScriptEditBoxHandler([hint = std::weak_ptr<engine::Node>(hint)](
+        box->registerScriptEditBoxHandler([this, hint = std::weak_ptr<engine::Node>(hint)](
                                               const std::string& event, engine::EditBox* sender) {
             if (auto h = hint.lock()) h->setVisible(event == "return");
             if (event != "return") return;
             const std::string text = sender->getText();
             if (text.empty()) {
-                FeatureLinks::call("FriendRecommend.show", {Value(true)});
+                showCommendUI(true);
             } else {
-                GlobalEvent::getInstance().Fire("FriendContants.FRIEND_QUERY_FIND", {Value(text)});
+                GlobalEvent::getInstance().Fire(FriendContants::FRIEND_QUERY_FIND, {Value(text)});
             }
             sender->setText("");
         });
@@ -585,11 +601,14 @@ void ChatPanel::showFindInput(bool show) {
 void ChatPanel::checkFindInput() {
     const bool social = channel_ == Channel::Friend || channel_ == Channel::Mail;
     // The friend page itself has no send button; the mail page offers the way back.
-    send_btn->setVisible(channel_ != Channel::Friend);
+    const bool page = commendShown_ || (find_page && find_page->isVisible()) ||
+                      (apply_page && apply_page->isVisible());
+    const bool friendPage = channel_ == Channel::Friend && !page;
+    send_btn->setVisible(!friendPage);
     send_btn->setBtnLabel(social ? "返回好友" : "发送");
     if (find_box)
         if (const auto circle = find_box->getChildByName("circle_btn"))
-            circle->setVisible(channel_ == Channel::Friend);
+            circle->setVisible(friendPage);
 }
 
 void ChatPanel::analyseGang() {
@@ -647,6 +666,235 @@ void ChatPanel::pushTeamLead() {
     line.set("msg", Value(text));
     line.set("flag", Value("openTeam"));
     ctrl.handle12761(line);
+}
+
+// ---------------------------------------------------------------- social pages
+
+engine::ScrollViewPtr ChatPanel::socialScroll(const char* name) {
+    auto page = engine::ScrollView::create();
+    page->setName(name);
+    page->setDirection(engine::ScrollView::Direction::VERTICAL);
+    page->setBounceEnabled(true);
+    page->setContentSize(kPageWidth, kPageHeight + extraHeight());
+    page->setInnerContainerSize({kPageWidth, kPageHeight + extraHeight()});
+    page->setPosition(kAreaX, kAreaY);
+    root_->addChild(page);
+    return page;
+}
+
+void ChatPanel::disableSocialPages() {
+    if (friendPage_) FeatureLinks::call("FriendView.SetEnabled", {Value(false)});
+    if (mailPage_) FeatureLinks::call("MailListUI.SetEnabled", {Value(false)});
+}
+
+void ChatPanel::selectFriendTabOnly() {
+    const auto pos = stack_pos.find(Channel::Friend);
+    if (pos == stack_pos.end() || channel_ == Channel::Friend) return;
+    tab_bar->setSelectByIndex(pos->second, true);
+    select_index = pos->second;
+    channel_ = Channel::Friend;
+    showArrowBtn();
+    showFindInput(true);
+}
+
+namespace {
+
+// A row of the search-result or application page, made by the friend feature.
+engine::NodePtr friendRow(int64_t kind, const Value& record, std::function<void()> done = {}) {
+    Value callback;
+    if (done)
+        callback = Value::object(std::make_shared<const std::function<void()>>(std::move(done)));
+    return FeatureLinks::call("FriendItemEx.New", {Value(kind), record, callback})
+        .toObject<engine::Node>();
+}
+
+double rowsHeight(size_t n) {
+    return n == 0 ? 0 : static_cast<double>(n) * 90 + static_cast<double>(n - 1) * 2;
+}
+
+}  // namespace
+
+void ChatPanel::showFindFriends(bool show, const Value& list) {
+    if (!show) {
+        if (find_page) find_page->setVisible(false);
+        return;
+    }
+    if (channel_ != Channel::Friend && channel_ != Channel::Mail) return;
+    disableSocialPages();
+    selectFriendTabOnly();
+    showApplyList(false);
+    showCommendUI(false);
+    if (!find_page) find_page = socialScroll("find_page");
+    find_page->stopAllActions();
+    find_page->removeAllChildren();
+    find_page->setVisible(true);
+    const size_t n = list.isTable() ? static_cast<size_t>(list.size()) : 0;
+    const double height = std::max(kPageHeight + extraHeight(), rowsHeight(n));
+    find_page->setInnerContainerSize({kPageWidth, height});
+    for (size_t i = 1; i <= n; ++i) {
+        const Value record = list[static_cast<int64_t>(i)];
+        common::delayRun(find_page, static_cast<double>(i - 1) * 10 / 60,
+                         [this, record, i, height] {
+                             if (engine::NodePtr row = friendRow(3, record)) {
+                                 row->setPosition(0, height - 92 * static_cast<double>(i));
+                                 find_page->addChild(row);
+                             }
+                         });
+    }
+    checkFindInput();
+}
+
+void ChatPanel::onApply(const Value& list) {
+    if (list.isTable())
+        for (int64_t i = 1; i <= list.size(); ++i) {
+            const Value& record = list[i];
+            if (!record["rid"].isNumber()) continue;
+            const bool known =
+                std::any_of(requestList.begin(), requestList.end(), [&](const Value& r) {
+                    return r["rid"].toInt() == record["rid"].toInt() &&
+                           r["srv_id"].toText() == record["srv_id"].toText();
+                });
+            if (!known) requestList.push_back(record);
+        }
+    if (channel_ == Channel::Friend) showApplyList(true);
+}
+
+void ChatPanel::showApplyList(bool show) {
+    if (!show) {
+        if (apply_page) apply_page->setVisible(false);
+        return;
+    }
+    if (channel_ != Channel::Friend) return;
+    disableSocialPages();
+    showFindFriends(false);
+    if (!apply_page) apply_page = socialScroll("apply_page");
+    apply_page->stopAllActions();
+    apply_page->removeAllChildren();
+    applyRows_.clear();
+    apply_page->setVisible(true);
+    apply_page->setInnerContainerSize(
+        {kPageWidth, std::max(kPageHeight + extraHeight(), rowsHeight(requestList.size()))});
+    common::delayRun(apply_page, 1.0 / 60, [this] { applyStep(); });
+    checkFindInput();
+}
+
+void ChatPanel::applyStep() {
+    if (!apply_page || requestList.empty()) return;
+    const Value record = requestList.front();
+    requestList.erase(requestList.begin());
+    if (record["rid"].isNumber() && record["srv_id"].isText()) {
+        engine::NodePtr row;
+        auto holder = std::make_shared<std::weak_ptr<engine::Node>>();
+        row = friendRow(5, record, [this, holder] {
+            if (auto r = holder->lock()) r->setVisible(false);
+            checkApplyList();
+        });
+        if (row) {
+            *holder = row;
+            const double height = apply_page->getInnerContainerSize().height;
+            row->setPosition(0, height - 92 * static_cast<double>(applyRows_.size() + 1));
+            apply_page->addChild(row);
+            applyRows_.push_back(row);
+        }
+    }
+    if (!requestList.empty()) common::delayRun(apply_page, 1.0 / 60, [this] { applyStep(); });
+}
+
+void ChatPanel::checkApplyList() {
+    if (!apply_page) return;
+    std::vector<engine::NodePtr> shown;
+    for (const auto& row : applyRows_)
+        if (row->isVisible()) shown.push_back(row);
+    const double height = std::max(kPageHeight + extraHeight(), rowsHeight(shown.size()));
+    apply_page->setInnerContainerSize({kPageWidth, height});
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->setPosition(0, height - 92 * static_cast<double>(i + 1));
+    if (shown.empty()) openChannel(Channel::Friend);
+}
+
+void ChatPanel::showCommendUI(bool show) {
+    if (!show) {
+        if (commendShown_) FeatureLinks::call("FriendRecommend.close");
+        commendShown_ = false;
+        return;
+    }
+    disableSocialPages();
+    showFindFriends(false);
+    showApplyList(false);
+    selectFriendTabOnly();
+    for (auto& [_, list] : channelList)
+        list->SetEnabled(false);
+    if (!commendShown_) {
+        commendShown_ = true;
+        FeatureLinks::call("FriendRecommend.New", {Value(extraHeight()), Value::object(root_)});
+        FeatureLinks::call("FriendRecommend.addEvent");
+        GlobalEvent::getInstance().Fire(FriendContants::FRIEND_RECOMMEND);
+    }
+    checkFindInput();
+}
+
+// ---------------------------------------------------------------- lucky quiz and dress-up
+
+void ChatPanel::checkLuckyAnswer() {
+    CoseList* general = list(Channel::Multi);
+    const double full = kListHeight + extraHeight();
+    if (channel_ != Channel::Multi) {
+        if (luckyBubble_) luckyBubble_->root()->setVisible(false);
+        return;
+    }
+    const Value question = FeatureLinks::call("AnswerCtrl.getLuckQuestion");
+    if (!question.isText() || question.toText().empty()) {
+        if (luckyBubble_) {
+            luckyBubble_->root()->removeFromParent();
+            luckyBubble_.reset();
+            if (general) {
+                general->setCoseSize({kListWidth, full});
+                general->adjustItemPos();
+            }
+        }
+        return;
+    }
+    if (!luckyBubble_) {
+        luckyBubble_ = std::make_unique<ChatMsg>(425);
+        luckyBubble_->root()->setName("lucky_bubble");
+        root_->addChild(luckyBubble_->root());
+    }
+    Value record = Value::table();
+    record.set("channel", Value(Channel::LuckyGuess));
+    record.set("msg", question);
+    luckyBubble_->setData(record);
+    luckyBubble_->root()->setVisible(true);
+    const double bubble = luckyBubble_->height();
+    luckyBubble_->root()->setAnchorPoint(0, 1);
+    luckyBubble_->root()->setPosition(kAreaX, kAreaY + full);
+    if (general) {
+        general->setCoseSize({kListWidth, full - bubble});
+        general->adjustItemPos();
+    }
+}
+
+void ChatPanel::onLuckyDataChange(int64_t state) {
+    if (channel_ != Channel::Multi) return;
+    if (state == 1 && luckyBubble_ && luckyBubble_->root()->isVisible()) return;
+    checkLuckyAnswer();
+}
+
+void ChatPanel::buildDressUp() {
+    dressUp_ = common::createImage(root_, common::PathTool::getChatRes("dress_up"), 60, 60);
+    dressUp_->setName("dress_up");
+    dressUp_->setTouchEnabled(true);
+    common::createLabel(20, {}, {}, 30, -10, std::string("装扮"), dressUp_, 2, {0.5, 0.5});
+    if (FeatureLinks::call("JewelVipCtrl.isShowRedPoint").truthy()) {
+        auto dot = common::createImage(dressUp_, common::PathTool::getCommonRes("tishi"), 50, 50);
+        dot->setName("tishi");
+    }
+    common::handleTouchEnded(dressUp_, [this](engine::Widget*) {
+        FeatureLinks::call("CircleCtrl.openShopPanel", {Value(true), Value("Bubble")});
+        if (FeatureLinks::call("JewelVipCtrl.isShowRedPoint").truthy()) {
+            if (const auto dot = dressUp_->getChildByName("tishi")) dot->removeFromParent();
+            FeatureLinks::call("JewelVipCtrl.unShowRedPoint");
+        }
+    });
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/value.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -71,8 +72,19 @@ class ChatPanel {
     // The row for the current scene and cross-server state.
     static std::vector<Tab> tabRow();
 
+    size_t requestCount() const { return requestList.size(); }
+    const std::vector<engine::NodePtr>& applyRows() const { return applyRows_; }
+    bool isCommendShown() const { return commendShown_; }
+    ChatMsg* luckyBubble() const { return luckyBubble_.get(); }
+
   private:
     void build();
+    void onApply(const engine::Value& list);
+    void applyStep();
+    void selectFriendTabOnly();
+    void disableSocialPages();
+    engine::ScrollViewPtr socialScroll(const char* name);
+    void buildDressUp();
     void bindEvents();
     void unbindEvents();
     void openTagBtn(int index);
@@ -84,6 +96,12 @@ class ChatPanel {
     void showArrowBtn();
     void checkFindInput();
     void showFindInput(bool show);
+    void showFindFriends(bool show, const engine::Value& list = {});
+    void showApplyList(bool show);
+    void checkApplyList();
+    void showCommendUI(bool show);
+    void checkLuckyAnswer();
+    void onLuckyDataChange(int64_t state);
     void analyseGang();
     void checkGRecordEnabled();
     void pushTeamLead();
@@ -115,6 +133,13 @@ class ChatPanel {
     std::shared_ptr<common::CustomButton> send_btn;
     engine::LayoutPtr find_box;
     engine::NodePtr join_gang;
+    engine::ScrollViewPtr find_page;
+    engine::ScrollViewPtr apply_page;
+    std::vector<engine::Value> requestList;
+    std::vector<engine::NodePtr> applyRows_;
+    bool commendShown_ = false;
+    std::unique_ptr<ChatMsg> luckyBubble_;
+    std::shared_ptr<engine::ImageView> dressUp_;
     std::shared_ptr<engine::ImageView> record_btn;
     std::vector<services::GlobalEvent::Handle> bindings_;
 };
