@@ -13,6 +13,7 @@
 #include "common/global_message_mgr.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/split.h"
 #include "common/string_format.h"
 #include "common/table_utils.h"
 #include "common/toasts.h"
@@ -55,17 +56,6 @@ constexpr size_t kModelFields = 7;
 
 bool isPacket(int64_t len) {
     return len == ContFlag::Packet || len == ContFlag::GuildPacket;
-}
-
-std::vector<std::string> splitBars(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t bar = text.find('|', start);
-        out.push_back(text.substr(start, bar == std::string::npos ? bar : bar - start));
-        if (bar == std::string::npos) return out;
-        start = bar + 1;
-    }
 }
 
 std::string joinBars(const std::vector<std::string>& pieces, size_t from, size_t count) {
@@ -115,20 +105,6 @@ std::string repairUtf8(const std::string& text) {
     return out;
 }
 
-// "0-<rid>-<start seconds>@<seconds>": a voice line's text; the name becomes a file name.
-bool isVoiceText(const std::string& text) {
-    const size_t at = text.find('@');
-    if (at == std::string::npos || text.compare(0, 2, "0-") != 0) return false;
-    const auto digits = [](std::string_view s) {
-        return !s.empty() && s.size() <= 12 &&
-               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    const std::string_view name(text.data() + 2, at - 2);
-    const size_t dash = name.find('-');
-    return dash != std::string_view::npos && digits(name.substr(0, dash)) &&
-           digits(name.substr(dash + 1)) && digits(std::string_view(text).substr(at + 1));
-}
-
 Value firstSender(const Value& message) {
     const Value& first = message["role_list"][1];
     return first.isTable() ? first : Value();
@@ -176,6 +152,29 @@ void ChatCtrl::config() {
     FeatureLinks::fill("ChatCtrl.pushAssetsMsg", [this](const std::vector<Value>& a) {
         pushAssetsMsg(a.empty() ? std::string() : a[0].toText());
         return Value();
+    });
+    const auto arg = [](const std::vector<Value>& a, size_t i) {
+        return i < a.size() ? a[i] : Value();
+    };
+    FeatureLinks::fill("ChatCtrl.sendMessage", [this, arg](const std::vector<Value>& a) {
+        sendMessage(arg(a, 0).toText(), arg(a, 1).toInt(0), arg(a, 3).toInt(0));
+        return Value();
+    });
+    FeatureLinks::fill("ChatCtrl.openChatPanel", [this, arg](const std::vector<Value>& a) {
+        const Value channel = arg(a, 0);
+        openChatPanel(channel.isNumber() ? std::optional<int64_t>(channel.toInt()) : std::nullopt,
+                      arg(a, 1).truthy(), arg(a, 2));
+        return Value();
+    });
+    FeatureLinks::fill("ChatCtrl.openPrivateChat", [this, arg](const std::vector<Value>& a) {
+        openPrivateChat(arg(a, 0));
+        return Value();
+    });
+    FeatureLinks::fill("ChatCtrl.getFaceSpineSize", [this, arg](const std::vector<Value>& a) {
+        return getFaceSpineSize(arg(a, 0).toText());
+    });
+    FeatureLinks::fill("ChatMgr.canSpeak", [arg](const std::vector<Value>& a) {
+        return Value(ChatMgr::getInstance().canSpeak(arg(a, 0).toInt(0)));
     });
     FeatureLinks::fill("ChatCtrl.pushWholeChannelMsg", [this](const std::vector<Value>& a) {
         if (a.size() >= 2) pushWholeChannelMsg(a[0].toInt(), a[1].toText());
@@ -333,7 +332,7 @@ std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, 
         engine::logError("ChatCtrl: a line with invalid UTF-8 (bytes replaced)");
         text = repairUtf8(text);
     }
-    if (len == ContFlag::Voice && !isVoiceText(text)) {
+    if (len == ContFlag::Voice && !ChatHelp::isVoiceText(text)) {
         engine::logError("ChatCtrl: malformed voice line \"%s\" ignored",
                          common::escapeRichText(text).c_str());
         return std::nullopt;
@@ -480,7 +479,8 @@ std::string ChatCtrl::modelMsg(const std::string& text, bool escapeOther) {
     if (text.find("<model>") == std::string::npos) return text;
     std::string plain = text;
     eraseAll(plain, "<model>");
-    const std::vector<std::string> pieces = splitBars(plain);
+    const std::vector<std::string> pieces = common::Split(plain, "|");
+    if (pieces.empty()) return "";
     const std::string& kind = pieces[0];
     const auto esc = [](const std::string& s) { return common::escapeRichText(s); };
     const auto payloadSafe = [&pieces] {

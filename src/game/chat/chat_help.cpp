@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/feature_links.h"
 #include "common/audio_mgr.h"
 #include "common/file_aids.h"
 #include "common/global_constants.h"
@@ -14,7 +15,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/native_audio.h"
-#include "base/feature_links.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_events.h"
 #include "game/chat/chat_mgr.h"
@@ -106,6 +106,12 @@ bool ChatHelp::isVoiceName(const std::string& voiceName) {
     const size_t dash = rest.find('-');
     return dash != std::string_view::npos && allDigits(rest.substr(0, dash)) &&
            allDigits(rest.substr(dash + 1));
+}
+
+bool ChatHelp::isVoiceText(const std::string& text) {
+    const size_t at = text.find('@');
+    return at != std::string::npos && isVoiceName(text.substr(0, at)) &&
+           allDigits(std::string_view(text).substr(at + 1));
 }
 
 std::string ChatHelp::formatFileName(const std::string& voiceName) {

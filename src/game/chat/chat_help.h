@@ -27,6 +27,8 @@ class ChatHelp {
     // "0-<rid>-<start seconds>": digits only, so a name from another player's line can never
     // become a path or an address of its own.
     static bool isVoiceName(const std::string& voiceName);
+    // A voice line's text: a voice name, "@" and the whole seconds.
+    static bool isVoiceText(const std::string& text);
     // Every "-" as "_", then ".mp3".
     static std::string formatFileName(const std::string& voiceName);
     static std::string makeVoiceName(int64_t rid, int64_t startSeconds);

@@ -10,6 +10,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/game_data.h"
+#include "common/split.h"
 #include "common/string_format.h"
 #include "common/tips_help.h"
 #include "common/toasts.h"
@@ -614,17 +615,6 @@ const std::vector<Row>& clickRows() {
     return rows;
 }
 
-std::vector<std::string> splitPayload(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t bar = text.find('|', start);
-        out.push_back(text.substr(start, bar == std::string::npos ? bar : bar - start));
-        if (bar == std::string::npos) return out;
-        start = bar + 1;
-    }
-}
-
 }  // namespace
 
 void ChatHelp::OnChatTouched(const std::string& kind, const Value& payload,
@@ -633,7 +623,7 @@ void ChatHelp::OnChatTouched(const std::string& kind, const Value& payload,
     Touch t;
     t.widget = widget;
     t.role = common::GameData::getInstance().getRoleVo();
-    t.f = splitPayload(payload.toText());
+    t.f = common::Split(payload.toText(), "|");
     if (t.f.empty() || t.f[0].empty()) return;
     if (kind == "href" && t.role.isTable() && t.f.size() >= 2 &&
         t.role["srv_id"].toText() == t.f[0] && t.role["rid"].toText() == t.f[1])

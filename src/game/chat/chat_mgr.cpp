@@ -8,6 +8,7 @@
 #include "common/audio_mgr.h"
 #include "common/global_constants.h"
 #include "common/path_tool.h"
+#include "common/split.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "engine/core/actions_instant.h"
@@ -61,18 +62,6 @@ std::unique_ptr<ChatMgr>& instanceSlot() {
 
 Value ownRole() {
     return RoleCtrl::getInstance().getSelfRoleVo();
-}
-
-// Splits at every "|"; an empty text is one empty field.
-std::vector<std::string> splitFields(const std::string& text) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t bar = text.find('|', start);
-        out.push_back(text.substr(start, bar == std::string::npos ? bar : bar - start));
-        if (bar == std::string::npos) return out;
-        start = bar + 1;
-    }
 }
 
 Value number(const std::string& field) {
@@ -227,7 +216,7 @@ void ChatMgr::openMenu(const engine::NodePtr& node, const Value& target,
 Value ChatMgr::analyseTeamHelp(const Value& line) {
     const int64_t len = line["len"].toInt(-1);
     if (len == ChatConst::ContFlag::Team) {
-        const std::vector<std::string> pieces = splitFields(line["msg"].toText());
+        const std::vector<std::string> pieces = common::Split(line["msg"].toText(), "|");
         if (pieces.size() != kTeamCallFields) return {};
         Value record = fieldsRecord(pieces, {{"rid", false},
                                              {"srv_id", true},
@@ -251,7 +240,7 @@ Value ChatMgr::analyseTeamHelp(const Value& line) {
         return record;
     }
     if (len == ChatConst::ContFlag::Packet || len == ChatConst::ContFlag::GuildPacket) {
-        const std::vector<std::string> pieces = splitFields(line["msg"].toText());
+        const std::vector<std::string> pieces = common::Split(line["msg"].toText(), "|");
         if (pieces.size() != kPacketFields) return {};
         Value record = fieldsRecord(pieces, {{"rid", false},
                                              {"srv_id", true},

@@ -81,8 +81,7 @@ bool VoiceMgr::start(const std::string& text) {
         return true;
     }
     const auto [name, seconds] = splitVoice(text);
-    const int64_t length = Value(seconds).toInt(-1);
-    if (!ChatHelp::isVoiceName(name) || seconds.empty() || length < 0) {
+    if (!ChatHelp::isVoiceText(text)) {
         engine::logError("VoiceMgr: 文件有问题 \"%s\" (name \"%s\", seconds \"%s\")", text.c_str(),
                          name.c_str(), seconds.c_str());
         return false;
@@ -91,7 +90,7 @@ bool VoiceMgr::start(const std::string& text) {
     const bool onDevice = common::PathTool::checkSound(file);
     removeDelayTimer();
     record_.insert(text);
-    remaining_ = length + (onDevice ? 0 : once_sec);
+    remaining_ = Value(seconds).toInt(0) + (onDevice ? 0 : once_sec);
     playUrl_ = text;
     loadFile(name, onDevice);
     setPlaying(true);
@@ -116,7 +115,6 @@ void VoiceMgr::loadFile(const std::string& voiceName, bool onDevice) {
         common::AudioMgr::getInstance().playSound(file);
         return;
     }
-    ChatHelp::setDownloadAddress2(voiceName);
     ChatCtrl::getInstance().require12726(file);
     engine::NativeAudio::get().setWillPlaySound(file);
 }

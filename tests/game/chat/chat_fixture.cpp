@@ -11,10 +11,15 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 
 namespace chat_testing {
 
 using engine::Value;
+
+engine::ScenePtr ChatTest::makeScene() {
+    return services::ViewManager::getInstance().getMainScene();
+}
 
 void ChatTest::SetUp() {
     GameServicesTest::SetUp();

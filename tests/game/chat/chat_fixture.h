@@ -13,6 +13,8 @@ namespace chat_testing {
 // requests the client sent, the toasts shown.
 class ChatTest : public game_testing::GameServicesTest {
   protected:
+    // The main scene with its screen layers runs, as in the game.
+    engine::ScenePtr makeScene() override;
     void SetUp() override;
     void TearDown() override;
 

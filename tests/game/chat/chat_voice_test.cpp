@@ -8,6 +8,7 @@
 #include "common/audio_mgr.h"
 #include "common/file_aids.h"
 #include "common/path_tool.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/native_audio.h"
 #include "engine/platform/speech_to_text.h"
@@ -16,6 +17,8 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_fixture.h"
 #include "game/chat/chat_help.h"
+#include "game/chat/chat_mgr.h"
+#include "game/chat/components/voice_record_ui.h"
 #include "game/chat/voice_mgr.h"
 #include "game/setting/set_ctrl.h"
 #include "services/global_event.h"
@@ -149,6 +152,38 @@ TEST_F(ChatVoiceTest, FailedShortCancelledAndOverlongRecordings) {
     EXPECT_EQ(server.requestCount(kUpload), 2);
 }
 
+TEST_F(ChatVoiceTest, TheHintFollowsTheFingerAndAReleaseOutsideSendsNothing) {
+    button->setTouchEnabled(true);
+    button->setPosition({300, 300});
+    button->addTouchEventListener([this](engine::Widget*, TouchType type) {
+        ChatHelp::RecordTouched(button, type, Channel::Scene);
+    });
+    auto& touches = engine::EventDispatcher::getInstance();
+    const auto hint = [] {
+        const auto layer =
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG);
+        const auto panel = std::dynamic_pointer_cast<game::VoiceRecordUI>(
+            layer->getChildByName("voice_record_ui"));
+        return panel ? panel->hint() : std::string();
+    };
+    const engine::Vec2 inside = button->convertToWorldSpace({50, 25});
+    audio().scriptRecording("V");
+    touches.touchBegan(1, inside);
+    EXPECT_EQ(hint(), game::VoiceRecordUI::kHintRecord);
+    frames(1);
+    touches.touchMoved(1, button->convertToWorldSpace({50, 50 + 21}));
+    EXPECT_EQ(hint(), game::VoiceRecordUI::kHintCancel);
+    touches.touchMoved(1, button->convertToWorldSpace({50, 50 + 19}));
+    EXPECT_EQ(hint(), game::VoiceRecordUI::kHintRecord);
+    touches.touchMoved(1, button->convertToWorldSpace({-30, 25}));
+    frames(2);
+    touches.touchEnded(1, button->convertToWorldSpace({-30, 25}));
+    EXPECT_EQ(hint(), "") << "the panel goes with the touch";
+    frames(1);
+    EXPECT_EQ(server.requestCount(kUpload), 0);
+    EXPECT_TRUE(voiceLines().empty());
+}
+
 TEST_F(ChatVoiceTest, VoiceThroughTheGameConnectionAndDownloads) {
     auto& chat = game::ChatCtrl::getInstance();
     for (const size_t size : {size_t{32760}, size_t{40000}}) {
@@ -174,6 +209,31 @@ TEST_F(ChatVoiceTest, VoiceThroughTheGameConnectionAndDownloads) {
     ASSERT_NE(played, nullptr);
     EXPECT_NE(played->args.at(0).toText().find("0_8_600.mp3"), std::string::npos);
     EXPECT_FALSE(common::PathTool::checkSound("../0_8_600.mp3"));
+}
+
+TEST_F(ChatVoiceTest, TheManagersIconPlayback) {
+    auto& mgr = game::ChatMgr::getInstance();
+    common::string2VoiceFile("F", "0_8_1000.mp3");
+    EXPECT_EQ(mgr.touchVoice("0-8-1000"), 0) << "on the device: played at once";
+    EXPECT_EQ(mgr.touchVoice("0-8-2000"), 1) << "fetched first";
+    EXPECT_EQ(mgr.touchVoice("../../x"), 0);
+    ASSERT_EQ(sent(12726).size(), 1u);
+    EXPECT_EQ(sent(12726)[0]["voice_name"].toText(), "0_8_2000.mp3");
+    EXPECT_EQ(audio().downloadAddress(), server.url("") + "/upload/3/0/");
+    EXPECT_EQ(audio().getWillPlaySound(), "0_8_2000.mp3");
+
+    auto icon = engine::Node::create();
+    scene->addChild(icon);
+    int finished = 0;
+    mgr.playVoice(icon, 2, [&] { ++finished; });
+    EXPECT_TRUE(mgr.isPlaying());
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_EQ(mgr.touchVoice("0-8-1000"), 0) << "nothing while a voice plays";
+    frames(2.1);
+    EXPECT_FALSE(mgr.isPlaying());
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(common::AudioMgr::getInstance().cutCount(), 0);
 }
 
 TEST_F(ChatVoiceTest, NamesAndAddresses) {

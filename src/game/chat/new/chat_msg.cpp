@@ -128,7 +128,9 @@ ChatMsg::ChatMsg(double width, double height) : width_(width) {
 }
 
 ChatMsg::~ChatMsg() {
-    unbindVoice();
+    // The root's touch handlers and delayed calls point at this bubble: they go with it.
+    DeleteMe();
+    if (root_wnd) root_wnd->stopAllActions();
 }
 
 void ChatMsg::DeleteMe() {

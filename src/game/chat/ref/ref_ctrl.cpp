@@ -11,6 +11,7 @@
 #include "common/goods_vo.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/save_local_data.h"
+#include "common/split.h"
 #include "common/string_util.h"
 #include "common/tips_help.h"
 #include "common/toasts.h"
@@ -77,17 +78,6 @@ bool plainId(std::string_view s) {
 bool hexColour(std::string_view s) {
     return s.size() == 7 && s[0] == '#' &&
            std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(c) != 0; });
-}
-
-std::vector<std::string> split(const std::string& text, char by) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(by, start);
-        out.push_back(text.substr(start, at == std::string::npos ? at : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
 }
 
 constexpr const char* kStarIcon = "<icon=equip_star/>";
@@ -353,12 +343,13 @@ std::string RefCtrl::checkLinkLine(const std::string& line) {
         return refuse("not one link");
     const size_t open = line.find(">[", head.size());
     if (open == std::string::npos) return refuse("no name");
-    const std::vector<std::string> attrs = split(line.substr(head.size(), open - head.size()), ' ');
+    const std::vector<std::string> attrs =
+        common::Split(line.substr(head.size(), open - head.size()), " ");
     if (attrs.size() != 2 || attrs[1].compare(0, 6, "click=") != 0) return refuse("attributes");
     const std::string& colour = attrs[0];
     if (!hexColour(colour)) return refuse("colour");
-    const std::vector<std::string> fields = split(attrs[1].substr(6), '|');
-    if (!digits(fields[0])) return refuse("code");
+    const std::vector<std::string> fields = common::Split(attrs[1].substr(6), "|");
+    if (fields.empty() || !digits(fields[0])) return refuse("code");
     const int64_t code = Value(fields[0]).toInt(0);
     bool ok = false;
     if (code == ChatConst::Link::Item_Show || code == ChatConst::Link::Mission ||
