@@ -163,8 +163,8 @@ TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
     auto* goods = page<game::RefGoodsUI>("goods");
     ASSERT_NE(goods, nullptr);
     std::vector<std::pair<int64_t, int64_t>> order;  // (id, from_code)
-    for (const Value& item : goods->items())
-        order.emplace_back(item["id"].toInt(), item["from_code"].toInt());
+    for (const auto& entry : goods->items())
+        order.emplace_back(game::RefGoodsUI::field(entry.item, "id").toInt(), entry.from_code);
     EXPECT_EQ(order, (std::vector<std::pair<int64_t, int64_t>>{{41, game::RefGoodsUI::FASHION_PACK},
                                                                {22, 2},
                                                                {21, 2},

@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_goods_type.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -30,7 +31,7 @@ std::vector<Value> bag(int64_t code) {
     std::vector<Value> out;
     const Value list = FeatureLinks::call("BackPackCtrl.getAllBackPackArray", {Value(code)});
     for (int64_t i = 1; i <= list.size(); ++i)
-        if (list[i].isTable()) out.push_back(list[i]);
+        if (list[i].isTable() || common::GoodsVo::of(list[i])) out.push_back(list[i]);
     return out;
 }
 
@@ -42,6 +43,11 @@ std::pair<Value, Value> pairOf(const engine::Key& key, const Value& entry) {
 }
 
 }  // namespace
+
+Value RefGoodsUI::field(const Value& item, std::string_view key) {
+    if (const common::GoodsVo* vo = common::GoodsVo::of(item)) return vo->getGoodsAttr(key);
+    return item[std::string(key)];
+}
 
 RefGoodsUI::RefGoodsUI() {
     root_ = engine::Layout::create();
@@ -65,13 +71,10 @@ RefGoodsUI::RefGoodsUI() {
 }
 
 void RefGoodsUI::gather() {
-    std::deque<Value> list;
-    const auto mark = [](Value item, int64_t code) {
-        item.set("from_code", Value(code));
-        return item;
-    };
+    std::deque<Entry> list;
+    const auto mark = [](const Value& item, int64_t code) { return Entry{item, code}; };
     for (const Value& item : bag(BACKPACK)) {
-        if (common::CommonGoodsType::isRoleEquip(item["bid"].toInt(0))) {
+        if (common::CommonGoodsType::isRoleEquip(field(item, "bid").toInt(0))) {
             list.push_front(mark(item, 1));
         } else {
             list.push_back(mark(item, 1));
@@ -89,8 +92,8 @@ void RefGoodsUI::gather() {
 void RefGoodsUI::makeGrid() {
     // Two rows of five cells in the right-hand panel.
     for (size_t i = 0; i < items_.size() && i < 10; ++i) {
-        const Value item = items_[i];
-        const Value row = config::ItemTable::get(item["bid"].toInt(0));
+        const Entry entry = items_[i];
+        const Value row = config::ItemTable::get(field(entry.item, "bid").toInt(0));
         auto cell = engine::ImageView::create(
             common::PathTool::getItemRes(std::to_string(row["item_res"].toInt(0))));
         cell->setName("goods_" + std::to_string(i + 1));
@@ -98,9 +101,9 @@ void RefGoodsUI::makeGrid() {
         cell->setPosition(712 + 120 * static_cast<double>(i % 5),
                           260 - 120 * static_cast<double>(i / 5));
         cell->setTouchEnabled(true);
-        common::handleTouchEnded(cell, [this, item](engine::Widget*) {
-            onGoodsTouched(item["id"].toInt(0));
-            showPack(item);
+        common::handleTouchEnded(cell, [this, entry](engine::Widget*) {
+            onGoodsTouched(field(entry.item, "id").toInt(0));
+            showPack(entry);
         });
         root_->addChild(cell);
     }
@@ -110,17 +113,17 @@ void RefGoodsUI::onGoodsTouched(int64_t id) {
     if (doubleTap_.tap(id)) sendHandle();
 }
 
-void RefGoodsUI::showPack(const Value& item) {
-    if (!item.isTable()) return;
+void RefGoodsUI::showPack(const Entry& entry) {
+    const Value& item = entry.item;
     if (use_tips) use_tips->removeFromParent();
     use_tips.reset();
-    const int64_t id = item["id"].toInt(0);
+    const int64_t id = field(item, "id").toInt(0);
     if (id == select_id) return;
     select_id = id;
     list_view->removeAllItems();
-    goods_obj = item;
+    goods_obj = entry;
 
-    const Value row = config::ItemTable::get(item["bid"].toInt(0));
+    const Value row = config::ItemTable::get(field(item, "bid").toInt(0));
     if (!row.isTable()) return;
     auto block = engine::Layout::create();
     block->setName("detail_block");
@@ -180,11 +183,11 @@ void RefGoodsUI::showPack(const Value& item) {
 }
 
 void RefGoodsUI::sendHandle() {
-    if (!goods_obj.isTable()) return;
+    if (!goods_obj) return;
     RefCtrl& ref = RefCtrl::getInstance();
-    const int64_t from = goods_obj["from_code"].toInt(0);
-    ref.showGoods(from > 0 ? from : 1, goods_obj["id"].toInt(0), goods_obj["bid"].toInt(0),
-                  ref.getChannel());
+    const int64_t from = goods_obj->from_code;
+    ref.showGoods(from > 0 ? from : 1, field(goods_obj->item, "id").toInt(0),
+                  field(goods_obj->item, "bid").toInt(0), ref.getChannel());
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -25,13 +27,22 @@ class RefGoodsUI : public RefPage {
     static constexpr int64_t FASHION_PACK = 4;
     static constexpr int64_t kFashionType = 201;
 
+    // An item and the code of the place it lies in (what the share carries). The items are the
+    // bags' shared records, so the code stays with the page rather than on the record.
+    struct Entry {
+        engine::Value item;
+        int64_t from_code = 1;
+    };
+
     RefGoodsUI();
     engine::NodePtr node() override { return root_; }
     void sendHandle() override;
     void onGoodsTouched(int64_t id);
-    void showPack(const engine::Value& item);
-    // The items in grid order, each with its from_code.
-    const std::vector<engine::Value>& items() const { return items_; }
+    void showPack(const Entry& entry);
+    // The items in grid order.
+    const std::vector<Entry>& items() const { return items_; }
+    // A field of an item, whether a bag record (GoodsVo) or a plain record.
+    static engine::Value field(const engine::Value& item, std::string_view key);
     const engine::ListViewPtr& detail() const { return list_view; }
 
   private:
@@ -41,9 +52,9 @@ class RefGoodsUI : public RefPage {
     engine::LayoutPtr root_;
     engine::ListViewPtr list_view;
     engine::NodePtr use_tips;
-    std::vector<engine::Value> items_;
+    std::vector<Entry> items_;
     int64_t select_id = 0;
-    engine::Value goods_obj;
+    std::optional<Entry> goods_obj;
     RefDoubleTap doubleTap_;
 };
 
