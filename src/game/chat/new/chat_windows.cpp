@@ -12,6 +12,7 @@
 #include "game/chat/new/chat_private_panel.h"
 #include "game/chat/new/chat_setting_panel.h"
 #include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_fate_stone_ui.h"
 #include "game/chat/ref/ref_goods_ui.h"
 #include "game/chat/ref/ref_task_pages.h"
 #include "game/chat/ref/ref_view.h"
@@ -71,6 +72,7 @@ ChatPrivatePanel& ChatWindows::getPrivatePanel() {
 void ChatWindows::fillLinks() {
     ChatMgr::setCopyPopupFactory([] { return std::make_unique<ChatCopy>(); });
     RefView::setPageFactory("goods", [] { return std::make_unique<RefGoodsUI>(); });
+    RefView::setPageFactory("fatestone", [] { return std::make_unique<RefFateStoneUi>(); });
     RefView::setPageFactory("mission", [] { return std::make_unique<RefMissionUI>(); });
     RefView::setPageFactory("achieve", [] { return std::make_unique<RefAchieveUi>(); });
     RefView::setPageFactory("partner", [] { return std::make_unique<RefPartnerUI>(); });
