@@ -186,4 +186,56 @@ TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
     EXPECT_EQ(asked[0]["from_code"].toInt(), 1);
 }
 
+TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
+    using G = game::RefGoodsUI;
+    // Store link, code -> ids; the page, and the (id, from_code) order it shows.
+    std::map<int64_t, std::vector<int64_t>> bags;
+    const auto records = [&bags](const std::vector<Value>& a) {
+        Value list = Value::table();
+        const auto it = bags.find(a.empty() ? 0 : a[0].toInt(0));
+        if (it == bags.end()) return list;
+        for (const int64_t id : it->second) {
+            Value item = Value::table();
+            item.set("id", Value(id));
+            item.set("bid", Value(10001));
+            list.append(item);
+        }
+        return list;
+    };
+    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", records);
+    base::FeatureLinks::fill("YuanShenCtrl.getBackPackByArray", records);
+    base::FeatureLinks::fill("SoulStarCalCulate.getSoulBackPackArray", records);
+    struct Case {
+        const char* page;
+        std::map<int64_t, std::vector<int64_t>> bags;
+        std::vector<std::pair<int64_t, int64_t>> order;
+    };
+    const Case cases[] = {
+        {"artifact",
+         {{G::ROLEARTIFACT_BAG, {1, 2}}, {G::ROLE_ARTIFACT, {3, 4}}},
+         {{4, G::ROLE_ARTIFACT},
+          {3, G::ROLE_ARTIFACT},
+          {2, G::ROLEARTIFACT_BAG},
+          {1, G::ROLEARTIFACT_BAG}}},
+        {"mingge",
+         {{G::MinggeBagPack, {1, 2}}, {G::MinggeRolePack, {3}}, {G::MinggePartnerPack, {4, 5}}},
+         {{5, G::MinggePartnerPack},
+          {4, G::MinggePartnerPack},
+          {3, G::MinggeRolePack},
+          {2, G::MinggeBagPack},
+          {1, G::MinggeBagPack}}},
+        {"rune", {{0, {7, 6}}}, {{7, G::SOULSTAR_PACK}, {6, G::SOULSTAR_PACK}}},
+    };
+    for (const Case& c : cases) {
+        bags = c.bags;
+        auto* p = page<G>(c.page);
+        ASSERT_NE(p, nullptr) << c.page;
+        std::vector<std::pair<int64_t, int64_t>> order;
+        for (const auto& entry : p->items())
+            order.emplace_back(G::field(entry.item, "id").toInt(), entry.from_code);
+        EXPECT_EQ(order, c.order) << c.page;
+        RefCtrl::getInstance().closeView();
+    }
+}
+
 }  // namespace

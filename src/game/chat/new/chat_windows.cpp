@@ -71,7 +71,11 @@ ChatPrivatePanel& ChatWindows::getPrivatePanel() {
 
 void ChatWindows::fillLinks() {
     ChatMgr::setCopyPopupFactory([] { return std::make_unique<ChatCopy>(); });
-    RefView::setPageFactory("goods", [] { return std::make_unique<RefGoodsUI>(); });
+    using Member = RefGoodsUI::Member;
+    for (const auto& [name, member] :
+         {std::pair{"goods", Member::Goods}, std::pair{"artifact", Member::Artifact},
+          std::pair{"mingge", Member::Mingge}, std::pair{"rune", Member::Rune}})
+        RefView::setPageFactory(name, [member] { return std::make_unique<RefGoodsUI>(member); });
     RefView::setPageFactory("fatestone", [] { return std::make_unique<RefFateStoneUi>(); });
     RefView::setPageFactory("mission", [] { return std::make_unique<RefMissionUI>(); });
     RefView::setPageFactory("achieve", [] { return std::make_unique<RefAchieveUi>(); });

@@ -11,6 +11,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
+#include "common/string_format.h"
 #include "config/attr_tables.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -27,12 +28,15 @@ constexpr double kBlockWidth = 560;
 constexpr double kLine = 25;
 constexpr double kCellSize = 100;
 
-std::vector<Value> bag(int64_t code) {
+std::vector<Value> listOf(const Value& list) {
     std::vector<Value> out;
-    const Value list = FeatureLinks::call("BackPackCtrl.getAllBackPackArray", {Value(code)});
     for (int64_t i = 1; i <= list.size(); ++i)
         if (list[i].isTable() || common::GoodsVo::of(list[i])) out.push_back(list[i]);
     return out;
+}
+
+std::vector<Value> bag(int64_t code) {
+    return listOf(FeatureLinks::call("BackPackCtrl.getAllBackPackArray", {Value(code)}));
 }
 
 // A pair (key, value) of an attribute or condition entry, whether written as a pair or as a
@@ -49,9 +53,10 @@ Value RefGoodsUI::field(const Value& item, std::string_view key) {
     return item[std::string(key)];
 }
 
-RefGoodsUI::RefGoodsUI() {
+RefGoodsUI::RefGoodsUI(Member member) : member_(member) {
     root_ = engine::Layout::create();
-    root_->setName("ref_goods");
+    const char* names[] = {"ref_goods", "ref_artifact", "ref_mingge", "ref_rune"};
+    root_->setName(names[static_cast<int>(member)]);
     list_view = engine::ListView::create();
     list_view->setName("detail_list");
     list_view->setDirection(engine::ScrollView::Direction::VERTICAL);
@@ -73,6 +78,32 @@ RefGoodsUI::RefGoodsUI() {
 void RefGoodsUI::gather() {
     std::deque<Entry> list;
     const auto mark = [](const Value& item, int64_t code) { return Entry{item, code}; };
+    const auto toFront = [&](const std::vector<Value>& items, int64_t code) {
+        for (const Value& item : items)
+            list.push_front(mark(item, code));
+    };
+    switch (member_) {
+        case Member::Goods:
+            break;
+        case Member::Artifact:
+            toFront(bag(ROLEARTIFACT_BAG), ROLEARTIFACT_BAG);
+            toFront(bag(ROLE_ARTIFACT), ROLE_ARTIFACT);
+            items_.assign(list.begin(), list.end());
+            return;
+        case Member::Mingge:
+            for (const int64_t code : {MinggeBagPack, MinggeRolePack, MinggePartnerPack})
+                toFront(
+                    listOf(FeatureLinks::call("YuanShenCtrl.getBackPackByArray", {Value(code)})),
+                    code);
+            items_.assign(list.begin(), list.end());
+            return;
+        case Member::Rune:
+            for (const Value& item :
+                 listOf(FeatureLinks::call("SoulStarCalCulate.getSoulBackPackArray")))
+                list.push_back(mark(item, SOULSTAR_PACK));
+            items_.assign(list.begin(), list.end());
+            return;
+    }
     for (const Value& item : bag(BACKPACK)) {
         if (common::CommonGoodsType::isRoleEquip(field(item, "bid").toInt(0))) {
             list.push_front(mark(item, 1));
@@ -130,14 +161,24 @@ void RefGoodsUI::showPack(const Entry& entry) {
     std::vector<engine::NodePtr> lines;
     const auto add = [&](const engine::NodePtr& node) { lines.push_back(node); };
     const auto colour = config::ConfigColor::qualityColor(row["quality"].toInt(0));
-    auto title = common::createLabel(22, {}, {}, 0, 0, row["name"].toText(), block);
+    // The mingge and star-soul pages name the level in the title.
+    const bool levelled = member_ == Member::Mingge || member_ == Member::Rune;
+    const int64_t rowLev = row["lev"].toInt(0);
+    const std::string titleText =
+        levelled && rowLev > 0 ? common::StringFormat("{0}  Lv.{1}", {row["name"], Value(rowLev)})
+                               : row["name"].toText();
+    auto title = common::createLabel(22, {}, {}, 0, 0, titleText, block);
     title->setName("title");
     if (colour) title->setColor(*colour);
     add(title);
 
     const int64_t type = row["type"].toInt(0);
-    const bool fashion = type == kFashionType;
-    if (type >= 1 && type <= 100 && !fashion) {
+    const bool fashion = type == kFashionType && member_ == Member::Goods;
+    if (member_ == Member::Mingge || member_ == Member::Rune) {
+        levelDetails(row, lines, block);
+    } else if (member_ == Member::Artifact && type < 100) {
+        // the title alone
+    } else if (type >= 1 && type <= 100 && !fashion) {
         add(common::createLabel(20, {}, {}, 0, 0, std::string("描述："), block));
         auto desc = common::createRichLabel(18, 1, {0, 1}, {0, 0}, 5, 0, 400);
         desc->setName("desc");
@@ -180,6 +221,28 @@ void RefGoodsUI::showPack(const Entry& entry) {
     }
     list_view->pushBackCustomItem(block);
     common::delayRun(list_view, 0.1, [this] { list_view->jumpToBottom(); });
+}
+
+void RefGoodsUI::levelDetails(const Value& row, std::vector<engine::NodePtr>& lines,
+                              const engine::NodePtr& block) {
+    const int64_t bid = row["bid"].toInt(0);
+    const int64_t lev = row["lev"].toInt(0);
+    const auto effect = [&](const char* caption, const std::string& text, const char* name) {
+        lines.push_back(common::createLabel(20, {}, {}, 0, 0, std::string(caption), block));
+        auto label = common::createRichLabel(18, 1, {0, 1}, {0, 0}, 5, 0, 400);
+        label->setName(name);
+        label->setString(text);
+        block->addChild(label);
+        lines.push_back(label);
+    };
+    if (member_ == Member::Mingge) {
+        effect("当前效果：", base::Config::get("MinggeLevup")[bid][lev]["desc"].toText(), "effect");
+        return;
+    }
+    const Value runes = base::Config::get("RuneBase")[bid];
+    effect("当前效果：", runes[lev]["effect_desc"].toText(), "effect");
+    const Value next = runes[lev + 1]["effect_desc"];
+    if (next.isText() && !next.toText().empty()) effect("下级效果：", next.toText(), "next_effect");
 }
 
 void RefGoodsUI::sendHandle() {

@@ -15,9 +15,10 @@
 
 namespace game {
 
-// The bag page of the link window: the player's items (fashions, worn equipment, partner
-// items and bag equipment first, then the other bag items) in a grid on the right, the chosen
-// item's details on the left; a double tap or the send button shares it.
+// The item pages of the link window: the player's items of one kind in a grid on the right,
+// the chosen item's details on the left; a double tap or the send button shares it. The bag
+// page shows fashions, worn equipment, partner items and bag equipment first, then the other
+// bag items; the artifact, mingge and star-soul pages show their own bags.
 class RefGoodsUI : public RefPage {
   public:
     // The bags the page reads (the bag service's codes).
@@ -26,6 +27,15 @@ class RefGoodsUI : public RefPage {
     static constexpr int64_t HERO_PACK = 3;
     static constexpr int64_t FASHION_PACK = 4;
     static constexpr int64_t kFashionType = 201;
+    static constexpr int64_t ROLE_ARTIFACT = 16;
+    static constexpr int64_t ROLEARTIFACT_BAG = 17;
+    static constexpr int64_t SOULSTAR_PACK = 18;
+    // The mingge bags.
+    static constexpr int64_t MinggeBagPack = 8;
+    static constexpr int64_t MinggeRolePack = 9;
+    static constexpr int64_t MinggePartnerPack = 10;
+
+    enum class Member { Goods, Artifact, Mingge, Rune };
 
     // An item and the code of the place it lies in (what the share carries). The items are the
     // bags' shared records, so the code stays with the page rather than on the record.
@@ -34,7 +44,7 @@ class RefGoodsUI : public RefPage {
         int64_t from_code = 1;
     };
 
-    RefGoodsUI();
+    explicit RefGoodsUI(Member member = Member::Goods);
     engine::NodePtr node() override { return root_; }
     void sendHandle() override;
     void onGoodsTouched(int64_t id);
@@ -48,7 +58,11 @@ class RefGoodsUI : public RefPage {
   private:
     void gather();
     void makeGrid();
+    // The level title and effect texts of the mingge and star-soul pages.
+    void levelDetails(const engine::Value& row, std::vector<engine::NodePtr>& lines,
+                      const engine::NodePtr& block);
 
+    Member member_;
     engine::LayoutPtr root_;
     engine::ListViewPtr list_view;
     engine::NodePtr use_tips;
