@@ -84,7 +84,9 @@ TEST_F(WindowPanelTest, TabRowsFollowTheCrossServerStateAndTheScene) {
     EXPECT_EQ(labels()[4], "场景");
     EXPECT_FALSE(panel().selectIndex().has_value());
     for (const int64_t ch : {Channel::Multi, Channel::Cross})
-        if (auto* l = panel().list(ch)) EXPECT_FALSE(l->isVisible());
+        if (auto* l = panel().list(ch)) {
+            EXPECT_FALSE(l->isVisible());
+        }
 }
 
 TEST_F(WindowPanelTest, OpeningShowsTheChannelAndATouchedTabSwitches) {
@@ -135,7 +137,9 @@ TEST_F(WindowPanelTest, SendingFollowsTheTabAndKeepsARefusedText) {
     for (const Case& c : cases) {
         typeAndSend(c.typed);
         EXPECT_EQ(panel().input().getInputText(), c.left) << c.typed;
-        if (!c.toast.empty()) EXPECT_EQ(lastToast(), c.toast) << c.typed;
+        if (!c.toast.empty()) {
+            EXPECT_EQ(lastToast(), c.toast) << c.typed;
+        }
     }
     const auto sent = this->sent(12762);
     ASSERT_EQ(sent.size(), 1u);

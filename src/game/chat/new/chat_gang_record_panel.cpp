@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/global_constants.h"
-#include "common/modal_layer.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
@@ -11,6 +10,7 @@
 #include "common/time_tool.h"
 #include "engine/widgets/image_view.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/new/chat_dialog.h"
 
 namespace game {
 
@@ -27,25 +27,11 @@ ChatGangRecordPanel::ChatGangRecordPanel(ChatCtrl& owner) : ctrl(owner) {
 }
 
 void ChatGangRecordPanel::createRootWnd() {
-    auto layer = common::createModalLayer();
-    layer->setName("chat_gang_record_panel");
-    root_wnd = layer;
+    root_wnd = ChatDialog::createLayer("chat_gang_record_panel");
 }
 
 void ChatGangRecordPanel::loadCallback() {
-    const auto& c = common::GlobalConstants::getInstance();
-    auto layer = std::static_pointer_cast<engine::Widget>(root_wnd);
-    layer->setTouchEnabled(true);
-    layer->addTouchEventListener([this](engine::Widget*, TouchType t) {
-        if (t == TouchType::ENDED) close();
-    });
-    auto window = engine::ImageView::create(common::PathTool::getBgRes("bg"));
-    window->setName("window");
-    window->setScale9Enabled(true);
-    window->setContentSize(kWidth, kHeight);
-    window->setTouchEnabled(true);
-    window->setPosition(c.SCREEN_WIDTH / 2.0, c.SCREEN_HEIGHT / 2.0 + 10);
-    layer->addChild(window);
+    auto window = ChatDialog::createWindow(root_wnd, kWidth, kHeight, [this] { close(); });
     common::createLabel(20, engine::Color4B{255, 255, 255, 255}, {}, 20, kHeight - 30,
                         std::string("帮会事件"), window);
 

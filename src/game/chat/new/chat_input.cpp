@@ -5,6 +5,8 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/string_util.h"
+#include "common/toasts.h"
+#include "common/word_censor.h"
 #include "config/config_color.h"
 #include "engine/core/value.h"
 #include "engine/widgets/button.h"
@@ -106,6 +108,19 @@ void ChatInput::setInputText(const std::string& text) {
 bool ChatInput::isNothing() const {
     const std::string text = getInputText();
     return text.empty() || text == kPlaceholder;
+}
+
+std::optional<std::string> ChatInput::takeCheckedText() const {
+    if (isNothing()) {
+        common::message(std::string("请输入聊天信息"));
+        return std::nullopt;
+    }
+    const std::string typed = getInputText();
+    if (common::WordCensor::relapceFaceIconTag(typed, true).first > kMaxFaces) {
+        common::message(std::string("发言中不能超过5个表情"));
+        return std::nullopt;
+    }
+    return common::WordCensor::relpaceChatTag(typed);
 }
 
 void ChatInput::showVoice(bool voice) {

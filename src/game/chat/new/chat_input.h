@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/widgets/edit_box.h"
@@ -37,6 +38,10 @@ class ChatInput {
     void setInputText(const std::string& text);
     // Nothing typed: empty, or the placeholder text itself.
     bool isNothing() const;
+    // The typed text ready to send, with every angle bracket removed; nullopt, after the
+    // toast, when nothing is typed or it holds more than five faces (the input keeps it).
+    std::optional<std::string> takeCheckedText() const;
+    static constexpr int64_t kMaxFaces = 5;
     void showVoice(bool voice);
     // Drops the input's last UTF-8 character.
     void backspace();

@@ -14,7 +14,6 @@
 #include "common/tab_bar_button.h"
 #include "common/tab_button.h"
 #include "common/toasts.h"
-#include "common/word_censor.h"
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -511,16 +510,9 @@ void ChatPanel::onEditBoxTouch() {
         common::message(std::string("事件频道不能发言"));
         return;
     }
-    if (chat_input->isNothing()) {
-        common::message(std::string("请输入聊天信息"));
-        return;
-    }
-    const std::string typed = chat_input->getInputText();
-    if (common::WordCensor::relapceFaceIconTag(typed, true).first > 5) {
-        common::message(std::string("发言中不能超过5个表情"));
-        return;
-    }
-    const std::string text = common::WordCensor::relpaceChatTag(typed);
+    const std::optional<std::string> checked = chat_input->takeCheckedText();
+    if (!checked) return;
+    const std::string& text = *checked;
     int64_t number = 0;
     switch (channel_) {
         case Channel::Multi:

@@ -9,8 +9,6 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/string_format.h"
-#include "common/toasts.h"
-#include "common/word_censor.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -238,16 +236,9 @@ std::vector<Value> ChatPrivatePanel::getChatContent() {
 
 void ChatPrivatePanel::onEditBoxTouch() {
     if (!chat_input) return;
-    if (chat_input->isNothing()) {
-        common::message(std::string("请输入聊天信息"));
-        return;
-    }
-    const std::string typed = chat_input->getInputText();
-    if (common::WordCensor::relapceFaceIconTag(typed, true).first > 5) {
-        common::message(std::string("发言中不能超过5个表情"));
-        return;
-    }
-    const std::string text = common::WordCensor::relpaceChatTag(typed);
+    const std::optional<std::string> checked = chat_input->takeCheckedText();
+    if (!checked) return;
+    const std::string& text = *checked;
     if (hasPartner()) ctrl.sender12720(partnerSrv(), partnerRid(), 0, text);
     chat_input->setInputText("");
 }

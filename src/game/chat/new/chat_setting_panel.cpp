@@ -3,7 +3,6 @@
 #include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
-#include "common/modal_layer.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -12,6 +11,7 @@
 #include "engine/widgets/image_view.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/new/chat_dialog.h"
 #include "game/setting/set_ctrl.h"
 
 namespace game {
@@ -53,26 +53,11 @@ std::shared_ptr<common::RadioButton> ChatSettingPanel::box(const std::string& se
 }
 
 void ChatSettingPanel::createRootWnd() {
-    auto layer = common::createModalLayer();
-    layer->setName("chat_setting_panel");
-    root_wnd = layer;
+    root_wnd = ChatDialog::createLayer("chat_setting_panel");
 }
 
 void ChatSettingPanel::loadCallback() {
-    const auto& c = common::GlobalConstants::getInstance();
-    auto layer = std::static_pointer_cast<engine::Widget>(root_wnd);
-    layer->setTouchEnabled(true);
-    layer->addTouchEventListener([this](engine::Widget*, TouchType t) {
-        if (t == TouchType::ENDED) close();
-    });
-
-    auto window = engine::ImageView::create(common::PathTool::getBgRes("bg"));
-    window->setName("window");
-    window->setScale9Enabled(true);
-    window->setContentSize(kWidth, kHeight);
-    window->setTouchEnabled(true);
-    window->setPosition(c.SCREEN_WIDTH / 2.0, c.SCREEN_HEIGHT / 2.0 + 10);
-    layer->addChild(window);
+    auto window = ChatDialog::createWindow(root_wnd, kWidth, kHeight, [this] { close(); });
     common::createImage(window, common::PathTool::getBgRes("bg_jianbian10"), kWidth / 2,
                         kHeight - 10);
     common::createImage(window, common::PathTool::getBgRes("bg_jianbian10"), kWidth / 2, 10);

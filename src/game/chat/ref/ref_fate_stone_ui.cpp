@@ -80,24 +80,13 @@ std::string RefFateStoneUi::tenths(int64_t value) {
 RefFateStoneUi::RefFateStoneUi() {
     root_ = engine::Layout::create();
     root_->setName("ref_fatestone");
-    list_view = engine::ListView::create();
-    list_view->setName("detail_list");
-    list_view->setDirection(engine::ScrollView::Direction::VERTICAL);
-    list_view->setBounceEnabled(false);
-    list_view->setContentSize(560, 240);
-    list_view->setPosition(40, 90);
-    root_->addChild(list_view);
+    list_view = RefGoodsUI::makeDetailList(root_);
     grid_ = engine::Layout::create();
     grid_->setName("stone_grid");
     root_->addChild(grid_);
     gather();
     createLeftTabBar();
-    use_tips = engine::Node::create();
-    use_tips->setName("use_tips");
-    use_tips->setPosition(319, 210);
-    common::createLabel(20, {}, {}, 0, 0, std::string("请选择右边物品进行展示"), use_tips, 2,
-                        {0.5, 0.5});
-    root_->addChild(use_tips);
+    use_tips = RefGoodsUI::showTips(root_, "请选择右边物品进行展示", 319, 210);
 }
 
 void RefFateStoneUi::addStone(const Value& item, int64_t code, bool worn) {

@@ -48,6 +48,33 @@ std::pair<Value, Value> pairOf(const engine::Key& key, const Value& entry) {
 
 }  // namespace
 
+engine::ListViewPtr RefGoodsUI::makeDetailList(const engine::NodePtr& parent) {
+    auto list = engine::ListView::create();
+    list->setName("detail_list");
+    list->setDirection(engine::ScrollView::Direction::VERTICAL);
+    list->setBounceEnabled(false);
+    list->setItemsMargin(2);
+    list->setContentSize(560, 240);
+    list->setPosition(40, 90);
+    parent->addChild(list);
+    return list;
+}
+
+engine::NodePtr RefGoodsUI::showTips(const engine::NodePtr& parent, const std::string& text,
+                                     double x, double y, engine::Color4B colour) {
+    auto node = engine::Node::create();
+    node->setName("use_tips");
+    node->setPosition(x, y);
+    auto label = common::createLabel(20, colour, {}, 0, 0, text, node, 2, {0.5, 0.5});
+    const double half = label->getContentSize().width / 2;
+    auto left =
+        common::createImage(node, common::PathTool::getCommonRes("zhuangshi"), -half - 20, -2);
+    left->setScaleX(-1);
+    common::createImage(node, common::PathTool::getCommonRes("zhuangshi"), half + 20, -2);
+    parent->addChild(node);
+    return node;
+}
+
 Value RefGoodsUI::field(const Value& item, std::string_view key) {
     if (const common::GoodsVo* vo = common::GoodsVo::of(item)) return vo->getGoodsAttr(key);
     return item[std::string(key)];
@@ -57,22 +84,10 @@ RefGoodsUI::RefGoodsUI(Member member) : member_(member) {
     root_ = engine::Layout::create();
     const char* names[] = {"ref_goods", "ref_artifact", "ref_mingge", "ref_rune"};
     root_->setName(names[static_cast<int>(member)]);
-    list_view = engine::ListView::create();
-    list_view->setName("detail_list");
-    list_view->setDirection(engine::ScrollView::Direction::VERTICAL);
-    list_view->setBounceEnabled(false);
-    list_view->setItemsMargin(2);
-    list_view->setContentSize(560, 240);
-    list_view->setPosition(40, 90);
-    root_->addChild(list_view);
+    list_view = makeDetailList(root_);
     gather();
     makeGrid();
-    use_tips = engine::Node::create();
-    use_tips->setName("use_tips");
-    use_tips->setPosition(319, 210);
-    common::createLabel(20, {}, {}, 0, 0, std::string("请选择右边物品进行展示"), use_tips, 2,
-                        {0.5, 0.5});
-    root_->addChild(use_tips);
+    use_tips = showTips(root_, "请选择右边物品进行展示", 319, 210);
 }
 
 void RefGoodsUI::gather() {

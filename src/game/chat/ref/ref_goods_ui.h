@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,12 @@ class RefGoodsUI : public RefPage {
     void showPack(const Entry& entry);
     // The items in grid order.
     const std::vector<Entry>& items() const { return items_; }
+    // The parts every item page shares: the detail list of the left-hand panel and the hint,
+    // a text between two ornaments centred on (x, y).
+    static engine::ListViewPtr makeDetailList(const engine::NodePtr& parent);
+    static engine::NodePtr showTips(const engine::NodePtr& parent, const std::string& text,
+                                    double x, double y,
+                                    engine::Color4B colour = {255, 255, 255, 255});
     // A field of an item, whether a bag record (GoodsVo) or a plain record.
     static engine::Value field(const engine::Value& item, std::string_view key);
     const engine::ListViewPtr& detail() const { return list_view; }

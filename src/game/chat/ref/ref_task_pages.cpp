@@ -15,6 +15,7 @@
 #include "config/chengjiu_tables.h"
 #include "config/config_color.h"
 #include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_goods_ui.h"
 #include "game/hero/hero_equip_ctrl.h"
 
 namespace game {
@@ -53,21 +54,6 @@ std::string printf2(const char* fmt, const std::string& a, const std::string& b)
 
 std::string numText(const Value& v) {
     return v.isInt() ? std::to_string(v.toInt()) : v.toText();
-}
-
-std::shared_ptr<engine::Node> hint(const engine::NodePtr& parent, const std::string& text, double x,
-                                   double y, engine::Color4B color = {255, 255, 255, 255}) {
-    auto node = engine::Node::create();
-    node->setName("use_tips");
-    node->setPosition(x, y);
-    auto label = common::createLabel(20, color, {}, 0, 0, text, node, 2, {0.5, 0.5});
-    const double half = label->getContentSize().width / 2;
-    auto left =
-        common::createImage(node, common::PathTool::getCommonRes("zhuangshi"), -half - 20, -2);
-    left->setScaleX(-1);
-    common::createImage(node, common::PathTool::getCommonRes("zhuangshi"), half + 20, -2);
-    parent->addChild(node);
-    return node;
 }
 
 }  // namespace
@@ -316,7 +302,7 @@ RefPartnerUI::RefPartnerUI() {
         });
     hero_name = common::createLabel(20, {}, {}, 320, 300, std::string(), root_, 2, {0.5, 0.5});
     hero_name->setName("hero_name");
-    use_tips = hint(root_, "请选择右边伙伴进行展示", 319, 200);
+    use_tips = RefGoodsUI::showTips(root_, "请选择右边伙伴进行展示", 319, 200);
     if (hero_data_list.empty()) {
         common::createLabel(22, engine::Color4B{102, 102, 102, 255}, {}, 957, 200,
                             std::string("暂无伙伴可展示"), root_, 2, {0.5, 0.5})
