@@ -21,6 +21,7 @@
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_events.h"
+#include "game/chat/chat_help.h"
 #include "game/chat/chat_mgr.h"
 #include "game/chat/new/chat_input.h"
 #include "game/chat/new/cose_list.h"
@@ -148,8 +149,9 @@ void ChatPanel::build() {
                             channel_ == Channel::Event)
                                ? Channel::World
                                : channel_;
-        FeatureLinks::call("ChatHelp.RecordTouched",
-                           {Value(button != nullptr), Value(static_cast<int64_t>(t)), Value(ch)});
+        if (button)
+            ChatHelp::RecordTouched(
+                std::static_pointer_cast<engine::Widget>(button->shared_from_this()), t, ch);
     });
     root_->addChild(chat_input->root());
 

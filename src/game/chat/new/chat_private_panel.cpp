@@ -15,6 +15,7 @@
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_events.h"
+#include "game/chat/chat_help.h"
 #include "game/chat/chat_mgr.h"
 #include "game/chat/new/chat_input.h"
 #include "game/chat/new/cose_list.h"
@@ -112,11 +113,14 @@ void ChatPrivatePanel::createRootWnd() {
 void ChatPrivatePanel::loadCallback() {
     roleVo = common::GameData::getInstance().getRoleVo();
     chat_input->setInputFunc([this] { onEditBoxTouch(); });
-    chat_input->setVoiceFunc([this](engine::Widget*, TouchType t) {
-        if (!hasPartner()) return;
-        base::FeatureLinks::call(
-            "ChatHelp.RecordTouched",
-            {Value(static_cast<int64_t>(t)), Value(ChatConst::Channel::Friend), user_data});
+    chat_input->setVoiceFunc([this](engine::Widget* button, TouchType t) {
+        if (!hasPartner() || !button) return;
+        Value target = Value::table();
+        target.set("srv_id", user_data["srv_id"]);
+        target.set("rid", user_data["rid"]);
+        ChatHelp::RecordTouched(
+            std::static_pointer_cast<engine::Widget>(button->shared_from_this()), t,
+            ChatConst::Channel::Friend, target);
     });
     // A touch area over the label: it grows with the press like the label would.
     auto touch = engine::Layout::create();

@@ -202,10 +202,15 @@ void RefGoodsUI::showPack(const Entry& entry) {
         add(desc);
     } else if (type > 100 || fashion) {
         const Value power = FeatureLinks::call("BackPackTool.getGoodsPower", {item});
-        auto powerLabel =
-            common::createLabel(20, {}, {}, 0, 0, "战力 " + std::to_string(power.toInt(0)), block);
-        powerLabel->setName("power");
-        add(powerLabel);
+        // The power word image, then the number.
+        auto powerRow = engine::Node::create();
+        powerRow->setName("power");
+        auto word =
+            common::createImage(powerRow, common::PathTool::getTxtRes("power"), 0, 0, {0, 1});
+        common::createLabel(22, {}, {}, word->getContentSize().width + 8, 0,
+                            std::to_string(power.toInt(0)), powerRow, 2, {0, 1});
+        block->addChild(powerRow);
+        add(powerRow);
         std::string need = "无职业";
         std::string level;
         row["condition"].forEach([&](const engine::Key& k, const Value& e) {
