@@ -63,6 +63,12 @@ TEST_F(WindowPrivateTest, OpeningKeepsTheNewestFiftyUnderThePartnersName) {
     ASSERT_EQ(content.size(), 50u);
     EXPECT_EQ(content.back()["name"].toText(), "乙") << "the partner's current name";
     EXPECT_NE(screen(panel().getRootWnd()).find("m60"), std::string::npos);
+    // Filled from the newest backwards, the list keeps the newest 40 of the 50.
+    frames(10);
+    const auto& bubbles = panel().list()->bubbles();
+    ASSERT_EQ(bubbles.size(), 40u);
+    EXPECT_EQ(bubbles.begin()->second->getData()["msg"].toText(), "m21");
+    EXPECT_EQ(bubbles.rbegin()->second->getData()["msg"].toText(), "m60");
     EXPECT_NE(panel().title()->getString().find("乙"), std::string::npos);
 }
 
