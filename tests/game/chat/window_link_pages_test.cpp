@@ -238,4 +238,58 @@ TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
     }
 }
 
+TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
+    constexpr int64_t bid = 36164;
+    Value row = Value::table();
+    for (int c = 1; c <= 31; ++c)
+        row.append(Value(0));
+    row.set(1, Value(bid));
+    row.set(2, Value("仙冠"));
+    row.set(3, Value(240));
+    base::Config::get("ItemData").set(bid, row);
+    const auto pair = [](const char* key, int64_t v) {
+        Value p = Value::table();
+        p.append(Value(key));
+        p.append(Value(v));
+        return p;
+    };
+    Value relate = Value::table();
+    Value roleAttr = Value::table();
+    roleAttr.append(pair("hp_max", 10));
+    roleAttr.append(pair("crit", 5));
+    relate.set("role_attr", roleAttr);
+    Value conds = Value::table();
+    conds.set(1, Value(3));
+    relate.set("conds", conds);
+    Value relates = Value::table();
+    relates.set(bid, relate);
+    replaceTable("EqmAncientRelateAttr", relates);
+    Value condNames = Value::table();
+    condNames.set(1, Value("仙器"));
+    replaceTable("EqmAncientConds", condNames);
+    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", [](const std::vector<Value>& a) {
+        Value list = Value::table();
+        if (a.at(0).toInt(0) != game::RefGoodsUI::ROLE_ARTIFACT) return list;
+        Value item = Value::table();
+        item.set("id", Value(5));
+        item.set("bid", Value(bid));
+        list.append(item);
+        return list;
+    });
+
+    auto* artifacts = page<game::RefGoodsUI>("artifact");
+    ASSERT_NE(artifacts, nullptr);
+    tapOn(artifacts->node()->getChildByName("goods_1"));
+    const std::string shown = screen(artifacts->detail());
+    const size_t cond = shown.find("关联:  仙器3阶激活");
+    const size_t crit = shown.find("暴击  +5");
+    const size_t hp = shown.find("生命  +10");
+    ASSERT_NE(cond, std::string::npos) << shown;
+    ASSERT_NE(crit, std::string::npos);
+    ASSERT_NE(hp, std::string::npos);
+    EXPECT_LT(cond, crit);
+    EXPECT_LT(crit, hp) << "the last pair comes first";
+    EXPECT_EQ(shown.find("满阶秘技预览"), std::string::npos) << "no full-stage skill";
+}
+
 }  // namespace

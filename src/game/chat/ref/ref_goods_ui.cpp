@@ -230,6 +230,7 @@ void RefGoodsUI::showPack(const Entry& entry) {
             add(common::createLabel(18, {}, {}, 0, 0,
                                     name.toText() + "  " + std::to_string(value.toInt(0)), block));
         });
+        if (member_ == Member::Artifact) relatedAttrs(item, row, lines, block);
     }
     const double height = kLine * static_cast<double>(lines.size()) + 10;
     block->setContentSize(kBlockWidth, height);
@@ -263,6 +264,53 @@ void RefGoodsUI::levelDetails(const Value& row, std::vector<engine::NodePtr>& li
     effect("当前效果：", runes[lev]["effect_desc"].toText(), "effect");
     const Value next = runes[lev + 1]["effect_desc"];
     if (next.isText() && !next.toText().empty()) effect("下级效果：", next.toText(), "next_effect");
+}
+
+void RefGoodsUI::relatedAttrs(const Value& item, const Value& row,
+                              std::vector<engine::NodePtr>& lines, const engine::NodePtr& block) {
+    const Value relate = base::Config::get("EqmAncientRelateAttr")[row["bid"].toInt(0)];
+    if (!relate.isTable()) return;
+    const Value& roleAttr = relate["role_attr"];
+    if (roleAttr.size() > 0) {
+        Value firstKey;
+        Value firstVal;
+        relate["conds"].forEach([&](const engine::Key& k, const Value& v) {
+            if (!firstKey.isNil()) return;
+            firstKey = k.isText() ? Value(k.asText()) : Value(k.asInt());
+            firstVal = v;
+        });
+        const std::string cond = base::Config::get("EqmAncientConds")[firstKey].toText() +
+                                 std::to_string(firstVal.toInt(0)) + "阶激活";
+        const common::GoodsVo* vo = common::GoodsVo::of(item);
+        const bool active =
+            vo && vo->getAttrExtByCode(common::GoodsVo::AttrExt::role_artifact_isActivate) == 1;
+        auto caption = common::createLabel(20, {}, {}, 0, 0, "关联:  " + cond, block);
+        caption->setName("relate");
+        caption->setColor(config::ConfigColor::color3(active ? 310 : 311)
+                              .value_or(engine::Color3B{255, 255, 255}));
+        lines.push_back(caption);
+        for (int64_t i = roleAttr.size(); i >= 1; --i)
+            lines.push_back(
+                common::createLabel(18, {}, {}, 0, 0,
+                                    config::attrNameOfKey(roleAttr[i][1].toText()).toText() +
+                                        "  +" + std::to_string(roleAttr[i][2].toInt(0)),
+                                    block));
+    }
+    const auto skillLine = [&](const char* caption, int64_t id) {
+        const Value skill = base::Config::get("Skill")[id];
+        if (!skill.isTable()) return;
+        lines.push_back(common::createLabel(20, {}, {}, 0, 0, std::string(caption), block));
+        const Value desc =
+            FeatureLinks::call("SkillUtil.analyzeDesc", {skill["desc"], Value(318), Value(18)});
+        auto label = common::createRichLabel(18, 1, {0, 1}, {0, 0}, 0, 0, 420);
+        label->setString(common::StringFormat(
+            "[{0}]：{1}", {skill["name"], desc.isNil() ? skill["desc"] : desc}));
+        block->addChild(label);
+        lines.push_back(label);
+    };
+    const Value& skills = relate["skills"];
+    if (skills.size() > 0) skillLine("秘技：", skills[1].toInt(0));
+    if (relate["skill_max"].toInt(0) > 0) skillLine("满阶秘技预览：", relate["skill_max"].toInt(0));
 }
 
 void RefGoodsUI::sendHandle() {

@@ -66,6 +66,9 @@ class RefGoodsUI : public RefPage {
     void gather();
     void makeGrid();
     // The level title and effect texts of the mingge and star-soul pages.
+    // The artifact page's block of attributes and skills related to the artifact.
+    void relatedAttrs(const engine::Value& item, const engine::Value& row,
+                      std::vector<engine::NodePtr>& lines, const engine::NodePtr& block);
     void levelDetails(const engine::Value& row, std::vector<engine::NodePtr>& lines,
                       const engine::NodePtr& block);
 
