@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "common/custom_text_field.h"
 #include "common/save_local_data.h"
 #include "engine/widgets/text_field.h"
@@ -11,7 +12,9 @@
 #include "game/chat/new/chat_input.h"
 #include "game/chat/new/chat_panel.h"
 #include "game/chat/new/chat_windows.h"
+#include "game/chat/new/cose_list.h"
 #include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_goods_ui.h"
 #include "game/chat/ref/ref_pages.h"
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
@@ -146,6 +149,46 @@ TEST_F(WindowRefTest, ATouchOutsideClosesUnlessAnInputReopens) {
     EXPECT_FALSE(find("back_btn")->isVisible());
     RefCtrl::getInstance().openView("chatPanel", Value("default"));
     EXPECT_TRUE(find("back_btn")->isVisible());
+}
+
+TEST_F(WindowRefTest, ASharedItemGoesOutOnTheWindowsChannelAndOpensFromALine) {
+    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", [](const std::vector<Value>& a) {
+        Value list = Value::table();
+        if (a.at(0).toInt(0) != game::RefGoodsUI::BACKPACK) return list;
+        Value item = Value::table();
+        item.set("id", Value(77));
+        item.set("bid", Value(10001));
+        list.append(item);
+        return list;
+    });
+    openChat(0);
+    tapOn(inputButton("link_btn"));
+    frames(0.5);
+    tapOn(find("link_goods"));
+    ASSERT_EQ(view()->selectName(), "goods");
+    EXPECT_EQ(RefCtrl::getInstance().getFrom(), "chatPanel") << "the page keeps the input's name";
+    tapOn(find("goods_1"));
+    tapOn(find("send_btn"));
+    ASSERT_EQ(sent(10525).size(), 1u);
+    play(R"([{"send": 10525, "fields": {"uniq_id": 55, "from_code": 1, "item_id": 77}}])");
+    const auto lines = sent(12762);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["len"].toInt(), 2);
+    EXPECT_EQ(lines[0]["channel"].toInt(), Channel::World) << "the general tab speaks on World";
+    const std::string link = lines[0]["msg"].toText();
+    EXPECT_NE(link.find("[1星白玉豆腐]"), std::string::npos) << link;
+
+    // The same link from another player, in the window's general list: a tap fetches the item.
+    RefCtrl::getInstance().closeView();
+    line(Channel::World, link, 2);
+    frames(1);
+    game::CoseList* general = panel().list(Channel::Multi);
+    ASSERT_NE(general, nullptr);
+    ASSERT_FALSE(general->bubbles().empty());
+    const auto& newest = *general->bubbles().rbegin()->second;
+    tapOn(newest.bubble());
+    ASSERT_EQ(sent(10526).size(), 1u);
+    EXPECT_EQ(sent(10526)[0]["uniq_id"].toInt(), 55);
 }
 
 }  // namespace
