@@ -137,29 +137,39 @@ TEST_F(WindowLinkPagesTest, NoPartnersShowTheHintAndShareNothing) {
 
 namespace {
 
-class WindowGoodsPageTest : public WindowLinkPagesTest {};
+class WindowGoodsPageTest : public WindowLinkPagesTest {
+  protected:
+    // Every store link answers from `bags`: code (0 for a store without one) -> item ids, all
+    // of a plain consumable.
+    void fillStores() {
+        const auto records = [this](const std::vector<Value>& a) {
+            Value list = Value::table();
+            const auto it = bags.find(a.empty() ? 0 : a[0].toInt(0));
+            if (it == bags.end()) return list;
+            for (const int64_t id : it->second) {
+                Value item = Value::table();
+                item.set("id", Value(id));
+                item.set("bid", Value(10001));
+                list.append(item);
+            }
+            return list;
+        };
+        for (const char* link :
+             {"BackPackCtrl.getAllBackPackArray", "YuanShenCtrl.getBackPackByArray",
+              "SoulStarCalCulate.getSoulBackPackArray"})
+            base::FeatureLinks::fill(link, records);
+    }
+    std::map<int64_t, std::vector<int64_t>> bags;
+};
 
 TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
-    // Bag code -> item ids (all of a plain consumable, so none counts as equipment).
-    const std::map<int64_t, std::vector<int64_t>> bags = {
+    bags = {
         {game::RefGoodsUI::BACKPACK, {11, 12}},
         {game::RefGoodsUI::HERO_PACK, {31, 32}},
         {game::RefGoodsUI::ROLE_EQUIP, {21, 22}},
         {game::RefGoodsUI::FASHION_PACK, {41}},
     };
-    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray",
-                             [bags](const std::vector<Value>& a) {
-                                 Value list = Value::table();
-                                 const auto it = bags.find(a.at(0).toInt(0));
-                                 if (it == bags.end()) return list;
-                                 for (const int64_t id : it->second) {
-                                     Value item = Value::table();
-                                     item.set("id", Value(id));
-                                     item.set("bid", Value(10001));
-                                     list.append(item);
-                                 }
-                                 return list;
-                             });
+    fillStores();
     auto* goods = page<game::RefGoodsUI>("goods");
     ASSERT_NE(goods, nullptr);
     std::vector<std::pair<int64_t, int64_t>> order;  // (id, from_code)
@@ -188,23 +198,7 @@ TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
 
 TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
     using G = game::RefGoodsUI;
-    // Store link, code -> ids; the page, and the (id, from_code) order it shows.
-    std::map<int64_t, std::vector<int64_t>> bags;
-    const auto records = [&bags](const std::vector<Value>& a) {
-        Value list = Value::table();
-        const auto it = bags.find(a.empty() ? 0 : a[0].toInt(0));
-        if (it == bags.end()) return list;
-        for (const int64_t id : it->second) {
-            Value item = Value::table();
-            item.set("id", Value(id));
-            item.set("bid", Value(10001));
-            list.append(item);
-        }
-        return list;
-    };
-    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", records);
-    base::FeatureLinks::fill("YuanShenCtrl.getBackPackByArray", records);
-    base::FeatureLinks::fill("SoulStarCalCulate.getSoulBackPackArray", records);
+    fillStores();
     struct Case {
         const char* page;
         std::map<int64_t, std::vector<int64_t>> bags;

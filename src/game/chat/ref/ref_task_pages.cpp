@@ -86,6 +86,12 @@ void RefTaskUI::selected(bool flag) {
     bg->loadTexture(common::PathTool::getBgRes(flag ? "bg_9_1" : "bg_9"));
 }
 
+void RefTaskUI::moveSelection(RefTaskUI*& current, RefTaskUI* cell) {
+    if (current) current->selected(false);
+    cell->selected(true);
+    current = cell;
+}
+
 void RefTaskUI::addCallBack(std::function<void()> fn) {
     bg->setTouchEnabled(true);
     bg->addTouchEventListener([this, fn](engine::Widget*, TouchType t) {
@@ -149,9 +155,7 @@ void RefMissionUI::createTask() {
 }
 
 void RefMissionUI::onTaskTouch(RefTaskUI* cell, const Value& mission) {
-    if (select_unit) select_unit->selected(false);
-    cell->selected(true);
-    select_unit = cell;
+    RefTaskUI::moveSelection(select_unit, cell);
     select_mis_vo = mission;
     showMission(mission);
     if (doubleTap_.tap(mission["mis_bid"].toInt(0))) sendHandle();
@@ -253,9 +257,7 @@ void RefAchieveUi::layoutCell(int64_t k, double height) {
 }
 
 void RefAchieveUi::onTaskTouch(RefTaskUI* cell, const Value& record) {
-    if (select_unit) select_unit->selected(false);
-    cell->selected(true);
-    select_unit = cell;
+    RefTaskUI::moveSelection(select_unit, cell);
     select_mis_vo = record;
     showMission(record);
     if (doubleTap_.tap(record["bid"].toInt(0))) sendHandle();

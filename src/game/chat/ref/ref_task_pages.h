@@ -25,6 +25,8 @@ class RefTaskUI {
     void selected(bool flag);
     bool isSelected() const { return is_selected; }
     void addCallBack(std::function<void()> fn);
+    // Deselects the current cell and selects this one in its place.
+    static void moveSelection(RefTaskUI*& current, RefTaskUI* cell);
     const std::shared_ptr<engine::ImageView>& root() const { return bg; }
     const std::string& text() const { return text_; }
     engine::Value mis_data;
