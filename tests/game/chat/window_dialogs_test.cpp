@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/global_constants.h"
 #include "common/radio_button.h"
 #include "engine/platform/device_services.h"
 #include "engine/platform/user_default.h"
@@ -125,6 +126,25 @@ TEST_F(WindowDialogsTest, InputBarAndCopyPopup) {
     ime.typeText("一二三四五六七八九十一二三四五六七八九十一二三四五六七");
     EXPECT_EQ(bar.getInputText().size(), 25u * 3) << "25 characters at most";
     EXPECT_FALSE(bar.root()->getChildByName("voice_btn")->isVisible()) << "voice is off";
+
+    // Where voice is switched on, the microphone toggles the hold-to-talk mode.
+    auto& constants = common::GlobalConstants::getInstance();
+    constants.IS_SHOW_VOICE = true;
+    game::ChatInput voiced("friend");
+    constants.IS_SHOW_VOICE = false;
+    scene->addChild(voiced.root());
+    voiced.root()->setPosition(100, 300);
+    const auto mic = voiced.root()->getChildByName("voice_btn");
+    ASSERT_TRUE(mic->isVisible());
+    tapOn(mic);
+    const auto speak = voiced.root()->getChildByName("speak_btn");
+    ASSERT_TRUE(speak);
+    EXPECT_TRUE(speak->isVisible());
+    EXPECT_NE(screen(speak).find("按住说话"), std::string::npos);
+    EXPECT_FALSE(voiced.edit_box()->isVisible());
+    tapOn(voiced.root()->getChildByName("board_btn"));
+    EXPECT_TRUE(voiced.edit_box()->isVisible());
+    EXPECT_FALSE(speak->isVisible());
 
     // The copy pop-up: with a clipboard it copies and toasts; without one it only closes.
     auto* device = engine::HeadlessDeviceServices::active();
