@@ -34,6 +34,8 @@ const char* serviceName(DeviceServices::Service s) {
             return "openSocialPage";
         case DeviceServices::Service::GenericCall:
             return "genericCall";
+        case DeviceServices::Service::Clipboard:
+            return "setClipboardText";
     }
     return "?";
 }

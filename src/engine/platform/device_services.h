@@ -16,7 +16,7 @@ namespace engine {
 // a later frame. Director::reset() returns to the headless device.
 class DeviceServices {
   public:
-    enum class Service { CameraPhoto, AlbumPhoto, AppStoreRating, SocialPage, GenericCall };
+    enum class Service { CameraPhoto, AlbumPhoto, AppStoreRating, SocialPage, GenericCall, Clipboard };
 
     // The network state that means the device is on Wi-Fi.
     static constexpr int kNetworkWifi = 3;

@@ -23,6 +23,17 @@ inline constexpr const char* ON_VOICE_UPLOAD_RESULT = "EventId.ON_VOICE_UPLOAD_R
 inline constexpr const char* CHAT_SEND_MSGES = "EventId.CHAT_SEND_MSGES";
 // (voice content, channel, private target): send a voice line and ask for its text.
 inline constexpr const char* CHAT_SEND_VOICE = "EventId.CHAT_SEND_VOICE";
+// The chat inputs' editing events of the link window; each carries the opening input's name.
+inline constexpr const char* CHAT_SELECT_WORD = "EventId.CHAT_SELECT_WORD";
+inline constexpr const char* CHAT_SELECT_FACE = "EventId.CHAT_SELECT_FACE";
+inline constexpr const char* CHAT_BACKSPACE = "EventId.CHAT_BACKSPACE";
+inline constexpr const char* CHAT_QUICK_SEND = "EventId.CHAT_QUICK_SEND";
+inline constexpr const char* CHAT_CLEAR_INPUT = "EventId.CHAT_CLEAR_INPUT";
+inline constexpr const char* CHAT_UPDATE_WORD = "EventId.CHAT_UPDATE_WORD";
+// (enabled): the main screen's chat entry, off while the chat window slides in.
+inline constexpr const char* CHAT_MAIN_ENABLE = "EventId.CHAT_MAIN_ENABLE";
+inline constexpr const char* CHAT_CLOSEBTN_VISIBLE = "EventId.CHAT_CLOSEBTN_VISIBLE";
+inline constexpr const char* CHAT_CHANGE_SELF = "EventId.CHAT_CHANGE_SELF";
 }  // namespace EventId
 
 namespace ChatEvent {
@@ -35,6 +46,23 @@ namespace FriendContants {
 inline constexpr const char* OPEN_FRIEND_INFO = "FriendContants.OPEN_FRIEND_INFO";
 // Closes the private chat window.
 inline constexpr const char* CLOSE_OTHER = "FriendContants.CLOSE_OTHER";
+inline constexpr const char* UPDATE_COUNT = "FriendContants.UPDATE_COUNT";
+inline constexpr const char* REQUEST_LIST = "FriendContants.REQUEST_LIST";
+// (list of role records): search results; (list of applications): friend applications.
+inline constexpr const char* FRIEND_QUERY_RESULT = "FriendContants.FRIEND_QUERY_RESULT";
+inline constexpr const char* FRIEND_APPLY = "FriendContants.FRIEND_APPLY";
+inline constexpr const char* FRIEND_RECOMMEND = "FriendContants.FRIEND_RECOMMEND";
+inline constexpr const char* FRIEND_QUERY_FIND = "FriendContants.FRIEND_QUERY_FIND";
 }  // namespace FriendContants
+
+namespace AnswerConstants {
+// (state): 1 a lucky-quiz question arrived, 0 it ended.
+inline constexpr const char* LuckyAnswerData = "AnswerConstants.LuckyAnswerData";
+}  // namespace AnswerConstants
+
+namespace GuildEvents {
+inline constexpr const char* JOIN_GUILD_SUCCESS = "GuildEvents.JOIN_GUILD_SUCCESS";
+inline constexpr const char* EXIT_GUILD_SUCCESS = "GuildEvents.EXIT_GUILD_SUCCESS";
+}  // namespace GuildEvents
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/value.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_mgr.h"
+#include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/voice_mgr.h"
 
@@ -25,8 +26,13 @@ std::vector<base::ModuleEntry> chatModules() {
                  KESTRAVA_REGISTER_MANAGER(VoiceMgr);
                  return engine::Value();
              }},
-            {"game/chat/ref/ref_ctrl", [] {
+            {"game/chat/ref/ref_ctrl",
+             [] {
                  KESTRAVA_REGISTER_CONTROLLER(RefCtrl);
+                 return engine::Value();
+             }},
+            {"game/chat/new/chat_windows", [] {
+                 KESTRAVA_REGISTER_MANAGER(ChatWindows);
                  return engine::Value();
              }}};
 }

@@ -134,6 +134,9 @@ ChatMsg* CoseList::createItem(const Value& record) {
         return kept;
     }
     if (stack_item_.size() >= stack_max) {
+        // Full: a record older than every bubble held is not made (filling backwards keeps the
+        // newest); a newer one takes the place of the oldest.
+        if (id < stack_item_.begin()->first) return nullptr;
         const auto oldest = stack_item_.begin();
         oldest->second->DeleteMe();
         stack_item_.erase(oldest);

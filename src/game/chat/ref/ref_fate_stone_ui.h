@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/list_view.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/chat/ref/ref_double_tap.h"
+#include "game/chat/ref/ref_view.h"
+
+namespace game {
+
+// The fate-stone page of the link window: a strip of tabs (the worn stones, then one per
+// suit) with a count each, the tab's stones in a grid, and the chosen stone's attributes.
+class RefFateStoneUi : public RefPage {
+  public:
+    // The stone stores (the bag service's codes).
+    static constexpr int64_t FATESTONE_PACK = 20;
+    static constexpr int64_t FATESTONE_ROLEPACK = 21;
+    static constexpr int64_t FATESTONE_HEROPACK = 22;
+    static constexpr int64_t kWorn = -1;
+
+    struct Stone {
+        engine::Value item;  // the store's record (a GoodsVo)
+        int64_t from_code = 0;
+    };
+    // One shown attribute line of the details.
+    struct Line {
+        std::string name;
+        std::string value;
+        std::string reward;
+    };
+
+    RefFateStoneUi();
+    engine::NodePtr node() override { return root_; }
+    void sendHandle() override;
+    void onGoodsTouched(int64_t id);
+    void showPack(const Stone& stone);
+    void changeTabBarIndex(size_t index);
+
+    const std::vector<int64_t>& tabNames() const { return tabNames_; }
+    const std::map<int64_t, int64_t>& counts() const { return groupBakcPackNumList; }
+    const std::vector<Stone>& shown() const { return shown_; }
+    // The detail texts top down (name, slot, titles and lines), for the list and tests.
+    const std::vector<std::string>& detailTexts() const { return detailTexts_; }
+
+    // "+12.5" for 125 tenths, "12" for 120.
+    static std::string tenths(int64_t value);
+
+  private:
+    void gather();
+    void createLeftTabBar();
+    void addStone(const engine::Value& item, int64_t code, bool worn);
+
+    engine::LayoutPtr root_;
+    engine::ListViewPtr list_view;
+    engine::ScrollViewPtr tabScroll;
+    engine::LayoutPtr grid_;
+    engine::NodePtr use_tips;
+    std::map<int64_t, std::vector<Stone>> allGroupPackArrayList;
+    std::map<int64_t, int64_t> groupBakcPackNumList;
+    std::vector<int64_t> tabNames_;
+    std::vector<Stone> shown_;
+    std::vector<std::string> detailTexts_;
+    int64_t select_id = 0;
+    std::optional<Stone> goods_obj;
+    RefDoubleTap doubleTap_;
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/value.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/list_view.h"
+#include "game/chat/ref/ref_double_tap.h"
+#include "game/chat/ref/ref_view.h"
+
+namespace game {
+
+// The item pages of the link window: the player's items of one kind in a grid on the right,
+// the chosen item's details on the left; a double tap or the send button shares it. The bag
+// page shows fashions, worn equipment, partner items and bag equipment first, then the other
+// bag items; the artifact, mingge and star-soul pages show their own bags.
+class RefGoodsUI : public RefPage {
+  public:
+    // The bags the page reads (the bag service's codes).
+    static constexpr int64_t BACKPACK = 1;
+    static constexpr int64_t ROLE_EQUIP = 2;
+    static constexpr int64_t HERO_PACK = 3;
+    static constexpr int64_t FASHION_PACK = 4;
+    static constexpr int64_t kFashionType = 201;
+    static constexpr int64_t ROLE_ARTIFACT = 16;
+    static constexpr int64_t ROLEARTIFACT_BAG = 17;
+    static constexpr int64_t SOULSTAR_PACK = 18;
+    // The mingge bags.
+    static constexpr int64_t MinggeBagPack = 8;
+    static constexpr int64_t MinggeRolePack = 9;
+    static constexpr int64_t MinggePartnerPack = 10;
+
+    enum class Member { Goods, Artifact, Mingge, Rune };
+
+    // An item and the code of the place it lies in (what the share carries). The items are the
+    // bags' shared records, so the code stays with the page rather than on the record.
+    struct Entry {
+        engine::Value item;
+        int64_t from_code = 1;
+    };
+
+    explicit RefGoodsUI(Member member = Member::Goods);
+    engine::NodePtr node() override { return root_; }
+    void sendHandle() override;
+    void onGoodsTouched(int64_t id);
+    void showPack(const Entry& entry);
+    // The items in grid order.
+    const std::vector<Entry>& items() const { return items_; }
+    // The parts every item page shares: the detail list of the left-hand panel and the hint,
+    // a text between two ornaments centred on (x, y).
+    static engine::ListViewPtr makeDetailList(const engine::NodePtr& parent);
+    static engine::NodePtr showTips(const engine::NodePtr& parent, const std::string& text,
+                                    double x, double y,
+                                    engine::Color4B colour = {255, 255, 255, 255});
+    // A field of an item, whether a bag record (GoodsVo) or a plain record.
+    static engine::Value field(const engine::Value& item, std::string_view key);
+    const engine::ListViewPtr& detail() const { return list_view; }
+
+  private:
+    void gather();
+    void makeGrid();
+    // The level title and effect texts of the mingge and star-soul pages.
+    // The artifact page's block of attributes and skills related to the artifact.
+    void relatedAttrs(const engine::Value& item, const engine::Value& row,
+                      std::vector<engine::NodePtr>& lines, const engine::NodePtr& block);
+    void levelDetails(const engine::Value& row, std::vector<engine::NodePtr>& lines,
+                      const engine::NodePtr& block);
+
+    Member member_;
+    engine::LayoutPtr root_;
+    engine::ListViewPtr list_view;
+    engine::NodePtr use_tips;
+    std::vector<Entry> items_;
+    int64_t select_id = 0;
+    std::optional<Entry> goods_obj;
+    RefDoubleTap doubleTap_;
+};
+
+}  // namespace game

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/global_constants.h"
+#include "common/radio_button.h"
+#include "engine/platform/device_services.h"
+#include "engine/platform/user_default.h"
+#include "engine/widgets/input_method.h"
+#include "game/chat/chat_const.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_mgr.h"
+#include "game/chat/new/chat_copy.h"
+#include "game/chat/new/chat_gang_record_panel.h"
+#include "game/chat/new/chat_input.h"
+#include "game/chat/new/chat_panel.h"
+#include "game/chat/new/chat_setting_panel.h"
+#include "game/chat/new/chat_windows.h"
+#include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/window_fixture.h"
+#include "game/setting/set_ctrl.h"
+
+namespace {
+
+using engine::Value;
+using game::ChatCtrl;
+namespace Channel = game::ChatConst::Channel;
+
+class WindowDialogsTest : public chat_testing::WindowTest {
+  protected:
+    static ChatCtrl& ctrl() { return ChatCtrl::getInstance(); }
+    static game::ChatWindows& windows() { return game::ChatWindows::getInstance(); }
+};
+
+TEST_F(WindowDialogsTest, SettingsBoxesChangeTheFlagsAtOnce) {
+    role(40, 0, 5);
+    sceneStart();
+    ctrl().openSettingPanel(true);
+    auto* settings = windows().settingPanel();
+    ASSERT_NE(settings, nullptr);
+    for (const char* name : {"is_stop_multi", "is_stop_cross", "is_stop_guild", "is_stop_team"})
+        EXPECT_TRUE(settings->box(name)->isSelected()) << name << ": on at a fresh start";
+
+    tapOn(settings->box("is_stop_guild"));
+    EXPECT_FALSE(settings->box("is_stop_guild")->isSelected());
+    EXPECT_TRUE(ctrl().getData().isStopGuild());
+    line(Channel::Gang, "from another");
+    line(Channel::Gang, "my own", 0, 7);
+    const auto gang = ctrl().getChannelData(Channel::Gang);
+    ASSERT_EQ(gang.size(), 1u);
+    EXPECT_NE(gang[0].msg.find("my own"), std::string::npos);
+
+    tapOn(settings->box("is_auto_team_voice"));
+    EXPECT_TRUE(game::SetCtrl::getInstance().isAutoTeamVoice());
+    EXPECT_EQ(engine::UserDefault::getInstance().getIntegerForKey("setting_is_auto_team_voice", 0),
+              0)
+        << "stored on closing";
+    ctrl().openSettingPanel(false);
+    EXPECT_EQ(engine::UserDefault::getInstance().getIntegerForKey("setting_is_auto_team_voice", 0),
+              1);
+
+    // Opened again, the unchecked channel stays unchecked.
+    ctrl().openSettingPanel(true);
+    EXPECT_FALSE(windows().settingPanel()->box("is_stop_guild")->isSelected());
+    EXPECT_TRUE(windows().settingPanel()->box("is_auto_team_voice")->isSelected());
+
+    // The black-list button opens the chat window on the Friend tab and closes the settings.
+    tapOn(windows().settingPanel()->getRootWnd()->findDescendantByName("black_btn"));
+    EXPECT_FALSE(windows().settingPanel()->isOpen());
+    ASSERT_TRUE(ctrl().isChatOpen());
+    EXPECT_EQ(windows().getChatPanel().channel(), Channel::Friend);
+}
+
+TEST_F(WindowDialogsTest, GuildRecordsShowTheFirstTwentyOneByOne) {
+    role(40, 0, 5);
+    ctrl().openGangRecordPanel(true);
+    auto* records = windows().gangRecordPanel();
+    ASSERT_NE(records, nullptr);
+    ASSERT_EQ(sent(13586).size(), 1u);
+
+    std::string list;
+    for (int i = 1; i <= 25; ++i)
+        list += std::string(i > 1 ? "," : "") + R"({"ctime": 86400, "msg": "rec)" +
+                std::to_string(i) + R"("})";
+    play(R"([{"send": 13586, "fields": {"code": 1, "msg": "", "msg_list": [)" + list +
+         R"(, {"msg": ""}]}}])");
+    frames(0.1);
+    EXPECT_LT(records->lines().size(), 20u) << "the lines come one after another";
+    frames(2);
+    ASSERT_EQ(records->lines().size(), 20u);
+    EXPECT_NE(records->lines().front()->getString().find("rec1"), std::string::npos);
+    EXPECT_GT(records->lines().front()->getPositionY(), records->lines().back()->getPositionY())
+        << "the first received at the top";
+
+    // A touch inside the window keeps it; outside closes it.
+    tapOn(records->getRootWnd()->findDescendantByName("window"));
+    EXPECT_TRUE(records->isOpen());
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    EXPECT_FALSE(records->isOpen());
+    // An answer after closing is dropped.
+    play(R"([{"send": 13586, "fields": {"code": 1, "msg": "", "msg_list": []}}])");
+    EXPECT_FALSE(records->isOpen());
+
+    ctrl().openGangRecordPanel(true);
+    play(R"([{"send": 13586, "fields": {"code": 1, "msg": "", "msg_list": []}}])");
+    EXPECT_TRUE(windows().gangRecordPanel()->getRootWnd()->findDescendantByName("empty_label"));
+    // A failed answer shows only its text.
+    ctrl().openGangRecordPanel(false);
+    ctrl().openGangRecordPanel(true);
+    play(R"([{"send": 13586, "fields": {"code": 0, "msg": "无权限", "msg_list": []}}])");
+    EXPECT_EQ(lastToast(), "无权限");
+    EXPECT_FALSE(windows().gangRecordPanel()->getRootWnd()->findDescendantByName("empty_label"));
+}
+
+TEST_F(WindowDialogsTest, InputBarAndCopyPopup) {
+    game::ChatInput bar;
+    EXPECT_EQ(bar.from_name(), "chatPanel") << "no source given";
+    for (const auto& [text, nothing] : std::vector<std::pair<std::string, bool>>{
+             {"", true}, {"请输入信息...", true}, {"请输入信息..x", false}, {" ", false}})
+        EXPECT_EQ((bar.setInputText(text), bar.isNothing()), nothing) << text;
+    scene->addChild(bar.root());
+    auto& ime = engine::InputMethod::getInstance();
+    bar.setInputText("");
+    ime.attach(bar.edit_box());
+    ime.typeText("一二三四五六七八九十一二三四五六七八九十一二三四五六七");
+    EXPECT_EQ(bar.getInputText().size(), 25u * 3) << "25 characters at most";
+    EXPECT_FALSE(bar.root()->getChildByName("voice_btn")->isVisible()) << "voice is off";
+
+    // Where voice is switched on, the microphone toggles the hold-to-talk mode.
+    auto& constants = common::GlobalConstants::getInstance();
+    constants.IS_SHOW_VOICE = true;
+    game::ChatInput voiced("friend");
+    constants.IS_SHOW_VOICE = false;
+    scene->addChild(voiced.root());
+    voiced.root()->setPosition(100, 300);
+    const auto mic = voiced.root()->getChildByName("voice_btn");
+    ASSERT_TRUE(mic->isVisible());
+    tapOn(mic);
+    const auto speak = voiced.root()->getChildByName("speak_btn");
+    ASSERT_TRUE(speak);
+    EXPECT_TRUE(speak->isVisible());
+    EXPECT_NE(screen(speak).find("按住说话"), std::string::npos);
+    EXPECT_FALSE(voiced.edit_box()->isVisible());
+    tapOn(voiced.root()->getChildByName("board_btn"));
+    EXPECT_TRUE(voiced.edit_box()->isVisible());
+    EXPECT_FALSE(speak->isVisible());
+
+    // The copy pop-up: with a clipboard it copies and toasts; without one it only closes.
+    auto* device = engine::HeadlessDeviceServices::active();
+    ASSERT_NE(device, nullptr);
+    auto& mgr = game::ChatMgr::getInstance();
+    mgr.showReportUI(true, "line text", scene, 100, 100);
+    ASSERT_TRUE(mgr.isReportShown());
+    tapOn(scene->findDescendantByName("copy"));
+    EXPECT_EQ(device->getClipboardText(), "line text");
+    EXPECT_EQ(lastToast(), "复制成功");
+    EXPECT_FALSE(mgr.isReportShown());
+
+    device->setOffered(engine::DeviceServices::Service::Clipboard, false);
+    const size_t toastsBefore = toasts().size();
+    mgr.showReportUI(true, "other", scene, 100, 100);
+    tapOn(scene->findDescendantByName("copy"));
+    EXPECT_EQ(device->getClipboardText(), "line text");
+    EXPECT_EQ(toasts().size(), toastsBefore);
+    EXPECT_FALSE(mgr.isReportShown());
+}
+
+}  // namespace

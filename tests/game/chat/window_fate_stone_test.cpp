@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/goods_vo.h"
+#include "game/chat/new/chat_windows.h"
+#include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_fate_stone_ui.h"
+#include "game/chat/ref/ref_view.h"
+#include "game/chat/window_fixture.h"
+
+namespace {
+
+using engine::Value;
+using game::RefFateStoneUi;
+using List = common::GoodsVo::AttrExtList;
+
+class WindowFateStoneTest : public chat_testing::WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        role(40);
+        // Item rows for the stones of suit 1001 (the shipped data has none).
+        Value items = base::Config::get("ItemData");
+        for (const int64_t bid : {39000, 39001, 39006}) {
+            Value row = Value::table();
+            for (int c = 1; c <= 31; ++c)
+                row.append(Value(0));
+            row.set(1, Value(bid));
+            row.set(2, Value("晶石" + std::to_string(bid)));
+            row.set(3, Value(150));
+            row.set(6, Value(3));
+            items.set(bid, row);
+        }
+        base::FeatureLinks::fill("BackPackCtrl.getBagItemList",
+                                 [this](const std::vector<Value>&) { return listOf({bag}); });
+        base::FeatureLinks::fill("FateStoneCtrl.getRoleFateStoneList",
+                                 [this](const std::vector<Value>&) { return listOf(worn); });
+        base::FeatureLinks::fill("FateStoneCtrl.getBagListByCode",
+                                 [this](const std::vector<Value>&) { return listOf({}); });
+    }
+    static Value attr(int64_t code, int64_t value, int64_t state) {
+        Value e = Value::table();
+        e.set("code", Value(code));
+        e.set("value", Value(value));
+        e.set("state", Value(state));
+        return e;
+    }
+    static common::GoodsVoPtr stone(int64_t id, int64_t bid, int64_t lev) {
+        auto vo = common::GoodsVo::New();
+        vo->setGoodsAttr("id", Value(id));
+        vo->setGoodsAttr("bid", Value(bid));
+        vo->setGoodsAttr("intensify_lev", Value(lev));
+        return vo;
+    }
+    static Value listOf(const std::vector<common::GoodsVoPtr>& stones) {
+        Value list = Value::table();
+        for (const auto& s : stones)
+            if (s) list.append(common::GoodsVo::wrap(s));
+        return list;
+    }
+    static RefFateStoneUi* page() {
+        game::RefCtrl::getInstance().openView("chatPanel", Value("fatestone"));
+        auto* view = game::ChatWindows::getInstance().refView();
+        return view ? dynamic_cast<RefFateStoneUi*>(view->selectView()) : nullptr;
+    }
+    common::GoodsVoPtr bag;
+    std::vector<common::GoodsVoPtr> worn;
+};
+
+TEST_F(WindowFateStoneTest, WornStonesCountTwiceAndBagStonesOnce) {
+    bag = stone(1, 39000, 0);
+    worn = {stone(2, 39001, 0)};
+    auto* p = page();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->tabNames().front(), RefFateStoneUi::kWorn) << "the worn tab leads";
+    EXPECT_EQ(p->counts().at(RefFateStoneUi::kWorn), 1);
+    EXPECT_EQ(p->counts().at(1001), 2);
+    EXPECT_EQ(p->counts().count(1002), 0u) << "a suit without stones has no count";
+    ASSERT_EQ(p->shown().size(), 1u) << "the worn stones at start";
+    EXPECT_TRUE(p->node()->findDescendantByName("tab_1001")->getChildByName("badge"));
+    EXPECT_FALSE(p->node()->findDescendantByName("tab_1002")->getChildByName("badge"));
+    tapOn(p->node()->findDescendantByName("tab_1001"));
+    EXPECT_EQ(p->shown().size(), 2u);
+}
+
+TEST_F(WindowFateStoneTest, DetailsAndThePendingRefinedLine) {
+    auto s = stone(2, 39001, 3);
+    s->setAttrExtListByCode(List::FateStoneMajorAttr, [] {
+        Value l = Value::table();
+        l.append(attr(109, 120, 11));
+        return l;
+    }());
+    s->setAttrExtListByCode(List::FateStoneAssistAttr, [] {
+        Value l = Value::table();
+        l.append(attr(114, 125, 21));
+        return l;
+    }());
+    s->setAttrExtListByCode(List::FateStoneStrengthMajor, [] {
+        Value l = Value::table();
+        l.append(attr(109, 30, 11));
+        return l;
+    }());
+    worn = {s, stone(3, 39006, 0)};
+    auto* p = page();
+    ASSERT_NE(p, nullptr);
+    tapOn(p->node()->findDescendantByName("stone_1"));
+    const auto& t = p->detailTexts();
+    ASSERT_GE(t.size(), 9u);
+    EXPECT_EQ(t[0].rfind("+3 ", 0), 0u) << t[0];
+    EXPECT_EQ(t[1], "槽位 二");
+    EXPECT_EQ(t[2], "主属性");
+    EXPECT_NE(t[3].find("+12"), std::string::npos);
+    EXPECT_EQ(t[3].find("+12."), std::string::npos) << "120 tenths shows as 12";
+    EXPECT_NE(t[5].find("+12.5%"), std::string::npos) << "a percentage sub-attribute";
+    EXPECT_EQ(t[6], "精炼属性");
+    EXPECT_NE(t[7].find("[+3奖励]"), std::string::npos) << "strengthen lines carry the level";
+    EXPECT_NE(t[8].find("+???%"), std::string::npos) << "one sub-attribute not refined yet";
+    EXPECT_EQ(t.back(), "2件套：伤害+8%");
+
+    tapOn(p->node()->findDescendantByName("stone_2"));
+    EXPECT_EQ(p->detailTexts()[0], "晶石39006") << "level 0: the plain name";
+    EXPECT_EQ(p->detailTexts()[1], "槽位随机");
+    EXPECT_EQ(std::count(p->detailTexts().begin(), p->detailTexts().end(), "精炼属性"), 0)
+        << "nothing refined and no title to reach";
+
+    tapOn(p->node()->findDescendantByName("stone_2"));
+    const auto asked = sent(10525);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["from_code"].toInt(), RefFateStoneUi::FATESTONE_ROLEPACK);
+    EXPECT_EQ(asked[0]["item_id"].toInt(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "game/chat/new/chat_windows.h"
+#include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_double_tap.h"
+#include "game/chat/ref/ref_goods_ui.h"
+#include "game/chat/ref/ref_task_pages.h"
+#include "game/chat/ref/ref_view.h"
+#include "game/chat/window_fixture.h"
+
+namespace {
+
+using engine::Value;
+using game::RefCtrl;
+
+class WindowLinkPagesTest : public chat_testing::WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        role(40);
+        base::FeatureLinks::fill("MissionCtrl.getAccessed",
+                                 [this](const std::vector<Value>&) { return missions; });
+        base::FeatureLinks::fill("AchieveCtrl.getChatRefAchieveArray",
+                                 [this](const std::vector<Value>&) { return achievements; });
+        missions = Value::table();
+        achievements = Value::table();
+    }
+    static Value mission(int64_t bid, int64_t cur, int64_t target) {
+        Value config = Value::table();
+        config.set("name", Value("任务" + std::to_string(bid)));
+        config.set("desc", Value("desc"));
+        Value m = Value::table();
+        m.set("mis_bid", Value(bid));
+        m.set("mis_type", Value(1));
+        m.set("mis_config", config);
+        m.set("mis_cur_value", Value(cur));
+        m.set("mis_target_value", Value(target));
+        return m;
+    }
+    static Value achievement(int64_t bid, int64_t rate) {
+        Value a = Value::table();
+        a.set("bid", Value(bid));
+        a.set("val", Value(3));
+        a.set("time_out", Value(0));
+        a.set("rate", Value(rate));
+        return a;
+    }
+    template <class Page>
+    static Page* page(const char* name) {
+        RefCtrl::getInstance().openView("chatPanel", Value(name));
+        auto* view = game::ChatWindows::getInstance().refView();
+        return view ? dynamic_cast<Page*>(view->selectView()) : nullptr;
+    }
+    Value missions;
+    Value achievements;
+};
+
+TEST_F(WindowLinkPagesTest, DoubleTapsShareWithinOneSecond) {
+    struct Tap {
+        int64_t key;
+        double after;  // seconds of server time since the previous tap
+        bool shares;
+    };
+    const std::vector<std::vector<Tap>> runs = {
+        {{1, 0, false}, {1, 0.5, true}, {1, 0.2, false}},  // a third tap starts over
+        {{1, 0, false}, {1, 1.5, false}, {1, 0.5, true}},  // too slow only restarts the timing
+        {{1, 0, false}, {2, 0.2, false}, {1, 0.2, false}},
+    };
+    for (size_t r = 0; r < runs.size(); ++r) {
+        game::RefDoubleTap rule;
+        double now = 1000;
+        for (const Tap& t : runs[r]) {
+            now += t.after;
+            net.setServerTime(now);
+            EXPECT_EQ(rule.tap(t.key), t.shares) << "run " << r;
+        }
+    }
+}
+
+TEST_F(WindowLinkPagesTest, MissionsShowTenAndShareTheFirstOnASecondTap) {
+    for (int64_t bid = 1; bid <= 11; ++bid)
+        missions.append(mission(100 + bid, 1, bid == 1 ? 0 : 5));
+    auto* missionsPage = page<game::RefMissionUI>("mission");
+    ASSERT_NE(missionsPage, nullptr);
+    frames(0.5);
+    ASSERT_EQ(missionsPage->cells().size(), 10u);
+    EXPECT_TRUE(missionsPage->cells()[0]->isSelected()) << "the first is chosen at once";
+    EXPECT_EQ(missionsPage->details().task_name->getString(), "任务101") << "no (0/0)";
+    tapOn(missionsPage->cells()[1]->root());
+    EXPECT_EQ(missionsPage->details().task_name->getString(), "任务102(1/5)");
+    EXPECT_TRUE(sent(12418).empty());
+
+    tapOn(missionsPage->cells()[1]->root());
+    const auto asked = sent(12418);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["mission_bid"].toInt(), 102);
+}
+
+TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
+    for (int64_t i = 0; i < 13; ++i)
+        achievements.append(achievement(10000 + i % 2, i == 0 ? 0 : 35));
+    auto* achievePage = page<game::RefAchieveUi>("achieve");
+    ASSERT_NE(achievePage, nullptr);
+    frames(0.5);
+    EXPECT_EQ(achievePage->cells().size(), 12u);
+    EXPECT_EQ(achievePage->pagesNum(), 2);
+    EXPECT_EQ(achievePage->details().values[0]->getString(), "伙伴洗髓10次");
+    EXPECT_EQ(achievePage->details().values[2]->getString(), "<1%") << "rate 0";
+    EXPECT_NE(achievePage->details().task_name->getString().find("    (3/10)"), std::string::npos);
+    tapOn(achievePage->cells()[1]->root());
+    EXPECT_EQ(achievePage->details().values[2]->getString(), "35%");
+
+    achievePage->createOnePageItem();
+    frames(0.5);
+    EXPECT_EQ(achievePage->cells().size(), 13u);
+    EXPECT_TRUE(achievePage->cells()[0]->isSelected()) << "the first is chosen again";
+    achievePage->createOnePageItem();
+    EXPECT_EQ(achievePage->curPage(), 2) << "no third page";
+}
+
+TEST_F(WindowLinkPagesTest, NoPartnersShowTheHintAndShareNothing) {
+    auto* partnerPage = page<game::RefPartnerUI>("partner");
+    ASSERT_NE(partnerPage, nullptr);
+    EXPECT_TRUE(partnerPage->node()->getChildByName("no_partner"));
+    EXPECT_TRUE(partnerPage->node()->getChildByName("use_tips"));
+    partnerPage->sendHandle();
+    EXPECT_TRUE(sent(10525).empty());
+    EXPECT_TRUE(sent(11221).empty());
+}
+
+}  // namespace
+
+namespace {
+
+class WindowGoodsPageTest : public WindowLinkPagesTest {
+  protected:
+    // Every store link answers from `bags`: code (0 for a store without one) -> item ids, all
+    // of a plain consumable.
+    void fillStores() {
+        const auto records = [this](const std::vector<Value>& a) {
+            Value list = Value::table();
+            const auto it = bags.find(a.empty() ? 0 : a[0].toInt(0));
+            if (it == bags.end()) return list;
+            for (const int64_t id : it->second) {
+                Value item = Value::table();
+                item.set("id", Value(id));
+                item.set("bid", Value(10001));
+                list.append(item);
+            }
+            return list;
+        };
+        for (const char* link :
+             {"BackPackCtrl.getAllBackPackArray", "YuanShenCtrl.getBackPackByArray",
+              "SoulStarCalCulate.getSoulBackPackArray"})
+            base::FeatureLinks::fill(link, records);
+    }
+    std::map<int64_t, std::vector<int64_t>> bags;
+};
+
+TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
+    bags = {
+        {game::RefGoodsUI::BACKPACK, {11, 12}},
+        {game::RefGoodsUI::HERO_PACK, {31, 32}},
+        {game::RefGoodsUI::ROLE_EQUIP, {21, 22}},
+        {game::RefGoodsUI::FASHION_PACK, {41}},
+    };
+    fillStores();
+    auto* goods = page<game::RefGoodsUI>("goods");
+    ASSERT_NE(goods, nullptr);
+    std::vector<std::pair<int64_t, int64_t>> order;  // (id, from_code)
+    for (const auto& entry : goods->items())
+        order.emplace_back(game::RefGoodsUI::field(entry.item, "id").toInt(), entry.from_code);
+    EXPECT_EQ(order, (std::vector<std::pair<int64_t, int64_t>>{{41, game::RefGoodsUI::FASHION_PACK},
+                                                               {22, 2},
+                                                               {21, 2},
+                                                               {32, 3},
+                                                               {31, 3},
+                                                               {11, 1},
+                                                               {12, 1}}));
+
+    const auto cell = goods->node()->getChildByName("goods_6");
+    ASSERT_TRUE(cell);
+    tapOn(cell);
+    EXPECT_FALSE(goods->node()->getChildByName("use_tips")) << "the hint goes at the first choice";
+    EXPECT_NE(screen(goods->detail()).find("1星白玉豆腐"), std::string::npos);
+    EXPECT_NE(screen(goods->detail()).find("描述："), std::string::npos) << "type 31: description";
+    EXPECT_TRUE(sent(10525).empty());
+    tapOn(cell);
+    const auto asked = sent(10525);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["from_code"].toInt(), 1);
+}
+
+TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
+    using G = game::RefGoodsUI;
+    fillStores();
+    struct Case {
+        const char* page;
+        std::map<int64_t, std::vector<int64_t>> bags;
+        std::vector<std::pair<int64_t, int64_t>> order;
+    };
+    const Case cases[] = {
+        {"artifact",
+         {{G::ROLEARTIFACT_BAG, {1, 2}}, {G::ROLE_ARTIFACT, {3, 4}}},
+         {{4, G::ROLE_ARTIFACT},
+          {3, G::ROLE_ARTIFACT},
+          {2, G::ROLEARTIFACT_BAG},
+          {1, G::ROLEARTIFACT_BAG}}},
+        {"mingge",
+         {{G::MinggeBagPack, {1, 2}}, {G::MinggeRolePack, {3}}, {G::MinggePartnerPack, {4, 5}}},
+         {{5, G::MinggePartnerPack},
+          {4, G::MinggePartnerPack},
+          {3, G::MinggeRolePack},
+          {2, G::MinggeBagPack},
+          {1, G::MinggeBagPack}}},
+        {"rune", {{0, {7, 6}}}, {{7, G::SOULSTAR_PACK}, {6, G::SOULSTAR_PACK}}},
+    };
+    for (const Case& c : cases) {
+        bags = c.bags;
+        auto* p = page<G>(c.page);
+        ASSERT_NE(p, nullptr) << c.page;
+        std::vector<std::pair<int64_t, int64_t>> order;
+        for (const auto& entry : p->items())
+            order.emplace_back(G::field(entry.item, "id").toInt(), entry.from_code);
+        EXPECT_EQ(order, c.order) << c.page;
+        RefCtrl::getInstance().closeView();
+    }
+}
+
+TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
+    constexpr int64_t bid = 36164;
+    Value row = Value::table();
+    for (int c = 1; c <= 31; ++c)
+        row.append(Value(0));
+    row.set(1, Value(bid));
+    row.set(2, Value("仙冠"));
+    row.set(3, Value(240));
+    base::Config::get("ItemData").set(bid, row);
+    const auto pair = [](const char* key, int64_t v) {
+        Value p = Value::table();
+        p.append(Value(key));
+        p.append(Value(v));
+        return p;
+    };
+    Value relate = Value::table();
+    Value roleAttr = Value::table();
+    roleAttr.append(pair("hp_max", 10));
+    roleAttr.append(pair("crit", 5));
+    relate.set("role_attr", roleAttr);
+    Value conds = Value::table();
+    conds.set(1, Value(3));
+    relate.set("conds", conds);
+    Value relates = Value::table();
+    relates.set(bid, relate);
+    replaceTable("EqmAncientRelateAttr", relates);
+    Value condNames = Value::table();
+    condNames.set(1, Value("仙器"));
+    replaceTable("EqmAncientConds", condNames);
+    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", [](const std::vector<Value>& a) {
+        Value list = Value::table();
+        if (a.at(0).toInt(0) != game::RefGoodsUI::ROLE_ARTIFACT) return list;
+        Value item = Value::table();
+        item.set("id", Value(5));
+        item.set("bid", Value(bid));
+        list.append(item);
+        return list;
+    });
+
+    auto* artifacts = page<game::RefGoodsUI>("artifact");
+    ASSERT_NE(artifacts, nullptr);
+    tapOn(artifacts->node()->getChildByName("goods_1"));
+    const std::string shown = screen(artifacts->detail());
+    const size_t cond = shown.find("关联:  仙器3阶激活");
+    const size_t crit = shown.find("暴击  +5");
+    const size_t hp = shown.find("生命  +10");
+    ASSERT_NE(cond, std::string::npos) << shown;
+    ASSERT_NE(crit, std::string::npos);
+    ASSERT_NE(hp, std::string::npos);
+    EXPECT_LT(cond, crit);
+    EXPECT_LT(crit, hp) << "the last pair comes first";
+    EXPECT_EQ(shown.find("满阶秘技预览"), std::string::npos) << "no full-stage skill";
+}
+
+}  // namespace

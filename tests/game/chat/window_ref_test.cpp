@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "common/custom_text_field.h"
+#include "common/save_local_data.h"
+#include "engine/widgets/text_field.h"
+#include "game/chat/chat_const.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/new/chat_input.h"
+#include "game/chat/new/chat_panel.h"
+#include "game/chat/new/chat_windows.h"
+#include "game/chat/new/cose_list.h"
+#include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_goods_ui.h"
+#include "game/chat/ref/ref_pages.h"
+#include "game/chat/ref/ref_view.h"
+#include "game/chat/window_fixture.h"
+
+namespace {
+
+using engine::Value;
+using game::RefCtrl;
+using game::RefView;
+namespace Channel = game::ChatConst::Channel;
+
+class WindowRefTest : public chat_testing::WindowTest {
+  protected:
+    static game::ChatPanel& panel() { return game::ChatWindows::getInstance().getChatPanel(); }
+    static RefView* view() { return game::ChatWindows::getInstance().refView(); }
+    void openChat(int vip) {
+        role(40, vip);
+        sceneStart();
+        game::ChatCtrl::getInstance().openChatPanel(Channel::World);
+        frames(0.6);
+    }
+    static engine::NodePtr find(const std::string& name) {
+        return view() && view()->getRootWnd() ? view()->getRootWnd()->findDescendantByName(name)
+                                              : nullptr;
+    }
+    static engine::NodePtr inputButton(const char* name) {
+        return panel().input().root()->getChildByName(name);
+    }
+};
+
+TEST_F(WindowRefTest, FaceButtonsFollowTheVipLevel) {
+    struct Case {
+        int vip;
+        std::string fromInput;  // the page the input's face button opens
+        std::string toast;      // of the window's VIP faces button
+    };
+    for (const Case& c :
+         {Case{3, RefView::FacesVip, ""}, Case{2, RefView::Faces, "需要Vip3才能使用"}}) {
+        openChat(c.vip);
+        tapOn(inputButton("face_btn"));
+        ASSERT_NE(view(), nullptr);
+        EXPECT_EQ(view()->selectName(), c.fromInput) << c.vip;
+        tapOn(find("face_btn"));
+        EXPECT_EQ(view()->selectName(), RefView::Faces) << "the window's own button: common faces";
+        tapOn(find("vip_face_btn"));
+        if (c.toast.empty()) {
+            EXPECT_EQ(view()->selectName(), RefView::FacesVip);
+        } else {
+            EXPECT_EQ(lastToast(), c.toast);
+            EXPECT_EQ(view()->selectName(), RefView::Faces);
+        }
+        RefCtrl::getInstance().closeView();
+    }
+}
+
+TEST_F(WindowRefTest, FacesPhrasesAndDeleteReachTheOpeningInput) {
+    openChat(0);
+    tapOn(inputButton("link_btn"));
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(view()->selectName(), RefView::Default);
+    frames(0.5);
+    tapOn(find("word_1"));
+    EXPECT_EQ(panel().input().getInputText(), game::ChatConst::Greeting[0]);
+    tapOn(find("delete_btn"));
+    const std::string phrase = game::ChatConst::Greeting[0];
+    EXPECT_EQ(panel().input().getInputText(), phrase.substr(0, phrase.size() - 3))
+        << "one whole character less";
+
+    panel().input().setInputText("");
+    tapOn(find("face_btn"));
+    frames(1);
+    ASSERT_TRUE(find("#1"));
+    tapOn(find("#1"));
+    EXPECT_EQ(panel().input().getInputText(), "#1");
+    panel().input().setInputText("#1#2#3#4#5");
+    tapOn(find("#2"));
+    EXPECT_EQ(lastToast(), "发言中不能超过5个表情");
+    EXPECT_EQ(panel().input().getInputText(), "#1#2#3#4#5");
+}
+
+TEST_F(WindowRefTest, SavingPhrasesStoresTheListWithTheEditorEntry) {
+    openChat(0);
+    RefCtrl::getInstance().openView("chatPanel");
+    frames(0.5);
+    tapOn(find("word_editor"));
+    auto* editor = view()->editUI();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isOpen());
+    EXPECT_EQ(view()->touchArea()->getContentSize().height, 620);
+    const Value before = RefCtrl::getInstance().getGreeting();
+    ASSERT_EQ(static_cast<int64_t>(editor->fields().size()), before.size() - 1);
+
+    editor->fields()[0]->getTextField()->setString("自定义");
+    editor->fields()[1]->getTextField()->setString("");
+    tapOn(find("save_btn"));
+    EXPECT_FALSE(editor->isOpen());
+    EXPECT_EQ(view()->touchArea()->getContentSize().height, 390);
+    EXPECT_EQ(editor->fields()[1]->getTextField()->getString(), game::ChatConst::Greeting[1])
+        << "an emptied field takes the built-in phrase";
+    const Value stored = common::SaveLocalData::getInstance().readTableForKey("chat_greeting");
+    ASSERT_EQ(stored.size(), before.size());
+    EXPECT_EQ(stored[1].toText(), "自定义");
+    EXPECT_EQ(stored[2].toText(), game::ChatConst::Greeting[1]);
+    EXPECT_EQ(stored[stored.size()].toText(), "编辑和添加常用语");
+    // The main page shows the saved phrase.
+    EXPECT_EQ(view()->getRootWnd()->findDescendantByName("word_1")->getChildren().empty(), false);
+    tapOn(find("word_1"));
+    EXPECT_EQ(panel().input().getInputText(), "自定义");
+}
+
+TEST_F(WindowRefTest, ATouchOutsideClosesUnlessAnInputReopens) {
+    openChat(0);
+    tapOn(inputButton("link_btn"));
+    ASSERT_NE(view(), nullptr);
+    // Above the window, on nothing of it.
+    engine::EventDispatcher::getInstance().tap({1200, 700});
+    EXPECT_TRUE(view()->isOpen());
+    frames(0.2);
+    EXPECT_EQ(view(), nullptr) << "closed 0.1 s after the finger lifted";
+
+    tapOn(inputButton("link_btn"));
+    tapOn(find("face_btn"));
+    ASSERT_EQ(view()->selectName(), RefView::Faces);
+    tapOn(inputButton("link_btn"));  // outside the window, on the input's link button
+    frames(0.2);
+    ASSERT_NE(view(), nullptr);
+    EXPECT_TRUE(view()->isOpen());
+    EXPECT_EQ(view()->selectName(), RefView::Default);
+
+    // Opened from the friend circle there is no way back.
+    RefCtrl::getInstance().openView("circle", Value("faces"));
+    EXPECT_FALSE(find("back_btn")->isVisible());
+    RefCtrl::getInstance().openView("chatPanel", Value("default"));
+    EXPECT_TRUE(find("back_btn")->isVisible());
+}
+
+TEST_F(WindowRefTest, ASharedItemGoesOutOnTheWindowsChannelAndOpensFromALine) {
+    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", [](const std::vector<Value>& a) {
+        Value list = Value::table();
+        if (a.at(0).toInt(0) != game::RefGoodsUI::BACKPACK) return list;
+        Value item = Value::table();
+        item.set("id", Value(77));
+        item.set("bid", Value(10001));
+        list.append(item);
+        return list;
+    });
+    openChat(0);
+    tapOn(inputButton("link_btn"));
+    frames(0.5);
+    tapOn(find("link_goods"));
+    ASSERT_EQ(view()->selectName(), "goods");
+    EXPECT_EQ(RefCtrl::getInstance().getFrom(), "chatPanel") << "the page keeps the input's name";
+    tapOn(find("goods_1"));
+    tapOn(find("send_btn"));
+    ASSERT_EQ(sent(10525).size(), 1u);
+    play(R"([{"send": 10525, "fields": {"uniq_id": 55, "from_code": 1, "item_id": 77}}])");
+    const auto lines = sent(12762);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["len"].toInt(), 2);
+    EXPECT_EQ(lines[0]["channel"].toInt(), Channel::World) << "the general tab speaks on World";
+    const std::string link = lines[0]["msg"].toText();
+    EXPECT_NE(link.find("[1星白玉豆腐]"), std::string::npos) << link;
+
+    // The same link from another player, in the window's general list: a tap fetches the item.
+    RefCtrl::getInstance().closeView();
+    line(Channel::World, link, 2);
+    frames(1);
+    game::CoseList* general = panel().list(Channel::Multi);
+    ASSERT_NE(general, nullptr);
+    ASSERT_FALSE(general->bubbles().empty());
+    const auto& newest = *general->bubbles().rbegin()->second;
+    tapOn(newest.bubble());
+    ASSERT_EQ(sent(10526).size(), 1u);
+    EXPECT_EQ(sent(10526)[0]["uniq_id"].toInt(), 55);
+}
+
+}  // namespace
