@@ -206,7 +206,9 @@ void SpineRenderer::release(bool fade) {
 void SpineRenderer::playActionOnce(const std::pair<std::string, std::string>& actions,
                                    bool releaseAfter, Callback onHit, Callback onDone) {
     if (!engine::isLive(spine)) return;
-    const auto& [first, then] = actions;
+    // Named copies, not a structured binding: the callbacks below capture them.
+    const std::string first = actions.first;
+    const std::string then = actions.second;
     spine->setToSetupPose();
     hit = false;
     spine->clearTrack(0);

@@ -216,7 +216,7 @@ TEST_F(BagSyncTest, TheBagButtonShowsWhenAFashionCanRiseAStar) {
     base::FeatureLinks::fill("RoleCalculate.getHeadFashionCurStar",
                              [](const base::Args&) { return Value(0); });
     // Star 1 of fashion 43210 costs 20 of item 28520.
-    play(R"([{"send": 10502, "fields": {"bag_code": 10, "items": [{"id": 1, "bid": 43210}]}},
+    play(R"([{"send": 10502, "fields": {"bag_code": 11, "items": [{"id": 1, "bid": 43210}]}},
              {"send": 10500, "fields": {"bag_code": 1, "items": [{"id": 2, "bid": 28520,
                                                                    "quantity": 5}]}},
              {"send": 10501, "fields": {"code": 1, "num_up_arr": [{"item_id": 2, "new_qty": 20}]}},

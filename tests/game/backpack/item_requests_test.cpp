@@ -96,7 +96,7 @@ TEST_F(ItemRequestsTest, PutOnVariantsNameTheirBagsAndEvents) {
     bags(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 5, "bid": 700, "pos": 7}]}},
              {"send": 10502, "fields": {"bag_code": 3, "items": [{"id": 4, "bid": 700, "pos": 1,
                                                                   "hero_bid": 40001}]}},
-             {"send": 10502, "fields": {"bag_code": 9, "items": [{"id": 30, "bid": 700}]}}])");
+             {"send": 10502, "fields": {"bag_code": 17, "items": [{"id": 30, "bid": 700}]}}])");
     // Automatic: the replaced partner item leaves and lands nowhere.
     play(R"([{"send": 10511, "fields": {"code": 1, "is_auto": 1, "bag_item_id": 5, "eqm_item_id": 4,
                                         "eqm_new_pos": 1, "hero_bid": 40001}},
@@ -104,7 +104,7 @@ TEST_F(ItemRequestsTest, PutOnVariantsNameTheirBagsAndEvents) {
              {"send": 10511, "fields": {"code": 0, "msg": "失败", "bag_item_id": 30}}])");
     EXPECT_EQ(trace(), (std::vector<std::string>{"DELETE_GOODS 3 [4]", "ADD_GOODS 3 [5]",
                                                  "DELETE_GOODS 1 [5]", "PUT_ON_EQUIP 1 5 40001",
-                                                 "ADD_GOODS 8 [30]", "DELETE_GOODS 9 [30]",
+                                                 "ADD_GOODS 16 [30]", "DELETE_GOODS 17 [30]",
                                                  "PUT_ON_ROLE_ARTIFACT 2 30 0"}));
     EXPECT_EQ(data().getHeroEquipsByBid(40001).size(), 1u);
     EXPECT_TRUE(data().getHeroEquipById(40001, 5));

@@ -11,6 +11,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/backpack/back_pack_const.h"
 #include "game/chat/ref/ref_double_tap.h"
 #include "game/chat/ref/ref_view.h"
 
@@ -21,9 +22,9 @@ namespace game {
 class RefFateStoneUi : public RefPage {
   public:
     // The stone stores (the bag service's codes).
-    static constexpr int64_t FATESTONE_PACK = 20;
-    static constexpr int64_t FATESTONE_ROLEPACK = 21;
-    static constexpr int64_t FATESTONE_HEROPACK = 22;
+    static constexpr int64_t FATESTONE_PACK = BackPackConst::Bag_Code::FATESTONE_PACK;
+    static constexpr int64_t FATESTONE_ROLEPACK = BackPackConst::Bag_Code::FATESTONE_ROLEPACK;
+    static constexpr int64_t FATESTONE_HEROPACK = BackPackConst::Bag_Code::FATESTONE_HEROPACK;
     static constexpr int64_t kWorn = -1;
 
     struct Stone {

@@ -11,6 +11,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/list_view.h"
+#include "game/backpack/back_pack_const.h"
 #include "game/chat/ref/ref_double_tap.h"
 #include "game/chat/ref/ref_view.h"
 
@@ -23,14 +24,14 @@ namespace game {
 class RefGoodsUI : public RefPage {
   public:
     // The bags the page reads (the bag service's codes).
-    static constexpr int64_t BACKPACK = 1;
-    static constexpr int64_t ROLE_EQUIP = 2;
-    static constexpr int64_t HERO_PACK = 3;
-    static constexpr int64_t FASHION_PACK = 4;
+    static constexpr int64_t BACKPACK = BackPackConst::Bag_Code::BACKPACK;
+    static constexpr int64_t ROLE_EQUIP = BackPackConst::Bag_Code::ROLE_EQUIP;
+    static constexpr int64_t HERO_PACK = BackPackConst::Bag_Code::HERO_PACK;
+    static constexpr int64_t FASHION_PACK = BackPackConst::Bag_Code::FASHION_PACK;
     static constexpr int64_t kFashionType = 201;
-    static constexpr int64_t ROLE_ARTIFACT = 16;
-    static constexpr int64_t ROLEARTIFACT_BAG = 17;
-    static constexpr int64_t SOULSTAR_PACK = 18;
+    static constexpr int64_t ROLE_ARTIFACT = BackPackConst::Bag_Code::ROLE_ARTIFACT;
+    static constexpr int64_t ROLEARTIFACT_BAG = BackPackConst::Bag_Code::ROLEARTIFACT_BAG;
+    static constexpr int64_t SOULSTAR_PACK = BackPackConst::Bag_Code::SOULSTAR_PACK;
     // The mingge bags.
     static constexpr int64_t MinggeBagPack = 8;
     static constexpr int64_t MinggeRolePack = 9;
