@@ -54,7 +54,9 @@ TEST_F(FabaoTest, TheLingliBarFollowsTheOwnFightersAnger) {
             EXPECT_DOUBLE_EQ(find("bar_cover")->getContentSize().height, 22);
         }
         EXPECT_EQ(shown("bar_head"), c.head);
-        if (c.head) EXPECT_DOUBLE_EQ(find("bar_head")->getPositionX(), c.headX);
+        if (c.head) {
+            EXPECT_DOUBLE_EQ(find("bar_head")->getPositionX(), c.headX);
+        }
     }
     EXPECT_EQ(view()->lingli, 9);
 }

@@ -43,7 +43,9 @@ TEST_F(SkillBarTest, CooldownsCountDownRoundByRound) {
         setRound(c.round, R"([{"bid": 101, "last_use": 5}])");
         auto& b = button(101);
         EXPECT_EQ(b.skill_cd_tips->isVisible(), *c.left != 0);
-        if (*c.left) EXPECT_EQ(b.skill_cd_tips->getString(), c.left);
+        if (*c.left) {
+            EXPECT_EQ(b.skill_cd_tips->getString(), c.left);
+        }
         EXPECT_NEAR(b.draw->getPercentage(), c.shade, 1e-6);
         EXPECT_EQ(b.last_per == 0 || b.last_per == 360, c.choosable);
     }
