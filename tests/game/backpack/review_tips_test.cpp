@@ -37,6 +37,7 @@ class ReviewTipsTest : public tips_testing::TipsTest {
             {.bid = 2, .name = "技能书", .desc = "d", .cli_ext = skills},
             {.bid = 6, .name = "主符文", .type = 41, .desc = "d"},
             {.bid = 9, .name = "杂物", .value = coin, .desc = "d"},
+            {.bid = 22, .name = "器灵", .type = 22, .use_type = {4}, .value = coin, .desc = "d"},
         });
         Value skill = Value::table();
         skill.set("name", "狐火");
@@ -105,6 +106,24 @@ TEST_F(ReviewTipsTest, ColumnDiscardDialogOutlivesTheTips) {
     EXPECT_EQ(confirm->getLabel()->getString(), "丢弃");
     engine::EventDispatcher::getInstance().tap(screenCentre(*confirm->getRoot()));
     play(R"([{"expect": 10557, "fields": {"bag_code": 1, "args": [{"id": 77}]}}])");
+}
+
+// A second fill of the same tips builds its buttons for the new item alone: the decompose
+// button of a weapon material no longer hides the sale of a plain item, and the use button of
+// an item without one is gone.
+TEST_F(ReviewTipsTest, RefillBuildsTheButtonsOfTheNewItem) {
+    const auto items = addToBag({bagItem(31, 9, 2), bagItem(32, 22, 2)});
+    auto tips = GoodsTips::New();
+    tips->setDataVo(items[0], true);
+    ASSERT_NE(tips->use_btn, nullptr);
+    tips->setDataVo(items[1], true);
+    EXPECT_NE(tips->fenjie_btn, nullptr);
+    EXPECT_EQ(tips->getUseBtn(), nullptr);
+    EXPECT_EQ(tips->sell_btn, nullptr);
+    tips->setDataVo(items[0], true);
+    EXPECT_EQ(tips->fenjie_btn, nullptr);
+    ASSERT_NE(tips->sell_btn, nullptr);
+    EXPECT_EQ(tips->btn_list.size(), 2u);
 }
 
 }  // namespace
