@@ -18,19 +18,12 @@ using engine::Value;
 using game::GoodsTips;
 using game::GoodsTipsPtr;
 
-Value list(std::vector<Value> values) {
-    Value t = Value::table();
-    for (const Value& v : values)
-        t.append(v);
-    return t;
-}
-
 class ReviewTipsTest : public tips_testing::TipsTest {
   protected:
     void SetUp() override {
         TipsTest::SetUp();
         Value skills = Value::table();
-        skills.set("showTipsSkill", list({Value(601)}));
+        skills.set("showTipsSkill", values({Value(601)}));
         Value coin = Value::table();
         coin.set("sell_sys_coin", 5);
         installItems({
@@ -77,12 +70,7 @@ TEST_F(ReviewTipsTest, SkillDescriptionsAreFilledBySkillService) {
     tips->close();
 
     Value rune = bagItem(14, 6, 1);
-    Value ext = Value::table();
-    Value lev = Value::table();
-    lev.set("attr_code", common::GoodsVo::AttrExt::fetter_lev);
-    lev.set("attr_val", 2);
-    ext.append(lev);
-    rune.set("attrs_ext", ext);
+    addAttrExt(rune, common::GoodsVo::AttrExt::fetter_lev, 2);
     auto runeTips = GoodsTips::New();
     runeTips->setDataVo(addToBag({rune})[0]);
     ASSERT_NE(runeTips->change_desc_label, nullptr);
