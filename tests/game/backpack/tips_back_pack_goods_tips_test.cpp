@@ -151,6 +151,15 @@ TEST_F(OldTipsTest, SellAsksFirstAboveQualityTwo) {
         sales += peer.received()[i].number == 10504;
     EXPECT_EQ(sales, 0u);
     EXPECT_NE(precious->setGoodsNameStr().find(">玉</div>"), std::string::npos);
+    // The question names the item in its colour with the count 1; its "出售" sells one piece.
+    engine::Node* question = findDeep(*scene, "sell_alert_text");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(textOf(question), "是否出售 " + precious->setGoodsNameStr() + " x1");
+    engine::Node* confirm = withText(*question->getParent(), "出售");
+    ASSERT_NE(confirm, nullptr);
+    engine::EventDispatcher::getInstance().tap(screenCentre(*confirm));
+    play(R"([{"expect": 10504, "fields": {"code": 1, "items_id": [{"item_id": 41, "item_bid": 2,
+             "item_count": 1}]}}])");
 }
 
 TEST_F(OldTipsTest, ClosingDropsThePendingUnlock) {
@@ -196,11 +205,13 @@ TEST_F(OldTipsTest, GiftListRowsAndUnknownItems) {
     EXPECT_EQ(textOf(find(*rows[2], "label")), "药  X  1003");
 
     std::vector<std::string> toasts;
-    services::GlobalEvent::getInstance().Bind(
-        "Global_ShowMessage",
-        [&](const services::EventArgs& a) { toasts.push_back(a[0].toText()); });
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto toast = bus.Bind("Global_ShowMessage", [&](const services::EventArgs& a) {
+        toasts.push_back(a[0].toText());
+    });
     auto row = game::BackPackGiftItem::New();
     row->setData(424242, 1);
+    bus.UnBind(toast);
     EXPECT_EQ(toasts, (std::vector<std::string>{"配置表没有424242的物品，请找相关的策划~~~"}));
     EXPECT_EQ(textOf(row->label.get()), "");
 }

@@ -62,6 +62,22 @@ void TipsTest::installSources(const Value& rows) {
     replaceTable("SourceData", rows);
 }
 
+Value TipsTest::values(const std::vector<Value>& items) {
+    Value out = Value::table();
+    for (const Value& v : items)
+        out.append(v);
+    return out;
+}
+
+void TipsTest::addAttrExt(Value& item, int64_t code, int64_t value) {
+    Value ext = item["attrs_ext"].isTable() ? item["attrs_ext"] : Value::table();
+    Value attr = Value::table();
+    attr.set("attr_code", code);
+    attr.set("attr_val", value);
+    ext.append(attr);
+    item.set("attrs_ext", ext);
+}
+
 Value TipsTest::bagItem(int64_t id, int64_t bid, int64_t quantity, int64_t bind) {
     Value item = Value::table();
     item.set("id", id);

@@ -37,6 +37,10 @@ class TipsTest : public game_testing::GameServicesTest {
     static void installItems(const std::vector<ItemRow>& rows);
     // Replaces SourceData: id -> {name, source, args}.
     static void installSources(const engine::Value& rows);
+    // A list of these values.
+    static engine::Value values(const std::vector<engine::Value>& items);
+    // Gives a bag record one extension attribute (code, value), as the server sends them.
+    static void addAttrExt(engine::Value& item, int64_t code, int64_t value);
     // An owned main-bag record, as the server would send it.
     static engine::Value bagItem(int64_t id, int64_t bid, int64_t quantity, int64_t bind = 0);
     // The server adds these records to the main bag (10500); gives the store's records.

@@ -162,6 +162,12 @@ void GoodsBaseTips::clearMainContainer() {
         block->reset();
     }
     btn_list.clear();
+    // A later fill decides its buttons afresh: a stale decompose or sale button would hide the
+    // sale or discard of the new item.
+    for (ButtonPtr* btn : {&use_btn, &shop_btn, &fenjie_btn, &sell_btn, &remove_btn, &lingqi_btn,
+                           &compose_btn, &give_btn}) {
+        btn->reset();
+    }
     source_btn.reset();
     source_arrow.reset();
     scrollArrow.reset();

@@ -472,7 +472,8 @@ double GoodsBaseTips::placeSkillNames(const std::vector<NamedSkill>& names, doub
                 label->addTouchLinkListener([desc](const std::string&, const Value&,
                                                    engine::Widget* layer) {
                     const engine::Vec2 at = layer ? layer->getTouchBeganPosition() : engine::Vec2{};
-                    common::CommonTipsManager::getInstance().showCommonTipsII(desc, at, 18);
+                    common::CommonTipsManager::getInstance().showCommonTipsII(
+                        goods_tips_rules::analyzeDesc(desc, {Value(318), Value(18)}), at, 18);
                 });
             }
             x += label->getSize().width + 30;

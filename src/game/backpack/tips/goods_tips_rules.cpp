@@ -83,7 +83,16 @@ std::string marketDesc(const Value& row, int64_t value) {
 std::string runeDesc(int64_t bid, int64_t lev) {
     const Value effect = base::Config::get("RuneEffectDesc")[bid][lev];
     if (effect.isNil()) return "";
-    return base::Config::get("Skill")[effect["skill_id"].toInt()]["desc"].toText();
+    const Value skill = base::Config::get("Skill")[effect["skill_id"].toInt()];
+    if (skill.isNil()) return "";
+    return analyzeDesc(skill["desc"].toText());
+}
+
+std::string analyzeDesc(const std::string& desc, std::vector<Value> extra) {
+    std::vector<Value> args{Value(desc)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const Value filled = link("SkillUtil.analyzeDesc", std::move(args));
+    return filled.isNil() ? desc : filled.toText();
 }
 
 std::vector<int64_t> cardNum(int64_t bid) {

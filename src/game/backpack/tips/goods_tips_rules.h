@@ -43,6 +43,9 @@ void discard(int64_t id);
 void openDecomposeCount(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo);
 // The description of a rune at its level: the skill of its level's effect; "" without one.
 std::string runeDesc(int64_t bid, int64_t lev);
+// A skill description with its placeholders filled by the skill service (`extra` after the
+// text: colour, size); the design text as it stands while that service is absent.
+std::string analyzeDesc(const std::string& desc, std::vector<engine::Value> extra = {});
 
 // The use gates of the use button: exchange items while their event runs, "jubaopen" items
 // where the device allows, limited-time pills while their event runs, transformation cards
