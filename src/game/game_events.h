@@ -89,4 +89,9 @@ namespace CrossServerEvent {
 inline constexpr const char* STEP_UPDATE = "CrossServerEvent.STEP_UPDATE";
 }  // namespace CrossServerEvent
 
+namespace StoryEvent {
+// A story turns a unit into another model: (unit bid, model name).
+inline constexpr const char* UNIT_MORPH = "StoryEvent.UNIT_MORPH";
+}  // namespace StoryEvent
+
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "common/audio_mgr.h"
+#include "common/fly_word_mgr.h"
 #include "common/global_constants.h"
 #include "common/queue_manager.h"
 #include "common/toasts.h"
@@ -239,6 +240,13 @@ void Battle::bindRunEvents() {
     events.Bind(SceneEvent::SCENE_SUCCESS, [this](const services::EventArgs&) {
         if (inFight()) SceneModel::getInstance().enterFight();
     });
+    events.Bind(StoryEvent::UNIT_MORPH, [this](const services::EventArgs& a) {
+        if (a.size() < 2 || !a[0].isNumber()) {
+            engine::logError("battle: a unit morph without a unit and a model is ignored");
+            return;
+        }
+        changeRes(a[0].toInt(), a[1].toText());
+    });
 }
 
 void Battle::endAsLeft() {
@@ -304,6 +312,10 @@ void Battle::exitFight(bool silent) {
     if (!silent) exitFightFunc();
     BattleCtrl::getInstance().csCloseFinishView();
     common::AudioMgr::getInstance().playMusicByBid(common::AudioMgr::AUDIO_TYPE::SCENE, 0, true);
+    clearUnuseSpine();
+    // The observers' flying comments end with the battle.
+    auto& words = common::FlyWordMgr::getInstance();
+    if (words.isStarted()) words.stop();
 }
 
 void Battle::exitFightFunc() {

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/lazy_loader.h"
+#include "common/fly_word_mgr.h"
 #include "engine/core/screen_dump.h"
 #include "game/battle/fighter_fixture.h"
+#include "game/game_events.h"
+#include "services/global_event.h"
 
 namespace {
 
@@ -212,3 +216,29 @@ TEST_F(RecordedBattleTest, PlaysNamingUnknownFightersSkillsAndMagicsStillEndTheR
 }
 
 }  // namespace
+
+// A story's unit morph reaches the fighters of that unit; the battle's end stops the observers'
+// flying comments.
+TEST_F(RecordedBattleTest, AMorphChangesTheUnitsModelAndTheEndStopsTheFlyingComments) {
+    play(kFightData);
+    run(0.2);
+    const game::BattleRole& big = *battle.fighter(2);
+    ASSERT_TRUE(big.spine_renderer);
+    services::GlobalEvent::getInstance().Fire(game::StoryEvent::UNIT_MORPH, {engine::Value()});
+    EXPECT_FALSE(big.spine_renderer->change_spine) << "a morph without its unit is ignored";
+    services::GlobalEvent::getInstance().Fire(game::StoryEvent::UNIT_MORPH,
+                                              {engine::Value(big.bid), engine::Value("M30001")});
+    ASSERT_TRUE(big.spine_renderer->change_spine);
+    EXPECT_EQ(big.spine_renderer->change_spine->res, "M30001");
+
+    engine::Value flyWords = engine::Value::table();
+    flyWords.set("max", 3);
+    base::Config::set("FlyWord", flyWords);
+    auto& words = common::FlyWordMgr::getInstance();
+    words.add(engine::Value("弹幕"));
+    ASSERT_TRUE(words.isStarted());
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    run(1.2);
+    EXPECT_FALSE(battle.inFight());
+    EXPECT_FALSE(words.isStarted());
+}
