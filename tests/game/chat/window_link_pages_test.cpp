@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/goods_item.h"
+#include "engine/widgets/page_view.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/backpack/back_pack_const.h"
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/ref/ref_double_tap.h"
@@ -183,7 +187,7 @@ TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
                                                                {11, 1},
                                                                {12, 1}}));
 
-    const auto cell = goods->node()->getChildByName("goods_6");
+    const auto cell = goods->node()->findDescendantByName("goods_6");
     ASSERT_TRUE(cell);
     tapOn(cell);
     EXPECT_FALSE(goods->node()->getChildByName("use_tips")) << "the hint goes at the first choice";
@@ -194,6 +198,37 @@ TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
     const auto asked = sent(10525);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]["from_code"].toInt(), 1);
+}
+
+// Ten cells a page; a page is made once the page before it is reached, and a cell on a later
+// page chooses its own item.
+TEST_F(WindowGoodsPageTest, TheGridPagesTenCellsAtATime) {
+    std::vector<int64_t> ids;
+    for (int64_t id = 101; id <= 123; ++id)
+        ids.push_back(id);
+    bags = {{game::RefGoodsUI::BACKPACK, ids}};
+    fillStores();
+    auto* goods = page<game::RefGoodsUI>("goods");
+    ASSERT_NE(goods, nullptr);
+    const auto& grids = goods->grid()->pack_grids;
+    EXPECT_EQ(goods->grid()->bagCode(), game::RefGoodsUI::HERO_PACK);
+    EXPECT_EQ(goods->grid()->useCode(), game::BackPackConst::Use_Code::CHAT_SHOW);
+    EXPECT_EQ(grids->view()->getTotPage(), 3);
+    ASSERT_TRUE(grids->cell(20));
+    EXPECT_FALSE(grids->cell(21)) << "the third page waits until the second is reached";
+    EXPECT_EQ(grids->cell(11)->getGoodsVo()["id"].toInt(), 111);
+
+    step(0.1);
+    grids->view()->getPageView()->scrollToPage(1);
+    step(1);
+    EXPECT_EQ(grids->view()->getCurPage(), 2);
+    ASSERT_TRUE(grids->cell(21));
+    step(0.1);
+    tapOn(grids->cell(12)->getRootWnd());
+    tapOn(grids->cell(12)->getRootWnd());
+    const auto asked = sent(10525);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["item_id"].toInt(), 112);
 }
 
 TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
@@ -271,10 +306,16 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
         return list;
     });
 
+    base::FeatureLinks::fill("BackPackTool.getGoodsPower",
+                             [](const std::vector<Value>&) { return Value(4321); });
     auto* artifacts = page<game::RefGoodsUI>("artifact");
     ASSERT_NE(artifacts, nullptr);
-    tapOn(artifacts->node()->getChildByName("goods_1"));
+    tapOn(artifacts->node()->findDescendantByName("goods_1"));
     const std::string shown = screen(artifacts->detail());
+    const auto power = std::dynamic_pointer_cast<engine::TextAtlas>(
+        artifacts->detail()->findDescendantByName("power_num"));
+    ASSERT_TRUE(power) << "the power is drawn with the digit atlas";
+    EXPECT_EQ(power->getString(), "4321");
     const size_t cond = shown.find("关联:  仙器3阶激活");
     const size_t crit = shown.find("暴击  +5");
     const size_t hp = shown.find("生命  +10");
