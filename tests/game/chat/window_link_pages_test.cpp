@@ -327,4 +327,31 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     EXPECT_EQ(shown.find("满阶秘技预览"), std::string::npos) << "no full-stage skill";
 }
 
+// Eighteen heads a page, the first two pages made at once; a head on the second page shares
+// its partner on a second tap.
+TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
+    std::string bag;
+    for (int id = 1; id <= 20; ++id)
+        bag += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) +
+               R"(, "bid": 30101, "lev": 5})";
+    play(R"([{"send": 11200, "fields": {"volume": 30, "volume_open": 0, "partner_bag": [)" + bag +
+         "]}}]");
+    auto* partnerPage = page<game::RefPartnerUI>("partner");
+    ASSERT_NE(partnerPage, nullptr);
+    EXPECT_EQ(partnerPage->pages()->getTotPage(), 2);
+    frames(1);
+    ASSERT_TRUE(partnerPage->head(17));
+    ASSERT_TRUE(partnerPage->head(19));
+    EXPECT_NE(partnerPage->head(17)->getParent(), partnerPage->head(18)->getParent())
+        << "the nineteenth head starts the second page";
+    partnerPage->pages()->getPageView()->scrollToPage(1);
+    frames(1);
+    tapOn(partnerPage->head(19));
+    EXPECT_FALSE(partnerPage->node()->getChildByName("use_tips"));
+    tapOn(partnerPage->head(19));
+    const auto asked = sent(11222);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["id"].toInt(), 20);
+}
+
 }  // namespace
