@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "common/goods_item.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text_atlas.h"
@@ -333,12 +334,24 @@ TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
     std::string bag;
     for (int id = 1; id <= 20; ++id)
         bag += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) +
-               R"(, "bid": 30101, "lev": 5})";
+               R"(, "bid": 30101, "lev": 5, "stage": 2,
+                  "aptitude": [{"code": 1, "val": 50, "val_max": 100}],
+                  "skill": [{"skill_bid": 7001}]})";
     play(R"([{"send": 11200, "fields": {"volume": 30, "volume_open": 0, "partner_bag": [)" + bag +
          "]}}]");
+    Value base = Value::table();
+    base.set("name", Value("青鸾"));
+    Value random = Value::table();
+    for (int i = 1; i <= 3; ++i)
+        random.append(Value(i));
+    base.set("random_skill", random);
+    Value bases = Value::table();
+    bases.set(30101, base);
+    replaceTable("PartnerBase", bases);
     auto* partnerPage = page<game::RefPartnerUI>("partner");
     ASSERT_NE(partnerPage, nullptr);
     EXPECT_EQ(partnerPage->pages()->getTotPage(), 2);
+    EXPECT_FALSE(partnerPage->aptitude().root()->isVisible()) << "hidden until a partner is shown";
     frames(1);
     ASSERT_TRUE(partnerPage->head(17));
     ASSERT_TRUE(partnerPage->head(19));
@@ -348,6 +361,17 @@ TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
     frames(1);
     tapOn(partnerPage->head(19));
     EXPECT_FALSE(partnerPage->node()->getChildByName("use_tips"));
+    EXPECT_EQ(partnerPage->heroName()->getString(), "青鸾 +2");
+    const auto& bars = partnerPage->aptitude().bar_list;
+    EXPECT_TRUE(bars[0].root->isVisible());
+    EXPECT_EQ(bars[0].value->getString(), "50/100");
+    EXPECT_DOUBLE_EQ(bars[0].exp->getContentSize().width, 84) << "half the 168 bar";
+    EXPECT_DOUBLE_EQ(bars[0].aptitude_icon->getPositionX(), 168 + 70);
+    EXPECT_FALSE(bars[1].root->isVisible()) << "one aptitude, one bar";
+    const auto& icons = partnerPage->skills().icons();
+    ASSERT_EQ(icons.size(), 3u) << "one slot per random skill of the kind";
+    EXPECT_EQ(icons[0]->getName(), "skill_7001");
+    EXPECT_EQ(icons[1]->getName(), "skill_empty");
     tapOn(partnerPage->head(19));
     const auto asked = sent(11222);
     ASSERT_EQ(asked.size(), 1u);

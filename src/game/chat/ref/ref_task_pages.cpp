@@ -306,6 +306,16 @@ RefPartnerUI::RefPartnerUI() {
     hero_name = common::createLabel(20, {}, {}, 320, 300, std::string(), root_, 2, {0.5, 0.5});
     hero_name->setName("hero_name");
     use_tips = RefGoodsUI::showTips(root_, "请选择右边伙伴进行展示", 319, 200);
+    apt_ui = std::make_unique<RefAptitudeUI>();
+    apt_ui->setBarSize(168, 22, 50);
+    apt_ui->root()->setPosition(30, 40);
+    apt_ui->root()->setVisible(false);
+    root_->addChild(apt_ui->root());
+    skill_ui = std::make_unique<RefPartnerSkillUi>();
+    skill_ui->setSkillScale(0.9);
+    skill_ui->root()->setPosition(270, 30);
+    skill_ui->root()->setVisible(false);
+    root_->addChild(skill_ui->root());
     if (hero_data_list.empty()) {
         common::createLabel(22, engine::Color4B{102, 102, 102, 255}, {}, 957, 200,
                             std::string("暂无伙伴可展示"), root_, 2, {0.5, 0.5})
@@ -377,6 +387,12 @@ void RefPartnerUI::showHero(int64_t bid, int64_t id) {
     select_id = id;
     chosen_ = true;
     const Value base = base::Config::get("PartnerBase")[bid];
+    apt_ui->root()->setVisible(true);
+    apt_ui->setDataVo(partner);
+    for (auto& bar : apt_ui->bar_list)
+        bar.aptitude_icon->setPositionX(bar.exp_bg->getContentSize().width + 70);
+    skill_ui->root()->setVisible(true);
+    skill_ui->setDataVo(partner, base["random_skill"].elements().size(), partner["skill"]);
     std::string name = FeatureLinks::call("HeroCalculate.getPrefixNameByVo", {partner}).toText() +
                        base["name"].toText();
     if (partner["stage"].toInt(0) > 0) name += " +" + std::to_string(partner["stage"].toInt(0));

@@ -14,6 +14,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/chat/ref/ref_double_tap.h"
+#include "game/chat/ref/ref_partner_widgets.h"
 #include "game/chat/ref/ref_view.h"
 
 namespace game {
@@ -119,6 +120,8 @@ class RefPartnerUI : public RefPage {
     const base::SizedLabelPtr& heroName() const { return hero_name; }
 
     const std::shared_ptr<common::CustomPageView>& pages() const { return scroll_view; }
+    const RefAptitudeUI& aptitude() const { return *apt_ui; }
+    const RefPartnerSkillUi& skills() const { return *skill_ui; }
     // The head of the i-th partner (from 0), nullptr while not made.
     std::shared_ptr<common::CommonHead> head(size_t index) const {
         return index < heads_.size() ? heads_[index] : nullptr;
@@ -131,6 +134,8 @@ class RefPartnerUI : public RefPage {
     std::vector<engine::Value> hero_data_list;
     std::shared_ptr<common::CustomPageView> scroll_view;
     std::vector<std::shared_ptr<common::CommonHead>> heads_;
+    std::unique_ptr<RefAptitudeUI> apt_ui;
+    std::unique_ptr<RefPartnerSkillUi> skill_ui;
     base::SizedLabelPtr hero_name;
     engine::NodePtr use_tips;
     int64_t select_bid = 0;
