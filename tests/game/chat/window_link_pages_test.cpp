@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/goods_item.h"
+#include "config/attr_tables.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/backpack/back_pack_const.h"
@@ -266,6 +267,48 @@ TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
         EXPECT_EQ(order, c.order) << c.page;
         RefCtrl::getInstance().closeView();
     }
+}
+
+// A fashion's power and attribute lines come from the attributes it activates, not from the
+// stored power or the item row.
+TEST_F(WindowGoodsPageTest, AFashionShowsWhatItActivates) {
+    constexpr int64_t bid = 50001;
+    Value row = Value::table();
+    for (int c = 1; c <= 31; ++c)
+        row.append(Value(0));
+    row.set(1, Value(bid));
+    row.set(2, Value("霓裳"));
+    row.set(3, Value(201));
+    base::Config::get("ItemData").set(bid, row);
+    Value attrs = Value::table();
+    Value hp = Value::table();
+    hp.append(Value("hp_max"));
+    hp.append(Value(1000));
+    attrs.append(hp);
+    Value fashion = Value::table();
+    fashion.set("activate_attr", attrs);
+    Value fashions = Value::table();
+    fashions.set(bid, fashion);
+    replaceTable("Fashion", fashions);
+    base::FeatureLinks::fill("BackPackTool.getGoodsPower",
+                             [](const std::vector<Value>&) { return Value(4321); });
+    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", [](const std::vector<Value>& a) {
+        Value list = Value::table();
+        if (a.at(0).toInt(0) != game::RefGoodsUI::FASHION_PACK) return list;
+        Value item = Value::table();
+        item.set("id", Value(9));
+        item.set("bid", Value(bid));
+        list.append(item);
+        return list;
+    });
+    auto* goods = page<game::RefGoodsUI>("goods");
+    ASSERT_NE(goods, nullptr);
+    tapOn(goods->grid()->pack_grids->cell(1)->getRootWnd());
+    const auto power = std::dynamic_pointer_cast<engine::TextAtlas>(
+        goods->detail()->findDescendantByName("power_num"));
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->getString(), std::to_string(config::attrPower(attrs)));
+    EXPECT_NE(screen(goods->detail()).find("1000"), std::string::npos) << "the fashion's line";
 }
 
 TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {

@@ -208,7 +208,13 @@ void RefGoodsUI::showPack(const Entry& entry) {
         block->addChild(desc);
         add(desc);
     } else if (type > 100 || fashion) {
-        const Value power = FeatureLinks::call("BackPackTool.getGoodsPower", {item});
+        // A fashion counts the attributes it activates; other items their stored power.
+        const Value fashionRow =
+            fashion ? base::Config::get("Fashion")[field(item, "bid").toInt(0)] : Value();
+        const Value attrs = fashionRow.isTable() ? fashionRow["activate_attr"] : row["attr"];
+        const Value power = fashion && member_ == Member::Goods
+                                ? Value(config::attrPower(attrs))
+                                : FeatureLinks::call("BackPackTool.getGoodsPower", {item});
         // The power word image, then the number.
         auto powerRow = engine::Node::create();
         powerRow->setName("power");
@@ -236,7 +242,7 @@ void RefGoodsUI::showPack(const Entry& entry) {
         needLabel->setName("need");
         add(needLabel);
         add(common::createLabel(20, {}, {}, 0, 0, std::string("属性："), block));
-        row["attr"].forEach([&](const engine::Key& k, const Value& e) {
+        attrs.forEach([&](const engine::Key& k, const Value& e) {
             const auto [key, value] = pairOf(k, e);
             const Value name = config::attrNameOfKey(key.toText());
             add(common::createLabel(18, {}, {}, 0, 0,
