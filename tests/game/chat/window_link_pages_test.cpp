@@ -165,6 +165,29 @@ class WindowGoodsPageTest : public WindowLinkPagesTest {
               "SoulStarCalCulate.getSoulBackPackArray"})
             base::FeatureLinks::fill(link, records);
     }
+    // A row of the item table with its bid, name and type.
+    static void itemRow(int64_t bid, const char* name, int64_t type) {
+        Value row = Value::table();
+        for (int c = 1; c <= 31; ++c)
+            row.append(Value(0));
+        row.set(1, Value(bid));
+        row.set(2, Value(name));
+        row.set(3, Value(type));
+        base::Config::get("ItemData").set(bid, row);
+    }
+    // One bag holding one item of the bid.
+    static void oneItem(int64_t code, int64_t id, int64_t bid) {
+        base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray",
+                                 [=](const std::vector<Value>& a) {
+                                     Value list = Value::table();
+                                     if (a.at(0).toInt(0) != code) return list;
+                                     Value item = Value::table();
+                                     item.set("id", Value(id));
+                                     item.set("bid", Value(bid));
+                                     list.append(item);
+                                     return list;
+                                 });
+    }
     std::map<int64_t, std::vector<int64_t>> bags;
 };
 
@@ -273,13 +296,7 @@ TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
 // stored power or the item row.
 TEST_F(WindowGoodsPageTest, AFashionShowsWhatItActivates) {
     constexpr int64_t bid = 50001;
-    Value row = Value::table();
-    for (int c = 1; c <= 31; ++c)
-        row.append(Value(0));
-    row.set(1, Value(bid));
-    row.set(2, Value("霓裳"));
-    row.set(3, Value(201));
-    base::Config::get("ItemData").set(bid, row);
+    itemRow(bid, "霓裳", 201);
     Value attrs = Value::table();
     Value hp = Value::table();
     hp.append(Value("hp_max"));
@@ -292,15 +309,7 @@ TEST_F(WindowGoodsPageTest, AFashionShowsWhatItActivates) {
     replaceTable("Fashion", fashions);
     base::FeatureLinks::fill("BackPackTool.getGoodsPower",
                              [](const std::vector<Value>&) { return Value(4321); });
-    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", [](const std::vector<Value>& a) {
-        Value list = Value::table();
-        if (a.at(0).toInt(0) != game::RefGoodsUI::FASHION_PACK) return list;
-        Value item = Value::table();
-        item.set("id", Value(9));
-        item.set("bid", Value(bid));
-        list.append(item);
-        return list;
-    });
+    oneItem(game::RefGoodsUI::FASHION_PACK, 9, bid);
     auto* goods = page<game::RefGoodsUI>("goods");
     ASSERT_NE(goods, nullptr);
     tapOn(goods->grid()->pack_grids->cell(1)->getRootWnd());
@@ -313,13 +322,7 @@ TEST_F(WindowGoodsPageTest, AFashionShowsWhatItActivates) {
 
 TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     constexpr int64_t bid = 36164;
-    Value row = Value::table();
-    for (int c = 1; c <= 31; ++c)
-        row.append(Value(0));
-    row.set(1, Value(bid));
-    row.set(2, Value("仙冠"));
-    row.set(3, Value(240));
-    base::Config::get("ItemData").set(bid, row);
+    itemRow(bid, "仙冠", 240);
     const auto pair = [](const char* key, int64_t v) {
         Value p = Value::table();
         p.append(Value(key));
@@ -340,15 +343,7 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     Value condNames = Value::table();
     condNames.set(1, Value("仙器"));
     replaceTable("EqmAncientConds", condNames);
-    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", [](const std::vector<Value>& a) {
-        Value list = Value::table();
-        if (a.at(0).toInt(0) != game::RefGoodsUI::ROLE_ARTIFACT) return list;
-        Value item = Value::table();
-        item.set("id", Value(5));
-        item.set("bid", Value(bid));
-        list.append(item);
-        return list;
-    });
+    oneItem(game::RefGoodsUI::ROLE_ARTIFACT, 5, bid);
 
     base::FeatureLinks::fill("BackPackTool.getGoodsPower",
                              [](const std::vector<Value>&) { return Value(4321); });
