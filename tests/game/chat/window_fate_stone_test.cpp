@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/goods_vo.h"
+#include "common/tab_select_bar.h"
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/ref/ref_fate_stone_ui.h"
@@ -82,8 +83,8 @@ TEST_F(WindowFateStoneTest, WornStonesCountTwiceAndBagStonesOnce) {
     EXPECT_EQ(p->counts().at(1001), 2);
     EXPECT_EQ(p->counts().count(1002), 0u) << "a suit without stones has no count";
     ASSERT_EQ(p->shown().size(), 1u) << "the worn stones at start";
-    EXPECT_TRUE(p->node()->findDescendantByName("tab_1001")->getChildByName("badge"));
-    EXPECT_FALSE(p->node()->findDescendantByName("tab_1002")->getChildByName("badge"));
+    ASSERT_EQ(p->tabBar()->getBtnTabel().size(), p->tabNames().size());
+    EXPECT_EQ(p->tabBar()->getSelectIndex(), 1);
     tapOn(p->node()->findDescendantByName("tab_1001"));
     EXPECT_EQ(p->shown().size(), 2u);
 }
@@ -108,7 +109,7 @@ TEST_F(WindowFateStoneTest, DetailsAndThePendingRefinedLine) {
     worn = {s, stone(3, 39006, 0)};
     auto* p = page();
     ASSERT_NE(p, nullptr);
-    tapOn(p->node()->findDescendantByName("stone_1"));
+    tapOn(p->node()->findDescendantByName("goods_1"));
     const auto& t = p->detailTexts();
     ASSERT_GE(t.size(), 9u);
     EXPECT_EQ(t[0].rfind("+3 ", 0), 0u) << t[0];
@@ -121,14 +122,17 @@ TEST_F(WindowFateStoneTest, DetailsAndThePendingRefinedLine) {
     EXPECT_NE(t[7].find("[+3奖励]"), std::string::npos) << "strengthen lines carry the level";
     EXPECT_NE(t[8].find("+???%"), std::string::npos) << "one sub-attribute not refined yet";
     EXPECT_EQ(t.back(), "2件套：伤害+8%");
+    // Titles, plain, strengthen, pending and suit lines each in their palette colour.
+    const std::vector<int64_t> colours = {0, 308, 301, 308, 301, 308, 301, 318, 314, 301, 310};
+    EXPECT_EQ(p->detailColours(), colours);
 
-    tapOn(p->node()->findDescendantByName("stone_2"));
+    tapOn(p->node()->findDescendantByName("goods_2"));
     EXPECT_EQ(p->detailTexts()[0], "晶石39006") << "level 0: the plain name";
     EXPECT_EQ(p->detailTexts()[1], "槽位随机");
     EXPECT_EQ(std::count(p->detailTexts().begin(), p->detailTexts().end(), "精炼属性"), 0)
         << "nothing refined and no title to reach";
 
-    tapOn(p->node()->findDescendantByName("stone_2"));
+    tapOn(p->node()->findDescendantByName("goods_2"));
     const auto asked = sent(10525);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]["from_code"].toInt(), RefFateStoneUi::FATESTONE_ROLEPACK);

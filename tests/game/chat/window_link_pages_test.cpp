@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/goods_item.h"
+#include "config/attr_tables.h"
+#include "engine/widgets/page_view.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/backpack/back_pack_const.h"
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/ref/ref_double_tap.h"
@@ -159,6 +165,29 @@ class WindowGoodsPageTest : public WindowLinkPagesTest {
               "SoulStarCalCulate.getSoulBackPackArray"})
             base::FeatureLinks::fill(link, records);
     }
+    // A row of the item table with its bid, name and type.
+    static void itemRow(int64_t bid, const char* name, int64_t type) {
+        Value row = Value::table();
+        for (int c = 1; c <= 31; ++c)
+            row.append(Value(0));
+        row.set(1, Value(bid));
+        row.set(2, Value(name));
+        row.set(3, Value(type));
+        base::Config::get("ItemData").set(bid, row);
+    }
+    // One bag holding one item of the bid.
+    static void oneItem(int64_t code, int64_t id, int64_t bid) {
+        base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray",
+                                 [=](const std::vector<Value>& a) {
+                                     Value list = Value::table();
+                                     if (a.at(0).toInt(0) != code) return list;
+                                     Value item = Value::table();
+                                     item.set("id", Value(id));
+                                     item.set("bid", Value(bid));
+                                     list.append(item);
+                                     return list;
+                                 });
+    }
     std::map<int64_t, std::vector<int64_t>> bags;
 };
 
@@ -183,7 +212,7 @@ TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
                                                                {11, 1},
                                                                {12, 1}}));
 
-    const auto cell = goods->node()->getChildByName("goods_6");
+    const auto cell = goods->node()->findDescendantByName("goods_6");
     ASSERT_TRUE(cell);
     tapOn(cell);
     EXPECT_FALSE(goods->node()->getChildByName("use_tips")) << "the hint goes at the first choice";
@@ -194,6 +223,37 @@ TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
     const auto asked = sent(10525);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]["from_code"].toInt(), 1);
+}
+
+// Ten cells a page; a page is made once the page before it is reached, and a cell on a later
+// page chooses its own item.
+TEST_F(WindowGoodsPageTest, TheGridPagesTenCellsAtATime) {
+    std::vector<int64_t> ids;
+    for (int64_t id = 101; id <= 123; ++id)
+        ids.push_back(id);
+    bags = {{game::RefGoodsUI::BACKPACK, ids}};
+    fillStores();
+    auto* goods = page<game::RefGoodsUI>("goods");
+    ASSERT_NE(goods, nullptr);
+    const auto& grids = goods->grid()->pack_grids;
+    EXPECT_EQ(goods->grid()->bagCode(), game::RefGoodsUI::HERO_PACK);
+    EXPECT_EQ(goods->grid()->useCode(), game::BackPackConst::Use_Code::CHAT_SHOW);
+    EXPECT_EQ(grids->view()->getTotPage(), 3);
+    ASSERT_TRUE(grids->cell(20));
+    EXPECT_FALSE(grids->cell(21)) << "the third page waits until the second is reached";
+    EXPECT_EQ(grids->cell(11)->getGoodsVo()["id"].toInt(), 111);
+
+    step(0.1);
+    grids->view()->getPageView()->scrollToPage(1);
+    step(1);
+    EXPECT_EQ(grids->view()->getCurPage(), 2);
+    ASSERT_TRUE(grids->cell(21));
+    step(0.1);
+    tapOn(grids->cell(12)->getRootWnd());
+    tapOn(grids->cell(12)->getRootWnd());
+    const auto asked = sent(10525);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["item_id"].toInt(), 112);
 }
 
 TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
@@ -232,15 +292,37 @@ TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
     }
 }
 
+// A fashion's power and attribute lines come from the attributes it activates, not from the
+// stored power or the item row.
+TEST_F(WindowGoodsPageTest, AFashionShowsWhatItActivates) {
+    constexpr int64_t bid = 50001;
+    itemRow(bid, "霓裳", 201);
+    Value attrs = Value::table();
+    Value hp = Value::table();
+    hp.append(Value("hp_max"));
+    hp.append(Value(1000));
+    attrs.append(hp);
+    Value fashion = Value::table();
+    fashion.set("activate_attr", attrs);
+    Value fashions = Value::table();
+    fashions.set(bid, fashion);
+    replaceTable("Fashion", fashions);
+    base::FeatureLinks::fill("BackPackTool.getGoodsPower",
+                             [](const std::vector<Value>&) { return Value(4321); });
+    oneItem(game::RefGoodsUI::FASHION_PACK, 9, bid);
+    auto* goods = page<game::RefGoodsUI>("goods");
+    ASSERT_NE(goods, nullptr);
+    tapOn(goods->grid()->pack_grids->cell(1)->getRootWnd());
+    const auto power = std::dynamic_pointer_cast<engine::TextAtlas>(
+        goods->detail()->findDescendantByName("power_num"));
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->getString(), std::to_string(config::attrPower(attrs)));
+    EXPECT_NE(screen(goods->detail()).find("1000"), std::string::npos) << "the fashion's line";
+}
+
 TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     constexpr int64_t bid = 36164;
-    Value row = Value::table();
-    for (int c = 1; c <= 31; ++c)
-        row.append(Value(0));
-    row.set(1, Value(bid));
-    row.set(2, Value("仙冠"));
-    row.set(3, Value(240));
-    base::Config::get("ItemData").set(bid, row);
+    itemRow(bid, "仙冠", 240);
     const auto pair = [](const char* key, int64_t v) {
         Value p = Value::table();
         p.append(Value(key));
@@ -261,20 +343,18 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     Value condNames = Value::table();
     condNames.set(1, Value("仙器"));
     replaceTable("EqmAncientConds", condNames);
-    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", [](const std::vector<Value>& a) {
-        Value list = Value::table();
-        if (a.at(0).toInt(0) != game::RefGoodsUI::ROLE_ARTIFACT) return list;
-        Value item = Value::table();
-        item.set("id", Value(5));
-        item.set("bid", Value(bid));
-        list.append(item);
-        return list;
-    });
+    oneItem(game::RefGoodsUI::ROLE_ARTIFACT, 5, bid);
 
+    base::FeatureLinks::fill("BackPackTool.getGoodsPower",
+                             [](const std::vector<Value>&) { return Value(4321); });
     auto* artifacts = page<game::RefGoodsUI>("artifact");
     ASSERT_NE(artifacts, nullptr);
-    tapOn(artifacts->node()->getChildByName("goods_1"));
+    tapOn(artifacts->node()->findDescendantByName("goods_1"));
     const std::string shown = screen(artifacts->detail());
+    const auto power = std::dynamic_pointer_cast<engine::TextAtlas>(
+        artifacts->detail()->findDescendantByName("power_num"));
+    ASSERT_TRUE(power) << "the power is drawn with the digit atlas";
+    EXPECT_EQ(power->getString(), "4321");
     const size_t cond = shown.find("关联:  仙器3阶激活");
     const size_t crit = shown.find("暴击  +5");
     const size_t hp = shown.find("生命  +10");
@@ -284,6 +364,56 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     EXPECT_LT(cond, crit);
     EXPECT_LT(crit, hp) << "the last pair comes first";
     EXPECT_EQ(shown.find("满阶秘技预览"), std::string::npos) << "no full-stage skill";
+}
+
+// Eighteen heads a page, the first two pages made at once; a head on the second page shares
+// its partner on a second tap.
+TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
+    std::string bag;
+    for (int id = 1; id <= 20; ++id)
+        bag += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) +
+               R"(, "bid": 30101, "lev": 5, "stage": 2,
+                  "aptitude": [{"code": 1, "val": 50, "val_max": 100}],
+                  "skill": [{"skill_bid": 7001}]})";
+    play(R"([{"send": 11200, "fields": {"volume": 30, "volume_open": 0, "partner_bag": [)" + bag +
+         "]}}]");
+    Value base = Value::table();
+    base.set("name", Value("青鸾"));
+    Value random = Value::table();
+    for (int i = 1; i <= 3; ++i)
+        random.append(Value(i));
+    base.set("random_skill", random);
+    Value bases = Value::table();
+    bases.set(30101, base);
+    replaceTable("PartnerBase", bases);
+    auto* partnerPage = page<game::RefPartnerUI>("partner");
+    ASSERT_NE(partnerPage, nullptr);
+    EXPECT_EQ(partnerPage->pages()->getTotPage(), 2);
+    EXPECT_FALSE(partnerPage->aptitude().root()->isVisible()) << "hidden until a partner is shown";
+    frames(1);
+    ASSERT_TRUE(partnerPage->head(17));
+    ASSERT_TRUE(partnerPage->head(19));
+    EXPECT_NE(partnerPage->head(17)->getParent(), partnerPage->head(18)->getParent())
+        << "the nineteenth head starts the second page";
+    partnerPage->pages()->getPageView()->scrollToPage(1);
+    frames(1);
+    tapOn(partnerPage->head(19));
+    EXPECT_FALSE(partnerPage->node()->getChildByName("use_tips"));
+    EXPECT_EQ(partnerPage->heroName()->getString(), "青鸾 +2");
+    const auto& bars = partnerPage->aptitude().bar_list;
+    EXPECT_TRUE(bars[0].root->isVisible());
+    EXPECT_EQ(bars[0].value->getString(), "50/100");
+    EXPECT_DOUBLE_EQ(bars[0].exp->getContentSize().width, 84) << "half the 168 bar";
+    EXPECT_DOUBLE_EQ(bars[0].aptitude_icon->getPositionX(), 168 + 70);
+    EXPECT_FALSE(bars[1].root->isVisible()) << "one aptitude, one bar";
+    const auto& icons = partnerPage->skills().icons();
+    ASSERT_EQ(icons.size(), 3u) << "one slot per random skill of the kind";
+    EXPECT_EQ(icons[0]->getName(), "skill_7001");
+    EXPECT_EQ(icons[1]->getName(), "skill_empty");
+    tapOn(partnerPage->head(19));
+    const auto asked = sent(11222);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["id"].toInt(), 20);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
 #include "common/string_util.h"
+#include "common/tab_select_bar.h"
 #include "config/attr_tables.h"
 #include "config/config_color.h"
 #include "config/destiny_tables.h"
 #include "config/item_table.h"
-#include "engine/widgets/image_view.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/ref/ref_goods_ui.h"
 
@@ -30,6 +30,13 @@ using List = common::GoodsVo::AttrExtList;
 constexpr double kLineGap = 25;
 constexpr double kTitleGap = 5;
 constexpr int64_t kPercentKind = 2;
+// Palette indexes of the detail lines.
+constexpr int64_t kTitlePalette = 301;
+constexpr int64_t kLinePalette = 308;
+constexpr int64_t kSuitPalette = 310;
+constexpr int64_t kPendingPalette = 314;
+constexpr int64_t kStrengthPalette = 318;
+constexpr int64_t kRefinedPalette = 323;
 
 std::vector<Value> store(const char* link, std::vector<Value> args = {}) {
     std::vector<Value> out;
@@ -81,10 +88,19 @@ RefFateStoneUi::RefFateStoneUi() {
     root_ = engine::Layout::create();
     root_->setName("ref_fatestone");
     list_view = RefGoodsUI::makeDetailList(root_);
-    grid_ = engine::Layout::create();
-    grid_->setName("stone_grid");
-    root_->addChild(grid_);
     gather();
+    goods = RolePackView::New(root_, false, {606, 200}, 2, 5, FATESTONE_PACK);
+    goods->root_wnd->setPosition(650, 40);
+    goods->pack_grids->addCallBack(
+        [this](engine::Widget*, engine::Widget::TouchEventType type, const Value& item) {
+            if (type != engine::Widget::TouchEventType::ENDED) return;
+            const auto it = std::find_if(shown_.begin(), shown_.end(),
+                                         [&](const Stone& st) { return st.item == item; });
+            if (it == shown_.end()) return;
+            const Stone stone = *it;
+            onGoodsTouched(RefGoodsUI::field(stone.item, "id").toInt(0));
+            showPack(stone);
+        });
     createLeftTabBar();
     use_tips = RefGoodsUI::showTips(root_, "请选择右边物品进行展示", 319, 210);
 }
@@ -118,61 +134,72 @@ void RefFateStoneUi::createLeftTabBar() {
     tabScroll->setPosition(666, 255);
     root_->addChild(tabScroll);
     common::createImage(root_, common::PathTool::getCommonRes("arrow6"), 666 + 570, 295);
+    createTypeTabBar();
+    updateTabBarShowNum();
+}
 
-    std::vector<std::pair<int64_t, std::string>> entries = {{kWorn, "已镶嵌"}};
-    for (const Value& row : config::destinySuits())
-        entries.emplace_back(row["group_id"].toInt(0), row["group_name"].toText());
-    std::sort(entries.begin(), entries.end());
+void RefFateStoneUi::createTypeTabBar() {
     constexpr double kTabW = 110;
+    constexpr double kTabH = 56;
     constexpr double kGap = 8;
+    const auto entry = [&](int64_t name, const std::string& label, const std::string& icon) {
+        common::TabEntry tab;
+        tab.select_path = common::PathTool::getBtnRes("btn9_select");
+        tab.unselect_path = common::PathTool::getBtnRes("btn9_unselect");
+        tab.icon_path = common::PathTool::getCommonRes("tishi2");
+        tab.width = kTabW;
+        tab.height = kTabH;
+        tab.label = label;
+        tab.name = Value(name);
+        tab.txt_icon = icon;
+        return tab;
+    };
+    std::vector<common::TabEntry> entries = {entry(kWorn, "已镶嵌", "")};
+    for (const Value& row : config::destinySuits())
+        entries.push_back(entry(row["group_id"].toInt(0), row["group_name"].toText(),
+                                common::PathTool::getFateStoneRes(row["res"].toText())));
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) {
+        return x.name.toInt(0) < y.name.toInt(0);
+    });
+    tabNames_.clear();
+    for (const auto& e : entries)
+        tabNames_.push_back(e.name.toInt(0));
+
     const double width =
         std::max(570.0, (kTabW + kGap) * static_cast<double>(entries.size()) + kGap);
     tabScroll->setInnerContainerSize({width, 80});
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const auto& [name, label] = entries[i];
-        tabNames_.push_back(name);
-        auto tab = engine::ImageView::create(common::PathTool::getBtnRes("btn9_unselect"));
-        tab->setName("tab_" + std::to_string(name));
-        tab->setScale9Enabled(true);
-        tab->setContentSize(kTabW, 56);
-        tab->setAnchorPoint(0, 0.5);
-        tab->setPosition(kGap + (kTabW + kGap) * static_cast<double>(i), 40);
-        tab->setTouchEnabled(true);
-        common::createLabel(22, {}, {}, kTabW / 2 + (i == 0 ? 0 : 10), 28, label, tab, 2,
-                            {0.5, 0.5});
-        const auto count = groupBakcPackNumList.find(name);
-        if (count != groupBakcPackNumList.end() && count->second > 0) {
-            auto badge =
-                common::createImage(tab, common::PathTool::getCommonRes("tishi2"), kTabW - 8, 50);
-            badge->setName("badge");
-            common::createLabel(16, {}, {}, 0, 0, std::to_string(count->second), badge);
-        }
-        common::handleTouchEnded(tab, [this, i](engine::Widget*) { changeTabBarIndex(i + 1); });
-        tabScroll->addChild(tab);
+    typeTabBar = common::TabSelectBar::New(tabScroll->getInnerContainer(),
+                                           common::TabSelectBarDirection::horizontal, kGap);
+    typeTabBar->setAnchorPoint(0, 0.5);
+    typeTabBar->setPosition(kGap, 40);
+    typeTabBar->setChangeItemByIndex(
+        [this](int index) { changeTabBarIndex(static_cast<size_t>(index)); });
+    typeTabBar->per_select_index.reset();
+    typeTabBar->setTabArray(std::move(entries));
+    typeTabBar->setTitleSize(22);
+    const auto& tabs = typeTabBar->getBtnTabel();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        tabs[i]->getRoot()->setName("tab_" + std::to_string(tabNames_[i]));
+        if (i > 0) tabs[i]->setTitleOffset(10, 0);
+        tabs[i]->setTxtIconOffset(-30, 0);
     }
-    changeTabBarIndex(1);
+}
+
+void RefFateStoneUi::updateTabBarShowNum() {
+    for (const auto& [name, count] : groupBakcPackNumList)
+        typeTabBar->setCircleNumByName(Value(name), count);
 }
 
 void RefFateStoneUi::changeTabBarIndex(size_t index) {
     if (index < 1 || index > tabNames_.size()) return;
     const auto it = allGroupPackArrayList.find(tabNames_[index - 1]);
     shown_ = it == allGroupPackArrayList.end() ? std::vector<Stone>() : it->second;
-    grid_->removeAllChildren();
-    // The first page: two rows of five.
-    for (size_t i = 0; i < shown_.size() && i < 10; ++i) {
-        const Stone stone = shown_[i];
-        auto cell = engine::ImageView::create(common::PathTool::getCommonRes("bg_9"));
-        cell->setName("stone_" + std::to_string(i + 1));
-        cell->setContentSize(100, 100);
-        cell->setPosition(712 + 120 * static_cast<double>(i % 5),
-                          190 - 110 * static_cast<double>(i / 5));
-        cell->setTouchEnabled(true);
-        common::handleTouchEnded(cell, [this, stone](engine::Widget*) {
-            onGoodsTouched(RefGoodsUI::field(stone.item, "id").toInt(0));
-            showPack(stone);
-        });
-        grid_->addChild(cell);
-    }
+    std::vector<Value> list;
+    list.reserve(shown_.size());
+    for (const Stone& stone : shown_)
+        list.push_back(stone.item);
+    goods->setPackByDataWithMark(std::move(list), BackPackConst::Use_Code::CHAT_SHOW);
+    goods->pack_grids->turnToPage(1);
 }
 
 void RefFateStoneUi::onGoodsTouched(int64_t id) {
@@ -187,6 +214,7 @@ void RefFateStoneUi::showPack(const Stone& stone) {
     select_id = id;
     list_view->removeAllItems();
     detailTexts_.clear();
+    detailColours_.clear();
     goods_obj = stone;
 
     const int64_t bid = RefGoodsUI::field(stone.item, "bid").toInt(0);
@@ -196,12 +224,18 @@ void RefFateStoneUi::showPack(const Stone& stone) {
     const int64_t lev = RefGoodsUI::field(stone.item, "intensify_lev").toInt(0);
 
     std::vector<std::string>& out = detailTexts_;
-    out.push_back(config::stoneDisplayName(row["name"].toText(), lev));
+    // The palette index of each line; 0 for the name, which takes the quality colour.
+    std::vector<int64_t> palette;
+    const auto put = [&](std::string text, int64_t colour) {
+        out.push_back(std::move(text));
+        palette.push_back(colour);
+    };
+    put(config::stoneDisplayName(row["name"].toText(), lev), 0);
     const int64_t slot = config::stonePlacementSlot(bid);
-    out.push_back(slot > 0 ? "槽位 " + common::StringUtil::numToChinese(slot) : "槽位随机");
+    put(slot > 0 ? "槽位 " + common::StringUtil::numToChinese(slot) : "槽位随机", kLinePalette);
 
     const auto lines = [&](const std::vector<Attr>& attrs, const std::string& reward,
-                           bool positionReward) {
+                           bool positionReward, int64_t colour) {
         for (const Attr& a : attrs) {
             std::string text =
                 config::destinyAttrName(a.key) + "  +" + tenths(a.value) + (a.percent() ? "%" : "");
@@ -210,7 +244,7 @@ void RefFateStoneUi::showPack(const Stone& stone) {
                 const Value name = base::Config::get("DestinyName")[a.state % 10];
                 r = name.isTable() ? rewardOf(name["lev"].toInt(0)) : "";
             }
-            out.push_back(r.empty() ? text : text + "  " + r);
+            put(r.empty() ? text : text + "  " + r, colour);
         }
     };
     const auto major = byPosition(stone.item, List::FateStoneMajorAttr);
@@ -218,12 +252,12 @@ void RefFateStoneUi::showPack(const Stone& stone) {
     const auto strength = byPosition(stone.item, List::FateStoneStrengthMajor);
     const auto refined = byPosition(stone.item, List::FateStoneStrengthAssist);
     if (!major.empty()) {
-        out.push_back("主属性");
-        lines(major, "", false);
+        put("主属性", kTitlePalette);
+        lines(major, "", false, kLinePalette);
     }
     if (!assist.empty()) {
-        out.push_back("副属性");
-        lines(assist, "", false);
+        put("副属性", kTitlePalette);
+        lines(assist, "", false, kLinePalette);
     }
     // The refined line still to come: the next sub-attribute, or a title not reached yet.
     std::optional<std::string> pending;
@@ -242,23 +276,33 @@ void RefFateStoneUi::showPack(const Stone& stone) {
         pending = "???  +???" + pendingReward(r + 1);
     }
     if (!strength.empty() || !refined.empty() || pending) {
-        out.push_back("精炼属性");
-        lines(strength, lev > 0 ? rewardOf(lev) : "", false);
-        lines(refined, "", true);
-        if (pending) out.push_back(*pending);
+        put("精炼属性", kTitlePalette);
+        lines(strength, lev > 0 ? rewardOf(lev) : "", false, kStrengthPalette);
+        lines(refined, "", true, kRefinedPalette);
+        if (pending) put(*pending, kPendingPalette);
     }
-    out.push_back("套装效果");
-    out.push_back(std::to_string(destiny["activate_num"].toInt(0)) + "件套：" +
-                  destiny["effect_desc"].toText());
+    put("套装效果", kTitlePalette);
+    put(std::to_string(destiny["activate_num"].toInt(0)) + "件套：" +
+            destiny["effect_desc"].toText(),
+        kSuitPalette);
+    detailColours_ = palette;
 
     auto block = engine::Layout::create();
     block->setName("detail_block");
     const double height = (kLineGap + kTitleGap) * static_cast<double>(out.size());
     block->setContentSize(560, height);
     double y = height;
-    for (const std::string& text : out) {
-        common::createLabel(18, {}, {}, 40, y, text, block, 2, {0, 1});
-        y -= kLineGap;
+    const auto nameColour = config::ConfigColor::quality4BColor(row["quality"].toInt(0));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const bool title = palette[i] == kTitlePalette;
+        const auto colour = palette[i] == 0 ? nameColour : config::ConfigColor::color4(palette[i]);
+        auto label = common::createLabel(i == 0  ? 22
+                                         : title ? 20
+                                                 : 18,
+                                         colour.value_or(engine::Color4B{255, 255, 255, 255}), {},
+                                         title ? 0 : 40, y, out[i], block, 2, {0, 1});
+        label->setName("line_" + std::to_string(i + 1));
+        y -= kLineGap + (title ? kTitleGap : 0);
     }
     list_view->pushBackCustomItem(block);
     common::delayRun(list_view, 0.1, [this] { list_view->jumpToTop(); });

@@ -14,6 +14,11 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/chat/ref/ref_double_tap.h"
 #include "game/chat/ref/ref_view.h"
+#include "game/chat/ref/role_pack_view.h"
+
+namespace common {
+class TabSelectBar;
+}
 
 namespace game {
 
@@ -48,8 +53,12 @@ class RefFateStoneUi : public RefPage {
     const std::vector<int64_t>& tabNames() const { return tabNames_; }
     const std::map<int64_t, int64_t>& counts() const { return groupBakcPackNumList; }
     const std::vector<Stone>& shown() const { return shown_; }
+    const std::shared_ptr<common::TabSelectBar>& tabBar() const { return typeTabBar; }
+    const std::shared_ptr<RolePackView>& grid() const { return goods; }
     // The detail texts top down (name, slot, titles and lines), for the list and tests.
     const std::vector<std::string>& detailTexts() const { return detailTexts_; }
+    // The palette index of each detail text (0: the name's quality colour).
+    const std::vector<int64_t>& detailColours() const { return detailColours_; }
 
     // "+12.5" for 125 tenths, "12" for 120.
     static std::string tenths(int64_t value);
@@ -57,18 +66,22 @@ class RefFateStoneUi : public RefPage {
   private:
     void gather();
     void createLeftTabBar();
+    void createTypeTabBar();
+    void updateTabBarShowNum();
     void addStone(const engine::Value& item, int64_t code, bool worn);
 
     engine::LayoutPtr root_;
     engine::ListViewPtr list_view;
     engine::ScrollViewPtr tabScroll;
-    engine::LayoutPtr grid_;
+    std::shared_ptr<common::TabSelectBar> typeTabBar;
+    std::shared_ptr<RolePackView> goods;
     engine::NodePtr use_tips;
     std::map<int64_t, std::vector<Stone>> allGroupPackArrayList;
     std::map<int64_t, int64_t> groupBakcPackNumList;
     std::vector<int64_t> tabNames_;
     std::vector<Stone> shown_;
     std::vector<std::string> detailTexts_;
+    std::vector<int64_t> detailColours_;
     int64_t select_id = 0;
     std::optional<Stone> goods_obj;
     RefDoubleTap doubleTap_;

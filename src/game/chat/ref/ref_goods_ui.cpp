@@ -1,5 +1,6 @@
 #include "game/chat/ref/ref_goods_ui.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "base/feature_links.h"
@@ -15,6 +16,7 @@
 #include "config/attr_tables.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/chat/ref/ref_ctrl.h"
 
 namespace game {
@@ -26,7 +28,8 @@ using engine::Value;
 
 constexpr double kBlockWidth = 560;
 constexpr double kLine = 25;
-constexpr double kCellSize = 100;
+constexpr double kGridX = 650;
+constexpr double kGridY = 60;
 
 std::vector<Value> listOf(const Value& list) {
     std::vector<Value> out;
@@ -136,23 +139,27 @@ void RefGoodsUI::gather() {
 }
 
 void RefGoodsUI::makeGrid() {
-    // Two rows of five cells in the right-hand panel.
-    for (size_t i = 0; i < items_.size() && i < 10; ++i) {
-        const Entry entry = items_[i];
-        const Value row = config::ItemTable::get(field(entry.item, "bid").toInt(0));
-        auto cell = engine::ImageView::create(
-            common::PathTool::getItemRes(std::to_string(row["item_res"].toInt(0))));
-        cell->setName("goods_" + std::to_string(i + 1));
-        cell->setContentSize(kCellSize, kCellSize);
-        cell->setPosition(712 + 120 * static_cast<double>(i % 5),
-                          260 - 120 * static_cast<double>(i / 5));
-        cell->setTouchEnabled(true);
-        common::handleTouchEnded(cell, [this, entry](engine::Widget*) {
+    const int64_t code = member_ == Member::Artifact ? ROLEARTIFACT_BAG
+                         : member_ == Member::Mingge ? MinggeBagPack
+                         : member_ == Member::Rune   ? SOULSTAR_PACK
+                                                     : HERO_PACK;
+    goods = RolePackView::New(root_, false, {606, 200}, 2, 5, code);
+    goods->root_wnd->setPosition(kGridX, kGridY);
+    std::vector<Value> list;
+    list.reserve(items_.size());
+    for (const Entry& entry : items_)
+        list.push_back(entry.item);
+    goods->setPackByDataWithMark(std::move(list), BackPackConst::Use_Code::CHAT_SHOW);
+    goods->pack_grids->addCallBack(
+        [this](engine::Widget*, engine::Widget::TouchEventType type, const Value& item) {
+            if (type != engine::Widget::TouchEventType::ENDED) return;
+            const auto it = std::find_if(items_.begin(), items_.end(),
+                                         [&](const Entry& e) { return e.item == item; });
+            if (it == items_.end()) return;
+            const Entry entry = *it;
             onGoodsTouched(field(entry.item, "id").toInt(0));
             showPack(entry);
         });
-        root_->addChild(cell);
-    }
 }
 
 void RefGoodsUI::onGoodsTouched(int64_t id) {
@@ -201,14 +208,25 @@ void RefGoodsUI::showPack(const Entry& entry) {
         block->addChild(desc);
         add(desc);
     } else if (type > 100 || fashion) {
-        const Value power = FeatureLinks::call("BackPackTool.getGoodsPower", {item});
+        // A fashion counts the attributes it activates; other items their stored power.
+        const Value fashionRow =
+            fashion ? base::Config::get("Fashion")[field(item, "bid").toInt(0)] : Value();
+        const Value attrs = fashionRow.isTable() ? fashionRow["activate_attr"] : row["attr"];
+        const Value power = fashion && member_ == Member::Goods
+                                ? Value(config::attrPower(attrs))
+                                : FeatureLinks::call("BackPackTool.getGoodsPower", {item});
         // The power word image, then the number.
         auto powerRow = engine::Node::create();
         powerRow->setName("power");
         auto word =
             common::createImage(powerRow, common::PathTool::getTxtRes("power"), 0, 0, {0, 1});
-        common::createLabel(22, {}, {}, word->getContentSize().width + 8, 0,
-                            std::to_string(power.toInt(0)), powerRow, 2, {0, 1});
+        const engine::Size glyph = common::getNumberSize("num2");
+        auto number = common::createTextAtlas(common::PathTool::getNumberRes("num2"),
+                                              static_cast<int>(glyph.width),
+                                              static_cast<int>(glyph.height), engine::Vec2{0, 1},
+                                              word->getContentSize().width + 8, 0, powerRow);
+        number->setName("power_num");
+        number->setString(std::to_string(power.toInt(0)));
         block->addChild(powerRow);
         add(powerRow);
         std::string need = "无职业";
@@ -224,7 +242,7 @@ void RefGoodsUI::showPack(const Entry& entry) {
         needLabel->setName("need");
         add(needLabel);
         add(common::createLabel(20, {}, {}, 0, 0, std::string("属性："), block));
-        row["attr"].forEach([&](const engine::Key& k, const Value& e) {
+        attrs.forEach([&](const engine::Key& k, const Value& e) {
             const auto [key, value] = pairOf(k, e);
             const Value name = config::attrNameOfKey(key.toText());
             add(common::createLabel(18, {}, {}, 0, 0,

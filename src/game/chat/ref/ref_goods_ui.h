@@ -14,6 +14,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/chat/ref/ref_double_tap.h"
 #include "game/chat/ref/ref_view.h"
+#include "game/chat/ref/role_pack_view.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ class RefGoodsUI : public RefPage {
     // A field of an item, whether a bag record (GoodsVo) or a plain record.
     static engine::Value field(const engine::Value& item, std::string_view key);
     const engine::ListViewPtr& detail() const { return list_view; }
+    const std::shared_ptr<RolePackView>& grid() const { return goods; }
 
   private:
     void gather();
@@ -76,6 +78,7 @@ class RefGoodsUI : public RefPage {
     Member member_;
     engine::LayoutPtr root_;
     engine::ListViewPtr list_view;
+    std::shared_ptr<RolePackView> goods;
     engine::NodePtr use_tips;
     std::vector<Entry> items_;
     int64_t select_id = 0;

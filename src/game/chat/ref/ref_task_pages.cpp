@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/common_head.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -305,37 +306,73 @@ RefPartnerUI::RefPartnerUI() {
     hero_name = common::createLabel(20, {}, {}, 320, 300, std::string(), root_, 2, {0.5, 0.5});
     hero_name->setName("hero_name");
     use_tips = RefGoodsUI::showTips(root_, "请选择右边伙伴进行展示", 319, 200);
+    apt_ui = std::make_unique<RefAptitudeUI>();
+    apt_ui->setBarSize(168, 22, 50);
+    apt_ui->root()->setPosition(30, 40);
+    apt_ui->root()->setVisible(false);
+    root_->addChild(apt_ui->root());
+    skill_ui = std::make_unique<RefPartnerSkillUi>();
+    skill_ui->setSkillScale(0.9);
+    skill_ui->root()->setPosition(270, 30);
+    skill_ui->root()->setVisible(false);
+    root_->addChild(skill_ui->root());
     if (hero_data_list.empty()) {
         common::createLabel(22, engine::Color4B{102, 102, 102, 255}, {}, 957, 200,
                             std::string("暂无伙伴可展示"), root_, 2, {0.5, 0.5})
             ->setName("no_partner");
         return;
     }
-    // The first page's heads, one every third frame; further pages are made when reached.
-    const size_t n = std::min(hero_data_list.size(), per_page);
-    for (size_t i = 0; i < n; ++i)
-        common::delayRun(root_, 3 * kFrame * static_cast<double>(i), [this, i] { makeHead(i); });
+    // Pages of eighteen heads; the view makes the first two pages and each next one when the
+    // last page made is reached.
+    scroll_view = common::CustomPageView::create({560, 280}, true, false);
+    scroll_view->setName("partner_pages");
+    scroll_view->per_page = static_cast<int>(per_page);
+    scroll_view->setPosition(kListX + 20, kListTop - 290);
+    root_->addChild(scroll_view);
+    heads_.assign(hero_data_list.size(), nullptr);
+    scroll_view->addCreatePageCallBack(
+        [this](const Value&, int page, const std::shared_ptr<engine::Layout>& layout) {
+            createPage(page, layout);
+        });
+    Value list = Value::table();
+    for (const Value& partner : hero_data_list)
+        list.append(partner);
+    scroll_view->setViewData(list);
 }
 
-void RefPartnerUI::makeHead(size_t index) {
+void RefPartnerUI::createPage(int page, const std::shared_ptr<engine::Layout>& layout) {
+    const size_t first = static_cast<size_t>(page - 1) * per_page;
+    const std::weak_ptr<engine::Layout> weak = layout;
+    for (size_t i = first; i < hero_data_list.size() && i < first + per_page; ++i) {
+        // The k-th head of a page comes three frames after the one before it.
+        const size_t k = i - first;
+        common::delayRun(layout, 3 * kFrame * static_cast<double>(k), [this, weak, i, k] {
+            if (auto live = weak.lock()) makeHead(i, k, live);
+        });
+    }
+}
+
+void RefPartnerUI::makeHead(size_t index, size_t slot,
+                            const std::shared_ptr<engine::Layout>& page) {
     const Value& partner = hero_data_list[index];
-    auto head = engine::ImageView::create(
-        common::PathTool::getHeadRes(std::to_string(partner["bid"].toInt(0))));
+    auto head = common::CommonHead::create();
     head->setName("head_" + std::to_string(index + 1));
-    head->setContentSize(80, 80);
-    head->setPosition(kListX + 60 + 95 * static_cast<double>(index % 6),
-                      kListTop - 40 - 87 * static_cast<double>(index / 6));
-    head->setTouchEnabled(true);
-    common::handleTouchEnded(head, [this, index](engine::Widget*) { onTouchHead(index); });
-    root_->addChild(head);
-    heads_.push_back(head);
+    head->setHeroData(partner["bid"].toInt(0));
+    head->setPosition(50 + 95 * static_cast<double>(slot % 6),
+                      280 - 45 - 87 * static_cast<double>(slot / 6));
+    head->addTouchFunc([this, index](engine::Node&) { onTouchHead(index); });
+    page->addChild(head);
+    heads_[index] = head;
 }
 
 void RefPartnerUI::onTouchHead(size_t index) {
     if (index >= hero_data_list.size()) return;
-    if (select_head && *select_head < heads_.size()) heads_[*select_head]->setScale(1);
+    const auto mark = [this](size_t i, bool on) {
+        if (i < heads_.size() && heads_[i]) heads_[i]->setScale(on ? 1.05 : 1);
+    };
+    if (select_head) mark(*select_head, false);
     select_head = index;
-    if (index < heads_.size()) heads_[index]->setScale(1.05);
+    mark(index, true);
     const Value& partner = hero_data_list[index];
     showHero(partner["bid"].toInt(0), partner["id"].toInt(0));
     if (doubleTap_.tap(partner["bid"].toInt(0))) sendHandle();
@@ -350,6 +387,12 @@ void RefPartnerUI::showHero(int64_t bid, int64_t id) {
     select_id = id;
     chosen_ = true;
     const Value base = base::Config::get("PartnerBase")[bid];
+    apt_ui->root()->setVisible(true);
+    apt_ui->setDataVo(partner);
+    for (auto& bar : apt_ui->bar_list)
+        bar.aptitude_icon->setPositionX(bar.exp_bg->getContentSize().width + 70);
+    skill_ui->root()->setVisible(true);
+    skill_ui->setDataVo(partner, base["random_skill"].elements().size(), partner["skill"]);
     std::string name = FeatureLinks::call("HeroCalculate.getPrefixNameByVo", {partner}).toText() +
                        base["name"].toText();
     if (partner["stage"].toInt(0) > 0) name += " +" + std::to_string(partner["stage"].toInt(0));

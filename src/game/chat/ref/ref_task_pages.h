@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/common_head.h"
+#include "common/custom_page_view.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/value.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/chat/ref/ref_double_tap.h"
+#include "game/chat/ref/ref_partner_widgets.h"
 #include "game/chat/ref/ref_view.h"
 
 namespace game {
@@ -116,11 +119,23 @@ class RefPartnerUI : public RefPage {
     const std::vector<engine::Value>& partners() const { return hero_data_list; }
     const base::SizedLabelPtr& heroName() const { return hero_name; }
 
+    const std::shared_ptr<common::CustomPageView>& pages() const { return scroll_view; }
+    const RefAptitudeUI& aptitude() const { return *apt_ui; }
+    const RefPartnerSkillUi& skills() const { return *skill_ui; }
+    // The head of the i-th partner (from 0), nullptr while not made.
+    std::shared_ptr<common::CommonHead> head(size_t index) const {
+        return index < heads_.size() ? heads_[index] : nullptr;
+    }
+
   private:
-    void makeHead(size_t index);
+    void createPage(int page, const std::shared_ptr<engine::Layout>& layout);
+    void makeHead(size_t index, size_t slot, const std::shared_ptr<engine::Layout>& page);
     engine::LayoutPtr root_;
     std::vector<engine::Value> hero_data_list;
-    std::vector<std::shared_ptr<engine::ImageView>> heads_;
+    std::shared_ptr<common::CustomPageView> scroll_view;
+    std::vector<std::shared_ptr<common::CommonHead>> heads_;
+    std::unique_ptr<RefAptitudeUI> apt_ui;
+    std::unique_ptr<RefPartnerSkillUi> skill_ui;
     base::SizedLabelPtr hero_name;
     engine::NodePtr use_tips;
     int64_t select_bid = 0;
