@@ -311,6 +311,10 @@ std::vector<Value> RoundData::takeNotReady() {
     return out;
 }
 
+void RoundData::cancelPending() {
+    services::GlobalTimeTicket::getInstance().remove(kDelayAddRole);
+}
+
 std::vector<Value> RoundData::takeDelayedEntrance(int64_t fighterId) {
     std::vector<Value> out;
     if (auto it = delay_enter_battle_scene.find(fighterId); it != delay_enter_battle_scene.end()) {

@@ -76,6 +76,8 @@ class RoundData {
     std::vector<engine::Value> takeNotReady();
     // Round-start magic plays waiting for their target to appear; its entrance takes them.
     std::vector<engine::Value> takeDelayedEntrance(int64_t fighterId);
+    // Drops the later-wave entrance still due, when the battle it was for is taken down.
+    void cancelPending();
 
     bool queued() const { return !round_data.empty(); }
 

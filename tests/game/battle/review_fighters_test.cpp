@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "common/spine_renderer.h"
+#include "game/battle/fighter_fixture.h"
+
+namespace {
+
+using battle_testing::kFightData;
+
+// Delayed steps of one battle must not reach into the next: the battle screen node is kept and
+// reused, so a step that merely runs on it or on a named timer survives the battle it was for.
+class BattleLeftoversTest : public battle_testing::BattleScriptTest {};
+
+TEST_F(BattleLeftoversTest, ALaterWaveEntranceDueAfterTheBattleLeftAddsNoFighter) {
+    play(kFightData);
+    run(0.5);
+    // A later wave brings fighter 9 in 0.2 s after its round start; the battle is left first.
+    play(R"([{"send": 20013, "fields": {"round": 3, "round_wave": 1, "time": 15,
+               "summon_play": [{"id": 9, "rid": 30001, "srv_id": "mon", "name": "援", "pos": 3,
+                                "group": 2, "hp_max": 100, "hp": 100}]}},
+             {"send": 20020, "fields": {"result": 2}}])");
+    EXPECT_FALSE(battle.inFight());
+    run(0.5);
+    EXPECT_TRUE(battle.all_obj.empty()) << "no fighter outlives the battle";
+    ASSERT_TRUE(battle.battle_scene);
+    EXPECT_TRUE(battle.battle_scene->getChildren().empty());
+
+    // Nor does it join a battle that starts before it is due.
+    play(kFightData);
+    run(0.5);
+    play(R"([{"send": 20013, "fields": {"round": 3, "round_wave": 1, "time": 15,
+               "summon_play": [{"id": 9, "rid": 30001, "srv_id": "mon", "name": "援", "pos": 3,
+                                "group": 2, "hp_max": 100, "hp": 100}]}},
+             {"send": 20020, "fields": {"result": 2}}])");
+    play(kFightData);
+    run(0.5);
+    EXPECT_TRUE(battle.inFight());
+    EXPECT_FALSE(battle.all_obj.contains(9));
+    EXPECT_EQ(battle.ready_wait, 0);
+}
+
+TEST_F(BattleLeftoversTest, APutOffChainStartDueAfterTheBattleLeftStartsNoChainInTheNext) {
+    play(kFightData);
+    run(0.5);
+    // The attacker is still reacting to a hit, so its chain start is put off by 0.5 s.
+    battle.all_obj.at(2)->spine_renderer->in_act = true;
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 15}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [
+               {"user_id": 2, "skill_id": 30001, "magic_play": [
+                 {"target_id": 1, "hp": 900, "hp_max": 1000,
+                  "magic_list": [{"magic_bid": 1, "change_hp": -100}]}]}]}},
+             {"send": 20020, "fields": {"result": 2}}])");
+    play(kFightData);
+    run(2.0);
+    EXPECT_EQ(battle.rounds().playing, 0) << "the old battle's play never starts in the new one";
+    EXPECT_TRUE(battle.chains().chain(2).attack_info.isNil());
+    EXPECT_EQ(battle.all_obj.at(1)->hp, 1000);
+}
+
+}  // namespace
