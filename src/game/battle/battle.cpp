@@ -298,7 +298,7 @@ void Battle::exitFight(bool silent) {
     tickets.remove(kMonitorTimer);
     tickets.remove(kExitTimer);
     rounds_.cancelPending();
-    ++screenSerial_;
+    ++battleSerial_;
     common::QueueManager::getInstance().remove("SkillAct");  // skeleton preloads not yet begun
     view("clearFinishView");
     battle_scene->removeAllChildren();

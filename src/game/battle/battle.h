@@ -321,8 +321,8 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     bool black2_on_ = false;
     std::mt19937 rng_{20261227};
     bool finishWatch_ = false;  // the ending battle was watched or replayed
-    // Counts screen take-downs; a delayed step on the kept screen node acts only in its own battle.
-    uint64_t screenSerial_ = 0;
+    // Counts battles taken down: a delayed step or a load acts only in the battle it began in.
+    uint64_t battleSerial_ = 0;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/spine_renderer.h"
+#include "engine/drawing/texture.h"
 #include "game/battle/fighter_fixture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -55,6 +57,32 @@ TEST_F(BattleLeftoversTest, APutOffChainStartDueAfterTheBattleLeftStartsNoChainI
     EXPECT_EQ(battle.rounds().playing, 0) << "the old battle's play never starts in the new one";
     EXPECT_TRUE(battle.chains().chain(2).attack_info.isNil());
     EXPECT_EQ(battle.all_obj.at(1)->hp, 1000);
+}
+
+TEST_F(BattleLeftoversTest, ALoadOfALeftBattleEndsNoWaitOfTheNext) {
+    for (const char* name : {"E20001", "E20002"})
+        testing_support::writeSkeleton(writableDir(), name, {{name, 1, {}}});
+    play(kFightData);
+    run(0.5);
+    battle.resPreload("spine/E20001/E20001.json", "spine/E20001/E20001.png");
+    run(0.05);
+    play(R"([{"send": 20020, "fields": {"result": 2}}])");
+    play(kFightData);
+    const std::string png = "spine/E20002/E20002.png";
+    battle.resPreload("spine/E20002/E20002.json", png);
+    auto& cache = engine::TextureCache::getInstance();
+    for (int i = 0; i < 100 && !cache.getTextureForKey(png); ++i)
+        run(1.0 / 60);
+    ASSERT_TRUE(cache.getTextureForKey(png));
+    // Until it has settled, the new load alone holds playback back.
+    for (int i = 0; i < 10; ++i) {
+        run(1.0 / 60);
+        EXPECT_EQ(battle.ready_wait, 1) << i;
+        EXPECT_TRUE(battle.in_load) << i;
+    }
+    run(0.2);
+    EXPECT_EQ(battle.ready_wait, 0);
+    EXPECT_FALSE(battle.in_load);
 }
 
 }  // namespace
