@@ -3,6 +3,8 @@
 #include "common/spine_renderer.h"
 #include "engine/drawing/texture.h"
 #include "game/battle/fighter_fixture.h"
+#include "game/game_events.h"
+#include "services/global_event.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -83,6 +85,29 @@ TEST_F(BattleLeftoversTest, ALoadOfALeftBattleEndsNoWaitOfTheNext) {
     run(0.2);
     EXPECT_EQ(battle.ready_wait, 0);
     EXPECT_FALSE(battle.in_load);
+}
+
+TEST_F(BattleLeftoversTest, ARoundStartBeforeTheFightDataStartsNoCountdown) {
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 15}}])");
+    play(kFightData);
+    run(1.0);
+    EXPECT_EQ(battle.skill_select_wait_timer, 0);
+    EXPECT_TRUE(battle.is_lock) << "the buttons stay locked until a round start of this battle";
+}
+
+TEST_F(BattleLeftoversTest, ADisconnectEndsARunningBattleAtOnceAsLeft) {
+    auto& events = services::GlobalEvent::getInstance();
+    play(kFightData);
+    run(0.5);
+    events.Fire(game::EventId::DISCONNECT, {engine::Value(false)});
+    EXPECT_TRUE(battle.inFight()) << "a cleared flag is no disconnect";
+    events.Fire(game::EventId::DISCONNECT, {engine::Value(true)});
+    EXPECT_FALSE(battle.inFight());
+    EXPECT_EQ(exits, std::vector<bool>{false});
+    EXPECT_EQ(sent(20021), 1u);
+    events.Fire(game::EventId::DISCONNECT, {engine::Value(true)});
+    EXPECT_EQ(exits.size(), 1u) << "outside a battle it changes nothing";
+    EXPECT_EQ(sent(20021), 1u);
 }
 
 }  // namespace
