@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
 #include "common/spine_renderer.h"
 #include "engine/drawing/texture.h"
 #include "game/battle/fighter_fixture.h"
@@ -108,6 +113,26 @@ TEST_F(BattleLeftoversTest, ADisconnectEndsARunningBattleAtOnceAsLeft) {
     events.Fire(game::EventId::DISCONNECT, {engine::Value(true)});
     EXPECT_EQ(exits.size(), 1u) << "outside a battle it changes nothing";
     EXPECT_EQ(sent(20021), 1u);
+}
+
+TEST_F(BattleLeftoversTest, ATalkNamesItsTargetAsTextAndShowsItsFaces) {
+    auto bubbles = std::make_shared<std::vector<std::string>>();
+    base::FeatureLinks::fill("StoryView.showBubble",
+                             [bubbles](const std::vector<engine::Value>& a) {
+                                 bubbles->push_back(a.size() > 3 ? a[3].toText() : std::string());
+                                 return engine::Value();
+                             });
+    play(kFightData);
+    run(0.5);
+    // Fighter 2's name is "<img src='x'/>妖": it must show as typed, not become an image.
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 15}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [
+               {"user_id": 1, "skill_id": 10101, "talk": "#name#，看招#1", "magic_play": [
+                 {"target_id": 2, "hp": 900, "hp_max": 1000,
+                  "magic_list": [{"magic_bid": 1, "change_hp": -100}]}]}]}}])");
+    run(0.1);
+    EXPECT_EQ(*bubbles,
+              std::vector<std::string>{"\uE03Cimg src='x'/\uE03E妖，看招<img src='E61500'/>"});
 }
 
 }  // namespace
