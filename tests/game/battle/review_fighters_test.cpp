@@ -20,14 +20,18 @@ using battle_testing::kFightData;
 // reused, so a step that merely runs on it or on a named timer survives the battle it was for.
 class BattleLeftoversTest : public battle_testing::BattleScriptTest {};
 
+// A new wave brings fighter 9 in 0.2 s after its round start; the battle is left first.
+constexpr const char* kNewWaveThenLeft = R"([
+  {"send": 20013, "fields": {"round": 3, "round_wave": 1, "time": 15,
+    "summon_play": [{"id": 9, "rid": 30001, "srv_id": "mon", "name": "援", "pos": 3, "group": 2,
+                     "hp_max": 100, "hp": 100}]}},
+  {"send": 20020, "fields": {"result": 2}}
+])";
+
 TEST_F(BattleLeftoversTest, ALaterWaveEntranceDueAfterTheBattleLeftAddsNoFighter) {
     play(kFightData);
     run(0.5);
-    // A later wave brings fighter 9 in 0.2 s after its round start; the battle is left first.
-    play(R"([{"send": 20013, "fields": {"round": 3, "round_wave": 1, "time": 15,
-               "summon_play": [{"id": 9, "rid": 30001, "srv_id": "mon", "name": "援", "pos": 3,
-                                "group": 2, "hp_max": 100, "hp": 100}]}},
-             {"send": 20020, "fields": {"result": 2}}])");
+    play(kNewWaveThenLeft);
     EXPECT_FALSE(battle.inFight());
     run(0.5);
     EXPECT_TRUE(battle.all_obj.empty()) << "no fighter outlives the battle";
@@ -37,10 +41,7 @@ TEST_F(BattleLeftoversTest, ALaterWaveEntranceDueAfterTheBattleLeftAddsNoFighter
     // Nor does it join a battle that starts before it is due.
     play(kFightData);
     run(0.5);
-    play(R"([{"send": 20013, "fields": {"round": 3, "round_wave": 1, "time": 15,
-               "summon_play": [{"id": 9, "rid": 30001, "srv_id": "mon", "name": "援", "pos": 3,
-                                "group": 2, "hp_max": 100, "hp": 100}]}},
-             {"send": 20020, "fields": {"result": 2}}])");
+    play(kNewWaveThenLeft);
     play(kFightData);
     run(0.5);
     EXPECT_TRUE(battle.inFight());
