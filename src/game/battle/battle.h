@@ -201,6 +201,7 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
 
     // ---- RoundHost
     bool isStarted() const override { return is_start; }
+    bool isEnding() const override { return show_finish_ui; }
     bool hasResult() const override { return isFinish(); }
     int64_t readyWait() const override { return ready_wait; }
     void changeReadyWait(int64_t delta) override;

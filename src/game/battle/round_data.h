@@ -17,6 +17,8 @@ class RoundHost {
     virtual ~RoundHost() = default;
 
     virtual bool isStarted() const = 0;  // the fight data has been taken in
+    // A battle has its result and its screen is still up: what arrives now is late, not early.
+    virtual bool isEnding() const { return false; }
     virtual bool hasResult() const = 0;
     virtual int64_t readyWait() const = 0;  // fighters entering, skeletons loading
     virtual void changeReadyWait(int64_t delta) = 0;

@@ -136,4 +136,19 @@ TEST_F(BattleLeftoversTest, ATalkNamesItsTargetAsTextAndShowsItsFaces) {
               std::vector<std::string>{"\uE03Cimg src='x'/\uE03E妖，看招<img src='E61500'/>"});
 }
 
+TEST_F(BattleLeftoversTest, RoundPlaysArrivingInTheEndingPauseAreNotShownInTheNextBattle) {
+    play(kFightData);
+    run(0.5);
+    play(R"([{"send": 20020, "fields": {"result": 1}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [
+               {"user_id": 2, "skill_id": 0, "magic_play": [
+                 {"target_id": 1, "hp": 900, "hp_max": 1000,
+                  "magic_list": [{"magic_bid": 1, "change_hp": -100}]}]}]}}])");
+    run(1.5);
+    play(kFightData);
+    run(0.5);
+    EXPECT_EQ(battle.all_obj.at(1)->hp, 1000) << "the old battle's late play is not replayed";
+    EXPECT_EQ(sent(20014), 0u) << "nor is a round of the new battle reported before it is played";
+}
+
 }  // namespace
