@@ -7,6 +7,7 @@
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "common/toasts.h"
+#include "common/word_censor.h"
 #include "config/battle_tables.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
@@ -130,7 +131,7 @@ void ActionChain::initOrder(int64_t id, const Value& play) {
     if (const Value& talk = play["talk"]; talk.isText() && !talk.textRef().empty()) {
         std::string text = talk.toText();
         replaceAll(text, "#name#", c.target_name);
-        host_.showTalk(id, text);
+        host_.showTalk(id, common::WordCensor::relapceFaceIconTag(text).second);
     }
 
     if (c.skill_data["type"].toInt(0) == 2)

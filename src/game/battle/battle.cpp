@@ -305,6 +305,8 @@ void Battle::exitFight(bool silent) {
     auto& tickets = services::GlobalTimeTicket::getInstance();
     tickets.remove(kMonitorTimer);
     tickets.remove(kExitTimer);
+    rounds_.cancelPending();
+    ++battleSerial_;
     common::QueueManager::getInstance().remove("SkillAct");  // skeleton preloads not yet begun
     view("clearFinishView");
     battle_scene->removeAllChildren();

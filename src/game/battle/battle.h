@@ -201,6 +201,7 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
 
     // ---- RoundHost
     bool isStarted() const override { return is_start; }
+    bool isEnding() const override { return show_finish_ui; }
     bool hasResult() const override { return isFinish(); }
     int64_t readyWait() const override { return ready_wait; }
     void changeReadyWait(int64_t delta) override;
@@ -321,6 +322,8 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     bool black2_on_ = false;
     std::mt19937 rng_{20261227};
     bool finishWatch_ = false;  // the ending battle was watched or replayed
+    // Counts battles taken down: a delayed step or a load acts only in the battle it began in.
+    uint64_t battleSerial_ = 0;
 };
 
 }  // namespace game

@@ -199,8 +199,12 @@ void Battle::showTalk(int64_t id, const std::string& text) {
 
 void Battle::delayOnScreen(double seconds, std::function<void()> fn) {
     if (!battle_scene) return;
+    // The screen node outlives its battle, and so would its actions.
+    auto due = [this, serial = battleSerial_, fn = std::move(fn)] {
+        if (serial == battleSerial_) fn();
+    };
     battle_scene->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(fn))}));
+        {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(due))}));
 }
 
 void Battle::reportPlayed() {

@@ -170,16 +170,21 @@ void Battle::resPreload(const std::string& file, const std::string& image) {
     res_list.insert(file);
     ++res_num;
     changeReadyWait(1);
-    common::textureAddImageAsync(image, [this, startQueued](engine::TexturePtr) {
-        setDefaultlColor();
-        services::GlobalTimeTicket::getInstance().add(
-            [this, startQueued] {
-                resLoadFinish();
-                in_load = false;
-                startQueued();
-            },
-            kPreloadSettleSeconds, 1);
-    });
+    common::textureAddImageAsync(image,
+                                 [this, startQueued, serial = battleSerial_](engine::TexturePtr) {
+                                     setDefaultlColor();
+                                     // A load that ends after its battle holds no wait of the next
+                                     // one, nor its preloader.
+                                     if (serial != battleSerial_) return;
+                                     services::GlobalTimeTicket::getInstance().add(
+                                         [this, startQueued, serial] {
+                                             if (serial != battleSerial_) return;
+                                             resLoadFinish();
+                                             in_load = false;
+                                             startQueued();
+                                         },
+                                         kPreloadSettleSeconds, 1);
+                                 });
 }
 
 void Battle::calcResNum() {

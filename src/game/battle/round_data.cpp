@@ -129,6 +129,11 @@ Value RoundData::mergeData(const Value& record) {
 
 void RoundData::addRoundData(const Value& record) {
     if (!host_.isStarted()) {
+        // Plays of the battle that just ended must not be replayed into the next one.
+        if (host_.isEnding()) {
+            engine::logWarning("battle: round plays after the result, dropped");
+            return;
+        }
         not_ready_data.push_back(record);
         return;
     }
@@ -309,6 +314,10 @@ std::vector<Value> RoundData::takeNotReady() {
     std::vector<Value> out;
     out.swap(not_ready_data);
     return out;
+}
+
+void RoundData::cancelPending() {
+    services::GlobalTimeTicket::getInstance().remove(kDelayAddRole);
 }
 
 std::vector<Value> RoundData::takeDelayedEntrance(int64_t fighterId) {

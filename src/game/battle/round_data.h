@@ -17,6 +17,8 @@ class RoundHost {
     virtual ~RoundHost() = default;
 
     virtual bool isStarted() const = 0;  // the fight data has been taken in
+    // A battle has its result and its screen is still up: what arrives now is late, not early.
+    virtual bool isEnding() const { return false; }
     virtual bool hasResult() const = 0;
     virtual int64_t readyWait() const = 0;  // fighters entering, skeletons loading
     virtual void changeReadyWait(int64_t delta) = 0;
@@ -76,6 +78,8 @@ class RoundData {
     std::vector<engine::Value> takeNotReady();
     // Round-start magic plays waiting for their target to appear; its entrance takes them.
     std::vector<engine::Value> takeDelayedEntrance(int64_t fighterId);
+    // Drops the later-wave entrance still due, when the battle it was for is taken down.
+    void cancelPending();
 
     bool queued() const { return !round_data.empty(); }
 
