@@ -4,6 +4,7 @@
 
 #include "base/lazy_loader.h"
 #include "base/message_codec.h"
+#include "common/global_message_mgr.h"
 #include "config/protocal/catalogue_modules.h"
 #include "game/feature_modules.h"
 #include "game/service_modules.h"
@@ -60,6 +61,22 @@ void GameServicesTest::drain() {
 void GameServicesTest::pumpUntil(const std::function<bool()>& done) {
     ASSERT_TRUE(peer.pumpUntil(
         done, [&] { net.poll(); }, net.nativeHandle()));
+}
+
+std::vector<std::string> GameServicesTest::toasts() {
+    std::vector<std::string> out;
+    if (!common::GlobalMessageMgr::hasInstance()) return out;
+    const auto& mgr = common::GlobalMessageMgr::getInstance();
+    for (const auto& entry : mgr.vertical_array())
+        out.push_back(entry.msg.value_or(""));
+    for (const auto& waiting : mgr.vertical_array_tmp())
+        out.push_back(waiting.args.empty() ? "" : waiting.args[0].toText());
+    return out;
+}
+
+std::string GameServicesTest::lastToast() {
+    const auto all = toasts();
+    return all.empty() ? "" : all.back();
 }
 
 }  // namespace game_testing

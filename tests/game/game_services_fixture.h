@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "services/game_net.h"
 #include "support/config_fixture.h"
@@ -24,6 +25,10 @@ class GameServicesTest : public testing_support::ConfigTest {
     void drain();
     // Lets the client read until `done` holds.
     void pumpUntil(const std::function<bool()>& done);
+
+    // The toasts shown and waiting, oldest first; the newest, "" when none.
+    static std::vector<std::string> toasts();
+    static std::string lastToast();
 
     services::GameNet& net = services::GameNet::getInstance();
     test_peer::TestPeer peer;

@@ -81,22 +81,6 @@ void SourceTest::tapNode(const engine::Node* node) {
         node->convertToWorldSpace({size.width / 2, size.height / 2}));
 }
 
-std::vector<std::string> SourceTest::toasts() {
-    std::vector<std::string> out;
-    if (!common::GlobalMessageMgr::hasInstance()) return out;
-    const auto& mgr = common::GlobalMessageMgr::getInstance();
-    for (const auto& entry : mgr.vertical_array())
-        out.push_back(entry.msg.value_or(""));
-    for (const auto& waiting : mgr.vertical_array_tmp())
-        out.push_back(waiting.args.empty() ? "" : waiting.args[0].toText());
-    return out;
-}
-
-std::string SourceTest::lastToast() {
-    const auto all = toasts();
-    return all.empty() ? "" : all.back();
-}
-
 std::string SourceTest::describe(const Value& v) {
     if (v.isNil()) return "nil";
     if (v.isBool()) return v.toBool() ? "true" : "false";

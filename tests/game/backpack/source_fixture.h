@@ -37,8 +37,6 @@ class SourceTest : public game_testing::GameServicesTest {
     static void tapNode(const engine::Node* node);
     static void tapNode(const engine::NodePtr& node) { tapNode(node.get()); }
     // Every toast shown or waiting, oldest first.
-    static std::vector<std::string> toasts();
-    static std::string lastToast();
     // "nil", a number or a text as is, "{k=v,...}" for a table (array entries first).
     static std::string describe(const engine::Value& v);
 

@@ -72,22 +72,6 @@ std::vector<Value> ChatTest::sent(uint16_t number) {
     return out;
 }
 
-std::vector<std::string> ChatTest::toasts() {
-    std::vector<std::string> out;
-    if (!common::GlobalMessageMgr::hasInstance()) return out;
-    const auto& mgr = common::GlobalMessageMgr::getInstance();
-    for (const auto& entry : mgr.vertical_array())
-        out.push_back(entry.msg.value_or(""));
-    for (const auto& waiting : mgr.vertical_array_tmp())
-        out.push_back(waiting.args.empty() ? "" : waiting.args[0].toText());
-    return out;
-}
-
-std::string ChatTest::lastToast() {
-    const auto all = toasts();
-    return all.empty() ? "" : all.back();
-}
-
 std::string ChatTest::quote(const std::string& s) {
     std::string out = "\"";
     for (const char c : s) {

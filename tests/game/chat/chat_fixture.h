@@ -26,8 +26,6 @@ class ChatTest : public game_testing::GameServicesTest {
     // Every request of that number the client has sent so far, decoded, oldest first.
     std::vector<engine::Value> sent(uint16_t number);
     // Toast texts shown so far, oldest first.
-    static std::vector<std::string> toasts();
-    static std::string lastToast();
     // A JSON string literal of the text.
     static std::string quote(const std::string& s);
     // A 12761 line on the channel mask from another player (rid 8 on s2_1).
