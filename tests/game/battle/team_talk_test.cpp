@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <ostream>
@@ -47,18 +48,13 @@ class TeamTalkTest : public battle_testing::BattleScriptTest {
     }
     // A 12761 team line from the player rid of s2_1.
     void say(int64_t rid, const std::string& msg, int64_t len = 0, int64_t border = 0) {
-        play(R"([{"send": 12761, "fields": {"role_list": [{"rid": )" + std::to_string(rid) +
-             R"(, "srv_id": "s2_1", "name": "乙", "lev": 40, "border_bid": )" +
-             std::to_string(border) + R"(}], "channel": )" + std::to_string(kTeamChannel) +
-             R"(, "len": )" + std::to_string(len) + R"(, "msg": )" + quoted(msg) + "}}]");
-    }
-    static std::string quoted(const std::string& s) {
-        std::string out = "\"";
-        for (const char c : s) {
-            if (c == '"' || c == '\\') out += '\\';
-            out += c;
-        }
-        return out + "\"";
+        const nlohmann::json sender = {
+            {"rid", rid}, {"srv_id", "s2_1"}, {"name", "乙"}, {"lev", 40}, {"border_bid", border}};
+        const nlohmann::json line = {
+            {"send", 12761},
+            {"fields",
+             {{"role_list", {sender}}, {"channel", kTeamChannel}, {"len", len}, {"msg", msg}}}};
+        play(nlohmann::json::array({line}).dump());
     }
     common::SpineRenderer& renderer(int64_t id) { return *battle.all_obj.at(id)->spine_renderer; }
     const common::StoryBubblePtr& bubble(int64_t id) { return renderer(id).story_bubble; }
