@@ -25,6 +25,8 @@ class Widget;
 
 namespace common {
 
+class StoryBubble;
+
 inline constexpr int ROLE_Z_ORDER = 10;
 
 // The battle's display unit: a root node holding a body node (`spine_root`) with the body
@@ -187,6 +189,8 @@ class SpineRenderer : public std::enable_shared_from_this<SpineRenderer> {
     std::optional<engine::Vec2> head_xy_fix;
     bool no_cb_act = false;
     std::shared_ptr<SpineRenderer> change_spine;
+    // The team-talk bubble shown over the fighter; it forgets itself when deleted.
+    std::shared_ptr<StoryBubble> story_bubble;
 
     // ---- the animation layer's working fields
     std::string anima_name;

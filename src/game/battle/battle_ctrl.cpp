@@ -54,6 +54,10 @@ bool fastPlay() {
 void BattleCtrl::config() {
     last_fight = 0;
     unTimerId.reset();
+    FeatureLinks::fill("BattleCtrl.isCanFightTeamTalk", [this](const std::vector<Value>& args) {
+        if (!args.empty()) isCanFightTeamTalk(args[0]);
+        return Value();
+    });
 }
 
 void BattleCtrl::registerProtocals() {

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "base/base_controller.h"
+#include "engine/core/geometry.h"
 #include "engine/core/value.h"
 
 namespace common {
 class CommonAlert;
-}
+class SpineRenderer;
+}  // namespace common
 
 namespace game {
 
@@ -48,6 +50,12 @@ class BattleCtrl : public base::Controller<BattleCtrl> {
 
     // ---- failure advice screen
     void openBattleFail(const engine::Value& iconList);
+
+    // ---- team talk: a team line from a fighter's player shows over that fighter
+    void isCanFightTeamTalk(const engine::Value& message);
+    void battleRoleTalkBubble(const engine::Value& message,
+                              const std::shared_ptr<common::SpineRenderer>& renderer,
+                              std::optional<engine::Vec2> position);
 
     void scTips(const engine::Value& msg);
     void releaseCtrl();
