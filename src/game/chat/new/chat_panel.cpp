@@ -14,10 +14,10 @@
 #include "common/tab_bar_button.h"
 #include "common/tab_button.h"
 #include "common/toasts.h"
-#include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
+#include "game/battle/skill_act.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_events.h"
@@ -262,10 +262,9 @@ void ChatPanel::playMoveAct(bool show) {
     const double hidden = consts().SCREEN_X - kWidth * consts().SCALE_RATE - 100;
     const double shown = consts().SCREEN_X - 1;
     moving = true;
-    engine::FiniteActionPtr move =
-        engine::MoveTo::create(kSlideSeconds, {show ? shown : hidden, -2});
-    move = show ? engine::FiniteActionPtr(engine::EaseOut::create(move, 2))
-                : engine::FiniteActionPtr(engine::EaseIn::create(move, 2));
+    // In: eases out from the hidden x to the shown one; out: accelerates back to the hidden x.
+    const engine::FiniteActionPtr move =
+        SkillAct::addMoveTo(kSlideSeconds, shown - hidden, {shown, -2}, show);
     root_->runAction(engine::Sequence::create({move, engine::CallFunc::create([this, show] {
                                                    moving = false;
                                                    if (!show) close();
