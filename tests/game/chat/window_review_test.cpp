@@ -5,10 +5,14 @@
 
 #include "common/global_constants.h"
 #include "engine/core/value.h"
+#include "engine/widgets/input_method.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/new/chat_input.h"
 #include "game/chat/new/chat_panel.h"
+#include "game/chat/new/chat_private_panel.h"
 #include "game/chat/new/chat_windows.h"
+#include "game/chat/new/cose_list.h"
 #include "game/chat/window_fixture.h"
 
 namespace {
@@ -51,6 +55,39 @@ TEST_F(WindowReviewTest, TheWindowSlidesInEightSteps) {
     frames(0.5);
     EXPECT_NEAR(panel().root()->getPositionX(), hidden, 0.5);
     EXPECT_FALSE(panel().isOpen());
+}
+
+// Opened without a partner after a conversation with another: the earlier partner neither
+// shows nor receives anything.
+TEST_F(WindowReviewTest, APrivateWindowWithoutPartnerSendsToNobody) {
+    role(40);
+    Value partner = Value::table();
+    partner.set("srv_id", Value("s2_1"));
+    partner.set("rid", Value(8));
+    partner.set("name", Value("乙"));
+    Value line = Value::table();
+    line.set("flag", Value(2));
+    line.set("rid", Value(8));
+    line.set("srv_id", Value("s2_1"));
+    line.set("len", Value(0));
+    line.set("msg", Value("earlier line"));
+    ctrl().getData().pushPrivateMsg(line, "s2_1", 8);
+    ctrl().openPrivateChat(partner);
+    frames(0.5);
+    ctrl().closePrivate();
+
+    ctrl().openPrivateChat(Value());
+    frames(0.5);
+    auto& window = game::ChatWindows::getInstance().getPrivatePanel();
+    ASSERT_NE(window.input(), nullptr);
+    EXPECT_EQ(window.list()->bubbleCount(), 0u);
+    EXPECT_EQ(screen(window.getRootWnd()).find("earlier line"), std::string::npos);
+    window.input()->setInputText("hello");
+    auto& ime = engine::InputMethod::getInstance();
+    ime.attach(window.input()->edit_box());
+    ime.pressReturn();
+    EXPECT_TRUE(sent(12720).empty());
+    EXPECT_EQ(window.input()->getInputText(), "");
 }
 
 }  // namespace

@@ -197,7 +197,13 @@ void ChatPrivatePanel::closeView() {
 
 void ChatPrivatePanel::initUserData() {
     const Value& partner = ctrl.tar_chat_data();
-    if (!partner.isTable()) return;
+    if (!partner.isTable()) {
+        // No partner: nothing of an earlier conversation may show or receive lines.
+        user_data = Value();
+        key.clear();
+        if (cose_list) cose_list->reset();
+        return;
+    }
     user_data = partner;
     key = partnerSrv() + "_" + std::to_string(partnerRid());
     base::FeatureLinks::call("FriendCtrl.delPriCount", {Value(key)});
