@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "common/global_constants.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/value.h"
 #include "engine/widgets/input_method.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
+#include "game/chat/new/chat_gang_record_panel.h"
 #include "game/chat/new/chat_input.h"
 #include "game/chat/new/chat_panel.h"
 #include "game/chat/new/chat_private_panel.h"
@@ -88,6 +90,34 @@ TEST_F(WindowReviewTest, APrivateWindowWithoutPartnerSendsToNobody) {
     ime.pressReturn();
     EXPECT_TRUE(sent(12720).empty());
     EXPECT_EQ(window.input()->getInputText(), "");
+}
+
+// Closing the guild record window while its lines still come, by a touch outside or by the
+// controller dropping it, stops the rest.
+TEST_F(WindowReviewTest, GuildRecordLinesStopWhenTheWindowCloses) {
+    role(40, 0, 5);
+    std::string list;
+    for (int i = 1; i <= 20; ++i)
+        list += std::string(i > 1 ? "," : "") + R"({"ctime": 86400, "msg": "rec)" +
+                std::to_string(i) + R"("})";
+    const std::string answer =
+        R"([{"send": 13586, "fields": {"code": 1, "msg": "", "msg_list": [)" + list + "]}}]";
+    auto& windows = game::ChatWindows::getInstance();
+
+    ctrl().openGangRecordPanel(true);
+    play(answer);
+    frames(0.3);
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    ASSERT_FALSE(windows.gangRecordPanel()->isOpen());
+    frames(2);
+    EXPECT_TRUE(windows.gangRecordPanel()->lines().empty());
+
+    ctrl().openGangRecordPanel(true);
+    play(answer);
+    frames(0.3);
+    ctrl().openGangRecordPanel(false);
+    EXPECT_EQ(windows.gangRecordPanel(), nullptr);
+    frames(2);
 }
 
 }  // namespace
