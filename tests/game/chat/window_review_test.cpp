@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/value.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/new/chat_gang_record_panel.h"
@@ -16,6 +19,7 @@
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/new/cose_list.h"
 #include "game/chat/window_fixture.h"
+#include "game/game_events.h"
 
 namespace {
 
@@ -118,6 +122,54 @@ TEST_F(WindowReviewTest, GuildRecordLinesStopWhenTheWindowCloses) {
     ctrl().openGangRecordPanel(false);
     EXPECT_EQ(windows.gangRecordPanel(), nullptr);
     frames(2);
+}
+
+// Rows of the search-result and application pages: 90 high, 2 apart, the first touching the
+// top of the page and the last its bottom.
+TEST_F(WindowReviewTest, SocialPageRowsFillThePageFromTopToBottom) {
+    std::vector<std::shared_ptr<const std::function<void()>>> done;
+    base::FeatureLinks::fill("FriendItemEx.New", [&](const std::vector<Value>& a) {
+        auto row = engine::Layout::create();
+        row->setContentSize(426, 90);
+        row->setName("row_" + std::to_string(a.at(1)["rid"].toInt()));
+        if (a.size() > 2 && a[2].isObject())
+            done.push_back(a[2].toObject<const std::function<void()>>());
+        return Value::object(std::static_pointer_cast<engine::Node>(row));
+    });
+    role(40);
+    sceneStart();
+    Value roles = Value::table();
+    for (int rid = 1; rid <= 12; ++rid) {
+        Value r = Value::table();
+        r.set("rid", Value(rid));
+        r.set("srv_id", Value("s2_1"));
+        roles.append(r);
+    }
+    ctrl().openChatPanel(Channel::Friend);
+    frames(0.6);
+
+    fire(game::FriendContants::FRIEND_QUERY_RESULT, {roles});
+    frames(3);
+    const auto results = std::static_pointer_cast<engine::ScrollView>(
+        panel().root()->findDescendantByName("find_page"));
+    ASSERT_TRUE(results);
+    const double height = results->getInnerContainerSize().height;
+    EXPECT_DOUBLE_EQ(height, 12 * 90 + 11 * 2);
+    EXPECT_DOUBLE_EQ(results->findDescendantByName("row_1")->getPositionY(), height - 90);
+    EXPECT_DOUBLE_EQ(results->findDescendantByName("row_2")->getPositionY(), height - 182);
+    EXPECT_DOUBLE_EQ(results->findDescendantByName("row_12")->getPositionY(), 0);
+
+    panel().openChannel(Channel::Friend);
+    fire(game::FriendContants::FRIEND_APPLY, {roles});
+    frames(1);
+    const auto& rows = panel().applyRows();
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_DOUBLE_EQ(rows.front()->getPositionY(), height - 90);
+    EXPECT_DOUBLE_EQ(rows.back()->getPositionY(), 0);
+    (*done.front())();
+    EXPECT_DOUBLE_EQ(rows[1]->getPositionY(), rows[1]->getParent()->getContentSize().height - 90)
+        << "re-stacked from the top";
+    EXPECT_GE(rows.back()->getPositionY(), 0);
 }
 
 }  // namespace

@@ -705,6 +705,11 @@ double rowsHeight(size_t n) {
     return n == 0 ? 0 : static_cast<double>(n) * 90 + static_cast<double>(n - 1) * 2;
 }
 
+// The lower edge of row n (from 1) of a page laid out from the top of that height.
+double rowY(double height, size_t n) {
+    return height - rowsHeight(n);
+}
+
 }  // namespace
 
 void ChatPanel::showFindFriends(bool show, const Value& list) {
@@ -729,7 +734,7 @@ void ChatPanel::showFindFriends(bool show, const Value& list) {
         common::delayRun(find_page, static_cast<double>(i - 1) * 10 / 60,
                          [this, record, i, height] {
                              if (engine::NodePtr row = friendRow(3, record)) {
-                                 row->setPosition(0, height - 92 * static_cast<double>(i));
+                                 row->setPosition(0, rowY(height, i));
                                  find_page->addChild(row);
                              }
                          });
@@ -785,7 +790,7 @@ void ChatPanel::applyStep() {
         if (row) {
             *holder = row;
             const double height = apply_page->getInnerContainerSize().height;
-            row->setPosition(0, height - 92 * static_cast<double>(applyRows_.size() + 1));
+            row->setPosition(0, rowY(height, applyRows_.size() + 1));
             apply_page->addChild(row);
             applyRows_.push_back(row);
         }
@@ -801,7 +806,7 @@ void ChatPanel::checkApplyList() {
     const double height = std::max(kPageHeight + extraHeight(), rowsHeight(shown.size()));
     apply_page->setInnerContainerSize({kPageWidth, height});
     for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->setPosition(0, height - 92 * static_cast<double>(i + 1));
+        shown[i]->setPosition(0, rowY(height, i + 1));
     if (shown.empty()) openChannel(Channel::Friend);
 }
 
