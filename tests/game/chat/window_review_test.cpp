@@ -172,4 +172,35 @@ TEST_F(WindowReviewTest, SocialPageRowsFillThePageFromTopToBottom) {
     EXPECT_GE(rows.back()->getPositionY(), 0);
 }
 
+// The window's handle and the private window's fold button stay grown while the finger moves
+// on them, and act on release.
+TEST_F(WindowReviewTest, HandlesStayGrownWhilePressed) {
+    role(40);
+    sceneStart();
+    Value partner = Value::table();
+    partner.set("srv_id", Value("s2_1"));
+    partner.set("rid", Value(8));
+    ctrl().openChatPanel(Channel::Multi);
+    frames(0.6);
+    ctrl().openPrivateChat(partner);
+    frames(0.5);
+    auto& touches = engine::EventDispatcher::getInstance();
+    const auto press = [&](const engine::NodePtr& node) {
+        ASSERT_TRUE(node);
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 at = node->convertToWorldSpace({size.width / 2, size.height / 2});
+        touches.touchBegan(1, at);
+        touches.touchMoved(1, at);
+        EXPECT_DOUBLE_EQ(node->getScale(), 1.1) << node->getName();
+        touches.touchEnded(1, at);
+        EXPECT_DOUBLE_EQ(node->getScale(), 1) << node->getName();
+    };
+    press(game::ChatWindows::getInstance().getPrivatePanel().getRootWnd()->findDescendantByName(
+        "fold_btn"));
+    EXPECT_FALSE(ctrl().isPrivateOpen());
+    press(panel().root()->findDescendantByName("handle"));
+    frames(0.6);
+    EXPECT_FALSE(panel().isOpen());
+}
+
 }  // namespace

@@ -127,6 +127,7 @@ void ChatPanel::build() {
     handle->setPosition(kWidth - 5, height / 2);
     handle->setTouchEnabled(true);
     handle->addTouchEventListener([this](engine::Widget* w, TouchType t) {
+        if (t == TouchType::MOVED) return;  // still pressed
         w->setScale(t == TouchType::BEGAN ? 1.1 : 1);
         if (t == TouchType::ENDED) playMoveAct(false);
     });

@@ -40,6 +40,7 @@ double extraHeight() {
 void pressScale(const std::shared_ptr<engine::Widget>& widget, std::function<void()> onRelease) {
     widget->setTouchEnabled(true);
     widget->addTouchEventListener([onRelease](engine::Widget* w, TouchType t) {
+        if (t == TouchType::MOVED) return;  // still pressed
         w->setScale(t == TouchType::BEGAN ? 1.1 : 1);
         if (t == TouchType::ENDED) onRelease();
     });
