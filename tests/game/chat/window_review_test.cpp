@@ -203,4 +203,29 @@ TEST_F(WindowReviewTest, HandlesStayGrownWhilePressed) {
     EXPECT_FALSE(panel().isOpen());
 }
 
+// Opening a conversation marks that partner's offline lines read, the first time as well as
+// after a conversation with another partner.
+TEST_F(WindowReviewTest, OpeningAConversationMarksThatPartnersOfflineLinesRead) {
+    role(40);
+    play(R"([{"send": 12722, "fields": {"offline_list": [
+        {"rid": 8, "srv_id": "s2_1", "name": "乙", "msg_list": [{"len": 0, "msg": "one"}]},
+        {"rid": 9, "srv_id": "s2_1", "name": "丙", "msg_list": [{"len": 0, "msg": "two"}]}]}}])");
+    frames(2.5);
+    const auto partner = [](int rid) {
+        Value p = Value::table();
+        p.set("srv_id", Value("s2_1"));
+        p.set("rid", Value(rid));
+        return p;
+    };
+    ctrl().openPrivateChat(partner(8));
+    frames(0.5);
+    ASSERT_EQ(sent(12723).size(), 1u);
+    EXPECT_EQ(sent(12723)[0]["rid"].toInt(), 8);
+    ctrl().closePrivate();
+    ctrl().openPrivateChat(partner(9));
+    frames(0.5);
+    ASSERT_EQ(sent(12723).size(), 2u);
+    EXPECT_EQ(sent(12723)[1]["rid"].toInt(), 9);
+}
+
 }  // namespace

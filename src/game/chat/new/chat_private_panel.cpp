@@ -172,7 +172,8 @@ void ChatPrivatePanel::bindEvents() {
 }
 
 void ChatPrivatePanel::openCallback() {
-    if (hasPartner()) ctrl.noticeReader(user_data);
+    // The partner being opened: the window takes it only after opening.
+    ctrl.noticeReader(ctrl.tar_chat_data());
     GlobalEvent::getInstance().Fire(EventId::CHAT_CLOSEBTN_VISIBLE, {Value(false)});
     root_wnd->setScale(common::GlobalConstants::getInstance().SCALE_RATE);
 }
