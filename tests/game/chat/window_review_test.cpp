@@ -14,6 +14,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/new/chat_gang_record_panel.h"
 #include "game/chat/new/chat_input.h"
+#include "game/chat/new/chat_list.h"
 #include "game/chat/new/chat_panel.h"
 #include "game/chat/new/chat_private_panel.h"
 #include "game/chat/new/chat_windows.h"
@@ -226,6 +227,24 @@ TEST_F(WindowReviewTest, OpeningAConversationMarksThatPartnersOfflineLinesRead) 
     frames(0.5);
     ASSERT_EQ(sent(12723).size(), 2u);
     EXPECT_EQ(sent(12723)[1]["rid"].toInt(), 9);
+}
+
+// Records without an id of their own make one bubble and then the list rests.
+TEST_F(WindowReviewTest, ACompactListOfRecordsWithoutIdsComesToRest) {
+    auto list = game::ChatList::create({465, 400});
+    scene->addChild(list);
+    std::vector<Value> history;
+    for (const char* text : {"first", "second"}) {
+        Value r = Value::table();
+        r.set("msg", Value(text));
+        r.set("channel", Value(16));
+        history.push_back(r);
+    }
+    list->initData(history);
+    list->onChatUpdate();
+    frames(1);
+    EXPECT_EQ(list->addNum(), 1u);
+    EXPECT_FALSE(list->isRunning());
 }
 
 }  // namespace
