@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "common/global_constants.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/value.h"
 #include "engine/widgets/input_method.h"
@@ -19,6 +20,8 @@
 #include "game/chat/new/chat_private_panel.h"
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/new/cose_list.h"
+#include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
 #include "game/game_events.h"
 
@@ -245,6 +248,23 @@ TEST_F(WindowReviewTest, ACompactListOfRecordsWithoutIdsComesToRest) {
     frames(1);
     EXPECT_EQ(list->addNum(), 1u);
     EXPECT_FALSE(list->isRunning());
+}
+
+// On a screen that scales the link window down, a touch in a corner far above it still
+// closes it.
+TEST_F(WindowReviewTest, ATouchAnywhereOutsideAScaledLinkWindowClosesIt) {
+    role(40);
+    auto& constants = common::GlobalConstants::getInstance();
+    const double rate = constants.SCALE_RATE;
+    constants.SCALE_RATE = 0.8;
+    game::RefCtrl::getInstance().openView("chatPanel");
+    constants.SCALE_RATE = rate;
+    auto& windows = game::ChatWindows::getInstance();
+    ASSERT_NE(windows.refView(), nullptr);
+    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
+    engine::EventDispatcher::getInstance().tap({3, screen.height - 3});
+    frames(0.2);
+    EXPECT_EQ(windows.refView(), nullptr);
 }
 
 }  // namespace
