@@ -62,8 +62,12 @@ const Value* ChatList::choose() const {
 
 void ChatList::onChatUpdate() {
     if (!hasData_ || !isVisible() || locked || running || dataList.empty()) return;
-    if (const Value* record = choose()) {
-        createItem(*record);
+    const Value* record = choose();
+    const size_t before = items.size();
+    if (record) createItem(*record);
+    // A record that made no bubble (one without an id of its own) ends the steps, or they
+    // would pick it again for ever.
+    if (record && items.size() > before) {
         adjustItemPos();
         running = true;
         common::delayRun(shared_from_this(), kPause, [this] {

@@ -14,10 +14,10 @@
 #include "common/tab_bar_button.h"
 #include "common/tab_button.h"
 #include "common/toasts.h"
-#include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
+#include "game/battle/skill_act.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_events.h"
@@ -127,6 +127,7 @@ void ChatPanel::build() {
     handle->setPosition(kWidth - 5, height / 2);
     handle->setTouchEnabled(true);
     handle->addTouchEventListener([this](engine::Widget* w, TouchType t) {
+        if (t == TouchType::MOVED) return;  // still pressed
         w->setScale(t == TouchType::BEGAN ? 1.1 : 1);
         if (t == TouchType::ENDED) playMoveAct(false);
     });
@@ -262,10 +263,9 @@ void ChatPanel::playMoveAct(bool show) {
     const double hidden = consts().SCREEN_X - kWidth * consts().SCALE_RATE - 100;
     const double shown = consts().SCREEN_X - 1;
     moving = true;
-    engine::FiniteActionPtr move =
-        engine::MoveTo::create(kSlideSeconds, {show ? shown : hidden, -2});
-    move = show ? engine::FiniteActionPtr(engine::EaseOut::create(move, 2))
-                : engine::FiniteActionPtr(engine::EaseIn::create(move, 2));
+    // In: eases out from the hidden x to the shown one; out: accelerates back to the hidden x.
+    const engine::FiniteActionPtr move =
+        SkillAct::addMoveTo(kSlideSeconds, shown - hidden, {shown, -2}, show);
     root_->runAction(engine::Sequence::create({move, engine::CallFunc::create([this, show] {
                                                    moving = false;
                                                    if (!show) close();
@@ -706,6 +706,11 @@ double rowsHeight(size_t n) {
     return n == 0 ? 0 : static_cast<double>(n) * 90 + static_cast<double>(n - 1) * 2;
 }
 
+// The lower edge of row n (from 1) of a page laid out from the top of that height.
+double rowY(double height, size_t n) {
+    return height - rowsHeight(n);
+}
+
 }  // namespace
 
 void ChatPanel::showFindFriends(bool show, const Value& list) {
@@ -730,7 +735,7 @@ void ChatPanel::showFindFriends(bool show, const Value& list) {
         common::delayRun(find_page, static_cast<double>(i - 1) * 10 / 60,
                          [this, record, i, height] {
                              if (engine::NodePtr row = friendRow(3, record)) {
-                                 row->setPosition(0, height - 92 * static_cast<double>(i));
+                                 row->setPosition(0, rowY(height, i));
                                  find_page->addChild(row);
                              }
                          });
@@ -786,7 +791,7 @@ void ChatPanel::applyStep() {
         if (row) {
             *holder = row;
             const double height = apply_page->getInnerContainerSize().height;
-            row->setPosition(0, height - 92 * static_cast<double>(applyRows_.size() + 1));
+            row->setPosition(0, rowY(height, applyRows_.size() + 1));
             apply_page->addChild(row);
             applyRows_.push_back(row);
         }
@@ -802,7 +807,7 @@ void ChatPanel::checkApplyList() {
     const double height = std::max(kPageHeight + extraHeight(), rowsHeight(shown.size()));
     apply_page->setInnerContainerSize({kPageWidth, height});
     for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->setPosition(0, height - 92 * static_cast<double>(i + 1));
+        shown[i]->setPosition(0, rowY(height, i + 1));
     if (shown.empty()) openChannel(Channel::Friend);
 }
 

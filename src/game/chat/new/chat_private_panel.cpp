@@ -40,6 +40,7 @@ double extraHeight() {
 void pressScale(const std::shared_ptr<engine::Widget>& widget, std::function<void()> onRelease) {
     widget->setTouchEnabled(true);
     widget->addTouchEventListener([onRelease](engine::Widget* w, TouchType t) {
+        if (t == TouchType::MOVED) return;  // still pressed
         w->setScale(t == TouchType::BEGAN ? 1.1 : 1);
         if (t == TouchType::ENDED) onRelease();
     });
@@ -171,7 +172,8 @@ void ChatPrivatePanel::bindEvents() {
 }
 
 void ChatPrivatePanel::openCallback() {
-    if (hasPartner()) ctrl.noticeReader(user_data);
+    // The partner being opened: the window takes it only after opening.
+    ctrl.noticeReader(ctrl.tar_chat_data());
     GlobalEvent::getInstance().Fire(EventId::CHAT_CLOSEBTN_VISIBLE, {Value(false)});
     root_wnd->setScale(common::GlobalConstants::getInstance().SCALE_RATE);
 }
@@ -197,7 +199,13 @@ void ChatPrivatePanel::closeView() {
 
 void ChatPrivatePanel::initUserData() {
     const Value& partner = ctrl.tar_chat_data();
-    if (!partner.isTable()) return;
+    if (!partner.isTable()) {
+        // No partner: nothing of an earlier conversation may show or receive lines.
+        user_data = Value();
+        key.clear();
+        if (cose_list) cose_list->reset();
+        return;
+    }
     user_data = partner;
     key = partnerSrv() + "_" + std::to_string(partnerRid());
     base::FeatureLinks::call("FriendCtrl.delPriCount", {Value(key)});

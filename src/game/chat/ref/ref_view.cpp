@@ -8,6 +8,7 @@
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/toasts.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
@@ -143,9 +144,15 @@ void RefView::loadCallback() {
 }
 
 void RefView::autoCallback() {
-    const double rate = consts().SCALE_RATE;
+    const double rate = consts().SCALE_RATE > 0 ? consts().SCALE_RATE : 1;
     root_wnd->setScale(rate);
     root_wnd->setPositionY(kHeight * rate / 2);
+    // The scaled root covers less than the screen; the outside area must still cover all of it.
+    if (const auto outside = root_wnd->getChildByName("outside")) {
+        const engine::Size screen = engine::Director::getInstance().getVisibleSize();
+        outside->setContentSize(screen.width / rate, screen.height / rate);
+        outside->setPosition(root_wnd->getContentSize().width / 2 - screen.width / 2 / rate, 0);
+    }
 }
 
 std::unique_ptr<RefPage> RefView::makePage(const std::string& name) {
