@@ -186,13 +186,16 @@ void BattleRole::chooseKind() {
 
 void BattleRole::partnerExtras(const Value& design) {
     const int64_t stage = special(5);
-    if (stage > 0 && design.isTable()) {
+    if (stage > 0) {
         const Value stageRow = row("PartnerStageEffect", stage);
         if (stageRow.isTable() && stageRow["has_surface"].toInt(0) == 1 &&
             !text(stageRow["effect"]).empty())
             effect_spine_name = text(stageRow["effect"]);
-        shipin_res = text(design["sp_resource"]);
-        weapon_res = shipin_res;
+        // Without a partner row there is no ornament, but the stage still shows in the name.
+        if (design.isTable()) {
+            shipin_res = text(design["sp_resource"]);
+            weapon_res = shipin_res;
+        }
         name = name + "+" + std::to_string(stage);
     }
     if (const int64_t halo = special(6); halo != 0) {
