@@ -283,12 +283,9 @@ void Battle::mutiNext(BattleRole& f, const MutiAttack& m) {
     }
     std::vector<engine::FiniteActionPtr> steps;
     if (!f.muti_last || *f.muti_last != target) {
-        Value args = Value::table();
-        args.append(0);
-        args.append(0.1);
-        args.append(m.offset);
-        args.append(Value());
-        args.append(m.turn ? Value(kTrue) : Value(0));
+        // Built in place: appending the absent animation would shift the behind flag.
+        const Value args =
+            Value::array({0, 0.1, m.offset, Value(), m.turn ? Value(kTrue) : Value(0)});
         if (auto move = finite(verbMoveTo(f, args))) steps.push_back(move);
     }
     f.muti_last = target;
