@@ -548,7 +548,7 @@ void BattleRole::playEntrance() {
         SkillAct::effectUser(self(), std::nullopt, spine_renderer, fx,
                              static_cast<double>(obj_type), true);
         if (const auto& view = Battle::getInstance().battle_view()) view->shakeScreen(Value(50));
-        if (!name.empty()) {
+        if (type == "pet" && !name.empty()) {
             const std::string colour = common::tranformC3bTostr(310);
             const std::string line = (isFriend() ? std::string("金光一闪，<div fontcolor=")
                                                  : "对方金光一闪，<div fontcolor=") +

@@ -1,6 +1,9 @@
 // Verbs that chain several strikes or flights within one step.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/battle/battle_grid.h"
 #include "game/battle/fighter_fixture.h"
 #include "support/value_records.h"
@@ -54,6 +57,26 @@ TEST_F(ReviewVerbsTest, AStrikeOnEveryTargetWithTheTurnFlagMovesBehindTheNextOne
         << "behind fighter 3, not in front of it";
     EXPECT_EQ(numbers.size(), 3u) << "one blow per share";
     EXPECT_EQ(sent(20014), 1u) << "the strikes end their act";
+}
+
+TEST_F(ReviewVerbsTest, AFetterEntranceAnnouncesOnlyAPartnerWithItsNameAsText) {
+    Value partners = Value::table();
+    partners.set(501, record({{"resource", "M30001"}}));
+    replaceTable("PartnerBase", partners);
+    play(R"([{"send": 20013, "fields": {"round": 2, "round_wave": 1, "time": 15, "summon_play": [
+        {"id": 10, "rid": 501, "srv_id": "pet", "name": "小<b>", "pos": 2, "group": 1,
+         "hp_max": 100, "hp": 100, "specials": [{"key": 9, "val": 1}]},
+        {"id": 11, "rid": 30001, "srv_id": "mon", "name": "援军", "pos": 3, "group": 2,
+         "hp_max": 100, "hp": 100, "specials": [{"key": 9, "val": 1}]}]}}])");
+    run(1);
+    ASSERT_TRUE(battle.all_obj.contains(10) && battle.all_obj.contains(11));
+    std::vector<std::string> entrances;
+    for (const std::string& t : toasts())
+        if (t.find("杀入场内") != std::string::npos) entrances.push_back(t);
+    ASSERT_EQ(entrances.size(), 1u) << "the monster enters unannounced";
+    EXPECT_EQ(entrances[0].find("对方"), std::string::npos) << "our side";
+    EXPECT_NE(entrances[0].find(battle.fighter(10)->name), std::string::npos);
+    EXPECT_EQ(entrances[0].find("<b>"), std::string::npos) << "the name stays text";
 }
 
 }  // namespace
