@@ -9,6 +9,7 @@
 #include "common/spine_renderer.h"
 #include "game/battle/battle_grid.h"
 #include "game/battle/fighter_fixture.h"
+#include "game/battle/skill_act.h"
 #include "support/log_capture.h"
 #include "support/value_records.h"
 
@@ -148,6 +149,10 @@ TEST_F(FighterTest, DeathsFallStandOrVanishByTheirCause) {
     blocked.m_type = 2085;
     own.magic_list.push_back(blocked);
     small.self_kill = true;
+    // Caught mid-reaction, so that a stand before the fall shows as a switch of its own.
+    for (BattleRole* f : {&big, &small})
+        game::SkillAct::setAnimation(f->spine_renderer, "hurt", true);
+    run(0.05);
     for (BattleRole* f : {&big, &small, &own})
         f->willDie();
     EXPECT_TRUE(big.will_die);
@@ -156,8 +161,9 @@ TEST_F(FighterTest, DeathsFallStandOrVanishByTheirCause) {
     EXPECT_TRUE(own.magic_list.empty()) << "its buffs go";
     EXPECT_TRUE(own.is_disable_relieve);
     run(1.5);
-    EXPECT_EQ(actsOf(2).back(), "die");
-    EXPECT_EQ(actsOf(3), (std::vector<std::string>{"stand", "die"})) << "no stand first";
+    EXPECT_EQ(actsOf(2), (std::vector<std::string>{"stand", "hurt", "stand", "die"}))
+        << "stands, then falls";
+    EXPECT_EQ(actsOf(3), (std::vector<std::string>{"stand", "hurt", "die"})) << "no stand first";
     EXPECT_FALSE(own.root()->isVisible()) << "blinked and vanished";
     EXPECT_FALSE(own.spine_renderer->hp_root->isVisible());
     EXPECT_FALSE(big.spine_renderer->hp_root->isVisible());
