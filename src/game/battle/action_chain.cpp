@@ -275,9 +275,10 @@ engine::ActionPtr ActionChain::mutiAct(const Value& ids, int64_t id) {
 void ActionChain::callfun(int64_t id, const Value& callback) {
     if (callback.isTable()) {
         if (!callback[1].isText()) return;
+        // Each argument keeps its place: appending would let an absent one shift the rest.
         Value args = Value::table();
-        for (int64_t i = 2; i <= 4 && i <= callback.size(); ++i)
-            args.append(callback[i]);
+        for (int64_t i = 2; i <= 4; ++i)
+            args.set(i - 1, callback[i]);
         host_.callVerb(callback[1].toText(), id, args);
     } else if (callback.isText()) {
         host_.callVerb(callback.toText(), id, Value::table());

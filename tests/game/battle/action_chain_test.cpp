@@ -46,6 +46,7 @@ class RecordingHost : public game::ChainHost {
     std::set<int64_t> reacting;
     ActionChain* chains = nullptr;
     Log log;
+    Value lastArgs;
     int64_t playing = 0;
 
     bool hasFighter(int64_t id) const override { return fighters.contains(id); }
@@ -70,6 +71,7 @@ class RecordingHost : public game::ChainHost {
     bool isVerbOperation(const std::string& n) const override { return n != "field"; }
     engine::ActionPtr callVerb(const std::string& n, int64_t id, const Value& args) override {
         log.push_back(n + " " + args[1].toText());
+        lastArgs = args;
         if (n == "still") return nullptr;
         if (n == "hang") {  // starts an act that never ends
             chains->actStart(id);
@@ -263,3 +265,13 @@ TEST_F(ActionChainTest, TalkNamesTheMainTarget) {
 }
 
 }  // namespace
+
+TEST_F(ActionChainTest, AHookKeepsEachArgumentInItsPlace) {
+    Value hook = Value::table();
+    hook.set(1, "still");
+    hook.set(3, 7);  // the first argument is absent
+    chains.callfun(1, hook);
+    ASSERT_EQ(host.take(), (Log{"still "}));
+    EXPECT_TRUE(host.lastArgs[1].isNil());
+    EXPECT_EQ(host.lastArgs[2].toInt(), 7);
+}
