@@ -305,7 +305,9 @@ void RefFateStoneUi::showPack(const Stone& stone) {
         y -= kLineGap + (title ? kTitleGap : 0);
     }
     list_view->pushBackCustomItem(block);
-    common::delayRun(list_view, 0.1, [this] { list_view->jumpToTop(); });
+    common::delayRun(list_view, 0.1, [list = std::weak_ptr<engine::ListView>(list_view)] {
+        if (auto live = list.lock()) live->jumpToTop();
+    });
 }
 
 void RefFateStoneUi::sendHandle() {

@@ -17,6 +17,7 @@
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/backpack/tips/goods_tips_rules.h"
 #include "game/chat/ref/ref_ctrl.h"
 
 namespace game {
@@ -184,11 +185,17 @@ void RefGoodsUI::showPack(const Entry& entry) {
     const auto add = [&](const engine::NodePtr& node) { lines.push_back(node); };
     const auto colour = config::ConfigColor::qualityColor(row["quality"].toInt(0));
     // The mingge and star-soul pages name the level in the title.
+    // A fetter rune names its fetter level instead.
     const bool levelled = member_ == Member::Mingge || member_ == Member::Rune;
-    const int64_t rowLev = row["lev"].toInt(0);
+    const int64_t bid = field(item, "bid").toInt(0);
+    const common::GoodsVo* vo = common::GoodsVo::of(item);
+    const bool fetter = !levelled && common::CommonGoodsType::isFetterGoods(bid);
+    const int64_t fetterLev =
+        fetter && vo ? vo->getAttrExtByCode(common::GoodsVo::AttrExt::fetter_lev) : 0;
+    const int64_t titleLev = levelled ? row["lev"].toInt(0) : fetterLev;
     const std::string titleText =
-        levelled && rowLev > 0 ? common::StringFormat("{0}  Lv.{1}", {row["name"], Value(rowLev)})
-                               : row["name"].toText();
+        titleLev > 0 ? common::StringFormat("{0}  Lv.{1}", {row["name"], Value(titleLev)})
+                     : row["name"].toText();
     auto title = common::createLabel(22, {}, {}, 0, 0, titleText, block);
     title->setName("title");
     if (colour) title->setColor(*colour);
@@ -200,14 +207,14 @@ void RefGoodsUI::showPack(const Entry& entry) {
         levelDetails(row, lines, block);
     } else if (member_ == Member::Artifact && type < 100) {
         // the title alone
-    } else if (type >= 1 && type <= 100 && !fashion) {
+    } else if (member_ != Member::Artifact && type >= 1 && type <= 100 && !fashion) {
         add(common::createLabel(20, {}, {}, 0, 0, std::string("描述："), block));
         auto desc = common::createRichLabel(18, 1, {0, 1}, {0, 0}, 5, 0, 400);
         desc->setName("desc");
-        desc->setString(row["desc"].toText());
+        desc->setString(fetter ? goods_tips_rules::runeDesc(bid, fetterLev) : row["desc"].toText());
         block->addChild(desc);
         add(desc);
-    } else if (type > 100 || fashion) {
+    } else if (type >= 100 || fashion) {
         // A fashion counts the attributes it activates; other items their stored power.
         const Value fashionRow =
             fashion ? base::Config::get("Fashion")[field(item, "bid").toInt(0)] : Value();
@@ -259,7 +266,9 @@ void RefGoodsUI::showPack(const Entry& entry) {
         y -= kLine;
     }
     list_view->pushBackCustomItem(block);
-    common::delayRun(list_view, 0.1, [this] { list_view->jumpToBottom(); });
+    common::delayRun(list_view, 0.1, [list = std::weak_ptr<engine::ListView>(list_view)] {
+        if (auto live = list.lock()) live->jumpToBottom();
+    });
 }
 
 void RefGoodsUI::levelDetails(const Value& row, std::vector<engine::NodePtr>& lines,
