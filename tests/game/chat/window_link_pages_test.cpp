@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "config/attr_tables.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text_atlas.h"
@@ -175,16 +176,17 @@ class WindowGoodsPageTest : public WindowLinkPagesTest {
         row.set(3, Value(type));
         base::Config::get("ItemData").set(bid, row);
     }
-    // One bag holding one item of the bid.
-    static void oneItem(int64_t code, int64_t id, int64_t bid) {
+    // One bag holding one item of the bid, with its stored power.
+    static void oneItem(int64_t code, int64_t id, int64_t bid, int64_t power = 0) {
+        auto vo = common::GoodsVo::New();
+        vo->setGoodsAttr("id", Value(id));
+        vo->setGoodsAttr("bid", Value(bid));
+        vo->setAttrExtByCode(common::GoodsVo::AttrExt::power, power);
         base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray",
                                  [=](const std::vector<Value>& a) {
                                      Value list = Value::table();
-                                     if (a.at(0).toInt(0) != code) return list;
-                                     Value item = Value::table();
-                                     item.set("id", Value(id));
-                                     item.set("bid", Value(bid));
-                                     list.append(item);
+                                     if (a.at(0).toInt(0) == code)
+                                         list.append(common::GoodsVo::wrap(vo));
                                      return list;
                                  });
     }
@@ -307,9 +309,7 @@ TEST_F(WindowGoodsPageTest, AFashionShowsWhatItActivates) {
     Value fashions = Value::table();
     fashions.set(bid, fashion);
     replaceTable("Fashion", fashions);
-    base::FeatureLinks::fill("BackPackTool.getGoodsPower",
-                             [](const std::vector<Value>&) { return Value(4321); });
-    oneItem(game::RefGoodsUI::FASHION_PACK, 9, bid);
+    oneItem(game::RefGoodsUI::FASHION_PACK, 9, bid, 4321);
     auto* goods = page<game::RefGoodsUI>("goods");
     ASSERT_NE(goods, nullptr);
     tapOn(goods->grid()->pack_grids->cell(1)->getRootWnd());
@@ -343,10 +343,7 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     Value condNames = Value::table();
     condNames.set(1, Value("仙器"));
     replaceTable("EqmAncientConds", condNames);
-    oneItem(game::RefGoodsUI::ROLE_ARTIFACT, 5, bid);
-
-    base::FeatureLinks::fill("BackPackTool.getGoodsPower",
-                             [](const std::vector<Value>&) { return Value(4321); });
+    oneItem(game::RefGoodsUI::ROLE_ARTIFACT, 5, bid, 4321);
     auto* artifacts = page<game::RefGoodsUI>("artifact");
     ASSERT_NE(artifacts, nullptr);
     tapOn(artifacts->node()->findDescendantByName("goods_1"));

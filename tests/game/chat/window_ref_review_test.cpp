@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "common/goods_vo.h"
 #include "engine/text/label.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/ref/ref_goods_ui.h"
@@ -66,6 +67,20 @@ class WindowRefReviewTest : public chat_testing::WindowTest {
 TEST_F(WindowRefReviewTest, DetailsFollowTheItemKind) {
     itemRow(8101, "主符文", 41);
     itemRow(8102, "古剑", 100);
+    // The artifact asks for a career and a level.
+    Value condition = Value::table();
+    for (const auto& [key, value] : {std::pair<const char*, int64_t>{"career", 2}, {"lev", 30}}) {
+        Value pair = Value::table();
+        pair.append(Value(key));
+        pair.append(Value(value));
+        condition.append(pair);
+    }
+    base::Config::get("ItemData")[8102].set(15, condition);
+    Value career = Value::table();
+    career.set("name", Value("剑客"));
+    Value careers = Value::table();
+    careers.set(2, career);
+    replaceTable("RoleCareer", careers);
     Value skill = Value::table();
     skill.set("name", Value("狐火"));
     skill.set("desc", Value("造成伤害"));
@@ -87,18 +102,20 @@ TEST_F(WindowRefReviewTest, DetailsFollowTheItemKind) {
         const char* title;
         bool desc;  // the description block rather than the power block
         const char* text;
+        const char* power = "";  // the stored power the power block shows
     };
     const Case cases[] = {
         {"goods", 8101, 2, "主符文  Lv.2", true, "造成伤害"},
         {"goods", 8101, 0, "主符文", true, ""},
         {"goods", 8102, 0, "古剑", true, "行囊里的东西"},
-        {"artifact", 8102, 0, "古剑", false, "需求："},
+        {"artifact", 8102, 0, "古剑", false, "需求：剑客  Lv.30", "555"},
     };
     for (const Case& c : cases) {
         auto vo = common::GoodsVo::New();
         vo->setGoodsAttr("id", Value(7));
         vo->setGoodsAttr("bid", Value(c.bid));
         vo->setAttrExtByCode(common::GoodsVo::AttrExt::fetter_lev, c.fetter);
+        vo->setAttrExtByCode(common::GoodsVo::AttrExt::power, 555);
         onlyItem(vo);
         auto* p = page<RefGoodsUI>(c.page);
         ASSERT_NE(p, nullptr) << c.page;
@@ -109,7 +126,10 @@ TEST_F(WindowRefReviewTest, DetailsFollowTheItemKind) {
         EXPECT_EQ(title->getString(), c.title);
         const std::string shown = screen(p->detail());
         EXPECT_EQ(shown.find("描述：") != std::string::npos, c.desc) << c.title;
-        EXPECT_EQ(p->detail()->findDescendantByName("power_num") == nullptr, c.desc) << c.title;
+        const auto power = std::dynamic_pointer_cast<engine::TextAtlas>(
+            p->detail()->findDescendantByName("power_num"));
+        EXPECT_EQ(power == nullptr, c.desc) << c.title;
+        if (power) EXPECT_EQ(power->getString(), c.power) << c.title;
         EXPECT_NE(shown.find(c.text), std::string::npos) << c.title << "\n" << shown;
         RefCtrl::getInstance().closeView();
     }

@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_goods_type.h"
+#include "common/game_data.h"
 #include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -17,6 +18,7 @@
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/backpack/back_pack_tool.h"
 #include "game/backpack/tips/goods_tips_rules.h"
 #include "game/chat/ref/ref_ctrl.h"
 
@@ -221,7 +223,7 @@ void RefGoodsUI::showPack(const Entry& entry) {
         const Value attrs = fashionRow.isTable() ? fashionRow["activate_attr"] : row["attr"];
         const Value power = fashion && member_ == Member::Goods
                                 ? Value(config::attrPower(attrs))
-                                : FeatureLinks::call("BackPackTool.getGoodsPower", {item});
+                                : Value(BackPackTool::getGoodsPower(vo));
         // The power word image, then the number.
         auto powerRow = engine::Node::create();
         powerRow->setName("power");
@@ -241,7 +243,7 @@ void RefGoodsUI::showPack(const Entry& entry) {
         row["condition"].forEach([&](const engine::Key& k, const Value& e) {
             const auto [key, value] = pairOf(k, e);
             if (key.toText() == "career" && value.toInt(0) > 0)
-                need = FeatureLinks::call("RoleCareer.name", {value}).toText();
+                need = common::GameData::getCareerName(value.toInt(0));
             if (key.toText() == "lev" && value.toInt(0) > 0)
                 level = "  Lv." + std::to_string(value.toInt(0));
         });
