@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "common/goods_vo.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/widget.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/chat/chat_fixture.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -27,6 +29,25 @@ class WindowTest : public ChatTest {
         const engine::Size size = node->getContentSize();
         engine::EventDispatcher::getInstance().tap(
             node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+    // Puts the records into a bag of the role's bag store, in cell order.
+    static void stockBag(int64_t code, const std::vector<common::GoodsVoPtr>& items) {
+        engine::Value list = engine::Value::table();
+        int64_t pos = 0;
+        for (const auto& vo : items) {
+            vo->setGoodsAttr("pos", engine::Value(++pos));
+            list.append(common::GoodsVo::wrap(vo));
+        }
+        engine::Value data = engine::Value::table();
+        data.set("bag_code", engine::Value(code));
+        data.set("items", list);
+        game::BackPackCtrl::getInstance().getData().addItemInBagCode(data);
+    }
+    static common::GoodsVoPtr goods(int64_t id, int64_t bid) {
+        auto vo = common::GoodsVo::New();
+        vo->setGoodsAttr("id", engine::Value(id));
+        vo->setGoodsAttr("bid", engine::Value(bid));
+        return vo;
     }
     static std::string screen(const engine::NodePtr& node) {
         return node ? engine::dumpScreenTree(*node) : std::string();

@@ -146,9 +146,15 @@ namespace {
 
 class WindowGoodsPageTest : public WindowLinkPagesTest {
   protected:
-    // Every store link answers from `bags`: code (0 for a store without one) -> item ids, all
-    // of a plain consumable.
+    // The bag store and every store link answer from `bags`: code (0 for a store without one)
+    // -> item ids, all of a plain consumable. The bag store takes `bags` as it is now.
     void fillStores() {
+        for (const auto& [code, ids] : bags) {
+            std::vector<common::GoodsVoPtr> items;
+            for (const int64_t id : ids)
+                items.push_back(goods(id, 10001));
+            if (code != 0) stockBag(code, items);
+        }
         const auto records = [this](const std::vector<Value>& a) {
             Value list = Value::table();
             const auto it = bags.find(a.empty() ? 0 : a[0].toInt(0));
@@ -162,8 +168,7 @@ class WindowGoodsPageTest : public WindowLinkPagesTest {
             return list;
         };
         for (const char* link :
-             {"BackPackCtrl.getAllBackPackArray", "YuanShenCtrl.getBackPackByArray",
-              "SoulStarCalCulate.getSoulBackPackArray"})
+             {"YuanShenCtrl.getBackPackByArray", "SoulStarCalCulate.getSoulBackPackArray"})
             base::FeatureLinks::fill(link, records);
     }
     // A row of the item table with its bid, name and type.
@@ -178,17 +183,9 @@ class WindowGoodsPageTest : public WindowLinkPagesTest {
     }
     // One bag holding one item of the bid, with its stored power.
     static void oneItem(int64_t code, int64_t id, int64_t bid, int64_t power = 0) {
-        auto vo = common::GoodsVo::New();
-        vo->setGoodsAttr("id", Value(id));
-        vo->setGoodsAttr("bid", Value(bid));
+        auto vo = goods(id, bid);
         vo->setAttrExtByCode(common::GoodsVo::AttrExt::power, power);
-        base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray",
-                                 [=](const std::vector<Value>& a) {
-                                     Value list = Value::table();
-                                     if (a.at(0).toInt(0) == code)
-                                         list.append(common::GoodsVo::wrap(vo));
-                                     return list;
-                                 });
+        stockBag(code, {vo});
     }
     std::map<int64_t, std::vector<int64_t>> bags;
 };
@@ -243,7 +240,7 @@ TEST_F(WindowGoodsPageTest, TheGridPagesTenCellsAtATime) {
     EXPECT_EQ(grids->view()->getTotPage(), 3);
     ASSERT_TRUE(grids->cell(20));
     EXPECT_FALSE(grids->cell(21)) << "the third page waits until the second is reached";
-    EXPECT_EQ(grids->cell(11)->getGoodsVo()["id"].toInt(), 111);
+    EXPECT_EQ(game::RefGoodsUI::field(grids->cell(11)->getGoodsVo(), "id").toInt(), 111);
 
     step(0.1);
     grids->view()->getPageView()->scrollToPage(1);
@@ -284,6 +281,7 @@ TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
     };
     for (const Case& c : cases) {
         bags = c.bags;
+        fillStores();
         auto* p = page<G>(c.page);
         ASSERT_NE(p, nullptr) << c.page;
         std::vector<std::pair<int64_t, int64_t>> order;

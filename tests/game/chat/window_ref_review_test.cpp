@@ -37,22 +37,17 @@ class WindowRefReviewTest : public chat_testing::WindowTest {
         row.set(23, Value("行囊里的东西"));
         base::Config::get("ItemData").set(bid, row);
     }
-    // Every bag link answers with the one item, whatever bag is asked for.
+    // The bag page's main bag, the worn artifacts and the mingge bags hold just the item.
     static void onlyItem(const common::GoodsVoPtr& vo) {
-        const auto one = [vo](const std::vector<Value>&) {
-            Value list = Value::table();
-            list.append(common::GoodsVo::wrap(vo));
-            return list;
-        };
-        base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray",
-                                 [vo](const std::vector<Value>& a) {
+        game::BackPackCtrl::getInstance().getData().clearBags();
+        stockBag(RefGoodsUI::BACKPACK, {vo});
+        stockBag(RefGoodsUI::ROLE_ARTIFACT, {vo});
+        base::FeatureLinks::fill("YuanShenCtrl.getBackPackByArray",
+                                 [vo](const std::vector<Value>&) {
                                      Value list = Value::table();
-                                     if (a.at(0).toInt(0) == RefGoodsUI::BACKPACK ||
-                                         a.at(0).toInt(0) == RefGoodsUI::ROLE_ARTIFACT)
-                                         list.append(common::GoodsVo::wrap(vo));
+                                     list.append(common::GoodsVo::wrap(vo));
                                      return list;
                                  });
-        base::FeatureLinks::fill("YuanShenCtrl.getBackPackByArray", one);
     }
     template <class Page>
     static Page* page(const char* name) {
@@ -111,9 +106,7 @@ TEST_F(WindowRefReviewTest, DetailsFollowTheItemKind) {
         {"artifact", 8102, 0, "古剑", false, "需求：剑客  Lv.30", "555"},
     };
     for (const Case& c : cases) {
-        auto vo = common::GoodsVo::New();
-        vo->setGoodsAttr("id", Value(7));
-        vo->setGoodsAttr("bid", Value(c.bid));
+        auto vo = goods(7, c.bid);
         vo->setAttrExtByCode(common::GoodsVo::AttrExt::fetter_lev, c.fetter);
         vo->setAttrExtByCode(common::GoodsVo::AttrExt::power, 555);
         onlyItem(vo);
@@ -156,10 +149,7 @@ TEST_F(WindowRefReviewTest, ClosingWithWorkPendingRunsNothingLate) {
     base::FeatureLinks::fill("AchieveCtrl.getChatRefAchieveArray",
                              [achievements](const std::vector<Value>&) { return achievements; });
     itemRow(8102, "古剑", 100);
-    auto vo = common::GoodsVo::New();
-    vo->setGoodsAttr("id", Value(7));
-    vo->setGoodsAttr("bid", Value(8102));
-    onlyItem(vo);
+    onlyItem(goods(7, 8102));
 
     for (const char* name : {"mission", "achieve", "goods"}) {
         auto* p = page<game::RefPage>(name);

@@ -18,6 +18,7 @@
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/backpack/tips/goods_tips_rules.h"
 #include "game/chat/ref/ref_ctrl.h"
@@ -41,8 +42,12 @@ std::vector<Value> listOf(const Value& list) {
     return out;
 }
 
+// A bag of the role's bag store, by cell position.
 std::vector<Value> bag(int64_t code) {
-    return listOf(FeatureLinks::call("BackPackCtrl.getAllBackPackArray", {Value(code)}));
+    std::vector<Value> out;
+    for (const auto& vo : BackPackCtrl::getInstance().getData().getAllBackPackArray(code))
+        if (vo) out.push_back(common::GoodsVo::wrap(vo));
+    return out;
 }
 
 // A pair (key, value) of an attribute or condition entry, whether written as a pair or as a
