@@ -26,17 +26,6 @@ class WindowRefReviewTest : public chat_testing::WindowTest {
         WindowTest::SetUp();
         role(40);
     }
-    // A row of the item table: bid, name, type and description.
-    static void itemRow(int64_t bid, const char* name, int64_t type) {
-        Value row = Value::table();
-        for (int c = 1; c <= 31; ++c)
-            row.append(Value(0));
-        row.set(1, Value(bid));
-        row.set(2, Value(name));
-        row.set(3, Value(type));
-        row.set(23, Value("行囊里的东西"));
-        base::Config::get("ItemData").set(bid, row);
-    }
     // The bag page's main bag, the worn artifacts and the mingge bags hold just the item.
     static void onlyItem(const common::GoodsVoPtr& vo) {
         game::BackPackCtrl::getInstance().getData().clearBags();
@@ -49,19 +38,13 @@ class WindowRefReviewTest : public chat_testing::WindowTest {
                                      return list;
                                  });
     }
-    template <class Page>
-    static Page* page(const char* name) {
-        RefCtrl::getInstance().openView("chatPanel", Value(name));
-        auto* view = game::ChatWindows::getInstance().refView();
-        return view ? dynamic_cast<Page*>(view->selectView()) : nullptr;
-    }
 };
 
 // What the detail block holds by item kind: a fetter rune names its fetter level and shows its
 // fetter skill, and the artifact page gives type 100 the power block, not a description.
 TEST_F(WindowRefReviewTest, DetailsFollowTheItemKind) {
     itemRow(8101, "主符文", 41);
-    itemRow(8102, "古剑", 100);
+    itemRow(8102, "古剑", 100, "行囊里的东西");
     // The artifact asks for a career and a level.
     Value condition = Value::table();
     for (const auto& [key, value] : {std::pair<const char*, int64_t>{"career", 2}, {"lev", 30}}) {
@@ -110,7 +93,7 @@ TEST_F(WindowRefReviewTest, DetailsFollowTheItemKind) {
         vo->setAttrExtByCode(common::GoodsVo::AttrExt::fetter_lev, c.fetter);
         vo->setAttrExtByCode(common::GoodsVo::AttrExt::power, 555);
         onlyItem(vo);
-        auto* p = page<RefGoodsUI>(c.page);
+        auto* p = refPage<RefGoodsUI>(c.page);
         ASSERT_NE(p, nullptr) << c.page;
         tapOn(p->node()->findDescendantByName("goods_1"));
         const auto title =
@@ -152,7 +135,7 @@ TEST_F(WindowRefReviewTest, ClosingWithWorkPendingRunsNothingLate) {
     onlyItem(goods(7, 8102));
 
     for (const char* name : {"mission", "achieve", "goods"}) {
-        auto* p = page<game::RefPage>(name);
+        auto* p = refPage<game::RefPage>(name);
         ASSERT_NE(p, nullptr) << name;
         if (auto cell = p->node()->findDescendantByName("goods_1")) tapOn(cell);
         RefCtrl::getInstance().closeView();
