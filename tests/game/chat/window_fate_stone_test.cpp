@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/goods_vo.h"
+#include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
@@ -137,6 +138,25 @@ TEST_F(WindowFateStoneTest, DetailsAndThePendingRefinedLine) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]["from_code"].toInt(), RefFateStoneUi::FATESTONE_ROLEPACK);
     EXPECT_EQ(asked[0]["item_id"].toInt(), 3);
+}
+
+// A long suit text wraps inside the left-hand panel and the block grows to hold it.
+TEST_F(WindowFateStoneTest, ALongSuitTextWrapsInsideTheBlock) {
+    base::Config::get("DestinyItem")[39001].set(
+        "effect_desc", Value("攻击时有概率使目标陷入眩晕状态，持续两回合，并降低其防御与速度，"
+                             "同时为己方全体恢复生命"));
+    worn = {stone(2, 39001, 0)};
+    auto* p = page();
+    ASSERT_NE(p, nullptr);
+    tapOn(p->node()->findDescendantByName("goods_1"));
+    const auto block = p->node()->findDescendantByName("detail_block");
+    ASSERT_TRUE(block);
+    const auto suit = std::dynamic_pointer_cast<common::RichLabel>(
+        block->getChildByName("line_" + std::to_string(p->detailTexts().size())));
+    ASSERT_TRUE(suit);
+    EXPECT_LE(suit->getSize().width, 380);
+    EXPECT_GT(suit->getSize().height, 30) << "more than one line";
+    EXPECT_GE(suit->getPositionY() - suit->getSize().height, -0.5) << "inside the block";
 }
 
 }  // namespace

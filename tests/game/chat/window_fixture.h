@@ -3,10 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "base/lazy_loader.h"
+#include "common/goods_vo.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/widget.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/chat/chat_fixture.h"
+#include "game/chat/new/chat_windows.h"
+#include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_view.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 
@@ -27,6 +33,43 @@ class WindowTest : public ChatTest {
         const engine::Size size = node->getContentSize();
         engine::EventDispatcher::getInstance().tap(
             node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+    // Opens the link window from the chat panel on the page of the flag.
+    template <class Page>
+    static Page* refPage(const char* flag) {
+        game::RefCtrl::getInstance().openView("chatPanel", engine::Value(flag));
+        auto* view = game::ChatWindows::getInstance().refView();
+        return view ? dynamic_cast<Page*>(view->selectView()) : nullptr;
+    }
+    // A row of the item table: bid, name, type and description.
+    static void itemRow(int64_t bid, const char* name, int64_t type, const char* desc = "") {
+        engine::Value row = engine::Value::table();
+        for (int c = 1; c <= 31; ++c)
+            row.append(engine::Value(0));
+        row.set(1, engine::Value(bid));
+        row.set(2, engine::Value(name));
+        row.set(3, engine::Value(type));
+        row.set(23, engine::Value(desc));
+        base::Config::get("ItemData").set(bid, row);
+    }
+    // Puts the records into a bag of the role's bag store, in cell order.
+    static void stockBag(int64_t code, const std::vector<common::GoodsVoPtr>& items) {
+        engine::Value list = engine::Value::table();
+        int64_t pos = 0;
+        for (const auto& vo : items) {
+            vo->setGoodsAttr("pos", engine::Value(++pos));
+            list.append(common::GoodsVo::wrap(vo));
+        }
+        engine::Value data = engine::Value::table();
+        data.set("bag_code", engine::Value(code));
+        data.set("items", list);
+        game::BackPackCtrl::getInstance().getData().addItemInBagCode(data);
+    }
+    static common::GoodsVoPtr goods(int64_t id, int64_t bid) {
+        auto vo = common::GoodsVo::New();
+        vo->setGoodsAttr("id", engine::Value(id));
+        vo->setGoodsAttr("bid", engine::Value(bid));
+        return vo;
     }
     static std::string screen(const engine::NodePtr& node) {
         return node ? engine::dumpScreenTree(*node) : std::string();

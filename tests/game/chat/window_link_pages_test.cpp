@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "config/attr_tables.h"
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text_atlas.h"
@@ -56,12 +57,6 @@ class WindowLinkPagesTest : public chat_testing::WindowTest {
         a.set("rate", Value(rate));
         return a;
     }
-    template <class Page>
-    static Page* page(const char* name) {
-        RefCtrl::getInstance().openView("chatPanel", Value(name));
-        auto* view = game::ChatWindows::getInstance().refView();
-        return view ? dynamic_cast<Page*>(view->selectView()) : nullptr;
-    }
     Value missions;
     Value achievements;
 };
@@ -91,7 +86,7 @@ TEST_F(WindowLinkPagesTest, DoubleTapsShareWithinOneSecond) {
 TEST_F(WindowLinkPagesTest, MissionsShowTenAndShareTheFirstOnASecondTap) {
     for (int64_t bid = 1; bid <= 11; ++bid)
         missions.append(mission(100 + bid, 1, bid == 1 ? 0 : 5));
-    auto* missionsPage = page<game::RefMissionUI>("mission");
+    auto* missionsPage = refPage<game::RefMissionUI>("mission");
     ASSERT_NE(missionsPage, nullptr);
     frames(0.5);
     ASSERT_EQ(missionsPage->cells().size(), 10u);
@@ -110,7 +105,7 @@ TEST_F(WindowLinkPagesTest, MissionsShowTenAndShareTheFirstOnASecondTap) {
 TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
     for (int64_t i = 0; i < 13; ++i)
         achievements.append(achievement(10000 + i % 2, i == 0 ? 0 : 35));
-    auto* achievePage = page<game::RefAchieveUi>("achieve");
+    auto* achievePage = refPage<game::RefAchieveUi>("achieve");
     ASSERT_NE(achievePage, nullptr);
     frames(0.5);
     EXPECT_EQ(achievePage->cells().size(), 12u);
@@ -130,7 +125,7 @@ TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
 }
 
 TEST_F(WindowLinkPagesTest, NoPartnersShowTheHintAndShareNothing) {
-    auto* partnerPage = page<game::RefPartnerUI>("partner");
+    auto* partnerPage = refPage<game::RefPartnerUI>("partner");
     ASSERT_NE(partnerPage, nullptr);
     EXPECT_TRUE(partnerPage->node()->getChildByName("no_partner"));
     EXPECT_TRUE(partnerPage->node()->getChildByName("use_tips"));
@@ -145,9 +140,15 @@ namespace {
 
 class WindowGoodsPageTest : public WindowLinkPagesTest {
   protected:
-    // Every store link answers from `bags`: code (0 for a store without one) -> item ids, all
-    // of a plain consumable.
+    // The bag store and every store link answer from `bags`: code (0 for a store without one)
+    // -> item ids, all of a plain consumable. The bag store takes `bags` as it is now.
     void fillStores() {
+        for (const auto& [code, ids] : bags) {
+            std::vector<common::GoodsVoPtr> items;
+            for (const int64_t id : ids)
+                items.push_back(goods(id, 10001));
+            if (code != 0) stockBag(code, items);
+        }
         const auto records = [this](const std::vector<Value>& a) {
             Value list = Value::table();
             const auto it = bags.find(a.empty() ? 0 : a[0].toInt(0));
@@ -161,32 +162,14 @@ class WindowGoodsPageTest : public WindowLinkPagesTest {
             return list;
         };
         for (const char* link :
-             {"BackPackCtrl.getAllBackPackArray", "YuanShenCtrl.getBackPackByArray",
-              "SoulStarCalCulate.getSoulBackPackArray"})
+             {"YuanShenCtrl.getBackPackByArray", "SoulStarCalCulate.getSoulBackPackArray"})
             base::FeatureLinks::fill(link, records);
     }
-    // A row of the item table with its bid, name and type.
-    static void itemRow(int64_t bid, const char* name, int64_t type) {
-        Value row = Value::table();
-        for (int c = 1; c <= 31; ++c)
-            row.append(Value(0));
-        row.set(1, Value(bid));
-        row.set(2, Value(name));
-        row.set(3, Value(type));
-        base::Config::get("ItemData").set(bid, row);
-    }
-    // One bag holding one item of the bid.
-    static void oneItem(int64_t code, int64_t id, int64_t bid) {
-        base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray",
-                                 [=](const std::vector<Value>& a) {
-                                     Value list = Value::table();
-                                     if (a.at(0).toInt(0) != code) return list;
-                                     Value item = Value::table();
-                                     item.set("id", Value(id));
-                                     item.set("bid", Value(bid));
-                                     list.append(item);
-                                     return list;
-                                 });
+    // One bag holding one item of the bid, with its stored power.
+    static void oneItem(int64_t code, int64_t id, int64_t bid, int64_t power = 0) {
+        auto vo = goods(id, bid);
+        vo->setAttrExtByCode(common::GoodsVo::AttrExt::power, power);
+        stockBag(code, {vo});
     }
     std::map<int64_t, std::vector<int64_t>> bags;
 };
@@ -199,7 +182,7 @@ TEST_F(WindowGoodsPageTest, BagsMergeInTheirOrderAndADoubleTapShares) {
         {game::RefGoodsUI::FASHION_PACK, {41}},
     };
     fillStores();
-    auto* goods = page<game::RefGoodsUI>("goods");
+    auto* goods = refPage<game::RefGoodsUI>("goods");
     ASSERT_NE(goods, nullptr);
     std::vector<std::pair<int64_t, int64_t>> order;  // (id, from_code)
     for (const auto& entry : goods->items())
@@ -233,7 +216,7 @@ TEST_F(WindowGoodsPageTest, TheGridPagesTenCellsAtATime) {
         ids.push_back(id);
     bags = {{game::RefGoodsUI::BACKPACK, ids}};
     fillStores();
-    auto* goods = page<game::RefGoodsUI>("goods");
+    auto* goods = refPage<game::RefGoodsUI>("goods");
     ASSERT_NE(goods, nullptr);
     const auto& grids = goods->grid()->pack_grids;
     EXPECT_EQ(goods->grid()->bagCode(), game::RefGoodsUI::HERO_PACK);
@@ -241,7 +224,7 @@ TEST_F(WindowGoodsPageTest, TheGridPagesTenCellsAtATime) {
     EXPECT_EQ(grids->view()->getTotPage(), 3);
     ASSERT_TRUE(grids->cell(20));
     EXPECT_FALSE(grids->cell(21)) << "the third page waits until the second is reached";
-    EXPECT_EQ(grids->cell(11)->getGoodsVo()["id"].toInt(), 111);
+    EXPECT_EQ(game::RefGoodsUI::field(grids->cell(11)->getGoodsVo(), "id").toInt(), 111);
 
     step(0.1);
     grids->view()->getPageView()->scrollToPage(1);
@@ -282,7 +265,8 @@ TEST_F(WindowGoodsPageTest, EachItemPageOrdersItsOwnBags) {
     };
     for (const Case& c : cases) {
         bags = c.bags;
-        auto* p = page<G>(c.page);
+        fillStores();
+        auto* p = refPage<G>(c.page);
         ASSERT_NE(p, nullptr) << c.page;
         std::vector<std::pair<int64_t, int64_t>> order;
         for (const auto& entry : p->items())
@@ -307,10 +291,8 @@ TEST_F(WindowGoodsPageTest, AFashionShowsWhatItActivates) {
     Value fashions = Value::table();
     fashions.set(bid, fashion);
     replaceTable("Fashion", fashions);
-    base::FeatureLinks::fill("BackPackTool.getGoodsPower",
-                             [](const std::vector<Value>&) { return Value(4321); });
-    oneItem(game::RefGoodsUI::FASHION_PACK, 9, bid);
-    auto* goods = page<game::RefGoodsUI>("goods");
+    oneItem(game::RefGoodsUI::FASHION_PACK, 9, bid, 4321);
+    auto* goods = refPage<game::RefGoodsUI>("goods");
     ASSERT_NE(goods, nullptr);
     tapOn(goods->grid()->pack_grids->cell(1)->getRootWnd());
     const auto power = std::dynamic_pointer_cast<engine::TextAtlas>(
@@ -343,11 +325,8 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     Value condNames = Value::table();
     condNames.set(1, Value("仙器"));
     replaceTable("EqmAncientConds", condNames);
-    oneItem(game::RefGoodsUI::ROLE_ARTIFACT, 5, bid);
-
-    base::FeatureLinks::fill("BackPackTool.getGoodsPower",
-                             [](const std::vector<Value>&) { return Value(4321); });
-    auto* artifacts = page<game::RefGoodsUI>("artifact");
+    oneItem(game::RefGoodsUI::ROLE_ARTIFACT, 5, bid, 4321);
+    auto* artifacts = refPage<game::RefGoodsUI>("artifact");
     ASSERT_NE(artifacts, nullptr);
     tapOn(artifacts->node()->findDescendantByName("goods_1"));
     const std::string shown = screen(artifacts->detail());
@@ -386,7 +365,7 @@ TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
     Value bases = Value::table();
     bases.set(30101, base);
     replaceTable("PartnerBase", bases);
-    auto* partnerPage = page<game::RefPartnerUI>("partner");
+    auto* partnerPage = refPage<game::RefPartnerUI>("partner");
     ASSERT_NE(partnerPage, nullptr);
     EXPECT_EQ(partnerPage->pages()->getTotPage(), 2);
     EXPECT_FALSE(partnerPage->aptitude().root()->isVisible()) << "hidden until a partner is shown";

@@ -152,15 +152,7 @@ TEST_F(WindowRefTest, ATouchOutsideClosesUnlessAnInputReopens) {
 }
 
 TEST_F(WindowRefTest, ASharedItemGoesOutOnTheWindowsChannelAndOpensFromALine) {
-    base::FeatureLinks::fill("BackPackCtrl.getAllBackPackArray", [](const std::vector<Value>& a) {
-        Value list = Value::table();
-        if (a.at(0).toInt(0) != game::RefGoodsUI::BACKPACK) return list;
-        Value item = Value::table();
-        item.set("id", Value(77));
-        item.set("bid", Value(10001));
-        list.append(item);
-        return list;
-    });
+    stockBag(game::RefGoodsUI::BACKPACK, {goods(77, 10001)});
     openChat(0);
     tapOn(inputButton("link_btn"));
     frames(0.5);

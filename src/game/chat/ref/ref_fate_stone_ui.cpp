@@ -37,6 +37,7 @@ constexpr int64_t kSuitPalette = 310;
 constexpr int64_t kPendingPalette = 314;
 constexpr int64_t kStrengthPalette = 318;
 constexpr int64_t kRefinedPalette = 323;
+constexpr double kSuitWidth = 380;
 
 std::vector<Value> store(const char* link, std::vector<Value> args = {}) {
     std::vector<Value> out;
@@ -289,11 +290,16 @@ void RefFateStoneUi::showPack(const Stone& stone) {
 
     auto block = engine::Layout::create();
     block->setName("detail_block");
-    const double height = (kLineGap + kTitleGap) * static_cast<double>(out.size());
+    // The suit text is design rich text, wrapped: it may take several lines.
+    auto suit = common::createRichLabel(18, kSuitPalette, {0, 1}, {0, 0}, 0, 0, kSuitWidth);
+    suit->setName("line_" + std::to_string(out.size()));
+    suit->setString(out.back());
+    const double suitExtra = std::max(0.0, suit->getSize().height - kLineGap);
+    const double height = (kLineGap + kTitleGap) * static_cast<double>(out.size()) + suitExtra;
     block->setContentSize(560, height);
     double y = height;
     const auto nameColour = config::ConfigColor::quality4BColor(row["quality"].toInt(0));
-    for (size_t i = 0; i < out.size(); ++i) {
+    for (size_t i = 0; i + 1 < out.size(); ++i) {
         const bool title = palette[i] == kTitlePalette;
         const auto colour = palette[i] == 0 ? nameColour : config::ConfigColor::color4(palette[i]);
         auto label = common::createLabel(i == 0  ? 22
@@ -304,8 +310,12 @@ void RefFateStoneUi::showPack(const Stone& stone) {
         label->setName("line_" + std::to_string(i + 1));
         y -= kLineGap + (title ? kTitleGap : 0);
     }
+    suit->setPosition({40, y});
+    block->addChild(suit);
     list_view->pushBackCustomItem(block);
-    common::delayRun(list_view, 0.1, [this] { list_view->jumpToTop(); });
+    common::delayRun(list_view, 0.1, [list = std::weak_ptr<engine::ListView>(list_view)] {
+        if (auto live = list.lock()) live->jumpToTop();
+    });
 }
 
 void RefFateStoneUi::sendHandle() {

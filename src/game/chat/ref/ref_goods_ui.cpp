@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_goods_type.h"
+#include "common/game_data.h"
 #include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -17,6 +18,9 @@
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/back_pack_tool.h"
+#include "game/backpack/tips/goods_tips_rules.h"
 #include "game/chat/ref/ref_ctrl.h"
 
 namespace game {
@@ -38,8 +42,12 @@ std::vector<Value> listOf(const Value& list) {
     return out;
 }
 
+// A bag of the role's bag store, by cell position.
 std::vector<Value> bag(int64_t code) {
-    return listOf(FeatureLinks::call("BackPackCtrl.getAllBackPackArray", {Value(code)}));
+    std::vector<Value> out;
+    for (const auto& vo : BackPackCtrl::getInstance().getData().getAllBackPackArray(code))
+        if (vo) out.push_back(common::GoodsVo::wrap(vo));
+    return out;
 }
 
 // A pair (key, value) of an attribute or condition entry, whether written as a pair or as a
@@ -184,11 +192,17 @@ void RefGoodsUI::showPack(const Entry& entry) {
     const auto add = [&](const engine::NodePtr& node) { lines.push_back(node); };
     const auto colour = config::ConfigColor::qualityColor(row["quality"].toInt(0));
     // The mingge and star-soul pages name the level in the title.
+    // A fetter rune names its fetter level instead.
     const bool levelled = member_ == Member::Mingge || member_ == Member::Rune;
-    const int64_t rowLev = row["lev"].toInt(0);
+    const int64_t bid = field(item, "bid").toInt(0);
+    const common::GoodsVo* vo = common::GoodsVo::of(item);
+    const bool fetter = !levelled && common::CommonGoodsType::isFetterGoods(bid);
+    const int64_t fetterLev =
+        fetter && vo ? vo->getAttrExtByCode(common::GoodsVo::AttrExt::fetter_lev) : 0;
+    const int64_t titleLev = levelled ? row["lev"].toInt(0) : fetterLev;
     const std::string titleText =
-        levelled && rowLev > 0 ? common::StringFormat("{0}  Lv.{1}", {row["name"], Value(rowLev)})
-                               : row["name"].toText();
+        titleLev > 0 ? common::StringFormat("{0}  Lv.{1}", {row["name"], Value(titleLev)})
+                     : row["name"].toText();
     auto title = common::createLabel(22, {}, {}, 0, 0, titleText, block);
     title->setName("title");
     if (colour) title->setColor(*colour);
@@ -200,21 +214,21 @@ void RefGoodsUI::showPack(const Entry& entry) {
         levelDetails(row, lines, block);
     } else if (member_ == Member::Artifact && type < 100) {
         // the title alone
-    } else if (type >= 1 && type <= 100 && !fashion) {
+    } else if (member_ != Member::Artifact && type >= 1 && type <= 100 && !fashion) {
         add(common::createLabel(20, {}, {}, 0, 0, std::string("描述："), block));
         auto desc = common::createRichLabel(18, 1, {0, 1}, {0, 0}, 5, 0, 400);
         desc->setName("desc");
-        desc->setString(row["desc"].toText());
+        desc->setString(fetter ? goods_tips_rules::runeDesc(bid, fetterLev) : row["desc"].toText());
         block->addChild(desc);
         add(desc);
-    } else if (type > 100 || fashion) {
+    } else if (type >= 100 || fashion) {
         // A fashion counts the attributes it activates; other items their stored power.
         const Value fashionRow =
             fashion ? base::Config::get("Fashion")[field(item, "bid").toInt(0)] : Value();
         const Value attrs = fashionRow.isTable() ? fashionRow["activate_attr"] : row["attr"];
         const Value power = fashion && member_ == Member::Goods
                                 ? Value(config::attrPower(attrs))
-                                : FeatureLinks::call("BackPackTool.getGoodsPower", {item});
+                                : Value(BackPackTool::getGoodsPower(vo));
         // The power word image, then the number.
         auto powerRow = engine::Node::create();
         powerRow->setName("power");
@@ -234,7 +248,7 @@ void RefGoodsUI::showPack(const Entry& entry) {
         row["condition"].forEach([&](const engine::Key& k, const Value& e) {
             const auto [key, value] = pairOf(k, e);
             if (key.toText() == "career" && value.toInt(0) > 0)
-                need = FeatureLinks::call("RoleCareer.name", {value}).toText();
+                need = common::GameData::getCareerName(value.toInt(0));
             if (key.toText() == "lev" && value.toInt(0) > 0)
                 level = "  Lv." + std::to_string(value.toInt(0));
         });
@@ -259,7 +273,9 @@ void RefGoodsUI::showPack(const Entry& entry) {
         y -= kLine;
     }
     list_view->pushBackCustomItem(block);
-    common::delayRun(list_view, 0.1, [this] { list_view->jumpToBottom(); });
+    common::delayRun(list_view, 0.1, [list = std::weak_ptr<engine::ListView>(list_view)] {
+        if (auto live = list.lock()) live->jumpToBottom();
+    });
 }
 
 void RefGoodsUI::levelDetails(const Value& row, std::vector<engine::NodePtr>& lines,
