@@ -162,6 +162,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, TeamTalkIgnoredTest,
                              return name;
                          });
 
+TEST_F(TeamTalkTest, ABlackListedTeamMateShowsNoBubble) {
+    fight();
+    inTeam();
+    play(R"([{"send": 13369, "fields": {"black_list": [{"rid": 8, "srv_id": "s2_1"}]}}])");
+    say(8, "喂");
+    EXPECT_FALSE(anyBubble());
+}
+
 TEST_F(TeamTalkTest, ASayBorderRowGivesItsBattleBackground) {
     Value borders = Value::table();
     borders.set(31870, record({{"bid", 31870},
