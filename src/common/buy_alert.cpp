@@ -44,9 +44,7 @@ void BuyAlert::createRootWnd() {
     layer = createModalLayer();
     root_wnd = layer;
     // The open dialog lives while its nodes do, also when the caller drops it.
-    auto keeper = engine::Node::create();
-    keeper->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
-    layer->addChild(keeper);
+    keepAliveWith(layer, shared_from_this());
 
     panel = engine::Widget::create();
     panel->setContentSize(WIDTH, HEIGHT);

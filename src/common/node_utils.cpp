@@ -185,6 +185,13 @@ void onPressListener(const std::shared_ptr<engine::Widget>& widget, std::functio
         });
 }
 
+engine::NodePtr keepAliveWith(const engine::NodePtr& parent, std::shared_ptr<void> owner) {
+    auto keeper = engine::Node::create();
+    keeper->setLifeHook([owner = std::move(owner)](engine::Node&, engine::NodeEvent) {});
+    if (parent) parent->addChild(keeper);
+    return keeper;
+}
+
 void registerRemmovePointer(const engine::NodePtr& node, std::function<void()> onEnter,
                             std::function<void()> onExit, const engine::SourceLocation& caller) {
     if (!isLive(node)) return;

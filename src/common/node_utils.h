@@ -25,6 +25,9 @@ namespace common {
 // (engine::isLive) and otherwise does nothing.
 
 // ---- guarded node operations
+// Keeps `owner` alive as long as `parent` holds the returned child node: a window whose caller
+// drops it stays open until its nodes go. The parent's own life hook stays free for its view.
+engine::NodePtr keepAliveWith(const engine::NodePtr& parent, std::shared_ptr<void> owner);
 void doRemoveFromParent(const engine::NodePtr& node);
 void doSetVisible(const engine::NodePtr& node, bool visible);
 void doScrollToPage(const std::shared_ptr<engine::PageView>& pageView, int index = 0);

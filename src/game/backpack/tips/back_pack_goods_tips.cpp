@@ -12,6 +12,7 @@
 #include "common/goods_vo.h"
 #include "common/modal_layer.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/tips_format.h"
 #include "config/config_color.h"
@@ -89,9 +90,7 @@ void BackPackGoodsTips::createRootWnd() {
     layer->setName("back_pack_goods_tips");
     root_wnd = layer;
     // The open window lives while its nodes do.
-    auto keeper = engine::Node::create();
-    keeper->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
-    layer->addChild(keeper);
+    common::keepAliveWith(layer, shared_from_this());
 
     main_container = engine::Widget::create();
     main_container->setName("main_container");

@@ -9,6 +9,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_vo.h"
+#include "common/node_utils.h"
 #include "common/tips_help.h"
 #include "config/enums_tables.h"
 #include "config/item_table.h"
@@ -187,9 +188,7 @@ void GoodsTips::open() {
     }
     layer->addChild(root_wnd);
     // The open window lives while its nodes do.
-    keeper_ = engine::Node::create();
-    keeper_->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
-    root_wnd->addChild(keeper_);
+    keeper_ = common::keepAliveWith(root_wnd, shared_from_this());
 }
 
 bool GoodsTips::isOpen() const {

@@ -5,6 +5,7 @@
 #include "common/global_constants.h"
 #include "common/modal_layer.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
@@ -32,9 +33,7 @@ void ItemDialog::createRootWnd() {
     const common::GlobalConstants& k = common::GlobalConstants::getInstance();
     layer = common::createModalLayer();
     root_wnd = layer;
-    auto keeper = engine::Node::create();
-    keeper->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent) {});
-    layer->addChild(keeper);
+    common::keepAliveWith(layer, shared_from_this());
 
     root_panel = engine::Widget::create();
     root_panel->setContentSize(WIDTH, HEIGHT);

@@ -4,6 +4,7 @@
 #include "common/global_constants.h"
 #include "common/modal_layer.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "engine/drawing/scale9_sprite.h"
 
@@ -16,9 +17,7 @@ LessViewFrame LessViewFrame::make(double width, double height, std::shared_ptr<v
     frame.layer = common::createModalLayer();
     // The open popup lives while its layer does, also when the caller drops it. A child holds
     // it: the view's build takes the layer's own life hook for itself.
-    auto keeper = engine::Node::create();
-    keeper->setLifeHook([keepAlive](engine::Node&, engine::NodeEvent) {});
-    frame.layer->addChild(keeper);
+    common::keepAliveWith(frame.layer, std::move(keepAlive));
 
     frame.panel = engine::Widget::create();
     frame.panel->setName("panel");
