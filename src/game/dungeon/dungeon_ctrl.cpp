@@ -1,0 +1,566 @@
+#include "game/dungeon/dungeon_ctrl.h"
+
+#include <algorithm>
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/asset_checks.h"
+#include "common/common_alert.h"
+#include "common/game_data.h"
+#include "common/path_tool.h"
+#include "common/string_format.h"
+#include "common/toasts.h"
+#include "config/dungeon_tables.h"
+#include "engine/core/log.h"
+#include "game/battle/battle.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/dungeon_events.h"
+#include "game/dungeon/dungeon_mgr.h"
+#include "game/game_events.h"
+#include "game/game_request.h"
+#include "game/message_fields.h"
+#include "game/role/role_ctrl.h"
+#include "game/scene/scene_model.h"
+#include "game/team/team_ctrl.h"
+#include "services/global_event.h"
+#include "services/global_time_ticket.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+constexpr const char* kLossTimer = "dungeon_loss_result";
+constexpr const char* kReEnterTimer = "dungeon_stamina_re_enter";
+constexpr double kLossDelay = 2.0;
+constexpr double kReEnterDelay = 0.5;
+
+constexpr const char* kLeaderPrompt = "是否要全队退出副本？";
+constexpr const char* kMemberPrompt = "是否要退出队伍？";
+constexpr const char* kSoloPrompt = "是否要退出副本？";
+constexpr const char* kFightLeave = "战斗中不能脱身，请离开战斗后再退出！";
+
+void toast(const Value& text) {
+    if (text.isText()) common::message(text.toText());
+}
+
+void toast2(const Value& text) {
+    if (text.isText()) common::message2(text.toText());
+}
+
+Value field(const MessageFields& f, const char* name) {
+    const Value* v = f.find(name);
+    return v ? *v : Value();
+}
+
+}  // namespace
+
+void DungeonCtrl::config() {
+    data = std::make_unique<DungeonData>(this);
+    chapter = 0;
+    times_cache.clear();
+    dung_bid.reset();
+    enter_flag = Value();
+    acc_flag = 0;
+    acc_data = Value();
+    acc_is_team = false;
+    card_list.clear();
+    choose_no.reset();
+    is_choose = false;
+    myself_had_fan = false;
+    show_acc_ui = false;
+    accFunc.clear();
+    dataFunc.reset();
+    select_type = 0;
+    hurt_data = Value();
+    isLoaded = false;
+    fire_acc_data = Value();
+    fire_acc_wait = false;
+    boxClaims_.clear();
+    buyBids_.clear();
+    re_enter_evt = 0;
+    sceneBinding_ = 0;
+    roleCreateBinding_ = 0;
+    create_team_successed = 0;
+    relive_alert.reset();
+    team_side_ui = Value();
+    resultHandlers_.clear();
+    fillLinks();
+}
+
+void DungeonCtrl::fillLinks() {
+    FeatureLinks::fill("DungeonCtrl.enterDung", [this](const std::vector<Value>& a) {
+        if (!a.empty() && a[0].isNumber()) enterDung(a[0].toInt());
+        return Value();
+    });
+    FeatureLinks::fill("DungeonCtrl.analyseAccType", [this](const std::vector<Value>& a) {
+        if (a.size() >= 2) analyseAccType(a[0], a[1].toText());
+        return Value();
+    });
+    FeatureLinks::fill("DungeonCtrl.judgeExitDung", [this](const std::vector<Value>& a) {
+        judgeExitDung(!a.empty() && a[0].isText() ? std::optional(a[0].toText()) : std::nullopt);
+        return Value();
+    });
+    FeatureLinks::fill("DungeonCtrl.exitDung", [this](const std::vector<Value>&) {
+        exitDung();
+        return Value();
+    });
+    FeatureLinks::fill("DungeonData.isDungCross", [this](const std::vector<Value>& a) {
+        return Value(!a.empty() && data->isDungCross(a[0].toInt()));
+    });
+}
+
+void DungeonCtrl::registerEvents() {
+    auto& bus = services::GlobalEvent::getInstance();
+    roleCreateBinding_ =
+        bus.Bind(EventId::ROLE_CREATE_SUCCESS, [this](const services::EventArgs&) { initEvent(); });
+    bus.Bind(EventId::BATTLE_FINISH_UI_CLOSE,
+             [this](const services::EventArgs&) { replayDeferred(); });
+    bus.Bind(SceneEvent::ENTER_FIGHT, [this](const services::EventArgs&) {
+        onBattleStart();
+        onBattleIn(true);
+    });
+    bus.Bind(SceneEvent::EXIT_FIGHT, [this](const services::EventArgs&) {
+        onBattleExit();
+        onBattleIn(false);
+    });
+    bus.Bind(EventId::DISCONNECT, [this](const services::EventArgs&) { onDisConnect(); });
+}
+
+void DungeonCtrl::initEvent() {
+    auto& bus = services::GlobalEvent::getInstance();
+    if (sceneBinding_ == 0 || !bus.isBound(sceneBinding_)) {
+        sceneBinding_ = bus.Bind(SceneEvent::SCENE_SUCCESS, [this](const services::EventArgs& a) {
+            onSceneSuccess(a.empty() ? Value() : a[0]);
+        });
+    }
+    bus.UnBind(std::exchange(roleCreateBinding_, 0));
+}
+
+void DungeonCtrl::registerProtocals() {
+    const auto bind = [this](uint32_t number, const std::string& name, Handler fn) {
+        RegisterProtocal(number, name);
+        defineHandler(name, std::move(fn));
+    };
+    bind(13000, "handle13000", [this](const Value& m) { handle13000(m); });
+    bind(13020, "handle13020", [this](const Value& m) { handle13000(m); });
+    bind(13001, "handle13001", [this](const Value& m) { handle13001(m); });
+    bind(13002, "handle13002", [](const Value&) {});
+    bind(13003, "handle13003", [this](const Value& m) { handle13003(m); });
+    bind(13016, "handle13016", [this](const Value& m) { handle13016(m); });
+    bind(13017, "handle13017", [this](const Value& m) { handle13017(m); });
+    bind(13018, "handle13018", [this](const Value& m) { handle13018(m); });
+    bind(13019, "handle13019", [this](const Value& m) { handle13019(m); });
+    bind(13025, "handle13025", [this](const Value& m) { handle13025(m); });
+    bind(13026, "handle13026", [this](const Value& m) { handle13026(m); });
+    RegisterProtocal(13027, "handle13027");
+    defineResultHandler("handle13027", [this](const Value& m) { handle13027(m); });
+    registerProgressProtocals();
+}
+
+// ---- entry and exit
+
+std::map<std::string, std::string> DungeonCtrl::getFiles() {
+    return {{"AccountStarPanel", "game/dungeon/ui/account_star_panel"},
+            {"SwornSideUI", "game/dungeon/sworn/sworn_side_ui"}};
+}
+
+void DungeonCtrl::loadFiles() {
+    isLoaded = true;
+}
+
+std::pair<bool, int> DungeonCtrl::enterDungJudge(int64_t bid, bool waitStamina) {
+    const Value row = config::dungeonRow(bid);
+    if (!row.isTable()) return {true, 0};
+    const Value role = common::GameData::getInstance().getRoleVo();
+    const int64_t levelLow = row["level_low"].toInt(0);
+    if (levelLow > role["lev"].toInt(0)) {
+        common::message(common::StringFormat("进入副本需要等级%s", {Value(levelLow)}));
+        return {false, 2};
+    }
+    const int64_t stamina = row["consume_tili"].toInt(0);
+    if (stamina > role["sinew"].toInt(0)) {
+        common::message(common::StringFormat("进入副本需要体力%s", {Value(stamina)}));
+        if (waitStamina && re_enter_evt == 0) bindStaminaWait();
+        FeatureLinks::call("StrengthAlert.showAlert", {Value(1)});
+        return {false, 3};
+    }
+    return {true, 1};
+}
+
+void DungeonCtrl::bindStaminaWait() {
+    RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    if (!role) return;
+    re_enter_evt = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this](const auto& args) {
+        if (args.empty() || args[0].toText() != "sinew" || !dung_bid) return;
+        const int64_t bid = *dung_bid;
+        setEnterFlag(Value());
+        services::GlobalTimeTicket::getInstance().add([this, bid] { enterDung(bid); },
+                                                      kReEnterDelay, 1, kReEnterTimer);
+    });
+}
+
+void DungeonCtrl::setEnterFlag(const Value& value) {
+    enter_flag = value;
+    if (!(value.isBool() && value.toBool())) removeEnterFlagEvt();
+}
+
+void DungeonCtrl::removeEnterFlagEvt() {
+    if (re_enter_evt == 0) return;
+    if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) role->UnBind(re_enter_evt);
+    re_enter_evt = 0;
+}
+
+void DungeonCtrl::enterDung(int64_t bid) {
+    if (FeatureLinks::call("FBPickUI.isOpen").truthy()) FeatureLinks::call("FBPickUI.close");
+    setDungBid(bid);
+    sendRequest(13000, {{"dung_bid", Value(bid)}});
+}
+
+void DungeonCtrl::setDungBid(int64_t bid) {
+    dung_bid = bid;
+    DungeonMgr::getInstance().enter(bid);
+}
+
+void DungeonCtrl::handle13000(const Value& msg) {
+    const MessageFields f(13000, msg);
+    if (!f.known()) return;
+    if (f.integer("tips", 0) == 1) {
+        services::GlobalEvent::getInstance().Fire(EventId::DUNGEON_ENTER_DUNG);
+        closeAccountPanel();
+    }
+    toast(field(f, "msg"));
+}
+
+void DungeonCtrl::exitDung() {
+    sendRequest(13001);
+}
+
+void DungeonCtrl::handle13001(const Value& msg) {
+    const MessageFields f(13001, msg);
+    if (!f.known()) return;
+    if (f.integer("tips", 0) == 1)
+        services::GlobalEvent::getInstance().Fire(EventId::DUNGEON_EXIT_DUNG);
+    toast(field(f, "msg"));
+}
+
+void DungeonCtrl::judgeExitDung(const std::optional<std::string>& prompt) {
+    const bool team = dung_bid && config::dungeonIsTeam(*dung_bid);
+    const auto exitAction = [this](common::CommonAlert&) {
+        if (FeatureLinks::call("TrialCtrl.isTrialChallengeScene").truthy() &&
+            SceneModel::getInstance().getIsOnFight()) {
+            common::message2(kFightLeave);
+            return;
+        }
+        exitDung();
+    };
+    const auto leaveTeam = [](common::CommonAlert&) { TeamCtrl::getInstance().send_13210(); };
+    std::string text;
+    common::CommonAlert::Callback confirm;
+    if (team && TeamCtrl::getInstance().isLeader()) {
+        text = prompt.value_or(kLeaderPrompt);
+        confirm = exitAction;
+    } else if (team) {
+        text = prompt.value_or(kMemberPrompt);
+        confirm = leaveTeam;
+    } else {
+        text = prompt.value_or(kSoloPrompt);
+        confirm = exitAction;
+    }
+    // Closing by the close button or outside the dialog does nothing.
+    common::CommonAlert::showLeftApply(text, "取消", confirm, "确定", {},
+                                       common::CommonAlert::type::rich,
+                                       [](common::CommonAlert&) {});
+}
+
+void DungeonCtrl::openPickPanel() {
+    if (!FeatureLinks::call("FBPickUI.isOpen").truthy()) FeatureLinks::call("FBPickUI.open");
+}
+
+std::string DungeonCtrl::getDungDesc(int64_t bid) {
+    return config::dungeonDesc(bid);
+}
+
+std::optional<int64_t> DungeonCtrl::judgeDungType(int64_t bid) {
+    const int64_t kind = config::dungeonKindOf(bid);
+    if (kind == 0) return std::nullopt;
+    return kind;
+}
+
+// ---- results
+
+bool DungeonCtrl::isBattleFinishing() {
+    return Battle::getInstance().show_finish_ui;
+}
+
+void DungeonCtrl::handle13003(const Value& msg) {
+    const MessageFields f(13003, msg);
+    if (!f.known() || !f.has("bid")) return;
+    analyseAccType(msg, DungeonConst::AccName::STAR_FB);
+}
+
+void DungeonCtrl::handle13016(const Value& msg) {
+    const MessageFields f(13016, msg);
+    if (!f.known() || !f.has("bid")) return;
+    acc_flag = f.integer("flag", 0) == 0 ? DungeonConst::LOSE : DungeonConst::TIMEOUT;
+    setDungBid(f.integer("bid"));
+    acc_data = Value::table();
+    acc_data.set("min_round", field(f, "min_round"));
+    acc_data.set("max_round", field(f, "max_round"));
+    card_list.clear();
+    services::GlobalTimeTicket::getInstance().add(
+        [this] {
+            if (isBattleFinishing())
+                show_acc_ui = true;
+            else
+                openAccPanel();
+        },
+        kLossDelay, 1, kLossTimer);
+}
+
+void DungeonCtrl::handle13027(const Value& msg) {
+    const MessageFields f(13027, msg);
+    if (!f.known() || !f.has("bid")) return;
+    const int64_t bid = f.integer("bid");
+    if (bid == DungeonConst::DungList::DOOR) {
+        if (isBattleFinishing()) {
+            deferResult("handle13027", msg);
+            return;
+        }
+        showSuccessPanel(true);
+        const bool hasNext = FeatureLinks::call("DungeonCtrl.hasNextScene").truthy();
+        FeatureLinks::call("SuccessPanel.setAccData",
+                           {Value(bid), field(f, "gain"), field(f, "items"), Value(hasNext)});
+        return;
+    }
+    if (config::dungeonType(bid) == DungeonConst::DungType::YCJ) {
+        Value record = Value::table();
+        record.set("bid", bid);
+        record.set("score", 0);
+        record.set("max_wave", field(f, "arg"));
+        record.set("gain", field(f, "gain"));
+        record.set("items", field(f, "items"));
+        showFireAccData(record);
+        return;
+    }
+    const auto& seals = DungeonConst::kSealDungeons;
+    const char* kind = DungeonConst::AccName::LEVEL_FB;
+    if (std::find(std::begin(seals), std::end(seals), bid) != std::end(seals))
+        kind = DungeonConst::AccName::SEAL_FB;
+    else if (bid == DungeonConst::kEscortDungeon)
+        kind = DungeonConst::AccName::Escort;
+    analyseAccType(msg, kind);
+}
+
+void DungeonCtrl::analyseAccType(const Value& record, const std::string& kind) {
+    if (!record.isTable()) {
+        engine::logError("[DungeonCtrl] a result of kind %s without a record", kind.c_str());
+        return;
+    }
+    acc_flag = DungeonConst::WIN;
+    acc_data = record;
+    acc_data.set("FLAG", kind);
+    acc_is_team = false;
+    card_list.clear();
+    if (record["bid"].isNumber()) {
+        setDungBid(record["bid"].toInt());
+        acc_is_team = config::dungeonIsTeam(record["bid"].toInt());
+    }
+    if (isBattleFinishing())
+        show_acc_ui = true;
+    else
+        openAccPanel();
+}
+
+void DungeonCtrl::openAccPanel() {
+    closeReliveUI();
+    if (acc_data.isTable() && acc_flag != DungeonConst::WIN) {
+        openFailurePanel(true);
+    } else {
+        FeatureLinks::call("DungWinUI.open");
+        services::GlobalEvent::getInstance().Fire(EventId::DUNGEON_WIN_EVENT);
+    }
+    show_acc_ui = false;
+}
+
+void DungeonCtrl::closeAccountPanel() {
+    if (FeatureLinks::call("DungWinUI.isOpen").truthy()) FeatureLinks::call("DungWinUI.close");
+    FeatureLinks::call("FailurePanel.close");
+}
+
+void DungeonCtrl::openFailurePanel(bool open) {
+    if (open) {
+        loadFiles();
+        FeatureLinks::call("FailurePanel.open");
+    } else {
+        FeatureLinks::call("FailurePanel.close");
+    }
+}
+
+void DungeonCtrl::clearAccData() {
+    card_list.clear();
+    is_choose = false;
+    choose_no.reset();
+}
+
+void DungeonCtrl::deferResult(const std::string& funName, const Value& record) {
+    accFunc.push_back({funName, record});
+}
+
+void DungeonCtrl::defineResultHandler(const std::string& name, Handler fn) {
+    resultHandlers_[name] = fn;
+    defineHandler(name, std::move(fn));
+}
+
+void DungeonCtrl::showSuccessPanel(bool open) {
+    if (open)
+        FeatureLinks::call("SuccessPanel.open");
+    else if (FeatureLinks::call("SuccessPanel.isOpen").truthy())
+        FeatureLinks::call("SuccessPanel.close");
+}
+
+void DungeonCtrl::showFireAccData(const Value& record) {
+    fire_acc_data = record;
+    if (isBattleFinishing()) {
+        fire_acc_wait = true;
+        return;
+    }
+    FeatureLinks::call("FireAccUI.open");
+}
+
+void DungeonCtrl::replayDeferred() {
+    if (show_acc_ui) openAccPanel();
+    if (fire_acc_wait) {
+        fire_acc_wait = false;
+        FeatureLinks::call("FireAccUI.open");
+    }
+    // A handler may defer again (a new finish display began): only the calls waiting now run.
+    std::deque<DeferredCall> waiting;
+    waiting.swap(accFunc);
+    for (const DeferredCall& call : waiting)
+        runDeferred(call);
+    if (dataFunc) runDeferred(*std::exchange(dataFunc, std::nullopt));
+}
+
+void DungeonCtrl::runDeferred(const DeferredCall& call) {
+    const auto it = resultHandlers_.find(call.funName);
+    if (it == resultHandlers_.end()) {
+        engine::logError("[DungeonCtrl] a deferred result names no handler: %s",
+                         call.funName.c_str());
+        return;
+    }
+    const Handler fn = it->second;
+    fn(call.funData);
+}
+
+// ---- cards
+
+void DungeonCtrl::openCard(int64_t pos, int64_t floor) {
+    sendRequest(13018, {{"floor", Value(floor)}, {"pos", Value(pos)}});
+}
+
+void DungeonCtrl::storeCard(const Value& msg, bool self) {
+    const int64_t pos = msg["pos"].toInt(0);
+    msg.set("is_self", self);
+    card_list[pos] = msg;
+    services::GlobalEvent::getInstance().Fire(EventId::DUNGEON_SELECT_CARD, {Value(pos)});
+}
+
+void DungeonCtrl::handle13018(const Value& msg) {
+    const MessageFields f(13018, msg);
+    if (!f.known()) return;
+    if (f.integer("code", 0) > 0 && f.has("pos")) {
+        if (acc_is_team)
+            is_choose = true;
+        else
+            choose_no = choose_no.value_or(0) + 1;
+        storeCard(msg, true);
+        myself_had_fan = true;
+    }
+    if (f.integer("all", 0) == 1)
+        services::GlobalEvent::getInstance().Fire(DungeonConst::Auto_Open_Card,
+                                                  {field(f, "items_other")});
+    toast2(field(f, "msg"));
+}
+
+void DungeonCtrl::handle13019(const Value& msg) {
+    const MessageFields f(13019, msg);
+    if (!f.known()) return;
+    if (f.has("pos")) storeCard(msg, false);
+    if (f.integer("all", 0) == 1)
+        services::GlobalEvent::getInstance().Fire(DungeonConst::Auto_Open_Card,
+                                                  {field(f, "items_other")});
+}
+
+// ---- relive
+
+void DungeonCtrl::handle13025(const Value& msg) {
+    const MessageFields f(13025, msg);
+    if (!f.known() || !f.has("Bid")) return;
+    showRelive(f.integer("Bid"), f.integer("Count", 0));
+}
+
+void DungeonCtrl::showRelive(int64_t bid, int64_t count) {
+    closeReliveUI();
+    const Value prices = base::Config::get("CostGold");
+    const int64_t n = prices.isTable() ? prices.size() : 0;
+    const int64_t price = n > 0 ? prices[std::min(count + 1, n)].toInt(0) : 0;
+    const bool free = count == 0;
+    const std::string text = free ? "是否免费复活一次?"
+                                  : common::StringFormat("是否花费%s", {Value(price)}) +
+                                        "<img src=" + common::PathTool::getCommonRes("gold") +
+                                        " scale=0.3 />立即复活?";
+    const auto confirm = [this, bid, count, price, free](common::CommonAlert&) {
+        const int64_t gold = common::GameData::getInstance().getRoleVo()["gold"].toInt(0);
+        if (free || gold >= price) {
+            relive(bid, 0);
+            closeReliveUI();
+            return;
+        }
+        services::GlobalEvent::getInstance().Fire(common::kChongzhiOpenView,
+                                                  {Value(common::kChongZhiYuanBao)});
+        // The prompt comes back, so the player can still choose after recharging.
+        relive_alert.reset();
+        services::GlobalTimeTicket::getInstance().add(
+            [this, bid, count] { showRelive(bid, count); }, 0, 1, "dungeon_relive_again");
+    };
+    const auto decline = [this, bid](common::CommonAlert&) {
+        relive(bid, 1);
+        relive_alert.reset();
+    };
+    relive_alert = common::CommonAlert::showLeftApply(text, "取消", confirm, "确定", decline,
+                                                      common::CommonAlert::type::rich, decline);
+}
+
+void DungeonCtrl::relive(int64_t bid, int64_t choice) {
+    sendRequest(13026, {{"Bid", Value(bid)}, {"select", Value(choice)}});
+}
+
+void DungeonCtrl::closeReliveUI() {
+    if (auto alert = std::exchange(relive_alert, nullptr)) alert->close();
+}
+
+void DungeonCtrl::handle13026(const Value& msg) {
+    const MessageFields f(13026, msg);
+    if (f.known()) toast(field(f, "msg"));
+}
+
+// ---- damage statistics, open dungeons
+
+void DungeonCtrl::reqBattleHurt() {
+    sendRequest(13017);
+}
+
+void DungeonCtrl::handle13017(const Value& msg) {
+    if (!MessageFields(13017, msg).known()) return;
+    hurt_data = msg;
+    services::GlobalEvent::getInstance().Fire(EventId::DUNGEON_BATTLE_HURT);
+}
+
+void DungeonCtrl::getOpenDung() {
+    sendRequest(13028);
+}
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/base_controller.h"
+#include "engine/core/value.h"
+#include "game/dungeon/dungeon_data.h"
+
+namespace engine {
+class Node;
+using NodePtr = std::shared_ptr<Node>;
+}  // namespace engine
+
+namespace common {
+class CommonAlert;
+}
+
+namespace game {
+
+// The controller of instanced dungeons: the entry request most lobbies end in, the leave
+// prompt, every dungeon result (kept until the battle's finish display closes), reward-card
+// flips, the relive prompt, the player's dungeon progress, team matching, the hooks that tell
+// other features when a dungeon scene or a battle begins or ends, and the walking aids.
+//
+// The result screens and the lobbies of the dungeon features land later and are reached
+// through the links "<Class>.<operation>" (DungWinUI, FailurePanel, FBPickUI, SuccessPanel,
+// FireAccUI, FbTeamUI ...).
+class DungeonCtrl : public base::Controller<DungeonCtrl> {
+  public:
+    // A result handler kept for the end of the finish display: its name and its record.
+    struct DeferredCall {
+        std::string funName;
+        engine::Value funData;
+    };
+
+    DungeonData& getData() { return *data; }
+
+    // ---- entry and exit
+    // Screen class name -> module path of the screens that load on demand.
+    static std::map<std::string, std::string> getFiles();
+    void loadFiles();
+    // (passed, code): 0 no row (passed), 1 passed, 2 level too low, 3 stamina too low. With
+    // waitStamina, the dungeon is entered by itself once the stamina changes.
+    std::pair<bool, int> enterDungJudge(int64_t bid, bool waitStamina = false);
+    void enterDung(int64_t bid);
+    void setDungBid(int64_t bid);
+    // Any value other than true also drops the stamina re-entry binding.
+    void setEnterFlag(const engine::Value& value);
+    void removeEnterFlagEvt();
+    void exitDung();
+    // The leave question; the prompt replaces the default text.
+    void judgeExitDung(const std::optional<std::string>& prompt = {});
+    void openPickPanel();
+    void saveSelectType(int64_t type) { select_type = type; }
+    static std::string getDungDesc(int64_t bid);
+    // The first type of DungeonTypeDung whose list holds the bid.
+    static std::optional<int64_t> judgeDungType(int64_t bid);
+
+    // ---- results
+    // A victory (13003, 13027, the demon tower's floor result) of the given kind.
+    void analyseAccType(const engine::Value& record, const std::string& kind);
+    void openAccPanel();
+    void closeAccountPanel();
+    void openFailurePanel(bool open);
+    void clearAccData();
+    // The battle's finish display is up: results wait for its end.
+    static bool isBattleFinishing();
+    // Keeps a result handler's call for the end of the finish display (in arrival order).
+    void deferResult(const std::string& funName, const engine::Value& record);
+    // A result handler that deferResult may name: a message handler of this controller that
+    // the replay can run again.
+    void defineResultHandler(const std::string& name, Handler fn);
+    // The four-door success screen (open: false closes it).
+    void showSuccessPanel(bool open);
+    // The fire-trial result intake: shows the record in the fire-trial result window, or keeps
+    // it for the end of the finish display.
+    void showFireAccData(const engine::Value& record);
+
+    // ---- cards, relive, damage
+    void openCard(int64_t pos, int64_t floor = 0);
+    void relive(int64_t bid, int64_t choice);
+    void closeReliveUI();
+    void reqBattleHurt();
+    void getOpenDung();
+
+    // ---- progress (13004 to 13015)
+    void reqAllDungData();
+    void reqAllStarData();
+    void reqPassedTopChapter();
+    void acceptChapterAward(int64_t chapter, int64_t flag, int64_t step);
+    void getBoxGainInfo();
+    void buyDungTimes(int64_t bid);
+    void reqLeftTimes(int64_t kind, int64_t bid);
+    void getLeftTime();
+    std::optional<int64_t> getTimes(int64_t kind, int64_t bid) const;
+    void setTimes(int64_t kind, int64_t bid, int64_t count);
+    static int64_t getTotalStar(int64_t chapter, int64_t mode);
+
+    // ---- team matching and the scene and battle hooks
+    int64_t getCurMapBid() const;
+    void autoJoinTeam(int64_t purpose, int64_t arg, bool createAtOnce = false);
+    static std::pair<int64_t, int64_t> getTeamLev(int64_t purpose);
+    void operateToMember(int64_t operation, int64_t value) const;
+    void enterFbScene(bool inDungeon);
+    void onBattleIn(bool inBattle);
+    void onBattleStart();
+    void onBattleExit();
+    void onDisConnect();
+    void onSceneSuccess(const engine::Value& list);
+
+    // ---- walking aids (the scene service performs the walk)
+    struct FindArgs {
+        std::optional<int64_t> type;  // FindType; POINT when absent
+        std::optional<int64_t> id;    // the scene element's id
+        int64_t bid = 0;
+        int64_t x = 0;
+        int64_t y = 0;
+        std::optional<int64_t> sceneId;  // the current scene when absent
+        bool autoWalk = false;
+        std::optional<int64_t> npcId;
+        bool keepAutoWalk = false;  // leave the role's "isAutoWalk" as it is
+    };
+    void findTarget(const FindArgs& args);
+    void crossScene();
+    void findNearElem();
+    void moveToMon(int64_t bid);
+    void autoKillMon();
+    void moveToNpc(std::optional<int64_t> npcBid, bool noAutoWalk = false);
+    void autoMoveToNpc();
+    // nullopt without a current dungeon.
+    std::optional<bool> isNanTianMen() const;
+    void shakeScreen(const engine::NodePtr& node, int64_t presetId);
+
+    // ---- state the dungeon screens read
+    std::optional<int64_t> dung_bid;
+    engine::Value enter_flag;
+    int64_t acc_flag = 0;
+    engine::Value acc_data;
+    bool acc_is_team = false;
+    std::map<int64_t, engine::Value> card_list;
+    std::optional<int64_t> choose_no;
+    bool is_choose = false;
+    bool myself_had_fan = false;
+    bool show_acc_ui = false;
+    // Result calls waiting for the end of the finish display, run in order.
+    std::deque<DeferredCall> accFunc;
+    std::optional<DeferredCall> dataFunc;
+    int64_t select_type = 0;
+    engine::Value hurt_data;
+    bool isLoaded = false;
+    int64_t chapter = 0;
+    // The fire-trial result window's record and whether it waits for the finish display.
+    engine::Value fire_acc_data;
+    bool fire_acc_wait = false;
+
+  private:
+    friend class base::Controller<DungeonCtrl>;
+    DungeonCtrl() = default;
+    void config() override;
+    void registerEvents() override;
+    void registerProtocals() override;
+    void registerProgressProtocals();
+    void fillLinks();
+
+    void initEvent();
+    void replayDeferred();
+    void runDeferred(const DeferredCall& call);
+    void handle13000(const engine::Value& msg);
+    void handle13001(const engine::Value& msg);
+    void handle13003(const engine::Value& msg);
+    void handle13016(const engine::Value& msg);
+    void handle13017(const engine::Value& msg);
+    void handle13018(const engine::Value& msg);
+    void handle13019(const engine::Value& msg);
+    void handle13025(const engine::Value& msg);
+    void handle13026(const engine::Value& msg);
+    void handle13027(const engine::Value& msg);
+    void storeCard(const engine::Value& msg, bool self);
+    void showRelive(int64_t bid, int64_t count);
+    void bindStaminaWait();
+    void closeTeamSideUI();
+
+    std::unique_ptr<DungeonData> data;
+    std::map<int64_t, std::map<int64_t, int64_t>> times_cache;
+    std::map<std::string, Handler> resultHandlers_;
+    // Asked and not yet answered, oldest first: box claims (chapter, flag, step) and entry
+    // purchases, since their answers do not say what they answer.
+    struct BoxClaim {
+        int64_t chapter;
+        int64_t flag;
+        int64_t step;
+    };
+    std::deque<BoxClaim> boxClaims_;
+    std::deque<int64_t> buyBids_;
+    int64_t re_enter_evt = 0;
+    uint64_t sceneBinding_ = 0;
+    uint64_t roleCreateBinding_ = 0;
+    uint64_t create_team_successed = 0;
+    std::shared_ptr<common::CommonAlert> relive_alert;
+    engine::Value team_side_ui;
+};
+
+}  // namespace game

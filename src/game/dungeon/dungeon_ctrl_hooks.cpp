@@ -1,0 +1,188 @@
+// Team matching and the hooks run when a dungeon scene or a battle begins or ends.
+#include <algorithm>
+
+#include "base/base_view.h"
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/common_alert.h"
+#include "common/game_data.h"
+#include "common/toasts.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_events.h"
+#include "game/dungeon/dungeon_mgr.h"
+#include "game/scene/scene_model.h"
+#include "game/team/team_ctrl.h"
+#include "services/global_event.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+void link(const char* name, std::vector<Value> args = {}) {
+    FeatureLinks::call(name, args);
+}
+
+Value purposeRecord(int64_t purpose, int64_t arg) {
+    Value record = Value::table();
+    record.set("purpose", purpose);
+    record.set("arg", arg);
+    return record;
+}
+
+}  // namespace
+
+int64_t DungeonCtrl::getCurMapBid() const {
+    const Value info = SceneModel::getInstance().getSceneInfo();
+    return info.isTable() ? info["bid"].toInt(SceneModel::getInstance().getSceneId()) : -1;
+}
+
+std::pair<int64_t, int64_t> DungeonCtrl::getTeamLev(int64_t purpose) {
+    const int64_t lev = common::GameData::getInstance().getRoleLev();
+    int64_t low = std::max<int64_t>(lev - 10, 0);
+    const Value row = base::Config::get("DestinationType")[purpose];
+    if (row.isTable()) low = std::max(low, row["open_lev"].toInt(0));
+    return {low, lev + 10};
+}
+
+void DungeonCtrl::autoJoinTeam(int64_t purpose, int64_t arg, bool createAtOnce) {
+    const auto match = [purpose, arg] {
+        auto& team = TeamCtrl::getInstance();
+        if (team.isMyselfOnTeam()) return;
+        const auto [low, high] = getTeamLev(purpose);
+        const Value purposes = Value::array({purposeRecord(purpose, arg)});
+        team.send_13224(purposes, low, high);
+        team.p_list = Value::array({purposes});
+        link("SideBarCtrl.arrowBtnHide", {Value(false)});
+        common::message("正在为你匹配队伍，请稍后");
+    };
+    const auto create = [this, purpose, arg] {
+        auto& bus = services::GlobalEvent::getInstance();
+        if (create_team_successed == 0 || !bus.isBound(create_team_successed)) {
+            create_team_successed =
+                bus.Bind(DemonTowerEvent::CREATE_TEAM_SUCCESSED, [this, purpose, arg](const auto&) {
+                    const auto [low, high] = getTeamLev(purpose);
+                    auto& team = TeamCtrl::getInstance();
+                    team.send_13223(purpose, arg, low, high);
+                    team.p_list = Value::array({purposeRecord(purpose, arg)});
+                    link("SideBarCtrl.arrowBtnHide", {Value(false)});
+                    common::message("创建队伍成功，正在为你匹配队员，请稍后");
+                    services::GlobalEvent::getInstance().UnBind(
+                        std::exchange(create_team_successed, 0));
+                });
+        }
+        TeamCtrl::getInstance().send_13201();
+    };
+    if (createAtOnce) {
+        create();
+        return;
+    }
+    common::CommonAlert::showLeftApply(
+        "请选择自动匹配方式", "创建队伍", [match](common::CommonAlert&) { match(); }, "匹配队伍",
+        [create](common::CommonAlert&) { create(); }, common::CommonAlert::type::rich,
+        [](common::CommonAlert&) {});
+}
+
+void DungeonCtrl::operateToMember(int64_t operation, int64_t value) const {
+    // The team service sends only for a leader with members.
+    TeamCtrl::getInstance().sender_13235(operation, value);
+}
+
+void DungeonCtrl::closeTeamSideUI() {
+    if (team_side_ui.isNil()) return;
+    link("FbTeamUI.DeleteMe", {team_side_ui});
+    team_side_ui = Value();
+}
+
+void DungeonCtrl::enterFbScene(bool inDungeon) {
+    if (inDungeon) {
+        link("DungeonCtrl.openGLZFb", {Value(false), Value(true)});
+        link("DungeonCtrl.openYCJFb", {Value(false), Value(true)});
+        link("DungeonCtrl.openFireFb", {Value(false)});
+        link("DungeonCtrl.openDoorMainPanel", {Value(false)});
+        link("DungeonCtrl.openVipDungeon", {Value(false)});
+        if (FeatureLinks::call("FlyUpCtrl.isMainPanelOpen").truthy())
+            link("FlyUpCtrl.closeMainPanel");
+        link("TowerCtrl.closeView");
+        link("TrialCtrl.closeSelectPanel");
+        link("DemonTowerCtrl.closeView");
+        link("TeamCtrl.closeTeamView");
+        const Value cfg = DungeonMgr::getInstance().getDungCfg();
+        const int64_t type = cfg["type"].toInt(0);
+        if (DungeonMgr::mainRoot() && cfg.isTable() && cfg["type_team"].toInt(0) == 2 &&
+            team_side_ui.isNil()) {
+            if (type == DungeonConst::DungType::GLZ)
+                team_side_ui = FeatureLinks::call("FbTeamUI.open", {Value(1), Value(true)});
+            else if (type == DungeonConst::DungType::YCJ)
+                team_side_ui = FeatureLinks::call("FbTeamUI.open", {Value(2), Value(false)});
+        }
+        if (type == DungeonConst::DungType::VipSingle)
+            link("DungeonCtrl.openVipSideBar", {Value(true)});
+        else if (type == DungeonConst::DungType::FlyUpSingle)
+            link("DungeonCtrl.openVipSideBar", {Value(true), Value(2)});
+        else if (type == DungeonConst::DungType::Sworn)
+            link("DungeonCtrl.openSwornSideUI", {Value(true)});
+    } else {
+        link("DungeonCtrl.clearYcjSideData");
+        closeTeamSideUI();
+        link("DungeonCtrl.openFireAccUI", {Value(false)});
+        link("DungeonCtrl.openDoorSideUI", {Value(false)});
+        link("DungeonCtrl.openDoorQuestionPanel", {Value(false)});
+        link("DungeonCtrl.openVipSideBar", {Value(false)});
+        link("DungeonCtrl.openSwornSideUI", {Value(false)});
+        link("DungeonCtrl.setDoorAnswerData", {Value()});
+        link("DungeonCtrl.setDoorPoemData", {Value()});
+        link("TowerCtrl.onDungInOut", {Value(false)});
+    }
+    if (getCurMapBid() == DungeonConst::kDoorMapBid) link("DungeonCtrl.removeDoorSideUI");
+    showSuccessPanel(false);
+    const Value flag(inDungeon);
+    link("EndlessCtrl.enterDungeon", {flag});
+    link("FengMoCtrl.onDungInOut", {flag});
+    link("EscortCtrl.checkUIEnable", {flag});
+    link("PeachCtrl.checkUIEnable", {flag});
+    link("GangDungCtrl.checkUIEnable", {flag});
+    link("ConVoyCtrl.closeMainPanel");
+}
+
+void DungeonCtrl::onBattleStart() {
+    link("DungeonCtrl.showZhenHuoUI");
+    link("FbBossUI.setVisible", {Value(false)});
+    link("RaceCtrl.onEnterBattle");
+}
+
+void DungeonCtrl::onBattleExit() {
+    link("DungeonCtrl.clearZhenHuoWait");
+    link("FbBossUI.setVisible", {Value(true)});
+    link("RaceCtrl.onExitBattle");
+}
+
+void DungeonCtrl::onBattleIn(bool inBattle) {
+    link("DoorSideUI.setVisible", {Value(!inBattle)});
+    if (inBattle) {
+        link("RaceCtrl.openResultPanel", {Value(false)});
+        if (FeatureLinks::call("SceneModel.isInPeakWar").truthy())
+            services::GlobalEvent::getInstance().Fire(base::BaseView::CLOSE_OTHER_VIEW);
+        link("TowerCtrl.openPartnerView", {Value(false)});
+        link("SoulStarCtrl.openPartnerView", {Value(false)});
+    }
+    link("EndlessCtrl.battleInOrExit", {Value(inBattle)});
+    link("TowerCtrl.onBattleInOut", {Value(inBattle)});
+}
+
+void DungeonCtrl::onDisConnect() {
+    link("RaceCtrl.onDisConnect");
+    link("TrialCtrl.closeAccPanel");
+}
+
+void DungeonCtrl::onSceneSuccess(const Value& list) {
+    const Value first = list[1];
+    if (!first.isTable()) return;
+    const Value row = base::Config::get("Map")[first["bid"]];
+    if (row.isTable() && row["type"].toInt(0) != 1) link("FbBossUI.remove");
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+// The player's dungeon progress: passed dungeons, chapter stars and boxes, per-dungeon counts.
+#include "base/lazy_loader.h"
+#include "common/toasts.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_events.h"
+#include "game/game_request.h"
+#include "game/message_fields.h"
+#include "services/global_event.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+void fire(const char* event) {
+    services::GlobalEvent::getInstance().Fire(event);
+}
+
+void toastOf(const MessageFields& f, bool second) {
+    const Value* text = f.find("msg");
+    if (!text || !text->isText()) return;
+    if (second)
+        common::message2(text->toText());
+    else
+        common::message(text->toText());
+}
+
+}  // namespace
+
+void DungeonCtrl::registerProgressProtocals() {
+    const auto bind = [this](uint32_t number, Handler fn) {
+        const std::string name = "handle" + std::to_string(number);
+        RegisterProtocal(number, name);
+        defineHandler(name, std::move(fn));
+    };
+    bind(13010, [this](const Value& msg) {
+        const MessageFields f(13010, msg);
+        if (const Value* bids = f.find("bids")) data->setPassList(*bids);
+    });
+    bind(13011, [this](const Value& msg) {
+        const MessageFields f(13011, msg);
+        const Value* list = f.find("chapter_star");
+        if (!list) return;
+        data->clearChapterStars();
+        for (int64_t i = 1; i <= list->size(); ++i) {
+            const Value e = (*list)[i];
+            data->setChapterStar(e["chapter_id"].toInt(), e["star"].toInt(), e["flag"].toInt());
+        }
+    });
+    bind(13013, [this](const Value& msg) {
+        const MessageFields f(13013, msg);
+        if (!f.has("chapter_bid") || !f.has("flag") || !f.has("star")) return;
+        data->setChapterStar(f.integer("chapter_bid"), f.integer("star"), f.integer("flag"));
+        fire(EventId::DUNGEON_CHAPTER_STAR);
+    });
+    bind(13012, [this](const Value& msg) {
+        const MessageFields f(13012, msg);
+        if (!f.known()) return;
+        // Answers come in the order of the claims; each one settles the oldest claim.
+        if (!boxClaims_.empty()) {
+            const BoxClaim claim = boxClaims_.front();
+            boxClaims_.pop_front();
+            if (f.integer("code", 0) == 1) {
+                data->saveGainBox(claim.chapter, claim.flag, claim.step);
+                fire(EventId::DUNGEON_CHAPERT_BOX);
+            }
+        }
+        toastOf(f, true);
+    });
+    bind(13015, [this](const Value& msg) {
+        const MessageFields f(13015, msg);
+        const Value* list = f.find("chapter_reward");
+        if (!list) return;
+        for (int64_t i = 1; i <= list->size(); ++i) {
+            const Value e = (*list)[i];
+            data->saveGainBox(e["chapter_id"].toInt(), e["flag"].toInt(), e["star"].toInt());
+        }
+        data->markBoxesLoaded();
+        fire(EventId::DUNGEON_CHAPERT_BOX);
+    });
+    bind(13008, [this](const Value& msg) {
+        const MessageFields f(13008, msg);
+        chapter = f.integer("chapter_bid", chapter);
+    });
+    bind(13005, [this](const Value& msg) {
+        const MessageFields f(13005, msg);
+        if (!f.has("flag") || !f.has("bid") || !f.has("left_times")) return;
+        setTimes(f.integer("flag"), f.integer("bid"), f.integer("left_times"));
+        fire(EventId::DUNGEON_UPDATE_TIMES);
+    });
+    bind(13004, [this](const Value& msg) {
+        const MessageFields f(13004, msg);
+        if (!f.known()) return;
+        if (!buyBids_.empty()) {
+            const int64_t bid = buyBids_.front();
+            buyBids_.pop_front();
+            if (f.integer("code", 0) == 1 && f.has("count")) {
+                data->setEntryCount(bid, f.integer("count"));
+                fire(EventId::DUNGEON_UPDATE_TIMES);
+            }
+        }
+        toastOf(f, false);
+    });
+    bind(13007, [](const Value&) {});
+}
+
+void DungeonCtrl::reqAllDungData() {
+    sendRequest(13010);
+}
+
+void DungeonCtrl::reqAllStarData() {
+    sendRequest(13011);
+}
+
+void DungeonCtrl::reqPassedTopChapter() {
+    sendRequest(13008);
+}
+
+void DungeonCtrl::acceptChapterAward(int64_t chapterId, int64_t flag, int64_t step) {
+    if (sendRequest(13012, {{"chapter_id", Value(chapterId)},
+                            {"flag", Value(flag)},
+                            {"star", Value(step)}}) == true)
+        boxClaims_.push_back({chapterId, flag, step});
+}
+
+void DungeonCtrl::getBoxGainInfo() {
+    if (!data->boxesLoaded()) sendRequest(13015);
+}
+
+void DungeonCtrl::buyDungTimes(int64_t bid) {
+    if (sendRequest(13004, {{"bid", Value(bid)}}) == true) buyBids_.push_back(bid);
+}
+
+void DungeonCtrl::reqLeftTimes(int64_t kind, int64_t bid) {
+    sendRequest(13005, {{"bid", Value(bid)}, {"flag", Value(kind)}});
+}
+
+void DungeonCtrl::getLeftTime() {
+    sendRequest(13007);
+}
+
+std::optional<int64_t> DungeonCtrl::getTimes(int64_t kind, int64_t bid) const {
+    const auto it = times_cache.find(kind);
+    if (it == times_cache.end()) return std::nullopt;
+    const auto count = it->second.find(bid);
+    if (count == it->second.end()) return std::nullopt;
+    return count->second;
+}
+
+void DungeonCtrl::setTimes(int64_t kind, int64_t bid, int64_t count) {
+    times_cache[kind][bid] = count;
+}
+
+int64_t DungeonCtrl::getTotalStar(int64_t chapterId, int64_t mode) {
+    const Value row = base::Config::get("Chapter")[chapterId];
+    const Value steps =
+        row[mode == DungeonConst::TYPEKEY::EASY ? "star_normal_info" : "star_elite_info"];
+    if (!steps.isTable() || steps.size() == 0) return 0;
+    return steps[steps.size()]["star"].toInt(0);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+
+namespace game {
+
+class DungeonCtrl;
+
+// The player's dungeon progress as the server reports it: passed dungeons with their stars,
+// the stars per chapter and mode, the claimed chapter boxes (not loaded until the first answer)
+// and the entry counts bought. A mirror only: every decision is the server's.
+class DungeonData {
+  public:
+    explicit DungeonData(DungeonCtrl* ctrl = nullptr);
+
+    bool isDungPass(int64_t bid) const;
+    // Passed, or its predecessor (prev) is 0 or passed.
+    bool isDungCross(int64_t bid) const;
+    // The last open bid of the list; nullopt when none is.
+    std::optional<int64_t> getTopDungBid(const std::vector<int64_t>& bids) const;
+    // The pass record {bid, star}; nil when not passed.
+    engine::Value getDungStar(int64_t bid) const;
+    void setDungStar(int64_t bid, int64_t star);
+    // Replaces every pass record (13010's bids, as received).
+    void setPassList(const engine::Value& bids);
+
+    std::optional<int64_t> getChapterStar(int64_t chapter, int64_t flag) const;
+    void setChapterStar(int64_t chapter, int64_t star, int64_t flag);
+    void clearChapterStars() { chap_star_list.clear(); }
+
+    // "<chapter>_<flag>_<step>".
+    static std::string boxKey(int64_t chapter, int64_t flag, int64_t step);
+    // True when claimed; nullopt otherwise, also before the claimed boxes are loaded.
+    std::optional<bool> getBoxIsGain(int64_t chapter, int64_t flag, int64_t step) const;
+    void saveGainBox(int64_t chapter, int64_t flag, int64_t step);
+    bool boxesLoaded() const { return chap_box_list.has_value(); }
+    // Marks the claimed boxes loaded with nothing claimed, unless they are loaded.
+    void markBoxesLoaded();
+
+    // The entry count of a dungeon after a purchase (13004); nullopt before any.
+    std::optional<int64_t> getEntryCount(int64_t bid) const;
+    void setEntryCount(int64_t bid, int64_t count) { entry_counts[bid] = count; }
+
+  private:
+    std::map<int64_t, engine::Value> pass_list;
+    std::map<int64_t, std::map<int64_t, int64_t>> chap_star_list;
+    std::optional<std::set<std::string>> chap_box_list;
+    std::map<int64_t, int64_t> entry_counts;
+};
+
+}  // namespace game
