@@ -22,6 +22,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/safe_call.h"
+#include "common/screen_shake.h"
 #include "common/spine_pool.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
@@ -111,16 +112,6 @@ std::pair<int64_t, double> cooldownOf(const Value& entry, int64_t round, const V
     // A negative cooldown from the server would divide by zero or below: no sweep then.
     const double span = static_cast<double>(std::max<int64_t>(cd + 1, left));
     return {left, (1 - static_cast<double>(left) / span) * 360};
-}
-
-// A shake's directions over a 3 x 3 grid, numbered from the top left row by row.
-constexpr engine::Vec2 kShakeDirs[9] = {{-0.7, 0.7}, {0, 1},       {0.7, 0.7}, {-1, 0},    {0, 0},
-                                        {1, 0},      {-0.7, -0.7}, {0, -1},    {0.7, -0.7}};
-
-double confNumber(const Value& row, const Value& test, const char* key, double fallback) {
-    if (row[key].isNumber()) return row[key].toNumber();
-    if (test[key].isNumber()) return test[key].toNumber();
-    return fallback;
 }
 
 }  // namespace
@@ -586,46 +577,19 @@ void BattleView::showDmgSum(const Value& hurtSum, int64_t hitTime) {
 }
 
 void BattleView::shakeScreen(const Value& shakeId) {
-    const Value table = base::Config::get("Shake");
-    const Value row = table[shakeId].isTable() ? table[shakeId] : Value::table();
     const engine::NodePtr root = sceneRoot();
     if (!root) return;
     root->stopActionByTag(kShakeTag);
     const engine::Vec2 base = has_shake_pos ? camera_shake_pos : root->getPosition();
-    const Value test = base::Config::get("BattleTestConf");
-    std::vector<int64_t> order;
-    if (const Value& o = row["shake_order"].isTable() ? row["shake_order"] : test["shake_order"];
-        o.isTable()) {
-        for (int64_t i = 1; i <= o.size(); ++i)
-            order.push_back(o[i].toInt(5));
-    }
-    if (order.empty()) order = {1, 4, 7, 8, 9, 6, 3, 2};
-    const double strength = confNumber(row, test, "shake_strength", 10);
-    const double damp = confNumber(row, test, "shake_damp", 3);
-    const double rate = confNumber(row, test, "shake_rate", 0.015);
-    const double xTime = confNumber(row, test, "shakex_time", 0.25);
-    const double yTime = confNumber(row, test, "shakey_time", 1);
-    const int64_t cycles = static_cast<int64_t>(confNumber(row, test, "shake_time", 3));
-
     std::weak_ptr<engine::Node> weak = root;
-    const auto place = [weak, base](engine::Vec2 to) {
+    const auto place = [weak, base](engine::Vec2 to) -> engine::FiniteActionPtr {
         return engine::CallFunc::create([weak, base, to] {
             auto node = weak.lock();
             if (!node || std::fabs(node->getPositionX() - base.x) > kShakeSlack) return;
             node->setPosition(to);
         });
     };
-    std::vector<engine::FiniteActionPtr> steps;
-    for (int64_t c = 1; c <= cycles; ++c) {
-        const double a = strength - static_cast<double>(c - 1) * damp;
-        for (int64_t k : order) {
-            const engine::Vec2 d = kShakeDirs[std::clamp<int64_t>(k, 1, 9) - 1];
-            steps.push_back(place({base.x + a * yTime * d.x, base.y - a * xTime * d.y}));
-            steps.push_back(engine::DelayTime::create(rate));
-        }
-    }
-    steps.push_back(place(base));
-    auto shake = engine::Sequence::create(std::move(steps));
+    auto shake = common::shakeSequence(common::ShakePreset::of(shakeId), base, place);
     shake->setTag(kShakeTag);
     root->runAction(shake);
 }

@@ -59,7 +59,6 @@ class AutoFight : public base::Controller<AutoFight> {
     // The monster the last walk went to: a won fight removes that one.
     std::optional<Monster> target_;
     std::vector<uint64_t> bindings_;
-    uint64_t resumeTicket_ = 0;
 };
 
 }  // namespace game

@@ -1,45 +1,342 @@
 #include "game/dungeon/dungeon_mgr.h"
 
+#include <utility>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/effects.h"
+#include "common/global_constants.h"
+#include "common/path_tool.h"
+#include "common/toasts.h"
+#include "config/dungeon_tables.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
+#include "game/dungeon/auto_fight.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/game_events.h"
+#include "game/scene/scene_model.h"
+#include "game/team/team_ctrl.h"
+#include "services/global_event.h"
+#include "services/global_time_ticket.h"
+#include "services/view_manager.h"
 
 namespace game {
 
+using base::FeatureLinks;
+using engine::Value;
+
 namespace {
+
+constexpr const char* kAutoFightTimer = "dungeon_mgr_auto_fight";
+constexpr double kAutoFightDelay = 1.0;
+// The buttons: 80 x 80 in the top right corner, the patrol button on the right edge above the
+// middle, the event icons left of the leave button.
+constexpr double kIconSize = 80;
+constexpr double kRightMargin = 60;
+constexpr double kTopMargin = 150;
+constexpr double kIconGap = 90;
+constexpr double kAutoAbove = 120;
+constexpr double kEffectRadius = 40;
+
+// The drama lines shown on arrival, by scene id.
+const std::vector<std::pair<int64_t, const char*>>& drameText() {
+    static const std::vector<std::pair<int64_t, const char*>> lines = {
+        {10101, "这里就是流沙河，妖气弥漫，小心前行"},
+    };
+    return lines;
+}
+
+// The gold race's scene (SceneBid of GoldRaceConst).
+constexpr int64_t kGoldRaceScene = 36000;
+
 std::unique_ptr<DungeonMgr>& instanceSlot() {
     static std::unique_ptr<DungeonMgr> slot;
     return slot;
 }
+
+bool ask(const char* link) {
+    return FeatureLinks::call(link).truthy();
+}
+
+void call(const char* link, std::vector<Value> args = {}) {
+    FeatureLinks::call(link, args);
+}
+
+int64_t killingGameReadyMap() {
+    const Value map = base::Config::get("AnimalFightConst")["ready_map_bid"]["val"];
+    return map.isNumber() ? map.toInt() : DungeonConst::kKillingGameReadyMap;
+}
+
 }  // namespace
 
 DungeonMgr& DungeonMgr::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<DungeonMgr>(Key{});
+    if (!slot) {
+        static const bool hooked = [] {
+            engine::Director::getInstance().addResetHook("DungeonMgr",
+                                                         [] { instanceSlot().reset(); });
+            return true;
+        }();
+        (void)hooked;
+        slot = std::make_unique<DungeonMgr>(Key{});
+    }
     return *slot;
 }
+
 bool DungeonMgr::hasInstance() {
     return instanceSlot() != nullptr;
 }
-DungeonMgr::DungeonMgr(Key) {}
-DungeonMgr::~DungeonMgr() = default;
+
+DungeonMgr::DungeonMgr(Key) {
+    scene_success_event = services::GlobalEvent::getInstance().Bind(
+        SceneEvent::SCENE_SUCCESS, [this](const services::EventArgs&) { judgeFbScene(); });
+}
+
+DungeonMgr::~DungeonMgr() {
+    auto& bus = services::GlobalEvent::getInstance();
+    bus.UnBind(scene_success_event);
+    if (auto_change_evt != 0) bus.UnBind(auto_change_evt);
+}
+
 void DungeonMgr::enter(int64_t bid) {
     dung_bid = bid;
+    dung_cfg = config::dungeonRow(bid);
 }
-void DungeonMgr::exit() {}
+
 std::optional<int64_t> DungeonMgr::getDungType() const {
-    return std::nullopt;
+    if (!dung_cfg["type"].isNumber()) return std::nullopt;
+    return dung_cfg["type"].toInt();
 }
+
 bool DungeonMgr::getIsNewerDung() const {
-    return false;
+    return getDungType() == DungeonConst::DungType::New;
 }
-void DungeonMgr::judgeFbScene() {}
-void DungeonMgr::delayAutoFight() {}
-void DungeonMgr::showExitIcon(bool) {}
-void DungeonMgr::showAutoIcon(bool) {}
-void DungeonMgr::showSpecialIcon(bool) {}
-void DungeonMgr::showKillingGameIcon(bool) {}
-void DungeonMgr::showAutoEffect(bool) {}
+
 engine::NodePtr DungeonMgr::mainRoot() {
-    return nullptr;
+    // The main screen's view, once it lands; until then its layer.
+    const Value view = FeatureLinks::call("MainCtrl.getMainUiRoot");
+    if (auto node = view.toObject<engine::Node>()) return node;
+    return services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+}
+
+void DungeonMgr::judgeFbScene() {
+    call("NpcCtrl.closeView");
+    call("MissionCtrl.cleanProgressBar");
+    SceneModel& scene = SceneModel::getInstance();
+    const bool inFb = scene.getIsOnFB();
+    DungeonCtrl::getInstance().enterFbScene(inFb);
+    showExitIcon(inFb);
+    if (!inFb) {
+        call("TowerCtrl.openBossView", {Value(false)});
+        exit();
+    }
+    call("PreFunMgr.analyseVisible");
+    if (inFb && dung_cfg.isTable()) {
+        const auto type = getDungType();
+        if (type == DungeonConst::DungType::New || type == DungeonConst::DungType::GLZ)
+            showAutoIcon(true);
+        if (type == DungeonConst::DungType::New) {
+            services::GlobalTimeTicket::getInstance().add([] { getInstance().delayAutoFight(); },
+                                                          kAutoFightDelay, 1, kAutoFightTimer);
+            showExitIcon(false);
+        }
+    }
+    const int64_t sceneId = scene.getSceneId();
+    for (const auto& [id, line] : drameText())
+        if (id == sceneId) call("MissionCtrl.showOpacityText", {Value(line)});
+    if (sceneId == kGoldRaceScene) showSpecialIcon(true);
+    showKillingGameIcon(sceneId == killingGameReadyMap());
+    call("RaceCtrl.showRaceIcon", {FeatureLinks::call("SceneModel.getIsOnRacedWars")});
+    call("MountCtrl.onSceneChanged");
+    call("PeakWarCtrl.onSceneChanged", {Value(inFb)});
+    call("GuildSwimCtrl.onSceneChanged");
+    call("ActionFuBenCtrl.checkFuBenScnenNav");
+    call("GodWarCtrl.checkFuBenScnen");
+    call("ChairCtrl.takeOff");
+    call("GoldRaceCtrl.checkFuBenScnen");
+    call("KillingGameCtrl.checkKillingGameScnen");
+}
+
+void DungeonMgr::delayAutoFight() {
+    if (SceneModel::getInstance().getIsOnFB() && getIsNewerDung()) AutoFight::getInstance().start();
+}
+
+void DungeonMgr::exit() {
+    showExitIcon(false);
+    showAutoIcon(false);
+    showSpecialIcon(false);
+    showKillingGameIcon(false);
+    call("DungeonCtrl.openFireBuffUI", {Value(false)});
+    call("DungeonCtrl.openFireHardUI", {Value(false)});
+    DungeonCtrl::getInstance().closeAccountPanel();
+    call("TrialCtrl.closeAccPanel");
+    if (getIsNewerDung()) call("MissionCtrl.autoRunMainMission");
+    dung_cfg = Value();
+}
+
+engine::NodePtr DungeonMgr::makeIcon(const std::string& image, const std::string& name, double x,
+                                     double y, std::function<void()> onTouch) {
+    const engine::NodePtr root = mainRoot();
+    if (!root) return nullptr;
+    auto button = engine::Button::create(image);
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize({kIconSize, kIconSize});
+    button->setAnchorPoint({0.5, 0.5});
+    button->setPosition({x, y});
+    button->setName(name);
+    button->addTouchEventListener(
+        [onTouch = std::move(onTouch)](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) onTouch();
+        });
+    root->addChild(button);
+    return button;
+}
+
+void DungeonMgr::removeIcon(engine::NodePtr& icon, bool cancelPatrol) {
+    if (!icon) return;
+    std::exchange(icon, nullptr)->removeFromParent();
+    if (cancelPatrol) AutoFight::getInstance().cancel();
+}
+
+void DungeonMgr::showExitIcon(bool show) {
+    if (!show) {
+        removeIcon(exit_btn, true);
+        return;
+    }
+    if (exit_btn) return;
+    const auto& g = common::GlobalConstants::getInstance();
+    exit_btn = makeIcon(common::PathTool::getTxtRes("exit_icon"), "dungeon_exit_icon",
+                        g.SCREEN_WIDTH - kRightMargin, g.SCREEN_HEIGHT - kTopMargin,
+                        [this] { onExitTouched(); });
+}
+
+void DungeonMgr::onExitTouched() {
+    SceneModel& scene = SceneModel::getInstance();
+    // One button for every special scene: the first scene test that holds decides.
+    const std::vector<std::pair<const char*, const char*>> tests = {
+        {"SceneModel.isOnWeddingParty", "WeddingCtrl.request18306"},
+        {"SceneModel.getIsOnRacedWars", "RaceCtrl.gotoReadyScene"},
+        {"SceneModel.isInHuaGuoShan", "MountCtrl.exitMountScene"},
+        {"SceneModel.isInPeakWar", "PeakWarCtrl.exitReadyScene"},
+        {"FengMoModel.isInFengMo", "FengMoCtrl.exit"},
+        {"ActionFuBenCtrl.isMoonFuBenScene", "ActionFuBenCtrl.exitFuBenAlert"},
+        {"ActionAnswerCtrl.isOnCrossScene", "ActionAnswerCtrl.exitActionScene"},
+        {"SceneModel.isInPeach", "PeachCtrl.exitScene"},
+        {"GodWarCtrl.isGodWarFuBenScene", "GodWarCtrl.exitReadyScene"},
+        {"", "GangDungCtrl.exitDung"},
+        {"GoldRaceCtrl.isGoldRaceFuBenScene", "GoldRaceCtrl.exitReadyScene"},
+        {"KillingGameCtrl.isKillingGameReadyScene", "KillingGameCtrl.exitReadyScene"},
+        {"KillingGameCtrl.isKillingGameScene", "KillingGameCtrl.exitFightScene"},
+    };
+    for (const auto& [test, action] : tests) {
+        const bool holds = *test ? ask(test) : scene.isInGangDungeon();
+        if (!holds) continue;
+        if (std::string_view(action) == "RaceCtrl.gotoReadyScene")
+            call(action, {Value(0)});
+        else
+            call(action);
+        return;
+    }
+    DungeonCtrl::getInstance().judgeExitDung();
+}
+
+void DungeonMgr::showAutoIcon(bool show) {
+    auto& bus = services::GlobalEvent::getInstance();
+    if (!show) {
+        if (auto_change_evt != 0) bus.UnBind(std::exchange(auto_change_evt, 0));
+        if (auto_btn) {
+            auto_btn->runAction(engine::RemoveSelf::create());
+            auto_btn = nullptr;
+            auto_label = nullptr;
+            auto_effect = nullptr;
+        }
+        return;
+    }
+    if (auto_btn || !mainRoot()) return;
+    const auto& g = common::GlobalConstants::getInstance();
+    auto_btn = makeIcon(common::PathTool::getImage("dungeon", "auto_bg"), "dungeon_auto_icon",
+                        g.SCREEN_WIDTH - kRightMargin, g.SCREEN_HEIGHT / 2.0 + kAutoAbove,
+                        [this] { onAutoTouched(); });
+    if (!auto_btn) return;
+    auto label = engine::Sprite::create(common::PathTool::getTxtRes("auto_guaji"));
+    label->setName("label");
+    label->setAnchorPoint({0.5, 0});
+    label->setPosition({kIconSize / 2, 0});
+    auto_btn->addChild(label);
+    auto_label = label;
+    if (auto_change_evt == 0) {
+        auto_change_evt = bus.Bind(AutoFight::Event::Status, [this](const services::EventArgs& a) {
+            onAutoStatus(!a.empty() && a[0].truthy());
+        });
+    }
+}
+
+void DungeonMgr::onAutoStatus(bool on) {
+    if (!auto_btn) return;
+    auto_mode = on;
+    if (auto label = std::dynamic_pointer_cast<engine::Sprite>(auto_label))
+        label->setTexture(common::PathTool::getTxtRes(on ? "cancel_guaji" : "auto_guaji"));
+    showAutoEffect(on);
+}
+
+void DungeonMgr::onAutoTouched() {
+    if (auto_mode) {
+        AutoFight::getInstance().cancel();
+        return;
+    }
+    const TeamCtrl& team = TeamCtrl::getInstance();
+    if (team.isMyselfOnTeam() && !team.isLeader()) {
+        common::message("组队副本，只有队长才能挂机");
+        return;
+    }
+    AutoFight::getInstance().start();
+}
+
+void DungeonMgr::showAutoEffect(bool show) {
+    if (!show) {
+        if (auto_effect) std::exchange(auto_effect, nullptr)->removeFromParent();
+        return;
+    }
+    if (!auto_btn || auto_effect || !getIsNewerDung()) return;
+    auto_effect = common::playParticleCircleEffect(auto_btn, {kIconSize / 2, kIconSize / 2},
+                                                   kEffectRadius, kEffectRadius);
+}
+
+void DungeonMgr::showSpecialIcon(bool show) {
+    if (!show) {
+        removeIcon(special_btn, true);
+        return;
+    }
+    if (special_btn) return;
+    const auto& g = common::GlobalConstants::getInstance();
+    special_btn =
+        makeIcon(common::PathTool::getActionRes("gold_race"), "dungeon_gold_race_icon",
+                 g.SCREEN_WIDTH - kRightMargin - kIconGap, g.SCREEN_HEIGHT - kTopMargin, [] {
+                     if (ask("GoldRaceCtrl.isGoldRaceFuBenScene"))
+                         call("GoldRaceCtrl.send21702");
+                     else
+                         DungeonCtrl::getInstance().judgeExitDung();
+                 });
+}
+
+void DungeonMgr::showKillingGameIcon(bool show) {
+    if (!show) {
+        removeIcon(killing_btn, true);
+        return;
+    }
+    if (killing_btn) return;
+    const auto& g = common::GlobalConstants::getInstance();
+    killing_btn =
+        makeIcon(common::PathTool::getActionRes("killinggame"), "dungeon_killing_game_icon",
+                 g.SCREEN_WIDTH - kRightMargin - kIconGap, g.SCREEN_HEIGHT - kTopMargin,
+                 [] { call("KillingGameCtrl.openMainUI", {Value(true)}); });
 }
 
 }  // namespace game
