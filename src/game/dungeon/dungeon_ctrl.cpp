@@ -8,9 +8,9 @@
 #include "common/common_alert.h"
 #include "common/game_data.h"
 #include "common/path_tool.h"
-#include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/dungeon_tables.h"
+#include "config/world_table_support.h"
 #include "engine/core/log.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/dungeon_const.h"
@@ -172,20 +172,21 @@ void DungeonCtrl::loadFiles() {
 }
 
 std::pair<bool, int> DungeonCtrl::enterDungJudge(int64_t bid, bool waitStamina) {
-    const Value row = config::dungeonRow(bid);
-    if (!row.isTable()) return {true, 0};
+    if (!config::dungeonRow(bid).isTable()) return {true, 0};
     const Value role = common::GameData::getInstance().getRoleVo();
-    const int64_t levelLow = row["level_low"].toInt(0);
-    if (levelLow > role["lev"].toInt(0)) {
-        common::message(common::StringFormat("进入副本需要等级%s", {Value(levelLow)}));
-        return {false, 2};
-    }
-    const int64_t stamina = row["consume_tili"].toInt(0);
-    if (stamina > role["sinew"].toInt(0)) {
-        common::message(common::StringFormat("进入副本需要体力%s", {Value(stamina)}));
-        if (waitStamina && re_enter_evt == 0) bindStaminaWait();
-        FeatureLinks::call("StrengthAlert.showAlert", {Value(1)});
-        return {false, 3};
+    const config::DungeonEntryCheck check =
+        config::dungeonEntryCheck(bid, role["lev"].toInt(0), role["sinew"].toInt(0));
+    switch (check.block) {
+        case config::DungeonEntryBlock::Level:
+            common::message(check.message);
+            return {false, 2};
+        case config::DungeonEntryBlock::Stamina:
+            common::message(check.message);
+            if (waitStamina && re_enter_evt == 0) bindStaminaWait();
+            FeatureLinks::call("StrengthAlert.showAlert", {Value(1)});
+            return {false, 3};
+        case config::DungeonEntryBlock::None:
+            break;
     }
     return {true, 1};
 }
@@ -246,7 +247,8 @@ void DungeonCtrl::handle13001(const Value& msg) {
     toast(field(f, "msg"));
 }
 
-void DungeonCtrl::judgeExitDung(const std::optional<std::string>& prompt) {
+std::shared_ptr<common::CommonAlert> DungeonCtrl::judgeExitDung(
+    const std::optional<std::string>& prompt) {
     const bool team = dung_bid && config::dungeonIsTeam(*dung_bid);
     const auto exitAction = [this](common::CommonAlert&) {
         if (FeatureLinks::call("TrialCtrl.isTrialChallengeScene").truthy() &&
@@ -270,9 +272,9 @@ void DungeonCtrl::judgeExitDung(const std::optional<std::string>& prompt) {
         confirm = exitAction;
     }
     // Closing by the close button or outside the dialog does nothing.
-    common::CommonAlert::showLeftApply(text, "取消", confirm, "确定", {},
-                                       common::CommonAlert::type::rich,
-                                       [](common::CommonAlert&) {});
+    return common::CommonAlert::showLeftApply(text, "取消", confirm, "确定", {},
+                                              common::CommonAlert::type::rich,
+                                              [](common::CommonAlert&) {});
 }
 
 void DungeonCtrl::openPickPanel() {
@@ -509,7 +511,7 @@ void DungeonCtrl::showRelive(int64_t bid, int64_t count) {
     const int64_t price = n > 0 ? prices[std::min(count + 1, n)].toInt(0) : 0;
     const bool free = count == 0;
     const std::string text = free ? "是否免费复活一次?"
-                                  : common::StringFormat("是否花费%s", {Value(price)}) +
+                                  : config::fillDesignText("是否花费%s", {std::to_string(price)}) +
                                         "<img src=" + common::PathTool::getCommonRes("gold") +
                                         " scale=0.3 />立即复活?";
     const auto confirm = [this, bid, count, price, free](common::CommonAlert&) {

@@ -55,8 +55,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void setEnterFlag(const engine::Value& value);
     void removeEnterFlagEvt();
     void exitDung();
-    // The leave question; the prompt replaces the default text.
-    void judgeExitDung(const std::optional<std::string>& prompt = {});
+    // The leave question (the dialog); the prompt replaces the default text.
+    std::shared_ptr<common::CommonAlert> judgeExitDung(
+        const std::optional<std::string>& prompt = {});
     void openPickPanel();
     void saveSelectType(int64_t type) { select_type = type; }
     static std::string getDungDesc(int64_t bid);
@@ -87,6 +88,8 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void openCard(int64_t pos, int64_t floor = 0);
     void relive(int64_t bid, int64_t choice);
     void closeReliveUI();
+    // The open relive prompt, or null.
+    const std::shared_ptr<common::CommonAlert>& reliveAlert() const { return relive_alert; }
     void reqBattleHurt();
     void getOpenDung();
 

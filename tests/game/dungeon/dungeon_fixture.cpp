@@ -1,0 +1,165 @@
+#include "game/dungeon/dungeon_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/node.h"
+#include "game/role/role_ctrl.h"
+#include "services/global_event.h"
+#include "support/config_fixture.h"
+
+namespace dungeon_testing {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+Value row(std::initializer_list<std::pair<const char*, Value>> fields) {
+    Value r = Value::table();
+    for (const auto& [k, v] : fields)
+        r.set(k, v);
+    return r;
+}
+
+Value dungeon(int64_t bid, int64_t type, int64_t team, int64_t level = 1, int64_t stamina = 0) {
+    return row({{"dung_id", Value(bid)},
+                {"type", Value(type)},
+                {"type_team", Value(team)},
+                {"level_low", Value(level)},
+                {"consume_tili", Value(stamina)},
+                {"prev", Value(0)},
+                {"desc", Value("描述" + std::to_string(bid))}});
+}
+
+Value listOf(const std::vector<Value>& items) {
+    Value list = Value::table();
+    for (const Value& v : items)
+        list.append(v);
+    return list;
+}
+
+}  // namespace
+
+void TestScene::install() {
+    const auto fill = [](const char* name, FeatureLinks::Fn fn) { FeatureLinks::fill(name, fn); };
+    fill("SceneModel.getScene", [this](const auto&) { return Value(hero); });
+    fill("SceneModel.getHero", [this](const auto&) { return Value(hero); });
+    fill("SceneModel.isHeroRunning", [this](const auto&) { return Value(running); });
+    fill("SceneModel.getMonList", [this](const auto&) { return listOf(monsters); });
+    fill("SceneModel.getElementList", [this](const auto&) { return listOf(elements); });
+    fill("SceneModel.getNpcList", [this](const auto&) { return listOf(npcs); });
+    fill("SceneModel.getMainRoleVo", [this](const auto&) { return role; });
+    fill("SceneModel.getMonsterByBid", [this](const std::vector<Value>& a) {
+        for (const Value& m : monsters)
+            if (!a.empty() && m["bid"] == a[0]) return m;
+        return Value();
+    });
+    fill("SceneModel.getNpcByBid", [this](const std::vector<Value>& a) {
+        for (const Value& n : npcs)
+            if (!a.empty() && n["bid"] == a[0]) return row({{"vo", n}});
+        return Value();
+    });
+    fill("SceneModel.gotoTarget", [this](const std::vector<Value>& a) {
+        if (!a.empty()) walks.push_back(a[0]);
+        return Value();
+    });
+    fill("SceneModel.cancelWalk", [this](const auto&) {
+        ++cancels;
+        return Value();
+    });
+}
+
+std::vector<int64_t> TestScene::walkedBids() const {
+    std::vector<int64_t> out;
+    for (const Value& w : walks)
+        out.push_back(w["bid"].toInt());
+    return out;
+}
+
+void DungeonTest::SetUp() {
+    BattleScriptTest::SetUp();
+    Value dungeons = Value::table();
+    for (const Value& d : {dungeon(30001, 3, 1, 20, 5), dungeon(30002, 3, 2), dungeon(10001, 1, 1),
+                           dungeon(20001, 6, 2), dungeon(40001, 8, 2), dungeon(80003, 4, 1),
+                           dungeon(80004, 4, 1), dungeon(65000, 4, 1), dungeon(20700, 7, 1)})
+        dungeons.set(d["dung_id"], d);
+    testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
+    Value maps = Value::table();
+    maps.set(5001, row({{"bid", Value(5001)}, {"type", Value(1)}}));
+    maps.set(1001, row({{"bid", Value(1001)}, {"type", Value(0)}}));
+    testing_support::ConfigTest::replaceTable("Map", maps);
+    base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
+
+    for (const char* link :
+         {"DungWinUI.open", "DungWinUI.close", "FailurePanel.open", "FailurePanel.close",
+          "SuccessPanel.open", "SuccessPanel.close", "SuccessPanel.setAccData", "FireAccUI.open",
+          "FBPickUI.open", "FBPickUI.close", "StrengthAlert.showAlert", "GangDungCtrl.exitDung",
+          "MissionCtrl.autoRunMainMission", "MissionCtrl.showOpacityText"})
+        record(link);
+    record("DungWinUI.isOpen", Value(true));
+    record("SuccessPanel.isOpen", Value(true));
+    scene.install();
+}
+
+void DungeonTest::record(const std::string& link, Value result) {
+    FeatureLinks::fill(link, [this, link, result](const std::vector<Value>& a) {
+        std::string line = link;
+        for (const Value& v : a)
+            line += " " + text(v);
+        calls.push_back(line);
+        return result;
+    });
+}
+
+void DungeonTest::enterMap(int64_t bid) {
+    play(R"([{"send": 10200, "fields": {"code": 1, "bid": )" + std::to_string(bid) + "}}]");
+}
+
+std::vector<std::string> DungeonTest::callsOf(const std::string& link) const {
+    std::vector<std::string> out;
+    for (const std::string& c : calls)
+        if (c == link || c.starts_with(link + " ")) out.push_back(c);
+    return out;
+}
+
+void DungeonTest::trace(const char* event) {
+    services::GlobalEvent::getInstance().Bind(event, [this, event](const services::EventArgs& a) {
+        std::string line;
+        for (const Value& v : a)
+            line += (line.empty() ? "" : " ") + text(v);
+        traces_[event].push_back(line);
+    });
+}
+
+std::vector<std::string> DungeonTest::traced(const char* event) const {
+    const auto it = traces_.find(event);
+    return it == traces_.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::string DungeonTest::text(const Value& v) {
+    if (v.isNil()) return "nil";
+    if (v.isBool()) return v.toBool() ? "true" : "false";
+    if (!v.isTable()) return v.toText();
+    std::string out = "[";
+    for (int64_t i = 1; i <= v.size(); ++i)
+        out += (i > 1 ? " " : "") + text(v[i]);
+    return out + "]";
+}
+
+void DungeonTest::tap(const engine::Node* node) {
+    ASSERT_TRUE(node);
+    const engine::Size size = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
+void DungeonTest::setRole(const char* key, Value value) {
+    game::RoleVo* role = game::RoleCtrl::getInstance().getRoleVo();
+    ASSERT_TRUE(role);
+    role->setRoleAttribute(key, std::move(value));
+}
+
+}  // namespace dungeon_testing

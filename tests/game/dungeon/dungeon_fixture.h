@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+#include "game/battle/fighter_fixture.h"
+#include "game/dungeon/dungeon_ctrl.h"
+
+namespace dungeon_testing {
+
+// The map view the patrol and the walking aids ask through the scene links: its monsters,
+// elements and NPCs, whether a hero stands in it and walks, and the walks it was asked for.
+struct TestScene {
+    std::vector<engine::Value> monsters;  // {id, bid, x, y}
+    std::vector<engine::Value> elements;
+    std::vector<engine::Value> npcs;
+    engine::Value role;  // {x, y}
+    bool hero = true;
+    bool running = false;
+    std::vector<engine::Value> walks;  // the find targets handed over
+    int cancels = 0;
+
+    void install();
+    // The bids of the walks' targets, in order.
+    std::vector<int64_t> walkedBids() const;
+};
+
+// A logged-in client (role 7, level 30) with the battle of the battle tests, dungeon rows:
+//   30001 plain (level 20, stamina 5), 30002 team (type_team 2), 10001 newcomer (type 1),
+//   20001 Gao village (GLZ, team), 40001 eagle gorge (YCJ), 80003 and 80004, 65000, 20700
+// maps 5001 (a dungeon map) and 1001 (a field map), relive prices [10, 20, 30], and the
+// screens of the dungeon recorded: every call of their links as "<link> <args>".
+class DungeonTest : public battle_testing::BattleScriptTest {
+  protected:
+    void SetUp() override;
+
+    game::DungeonCtrl& ctrl = game::DungeonCtrl::self();
+
+    // Enters map `bid` through 10200.
+    void enterMap(int64_t bid);
+    // Calls of one link, with their arguments as text.
+    std::vector<std::string> callsOf(const std::string& link) const;
+    // Records every payload of an event, as text.
+    void trace(const char* event);
+    std::vector<std::string> traced(const char* event) const;
+    static std::string text(const engine::Value& v);
+    static void tap(const engine::Node* node);
+    // Sets an attribute of the own role record (firing its events).
+    static void setRole(const char* key, engine::Value value);
+
+    TestScene scene;
+    std::vector<std::string> calls;
+
+  private:
+    void record(const std::string& link, engine::Value result = {});
+    std::map<std::string, std::vector<std::string>> traces_;
+};
+
+}  // namespace dungeon_testing
