@@ -1,0 +1,237 @@
+// Dungeon results: taken in at once or kept until the battle's finish display closes, the kinds
+// of the settlements, reward cards and the relive prompt.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/asset_checks.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "engine/core/screen_dump.h"
+#include "engine/widgets/button.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/dungeon_events.h"
+#include "game/dungeon/dungeon_fixture.h"
+#include "game/game_events.h"
+
+namespace {
+
+using battle_testing::kFightData;
+using dungeon_testing::DungeonTest;
+using engine::Value;
+namespace DungeonConst = game::DungeonConst;
+
+class DungeonResultTest : public DungeonTest {
+  protected:
+    // A fight through the real battle, up to its result: the finish display is up.
+    void fightUntilTheResult() {
+        play(kFightData);
+        run(0.2);
+        play(R"([{"send": 20020, "fields": {"result": 1}}])");
+        ASSERT_TRUE(battle.show_finish_ui);
+    }
+    size_t winScreens() const { return callsOf("DungWinUI.open").size(); }
+};
+
+constexpr const char* kStarWin = R"([{"send": 13003, "fields": {"bid": 30001, "star": 3,
+    "time": 65, "min_round": 2, "max_round": 5, "gain": [{"type": 2, "count": 100}],
+    "items": [{"item_bid": 10001, "num": 2, "is_bind": 1}]}}])";
+
+TEST_F(DungeonResultTest, AVictoryDuringTheFinishDisplayShowsOnceWhenItCloses) {
+    trace(game::EventId::DUNGEON_WIN_EVENT);
+    fightUntilTheResult();
+    play(kStarWin);
+    EXPECT_EQ(winScreens(), 0u) << "never on top of the finish display";
+    EXPECT_TRUE(ctrl.show_acc_ui);
+    EXPECT_EQ(ctrl.acc_flag, DungeonConst::WIN);
+    EXPECT_EQ(ctrl.acc_data["FLAG"].toText(), "STAR_FB");
+    EXPECT_EQ(ctrl.acc_data["star"].toInt(), 3);
+    run(1.2);
+    EXPECT_FALSE(battle.show_finish_ui);
+    EXPECT_EQ(winScreens(), 1u);
+    EXPECT_EQ(traced(game::EventId::DUNGEON_WIN_EVENT).size(), 1u);
+    EXPECT_FALSE(ctrl.show_acc_ui);
+
+    // The next finish display replays nothing.
+    fightUntilTheResult();
+    run(1.2);
+    EXPECT_EQ(winScreens(), 1u);
+    // Outside a battle a result shows at once.
+    play(kStarWin);
+    EXPECT_EQ(winScreens(), 2u);
+}
+
+TEST_F(DungeonResultTest, TwoDeferredSettlementsAreBothShownInTheirOrder) {
+    fightUntilTheResult();
+    play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [{"type": 2, "count": 5}]}},
+             {"send": 13027, "fields": {"bid": 20700, "arg": 2, "gain": [{"type": 2, "count": 7}]}}])");
+    EXPECT_TRUE(callsOf("SuccessPanel.setAccData").empty());
+    ASSERT_EQ(ctrl.accFunc.size(), 2u);
+    run(1.2);
+    const auto shown = callsOf("SuccessPanel.setAccData");
+    ASSERT_EQ(shown.size(), 2u) << "the first one is not lost";
+    EXPECT_EQ(shown[0], "SuccessPanel.setAccData 20700 [[]] [] false");
+    EXPECT_TRUE(ctrl.accFunc.empty());
+    EXPECT_EQ(callsOf("SuccessPanel.open").size(), 2u);
+}
+
+TEST_F(DungeonResultTest, ALossWaitsTwoSecondsThenForTheFinishDisplay) {
+    // The display still up two seconds later: shown when it closes.
+    battle.show_finish_ui = true;  // a finish display that outlasts the two seconds
+    play(
+        R"([{"send": 13016, "fields": {"bid": 30001, "flag": 1, "min_round": 3, "max_round": 9}}])");
+    EXPECT_EQ(ctrl.acc_flag, DungeonConst::TIMEOUT);
+    EXPECT_EQ(ctrl.acc_data["max_round"].toInt(), 9);
+    step(2.1);
+    EXPECT_TRUE(callsOf("FailurePanel.open").empty());
+    EXPECT_TRUE(ctrl.show_acc_ui);
+    battle.show_finish_ui = false;
+    services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+    EXPECT_EQ(callsOf("FailurePanel.open").size(), 1u);
+
+    // The display closed within the two seconds: shown at once when they pass.
+    play(
+        R"([{"send": 13016, "fields": {"bid": 30001, "flag": 0, "min_round": 1, "max_round": 2}}])");
+    EXPECT_EQ(ctrl.acc_flag, DungeonConst::LOSE);
+    step(1.9);
+    EXPECT_EQ(callsOf("FailurePanel.open").size(), 1u);
+    step(0.2);
+    EXPECT_EQ(callsOf("FailurePanel.open").size(), 2u);
+    EXPECT_EQ(winScreens(), 0u);
+}
+
+TEST_F(DungeonResultTest, SettlementsCarryTheKindOfTheirDungeon) {
+    struct Case {
+        int64_t bid;
+        const char* kind;
+    };
+    for (const Case& c :
+         {Case{80003, "SEAL_FB"}, Case{80004, "LEVEL_FB"}, Case{65000, "ESCORT_FB"}}) {
+        play(R"([{"send": 13027, "fields": {"bid": )" + std::to_string(c.bid) + R"(, "arg": 4}}])");
+        EXPECT_EQ(ctrl.acc_data["FLAG"].toText(), c.kind) << c.bid;
+        EXPECT_EQ(ctrl.dung_bid, c.bid);
+    }
+    EXPECT_EQ(winScreens(), 3u);
+
+    // The eagle gorge goes to the fire-trial result, never to the victory screen.
+    play(
+        R"([{"send": 13027, "fields": {"bid": 40001, "arg": 6, "items": [{"item_bid": 1, "num": 1}]}}])");
+    EXPECT_EQ(winScreens(), 3u);
+    EXPECT_EQ(callsOf("FireAccUI.open").size(), 1u);
+    EXPECT_EQ(ctrl.fire_acc_data["score"].toInt(-1), 0);
+    EXPECT_EQ(ctrl.fire_acc_data["max_wave"].toInt(), 6);
+
+    // The demon tower hands its floor result over.
+    Value floor = Value::table();
+    floor.set("bid", 40001);
+    floor.set("floor", 3);
+    ctrl.analyseAccType(floor, "DEMONTOWER_FB");
+    EXPECT_EQ(ctrl.acc_data["FLAG"].toText(), "DEMONTOWER_FB");
+    EXPECT_TRUE(ctrl.acc_is_team);
+}
+
+TEST_F(DungeonResultTest, CardFlipsCountOwnFlipsAndRevealTheRest) {
+    trace(game::EventId::DUNGEON_SELECT_CARD);
+    trace(DungeonConst::Auto_Open_Card);
+    play(kStarWin);  // a solo victory
+    play(R"([{"send": 13018, "fields": {"code": 0, "msg": "元宝不足", "pos": 2, "all": 0}}])");
+    EXPECT_TRUE(ctrl.card_list.empty()) << "a refused flip records nothing";
+    EXPECT_FALSE(ctrl.choose_no);
+    EXPECT_EQ(lastToast(), "元宝不足");
+    play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": 2, "all": 0,
+               "items": [{"item_bid": 10001, "num": 1}]}},
+             {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 4, "all": 1,
+               "items_other": [{"pos": 1, "item_bid": 5, "num": 1}]}}])");
+    EXPECT_EQ(ctrl.choose_no, 2);
+    EXPECT_TRUE(ctrl.myself_had_fan);
+    EXPECT_TRUE(ctrl.card_list.at(2)["is_self"].toBool());
+    EXPECT_EQ(traced(game::EventId::DUNGEON_SELECT_CARD), (std::vector<std::string>{"2", "4"}));
+    EXPECT_EQ(traced(DungeonConst::Auto_Open_Card).size(), 1u);
+
+    // A team victory: own flips mark is_choose; a member's flip shows no toast.
+    play(R"([{"send": 13027, "fields": {"bid": 30002, "arg": 1}}])");
+    EXPECT_TRUE(ctrl.acc_is_team);
+    EXPECT_TRUE(ctrl.card_list.empty());
+    const size_t toastsBefore = toasts().size();
+    play(R"([{"send": 13019, "fields": {"pos": 3, "member_id": 8, "member_name": "乙", "all": 0}},
+             {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 1, "all": 0}}])");
+    EXPECT_FALSE(ctrl.card_list.at(3)["is_self"].toBool(true));
+    EXPECT_TRUE(ctrl.is_choose);
+    EXPECT_EQ(ctrl.choose_no, 2) << "team flips are not counted";
+    EXPECT_EQ(toasts().size(), toastsBefore);
+    // A code-0 answer with all 1 still reveals the rest.
+    play(R"([{"send": 13018, "fields": {"code": 0, "msg": "", "pos": 5, "all": 1}}])");
+    EXPECT_EQ(traced(DungeonConst::Auto_Open_Card).size(), 2u);
+
+    ctrl.clearAccData();
+    EXPECT_TRUE(ctrl.card_list.empty());
+    EXPECT_FALSE(ctrl.is_choose);
+    EXPECT_FALSE(ctrl.choose_no);
+    ctrl.openCard(3);
+    play(R"([{"expect": 13018, "fields": {"floor": 0, "pos": 3}}])");
+}
+
+class DungeonReliveTest : public DungeonResultTest {
+  protected:
+    void prompt(int64_t count) {
+        play(R"([{"send": 13025, "fields": {"Bid": 30001, "Count": )" + std::to_string(count) +
+             "}}]");
+    }
+    std::string promptText() const {
+        const auto& alert = ctrl.reliveAlert();
+        return alert && alert->alert_txt ? engine::dumpScreenTree(*alert->alert_txt) : "";
+    }
+    void press(bool ok) {
+        const auto alert = ctrl.reliveAlert();
+        ASSERT_TRUE(alert);
+        tap((ok ? alert->ok_btn : alert->cancel_btn)->getRoot());
+        drain();
+    }
+};
+
+TEST_F(DungeonReliveTest, TheFirstReliveIsFreeAndLaterOnesCostTheirPrice) {
+    setRole("gold", Value(0));
+    prompt(0);
+    EXPECT_NE(promptText().find("是否免费复活一次?"), std::string::npos);
+    press(true);
+    play(R"([{"expect": 13026, "fields": {"Bid": 30001, "select": 0}}])");
+    EXPECT_FALSE(ctrl.reliveAlert());
+
+    // Past the end of the price list: the last price.
+    setRole("gold", Value(30));
+    prompt(7);
+    EXPECT_NE(promptText().find("30"), std::string::npos) << promptText();
+    press(true);
+    play(R"([{"expect": 13026, "fields": {"select": 0}}])");
+
+    // Declining: the cancel button and the close button both send choice 1.
+    prompt(1);
+    press(false);
+    play(R"([{"expect": 13026, "fields": {"select": 1}}])");
+    prompt(1);
+    tap(ctrl.reliveAlert()->close_btn.get());
+    play(R"([{"expect": 13026, "fields": {"select": 1}}])");
+    EXPECT_EQ(sent(13026), 4u);
+}
+
+TEST_F(DungeonReliveTest, TooFewIngotsOpenRechargeAndThePromptComesBack) {
+    trace(common::kChongzhiOpenView);
+    setRole("gold", Value(5));
+    prompt(1);
+    press(true);
+    EXPECT_EQ(traced(common::kChongzhiOpenView).size(), 1u);
+    EXPECT_EQ(sent(13026), 0u);
+    step(0.1);
+    ASSERT_TRUE(ctrl.reliveAlert()) << "the player can still choose";
+    EXPECT_FALSE(ctrl.reliveAlert()->isClosed());
+    setRole("gold", Value(20));
+    press(true);
+    play(R"([{"expect": 13026, "fields": {"Bid": 30001, "select": 0}}])");
+    // A result screen closes the prompt.
+    prompt(1);
+    play(kStarWin);
+    EXPECT_FALSE(ctrl.reliveAlert());
+}
+
+}  // namespace
