@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "common/asset_checks.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
@@ -63,15 +64,18 @@ TEST_F(DungeonResultTest, AVictoryDuringTheFinishDisplayShowsOnceWhenItCloses) {
 }
 
 TEST_F(DungeonResultTest, TwoDeferredSettlementsAreBothShownInTheirOrder) {
+    std::vector<int64_t> shown;  // the first gain of each success screen
+    base::FeatureLinks::fill("SuccessPanel.setAccData", [&shown](const std::vector<Value>& a) {
+        shown.push_back(a.size() > 1 ? a[1][1]["count"].toInt() : -1);
+        return Value();
+    });
     fightUntilTheResult();
     play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [{"type": 2, "count": 5}]}},
              {"send": 13027, "fields": {"bid": 20700, "arg": 2, "gain": [{"type": 2, "count": 7}]}}])");
-    EXPECT_TRUE(callsOf("SuccessPanel.setAccData").empty());
-    ASSERT_EQ(ctrl.accFunc.size(), 2u);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(ctrl.accFunc.size(), 2u);
     run(1.2);
-    const auto shown = callsOf("SuccessPanel.setAccData");
-    ASSERT_EQ(shown.size(), 2u) << "the first one is not lost";
-    EXPECT_EQ(shown[0], "SuccessPanel.setAccData 20700 [[]] [] false");
+    EXPECT_EQ(shown, (std::vector<int64_t>{5, 7})) << "the first one is not lost";
     EXPECT_TRUE(ctrl.accFunc.empty());
     EXPECT_EQ(callsOf("SuccessPanel.open").size(), 2u);
 }
