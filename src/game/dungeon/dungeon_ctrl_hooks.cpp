@@ -7,6 +7,7 @@
 #include "common/common_alert.h"
 #include "common/game_data.h"
 #include "common/toasts.h"
+#include "engine/core/node.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_events.h"
@@ -112,12 +113,17 @@ void DungeonCtrl::enterFbScene(bool inDungeon) {
         link("TeamCtrl.closeTeamView");
         const Value cfg = DungeonMgr::getInstance().getDungCfg();
         const int64_t type = cfg["type"].toInt(0);
-        if (DungeonMgr::mainRoot() && cfg.isTable() && cfg["type_team"].toInt(0) == 2 &&
-            team_side_ui.isNil()) {
+        const engine::NodePtr root = DungeonMgr::mainRoot();
+        if (root && cfg.isTable() && cfg["type_team"].toInt(0) == 2 && team_side_ui.isNil()) {
+            // Gao village: a team tab only; eagle gorge: a dungeon tab before the team tab.
+            const auto open = [&root](int64_t kind, bool teamOnly) {
+                return FeatureLinks::call("FbTeamUI.open",
+                                          {Value(kind), Value(teamOnly), Value::object(root)});
+            };
             if (type == DungeonConst::DungType::GLZ)
-                team_side_ui = FeatureLinks::call("FbTeamUI.open", {Value(1), Value(true)});
+                team_side_ui = open(1, true);
             else if (type == DungeonConst::DungType::YCJ)
-                team_side_ui = FeatureLinks::call("FbTeamUI.open", {Value(2), Value(false)});
+                team_side_ui = open(2, false);
         }
         if (type == DungeonConst::DungType::VipSingle)
             link("DungeonCtrl.openVipSideBar", {Value(true)});
