@@ -1,4 +1,5 @@
 // The player's dungeon progress: passed dungeons, chapter stars and boxes, per-dungeon counts.
+#include "base/base_protocal_struct.h"
 #include "base/lazy_loader.h"
 #include "common/toasts.h"
 #include "game/dungeon/dungeon_const.h"
@@ -138,7 +139,10 @@ void DungeonCtrl::reqLeftTimes(int64_t kind, int64_t bid) {
 }
 
 void DungeonCtrl::getLeftTime() {
-    sendRequest(13007);
+    // 13007 has no client layout: the request is the header alone.
+    base::BaseProtocalStruct request;
+    request.m_msg_type = 13007;
+    SendProtocal(request);
 }
 
 std::optional<int64_t> DungeonCtrl::getTimes(int64_t kind, int64_t bid) const {

@@ -108,6 +108,9 @@ TEST_F(DungeonProgressTest, CountsAndPurchasesAreKeptPerDungeon) {
     EXPECT_EQ(ctrl.getData().getEntryCount(30002), 3);
     EXPECT_EQ(traced(game::EventId::DUNGEON_UPDATE_TIMES).size(), 2u);
     EXPECT_EQ(lastToast(), "购买成功");
+
+    ctrl.getLeftTime();  // no client layout: the header alone
+    play(R"([{"expect": 13007}])");
 }
 
 }  // namespace
