@@ -191,7 +191,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void closeTeamSideUI();
 
     std::unique_ptr<DungeonData> data;
-    std::map<int64_t, std::map<int64_t, int64_t>> times_cache;
+    CountTable times_cache;
     std::map<std::string, Handler> resultHandlers_;
     // Asked and not yet answered, oldest first: box claims (chapter, flag, step) and entry
     // purchases, since their answers do not say what they answer.

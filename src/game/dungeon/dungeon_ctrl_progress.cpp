@@ -146,11 +146,7 @@ void DungeonCtrl::getLeftTime() {
 }
 
 std::optional<int64_t> DungeonCtrl::getTimes(int64_t kind, int64_t bid) const {
-    const auto it = times_cache.find(kind);
-    if (it == times_cache.end()) return std::nullopt;
-    const auto count = it->second.find(bid);
-    if (count == it->second.end()) return std::nullopt;
-    return count->second;
+    return findCount(times_cache, kind, bid);
 }
 
 void DungeonCtrl::setTimes(int64_t kind, int64_t bid, int64_t count) {

@@ -43,12 +43,16 @@ void DungeonData::setPassList(const Value& bids) {
     }
 }
 
+std::optional<int64_t> findCount(const CountTable& table, int64_t outer, int64_t inner) {
+    const auto it = table.find(outer);
+    if (it == table.end()) return std::nullopt;
+    const auto count = it->second.find(inner);
+    if (count == it->second.end()) return std::nullopt;
+    return count->second;
+}
+
 std::optional<int64_t> DungeonData::getChapterStar(int64_t chapter, int64_t flag) const {
-    const auto it = chap_star_list.find(chapter);
-    if (it == chap_star_list.end()) return std::nullopt;
-    const auto star = it->second.find(flag);
-    if (star == it->second.end()) return std::nullopt;
-    return star->second;
+    return findCount(chap_star_list, chapter, flag);
 }
 
 void DungeonData::setChapterStar(int64_t chapter, int64_t star, int64_t flag) {

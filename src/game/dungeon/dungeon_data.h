@@ -13,6 +13,11 @@ namespace game {
 
 class DungeonCtrl;
 
+// Counts under two keys (chapter and mode, kind and dungeon).
+using CountTable = std::map<int64_t, std::map<int64_t, int64_t>>;
+// The count under both keys; nullopt when either is missing.
+std::optional<int64_t> findCount(const CountTable& table, int64_t outer, int64_t inner);
+
 // The player's dungeon progress as the server reports it: passed dungeons with their stars,
 // the stars per chapter and mode, the claimed chapter boxes (not loaded until the first answer)
 // and the entry counts bought. A mirror only: every decision is the server's.
@@ -50,7 +55,7 @@ class DungeonData {
 
   private:
     std::map<int64_t, engine::Value> pass_list;
-    std::map<int64_t, std::map<int64_t, int64_t>> chap_star_list;
+    CountTable chap_star_list;
     std::optional<std::set<std::string>> chap_box_list;
     std::map<int64_t, int64_t> entry_counts;
 };

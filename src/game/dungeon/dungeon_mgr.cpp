@@ -309,34 +309,32 @@ void DungeonMgr::showAutoEffect(bool show) {
                                                    kEffectRadius, kEffectRadius);
 }
 
-void DungeonMgr::showSpecialIcon(bool show) {
+void DungeonMgr::showEventIcon(engine::NodePtr& icon, bool show, const std::string& image,
+                               const std::string& name, std::function<void()> onTouch) {
     if (!show) {
-        removeIcon(special_btn, true);
+        removeIcon(icon, true);
         return;
     }
-    if (special_btn) return;
+    if (icon) return;
+    // Left of the leave button.
     const auto& g = common::GlobalConstants::getInstance();
-    special_btn =
-        makeIcon(common::PathTool::getActionRes("gold_race"), "dungeon_gold_race_icon",
-                 g.SCREEN_WIDTH - kRightMargin - kIconGap, g.SCREEN_HEIGHT - kTopMargin, [] {
-                     if (ask("GoldRaceCtrl.isGoldRaceFuBenScene"))
-                         call("GoldRaceCtrl.send21702");
-                     else
-                         DungeonCtrl::getInstance().judgeExitDung();
-                 });
+    icon = makeIcon(common::PathTool::getActionRes(image), name,
+                    g.SCREEN_WIDTH - kRightMargin - kIconGap, g.SCREEN_HEIGHT - kTopMargin,
+                    std::move(onTouch));
+}
+
+void DungeonMgr::showSpecialIcon(bool show) {
+    showEventIcon(special_btn, show, "gold_race", "dungeon_gold_race_icon", [] {
+        if (ask("GoldRaceCtrl.isGoldRaceFuBenScene"))
+            call("GoldRaceCtrl.send21702");
+        else
+            DungeonCtrl::getInstance().judgeExitDung();
+    });
 }
 
 void DungeonMgr::showKillingGameIcon(bool show) {
-    if (!show) {
-        removeIcon(killing_btn, true);
-        return;
-    }
-    if (killing_btn) return;
-    const auto& g = common::GlobalConstants::getInstance();
-    killing_btn =
-        makeIcon(common::PathTool::getActionRes("killinggame"), "dungeon_killing_game_icon",
-                 g.SCREEN_WIDTH - kRightMargin - kIconGap, g.SCREEN_HEIGHT - kTopMargin,
-                 [] { call("KillingGameCtrl.openMainUI", {Value(true)}); });
+    showEventIcon(killing_btn, show, "killinggame", "dungeon_killing_game_icon",
+                  [] { call("KillingGameCtrl.openMainUI", {Value(true)}); });
 }
 
 }  // namespace game

@@ -67,6 +67,8 @@ class DungeonMgr {
     engine::NodePtr makeIcon(const std::string& image, const std::string& name, double x, double y,
                              std::function<void()> onTouch);
     void removeIcon(engine::NodePtr& icon, bool cancelPatrol);
+    void showEventIcon(engine::NodePtr& icon, bool show, const std::string& image,
+                       const std::string& name, std::function<void()> onTouch);
 
     std::optional<int64_t> dung_bid;
     engine::Value dung_cfg;

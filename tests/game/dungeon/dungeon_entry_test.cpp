@@ -117,16 +117,12 @@ TEST_F(DungeonEntryTest, TheLeaveQuestionFollowsTheDungeonAndTheTeam) {
 
     // A team dungeon: the leader takes the team out; a member only leaves the team.
     ctrl.setDungBid(30002);
-    play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,
-               "leader_srv_id": "s1_3", "team_member_list": [
-                 {"member_id": 7, "member_srv_id": "s1_3"}, {"member_id": 8, "member_srv_id": "s1_3"}]}}])");
+    teamLedBy(7);
     alert = ctrl.judgeExitDung();
     EXPECT_TRUE(asks(alert, "是否要全队退出副本？"));
     confirm(alert);
     play(R"([{"expect": 13001}])");
-    play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 8,
-               "leader_srv_id": "s1_3", "team_member_list": [
-                 {"member_id": 7, "member_srv_id": "s1_3"}, {"member_id": 8, "member_srv_id": "s1_3"}]}}])");
+    teamLedBy(8);
     alert = ctrl.judgeExitDung();
     EXPECT_TRUE(asks(alert, "是否要退出队伍？"));
     confirm(alert);

@@ -9,29 +9,24 @@
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
+#include "support/value_records.h"
 
 namespace dungeon_testing {
 
 using base::FeatureLinks;
 using engine::Value;
+using testing_support::record;
 
 namespace {
 
-Value row(std::initializer_list<std::pair<const char*, Value>> fields) {
-    Value r = Value::table();
-    for (const auto& [k, v] : fields)
-        r.set(k, v);
-    return r;
-}
-
 Value dungeon(int64_t bid, int64_t type, int64_t team, int64_t level = 1, int64_t stamina = 0) {
-    return row({{"dung_id", Value(bid)},
-                {"type", Value(type)},
-                {"type_team", Value(team)},
-                {"level_low", Value(level)},
-                {"consume_tili", Value(stamina)},
-                {"prev", Value(0)},
-                {"desc", Value("描述" + std::to_string(bid))}});
+    return record({{"dung_id", Value(bid)},
+                   {"type", Value(type)},
+                   {"type_team", Value(team)},
+                   {"level_low", Value(level)},
+                   {"consume_tili", Value(stamina)},
+                   {"prev", Value(0)},
+                   {"desc", Value("描述" + std::to_string(bid))}});
 }
 
 Value listOf(const std::vector<Value>& items) {
@@ -59,7 +54,7 @@ void TestScene::install() {
     });
     fill("SceneModel.getNpcByBid", [this](const std::vector<Value>& a) {
         for (const Value& n : npcs)
-            if (!a.empty() && n["bid"] == a[0]) return row({{"vo", n}});
+            if (!a.empty() && n["bid"] == a[0]) return record({{"vo", n}});
         return Value();
     });
     fill("SceneModel.gotoTarget", [this](const std::vector<Value>& a) {
@@ -88,8 +83,8 @@ void DungeonTest::SetUp() {
         dungeons.set(d["dung_id"], d);
     testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
     Value maps = Value::table();
-    maps.set(5001, row({{"bid", Value(5001)}, {"type", Value(1)}}));
-    maps.set(1001, row({{"bid", Value(1001)}, {"type", Value(0)}}));
+    maps.set(5001, record({{"bid", Value(5001)}, {"type", Value(1)}}));
+    maps.set(1001, record({{"bid", Value(1001)}, {"type", Value(0)}}));
     testing_support::ConfigTest::replaceTable("Map", maps);
     base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
 
@@ -98,13 +93,13 @@ void DungeonTest::SetUp() {
           "SuccessPanel.open", "SuccessPanel.close", "SuccessPanel.setAccData", "FireAccUI.open",
           "FBPickUI.open", "FBPickUI.close", "StrengthAlert.showAlert", "GangDungCtrl.exitDung",
           "MissionCtrl.autoRunMainMission", "MissionCtrl.showOpacityText"})
-        record(link);
-    record("DungWinUI.isOpen", Value(true));
-    record("SuccessPanel.isOpen", Value(true));
+        recordLink(link);
+    recordLink("DungWinUI.isOpen", Value(true));
+    recordLink("SuccessPanel.isOpen", Value(true));
     scene.install();
 }
 
-void DungeonTest::record(const std::string& link, Value result) {
+void DungeonTest::recordLink(const std::string& link, Value result) {
     FeatureLinks::fill(link, [this, link, result](const std::vector<Value>& a) {
         std::string line = link;
         for (const Value& v : a)
@@ -116,6 +111,12 @@ void DungeonTest::record(const std::string& link, Value result) {
 
 void DungeonTest::enterMap(int64_t bid) {
     play(R"([{"send": 10200, "fields": {"code": 1, "bid": )" + std::to_string(bid) + "}}]");
+}
+
+void DungeonTest::teamLedBy(int64_t leader) {
+    play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": )" +
+         std::to_string(leader) + R"(, "leader_srv_id": "s1_3", "team_member_list": [
+           {"member_id": 7, "member_srv_id": "s1_3"}, {"member_id": 8, "member_srv_id": "s1_3"}]}}])");
 }
 
 std::vector<std::string> DungeonTest::callsOf(const std::string& link) const {

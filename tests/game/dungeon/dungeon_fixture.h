@@ -41,6 +41,8 @@ class DungeonTest : public battle_testing::BattleScriptTest {
 
     // Enters map `bid` through 10200.
     void enterMap(int64_t bid);
+    // The own role (7) and role 8 in one team (13200).
+    void teamLedBy(int64_t leader);
     // Calls of one link, with their arguments as text.
     std::vector<std::string> callsOf(const std::string& link) const;
     // Records every payload of an event, as text.
@@ -55,7 +57,7 @@ class DungeonTest : public battle_testing::BattleScriptTest {
     std::vector<std::string> calls;
 
   private:
-    void record(const std::string& link, engine::Value result = {});
+    void recordLink(const std::string& link, engine::Value result = {});
     std::map<std::string, std::vector<std::string>> traces_;
 };
 

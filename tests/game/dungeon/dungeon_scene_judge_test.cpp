@@ -110,8 +110,7 @@ TEST_F(DungeonSceneJudgeTest, EventScenesShowTheirIconsAndDramaLines) {
 TEST_F(DungeonSceneJudgeTest, TheButtonsActByScene) {
     // A member who does not lead may not start the patrol.
     enterDungeon(20001);
-    play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 8,
-               "leader_srv_id": "s1_3", "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3"}]}}])");
+    teamLedBy(8);
     tap(mgr().autoIcon().get());
     EXPECT_EQ(lastToast(), "组队副本，只有队长才能挂机");
     EXPECT_EQ(sent(10221), 0u);
