@@ -238,4 +238,19 @@ TEST_F(DungeonReliveTest, TooFewIngotsOpenRechargeAndThePromptComesBack) {
     EXPECT_FALSE(ctrl.reliveAlert());
 }
 
+// Broken result frames are logged and dropped: no screen, nothing stored changes.
+TEST_F(DungeonResultTest, BrokenResultFramesChangeNothing) {
+    play(kStarWin);
+    const Value before = ctrl.acc_data;
+    play(R"([{"send": 13003, "hex": "0001"}, {"send": 13016, "hex": "00"},
+             {"send": 13027, "hex": "000000"}, {"send": 13018, "hex": "01"},
+             {"send": 13025, "hex": ""}, {"send": 10221, "hex": "0005"}])");
+    step(3);
+    EXPECT_EQ(winScreens(), 1u);
+    EXPECT_TRUE(callsOf("FailurePanel.open").empty());
+    EXPECT_TRUE(ctrl.acc_data == before);
+    EXPECT_TRUE(ctrl.card_list.empty());
+    EXPECT_FALSE(ctrl.reliveAlert());
+}
+
 }  // namespace
