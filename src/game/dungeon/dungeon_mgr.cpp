@@ -45,14 +45,6 @@ constexpr double kIconGap = 90;
 constexpr double kAutoAbove = 120;
 constexpr double kEffectRadius = 40;
 
-// The drama lines shown on arrival, by scene id.
-const std::vector<std::pair<int64_t, const char*>>& drameText() {
-    static const std::vector<std::pair<int64_t, const char*>> lines = {
-        {10101, "这里就是流沙河，妖气弥漫，小心前行"},
-    };
-    return lines;
-}
-
 // The gold race's scene (SceneBid of GoldRaceConst).
 constexpr int64_t kGoldRaceScene = 36000;
 
@@ -149,8 +141,9 @@ void DungeonMgr::judgeFbScene() {
         }
     }
     const int64_t sceneId = scene.getSceneId();
-    for (const auto& [id, line] : drameText())
-        if (id == sceneId) call("MissionCtrl.showOpacityText", {Value(line)});
+    // The drama lines shown on arrival are design data, by scene id.
+    if (const Value line = base::Config::get("DrameText")[sceneId]; line.isText())
+        call("MissionCtrl.showOpacityText", {line});
     if (sceneId == kGoldRaceScene) showSpecialIcon(true);
     showKillingGameIcon(sceneId == killingGameReadyMap());
     call("RaceCtrl.showRaceIcon", {FeatureLinks::call("SceneModel.getIsOnRacedWars")});

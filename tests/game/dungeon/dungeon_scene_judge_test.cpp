@@ -96,6 +96,9 @@ TEST_F(DungeonSceneJudgeTest, EventScenesShowTheirIconsAndDramaLines) {
     Value maps = base::Config::get("Map");
     for (int64_t bid : {36000, 35000, 10101})
         maps.set(bid, Value::table());
+    Value drama = Value::table();
+    drama.set(10101, "流沙河");
+    base::Config::set("DrameText", drama);
     enterMap(36000);
     EXPECT_EQ(icons(), "--G-");
     enterMap(35000);
