@@ -5,6 +5,7 @@
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_fixture.h"
+#include "game/equipforge/equipforge_const.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(EquipCtrlTest, TheGoldQuoteNamesBagAndTypeByTab) {
         {Value(5), Bag::BACKPACK, 5},
         {Value(Tab::INLAY), Bag::ROLE_EQUIP, 6},
         {Value(Tab::UPDATE_STAR), Bag::ROLE_EQUIP, 8},
-        {Value("hero_strength"), Bag::HERO_EQUIP, 10},
+        {Value(game::HERO_EQUIP_OPEN_TYPE::STRENGTH), Bag::HERO_EQUIP, 10},
         {Value(9), Bag::ROLE_EQUIP, 9},
     };
     for (const Case& c : cases)
@@ -250,13 +251,18 @@ TEST_F(EquipCtrlTest, WashSuitLevelsAreCachedAndAnnouncedOnlyToTheirRequest) {
 
 TEST_F(EquipCtrlTest, OpeningByTabGoesToTheForge) {
     Strings calls;
-    base::FeatureLinks::fill("EquipForgeCtrl.openPanelByName", [&calls](const base::Args& a) {
+    base::FeatureLinks::fill("EquipForgePanel.openTabByName", [&calls](const base::Args& a) {
         calls.push_back(a.at(0).toText() + " " + a.at(1).toText());
         return Value();
     });
     base::FeatureLinks::call("EquipCtrl.openPanelByName", {Value(Tab::INLAY), Value(11)});
-    equip().openPanelByName(Value(Tab::STRENGTHEN));
-    EXPECT_EQ(calls, (Strings{"xiangqian 11", "intensify "}));
+    equip().openPanelByName(Value(""));
+    EXPECT_EQ(calls, (Strings{"xiangqian 11", "lev_up "}));
+    // Below the forge's opening level the forge says so and opens nothing.
+    role(2);
+    equip().openPanelByName(Value(Tab::STRENGTHEN), Value(11));
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(toasts.back(), "2.5级功能开启，请努力升级");
     equip().closeMainPanel();  // never made: nothing to close
 }
 
