@@ -181,10 +181,11 @@ EquipResult EquipCalculate::getEquipRefineVo(const GoodsVoPtr& item) {
     const int64_t capColour = cap.isNumber() ? cap.toInt() : kRefineTopColour;
     const int64_t steps = refineSteps(colour);
     // A colour without steps in the table has nothing to refine to.
-    if (steps == 0 || (colour >= capColour && step >= steps))
+    const bool lastStep = step >= steps;
+    if (steps == 0 || (lastStep && (colour >= capColour || refineSteps(colour + 1) == 0)))
         return EquipResult::fail(C::FULL_LEV, Value(kImgFull));
     GoodsVoPtr copy = item->clone();
-    if (step >= steps) {
+    if (lastStep) {
         copy->setAttrExtByCode(GoodsVo::AttrExt::refine_quality, colour + 1);
         copy->setAttrExtByCode(GoodsVo::AttrExt::refine_lev, 1);
     } else {
