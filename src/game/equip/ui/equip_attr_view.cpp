@@ -15,12 +15,12 @@
 #include "common/string_format.h"
 #include "config/attr_tables.h"
 #include "config/item_table.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/widget.h"
 #include "game/equip/equip_calculate.h"
-#include "game/equip/equip_constants.h"
+#include "game/equip/equip_const.h"
 #include "game/equip/ui/equip_view_parts.h"
-#include "game/equipforge/equip_forge_calculate.h"
 
 namespace game {
 
@@ -39,7 +39,9 @@ constexpr double kStarPitch = 25;
 constexpr double kTabLineY = EquipAttrView::kHeight + 16;
 constexpr double kArrowGap = 6;
 
-int64_t ext(const GoodsVo& vo, int64_t code) { return vo.getAttrExtByCode(code); }
+int64_t ext(const GoodsVo& vo, int64_t code) {
+    return vo.getAttrExtByCode(code);
+}
 
 }  // namespace
 
@@ -62,9 +64,8 @@ EquipAttrView::EquipAttrView(EquipCtrl& c, const engine::NodePtr& parent, const 
     equip_cell = common::GoodsItem::New(root_wnd);
     equip_cell->setAnchorPoint(0.5, 0.5);
     equip_cell->setPosition(kCentreX, kCellY);
-    equip_cell->addCallBack([](const Value& vo, common::GoodsItem&) {
-        equip_view::openEquipTips(vo);
-    });
+    equip_cell->addCallBack(
+        [](const Value& vo, common::GoodsItem&) { equip_view::openEquipTips(vo); });
     attr_panel = engine::Widget::create();
     attr_panel->setName("attr_panel");
     attr_panel->setContentSize(kWidth, kHeight);
@@ -72,7 +73,9 @@ EquipAttrView::EquipAttrView(EquipCtrl& c, const engine::NodePtr& parent, const 
     if (const engine::NodePtr p = parent_wnd.lock(); engine::isLive(p)) p->addChild(root_wnd);
 }
 
-EquipAttrView::~EquipAttrView() { DeleteMe(); }
+EquipAttrView::~EquipAttrView() {
+    DeleteMe();
+}
 
 void EquipAttrView::setDataVo(const Value& item, const Value& flag,
                               const std::optional<std::string>& tab) {
@@ -109,9 +112,8 @@ void EquipAttrView::createView(const Value& item) {
     const Value row = config::ItemTable::get(vo->bid);
 
     // Rows in ascending attribute id, below the power label.
-    row["attr"].forEach([&](const engine::Key& k, const Value&) {
-        attr_keys_.push_back(k.toString());
-    });
+    row["attr"].forEach(
+        [&](const engine::Key& k, const Value&) { attr_keys_.push_back(k.toString()); });
     std::stable_sort(attr_keys_.begin(), attr_keys_.end(),
                      [](const std::string& a, const std::string& b) {
                          return config::attrIdOfKey(a).toInt(0) < config::attrIdOfKey(b).toInt(0);
@@ -155,11 +157,10 @@ void EquipAttrView::createView(const Value& item) {
         lev_label = equip_view::label(24, 309, "", kCentreX, kTabLineY, attr_panel, "lev_label");
         lev_label->setAnchorPoint(0.5, 0.5);
     } else if (type == EQUIP_OPEN_TYPE::STRENGTHEN) {
-        auto title = equip_view::label(24, 309, "强化等级：", kCentreX - 60, kTabLineY,
-                                       attr_panel, "strength_title");
+        auto title = equip_view::label(24, 309, "强化等级：", kCentreX - 60, kTabLineY, attr_panel,
+                                       "strength_title");
         title->setAnchorPoint(0, 0.5);
-        strength_label = equip_view::label(24, 309, "", 0, kTabLineY, attr_panel,
-                                           "strength_label");
+        strength_label = equip_view::label(24, 309, "", 0, kTabLineY, attr_panel, "strength_label");
         strength_label->setAnchorPoint(0, 0.5);
         common::appendToTarget(title, strength_label);
     }
@@ -169,17 +170,16 @@ void EquipAttrView::setVo(const Value& item, bool flag) {
     const GoodsVo* vo = GoodsVo::of(item);
     if (!vo || !power_label) return;
     const Value row = config::ItemTable::get(vo->bid);
-    power_label->setString(common::StringFormat(
-        "%s  %s", {Value("战力"), Value(ext(*vo, GoodsVo::AttrExt::power))}));
+    power_label->setString(
+        common::StringFormat("%s  %s", {Value("战力"), Value(ext(*vo, GoodsVo::AttrExt::power))}));
     if (flag) addUpArrow(power_label);
 
     if (lev_label) {
         lev_label->setString(common::StringFormat("%s级%s", {row["lev"], row["grade"]}));
     }
     if (strength_label) {
-        strength_label->setString(
-            "+" + std::to_string(EquipCalculate::transformIntensifyLev(row["lev"].toInt(0),
-                                                                       vo->intensify_lev)));
+        strength_label->setString("+" + std::to_string(EquipCalculate::transformIntensifyLev(
+                                            row["lev"].toInt(0), vo->intensify_lev)));
     }
     if (start_panel) {
         setStartNum(ext(*vo, GoodsVo::AttrExt::refine_lev),
@@ -193,15 +193,19 @@ void EquipAttrView::setVo(const Value& item, bool flag) {
             text = common::StringFormat("%s  %s",
                                         {Value(name), Value(equip_view::equipAttrText(item, key))});
         } else if (type == EQUIP_OPEN_TYPE::QUALITY) {
-            const auto base = std::llround(EquipForgeCalculate::getEquipRealBaseAttrs(*vo, key));
-            const auto bonus = std::llround(EquipForgeCalculate::countEquipQualityAttr(*vo, key));
+            const auto base = std::llround(
+                base::FeatureLinks::call("EquipForgeCalculate.getEquipRealBaseAttrs", {item, key})
+                    .toNumber(0));
+            const auto bonus = std::llround(
+                base::FeatureLinks::call("EquipForgeCalculate.countEquipQualityAttr", {item, key})
+                    .toNumber(0));
             const std::string shown =
                 bonus > 0 ? common::StringFormat("%s +%s", {Value(base), Value(bonus)})
                           : std::to_string(base);
             text = common::StringFormat("%s  %s", {Value(name), Value(shown)});
         } else if (type == EQUIP_OPEN_TYPE::REFINE) {
-            text = base::FeatureLinks::call("HeroMathFormula.countStrengthAttr", {item, key})
-                       .toText();
+            text =
+                base::FeatureLinks::call("HeroMathFormula.countStrengthAttr", {item, key}).toText();
         }
         l->setString(text);
         if (flag) addUpArrow(l);
@@ -211,19 +215,18 @@ void EquipAttrView::setVo(const Value& item, bool flag) {
 void EquipAttrView::addUpArrow(const std::shared_ptr<base::SizedLabel>& l) {
     if (!l || !attr_panel) return;
     const engine::Rect box = l->getBoundingBox();
-    auto arrow = common::createSprite(common::PathTool::getCommonRes("xiangshang"),
-                                      box.origin.x + box.size.width + kArrowGap,
-                                      box.origin.y + box.size.height / 2, attr_panel,
-                                      engine::Vec2{0, 0.5});
+    auto arrow = common::createSprite(
+        common::PathTool::getCommonRes("xiangshang"), box.origin.x + box.size.width + kArrowGap,
+        box.origin.y + box.size.height / 2, attr_panel, engine::Vec2{0, 0.5});
     arrow->setName("up_" + l->getName());
 }
 
 void EquipAttrView::setStartNum(int64_t step, int64_t colour) {
     if (!start_panel) return;
     start_panel->removeAllChildren();
-    const int64_t count =
-        colour == 1 ? step : base::Config::get("EqmRefine")[colour].size();
-    const double width = kStarPitch * static_cast<double>(std::max<int64_t>(count - 1, 0)) + kStarWidth;
+    const int64_t count = colour == 1 ? step : base::Config::get("EqmRefine")[colour].size();
+    const double width =
+        kStarPitch * static_cast<double>(std::max<int64_t>(count - 1, 0)) + kStarWidth;
     const double left = (kWidth - width) / 2 + kStarWidth / 2;
     for (int64_t i = 1; i <= count; ++i) {
         const int64_t shown = i <= step ? colour : colour - 1;

@@ -24,6 +24,8 @@
 #include "config/equip_rule_tables.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_const.h"
@@ -32,7 +34,7 @@
 #include "game/backpack/tips/assets_less_view.h"
 #include "game/backpack/tips/goods_less_view.h"
 #include "game/equip/equip_calculate.h"
-#include "game/equip/equip_constants.h"
+#include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/ui/equip_view_parts.h"
@@ -61,12 +63,18 @@ constexpr double kCoolDown = 0.3;
 // Count colours: level-up, strengthen and refine; wash and lianshen.
 constexpr int64_t kEnough = 5, kShort = 165, kEnough2 = 302, kShort2 = 311;
 
-int64_t roleLev() { return common::GameData::getInstance().getRoleVo()["lev"].toInt(0); }
-int64_t roleCoin() { return common::GameData::getInstance().getRoleVo()["coin"].toInt(0); }
+int64_t roleLev() {
+    return common::GameData::getInstance().getRoleVo()["lev"].toInt(0);
+}
+int64_t roleCoin() {
+    return common::GameData::getInstance().getRoleVo()["coin"].toInt(0);
+}
 int64_t held(int64_t bid) {
     return BackPackCtrl::getInstance().getData().getPackItemNumByBid(Bag::BACKPACK, bid);
 }
-int64_t itemLevOf(const GoodsVo& vo) { return config::ItemTable::get(vo.bid)["lev"].toInt(0); }
+int64_t itemLevOf(const GoodsVo& vo) {
+    return config::ItemTable::get(vo.bid)["lev"].toInt(0);
+}
 
 // A material slot of a cost row: [item id, count], or a map by equipment type of such pairs.
 std::optional<std::pair<int64_t, int64_t>> slotMaterial(const Value& list, int64_t equipType) {
@@ -79,7 +87,7 @@ std::optional<std::pair<int64_t, int64_t>> slotMaterial(const Value& list, int64
 // The career of the wearer: the role's own, or the partner's design career.
 int64_t wearerCareer(const GoodsVo& vo) {
     if (vo.hero_bid == 0) return RoleCtrl::getInstance().getSelfRoleVo()["career"].toInt(0);
-    const Value partner = HeroEquipCtrl::getInstance().getData().getPartnerById(vo.hero_bid);
+    const Value partner = HeroEquipCtrl::getInstance().getPartnerById(vo.hero_bid);
     return base::Config::get("PartnerBase")[partner["bid"].toInt(0)]["career"].toInt(0);
 }
 
@@ -95,7 +103,9 @@ std::shared_ptr<EquipCostView> EquipCostView::New(EquipCtrl& ctrl, const engine:
 EquipCostView::EquipCostView(EquipCtrl& c, const engine::NodePtr& parent, const std::string& tab)
     : ctrl(&c), type(tab), parent_wnd(parent) {}
 
-EquipCostView::~EquipCostView() { DeleteMe(); }
+EquipCostView::~EquipCostView() {
+    DeleteMe();
+}
 
 void EquipCostView::build() {
     const engine::NodePtr parent = parent_wnd.lock();
@@ -118,10 +128,10 @@ void EquipCostView::build() {
     lev_notice->setVisible(false);
     root_wnd->addChild(lev_notice);
 
-    check_box = common::RadioButton::create(root_wnd, common::PathTool::getCommonRes("checkbox1"),
-                                            common::PathTool::getCommonRes("checkbox2"),
-                                            "材料不足自动购买", {}, common::RadioButtonDir::LEFT,
-                                            20);
+    check_box =
+        common::RadioButton::create(root_wnd, common::PathTool::getCommonRes("checkbox1"),
+                                    common::PathTool::getCommonRes("checkbox2"), "材料不足自动购买",
+                                    {}, common::RadioButtonDir::LEFT, 20);
     check_box->setName("check_box");
     check_box->setPosition(size.width - 60, size.height - 20);
     check_box->setVisible(false);
@@ -213,20 +223,19 @@ void EquipCostView::setDataVo(const common::GoodsVoPtr& item,
         make_btn = common::createButton2(common::PathTool::getCommonRes("btn1"), root_wnd, 174, 56,
                                          24, 304, "", size.width - 200, 60);
         make_btn->getRoot()->setName("make_btn");
-        make_btn->addTouchEventListener(
-            [this](engine::Button*, common::CustomButton::TouchType t) {
-                if (t != common::CustomButton::TouchType::ENDED) return;
-                if (is_cooling) {
-                    common::message2("少侠稍事休息，操作太过频繁");
-                } else {
-                    is_cooling = true;
-                    onMakeBtnTouch();
-                }
-                if (make_btn && make_btn->getButton()) {
-                    const engine::NodePtr node = make_btn->getButton()->shared_from_this();
-                    common::delayRun(node, kCoolDown, [this] { is_cooling = false; });
-                }
-            });
+        make_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            if (is_cooling) {
+                common::message2("少侠稍事休息，操作太过频繁");
+            } else {
+                is_cooling = true;
+                onMakeBtnTouch();
+            }
+            if (make_btn && make_btn->getButton()) {
+                const engine::NodePtr node = make_btn->getButton()->shared_from_this();
+                common::delayRun(node, kCoolDown, [this] { is_cooling = false; });
+            }
+        });
     }
     auto_buy = type != EQUIP_OPEN_TYPE::QUALITY;
     check_box->setSelected(auto_buy);
@@ -294,8 +303,8 @@ void EquipCostView::equipLevCost() {
     captions[0]->setVisible(true);
 
     if (!levUp) {
-        const double rate = static_cast<double>(
-                                config::EquipRuleTables::intensifyRate(equip_vo->intensify_lev + 1)) /
+        const double rate = static_cast<double>(config::EquipRuleTables::intensifyRate(
+                                equip_vo->intensify_lev + 1)) /
                             10;
         success_label->setString(common::StringFormat("%s", {Value(rate)}) + "%");
     }
@@ -330,9 +339,8 @@ void EquipCostView::updateItemNum() {
         const auto [bid, need] = needs_[static_cast<size_t>(k - 1)];
         const int64_t have = held(bid);
         if (need > have) lev_less.push_back({bid, need - have});
-        goods_items[k]->setNum(next_is_record_
-                                   ? Value(std::to_string(have) + "/" + std::to_string(need))
-                                   : Value(""));
+        goods_items[k]->setNum(
+            next_is_record_ ? Value(std::to_string(have) + "/" + std::to_string(need)) : Value(""));
         goods_items[k]->setNumLabelFontType({}, need <= have ? kEnough : kShort);
         cost_goods_list.push_back({bid, need - have});
     }
@@ -474,7 +482,7 @@ void EquipCostView::askQuote() {
     quote_.reset();
     asked_ = Quote{equip_vo->id, type, 0};
     ++pending_quotes_;
-    EquipCtrl::getInstance().sender_10532(type, equip_vo->id);
+    EquipCtrl::getInstance().sender_10532(Value(type), equip_vo->id);
 }
 
 void EquipCostView::showBtnLabel() {
@@ -560,15 +568,19 @@ void EquipCostView::analyseNovice() {
     if (type == EQUIP_OPEN_TYPE::STRENGTHEN && roleLev() < kGuideLev && !lev_less.empty() &&
         held(lev_less.front().item_bid) < lev_less.front().count && goods_items[1] &&
         engine::isLive(goods_items[1]->getRootWnd())) {
-        base::FeatureLinks::call("GuiderCtrl.analyseBuyStone",
-                                 {Value(true), Value::object(std::static_pointer_cast<engine::Node>(goods_items[1]->getRootWnd())),
-                                  Value(lev_less.front().item_bid)});
+        base::FeatureLinks::call(
+            "GuiderCtrl.analyseBuyStone",
+            {Value(true),
+             Value::object(std::static_pointer_cast<engine::Node>(goods_items[1]->getRootWnd())),
+             Value(lev_less.front().item_bid)});
         return;
     }
     base::FeatureLinks::call("GuiderCtrl.analyseBuyStone");
 }
 
-bool EquipCostView::isStrength() const { return type == EQUIP_OPEN_TYPE::UPDATE_LEV; }
+bool EquipCostView::isStrength() const {
+    return type == EQUIP_OPEN_TYPE::UPDATE_LEV;
+}
 
 void EquipCostView::onMakeBtnTouch() {
     if (!equip_vo) return;
@@ -585,7 +597,7 @@ void EquipCostView::onMakeBtnTouch() {
         common::CommonAlert::showLeftApply(
             common::StringFormat(text, {config::EquipRuleTables::miscConstant(levKey)}), "取消",
             [](common::CommonAlert&) {
-                EquipCtrl::getInstance().openPanelByName(EQUIP_OPEN_TYPE::STRENGTHEN);
+                EquipCtrl::getInstance().openPanelByName(Value(EQUIP_OPEN_TYPE::STRENGTHEN));
             },
             "确定");
     };
@@ -608,14 +620,14 @@ void EquipCostView::onMakeBtnTouch() {
             const Value need = check.detail.isNumber()
                                    ? check.detail
                                    : config::EquipRuleTables::miscConstant("lev_up_srv");
-            common::message2(common::StringFormat(
-                "角色达到<div fontcolor=%s>%s级</div>可升级装备",
-                {Value(config::ConfigColor::tranformC3bTostr(310)), need}));
+            common::message2(
+                common::StringFormat("角色达到<div fontcolor=%s>%s级</div>可升级装备",
+                                     {Value(config::ConfigColor::tranformC3bTostr(310)), need}));
         }
     } else if (code == C::CHANGE_CAREER) {
         common::message2("请转职！");
     } else if (code == C::FULL_LEV) {
-        common::message2(type == EQUIP_OPEN_TYPE::REFINE     ? "已满级，请提升装备等级"
+        common::message2(type == EQUIP_OPEN_TYPE::REFINE ? "已满级，请提升装备等级"
                          : type == EQUIP_OPEN_TYPE::QUALITY ? "已达到当前装备的最大限制炼神等级"
                                                             : "已满级！");
     } else if (code == C::NEED_STRENGTH) {
@@ -640,11 +652,13 @@ void EquipCostView::onMakeBtnTouch() {
 void EquipCostView::sendOperation(int64_t state) {
     if (!equip_vo) return;
     const int64_t bag = equip_vo->hero_bid > 0 ? Bag::HERO_EQUIP : Bag::ROLE_EQUIP;
-    if (state == 1 && !lev_less.empty() && !common::isMoneyIn(kGold, Value(goldValue().value_or(0))))
+    if (state == 1 && !lev_less.empty() &&
+        !common::isMoneyIn(kGold, Value(goldValue().value_or(0))))
         return;
     EquipCtrl& c = EquipCtrl::getInstance();
     const int64_t id = equip_vo->id;
-    if (type == EQUIP_OPEN_TYPE::UPDATE_LEV) BackPackCtrl::getInstance().sender_10513(bag, id, state);
+    if (type == EQUIP_OPEN_TYPE::UPDATE_LEV)
+        BackPackCtrl::getInstance().sender_10513(bag, id, state);
     if (type == EQUIP_OPEN_TYPE::STRENGTHEN) c.sender10519(bag, id, state);
     if (type == EQUIP_OPEN_TYPE::REFINE) c.sender10520(bag, id, 0, state);
     if (type == EQUIP_OPEN_TYPE::XI_LIAN) c.sender_10529(bag, id, state);
@@ -693,7 +707,8 @@ engine::Size EquipCostView::getContentSize() const {
 
 void EquipCostView::DeleteMe() {
     auto& events = services::GlobalEvent::getInstance();
-    for (const auto h : events_) events.UnBind(h);
+    for (const auto h : events_)
+        events.UnBind(h);
     events_.clear();
     is_cooling = false;
     if (make_btn) make_btn->DeleteMe();

@@ -119,9 +119,12 @@ class EquipCostView {
     void onGoldQuote(const services::EventArgs& args);
     void onPrice(const services::EventArgs& args);
 
-    std::optional<Quote> quote_;  // the last quote that answered our latest request
-    std::optional<Quote> asked_;  // the request waiting for its answer
+    std::optional<Quote> quote_;  // the answer to our latest request, for what it was asked
+    std::optional<Quote> asked_;  // the latest request, until its answer
+    int pending_quotes_ = 0;      // requests for asked_ sent and not yet answered
     int cell_count_ = 0;          // material cells laid out by the last fill
+    std::vector<std::pair<int64_t, int64_t>> needs_;  // {bid, need} per material cell
+    bool next_is_record_ = false;
     std::vector<services::GlobalEvent::Handle> events_;
 };
 

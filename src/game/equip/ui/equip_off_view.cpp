@@ -15,6 +15,7 @@
 #include "common/string_format.h"
 #include "config/attr_tables.h"
 #include "config/item_table.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_calculate.h"
@@ -58,7 +59,9 @@ std::shared_ptr<EquipOffView> EquipOffView::New(EquipCtrl& ctrl, const engine::N
 EquipOffView::EquipOffView(EquipCtrl& c, const engine::NodePtr& parent)
     : ctrl(&c), parent_wnd(parent) {}
 
-EquipOffView::~EquipOffView() { DeleteMe(); }
+EquipOffView::~EquipOffView() {
+    DeleteMe();
+}
 
 void EquipOffView::build() {
     const engine::NodePtr parent = parent_wnd.lock();
@@ -106,8 +109,8 @@ void EquipOffView::build() {
     assets_label = equip_view::label(18, 302, "铜钱", size.width / 2, 100, root_wnd, "coin_name");
     assets_label->setAnchorPoint(0.5, 1);
 
-    make_btn = common::createButton2(common::PathTool::getCommonRes("btn1"), root_wnd, 174, 56,
-                                     24, 304, "立即购买", size.width - 220, 30);
+    make_btn = common::createButton2(common::PathTool::getCommonRes("btn1"), root_wnd, 174, 56, 24,
+                                     304, "立即购买", size.width - 220, 30);
     make_btn->getRoot()->setName("make_btn");
     make_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) onMakeBtn();
@@ -147,9 +150,8 @@ void EquipOffView::setEquipVo(const Value& record) {
     std::string name = row["name"].toText();
     if (intensify > 0) {
         name = common::StringFormat(
-            "%s +%s",
-            {Value(name),
-             Value(EquipCalculate::transformIntensifyLev(row["lev"].toInt(0), intensify))});
+            "%s +%s", {Value(name), Value(EquipCalculate::transformIntensifyLev(row["lev"].toInt(0),
+                                                                                intensify))});
     }
     equip_name->setString(name);
     equip_view::setQualityColor(equip_name, row["quality"].toInt(1));
@@ -175,8 +177,8 @@ void EquipOffView::setBaseAttr(const Value& record) {
         const double y = attr_bottom_ - kLinePitch;
         auto name = equip_view::label(20, 302, config::attrNameOfKey(key).toText(), 0, y,
                                       attr_container, "attr_name_" + key);
-        equip_view::label(20, 309, equip_view::equipAttrText(record, key), labelWidth(name) + 10,
-                          y, attr_container, "attr_value_" + key);
+        equip_view::label(20, 309, equip_view::equipAttrText(record, key), labelWidth(name) + 10, y,
+                          attr_container, "attr_value_" + key);
         attr_bottom_ = y;
     }
 }
@@ -195,8 +197,8 @@ void EquipOffView::xilianAttr(const Value& record) {
         const std::string text =
             common::StringFormat("%s：", {Value(equip_view::attrNameOfId(e["code"].toInt(0)))}) +
             std::to_string(shown);
-        equip_view::label(20, 302, text, kWashPitch * static_cast<double>(i - 1), y,
-                          attr_container, "xilian_" + std::to_string(i));
+        equip_view::label(20, 302, text, kWashPitch * static_cast<double>(i - 1), y, attr_container,
+                          "xilian_" + std::to_string(i));
     }
     attr_bottom_ = y;
     const Value skill =
@@ -217,7 +219,7 @@ void EquipOffView::setEquipInlay(const Value& record) {
     if (!vo || !attr_container || !vo->isInlayJewel()) return;
     equip_view::titleBar("宝石", 210, -10, attr_bottom_ - 10, attr_container);
     const double top = attr_bottom_ - 40;
-    const int64_t sockets = EquipCalculate::getInlayNumByVo(*vo);
+    const int64_t sockets = EquipCalculate::getInlayNumByVo(GoodsVo::ptrOf(record)).groove;
     double lowest = top;
     for (int64_t pos = 1; pos <= sockets; ++pos) {
         const double x = kJewelColumn * static_cast<double>((pos - 1) % 2);
@@ -231,10 +233,10 @@ void EquipOffView::setEquipInlay(const Value& record) {
         equip_view::setQualityColor(name, row["quality"].toInt(1));
         double ax = x + 130;
         row["attr"].forEach([&](const engine::Key& k, const Value& v) {
-            auto n = equip_view::label(20, 302, config::attrNameOfKey(k.toString()).toText(), ax,
-                                       y, attr_container, tag + "_name");
-            auto val = equip_view::label(20, 302, v.toText(), ax + 70, y, attr_container,
-                                         tag + "_value");
+            auto n = equip_view::label(20, 302, config::attrNameOfKey(k.toString()).toText(), ax, y,
+                                       attr_container, tag + "_name");
+            auto val =
+                equip_view::label(20, 302, v.toText(), ax + 70, y, attr_container, tag + "_value");
             equip_view::setQualityColor(n, row["quality"].toInt(1));
             equip_view::setQualityColor(val, row["quality"].toInt(1));
         });
@@ -259,7 +261,8 @@ void EquipOffView::setVisible(bool visible) {
 void EquipOffView::onMakeBtn() {
     if (btn_state == kPutOn) {
         if (equip_vo) {
-            BackPackCtrl::getInstance().send_10511(equip_vo->id, 0, common::RoleConstants::HERO_BID);
+            BackPackCtrl::getInstance().send_10511(equip_vo->id, 0,
+                                                   common::RoleConstants::HERO_BID);
         }
         return;
     }

@@ -9,17 +9,18 @@
 #include "common/path_tool.h"
 #include "config/attr_tables.h"
 #include "config/config_color.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/widget.h"
 #include "game/equip/equip_calculate.h"
-#include "game/equip/equip_constants.h"
+#include "game/equip/equip_const.h"
 
 namespace game::equip_view {
 
 using engine::Value;
 
-std::shared_ptr<engine::Widget> titleBar(const std::string& text, double width, double x,
-                                         double y, const engine::NodePtr& parent) {
+std::shared_ptr<engine::Widget> titleBar(const std::string& text, double width, double x, double y,
+                                         const engine::NodePtr& parent) {
     constexpr double kHeight = 30;
     auto bar = engine::Widget::create();
     bar->setName("title_" + text);
@@ -62,9 +63,9 @@ std::string attrNameOfId(int64_t id) {
 }
 
 void openEquipTips(const Value& record) {
-    base::FeatureLinks::call("RoleEquipTips.openByVo",
-                             {record, Value(), Value(), Value(true),
-                              common::GameData::getInstance().getRoleVo()});
+    base::FeatureLinks::call(
+        "RoleEquipTips.openByVo",
+        {record, Value(), Value(), Value(true), common::GameData::getInstance().getRoleVo()});
 }
 
 std::shared_ptr<base::SizedLabel> label(double size, int64_t colorIndex, const std::string& text,
@@ -84,6 +85,16 @@ void setQualityColor(const std::shared_ptr<base::SizedLabel>& l, int64_t quality
 void setPaletteColor(const std::shared_ptr<base::SizedLabel>& l, int64_t index) {
     if (l) l->setTextColor(config::ConfigColor::labelColor(index));
 }
+
+namespace {
+
+Preview toPreview(const EquipResult& r) {
+    if (r.ok) return {r.vo ? common::GoodsVo::wrap(r.vo) : Value(true), Value(true)};
+    if (r.code == 0) return {Value(false), r.detail};
+    return {Value(r.code), r.detail};
+}
+
+}  // namespace
 
 Preview preview(const std::string& tab, const common::GoodsVoPtr& vo) {
     if (!vo) return {};

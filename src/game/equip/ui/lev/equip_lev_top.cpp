@@ -10,10 +10,11 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
 #include "engine/widgets/widget.h"
 #include "game/equip/equip_calculate.h"
-#include "game/equip/equip_constants.h"
+#include "game/equip/equip_const.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/ui/equip_attr_view.h"
 #include "game/equip/ui/equip_view_parts.h"
@@ -25,9 +26,9 @@ namespace {
 using common::GoodsVo;
 using engine::Value;
 
-constexpr std::array<const char*, 10> kStrengthEffects = {
-    "E60520", "E60523", "E60524", "E60525", "E60526",
-    "E60527", "E60528", "E60529", "E60530", "E60531"};
+constexpr std::array<const char*, 10> kStrengthEffects = {"E60520", "E60523", "E60524", "E60525",
+                                                          "E60526", "E60527", "E60528", "E60529",
+                                                          "E60530", "E60531"};
 constexpr double kCardGap = 60;  // from the top's centre to each card's inner edge
 
 bool playsEffect(const std::string& tab) {
@@ -78,7 +79,9 @@ EquipLevTop::EquipLevTop(EquipCtrl& c, const engine::NodePtr& parent, const std:
                                   [this](const services::EventArgs& a) { onStrengthen(a); });
 }
 
-EquipLevTop::~EquipLevTop() { DeleteMe(); }
+EquipLevTop::~EquipLevTop() {
+    DeleteMe();
+}
 
 std::string EquipLevTop::strengthEffectName(int64_t displayedLev) {
     if (displayedLev < 1 || displayedLev > static_cast<int64_t>(kStrengthEffects.size())) return "";
@@ -175,9 +178,9 @@ void EquipLevTop::playStrengthNumEffect(int64_t itemLev, int64_t intensifyLev) {
                                           engine::Vec2{0, 0.5}, 10, 0, strength_container);
     digits->setName("strength_value");
     digits->setString(std::to_string(EquipCalculate::transformIntensifyLev(itemLev, intensifyLev)));
-    digits->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(0.25), engine::ScaleTo::create(0.2, 2.5),
-         engine::ScaleTo::create(0.2, 1)}));
+    digits->runAction(engine::Sequence::create({engine::DelayTime::create(0.25),
+                                                engine::ScaleTo::create(0.2, 2.5),
+                                                engine::ScaleTo::create(0.2, 1)}));
 
     const std::weak_ptr<engine::Node> weak = strength_container;
     strength_container->runAction(engine::Sequence::create(

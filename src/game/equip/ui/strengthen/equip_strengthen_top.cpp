@@ -3,8 +3,9 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
-#include "game/equip/equip_constants.h"
+#include "game/equip/equip_const.h"
 #include "game/equip/ui/equip_attr_view.h"
 #include "game/equip/ui/equip_view_parts.h"
 
@@ -42,7 +43,9 @@ EquipStrengthenTop::EquipStrengthenTop(EquipCtrl& c, const engine::NodePtr& pare
         ->setName("arrow");
 }
 
-EquipStrengthenTop::~EquipStrengthenTop() { DeleteMe(); }
+EquipStrengthenTop::~EquipStrengthenTop() {
+    DeleteMe();
+}
 
 void EquipStrengthenTop::setDataVo(const common::GoodsVoPtr& vo) {
     if (!cur_equip || !next_equip) return;

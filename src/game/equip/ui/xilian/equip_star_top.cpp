@@ -12,6 +12,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "config/attr_tables.h"
 #include "config/equip_rule_tables.h"
@@ -21,6 +22,7 @@
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_calculate.h"
+#include "game/equip/equip_const.h"
 #include "game/equip/equip_constants.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
@@ -53,7 +55,9 @@ std::shared_ptr<EquipStarTop> EquipStarTop::New(EquipCtrl& ctrl, const engine::N
 EquipStarTop::EquipStarTop(EquipCtrl& c, const engine::NodePtr& parent, const std::string& tab)
     : ctrl(&c), parent_wnd(parent), type(tab) {}
 
-EquipStarTop::~EquipStarTop() { DeleteMe(); }
+EquipStarTop::~EquipStarTop() {
+    DeleteMe();
+}
 
 engine::Vec2 EquipStarTop::gridPoint(int index) {
     return {kColumnPitch * (index / kLinesPerColumn), -kLinePitch * (index % kLinesPerColumn)};
@@ -106,8 +110,8 @@ void EquipStarTop::build() {
     xilian_container->setPosition(kRightX + 10, washTop - 35);
     root_wnd->addChild(xilian_container);
 
-    skill_effect = common::createButton2(common::PathTool::getCommonRes("btn2"), root_wnd, 144,
-                                         56, 22, 304, "效果预览", size.width - 160, 10);
+    skill_effect = common::createButton2(common::PathTool::getCommonRes("btn2"), root_wnd, 144, 56,
+                                         22, 304, "效果预览", size.width - 160, 10);
     skill_effect->getRoot()->setName("skill_effect");
     skill_effect->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) onPreview();
@@ -129,11 +133,11 @@ void EquipStarTop::setDataVo(const common::GoodsVoPtr& vo, const std::string&) {
     const Value bidOnly = Value::table();
     bidOnly.set("bid", vo->bid);
     equip_cell->setData(bidOnly);
-    power_label->setString(common::StringFormat(
-        "战力  %s", {Value(vo->getAttrExtByCode(GoodsVo::AttrExt::power))}));
+    power_label->setString(
+        common::StringFormat("战力  %s", {Value(vo->getAttrExtByCode(GoodsVo::AttrExt::power))}));
 
     const int64_t score = vo->getAttrExtByCode(GoodsVo::AttrExt::skill_score);
-    const std::string letter = equipGradeLetter(score);
+    const std::string letter(EquipConstants::gradeLetter(score));
     pingfen_img->setVisible(score > 0);
     lev_img->setVisible(score > 0 && !letter.empty());
     if (score > 0 && !letter.empty()) {
@@ -168,25 +172,23 @@ void EquipStarTop::setDataVo(const common::GoodsVoPtr& vo, const std::string&) {
         equip_view::label(kFontSize, 309, common::StringFormat(sign, {e["value"]}),
                           p.x + kValueGap + 30, y, xilian_container, tag + "_value");
     }
-    const Value skill = base::Config::get("EqmRefineBase")[vo->getAttrExtByCode(
-        GoodsVo::AttrExt::xilian_skill)];
+    const Value skill =
+        base::Config::get("EqmRefineBase")[vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill)];
     if (skill.isTable()) {
-        auto line = common::createRichLabel(kFontSize, 302, {0, 0},
-                                            {0, kWashHeight + skillLineY(static_cast<int>(n)) -
-                                                    kLinePitch},
-                                            0, 0, kSkillWidth);
+        auto line = common::createRichLabel(
+            kFontSize, 302, {0, 0}, {0, kWashHeight + skillLineY(static_cast<int>(n)) - kLinePitch},
+            0, 0, kSkillWidth);
         line->setName("xilian_skill");
         line->setString(common::StringFormat("[%s]%s", {skill["name"], skill["desc"]}));
         xilian_container->addChild(line);
     }
 
-    const Value check = EquipCalculate::isUpdateXilianByVo(vo).result;
-    if (check.isInt() && check.toInt() == EquipCalculate_const::LEV_DOWN) {
+    if (EquipCalculate::isUpdateXilianByVo(vo).isCode(EquipCalculate_const::LEV_DOWN)) {
         const Value need = config::EquipRuleTables::miscConstant("xilian_srv");
         common::CommonAlert::showLeftApply(
             common::StringFormat("洗练需%s级以上装备，请先升级装备", {need}), "取消",
             [](common::CommonAlert&) {
-                EquipCtrl::getInstance().openPanelByName(EQUIP_OPEN_TYPE::STRENGTHEN);
+                EquipCtrl::getInstance().openPanelByName(Value(EQUIP_OPEN_TYPE::STRENGTHEN));
             },
             "确定");
     }
@@ -210,8 +212,8 @@ void EquipStarTop::onXilianSuccess(const services::EventArgs& args) {
         const engine::Vec2 p = gridPoint(line);
         flash({p.x + kFlashDx, kWashHeight + p.y - kLinePitch / 2});
     }
-    const Value skill = base::Config::get("EqmRefineBase")[item->getAttrExtByCode(
-        GoodsVo::AttrExt::xilian_skill)];
+    const Value skill =
+        base::Config::get("EqmRefineBase")[item->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill)];
     if (skill.isTable()) {
         flash({kFlashDx, kWashHeight + skillLineY(static_cast<int>(n)) - kLinePitch / 2});
     }
@@ -232,7 +234,8 @@ void EquipStarTop::onPreview() {
         return;
     }
     const Value list = Value::table();
-    for (const int64_t id : ids) list.append(id);
+    for (const int64_t id : ids)
+        list.append(id);
     tips.showXilianSkillTips(list, point);
 }
 

@@ -23,7 +23,9 @@ constexpr double kTextWidth = XilianSkillTips::WIDTH - 2 * XilianSkillTips::spac
 constexpr const char* kBottomLine = "不同装备的技能效果不同，装备等级越高技能效果越强力！";
 constexpr const char* kTopLine = "进行升级或重铸时，有概率获得以下效果";
 
-void hideAllTips() { base::FeatureLinks::call("CommonTipsManager.hideTips"); }
+void hideAllTips() {
+    base::FeatureLinks::call("CommonTipsManager.hideTips");
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ std::shared_ptr<XilianSkillTips> XilianSkillTips::New(double d) {
 
 XilianSkillTips::XilianSkillTips(double d) : delay(d > 0 ? d : kDefaultDelay) {}
 
-XilianSkillTips::~XilianSkillTips() { engine::releaseHeld(bg_root); }
+XilianSkillTips::~XilianSkillTips() {
+    engine::releaseHeld(bg_root);
+}
 
 void XilianSkillTips::build() {
     const common::GlobalConstants& k = common::GlobalConstants::getInstance();
@@ -81,8 +85,8 @@ void XilianSkillTips::updateTipsData(const Value& skillIds) {
     // in list order and the bottom line.
     double y = 10;
     auto addLine = [&](const std::string& text, double x, double anchorX, const char* name) {
-        auto label = common::createRichLabel(kFontSize, 302, {anchorX, 0}, {x, y}, 0, 0,
-                                             kTextWidth);
+        auto label =
+            common::createRichLabel(kFontSize, 302, {anchorX, 0}, {x, y}, 0, 0, kTextWidth);
         label->setName(name);
         label->setString(text);
         root_wnd->addChild(label);
