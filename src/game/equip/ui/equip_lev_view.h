@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/goods_vo.h"
@@ -29,7 +30,9 @@ class InlayPackView;
 // The equipment page of the older window, shared by the strengthen-family tabs: the worn items
 // by slot on the left; on the right the preview top, the wash top or the jewel views above the
 // cost strip, or the detail of an empty slot.
-class EquipLevView {
+class EquipListItem;
+
+class EquipLevView : public std::enable_shared_from_this<EquipLevView> {
   public:
     static constexpr double kWidth = 1053;
     static constexpr double kHeight = 576;
@@ -74,8 +77,8 @@ class EquipLevView {
     services::GlobalEvent::Handle get_xilian_tao = 0;
 
   private:
-    void onSlotClick(const engine::Value& cell, const common::GoodsVoPtr& item,
-                     const std::string& kind, const engine::Value& slotPos);
+    void onSlotClick(EquipListItem& cell, const common::GoodsVoPtr& item, const std::string& kind,
+                     std::optional<int64_t> slotPos);
     void onTipsBtn();
     void showXilianTips();
     bool deleted_ = false;

@@ -41,12 +41,19 @@ class EquipPanel : public common::CommonBackground,
     std::string pre_panel;  // the key of the page shown now; "" for none
     engine::Value equip_id;
 
+    // Fills the controller's link that makes the window.
+    static void fillLinks();
+
+  protected:
+    void loadCallBack() override;
+    void viewAutoSize() override;
+    void actionCallBack() override;
+    void closeCallBack() override;
+
   private:
-    void loadCallBack();
-    void closeCallBack();
     void showPage(const std::string& key, bool visible);
     services::GlobalEvent::Handle tabbar_event_ = 0;
-    services::GlobalEvent::Handle role_event_ = 0;
+    int64_t role_event_ = 0;
 };
 
 using EquipPanelPtr = std::shared_ptr<EquipPanel>;
