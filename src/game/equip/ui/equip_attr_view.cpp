@@ -21,6 +21,7 @@
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/ui/equip_view_parts.h"
+#include "game/equipforge/equipforge_calculate.h"
 
 namespace game {
 
@@ -193,12 +194,8 @@ void EquipAttrView::setVo(const Value& item, bool flag) {
             text = common::StringFormat("%s  %s",
                                         {Value(name), Value(equip_view::equipAttrText(item, key))});
         } else if (type == EQUIP_OPEN_TYPE::QUALITY) {
-            const auto base = std::llround(
-                base::FeatureLinks::call("EquipForgeCalculate.getEquipRealBaseAttrs", {item, key})
-                    .toNumber(0));
-            const auto bonus = std::llround(
-                base::FeatureLinks::call("EquipForgeCalculate.countEquipQualityAttr", {item, key})
-                    .toNumber(0));
+            const auto base = std::llround(EquipForgeCalculate::getEquipRealBaseAttrs(*vo, key));
+            const auto bonus = std::llround(EquipForgeCalculate::countEquipQualityAttr(*vo, key));
             const std::string shown =
                 bonus > 0 ? common::StringFormat("%s +%s", {Value(base), Value(bonus)})
                           : std::to_string(base);
