@@ -143,7 +143,7 @@ void EquipAttrView::createView(const Value& item) {
     if (lianshen > 0) {
         const Value grade = base::Config::get("EqmGradeBase")[lianshen];
         if (grade.isTable()) {
-            name = common::StringFormat("[%s]%s", {grade["name"], Value(name)});
+            name = common::StringFormat("[{0}]{1}", {grade["name"], Value(name)});
         }
     }
     equip_name->setString(name);
@@ -172,11 +172,11 @@ void EquipAttrView::setVo(const Value& item, bool flag) {
     if (!vo || !power_label) return;
     const Value row = config::ItemTable::get(vo->bid);
     power_label->setString(
-        common::StringFormat("%s  %s", {Value("战力"), Value(ext(*vo, GoodsVo::AttrExt::power))}));
+        common::StringFormat("{0}  {1}", {Value("战力"), Value(ext(*vo, GoodsVo::AttrExt::power))}));
     if (flag) addUpArrow(power_label);
 
     if (lev_label) {
-        lev_label->setString(common::StringFormat("%s级%s", {row["lev"], row["grade"]}));
+        lev_label->setString(common::StringFormat("{0}级{1}", {row["lev"], row["grade"]}));
     }
     if (strength_label) {
         strength_label->setString("+" + std::to_string(EquipCalculate::transformIntensifyLev(
@@ -191,15 +191,15 @@ void EquipAttrView::setVo(const Value& item, bool flag) {
         const std::string name = config::attrNameOfKey(key).toText();
         std::string text;
         if (type == EQUIP_OPEN_TYPE::UPDATE_LEV || type == EQUIP_OPEN_TYPE::STRENGTHEN) {
-            text = common::StringFormat("%s  %s",
+            text = common::StringFormat("{0}  {1}",
                                         {Value(name), Value(equip_view::equipAttrText(item, key))});
         } else if (type == EQUIP_OPEN_TYPE::QUALITY) {
             const auto base = std::llround(EquipForgeCalculate::getEquipRealBaseAttrs(*vo, key));
             const auto bonus = std::llround(EquipForgeCalculate::countEquipQualityAttr(*vo, key));
             const std::string shown =
-                bonus > 0 ? common::StringFormat("%s +%s", {Value(base), Value(bonus)})
+                bonus > 0 ? common::StringFormat("{0} +{1}", {Value(base), Value(bonus)})
                           : std::to_string(base);
-            text = common::StringFormat("%s  %s", {Value(name), Value(shown)});
+            text = common::StringFormat("{0}  {1}", {Value(name), Value(shown)});
         } else if (type == EQUIP_OPEN_TYPE::REFINE) {
             text =
                 base::FeatureLinks::call("HeroMathFormula.countStrengthAttr", {item, key}).toText();

@@ -268,7 +268,7 @@ void EquipCostView::equipLevCost() {
         cost = config::EquipRuleTables::levUpCost(nextVo ? nextVo->getType() : equipType, nextLev);
         if (nextVo && roleLev() < nextLev) {
             lev_notice->setString(common::StringFormat(
-                "（角色达到<div fontcolor=%s>%s级</div>可升级装备！）",
+                "（角色达到<div fontcolor={0}>{1}级</div>可升级装备！）",
                 {Value(config::ConfigColor::tranformC3bTostr(310)), Value(nextLev)}));
             lev_notice->setVisible(true);
         }
@@ -306,7 +306,7 @@ void EquipCostView::equipLevCost() {
         const double rate = static_cast<double>(config::EquipRuleTables::intensifyRate(
                                 equip_vo->intensify_lev + 1)) /
                             10;
-        success_label->setString(common::StringFormat("%s", {Value(rate)}) + "%");
+        success_label->setString(common::StringFormat("{0}", {Value(rate)}) + "%");
     }
     for (size_t i = 0; i < materials.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
@@ -555,7 +555,7 @@ void EquipCostView::onPrice(const services::EventArgs& args) {
         if (entry.num > 0 && unit > 0) {
             const Value asset = base::Config::get("CodeToAssets")[list[i]["type"].toInt(0)];
             label->setString(common::StringFormat(
-                "<div>%s<img src='%s' scale=0.35 /></div>",
+                "<div>{0}<img src='{1}' scale=0.35 /></div>",
                 {Value(unit * entry.num), Value(common::PathTool::getCommonRes(asset.toText()))}));
             label->setVisible(true);
         } else {
@@ -606,7 +606,7 @@ void EquipCostView::onMakeBtnTouch() {
         if (!row.isTable()) return;
         const auto colour = config::ConfigColor::qualityColor(row["quality"].toInt(1));
         common::showRichMsg(common::StringFormat(
-            "<div fontcolor=%s>%s</div>不足！",
+            "<div fontcolor={0}>{1}</div>不足！",
             {Value(colour ? config::ConfigColor::colorText(*colour) : std::string()),
              row["name"]}));
     };
@@ -621,7 +621,7 @@ void EquipCostView::onMakeBtnTouch() {
                                    ? check.detail
                                    : config::EquipRuleTables::miscConstant("lev_up_srv");
             common::message2(
-                common::StringFormat("角色达到<div fontcolor=%s>%s级</div>可升级装备",
+                common::StringFormat("角色达到<div fontcolor={0}>{1}级</div>可升级装备",
                                      {Value(config::ConfigColor::tranformC3bTostr(310)), need}));
         }
     } else if (code == C::CHANGE_CAREER) {

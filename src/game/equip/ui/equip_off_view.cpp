@@ -150,7 +150,7 @@ void EquipOffView::setEquipVo(const Value& record) {
     std::string name = row["name"].toText();
     if (intensify > 0) {
         name = common::StringFormat(
-            "%s +%s", {Value(name), Value(EquipCalculate::transformIntensifyLev(row["lev"].toInt(0),
+            "{0} +{1}", {Value(name), Value(EquipCalculate::transformIntensifyLev(row["lev"].toInt(0),
                                                                                 intensify))});
     }
     equip_name->setString(name);
@@ -163,7 +163,7 @@ void EquipOffView::setEquipVo(const Value& record) {
         power = base::FeatureLinks::call("HeroMathFormula.countEquipPower", {record});
         if (power.isNil()) power = config::attrPower(row["attr"]);
     }
-    power_label->setString(common::StringFormat("战力  %s", {power}));
+    power_label->setString(common::StringFormat("战力  {0}", {power}));
 
     attr_container->removeAllChildren();
     attr_bottom_ = 0;
@@ -195,7 +195,7 @@ void EquipOffView::xilianAttr(const Value& record) {
         const int64_t value = e["value"].toInt(0);
         const int64_t shown = e["state"].toInt(0) == 0 ? -value : value;
         const std::string text =
-            common::StringFormat("%s：", {Value(equip_view::attrNameOfId(e["code"].toInt(0)))}) +
+            common::StringFormat("{0}：", {Value(equip_view::attrNameOfId(e["code"].toInt(0)))}) +
             std::to_string(shown);
         equip_view::label(20, 302, text, kWashPitch * static_cast<double>(i - 1), y, attr_container,
                           "xilian_" + std::to_string(i));

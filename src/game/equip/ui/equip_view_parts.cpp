@@ -9,6 +9,7 @@
 #include "common/path_tool.h"
 #include "config/attr_tables.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/widget.h"
@@ -53,7 +54,7 @@ std::vector<std::string> baseAttrKeys(const Value& itemRow) {
 std::string equipAttrText(const Value& record, const std::string& key) {
     const Value shown = base::FeatureLinks::call("HeroMathFormula.countEquipAttr", {record, key});
     if (!shown.isNil()) return shown.toText();
-    const Value row = base::Config::get("Item")[common::itemBidOf(record)];
+    const Value row = config::ItemTable::get(common::itemBidOf(record));
     return row["attr"][key].toText();
 }
 

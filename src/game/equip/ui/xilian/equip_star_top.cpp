@@ -134,7 +134,7 @@ void EquipStarTop::setDataVo(const common::GoodsVoPtr& vo, const std::string&) {
     bidOnly.set("bid", vo->bid);
     equip_cell->setData(bidOnly);
     power_label->setString(
-        common::StringFormat("战力  %s", {Value(vo->getAttrExtByCode(GoodsVo::AttrExt::power))}));
+        common::StringFormat("战力  {0}", {Value(vo->getAttrExtByCode(GoodsVo::AttrExt::power))}));
 
     const int64_t score = vo->getAttrExtByCode(GoodsVo::AttrExt::skill_score);
     const std::string letter(EquipConstants::gradeLetter(score));
@@ -168,7 +168,7 @@ void EquipStarTop::setDataVo(const common::GoodsVoPtr& vo, const std::string&) {
         const std::string tag = "xilian_" + std::to_string(line + 1);
         equip_view::label(kFontSize, 302, equip_view::attrNameOfId(e["code"].toInt(0)), p.x, y,
                           xilian_container, tag + "_name");
-        const char* sign = e["state"].toInt(0) == 0 ? "-%s" : "+%s";
+        const char* sign = e["state"].toInt(0) == 0 ? "-{0}" : "+{0}";
         equip_view::label(kFontSize, 309, common::StringFormat(sign, {e["value"]}),
                           p.x + kValueGap + 30, y, xilian_container, tag + "_value");
     }
@@ -179,14 +179,14 @@ void EquipStarTop::setDataVo(const common::GoodsVoPtr& vo, const std::string&) {
             kFontSize, 302, {0, 0}, {0, kWashHeight + skillLineY(static_cast<int>(n)) - kLinePitch},
             0, 0, kSkillWidth);
         line->setName("xilian_skill");
-        line->setString(common::StringFormat("[%s]%s", {skill["name"], skill["desc"]}));
+        line->setString(common::StringFormat("[{0}]{1}", {skill["name"], skill["desc"]}));
         xilian_container->addChild(line);
     }
 
     if (EquipCalculate::isUpdateXilianByVo(vo).isCode(EquipCalculate_const::LEV_DOWN)) {
         const Value need = config::EquipRuleTables::miscConstant("xilian_srv");
         common::CommonAlert::showLeftApply(
-            common::StringFormat("洗练需%s级以上装备，请先升级装备", {need}), "取消",
+            common::StringFormat("洗练需{0}级以上装备，请先升级装备", {need}), "取消",
             [](common::CommonAlert&) {
                 EquipCtrl::getInstance().openPanelByName(Value(EQUIP_OPEN_TYPE::STRENGTHEN));
             },
