@@ -11,6 +11,7 @@
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_events.h"
+#include "game/equip/ui/equip_panel.h"
 #include "game/equipforge/equipforge_const.h"
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/game_request.h"
@@ -132,16 +133,12 @@ void EquipCtrl::registerProtocals() {
 // ---- windows
 
 std::shared_ptr<EquipPanel> EquipCtrl::getMainPanel() {
-    if (!main_panel) {
-        const Value panel = FeatureLinks::call("EquipPanel.New");
-        (void)panel;
-    }
+    if (!main_panel) main_panel = EquipPanel::New(*this);
     return main_panel;
 }
 
 void EquipCtrl::closeMainPanel() {
-    if (!main_panel) return;
-    FeatureLinks::call("EquipPanel.close");
+    if (main_panel && main_panel->isOpen()) main_panel->close();
 }
 
 void EquipCtrl::openPanelByName(const Value& tab, const Value& itemId) {

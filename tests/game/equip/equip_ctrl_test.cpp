@@ -5,6 +5,7 @@
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_fixture.h"
+#include "game/equip/ui/equip_panel.h"
 #include "game/equipforge/equipforge_const.h"
 #include "support/log_capture.h"
 
@@ -264,6 +265,18 @@ TEST_F(EquipCtrlTest, OpeningByTabGoesToTheForge) {
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_EQ(toasts.back(), "2.5级功能开启，请努力升级");
     equip().closeMainPanel();  // never made: nothing to close
+
+    // The older window is made once and closed only when open.
+    const auto panel = equip().getMainPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(equip().getMainPanel(), panel);
+    role(60);
+    panel->open();
+    ASSERT_TRUE(panel->isOpen());
+    equip().closeMainPanel();
+    play(R"([{"wait": 1}])");
+    EXPECT_FALSE(panel->isOpen());
+    equip().closeMainPanel();
 }
 
 }  // namespace
