@@ -14,6 +14,7 @@
 #include "game/equip/ui/equip_panel.h"
 #include "game/equipforge/equipforge_const.h"
 #include "game/equipforge/equipforge_ctrl.h"
+#include "game/game_events.h"
 #include "game/game_request.h"
 #include "services/global_event.h"
 
@@ -87,7 +88,19 @@ void EquipCtrl::config() {
     quotes_10532.clear();
     quotes_10560.clear();
     is_require_protocal = false;
+    relink_event = 0;
     fillFeatureLinks();
+}
+
+void EquipCtrl::registerEvents() {
+    // Requests of a lost connection get no answer: a new connection's answers must not pair
+    // with them.
+    if (relink_event) return;
+    relink_event =
+        services::GlobalEvent::getInstance().Bind(DengluEvent::RE_LINK_GAME, [this](const auto&) {
+            quotes_10532.clear();
+            quotes_10560.clear();
+        });
 }
 
 void EquipCtrl::fillFeatureLinks() {
@@ -348,8 +361,8 @@ void EquipCtrl::hander_10560(const Value& msg) {
     }
     const std::vector<int64_t> asked = quotes_10560.front();
     quotes_10560.pop_front();
-    const Value prices = msg["args"];
-    const int64_t count = prices.isTable() ? prices.size() : 0;
+    const Value prices = msg["args"].isTable() ? msg["args"] : Value::table();
+    const int64_t count = prices.size();
     if (count != static_cast<int64_t>(asked.size())) {
         engine::logWarning("10560: %lld prices for %zu items asked; the quote is dropped",
                            static_cast<long long>(count), asked.size());

@@ -7,6 +7,8 @@
 #include "game/equip/equip_fixture.h"
 #include "game/equip/ui/equip_panel.h"
 #include "game/equipforge/equipforge_const.h"
+#include "game/game_events.h"
+#include "services/global_event.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -104,6 +106,14 @@ TEST_F(EquipCtrlTest, EachGoldQuoteAnswerCarriesTheTabAndItemOfItsOwnRequest) {
                                      "EQUIP_GOLD_MATRIAL -1 9 [] 37522"}));
     EXPECT_TRUE(log.contains("nobody asked")) << "the third answer was asked by no request";
     EXPECT_EQ(equip().pendingGoldQuotes(), 0u);
+
+    // Quotes asked on a lost connection are forgotten when the game links again.
+    equip().sender_10532(Value(Tab::XI_LIAN), 11);
+    equip().sender_10560(list({record({{"id", Value(36003)}})}));
+    play(R"([{"expect": 10532}, {"expect": 10560}])");
+    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME, {});
+    EXPECT_EQ(equip().pendingGoldQuotes(), 0u);
+    EXPECT_EQ(equip().pendingPriceQuotes(), 0u);
 }
 
 TEST_F(EquipCtrlTest, PriceQuotesPairWithTheListTheyAnswer) {
