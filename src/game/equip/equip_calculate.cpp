@@ -23,13 +23,8 @@ namespace C = EquipCalculate_const;
 
 namespace {
 
-constexpr const char* kImgFull = "equip_ymj";
-constexpr const char* kImgChangeCareer = "equip_qzz";
 // The refine colour cap of a band without a limit row.
 constexpr int64_t kRefineTopColour = 5;
-constexpr int64_t kTypeInlayExcluded = 108;
-constexpr int64_t kTypeRoleRing = 110;
-constexpr int64_t kTypeNoGrowth = 121;
 
 // A tab's opening level; nothing for a tab without a row.
 std::optional<int64_t> tabLev(const char* tab) {

@@ -31,10 +31,6 @@ namespace Bag_Code = BackPackConst::Bag_Code;
 
 namespace {
 
-constexpr int64_t kTypeRoleRing = 110;
-constexpr int64_t kTypePartnerRing = 109;
-constexpr int64_t kTypePartnerArtifact = 204;
-
 using ItemMap = BackPackData::ItemMap;
 
 const ItemMap& ownerItems(int64_t owner) {

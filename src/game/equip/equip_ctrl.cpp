@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/feature_links.h"
-#include "common/audio_mgr.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
+#include "game/answer_tools.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
@@ -33,18 +33,6 @@ constexpr const char* kLianshenOk = "炼神成功";
 
 void fire(const char* event, std::initializer_list<Value> args = {}) {
     services::GlobalEvent::getInstance().Fire(event, args);
-}
-
-void playSound(const char* name) {
-    common::AudioMgr::getInstance().playEffect(common::AudioMgr::AUDIO_TYPE::COMMON, name);
-}
-
-bool succeeded(const Value& msg) {
-    return msg["code"].toInt() == 1;
-}
-
-void showMsg(const Value& msg) {
-    common::message2(msg["msg"].toText());
 }
 
 // The wire bag and type of a gold quote by the tab asked for; anything unlisted is sent as the
@@ -249,36 +237,36 @@ void EquipCtrl::sender_10560(const Value& args) {
 // ---- answers
 
 void EquipCtrl::hander_10519(const Value& msg) {
-    if (succeeded(msg)) {
+    if (answerSucceeded(msg)) {
         data->updateEquipStrengtnLev(msg);
-        playSound(kSoundOk);
+        playCommonEffect(kSoundOk);
     } else {
         fire(EquipEvents::FAIL_EQUIP_STRENGTH, {msg["bag_code"], msg["eqm_item_id"]});
-        playSound(kSoundStrengthFail);
+        playCommonEffect(kSoundStrengthFail);
     }
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10520(const Value& msg) {
-    if (succeeded(msg)) data->updateEquipRefine(msg);
-    showMsg(msg);
+    if (answerSucceeded(msg)) data->updateEquipRefine(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10521(const Value& msg) {
-    if (succeeded(msg)) {
+    if (answerSucceeded(msg)) {
         const int64_t bag = msg["bag_code"].toInt();
         const int64_t id = msg["eqm_item_id"].toInt();
         data->recountHeroAttribute(bag, id);
         fire(EquipEvents::EQUIP_INLAY_SUCCESS, {Value(bag), Value(id), msg["pos"]});
         fire(PartnerEquipTipsEvent::XIANGQIAN_TIPS, {msg["pos"]});
-        playSound(kSoundOk);
+        playCommonEffect(kSoundOk);
     }
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10522(const Value& msg) {
-    if (!succeeded(msg)) {
-        showMsg(msg);
+    if (!answerSucceeded(msg)) {
+        showAnswerMsg(msg);
         return;
     }
     const int64_t bag = msg["bag_code"].toInt();
@@ -293,32 +281,32 @@ void EquipCtrl::hander_10523(const Value& msg) {
     EquipCalculate::isDecomposeOK();
     EquipCalculate::isCompositeOK();
     fire(EquipFuseComposeEvent::REFRESH_DATA);
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10524(const Value& msg) {
     EquipCalculate::isCompositeOK();
     EquipCalculate::isDecomposeOK();
     fire(EquipFuseComposeEvent::REFRESH_DATA);
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10529(const Value& msg) {
-    if (succeeded(msg)) {
+    if (answerSucceeded(msg)) {
         data->updateEquipXilian(msg);
-        playSound(kSoundOk);
+        playCommonEffect(kSoundOk);
     }
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10530(const Value& msg) {
-    if (succeeded(msg)) {
+    if (answerSucceeded(msg)) {
         fire(EquipEvents::JEWEL_UPDATE_LEV,
              {msg["bag_code"], msg["eqm_item_id"], msg["jewel_pos"], msg["jewel_bid"]});
-        playSound(kSoundOk);
+        playCommonEffect(kSoundOk);
     }
     fire(PartnerEquipTipsEvent::XIANGQIAN_TIPS, {msg["jewel_pos"]});
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10531(const Value& msg) {
@@ -338,13 +326,13 @@ void EquipCtrl::hander_10532(const Value& msg) {
 }
 
 void EquipCtrl::hander_10541(const Value& msg) {
-    if (!succeeded(msg)) {
-        showMsg(msg);
+    if (!answerSucceeded(msg)) {
+        showAnswerMsg(msg);
         return;
     }
     data->updateEquipLianshen(msg);
     common::message2(std::string(kLianshenOk));
-    playSound(kSoundOk);
+    playCommonEffect(kSoundOk);
 }
 
 void EquipCtrl::hander_10558(const Value& msg) {
