@@ -12,9 +12,9 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
-#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/equip_rule_support.h"
+#include "game/equip/ui/fuse/equip_fuse_compose.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "services/global_event.h"
@@ -188,7 +188,7 @@ bool EquipCalculate::isCompositeOK() {
         }
     }
     fireTab(EQUIP_OPEN_TYPE::COMPOSITE, possible);
-    EquipCtrl::getInstance().getData().composite_list.assign(results.begin(), results.end());
+    EquipFuseCompose::composite_list.assign(results.begin(), results.end());
     return possible;
 }
 
@@ -205,7 +205,7 @@ bool EquipCalculate::isDecomposeOK() {
         if (recipe["coin"].toInt() <= coin) possible = true;
     }
     fireTab(EQUIP_OPEN_TYPE::DECOMPOSE, possible);
-    EquipCtrl::getInstance().getData().decompose_list.assign(items.begin(), items.end());
+    EquipFuseCompose::decompose_list.assign(items.begin(), items.end());
     return possible;
 }
 

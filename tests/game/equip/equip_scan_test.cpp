@@ -3,8 +3,8 @@
 #include "base/feature_links.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equip/equip_calculate.h"
-#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_fixture.h"
+#include "game/equip/ui/fuse/equip_fuse_compose.h"
 
 namespace {
 
@@ -125,11 +125,11 @@ TEST_F(EquipScanTest, ComposeAndDecomposeScansOfTheMainBag) {
                                          (c.composable ? "true" : "false")}))
             << c.what;
     }
-    EXPECT_EQ(game::EquipCtrl::getInstance().getData().composite_list, (Ids{36005, 36009}));
+    EXPECT_EQ(game::EquipFuseCompose::composite_list, (Ids{36005, 36009}));
 
     role(50, 99);
     EXPECT_FALSE(EquipCalculate::isDecomposeOK());
-    EXPECT_EQ(game::EquipCtrl::getInstance().getData().decompose_list, (Ids{36002, 36006}));
+    EXPECT_EQ(game::EquipFuseCompose::decompose_list, (Ids{36002, 36006}));
     role(50, 100);
     EXPECT_TRUE(EquipCalculate::isDecomposeOK());
 
