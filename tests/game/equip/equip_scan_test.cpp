@@ -2,6 +2,7 @@
 
 #include "base/feature_links.h"
 #include "game/backpack/back_pack_const.h"
+#include "game/battle/screen_fixture.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_fixture.h"
 #include "game/equip/ui/fuse/equip_fuse_compose.h"
@@ -189,6 +190,41 @@ TEST_F(EquipScanTest, PartnerTabChecks) {
     const auto none = EquipCalculate::isFormPartnerInlay(1);
     EXPECT_FALSE(none.found);
     EXPECT_EQ(none.heroBid, 0);
+}
+
+TEST_F(EquipScanTest, FormationPartnersAndPartnerCareers) {
+    role(60, 0, 1);
+    play(R"([{"send": 11200, "fields": {"volume": 10, "volume_open": 2, "partner_bag": [
+               {"id": 1, "bid": 30101, "lev": 40}, {"id": 2, "bid": 30102, "lev": 45}]}}])");
+    Value positions = battle_testing::json(R"([{"hero_bid": 1}, {"hero_bid": 0}, {"hero_bid": 2},
+                                               {"hero_bid": 9}])");
+    base::FeatureLinks::fill("FormCtrl.getCurPosList",
+                             [&positions](const base::Args&) { return positions; });
+    bag(Bag::HERO_EQUIP, R"([
+        {"id": 21, "bid": 4001, "pos": 1, "object": 2, "hero_bid": 1},
+        {"id": 22, "bid": 4001, "pos": 1, "object": 2, "hero_bid": 2,
+         "attrs_ext_list": [{"id": 1, "attr": [{"state": 1, "code": 3, "value": 9}]}]}])");
+    struct Case {
+        int64_t minLev;
+        bool found;
+        int64_t heroBid, itemId;
+    };
+    // The last position that qualifies wins; partner 9 has no record.
+    for (const Case& c : {Case{40, true, 2, 22}, {41, true, 2, 22}, {46, false, 0, 0}}) {
+        const auto r = EquipCalculate::isFormPartnerInlay(c.minLev);
+        EXPECT_EQ(r.found, c.found) << c.minLev;
+        EXPECT_EQ(r.heroBid, c.heroBid) << c.minLev;
+        EXPECT_EQ(r.itemId, c.itemId) << c.minLev;
+    }
+    const auto wash = EquipCalculate::isFormPartnerXiLian(40);
+    EXPECT_TRUE(wash.found);
+    EXPECT_EQ(wash.heroBid, 1) << "partner 2's item is washed already";
+    EXPECT_EQ(wash.itemId, 21);
+
+    table("PartnerBase", R"({"30101": {"career": 3}})");
+    EXPECT_EQ(EquipCalculate::ownerCareer(*held(Bag::HERO_EQUIP, 21)), 3);
+    EXPECT_EQ(EquipCalculate::ownerCareer(*loose(4001, 0, 9)), 1) << "an unknown partner: the role";
+    EXPECT_EQ(EquipCalculate::ownerCareer(*loose(4001)), 1);
 }
 
 }  // namespace
