@@ -77,9 +77,11 @@ int64_t EquipCalculate::ownerCareer(const GoodsVo& item) {
 }
 
 bool EquipCalculate::isOpenTabByLev(std::string_view tab) {
-    const Value row = base::Config::get("EqmMiscConstant")[std::string(tab)];
-    if (!row.isTable() || !row["val"].isNumber()) return false;
-    return row["val"].toNumber() <= static_cast<double>(roleLev());
+    const Value val = base::Config::get("EqmMiscConstant")[std::string(tab)]["val"];
+    if (val.isNumber()) return val.toNumber() <= static_cast<double>(roleLev());
+    // A level written as text reads as the number it spells.
+    const auto lev = config::cellWholeNumber(val);
+    return lev && *lev <= roleLev();
 }
 
 std::pair<bool, double> EquipCalculate::isUpToOpenEquipLev() {

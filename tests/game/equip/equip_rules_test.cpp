@@ -260,6 +260,12 @@ TEST_F(EquipRulesTest, SharedRules) {
     EXPECT_EQ(game::EquipConstants::InlayCareerDesc(3),
               "惊云职业，推荐镶嵌物攻、生命、速度、暴击石");
     EXPECT_EQ(game::EquipConstants::InlayCareerDesc(6), "");
+
+    // Opening levels written as text in a patched table.
+    table("EqmMiscConstant", R"({"lev_up": {"val": "20"}, "xilian": {"val": "x"}})");
+    role(20);
+    EXPECT_TRUE(EquipCalculate::isOpenTabByLev(Tab::UPDATE_LEV));
+    EXPECT_FALSE(EquipCalculate::isOpenTabByLev(Tab::XI_LIAN));
 }
 
 TEST_F(EquipRulesTest, WashAndLianshen) {
