@@ -5,6 +5,7 @@
 
 #include "base/lazy_loader.h"
 #include "game/backpack/back_pack_const.h"
+#include "game/equip/equip_events.h"
 #include "game/equipforge/equipforge_events.h"
 
 namespace forge_testing {
@@ -69,9 +70,9 @@ void ForgeTest::SetUp() {
                   Ev::UPDATE_PARTNER_RING_SUCC,
                   game::PartnerEvent::ARTIFACT_RESOLVE_SUCC,
                   game::PartnerEvent::ARTIFACT_EXTEND_SUCC,
-                  "EquipEvents.CHECK_EQUIP_UPDAT",
-                  "EquipEvents.CHECK_TABBAR_STATUS",
-                  "EquipEvents.UPDATE_EQUIP_LEV",
+                  game::EquipEvents::CHECK_EQUIP_UPDAT,
+                  game::EquipEvents::CHECK_TABBAR_STATUS,
+                  game::EquipEvents::UPDATE_EQUIP_LEV,
                   "NavContants.TISHI_FUN",
                   "PartnerEquipTips_createShengjiTips",
                   "PartnerEquipTips_createShengXingTips",
@@ -132,7 +133,7 @@ void ForgeTest::role(int64_t lev, int64_t coin, int64_t coupon, int64_t career, 
 
 std::vector<std::string> ForgeTest::itemFlags() const {
     std::vector<std::string> out;
-    for (const bag_testing::Fired& f : eventsNamed("EquipEvents.CHECK_EQUIP_UPDAT"))
+    for (const bag_testing::Fired& f : eventsNamed(game::EquipEvents::CHECK_EQUIP_UPDAT))
         out.push_back(f.args.at(0).toText() + " " + f.args.at(1).toText() + " " +
                       (f.args.at(2).isBool() ? (f.args.at(2).toBool() ? "true" : "false")
                                              : f.args.at(2).toText()));
