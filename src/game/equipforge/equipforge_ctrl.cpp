@@ -44,8 +44,14 @@ struct Answer {
         return v && v->isTable() ? *v : Value::table();
     }
     bool has(const char* name) const { return fields.has(name); }
-    void toast() const { common::message2(msg["msg"].toText()); }
-    void assetsToast() const { common::showAssetsMsg(msg["msg"].toText()); }
+    // An answer without a text shows nothing.
+    void toast() const {
+        if (!text().empty()) common::message2(text());
+    }
+    void assetsToast() const {
+        if (!text().empty()) common::showAssetsMsg(text());
+    }
+    std::string text() const { return msg["msg"].toText(); }
     MessageFields fields;
     Value msg;
 };

@@ -77,7 +77,9 @@ void ForgeTest::SetUp() {
                   "PartnerEquipTips_createShengjiTips",
                   "PartnerEquipTips_createShengXingTips",
                   "BackPackEvent.PUT_ON_EQUIP",
-                  "BackPackEvent.TAKE_OFF_EQUIP"});
+                  "BackPackEvent.TAKE_OFF_EQUIP",
+                  "BackPackEvent.ADD_GOODS",
+                  "BackPackEvent.DELETE_GOODS"});
 }
 
 Value ForgeTest::json(const std::string& text) {
