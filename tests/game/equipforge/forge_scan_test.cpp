@@ -134,16 +134,6 @@ TEST_F(ForgeScanTest, InlayChecksSocketsKindsAndLevels) {
         const auto r = EquipForgeCalculate::isInlayJewelByVo(*item);
         return (r.ok() ? std::string("true ") : std::string("false ")) + r.extra.toText();
     };
-    const auto withJewels = [](GoodsVoPtr item, std::initializer_list<int64_t> bids) {
-        Value list = Value::table();
-        for (const int64_t bid : bids) {
-            Value jewel = Value::table();
-            jewel.set("bid", Value(bid));
-            list.append(jewel);
-        }
-        item->setGoodsAttr("jewel_list", list);
-        return item;
-    };
     stock(2013, 1);
     stock(2012, 1);
     // Level 35 has one socket: full with one jewel whatever the bag holds.
