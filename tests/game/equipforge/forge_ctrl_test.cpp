@@ -131,6 +131,16 @@ TEST_F(ForgeCtrlTest, LevelUpOfAnItemNoLongerHeldStillTellsTheViews) {
     EXPECT_TRUE(log.contains("holds no item 5"));
 }
 
+TEST_F(ForgeCtrlTest, LevelUpUnderTheSameIdRenewsTheRecord) {
+    bags(R"([{"send": 10502, "fields": {"bag_code": 2, "items": [
+               {"id": 5, "bid": 1040, "pos": 1, "intensify_lev": 8}]}}])");
+    play(R"([{"send": 17703, "fields": {"code": 1, "msg": "", "bag_code": 2, "eqm_item_id": 5,
+               "eqm_item_id_new": 5, "eqm_item_bid_new": 1050, "eqm_item_power_new": 9,
+               "intensify_lev": 8, "refine": 0, "attr": []}}])");
+    ASSERT_TRUE(held(Bag::ROLE_EQUIP, 5));
+    EXPECT_EQ(held(Bag::ROLE_EQUIP, 5)->bid, 1050);
+}
+
 TEST_F(ForgeCtrlTest, OnePartnerLevelUpReplacesEveryItemAndPlaysOnce) {
     bags(R"([{"send": 10502, "fields": {"bag_code": 3, "items": [
                {"id": 5, "bid": 1040, "pos": 1, "hero_bid": 77}, {"id": 6, "bid": 1040, "pos": 2, "hero_bid": 77},
