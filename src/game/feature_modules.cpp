@@ -4,12 +4,15 @@
 #include "game/battle/battle_modules.h"
 #include "game/chat/chat_modules.h"
 #include "game/dungeon/dungeon_modules.h"
+#include "game/equip/equip_modules.h"
+#include "game/equipforge/equipforge_modules.h"
 
 namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {chatModules, battleModules, backpackModules, dungeonModules}) {
+    for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
+                      dungeonModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
