@@ -108,6 +108,7 @@ class EquipForgeListItem {
     std::shared_ptr<base::SizedLabel> power_label;
     std::shared_ptr<base::SizedLabel> power_value;
     std::shared_ptr<engine::Sprite> red_dot;
+    std::shared_ptr<engine::Sprite> up_arrow;
     engine::NodePtr mark_ribbon;
     std::shared_ptr<base::SizedLabel> mark_label;
     Callback call_back;
