@@ -3,12 +3,13 @@
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
 #include "game/chat/chat_modules.h"
+#include "game/equip/equip_modules.h"
 
 namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {chatModules, battleModules, backpackModules}) {
+    for (auto list : {chatModules, battleModules, backpackModules, equipModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -5,6 +5,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/bag_store_fixture.h"
+#include "game/equip/equip_events.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
 
