@@ -461,7 +461,7 @@ void EquipForgeCostView::requirePriceProtocal() {
         ids.append(record({{"id", entry["bid"]}}));
     }
     if (!anyShort) return;
-    price_asked_.push_back({refill_serial_, type, equip_vo->id});
+    price_asked_.push_back({refill_serial_, type, equip_vo->id, idsKey(ids, "id")});
     sendPriceQuote(ids, type, equip_vo->id);
 }
 

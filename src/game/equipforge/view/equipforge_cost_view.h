@@ -235,13 +235,15 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
         uint64_t serial = 0;
         std::string tab;
         int64_t id = 0;
+        std::string ids;  // the base ids a price request asked, "1,2,3"
     };
     std::deque<Asked> gold_asked_, price_asked_;
     // Whether a price answer was applied since the last refill.
     bool allotment_ready_ = false;
     // The asked entry an answer belongs to, taken off the queue; nothing for another screen's.
-    static std::optional<Asked> takeAsked(std::deque<Asked>& queue, const std::string& tab,
-                                          std::optional<int64_t> id);
+    static std::optional<Asked> takeAsked(std::deque<Asked>& queue,
+                                          const std::function<bool(const Asked&)>& answers);
+    static std::string idsKey(const engine::Value& ids, const char* field);
     // Serial of the refill a quote belongs to: each refill starts a new one.
     uint64_t refill_serial_ = 0;
     bool deleted_ = false;

@@ -33,7 +33,7 @@ constexpr const char* kTooOftenText = "少侠稍事休息，操作太过频繁";
 constexpr const char* kFullText = "已满级！";
 
 struct ButtonWord {
-    const std::string& (*tab)();
+    const char* (*tab)();
     const char* word;
 };
 constexpr ButtonWord kWords[] = {

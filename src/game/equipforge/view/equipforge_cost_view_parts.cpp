@@ -56,7 +56,7 @@ int64_t designNumber(const Value& v) {
 
 std::optional<std::pair<int64_t, const char*>> levelFloor(const std::string& tab) {
     struct Floor {
-        const std::string& (*tab)();
+        const char* (*tab)();
         const char* key;
         const char* word;
     };

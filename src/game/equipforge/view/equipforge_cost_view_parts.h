@@ -47,18 +47,18 @@ bool isLevLimit(const std::string& state);
 bool isLevDown(const std::string& state);
 
 // Tab keys.
-const std::string& tabStrengthen();
-const std::string& tabUpdateLev();
-const std::string& tabRecast();
-const std::string& tabQuality();
-const std::string& tabStar();
-const std::string& tabResonance();
-const std::string& tabBreach();
-const std::string& tabArtifactBreach();
-const std::string& tabArtifactUpdateLev();
-const std::string& tabArtifactStrength();
-const std::string& tabArtifactExtends();
-const std::string& tabArtifactResolve();
+const char* tabStrengthen();
+const char* tabUpdateLev();
+const char* tabRecast();
+const char* tabQuality();
+const char* tabStar();
+const char* tabResonance();
+const char* tabBreach();
+const char* tabArtifactBreach();
+const char* tabArtifactUpdateLev();
+const char* tabArtifactStrength();
+const char* tabArtifactExtends();
+const char* tabArtifactResolve();
 
 // The item-level floor of a tab (IntensifyConst "<key>_srv") with the operation's word.
 std::optional<std::pair<int64_t, const char*>> levelFloor(const std::string& tab);

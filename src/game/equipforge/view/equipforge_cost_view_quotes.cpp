@@ -31,9 +31,9 @@ void EquipForgeCostView::bindEvents() {
 }
 
 std::optional<EquipForgeCostView::Asked> EquipForgeCostView::takeAsked(
-    std::deque<Asked>& queue, const std::string& tab, std::optional<int64_t> id) {
+    std::deque<Asked>& queue, const std::function<bool(const Asked&)>& answers) {
     for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if ((!tab.empty() && it->tab != tab) || (id && it->id != *id)) continue;
+        if (!answers(*it)) continue;
         const Asked asked = *it;
         // Answers come in the order of the requests: earlier ones were answered or lost.
         queue.erase(queue.begin(), it + 1);
@@ -42,20 +42,22 @@ std::optional<EquipForgeCostView::Asked> EquipForgeCostView::takeAsked(
     return std::nullopt;
 }
 
-namespace {
-
-std::optional<int64_t> idArg(const services::EventArgs& args, size_t index) {
-    if (args.size() <= index || !args[index].isNumber()) return std::nullopt;
-    return args[index].toInt(0);
+std::string EquipForgeCostView::idsKey(const Value& ids, const char* field) {
+    std::string key;
+    for (const Value& v : ids.elements()) {
+        if (!key.empty()) key += ",";
+        key += std::to_string(field ? v[field].toInt(0) : v.toInt(0));
+    }
+    return key;
 }
-
-}  // namespace
 
 // (gold, kind asked, asset list, item id asked).
 void EquipForgeCostView::onGoldQuote(const services::EventArgs& args) {
     if (deleted_ || args.empty()) return;
     const std::string kind = args.size() > 1 ? args[1].toText("") : "";
-    const auto asked = takeAsked(gold_asked_, kind, idArg(args, 3));
+    const int64_t id = args.size() > 3 ? args[3].toInt(0) : 0;
+    const auto asked =
+        takeAsked(gold_asked_, [&](const Asked& a) { return a.tab == kind && a.id == id; });
     if (!asked || asked->serial != refill_serial_ || !equip_vo || asked->tab != type ||
         asked->id != equip_vo->id)
         return;
@@ -67,11 +69,11 @@ void EquipForgeCostView::onGoldQuote(const services::EventArgs& args) {
     gold_value = static_cast<int32_t>(gold);
 }
 
-// (quotes, item id asked, kind asked).
+// (quotes, the base ids asked).
 void EquipForgeCostView::onPriceQuote(const services::EventArgs& args) {
-    if (deleted_ || args.empty()) return;
-    const std::string kind = args.size() > 2 ? args[2].toText("") : "";
-    const auto asked = takeAsked(price_asked_, kind, idArg(args, 1));
+    if (deleted_ || args.size() < 2) return;
+    const std::string ids = idsKey(args[1], nullptr);
+    const auto asked = takeAsked(price_asked_, [&](const Asked& a) { return a.ids == ids; });
     if (!asked || asked->serial != refill_serial_ || !equip_vo || asked->tab != type ||
         asked->id != equip_vo->id)
         return;
