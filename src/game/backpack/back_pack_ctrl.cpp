@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/equip/equip_calculate.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/role/role_ctrl.h"
@@ -252,7 +253,7 @@ void BackPackCtrl::handle_10502(const Value& msg) {
     data->initItemList(msg);
     data->setRequireGoods(bag, true);
     if (bag == Bag_Code::ROLE_EQUIP) {
-        FeatureLinks::call("EquipCalculate.checkAllEquip");
+        EquipCalculate::checkAllEquip();
         FeatureLinks::call("EquipForgeCalculate.checkAllEquip", {Value(0)});
     }
 }

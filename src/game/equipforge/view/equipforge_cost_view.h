@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,9 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
         friend class EquipForgeCostView;
     };
     EquipForgeCostView(Token, Host host, const engine::NodePtr& parent);
+    // The forge page's strip (the forge controller as host). Hold it in a shared_ptr: its
+    // touches and bindings are made on the first refill.
+    EquipForgeCostView(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     ~EquipForgeCostView();
     EquipForgeCostView(const EquipForgeCostView&) = delete;
     EquipForgeCostView& operator=(const EquipForgeCostView&) = delete;
@@ -137,6 +141,7 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
 
     // Cell k (1..4), nullptr before a row first needed it.
     std::shared_ptr<common::GoodsItem> goodsItem(int k) const;
+    std::shared_ptr<common::GoodsItem> getGoodsItem(int k) const { return goodsItem(k); }
     std::shared_ptr<base::SizedLabel> nameLabel(int k) const;
     std::shared_ptr<common::RichLabel> priceLabel(int k) const;
 
@@ -186,6 +191,9 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
         std::shared_ptr<common::RichLabel> price;
     };
     void initView();
+    // The touches and bindings, made once the strip is held by a shared_ptr.
+    void ensureBound();
+    bool bound_ = false;
     Cell& ensureCell(int k, bool withPrice);
     void layoutCells(int count);
     // Draw helpers shared by the rows.
@@ -206,14 +214,36 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     void applyResonanceChoice(const engine::Value& row, bool pulse);
     void openResonancePicker();
     void sendLevelUp(int64_t flag);
-    engine::Value& listOfType();
-    const engine::Value& listOfType() const;
+    // The material list of the operation shown (nil for none).
+    engine::Value listOfType() const;
+    void runMakeStep();
+    void sendStrengthOf(const engine::Value& list, int64_t bag);
     void bindEvents();
     void onGoldQuote(const services::EventArgs& args);
     void onPriceQuote(const services::EventArgs& args);
 
+    // Owned count of a material: artifact bags for the artifacts and their materials when asked.
+    static int64_t ownedCount(int64_t bid, bool artifactBags, bool limitArtifacts = false);
+
     std::array<Cell, kMaxCells + 1> cells_{};
     int shown_cells_ = 0;
+    // The optional cells of the row shown (0: none).
+    int lucky_index_ = 0, charm_index_ = 0, inherit_index_ = 0;
+    // Quote requests of this strip not answered yet, oldest first: an answer counts only for
+    // the refill that asked last, for the tab and item it shows.
+    struct Asked {
+        uint64_t serial = 0;
+        std::string tab;
+        int64_t id = 0;
+        std::string ids;  // the base ids a price request asked, "1,2,3"
+    };
+    std::deque<Asked> gold_asked_, price_asked_;
+    // Whether a price answer was applied since the last refill.
+    bool allotment_ready_ = false;
+    // The asked entry an answer belongs to, taken off the queue; nothing for another screen's.
+    static std::optional<Asked> takeAsked(std::deque<Asked>& queue,
+                                          const std::function<bool(const Asked&)>& answers);
+    static std::string idsKey(const engine::Value& ids, const char* field);
     // Serial of the refill a quote belongs to: each refill starts a new one.
     uint64_t refill_serial_ = 0;
     bool deleted_ = false;
