@@ -1,9 +1,9 @@
 // The lianshen row of role equipment and the rows of partner artifacts: advance, strengthen,
 // inheritance and resolve.
 
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/goods_item.h"
-#include "base/label_sizing.h"
 #include "common/tips_format.h"
 #include "config/config_color.h"
 #include "game/equipforge/view/equipforge_cost_view.h"

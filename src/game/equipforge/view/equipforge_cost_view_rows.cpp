@@ -1,6 +1,7 @@
 // The material rows of role equipment: strengthen, level-up, recast, star-up, breach and
 // resonance, with the taps and restores of their optional cells.
 
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/common_goods_type.h"
@@ -15,7 +16,6 @@
 #include "game/backpack/back_pack_data.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
-#include "base/label_sizing.h"
 
 namespace game {
 
@@ -24,7 +24,9 @@ using namespace forge_cost;
 
 namespace {
 
-BackPackData& bags() { return BackPackCtrl::getInstance().getData(); }
+BackPackData& bags() {
+    return BackPackCtrl::getInstance().getData();
+}
 
 constexpr const char* kLuckyPrompt = "置入幸运石";
 constexpr const char* kCharmPrompt = "置入保护符";
@@ -90,7 +92,8 @@ void EquipForgeCostView::updateStrengthVo(const common::GoodsVoPtr& vo) {
     lucky_index_ = charm_index_ = 0;
     const Step step = nextStrength(vo);
     const int64_t floor = designNumber(base::Config::get("IntensifyConst")["intensify_srv"]);
-    if (itemLev(vo) < floor) setNotice("（装备达到<div fontcolor=%s>%s级</div>可强化装备！）", floor);
+    if (itemLev(vo) < floor)
+        setNotice("（装备达到<div fontcolor=%s>%s级</div>可强化装备！）", floor);
     if (isLevDown(step.state)) return;
     const int64_t next = vo->intensify_lev + 1;
     const Value cost = base::Config::get("IntensifyCost")[next][itemType(vo)];
@@ -156,8 +159,7 @@ void EquipForgeCostView::clickStrengthCells(const Value& vo, common::GoodsItem& 
             rec.set("is_add", Value());
             rec.set("add_num", Value());
             drawEmptyCell(index, kLuckyPrompt, true);
-            services::GlobalEvent::getInstance().Fire(evtChangeStone(),
-                                                      {Value(itemId), Value(0)});
+            services::GlobalEvent::getInstance().Fire(evtChangeStone(), {Value(itemId), Value(0)});
             return;
         }
         std::weak_ptr<EquipForgeCostView> weak = weak_from_this();
@@ -200,7 +202,8 @@ void EquipForgeCostView::clickStrengthCells(const Value& vo, common::GoodsItem& 
 }
 
 void EquipForgeCostView::initStrengthCellVo(int index) {
-    restoreStrengthCell(index, false, ctrl.getCostMatrialData ? ctrl.getCostMatrialData() : Value());
+    restoreStrengthCell(index, false,
+                        ctrl.getCostMatrialData ? ctrl.getCostMatrialData() : Value());
 }
 
 void EquipForgeCostView::initPartnerStrengthCellVo(int index) {
@@ -272,9 +275,8 @@ void EquipForgeCostView::updateEquipLevVo(const common::GoodsVoPtr& vo) {
     if (intensifyLevAfterLevUp(vo, step.next) >= cur) return;
     const auto [charmBid, charmNum] = pairOf(charmList);
     is_extend_fu = true;
-    lev_matrials.append(record({{"is_jicheng_fu", Value(true)},
-                                {"bid", Value(charmBid)},
-                                {"num", Value(charmNum)}}));
+    lev_matrials.append(record(
+        {{"is_jicheng_fu", Value(true)}, {"bid", Value(charmBid)}, {"num", Value(charmNum)}}));
     services::GlobalEvent::getInstance().Fire(evtUseJicheng(), {});
     inherit_index_ = ++k;
     drawEmptyCell(k, kInheritPrompt, true);
@@ -292,8 +294,7 @@ void EquipForgeCostView::clickLevCellFunc(const Value& vo, common::GoodsItem& ce
     if (had_use_jicheng) {
         had_use_jicheng = false;
         drawEmptyCell(index, kInheritPrompt, true);
-        services::GlobalEvent::getInstance().Fire(evtLevStrength(),
-                                                  {Value(itemId), Value(false)});
+        services::GlobalEvent::getInstance().Fire(evtLevStrength(), {Value(itemId), Value(false)});
         return;
     }
     const Value rec = lev_matrials[lev_matrials.size()];
@@ -369,8 +370,7 @@ void EquipForgeCostView::initLevCellVo(int index) {
     item->setNum(Value(common::tipsFormat("%s/%s", {Value(num), Value(num)})));
     if (item->num_label) item->num_label->setTextColor(config::ConfigColor::labelColor(kWhite));
     drawItemName(index, bid);
-    services::GlobalEvent::getInstance().Fire(evtLevStrength(),
-                                              {Value(equip_vo->id), Value(true)});
+    services::GlobalEvent::getInstance().Fire(evtLevStrength(), {Value(equip_vo->id), Value(true)});
 }
 
 // ---- recast
@@ -384,8 +384,7 @@ void EquipForgeCostView::updateEquipRecastVo(const common::GoodsVoPtr& vo) {
         setNotice("（装备达到<div fontcolor=%s>%s级</div>可重铸装备！）", floor);
         return;
     }
-    const Value row =
-        base::Config::get("RecastConfig")[itemType(vo)][band(itemLev(vo))][1];
+    const Value row = base::Config::get("RecastConfig")[itemType(vo)][band(itemLev(vo))][1];
     if (!row.isTable()) return;
     int k = 0;
     const int64_t coin = designNumber(row["coin"]);

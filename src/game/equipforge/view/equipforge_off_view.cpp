@@ -16,6 +16,7 @@
 #include "config/item_table.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/widget.h"
 #include "game/equip/equip_calculate.h"
 
@@ -75,13 +76,13 @@ EquipForgeOffView::EquipForgeOffView(EquipForgeCtrl* ctrl, const engine::NodePtr
     const double w = size.width;
     const double h = size.height;
 
-    auto backdrop = common::createSprite(common::PathTool::getBgRes("bg_equip"), w * 0.28,
-                                         h * 0.68, root_wnd);
+    auto backdrop =
+        common::createSprite(common::PathTool::getBgRes("bg_equip"), w * 0.28, h * 0.68, root_wnd);
     equip_cell = common::GoodsItem::New(root_wnd);
     equip_cell->setPosition(w * 0.28, h * 0.68);
     equip_cell->setDefaultTip();
-    equip_name = common::createLabel(20, palette(302), {}, w * 0.28, h * 0.68 + 70, "", root_wnd,
-                                     2, {0.5, 0.5});
+    equip_name = common::createLabel(20, palette(302), {}, w * 0.28, h * 0.68 + 70, "", root_wnd, 2,
+                                     {0.5, 0.5});
     equip_name->setName("equip_name");
     power_label = common::createLabel(20, palette(kPowerColour), {}, w * 0.28, h * 0.68 - 70, "",
                                       root_wnd, 2, {0.5, 0.5});
@@ -95,8 +96,8 @@ EquipForgeOffView::EquipForgeOffView(EquipForgeCtrl* ctrl, const engine::NodePtr
     attr_container->setPosition(w * 0.55, h - 70);
     root_wnd->addChild(attr_container);
 
-    auto line = common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian10"), w / 2,
-                                           h * 0.36);
+    auto line =
+        common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian10"), w / 2, h * 0.36);
     line->setContentSize(w, 16);
     root_wnd->addChild(line);
     auto needTitle = common::createLabel(20, palette(kPowerColour), {}, w / 2, h * 0.36 - 24,
@@ -107,8 +108,8 @@ EquipForgeOffView::EquipForgeOffView(EquipForgeCtrl* ctrl, const engine::NodePtr
     assets_item->setData(kCoin);
     assets_item->addDefaultTip();
     assets_item->setPosition(w / 2, h * 0.2);
-    common::createLabel(18, palette(302), {}, w / 2, h * 0.2 - 50, std::string("铜钱"), root_wnd,
-                        2, {0.5, 0.5})
+    common::createLabel(18, palette(302), {}, w / 2, h * 0.2 - 50, std::string("铜钱"), root_wnd, 2,
+                        {0.5, 0.5})
         ->setName("coin_label");
 
     make_btn = common::CustomButton::New(root_wnd, common::PathTool::getBtnRes("btn1"));
@@ -118,7 +119,7 @@ EquipForgeOffView::EquipForgeOffView(EquipForgeCtrl* ctrl, const engine::NodePtr
     make_btn->setBtnLableColor(palette(kButtonColour));
     make_btn->setPosition(w - 120, 50);
     make_btn->getRoot()->setName("make_btn");
-    make_btn->addTouchEventListener([this](engine::Widget*, TouchType type) {
+    make_btn->addTouchEventListener([this](engine::Button*, TouchType type) {
         if (type == TouchType::ENDED) onBuy();
     });
 }
@@ -154,8 +155,9 @@ void EquipForgeOffView::setEquipVo(const engine::Value& item) {
         equip_name->setTextColor(*colour);
 
     const auto carried = carriedPower(item);
-    const Value power = carried ? Value(*carried)
-                                : base::FeatureLinks::call("HeroMathFormula.countEquipPower", {item});
+    const Value power = carried
+                            ? Value(*carried)
+                            : base::FeatureLinks::call("HeroMathFormula.countEquipPower", {item});
     power_label->setString("战力  " + std::to_string(power.toInt(0)));
 
     attr_container->removeAllChildren();

@@ -19,7 +19,7 @@
 #include "game/equipforge/view/equipforge_view.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
 #include "game/role/role_ctrl.h"
-#include "game/role/role_events.h"
+#include "game/game_events.h"
 #include "game/role/role_vo.h"
 
 namespace game {
@@ -66,6 +66,24 @@ EquipForgePanel::~EquipForgePanel() {
     panel_lists.clear();
 }
 
+void EquipForgePanel::fillLinks() {
+    const auto window = std::make_shared<std::shared_ptr<EquipForgePanel>>();
+    base::FeatureLinks::fill("EquipForgePanel.openTabByName", [window](const auto& a) {
+        if (!*window) *window = std::make_shared<EquipForgePanel>(&EquipForgeCtrl::getInstance());
+        const std::string tab = a.empty() ? std::string() : a[0].toText();
+        (*window)->openTabByName(tab.empty() ? EQUIP_OPEN_TYPE::UPDATE_LEV : tab,
+                                 a.size() > 1 ? a[1] : Value());
+        return Value();
+    });
+    base::FeatureLinks::fill("EquipForgePanel.close", [window](const auto&) {
+        if (*window && (*window)->isOpen()) (*window)->close();
+        return Value();
+    });
+    base::FeatureLinks::fill("EquipForgePanel.getEquipForgePanel", [window](const auto&) {
+        return *window ? Value::object(*window) : Value();
+    });
+}
+
 // ---- building
 
 void EquipForgePanel::loadCallBack() {
@@ -95,7 +113,7 @@ void EquipForgePanel::openTabByLev() {
     for (const auto& tab : EQUIPFORGE_TAB) {
         const std::string kind = tab.type;
         if (kind == EQUIP_OPEN_TYPE::XI_LIAN) continue;
-        if (!exactlyTrue(EquipForgeCalculate::isOpenTabByLev(kind))) continue;
+        if (!EquipForgeCalculate::isOpenTabByLev(kind)) continue;
         common::TabEntry entry;
         entry.select_path = common::PathTool::getBtnRes("btn3_selectlight");
         entry.unselect_path = common::PathTool::getBtnRes("select_tab1");
@@ -223,7 +241,7 @@ engine::Value EquipForgePanel::getCustomData() const {
     }
     Value cells = Value::table();
     for (const Kept& k : kept) {
-        const auto cell = strip.getGoodsItem(k.cell);
+        const auto cell = strip.goodsItem(k.cell);
         if (!cell || !cell->isVisible() || cell->getGoodsBid() <= 0) continue;
         const Value count = k.chosenCount ? k.row["add_num"] : k.row["num"];
         Value entry = Value::table();
@@ -249,7 +267,8 @@ engine::Value EquipForgePanel::guideItem(const std::string& key) const {
 std::optional<EquipForgePanel::GuideAnswer> EquipForgePanel::isGuilderEquipStrength() const {
     const Value item = guideItem(EQUIP_OPEN_TYPE::STRENGTHEN);
     if (item.isNil()) return std::nullopt;
-    const Value answer = EquipForgeCalculate::isUpdateStrengthByVo(common::GoodsVo::ptrOf(item));
+    const Value answer =
+        EquipForgeCalculate::isUpdateStrengthByVo(*common::GoodsVo::ptrOf(item)).state;
     if (exactlyTrue(answer)) return GuideAnswer{answer, pre_panel->getCostViewBtn(), Value()};
     const auto less = pre_panel->getGoodsLessItem();
     return GuideAnswer{answer, less ? less->node : nullptr, less ? Value(less->bid) : Value()};
@@ -258,7 +277,7 @@ std::optional<EquipForgePanel::GuideAnswer> EquipForgePanel::isGuilderEquipStren
 std::optional<EquipForgePanel::GuideAnswer> EquipForgePanel::isGuilderEquipUpdateLev() const {
     const Value item = guideItem(EQUIP_OPEN_TYPE::UPDATE_LEV);
     if (item.isNil()) return std::nullopt;
-    const Value answer = EquipForgeCalculate::isUpdateLevByVo(common::GoodsVo::ptrOf(item));
+    const Value answer = EquipForgeCalculate::isUpdateLevByVo(*common::GoodsVo::ptrOf(item)).state;
     if (exactlyTrue(answer)) return GuideAnswer{answer, pre_panel->getCostViewBtn(), Value()};
     const auto less = pre_panel->getGoodsLessItem();
     return GuideAnswer{answer, less ? less->node : nullptr, less ? Value(less->bid) : Value()};
@@ -267,7 +286,7 @@ std::optional<EquipForgePanel::GuideAnswer> EquipForgePanel::isGuilderEquipUpdat
 std::optional<EquipForgePanel::GuideAnswer> EquipForgePanel::isGuilderEquipInlay() const {
     const Value item = guideItem(EQUIP_OPEN_TYPE::INLAY);
     if (item.isNil()) return std::nullopt;
-    const Value answer = EquipForgeCalculate::isInlayJewelByVo(common::GoodsVo::ptrOf(item));
+    const Value answer = EquipForgeCalculate::isInlayJewelByVo(*common::GoodsVo::ptrOf(item)).state;
     if (exactlyTrue(answer)) return GuideAnswer{answer, pre_panel->getInlayBtn(), Value()};
     const auto less = pre_panel->getInlayGoodsLess();
     return GuideAnswer{answer, less ? less->node : nullptr, less ? Value(less->bid) : Value()};
@@ -288,8 +307,8 @@ void EquipForgePanel::checkNewHelp(const std::string& key) {
     if (!answer || !answer->node) return;
     if (key == EQUIP_OPEN_TYPE::INLAY && !(answer->answer.isBool() && !answer->answer.toBool()))
         return;
-    link("GuiderCtrl.analyseEquipUse", {Value(key), use[2], answer->answer,
-                                        Value::object(answer->node), answer->bid});
+    link("GuiderCtrl.analyseEquipUse",
+         {Value(key), use[2], answer->answer, Value::object(answer->node), answer->bid});
 }
 
 // ---- closing

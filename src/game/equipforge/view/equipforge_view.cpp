@@ -20,21 +20,18 @@
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
-#include "game/equip/view/equip_lev_top.h"
-#include "game/equip/view/inlay_list_view.h"
-#include "game/equip/view/inlay_pack_view.h"
+#include "game/equip/ui/inlay/grids_cell.h"
+#include "game/equip/ui/inlay/inlay_list_item.h"
+#include "game/equip/ui/inlay/inlay_list_view.h"
+#include "game/equip/ui/inlay/inlay_pack_grids.h"
+#include "game/equip/ui/inlay/inlay_pack_view.h"
+#include "game/equip/ui/lev/equip_lev_top.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_const.h"
-#include "game/equipforge/view/breach/equip_breach_top.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_off_view.h"
-#include "game/equipforge/view/gongming/equipforge_gongming_top.h"
 #include "game/equipforge/view/left_side/equipforge_list_item.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
-#include "game/equipforge/view/lev/equipforge_lev_top.h"
-#include "game/equipforge/view/recast/equipforge_recast_top.h"
-#include "game/equipforge/view/star/equipforge_star_top.h"
-#include "game/equipforge/view/strength/equip_strength_top.h"
 
 namespace game {
 
@@ -139,10 +136,11 @@ EquipForgeView::EquipForgeView(EquipForgeCtrl* ctrl, const engine::NodePtr& pare
     root_wnd->addChild(tips_bg, 5);
     tips_btn = common::CustomButton::New(root_wnd, common::PathTool::getCommonRes("tanhao2"));
     tips_btn->getRoot()->setName("tips_btn");
-    tips_btn->addTouchEventListener([this](engine::Widget*, TouchType type) {
+    tips_btn->addTouchEventListener([this](engine::Button*, TouchType type) {
         if (type == TouchType::ENDED) onTipsTouched();
     });
-    stone_lev = engine::TextAtlas::create(".0", common::PathTool::getNumberRes("num7"), 28, 36, ".");
+    stone_lev =
+        engine::TextAtlas::create(".0", common::PathTool::getNumberRes("num7"), 28, 36, ".");
     stone_lev->setName("stone_lev");
     stone_lev->setScale(0.7);
     stone_lev->setAnchorPoint(0.5, 0.5);
@@ -151,10 +149,9 @@ EquipForgeView::EquipForgeView(EquipForgeCtrl* ctrl, const engine::NodePtr& pare
     adjustBackground("");
 
     equip_list = std::make_unique<EquipForgeListView>(ctrl, left_panel);
-    equip_list->addClickCallBack([this](EquipForgeListItem* cell, const GoodsVoPtr& item,
-                                        const std::string& key, std::optional<int64_t> pos) {
-        onSlotClick(cell, item, key, pos);
-    });
+    equip_list->addClickCallBack(
+        [this](EquipForgeListItem* cell, const GoodsVoPtr& item, const std::string& key,
+               std::optional<int64_t> pos) { onSlotClick(cell, item, key, pos); });
     createSubTab();
     bindEvents();
 }
@@ -183,7 +180,7 @@ void EquipForgeView::createSubTab() {
     for (const auto& tab : EQUIPFORGE_TAB) {
         const std::string kind = tab.type;
         if (kind != EQUIP_OPEN_TYPE::UPDATE_LEV && kind != EQUIP_OPEN_TYPE::XI_LIAN) continue;
-        if (!exactlyTrue(EquipForgeCalculate::isOpenTabByLev(kind))) continue;
+        if (!EquipForgeCalculate::isOpenTabByLev(kind)) continue;
         common::TabEntry entry;
         entry.select_path = common::PathTool::getCommonRes("btn2_select");
         entry.unselect_path = common::PathTool::getCommonRes("btn2_unselect");
@@ -226,8 +223,8 @@ void EquipForgeView::changeSubTab(int index) {
     if (!btn || deleted_) return;
     type = btn->getName().toText();
     if (type == EQUIP_OPEN_TYPE::XI_LIAN) {
-        services::GlobalEvent::getInstance().Fire(
-            EquipEvents::CHECK_TABBAR_STATUS, {Value(EQUIP_OPEN_TYPE::XI_LIAN), Value(false)});
+        services::GlobalEvent::getInstance().Fire(EquipEvents::CHECK_TABBAR_STATUS,
+                                                  {Value(EQUIP_OPEN_TYPE::XI_LIAN), Value(false)});
         if (deleted_) return;
     }
     updateLeftEquipList();
@@ -246,8 +243,7 @@ void EquipForgeView::updateLeftEquipList() {
         stone_lev->setVisible(false);
         tips_btn->setBtnStateImg(common::PathTool::getCommonRes("tanhao2"), {}, {});
     }
-    if (type == EQUIP_OPEN_TYPE::UPDATE_LEV && equip_lev_top) equip_lev_top->updateTaoLev();
-    if (type == EQUIP_OPEN_TYPE::STRENGTHEN && strength_top) strength_top->updateSuitLev();
+    updateTopSuits();
 }
 
 // ---- slot selection
@@ -265,22 +261,21 @@ void EquipForgeView::onSlotClick(EquipForgeListItem* cell, const GoodsVoPtr& ite
 void EquipForgeView::hideRightParts() {
     tabBar->setVisible(false);
     if (takeOff_view) takeOff_view->setVisible(false);
-    hide(strength_top);
-    hide(breach_top);
-    hide(equip_lev_top);
-    hide(equip_recast_top);
+    hideTops();
     hide(equip_attr);
-    hide(equip_star_top);
-    hide(equip_red_equip);
     hide(inlay_list);
-    hide(pack_list);
+    showPack(false);
+}
+
+void EquipForgeView::showPack(bool show) {
+    if (pack_list && pack_list->getRootWnd()) pack_list->getRootWnd()->setVisible(show);
 }
 
 void EquipForgeView::showItem(const GoodsVoPtr& item, std::string key) {
     curSelectVo = item;
     if (key == EQUIP_OPEN_TYPE::STRENGTHEN) {
         type = EQUIP_OPEN_TYPE::STRENGTHEN;
-        if (exactlyTrue(EquipForgeCalculate::checkIsEquipBreach(item))) {
+        if (EquipForgeCalculate::checkIsEquipBreach(*item)) {
             type = EQUIP_OPEN_TYPE::BREACH;
             key = EQUIP_OPEN_TYPE::BREACH;
         }
@@ -288,40 +283,20 @@ void EquipForgeView::showItem(const GoodsVoPtr& item, std::string key) {
     adjustBackground(key);
     hideRightParts();
 
-    const auto make = [this](auto& part, auto&&... args) -> auto& {
-        using T = typename std::decay_t<decltype(part)>::element_type;
-        if (!part) part = std::make_shared<T>(args...);
-        part->setVisible(true);
-        return *part;
-    };
-    if (key == EQUIP_OPEN_TYPE::STRENGTHEN) {
-        const bool fresh = !strength_top;
-        auto& top = make(strength_top, ctrl, top_panel);
-        if (fresh) top.updateSuitLev();
-        top.setDataVo(item);
-        showTipsEffect(isShowStrengthEffect(*item).first);
-    } else if (key == EQUIP_OPEN_TYPE::BREACH) {
-        make(breach_top, ctrl, top_panel).setDataVo(item);
-    } else if (key == EQUIP_OPEN_TYPE::UPDATE_LEV) {
-        tabBar->setVisible(true);
-        const bool fresh = !equip_lev_top;
-        auto& top = make(equip_lev_top, ctrl, top_panel);
-        if (fresh) top.updateTaoLev();
-        top.setDataVo(item);
-    } else if (key == EQUIP_OPEN_TYPE::XI_LIAN) {
-        tabBar->setVisible(true);
-        make(equip_recast_top, ctrl, top_panel).setDataVo(item);
-    } else if (key == EQUIP_OPEN_TYPE::INLAY) {
+    if (key == EQUIP_OPEN_TYPE::INLAY) {
         createInlayViews();
         inlay_list->setVisible(true);
-        pack_list->setVisible(true);
+        showPack(true);
         inlay_list->setDataVo(item);
     } else if (key == EQUIP_OPEN_TYPE::QUALITY) {
-        make(equip_attr, &EquipCtrl::getInstance(), top_panel, type).setDataVo(item, key);
-    } else if (key == EQUIP_OPEN_TYPE::UPDATE_STAR) {
-        make(equip_star_top, ctrl, top_panel).setDataVo(item, key);
-    } else if (key == EQUIP_OPEN_TYPE::RESONANCE) {
-        make(equip_red_equip, ctrl, top_panel).setDataVo(item, key);
+        if (!equip_attr) equip_attr = EquipLevTop::New(EquipCtrl::getInstance(), top_panel, type);
+        equip_attr->setVisible(true);
+        equip_attr->setDataVo(item, key);
+    } else {
+        if (key == EQUIP_OPEN_TYPE::UPDATE_LEV || key == EQUIP_OPEN_TYPE::XI_LIAN)
+            tabBar->setVisible(true);
+        showTop(key, item);
+        if (key == EQUIP_OPEN_TYPE::STRENGTHEN) showTipsEffect(isShowStrengthEffect(*item).first);
     }
     if (deleted_) return;
 
@@ -330,7 +305,7 @@ void EquipForgeView::showItem(const GoodsVoPtr& item, std::string key) {
         return;
     }
     // The top first, then the strip: the strip's fill fires events the top reacts to.
-    if (!equip_cost) equip_cost = std::make_shared<EquipForgeCostView>(ctrl, bottom_panel);
+    if (!equip_cost) equip_cost = EquipForgeCostView::New(*ctrl, bottom_panel);
     equip_cost->setVisible(true);
     equip_cost->setDataVo(item, key);
 }
@@ -354,17 +329,17 @@ void EquipForgeView::showEmptySlot(EquipForgeListItem* cell, std::optional<int64
 
 void EquipForgeView::createInlayViews() {
     if (inlay_list) return;
-    inlay_list = std::make_shared<InlayListView>(&EquipCtrl::getInstance(), inlay_panel, type);
-    pack_list = std::make_shared<InlayPackView>(&EquipCtrl::getInstance(), pack_panel, type);
-    inlay_list->addClickCallBack([this](auto* socket) {
-        if (deleted_ || !socket || !pack_list) return;
-        const auto status = socket->getStatus();
+    inlay_list = InlayListView::create(&EquipCtrl::getInstance(), inlay_panel, Value(type));
+    pack_list = InlayPackView::New(&EquipCtrl::getInstance(), pack_panel, Value(type));
+    inlay_list->addClickCallBack([this](InlayListItem& socket) {
+        if (deleted_ || !pack_list) return;
+        const int64_t status = socket.getStatus();
         if (status == InlayItemType::ALREADY_INLAY)
-            pack_list->canPickInlayVo(socket->getEquipVo(), socket->getJewelVo());
+            pack_list->canPickInlayVo(socket.getEquipVo(), socket.getJewelVo());
         else if (status == InlayItemType::ON_LOCK)
             pack_list->pickInlayVo();
         else
-            pack_list->setDataVo(socket->getEquipVo());
+            pack_list->setDataVo(socket.getEquipVo());
     });
 }
 
@@ -431,9 +406,9 @@ void EquipForgeView::onTipsTouched() {
     if (deleted_) return;
     const auto* root = tips_btn->getRoot();
     const auto box = root->getBoundingBox();
-    const engine::Vec2 pos = root->getParent()
-                                 ? root->getParent()->convertToWorldSpace({box.getMinX(), box.getMinY()})
-                                 : engine::Vec2{box.getMinX(), box.getMinY()};
+    const engine::Vec2 pos =
+        root->getParent() ? root->getParent()->convertToWorldSpace({box.getMinX(), box.getMinY()})
+                          : engine::Vec2{box.getMinX(), box.getMinY()};
     auto& tips = common::CommonTipsManager::getInstance();
     if (type == EQUIP_OPEN_TYPE::INLAY) {
         tips.showEquipJewelsTips(Value(0), pos);
@@ -492,9 +467,8 @@ std::optional<EquipForgeView::GuideCell> EquipForgeView::getGoodsLessItem() cons
         if (list[i]["num"].toInt(0) <= 0) continue;
         const int64_t bid = list[i]["bid"].toInt(0);
         for (int64_t k = 2; k <= i + 1; ++k) {
-            const auto cell = equip_cost->getGoodsItem(k);
-            if (cell && cell->getGoodsBid() == bid)
-                return GuideCell{cell->getRootWnd(), bid};
+            const auto cell = equip_cost->goodsItem(k);
+            if (cell && cell->getGoodsBid() == bid) return GuideCell{cell->getRootWnd(), bid};
         }
         return std::nullopt;
     }
@@ -523,7 +497,8 @@ void EquipForgeView::DeleteMe() {
     if (deleted_) return;
     deleted_ = true;
     auto& bus = services::GlobalEvent::getInstance();
-    for (const auto h : {inlay_evt_, remove_evt_, jewel_lev_evt_, tab_status_evt_}) bus.UnBind(h);
+    for (const auto h : {inlay_evt_, remove_evt_, jewel_lev_evt_, tab_status_evt_})
+        bus.UnBind(h);
     if (equip_list) equip_list->DeleteMe();
     if (takeOff_view) takeOff_view->DeleteMe();
     const auto drop = [](auto& part) {
@@ -531,13 +506,8 @@ void EquipForgeView::DeleteMe() {
         part.reset();
     };
     drop(equip_cost);
-    drop(strength_top);
-    drop(breach_top);
-    drop(equip_lev_top);
-    drop(equip_recast_top);
+    deleteTops();
     drop(equip_attr);
-    drop(equip_star_top);
-    drop(equip_red_equip);
     drop(inlay_list);
     drop(pack_list);
     if (tabBar) tabBar->DeleteMe();

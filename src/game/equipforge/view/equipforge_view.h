@@ -110,6 +110,12 @@ class EquipForgeView {
     void showItem(const common::GoodsVoPtr& item, std::string key);
     void showEmptySlot(EquipForgeListItem* cell, std::optional<int64_t> pos);
     void hideRightParts();
+    // The operation tops: made on first need, then shown, hidden and filled.
+    void showTop(const std::string& key, const common::GoodsVoPtr& item);
+    void hideTops();
+    void updateTopSuits();
+    void deleteTops();
+    void showPack(bool show);
     void adjustBackground(const std::string& key);
     void showTipsEffect(bool show);
     void onTipsTouched();

@@ -66,12 +66,12 @@ EquipForgeListItem::EquipForgeListItem(const engine::NodePtr& parent, int64_t po
     root_wnd->setAnchorPoint(0, 0);
     if (engine::isLive(parent)) parent->addChild(root_wnd);
 
-    background = common::createScale9Sprite(common::PathTool::getCommonRes("btn8_unselect"),
-                                            kW / 2, kH / 2);
+    background =
+        common::createScale9Sprite(common::PathTool::getCommonRes("btn8_unselect"), kW / 2, kH / 2);
     background->setContentSize(kW, kH);
     root_wnd->addChild(background);
-    select_frame = common::createScale9Sprite(common::PathTool::getCommonRes("btn8-select"),
-                                              kW / 2, kH / 2);
+    select_frame =
+        common::createScale9Sprite(common::PathTool::getCommonRes("btn8-select"), kW / 2, kH / 2);
     select_frame->setContentSize(kW + 6, kH + 6);
     select_frame->setName("select_frame");
     select_frame->setVisible(false);
@@ -148,7 +148,7 @@ void EquipForgeListItem::setDataVo(const common::GoodsVoPtr& item, const std::st
     power_value->setVisible(true);
     equip_cell->setData(GoodsVo::wrap(item));
 
-    const auto [name, colour] = EquipForgeCalculate::getEquipNameStrengthByVo(*item);
+    const auto [name, colour] = EquipForgeCalculate::getEquipNameStrengthByVo(item);
     equip_name->setString(name);
     equip_name->setTextColor(colour);
     equip_name->setVisible(true);
@@ -214,8 +214,8 @@ void EquipForgeListItem::fillResonanceLine(const GoodsVo& item) {
         third = "." + EquipForgeCalculate::getPrefixTypeName(item.getType());
     } else {
         colour = kSkillColour;
-        const Value row = base::Config::get("ResonateAttr")[item.getAttrExtByCode(
-            GoodsVo::AttrExt::cur_red_effectId)];
+        const Value row = base::Config::get(
+            "ResonateAttr")[item.getAttrExtByCode(GoodsVo::AttrExt::cur_red_effectId)];
         if (!row.isNil()) {
             const std::string args = shortNumber(
                 static_cast<double>(item.getAttrExtByCode(GoodsVo::AttrExt::cur_red_effectArgs)) *
@@ -244,8 +244,8 @@ void EquipForgeListItem::fillPartnerRow(const GoodsVo& item) {
     if (item.hero_bid > 0) {
         const Value partner = HeroEquipCtrl::getInstance().getPartnerById(item.hero_bid);
         const int64_t bid = partner["bid"].toInt(0);
-        const std::string name = bid > 0 ? base::Config::get("PartnerBase")[bid]["name"].toText()
-                                         : std::string();
+        const std::string name =
+            bid > 0 ? base::Config::get("PartnerBase")[bid]["name"].toText() : std::string();
         if (!name.empty()) wearer = name + "佩戴中";
     }
     power_label->setString(wearer);
@@ -260,21 +260,21 @@ void EquipForgeListItem::fillPartnerRow(const GoodsVo& item) {
 void EquipForgeListItem::runCheck(const common::GoodsVoPtr& item) {
     // Each check reports through CHECK_EQUIP_UPDAT, which the list turns into the red dot.
     if (type == EQUIP_OPEN_TYPE::STRENGTHEN)
-        EquipForgeCalculate::isUpdateStrengthByVo(item);
+        EquipForgeCalculate::isUpdateStrengthByVo(*item);
     else if (type == EQUIP_OPEN_TYPE::UPDATE_LEV)
-        EquipForgeCalculate::isUpdateLevByVo(item);
+        EquipForgeCalculate::isUpdateLevByVo(*item);
     else if (type == EQUIP_OPEN_TYPE::UPDATE_STAR)
-        EquipForgeCalculate::isEquipUpdateStarByVo(item);
+        EquipForgeCalculate::isEquipUpdateStarByVo(*item);
     else if (type == EQUIP_OPEN_TYPE::QUALITY)
         EquipCalculate::isUpdateEquipLianshen(item);
     else if (type == EQUIP_OPEN_TYPE::INLAY)
-        EquipForgeCalculate::isInlayJewelByVo(item);
+        EquipForgeCalculate::isInlayJewelByVo(*item);
 }
 
 void EquipForgeListItem::setInlayJewel(const GoodsVo& item) {
     jewel_panel->removeAllChildren();
     jewel_panel->setVisible(true);
-    const int64_t sockets = EquipForgeCalculate::getInlayNumByVo(item);
+    const int64_t sockets = EquipForgeCalculate::getInlayNumByVo(item).groove;
     double x = 0;
     for (int64_t i = 1; i <= sockets; ++i) {
         auto socket = common::createSprite(common::PathTool::getCommonRes("bg_set"), x, 0,
@@ -284,9 +284,8 @@ void EquipForgeListItem::setInlayJewel(const GoodsVo& item) {
         if (!jewel.isNil()) {
             const Value row = config::ItemTable::get(jewel["item_id"].toInt(0));
             const auto size = socket->getContentSize();
-            auto icon = common::createSprite(
-                common::PathTool::getItemRes(row["item_res"].toText()), size.width / 2,
-                size.height / 2, socket);
+            auto icon = common::createSprite(common::PathTool::getItemRes(row["item_res"].toText()),
+                                             size.width / 2, size.height / 2, socket);
             icon->setScale(0.7);
             icon->setName("jewel");
             auto lev = common::createLabel(16, palette(kTextColour), {}, size.width, 0,
@@ -300,7 +299,7 @@ void EquipForgeListItem::setInlayJewel(const GoodsVo& item) {
 
 void EquipForgeListItem::isUpdateInlay() {
     if (type != EQUIP_OPEN_TYPE::INLAY || !equip_vo) return;
-    up_arrow_ = EquipForgeCalculate::isEquipJewelUpLev(equip_vo) == true;
+    up_arrow_ = EquipForgeCalculate::isEquipJewelUpLev(*equip_vo);
     if (!up_arrow) {
         if (!up_arrow_) return;
         up_arrow = common::createSprite(common::PathTool::getCommonRes("jiantou_up"), 90, 20,
@@ -328,8 +327,8 @@ std::optional<int64_t> EquipForgeListItem::getEquipBid() const {
 void EquipForgeListItem::showCircleVisible(bool flag) {
     if (!red_dot) {
         if (!flag) return;
-        red_dot = common::createSprite(common::PathTool::getCommonRes("tishi"), 8, kH - 8,
-                                       root_wnd, engine::Vec2{0.5, 0.5}, {}, 5);
+        red_dot = common::createSprite(common::PathTool::getCommonRes("tishi"), 8, kH - 8, root_wnd,
+                                       engine::Vec2{0.5, 0.5}, {}, 5);
         red_dot->setName("red_dot");
     }
     red_dot->setVisible(flag);
@@ -343,8 +342,8 @@ void EquipForgeListItem::showMark(bool show, const std::string& image, const std
                                   double fontSize, int64_t colour) {
     if (!mark_ribbon) {
         if (!show) return;
-        mark_ribbon = common::createSprite(common::PathTool::getCommonRes(image), kW, kH,
-                                           root_wnd, engine::Vec2{1, 1}, {}, 4);
+        mark_ribbon = common::createSprite(common::PathTool::getCommonRes(image), kW, kH, root_wnd,
+                                           engine::Vec2{1, 1}, {}, 4);
         mark_ribbon->setName("mark");
         const auto size = mark_ribbon->getContentSize();
         mark_label = common::createLabel(fontSize, palette(colour), {}, size.width / 2,

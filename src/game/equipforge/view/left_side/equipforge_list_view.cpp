@@ -151,7 +151,8 @@ void EquipForgeListView::setDataVo(const std::string& tab, const engine::Value&,
     if (!this->equip_id.isNil()) {
         const int64_t asked = this->equip_id.toInt(0);
         this->equip_id = Value();
-        if (EquipForgeListItem* row = rowOfItem(asked)) clickCallBack(row, row->getEquipVo(), row->pos);
+        if (EquipForgeListItem* row = rowOfItem(asked))
+            clickCallBack(row, row->getEquipVo(), row->pos);
         return;
     }
     // b. recast: stay on an item of the recast level, else the first such row
@@ -175,7 +176,7 @@ void EquipForgeListView::setDataVo(const std::string& tab, const engine::Value&,
     if (tab == EQUIP_OPEN_TYPE::INLAY) {
         for (const auto& [pos, row] : item_list) {
             if (!row->getEquipVo()) continue;
-            if (!exactlyTrue(EquipCalculate::isInlayJewelByVo(row->getEquipVo()))) continue;
+            if (!EquipCalculate::isInlayJewelByVo(row->getEquipVo())) continue;
             clickCallBack(row.get(), row->getEquipVo(), pos);
             return;
         }
@@ -196,8 +197,8 @@ void EquipForgeListView::clickCallBack(EquipForgeListItem* row, const GoodsVoPtr
     if (pre_select_item && pre_select_item != row) {
         pre_select_item->setSelected(false);
         // Moving the selection clears the recast tab's red dot.
-        services::GlobalEvent::getInstance().Fire(
-            EquipEvents::CHECK_TABBAR_STATUS, {Value(EQUIP_OPEN_TYPE::XI_LIAN), Value(false)});
+        services::GlobalEvent::getInstance().Fire(EquipEvents::CHECK_TABBAR_STATUS,
+                                                  {Value(EQUIP_OPEN_TYPE::XI_LIAN), Value(false)});
         if (!alive()) return;
     }
     pre_select_item = row;
@@ -267,20 +268,22 @@ void EquipForgeListView::bindEvents() {
             {engine::DelayTime::create(0), engine::CallFunc::create([this, life, bag, id] {
                  if (life.expired() || !alive() || type != EQUIP_OPEN_TYPE::QUALITY) return;
                  refreshItem(bag, id);
-                 if (alive()) EquipCalculate::checkIsUpdateLianshen(common::RoleConstants::HERO_BID);
+                 if (alive())
+                     EquipCalculate::checkIsUpdateLianshen(common::RoleConstants::HERO_BID);
              })}));
     });
-    on(EquipForgeEvents::EQUIPFORGE_UPDATE_STAR, "", [this, arg, life](const std::vector<Value>& a) {
-        if (type == EQUIP_OPEN_TYPE::UPDATE_STAR) {
-            refreshItem(arg(a, 0).toInt(0), arg(a, 1).toInt(0));
-            if (life.expired() || !alive()) return;
-            EquipForgeCalculate::checkIsUpdateStar(common::RoleConstants::HERO_BID);
-            if (life.expired() || !alive()) return;
-        }
-        // The star-up top plays its effect on the refreshed item.
-        services::GlobalEvent::getInstance().Fire(EquipForgeEvents::EQUIPFORGE_STAR_EFFECT,
-                                                  {arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)});
-    });
+    on(EquipForgeEvents::EQUIPFORGE_UPDATE_STAR, "",
+       [this, arg, life](const std::vector<Value>& a) {
+           if (type == EQUIP_OPEN_TYPE::UPDATE_STAR) {
+               refreshItem(arg(a, 0).toInt(0), arg(a, 1).toInt(0));
+               if (life.expired() || !alive()) return;
+               EquipForgeCalculate::checkIsUpdateStar(common::RoleConstants::HERO_BID);
+               if (life.expired() || !alive()) return;
+           }
+           // The star-up top plays its effect on the refreshed item.
+           services::GlobalEvent::getInstance().Fire(EquipForgeEvents::EQUIPFORGE_STAR_EFFECT,
+                                                     {arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)});
+       });
     on(EquipForgeEvents::EQUIPFORGE_RESONANCE_SUCC, EQUIP_OPEN_TYPE::RESONANCE,
        [this, arg](const std::vector<Value>& a) {
            refreshItem(Bag_Code::ROLE_EQUIP, arg(a, 0).toInt(0));
@@ -289,7 +292,8 @@ void EquipForgeListView::bindEvents() {
        [this](const std::vector<Value>& a) { onSaveResonance(a); });
     on(BackPackEvent::PUT_ON_EQUIP, "", [this](const std::vector<Value>& a) { onPutOn(a); });
     on(BackPackEvent::ADD_GOODS, "", [this](const std::vector<Value>& a) { onAddGoods(a); });
-    on(EquipEvents::CHECK_EQUIP_UPDAT, "", [this](const std::vector<Value>& a) { onCheckEquip(a); });
+    on(EquipEvents::CHECK_EQUIP_UPDAT, "",
+       [this](const std::vector<Value>& a) { onCheckEquip(a); });
 }
 
 void EquipForgeListView::onUpdateLev(const std::vector<Value>& a) {
@@ -329,7 +333,8 @@ void EquipForgeListView::onBreach(const std::vector<Value>& a) {
                 row->setDataVo(item, type);
                 clickCallBack(row, item, std::nullopt);
             }
-            if (alive()) EquipForgeCalculate::checkIsUpdateStrength(common::RoleConstants::HERO_BID);
+            if (alive())
+                EquipForgeCalculate::checkIsUpdateStrength(common::RoleConstants::HERO_BID);
         },
         true, true);
 }
@@ -338,7 +343,8 @@ void EquipForgeListView::onPutOn(const std::vector<Value>& a) {
     if (a.size() < 3 || a[2].toInt(-1) != common::RoleConstants::HERO_BID) return;
     const auto pos = displayPos(a[0].toInt(0));
     EquipForgeListItem* row = pos ? getItem(*pos) : nullptr;
-    const GoodsVoPtr item = row ? bags().getBagItemById(Bag_Code::ROLE_EQUIP, a[1].toInt(0)) : nullptr;
+    const GoodsVoPtr item =
+        row ? bags().getBagItemById(Bag_Code::ROLE_EQUIP, a[1].toInt(0)) : nullptr;
     if (!item) return;
     row->setDataVo(item, type);
     clickCallBack(row, item, std::nullopt);
@@ -357,8 +363,8 @@ void EquipForgeListView::onAddGoods(const std::vector<Value>& a) {
         if (!added || !common::CommonGoodsType::isRoleEquip(added->bid)) continue;
         for (const auto& [pos, row] : item_list) {
             if (row->isHasEquip()) continue;
-            const Value answer = base::FeatureLinks::call(
-                "RoleCalculate.checkEquipCell", {value, Value(pos), role, Value(true)});
+            const Value answer = base::FeatureLinks::call("RoleCalculate.checkEquipCell",
+                                                          {value, Value(pos), role, Value(true)});
             const GoodsVoPtr fit = fittingItem(answer);
             if (!fit) continue;
             row->canPutEquip(type, fit);
@@ -401,7 +407,8 @@ void EquipForgeListView::onCheckEquip(const std::vector<Value>& a) {
 }
 
 void EquipForgeListView::refreshUpArrows() {
-    for (const auto& [pos, row] : item_list) row->isUpdateInlay();
+    for (const auto& [pos, row] : item_list)
+        row->isUpdateInlay();
 }
 
 void EquipForgeListView::DeleteMe() {
@@ -409,7 +416,8 @@ void EquipForgeListView::DeleteMe() {
     deleted_ = true;
     life_.reset();
     auto& bus = services::GlobalEvent::getInstance();
-    for (const auto h : events_) bus.UnBind(h);
+    for (const auto h : events_)
+        bus.UnBind(h);
     events_.clear();
     pre_select_item = nullptr;
     item_list.clear();
