@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "engine/core/node.h"
