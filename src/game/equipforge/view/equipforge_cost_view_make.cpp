@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "base/lazy_loader.h"
+#include "config/forge_tables.h"
+#include "config/intensify_tables.h"
 #include "base/feature_links.h"
 #include "common/asset_checks.h"
 #include "common/common_alert.h"
@@ -149,7 +151,7 @@ void EquipForgeCostView::onMakeBtnTouch() {
         const Step step = nextStrength(equip_vo);
         if (isFullLev(step.state)) {
             const int64_t nextBand = band(lev) + 10;
-            if (base::Config::get("IntensifyLimit")[nextBand].isTable()) {
+            if (config::ForgeTables::intensifyLimit(nextBand).isTable()) {
                 const int64_t id = equip_vo->id;
                 common::CommonAlert::showLeftApply(
                     common::StringFormat(

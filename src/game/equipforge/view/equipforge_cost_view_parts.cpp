@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/lazy_loader.h"
+#include "config/intensify_tables.h"
 #include "common/game_data.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -67,7 +68,7 @@ std::optional<std::pair<int64_t, const char*>> levelFloor(const std::string& tab
     };
     for (const Floor& floor : kFloors) {
         if (tab != floor.tab()) continue;
-        const Value value = base::Config::get("IntensifyConst")[floor.key];
+        const Value value = config::IntensifyTables::constant(floor.key);
         if (value.isNil()) return std::nullopt;
         return std::pair{designNumber(value), floor.word};
     }
