@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/lazy_loader.h"
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
@@ -62,7 +62,9 @@ constexpr const char* kLuckyDayText = "强化吉日：强化成功率+3%";
 constexpr int64_t kLuckyDayActivity = 5026;
 constexpr int64_t kLuckyDayActivity2 = 95026;
 
-std::string cellName(const char* stem, int k) { return std::string(stem) + std::to_string(k); }
+std::string cellName(const char* stem, int k) {
+    return std::string(stem) + std::to_string(k);
+}
 
 }  // namespace
 
@@ -73,12 +75,12 @@ EquipForgeCostView::Host EquipForgeCostView::forgeHost() {
 }
 
 std::shared_ptr<EquipForgeCostView> EquipForgeCostView::New(EquipForgeCtrl&,
-                                                           const engine::NodePtr& parent) {
+                                                            const engine::NodePtr& parent) {
     return New(forgeHost(), parent);
 }
 
 std::shared_ptr<EquipForgeCostView> EquipForgeCostView::New(Host host,
-                                                           const engine::NodePtr& parent) {
+                                                            const engine::NodePtr& parent) {
     auto view = std::make_shared<EquipForgeCostView>(Token{}, std::move(host), parent);
     view->ensureBound();
     return view;
@@ -99,7 +101,9 @@ void EquipForgeCostView::ensureBound() {
     registerEvents();
 }
 
-EquipForgeCostView::~EquipForgeCostView() { DeleteMe(); }
+EquipForgeCostView::~EquipForgeCostView() {
+    DeleteMe();
+}
 
 void EquipForgeCostView::initView() {
     const auto parent = parent_wnd.lock();
@@ -320,7 +324,9 @@ void EquipForgeCostView::setNotice(const char* format, int64_t level) {
     lev_notice->setVisible(true);
 }
 
-void EquipForgeCostView::showTipsWithSources(int64_t bid) { BackPackTool::ShowTips(bid, true); }
+void EquipForgeCostView::showTipsWithSources(int64_t bid) {
+    BackPackTool::ShowTips(bid, true);
+}
 
 void EquipForgeCostView::resetRowLists() {
     for (Value* list :
@@ -390,10 +396,10 @@ void EquipForgeCostView::setDataVo(const common::GoodsVoPtr& vo,
         } else if (type == tabRecast()) {
             updateEquipRecastVo(vo);
             lower();
-            const bool unsaved = vo->getAttrExtByCode(GoodsVo::AttrExt::extract_rate_cache) != 0 ||
-                                 vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill_cache) != 0 ||
-                                 vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr_cache)
-                                         .size() > 0;
+            const bool unsaved =
+                vo->getAttrExtByCode(GoodsVo::AttrExt::extract_rate_cache) != 0 ||
+                vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill_cache) != 0 ||
+                vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr_cache).size() > 0;
             showRecastSaveBtn(unsaved);
         } else if (type == tabQuality()) {
             updateLianShenVo(vo);
@@ -402,9 +408,10 @@ void EquipForgeCostView::setDataVo(const common::GoodsVoPtr& vo,
         } else if (type == tabResonance()) {
             updateEquipResonanceVo(vo);
             lower();
-            const bool unsaved = vo->getAttrExtByCode(GoodsVo::AttrExt::unsave_red_effectId) > 0 &&
-                                 vo->getAttrExtByCode(GoodsVo::AttrExt::unsave_red_effectArgs) > 0 &&
-                                 vo->getAttrExtByCode(GoodsVo::AttrExt::unsave_red_prefixId) > 0;
+            const bool unsaved =
+                vo->getAttrExtByCode(GoodsVo::AttrExt::unsave_red_effectId) > 0 &&
+                vo->getAttrExtByCode(GoodsVo::AttrExt::unsave_red_effectArgs) > 0 &&
+                vo->getAttrExtByCode(GoodsVo::AttrExt::unsave_red_prefixId) > 0;
             showRecastSaveBtn(unsaved);
         } else if (type == tabBreach()) {
             updateBreachVo(vo);
@@ -479,15 +486,16 @@ void EquipForgeCostView::showRecastSaveBtn(bool show) {
         recast_btn->setBtnLableColor(config::ConfigColor::labelColor(kButtonColour));
         if (recast_btn->getRoot()) recast_btn->getRoot()->setName("recast_btn");
         std::weak_ptr<EquipForgeCostView> weak = weak_from_this();
-        recast_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-            if (t != common::CustomButton::TouchType::ENDED) return;
-            auto self = weak.lock();
-            if (!self || self->deleted_ || !self->equip_vo) return;
-            if (self->type == tabRecast())
-                sendSaveRecast(BackPackConst::Bag_Code::ROLE_EQUIP, self->equip_vo->id);
-            else if (self->type == tabResonance())
-                sendSaveResonance(self->equip_vo->id);
-        });
+        recast_btn->addTouchEventListener(
+            [weak](engine::Button*, common::CustomButton::TouchType t) {
+                if (t != common::CustomButton::TouchType::ENDED) return;
+                auto self = weak.lock();
+                if (!self || self->deleted_ || !self->equip_vo) return;
+                if (self->type == tabRecast())
+                    sendSaveRecast(BackPackConst::Bag_Code::ROLE_EQUIP, self->equip_vo->id);
+                else if (self->type == tabResonance())
+                    sendSaveResonance(self->equip_vo->id);
+            });
     }
     const double width = root_wnd->getContentSize().width;
     const double height = root_wnd->getContentSize().height;
@@ -523,13 +531,17 @@ void EquipForgeCostView::setVisible(bool visible) {
     if (root_wnd) root_wnd->setVisible(visible);
 }
 
-bool EquipForgeCostView::isVisible() const { return root_wnd && root_wnd->isVisible(); }
+bool EquipForgeCostView::isVisible() const {
+    return root_wnd && root_wnd->isVisible();
+}
 
 engine::Size EquipForgeCostView::getContentSize() const {
     return root_wnd ? root_wnd->getContentSize() : engine::Size{};
 }
 
-bool EquipForgeCostView::isStrength() const { return type == tabStrengthen(); }
+bool EquipForgeCostView::isStrength() const {
+    return type == tabStrengthen();
+}
 
 void EquipForgeCostView::DeleteMe() {
     if (deleted_) return;

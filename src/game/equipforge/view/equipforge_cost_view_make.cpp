@@ -3,10 +3,8 @@
 
 #include <algorithm>
 
-#include "base/lazy_loader.h"
-#include "config/forge_tables.h"
-#include "config/intensify_tables.h"
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
@@ -14,6 +12,8 @@
 #include "common/string_format.h"
 #include "common/tips_format.h"
 #include "common/toasts.h"
+#include "config/forge_tables.h"
+#include "config/intensify_tables.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -39,10 +39,18 @@ struct ButtonWord {
     const char* word;
 };
 constexpr ButtonWord kWords[] = {
-    {tabUpdateLev, "升级"},         {tabStrengthen, "强化"},       {tabRecast, "重铸"},
-    {tabQuality, "炼神"},           {tabStar, "升星"},             {tabResonance, "聚灵"},
-    {tabBreach, "突破"},            {tabArtifactUpdateLev, "升阶"}, {tabArtifactStrength, "强化"},
-    {tabArtifactExtends, "继承"},   {tabArtifactResolve, "分解"},  {tabArtifactBreach, "突破"},
+    {tabUpdateLev, "升级"},
+    {tabStrengthen, "强化"},
+    {tabRecast, "重铸"},
+    {tabQuality, "炼神"},
+    {tabStar, "升星"},
+    {tabResonance, "聚灵"},
+    {tabBreach, "突破"},
+    {tabArtifactUpdateLev, "升阶"},
+    {tabArtifactStrength, "强化"},
+    {tabArtifactExtends, "继承"},
+    {tabArtifactResolve, "分解"},
+    {tabArtifactBreach, "突破"},
 };
 
 std::string wordOf(const std::string& tab) {
@@ -66,7 +74,8 @@ struct Artifact {
     int64_t id = 0, bid = 0, lev = 0, heroBid = 0;
 };
 Artifact artifactOf(const Value& v) {
-    if (const auto* vo = common::GoodsVo::of(v)) return {vo->id, vo->bid, vo->intensify_lev, vo->hero_bid};
+    if (const auto* vo = common::GoodsVo::of(v))
+        return {vo->id, vo->bid, vo->intensify_lev, vo->hero_bid};
     return {v["id"].toInt(0), v["bid"].toInt(0), v["intensify_lev"].toInt(0),
             v["hero_bid"].toInt(0)};
 }
@@ -118,9 +127,9 @@ void EquipForgeCostView::onMakeBtnTouch() {
     if (!row.isTable()) return;
     const int64_t lev = row["lev"].toInt(0);
     if (const auto floor = levelFloor(type); floor && lev < floor->first) {
-        common::message2(common::tipsFormat("装备达到<div fontcolor=%s>%s级</div>可%s装备！",
-                                            {Value(colourText(kGreen)), Value(floor->first),
-                                             Value(wordOf(type))}));
+        common::message2(common::tipsFormat(
+            "装备达到<div fontcolor=%s>%s级</div>可%s装备！",
+            {Value(colourText(kGreen)), Value(floor->first), Value(wordOf(type))}));
         return;
     }
     if (type == tabUpdateLev()) {
@@ -314,12 +323,11 @@ void EquipForgeCostView::clickUpdateLevBtn() {
     }
     const Value charm = lev_matrials[lev_matrials.size()];
     const int64_t charmBid = charm["bid"].toInt(0);
-    std::string text = common::tipsFormat(
-        "放入<div fontcolor=%s>%s</div>后，装备升级时强化等级不会下降哦~",
-        {Value(qualityColourText(charmBid)), Value(itemName(charmBid))});
-    const bool buy =
-        BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(charmBid) <
-        charm["num"].toInt(0);
+    std::string text =
+        common::tipsFormat("放入<div fontcolor=%s>%s</div>后，装备升级时强化等级不会下降哦~",
+                           {Value(qualityColourText(charmBid)), Value(itemName(charmBid))});
+    const bool buy = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(charmBid) <
+                     charm["num"].toInt(0);
     if (buy)
         text = common::tipsFormat("%s (<div fontcolor=%s>数量不足前去商城购买</div>)",
                                   {Value(text), Value(colourText(kGoldColour))});
@@ -347,10 +355,10 @@ void EquipForgeCostView::clickUpdateLevBtn() {
 void EquipForgeCostView::sendLevelUp(int64_t flag) {
     using common::GoodsVo;
     const int64_t id = equip_vo->id;
-    const bool unsaved = equip_vo->getAttrExtByCode(GoodsVo::AttrExt::extract_rate_cache) != 0 ||
-                         equip_vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill_cache) != 0 ||
-                         equip_vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr_cache)
-                                 .size() > 0;
+    const bool unsaved =
+        equip_vo->getAttrExtByCode(GoodsVo::AttrExt::extract_rate_cache) != 0 ||
+        equip_vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill_cache) != 0 ||
+        equip_vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr_cache).size() > 0;
     if (!unsaved) {
         forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag);
         return;
@@ -419,7 +427,8 @@ void EquipForgeCostView::clickArtifactReslove() {
     const int64_t bag = artifactBag(equip_vo->hero_bid), id = equip_vo->id;
     const int64_t bid = equip_vo->bid;
     const std::string text = common::StringFormat(
-        "确定要分解<div fontcolor={0}>{1}</div>吗，分解后将根据其阶数返还一定的升阶材料和伙伴神器积分",
+        "确定要分解<div "
+        "fontcolor={0}>{1}</div>吗，分解后将根据其阶数返还一定的升阶材料和伙伴神器积分",
         {Value(artifactColour(bid)), Value(itemName(bid))});
     const auto send = [bag, id] { sendResolve(bag, id); };
     const auto dialog = common::CommonAlert::showLeftCheckApply(

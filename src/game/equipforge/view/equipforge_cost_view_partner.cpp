@@ -1,13 +1,13 @@
 // The lianshen row of role equipment and the rows of partner artifacts: advance, strengthen,
 // inheritance and resolve.
 
-#include "base/lazy_loader.h"
-#include "config/forge_tables.h"
-#include "config/intensify_tables.h"
-#include "common/goods_item.h"
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/goods_item.h"
 #include "common/tips_format.h"
 #include "config/config_color.h"
+#include "config/forge_tables.h"
+#include "config/intensify_tables.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
 

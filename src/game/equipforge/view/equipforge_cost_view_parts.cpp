@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "base/lazy_loader.h"
-#include "config/intensify_tables.h"
 #include "common/game_data.h"
 #include "config/config_color.h"
+#include "config/intensify_tables.h"
 #include "config/item_table.h"
 #include "game/backpack/back_pack_tool.h"
 
@@ -15,11 +15,14 @@ using engine::Value;
 
 Value record(std::initializer_list<std::pair<const char*, Value>> fields) {
     Value out = Value::table();
-    for (const auto& [key, value] : fields) out.set(key, value);
+    for (const auto& [key, value] : fields)
+        out.set(key, value);
     return out;
 }
 
-Value itemRow(int64_t bid) { return bid > 0 ? config::ItemTable::get(bid) : Value(); }
+Value itemRow(int64_t bid) {
+    return bid > 0 ? config::ItemTable::get(bid) : Value();
+}
 
 int64_t roleNumber(const char* field) {
     return common::GameData::getInstance().getRoleVo()[field].toInt(0);
@@ -39,16 +42,22 @@ int64_t itemType(const common::GoodsVoPtr& vo) {
     return vo ? itemRow(vo->bid)["type"].toInt(0) : 0;
 }
 
-std::string colourText(int64_t index) { return config::ConfigColor::tranformC3bTostr(index); }
+std::string colourText(int64_t index) {
+    return config::ConfigColor::tranformC3bTostr(index);
+}
 
 std::string qualityColourText(int64_t bid) {
     return BackPackTool::getItemColor(bid > 0 ? std::optional<int64_t>(bid) : std::nullopt, true)
         .toText("");
 }
 
-std::string itemName(int64_t bid) { return itemRow(bid)["name"].toText(""); }
+std::string itemName(int64_t bid) {
+    return itemRow(bid)["name"].toText("");
+}
 
-int64_t band(int64_t level) { return level >= 0 ? level / 10 * 10 : -((-level + 9) / 10 * 10); }
+int64_t band(int64_t level) {
+    return level >= 0 ? level / 10 * 10 : -((-level + 9) / 10 * 10);
+}
 
 int64_t designNumber(const Value& v) {
     const double n = v.toNumber(0);

@@ -103,12 +103,14 @@ void walk(const Value& list, int64_t balance) {
 
 void sortBySingleCost(Value& list) {
     std::vector<Value> entries;
-    for (const Value& rec : list.elements()) entries.push_back(rec);
+    for (const Value& rec : list.elements())
+        entries.push_back(rec);
     std::stable_sort(entries.begin(), entries.end(), [](const Value& a, const Value& b) {
         return a["single_cost"].toInt(0) < b["single_cost"].toInt(0);
     });
     list = Value::table();
-    for (Value& rec : entries) list.append(std::move(rec));
+    for (Value& rec : entries)
+        list.append(std::move(rec));
 }
 
 Value recordOf(const Value& list, int64_t bid) {
@@ -165,10 +167,17 @@ void EquipForgeCostView::costGoodsItemAssets(const Value& quotes) {
                                   {"sum_cost", Value(single * missing)},
                                   {"goods_num", Value(missing)}});
         switch (quote["type"].toInt(0)) {
-            case kGold: use_gold_goods.append(rec); break;
-            case kCoin: use_coin_goods.append(rec); break;
-            case kCoupon: use_coupon_goods.append(rec); break;
-            default: break;
+            case kGold:
+                use_gold_goods.append(rec);
+                break;
+            case kCoin:
+                use_coin_goods.append(rec);
+                break;
+            case kCoupon:
+                use_coupon_goods.append(rec);
+                break;
+            default:
+                break;
         }
     }
     sortBySingleCost(use_coin_goods);
@@ -192,14 +201,14 @@ void EquipForgeCostView::costGoodsItemAssets(const Value& quotes) {
             label->setString("");
             continue;
         }
-        const Value rec = recordOf(code == kCoin ? use_coin_goods : use_coupon_goods,
-                                   quote["id"].toInt(0));
+        const Value rec =
+            recordOf(code == kCoin ? use_coin_goods : use_coupon_goods, quote["id"].toInt(0));
         const int64_t colour = rec["is_need_gold"].truthy() ? kRed : kPriceColour;
-        const std::string icon = common::PathTool::getCommonRes(
-            base::Config::get("CodeToAssets")[code].toText(""));
-        label->setString(common::tipsFormat("<div fontcolor=%s>%s<img src='%s' scale=0.35 /></div>",
-                                            {Value(colourText(colour)), Value(single * missing),
-                                             Value(icon)}));
+        const std::string icon =
+            common::PathTool::getCommonRes(base::Config::get("CodeToAssets")[code].toText(""));
+        label->setString(
+            common::tipsFormat("<div fontcolor=%s>%s<img src='%s' scale=0.35 /></div>",
+                               {Value(colourText(colour)), Value(single * missing), Value(icon)}));
         label->setVisible(true);
     }
     allotment_ready_ = true;
@@ -217,7 +226,8 @@ engine::Value EquipForgeCostView::purchaseList() const {
         if (const Value rec = recordOf(use_coin_goods, bid); rec["is_need_gold"].truthy())
             add(rec, "need_goods_num");
     }
-    for (const Value& rec : use_gold_goods.elements()) add(rec, "goods_num");
+    for (const Value& rec : use_gold_goods.elements())
+        add(rec, "goods_num");
     return list;
 }
 

@@ -1,9 +1,8 @@
 // The material rows of role equipment: strengthen, level-up, recast, star-up, breach and
 // resonance, with the taps and restores of their optional cells.
 
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
-#include "config/forge_tables.h"
-#include "config/intensify_tables.h"
 #include "common/common_alert.h"
 #include "common/common_goods_type.h"
 #include "common/goods_item.h"
@@ -12,13 +11,15 @@
 #include "common/tips_format.h"
 #include "config/config_color.h"
 #include "config/equip_rule_tables.h"
+#include "config/forge_tables.h"
+#include "config/intensify_tables.h"
+#include "config/star_tables.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
-#include "base/label_sizing.h"
 
 namespace game {
 
@@ -27,7 +28,9 @@ using namespace forge_cost;
 
 namespace {
 
-BackPackData& bags() { return BackPackCtrl::getInstance().getData(); }
+BackPackData& bags() {
+    return BackPackCtrl::getInstance().getData();
+}
 
 constexpr const char* kLuckyPrompt = "置入幸运石";
 constexpr const char* kCharmPrompt = "置入保护符";
@@ -93,7 +96,8 @@ void EquipForgeCostView::updateStrengthVo(const common::GoodsVoPtr& vo) {
     lucky_index_ = charm_index_ = 0;
     const Step step = nextStrength(vo);
     const int64_t floor = designNumber(config::IntensifyTables::constant("intensify_srv"));
-    if (itemLev(vo) < floor) setNotice("（装备达到<div fontcolor=%s>%s级</div>可强化装备！）", floor);
+    if (itemLev(vo) < floor)
+        setNotice("（装备达到<div fontcolor=%s>%s级</div>可强化装备！）", floor);
     if (isLevDown(step.state)) return;
     const int64_t next = vo->intensify_lev + 1;
     const Value cost = config::ForgeTables::intensifyCost(next, itemType(vo));
@@ -159,8 +163,7 @@ void EquipForgeCostView::clickStrengthCells(const Value& vo, common::GoodsItem& 
             rec.set("is_add", Value());
             rec.set("add_num", Value());
             drawEmptyCell(index, kLuckyPrompt, true);
-            services::GlobalEvent::getInstance().Fire(evtChangeStone(),
-                                                      {Value(itemId), Value(0)});
+            services::GlobalEvent::getInstance().Fire(evtChangeStone(), {Value(itemId), Value(0)});
             return;
         }
         std::weak_ptr<EquipForgeCostView> weak = weak_from_this();
@@ -203,7 +206,8 @@ void EquipForgeCostView::clickStrengthCells(const Value& vo, common::GoodsItem& 
 }
 
 void EquipForgeCostView::initStrengthCellVo(int index) {
-    restoreStrengthCell(index, false, ctrl.getCostMatrialData ? ctrl.getCostMatrialData() : Value());
+    restoreStrengthCell(index, false,
+                        ctrl.getCostMatrialData ? ctrl.getCostMatrialData() : Value());
 }
 
 void EquipForgeCostView::initPartnerStrengthCellVo(int index) {
@@ -275,9 +279,8 @@ void EquipForgeCostView::updateEquipLevVo(const common::GoodsVoPtr& vo) {
     if (intensifyLevAfterLevUp(vo, step.next) >= cur) return;
     const auto [charmBid, charmNum] = pairOf(charmList);
     is_extend_fu = true;
-    lev_matrials.append(record({{"is_jicheng_fu", Value(true)},
-                                {"bid", Value(charmBid)},
-                                {"num", Value(charmNum)}}));
+    lev_matrials.append(record(
+        {{"is_jicheng_fu", Value(true)}, {"bid", Value(charmBid)}, {"num", Value(charmNum)}}));
     services::GlobalEvent::getInstance().Fire(evtUseJicheng(), {});
     inherit_index_ = ++k;
     drawEmptyCell(k, kInheritPrompt, true);
@@ -295,8 +298,7 @@ void EquipForgeCostView::clickLevCellFunc(const Value& vo, common::GoodsItem& ce
     if (had_use_jicheng) {
         had_use_jicheng = false;
         drawEmptyCell(index, kInheritPrompt, true);
-        services::GlobalEvent::getInstance().Fire(evtLevStrength(),
-                                                  {Value(itemId), Value(false)});
+        services::GlobalEvent::getInstance().Fire(evtLevStrength(), {Value(itemId), Value(false)});
         return;
     }
     const Value rec = lev_matrials[lev_matrials.size()];
@@ -372,8 +374,7 @@ void EquipForgeCostView::initLevCellVo(int index) {
     item->setNum(Value(common::tipsFormat("%s/%s", {Value(num), Value(num)})));
     if (item->num_label) item->num_label->setTextColor(config::ConfigColor::labelColor(kWhite));
     drawItemName(index, bid);
-    services::GlobalEvent::getInstance().Fire(evtLevStrength(),
-                                              {Value(equip_vo->id), Value(true)});
+    services::GlobalEvent::getInstance().Fire(evtLevStrength(), {Value(equip_vo->id), Value(true)});
 }
 
 // ---- recast
@@ -387,8 +388,7 @@ void EquipForgeCostView::updateEquipRecastVo(const common::GoodsVoPtr& vo) {
         setNotice("（装备达到<div fontcolor=%s>%s级</div>可重铸装备！）", floor);
         return;
     }
-    const Value row =
-        config::ForgeTables::recastCost(itemType(vo), band(itemLev(vo)));
+    const Value row = config::ForgeTables::recastCost(itemType(vo), band(itemLev(vo)));
     if (!row.isTable()) return;
     int k = 0;
     const int64_t coin = designNumber(row["coin"]);
@@ -419,7 +419,7 @@ void EquipForgeCostView::updateStarVo(const common::GoodsVoPtr& vo) {
         }
     }
     const StarState star = starState(vo);
-    const Value row = base::Config::get("EqmStarUp")[itemType(vo)][star.stage][star.grid];
+    const Value row = config::starUpRecord(itemType(vo), star.stage, star.grid);
     if (!row.isTable()) return;
     const int64_t coupon = designNumber(row["coupon"]);
     const int64_t bid = designNumber(row["bid"]);
@@ -448,7 +448,8 @@ void EquipForgeCostView::updateBreachVo(const common::GoodsVoPtr& vo) {
     lev_less = Value::table();
     cost_goods_list = Value::table();
     const int64_t b = vo->getAttrExtByCode(common::GoodsVo::AttrExt::equip_breach_lev);
-    const auto shown = config::IntensifyTables::breachPageStage(itemType(vo), std::max<int64_t>(b, 0));
+    const auto shown =
+        config::IntensifyTables::breachPageStage(itemType(vo), std::max<int64_t>(b, 0));
     if (!shown) return;
     const Value stage = config::IntensifyTables::breachStage(itemType(vo), *shown);
     int k = 0;
