@@ -14,6 +14,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "config/config_color.h"
+#include "config/forge_tables.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
@@ -23,6 +24,7 @@
 #include "game/backpack/back_pack_data.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_events.h"
+#include "game/equipforge/view/gongming/equip_forge_select_resonance.h"
 
 namespace game {
 
@@ -41,7 +43,7 @@ constexpr double kTaoY = 18;
 
 // An effect text with every "x" standing for the value.
 std::string effectText(int64_t effectId, const std::string& value) {
-    const Value row = base::Config::get("ResonateAttr")[effectId];
+    const Value row = config::ForgeTables::resonateAttr(effectId);
     if (!row.isTable()) return "";
     std::string desc = row["desc"].toText();
     std::string out;
@@ -207,13 +209,11 @@ void EquipForgeGongMingTop::setDataVo(const common::GoodsVoPtr& vo) {
 std::string EquipForgeGongMingTop::resonanceTipsText() const {
     const Value item = rows::itemRow(equip_vo);
     if (!item.isTable()) return "";
-    const Value activate = base::Config::get("ResonateActivate")[item["type"].toInt(0)];
+    const Value activate = config::ForgeTables::resonateActivate(item["type"].toInt(0));
     if (!activate.isTable()) return "";
     int64_t grade = 0;
-    base::Config::get("ResonateConsume")[item["lev"].toInt(0)].forEach(
-        [&](const engine::Key&, const Value& row) {
-            grade = std::max(grade, row["arg_level"].toInt(0));
-        });
+    for (const Value& row : EquipForgeSelectResonance::initParam(equip_vo))
+        grade = std::max(grade, row["arg_level"].toInt(0));
     const char* argsKey = grade == 2 ? "two_args" : grade == 3 ? "three_args" : "one_args";
     std::string text = common::StringFormat(
         "<div><div fontsize=20 fontcolor={0}>进行聚灵时，有概率获得以下效果</div>\n",
@@ -222,7 +222,7 @@ std::string EquipForgeGongMingTop::resonanceTipsText() const {
     if (rates.isTable() && rates.size() > 0) {
         for (int64_t i = 1; i <= rates.size(); ++i) {
             const int64_t id = rates[i][1].toInt(0);
-            const Value attr = base::Config::get("ResonateAttr")[id];
+            const Value attr = config::ForgeTables::resonateAttr(id);
             if (!attr.isTable()) continue;
             const Value values = attr[argsKey];
             const int64_t n = values.isTable() ? values.size() : 0;

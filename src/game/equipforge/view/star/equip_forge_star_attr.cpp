@@ -7,6 +7,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/attr_tables.h"
+#include "config/star_tables.h"
 #include "engine/widgets/image_view.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/view/strength/forge_top_rows.h"
@@ -55,7 +56,7 @@ void EquipForgeStarAttr::setDataVo(const common::GoodsVoPtr& vo, bool withArrows
     if (!item.isTable()) return;
     const engine::NodePtr me = shared_from_this();
     const int64_t stage = vo->getAttrExtByCode(GoodsVo::AttrExt::equip_star_jie);
-    const Value star = base::Config::get("EqmStarUp")[item["type"].toInt(0)][stage][stars];
+    const Value star = config::starUpRecord(item["type"].toInt(0), stage, stars);
     const double per = star.isTable() ? star["attr_per"].toNumber(0) * 0.1 : 0;
     const std::vector<std::string> keys = rows::sortedAttrKeys(item["attr"]);
     for (size_t i = 0; i < keys.size(); ++i) {

@@ -13,6 +13,7 @@
 #include "common/path_tool.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "config/forge_tables.h"
 #include "config/item_table.h"
 #include "engine/core/value.h"
 #include "engine/widgets/button.h"
@@ -94,7 +95,7 @@ void EquipForgeStoneItem::setDataVo(const StoneCandidate& candidate) {
     name_label->setString(row["name"].toText());
     name_label->setTextColor(config::ConfigColor::quality4BColor(quality).value_or(
         config::ConfigColor::labelColor(302)));
-    const Value stone = base::Config::get("IntensifyStoneConfig")[candidate.bid];
+    const Value stone = config::ForgeTables::intensifyStone(candidate.bid);
     if (stone.isTable()) {
         success_rate = stone["rate"].toInt(0);
         max_limit = std::max<int64_t>(1, std::min(stone["limit"].toInt(1), candidate.quantity));

@@ -11,6 +11,7 @@
 #include "common/path_tool.h"
 #include "config/attr_tables.h"
 #include "config/config_color.h"
+#include "config/forge_tables.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/equipforge/equipforge_calculate.h"
@@ -54,7 +55,7 @@ struct RewardRow {
 // The strengthen rewards of the record's type and level that the own career may see.
 std::vector<RewardRow> rewardRows(int64_t type, int64_t lev) {
     std::vector<RewardRow> out;
-    const Value extra = base::Config::get("IntensifyReward")[type][lev]["attr_extra"];
+    const Value extra = config::ForgeTables::intensifyReward(type, lev)["attr_extra"];
     if (!extra.isTable()) return out;
     const int64_t career = common::GameData::getInstance().getRoleVo()["career"].toInt(0);
     const std::string hidden = (career == 1 || career == 3) ? "atk_p" : "atk_s";

@@ -18,6 +18,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "config/config_color.h"
+#include "config/forge_tables.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
@@ -194,8 +195,8 @@ bool EquipStrengthTop::isArtifact() const {
 
 int64_t EquipStrengthTop::fatedPartner() const {
     if (!equip_vo) return 0;
-    const int64_t partner = base::Config::get("ShenqiBidToPartnerBid")[equip_vo->bid].toInt(0);
-    return base::Config::get("PartnerBase")[partner].isTable() ? partner : 0;
+    const int64_t partner = config::ForgeTables::partnerOfArtifact(equip_vo->bid).toInt(0);
+    return config::ForgeTables::partnerBase(partner).isTable() ? partner : 0;
 }
 
 void EquipStrengthTop::setDataVo(const common::GoodsVoPtr& vo) {
@@ -231,7 +232,7 @@ void EquipStrengthTop::setDataVo(const common::GoodsVoPtr& vo) {
     tianming_label->setString(
         partner ? common::StringFormat("天命伙伴：<div fontcolor={0}>{1}</div>",
                                        {Value(rows::colorOf(309)),
-                                        base::Config::get("PartnerBase")[partner]["name"]})
+                                        config::ForgeTables::partnerBase(partner)["name"]})
                 : std::string("天命伙伴：无"));
 }
 
@@ -284,13 +285,13 @@ void EquipStrengthTop::clickTianMingTips(const engine::NodePtr& button) {
             "fontcolor={1}>{2}</div>”佩戴此神器后可激活以下效果: "
             "</div>\n",
             {Value(text), Value(rows::colorOf(309)),
-             base::Config::get("PartnerBase")[partner]["name"]});
+             config::ForgeTables::partnerBase(partner)["name"]});
     }
     const bool active =
         base::FeatureLinks::call("HeroCalculate.isArtifactActiviteAttr", {GoodsVo::wrap(equip_vo)})
             .truthy();
     const int64_t stage = equip_vo->getAttrExtByCode(GoodsVo::AttrExt::hero_artifact_lev);
-    const Value stages = base::Config::get("UpStage")[equip_vo->bid];
+    const Value stages = config::ForgeTables::upStages(equip_vo->bid);
     int64_t last = -1;
     stages.forEach([&](const engine::Key& k, const Value& row) {
         if (k.isInt() && !row["cli_special_attr"].toText().empty() && k.asInt() > last)
