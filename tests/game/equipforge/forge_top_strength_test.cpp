@@ -109,11 +109,11 @@ TEST_F(ForgeTopStrengthTest, RateFollowsLuckyStonesAndShowsTheVipBonusBesideIt) 
 }
 
 TEST_F(ForgeTopStrengthTest, RewardRowsFollowTheCareerFilter) {
-    table("IntensifyReward",
-          R"({"100": {"1": {"attr_extra": {"hp_max_per": 5, "atk_p": 7, "atk_s": 3, "def_p": 0}}}})");
-    for (const auto& [career, expected] :
-         std::vector<std::pair<int, std::string>>{{1, "物攻3 [+1奖励];生命5% [+1奖励];"},
-                                                  {2, "法攻7 [+1奖励];生命5% [+1奖励];"}}) {
+    table(
+        "IntensifyReward",
+        R"({"100": {"1": {"attr_extra": {"hp_max_per": 5, "atk_p": 7, "atk_s": 3, "def_p": 0}}}})");
+    for (const auto& [career, expected] : std::vector<std::pair<int, std::string>>{
+             {1, "物攻3 [+1奖励];生命5% [+1奖励];"}, {2, "法攻7 [+1奖励];生命5% [+1奖励];"}}) {
         roleFields(R"({"career": )" + std::to_string(career) + "}");
         show(11);
         std::string rewards;
