@@ -12,6 +12,8 @@
 #include "common/string_format.h"
 #include "common/tips_format.h"
 #include "common/toasts.h"
+#include "config/forge_tables.h"
+#include "config/intensify_tables.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -158,7 +160,7 @@ void EquipForgeCostView::onMakeBtnTouch() {
         const Step step = nextStrength(equip_vo);
         if (isFullLev(step.state)) {
             const int64_t nextBand = band(lev) + 10;
-            if (base::Config::get("IntensifyLimit")[nextBand].isTable()) {
+            if (config::ForgeTables::intensifyLimit(nextBand).isTable()) {
                 const int64_t id = equip_vo->id;
                 common::CommonAlert::showLeftApply(
                     common::StringFormat(

@@ -6,6 +6,8 @@
 #include "common/goods_item.h"
 #include "common/tips_format.h"
 #include "config/config_color.h"
+#include "config/forge_tables.h"
+#include "config/intensify_tables.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
 
@@ -41,7 +43,7 @@ void EquipForgeCostView::updateLianShenVo(const common::GoodsVoPtr& vo) {
     lianshen_matrials = Value::table();
     lev_less = Value::table();
     cost_goods_list = Value::table();
-    const int64_t floor = designNumber(base::Config::get("IntensifyConst")["tipin_srv"]);
+    const int64_t floor = designNumber(config::IntensifyTables::constant("tipin_srv"));
     if (itemLev(vo) < floor) {
         setNotice("（装备达到<div fontcolor=%s>%s级</div>可炼神装备！）", floor);
         return;
@@ -66,7 +68,7 @@ void EquipForgeCostView::updatePartnerUpdateLev(const common::GoodsVoPtr& vo) {
     cost_goods_list = Value::table();
     if (!vo) return;
     const int64_t stage = vo->getAttrExtByCode(common::GoodsVo::AttrExt::hero_artifact_lev);
-    const Value row = base::Config::get("UpStage")[vo->bid][stage];
+    const Value row = config::ForgeTables::upStage(vo->bid, stage);
     if (!row.isTable()) return;
     int k = 0;
     for (const Value& entry : row["upstage_cost"].elements()) {
@@ -92,7 +94,7 @@ void EquipForgeCostView::updatePartnerStrength(const common::GoodsVoPtr& vo) {
     lucky_index_ = charm_index_ = 0;
     if (!vo) return;
     const Step step = nextPartnerStrength(vo);
-    const Value row = base::Config::get("PartnerShenqi")[vo->intensify_lev + 1];
+    const Value row = config::ForgeTables::partnerShenqi(vo->intensify_lev + 1);
     if (!row.isTable()) return;
     buildStrengthRow(vo, row, row, step.ok(), true);
 }
@@ -102,7 +104,7 @@ void EquipForgeCostView::updatePartnerExtendVo(const common::GoodsVoPtr& vo) {
     lev_less = Value::table();
     cost_goods_list = Value::table();
     if (!vo) return;
-    const Value row = base::Config::get("PartnerShenqi")[vo->intensify_lev];
+    const Value row = config::ForgeTables::partnerShenqi(vo->intensify_lev);
     if (!row.isTable()) return;
     int k = 0;
     for (const Value& entry : row["trans_assets"].elements()) {
@@ -127,7 +129,7 @@ void EquipForgeCostView::updatePartnerResolve(const common::GoodsVoPtr& vo) {
     cost_goods_list = Value::table();
     if (!vo) return;
     const int64_t stage = vo->getAttrExtByCode(common::GoodsVo::AttrExt::hero_artifact_lev);
-    const Value row = base::Config::get("UpStage")[vo->bid][stage];
+    const Value row = config::ForgeTables::upStage(vo->bid, stage);
     if (!row.isTable()) return;
     int k = 0;
     const auto draw = [&](int64_t bid, int64_t amount) {

@@ -5,6 +5,7 @@
 #include "base/lazy_loader.h"
 #include "common/game_data.h"
 #include "config/config_color.h"
+#include "config/intensify_tables.h"
 #include "config/item_table.h"
 #include "game/backpack/back_pack_tool.h"
 
@@ -76,7 +77,7 @@ std::optional<std::pair<int64_t, const char*>> levelFloor(const std::string& tab
     };
     for (const Floor& floor : kFloors) {
         if (tab != floor.tab()) continue;
-        const Value value = base::Config::get("IntensifyConst")[floor.key];
+        const Value value = config::IntensifyTables::constant(floor.key);
         if (value.isNil()) return std::nullopt;
         return std::pair{designNumber(value), floor.word};
     }

@@ -10,6 +10,10 @@
 #include "common/string_format.h"
 #include "common/tips_format.h"
 #include "config/config_color.h"
+#include "config/equip_rule_tables.h"
+#include "config/forge_tables.h"
+#include "config/intensify_tables.h"
+#include "config/star_tables.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -56,7 +60,7 @@ std::pair<int64_t, int64_t> careerEntryOf(const Value& list) {
 }
 
 int64_t stoneRate(int64_t bid) {
-    return designNumber(base::Config::get("IntensifyStoneConfig")[bid]["rate"]);
+    return designNumber(config::ForgeTables::intensifyStone(bid)["rate"]);
 }
 
 }  // namespace
@@ -91,13 +95,13 @@ void EquipForgeCostView::updateStrengthVo(const common::GoodsVoPtr& vo) {
     cost_goods_list = Value::table();
     lucky_index_ = charm_index_ = 0;
     const Step step = nextStrength(vo);
-    const int64_t floor = designNumber(base::Config::get("IntensifyConst")["intensify_srv"]);
+    const int64_t floor = designNumber(config::IntensifyTables::constant("intensify_srv"));
     if (itemLev(vo) < floor)
         setNotice("（装备达到<div fontcolor=%s>%s级</div>可强化装备！）", floor);
     if (isLevDown(step.state)) return;
     const int64_t next = vo->intensify_lev + 1;
-    const Value cost = base::Config::get("IntensifyCost")[next][itemType(vo)];
-    buildStrengthRow(vo, cost, base::Config::get("Intensify")[next], step.ok(), false);
+    const Value cost = config::ForgeTables::intensifyCost(next, itemType(vo));
+    buildStrengthRow(vo, cost, config::IntensifyTables::level(next), step.ok(), false);
 }
 
 void EquipForgeCostView::buildStrengthRow(const common::GoodsVoPtr& vo, const Value& costRow,
@@ -254,7 +258,7 @@ void EquipForgeCostView::updateEquipLevVo(const common::GoodsVoPtr& vo) {
     const int64_t nextLev = next["lev"].toInt(0);
     if (roleNumber("lev") < nextLev)
         setNotice("（角色达到<div fontcolor=%s>%s级</div>可升级装备！）", nextLev);
-    const Value row = base::Config::get("UpgradeConfig")[next["type"].toInt(0)][band(nextLev)][1];
+    const Value row = config::ForgeTables::upgradeCost(next["type"].toInt(0), band(nextLev));
     if (!row.isTable()) return;
 
     int k = 0;
@@ -379,12 +383,12 @@ void EquipForgeCostView::updateEquipRecastVo(const common::GoodsVoPtr& vo) {
     recast_matrials = Value::table();
     lev_less = Value::table();
     cost_goods_list = Value::table();
-    const int64_t floor = designNumber(base::Config::get("IntensifyConst")["xilian_srv"]);
+    const int64_t floor = designNumber(config::IntensifyTables::constant("xilian_srv"));
     if (itemLev(vo) < floor) {
         setNotice("（装备达到<div fontcolor=%s>%s级</div>可重铸装备！）", floor);
         return;
     }
-    const Value row = base::Config::get("RecastConfig")[itemType(vo)][band(itemLev(vo))][1];
+    const Value row = config::ForgeTables::recastCost(itemType(vo), band(itemLev(vo)));
     if (!row.isTable()) return;
     int k = 0;
     const int64_t coin = designNumber(row["coin"]);
@@ -406,7 +410,7 @@ void EquipForgeCostView::updateStarVo(const common::GoodsVoPtr& vo) {
     star_matrials = Value::table();
     lev_less = Value::table();
     cost_goods_list = Value::table();
-    const Value floorRow = base::Config::get("EqmMiscConstant")["shengxing_srv"];
+    const Value floorRow = config::EquipRuleTables::miscConstant("shengxing_srv");
     if (floorRow.isTable()) {
         const int64_t floor = designNumber(floorRow["val"]);
         if (itemLev(vo) < floor) {
@@ -415,7 +419,7 @@ void EquipForgeCostView::updateStarVo(const common::GoodsVoPtr& vo) {
         }
     }
     const StarState star = starState(vo);
-    const Value row = base::Config::get("EqmStarUp")[itemType(vo)][star.stage][star.grid];
+    const Value row = config::starUpRecord(itemType(vo), star.stage, star.grid);
     if (!row.isTable()) return;
     const int64_t coupon = designNumber(row["coupon"]);
     const int64_t bid = designNumber(row["bid"]);
@@ -443,10 +447,11 @@ void EquipForgeCostView::updateBreachVo(const common::GoodsVoPtr& vo) {
     breach_matrials = Value::table();
     lev_less = Value::table();
     cost_goods_list = Value::table();
-    const Value stages = base::Config::get("BreakStageConfig")[itemType(vo)];
-    if (!stages.isTable() || stages.size() == 0) return;
     const int64_t b = vo->getAttrExtByCode(common::GoodsVo::AttrExt::equip_breach_lev);
-    const Value stage = stages[std::min<int64_t>(std::max<int64_t>(b, 0) + 1, stages.size())];
+    const auto shown =
+        config::IntensifyTables::breachPageStage(itemType(vo), std::max<int64_t>(b, 0));
+    if (!shown) return;
+    const Value stage = config::IntensifyTables::breachStage(itemType(vo), *shown);
     int k = 0;
     for (const Value& cost : stage["assets_cost"].elements()) {
         const auto [code, amount] = pairOf(cost);
@@ -470,7 +475,7 @@ void EquipForgeCostView::updateArtifactBreachVo(const common::GoodsVoPtr& vo) {
     lev_less = Value::table();
     cost_goods_list = Value::table();
     if (!vo) return;
-    const Value stages = base::Config::get("PartnerShenqiBreak")[vo->bid];
+    const Value stages = config::ForgeTables::partnerShenqiBreaks(vo->bid);
     if (!stages.isTable() || stages.size() == 0) return;
     const int64_t b = vo->getAttrExtByCode(common::GoodsVo::AttrExt::artifact_breach_lev);
     const Value stage = stages[std::min<int64_t>(std::max<int64_t>(b, 0) + 1, stages.size())];
@@ -498,14 +503,14 @@ void EquipForgeCostView::updateEquipResonanceVo(const common::GoodsVoPtr& vo) {
     resonance_matrials = Value::table();
     lev_less = Value::table();
     cost_goods_list = Value::table();
-    const int64_t floor = designNumber(base::Config::get("IntensifyConst")["gongming_srv"]);
+    const int64_t floor = designNumber(config::IntensifyTables::constant("gongming_srv"));
     if (itemLev(vo) < floor) {
         setNotice("（装备达到<div fontcolor=%s>%s级</div>可聚灵装备！）", floor);
         return;
     }
-    const Value rows = base::Config::get("ResonateConsume")[itemLev(vo)];
     Value choice = resonance_config[vo->id];
-    if (choice.isTable() && !(rows.isTable() && rows[choice["item_bid"].toInt(0)].isTable())) {
+    if (choice.isTable() &&
+        !config::ForgeTables::resonateConsume(itemLev(vo), choice["item_bid"].toInt(0)).isTable()) {
         resonance_config.set(vo->id, Value());
         choice = Value();
     }
@@ -603,7 +608,7 @@ void EquipForgeCostView::initResonanceCellVo(int index) {
     const int64_t num = designNumber(entry["num"]);
     const int64_t held = bags().getBackPackItemNumByBid(bid);
     if (held <= 0 || held < num) return;
-    const Value row = base::Config::get("ResonateConsume")[itemLev(equip_vo)][bid];
+    const Value row = config::ForgeTables::resonateConsume(itemLev(equip_vo), bid);
     if (row.isTable()) applyResonanceChoice(row, false);
 }
 
