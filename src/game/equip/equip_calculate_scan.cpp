@@ -15,6 +15,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/equip_rule_support.h"
+#include "game/equipforge/equipforge_calculate.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "services/global_event.h"
 
@@ -77,11 +78,6 @@ bool anyRoleItem(const std::function<bool(const GoodsVoPtr&)>& qualifies) {
         if (item && !isRoleRing(item) && qualifies(item)) return true;
     }
     return false;
-}
-
-bool forgeSays(const char* link, const GoodsVoPtr& item) {
-    const Value answer = FeatureLinks::call(link, {GoodsVo::wrap(item)});
-    return answer.isBool() && answer.toBool();
 }
 
 // Whether the item holds fewer jewels than the sockets of the EqmJewel row keyed exactly by its
@@ -223,15 +219,14 @@ bool EquipCalculate::isGuideEquipUpdateLev(int64_t minRoleLev) {
     const int64_t lev = roleLev();
     if (lev < minRoleLev) return false;
     return anyRoleItem([lev](const GoodsVoPtr& item) {
-        return itemLev(*item) <= lev - 10 &&
-               forgeSays("EquipForgeCalculate.isAssetsEnoughLev", item);
+        return itemLev(*item) <= lev - 10 && EquipForgeCalculate::isAssetsEnoughLev(*item).ok();
     });
 }
 
 bool EquipCalculate::isGuideEquipStrength(int64_t minItemLev) {
     return anyRoleItem([minItemLev](const GoodsVoPtr& item) {
         return itemLev(*item) >= minItemLev &&
-               forgeSays("EquipForgeCalculate.isAssetsEnoughStrength", item);
+               EquipForgeCalculate::isAssetsEnoughStrength(*item).ok();
     });
 }
 
@@ -247,8 +242,8 @@ bool EquipCalculate::isGuideInlayJewel() {
 
 bool EquipCalculate::isGuideXilian() {
     return anyRoleItem([](const GoodsVoPtr& item) {
-        return forgeSays("EquipForgeCalculate.isEquipForgeChongzhi", item) &&
-               forgeSays("EquipForgeCalculate.isAssetsEnoughChongzhi", item);
+        return EquipForgeCalculate::isEquipForgeChongzhi(*item).ok() &&
+               EquipForgeCalculate::isAssetsEnoughChongzhi(*item).ok();
     });
 }
 

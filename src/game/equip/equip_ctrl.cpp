@@ -1,5 +1,6 @@
 #include "game/equip/equip_ctrl.h"
 
+#include <optional>
 #include <string>
 
 #include "base/feature_links.h"
@@ -10,6 +11,8 @@
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_events.h"
+#include "game/equipforge/equipforge_const.h"
+#include "game/equipforge/equipforge_ctrl.h"
 #include "game/game_request.h"
 #include "services/global_event.h"
 
@@ -25,8 +28,6 @@ constexpr const char* kSoundOk = "c_fangkui";
 constexpr const char* kSoundStrengthFail = "c_qianghuashibai";
 constexpr const char* kRemoved = "摘除成功！";
 constexpr const char* kLianshenOk = "炼神成功";
-// The partner window's strengthen tab, quoted for partners' worn items.
-constexpr const char* kPartnerStrengthTab = "hero_strength";
 
 void fire(const char* event, std::initializer_list<Value> args = {}) {
     services::GlobalEvent::getInstance().Fire(event, args);
@@ -64,7 +65,7 @@ QuoteTarget quoteTarget(const Value& tab) {
         {EQUIP_OPEN_TYPE::QUALITY, Bag_Code::ROLE_EQUIP, 3},
         {EQUIP_OPEN_TYPE::INLAY, Bag_Code::ROLE_EQUIP, 6},
         {EQUIP_OPEN_TYPE::UPDATE_STAR, Bag_Code::ROLE_EQUIP, 8},
-        {kPartnerStrengthTab, Bag_Code::HERO_EQUIP, 10},
+        {HERO_EQUIP_OPEN_TYPE::STRENGTH, Bag_Code::HERO_EQUIP, 10},
     };
     if (tab.isText()) {
         for (const Row& row : kRows)
@@ -95,6 +96,12 @@ void EquipCtrl::fillFeatureLinks() {
     });
     FeatureLinks::fill("EquipCalculate.checkAllEquip", [](const base::Args& a) {
         return Value(EquipCalculate::checkAllEquip(a.empty() ? 0 : a[0].toInt()));
+    });
+    FeatureLinks::fill("EquipCalculate.checkIsUpdateLianshen", [](const base::Args& a) {
+        return Value(EquipCalculate::checkIsUpdateLianshen(a.empty() ? 0 : a[0].toInt()));
+    });
+    FeatureLinks::fill("EquipCalculate.checkIsInlayJewel", [](const base::Args& a) {
+        return Value(EquipCalculate::checkIsInlayJewel(a.empty() ? 0 : a[0].toInt()));
     });
     FeatureLinks::fill("EquipCalculate.isOpenTabByLev", [](const base::Args& a) {
         return Value(!a.empty() && a[0].isText() && EquipCalculate::isOpenTabByLev(a[0].toText()));
@@ -138,7 +145,12 @@ void EquipCtrl::closeMainPanel() {
 }
 
 void EquipCtrl::openPanelByName(const Value& tab, const Value& itemId) {
-    FeatureLinks::call("EquipForgeCtrl.openPanelByName", {tab, itemId});
+    // No tab (or an empty one) lets the forge choose its first tab.
+    std::optional<std::string> tabName;
+    if (tab.isText() && !tab.toText().empty()) tabName = tab.toText();
+    std::optional<int64_t> id;
+    if (itemId.isNumber()) id = itemId.toInt();
+    EquipForgeCtrl::getInstance().openPanelByName(tabName, id);
 }
 
 // ---- requests
