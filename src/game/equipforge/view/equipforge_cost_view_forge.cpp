@@ -8,6 +8,8 @@
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/equipforge_events.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
+#include "game/equipforge/view/gongming/equip_forge_select_resonance.h"
+#include "game/equipforge/view/strength/equip_forge_select_stone.h"
 
 namespace game::forge_cost {
 
@@ -125,6 +127,18 @@ void sendInherit(int64_t bag1, int64_t id1, int64_t bag2, int64_t id2) {
 }
 void sendResolve(int64_t bag, int64_t id) {
     forge().sender17715(bag, id);
+}
+
+void showLuckyStonePicker(int64_t luckyBid, StoneChosen onChosen) {
+    EquipForgeSelectStone::show(
+        Value(luckyBid),
+        [onChosen = std::move(onChosen)](const StoneCandidate& stone, int64_t count, int64_t rate) {
+            if (onChosen) onChosen(record({{"bid", Value(stone.bid)}}), count, rate);
+        });
+}
+
+void showResonancePicker(const common::GoodsVoPtr& vo, ResonanceChosen onChosen) {
+    EquipForgeSelectResonance::show(vo, std::move(onChosen));
 }
 
 }  // namespace game::forge_cost
