@@ -18,8 +18,8 @@
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_view.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
-#include "game/role/role_ctrl.h"
 #include "game/game_events.h"
+#include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 
 namespace game {
@@ -117,7 +117,8 @@ void EquipForgePanel::openTabByLev() {
         common::TabEntry entry;
         entry.select_path = common::PathTool::getBtnRes("btn3_selectlight");
         entry.unselect_path = common::PathTool::getBtnRes("select_tab1");
-        entry.icon_path = common::PathTool::getCommonRes("tishi");
+        // Unchecked: the red point keeps its state even where the image is missing.
+        entry.icon_path = common::PathTool::imagePath("common", "tishi", false);
         entry.label = std::string(tab.name);
         entry.name = Value(kind);
         entries.push_back(std::move(entry));

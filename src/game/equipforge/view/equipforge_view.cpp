@@ -184,7 +184,8 @@ void EquipForgeView::createSubTab() {
         common::TabEntry entry;
         entry.select_path = common::PathTool::getCommonRes("btn2_select");
         entry.unselect_path = common::PathTool::getCommonRes("btn2_unselect");
-        entry.icon_path = common::PathTool::getCommonRes("tishi");
+        // Unchecked: the red point keeps its state even where the image is missing.
+        entry.icon_path = common::PathTool::imagePath("common", "tishi", false);
         entry.width = kSubTabWidth;
         entry.height = kSubTabHeight;
         entry.label = std::string(tab.name);
