@@ -74,4 +74,16 @@ void ForgeWindowTest::setLevel(int64_t lev) {
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(lev));
 }
 
+void ForgeWindowTest::answerLink(const std::string& name, Value answer, bool record) {
+    base::FeatureLinks::fill(name, [this, name, answer, record](const std::vector<Value>& a) {
+        if (record) {
+            std::string line = name + "(";
+            for (size_t i = 0; i < a.size(); ++i)
+                line += (i ? ", " : "") + (a[i].isTable() ? std::string("{}") : a[i].toText());
+            calls.push_back(line + ")");
+        }
+        return answer;
+    });
+}
+
 }  // namespace forge_window_testing

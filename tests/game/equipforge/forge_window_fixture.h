@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/goods_vo.h"
 #include "engine/core/value.h"
@@ -40,6 +42,15 @@ class ForgeWindowTest : public forge_testing::ForgeTest {
     static engine::Value selectedId();
     // The role's level changes as the server would tell it.
     static void setLevel(int64_t lev);
+    // A link of a service outside the client answers `answer`; with `record` each call goes to
+    // `calls` as "Name(arg, ...)" (scalars as text, tables as "{}").
+    void answerLink(const std::string& name, engine::Value answer, bool record = false);
+    void recordLinks(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            answerLink(name, engine::Value(), true);
+    }
+
+    std::vector<std::string> calls;
 };
 
 }  // namespace forge_window_testing
