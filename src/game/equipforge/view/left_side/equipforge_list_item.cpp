@@ -17,6 +17,7 @@
 #include "engine/widgets/widget.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
+#include "game/equip/ui/left_side/role_equip_cell.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_const.h"
 #include "game/hero/hero_equip_ctrl.h"
@@ -77,9 +78,8 @@ EquipForgeListItem::EquipForgeListItem(const engine::NodePtr& parent, int64_t po
     select_frame->setVisible(false);
     root_wnd->addChild(select_frame, 2);
 
-    equip_cell = common::GoodsItem::New(root_wnd);
+    equip_cell = RoleEquipCell::New(root_wnd, pos);
     equip_cell->setPosition(58, kH / 2);
-    equip_cell->setScale(0.9);
 
     const auto label = [this](double size, int64_t colour, double x, double y,
                               const std::string& text, const char* name) {
@@ -101,8 +101,12 @@ EquipForgeListItem::EquipForgeListItem(const engine::NodePtr& parent, int64_t po
 }
 
 EquipForgeListItem::~EquipForgeListItem() {
-    if (equip_cell) equip_cell->DeleteMe();
+    equip_cell.reset();
     if (root_wnd) root_wnd->removeFromParent();
+}
+
+common::GoodsItem* EquipForgeListItem::cellGoods() const {
+    return equip_cell ? equip_cell->getGoods() : nullptr;
 }
 
 void EquipForgeListItem::setBackground(const std::string& image) {
@@ -126,14 +130,14 @@ void EquipForgeListItem::takeOffVo(const std::string& tab) {
     showEmpty(tab);
     has_equip = RoleEquipCellStatus::TAKE_OFF_EQUIP;
     can_vo.reset();
-    equip_cell->setData(Value());
+    equip_cell->takeOffEquip();
 }
 
 void EquipForgeListItem::canPutEquip(const std::string& tab, const common::GoodsVoPtr& fitting) {
     showEmpty(tab);
     has_equip = RoleEquipCellStatus::CAN_PUT_EQUIP;
     can_vo = fitting;
-    equip_cell->setData(fitting ? GoodsVo::wrap(fitting) : Value());
+    equip_cell->canPutEquip(fitting ? GoodsVo::wrap(fitting) : Value());
 }
 
 void EquipForgeListItem::setDataVo(const common::GoodsVoPtr& item, const std::string& tab) {
@@ -146,7 +150,9 @@ void EquipForgeListItem::setDataVo(const common::GoodsVoPtr& item, const std::st
     hint_label->setVisible(false);
     power_label->setVisible(true);
     power_value->setVisible(true);
-    equip_cell->setData(GoodsVo::wrap(item));
+    equip_cell->putOnEquip(item);
+    equip_cell->isShowLev(false);
+    equip_cell->isShowUpperArrow(false);
 
     const auto [name, colour] = EquipForgeCalculate::getEquipNameStrengthByVo(item);
     equip_name->setString(name);
@@ -158,8 +164,11 @@ void EquipForgeListItem::setDataVo(const common::GoodsVoPtr& item, const std::st
         return;
     }
     fillForTab(*item);
-    equip_cell->setStrengthLev(std::nullopt);
-    equip_cell->setStarLev(item->getAttrExtByCode(GoodsVo::AttrExt::equip_star_num));
+    equip_cell->isShowLev(true);
+    if (common::GoodsItem* goods = cellGoods()) {
+        goods->setStrengthLev(std::nullopt);
+        goods->setStarLev(item->getAttrExtByCode(GoodsVo::AttrExt::equip_star_num));
+    }
     showCircleVisible(false);
     runCheck(item);
 }
@@ -169,7 +178,6 @@ void EquipForgeListItem::fillForTab(const GoodsVo& item) {
     power_label->setTextColor(palette(kPowerColour));
     jewel_panel->setVisible(false);
     up_arrow_ = false;
-    if (up_arrow) up_arrow->setVisible(false);
     if (type == EQUIP_OPEN_TYPE::UPDATE_STAR) {
         // The position label keeps what the last tab wrote: a star row names its slot too.
         equip_lev->setString(positionName(item));
@@ -249,8 +257,10 @@ void EquipForgeListItem::fillPartnerRow(const GoodsVo& item) {
         if (!name.empty()) wearer = name + "佩戴中";
     }
     power_label->setString(wearer);
-    equip_cell->showArtifactJie(item.getAttrExtByCode(GoodsVo::AttrExt::hero_artifact_lev));
-    equip_cell->setStrengthLev(std::nullopt);
+    if (common::GoodsItem* goods = cellGoods()) {
+        goods->showArtifactJie(item.getAttrExtByCode(GoodsVo::AttrExt::hero_artifact_lev));
+        goods->setStrengthLev(std::nullopt);
+    }
     if (item.hero_bid > 0)
         showMark(true, "bg_label2", "穿戴");
     else
@@ -300,13 +310,7 @@ void EquipForgeListItem::setInlayJewel(const GoodsVo& item) {
 void EquipForgeListItem::isUpdateInlay() {
     if (type != EQUIP_OPEN_TYPE::INLAY || !equip_vo) return;
     up_arrow_ = EquipForgeCalculate::isEquipJewelUpLev(*equip_vo);
-    if (!up_arrow) {
-        if (!up_arrow_) return;
-        up_arrow = common::createSprite(common::PathTool::getCommonRes("jiantou_up"), 90, 20,
-                                        root_wnd, engine::Vec2{0.5, 0.5}, {}, 3);
-        up_arrow->setName("up_arrow");
-    }
-    up_arrow->setVisible(up_arrow_);
+    equip_cell->isShowUpperArrow(up_arrow_);
 }
 
 void EquipForgeListItem::setSelected(bool flag) {

@@ -9,6 +9,7 @@
 #include "common/goods_vo.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
+#include "game/equip/ui/left_side/role_equip_cell.h"
 
 namespace engine {
 class ImageView;
@@ -28,8 +29,8 @@ class GoodsItem;
 
 namespace game {
 
-// The states of an equipment slot row.
-enum class RoleEquipCellStatus { PUT_ON_EQUIP = 1, CAN_PUT_EQUIP = 2, TAKE_OFF_EQUIP = 3 };
+// The states of an equipment slot row: those of its position cell.
+using RoleEquipCellStatus = RoleEquipCell::Status;
 
 // One row of the forge slot list: the item worn at one display position as the current tab
 // needs it, or a hint and the bag item that would fit an empty position.
@@ -96,11 +97,12 @@ class EquipForgeListItem {
     void fillResonanceLine(const common::GoodsVo& item);
     void runCheck(const common::GoodsVoPtr& item);
     void setBackground(const std::string& image);
+    common::GoodsItem* cellGoods() const;
 
     std::shared_ptr<engine::Widget> root_wnd;
     std::shared_ptr<engine::Scale9Sprite> background;
     std::shared_ptr<engine::Scale9Sprite> select_frame;
-    std::shared_ptr<common::GoodsItem> equip_cell;
+    std::unique_ptr<RoleEquipCell> equip_cell;
     std::shared_ptr<base::SizedLabel> equip_name;
     std::shared_ptr<base::SizedLabel> equip_lev;
     std::shared_ptr<base::SizedLabel> hint_label;
@@ -108,7 +110,6 @@ class EquipForgeListItem {
     std::shared_ptr<base::SizedLabel> power_label;
     std::shared_ptr<base::SizedLabel> power_value;
     std::shared_ptr<engine::Sprite> red_dot;
-    std::shared_ptr<engine::Sprite> up_arrow;
     engine::NodePtr mark_ribbon;
     std::shared_ptr<base::SizedLabel> mark_label;
     Callback call_back;
