@@ -147,6 +147,47 @@ TEST_F(ForgeWindow, KeptMaterialsRecordOnlyTheOperationsOwnCells) {
     EXPECT_EQ(star["shengxing"].count(), 0u);
 }
 
+TEST_F(ForgeWindow, ChosenLuckyStonesGoOnTheBackStackWithTheirCount) {
+    const auto weapon = wearAt(kWeapon, 1, 3);  // the next level takes a lucky stone
+    stock(36031, 5);
+    // Kept from an earlier visit: three lucky stones in the third cell.
+    Value cell = Value::table();
+    cell.set("num", Value(3));
+    cell.set("bid", Value(36031));
+    Value cells = Value::table();
+    cells.set("goods_item_3", cell);
+    Value byItem = Value::table();
+    byItem.set(weapon->id, cells);
+    Value kept = Value::table();
+    kept.set("intensify", byItem);
+    forge().setCostMatrialData(kept);
+
+    open("intensify", Value(weapon->id));
+    const Value record = window()->getCustomData();
+    EXPECT_EQ(record["intensify"][weapon->id]["goods_item_3"]["num"], Value(3));
+    EXPECT_EQ(record["intensify"][weapon->id]["goods_item_3"]["bid"], Value(36031));
+    EXPECT_TRUE(record["intensify"][weapon->id]["goods_item_1"].isNil());
+}
+
+TEST_F(ForgeWindow, TheGuidePointsAtTheFirstShortMaterial) {
+    const auto weapon = wearAt(kWeapon, 1, 3);
+    recordLinks({"GuiderCtrl.analyseEquipUse"});
+    // Not wanted: nothing is asked of the tab.
+    answerLink("GuiderCtrl.checkEquipUse", Value::array({Value(false), Value("data")}));
+    open("intensify", Value(weapon->id));
+    EXPECT_TRUE(calls.empty());
+
+    answerLink("GuiderCtrl.checkEquipUse", Value::array({Value(true), Value("data")}));
+    window()->checkNewHelp("intensify");
+    ASSERT_EQ(calls.size(), 1u);
+    const auto less = page()->getGoodsLessItem();
+    ASSERT_TRUE(less && less->node);
+    EXPECT_EQ(calls[0], "GuiderCtrl.analyseEquipUse(intensify, data, less_matrial, , " +
+                            std::to_string(less->bid) + ")");
+    // The stone cell is the second: the first shows the coin.
+    EXPECT_EQ(less->node, page()->equip_cost->goodsItem(2)->getRootWnd());
+}
+
 TEST_F(ForgeWindow, LateEventsAfterTheWindowClosedChangeNothing) {
     const auto weapon = wearAt(kWeapon, 1);
     open("tipin", Value(weapon->id));
