@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "common/goods_vo.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+
+namespace base {
+class SizedLabel;
+}
+namespace common {
+class CustomButton;
+}
+namespace engine {
+class Widget;
+}
+
+namespace game {
+
+class EquipCtrl;
+class InlayPackGrids;
+
+// The jewel bag beside the socket row: inlays into an empty socket ("xq"), levels up or
+// removes the jewel of a filled one ("sj"), or shows the inlay rules for a locked one ("lock").
+class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
+  public:
+    static std::shared_ptr<InlayPackView> New(EquipCtrl* ctrl, const engine::NodePtr& parent,
+                                              const engine::Value& type = {});
+    InlayPackView(EquipCtrl* ctrl, const engine::NodePtr& parent, const engine::Value& type);
+    ~InlayPackView();
+    InlayPackView(const InlayPackView&) = delete;
+    InlayPackView& operator=(const InlayPackView&) = delete;
+
+    void setDataVo(const common::GoodsVoPtr& item);
+    void canPickInlayVo(const common::GoodsVoPtr& item, const engine::Value& jewel);
+    void pickInlayVo(const common::GoodsVoPtr& item = nullptr);
+    engine::Size getContentSize() const;
+    void DeleteMe();
+
+    const std::string& mode() const { return btn_flag; }
+    const std::shared_ptr<engine::Widget>& getRootWnd() const { return root_wnd; }
+    base::SizedLabel* getTitle() const { return title_label.get(); }
+    base::SizedLabel* getRulesLabel() const { return rules_label.get(); }
+    common::CustomButton* getRemoveButton() const { return inlay_btn.get(); }
+
+    // Read by the forge window's guide.
+    std::shared_ptr<common::CustomButton> up_btn;
+    engine::Value pre_select_info;
+    std::unique_ptr<InlayPackGrids> jewel_pack;
+
+  private:
+    void onSelect(const engine::Value& record);
+    void onQuote(const engine::Value& quote, const engine::Value& costs);
+    void onAction();
+    void onRemove();
+    void purchaseGate(const std::function<void()>& send);
+    void setActionLabel();
+    void showModeWidgets(bool grid, bool remove, bool rules);
+
+    EquipCtrl* ctrl = nullptr;
+    engine::Value type;
+    common::GoodsVoPtr equip_vo;
+    engine::Value jewel_vo;
+    std::string btn_flag;
+    std::set<int64_t> already_list;
+    engine::Value use_goods_list;
+    int64_t less_stone_num = 0;
+    bool missing_made = false;
+    int64_t coupon_price = 0;
+    engine::Value costAssetsPrice;
+    uint64_t quote_handle = 0;
+    std::shared_ptr<engine::Widget> root_wnd;
+    std::shared_ptr<engine::Widget> grid_panel;
+    std::shared_ptr<base::SizedLabel> title_label;
+    std::shared_ptr<base::SizedLabel> rules_label;
+    std::shared_ptr<base::SizedLabel> advice_label;
+    std::shared_ptr<common::CustomButton> inlay_btn;
+};
+
+}  // namespace game
