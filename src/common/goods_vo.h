@@ -12,6 +12,8 @@ namespace common {
 // Who wears or may wear an item. The role's own items carry hero_bid 0.
 struct RoleConstants {
     static constexpr int64_t HERO_BID = 0;
+    // The equipment positions the forge lists (weapon to array).
+    static constexpr int64_t EQUIPS_NUM = 8;
     struct Object {
         static constexpr int64_t All = 0;
         static constexpr int64_t Role = 1;

@@ -14,6 +14,7 @@
 #include "game/equipforge/equipforge_const.h"
 #include "game/equipforge/equipforge_events.h"
 #include "game/equipforge/equipforge_rules_support.h"
+#include "game/equipforge/view/equipforge_panel.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "services/global_event.h"
@@ -373,6 +374,10 @@ void EquipForgeCtrl::openPanelByName(std::optional<std::string> tab,
 
 void EquipForgeCtrl::closeEquipForge() {
     FeatureLinks::call("EquipForgePanel.close");
+}
+
+std::shared_ptr<EquipForgePanel> EquipForgeCtrl::getEquipForgePanel() const {
+    return FeatureLinks::call("EquipForgePanel.getEquipForgePanel").toObject<EquipForgePanel>();
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class EquipForgePanel;
+
 // The forge controller: sends the forge's requests, applies the answers to the bag records
 // through EquipForgeData and fires the forge events, opens and closes the forge window, and
 // keeps the extra materials the player had chosen while the window is re-opened from the back
@@ -62,6 +64,8 @@ class EquipForgeCtrl : public base::Controller<EquipForgeCtrl> {
     void openPanelByName(std::optional<std::string> tab = std::nullopt,
                          std::optional<int64_t> itemId = std::nullopt);
     void closeEquipForge();
+    // The forge window, once it was first opened (its window module keeps the one instance).
+    std::shared_ptr<EquipForgePanel> getEquipForgePanel() const;
     // The chosen extra materials: tab kind -> item id -> cell name -> {bid, num}.
     void setCostMatrialData(const engine::Value& data) { costMatrialData = data; }
     const engine::Value& getCostMatrialData() const { return costMatrialData; }

@@ -4,6 +4,7 @@
 #include "engine/core/value.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_ctrl.h"
+#include "game/equipforge/view/equipforge_panel.h"
 
 namespace game {
 
@@ -13,8 +14,13 @@ std::vector<base::ModuleEntry> equipforgeModules() {
                  KESTRAVA_REGISTER_CONTROLLER(EquipForgeCtrl);
                  return engine::Value();
              }},
-            {"game/equipforge/equipforge_calculate", [] {
+            {"game/equipforge/equipforge_calculate",
+             [] {
                  EquipForgeCalculate::fillLinks();
+                 return engine::Value();
+             }},
+            {"game/equipforge/view/equipforge_panel", [] {
+                 EquipForgePanel::fillLinks();
                  return engine::Value();
              }}};
 }

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "base/feature_links.h"
+#include "engine/core/director.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/forge_fixture.h"
+#include "game/equipforge/view/equipforge_panel.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -274,6 +276,7 @@ TEST_F(ForgeCtrlTest, ForgeOpensOnlyFromItsLevelOnTheLevelUpTabByDefault) {
     role(2);
     forge().openPanelByName();
     EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(forge().getEquipForgePanel());
     EXPECT_EQ(toasts, (std::vector<std::string>{"2.5级功能开启，请努力升级"}));
     role(3);
     forge().openPanelByName();
@@ -295,6 +298,24 @@ TEST_F(ForgeCtrlTest, AFieldOutOfItsKindIsNotWritten) {
     net.deliver(17700, msg);
     EXPECT_EQ(held(Bag::ROLE_EQUIP, 5)->intensify_lev, 10);
     EXPECT_EQ(forgeTrace(), (std::vector<std::string>{"EQUIPFORGE_STRENGTH_EVT 1 2 5"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ForgeCtrlTest, TheControllerOpensAndClosesTheOneForgeWindow) {
+    role(30);
+    forge().openPanelByName(std::string("intensify"));
+    const auto panel = forge().getEquipForgePanel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isOpen());
+    forge().openPanelByName();
+    EXPECT_EQ(forge().getEquipForgePanel(), panel);
+    // The frame closes one frame later.
+    forge().closeEquipForge();
+    engine::Director::getInstance().step(0.1);
+    EXPECT_FALSE(panel->isOpen());
 }
 
 }  // namespace

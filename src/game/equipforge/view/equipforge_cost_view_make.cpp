@@ -1,0 +1,457 @@
+// The make button of the cost strip: its label, cooldown, checks and the request of each
+// operation, with the confirmations they ask.
+
+#include <algorithm>
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/asset_checks.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/safe_call.h"
+#include "common/string_format.h"
+#include "common/tips_format.h"
+#include "common/toasts.h"
+#include "config/forge_tables.h"
+#include "config/intensify_tables.h"
+#include "engine/core/log.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/back_pack_data.h"
+#include "game/backpack/tips/goods_less_view.h"
+#include "game/equipforge/view/equipforge_cost_view.h"
+#include "game/equipforge/view/equipforge_cost_view_parts.h"
+
+namespace game {
+
+using engine::Value;
+using namespace forge_cost;
+namespace Bag_Code = BackPackConst::Bag_Code;
+
+namespace {
+
+constexpr double kCooldown = 0.3;
+constexpr const char* kTooOftenText = "少侠稍事休息，操作太过频繁";
+constexpr const char* kFullText = "已满级！";
+
+struct ButtonWord {
+    const char* (*tab)();
+    const char* word;
+};
+constexpr ButtonWord kWords[] = {
+    {tabUpdateLev, "升级"},
+    {tabStrengthen, "强化"},
+    {tabRecast, "重铸"},
+    {tabQuality, "炼神"},
+    {tabStar, "升星"},
+    {tabResonance, "聚灵"},
+    {tabBreach, "突破"},
+    {tabArtifactUpdateLev, "升阶"},
+    {tabArtifactStrength, "强化"},
+    {tabArtifactExtends, "继承"},
+    {tabArtifactResolve, "分解"},
+    {tabArtifactBreach, "突破"},
+};
+
+std::string wordOf(const std::string& tab) {
+    for (const ButtonWord& w : kWords)
+        if (tab == w.tab()) return w.word;
+    return "";
+}
+
+// The operations whose shortages are bought with gold as part of the request.
+bool buysShortages(const std::string& tab) {
+    return tab == tabStrengthen() || tab == tabUpdateLev() || tab == tabRecast() ||
+           tab == tabArtifactStrength();
+}
+
+int64_t artifactBag(int64_t heroBid) {
+    return heroBid > 0 ? Bag_Code::HERO_EQUIP : Bag_Code::PARTNER_ARTIFACT;
+}
+
+// id, bid, intensify_lev and hero_bid of an artifact given as a record or a wrapped GoodsVo.
+struct Artifact {
+    int64_t id = 0, bid = 0, lev = 0, heroBid = 0;
+};
+Artifact artifactOf(const Value& v) {
+    if (const auto* vo = common::GoodsVo::of(v))
+        return {vo->id, vo->bid, vo->intensify_lev, vo->hero_bid};
+    return {v["id"].toInt(0), v["bid"].toInt(0), v["intensify_lev"].toInt(0),
+            v["hero_bid"].toInt(0)};
+}
+
+std::string artifactColour(int64_t bid) {
+    return itemRow(bid).isTable() ? qualityColourText(bid) : qualityColourText(0);
+}
+
+}  // namespace
+
+void EquipForgeCostView::showBtnLabel() {
+    make_btn->setBtnLabel(wordOf(type));
+    gold_value.reset();
+    if (!equip_vo || lev_less.size() == 0) return;
+    const bool asks = type == tabStrengthen() || type == tabUpdateLev() || type == tabRecast() ||
+                      type == tabStar() ||
+                      (type == tabArtifactStrength() && equip_vo->hero_bid > 0);
+    if (!asks) return;
+    gold_asked_.push_back({refill_serial_, type, equip_vo->id});
+    sendGoldQuote(type, equip_vo->id);
+}
+
+void EquipForgeCostView::registerEvents() {
+    std::weak_ptr<EquipForgeCostView> weak = weak_from_this();
+    make_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
+        auto self = weak.lock();
+        if (!self || self->deleted_) return;
+        if (!self->is_cooling) {
+            self->is_cooling = true;
+            if (self->type == tabArtifactResolve())
+                self->clickArtifactReslove();
+            else
+                self->onMakeBtnTouch();
+        } else {
+            common::message2(kTooOftenText);
+        }
+        if (self->deleted_ || !self->make_btn || !self->make_btn->getRoot()) return;
+        common::delayRun(self->make_btn->getRoot()->shared_from_this(), kCooldown, [weak] {
+            if (auto strip = weak.lock()) strip->is_cooling = false;
+        });
+    });
+    bindEvents();
+}
+
+void EquipForgeCostView::onMakeBtnTouch() {
+    if (!equip_vo) return;
+    const Value row = itemRow(equip_vo->bid);
+    if (!row.isTable()) return;
+    const int64_t lev = row["lev"].toInt(0);
+    if (const auto floor = levelFloor(type); floor && lev < floor->first) {
+        common::message2(common::tipsFormat(
+            "装备达到<div fontcolor=%s>%s级</div>可%s装备！",
+            {Value(colourText(kGreen)), Value(floor->first), Value(wordOf(type))}));
+        return;
+    }
+    if (type == tabUpdateLev()) {
+        const Step step = nextLevel(equip_vo);
+        if (!step.ok()) {
+            common::message2(kFullText);
+            return;
+        }
+        const Value next = itemRow(step.next->bid);
+        if (next.isTable() && roleNumber("lev") < next["lev"].toInt(0)) {
+            common::message2(common::tipsFormat("角色达到<div fontcolor=%s>%s级</div>可升级装备！",
+                                                {Value(colourText(kGreen)), next["lev"]}));
+            return;
+        }
+    }
+    if (type == tabStar()) {
+        const StarState star = starState(equip_vo);
+        if (isLevLimit(star.state)) {
+            common::message2("已达当前装备等级星级上限，请提升装备等级！");
+            return;
+        }
+        if (isFullLev(star.state)) {
+            common::message2(kFullText);
+            return;
+        }
+    }
+    if (type == tabStrengthen()) {
+        const Step step = nextStrength(equip_vo);
+        if (isFullLev(step.state)) {
+            const int64_t nextBand = band(lev) + 10;
+            if (config::ForgeTables::intensifyLimit(nextBand).isTable()) {
+                const int64_t id = equip_vo->id;
+                common::CommonAlert::showLeftApply(
+                    common::StringFormat(
+                        "<div fontcolor={1}>{0}级</div>装备方可继续强化，立即前去升级装备？",
+                        {Value(nextBand), Value(colourText(kGreen))}),
+                    std::string("取消"),
+                    [id](common::CommonAlert&) { openForge(tabUpdateLev(), id); },
+                    std::string("确定"), {}, common::CommonAlert::type::rich);
+            } else {
+                common::message2("已达强化上限！");
+            }
+            return;
+        }
+    }
+
+    const auto makeStep = [weak = weak_from_this(), serial = refill_serial_] {
+        auto self = weak.lock();
+        // The purchase was agreed for the row it showed; a refilled strip asks again.
+        if (!self || self->deleted_ || self->refill_serial_ != serial) return;
+        self->runMakeStep();
+    };
+    if (buysShortages(type) && lev_less.size() > 0) {
+        if (!gold_value || !allotment_ready_) {
+            // Nothing that spends gold goes out before its price was shown: ask again.
+            engine::logWarning("forge cost: make touched before the quotes of item %lld came",
+                               static_cast<long long>(equip_vo->id));
+            showBtnLabel();
+            requirePriceProtocal();
+            showTipsWithSources(lev_less[1]["item_bid"].toInt(0));
+        } else {
+            const Value list = purchaseList();
+            if (list.size() > 0) {
+                const auto window = GoodsLessView::show(list, Value(*gold_value), "gold", makeStep,
+                                                        "equip_cost_less_view" + type);
+                if (!window) makeStep();
+            } else {
+                makeStep();
+            }
+        }
+    } else {
+        makeStep();
+    }
+    if (type == tabStrengthen() &&
+        base::FeatureLinks::call("GuiderCtrl.getStrengthEqId", {}).toInt(-1) == equip_vo->id)
+        base::FeatureLinks::call("GuiderCtrl.setStrengthEqId", {});
+}
+
+void EquipForgeCostView::runMakeStep() {
+    if (!equip_vo) return;
+    const Value list = listOfType();
+    const Value first = list[1];
+    int64_t code = kCoin;
+    int64_t amount = first["num"].toInt(0);
+    if (type == tabStar()) {
+        code = kCoupon;
+    } else if (type == tabArtifactExtends()) {
+        const int64_t shown = first["bid"].toInt(0);
+        code = shown == kArtifactPointItem ? kArtifactPoint
+               : shown == kCouponItem      ? kCoupon
+                                           : kCoin;
+    } else if (type == tabBreach() || type == tabArtifactBreach()) {
+        amount = 0;
+        for (const Value& entry : list.elements()) {
+            if (!entry["isAssets"].truthy()) continue;
+            code = entry["assetsCode"].toInt(kCoin);
+            amount = entry["num"].toInt(0);
+            if (!common::isMoneyIn(code, Value(amount))) return;
+        }
+    } else if (!(type == tabStrengthen() || type == tabUpdateLev() || type == tabRecast() ||
+                 type == tabQuality() || type == tabResonance() || type == tabArtifactStrength() ||
+                 type == tabArtifactUpdateLev())) {
+        amount = 0;
+    }
+    if (!common::isMoneyIn(code, Value(amount))) return;
+
+    if (buysShortages(type)) {
+        if (common::isMoneyIn(kGold, Value(static_cast<int64_t>(gold_value.value_or(0)))))
+            makeBuy();
+        return;
+    }
+    const bool tipsOnShort = type == tabStar() || type == tabQuality() || type == tabBreach() ||
+                             type == tabArtifactUpdateLev() || type == tabArtifactExtends() ||
+                             type == tabArtifactBreach();
+    if (tipsOnShort && lev_less.size() > 0) {
+        const int64_t bid = type == tabStar() || type == tabQuality()
+                                ? list[2]["bid"].toInt(0)
+                                : lev_less[1]["item_bid"].toInt(0);
+        showTipsWithSources(bid);
+        return;
+    }
+    makeBuy();
+}
+
+void EquipForgeCostView::makeBuy() {
+    if (!equip_vo) return;
+    const int64_t id = equip_vo->id;
+    const bool worn = equip_vo->hero_bid > 0;
+    if (type == tabStrengthen()) {
+        clickStrengthBtn();
+    } else if (type == tabArtifactStrength()) {
+        if (worn)
+            clickPartnerStrengthBtn();
+        else
+            common::message2("神器穿戴后才可进行强化！");
+    } else if (type == tabArtifactUpdateLev()) {
+        if (worn)
+            sendArtifactAdvance(Bag_Code::HERO_EQUIP, id);
+        else
+            common::message2("神器穿戴后才可进行升阶！");
+    } else if (type == tabArtifactExtends()) {
+        artifactStrengthMove();
+    } else if (type == tabUpdateLev()) {
+        clickUpdateLevBtn();
+    } else if (type == tabRecast()) {
+        sendRecast(Bag_Code::ROLE_EQUIP, id);
+    } else if (type == tabQuality()) {
+        sendLianshen(Bag_Code::ROLE_EQUIP, id);
+    } else if (type == tabStar()) {
+        sendStar(id);
+    } else if (type == tabResonance()) {
+        clickResonanceBtn();
+    } else if (type == tabBreach()) {
+        sendBreach(Bag_Code::ROLE_EQUIP, id);
+    } else if (type == tabArtifactBreach()) {
+        if (worn)
+            sendBreach(Bag_Code::HERO_EQUIP, id);
+        else
+            common::message2("神器穿戴后才可进行突破！");
+    }
+}
+
+void EquipForgeCostView::sendStrengthOf(const Value& list, int64_t bag) {
+    if (!equip_vo || list.size() == 0) return;
+    const Value lucky = lucky_index_ > 0 ? list[lucky_index_] : Value();
+    const Value charm = charm_index_ > 0 ? list[charm_index_] : Value();
+    sendStrength(bag, equip_vo->id, charm["is_add"].toInt(0), lucky["is_add"].toInt(0),
+                 lucky["add_num"].toInt(0));
+}
+
+void EquipForgeCostView::clickStrengthBtn() {
+    sendStrengthOf(strength_matrials, Bag_Code::ROLE_EQUIP);
+}
+
+void EquipForgeCostView::clickPartnerStrengthBtn() {
+    sendStrengthOf(hero_strength_matrials, Bag_Code::HERO_EQUIP);
+}
+
+void EquipForgeCostView::clickUpdateLevBtn() {
+    if (!equip_vo) return;
+    if (!is_extend_fu || had_use_jicheng) {
+        sendLevelUp(had_use_jicheng ? 1 : 0);
+        return;
+    }
+    const Step step = nextLevel(equip_vo);
+    if (!step.ok()) return;
+    const int64_t cur = equip_vo->intensify_lev > 0 ? equip_vo->intensify_lev : 1;
+    if (intensifyLevAfterLevUp(equip_vo, step.next) == cur) {
+        sendLevelUp(0);
+        return;
+    }
+    const Value charm = lev_matrials[lev_matrials.size()];
+    const int64_t charmBid = charm["bid"].toInt(0);
+    std::string text =
+        common::tipsFormat("放入<div fontcolor=%s>%s</div>后，装备升级时强化等级不会下降哦~",
+                           {Value(qualityColourText(charmBid)), Value(itemName(charmBid))});
+    const bool buy = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(charmBid) <
+                     charm["num"].toInt(0);
+    if (buy)
+        text = common::tipsFormat("%s (<div fontcolor=%s>数量不足前去商城购买</div>)",
+                                  {Value(text), Value(colourText(kGoldColour))});
+    std::weak_ptr<EquipForgeCostView> weak = weak_from_this();
+    const uint64_t serial = refill_serial_;
+    const auto confirmed = [weak, serial, buy, charmBid] {
+        if (buy) {
+            base::FeatureLinks::call("ShopCtrl.openView",
+                                     {Value("NORMAL"), Value(), Value(charmBid)});
+            return;
+        }
+        auto self = weak.lock();
+        if (!self || self->deleted_ || self->refill_serial_ != serial) return;
+        self->had_use_jicheng = true;
+        self->sendLevelUp(1);
+    };
+    const auto dialog = common::CommonAlert::showLeftCheckApply(
+        text, std::string("取消"), {}, std::string(buy ? "购买" : "升级"),
+        [confirmed](common::CommonAlert&) { confirmed(); }, common::CommonAlert::type::rich, {},
+        "equipforge_update_lev");
+    // Ticked earlier today: the player's answer stands.
+    if (!dialog) confirmed();
+}
+
+void EquipForgeCostView::sendLevelUp(int64_t flag) {
+    using common::GoodsVo;
+    const int64_t id = equip_vo->id;
+    const bool unsaved =
+        equip_vo->getAttrExtByCode(GoodsVo::AttrExt::extract_rate_cache) != 0 ||
+        equip_vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill_cache) != 0 ||
+        equip_vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr_cache).size() > 0;
+    if (!unsaved) {
+        forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag);
+        return;
+    }
+    // The player agrees to lose the unsaved roll: it is not saved first.
+    common::CommonAlert::showLeftApply(
+        "该装备未保存重铸属性，升级后将丢失，是否继续升级？", std::string("取消"),
+        [id, flag](common::CommonAlert&) {
+            forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag);
+        },
+        std::string("确定"), {}, common::CommonAlert::type::rich);
+}
+
+void EquipForgeCostView::clickResonanceBtn() {
+    if (!equip_vo) return;
+    const Value stone = resonance_matrials[2];
+    if (stone["bid"].isNil()) {
+        common::message2("请选择五行石！");
+        openResonancePicker();
+        return;
+    }
+    const Value row = resonance_config[equip_vo->id];
+    if (!row.isTable()) return;
+    if (!common::isMoneyIn(kCoin, row["need_coin"])) return;
+    const int64_t bid = designNumber(row["item_bid"]);
+    if (BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid) >=
+        designNumber(row["item_num"])) {
+        sendResonance(equip_vo->id, bid);
+        return;
+    }
+    common::message2(common::StringFormat("<div fontcolor={0}>{1}</div>数量不足！",
+                                          {Value(qualityColourText(bid)), Value(itemName(bid))}));
+    openResonancePicker();
+}
+
+void EquipForgeCostView::artifactStrengthMove() {
+    const Value list = ctrl.getCompoundList ? ctrl.getCompoundList() : Value();
+    if (!list.isTable() || list.size() != 2) {
+        common::message2("需要放入两件伙伴神器方可继承强化等级!");
+        return;
+    }
+    const Artifact first = artifactOf(list[1]);
+    const Artifact second = artifactOf(list[2]);
+    const Artifact& source = first.lev > second.lev ? first : second;
+    const Artifact& target = first.lev > second.lev ? second : first;
+    const int64_t bag1 = artifactBag(source.heroBid), id1 = source.id;
+    const int64_t bag2 = artifactBag(target.heroBid), id2 = target.id;
+    const std::string text = common::StringFormat(
+        "继承强化等级后<div fontcolor={0}>{1}</div>的强化等级将降为0，<div "
+        "fontcolor={2}>{3}</div>的强化等级将升为{4}，确定进行继承吗？",
+        {Value(artifactColour(source.bid)), Value(itemName(source.bid)),
+         Value(artifactColour(target.bid)), Value(itemName(target.bid)), Value(source.lev)});
+    const auto send = [bag1, id1, bag2, id2] { sendInherit(bag1, id1, bag2, id2); };
+    const auto dialog = common::CommonAlert::showLeftCheckApply(
+        text, std::string("取消"), {}, std::string("确定"),
+        [send](common::CommonAlert&) { send(); }, common::CommonAlert::type::rich, {},
+        "artifactExtendsTishi");
+    if (!dialog) send();
+}
+
+void EquipForgeCostView::clickArtifactReslove() {
+    if (!equip_vo) {
+        common::message2("需要放入伙伴神器后才可进行分解！");
+        return;
+    }
+    const int64_t bag = artifactBag(equip_vo->hero_bid), id = equip_vo->id;
+    const int64_t bid = equip_vo->bid;
+    const std::string text = common::StringFormat(
+        "确定要分解<div "
+        "fontcolor={0}>{1}</div>吗，分解后将根据其阶数返还一定的升阶材料和伙伴神器积分",
+        {Value(artifactColour(bid)), Value(itemName(bid))});
+    const auto send = [bag, id] { sendResolve(bag, id); };
+    const auto dialog = common::CommonAlert::showLeftCheckApply(
+        text, std::string("取消"), {}, std::string("确定"),
+        [send](common::CommonAlert&) { send(); }, common::CommonAlert::type::rich, {},
+        "artifactResolveTishi");
+    if (!dialog) send();
+}
+
+engine::Value EquipForgeCostView::listOfType() const {
+    if (type == tabStrengthen()) return strength_matrials;
+    if (type == tabUpdateLev()) return lev_matrials;
+    if (type == tabRecast()) return recast_matrials;
+    if (type == tabQuality()) return lianshen_matrials;
+    if (type == tabStar()) return star_matrials;
+    if (type == tabResonance()) return resonance_matrials;
+    if (type == tabBreach()) return breach_matrials;
+    if (type == tabArtifactBreach()) return artifact_breach_matrials;
+    if (type == tabArtifactStrength()) return hero_strength_matrials;
+    if (type == tabArtifactUpdateLev()) return hero_updateLev_matrials;
+    if (type == tabArtifactExtends()) return hero_extends_matrials;
+    if (type == tabArtifactResolve()) return hero_resolve_matrials;
+    return Value();
+}
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include "game/equipforge/view/lev/equip_forge_lev_attr.h"
+
+#include <string>
+
+#include "base/label_sizing.h"
+#include "common/node_factories.h"
+#include "common/richlabel/rich_label.h"
+#include "config/attr_tables.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/equipforge/equipforge_calculate.h"
+#include "game/equipforge/view/strength/forge_top_rows.h"
+
+namespace game {
+
+namespace {
+
+using common::GoodsVo;
+using engine::Value;
+namespace rows = ForgeTopRows;
+
+constexpr double kWidth = 220;
+constexpr double kHeight = 220;
+constexpr double kLevY = 205;
+constexpr double kPowerY = 172;
+constexpr double kRowStep = 28;
+constexpr double kRandomGap = 8;
+constexpr int64_t kRandomFromLev = 30;
+
+}  // namespace
+
+std::shared_ptr<EquipForgeLevAttr> EquipForgeLevAttr::create() {
+    auto self = std::make_shared<EquipForgeLevAttr>();
+    self->build();
+    return self;
+}
+
+void EquipForgeLevAttr::build() {
+    setContentSize({kWidth, kHeight});
+    setAnchorPoint({0, 1});
+    const engine::NodePtr me = shared_from_this();
+    qianghua_label = common::createLabel2(24, 302, {}, 0, kLevY, std::string("强化"), me);
+    qianghua_label->setAnchorPoint(0, 0.5);
+    strength_lev = rows::createLevAtlas(0.9, me);
+    strength_lev->setName("strength_lev");
+    strength_lev->setPosition(qianghua_label->getContentSize().width + 4, kLevY);
+    power_label = common::createLabel2(24, 309, {}, 0, kPowerY, std::string("战力"), me);
+    power_label->setAnchorPoint(0, 0.5);
+    power_label->setName("power_label");
+    power_value = common::createLabel2(24, 309, {}, 60, kPowerY, std::string(""), me);
+    power_value->setAnchorPoint(0, 0.5);
+    power_value->setName("power_value");
+}
+
+void EquipForgeLevAttr::setDataVo(const common::GoodsVoPtr& vo, bool isNext) {
+    equip_vo = vo;
+    is_next = isNext;
+    downStrengthLev(vo, isNext);
+    if (isNext) {
+        power_label->setString("下一级装备随机范围");
+        power_value->setVisible(false);
+    } else {
+        power_label->setString("战力");
+        power_value->setVisible(true);
+        power_value->setString(
+            std::to_string(vo ? vo->getAttrExtByCode(GoodsVo::AttrExt::power) : 0));
+        power_value->setPositionX(power_label->getContentSize().width + 8);
+    }
+    setEquipAttr(vo, isNext);
+}
+
+void EquipForgeLevAttr::downStrengthLev(const common::GoodsVoPtr& vo, bool isNext) {
+    int64_t lev = vo ? vo->intensify_lev : 0;
+    // The next side's record is a copy of the item carrying the next bid.
+    if (isNext && vo) lev = EquipForgeCalculate::getIntensifyLevAfterLevUp(*vo, *vo);
+    strength_lev->setString(rows::levText(lev));
+}
+
+void EquipForgeLevAttr::setCurStrengthLev(bool keep) {
+    if (!equip_vo) return;
+    if (keep) {
+        strength_lev->setString(rows::levText(equip_vo->intensify_lev));
+    } else {
+        downStrengthLev(equip_vo, true);
+    }
+}
+
+std::shared_ptr<common::RichLabel> EquipForgeLevAttr::row(size_t index) {
+    while (base_attrs.size() <= index) {
+        auto label = common::createRichLabel(20, 308, {0, 0.5}, {0, 0}, 0, 0, kWidth + 60);
+        label->setName("attr" + std::to_string(base_attrs.size() + 1));
+        addChild(label);
+        base_attrs.push_back(label);
+    }
+    auto label = base_attrs[index];
+    label->setPosition(0, kPowerY - kRowStep * static_cast<double>(index + 1));
+    label->setVisible(true);
+    return label;
+}
+
+void EquipForgeLevAttr::clearAllLabel() {
+    for (const auto& l : base_attrs)
+        l->setVisible(false);
+}
+
+void EquipForgeLevAttr::setEquipAttr(const common::GoodsVoPtr& vo, bool isNext) {
+    clearAllLabel();
+    const Value item = rows::itemRow(vo);
+    if (!item.isTable()) return;
+    const Value attrs = item["attr"];
+    const std::string color = rows::colorOf(308);
+    size_t n = 0;
+    const auto rate = isNext ? rows::levRates(*vo) : std::pair<double, double>{};
+    for (const std::string& key : rows::sortedAttrKeys(attrs)) {
+        const std::string name = config::attrNameOfKey(key).toText();
+        std::string value;
+        if (isNext) {
+            value = rows::rangeValueText(attrs[key].toNumber(0), rate.first, rate.second);
+        } else {
+            value = std::to_string(
+                rows::mathRound(EquipForgeCalculate::getEquipRealBaseAttrs(*vo, key)));
+        }
+        row(n++)->setString("<div fontcolor=" + color + ">" + name + " " + value + "</div>");
+    }
+    if (isNext) {
+        if (item["lev"].toInt(0) > kRandomFromLev) {
+            auto label = row(n++);
+            label->setPositionY(label->getPositionY() - kRandomGap);
+            label->setString("<div fontcolor=" + rows::colorOf(318) +
+                             ">随机属性 +?"
+                             "?</div>");
+        }
+        return;
+    }
+    for (const std::string& line :
+         rows::washAttrLines(vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr)))
+        row(n++)->setString(line);
+    const int64_t skill = vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill);
+    if (const std::string line = rows::washSkillLine(skill); !line.empty()) {
+        auto label = row(n++);
+        label->setString(line);
+        const std::weak_ptr<common::RichLabel> weak = label;
+        label->addTouchLinkListener(
+            [weak, skill](const auto&...) { rows::showWashSkillTips(skill, weak.lock()); });
+    }
+}
+
+void EquipForgeLevAttr::DeleteMe() {
+    base_attrs.clear();
+}
+
+}  // namespace game

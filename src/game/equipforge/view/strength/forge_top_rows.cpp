@@ -1,0 +1,179 @@
+#include "game/equipforge/view/strength/forge_top_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/common_tips_manager.h"
+#include "common/game_data.h"
+#include "common/goods_item.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/tips_help.h"
+#include "config/attr_tables.h"
+#include "config/config_color.h"
+#include "config/item_table.h"
+#include "engine/core/log.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/equipforge/equipforge_calculate.h"
+
+namespace game::ForgeTopRows {
+
+using engine::Value;
+
+int64_t mathRound(double value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<int64_t>(std::floor(value + 0.5));
+}
+
+std::string numText(double value) {
+    return Value(value).toText();
+}
+
+std::string colorOf(int64_t palette) {
+    return config::ConfigColor::tranformC3bTostr(palette);
+}
+
+std::vector<std::string> sortedAttrKeys(const Value& attrs) {
+    std::vector<std::pair<int64_t, std::string>> keyed;
+    attrs.forEach([&](const engine::Key& k, const Value&) {
+        if (!k.isText()) return;
+        const std::string key(k.asText());
+        const int64_t id = config::attrIdOfKey(key).toInt(INT64_MAX);
+        keyed.emplace_back(id, key);
+    });
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::string> out;
+    out.reserve(keyed.size());
+    for (auto& [id, key] : keyed)
+        out.push_back(std::move(key));
+    return out;
+}
+
+Value itemRow(const common::GoodsVoPtr& vo) {
+    return vo ? config::ItemTable::get(vo->bid) : Value();
+}
+
+std::shared_ptr<engine::TextAtlas> createLevAtlas(double scale, const engine::NodePtr& parent) {
+    const engine::Size glyph = common::getNumberSize("num7");
+    auto atlas = engine::TextAtlas::create("", common::PathTool::getNumberRes("num7"),
+                                           static_cast<int>(glyph.width),
+                                           static_cast<int>(glyph.height), ".");
+    atlas->setScale(scale);
+    atlas->setAnchorPoint({0, 0.5});
+    if (parent) parent->addChild(atlas);
+    return atlas;
+}
+
+std::string levText(int64_t level) {
+    return "." + std::to_string(level);
+}
+
+std::pair<double, double> levRates(const common::GoodsVo& item) {
+    return EquipForgeCalculate::getUpdateLevRate(item).value_or(std::pair<double, double>{1, 1});
+}
+
+std::string rangeValueText(double value, double low, double high) {
+    if (low == high) return std::to_string(mathRound(value * low));
+    return std::to_string(mathRound(value * low)) + "~" + std::to_string(mathRound(value * high));
+}
+
+std::vector<std::string> washAttrLines(const Value& list) {
+    std::vector<std::string> out;
+    if (!list.isTable()) return out;
+    const std::string color = colorOf(323);
+    for (int64_t i = 1; i <= list.size(); ++i) {
+        const Value entry = list[i];
+        const std::string key = config::attrKeyOfId(entry["code"].toInt(0)).toText();
+        const std::string name = config::attrNameOfKey(key).toText();
+        const std::string sign = entry["state"].toInt(0) == 0 ? "-" : "+";
+        out.push_back("<div fontcolor=" + color + ">" + name + " " + sign +
+                      entry["value"].toText("0") + "</div>");
+    }
+    return out;
+}
+
+std::string washSkillLine(int64_t skillId) {
+    const Value skill = base::Config::get("EqmRefineBase")[skillId];
+    if (skillId <= 0 || !skill.isTable()) return "";
+    return "<div><div fontcolor=" + colorOf(318) + " href=skill>[" + skill["name"].toText() +
+           "]</div></div>";
+}
+
+void showWashSkillTips(int64_t skillId, const engine::NodePtr& row) {
+    const Value skill = base::Config::get("EqmRefineBase")[skillId];
+    if (!skill.isTable() || !engine::isLive(row)) return;
+    const engine::Vec2 at = row->convertToWorldSpace({0, 0});
+    common::CommonTipsManager::getInstance().showCommonTipsII(
+        "<div fontcolor=" + colorOf(318) + ">" + skill["desc"].toText() + "</div>", at, 18);
+}
+
+Value bidRecord(int64_t bid) {
+    Value t = Value::table();
+    t.set("bid", Value(bid));
+    return t;
+}
+
+void openEquipTips(const common::GoodsVoPtr& vo) {
+    if (!vo) return;
+    base::FeatureLinks::call("RoleEquipTips.openByVo",
+                             {common::GoodsVo::wrap(vo), Value(), Value(), Value(true),
+                              common::GameData::getInstance().getRoleVo()});
+}
+
+void showTipsWithSources(int64_t bid) {
+    common::TipsHelp::showGoodsTips(bid);
+    const Value tips = common::TipsHelp::tips();
+    if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
+}
+
+void showSuitLevel(const std::shared_ptr<engine::TextAtlas>& atlas, const Value& answer) {
+    // What the suit counters answer for an active suit.
+    constexpr int64_t kActivated = 1;
+    if (!engine::isLive(atlas)) return;
+    atlas->setString(levText(answer[2].toInt(0)));
+    const bool active = answer[1].toInt(0) == kActivated;
+    atlas->setColor(
+        active ? engine::Color3B{255, 255, 255}
+               : config::ConfigColor::color3(195).value_or(engine::Color3B{128, 128, 128}));
+}
+
+}  // namespace game::ForgeTopRows
+
+namespace game {
+
+using engine::Value;
+
+void ForgeItemStand::build(const engine::NodePtr& parent, engine::Vec2 at,
+                           const std::string& standImage) {
+    if (!standImage.empty()) {
+        stand = common::createImage(parent, common::PathTool::getEquipRes(standImage), at.x, at.y);
+        stand->setName("equip_bg");
+    }
+    goods_item = common::GoodsItem::New(parent);
+    goods_item->setAnchorPoint(0.5, 0.5);
+    goods_item->setPosition(at.x, at.y);
+    goods_item->getRootWnd()->setName("goods_item");
+    goods_item->addCallBack([](const Value& vo, common::GoodsItem&) {
+        ForgeTopRows::openEquipTips(common::GoodsVo::ptrOf(vo));
+    });
+    name_label = common::createLabel2(22, 302, {}, at.x, at.y + 70, std::string(""), parent);
+    name_label->setAnchorPoint(0.5, 0.5);
+    name_label->setName("name_label");
+}
+
+void ForgeItemStand::fill(const common::GoodsVoPtr& vo) {
+    shown = vo;
+    if (!vo || !goods_item) return;
+    goods_item->setData(common::GoodsVo::wrap(vo));
+    const auto name = EquipForgeCalculate::getEquipNameByVo(vo);
+    name_label->setString(name.name);
+    name_label->setTextColor(name.color);
+}
+
+}  // namespace game

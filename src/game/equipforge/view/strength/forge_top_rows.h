@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/goods_vo.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+
+namespace base {
+class SizedLabel;
+}
+namespace engine {
+class TextAtlas;
+}
+namespace common {
+class GoodsItem;
+class RichLabel;
+}  // namespace common
+
+namespace game {
+
+// The small pieces the forge tops share: number texts, attribute ordering, level atlases, the
+// wash rows of the level-up and recast sides, and the tips the item cells open.
+namespace ForgeTopRows {
+
+// The design's rounding: to the nearest whole number, halves up.
+int64_t mathRound(double value);
+// Shortest form: 5, 1.5, 100.
+std::string numText(double value);
+// The markup colour text of a palette entry.
+std::string colorOf(int64_t palette);
+// The keys of an attribute map, by AttrKey2Id ascending (unknown keys last, by name).
+std::vector<std::string> sortedAttrKeys(const engine::Value& attrs);
+// The Item row of a record; nil without a record or a row.
+engine::Value itemRow(const common::GoodsVoPtr& vo);
+// A level in the "num7" digit atlas; set with levText.
+std::shared_ptr<engine::TextAtlas> createLevAtlas(double scale, const engine::NodePtr& parent);
+std::string levText(int64_t level);
+// The extract-rate range of a level-up or recast; an item without a rate row shows its design
+// values as they are.
+std::pair<double, double> levRates(const common::GoodsVo& item);
+// Text "%s %s" or "%s %s~%s" of a range, each end rounded.
+std::string rangeValueText(double value, double low, double high);
+
+// Wash attribute lines of a list of {code, value, state}: name and "-v" (state 0) or "+v".
+std::vector<std::string> washAttrLines(const engine::Value& list);
+// The wash skill row of an EqmRefineBase id; "" without a row.
+std::string washSkillLine(int64_t skillId);
+// The skill description box at a link row's position.
+void showWashSkillTips(int64_t skillId, const engine::NodePtr& row);
+
+// A plain item table {bid} for a cell that shows an item by id.
+engine::Value bidRecord(int64_t bid);
+
+// The equipment tips window of a shown item, with the own role record.
+void openEquipTips(const common::GoodsVoPtr& vo);
+// The item tips of an item id followed by its list of sources.
+void showTipsWithSources(int64_t bid);
+
+// A suit level over its button: the counter's answer {state, level}, white when active.
+void showSuitLevel(const std::shared_ptr<engine::TextAtlas>& atlas, const engine::Value& answer);
+
+}  // namespace ForgeTopRows
+
+// The item of a top: its cell (optionally on a stand image) with the name above it; the cell
+// opens the equipment tips of the shown item.
+struct ForgeItemStand {
+    std::shared_ptr<engine::Node> stand;
+    std::shared_ptr<common::GoodsItem> goods_item;
+    std::shared_ptr<base::SizedLabel> name_label;
+    common::GoodsVoPtr shown;
+
+    void build(const engine::NodePtr& parent, engine::Vec2 at, const std::string& standImage);
+    // Shows the record with the forge's name and colour for it.
+    void fill(const common::GoodsVoPtr& vo);
+};
+
+}  // namespace game

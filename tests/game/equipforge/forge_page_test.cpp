@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/goods_vo.h"
+#include "common/tab_select_bar.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/equip/equip_events.h"
+#include "game/equipforge/forge_window_fixture.h"
+#include "game/equipforge/view/equipforge_cost_view.h"
+#include "game/equipforge/view/equipforge_off_view.h"
+#include "game/equipforge/view/equipforge_view.h"
+#include "game/equipforge/view/left_side/equipforge_list_item.h"
+#include "game/equipforge/view/left_side/equipforge_list_view.h"
+#include "game/equipforge/view/strength/equip_strength_top.h"
+#include "services/global_event.h"
+
+namespace {
+
+using engine::Value;
+using forge_testing::Ext;
+using forge_window_testing::ForgeWindowTest;
+using game::EquipForgeView;
+
+class ForgePage : public ForgeWindowTest {};
+
+// Lines of the strengthen rules text: each line ends its number's sentence.
+int ruleLines(const std::string& text) {
+    int n = 0;
+    for (const char* mark : {"1、", "2、", "3、"})
+        if (text.find(mark) != std::string::npos) ++n;
+    return n;
+}
+
+TEST_F(ForgePage, StrengthenHintAndRulesFollowLevelAndBreach) {
+    const struct {
+        int64_t lev;
+        int64_t breach;
+        bool hint;
+        int lines;
+    } cases[] = {{9, 0, false, 1},  {10, 0, true, 2}, {11, 0, true, 2}, {12, 0, true, 3},
+                 {11, 1, false, 1}, {13, 1, true, 3}, {15, 2, false, 1}};
+    const auto weapon = wearAt(kWeapon, 1);
+    open("intensify", Value(weapon->id));
+    for (const auto& c : cases) {
+        auto item = vo(kWeapon, {{Ext::equip_breach_lev, c.breach}}, c.lev);
+        EXPECT_EQ(EquipForgeView::isShowStrengthEffect(*item), std::make_pair(c.hint, c.lev));
+        page()->curSelectVo = item;
+        EXPECT_EQ(ruleLines(page()->getTipsText()), c.lines) << c.lev << "/" << c.breach;
+    }
+}
+
+TEST_F(ForgePage, AWornItemFillsItsTopAndThenTheStrip) {
+    const auto weapon = wearAt(kWeapon, 1, 11);
+    open("intensify", Value(weapon->id));
+    ASSERT_TRUE(page()->strength_top);
+    EXPECT_EQ(page()->type, "intensify");
+    EXPECT_EQ(page()->equip_cost->type, "intensify");
+    EXPECT_EQ(page()->equip_cost->equip_vo, weapon);
+    EXPECT_TRUE(page()->equip_cost->isVisible());
+    EXPECT_TRUE(page()->tips_effect);  // strengthen level 11 without a breach
+
+    // Another operation takes the hint away and keeps the same strip.
+    const auto strip = page()->equip_cost;
+    open("shengxing", Value(weapon->id));
+    EXPECT_FALSE(page()->tips_effect);
+    EXPECT_EQ(page()->equip_cost, strip);
+    EXPECT_EQ(strip->type, "shengxing");
+}
+
+TEST_F(ForgePage, ABreachDueItemShowsTheBreachTopOnTheStrengthenTab) {
+    item(51400, R"({"name": "破军", "type": 100, "lev": 80})");
+    const auto weapon = wearAt(51400, 1, 12);
+    open("intensify", Value(weapon->id));
+    EXPECT_EQ(page()->type, "tupo");
+    EXPECT_TRUE(page()->breach_top);
+    EXPECT_EQ(page()->equip_cost->type, "tupo");
+    EXPECT_EQ(ruleLines(page()->getTipsText()), 3);
+}
+
+TEST_F(ForgePage, AnEmptySlotWithAFittingBagItemIsPutOnWithoutAView) {
+    auto fitting = vo(kHelmet);
+    fitting->id = 5151;
+    answerLink("RoleCalculate.checkBackPackEquip", common::GoodsVo::wrap(fitting));
+    recordLinks({"RoleCalculate.getEquipByShop"});
+    open("intensify");
+    // Every row fits; row 1 is selected and its fitting item goes on at once.
+    drain();
+    const auto put = sent(10511);
+    ASSERT_EQ(put.size(), 1u);
+    EXPECT_EQ(put[0]["bag_item_id"].toInt(), 5151);
+    EXPECT_FALSE(page()->takeOff_view && page()->takeOff_view->isVisible());
+    EXPECT_FALSE(page()->equip_cost && page()->equip_cost->isVisible());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ForgePage, ChoosingTheRecastSubTabClearsItsRedDot) {
+    const auto weapon = wearAt(kWeapon, 1);
+    open("lev_up", Value(weapon->id));
+    const auto dot = [] {
+        const auto btn = page()->tabBar->getBtnByName(Value("xilian"));
+        return btn->getCircleIcon() && btn->getCircleIcon()->isVisible();
+    };
+    services::GlobalEvent::getInstance().Fire(game::EquipEvents::CHECK_TABBAR_STATUS,
+                                              {Value("xilian"), Value(true)});
+    EXPECT_TRUE(dot());
+    page()->tabBar->setSelectByIndex(2);
+    EXPECT_EQ(page()->type, "xilian");
+    EXPECT_FALSE(dot());
+}
+
+TEST_F(ForgePage, InlayHidesTheStripAndShowsTheJewelCount) {
+    const auto weapon = wearAt(kWeapon, 1);
+    answerLink("EquipJewelTips.countEquipJewelData", Value::array({Value(1), Value(6)}));
+    open("intensify", Value(weapon->id));
+    open("xiangqian", Value(weapon->id));
+    EXPECT_FALSE(page()->equip_cost->isVisible());
+    ASSERT_TRUE(page()->inlay_list);
+    EXPECT_TRUE(page()->stone_lev->isVisible());
+    EXPECT_EQ(page()->stone_lev->getString(), ".6");
+    EXPECT_EQ(page()->stone_lev->getColor(), (engine::Color3B{255, 255, 255}));
+}
+
+}  // namespace
