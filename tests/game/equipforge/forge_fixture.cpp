@@ -1,10 +1,11 @@
 #include "game/equipforge/forge_fixture.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "base/lazy_loader.h"
 #include "game/backpack/back_pack_const.h"
+#include "game/battle/screen_fixture.h"
+#include "game/equip/equip_events.h"
 #include "game/equipforge/equipforge_events.h"
 
 namespace forge_testing {
@@ -14,44 +15,6 @@ using common::GoodsVoPtr;
 using engine::Value;
 namespace Bag = game::BackPackConst::Bag_Code;
 namespace Ev = game::EquipForgeEvents;
-
-namespace {
-
-bool decimalKey(const std::string& key) {
-    if (key.empty() || key.size() > 18) return false;
-    const size_t start = key[0] == '-' ? 1 : 0;
-    if (start == key.size() || (key[start] == '0' && key.size() > start + 1)) return false;
-    for (size_t i = start; i < key.size(); ++i)
-        if (key[i] < '0' || key[i] > '9') return false;
-    return true;
-}
-
-Value toValue(const nlohmann::json& j) {
-    if (j.is_object()) {
-        Value out = Value::table();
-        for (const auto& [k, v] : j.items()) {
-            if (decimalKey(k)) {
-                out.set(static_cast<int64_t>(std::stoll(k)), toValue(v));
-            } else {
-                out.set(k, toValue(v));
-            }
-        }
-        return out;
-    }
-    if (j.is_array()) {
-        Value out = Value::table();
-        for (const auto& v : j)
-            out.append(toValue(v));
-        return out;
-    }
-    if (j.is_boolean()) return Value(j.get<bool>());
-    if (j.is_number_integer()) return Value(j.get<int64_t>());
-    if (j.is_number()) return Value(j.get<double>());
-    if (j.is_string()) return Value(j.get<std::string>());
-    return {};
-}
-
-}  // namespace
 
 void ForgeTest::SetUp() {
     BagTest::SetUp();
@@ -69,18 +32,31 @@ void ForgeTest::SetUp() {
                   Ev::UPDATE_PARTNER_RING_SUCC,
                   game::PartnerEvent::ARTIFACT_RESOLVE_SUCC,
                   game::PartnerEvent::ARTIFACT_EXTEND_SUCC,
-                  "EquipEvents.CHECK_EQUIP_UPDAT",
-                  "EquipEvents.CHECK_TABBAR_STATUS",
-                  "EquipEvents.UPDATE_EQUIP_LEV",
+                  game::EquipEvents::CHECK_EQUIP_UPDAT,
+                  game::EquipEvents::CHECK_TABBAR_STATUS,
+                  game::EquipEvents::UPDATE_EQUIP_LEV,
                   "NavContants.TISHI_FUN",
                   "PartnerEquipTips_createShengjiTips",
                   "PartnerEquipTips_createShengXingTips",
                   "BackPackEvent.PUT_ON_EQUIP",
-                  "BackPackEvent.TAKE_OFF_EQUIP"});
+                  "BackPackEvent.TAKE_OFF_EQUIP",
+                  "BackPackEvent.ADD_GOODS",
+                  "BackPackEvent.DELETE_GOODS"});
 }
 
 Value ForgeTest::json(const std::string& text) {
-    return toValue(nlohmann::json::parse(text));
+    return battle_testing::json(text);
+}
+
+GoodsVoPtr ForgeTest::withJewels(GoodsVoPtr item, std::initializer_list<int64_t> bids) {
+    Value list = Value::table();
+    for (const int64_t bid : bids) {
+        Value jewel = Value::table();
+        jewel.set("bid", Value(bid));
+        list.append(jewel);
+    }
+    item->setGoodsAttr("jewel_list", list);
+    return item;
 }
 
 void ForgeTest::item(int64_t bid, const std::string& fields) {
@@ -132,7 +108,7 @@ void ForgeTest::role(int64_t lev, int64_t coin, int64_t coupon, int64_t career, 
 
 std::vector<std::string> ForgeTest::itemFlags() const {
     std::vector<std::string> out;
-    for (const bag_testing::Fired& f : eventsNamed("EquipEvents.CHECK_EQUIP_UPDAT"))
+    for (const bag_testing::Fired& f : eventsNamed(game::EquipEvents::CHECK_EQUIP_UPDAT))
         out.push_back(f.args.at(0).toText() + " " + f.args.at(1).toText() + " " +
                       (f.args.at(2).isBool() ? (f.args.at(2).toBool() ? "true" : "false")
                                              : f.args.at(2).toText()));

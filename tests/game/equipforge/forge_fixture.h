@@ -33,6 +33,9 @@ class ForgeTest : public bag_testing::BagTest {
 
     // A record of `bid` with these extension values and strengthen level.
     static common::GoodsVoPtr vo(int64_t bid, ExtPairs ext = {}, int64_t intensify = 0);
+    // The record with these jewels inlaid, in socket order.
+    static common::GoodsVoPtr withJewels(common::GoodsVoPtr item,
+                                         std::initializer_list<int64_t> bids);
     // Puts a record on the role (ROLE_EQUIP) or on partner `hero` (HERO_EQUIP); the held one.
     common::GoodsVoPtr wear(const common::GoodsVoPtr& record, int64_t hero = 0);
     // `count` items of `bid` in the main bag.

@@ -43,16 +43,6 @@ class ForgeFormulaTest : public ForgeTest {
         table("PartnerShenqi", R"({"1": {"per": 100}})");
         table("PartnerShenqiBreak", R"({"3001": {"1": {"effect": {"attr_rate": 100}}}})");
     }
-    static GoodsVoPtr withJewels(GoodsVoPtr item, std::initializer_list<int64_t> bids) {
-        Value list = Value::table();
-        for (const int64_t bid : bids) {
-            Value jewel = Value::table();
-            jewel.set("bid", Value(bid));
-            list.append(jewel);
-        }
-        item->setGoodsAttr("jewel_list", list);
-        return item;
-    }
     static GoodsVoPtr withWash(GoodsVoPtr item, const std::string& entries) {
         item->setAttrExtListByCode(common::GoodsVo::AttrExtList::xilian_attr, json(entries));
         return item;
