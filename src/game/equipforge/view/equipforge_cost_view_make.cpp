@@ -316,8 +316,8 @@ void EquipForgeCostView::clickUpdateLevBtn() {
     }
     const Step step = nextLevel(equip_vo);
     if (!step.ok()) return;
-    const int64_t cur = equip_vo->intensify_lev > 0 ? equip_vo->intensify_lev : 1;
-    if (intensifyLevAfterLevUp(equip_vo, step.next) == cur) {
+    // Nothing to lose: the level-up keeps (or raises) the strengthen level.
+    if (intensifyLevAfterLevUp(equip_vo, step.next) >= equip_vo->intensify_lev) {
         sendLevelUp(0);
         return;
     }

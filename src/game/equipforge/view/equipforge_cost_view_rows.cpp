@@ -275,8 +275,8 @@ void EquipForgeCostView::updateEquipLevVo(const common::GoodsVoPtr& vo) {
     }
     const Value charmList = row["item_list4"];
     if (!charmList.isTable() || charmList.size() == 0) return;
-    const int64_t cur = vo->intensify_lev > 0 ? vo->intensify_lev : 1;
-    if (intensifyLevAfterLevUp(vo, step.next) >= cur) return;
+    // The charm is offered only when the level-up would lower the strengthen level.
+    if (intensifyLevAfterLevUp(vo, step.next) >= vo->intensify_lev) return;
     const auto [charmBid, charmNum] = pairOf(charmList);
     is_extend_fu = true;
     lev_matrials.append(record(
