@@ -113,8 +113,9 @@ void EquipForgeCostView::registerEvents() {
         } else {
             common::message2(kTooOftenText);
         }
-        if (self->deleted_ || !self->make_btn || !self->make_btn->getRoot()) return;
-        common::delayRun(self->make_btn->getRoot()->shared_from_this(), kCooldown, [weak] {
+        // On the strip's root: the button's own press feedback stops the actions of its nodes.
+        if (self->deleted_ || !self->root_wnd) return;
+        common::delayRun(self->root_wnd, kCooldown, [weak] {
             if (auto strip = weak.lock()) strip->is_cooling = false;
         });
     });
