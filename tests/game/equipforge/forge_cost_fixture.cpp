@@ -208,10 +208,8 @@ const engine::Node* buttonLabelled(const engine::Node& node, const std::string& 
 }  // namespace
 
 void ForgeCostTest::tapDialogButton(const std::string& word) {
-    const auto layer =
-        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
-    ASSERT_TRUE(layer);
-    const engine::Node* button = buttonLabelled(*layer, word);
+    const engine::Node* button =
+        buttonLabelled(*engine::Director::getInstance().getRunningScene(), word);
     ASSERT_TRUE(button) << "no button " << word << " in\n" << screenText();
     tapNode(button);
     drain();
