@@ -207,4 +207,37 @@ TEST_F(ForgeCostMakeTest, TheInheritCharmQuestionPlacesTheCharmAlsoWhenTickedFor
     EXPECT_EQ(sent(17703).size(), 2u);
 }
 
+TEST_F(ForgeCostMakeTest, GatesStopTheMakeWithTheirTexts) {
+    itemRow(10025, {{"type", Value(100)}, {"lev", Value(25)}});
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2), stack(502, 36001, 2)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(8, 10025), equip(9, 10040, 5), equip(10, 10040, 18)});
+
+    show(8, Tab::STRENGTHEN);
+    engine::EventDispatcher::getInstance().tap({5, 5});  // the item-level alert closes
+    make();
+    EXPECT_NE(lastToast().find("30级</div>可强化装备！"), std::string::npos) << lastToast();
+
+    assets(2000000, 1000, 0, 45);
+    show(9, Tab::UPDATE_LEV);
+    make();
+    EXPECT_NE(lastToast().find("50级</div>可升级装备！"), std::string::npos) << lastToast();
+
+    // At the band's cap: the next band is offered while it exists.
+    assets(2000000, 1000, 0, 60);
+    Value limit = Value::table();
+    limit.set(40, row({{"max_lev", Value(18)}}));
+    limit.set(50, row({{"max_lev", Value(20)}}));
+    replaceTable("IntensifyLimit", limit);
+    show(10, Tab::STRENGTHEN);
+    make();
+    EXPECT_TRUE(dialogShows("50级</div>装备方可继续强化")) << screenText();
+    tapDialogButton("取消");
+    limit.set(50, Value());
+    show(10, Tab::STRENGTHEN);
+    make();
+    EXPECT_EQ(lastToast(), "已达强化上限！");
+    EXPECT_TRUE(sent(17700).empty());
+    EXPECT_TRUE(sent(17703).empty());
+}
+
 }  // namespace
