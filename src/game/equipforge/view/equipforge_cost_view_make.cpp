@@ -94,7 +94,7 @@ void EquipForgeCostView::showBtnLabel() {
                       type == tabStar() ||
                       (type == tabArtifactStrength() && equip_vo->hero_bid > 0);
     if (!asks) return;
-    gold_asked_.push_back({refill_serial_, type, equip_vo->id});
+    gold_asked_.push_back({refill_serial_, type, equip_vo->id, ""});
     sendGoldQuote(type, equip_vo->id);
 }
 

@@ -37,10 +37,6 @@ constexpr const char* kCharmPrompt = "置入保护符";
 constexpr const char* kInheritPrompt = "置入继承符";
 constexpr const char* kStonePrompt = "置入五行石";
 
-int cellIndexOf(const std::shared_ptr<common::GoodsItem>& a, const common::GoodsItem& b) {
-    return a.get() == &b ? 1 : 0;
-}
-
 // (bid, count) of a design list, or (0, 0).
 std::pair<int64_t, int64_t> pairOf(const Value& list) {
     if (!list.isTable() || list.size() < 2) return {0, 0};
@@ -101,11 +97,11 @@ void EquipForgeCostView::updateStrengthVo(const common::GoodsVoPtr& vo) {
     if (isLevDown(step.state)) return;
     const int64_t next = vo->intensify_lev + 1;
     const Value cost = config::ForgeTables::intensifyCost(next, itemType(vo));
-    buildStrengthRow(vo, cost, config::IntensifyTables::level(next), step.ok(), false);
+    buildStrengthRow(cost, config::IntensifyTables::level(next), step.ok(), false);
 }
 
-void EquipForgeCostView::buildStrengthRow(const common::GoodsVoPtr& vo, const Value& costRow,
-                                          const Value& levelRow, bool hasNext, bool artifact) {
+void EquipForgeCostView::buildStrengthRow(const Value& costRow, const Value& levelRow, bool hasNext,
+                                          bool artifact) {
     Value& list = artifact ? hero_strength_matrials : strength_matrials;
     int k = 0;
     if (costRow.isTable()) {
@@ -135,7 +131,6 @@ void EquipForgeCostView::buildStrengthRow(const common::GoodsVoPtr& vo, const Va
         drawEmptyCell(k, kCharmPrompt, true);
         artifact ? initPartnerStrengthCellVo(k) : initStrengthCellVo(k);
     }
-    (void)vo;
 }
 
 void EquipForgeCostView::clickStrengthCellFunc(const Value& vo, common::GoodsItem& cell) {
@@ -148,9 +143,7 @@ void EquipForgeCostView::clickPartnerStrengthCellFunc(const Value& vo, common::G
 
 void EquipForgeCostView::clickStrengthCells(const Value& vo, common::GoodsItem& cell,
                                             bool artifact) {
-    int index = 0;
-    for (int k = 1; k <= kMaxCells; ++k)
-        if (cellIndexOf(cells_[k].item, cell)) index = k;
+    const int index = indexOfCell(cell);
     const Value list = artifact ? hero_strength_matrials : strength_matrials;
     if (!equip_vo || index == 0 || (index != lucky_index_ && index != charm_index_)) {
         if (!vo.isNil()) showTipsWithSources(common::itemBidOf(vo));
@@ -288,7 +281,7 @@ void EquipForgeCostView::updateEquipLevVo(const common::GoodsVoPtr& vo) {
 }
 
 void EquipForgeCostView::clickLevCellFunc(const Value& vo, common::GoodsItem& cell) {
-    const bool inherit = inherit_index_ > 0 && cells_[inherit_index_].item.get() == &cell;
+    const bool inherit = inherit_index_ > 0 && indexOfCell(cell) == inherit_index_;
     if (!inherit || !equip_vo) {
         if (!vo.isNil()) showTipsWithSources(common::itemBidOf(vo));
         return;
@@ -448,10 +441,10 @@ void EquipForgeCostView::updateBreachVo(const common::GoodsVoPtr& vo) {
     lev_less = Value::table();
     cost_goods_list = Value::table();
     const int64_t b = vo->getAttrExtByCode(common::GoodsVo::AttrExt::equip_breach_lev);
-    const auto shown =
+    const auto stageNo =
         config::IntensifyTables::breachPageStage(itemType(vo), std::max<int64_t>(b, 0));
-    if (!shown) return;
-    const Value stage = config::IntensifyTables::breachStage(itemType(vo), *shown);
+    if (!stageNo) return;
+    const Value stage = config::IntensifyTables::breachStage(itemType(vo), *stageNo);
     int k = 0;
     for (const Value& cost : stage["assets_cost"].elements()) {
         const auto [code, amount] = pairOf(cost);
@@ -531,7 +524,7 @@ void EquipForgeCostView::updateEquipResonanceVo(const common::GoodsVoPtr& vo) {
 }
 
 void EquipForgeCostView::clickResonanceCellFunc(const Value& vo, common::GoodsItem& cell) {
-    const bool stoneCell = cells_[2].item.get() == &cell;
+    const bool stoneCell = indexOfCell(cell) == 2;
     if (!stoneCell || !equip_vo) {
         if (!vo.isNil()) showTipsWithSources(common::itemBidOf(vo));
         return;
