@@ -444,23 +444,8 @@ void EquipForgeCostView::updateBreachVo(const common::GoodsVoPtr& vo) {
     const auto stageNo =
         config::IntensifyTables::breachPageStage(itemType(vo), std::max<int64_t>(b, 0));
     if (!stageNo) return;
-    const Value stage = config::IntensifyTables::breachStage(itemType(vo), *stageNo);
-    int k = 0;
-    for (const Value& cost : stage["assets_cost"].elements()) {
-        const auto [code, amount] = pairOf(cost);
-        const int64_t shown = breachShownItem(code);
-        breach_matrials.append(record({{"isAssets", Value(true)},
-                                       {"assetsCode", Value(code)},
-                                       {"bid", Value(shown)},
-                                       {"num", Value(amount)}}));
-        if (shown > 0) drawAssetCell(++k, shown, amount, roleAsset(code), true);
-    }
-    for (const Value& cost : stage["item_cost"].elements()) {
-        const auto [bid, num] = pairOf(cost);
-        breach_matrials.append(
-            record({{"isAssets", Value(false)}, {"bid", Value(bid)}, {"num", Value(num)}}));
-        drawCountedCell(++k, bid, num, ownedCount(bid, false), true);
-    }
+    buildBreachRow(config::IntensifyTables::breachStage(itemType(vo), *stageNo), breach_matrials,
+                   false);
 }
 
 void EquipForgeCostView::updateArtifactBreachVo(const common::GoodsVoPtr& vo) {
@@ -471,22 +456,26 @@ void EquipForgeCostView::updateArtifactBreachVo(const common::GoodsVoPtr& vo) {
     const Value stages = config::ForgeTables::partnerShenqiBreaks(vo->bid);
     if (!stages.isTable() || stages.size() == 0) return;
     const int64_t b = vo->getAttrExtByCode(common::GoodsVo::AttrExt::artifact_breach_lev);
-    const Value stage = stages[std::min<int64_t>(std::max<int64_t>(b, 0) + 1, stages.size())];
+    buildBreachRow(stages[std::min<int64_t>(std::max<int64_t>(b, 0) + 1, stages.size())],
+                   artifact_breach_matrials, true);
+}
+
+// Assets first, then items; the artifact row counts in the artifact bag and shows no prices.
+void EquipForgeCostView::buildBreachRow(const Value& stage, const Value& list, bool artifact) {
     int k = 0;
     for (const Value& cost : stage["assets_cost"].elements()) {
         const auto [code, amount] = pairOf(cost);
         const int64_t shown = breachShownItem(code);
-        artifact_breach_matrials.append(record({{"isAssets", Value(true)},
-                                                {"assetsCode", Value(code)},
-                                                {"bid", Value(shown)},
-                                                {"num", Value(amount)}}));
-        if (shown > 0) drawAssetCell(++k, shown, amount, roleAsset(code), false);
+        list.append(record({{"isAssets", Value(true)},
+                            {"assetsCode", Value(code)},
+                            {"bid", Value(shown)},
+                            {"num", Value(amount)}}));
+        if (shown > 0) drawAssetCell(++k, shown, amount, roleAsset(code), !artifact);
     }
     for (const Value& cost : stage["item_cost"].elements()) {
         const auto [bid, num] = pairOf(cost);
-        artifact_breach_matrials.append(
-            record({{"isAssets", Value(false)}, {"bid", Value(bid)}, {"num", Value(num)}}));
-        drawCountedCell(++k, bid, num, ownedCount(bid, true), false);
+        list.append(record({{"isAssets", Value(false)}, {"bid", Value(bid)}, {"num", Value(num)}}));
+        drawCountedCell(++k, bid, num, ownedCount(bid, artifact), !artifact);
     }
 }
 
