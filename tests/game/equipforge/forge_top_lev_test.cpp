@@ -87,7 +87,10 @@ TEST_F(ForgeTopLevTest, SidesShowTheItemAndTheRangesOfItsNextLevel) {
     EXPECT_FALSE(next.power_value->isVisible());
     // Ranges from 80 % to 120 % of the next item's values, then the random line; no wash rows.
     EXPECT_EQ(rows(next), in(308, "法攻 160~240") + "\n" + in(308, "生命 1600~2400") + "\n" +
-                              in(318, "随机属性 +?" "?") + "\n");
+                              in(318,
+                                 "随机属性 +?"
+                                 "?") +
+                              "\n");
     EXPECT_FALSE(top->state_image->isVisible());
 }
 
