@@ -97,7 +97,7 @@ void EquipBreachTop::setDataVo(const common::GoodsVoPtr& vo) {
     stand.fill(vo);
     const Value stages = base::Config::get("BreakStageConfig")[item["type"].toInt(0)];
     const int64_t count = stages.isTable() ? stages.size() : 0;
-    if (count <= 0) return;
+    if (count <= 0 || !rows::hasExtensions(vo)) return;
     const int64_t b = vo->getAttrExtByCode(GoodsVo::AttrExt::equip_breach_lev);
     const int64_t s = std::min(b + 1, count);
     const Value color(rows::colorOf(309));

@@ -158,6 +158,7 @@ void EquipForgeGongMingTop::setDataVo(const common::GoodsVoPtr& vo) {
     const int64_t type = item["type"].toInt(0);
     const std::string slot = slotName(type);
     stand.fill(vo);
+    if (!rows::hasExtensions(vo)) return;
 
     using A = GoodsVo::AttrExt;
     const int64_t curEffect = vo->getAttrExtByCode(A::cur_red_effectId);

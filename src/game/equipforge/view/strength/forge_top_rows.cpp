@@ -59,6 +59,10 @@ Value itemRow(const common::GoodsVoPtr& vo) {
     return vo ? config::ItemTable::get(vo->bid) : Value();
 }
 
+bool hasExtensions(const common::GoodsVoPtr& vo) {
+    return vo && vo->getGoodsAttr("attrs_ext").size() > 0;
+}
+
 std::shared_ptr<engine::TextAtlas> createLevAtlas(double scale, const engine::NodePtr& parent) {
     const engine::Size glyph = common::getNumberSize("num7");
     auto atlas = engine::TextAtlas::create("", common::PathTool::getNumberRes("num7"),

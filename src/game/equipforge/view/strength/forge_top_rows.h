@@ -37,6 +37,8 @@ std::string colorOf(int64_t palette);
 std::vector<std::string> sortedAttrKeys(const engine::Value& attrs);
 // The Item row of a record; nil without a record or a row.
 engine::Value itemRow(const common::GoodsVoPtr& vo);
+// Whether a record carries extension values (a bare design id shown for display has none).
+bool hasExtensions(const common::GoodsVoPtr& vo);
 // A level in the "num7" digit atlas; set with levText.
 std::shared_ptr<engine::TextAtlas> createLevAtlas(double scale, const engine::NodePtr& parent);
 std::string levText(int64_t level);
