@@ -54,6 +54,8 @@ EquipBreachTop::EquipBreachTop(EquipForgeCtrl* c, const engine::NodePtr& parent)
 
 EquipBreachTop::~EquipBreachTop() {
     DeleteMe();
+    // Listeners of the nodes point at this top: the nodes leave with it.
+    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 
 void EquipBreachTop::build() {

@@ -93,6 +93,8 @@ EquipForgeGongMingTop::EquipForgeGongMingTop(EquipForgeCtrl* c, const engine::No
 
 EquipForgeGongMingTop::~EquipForgeGongMingTop() {
     DeleteMe();
+    // Listeners of the nodes point at this top: the nodes leave with it.
+    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 
 void EquipForgeGongMingTop::build() {

@@ -67,6 +67,8 @@ EquipForgeLevTop::EquipForgeLevTop(EquipForgeCtrl* c, const engine::NodePtr& par
 
 EquipForgeLevTop::~EquipForgeLevTop() {
     DeleteMe();
+    // Listeners of the nodes point at this top: the nodes leave with it.
+    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 
 void EquipForgeLevTop::build() {

@@ -44,6 +44,8 @@ EquipForgeRecastTop::EquipForgeRecastTop(EquipForgeCtrl* c, const engine::NodePt
 
 EquipForgeRecastTop::~EquipForgeRecastTop() {
     DeleteMe();
+    // Listeners of the nodes point at this top: the nodes leave with it.
+    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 
 void EquipForgeRecastTop::build() {

@@ -61,6 +61,8 @@ EquipForgeStarTop::EquipForgeStarTop(EquipForgeCtrl* c, const engine::NodePtr& p
 
 EquipForgeStarTop::~EquipForgeStarTop() {
     DeleteMe();
+    // Listeners of the nodes point at this top: the nodes leave with it.
+    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 
 void EquipForgeStarTop::build() {

@@ -104,6 +104,8 @@ EquipStrengthTop::EquipStrengthTop(EquipForgeCtrl* c, const engine::NodePtr& par
 
 EquipStrengthTop::~EquipStrengthTop() {
     DeleteMe();
+    // Listeners of the nodes point at this top: the nodes leave with it.
+    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 
 void EquipStrengthTop::build() {
@@ -278,6 +280,12 @@ void EquipStrengthTop::playStrengthEffect() {
 
 void EquipStrengthTop::clickTianMingTips(const engine::NodePtr& button) {
     if (!equip_vo || !engine::isLive(button)) return;
+    const engine::Vec2 at = button->convertToWorldSpace({0, 0});
+    common::CommonTipsManager::getInstance().showCommonTipsII(tianMingTipsText(), at, 20, 10, 560);
+}
+
+std::string EquipStrengthTop::tianMingTipsText() const {
+    if (!equip_vo) return "";
     std::string text;
     if (const int64_t partner = fatedPartner()) {
         text = common::StringFormat(
@@ -313,8 +321,7 @@ void EquipStrengthTop::clickTianMingTips(const engine::NodePtr& button) {
             "{0}<div fontsize=20 fontcolor={1} >{2} {3}</div>\n",
             {Value(text), Value(rows::colorOf(lit ? 310 : 308)), Value(special), Value(suffix)});
     }
-    const engine::Vec2 at = button->convertToWorldSpace({0, 0});
-    common::CommonTipsManager::getInstance().showCommonTipsII(text, at, 20, 10, 560);
+    return text;
 }
 
 void EquipStrengthTop::setVisible(bool flag) {
