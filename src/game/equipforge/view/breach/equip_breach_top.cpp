@@ -23,8 +23,6 @@ using common::GoodsVo;
 using engine::Value;
 namespace rows = ForgeTopRows;
 
-constexpr double kWidth = 700;
-constexpr double kHeight = 260;
 constexpr engine::Vec2 kCellPos{110, 130};
 constexpr double kBgLeft = 200;
 constexpr double kBgBottom = 12;
@@ -54,13 +52,11 @@ EquipBreachTop::EquipBreachTop(EquipForgeCtrl* c, const engine::NodePtr& parent)
 
 EquipBreachTop::~EquipBreachTop() {
     DeleteMe();
-    // Listeners of the nodes point at this top: the nodes leave with it.
-    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
+    rows::releaseTopRoot(root_wnd);
 }
 
 void EquipBreachTop::build() {
-    root_wnd = common::createLayout(parent_wnd, 0, 0, engine::Size{kWidth, kHeight});
-    root_wnd->setName("breach_top");
+    root_wnd = rows::createTopRoot(parent_wnd, "breach_top");
     jianbianBg =
         common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian22"), kBgLeft, kBgBottom);
     jianbianBg->setAnchorPoint(0, 0);

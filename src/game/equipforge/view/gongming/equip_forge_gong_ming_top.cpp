@@ -35,8 +35,7 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 namespace rows = ForgeTopRows;
 
-constexpr double kWidth = 700;
-constexpr double kHeight = 260;
+constexpr double kHeight = rows::kTopHeight;
 constexpr engine::Vec2 kCellPos{150, 150};
 constexpr double kLinesX = 420;
 constexpr double kTaoY = 18;
@@ -93,13 +92,11 @@ EquipForgeGongMingTop::EquipForgeGongMingTop(EquipForgeCtrl* c, const engine::No
 
 EquipForgeGongMingTop::~EquipForgeGongMingTop() {
     DeleteMe();
-    // Listeners of the nodes point at this top: the nodes leave with it.
-    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
+    rows::releaseTopRoot(root_wnd);
 }
 
 void EquipForgeGongMingTop::build() {
-    root_wnd = common::createLayout(parent_wnd, 0, 0, engine::Size{kWidth, kHeight});
-    root_wnd->setName("gongming_top");
+    root_wnd = rows::createTopRoot(parent_wnd, "gongming_top");
     preview_btn = common::createButton(root_wnd, "", 50, kHeight - 30, {},
                                        common::PathTool::getTxtRes("equipforge_yl"));
     preview_btn->getRoot()->setName("preview_btn");

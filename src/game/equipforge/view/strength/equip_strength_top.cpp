@@ -42,8 +42,8 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 namespace rows = ForgeTopRows;
 
-constexpr double kWidth = 700;
-constexpr double kHeight = 260;
+constexpr double kWidth = rows::kTopWidth;
+constexpr double kHeight = rows::kTopHeight;
 constexpr engine::Vec2 kCellPos{90, 140};
 constexpr engine::Vec2 kCurPos{200, 250};
 constexpr engine::Vec2 kNextPos{430, 250};
@@ -104,23 +104,17 @@ EquipStrengthTop::EquipStrengthTop(EquipForgeCtrl* c, const engine::NodePtr& par
 
 EquipStrengthTop::~EquipStrengthTop() {
     DeleteMe();
-    // Listeners of the nodes point at this top: the nodes leave with it.
-    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
+    rows::releaseTopRoot(root_wnd);
 }
 
 void EquipStrengthTop::build() {
-    root_wnd = common::createLayout(parent_wnd, 0, 0, engine::Size{kWidth, kHeight});
-    root_wnd->setName("strength_top");
+    root_wnd = rows::createTopRoot(parent_wnd, "strength_top");
     stand.build(root_wnd, kCellPos, "");
 
     cur_equip = EquipStrengthAttr::create();
-    cur_equip->setPosition(kCurPos);
-    cur_equip->setName("cur_equip");
-    root_wnd->addChild(cur_equip);
+    rows::placeColumn(root_wnd, cur_equip, kCurPos, "cur_equip");
     next_equip = EquipStrengthAttr::create();
-    next_equip->setPosition(kNextPos);
-    next_equip->setName("next_equip");
-    root_wnd->addChild(next_equip);
+    rows::placeColumn(root_wnd, next_equip, kNextPos, "next_equip");
     full_image = common::createImage(root_wnd, common::PathTool::getTxtRes("equipforge_ydddqzddj"),
                                      kNextPos.x + 80, kNextPos.y - 100);
     full_image->setName("full_image");

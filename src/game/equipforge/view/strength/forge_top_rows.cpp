@@ -19,6 +19,7 @@
 #include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/equipforge/equipforge_calculate.h"
 
@@ -134,6 +135,48 @@ void showTipsWithSources(int64_t bid) {
     common::TipsHelp::showGoodsTips(bid);
     const Value tips = common::TipsHelp::tips();
     if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
+}
+
+engine::NodePtr createTopRoot(const engine::NodePtr& parent, const char* name) {
+    engine::NodePtr root = common::createLayout(parent, 0, 0, engine::Size{kTopWidth, kTopHeight});
+    root->setName(name);
+    return root;
+}
+
+void releaseTopRoot(const engine::NodePtr& root) {
+    if (engine::isLive(root)) root->removeFromParent();
+}
+
+void placeColumn(const engine::NodePtr& root, const engine::NodePtr& column, engine::Vec2 at,
+                 const char* name) {
+    column->setPosition(at);
+    column->setName(name);
+    root->addChild(column);
+}
+
+StoneRowParts buildStoneRowParts(const engine::NodePtr& row, double width, double midY) {
+    StoneRowParts parts;
+    parts.bg = common::createImage(row, common::PathTool::getEquipRes("equipforge_stone3"),
+                                   width / 2, midY);
+    parts.bg->setName("bg");
+    parts.goods_item = common::GoodsItem::New(row);
+    parts.goods_item->setAnchorPoint(0.5, 0.5);
+    parts.goods_item->setPosition(70, midY);
+    parts.goods_item->setDefaultTip(true);
+    parts.name_label = common::createLabel2(22, 302, {}, 130, midY + 28, std::string(""), row);
+    parts.name_label->setAnchorPoint(0, 0.5);
+    parts.name_label->setName("name_label");
+    return parts;
+}
+
+void fillStoneRowParts(const StoneRowParts& parts, int64_t bid, const Value& itemRow,
+                       const std::string& bgImage, int64_t shownCount) {
+    common::updateImage(parts.bg, common::PathTool::getEquipRes(bgImage));
+    parts.goods_item->setData(bidRecord(bid));
+    parts.goods_item->setNum(Value(shownCount));
+    parts.name_label->setString(itemRow["name"].toText());
+    parts.name_label->setTextColor(config::ConfigColor::quality4BColor(itemRow["quality"].toInt(1))
+                                       .value_or(config::ConfigColor::labelColor(302)));
 }
 
 void showSuitLevel(const std::shared_ptr<engine::TextAtlas>& atlas, const Value& answer) {

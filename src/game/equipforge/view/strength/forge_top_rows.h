@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/goods_vo.h"
+#include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 
@@ -14,8 +15,9 @@ namespace base {
 class SizedLabel;
 }
 namespace engine {
+class ImageView;
 class TextAtlas;
-}
+}  // namespace engine
 namespace common {
 class GoodsItem;
 class RichLabel;
@@ -62,6 +64,28 @@ engine::Value bidRecord(int64_t bid);
 void openEquipTips(const common::GoodsVoPtr& vo);
 // The item tips of an item id followed by its list of sources.
 void showTipsWithSources(int64_t bid);
+
+// The root of a top: a node as large as the page's top area, added to it.
+inline constexpr double kTopWidth = 700;
+inline constexpr double kTopHeight = 260;
+engine::NodePtr createTopRoot(const engine::NodePtr& parent, const char* name);
+// Takes a top's nodes off the page (its listeners point at the top going away).
+void releaseTopRoot(const engine::NodePtr& root);
+// Puts one of a top's columns at its place under a name.
+void placeColumn(const engine::NodePtr& root, const engine::NodePtr& column, engine::Vec2 at,
+                 const char* name);
+
+// The parts both stone pickers' rows start with: the background, the stone's cell (its tips
+// with sources on a touch) and its name.
+struct StoneRowParts {
+    std::shared_ptr<engine::ImageView> bg;
+    std::shared_ptr<common::GoodsItem> goods_item;
+    std::shared_ptr<base::SizedLabel> name_label;
+};
+StoneRowParts buildStoneRowParts(const engine::NodePtr& row, double width, double midY);
+// Shows a stone in the row: the background image, the cell and the name in its quality colour.
+void fillStoneRowParts(const StoneRowParts& parts, int64_t bid, const engine::Value& itemRow,
+                       const std::string& bgImage, int64_t shownCount);
 
 // A suit level over its button: the counter's answer {state, level}, white when active.
 void showSuitLevel(const std::shared_ptr<engine::TextAtlas>& atlas, const engine::Value& answer);
