@@ -133,8 +133,7 @@ void EquipForgeGongMingTop::build() {
         showResonanceTips(label->convertToWorldSpace({0, size.height}));
     });
 
-    auto title = common::createLabel2(19, 302, {}, 200, kTaoY, std::string("套装效果："), root_wnd);
-    title->setAnchorPoint(0, 0.5);
+    auto title = rows::leftLabel(19, 302, 200, kTaoY, "套装效果：", root_wnd);
     double x = 200 + title->getContentSize().width;
     for (size_t i = 0; i < tao_labels.size(); ++i) {
         if (i > 0) {

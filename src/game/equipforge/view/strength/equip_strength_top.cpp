@@ -139,10 +139,8 @@ void EquipStrengthTop::build() {
         const engine::Vec2 at = sender->convertToWorldSpace({0, sender->getContentSize().height});
         common::CommonTipsManager::getInstance().showCommonTipsII(failTipsText(), at, 20, 3, 350);
     });
-    fail_label = common::createLabel2(22, 310, {}, 520 + failSize.width, kRateY + 40,
-                                      std::string("0%"), root_wnd);
-    fail_label->setAnchorPoint(0, 0.5);
-    fail_label->setName("fail_label");
+    fail_label =
+        rows::leftLabel(22, 310, 520 + failSize.width, kRateY + 40, "0%", root_wnd, "fail_label");
 
     suit_btn = common::createButton(root_wnd, "", 40, kHeight - 40, {},
                                     common::PathTool::getEquipRes("equipforge_taozhuang"));

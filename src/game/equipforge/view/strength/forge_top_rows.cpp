@@ -103,6 +103,47 @@ std::vector<std::string> washAttrLines(const Value& list) {
     return out;
 }
 
+std::shared_ptr<base::SizedLabel> leftLabel(double size, int64_t palette, double x, double y,
+                                            const std::string& text, const engine::NodePtr& parent,
+                                            const std::string& name) {
+    auto label = common::createLabel2(size, palette, {}, x, y, text, parent);
+    label->setAnchorPoint(0, 0.5);
+    if (!name.empty()) label->setName(name);
+    return label;
+}
+
+std::shared_ptr<common::RichLabel> pooledRow(std::vector<std::shared_ptr<common::RichLabel>>& pool,
+                                             const engine::NodePtr& parent, size_t index, double y,
+                                             double maxWidth) {
+    while (pool.size() <= index) {
+        auto label = common::createRichLabel(20, 308, {0, 0.5}, {0, 0}, 0, 0, maxWidth);
+        label->setName("attr" + std::to_string(pool.size() + 1));
+        parent->addChild(label);
+        pool.push_back(label);
+    }
+    auto label = pool[index];
+    label->setPosition(0, y);
+    label->setVisible(true);
+    return label;
+}
+
+size_t fillWashRows(const common::GoodsVoPtr& vo, size_t next,
+                    const std::function<std::shared_ptr<common::RichLabel>(size_t)>& row) {
+    if (!vo) return next;
+    for (const std::string& line :
+         washAttrLines(vo->getAttrExtListByCode(common::GoodsVo::AttrExtList::xilian_attr)))
+        row(next++)->setString(line);
+    const int64_t skill = vo->getAttrExtByCode(common::GoodsVo::AttrExt::xilian_skill);
+    const std::string line = washSkillLine(skill);
+    if (line.empty()) return next;
+    auto label = row(next++);
+    label->setString(line);
+    const std::weak_ptr<common::RichLabel> weak = label;
+    label->addTouchLinkListener(
+        [weak, skill](const auto&...) { showWashSkillTips(skill, weak.lock()); });
+    return next;
+}
+
 std::string washSkillLine(int64_t skillId) {
     const Value skill = base::Config::get("EqmRefineBase")[skillId];
     if (skillId <= 0 || !skill.isTable()) return "";

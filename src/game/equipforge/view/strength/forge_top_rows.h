@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -52,6 +53,19 @@ std::string rangeValueText(double value, double low, double high);
 
 // Wash attribute lines of a list of {code, value, state}: name and "-v" (state 0) or "+v".
 std::vector<std::string> washAttrLines(const engine::Value& list);
+// A label anchored at its left middle, named when a name is given.
+std::shared_ptr<base::SizedLabel> leftLabel(double size, int64_t palette, double x, double y,
+                                            const std::string& text, const engine::NodePtr& parent,
+                                            const std::string& name = "");
+// Row `index` of a pool of rich rows (font 20, palette 308): made on first need, then moved to
+// y and shown.
+std::shared_ptr<common::RichLabel> pooledRow(std::vector<std::shared_ptr<common::RichLabel>>& pool,
+                                             const engine::NodePtr& parent, size_t index, double y,
+                                             double maxWidth);
+// The wash attribute rows of the record and its wash skill row (a link to the skill's tips),
+// from row `next` on; gives the next free row.
+size_t fillWashRows(const common::GoodsVoPtr& vo, size_t next,
+                    const std::function<std::shared_ptr<common::RichLabel>(size_t)>& row);
 // The wash skill row of an EqmRefineBase id; "" without a row.
 std::string washSkillLine(int64_t skillId);
 // The skill description box at a link row's position.
