@@ -182,34 +182,34 @@ void ForgeCostTest::make() {
 
 namespace {
 
-// The last button under the node whose label reads the word.
+// The button beside the last visible label under the node that reads the word.
 const engine::Node* buttonLabelled(const engine::Node& node, const std::string& word) {
     const engine::Node* found = nullptr;
-    for (const auto& child : node.getChildren()) {
-        if (!child->isVisible()) continue;
-        if (auto* button = dynamic_cast<const engine::Button*>(child.get())) {
-            bool match = false;
-            std::function<void(const engine::Node&)> look = [&](const engine::Node& n) {
-                if (auto* label = dynamic_cast<const engine::Label*>(&n))
-                    match = match || label->getString() == word;
-                for (const auto& c : n.getChildren())
-                    look(*c);
-            };
-            look(*button);
-            if (match) found = button;
+    std::function<const engine::Node*(const engine::Node&)> buttonIn =
+        [&](const engine::Node& n) -> const engine::Node* {
+        if (dynamic_cast<const engine::Button*>(&n)) return &n;
+        for (const auto& c : n.getChildren())
+            if (const engine::Node* b = buttonIn(*c)) return b;
+        return nullptr;
+    };
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (!n.isVisible()) return;
+        const auto* label = dynamic_cast<const engine::Label*>(&n);
+        if (label && label->getString() == word && n.getParent()) {
+            if (const engine::Node* b = buttonIn(*n.getParent())) found = b;
         }
-        if (const engine::Node* inner = buttonLabelled(*child, word)) found = inner;
-    }
+        for (const auto& c : n.getChildren())
+            walk(*c);
+    };
+    walk(node);
     return found;
 }
 
 }  // namespace
 
 void ForgeCostTest::tapDialogButton(const std::string& word) {
-    const auto layer =
-        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
-    ASSERT_TRUE(layer);
-    const engine::Node* button = buttonLabelled(*layer, word);
+    const engine::Node* button =
+        buttonLabelled(*engine::Director::getInstance().getRunningScene(), word);
     ASSERT_TRUE(button) << "no button " << word << " in\n" << screenText();
     tapNode(button);
     drain();
@@ -220,9 +220,7 @@ std::string ForgeCostTest::screenText() const {
 }
 
 bool ForgeCostTest::dialogShows(const std::string& text) const {
-    const auto layer =
-        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
-    return layer && engine::dumpScreenTree(*layer).find(text) != std::string::npos;
+    return screenText().find(text) != std::string::npos;
 }
 
 void ForgeCostTest::answerLink(const std::string& linkName, Value answer) {

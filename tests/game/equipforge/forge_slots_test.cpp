@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "engine/core/director.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/equip/equip_events.h"
 #include "game/equipforge/equipforge_events.h"
 #include "game/equipforge/forge_window_fixture.h"
 #include "game/equipforge/view/equipforge_off_view.h"
+#include "game/equipforge/view/equipforge_panel.h"
 #include "game/equipforge/view/equipforge_view.h"
 #include "game/equipforge/view/left_side/equipforge_list_item.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -147,6 +150,32 @@ TEST_F(ForgeSlots, ANewFittingItemIsPutOnAtOnceOnlyOnce) {
     fire(game::BackPackEvent::ADD_GOODS, {Value(2), items});
     drain();
     EXPECT_EQ(sent(10511).size(), 1u);
+}
+
+TEST_F(ForgeSlots, ABreachRedrawsTheRowOnlyWhenItsEffectEnds) {
+    testing_support::writeSkeleton(writableDir(), "E60375", {{"E60375", 1, {}}});
+    item(51400, R"({"name": "破军", "type": 100, "lev": 80})");
+    const auto weapon = wearAt(51400, 1, 12);
+    open("intensify", Value(weapon->id));
+    ASSERT_EQ(page()->type, "tupo");
+
+    // The server took the item through its first breach.
+    weapon->setAttrExtByCode(Ext::equip_breach_lev, 1);
+    fire(game::EquipForgeEvents::EQUIPFORGE_BREACH_SUCC, {Value(2), Value(weapon->id)});
+    engine::Director::getInstance().step(0.5);
+    EXPECT_EQ(page()->type, "tupo");  // still playing
+    engine::Director::getInstance().step(0.6);
+    engine::Director::getInstance().step(0.1);
+    EXPECT_EQ(page()->type, "intensify");
+    EXPECT_EQ(selectedId(), Value(weapon->id));
+
+    // A window closed while the effect plays is left alone when it ends.
+    weapon->setAttrExtByCode(Ext::equip_breach_lev, 0);
+    fire(game::EquipForgeEvents::EQUIPFORGE_BREACH_SUCC, {Value(2), Value(weapon->id)});
+    window()->close();
+    for (int i = 0; i < 15; ++i)
+        engine::Director::getInstance().step(0.1);
+    EXPECT_FALSE(window()->isOpen());
 }
 
 TEST_F(ForgeSlots, StarSuccessFiresTheStarEffectOnEveryTab) {

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "base/lazy_loader.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
 
 namespace forge_testing {
 
@@ -99,6 +101,18 @@ void ForgeTopTest::roleFields(const std::string& fieldsJson) {
     json(fieldsJson).forEach([&](const engine::Key& k, const Value& v) {
         role->setRoleAttribute(std::string(k.asText()), v);
     });
+}
+
+void ForgeTopTest::images(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        testing_support::writePng(writableDir() / "resource" / (std::string(name) + ".png"));
+}
+
+std::string ForgeTopTest::imageName(const engine::ImageView& view) {
+    const std::string& path = view.getRenderFile();
+    const size_t slash = path.rfind('/');
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    return file.substr(0, file.rfind('.'));
 }
 
 void ForgeTopTest::fire(const char* event, std::vector<Value> args) {

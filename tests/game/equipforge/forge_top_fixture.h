@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "game/backpack/source_fixture.h"
+
+namespace engine {
+class ImageView;
+}
 
 namespace forge_testing {
 
@@ -28,6 +33,10 @@ class ForgeTopTest : public backpack_testing::SourceTest {
     static common::GoodsVoPtr held(int64_t bag, int64_t id);
     // The own role's fields.
     void roleFields(const std::string& fieldsJson);
+    // Image files of the writable path ("common/xiayi"), so that views keep their names.
+    void images(std::initializer_list<const char*> names);
+    // The file name of an image view's picture, without folder and ".png"; "" without one.
+    static std::string imageName(const engine::ImageView& view);
     // The event of that name fired with these arguments.
     static void fire(const char* event, std::vector<engine::Value> args);
 

@@ -108,6 +108,19 @@ TEST_F(ForgeTopStrengthTest, RateFollowsLuckyStonesAndShowsTheVipBonusBesideIt) 
     EXPECT_EQ(rate(), "85%<div fontcolor=" + green() + ">5%(VIP)</div>");
 }
 
+TEST_F(ForgeTopStrengthTest, ForgingBuffTextIsRedrawnWhenTheRolesBuffsChange) {
+    answerLink("BuffManager.checkDuanZaoBuff", json(R"([true, "[锻造]"])"));
+    show(11);
+    fire(Events::CHANGE_STONE_SUCCESS, {Value(11), Value(100)});
+    EXPECT_EQ(rate().substr(0, 11), "95%[锻造]");
+    answerLink("BuffManager.checkDuanZaoBuff", json(R"([true, "[锻造2]"])"));
+    roleFields(R"({"lev": 61})");  // not the buffs: nothing redrawn
+    EXPECT_EQ(rate().substr(0, 11), "95%[锻造]");
+    roleFields(R"({"buffs": {"7": 1}})");
+    // The remembered stone rate stays in the text.
+    EXPECT_EQ(rate().substr(0, 12), "95%[锻造2]");
+}
+
 TEST_F(ForgeTopStrengthTest, RewardRowsFollowTheCareerFilter) {
     table(
         "IntensifyReward",
@@ -168,6 +181,64 @@ TEST_F(ForgeTopStrengthTest, UnbindsOnDelete) {
     const std::string before = rate();
     fire(Events::CHANGE_STONE_SUCCESS, {Value(11), Value(100)});
     EXPECT_EQ(rate(), before);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int64_t kArtifactBag = 6;
+
+class ForgeTopArtifactStrengthTest : public ForgeTopStrengthTest {
+  protected:
+    void SetUp() override {
+        ForgeTopStrengthTest::SetUp();
+        itemRow(7001, R"({"type": 204, "lev": 1, "attr": {"atk_p": 1}})");
+        table("UpStage",
+              R"({"7001": {"0": {"base_attr": [["atk_p", 200]], "cli_special_attr": "攻击+5%"},
+                                      "1": {"base_attr": [["atk_p", 300]], "cli_special_attr": ""},
+                                      "2": {"base_attr": [["atk_p", 400]], "cli_special_attr": "暴击+3%"}}})");
+        table("PartnerShenqi", R"({"1": {"per": 100}, "2": {"per": 200}})");
+        table("PartnerShenqiConst", R"({"partner_intensify_lev": 10})");
+        table("ShenqiBidToPartnerBid", R"({"7001": 30001})");
+        table("PartnerBase", R"({"30001": {"name": "青衣"}})");
+        answerLink("HeroCalculate.isArtifactActiviteAttr", Value(true));
+        fillBag(kArtifactBag, R"([{"id": 71, "bid": 7001, "pos": 1, "intensify_lev": 1,
+                                   "attrs_ext": [{"attr_code": 47, "attr_val": 1}]}])");
+        top->setDataVo(held(kArtifactBag, 71));
+    }
+};
+
+TEST_F(ForgeTopArtifactStrengthTest, ArtifactRowsFatedPartnerAndNoSuit) {
+    EXPECT_EQ(rows(*top->cur_equip), "伙.法攻 300|+30;");
+    EXPECT_EQ(rows(*top->next_equip), "伙.法攻 300|+60^;");
+    EXPECT_FALSE(top->suit_btn->isVisible());
+    EXPECT_FALSE(top->suit_lev->isVisible());
+    EXPECT_TRUE(top->tianming_btn->isVisible());
+    EXPECT_EQ(
+        top->tianming_label->getString(),
+        "天命伙伴：<div fontcolor=" + config::ConfigColor::tranformC3bTostr(309) + ">青衣</div>");
+    // A strengthen answer while an artifact is shown leaves the suit alone.
+    calls.clear();
+    fire(Events::EQUIPFORGE_STRENGTH_EVT, {Value(1), Value(kArtifactBag), Value(71)});
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ForgeTopArtifactStrengthTest, TipsLightTheStagesReached) {
+    const std::string tips = top->tianMingTipsText();
+    const std::string green = config::ConfigColor::tranformC3bTostr(310);
+    const std::string plain = config::ConfigColor::tranformC3bTostr(308);
+    const std::string grey = config::ConfigColor::tranformC3bTostr(314);
+    EXPECT_NE(tips.find("天命伙伴“<div fontcolor=" + config::ConfigColor::tranformC3bTostr(309) +
+                        ">青衣</div>”"),
+              std::string::npos);
+    EXPECT_NE(tips.find("<div fontsize=20 fontcolor=" + green + " >攻击+5% </div>"),
+              std::string::npos)
+        << tips;
+    EXPECT_NE(tips.find("<div fontsize=20 fontcolor=" + plain + " >暴击+3% <div fontcolor=" + grey +
+                        ">(2阶激活)</div></div>"),
+              std::string::npos)
+        << tips;
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ class ForgeWindow : public ForgeWindowTest {
 };
 
 TEST_F(ForgeWindow, TabsFollowTheRoleLevelAndAMissingTabShowsTheFirst) {
+    // Below every open level: no tab and no page.
+    role(10, 100000);
+    open("intensify");
+    EXPECT_EQ(tabs(), "");
+    EXPECT_EQ(page(), nullptr);
+    window()->close();
+
     role(30, 100000);
     const auto weapon = wearAt(kWeapon, 1);
     // Star-up opens at 55: a level-30 role gets the first tab instead.

@@ -200,7 +200,7 @@ EquipForgeCostView::Cell& EquipForgeCostView::ensureCell(int k, bool withPrice) 
         cell.item->setAnchorPoint(0, 0);
         if (cell.item->getRootWnd()) cell.item->getRootWnd()->setName(cellName("goods_item_", k));
         std::weak_ptr<EquipForgeCostView> weak = weak_from_this();
-        cell.item->addCallBack([weak, k](const Value& vo, common::GoodsItem& item) {
+        cell.item->addCallBack([weak](const Value& vo, common::GoodsItem& item) {
             auto self = weak.lock();
             if (!self || self->deleted_) return;
             const std::string& tab = self->type;
@@ -214,7 +214,6 @@ EquipForgeCostView::Cell& EquipForgeCostView::ensureCell(int k, bool withPrice) 
                 self->clickPartnerStrengthCellFunc(vo, item);
             else if (!vo.isNil())
                 self->showTipsWithSources(common::itemBidOf(vo));
-            (void)k;
         });
         cell.label = common::HeroTool::createLabel(kLabelSize, kWhite, 0, 0);
         cell.label->setAnchorPoint(0.5, 0.5);
@@ -335,6 +334,12 @@ void EquipForgeCostView::resetRowLists() {
           &hero_strength_matrials, &hero_updateLev_matrials, &hero_extends_matrials,
           &hero_resolve_matrials, &lev_less, &cost_goods_list})
         *list = Value::table();
+}
+
+int EquipForgeCostView::indexOfCell(const common::GoodsItem& cell) const {
+    for (int k = 1; k <= kMaxCells; ++k)
+        if (cells_[k].item.get() == &cell) return k;
+    return 0;
 }
 
 std::shared_ptr<common::GoodsItem> EquipForgeCostView::goodsItem(int k) const {

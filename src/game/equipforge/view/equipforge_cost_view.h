@@ -195,6 +195,7 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     void ensureBound();
     bool bound_ = false;
     Cell& ensureCell(int k, bool withPrice);
+    int indexOfCell(const common::GoodsItem& cell) const;  // 0 for none of the strip's
     void layoutCells(int count);
     // Draw helpers shared by the rows.
     void drawAssetCell(int k, int64_t showBid, int64_t amount, int64_t balance, bool withPrice);
@@ -207,8 +208,9 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     void resetRowLists();
     engine::Value takeKeptEntry(const engine::Value& kept, int index);
     // The strengthen rows of both kinds share their cells and taps.
-    void buildStrengthRow(const common::GoodsVoPtr& vo, const engine::Value& costRow,
-                          const engine::Value& levelRow, bool hasNext, bool artifact);
+    void buildStrengthRow(const engine::Value& costRow, const engine::Value& levelRow, bool hasNext,
+                          bool artifact);
+    void buildBreachRow(const engine::Value& stage, const engine::Value& list, bool artifact);
     void clickStrengthCells(const engine::Value& vo, common::GoodsItem& cell, bool artifact);
     void restoreStrengthCell(int index, bool artifact, const engine::Value& kept);
     void applyResonanceChoice(const engine::Value& row, bool pulse);

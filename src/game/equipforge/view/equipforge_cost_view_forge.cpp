@@ -47,7 +47,7 @@ StarState starState(const common::GoodsVoPtr& vo) {
 }
 
 int64_t intensifyLevAfterLevUp(const common::GoodsVoPtr& vo, const common::GoodsVoPtr& next) {
-    if (!vo || !next) return vo ? std::max<int64_t>(vo->intensify_lev, 1) : 1;
+    if (!vo || !next) return vo ? vo->intensify_lev : 0;
     return EquipForgeCalculate::getIntensifyLevAfterLevUp(*vo, *next);
 }
 

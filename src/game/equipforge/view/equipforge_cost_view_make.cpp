@@ -94,7 +94,7 @@ void EquipForgeCostView::showBtnLabel() {
                       type == tabStar() ||
                       (type == tabArtifactStrength() && equip_vo->hero_bid > 0);
     if (!asks) return;
-    gold_asked_.push_back({refill_serial_, type, equip_vo->id});
+    gold_asked_.push_back({refill_serial_, type, equip_vo->id, ""});
     sendGoldQuote(type, equip_vo->id);
 }
 
@@ -113,8 +113,9 @@ void EquipForgeCostView::registerEvents() {
         } else {
             common::message2(kTooOftenText);
         }
-        if (self->deleted_ || !self->make_btn || !self->make_btn->getRoot()) return;
-        common::delayRun(self->make_btn->getRoot()->shared_from_this(), kCooldown, [weak] {
+        // On the strip's root: the button's own press feedback stops the actions of its nodes.
+        if (self->deleted_ || !self->root_wnd) return;
+        common::delayRun(self->root_wnd, kCooldown, [weak] {
             if (auto strip = weak.lock()) strip->is_cooling = false;
         });
     });
@@ -316,8 +317,8 @@ void EquipForgeCostView::clickUpdateLevBtn() {
     }
     const Step step = nextLevel(equip_vo);
     if (!step.ok()) return;
-    const int64_t cur = equip_vo->intensify_lev > 0 ? equip_vo->intensify_lev : 1;
-    if (intensifyLevAfterLevUp(equip_vo, step.next) == cur) {
+    // Nothing to lose: the level-up keeps (or raises) the strengthen level.
+    if (intensifyLevAfterLevUp(equip_vo, step.next) >= equip_vo->intensify_lev) {
         sendLevelUp(0);
         return;
     }

@@ -96,7 +96,7 @@ void EquipForgeCostView::updatePartnerStrength(const common::GoodsVoPtr& vo) {
     const Step step = nextPartnerStrength(vo);
     const Value row = config::ForgeTables::partnerShenqi(vo->intensify_lev + 1);
     if (!row.isTable()) return;
-    buildStrengthRow(vo, row, row, step.ok(), true);
+    buildStrengthRow(row, row, step.ok(), true);
 }
 
 void EquipForgeCostView::updatePartnerExtendVo(const common::GoodsVoPtr& vo) {

@@ -37,10 +37,6 @@ constexpr const char* kCharmPrompt = "置入保护符";
 constexpr const char* kInheritPrompt = "置入继承符";
 constexpr const char* kStonePrompt = "置入五行石";
 
-int cellIndexOf(const std::shared_ptr<common::GoodsItem>& a, const common::GoodsItem& b) {
-    return a.get() == &b ? 1 : 0;
-}
-
 // (bid, count) of a design list, or (0, 0).
 std::pair<int64_t, int64_t> pairOf(const Value& list) {
     if (!list.isTable() || list.size() < 2) return {0, 0};
@@ -101,11 +97,11 @@ void EquipForgeCostView::updateStrengthVo(const common::GoodsVoPtr& vo) {
     if (isLevDown(step.state)) return;
     const int64_t next = vo->intensify_lev + 1;
     const Value cost = config::ForgeTables::intensifyCost(next, itemType(vo));
-    buildStrengthRow(vo, cost, config::IntensifyTables::level(next), step.ok(), false);
+    buildStrengthRow(cost, config::IntensifyTables::level(next), step.ok(), false);
 }
 
-void EquipForgeCostView::buildStrengthRow(const common::GoodsVoPtr& vo, const Value& costRow,
-                                          const Value& levelRow, bool hasNext, bool artifact) {
+void EquipForgeCostView::buildStrengthRow(const Value& costRow, const Value& levelRow, bool hasNext,
+                                          bool artifact) {
     Value& list = artifact ? hero_strength_matrials : strength_matrials;
     int k = 0;
     if (costRow.isTable()) {
@@ -135,7 +131,6 @@ void EquipForgeCostView::buildStrengthRow(const common::GoodsVoPtr& vo, const Va
         drawEmptyCell(k, kCharmPrompt, true);
         artifact ? initPartnerStrengthCellVo(k) : initStrengthCellVo(k);
     }
-    (void)vo;
 }
 
 void EquipForgeCostView::clickStrengthCellFunc(const Value& vo, common::GoodsItem& cell) {
@@ -148,9 +143,7 @@ void EquipForgeCostView::clickPartnerStrengthCellFunc(const Value& vo, common::G
 
 void EquipForgeCostView::clickStrengthCells(const Value& vo, common::GoodsItem& cell,
                                             bool artifact) {
-    int index = 0;
-    for (int k = 1; k <= kMaxCells; ++k)
-        if (cellIndexOf(cells_[k].item, cell)) index = k;
+    const int index = indexOfCell(cell);
     const Value list = artifact ? hero_strength_matrials : strength_matrials;
     if (!equip_vo || index == 0 || (index != lucky_index_ && index != charm_index_)) {
         if (!vo.isNil()) showTipsWithSources(common::itemBidOf(vo));
@@ -275,8 +268,8 @@ void EquipForgeCostView::updateEquipLevVo(const common::GoodsVoPtr& vo) {
     }
     const Value charmList = row["item_list4"];
     if (!charmList.isTable() || charmList.size() == 0) return;
-    const int64_t cur = vo->intensify_lev > 0 ? vo->intensify_lev : 1;
-    if (intensifyLevAfterLevUp(vo, step.next) >= cur) return;
+    // The charm is offered only when the level-up would lower the strengthen level.
+    if (intensifyLevAfterLevUp(vo, step.next) >= vo->intensify_lev) return;
     const auto [charmBid, charmNum] = pairOf(charmList);
     is_extend_fu = true;
     lev_matrials.append(record(
@@ -288,7 +281,7 @@ void EquipForgeCostView::updateEquipLevVo(const common::GoodsVoPtr& vo) {
 }
 
 void EquipForgeCostView::clickLevCellFunc(const Value& vo, common::GoodsItem& cell) {
-    const bool inherit = inherit_index_ > 0 && cells_[inherit_index_].item.get() == &cell;
+    const bool inherit = inherit_index_ > 0 && indexOfCell(cell) == inherit_index_;
     if (!inherit || !equip_vo) {
         if (!vo.isNil()) showTipsWithSources(common::itemBidOf(vo));
         return;
@@ -448,26 +441,11 @@ void EquipForgeCostView::updateBreachVo(const common::GoodsVoPtr& vo) {
     lev_less = Value::table();
     cost_goods_list = Value::table();
     const int64_t b = vo->getAttrExtByCode(common::GoodsVo::AttrExt::equip_breach_lev);
-    const auto shown =
+    const auto stageNo =
         config::IntensifyTables::breachPageStage(itemType(vo), std::max<int64_t>(b, 0));
-    if (!shown) return;
-    const Value stage = config::IntensifyTables::breachStage(itemType(vo), *shown);
-    int k = 0;
-    for (const Value& cost : stage["assets_cost"].elements()) {
-        const auto [code, amount] = pairOf(cost);
-        const int64_t shown = breachShownItem(code);
-        breach_matrials.append(record({{"isAssets", Value(true)},
-                                       {"assetsCode", Value(code)},
-                                       {"bid", Value(shown)},
-                                       {"num", Value(amount)}}));
-        if (shown > 0) drawAssetCell(++k, shown, amount, roleAsset(code), true);
-    }
-    for (const Value& cost : stage["item_cost"].elements()) {
-        const auto [bid, num] = pairOf(cost);
-        breach_matrials.append(
-            record({{"isAssets", Value(false)}, {"bid", Value(bid)}, {"num", Value(num)}}));
-        drawCountedCell(++k, bid, num, ownedCount(bid, false), true);
-    }
+    if (!stageNo) return;
+    buildBreachRow(config::IntensifyTables::breachStage(itemType(vo), *stageNo), breach_matrials,
+                   false);
 }
 
 void EquipForgeCostView::updateArtifactBreachVo(const common::GoodsVoPtr& vo) {
@@ -478,22 +456,26 @@ void EquipForgeCostView::updateArtifactBreachVo(const common::GoodsVoPtr& vo) {
     const Value stages = config::ForgeTables::partnerShenqiBreaks(vo->bid);
     if (!stages.isTable() || stages.size() == 0) return;
     const int64_t b = vo->getAttrExtByCode(common::GoodsVo::AttrExt::artifact_breach_lev);
-    const Value stage = stages[std::min<int64_t>(std::max<int64_t>(b, 0) + 1, stages.size())];
+    buildBreachRow(stages[std::min<int64_t>(std::max<int64_t>(b, 0) + 1, stages.size())],
+                   artifact_breach_matrials, true);
+}
+
+// Assets first, then items; the artifact row counts in the artifact bag and shows no prices.
+void EquipForgeCostView::buildBreachRow(const Value& stage, const Value& list, bool artifact) {
     int k = 0;
     for (const Value& cost : stage["assets_cost"].elements()) {
         const auto [code, amount] = pairOf(cost);
         const int64_t shown = breachShownItem(code);
-        artifact_breach_matrials.append(record({{"isAssets", Value(true)},
-                                                {"assetsCode", Value(code)},
-                                                {"bid", Value(shown)},
-                                                {"num", Value(amount)}}));
-        if (shown > 0) drawAssetCell(++k, shown, amount, roleAsset(code), false);
+        list.append(record({{"isAssets", Value(true)},
+                            {"assetsCode", Value(code)},
+                            {"bid", Value(shown)},
+                            {"num", Value(amount)}}));
+        if (shown > 0) drawAssetCell(++k, shown, amount, roleAsset(code), !artifact);
     }
     for (const Value& cost : stage["item_cost"].elements()) {
         const auto [bid, num] = pairOf(cost);
-        artifact_breach_matrials.append(
-            record({{"isAssets", Value(false)}, {"bid", Value(bid)}, {"num", Value(num)}}));
-        drawCountedCell(++k, bid, num, ownedCount(bid, true), false);
+        list.append(record({{"isAssets", Value(false)}, {"bid", Value(bid)}, {"num", Value(num)}}));
+        drawCountedCell(++k, bid, num, ownedCount(bid, artifact), !artifact);
     }
 }
 
@@ -531,7 +513,7 @@ void EquipForgeCostView::updateEquipResonanceVo(const common::GoodsVoPtr& vo) {
 }
 
 void EquipForgeCostView::clickResonanceCellFunc(const Value& vo, common::GoodsItem& cell) {
-    const bool stoneCell = cells_[2].item.get() == &cell;
+    const bool stoneCell = indexOfCell(cell) == 2;
     if (!stoneCell || !equip_vo) {
         if (!vo.isNil()) showTipsWithSources(common::itemBidOf(vo));
         return;

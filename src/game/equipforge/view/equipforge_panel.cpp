@@ -55,16 +55,16 @@ bool isPageKey(const std::string& key) {
 
 }  // namespace
 
-EquipForgePanel::EquipForgePanel(EquipForgeCtrl* ctrl) : ctrl(ctrl) {
+EquipForgePanel::EquipForgePanel(EquipForgeCtrl* ctrl)
+    : ctrl(ctrl ? ctrl : &EquipForgeCtrl::getInstance()) {
     title_assets = common::PathTool::getTxtRes("equip_dz");
     panel_tag = kPanelTag;
     isAutoSize = true;
 }
 
-EquipForgePanel::~EquipForgePanel() {
-    unbindEvents();
-    panel_lists.clear();
-}
+// The bindings hold the window weakly: a window dropped with the links (a reset) leaves
+// nothing to call it.
+EquipForgePanel::~EquipForgePanel() = default;
 
 void EquipForgePanel::fillLinks() {
     const auto window = std::make_shared<std::shared_ptr<EquipForgePanel>>();
@@ -132,9 +132,9 @@ void EquipForgePanel::openTabByLev() {
 
 void EquipForgePanel::bindEvents() {
     unbindEvents();
+    const std::weak_ptr<EquipForgePanel> weak = weak_from_this();
     if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) {
         role_vo_ = role;
-        const std::weak_ptr<EquipForgePanel> weak = weak_from_this();
         role_lev_evt_ = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [weak](const auto& a) {
             auto self = weak.lock();
             if (!self || a.empty() || a[0].toText() != "lev") return;
@@ -142,10 +142,11 @@ void EquipForgePanel::bindEvents() {
         });
     }
     tab_status_evt_ = services::GlobalEvent::getInstance().Bind(
-        EquipEvents::CHECK_TABBAR_STATUS, [this](const std::vector<Value>& a) {
-            if (!tabBar || a.size() < 2) return;
-            if (!tabBar->getBtnByName(a[0])) return;  // a key without a tab
-            tabBar->setCircleByName(a[0], exactlyTrue(a[1]));
+        EquipEvents::CHECK_TABBAR_STATUS, [weak](const std::vector<Value>& a) {
+            const auto self = weak.lock();
+            if (!self || !self->tabBar || a.size() < 2) return;
+            if (!self->tabBar->getBtnByName(a[0])) return;  // a key without a tab
+            self->tabBar->setCircleByName(a[0], exactlyTrue(a[1]));
         });
 }
 

@@ -28,6 +28,7 @@
 #include "game/equip/ui/lev/equip_lev_top.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_const.h"
+#include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_off_view.h"
 #include "game/equipforge/view/left_side/equipforge_list_item.h"
@@ -103,7 +104,8 @@ void hide(const std::shared_ptr<T>& part) {
 
 }  // namespace
 
-EquipForgeView::EquipForgeView(EquipForgeCtrl* ctrl, const engine::NodePtr& parent) : ctrl(ctrl) {
+EquipForgeView::EquipForgeView(EquipForgeCtrl* ctrl, const engine::NodePtr& parent)
+    : ctrl(ctrl ? ctrl : &EquipForgeCtrl::getInstance()) {
     const engine::Size size =
         engine::isLive(parent) ? parent->getContentSize() : engine::Size{1000, 600};
     root_wnd = engine::Node::create();

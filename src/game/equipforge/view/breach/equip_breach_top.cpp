@@ -23,8 +23,6 @@ using common::GoodsVo;
 using engine::Value;
 namespace rows = ForgeTopRows;
 
-constexpr double kWidth = 700;
-constexpr double kHeight = 260;
 constexpr engine::Vec2 kCellPos{110, 130};
 constexpr double kBgLeft = 200;
 constexpr double kBgBottom = 12;
@@ -54,11 +52,11 @@ EquipBreachTop::EquipBreachTop(EquipForgeCtrl* c, const engine::NodePtr& parent)
 
 EquipBreachTop::~EquipBreachTop() {
     DeleteMe();
+    rows::releaseTopRoot(root_wnd);
 }
 
 void EquipBreachTop::build() {
-    root_wnd = common::createLayout(parent_wnd, 0, 0, engine::Size{kWidth, kHeight});
-    root_wnd->setName("breach_top");
+    root_wnd = rows::createTopRoot(parent_wnd, "breach_top");
     jianbianBg =
         common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian22"), kBgLeft, kBgBottom);
     jianbianBg->setAnchorPoint(0, 0);
@@ -97,7 +95,7 @@ void EquipBreachTop::setDataVo(const common::GoodsVoPtr& vo) {
     stand.fill(vo);
     const Value stages = base::Config::get("BreakStageConfig")[item["type"].toInt(0)];
     const int64_t count = stages.isTable() ? stages.size() : 0;
-    if (count <= 0) return;
+    if (count <= 0 || !rows::hasExtensions(vo)) return;
     const int64_t b = vo->getAttrExtByCode(GoodsVo::AttrExt::equip_breach_lev);
     const int64_t s = std::min(b + 1, count);
     const Value color(rows::colorOf(309));

@@ -35,8 +35,7 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 namespace rows = ForgeTopRows;
 
-constexpr double kWidth = 700;
-constexpr double kHeight = 260;
+constexpr double kHeight = rows::kTopHeight;
 constexpr engine::Vec2 kCellPos{150, 150};
 constexpr double kLinesX = 420;
 constexpr double kTaoY = 18;
@@ -93,11 +92,11 @@ EquipForgeGongMingTop::EquipForgeGongMingTop(EquipForgeCtrl* c, const engine::No
 
 EquipForgeGongMingTop::~EquipForgeGongMingTop() {
     DeleteMe();
+    rows::releaseTopRoot(root_wnd);
 }
 
 void EquipForgeGongMingTop::build() {
-    root_wnd = common::createLayout(parent_wnd, 0, 0, engine::Size{kWidth, kHeight});
-    root_wnd->setName("gongming_top");
+    root_wnd = rows::createTopRoot(parent_wnd, "gongming_top");
     preview_btn = common::createButton(root_wnd, "", 50, kHeight - 30, {},
                                        common::PathTool::getTxtRes("equipforge_yl"));
     preview_btn->getRoot()->setName("preview_btn");
@@ -134,8 +133,7 @@ void EquipForgeGongMingTop::build() {
         showResonanceTips(label->convertToWorldSpace({0, size.height}));
     });
 
-    auto title = common::createLabel2(19, 302, {}, 200, kTaoY, std::string("套装效果："), root_wnd);
-    title->setAnchorPoint(0, 0.5);
+    auto title = rows::leftLabel(19, 302, 200, kTaoY, "套装效果：", root_wnd);
     double x = 200 + title->getContentSize().width;
     for (size_t i = 0; i < tao_labels.size(); ++i) {
         if (i > 0) {
@@ -158,6 +156,7 @@ void EquipForgeGongMingTop::setDataVo(const common::GoodsVoPtr& vo) {
     const int64_t type = item["type"].toInt(0);
     const std::string slot = slotName(type);
     stand.fill(vo);
+    if (!rows::hasExtensions(vo)) return;
 
     using A = GoodsVo::AttrExt;
     const int64_t curEffect = vo->getAttrExtByCode(A::cur_red_effectId);

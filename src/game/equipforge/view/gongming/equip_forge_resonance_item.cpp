@@ -38,16 +38,7 @@ void EquipForgeResonanceItem::build() {
     setContentSize({kWidth, Height});
     setAnchorPoint({0.5, 0});
     const engine::NodePtr me = shared_from_this();
-    bg = common::createImage(me, common::PathTool::getEquipRes("equipforge_stone3"), kWidth / 2,
-                             kMidY);
-    bg->setName("bg");
-    goods_item = common::GoodsItem::New(me);
-    goods_item->setAnchorPoint(0.5, 0.5);
-    goods_item->setPosition(70, kMidY);
-    goods_item->setDefaultTip(true);
-    name_label = common::createLabel2(22, 302, {}, 130, kMidY + 30, std::string(""), me);
-    name_label->setAnchorPoint(0, 0.5);
-    name_label->setName("name_label");
+    parts = ForgeTopRows::buildStoneRowParts(me, kWidth, kMidY);
     cost_label = common::createRichLabel(20, 302, {0, 0.5}, {130, kMidY}, 0, 0, 300);
     cost_label->setName("cost_label");
     addChild(cost_label);
@@ -71,16 +62,12 @@ void EquipForgeResonanceItem::setDataVo(const Value& row) {
     const Value item = config::ItemTable::get(bid);
     btn->setVisible(item.isTable());
     if (!item.isTable()) return;
-    common::updateImage(
-        bg, common::PathTool::getEquipRes("equipforge_stone" +
-                                          std::to_string(row["arg_level"].toInt(1) + 2)));
     const int64_t owned = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
-    goods_item->setData(ForgeTopRows::bidRecord(bid));
-    goods_item->setNum(Value(owned));
-    goods_item->setNumLabelFontType({}, owned == 0 ? 311 : 302);
-    name_label->setString(item["name"].toText());
-    name_label->setTextColor(config::ConfigColor::quality4BColor(item["quality"].toInt(1))
-                                 .value_or(config::ConfigColor::labelColor(302)));
+    ForgeTopRows::fillStoneRowParts(
+        parts, bid, item, "equipforge_stone" + std::to_string(row["arg_level"].toInt(1) + 2),
+        owned);
+    // The count stays shown at 0, in red.
+    parts.goods_item->setNumLabelFontType({}, owned == 0 ? 311 : 302);
     const int64_t need = row["item_num"].toInt(0);
     is_enougth = owned >= need;
     cost_label->setString(

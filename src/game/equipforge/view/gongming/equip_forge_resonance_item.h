@@ -5,6 +5,7 @@
 
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
+#include "game/equipforge/view/strength/forge_top_rows.h"
 
 namespace base {
 class SizedLabel;
@@ -37,9 +38,7 @@ class EquipForgeResonanceItem : public engine::Widget {
 
     engine::Value goodsVo;
     bool is_enougth = false;
-    std::shared_ptr<engine::ImageView> bg;
-    std::shared_ptr<common::GoodsItem> goods_item;
-    std::shared_ptr<base::SizedLabel> name_label;
+    ForgeTopRows::StoneRowParts parts;
     std::shared_ptr<common::RichLabel> cost_label;
     std::shared_ptr<common::RichLabel> desc_label;
     std::shared_ptr<common::CustomButton> btn;

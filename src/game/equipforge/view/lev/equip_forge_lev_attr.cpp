@@ -38,17 +38,12 @@ void EquipForgeLevAttr::build() {
     setContentSize({kWidth, kHeight});
     setAnchorPoint({0, 1});
     const engine::NodePtr me = shared_from_this();
-    qianghua_label = common::createLabel2(24, 302, {}, 0, kLevY, std::string("强化"), me);
-    qianghua_label->setAnchorPoint(0, 0.5);
+    qianghua_label = rows::leftLabel(24, 302, 0, kLevY, "强化", me);
     strength_lev = rows::createLevAtlas(0.9, me);
     strength_lev->setName("strength_lev");
     strength_lev->setPosition(qianghua_label->getContentSize().width + 4, kLevY);
-    power_label = common::createLabel2(24, 309, {}, 0, kPowerY, std::string("战力"), me);
-    power_label->setAnchorPoint(0, 0.5);
-    power_label->setName("power_label");
-    power_value = common::createLabel2(24, 309, {}, 60, kPowerY, std::string(""), me);
-    power_value->setAnchorPoint(0, 0.5);
-    power_value->setName("power_value");
+    power_label = rows::leftLabel(24, 309, 0, kPowerY, "战力", me, "power_label");
+    power_value = rows::leftLabel(24, 309, 60, kPowerY, "", me, "power_value");
 }
 
 void EquipForgeLevAttr::setDataVo(const common::GoodsVoPtr& vo, bool isNext) {
@@ -85,16 +80,8 @@ void EquipForgeLevAttr::setCurStrengthLev(bool keep) {
 }
 
 std::shared_ptr<common::RichLabel> EquipForgeLevAttr::row(size_t index) {
-    while (base_attrs.size() <= index) {
-        auto label = common::createRichLabel(20, 308, {0, 0.5}, {0, 0}, 0, 0, kWidth + 60);
-        label->setName("attr" + std::to_string(base_attrs.size() + 1));
-        addChild(label);
-        base_attrs.push_back(label);
-    }
-    auto label = base_attrs[index];
-    label->setPosition(0, kPowerY - kRowStep * static_cast<double>(index + 1));
-    label->setVisible(true);
-    return label;
+    return rows::pooledRow(base_attrs, shared_from_this(), index,
+                           kPowerY - kRowStep * static_cast<double>(index + 1), kWidth + 60);
 }
 
 void EquipForgeLevAttr::clearAllLabel() {
@@ -131,17 +118,7 @@ void EquipForgeLevAttr::setEquipAttr(const common::GoodsVoPtr& vo, bool isNext) 
         }
         return;
     }
-    for (const std::string& line :
-         rows::washAttrLines(vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr)))
-        row(n++)->setString(line);
-    const int64_t skill = vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill);
-    if (const std::string line = rows::washSkillLine(skill); !line.empty()) {
-        auto label = row(n++);
-        label->setString(line);
-        const std::weak_ptr<common::RichLabel> weak = label;
-        label->addTouchLinkListener(
-            [weak, skill](const auto&...) { rows::showWashSkillTips(skill, weak.lock()); });
-    }
+    rows::fillWashRows(vo, n, [this](size_t i) { return row(i); });
 }
 
 void EquipForgeLevAttr::DeleteMe() {

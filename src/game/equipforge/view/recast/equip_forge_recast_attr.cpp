@@ -48,12 +48,8 @@ void EquipForgeRecastAttr::build() {
     setContentSize({kWidth, kHeight});
     setAnchorPoint({0, 1});
     const engine::NodePtr me = shared_from_this();
-    power_label = common::createLabel2(24, 309, {}, 0, kPowerY, std::string("战力"), me);
-    power_label->setAnchorPoint(0, 0.5);
-    power_label->setName("power_label");
-    power_value = common::createLabel2(24, 309, {}, 60, kPowerY, std::string(""), me);
-    power_value->setAnchorPoint(0, 0.5);
-    power_value->setName("power_value");
+    power_label = rows::leftLabel(24, 309, 0, kPowerY, "战力", me, "power_label");
+    power_value = rows::leftLabel(24, 309, 60, kPowerY, "", me, "power_value");
     arrow_up =
         common::createImage(me, common::PathTool::getCommonRes("xiangshang"), 0, kPowerY, {0, 0.5});
     arrow_up->setName("arrow_up");
@@ -71,16 +67,7 @@ double EquipForgeRecastAttr::rowY(size_t index) const {
 }
 
 std::shared_ptr<common::RichLabel> EquipForgeRecastAttr::row(size_t index) {
-    while (base_attrs.size() <= index) {
-        auto label = common::createRichLabel(20, 308, {0, 0.5}, {0, 0}, 0, 0, kWidth + 60);
-        label->setName("attr" + std::to_string(base_attrs.size() + 1));
-        addChild(label);
-        base_attrs.push_back(label);
-    }
-    auto label = base_attrs[index];
-    label->setPosition(0, rowY(index));
-    label->setVisible(true);
-    return label;
+    return rows::pooledRow(base_attrs, shared_from_this(), index, rowY(index), kWidth + 60);
 }
 
 void EquipForgeRecastAttr::clearAllLabel() {
@@ -133,9 +120,8 @@ void EquipForgeRecastAttr::setEquipAttr(const common::GoodsVoPtr& vo, bool isCan
         if (!isCandidate || !current) continue;
         const int64_t reference = rows::mathRound(attrs[key].toNumber(0) * ownRate / 100);
         while (strength_attrs.size() <= i) {
-            auto diff = common::createLabel2(20, 309, {}, 0, 0, std::string(""), me);
-            diff->setAnchorPoint(0, 0.5);
-            diff->setName("diff" + std::to_string(strength_attrs.size() + 1));
+            auto diff = rows::leftLabel(20, 309, 0, 0, "", me,
+                                        "diff" + std::to_string(strength_attrs.size() + 1));
             strength_attrs.push_back(diff);
             auto arrow = common::createImage(me, common::PathTool::getCommonRes("xiangshang"), 0, 0,
                                              {0, 0.5});
@@ -160,17 +146,7 @@ void EquipForgeRecastAttr::setEquipAttr(const common::GoodsVoPtr& vo, bool isCan
                             kDiffX + diff->getContentSize().width + 5, rowY(i), {0, 0.5});
         arrows_up[i]->setVisible(true);
     }
-    for (const std::string& line :
-         rows::washAttrLines(vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr)))
-        row(n++)->setString(line);
-    const int64_t skill = vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill);
-    if (const std::string line = rows::washSkillLine(skill); !line.empty()) {
-        auto label = row(n++);
-        label->setString(line);
-        const std::weak_ptr<common::RichLabel> weak = label;
-        label->addTouchLinkListener(
-            [weak, skill](const auto&...) { rows::showWashSkillTips(skill, weak.lock()); });
-    }
+    rows::fillWashRows(vo, n, [this](size_t i) { return row(i); });
 }
 
 void EquipForgeRecastAttr::setFreeDataVo(const common::GoodsVoPtr& vo, bool isCandidate,

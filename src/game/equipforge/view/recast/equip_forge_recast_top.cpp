@@ -24,8 +24,8 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 namespace rows = ForgeTopRows;
 
-constexpr double kWidth = 700;
-constexpr double kHeight = 260;
+constexpr double kWidth = rows::kTopWidth;
+constexpr double kHeight = rows::kTopHeight;
 constexpr engine::Vec2 kCellPos{90, 140};
 constexpr engine::Vec2 kCurPos{190, 250};
 constexpr engine::Vec2 kNextPos{450, 250};
@@ -44,11 +44,11 @@ EquipForgeRecastTop::EquipForgeRecastTop(EquipForgeCtrl* c, const engine::NodePt
 
 EquipForgeRecastTop::~EquipForgeRecastTop() {
     DeleteMe();
+    rows::releaseTopRoot(root_wnd);
 }
 
 void EquipForgeRecastTop::build() {
-    root_wnd = common::createLayout(parent_wnd, 0, 0, engine::Size{kWidth, kHeight});
-    root_wnd->setName("recast_top");
+    root_wnd = rows::createTopRoot(parent_wnd, "recast_top");
     skill_effect = common::createButton(root_wnd, "", kWidth - 60, kHeight - 40, {},
                                         common::PathTool::getTxtRes("equipforge_yl"));
     skill_effect->getRoot()->setName("skill_effect");
@@ -59,13 +59,9 @@ void EquipForgeRecastTop::build() {
     });
     stand.build(root_wnd, kCellPos, "bg_equip");
     cur_equip = EquipForgeRecastAttr::create();
-    cur_equip->setPosition(kCurPos);
-    cur_equip->setName("cur_equip");
-    root_wnd->addChild(cur_equip);
+    rows::placeColumn(root_wnd, cur_equip, kCurPos, "cur_equip");
     next_equip = EquipForgeRecastAttr::create();
-    next_equip->setPosition(kNextPos);
-    next_equip->setName("next_equip");
-    root_wnd->addChild(next_equip);
+    rows::placeColumn(root_wnd, next_equip, kNextPos, "next_equip");
     arrow = common::createImage(root_wnd, common::PathTool::getCommonRes("jiantou4"),
                                 (kCurPos.x + kNextPos.x) / 2 + 60, kCellPos.y);
     arrow->setName("arrow");

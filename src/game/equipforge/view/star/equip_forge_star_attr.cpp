@@ -62,13 +62,11 @@ void EquipForgeStarAttr::setDataVo(const common::GoodsVoPtr& vo, bool withArrows
     for (size_t i = 0; i < keys.size(); ++i) {
         const double y = kTop - kLineBelowTop - kRowStep * static_cast<double>(i + 1);
         if (base_attrs.size() <= i) {
-            auto label = common::createLabel2(24, 308, {}, 0, 0, std::string(""), me);
-            label->setAnchorPoint(0, 0.5);
-            label->setName("base_attr" + std::to_string(i + 1));
+            auto label =
+                rows::leftLabel(24, 308, 0, 0, "", me, "base_attr" + std::to_string(i + 1));
             base_attrs.push_back(label);
-            auto extra = common::createLabel2(24, 310, {}, 0, 0, std::string(""), me);
-            extra->setAnchorPoint(0, 0.5);
-            extra->setName("star_attr" + std::to_string(i + 1));
+            auto extra =
+                rows::leftLabel(24, 310, 0, 0, "", me, "star_attr" + std::to_string(i + 1));
             strength_attrs.push_back(extra);
         }
         auto label = base_attrs[i];

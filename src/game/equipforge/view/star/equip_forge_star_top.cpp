@@ -29,8 +29,6 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 namespace rows = ForgeTopRows;
 
-constexpr double kWidth = 700;
-constexpr double kHeight = 260;
 constexpr engine::Vec2 kCellPos{150, 200};
 constexpr engine::Vec2 kCurPos{300, 250};
 constexpr engine::Vec2 kNextPos{500, 250};
@@ -61,20 +59,16 @@ EquipForgeStarTop::EquipForgeStarTop(EquipForgeCtrl* c, const engine::NodePtr& p
 
 EquipForgeStarTop::~EquipForgeStarTop() {
     DeleteMe();
+    rows::releaseTopRoot(root_wnd);
 }
 
 void EquipForgeStarTop::build() {
-    root_wnd = common::createLayout(parent_wnd, 0, 0, engine::Size{kWidth, kHeight});
-    root_wnd->setName("star_top");
+    root_wnd = rows::createTopRoot(parent_wnd, "star_top");
     stand.build(root_wnd, kCellPos, "bg_equip");
     cur_equip = EquipForgeStarAttr::create();
-    cur_equip->setPosition(kCurPos);
-    cur_equip->setName("cur_equip");
-    root_wnd->addChild(cur_equip);
+    rows::placeColumn(root_wnd, cur_equip, kCurPos, "cur_equip");
     next_equip = EquipForgeStarAttr::create();
-    next_equip->setPosition(kNextPos);
-    next_equip->setName("next_equip");
-    root_wnd->addChild(next_equip);
+    rows::placeColumn(root_wnd, next_equip, kNextPos, "next_equip");
     arrow = common::createImage(root_wnd, common::PathTool::getCommonRes("jiantou4"),
                                 kNextPos.x - 30, kCellPos.y - 60);
     arrow->setName("arrow");

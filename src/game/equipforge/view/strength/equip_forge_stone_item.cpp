@@ -43,16 +43,7 @@ void EquipForgeStoneItem::build() {
     setContentSize({kWidth, Height});
     setAnchorPoint({0.5, 0});
     const engine::NodePtr me = shared_from_this();
-    bg = common::createImage(me, common::PathTool::getEquipRes("equipforge_stone3"), kWidth / 2,
-                             kMidY);
-    bg->setName("bg");
-    goods_item = common::GoodsItem::New(me);
-    goods_item->setAnchorPoint(0.5, 0.5);
-    goods_item->setPosition(70, kMidY);
-    goods_item->setDefaultTip(true);
-    name_label = common::createLabel2(22, 302, {}, 130, kMidY + 25, std::string(""), me);
-    name_label->setAnchorPoint(0, 0.5);
-    name_label->setName("name_label");
+    parts = ForgeTopRows::buildStoneRowParts(me, kWidth, kMidY);
     auto rateTitle =
         common::createLabel2(20, 302, {}, 130, kMidY - 20, std::string("成功率："), me);
     rateTitle->setAnchorPoint(0, 0.5);
@@ -88,13 +79,9 @@ void EquipForgeStoneItem::setDataVo(const StoneCandidate& candidate) {
     select_btn->setVisible(row.isTable());
     if (!row.isTable()) return;
     const int64_t quality = row["quality"].toInt(1);
-    common::updateImage(bg, common::PathTool::getEquipRes(quality >= 4 ? "equipforge_stone4"
-                                                                       : "equipforge_stone3"));
-    goods_item->setData(ForgeTopRows::bidRecord(candidate.bid));
-    goods_item->setNum(Value(candidate.quantity > 1 ? candidate.quantity : 0));
-    name_label->setString(row["name"].toText());
-    name_label->setTextColor(config::ConfigColor::quality4BColor(quality).value_or(
-        config::ConfigColor::labelColor(302)));
+    ForgeTopRows::fillStoneRowParts(parts, candidate.bid, row,
+                                    quality >= 4 ? "equipforge_stone4" : "equipforge_stone3",
+                                    candidate.quantity > 1 ? candidate.quantity : 0);
     const Value stone = config::ForgeTables::intensifyStone(candidate.bid);
     if (stone.isTable()) {
         success_rate = stone["rate"].toInt(0);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/widgets/widget.h"
+#include "game/equipforge/view/strength/forge_top_rows.h"
 
 namespace base {
 class SizedLabel;
@@ -51,10 +52,8 @@ class EquipForgeStoneItem : public engine::Widget {
     int64_t success_rate = 1000;
     int64_t max_limit = 1;
     std::shared_ptr<common::CommonNumBar> num_bar;
-    std::shared_ptr<engine::ImageView> bg;
+    ForgeTopRows::StoneRowParts parts;
     std::shared_ptr<base::SizedLabel> rate_label;
-    std::shared_ptr<common::GoodsItem> goods_item;
-    std::shared_ptr<base::SizedLabel> name_label;
     std::shared_ptr<common::CustomButton> select_btn;
     ChooseFn call_back;
     ChangeFn small_call_back;

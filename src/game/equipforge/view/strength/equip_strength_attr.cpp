@@ -87,17 +87,13 @@ void EquipStrengthAttr::build() {
     setContentSize({kWidth, kHeight});
     setAnchorPoint({0, 1});
     const engine::NodePtr me = shared_from_this();
-    auto title = common::createLabel2(kTitleSize, 302, {}, 0, kLevY, std::string("强化"), me);
-    title->setAnchorPoint(0, 0.5);
+    auto title = rows::leftLabel(kTitleSize, 302, 0, kLevY, "强化", me);
     strength_lev = rows::createLevAtlas(kLevScale, me);
     strength_lev->setName("strength_lev");
     strength_lev->setPosition(rightOf(title) + 4, kLevY);
-    auto power = common::createLabel2(kTitleSize, 309, {}, 0, kPowerY, std::string("战力"), me);
-    power->setAnchorPoint(0, 0.5);
-    power_value = common::createLabel2(kTitleSize, 309, {}, rightOf(power) + 8, kPowerY,
-                                       std::string("0"), me);
-    power_value->setAnchorPoint(0, 0.5);
-    power_value->setName("power_value");
+    auto power = rows::leftLabel(kTitleSize, 309, 0, kPowerY, "战力", me);
+    power_value =
+        rows::leftLabel(kTitleSize, 309, rightOf(power) + 8, kPowerY, "0", me, "power_value");
 }
 
 void EquipStrengthAttr::setDataVo(const common::GoodsVoPtr& vo, bool withArrows) {
@@ -125,9 +121,7 @@ void EquipStrengthAttr::showCompare(int64_t levGain, int64_t powerGain) {
         add_lev = rows::createLevAtlas(kLevScale, me);
         add_lev->setName("add_lev");
         lev_arrow = upArrow(me);
-        add_power = common::createLabel2(kTitleSize, 310, {}, 0, kPowerY, std::string(""), me);
-        add_power->setAnchorPoint(0, 0.5);
-        add_power->setName("add_power");
+        add_power = rows::leftLabel(kTitleSize, 310, 0, kPowerY, "", me, "add_power");
         power_arrow = upArrow(me);
     }
     add_lev->setString(rows::levText(levGain));
@@ -164,9 +158,8 @@ void EquipStrengthAttr::setEquipAttr(const common::GoodsVoPtr& vo, bool withArro
     const engine::NodePtr me = shared_from_this();
     const auto baseRow = [&](size_t i) {
         while (base_attrs.size() <= i) {
-            auto label = common::createLabel2(fontSize, 308, {}, 0, 0, std::string(""), me);
-            label->setAnchorPoint(0, 0.5);
-            label->setName("base_attr" + std::to_string(base_attrs.size() + 1));
+            auto label = rows::leftLabel(fontSize, 308, 0, 0, "", me,
+                                         "base_attr" + std::to_string(base_attrs.size() + 1));
             base_attrs.push_back(label);
         }
         auto label = base_attrs[i];
@@ -185,9 +178,9 @@ void EquipStrengthAttr::setEquipAttr(const common::GoodsVoPtr& vo, bool withArro
         label->setString((artifact ? "伙." : "") + name + " " + std::to_string(base));
         label->setTextColor(config::ConfigColor::labelColor(308));
         while (strength_attrs.size() <= i) {
-            auto extra = common::createLabel2(fontSize, 310, {}, 0, 0, std::string(""), me);
-            extra->setAnchorPoint(0, 0.5);
-            extra->setName("strength_attr" + std::to_string(strength_attrs.size() + 1));
+            auto extra =
+                rows::leftLabel(fontSize, 310, 0, 0, "", me,
+                                "strength_attr" + std::to_string(strength_attrs.size() + 1));
             strength_attrs.push_back(extra);
         }
         auto extra = strength_attrs[i];

@@ -42,8 +42,8 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 namespace rows = ForgeTopRows;
 
-constexpr double kWidth = 700;
-constexpr double kHeight = 260;
+constexpr double kWidth = rows::kTopWidth;
+constexpr double kHeight = rows::kTopHeight;
 constexpr engine::Vec2 kCellPos{90, 140};
 constexpr engine::Vec2 kCurPos{200, 250};
 constexpr engine::Vec2 kNextPos{430, 250};
@@ -104,21 +104,17 @@ EquipStrengthTop::EquipStrengthTop(EquipForgeCtrl* c, const engine::NodePtr& par
 
 EquipStrengthTop::~EquipStrengthTop() {
     DeleteMe();
+    rows::releaseTopRoot(root_wnd);
 }
 
 void EquipStrengthTop::build() {
-    root_wnd = common::createLayout(parent_wnd, 0, 0, engine::Size{kWidth, kHeight});
-    root_wnd->setName("strength_top");
+    root_wnd = rows::createTopRoot(parent_wnd, "strength_top");
     stand.build(root_wnd, kCellPos, "");
 
     cur_equip = EquipStrengthAttr::create();
-    cur_equip->setPosition(kCurPos);
-    cur_equip->setName("cur_equip");
-    root_wnd->addChild(cur_equip);
+    rows::placeColumn(root_wnd, cur_equip, kCurPos, "cur_equip");
     next_equip = EquipStrengthAttr::create();
-    next_equip->setPosition(kNextPos);
-    next_equip->setName("next_equip");
-    root_wnd->addChild(next_equip);
+    rows::placeColumn(root_wnd, next_equip, kNextPos, "next_equip");
     full_image = common::createImage(root_wnd, common::PathTool::getTxtRes("equipforge_ydddqzddj"),
                                      kNextPos.x + 80, kNextPos.y - 100);
     full_image->setName("full_image");
@@ -143,10 +139,8 @@ void EquipStrengthTop::build() {
         const engine::Vec2 at = sender->convertToWorldSpace({0, sender->getContentSize().height});
         common::CommonTipsManager::getInstance().showCommonTipsII(failTipsText(), at, 20, 3, 350);
     });
-    fail_label = common::createLabel2(22, 310, {}, 520 + failSize.width, kRateY + 40,
-                                      std::string("0%"), root_wnd);
-    fail_label->setAnchorPoint(0, 0.5);
-    fail_label->setName("fail_label");
+    fail_label =
+        rows::leftLabel(22, 310, 520 + failSize.width, kRateY + 40, "0%", root_wnd, "fail_label");
 
     suit_btn = common::createButton(root_wnd, "", 40, kHeight - 40, {},
                                     common::PathTool::getEquipRes("equipforge_taozhuang"));
@@ -278,6 +272,12 @@ void EquipStrengthTop::playStrengthEffect() {
 
 void EquipStrengthTop::clickTianMingTips(const engine::NodePtr& button) {
     if (!equip_vo || !engine::isLive(button)) return;
+    const engine::Vec2 at = button->convertToWorldSpace({0, 0});
+    common::CommonTipsManager::getInstance().showCommonTipsII(tianMingTipsText(), at, 20, 10, 560);
+}
+
+std::string EquipStrengthTop::tianMingTipsText() const {
+    if (!equip_vo) return "";
     std::string text;
     if (const int64_t partner = fatedPartner()) {
         text = common::StringFormat(
@@ -313,8 +313,7 @@ void EquipStrengthTop::clickTianMingTips(const engine::NodePtr& button) {
             "{0}<div fontsize=20 fontcolor={1} >{2} {3}</div>\n",
             {Value(text), Value(rows::colorOf(lit ? 310 : 308)), Value(special), Value(suffix)});
     }
-    const engine::Vec2 at = button->convertToWorldSpace({0, 0});
-    common::CommonTipsManager::getInstance().showCommonTipsII(text, at, 20, 10, 560);
+    return text;
 }
 
 void EquipStrengthTop::setVisible(bool flag) {

@@ -46,6 +46,8 @@ class EquipStrengthTop {
     void updateSuitLev();
     void playStrengthEffect();
     void clickTianMingTips(const engine::NodePtr& button);
+    // The fated-partner tips of the shown artifact; "" before an item is shown.
+    std::string tianMingTipsText() const;
     void setVisible(bool flag);
     void DeleteMe();
 

@@ -19,6 +19,7 @@
 #include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/equipforge/equipforge_calculate.h"
 
@@ -57,6 +58,10 @@ std::vector<std::string> sortedAttrKeys(const Value& attrs) {
 
 Value itemRow(const common::GoodsVoPtr& vo) {
     return vo ? config::ItemTable::get(vo->bid) : Value();
+}
+
+bool hasExtensions(const common::GoodsVoPtr& vo) {
+    return vo && vo->getGoodsAttr("attrs_ext").size() > 0;
 }
 
 std::shared_ptr<engine::TextAtlas> createLevAtlas(double scale, const engine::NodePtr& parent) {
@@ -98,6 +103,47 @@ std::vector<std::string> washAttrLines(const Value& list) {
     return out;
 }
 
+std::shared_ptr<base::SizedLabel> leftLabel(double size, int64_t palette, double x, double y,
+                                            const std::string& text, const engine::NodePtr& parent,
+                                            const std::string& name) {
+    auto label = common::createLabel2(size, palette, {}, x, y, text, parent);
+    label->setAnchorPoint(0, 0.5);
+    if (!name.empty()) label->setName(name);
+    return label;
+}
+
+std::shared_ptr<common::RichLabel> pooledRow(std::vector<std::shared_ptr<common::RichLabel>>& pool,
+                                             const engine::NodePtr& parent, size_t index, double y,
+                                             double maxWidth) {
+    while (pool.size() <= index) {
+        auto label = common::createRichLabel(20, 308, {0, 0.5}, {0, 0}, 0, 0, maxWidth);
+        label->setName("attr" + std::to_string(pool.size() + 1));
+        parent->addChild(label);
+        pool.push_back(label);
+    }
+    auto label = pool[index];
+    label->setPosition(0, y);
+    label->setVisible(true);
+    return label;
+}
+
+size_t fillWashRows(const common::GoodsVoPtr& vo, size_t next,
+                    const std::function<std::shared_ptr<common::RichLabel>(size_t)>& row) {
+    if (!vo) return next;
+    for (const std::string& line :
+         washAttrLines(vo->getAttrExtListByCode(common::GoodsVo::AttrExtList::xilian_attr)))
+        row(next++)->setString(line);
+    const int64_t skill = vo->getAttrExtByCode(common::GoodsVo::AttrExt::xilian_skill);
+    const std::string line = washSkillLine(skill);
+    if (line.empty()) return next;
+    auto label = row(next++);
+    label->setString(line);
+    const std::weak_ptr<common::RichLabel> weak = label;
+    label->addTouchLinkListener(
+        [weak, skill](const auto&...) { showWashSkillTips(skill, weak.lock()); });
+    return next;
+}
+
 std::string washSkillLine(int64_t skillId) {
     const Value skill = base::Config::get("EqmRefineBase")[skillId];
     if (skillId <= 0 || !skill.isTable()) return "";
@@ -130,6 +176,48 @@ void showTipsWithSources(int64_t bid) {
     common::TipsHelp::showGoodsTips(bid);
     const Value tips = common::TipsHelp::tips();
     if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
+}
+
+engine::NodePtr createTopRoot(const engine::NodePtr& parent, const char* name) {
+    engine::NodePtr root = common::createLayout(parent, 0, 0, engine::Size{kTopWidth, kTopHeight});
+    root->setName(name);
+    return root;
+}
+
+void releaseTopRoot(const engine::NodePtr& root) {
+    if (engine::isLive(root)) root->removeFromParent();
+}
+
+void placeColumn(const engine::NodePtr& root, const engine::NodePtr& column, engine::Vec2 at,
+                 const char* name) {
+    column->setPosition(at);
+    column->setName(name);
+    root->addChild(column);
+}
+
+StoneRowParts buildStoneRowParts(const engine::NodePtr& row, double width, double midY) {
+    StoneRowParts parts;
+    parts.bg = common::createImage(row, common::PathTool::getEquipRes("equipforge_stone3"),
+                                   width / 2, midY);
+    parts.bg->setName("bg");
+    parts.goods_item = common::GoodsItem::New(row);
+    parts.goods_item->setAnchorPoint(0.5, 0.5);
+    parts.goods_item->setPosition(70, midY);
+    parts.goods_item->setDefaultTip(true);
+    parts.name_label = common::createLabel2(22, 302, {}, 130, midY + 28, std::string(""), row);
+    parts.name_label->setAnchorPoint(0, 0.5);
+    parts.name_label->setName("name_label");
+    return parts;
+}
+
+void fillStoneRowParts(const StoneRowParts& parts, int64_t bid, const Value& itemRow,
+                       const std::string& bgImage, int64_t shownCount) {
+    common::updateImage(parts.bg, common::PathTool::getEquipRes(bgImage));
+    parts.goods_item->setData(bidRecord(bid));
+    parts.goods_item->setNum(Value(shownCount));
+    parts.name_label->setString(itemRow["name"].toText());
+    parts.name_label->setTextColor(config::ConfigColor::quality4BColor(itemRow["quality"].toInt(1))
+                                       .value_or(config::ConfigColor::labelColor(302)));
 }
 
 void showSuitLevel(const std::shared_ptr<engine::TextAtlas>& atlas, const Value& answer) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/goods_vo.h"
+#include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 
@@ -14,8 +16,9 @@ namespace base {
 class SizedLabel;
 }
 namespace engine {
+class ImageView;
 class TextAtlas;
-}
+}  // namespace engine
 namespace common {
 class GoodsItem;
 class RichLabel;
@@ -37,6 +40,8 @@ std::string colorOf(int64_t palette);
 std::vector<std::string> sortedAttrKeys(const engine::Value& attrs);
 // The Item row of a record; nil without a record or a row.
 engine::Value itemRow(const common::GoodsVoPtr& vo);
+// Whether a record carries extension values (a bare design id shown for display has none).
+bool hasExtensions(const common::GoodsVoPtr& vo);
 // A level in the "num7" digit atlas; set with levText.
 std::shared_ptr<engine::TextAtlas> createLevAtlas(double scale, const engine::NodePtr& parent);
 std::string levText(int64_t level);
@@ -48,6 +53,19 @@ std::string rangeValueText(double value, double low, double high);
 
 // Wash attribute lines of a list of {code, value, state}: name and "-v" (state 0) or "+v".
 std::vector<std::string> washAttrLines(const engine::Value& list);
+// A label anchored at its left middle, named when a name is given.
+std::shared_ptr<base::SizedLabel> leftLabel(double size, int64_t palette, double x, double y,
+                                            const std::string& text, const engine::NodePtr& parent,
+                                            const std::string& name = "");
+// Row `index` of a pool of rich rows (font 20, palette 308): made on first need, then moved to
+// y and shown.
+std::shared_ptr<common::RichLabel> pooledRow(std::vector<std::shared_ptr<common::RichLabel>>& pool,
+                                             const engine::NodePtr& parent, size_t index, double y,
+                                             double maxWidth);
+// The wash attribute rows of the record and its wash skill row (a link to the skill's tips),
+// from row `next` on; gives the next free row.
+size_t fillWashRows(const common::GoodsVoPtr& vo, size_t next,
+                    const std::function<std::shared_ptr<common::RichLabel>(size_t)>& row);
 // The wash skill row of an EqmRefineBase id; "" without a row.
 std::string washSkillLine(int64_t skillId);
 // The skill description box at a link row's position.
@@ -60,6 +78,28 @@ engine::Value bidRecord(int64_t bid);
 void openEquipTips(const common::GoodsVoPtr& vo);
 // The item tips of an item id followed by its list of sources.
 void showTipsWithSources(int64_t bid);
+
+// The root of a top: a node as large as the page's top area, added to it.
+inline constexpr double kTopWidth = 700;
+inline constexpr double kTopHeight = 260;
+engine::NodePtr createTopRoot(const engine::NodePtr& parent, const char* name);
+// Takes a top's nodes off the page (its listeners point at the top going away).
+void releaseTopRoot(const engine::NodePtr& root);
+// Puts one of a top's columns at its place under a name.
+void placeColumn(const engine::NodePtr& root, const engine::NodePtr& column, engine::Vec2 at,
+                 const char* name);
+
+// The parts both stone pickers' rows start with: the background, the stone's cell (its tips
+// with sources on a touch) and its name.
+struct StoneRowParts {
+    std::shared_ptr<engine::ImageView> bg;
+    std::shared_ptr<common::GoodsItem> goods_item;
+    std::shared_ptr<base::SizedLabel> name_label;
+};
+StoneRowParts buildStoneRowParts(const engine::NodePtr& row, double width, double midY);
+// Shows a stone in the row: the background image, the cell and the name in its quality colour.
+void fillStoneRowParts(const StoneRowParts& parts, int64_t bid, const engine::Value& itemRow,
+                       const std::string& bgImage, int64_t shownCount);
 
 // A suit level over its button: the counter's answer {state, level}, white when active.
 void showSuitLevel(const std::shared_ptr<engine::TextAtlas>& atlas, const engine::Value& answer);

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "base/label_sizing.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/equipforge/equipforge_const.h"
+#include "game/equipforge/forge_cost_fixture.h"
+#include "game/role/role_ctrl.h"
+#include "services/game_net.h"
+
+namespace {
+
+using engine::Value;
+using forge_cost_testing::ForgeCostTest;
+namespace Bag_Code = game::BackPackConst::Bag_Code;
+namespace Hero = game::HERO_EQUIP_OPEN_TYPE;
+using common::GoodsVo;
+
+constexpr int64_t kArtifact = 20401;
+constexpr int64_t kOtherArtifact = 20402;
+constexpr int64_t kMaterial = 25001;
+
+// The partner-artifact window's strip: its own host with the artifacts placed.
+class ForgeCostArtifactTest : public ForgeCostTest {
+  protected:
+    void SetUp() override {
+        ForgeCostTest::SetUp();
+        for (int64_t bid : {kArtifact, kOtherArtifact})
+            itemRow(bid, {{"type", Value(204)}, {"quality", Value(4)}});
+        itemRow(kMaterial, {{"type", Value(25)}});
+        Value levels = Value::table();
+        levels.set(3, row({{"trans_assets", list({list({Value(37), Value(100)})})},
+                           {"trans_items", list({list({Value(kMaterial), Value(2)})})}}));
+        replaceTable("PartnerShenqi", levels);
+        Value stages = Value::table();
+        stages.set(0, row({{"upstage_cost", list({list({Value(3), Value(50000)}),
+                                                  list({Value(kOtherArtifact), Value(1)})})},
+                           {"decompose_assets", list({list({Value(37), Value(30)})})},
+                           {"decompose_items", list({list({Value(kMaterial), Value(4)})})}}));
+        Value upStage = Value::table();
+        upStage.set(kArtifact, stages);
+        replaceTable("UpStage", upStage);
+        replaceTable("PartnerShenqiConst", row({{"del_intensify_lev", Value(0)},
+                                                {"del_stage", Value(0)},
+                                                {"partner_intensify_lev", Value(20)}}));
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("partner_shenqi_point",
+                                                                    Value(500));
+        game::EquipForgeCostView::Host artifactHost;
+        artifactHost.getCompoundList = [this] { return placed; };
+        view = game::EquipForgeCostView::New(artifactHost, host);
+    }
+    static common::GoodsVoPtr artifact(int64_t id, int64_t lev, int64_t heroBid) {
+        auto vo = GoodsVo::New();
+        vo->id = id;
+        vo->bid = kArtifact;
+        vo->intensify_lev = lev;
+        vo->hero_bid = heroBid;
+        return vo;
+    }
+    void showArtifact(const common::GoodsVoPtr& vo, const std::string& tab) {
+        strip().setDataVo(vo, tab);
+        drain();
+    }
+    Value placed;
+};
+
+TEST_F(ForgeCostArtifactTest, InheritanceOfATieTakesTheSecondAsTheSourceInEachOnesBag) {
+    const auto source = artifact(31, 3, 0);
+    showArtifact(artifact(30, 3, 5), Hero::ARTIFACT_EXTENDS);
+    EXPECT_EQ(strip().make_btn->getLabel()->getString(), "继承");
+    EXPECT_EQ(count(1), "100");
+    EXPECT_EQ(countColour(1), 302);
+    EXPECT_EQ(count(2), "0/2");
+
+    placed = list({Value::object(artifact(30, 3, 5)), Value::object(source)});
+    // The material is short, so the make step opens its tips and sends nothing.
+    make();
+    EXPECT_EQ(calls.back(), "GoodsTips.openByBid(25001)");
+    fillBag(Bag_Code::PARTNER_ARTIFACT, {stack(601, kMaterial, 2)});
+    showArtifact(artifact(30, 3, 5), Hero::ARTIFACT_EXTENDS);
+    make();
+    EXPECT_TRUE(dialogShows("的强化等级将升为3")) << screenText();
+    tapDialogButton("确定");
+    ASSERT_EQ(sent(17716).size(), 1u);
+    const Value req = sent(17716)[0];
+    EXPECT_EQ(req["bag_code1"].toInt(), Bag_Code::PARTNER_ARTIFACT);
+    EXPECT_EQ(req["id1"].toInt(), 31);
+    EXPECT_EQ(req["bag_code2"].toInt(), Bag_Code::HERO_EQUIP);
+    EXPECT_EQ(req["id2"].toInt(), 30);
+
+    placed = list({Value::object(source)});
+    make();
+    EXPECT_EQ(lastToast(), "需要放入两件伙伴神器方可继承强化等级!");
+    EXPECT_EQ(sent(17716).size(), 1u);
+}
+
+TEST_F(ForgeCostArtifactTest, TooFewArtifactPointsShowRedAndStopTheInheritance) {
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("partner_shenqi_point", Value(50));
+    fillBag(Bag_Code::PARTNER_ARTIFACT, {stack(601, kMaterial, 2)});
+    placed = list({Value::object(artifact(30, 5, 0)), Value::object(artifact(31, 3, 0))});
+    showArtifact(artifact(30, 5, 0), Hero::ARTIFACT_EXTENDS);
+    // No row for level 5: nothing to show, nothing to check but the placed pair.
+    EXPECT_EQ(visibleCells(), 0);
+    showArtifact(artifact(31, 3, 0), Hero::ARTIFACT_EXTENDS);
+    EXPECT_EQ(countColour(1), 311);
+    make();
+    EXPECT_TRUE(sent(17716).empty());
+    EXPECT_FALSE(dialogShows("确定进行继承吗"));
+}
+
+TEST_F(ForgeCostArtifactTest, ResolveShowsWhatComesBackAndAsksOncePerDay) {
+    showArtifact(artifact(30, 0, 0), Hero::ARTIFACT_RESOLVE);
+    EXPECT_EQ(strip().titleLabel->getString(), "返还材料");
+    EXPECT_EQ(strip().make_btn->getLabel()->getString(), "分解");
+    EXPECT_EQ(count(1), "30");
+    EXPECT_EQ(count(2), "4");
+    EXPECT_EQ(countColour(2), 302);
+    EXPECT_EQ(strip().lev_less.size(), 0);
+    EXPECT_TRUE(sent(10560).empty());
+
+    make();
+    EXPECT_TRUE(dialogShows("确定要分解")) << screenText();
+    tapDialogButton("取消");
+    EXPECT_TRUE(sent(17715).empty());
+    common::CommonAlert::SaveLocalTime()["artifactResolveTishi"] =
+        services::GameNet::getInstance().getTime();
+    showArtifact(artifact(30, 0, 0), Hero::ARTIFACT_RESOLVE);
+    make();
+    ASSERT_EQ(sent(17715).size(), 1u);
+    EXPECT_EQ(sent(17715)[0]["bag_code"].toInt(), Bag_Code::PARTNER_ARTIFACT);
+    EXPECT_EQ(sent(17715)[0]["id"].toInt(), 30);
+}
+
+TEST_F(ForgeCostArtifactTest, AdvanceCountsOnlyArtifactsWithinTheMaterialLimits) {
+    // The owned artifact was strengthened: it is no material.
+    Value strong = stack(602, kOtherArtifact, 1);
+    strong.set("intensify_lev", Value(2));
+    fillBag(Bag_Code::PARTNER_ARTIFACT, {strong});
+    showArtifact(artifact(30, 0, 5), Hero::UPDATELEV);
+    EXPECT_EQ(strip().make_btn->getLabel()->getString(), "升阶");
+    EXPECT_EQ(count(1), "50000");
+    EXPECT_EQ(count(2), "0/1");
+    EXPECT_EQ(countColour(2), 311);
+    make();
+    EXPECT_EQ(calls.back(), "RoleEquipTips.openByBid(20402)");  // artifacts have equipment tips
+    EXPECT_TRUE(sent(17712).empty());
+
+    fillBag(Bag_Code::PARTNER_ARTIFACT, {stack(603, kOtherArtifact, 1)});
+    showArtifact(artifact(30, 0, 5), Hero::UPDATELEV);
+    EXPECT_EQ(count(2), "1/1");
+    make();
+    ASSERT_EQ(sent(17712).size(), 1u);
+    EXPECT_EQ(sent(17712)[0]["bag_code"].toInt(), Bag_Code::HERO_EQUIP);
+
+    showArtifact(artifact(30, 0, 0), Hero::UPDATELEV);  // not worn
+    make();
+    EXPECT_EQ(lastToast(), "神器穿戴后才可进行升阶！");
+    EXPECT_EQ(sent(17712).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/equip/equip_const.h"
+#include "game/equipforge/equipforge_const.h"
+#include "game/equipforge/equipforge_ctrl.h"
+#include "game/equipforge/equipforge_events.h"
+#include "game/equipforge/forge_cost_fixture.h"
+#include "services/game_net.h"
+
+namespace {
+
+using engine::Value;
+using forge_cost_testing::ForgeCostTest;
+namespace Bag_Code = game::BackPackConst::Bag_Code;
+namespace Tab = game::EQUIP_OPEN_TYPE;
+using common::GoodsVo;
+
+constexpr int64_t kCharm = 37001;
+
+class ForgeCostMakeTest : public ForgeCostTest {
+  protected:
+    void SetUp() override {
+        ForgeCostTest::SetUp();
+        Value byBand = Value::table();
+        byBand.set(
+            40,
+            list({row({{"coin", Value(100)}, {"item_list1", list({Value(36002), Value(2)})}})}));
+        Value recast = Value::table();
+        recast.set(100, byBand);
+        replaceTable("RecastConfig", recast);
+
+        Value levelUp = Value::table();
+        Value at50 = Value::table();
+        at50.set(50, list({row({{"coin", Value(100)},
+                                {"item_list1", list({Value(36002), Value(2)})},
+                                {"item_list4", list({Value(kCharm), Value(1)})}})}));
+        levelUp.set(100, at50);
+        replaceTable("UpgradeConfig", levelUp);
+        Value drop = Value::table();
+        Value dropAt50 = Value::table();
+        dropAt50.set(12, Value(8));
+        drop.set(50, dropAt50);
+        replaceTable("LevUpDropIntensifyConfig", drop);
+
+        Value cost = Value::table();
+        for (int64_t next : {1, 6}) {
+            Value byType = Value::table();
+            byType.set(100,
+                       row({{"coin", Value(100)}, {"stone_bid", Value(36001)}, {"num", Value(2)}}));
+            cost.set(next, byType);
+        }
+        replaceTable("IntensifyCost", cost);
+        Value limit = Value::table();
+        limit.set(40, row({{"max_lev", Value(18)}}));
+        replaceTable("IntensifyLimit", limit);
+        Value stones = Value::table();
+        stones.set(36033, row({{"type", Value(1)}, {"rate", Value(50)}, {"limit", Value(5)}}));
+        replaceTable("IntensifyStoneConfig", stones);
+        assets(2000000, 1000, 0);
+    }
+    void tapMake() {
+        tapNode(strip().make_btn->getButton());
+        drain();
+    }
+    static void tickedToday(const std::string& key) {
+        common::CommonAlert::SaveLocalTime()[key] = services::GameNet::getInstance().getTime();
+    }
+};
+
+TEST_F(ForgeCostMakeTest, ATouchWithinTheCooldownIsRefusedAndALaterOneAccepted) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040)});
+    show(9, Tab::XI_LIAN);
+    tapMake();
+    engine::Director::getInstance().advance(0.2, 1.0 / 60);
+    tapMake();
+    EXPECT_EQ(lastToast(), "少侠稍事休息，操作太过频繁");
+    EXPECT_EQ(sent(17704).size(), 1u);
+    engine::Director::getInstance().advance(0.35, 1.0 / 60);
+    tapMake();
+    ASSERT_EQ(sent(17704).size(), 2u);
+    EXPECT_EQ(sent(17704)[1]["bag_code"].toInt(), Bag_Code::ROLE_EQUIP);
+    EXPECT_EQ(sent(17704)[1]["eqm_item_id"].toInt(), 9);
+}
+
+TEST_F(ForgeCostMakeTest, KeptStonesAndCharmComeBackOnceAndGoWithTheStrengthenRequest) {
+    recordEvents({game::EquipForgeEvents::CHANGE_STONE_SUCCESS});
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36001, 2), stack(502, 36033, 3), stack(503, 36009, 1)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040, 5)});
+    Value cells = Value::table();
+    cells.set("goods_item_3", row({{"bid", Value(36033)}, {"num", Value(3)}}));
+    cells.set("goods_item_4", row({{"bid", Value(36009)}, {"num", Value(1)}}));
+    Value byItem = Value::table();
+    byItem.set(9, cells);
+    Value kept = Value::table();
+    kept.set(Tab::STRENGTHEN, byItem);
+    game::EquipForgeCtrl::getInstance().setCostMatrialData(kept);
+
+    show(9, Tab::STRENGTHEN);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0].args[0].toInt(), 9);
+    EXPECT_EQ(fired[0].args[1].toInt(), 150);  // 3 stones of 50 per mille
+    EXPECT_EQ(count(3), "3");
+    make();
+    ASSERT_EQ(sent(17700).size(), 1u);
+    const Value req = sent(17700)[0];
+    EXPECT_EQ(req["from_code"].toInt(), Bag_Code::ROLE_EQUIP);
+    EXPECT_EQ(req["protect_id"].toInt(), 503);
+    EXPECT_EQ(req["lucky_id"].toInt(), 36033);
+    EXPECT_EQ(req["lucky_num"].toInt(), 3);
+
+    // Each kept entry serves once: the next refill starts empty and fires nothing.
+    show(9, Tab::STRENGTHEN);
+    EXPECT_EQ(fired.size(), 1u);
+    EXPECT_EQ(name(3), "置入幸运石");
+    make();
+    EXPECT_EQ(sent(17700)[1]["lucky_num"].toInt(), 0);
+    EXPECT_EQ(sent(17700)[1]["protect_id"].toInt(), 0);
+}
+
+TEST_F(ForgeCostMakeTest, NoShortageIsBoughtBeforeItsPriceWasShown) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36001, 1)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040)});
+    show(9, Tab::STRENGTHEN);
+    ASSERT_EQ(sent(10532).size(), 1u);
+
+    // Touched before the quotes came: nothing is sent, the quotes are asked again and the
+    // missing stone's sources open.
+    make();
+    EXPECT_TRUE(sent(17700).empty());
+    EXPECT_EQ(sent(10532).size(), 2u);
+    EXPECT_EQ(sent(10560).size(), 2u);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "GoodsTips.openByBid(36001)");
+
+    // Both answers of the last request: coin covers the stone, so it goes out at once.
+    answerGold(0);
+    answerGold(0);
+    answerPrices({{36001, 2, 500}});
+    answerPrices({{36001, 2, 500}});
+    make();
+    ASSERT_EQ(sent(17700).size(), 1u);
+
+    // Coin that cannot pay: the purchase window offers the stone for gold.
+    assets(600, 0, 100);
+    show(9, Tab::STRENGTHEN);
+    answerGold(30);
+    answerPrices({{36001, 2, 1000}});
+    make();
+    EXPECT_EQ(sent(17700).size(), 1u);
+    EXPECT_TRUE(dialogShows("材料不足")) << screenText();
+    engine::EventDispatcher::getInstance().tap({5, 5});  // closes it
+
+    // Ticked today: the window stays closed and the request goes out.
+    tickedToday(std::string("equip_cost_less_view") + Tab::STRENGTHEN);
+    show(9, Tab::STRENGTHEN);
+    answerGold(30);
+    answerPrices({{36001, 2, 1000}});
+    make();
+    EXPECT_EQ(sent(17700).size(), 2u);
+}
+
+TEST_F(ForgeCostMakeTest, AnUnsavedRecastRollIsDroppedWithTheLevelUpNotSaved) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2)});
+    fillBag(Bag_Code::ROLE_EQUIP,
+            {equip(9, 10040, 5, {{GoodsVo::AttrExt::extract_rate_cache, 7}})});
+    show(9, Tab::UPDATE_LEV);
+    make();
+    EXPECT_TRUE(dialogShows("该装备未保存重铸属性")) << screenText();
+    EXPECT_TRUE(sent(17703).empty());
+    tapDialogButton("确定");
+    EXPECT_TRUE(sent(17705).empty()) << "the roll the player gave up is not saved";
+    ASSERT_EQ(sent(17703).size(), 1u);
+    EXPECT_EQ(sent(17703)[0]["inherit_id"].toInt(), 0);
+}
+
+TEST_F(ForgeCostMakeTest, TheInheritCharmQuestionPlacesTheCharmAlsoWhenTickedForToday) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2), stack(502, kCharm, 1)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040, 12)});
+    show(9, Tab::UPDATE_LEV);
+    make();
+    EXPECT_TRUE(dialogShows("装备升级时强化等级不会下降哦~")) << screenText();
+    tapDialogButton("升级");
+    ASSERT_EQ(sent(17703).size(), 1u);
+    EXPECT_EQ(sent(17703)[0]["inherit_id"].toInt(), 1);
+
+    tickedToday("equipforge_update_lev");
+    show(9, Tab::UPDATE_LEV);
+    make();
+    ASSERT_EQ(sent(17703).size(), 2u);
+    EXPECT_EQ(sent(17703)[1]["inherit_id"].toInt(), 1) << "the charm the player agreed to";
+
+    // Too few charms: the answer is the shop, and nothing goes out.
+    common::CommonAlert::SaveLocalTime().clear();
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2), stack(502, kCharm, 0)});
+    show(9, Tab::UPDATE_LEV);
+    make();
+    EXPECT_TRUE(dialogShows("数量不足前去商城购买")) << screenText();
+    tapDialogButton("购买");
+    EXPECT_EQ(calls.back(), "ShopCtrl.openView(NORMAL, nil, 37001)");
+    EXPECT_EQ(sent(17703).size(), 2u);
+}
+
+TEST_F(ForgeCostMakeTest, GatesStopTheMakeWithTheirTexts) {
+    itemRow(10025, {{"type", Value(100)}, {"lev", Value(25)}});
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2), stack(502, 36001, 2)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(8, 10025), equip(9, 10040, 5), equip(10, 10040, 18)});
+
+    show(8, Tab::STRENGTHEN);
+    engine::EventDispatcher::getInstance().tap({5, 5});  // the item-level alert closes
+    make();
+    EXPECT_NE(lastToast().find("30级</div>可强化装备！"), std::string::npos) << lastToast();
+
+    assets(2000000, 1000, 0, 45);
+    show(9, Tab::UPDATE_LEV);
+    make();
+    EXPECT_NE(lastToast().find("50级</div>可升级装备！"), std::string::npos) << lastToast();
+
+    // At the band's cap: the next band is offered while it exists.
+    assets(2000000, 1000, 0, 60);
+    Value limit = Value::table();
+    limit.set(40, row({{"max_lev", Value(18)}}));
+    limit.set(50, row({{"max_lev", Value(20)}}));
+    replaceTable("IntensifyLimit", limit);
+    show(10, Tab::STRENGTHEN);
+    make();
+    EXPECT_TRUE(dialogShows("50级</div>装备方可继续强化")) << screenText();
+    tapDialogButton("取消");
+    limit.set(50, Value());
+    show(10, Tab::STRENGTHEN);
+    make();
+    EXPECT_EQ(lastToast(), "已达强化上限！");
+    EXPECT_TRUE(sent(17700).empty());
+    EXPECT_TRUE(sent(17703).empty());
+}
+
+}  // namespace

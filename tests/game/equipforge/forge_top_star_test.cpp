@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/custom_button.h"
+#include "engine/widgets/image_view.h"
+#include "game/equipforge/equipforge_events.h"
+#include "game/equipforge/forge_top_fixture.h"
+#include "game/equipforge/view/star/equip_forge_star_attr.h"
+#include "game/equipforge/view/star/equip_forge_star_top.h"
+
+namespace {
+
+using engine::Value;
+using game::EquipForgeStarAttr;
+using game::EquipForgeStarTop;
+namespace Events = game::EquipForgeEvents;
+
+constexpr int64_t kRoleEquip = 2;
+
+class ForgeTopStarTest : public forge_testing::ForgeTopTest {
+  protected:
+    void SetUp() override {
+        ForgeTopTest::SetUp();
+        images({"txt/equip_ymj", "txt/equip_dddjhsj"});
+        itemRow(4001, R"({"type": 100, "lev": 100, "attr": {"hp_max": 1000, "atk_p": 100}})");
+        itemRow(4002, R"({"type": 100, "lev": 60, "attr": {"atk_p": 100}})");
+        table("EqmStarUpMax", R"({"100": 18, "60": 10})");
+        // 41: no star yet; 42: its level's 10 grooves filled; 43: all 18 stars.
+        fillBag(kRoleEquip, R"([
+            {"id": 41, "bid": 4001, "pos": 1, "attrs_ext": [{"attr_code": 24, "attr_val": 100}]},
+            {"id": 42, "bid": 4002, "pos": 2, "attrs_ext": [{"attr_code": 24, "attr_val": 100},
+                                                            {"attr_code": 29, "attr_val": 10}]},
+            {"id": 43, "bid": 4001, "pos": 3, "attrs_ext": [{"attr_code": 24, "attr_val": 100},
+                                                            {"attr_code": 29, "attr_val": 18}]}])");
+        top = EquipForgeStarTop::New(nullptr, host);
+    }
+    void TearDown() override {
+        top.reset();
+        ForgeTopTest::TearDown();
+    }
+    void show(int64_t id) { top->setDataVo(held(kRoleEquip, id)); }
+    static std::string rows(const EquipForgeStarAttr& col) {
+        std::string out = col.power_value->getString() + ":";
+        for (size_t i = 0; i < col.base_attrs.size(); ++i) {
+            if (!col.base_attrs[i]->isVisible()) continue;
+            out += " " + col.base_attrs[i]->getString() + col.strength_attrs[i]->getString();
+            if (i < col.arrows_up.size() && col.arrows_up[i]->isVisible()) out += "^";
+        }
+        return out;
+    }
+    // Grooves shown per row (by height), and the stars shown.
+    std::pair<std::vector<int>, int> grooves() const {
+        std::vector<std::pair<double, int>> byRow;
+        int stars = 0;
+        for (const auto& slot : top->star_list) {
+            if (slot.star && slot.star->isVisible()) ++stars;
+            if (!slot.groove->isVisible()) continue;
+            const double y = slot.groove->getPositionY();
+            if (byRow.empty() || byRow.back().first != y) byRow.emplace_back(y, 0);
+            ++byRow.back().second;
+        }
+        std::vector<int> counts;
+        for (const auto& [y, n] : byRow)
+            counts.push_back(n);
+        return {counts, stars};
+    }
+
+    std::unique_ptr<EquipForgeStarTop> top;
+};
+
+TEST_F(ForgeTopStarTest, FirstStarPreviewAndEighteenGroovesInFourRows) {
+    show(41);
+    EXPECT_EQ(grooves(), (std::pair<std::vector<int>, int>{{5, 5, 5, 3}, 0}));
+    // Row 1 of five is centred in its band, the short last row likewise, 32 apart.
+    EXPECT_EQ(top->star_list[0].groove->getPosition(), (engine::Vec2{70, 130}));
+    EXPECT_EQ(top->star_list[15].groove->getPosition(), (engine::Vec2{102, 34}));
+    EXPECT_EQ(rows(*top->cur_equip), "0星: 法攻 100 生命 1000");
+    ASSERT_TRUE(top->next_equip->isVisible());
+    EXPECT_EQ(rows(*top->next_equip), "1星: 法攻 100+8%^ 生命 1000+8%^");
+    EXPECT_FALSE(top->state_image->isVisible());
+    EXPECT_FALSE(top->btn->isVisible());
+}
+
+TEST_F(ForgeTopStarTest, EndStatesHideTheNextColumn) {
+    recordLinks({"EquipCtrl.openPanelByName"});
+    show(42);
+    EXPECT_EQ(grooves(), (std::pair<std::vector<int>, int>{{5, 5}, 10}));
+    EXPECT_FALSE(top->next_equip->isVisible());
+    EXPECT_TRUE(top->state_image->isVisible());
+    EXPECT_EQ(imageName(*top->state_image), "equip_dddjhsj");
+    ASSERT_TRUE(top->btn->isVisible());
+    tapNode(top->btn->getRoot());
+    EXPECT_EQ(calls, std::vector<std::string>{"EquipCtrl.openPanelByName(lev_up, 42)"});
+    show(43);
+    EXPECT_EQ(imageName(*top->state_image), "equip_ymj");
+    EXPECT_FALSE(top->btn->isVisible());
+    EXPECT_FALSE(top->next_equip->isVisible());
+}
+
+TEST_F(ForgeTopStarTest, TheNewStarPopsOnlyForTheShownRoleItem) {
+    held(kRoleEquip, 41)->setAttrExtByCode(common::GoodsVo::AttrExt::equip_star_num, 3);
+    show(41);
+    const auto star = top->star_list[2].star;
+    ASSERT_TRUE(star && star->isVisible());
+    fire(Events::EQUIPFORGE_STAR_EFFECT, {Value(3), Value(41), Value(0), Value(3)});
+    fire(Events::EQUIPFORGE_STAR_EFFECT, {Value(kRoleEquip), Value(42), Value(0), Value(3)});
+    EXPECT_EQ(star->getScale(), 1);
+    fire(Events::EQUIPFORGE_STAR_EFFECT, {Value(kRoleEquip), Value(41), Value(0), Value(3)});
+    EXPECT_EQ(star->getScale(), 3);
+    step(0.2);
+    EXPECT_NEAR(star->getScale(), 0.7, 1e-6);
+    step(0.2);
+    EXPECT_EQ(star->getScale(), 1);
+    // An index without a star image does nothing.
+    top->playEffect(9);
+}
+
+}  // namespace
