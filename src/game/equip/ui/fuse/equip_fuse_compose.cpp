@@ -27,16 +27,18 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
-#if __has_include("game/equip/equip_ctrl.h")
 #include "game/equip/equip_ctrl.h"
-#define KESTRAVA_HAS_EQUIP_CTRL 1
-#endif
 #include "services/global_event.h"
 
 namespace game {
 
-std::vector<int64_t> EquipFuseCompose::composite_list;
-std::vector<int64_t> EquipFuseCompose::decompose_list;
+const std::vector<int64_t>& EquipFuseCompose::composite_list() {
+    return EquipCtrl::getInstance().getData().composite_list;
+}
+
+const std::vector<int64_t>& EquipFuseCompose::decompose_list() {
+    return EquipCtrl::getInstance().getData().decompose_list;
+}
 
 namespace {
 
@@ -363,12 +365,11 @@ void EquipFuseCompose::onButton(int64_t allState) {
         }
     }
     if (judged && !common::isMoneyIn(kCoinCode, recipe["coin"].toInt(0))) return;
-#ifdef KESTRAVA_HAS_EQUIP_CTRL
+    EquipCtrl& owner = ctrl != nullptr ? *ctrl : EquipCtrl::getInstance();
     if (type_ == 1)
-        EquipCtrl::getInstance().sender10523(cur_items_id, auto_buy, allState);
+        owner.sender10523(cur_items_id, auto_buy, allState);
     else
-        EquipCtrl::getInstance().sender10524(cur_items_id, allState);
-#endif
+        owner.sender10524(cur_items_id, allState);
 }
 
 void EquipFuseCompose::selectByCompose(int64_t productBid) {
