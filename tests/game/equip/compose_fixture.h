@@ -6,9 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "game/backpack/bag_store_fixture.h"
+
+namespace common {
+class CommonTreeItemII;
+}
+namespace game {
+class EquipFuseCompose;
+}
 
 namespace equip_testing {
 
@@ -32,6 +40,23 @@ class EquipViewsTest : public bag_testing::BagTest {
     static std::string text(const engine::Node* node);
 
     engine::NodePtr host;
+};
+
+// Category 1 ("装备材料") gets two more recipes beside the shipped ones: 35100 takes a second
+// material, and 35042 also gets a decompose record. Category 3 gets an artifact recipe. The
+// backpack holds 35041 x 9 (two stacks), 36009 x 3 and 44599 x 9; the artifact bag 44599 x 4.
+class FusePageTest : public EquipViewsTest {
+  protected:
+    void SetUp() override;
+    std::shared_ptr<game::EquipFuseCompose> page(int mode = 1);
+    static common::CommonTreeItemII* row(game::EquipFuseCompose& p, int64_t category, int64_t bid);
+    // The row's number, "" when none shows.
+    static std::string number(game::EquipFuseCompose& p, int64_t category, int64_t bid);
+    static bool red(game::EquipFuseCompose& p, int64_t category);
+    // The count label of cell i of the row.
+    static std::string count(game::EquipFuseCompose& p, int i);
+    static engine::Color4B countColor(game::EquipFuseCompose& p, int i);
+    static std::string productQuantity(game::EquipFuseCompose& p);
 };
 
 }  // namespace equip_testing

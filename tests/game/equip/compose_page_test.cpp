@@ -23,54 +23,7 @@ using engine::Value;
 using game::EquipFuseCompose;
 namespace Bag = game::BackPackConst::Bag_Code;
 
-// Category 1 ("装备材料") gets two more recipes beside the shipped ones: 35100 takes a second
-// material, and 35042 also gets a decompose record. Category 3 gets an artifact recipe.
-class ComposePageTest : public EquipViewsTest {
-  protected:
-    void SetUp() override {
-        EquipViewsTest::SetUp();
-        for (int64_t bid : {35041, 35042, 36009, 36010, 35098, 35099, 35100, 44599, 44600})
-            itemRow(bid, {{"quality", Value(bid == 35042 ? 3 : 2)}});
-        setRow("ItemRoleFuse", 35100,
-               parse(R"([{"fuse": [[35041, 4], [35099, 2]], "coin": 700, "rate": 90,
-                          "sort_type": 1, "is_show": 0}])"));
-        setRow("ItemRoleFuse", 44600,
-               parse(R"([{"fuse": [[44599, 2]], "coin": 10, "rate": 100, "sort_type": 3,
-                          "is_show": 1}])"));
-        base::Config::get("ItemRoleFuse")[35042].set(
-            2, parse(R"({"fuse": [[35041, 3], [35098, 1]], "coin": 500, "rate": 80,
-                         "sort_type": 1})"));
-        makeRole({{"coin", Value(100000)}});
-        fillBag(Bag::BACKPACK, {{1, 35041, 5}, {2, 35041, 4}, {3, 36009, 3}, {4, 44599, 9}});
-        fillBag(Bag::ROLEARTIFACT_BAG, {{5, 44599, 4}});
-    }
-
-    std::shared_ptr<EquipFuseCompose> page(int mode = 1) {
-        return EquipFuseCompose::New(host, &game::EquipCtrl::getInstance(), mode);
-    }
-    static common::CommonTreeItemII* row(EquipFuseCompose& p, int64_t category, int64_t bid) {
-        return p.getTree()->getTreeItemIIByName(Value(category), Value(bid));
-    }
-    // The row's number, "" when none shows.
-    static std::string number(EquipFuseCompose& p, int64_t category, int64_t bid) {
-        auto* r = row(p, category, bid);
-        if (r == nullptr) return "<no row>";
-        return r->getNumLabel()->isVisible() ? r->getNumLabel()->getString() : "";
-    }
-    static bool red(EquipFuseCompose& p, int64_t category) {
-        auto* header = p.getTree()->getTreeItemIByName(Value(category));
-        return header != nullptr && header->getRedPoint() != nullptr &&
-               header->getRedPoint()->isVisible();
-    }
-    static std::string count(EquipFuseCompose& p, int i) {
-        return text(find(p.getMaterialCell(i)->getRootWnd().get(), "count"));
-    }
-    static std::string productQuantity(EquipFuseCompose& p) {
-        const auto& label = p.getProductCell()->num_label;
-        return label->isVisible() ? label->getString() : "";
-    }
-    std::vector<Value> sentCompose() const { return sent(10523); }
-};
+using ComposePageTest = FusePageTest;
 
 TEST_F(ComposePageTest, ANewPageOpensTheFirstCategoryOnItsLowestProduct) {
     auto p = page();
@@ -102,9 +55,7 @@ TEST_F(ComposePageTest, TreeNumbersAndRedPointsCountTheFirstMaterialOnly) {
     p->getTree()->selectedTreeByName(Value(1), Value(35100));
     ASSERT_EQ(p->cur_items_id, 35100);
     EXPECT_EQ(count(*p, 2), "0/2");
-    const auto* label = dynamic_cast<const base::SizedLabel*>(
-        find(p->getMaterialCell(2)->getRootWnd().get(), "count"));
-    EXPECT_EQ(label->getTextColor(), (engine::Color4B{246, 30, 31, 255}));
+    EXPECT_EQ(countColor(*p, 2), (engine::Color4B{246, 30, 31, 255}));
     EXPECT_EQ(productQuantity(*p), "");
 }
 
@@ -113,7 +64,7 @@ TEST_F(ComposePageTest, ButtonsSendOneOrAllWithoutGoldAndRefreshOnTheAnswer) {
     tapNode(p->getOneButton()->getButton());
     tapNode(p->getAllButton()->getButton());
     play(R"([{"expect": 10523}, {"expect": 10523}])");
-    const auto requests = sentCompose();
+    const auto requests = sent(10523);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0]["item_bid"].toInt(), 35042);
     EXPECT_EQ(requests[0]["gold_state"].toInt(), 0);
@@ -147,7 +98,7 @@ TEST_F(ComposePageTest, ShortFirstMaterialOrCoinSendsNothing) {
     tapNode(p->getAllButton()->getButton());
     EXPECT_EQ(lastToast(), "您的铜币不足");
     drain();
-    EXPECT_TRUE(sentCompose().empty());
+    EXPECT_TRUE(sent(10523).empty());
 }
 
 TEST_F(ComposePageTest, PreselectionByBid) {
