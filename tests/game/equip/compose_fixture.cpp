@@ -11,6 +11,7 @@
 #include "common/tree/common_tree_item_ii.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equip/equip_ctrl.h"
@@ -54,7 +55,7 @@ Value fromJson(const nlohmann::json& j) {
 
 void EquipViewsTest::SetUp() {
     BagTest::SetUp();
-    host = engine::Widget::create();
+    host = engine::Layout::create();
     host->setContentSize({960, 640});
     services::ViewManager::getInstance().getMainScene()->addChild(host);
 }

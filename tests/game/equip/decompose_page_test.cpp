@@ -58,10 +58,10 @@ TEST_F(DecomposePageTest, OneIsCheckedAndAllIsLeftToTheServer) {
     play(R"([{"expect": 10524}])");
     // Too little coin for one decompose: "分解" stops, "分解全部" still goes out.
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("coin", Value(100));
-    tapNode(p->getOneButton()->getButton());
-    EXPECT_EQ(lastToast(), "您的铜币不足");
     tapNode(p->getAllButton()->getButton());
     play(R"([{"expect": 10524}])");
+    tapNode(p->getOneButton()->getButton());
+    EXPECT_EQ(lastToast(), "您的铜币不足");
     const auto requests = sent(10524);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0]["item_bid"].toInt(), 35042);

@@ -20,6 +20,8 @@ class JewelTest : public EquipViewsTest {
     // Holds jewels in the backpack: {bid, count}, ids from 1000.
     void hold(std::initializer_list<std::pair<int64_t, int64_t>> jewels);
     static common::GoodsVoPtr worn(int64_t id, int64_t bag = 2);
+    // Lets delayed selections and page scrolls finish.
+    void settle() { play(R"([{"wait": 0.5}])"); }
 };
 
 }  // namespace equip_testing

@@ -49,7 +49,6 @@ class InlaySocketsTest : public JewelTest {
         const auto& a = row->getItem(n)->getCell()->upper_arrow;
         return a && a->isVisible();
     }
-    void settle() { play(R"([{"wait": 0.2}])"); }
 
     std::shared_ptr<InlayListView> row;
     std::vector<int> picks;

@@ -23,6 +23,7 @@
 #include "config/item_table.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -131,12 +132,12 @@ EquipFuseCompose::~EquipFuseCompose() {
 }
 
 void EquipFuseCompose::configUI() {
-    root_wnd = engine::Widget::create();
+    root_wnd = engine::Layout::create();
     root_wnd->setName(type_ == 1 ? "equip_fuse_compose" : "equip_fuse_decompose");
     root_wnd->setContentSize({WIDTH, HEIGHT});
     if (engine::isLive(parent)) parent->addChild(root_wnd);
 
-    detail = engine::Widget::create();
+    detail = engine::Layout::create();
     detail->setName("detail");
     detail->setContentSize({WIDTH - kDetailX, HEIGHT});
     detail->setPosition({kDetailX, 0});

@@ -12,6 +12,7 @@
 #include "config/item_table.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "game/equip/ui/fuse/equip_fuse_compose.h"
@@ -54,7 +55,7 @@ EquipFuseDecompose::EquipFuseDecompose(const engine::NodePtr& parent, EquipCtrl*
     : ctrl(owner) {
     const double width = EquipFuseCompose::WIDTH;
     const double height = EquipFuseCompose::HEIGHT;
-    root_wnd = engine::Widget::create();
+    root_wnd = engine::Layout::create();
     root_wnd->setName("equip_fuse_list_page");
     root_wnd->setContentSize({width, height});
     auto background = common::createScale9Sprite(common::PathTool::getBgRes("bg_2"));

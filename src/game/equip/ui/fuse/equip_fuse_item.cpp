@@ -7,6 +7,7 @@
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
@@ -37,7 +38,7 @@ std::unique_ptr<EquipFuseItem> EquipFuseItem::New(const engine::NodePtr& parent,
 EquipFuseItem::EquipFuseItem(const engine::NodePtr& parent, std::optional<engine::Vec2> pos,
                              EquipFuseDecompose* page)
     : owner(page) {
-    root_wnd = engine::Widget::create();
+    root_wnd = engine::Layout::create();
     root_wnd->setContentSize({WIDTH, HEIGHT});
     root_wnd->setTouchEnabled(true);
     if (pos) root_wnd->setPosition(*pos);

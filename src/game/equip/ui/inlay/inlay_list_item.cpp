@@ -12,6 +12,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
@@ -48,7 +49,7 @@ std::unique_ptr<InlayListItem> InlayListItem::New(EquipCtrl* ctrl, const engine:
 
 InlayListItem::InlayListItem(EquipCtrl* owner, const engine::NodePtr& parent, const Value& tab)
     : ctrl(owner), type(tab) {
-    root_wnd = engine::Widget::create();
+    root_wnd = engine::Layout::create();
     root_wnd->setContentSize({WIDTH, HEIGHT});
     root_wnd->setCascadeOpacityEnabled(true);
     background = common::createScale9Sprite(common::PathTool::getEquipRes("equip_jewel_bg"));

@@ -1,6 +1,7 @@
 #include "game/equip/ui/inlay/inlay_list_view.h"
 
 #include "common/safe_call.h"
+#include "engine/widgets/layout.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_events.h"
@@ -40,7 +41,7 @@ void InlayListView::build(EquipCtrl* owner, const engine::NodePtr& parent,
         setContentSize(parent->getContentSize());
         parent->addChild(shared_from_this());
     }
-    inner = engine::Widget::create();
+    inner = engine::Layout::create();
     inner->setName("sockets");
     inner->setContentSize(getContentSize());
     addChild(inner);

@@ -11,6 +11,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/tips/goods_less_view.h"
@@ -93,12 +94,12 @@ InlayPackView::InlayPackView(EquipCtrl* owner, const engine::NodePtr& parent, co
     : ctrl(owner), type(tab) {
     const engine::Size size =
         engine::isLive(parent) ? parent->getContentSize() : engine::Size{722, 302};
-    root_wnd = engine::Widget::create();
+    root_wnd = engine::Layout::create();
     root_wnd->setName("inlay_pack_view");
     root_wnd->setContentSize(size);
     if (engine::isLive(parent)) parent->addChild(root_wnd);
 
-    auto top = engine::Widget::create();
+    auto top = engine::Layout::create();
     top->setName("top");
     top->setContentSize({kTopWidth, kTopHeight});
     top->setPosition({(size.width - kTopWidth) / 2, size.height - kTopHeight - 5});
@@ -109,7 +110,7 @@ InlayPackView::InlayPackView(EquipCtrl* owner, const engine::NodePtr& parent, co
     top->addChild(frame);
 
     // The title strip: a gradient under the plate and its label.
-    auto strip = engine::Widget::create();
+    auto strip = engine::Layout::create();
     strip->setContentSize({210, 30});
     strip->setPosition({(kTopWidth - 210) / 2, kTopHeight - 30});
     top->addChild(strip);
@@ -128,7 +129,7 @@ InlayPackView::InlayPackView(EquipCtrl* owner, const engine::NodePtr& parent, co
     rules_label->setName("rules");
     rules_label->setVisible(false);
 
-    grid_panel = engine::Widget::create();
+    grid_panel = engine::Layout::create();
     grid_panel->setName("grid_panel");
     grid_panel->setContentSize({kGridWidth, kGridHeight});
     grid_panel->setPosition({(kTopWidth - kGridWidth) / 2, 0});

@@ -23,10 +23,10 @@ RoleBaseTab::RoleBaseTab(const engine::NodePtr& parent, bool clip, const engine:
     layout->setClippingEnabled(clip);
     root_wnd = layout;
     root_wnd->setContentSize(size);
-    page_panel = engine::Widget::create();
+    page_panel = engine::Layout::create();
     page_panel->setContentSize(size);
     root_wnd->addChild(page_panel);
-    page_container = engine::Widget::create();
+    page_container = engine::Layout::create();
     page_container->setContentSize(size);
     root_wnd->addChild(page_container);
     __page_bg = common::createSprite(common::PathTool::getBgRes("bg_19"), size.width / 2,
