@@ -381,13 +381,16 @@ void EquipListView::registerEvents() {
     });
 }
 
-// 100 at the top, 0 at the bottom end; 100 while the content fits the view.
-double EquipListView::getScrollPercent() const {
-    if (!scroll_view) return 100;
-    const double range = std::fabs(inner_height - scroll_view->getContentSize().height);
+double EquipListView::scrollPercent(const engine::ScrollView& view) {
+    const double range =
+        std::fabs(view.getInnerContainerSize().height - view.getContentSize().height);
     if (range <= 0) return 100;
-    const double offset = std::fabs(scroll_view->getInnerContainerPosition().y);
+    const double offset = std::fabs(view.getInnerContainerPosition().y);
     return std::round(offset / range * 100) / 100 * 100;
+}
+
+double EquipListView::getScrollPercent() const {
+    return scroll_view ? scrollPercent(*scroll_view) : 100;
 }
 
 void EquipListView::checkBtnStatus() {

@@ -39,6 +39,9 @@ class EquipListView : public std::enable_shared_from_this<EquipListView> {
     void addClickCallBack(ClickCallback fn) { click_call_back = std::move(fn); }
     std::optional<int64_t> getSelectedEquipId() const;
     double getScrollPercent() const;
+    // 100 at the top, 0 at the bottom end, rounded to whole percents; 100 while the content
+    // fits the view.
+    static double scrollPercent(const engine::ScrollView& view);
     void checkBtnStatus();
     void DeleteMe();
 
