@@ -215,6 +215,7 @@ void ConfigLoader::install() {
     declareWorldTables();
     declarePvpGuildTables();
     declareActivityTables();
+    declareForgeTables();
 }
 
 void ConfigLoader::declareTables(const std::string& modulePath,

@@ -10,5 +10,6 @@ void declareGrowthTables();    // attributes, heroes, formations and the growth 
 void declareWorldTables();     // dungeons, chapters, bosses, drops, stories and team dungeons
 void declarePvpGuildTables();  // PvP events, guild systems, chat faces and interface tables
 void declareActivityTables();  // activities, recharge, holidays, draws and shops
+void declareForgeTables();     // the equipment forge's own tables (forge_tables.cpp)
 
 }  // namespace config

@@ -4,12 +4,14 @@
 #include "game/battle/battle_modules.h"
 #include "game/chat/chat_modules.h"
 #include "game/equip/equip_modules.h"
+#include "game/equipforge/equipforge_modules.h"
 
 namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {chatModules, battleModules, backpackModules, equipModules}) {
+    for (auto list :
+         {chatModules, battleModules, backpackModules, equipModules, equipforgeModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -21,6 +21,8 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/source_constants.h"
+#include "game/equip/equip_const.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
@@ -472,12 +474,14 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
          [](const Way&) {
              if (reachesLevel("FetterConst", "open_lev")) link("HeroEquipCtrl.openFetterLevPanel");
          }},
-        {K::INTENSIFY, [](const Way&) { forge("STRENGTHEN"); }},
-        {K::EQMGRADESUIT, [](const Way&) { forge("QUALITY"); }},
-        {K::UPDATE_STAR, [](const Way&) { forge("UPDATE_STAR"); }},
-        {K::XILIAN, [](const Way&) { forge("XI_LIAN"); }},
-        {K::EQUIPLEV, [](const Way&) { forge("UPDATE_LEV"); }},
-        {K::EQUIPINLAY, [](const Way&) { link("EquipCtrl.openPanelByName", {Value("INLAY")}); }},
+        {K::INTENSIFY, [](const Way&) { forge(EQUIP_OPEN_TYPE::STRENGTHEN); }},
+        {K::EQMGRADESUIT, [](const Way&) { forge(EQUIP_OPEN_TYPE::QUALITY); }},
+        {K::UPDATE_STAR, [](const Way&) { forge(EQUIP_OPEN_TYPE::UPDATE_STAR); }},
+        {K::XILIAN, [](const Way&) { forge(EQUIP_OPEN_TYPE::XI_LIAN); }},
+        {K::EQUIPLEV, [](const Way&) { forge(EQUIP_OPEN_TYPE::UPDATE_LEV); }},
+        {K::EQUIPINLAY, [](const Way&) {
+             EquipCtrl::getInstance().openPanelByName(Value(EQUIP_OPEN_TYPE::INLAY));
+         }},
         {K::XIULIANSKILL, [](const Way&) { skill("SKILL_XIU"); }},
         {K::CAREERSKILL, [](const Way&) { skill("SKILL_XIU"); }},
         {K::SKILL_PROMOTE, [](const Way&) { skill("SKILL"); }},

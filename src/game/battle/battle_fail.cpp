@@ -17,6 +17,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/equip/equip_ctrl.h"
 #include "services/view_manager.h"
 
 namespace game {
@@ -202,7 +203,7 @@ void BattleFail::openPanelByConfig(const Value& row) {
     } else if (panel == "huoban") {
         FeatureLinks::call("HeroEquipCtrl.openMainPanel", {label});
     } else if (panel == "dazao") {
-        FeatureLinks::call("EquipCtrl.openPanelByName", {label});
+        EquipCtrl::getInstance().openPanelByName(label);
     } else if (panel == "jineng") {
         FeatureLinks::call("SkillCtrl.openPanel");
     } else if (panel == "beibao") {

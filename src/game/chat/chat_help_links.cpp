@@ -21,6 +21,7 @@
 #include "game/chat/chat_help.h"
 #include "game/chat/chat_mgr.h"
 #include "game/chat/ref/ref_ctrl.h"
+#include "game/equip/equip_const.h"
 #include "game/game_request.h"
 #include "game/scene/scene_model.h"
 #include "game/team/team_ctrl.h"
@@ -495,10 +496,12 @@ const std::vector<Row>& clickRows() {
         {Link::firstRecharge, firstRecharge},
         {Link::qianghua,
          [](const Touch&) {
-             if (call("EquipForgeCalculate.isOpenTabByLev", {Value("STRENGTHEN")}).truthy())
-                 return (void)call("EquipForgeCtrl.openPanelByName", {Value("STRENGTHEN")});
+             if (call("EquipForgeCalculate.isOpenTabByLev", {Value(EQUIP_OPEN_TYPE::STRENGTHEN)})
+                     .truthy())
+                 return (void)call("EquipForgeCtrl.openPanelByName",
+                                   {Value(EQUIP_OPEN_TYPE::STRENGTHEN)});
              toast(gateText("<div fontcolor=%s>%s级</div>功能开启，请努力升级",
-                            tableLevel("EqmMiscConstant", Value("STRENGTHEN"))));
+                            tableLevel("EqmMiscConstant", Value(EQUIP_OPEN_TYPE::STRENGTHEN))));
          }},
         {Link::wingHH,
          [](const Touch& t) {

@@ -3,12 +3,20 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/equip/equip_ctrl.h"
+#include "game/equip/ui/equip_panel.h"
+#include "game/equip/ui/xilian/xilian_skill_tips.h"
 
 namespace game {
 
 std::vector<base::ModuleEntry> equipModules() {
-    return {{"game/equip/equip_ctrl", [] {
+    return {{"game/equip/equip_ctrl",
+             [] {
                  KESTRAVA_REGISTER_CONTROLLER(EquipCtrl);
+                 return engine::Value();
+             }},
+            {"game/equip/ui/equip_views", [] {
+                 EquipPanel::fillLinks();
+                 XilianSkillTips::fillLinks();
                  return engine::Value();
              }}};
 }

@@ -44,13 +44,13 @@ class UseDispatchTest : public use_testing::UseTest {
         recordLinks({"RoleCtrl.openRoleHeroPanel", "RoleCtrl.closeHeroPanel", "SkillCtrl.openPanel",
                      "HeroEquipCtrl.openMainPanel", "ConVoyCtrl.openMainPanel",
                      "MissionCtrl.gotoKillDemon", "WingModel.setSelectSurface",
-                     "WingCtrl.send11604", "WingCtrl.send11605", "EquipCtrl.openPanelByName",
+                     "WingCtrl.send11604", "WingCtrl.send11605", "EquipForgePanel.openTabByName",
                      "EquipForgeCalculate.getEquipVoByType", "FormCtrl.openUpGradePanel"});
         Value consts = Value::table();
         consts.set("open_lev", constant(30));
         base::Config::set("MinggeOther", consts);
         Value misc = Value::table();
-        misc.set("UPDATE_STAR", constant(20));
+        misc.set("shengxing", constant(55));
         base::Config::set("EqmMiscConstant", misc);
     }
 
@@ -146,19 +146,17 @@ TEST_F(UseDispatchTest, LevelGatesToastAndTheMinggeGateReadsTheTarget) {
     EXPECT_EQ(o.toasts, (std::vector<std::string>{"命格功能30级开启，请努力升级吧！"}));
     EXPECT_EQ(o.closes, 0);
 
-    recordLinks({"EquipCalculate.isOpenTabByLev"}, Value(false));
+    // The star-up tab opens at role level 55.
     o = use("dazao|shengxing|3");
-    EXPECT_EQ(o.toasts, (std::vector<std::string>{"装备升星20级开启，请努力升级！"}));
-    EXPECT_EQ(o.calls,
-              (Calls{"EquipCalculate.isOpenTabByLev(UPDATE_STAR)", "RoleCtrl.closeHeroPanel()"}));
+    EXPECT_EQ(o.toasts, (std::vector<std::string>{"装备升星55级开启，请努力升级！"}));
+    EXPECT_EQ(o.calls, (Calls{"RoleCtrl.closeHeroPanel()"}));
     EXPECT_EQ(o.closes, 1);
 
-    recordLinks({"EquipCalculate.isOpenTabByLev"}, Value(true));
+    role(55);
     o = use("dazao|shengxing|3");
     EXPECT_EQ(o.calls,
-              (Calls{"EquipCalculate.isOpenTabByLev(UPDATE_STAR)",
-                     "EquipForgeCalculate.getEquipVoByType(3)",
-                     "EquipCtrl.openPanelByName(UPDATE_STAR,)", "RoleCtrl.closeHeroPanel()"}));
+              (Calls{"EquipForgeCalculate.getEquipVoByType(3)",
+                     "EquipForgePanel.openTabByName(shengxing,)", "RoleCtrl.closeHeroPanel()"}));
 }
 
 TEST_F(UseDispatchTest, PartnerItemsOpenThePartnerScreenOrAskForAPartner) {

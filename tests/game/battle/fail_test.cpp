@@ -27,7 +27,7 @@ class FailScreenTest : public battle_testing::BattleScreenTest {
             "2008": {"icon_id": 2008, "desc": "强化", "res": "resource/nav/smith",
                      "panel": "dazao", "label": ""}})"));
         for (const char* link :
-             {"MarketCtrl.openView", "HeroEquipCtrl.openMainPanel", "EquipCtrl.openPanelByName",
+             {"MarketCtrl.openView", "HeroEquipCtrl.openMainPanel", "EquipForgePanel.openTabByName",
               "SkillCtrl.openPanel", "RoleCtrl.openRoleHeroPanel"}) {
             const std::string name = link;
             base::FeatureLinks::fill(name, [this, name](const std::vector<Value>& a) {

@@ -32,6 +32,9 @@
 #include "game/backpack/tips/dialog_parts.h"
 #include "game/backpack/tips/goods_use_kinds.h"
 #include "game/backpack/tips/goods_use_view.h"
+#include "game/equip/equip_calculate.h"
+#include "game/equip/equip_const.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -509,26 +512,27 @@ struct ForgePage {
     const char* closedText;
 };
 constexpr std::array<ForgePage, 7> kForgePages{{
-    {"lianshen", "QUALITY", "炼神升级%s级开启，请努力升级！"},
-    {"shengji", "UPDATE_LEV", "装备升级%s级开启，请努力升级！"},
-    {"qianghua", "STRENGTHEN", "装备强化%s级开启，请努力升级！"},
-    {"xilian", "XI_LIAN", "装备洗练%s级开启，请努力升级！"},
-    {"xiangqian", "INLAY", "装备镶嵌%s级开启，请努力升级！"},
-    {"shengxing", "UPDATE_STAR", "装备升星%s级开启，请努力升级！"},
-    {"red", "RESONANCE", "装备聚灵%s级开启，请努力升级！"},
+    {"lianshen", EQUIP_OPEN_TYPE::QUALITY, "炼神升级%s级开启，请努力升级！"},
+    {"shengji", EQUIP_OPEN_TYPE::UPDATE_LEV, "装备升级%s级开启，请努力升级！"},
+    {"qianghua", EQUIP_OPEN_TYPE::STRENGTHEN, "装备强化%s级开启，请努力升级！"},
+    {"xilian", EQUIP_OPEN_TYPE::XI_LIAN, "装备洗练%s级开启，请努力升级！"},
+    {"xiangqian", EQUIP_OPEN_TYPE::INLAY, "装备镶嵌%s级开启，请努力升级！"},
+    {"shengxing", EQUIP_OPEN_TYPE::UPDATE_STAR, "装备升星%s级开启，请努力升级！"},
+    {"red", EQUIP_OPEN_TYPE::RESONANCE, "装备聚灵%s级开启，请努力升级！"},
 }};
 
 void forgeKind(const UseCall& c) {
     const std::string arg = c.part(2);
     if (arg == "tupo") {
         const Value breach = link("EquipForgeCalculate.isRoleEquipUpToBreakUp");
-        link("EquipForgeCtrl.openPanelByName", {Value("STRENGTHEN"), breach[2]["id"]});
+        link("EquipForgeCtrl.openPanelByName",
+             {Value(EQUIP_OPEN_TYPE::STRENGTHEN), breach[2]["id"]});
         return;
     }
     const auto page = std::find_if(kForgePages.begin(), kForgePages.end(),
                                    [&](const ForgePage& p) { return arg == p.arg; });
     if (page == kForgePages.end()) return;
-    if (!link("EquipCalculate.isOpenTabByLev", {Value(page->page)}).truthy()) {
+    if (!EquipCalculate::isOpenTabByLev(page->page)) {
         const Value lev = tableConst("EqmMiscConstant", page->page);
         common::message2(common::tipsFormat(page->closedText, {lev}));
         return;
@@ -537,9 +541,9 @@ void forgeKind(const UseCall& c) {
         const auto type = c.num(3);
         const Value equip =
             link("EquipForgeCalculate.getEquipVoByType", {type ? Value(*type) : Value()});
-        link("EquipCtrl.openPanelByName", {Value(page->page), equip["id"]});
+        EquipCtrl::getInstance().openPanelByName(Value(page->page), equip["id"]);
     } else {
-        link("EquipCtrl.openPanelByName", {Value(page->page)});
+        EquipCtrl::getInstance().openPanelByName(Value(page->page));
     }
 }
 

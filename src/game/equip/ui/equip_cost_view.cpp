@@ -1,0 +1,728 @@
+#include "game/equip/ui/equip_cost_view.h"
+
+#include <algorithm>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/asset_checks.h"
+#include "common/award_item.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/game_data.h"
+#include "common/goods_item.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/radio_button.h"
+#include "common/richlabel/rich_label.h"
+#include "common/safe_call.h"
+#include "common/string_format.h"
+#include "common/tips_help.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/equip_rule_tables.h"
+#include "config/item_table.h"
+#include "engine/core/log.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/widget.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/back_pack_events.h"
+#include "game/backpack/tips/assets_less_view.h"
+#include "game/backpack/tips/goods_less_view.h"
+#include "game/equip/equip_calculate.h"
+#include "game/equip/equip_const.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/equip_events.h"
+#include "game/equip/ui/equip_view_parts.h"
+#include "game/hero/hero_equip_ctrl.h"
+#include "game/role/role_ctrl.h"
+
+namespace game {
+
+namespace {
+
+using common::GoodsVo;
+using engine::Value;
+namespace Bag = BackPackConst::Bag_Code;
+
+constexpr int64_t kCoin = 2;
+constexpr int64_t kGold = 1;
+constexpr int64_t kCoinNameItem = 36090;
+constexpr int64_t kGuideStone = 36003;
+constexpr int64_t kQuoteFreeLev = 28;  // below it the strengthen tab asks no quote
+constexpr int64_t kGuideLev = 45;
+constexpr double kRowWidth = 500;
+constexpr double kCellWidth = 74;
+constexpr double kCellGap = 35;
+constexpr double kRowY = 110;
+constexpr double kCoolDown = 0.3;
+// Count colours: level-up, strengthen and refine; wash and lianshen.
+constexpr int64_t kEnough = 5, kShort = 165, kEnough2 = 302, kShort2 = 311;
+
+int64_t roleLev() {
+    return common::GameData::getInstance().getRoleVo()["lev"].toInt(0);
+}
+int64_t roleCoin() {
+    return common::GameData::getInstance().getRoleVo()["coin"].toInt(0);
+}
+int64_t held(int64_t bid) {
+    return BackPackCtrl::getInstance().getData().getPackItemNumByBid(Bag::BACKPACK, bid);
+}
+int64_t itemLevOf(const GoodsVo& vo) {
+    return config::ItemTable::get(vo.bid)["lev"].toInt(0);
+}
+
+// A material slot of a cost row: [item id, count], or a map by equipment type of such pairs.
+std::optional<std::pair<int64_t, int64_t>> slotMaterial(const Value& list, int64_t equipType) {
+    Value pair = list;
+    if (!list[1].isNumber()) pair = list[equipType];
+    if (!pair[1].isNumber() || !pair[2].isNumber()) return std::nullopt;
+    return std::make_pair(pair[1].toInt(), pair[2].toInt());
+}
+
+// The career of the wearer: the role's own, or the partner's design career.
+int64_t wearerCareer(const GoodsVo& vo) {
+    if (vo.hero_bid == 0) return RoleCtrl::getInstance().getSelfRoleVo()["career"].toInt(0);
+    const Value partner = HeroEquipCtrl::getInstance().getPartnerById(vo.hero_bid);
+    return base::Config::get("PartnerBase")[partner["bid"].toInt(0)]["career"].toInt(0);
+}
+
+}  // namespace
+
+std::shared_ptr<EquipCostView> EquipCostView::New(EquipCtrl& ctrl, const engine::NodePtr& parent,
+                                                  const std::string& tab) {
+    auto view = std::make_shared<EquipCostView>(ctrl, parent, tab);
+    view->build();
+    return view;
+}
+
+EquipCostView::EquipCostView(EquipCtrl& c, const engine::NodePtr& parent, const std::string& tab)
+    : ctrl(&c), type(tab), parent_wnd(parent) {}
+
+EquipCostView::~EquipCostView() {
+    DeleteMe();
+}
+
+void EquipCostView::build() {
+    const engine::NodePtr parent = parent_wnd.lock();
+    const engine::Size size =
+        engine::isLive(parent) ? parent->getContentSize() : engine::Size{723, 253};
+    root_wnd = engine::Widget::create();
+    root_wnd->setName("equip_cost_view");
+    root_wnd->setContentSize(size);
+    root_wnd->setAnchorPoint(0, 0);
+    if (engine::isLive(parent)) parent->addChild(root_wnd);
+
+    auto band = common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian10"));
+    band->setAnchorPoint(0, 1);
+    band->setContentSize({size.width, 40});
+    band->setPosition(0, size.height);
+    root_wnd->addChild(band);
+    equip_view::titleBar("所需材料", 246, 20, size.height - 5, root_wnd);
+    lev_notice = common::createRichLabel(18, 302, {0, 0.5}, {130, size.height - 20}, 0, 0, 420);
+    lev_notice->setName("lev_notice");
+    lev_notice->setVisible(false);
+    root_wnd->addChild(lev_notice);
+
+    check_box =
+        common::RadioButton::create(root_wnd, common::PathTool::getCommonRes("checkbox1"),
+                                    common::PathTool::getCommonRes("checkbox2"), "材料不足自动购买",
+                                    {}, common::RadioButtonDir::LEFT, 20);
+    check_box->setName("check_box");
+    check_box->setPosition(size.width - 60, size.height - 20);
+    check_box->setVisible(false);
+    check_box->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
+        if (t != engine::Widget::TouchEventType::ENDED) return;
+        auto_buy = !auto_buy;
+        check_box->setSelected(auto_buy);
+        showBtnLabel();
+    });
+
+    material_panel = engine::Widget::create();
+    material_panel->setName("material_panel");
+    material_panel->setContentSize(kRowWidth, 150);
+    material_panel->setAnchorPoint(0.5, 0);
+    material_panel->setPosition(size.width / 2 - 60, 50);
+    root_wnd->addChild(material_panel);
+
+    goods_item_0 = common::AwardItem::New(material_panel);
+    goods_item_0->getRoot()->setName("goods_item_0");
+    goods_item_0->addDefaultTip();
+    captions[0] = equip_view::label(18, 302, "", 0, 0, material_panel, "caption_0");
+    captions[0]->setAnchorPoint(0.5, 1);
+    for (int k = 1; k <= 4; ++k) {
+        goods_items[k] = common::GoodsItem::New(material_panel);
+        goods_items[k]->getRootWnd()->setName("goods_item_" + std::to_string(k));
+        goods_items[k]->addCallBack([](const Value& vo, common::GoodsItem&) {
+            base::FeatureLinks::call("GoodsTips.openByBid", {Value(common::itemBidOf(vo))});
+        });
+        captions[k] =
+            equip_view::label(18, 302, "", 0, 0, material_panel, "caption_" + std::to_string(k));
+        captions[k]->setAnchorPoint(0.5, 1);
+        price_labels[k] = common::createRichLabel(18, 301, {0.5, 1}, {0, 0}, 0, 0, 200);
+        price_labels[k]->setName("price_" + std::to_string(k));
+        price_labels[k]->setVisible(false);
+        material_panel->addChild(price_labels[k]);
+    }
+    hideCells();
+
+    lev_less.clear();
+    auto& events = services::GlobalEvent::getInstance();
+    events_.push_back(events.Bind(BackPackEvent::BUY_BACKPACK_GOODS, [this](const auto&) {
+        if (type == EQUIP_OPEN_TYPE::UPDATE_LEV || type == EQUIP_OPEN_TYPE::STRENGTHEN)
+            updateItemNum();
+    }));
+    events_.push_back(events.Bind(EquipEvents::EQUIP_GOLD_MATRIAL,
+                                  [this](const services::EventArgs& a) { onGoldQuote(a); }));
+    events_.push_back(events.Bind(EquipEvents::GET_GOODS_PRICE,
+                                  [this](const services::EventArgs& a) { onPrice(a); }));
+}
+
+void EquipCostView::hideCells() {
+    if (goods_item_0) goods_item_0->setVisible(false);
+    for (int k = 0; k <= 4; ++k) {
+        if (k > 0 && goods_items[k]) goods_items[k]->setVisible(false);
+        if (captions[k]) captions[k]->setVisible(false);
+        if (k > 0 && price_labels[k]) price_labels[k]->setVisible(false);
+    }
+    if (stone_item) stone_item->setVisible(false);
+    if (stone_num) stone_num->setVisible(false);
+    if (coin_cost_label) coin_cost_label->setVisible(false);
+    common::doSetVisible(coin_icon, false);
+    cell_count_ = 0;
+}
+
+void EquipCostView::setDataVo(const common::GoodsVoPtr& item,
+                              const std::optional<std::string>& tab) {
+    if (tab) type = *tab;
+    equip_vo = item;
+    if (!engine::isLive(root_wnd)) return;
+    // A quote belongs to the item and tab it was asked for.
+    if (quote_ && (!item || quote_->item_id != item->id || quote_->tab != type)) quote_.reset();
+    hideCells();
+
+    const engine::Size size = root_wnd->getContentSize();
+    if (type == EQUIP_OPEN_TYPE::STRENGTHEN) {
+        if (!success_title) {
+            success_title = equip_view::label(18, 302, "成功率：", size.width - 260, 30, root_wnd,
+                                              "success_title");
+            success_label = equip_view::label(18, 309, "", 0, 30, root_wnd, "success_label");
+            common::appendToTarget(success_title, success_label);
+        }
+        success_title->setVisible(true);
+        success_label->setVisible(true);
+    } else if (type != EQUIP_OPEN_TYPE::REFINE && success_title) {
+        success_title->setVisible(false);
+        success_label->setVisible(false);
+    }
+    if (!make_btn) {
+        make_btn = common::createButton2(common::PathTool::getCommonRes("btn1"), root_wnd, 174, 56,
+                                         24, 304, "", size.width - 200, 60);
+        make_btn->getRoot()->setName("make_btn");
+        make_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            if (is_cooling) {
+                common::message2("少侠稍事休息，操作太过频繁");
+            } else {
+                is_cooling = true;
+                onMakeBtnTouch();
+            }
+            if (make_btn && make_btn->getButton()) {
+                const engine::NodePtr node = make_btn->getButton()->shared_from_this();
+                common::delayRun(node, kCoolDown, [this] { is_cooling = false; });
+            }
+        });
+    }
+    auto_buy = type != EQUIP_OPEN_TYPE::QUALITY;
+    check_box->setSelected(auto_buy);
+
+    lev_notice->setVisible(false);
+    if (type == EQUIP_OPEN_TYPE::UPDATE_LEV || type == EQUIP_OPEN_TYPE::STRENGTHEN) {
+        equipLevCost();
+    } else if (type == EQUIP_OPEN_TYPE::REFINE) {
+        equipRefineUpdate();
+    } else if (type == EQUIP_OPEN_TYPE::XI_LIAN || type == EQUIP_OPEN_TYPE::QUALITY) {
+        equipUpdateStar();
+    }
+    showBtnLabel();
+    analyseNovice();
+    requirePriceProtocal();
+}
+
+void EquipCostView::equipLevCost() {
+    cost_goods_list.clear();
+    has_cost_list = true;
+    if (!equip_vo) return;
+    const bool levUp = type == EQUIP_OPEN_TYPE::UPDATE_LEV;
+    const equip_view::Preview next = equip_view::preview(type, equip_vo);
+    const Value row = config::ItemTable::get(equip_vo->bid);
+    const int64_t equipType = row["type"].toInt(0);
+    Value cost;
+    if (levUp) {
+        const GoodsVo* nextVo = GoodsVo::of(next.result);
+        const int64_t nextLev = nextVo ? itemLevOf(*nextVo) : row["lev"].toInt(0);
+        cost = config::EquipRuleTables::levUpCost(nextVo ? nextVo->getType() : equipType, nextLev);
+        if (nextVo && roleLev() < nextLev) {
+            lev_notice->setString(common::StringFormat(
+                "（角色达到<div fontcolor={0}>{1}级</div>可升级装备！）",
+                {Value(config::ConfigColor::tranformC3bTostr(310)), Value(nextLev)}));
+            lev_notice->setVisible(true);
+        }
+    } else {
+        cost = config::EquipRuleTables::intensifyBand(row["lev"].toInt(0));
+    }
+    if (next.isCode(EquipCalculate_const::LEV_DOWN) || !cost.isTable()) return;
+
+    // Slots from the highest down; slot 3 of the level-up is by the wearer's career.
+    std::vector<std::pair<int64_t, int64_t>> materials;
+    for (int slot = levUp ? 4 : 2; slot >= 1; --slot) {
+        Value list = cost["item_list_" + std::to_string(slot)];
+        if (slot == 3) {
+            list = config::EquipRuleTables::levUpCareerItem(
+                cost, wearerCareer(*equip_vo), config::EquipRuleTables::CareerRead::Prefix);
+        }
+        if (auto m = slotMaterial(list, equipType)) materials.push_back(*m);
+    }
+
+    const int cells = 1 + static_cast<int>(materials.size());
+    const double width = cells * kCellWidth + (cells - 1) * kCellGap;
+    double x = (kRowWidth - width) / 2 + kCellWidth / 2;
+    const int64_t coin = next.isRecord() ? cost["coin"].toInt(0) : 0;
+    goods_item_0->setData(kCoin, coin);
+    goods_item_0->setNumLabelColor(
+        config::ConfigColor::labelColor(roleCoin() >= coin ? kEnough2 : kShort2));
+    goods_item_0->setAnchorPoint(0.5, 0.5);
+    goods_item_0->setPosition(x, kRowY);
+    goods_item_0->setVisible(true);
+    captions[0]->setString(config::ItemTable::get(kCoinNameItem)["name"].toText());
+    captions[0]->setPosition(x, kRowY - 45);
+    captions[0]->setVisible(true);
+
+    if (!levUp) {
+        const double rate = static_cast<double>(config::EquipRuleTables::intensifyRate(
+                                equip_vo->intensify_lev + 1)) /
+                            10;
+        success_label->setString(common::StringFormat("{0}", {Value(rate)}) + "%");
+    }
+    for (size_t i = 0; i < materials.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        x += kCellWidth + kCellGap;
+        const Value t = Value::table();
+        t.set("bid", materials[i].first);
+        goods_items[k]->setData(t);
+        goods_items[k]->setAnchorPoint(0.5, 0.5);
+        goods_items[k]->setPosition(x, kRowY);
+        goods_items[k]->setVisible(true);
+        const Value mrow = config::ItemTable::get(materials[i].first);
+        captions[k]->setString(mrow["name"].toText());
+        equip_view::setQualityColor(captions[k], mrow["quality"].toInt(1));
+        captions[k]->setPosition(x, kRowY - 45);
+        captions[k]->setVisible(true);
+        price_labels[k]->setPosition(x, kRowY - 70);
+    }
+    cell_count_ = static_cast<int>(materials.size());
+    needs_ = materials;
+    next_is_record_ = next.isRecord();
+    updateItemNum();
+}
+
+void EquipCostView::updateItemNum() {
+    if (!equip_vo || cell_count_ == 0) return;
+    if (type != EQUIP_OPEN_TYPE::UPDATE_LEV && type != EQUIP_OPEN_TYPE::STRENGTHEN) return;
+    lev_less.clear();
+    cost_goods_list.clear();
+    for (int k = 1; k <= cell_count_ && k <= static_cast<int>(needs_.size()); ++k) {
+        const auto [bid, need] = needs_[static_cast<size_t>(k - 1)];
+        const int64_t have = held(bid);
+        if (need > have) lev_less.push_back({bid, need - have});
+        goods_items[k]->setNum(
+            next_is_record_ ? Value(std::to_string(have) + "/" + std::to_string(need)) : Value(""));
+        goods_items[k]->setNumLabelFontType({}, need <= have ? kEnough : kShort);
+        cost_goods_list.push_back({bid, need - have});
+    }
+}
+
+void EquipCostView::equipUpdateStar() {
+    lev_less.clear();
+    cost_goods_list.clear();
+    has_cost_list = true;
+    if (!equip_vo) return;
+    const int64_t itemLev = itemLevOf(*equip_vo);
+    Value cost;
+    if (type == EQUIP_OPEN_TYPE::XI_LIAN) {
+        const int64_t opens = config::EquipRuleTables::miscConstant("xilian_srv").toInt(0);
+        if (itemLev >= opens) cost = config::EquipRuleTables::refineCost(itemLev);
+    } else {
+        const equip_view::Preview next = equip_view::preview(type, equip_vo);
+        const Value grades = base::Config::get("EqmGradeCost");
+        if (const GoodsVo* nextVo = GoodsVo::of(next.result)) {
+            cost = grades[nextVo->getAttrExtByCode(GoodsVo::AttrExt::lianshen_lev)];
+        } else if (next.isCode(EquipCalculate_const::LEV_DOWN)) {
+            if (make_btn) make_btn->setBtnLabel("炼神");
+        } else {
+            cost = grades[equip_vo->getAttrExtByCode(GoodsVo::AttrExt::lianshen_lev)];
+        }
+    }
+    if (!cost.isTable()) return;
+
+    const double x0 = kRowWidth / 2 - (kCellWidth + 20) / 2;
+    const int64_t coin = cost["coin"].toInt(0);
+    goods_item_0->setData(kCoin, coin);
+    goods_item_0->setNumLabelColor(
+        config::ConfigColor::labelColor(roleCoin() >= coin ? kEnough2 : kShort2));
+    goods_item_0->setAnchorPoint(0.5, 0.5);
+    goods_item_0->setPosition(x0, kRowY);
+    goods_item_0->setVisible(true);
+    captions[0]->setString(config::ItemTable::get(kCoinNameItem)["name"].toText());
+    captions[0]->setPosition(x0, kRowY - 45);
+    captions[0]->setVisible(true);
+
+    const int64_t bid = cost["item_bid"].toInt(0);
+    const int64_t need = cost["count"].toInt(0);
+    const double x1 = x0 + kCellWidth + 20;
+    const Value t = Value::table();
+    t.set("bid", bid);
+    goods_items[1]->setData(t);
+    goods_items[1]->setAnchorPoint(0.5, 0.5);
+    goods_items[1]->setPosition(x1, kRowY);
+    goods_items[1]->setVisible(true);
+    const Value mrow = config::ItemTable::get(bid);
+    captions[1]->setString(mrow["name"].toText());
+    equip_view::setQualityColor(captions[1], mrow["quality"].toInt(1));
+    captions[1]->setPosition(x1, kRowY - 45);
+    captions[1]->setVisible(true);
+    price_labels[1]->setPosition(x1, kRowY - 70);
+    if (type == EQUIP_OPEN_TYPE::XI_LIAN) price_labels[1]->setVisible(true);
+
+    const int64_t have = held(bid);
+    if (need > have) lev_less.push_back({bid, need - have});
+    goods_items[1]->setNum(Value(std::to_string(have) + "/" + std::to_string(need)));
+    goods_items[1]->setNumLabelFontType({}, need <= have ? kEnough2 : kShort2);
+    if (type == EQUIP_OPEN_TYPE::XI_LIAN) cost_goods_list.push_back({bid, need - have});
+}
+
+void EquipCostView::equipRefineUpdate() {
+    lev_less.clear();
+    cost_goods_list.clear();
+    has_cost_list = true;
+    if (!equip_vo) return;
+    const int64_t colour =
+        std::max<int64_t>(equip_vo->getAttrExtByCode(GoodsVo::AttrExt::refine_quality), 1);
+    const int64_t step = equip_vo->getAttrExtByCode(GoodsVo::AttrExt::refine_lev);
+    const equip_view::Preview next = equip_view::preview(type, equip_vo);
+    const GoodsVo* nextVo = GoodsVo::of(next.result);
+    const Value refine = base::Config::get("EqmRefine");
+    Value cost;
+    if (nextVo) {
+        cost = refine[std::max<int64_t>(nextVo->getAttrExtByCode(GoodsVo::AttrExt::refine_quality),
+                                        1)][nextVo->getAttrExtByCode(GoodsVo::AttrExt::refine_lev)];
+    } else {
+        cost = refine[colour][step];
+    }
+    if (!coin_cost_label) {
+        coin_cost_label = equip_view::label(20, 302, "", kRowWidth / 2 + 60, kRowY + 20,
+                                            material_panel, "coin_cost_label");
+        coin_icon = common::createSprite(common::PathTool::getItemRes("2"), 0, kRowY + 30,
+                                         material_panel, engine::Vec2{0, 0.5});
+        stone_item = common::GoodsItem::New(material_panel);
+        stone_item->getRootWnd()->setName("stone_item");
+        stone_item->setScale(0.6);
+        stone_item->setAnchorPoint(0.5, 0.5);
+        stone_item->setPosition(kRowWidth / 2 - 60, kRowY);
+        stone_item->enableOutline(kEnough, 1);
+        stone_item->addCallBack([](const Value& vo, common::GoodsItem&) {
+            base::FeatureLinks::call("GoodsTips.openByBid", {Value(common::itemBidOf(vo))});
+        });
+        stone_num = equip_view::label(18, kEnough, "", kRowWidth / 2 - 20, kRowY - 10,
+                                      material_panel, "stone_num");
+    }
+    coin_cost_label->setString(std::to_string(nextVo ? cost["coin"].toInt(0) : 0));
+    coin_cost_label->setVisible(true);
+    common::appendToTarget(coin_cost_label, coin_icon, 4, 10);
+    common::doSetVisible(coin_icon, true);
+    if (success_label) {
+        success_label->setString(std::to_string(nextVo ? cost["rate"].toInt(0) : 0) + "%");
+    }
+    const int64_t bid = cost["item_bid"].toInt(0);
+    if (bid > 0) {
+        const Value t = Value::table();
+        t.set("bid", bid);
+        stone_item->setData(t);
+        stone_item->setVisible(true);
+    }
+    stone_num->setVisible(true);
+    if (!nextVo) {
+        stone_num->setString("");
+        return;
+    }
+    const int64_t need = cost["count"].toInt(0);
+    const int64_t have = held(bid);
+    equip_view::setPaletteColor(stone_num, need <= have ? kEnough : kShort);
+    if (need > have) lev_less.push_back({bid, need - have});
+    stone_num->setString(std::to_string(have) + "/" + std::to_string(need));
+}
+
+void EquipCostView::setVerb() {
+    if (!make_btn) return;
+    const char* verb = "";
+    if (type == EQUIP_OPEN_TYPE::UPDATE_LEV) verb = "升级";
+    if (type == EQUIP_OPEN_TYPE::STRENGTHEN) verb = "强化";
+    if (type == EQUIP_OPEN_TYPE::XI_LIAN) verb = "洗练";
+    if (type == EQUIP_OPEN_TYPE::QUALITY) verb = "炼神";
+    make_btn->setBtnLabel(verb);
+}
+
+void EquipCostView::askQuote() {
+    if (!equip_vo) return;
+    // Whatever was quoted before no longer prices what is short now.
+    quote_.reset();
+    asked_ = Quote{equip_vo->id, type, 0};
+    ++pending_quotes_;
+    EquipCtrl::getInstance().sender_10532(Value(type), equip_vo->id);
+}
+
+void EquipCostView::showBtnLabel() {
+    if (type == EQUIP_OPEN_TYPE::STRENGTHEN && roleLev() < kQuoteFreeLev) {
+        if (make_btn) make_btn->setBtnLabel("强化");
+        return;
+    }
+    if (auto_buy && !lev_less.empty()) {
+        askQuote();
+        return;
+    }
+    setVerb();
+}
+
+void EquipCostView::onGoldQuote(const services::EventArgs& args) {
+    // (gold, tab asked, asset list, item id asked)
+    if (args.size() < 4 || !asked_) return;
+    const std::string tab = args[1].toText();
+    const int64_t itemId = args[3].toInt(0);
+    if (tab != asked_->tab || itemId != asked_->item_id) return;
+    if (pending_quotes_ > 0) --pending_quotes_;
+    // Only the answer to the latest request counts, and only while its item and tab are shown.
+    if (pending_quotes_ > 0) return;
+    const Quote answered{itemId, tab, args[0].toInt(0)};
+    asked_.reset();
+    if (!equip_vo || equip_vo->id != answered.item_id || type != answered.tab) return;
+    quote_ = answered;
+    setVerb();
+}
+
+std::optional<int64_t> EquipCostView::goldValue() const {
+    if (!quote_ || !equip_vo || quote_->item_id != equip_vo->id || quote_->tab != type) return {};
+    return quote_->val;
+}
+
+bool EquipCostView::checkAssetsBuy() const {
+    if (lev_less.empty()) return true;
+    const int64_t gold = common::GameData::getInstance().getRoleVo()["gold"].toInt(0);
+    return gold >= goldValue().value_or(0);
+}
+
+void EquipCostView::requirePriceProtocal() {
+    if (!has_cost_list) return;
+    const Value args = Value::table();
+    for (const CostEntry& e : cost_goods_list) {
+        const Value one = Value::table();
+        one.set("id", e.bid);
+        args.append(one);
+    }
+    EquipCtrl::getInstance().sender_10560(args);
+}
+
+void EquipCostView::onPrice(const services::EventArgs& args) {
+    if (args.empty()) return;
+    const Value& list = args[0];
+    const int64_t n = list.size();
+    // Entry i prices cost entry n + 1 - i; a reply for another list (another item, another
+    // screen) names other ids or another count and is not shown.
+    if (n != static_cast<int64_t>(cost_goods_list.size())) return;
+    for (int64_t i = 1; i <= n; ++i) {
+        const int64_t k = n + 1 - i;
+        if (list[i]["id"].toInt(0) != cost_goods_list[static_cast<size_t>(k - 1)].bid) return;
+    }
+    for (int64_t i = 1; i <= n; ++i) {
+        const int64_t k = n + 1 - i;
+        if (k > 4 || !price_labels[static_cast<size_t>(k)]) continue;
+        const auto& label = price_labels[static_cast<size_t>(k)];
+        const CostEntry& entry = cost_goods_list[static_cast<size_t>(k - 1)];
+        const int64_t unit = list[i]["num"].toInt(0);
+        if (entry.num > 0 && unit > 0) {
+            const Value asset = base::Config::get("CodeToAssets")[list[i]["type"].toInt(0)];
+            label->setString(common::StringFormat(
+                "<div>{0}<img src='{1}' scale=0.35 /></div>",
+                {Value(unit * entry.num), Value(common::PathTool::getCommonRes(asset.toText()))}));
+            label->setVisible(true);
+        } else {
+            label->setString("");
+        }
+    }
+}
+
+void EquipCostView::analyseNovice() {
+    if (type == EQUIP_OPEN_TYPE::STRENGTHEN && roleLev() < kGuideLev && !lev_less.empty() &&
+        held(lev_less.front().item_bid) < lev_less.front().count && goods_items[1] &&
+        engine::isLive(goods_items[1]->getRootWnd())) {
+        base::FeatureLinks::call(
+            "GuiderCtrl.analyseBuyStone",
+            {Value(true),
+             Value::object(std::static_pointer_cast<engine::Node>(goods_items[1]->getRootWnd())),
+             Value(lev_less.front().item_bid)});
+        return;
+    }
+    base::FeatureLinks::call("GuiderCtrl.analyseBuyStone");
+}
+
+bool EquipCostView::isStrength() const {
+    return type == EQUIP_OPEN_TYPE::UPDATE_LEV;
+}
+
+void EquipCostView::onMakeBtnTouch() {
+    if (!equip_vo) return;
+    if (type == EQUIP_OPEN_TYPE::STRENGTHEN) equipLevCost();
+    const equip_view::Preview check = equip_view::ruleCheck(type, equip_vo);
+    const Value& result = check.result;
+    if (!result.isInt()) {
+        makeBuy();
+        return;
+    }
+    namespace C = EquipCalculate_const;
+    const int64_t code = result.toInt();
+    auto strengthenDialog = [](const char* text, const char* levKey) {
+        common::CommonAlert::showLeftApply(
+            common::StringFormat(text, {config::EquipRuleTables::miscConstant(levKey)}), "取消",
+            [](common::CommonAlert&) {
+                EquipCtrl::getInstance().openPanelByName(Value(EQUIP_OPEN_TYPE::STRENGTHEN));
+            },
+            "确定");
+    };
+    auto itemsLessToast = [&check] {
+        const Value row = config::ItemTable::get(check.detail.toInt(0));
+        if (!row.isTable()) return;
+        const auto colour = config::ConfigColor::qualityColor(row["quality"].toInt(1));
+        common::showRichMsg(common::StringFormat(
+            "<div fontcolor={0}>{1}</div>不足！",
+            {Value(colour ? config::ConfigColor::colorText(*colour) : std::string()),
+             row["name"]}));
+    };
+    if (code == C::LEV_DOWN) {
+        if (type == EQUIP_OPEN_TYPE::QUALITY) {
+            strengthenDialog("炼神需%s级以上装备，请先升级装备", "tipin_srv");
+        } else if (type == EQUIP_OPEN_TYPE::XI_LIAN) {
+            strengthenDialog("洗练需%s级以上装备，请先升级装备", "xilian_srv");
+        } else if (type == EQUIP_OPEN_TYPE::UPDATE_LEV) {
+            // Without a role level the item itself is below the level-up threshold.
+            const Value need = check.detail.isNumber()
+                                   ? check.detail
+                                   : config::EquipRuleTables::miscConstant("lev_up_srv");
+            common::message2(
+                common::StringFormat("角色达到<div fontcolor={0}>{1}级</div>可升级装备",
+                                     {Value(config::ConfigColor::tranformC3bTostr(310)), need}));
+        }
+    } else if (code == C::CHANGE_CAREER) {
+        common::message2("请转职！");
+    } else if (code == C::FULL_LEV) {
+        common::message2(type == EQUIP_OPEN_TYPE::REFINE ? "已满级，请提升装备等级"
+                         : type == EQUIP_OPEN_TYPE::QUALITY ? "已达到当前装备的最大限制炼神等级"
+                                                            : "已满级！");
+    } else if (code == C::NEED_STRENGTH) {
+        common::message2("强化尚未达到上限，不可升级！");
+    } else if (code == C::LEV_LIMIT) {
+        common::message2("装备已达到升级的等级限制！");
+    } else if (code == C::ASSETS_LESS) {
+        common::message2("铜钱不足！");
+        AssetsLessView::show(kCoin);
+    } else if (code == C::ITEMS_LESS && !auto_buy) {
+        itemsLessToast();
+    } else if (code == C::ITEMS_LESS && type == EQUIP_OPEN_TYPE::STRENGTHEN &&
+               roleLev() < kQuoteFreeLev) {
+        common::TipsHelp::showGoodsTips(kGuideStone);
+        base::FeatureLinks::call("GoodsTips.openGoodsSource", {common::TipsHelp::tips()});
+        itemsLessToast();
+    } else {
+        makeBuy();
+    }
+}
+
+void EquipCostView::sendOperation(int64_t state) {
+    if (!equip_vo) return;
+    const int64_t bag = equip_vo->hero_bid > 0 ? Bag::HERO_EQUIP : Bag::ROLE_EQUIP;
+    if (state == 1 && !lev_less.empty() &&
+        !common::isMoneyIn(kGold, Value(goldValue().value_or(0))))
+        return;
+    EquipCtrl& c = EquipCtrl::getInstance();
+    const int64_t id = equip_vo->id;
+    if (type == EQUIP_OPEN_TYPE::UPDATE_LEV)
+        BackPackCtrl::getInstance().sender_10513(bag, id, state);
+    if (type == EQUIP_OPEN_TYPE::STRENGTHEN) c.sender10519(bag, id, state);
+    if (type == EQUIP_OPEN_TYPE::REFINE) c.sender10520(bag, id, 0, state);
+    if (type == EQUIP_OPEN_TYPE::XI_LIAN) c.sender_10529(bag, id, state);
+    if (type == EQUIP_OPEN_TYPE::QUALITY) c.sender_10541(bag, id, state);
+}
+
+void EquipCostView::makeBuy() {
+    const int64_t state = auto_buy ? 1 : 0;
+    if (state == 0 || lev_less.empty()) {
+        sendOperation(state);
+        return;
+    }
+    // Gold is spent only at a price the player was shown: without a quote for this item and
+    // tab, ask for it again and send nothing.
+    const std::optional<int64_t> gold = goldValue();
+    if (!gold) {
+        engine::logInfo("equip cost: no gold quote for item %lld on %s yet",
+                        static_cast<long long>(equip_vo ? equip_vo->id : 0), type.c_str());
+        askQuote();
+        return;
+    }
+    const common::GoodsVoPtr item = equip_vo;
+    const std::string tab = type;
+    auto send = [this, item, tab, state] {
+        // The dialog may outlive a change of the shown item or tab.
+        if (equip_vo != item || type != tab) return;
+        sendOperation(state);
+    };
+    const Value items = Value::table();
+    for (const LessEntry& e : lev_less) {
+        const Value one = Value::table();
+        one.set("item_bid", e.item_bid);
+        one.set("count", e.count);
+        items.append(one);
+    }
+    if (!GoodsLessView::show(items, Value(*gold), "gold", send, kRemindKey)) send();
+}
+
+void EquipCostView::setVisible(bool visible) {
+    if (engine::isLive(root_wnd)) root_wnd->setVisible(visible);
+}
+
+engine::Size EquipCostView::getContentSize() const {
+    return root_wnd ? root_wnd->getContentSize() : engine::Size{};
+}
+
+void EquipCostView::DeleteMe() {
+    auto& events = services::GlobalEvent::getInstance();
+    for (const auto h : events_)
+        events.UnBind(h);
+    events_.clear();
+    is_cooling = false;
+    if (make_btn) make_btn->DeleteMe();
+    make_btn.reset();
+    if (goods_item_0) goods_item_0->DeleteMe();
+    goods_item_0.reset();
+    for (auto& cell : goods_items) {
+        if (cell) cell->DeleteMe();
+        cell.reset();
+    }
+    if (stone_item) stone_item->DeleteMe();
+    stone_item.reset();
+    common::doRemoveFromParent(root_wnd);
+    root_wnd.reset();
+}
+
+}  // namespace game

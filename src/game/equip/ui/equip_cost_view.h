@@ -1,0 +1,133 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/goods_vo.h"
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+#include "services/global_event.h"
+
+namespace base {
+class SizedLabel;
+}
+namespace engine {
+class Widget;
+}
+namespace common {
+class AwardItem;
+class CustomButton;
+class GoodsItem;
+class RadioButton;
+class RichLabel;
+}  // namespace common
+
+namespace game {
+
+class EquipCtrl;
+
+// The cost strip of the older equipment page: coin and materials of the next operation of one
+// worn item on one tab, their prices, and the make button that checks the rule and sends the
+// operation, buying the shortfall with gold when automatic buying is on.
+//
+// A gold quote counts only for the item and tab it was asked for and only while it is the
+// answer to the strip's latest request: a quote for anything else is never shown nor used.
+class EquipCostView {
+  public:
+    struct CostEntry {
+        int64_t bid = 0;
+        int64_t num = 0;  // need - holding; 0 or less when enough is held
+    };
+    struct LessEntry {
+        int64_t item_bid = 0;
+        int64_t count = 0;  // the shortfall
+    };
+    static constexpr const char* kRemindKey = "equip_cost_less_view";
+
+    static std::shared_ptr<EquipCostView> New(EquipCtrl& ctrl, const engine::NodePtr& parent,
+                                              const std::string& tab);
+    EquipCostView(EquipCtrl& ctrl, const engine::NodePtr& parent, const std::string& tab);
+    ~EquipCostView();
+    EquipCostView(const EquipCostView&) = delete;
+    EquipCostView& operator=(const EquipCostView&) = delete;
+
+    void setDataVo(const common::GoodsVoPtr& item, const std::optional<std::string>& tab = {});
+    void setVisible(bool visible);
+    const std::shared_ptr<engine::Widget>& getRootWnd() const { return root_wnd; }
+    engine::Size getContentSize() const;
+
+    void onMakeBtnTouch();
+    bool checkAssetsBuy() const;
+    void showBtnLabel();
+    void updateItemNum();
+    void requirePriceProtocal();
+    void analyseNovice();
+    bool isStrength() const;
+    void DeleteMe();
+
+    // The gold price of the current shortfall, once the quote asked for this item and tab came.
+    std::optional<int64_t> goldValue() const;
+
+    // ---- state (the design's names)
+    EquipCtrl* ctrl = nullptr;
+    std::string type;
+    common::GoodsVoPtr equip_vo;
+    std::vector<CostEntry> cost_goods_list;
+    bool has_cost_list = false;
+    std::vector<LessEntry> lev_less;
+    bool is_cooling = false;
+    bool auto_buy = true;  // the check box's state
+    std::shared_ptr<common::CustomButton> make_btn;
+    std::shared_ptr<common::RadioButton> check_box;
+
+    // ---- nodes
+    engine::NodeWeak parent_wnd;
+    std::shared_ptr<engine::Widget> root_wnd;
+    std::shared_ptr<common::RichLabel> lev_notice;
+    std::shared_ptr<engine::Widget> material_panel;
+    std::shared_ptr<common::AwardItem> goods_item_0;
+    std::array<std::shared_ptr<common::GoodsItem>, 5> goods_items{};   // [1..4]
+    std::array<std::shared_ptr<base::SizedLabel>, 5> captions{};       // [0..4]
+    std::array<std::shared_ptr<common::RichLabel>, 5> price_labels{};  // [1..4]
+    std::shared_ptr<base::SizedLabel> success_title;
+    std::shared_ptr<base::SizedLabel> success_label;
+    std::shared_ptr<common::GoodsItem> stone_item;
+    std::shared_ptr<base::SizedLabel> stone_num;
+    std::shared_ptr<base::SizedLabel> coin_cost_label;
+    engine::NodePtr coin_icon;
+
+  private:
+    struct Quote {
+        int64_t item_id = 0;
+        std::string tab;
+        int64_t val = 0;
+    };
+    void build();
+    void hideCells();
+    void equipLevCost();
+    void equipUpdateStar();
+    void equipRefineUpdate();
+    void makeBuy();
+    void sendOperation(int64_t state);
+    void setVerb();
+    void askQuote();
+    void onGoldQuote(const services::EventArgs& args);
+    void onPrice(const services::EventArgs& args);
+
+    std::optional<Quote> quote_;  // the answer to our latest request, for what it was asked
+    std::optional<Quote> asked_;  // the latest request, until its answer
+    int pending_quotes_ = 0;      // requests for asked_ sent and not yet answered
+    int cell_count_ = 0;          // material cells laid out by the last fill
+    std::vector<std::pair<int64_t, int64_t>> needs_;  // {bid, need} per material cell
+    bool next_is_record_ = false;
+    std::vector<services::GlobalEvent::Handle> events_;
+};
+
+using EquipCostViewPtr = std::shared_ptr<EquipCostView>;
+
+}  // namespace game
