@@ -33,13 +33,8 @@
 
 namespace game {
 
-const std::vector<int64_t>& EquipFuseCompose::composite_list() {
-    return EquipCtrl::getInstance().getData().composite_list;
-}
-
-const std::vector<int64_t>& EquipFuseCompose::decompose_list() {
-    return EquipCtrl::getInstance().getData().decompose_list;
-}
+std::vector<int64_t> EquipFuseCompose::composite_list;
+std::vector<int64_t> EquipFuseCompose::decompose_list;
 
 namespace {
 
