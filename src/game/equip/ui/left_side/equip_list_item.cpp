@@ -247,16 +247,21 @@ void EquipListItem::isUpdateInlay() {
 }
 
 void EquipListItem::showCircleVisible(bool flag) {
+    showRedDot(red_dot, root_wnd, flag);
+}
+
+void EquipListItem::showRedDot(std::shared_ptr<engine::Sprite>& dot,
+                               const std::shared_ptr<engine::Widget>& root, bool flag) {
     if (!flag) {
-        if (red_dot) red_dot->setVisible(false);
+        if (dot) dot->setVisible(false);
         return;
     }
-    if (!red_dot) {
-        red_dot = common::createSprite(common::PathTool::getCommonRes("tishi"), 0, HEIGHT, root_wnd,
-                                       engine::Vec2{0, 1}, {}, 4);
-        red_dot->setName("red_dot");
+    if (!dot) {
+        dot = common::createSprite(common::PathTool::getCommonRes("tishi"), 0,
+                                   root->getContentSize().height, root, engine::Vec2{0, 1}, {}, 4);
+        dot->setName("red_dot");
     }
-    red_dot->setVisible(true);
+    dot->setVisible(true);
 }
 
 void EquipListItem::setStartNum(int64_t) {

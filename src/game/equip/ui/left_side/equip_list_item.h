@@ -82,6 +82,9 @@ class EquipListItem {
     };
     static void fillJewelStrip(engine::Widget& strip, const common::GoodsVoPtr& record,
                                const StripStyle& style);
+    // The red dot at the cell's top-left corner, made on first use.
+    static void showRedDot(std::shared_ptr<engine::Sprite>& dot,
+                           const std::shared_ptr<engine::Widget>& root, bool flag);
     // The tab's rule check for the item; it fires CHECK_EQUIP_UPDAT.
     static void runTabCheck(const engine::Value& type, const common::GoodsVoPtr& record);
 

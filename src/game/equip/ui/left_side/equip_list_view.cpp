@@ -268,9 +268,7 @@ void EquipListView::registerEvents() {
             if (auto self = weak.lock()) fn(*self, a);
         }));
     };
-    const auto arg = [](const services::EventArgs& a, size_t i) {
-        return i < a.size() ? a[i].toInt() : 0;
-    };
+    const auto arg = &EquipListView::eventInt;
     const int64_t role = common::RoleConstants::HERO_BID;
 
     bind(EquipEvents::UPDATE_EQUIP_LEV,
@@ -387,6 +385,10 @@ double EquipListView::scrollPercent(const engine::ScrollView& view) {
     if (range <= 0) return 100;
     const double offset = std::fabs(view.getInnerContainerPosition().y);
     return std::round(offset / range * 100) / 100 * 100;
+}
+
+int64_t EquipListView::eventInt(const std::vector<Value>& args, size_t i) {
+    return i < args.size() ? args[i].toInt() : 0;
 }
 
 double EquipListView::getScrollPercent() const {

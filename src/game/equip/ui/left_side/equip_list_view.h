@@ -42,6 +42,8 @@ class EquipListView : public std::enable_shared_from_this<EquipListView> {
     // 100 at the top, 0 at the bottom end, rounded to whole percents; 100 while the content
     // fits the view.
     static double scrollPercent(const engine::ScrollView& view);
+    // Argument i of an event as a whole number, 0 when absent.
+    static int64_t eventInt(const std::vector<engine::Value>& args, size_t i);
     void checkBtnStatus();
     void DeleteMe();
 

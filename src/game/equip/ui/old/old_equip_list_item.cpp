@@ -126,16 +126,7 @@ void OldEquipListItem::setInlayJewel(const common::GoodsVoPtr& record) {
 }
 
 void OldEquipListItem::showCircleVisible(bool flag) {
-    if (!flag) {
-        if (red_dot) red_dot->setVisible(false);
-        return;
-    }
-    if (!red_dot) {
-        red_dot = common::createSprite(common::PathTool::getCommonRes("tishi"), 0, HEIGHT, root_wnd,
-                                       engine::Vec2{0, 1}, {}, 4);
-        red_dot->setName("red_dot");
-    }
-    red_dot->setVisible(true);
+    EquipListItem::showRedDot(red_dot, root_wnd, flag);
 }
 
 void OldEquipListItem::addCallBack(Callback fn) {

@@ -227,9 +227,7 @@ void OldEquipListView::registerEvents() {
             if (auto self = weak.lock()) fn(*self, a);
         }));
     };
-    const auto arg = [](const services::EventArgs& a, size_t i) {
-        return i < a.size() ? a[i].toInt() : 0;
-    };
+    const auto arg = &EquipListView::eventInt;
     const int64_t role = common::RoleConstants::HERO_BID;
     bind(EquipEvents::UPDATE_EQUIP_LEV,
          [arg, role](OldEquipListView& v, const services::EventArgs& a) {
