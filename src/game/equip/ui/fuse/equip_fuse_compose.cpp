@@ -405,6 +405,12 @@ bool EquipFuseCompose::checkCanCompose(int64_t bid) {
     return FuseTables::offersCompose(bid);
 }
 
+void EquipFuseCompose::fillLinks() {
+    base::FeatureLinks::fill("EquipFuseCompose.checkCanCompose", [](const base::Args& a) {
+        return Value(checkCanCompose(a.empty() ? 0 : a[0].toInt()));
+    });
+}
+
 void EquipFuseCompose::unbindEvent() {
     if (refresh_handle == 0) return;
     services::GlobalEvent::getInstance().UnBind(refresh_handle);

@@ -58,6 +58,8 @@ class EquipFuseCompose : public std::enable_shared_from_this<EquipFuseCompose> {
 
     // True when the item is a material of a product whose compose record may be offered.
     static bool checkCanCompose(int64_t bid);
+    // "EquipFuseCompose.checkCanCompose", which the item tips ask.
+    static void fillLinks();
 
     int type() const { return type_; }
     int64_t cur_treeItemI = 0;
