@@ -135,6 +135,27 @@ TEST_F(JewelBagTest, LevelUpModeShowsTheMaterialAndTheGain) {
     EXPECT_EQ(sent(10522)[0]["eqm_item_id"].toInt(), 55);
 }
 
+TEST_F(JewelBagTest, LevelUpsSayWhetherTheMaterialIsShort) {
+    hold({{37521, 3}});
+    wear(55, 10055, R"([{"bid": 37522, "pos": 2}])");
+    bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
+    EXPECT_EQ(actionLabel(), "升级");
+    tapAction();
+    play(R"([{"expect": 10530}])");
+    // Short of one: the bag asks its price first and sends with state 1 once it is shown.
+    hold({{37521, 2}});
+    bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 5}])");
+    tapAction();
+    play(R"([{"expect": 10530}])");
+    const auto requests = sent(10530);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0]["jewel_pos"].toInt(), 2);
+    EXPECT_EQ(requests[0]["bag_code"].toInt(), 2);
+    EXPECT_EQ(requests[0]["state"].toInt(), 0);
+    EXPECT_EQ(requests[1]["state"].toInt(), 1);
+}
+
 TEST_F(JewelBagTest, AJewelAtTheLimitCannotBeLevelled) {
     wear(55, 10055, R"([{"bid": 37523, "pos": 1}])");
     itemRow(10055, {{"type", Value(1)}, {"lev", Value(30)}});  // jewels up to level 3
