@@ -6,6 +6,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/equip/equip_events.h"
 
 namespace common {
 class CommonTree;
@@ -29,7 +30,7 @@ class EquipCtrl;
 // server composes (10523) or decomposes (10524); every answer fires REFRESH_DATA.
 class EquipFuseCompose : public std::enable_shared_from_this<EquipFuseCompose> {
   public:
-    static constexpr const char* REFRESH_DATA = "COMPOSE_REFRESH_DATA";
+    static constexpr const char* REFRESH_DATA = EquipFuseComposeEvent::REFRESH_DATA;
     static constexpr double MIDDLE_POS_X = 340;
     static constexpr double WIDTH = 914;
     static constexpr double HEIGHT = 535;
@@ -57,6 +58,8 @@ class EquipFuseCompose : public std::enable_shared_from_this<EquipFuseCompose> {
 
     // True when the item is a material of a product whose compose record may be offered.
     static bool checkCanCompose(int64_t bid);
+    // "EquipFuseCompose.checkCanCompose", which the item tips ask.
+    static void fillLinks();
 
     int type() const { return type_; }
     int64_t cur_treeItemI = 0;

@@ -39,6 +39,11 @@ class EquipListView : public std::enable_shared_from_this<EquipListView> {
     void addClickCallBack(ClickCallback fn) { click_call_back = std::move(fn); }
     std::optional<int64_t> getSelectedEquipId() const;
     double getScrollPercent() const;
+    // 100 at the top, 0 at the bottom end, rounded to whole percents; 100 while the content
+    // fits the view.
+    static double scrollPercent(const engine::ScrollView& view);
+    // Argument i of an event as a whole number, 0 when absent.
+    static int64_t eventInt(const std::vector<engine::Value>& args, size_t i);
     void checkBtnStatus();
     void DeleteMe();
 
@@ -57,7 +62,7 @@ class EquipListView : public std::enable_shared_from_this<EquipListView> {
     void adjustPagesPos();
     void __clickCallBack(EquipListItem& cell, const common::GoodsVoPtr& record,
                          std::optional<int64_t> index);
-    void refreshById(int64_t bag, int64_t id, const std::vector<const char*>& types);
+    bool refreshById(int64_t bag, int64_t id);
     EquipListItem* cellWithId(int64_t id) const;
     bool typeIs(std::initializer_list<const char*> types) const;
     void onNextFrame(std::function<void()> fn);
