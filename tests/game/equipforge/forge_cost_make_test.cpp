@@ -240,4 +240,22 @@ TEST_F(ForgeCostMakeTest, GatesStopTheMakeWithTheirTexts) {
     EXPECT_TRUE(sent(17703).empty());
 }
 
+TEST_F(ForgeCostMakeTest, TheSaveButtonShowsForAnUnsavedRecastAndSavesIt) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2)});
+    fillBag(Bag_Code::ROLE_EQUIP,
+            {equip(9, 10040, 0, {{GoodsVo::AttrExt::xilian_skill_cache, 3}})});
+    show(9, Tab::XI_LIAN);
+    ASSERT_TRUE(strip().recast_btn);
+    ASSERT_TRUE(strip().recast_btn->isVisible());
+    tapNode(strip().recast_btn->getButton());
+    drain();
+    ASSERT_EQ(sent(17705).size(), 1u);
+    EXPECT_EQ(sent(17705)[0]["eqm_item_id"].toInt(), 9);
+
+    fillBag(Bag_Code::ROLE_EQUIP,
+            {equip(9, 10040, 0, {{GoodsVo::AttrExt::xilian_skill_cache, 0}})});
+    show(9, Tab::XI_LIAN);
+    EXPECT_FALSE(strip().recast_btn->isVisible());
+}
+
 }  // namespace
