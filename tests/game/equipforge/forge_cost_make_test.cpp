@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/label_sizing.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
@@ -136,8 +138,7 @@ TEST_F(ForgeCostMakeTest, NoShortageIsBoughtBeforeItsPriceWasShown) {
     EXPECT_TRUE(sent(17700).empty());
     EXPECT_EQ(sent(10532).size(), 2u);
     EXPECT_EQ(sent(10560).size(), 2u);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), "GoodsTips.openByBid(36001)");
+    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(36001)");
 
     // Both answers of the last request: coin covers the stone, so it goes out at once.
     answerGold(0);
@@ -203,7 +204,7 @@ TEST_F(ForgeCostMakeTest, TheInheritCharmQuestionPlacesTheCharmAlsoWhenTickedFor
     make();
     EXPECT_TRUE(dialogShows("数量不足前去商城购买")) << screenText();
     tapDialogButton("购买");
-    EXPECT_EQ(calls.back(), "ShopCtrl.openView(NORMAL, nil, 37001)");
+    EXPECT_EQ(lastCall(), "ShopCtrl.openView(NORMAL, nil, 37001)");
     EXPECT_EQ(sent(17703).size(), 2u);
 }
 
@@ -256,6 +257,41 @@ TEST_F(ForgeCostMakeTest, TheSaveButtonShowsForAnUnsavedRecastAndSavesIt) {
             {equip(9, 10040, 0, {{GoodsVo::AttrExt::xilian_skill_cache, 0}})});
     show(9, Tab::XI_LIAN);
     EXPECT_FALSE(strip().recast_btn->isVisible());
+}
+
+TEST_F(ForgeCostMakeTest, StarUpAsksForItsStoneAndStopsAtTheLevelsLimit) {
+    itemRow(10045, {{"type", Value(100)}, {"lev", Value(45)}});
+    itemRow(35050, {{"quality", Value(2)}});
+    assets(2000000, 5000);
+    const std::pair<int64_t, int64_t> notBare{GoodsVo::AttrExt::power, 1};
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(8, 10045, 0, {notBare}), equip(9, 10050, 0, {notBare})});
+    show(8, Tab::UPDATE_STAR);
+    EXPECT_NE(strip().lev_notice->getString().find("50级"), std::string::npos);
+    EXPECT_EQ(visibleCells(), 0);
+    engine::EventDispatcher::getInstance().tap({5, 5});  // the item-level alert closes
+
+    show(9, Tab::UPDATE_STAR);
+    EXPECT_EQ(count(1), "2000");
+    EXPECT_EQ(count(2), "0/1");
+    ASSERT_EQ(sent(10532).size(), 1u);
+    EXPECT_EQ(sent(10532)[0]["type"].toInt(), 8);
+    answerPrices({{35050, 2, 100}});
+    EXPECT_EQ(price(2), "") << "star-up shows no prices";
+    make();
+    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(35050)");
+    EXPECT_TRUE(sent(10571).empty());
+
+    fillBag(Bag_Code::BACKPACK, {stack(501, 35050, 1)});
+    show(9, Tab::UPDATE_STAR);
+    make();
+    ASSERT_EQ(sent(10571).size(), 1u);
+    EXPECT_EQ(sent(10571)[0]["item_id"].toInt(), 9);
+
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10050, 0, {{GoodsVo::AttrExt::equip_star_num, 1}})});
+    show(9, Tab::UPDATE_STAR);
+    make();
+    EXPECT_EQ(lastToast(), "已达当前装备等级星级上限，请提升装备等级！");
+    EXPECT_EQ(sent(10571).size(), 1u);
 }
 
 }  // namespace

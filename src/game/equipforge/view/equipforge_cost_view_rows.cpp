@@ -403,9 +403,10 @@ void EquipForgeCostView::updateStarVo(const common::GoodsVoPtr& vo) {
     star_matrials = Value::table();
     lev_less = Value::table();
     cost_goods_list = Value::table();
-    const Value floorRow = config::EquipRuleTables::miscConstant("shengxing_srv");
-    if (floorRow.isTable()) {
-        const int64_t floor = designNumber(floorRow["val"]);
+    // The row's val (EqmMiscConstant), when the row exists.
+    const Value floorVal = config::EquipRuleTables::miscConstant("shengxing_srv");
+    if (!floorVal.isNil()) {
+        const int64_t floor = designNumber(floorVal);
         if (itemLev(vo) < floor) {
             setNotice("（装备达到<div fontcolor=%s>%s级</div>可升星装备！）", floor);
             return;
