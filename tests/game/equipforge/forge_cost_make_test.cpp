@@ -294,4 +294,26 @@ TEST_F(ForgeCostMakeTest, StarUpAsksForItsStoneAndStopsAtTheLevelsLimit) {
     EXPECT_EQ(sent(10571).size(), 1u);
 }
 
+TEST_F(ForgeCostMakeTest, LianshenAsksPricesButNoGoldAndSendsOnceTheStonesAreThere) {
+    itemRow(10060, {{"type", Value(100)}, {"lev", Value(60)}});
+    fillBag(Bag_Code::BACKPACK, {stack(501, 35042, 1)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10060)});
+    show(9, Tab::QUALITY);
+    EXPECT_EQ(count(1), "80000");
+    EXPECT_EQ(count(2), "1/3");
+    EXPECT_EQ(sent(10560).size(), 1u);
+    EXPECT_TRUE(sent(10532).empty());
+    make();
+    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(35042)");
+    EXPECT_TRUE(sent(10541).empty());
+
+    fillBag(Bag_Code::BACKPACK, {stack(501, 35042, 3)});
+    show(9, Tab::QUALITY);
+    make();
+    ASSERT_EQ(sent(10541).size(), 1u);
+    EXPECT_EQ(sent(10541)[0]["bag_code"].toInt(), Bag_Code::ROLE_EQUIP);
+    EXPECT_EQ(sent(10541)[0]["eqm_item_id"].toInt(), 9);
+    EXPECT_EQ(sent(10541)[0]["state"].toInt(), 0);
+}
+
 }  // namespace
