@@ -76,7 +76,7 @@ TEST_F(ForgeCostArtifactTest, InheritanceOfATieTakesTheSecondAsTheSourceInEachOn
     placed = list({Value::object(artifact(30, 3, 5)), Value::object(source)});
     // The material is short, so the make step opens its tips and sends nothing.
     make();
-    EXPECT_EQ(calls.back(), "GoodsTips.openByBid(25001)");
+    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(25001)");
     fillBag(Bag_Code::PARTNER_ARTIFACT, {stack(601, kMaterial, 2)});
     showArtifact(artifact(30, 3, 5), Hero::ARTIFACT_EXTENDS);
     make();
@@ -143,7 +143,7 @@ TEST_F(ForgeCostArtifactTest, AdvanceCountsOnlyArtifactsWithinTheMaterialLimits)
     EXPECT_EQ(count(2), "0/1");
     EXPECT_EQ(countColour(2), 311);
     make();
-    EXPECT_EQ(calls.back(), "RoleEquipTips.openByBid(20402)");  // artifacts have equipment tips
+    EXPECT_EQ(lastCall(), "RoleEquipTips.openByBid(20402)");  // artifacts have equipment tips
     EXPECT_TRUE(sent(17712).empty());
 
     fillBag(Bag_Code::PARTNER_ARTIFACT, {stack(603, kOtherArtifact, 1)});

@@ -55,6 +55,7 @@ class ForgeCostTest : public bag_testing::BagTest {
     // Feature links answered (recorded as "Owner.op(args)").
     void answerLink(const std::string& name, engine::Value answer = {});
     std::vector<std::string> calls;
+    std::string lastCall() const { return calls.empty() ? "" : calls.back(); }
 
     // The answers of the quotes, as the server sends them.
     void answerGold(int64_t gold);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/label_sizing.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
@@ -136,8 +138,7 @@ TEST_F(ForgeCostMakeTest, NoShortageIsBoughtBeforeItsPriceWasShown) {
     EXPECT_TRUE(sent(17700).empty());
     EXPECT_EQ(sent(10532).size(), 2u);
     EXPECT_EQ(sent(10560).size(), 2u);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), "GoodsTips.openByBid(36001)");
+    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(36001)");
 
     // Both answers of the last request: coin covers the stone, so it goes out at once.
     answerGold(0);
@@ -203,7 +204,7 @@ TEST_F(ForgeCostMakeTest, TheInheritCharmQuestionPlacesTheCharmAlsoWhenTickedFor
     make();
     EXPECT_TRUE(dialogShows("数量不足前去商城购买")) << screenText();
     tapDialogButton("购买");
-    EXPECT_EQ(calls.back(), "ShopCtrl.openView(NORMAL, nil, 37001)");
+    EXPECT_EQ(lastCall(), "ShopCtrl.openView(NORMAL, nil, 37001)");
     EXPECT_EQ(sent(17703).size(), 2u);
 }
 
@@ -238,6 +239,81 @@ TEST_F(ForgeCostMakeTest, GatesStopTheMakeWithTheirTexts) {
     EXPECT_EQ(lastToast(), "已达强化上限！");
     EXPECT_TRUE(sent(17700).empty());
     EXPECT_TRUE(sent(17703).empty());
+}
+
+TEST_F(ForgeCostMakeTest, TheSaveButtonShowsForAnUnsavedRecastAndSavesIt) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2)});
+    fillBag(Bag_Code::ROLE_EQUIP,
+            {equip(9, 10040, 0, {{GoodsVo::AttrExt::xilian_skill_cache, 3}})});
+    show(9, Tab::XI_LIAN);
+    ASSERT_TRUE(strip().recast_btn);
+    ASSERT_TRUE(strip().recast_btn->isVisible());
+    tapNode(strip().recast_btn->getButton());
+    drain();
+    ASSERT_EQ(sent(17705).size(), 1u);
+    EXPECT_EQ(sent(17705)[0]["eqm_item_id"].toInt(), 9);
+
+    fillBag(Bag_Code::ROLE_EQUIP,
+            {equip(9, 10040, 0, {{GoodsVo::AttrExt::xilian_skill_cache, 0}})});
+    show(9, Tab::XI_LIAN);
+    EXPECT_FALSE(strip().recast_btn->isVisible());
+}
+
+TEST_F(ForgeCostMakeTest, StarUpAsksForItsStoneAndStopsAtTheLevelsLimit) {
+    itemRow(10045, {{"type", Value(100)}, {"lev", Value(45)}});
+    itemRow(35050, {{"quality", Value(2)}});
+    assets(2000000, 5000);
+    const std::pair<int64_t, int64_t> notBare{GoodsVo::AttrExt::power, 1};
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(8, 10045, 0, {notBare}), equip(9, 10050, 0, {notBare})});
+    show(8, Tab::UPDATE_STAR);
+    EXPECT_NE(strip().lev_notice->getString().find("50级"), std::string::npos);
+    EXPECT_EQ(visibleCells(), 0);
+    engine::EventDispatcher::getInstance().tap({5, 5});  // the item-level alert closes
+
+    show(9, Tab::UPDATE_STAR);
+    EXPECT_EQ(count(1), "2000");
+    EXPECT_EQ(count(2), "0/1");
+    ASSERT_EQ(sent(10532).size(), 1u);
+    EXPECT_EQ(sent(10532)[0]["type"].toInt(), 8);
+    answerPrices({{35050, 2, 100}});
+    EXPECT_EQ(price(2), "") << "star-up shows no prices";
+    make();
+    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(35050)");
+    EXPECT_TRUE(sent(10571).empty());
+
+    fillBag(Bag_Code::BACKPACK, {stack(501, 35050, 1)});
+    show(9, Tab::UPDATE_STAR);
+    make();
+    ASSERT_EQ(sent(10571).size(), 1u);
+    EXPECT_EQ(sent(10571)[0]["item_id"].toInt(), 9);
+
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10050, 0, {{GoodsVo::AttrExt::equip_star_num, 1}})});
+    show(9, Tab::UPDATE_STAR);
+    make();
+    EXPECT_EQ(lastToast(), "已达当前装备等级星级上限，请提升装备等级！");
+    EXPECT_EQ(sent(10571).size(), 1u);
+}
+
+TEST_F(ForgeCostMakeTest, LianshenAsksPricesButNoGoldAndSendsOnceTheStonesAreThere) {
+    itemRow(10060, {{"type", Value(100)}, {"lev", Value(60)}});
+    fillBag(Bag_Code::BACKPACK, {stack(501, 35042, 1)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10060)});
+    show(9, Tab::QUALITY);
+    EXPECT_EQ(count(1), "80000");
+    EXPECT_EQ(count(2), "1/3");
+    EXPECT_EQ(sent(10560).size(), 1u);
+    EXPECT_TRUE(sent(10532).empty());
+    make();
+    EXPECT_EQ(lastCall(), "GoodsTips.openByBid(35042)");
+    EXPECT_TRUE(sent(10541).empty());
+
+    fillBag(Bag_Code::BACKPACK, {stack(501, 35042, 3)});
+    show(9, Tab::QUALITY);
+    make();
+    ASSERT_EQ(sent(10541).size(), 1u);
+    EXPECT_EQ(sent(10541)[0]["bag_code"].toInt(), Bag_Code::ROLE_EQUIP);
+    EXPECT_EQ(sent(10541)[0]["eqm_item_id"].toInt(), 9);
+    EXPECT_EQ(sent(10541)[0]["state"].toInt(), 0);
 }
 
 }  // namespace

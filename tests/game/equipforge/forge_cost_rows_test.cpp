@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/label_sizing.h"
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "game/backpack/back_pack_const.h"
@@ -59,12 +60,15 @@ TEST_F(ForgeCostRowsTest, StrengthenRowOffersTheOptionalCellsOfTheNextLevel) {
         EXPECT_EQ(s.cost_goods_list[1]["num"].toInt(), 1);
         EXPECT_EQ(s.is_luck_stone, c.cells > 2);
     }
+    EXPECT_FALSE(strip().luck_desc->isVisible());
+    answerLink("ActionCtrl.isActOpenStatus", Value(true));
+    EXPECT_TRUE(show(9, Tab::STRENGTHEN).luck_desc->isVisible()) << "a lucky day";
     // Each refill asked for both quotes of its shortage.
     const auto prices = sent(10560);
-    ASSERT_EQ(prices.size(), 3u);
+    ASSERT_EQ(prices.size(), 4u);
     EXPECT_EQ(prices[0]["args"][1]["id"].toInt(), 36001);
     const auto gold = sent(10532);
-    ASSERT_EQ(gold.size(), 3u);
+    ASSERT_EQ(gold.size(), 4u);
     EXPECT_EQ(gold[0]["type"].toInt(), 4);
     EXPECT_EQ(gold[0]["item_id"].toInt(), 9);
 }

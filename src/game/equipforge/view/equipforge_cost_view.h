@@ -210,6 +210,7 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     // The strengthen rows of both kinds share their cells and taps.
     void buildStrengthRow(const engine::Value& costRow, const engine::Value& levelRow, bool hasNext,
                           bool artifact);
+    int buildCoinAndItemCells(const engine::Value& row, const engine::Value& list);
     void buildBreachRow(const engine::Value& stage, const engine::Value& list, bool artifact);
     void clickStrengthCells(const engine::Value& vo, common::GoodsItem& cell, bool artifact);
     void restoreStrengthCell(int index, bool artifact, const engine::Value& kept);

@@ -254,18 +254,7 @@ void EquipForgeCostView::updateEquipLevVo(const common::GoodsVoPtr& vo) {
     const Value row = config::ForgeTables::upgradeCost(next["type"].toInt(0), band(nextLev));
     if (!row.isTable()) return;
 
-    int k = 0;
-    const int64_t coin = designNumber(row["coin"]);
-    lev_matrials.append(record({{"bid", Value(kCoinItem)}, {"num", Value(coin)}}));
-    drawAssetCell(++k, kCoinItem, coin, roleAsset(kCoin), true);
-    for (int i = 1; i <= 3; ++i) {
-        const Value list = row["item_list" + std::to_string(i)];
-        if (!list.isTable() || list.size() == 0) continue;
-        const auto [bid, num] = i < 3 ? pairOf(list) : careerEntryOf(list);
-        if (bid <= 0) continue;
-        lev_matrials.append(record({{"bid", Value(bid)}, {"num", Value(num)}}));
-        drawCountedCell(++k, bid, num, ownedCount(bid, false), true);
-    }
+    int k = buildCoinAndItemCells(row, lev_matrials);
     const Value charmList = row["item_list4"];
     if (!charmList.isTable() || charmList.size() == 0) return;
     // The charm is offered only when the level-up would lower the strengthen level.
@@ -372,6 +361,24 @@ void EquipForgeCostView::initLevCellVo(int index) {
 
 // ---- recast
 
+// The coin cell and the cells of item_list1 to item_list3 (the third by the role's career and
+// sex) of a level-up or recast row; gives the number of cells drawn.
+int EquipForgeCostView::buildCoinAndItemCells(const Value& row, const Value& list) {
+    int k = 0;
+    const int64_t coin = designNumber(row["coin"]);
+    list.append(record({{"bid", Value(kCoinItem)}, {"num", Value(coin)}}));
+    drawAssetCell(++k, kCoinItem, coin, roleAsset(kCoin), true);
+    for (int i = 1; i <= 3; ++i) {
+        const Value items = row["item_list" + std::to_string(i)];
+        if (!items.isTable() || items.size() == 0) continue;
+        const auto [bid, num] = i < 3 ? pairOf(items) : careerEntryOf(items);
+        if (bid <= 0) continue;
+        list.append(record({{"bid", Value(bid)}, {"num", Value(num)}}));
+        drawCountedCell(++k, bid, num, ownedCount(bid, false), true);
+    }
+    return k;
+}
+
 void EquipForgeCostView::updateEquipRecastVo(const common::GoodsVoPtr& vo) {
     recast_matrials = Value::table();
     lev_less = Value::table();
@@ -383,18 +390,7 @@ void EquipForgeCostView::updateEquipRecastVo(const common::GoodsVoPtr& vo) {
     }
     const Value row = config::ForgeTables::recastCost(itemType(vo), band(itemLev(vo)));
     if (!row.isTable()) return;
-    int k = 0;
-    const int64_t coin = designNumber(row["coin"]);
-    recast_matrials.append(record({{"bid", Value(kCoinItem)}, {"num", Value(coin)}}));
-    drawAssetCell(++k, kCoinItem, coin, roleAsset(kCoin), true);
-    for (int i = 1; i <= 3; ++i) {
-        const Value list = row["item_list" + std::to_string(i)];
-        if (!list.isTable() || list.size() == 0) continue;
-        const auto [bid, num] = i < 3 ? pairOf(list) : careerEntryOf(list);
-        if (bid <= 0) continue;
-        recast_matrials.append(record({{"bid", Value(bid)}, {"num", Value(num)}}));
-        drawCountedCell(++k, bid, num, ownedCount(bid, false), true);
-    }
+    buildCoinAndItemCells(row, recast_matrials);
 }
 
 // ---- star-up
@@ -403,9 +399,10 @@ void EquipForgeCostView::updateStarVo(const common::GoodsVoPtr& vo) {
     star_matrials = Value::table();
     lev_less = Value::table();
     cost_goods_list = Value::table();
-    const Value floorRow = config::EquipRuleTables::miscConstant("shengxing_srv");
-    if (floorRow.isTable()) {
-        const int64_t floor = designNumber(floorRow["val"]);
+    // The row's val (EqmMiscConstant), when the row exists.
+    const Value floorVal = config::EquipRuleTables::miscConstant("shengxing_srv");
+    if (!floorVal.isNil()) {
+        const int64_t floor = designNumber(floorVal);
         if (itemLev(vo) < floor) {
             setNotice("（装备达到<div fontcolor=%s>%s级</div>可升星装备！）", floor);
             return;
