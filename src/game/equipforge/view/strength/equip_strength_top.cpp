@@ -146,7 +146,7 @@ void EquipStrengthTop::build() {
                                     common::PathTool::getEquipRes("equipforge_taozhuang"));
     suit_btn->getRoot()->setName("suit_btn");
     suit_btn->addTouchEventListener([this](engine::Button* sender, TouchType type) {
-        if (type != TouchType::ENDED || !sender) return;
+        if (type != TouchType::ENDED || !sender || !equip_vo) return;
         const engine::Vec2 at = sender->convertToWorldSpace({0, 0});
         common::CommonTipsManager::getInstance().showEquipStrengthTips(Value(0), at);
     });
