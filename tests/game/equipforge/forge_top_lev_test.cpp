@@ -5,6 +5,7 @@
 
 #include "base/label_sizing.h"
 #include "common/effects.h"
+#include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
@@ -141,6 +142,19 @@ TEST_F(ForgeTopLevTest, RowsAreReusedAcrossSelections) {
     show(21);
     EXPECT_EQ(top->cur_equip->base_attrs.size(), made);
     EXPECT_EQ(top->cur_equip->base_attrs.front(), first);
+}
+
+TEST_F(ForgeTopLevTest, ItemCellOpensTheEquipmentTipsOfTheShownItem) {
+    recordLinks({"RoleEquipTips.openByVo"});
+    const auto cell = top->stand.goods_item->getRootWnd();
+    tapNode(cell);  // nothing shown yet
+    EXPECT_TRUE(calls.empty());
+    show(21);
+    tapNode(cell);
+    ASSERT_EQ(calls.size(), 1u);
+    // The item, two empty arguments, true and the own role record.
+    EXPECT_EQ(calls[0].rfind("RoleEquipTips.openByVo(", 0), 0u) << calls[0];
+    EXPECT_NE(calls[0].find(", nil, nil, true, {"), std::string::npos) << calls[0];
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/label_sizing.h"
 #include "common/common_num_bar.h"
 #include "common/global_message_mgr.h"
+#include "engine/widgets/button.h"
 #include "game/equipforge/forge_top_fixture.h"
 #include "game/equipforge/view/strength/equip_forge_select_stone.h"
 #include "game/equipforge/view/strength/equip_forge_stone_item.h"
@@ -132,6 +133,15 @@ TEST_F(ForgeTopStonePickerTest, ChangingOneRowResetsTheOthersAndAChoiceCloses) {
     many->choose();
     EXPECT_EQ(chosen, std::vector<std::string>{"36021x3 of 6 +300"});
     EXPECT_FALSE(picker->isOpen());
+}
+
+TEST_F(ForgeTopStonePickerTest, ClosingWithoutAChoiceCallsNothing) {
+    ownStones();
+    open("");
+    ASSERT_TRUE(picker->isOpen());
+    tapNode(picker->close_btn);
+    EXPECT_FALSE(picker->isOpen());
+    EXPECT_TRUE(chosen.empty());
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ void EquipBreachTop::showLock(const std::string& name) {
 }
 
 void EquipBreachTop::setDataVo(const common::GoodsVoPtr& vo) {
+    // The page may have released the top's nodes already.
+    if (!engine::isLive(root_wnd)) return;
     const Value item = rows::itemRow(vo);
     if (!item.isTable()) return;
     equip_vo = vo;

@@ -150,6 +150,8 @@ void EquipForgeGongMingTop::build() {
 }
 
 void EquipForgeGongMingTop::setDataVo(const common::GoodsVoPtr& vo) {
+    // The page may have released the top's nodes already.
+    if (!engine::isLive(root_wnd)) return;
     equip_vo = vo;
     const Value item = rows::itemRow(vo);
     if (!item.isTable()) return;

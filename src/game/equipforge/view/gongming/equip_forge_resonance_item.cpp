@@ -65,9 +65,7 @@ void EquipForgeResonanceItem::setDataVo(const Value& row) {
     const int64_t owned = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
     ForgeTopRows::fillStoneRowParts(
         parts, bid, item, "equipforge_stone" + std::to_string(row["arg_level"].toInt(1) + 2),
-        owned);
-    // The count stays shown at 0, in red.
-    parts.goods_item->setNumLabelFontType({}, owned == 0 ? 311 : 302);
+        Value(owned));
     const int64_t need = row["item_num"].toInt(0);
     is_enougth = owned >= need;
     cost_label->setString(

@@ -105,6 +105,8 @@ void EquipForgeLevTop::build() {
 }
 
 void EquipForgeLevTop::setDataVo(const common::GoodsVoPtr& vo) {
+    // The page may have released the top's nodes already.
+    if (!engine::isLive(root_wnd)) return;
     desc_label->setVisible(false);
     equip_vo = vo;
     if (!rows::itemRow(vo).isTable()) return;

@@ -168,7 +168,9 @@ void EquipForgeRecastAttr::setFreeAttrVo(const common::GoodsVoPtr& vo, bool) {
         row(n++)->setString(div(308, config::attrNameOfKey(key).toText() + " " +
                                          rows::rangeValueText(attrs[key].toNumber(0), low, high)));
     }
-    row(n++)->setString(div(318, "随机属性 +??"));
+    row(n++)->setString(div(318,
+                            "随机属性 +?"
+                            "?"));
     auto link = row(n++);
     link->setString("<div fontcolor=" + rows::colorOf(318) +
                     " href=skill>随机技能 +?"

@@ -68,6 +68,8 @@ void EquipForgeRecastTop::build() {
 }
 
 void EquipForgeRecastTop::setDataVo(const common::GoodsVoPtr& vo) {
+    // The page may have released the top's nodes already.
+    if (!engine::isLive(root_wnd)) return;
     equip_vo = vo;
     if (!rows::itemRow(vo).isTable()) return;
     stand.fill(vo);

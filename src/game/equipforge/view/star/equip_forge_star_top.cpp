@@ -88,6 +88,8 @@ void EquipForgeStarTop::build() {
 }
 
 void EquipForgeStarTop::setDataVo(const common::GoodsVoPtr& vo) {
+    // The page may have released the top's nodes already.
+    if (!engine::isLive(root_wnd)) return;
     equip_vo = vo;
     if (!rows::itemRow(vo).isTable()) return;
     stand.fill(vo);

@@ -81,7 +81,7 @@ void EquipForgeStoneItem::setDataVo(const StoneCandidate& candidate) {
     const int64_t quality = row["quality"].toInt(1);
     ForgeTopRows::fillStoneRowParts(parts, candidate.bid, row,
                                     quality >= 4 ? "equipforge_stone4" : "equipforge_stone3",
-                                    candidate.quantity > 1 ? candidate.quantity : 0);
+                                    candidate.quantity > 1 ? Value(candidate.quantity) : Value(""));
     const Value stone = config::ForgeTables::intensifyStone(candidate.bid);
     if (stone.isTable()) {
         success_rate = stone["rate"].toInt(0);

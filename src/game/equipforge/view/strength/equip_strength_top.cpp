@@ -146,7 +146,7 @@ void EquipStrengthTop::build() {
                                     common::PathTool::getEquipRes("equipforge_taozhuang"));
     suit_btn->getRoot()->setName("suit_btn");
     suit_btn->addTouchEventListener([this](engine::Button* sender, TouchType type) {
-        if (type != TouchType::ENDED || !sender) return;
+        if (type != TouchType::ENDED || !sender || !equip_vo) return;
         const engine::Vec2 at = sender->convertToWorldSpace({0, 0});
         common::CommonTipsManager::getInstance().showEquipStrengthTips(Value(0), at);
     });
@@ -194,6 +194,8 @@ int64_t EquipStrengthTop::fatedPartner() const {
 }
 
 void EquipStrengthTop::setDataVo(const common::GoodsVoPtr& vo) {
+    // The page may have released the top's nodes already.
+    if (!engine::isLive(root_wnd)) return;
     equip_vo = vo;
     if (!rows::itemRow(vo).isTable()) return;
     stand.fill(vo);
@@ -231,7 +233,7 @@ void EquipStrengthTop::setDataVo(const common::GoodsVoPtr& vo) {
 }
 
 void EquipStrengthTop::updateSuccessRate(const common::GoodsVoPtr& vo, int64_t stoneRate) {
-    if (!vo) return;
+    if (!vo || !engine::isLive(rate_label)) return;
     const std::string rate =
         rows::numText(EquipForgeCalculate::countSuccessRate(*vo, static_cast<double>(stoneRate))) +
         "%";

@@ -211,10 +211,10 @@ StoneRowParts buildStoneRowParts(const engine::NodePtr& row, double width, doubl
 }
 
 void fillStoneRowParts(const StoneRowParts& parts, int64_t bid, const Value& itemRow,
-                       const std::string& bgImage, int64_t shownCount) {
+                       const std::string& bgImage, const Value& shownCount) {
     common::updateImage(parts.bg, common::PathTool::getEquipRes(bgImage));
     parts.goods_item->setData(bidRecord(bid));
-    parts.goods_item->setNum(Value(shownCount));
+    parts.goods_item->setNum(shownCount);
     parts.name_label->setString(itemRow["name"].toText());
     parts.name_label->setTextColor(config::ConfigColor::quality4BColor(itemRow["quality"].toInt(1))
                                        .value_or(config::ConfigColor::labelColor(302)));

@@ -97,9 +97,10 @@ struct StoneRowParts {
     std::shared_ptr<base::SizedLabel> name_label;
 };
 StoneRowParts buildStoneRowParts(const engine::NodePtr& row, double width, double midY);
-// Shows a stone in the row: the background image, the cell and the name in its quality colour.
+// Shows a stone in the row: the background image, the cell with its count (a number, red at 0,
+// or a text) and the name in its quality colour.
 void fillStoneRowParts(const StoneRowParts& parts, int64_t bid, const engine::Value& itemRow,
-                       const std::string& bgImage, int64_t shownCount);
+                       const std::string& bgImage, const engine::Value& shownCount);
 
 // A suit level over its button: the counter's answer {state, level}, white when active.
 void showSuitLevel(const std::shared_ptr<engine::TextAtlas>& atlas, const engine::Value& answer);
