@@ -612,9 +612,9 @@ void EquipCostView::onMakeBtnTouch() {
     };
     if (code == C::LEV_DOWN) {
         if (type == EQUIP_OPEN_TYPE::QUALITY) {
-            strengthenDialog("炼神需%s级以上装备，请先升级装备", "tipin_srv");
+            strengthenDialog("炼神需{0}级以上装备，请先升级装备", "tipin_srv");
         } else if (type == EQUIP_OPEN_TYPE::XI_LIAN) {
-            strengthenDialog("洗练需%s级以上装备，请先升级装备", "xilian_srv");
+            strengthenDialog("洗练需{0}级以上装备，请先升级装备", "xilian_srv");
         } else if (type == EQUIP_OPEN_TYPE::UPDATE_LEV) {
             // Without a role level the item itself is below the level-up threshold.
             const Value need = check.detail.isNumber()
