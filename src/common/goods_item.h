@@ -138,8 +138,11 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     std::shared_ptr<engine::TextAtlas> artifactLev;
     std::shared_ptr<base::SizedLabel> id_label;
 
-  private:
+  protected:
+    // Derived cells are made with make_shared and then built into their parent.
     void build(const engine::NodePtr& parent);
+
+  private:
     // A bid without a row: nothing of the previous item may stay under the new id.
     void clearShown();
     void loadFrame(const GoodsImageRef& image);

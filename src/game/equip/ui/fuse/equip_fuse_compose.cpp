@@ -23,20 +23,23 @@
 #include "config/item_table.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
-#if __has_include("game/equip/equip_ctrl.h")
 #include "game/equip/equip_ctrl.h"
-#define KESTRAVA_HAS_EQUIP_CTRL 1
-#endif
 #include "services/global_event.h"
 
 namespace game {
 
-std::vector<int64_t> EquipFuseCompose::composite_list;
-std::vector<int64_t> EquipFuseCompose::decompose_list;
+const std::vector<int64_t>& EquipFuseCompose::composite_list() {
+    return EquipCtrl::getInstance().getData().composite_list;
+}
+
+const std::vector<int64_t>& EquipFuseCompose::decompose_list() {
+    return EquipCtrl::getInstance().getData().decompose_list;
+}
 
 namespace {
 
@@ -129,12 +132,12 @@ EquipFuseCompose::~EquipFuseCompose() {
 }
 
 void EquipFuseCompose::configUI() {
-    root_wnd = engine::Widget::create();
+    root_wnd = engine::Layout::create();
     root_wnd->setName(type_ == 1 ? "equip_fuse_compose" : "equip_fuse_decompose");
     root_wnd->setContentSize({WIDTH, HEIGHT});
     if (engine::isLive(parent)) parent->addChild(root_wnd);
 
-    detail = engine::Widget::create();
+    detail = engine::Layout::create();
     detail->setName("detail");
     detail->setContentSize({WIDTH - kDetailX, HEIGHT});
     detail->setPosition({kDetailX, 0});
@@ -363,12 +366,11 @@ void EquipFuseCompose::onButton(int64_t allState) {
         }
     }
     if (judged && !common::isMoneyIn(kCoinCode, recipe["coin"].toInt(0))) return;
-#ifdef KESTRAVA_HAS_EQUIP_CTRL
+    EquipCtrl& owner = ctrl != nullptr ? *ctrl : EquipCtrl::getInstance();
     if (type_ == 1)
-        EquipCtrl::getInstance().sender10523(cur_items_id, auto_buy, allState);
+        owner.sender10523(cur_items_id, auto_buy, allState);
     else
-        EquipCtrl::getInstance().sender10524(cur_items_id, allState);
-#endif
+        owner.sender10524(cur_items_id, allState);
 }
 
 void EquipFuseCompose::selectByCompose(int64_t productBid) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/equip/equip_events.h"
 
 namespace common {
 class CommonTree;
@@ -29,15 +30,15 @@ class EquipCtrl;
 // server composes (10523) or decomposes (10524); every answer fires REFRESH_DATA.
 class EquipFuseCompose : public std::enable_shared_from_this<EquipFuseCompose> {
   public:
-    static constexpr const char* REFRESH_DATA = "COMPOSE_REFRESH_DATA";
+    static constexpr const char* REFRESH_DATA = EquipFuseComposeEvent::REFRESH_DATA;
     static constexpr double MIDDLE_POS_X = 340;
     static constexpr double WIDTH = 914;
     static constexpr double HEIGHT = 535;
     static constexpr int MAX_CELLS = 5;
-    // Ascending product bids for which the backpack holds a material (written by the scans).
-    static std::vector<int64_t> composite_list;
-    // Ascending backpack bids that have a decompose record (written by the scans).
-    static std::vector<int64_t> decompose_list;
+    // Ascending product bids for which the backpack holds a material, and ascending backpack
+    // bids that have a decompose record: the lists the equipment scans publish.
+    static const std::vector<int64_t>& composite_list();
+    static const std::vector<int64_t>& decompose_list();
 
     static std::shared_ptr<EquipFuseCompose> New(const engine::NodePtr& parent, EquipCtrl* ctrl,
                                                  int mode = 1);

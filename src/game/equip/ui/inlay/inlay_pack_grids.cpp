@@ -1,46 +1,434 @@
 #include "game/equip/ui/inlay/inlay_pack_grids.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/label_sizing.h"
+#include "common/game_data.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/safe_call.h"
+#include "common/string_format.h"
+#include "common/tips_help.h"
+#include "config/attr_tables.h"
+#include "config/config_color.h"
+#include "config/enums_tables.h"
+#include "config/item_table.h"
+#include "engine/core/log.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/page_view.h"
+#include "game/equip/equip_constants.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/equip_events.h"
+#include "game/equip/equip_rule_support.h"
 #include "game/equip/ui/inlay/grids_cell.h"
+#include "services/global_event.h"
 
 namespace game {
+
+namespace {
+
+using engine::Value;
+
+constexpr double kCell = 74;
+constexpr double kCellY = 104;
+constexpr double kNameDy = 50;
+constexpr double kAttrDy = 72;
+constexpr double kPriceDy = 92;
+constexpr double kFontSize = 18;
+constexpr double kPageShift = 25;
+constexpr double kScrollDelay = 0.05;
+constexpr int64_t kRed = 311;
+constexpr int64_t kPlain = 302;
+constexpr int64_t kJewelA = 37521;
+constexpr int64_t kJewelB = 37541;
+
+// The jewel a career takes last, and the one it is offered first.
+int64_t deferredJewel(int64_t career) {
+    if (career == 1 || career == 3) return kJewelB;
+    if (career == 2 || career == 4 || career == 5) return kJewelA;
+    return 0;  // every jewel is deferred alike
+}
+
+int64_t preferredJewel(int64_t career) {
+    if (career == 2 || career == 4 || career == 5) return kJewelB;
+    if (career == 1 || career == 3) return kJewelA;
+    return 0;
+}
+
+std::string attrText(const std::string& name, int64_t value) {
+    return common::StringFormat("{0}  +{1}", {Value(name), Value(value)});
+}
+
+// The first attribute of a jewel row, as the label has room for one.
+std::string ownAttr(const Value& row) {
+    for (const config::AttrLine& line : config::attrLines(row["attr"]))
+        return attrText(line.name, static_cast<int64_t>(line.value));
+    return "";
+}
+
+// What a level-up adds: the next jewel's attributes less the current one's.
+std::string gainAttr(int64_t currentBid, int64_t nextBid) {
+    const Value current = config::ItemTable::get(currentBid)["attr"];
+    std::string out;
+    for (const config::AttrLine& line :
+         config::attrLines(config::ItemTable::get(nextBid)["attr"])) {
+        const int64_t was = current[line.key].toInt(0);
+        if (!out.empty()) out += " ";
+        out += attrText(line.name, static_cast<int64_t>(line.value) - was);
+    }
+    return out;
+}
+
+}  // namespace
 
 std::unique_ptr<InlayPackGrids> InlayPackGrids::New(const engine::NodePtr& parent, bool clip,
                                                     const engine::Size& size, int rows, int cols) {
     return std::make_unique<InlayPackGrids>(parent, clip, size, rows, cols);
 }
+
 InlayPackGrids::InlayPackGrids(const engine::NodePtr& host, bool clip, const engine::Size& size,
                                int r, int c)
-    : RoleBaseTab(host, clip, size, r, c), parent(host), rows(r), cols(c) {}
-InlayPackGrids::~InlayPackGrids() = default;
+    : RoleBaseTab(host, clip, size, r, c),
+      parent(host),
+      rows(std::max(r, 1)),
+      cols(std::max(c, 1)) {
+    root_wnd->setName("jewel_grid");
+    one_page_num = max_num = rows * cols;
+    cur_page = 1;
+    createPageView();
+    createPackGrids();
+
+    page_view->addEventListener([this](engine::PageView*, engine::PageView::EventType) {
+        cur_page = page_view->getCurrentPageIndex() + 1;
+        checkBtnStatus();
+        const int built = static_cast<int>(page_view->getPages().size());
+        if (cur_page + 1 <= pages_num && cur_page == built) createPageItem(cur_page);
+    });
+    left_btn->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
+        if (t == engine::Widget::TouchEventType::ENDED) turnTo(cur_page - 1);
+    });
+    right_btn->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
+        if (t == engine::Widget::TouchEventType::ENDED) turnTo(cur_page + 1);
+    });
+    price_handle = services::GlobalEvent::getInstance().Bind(
+        EquipEvents::GET_GOODS_PRICE, [this](const services::EventArgs& a) {
+            if (!a.empty()) onPrices(a[0], a.size() > 1 ? a[1] : Value());
+        });
+
+    __page_bg->setVisible(false);
+    page_container->setVisible(false);
+    setLessTwoRender(false);
+    const engine::Size panel = page_panel->getContentSize();
+    page_view->setContentSize({panel.width, panel.height + kPageShift});
+    page_view->setPosition({0, -kPageShift});
+}
+
+InlayPackGrids::~InlayPackGrids() {
+    InlayPackGrids::DeleteMe();
+}
+
+void InlayPackGrids::createPackGrids() {
+    one_page_num = max_num = rows * cols;
+    cur_page = 1;
+    const int64_t roleCareer = equip_rules::roleCareer();
+    career = roleCareer > 0 ? roleCareer : 1;
+    const int64_t deferred = deferredJewel(career);
+    std::vector<Entry> entries;
+    for (const int64_t bid : JEWEL_LIST) {
+        Entry e;
+        e.vo = config::ItemTable::get(bid);
+        e.bid = bid;
+        e.bid_sort = (deferred == 0 || bid == deferred) ? 100000 - bid : 1000000 - bid;
+        entries.push_back(std::move(e));
+    }
+    setData(std::move(entries));
+}
+
 void InlayPackGrids::setData(std::vector<Entry> entries) {
     list = std::move(entries);
+    const int count = static_cast<int>(list.size());
+    pages_num = (count + one_page_num - 1) / one_page_num;
+    max_num = std::max(one_page_num, one_page_num * pages_num);
+    cur_page = 1;
+    pre_click = nullptr;
+    for (auto& [index, record] : cells)
+        record.cell->DeleteMe();
+    cells.clear();
+    page_view->removeAllPages();
+    for (int page = 0; page < std::max(pages_num, 1); ++page)
+        createPageItem(page);
+    checkBtnStatus();
+    const std::weak_ptr<engine::PageView> pages = page_view;
+    common::delayRun(page_view, kScrollDelay, [pages] {
+        if (auto view = pages.lock()) view->scrollToPage(0);
+    });
 }
-void InlayPackGrids::setItemStateByList(const std::set<int64_t>&, int64_t, int64_t, int64_t) {}
+
+void InlayPackGrids::createPageItem(int pageIndex) {
+    if (static_cast<int>(page_view->getPages().size()) < pageIndex + 1) {
+        auto page = engine::Layout::create();
+        page->setContentSize(page_view->getContentSize());
+        page->setCascadeOpacityEnabled(true);
+        page_view->insertPage(page, pageIndex);
+    }
+    const engine::NodePtr page = page_view->getItem(pageIndex);
+    for (int slot = 1; slot <= one_page_num; ++slot) {
+        const int index = pageIndex * one_page_num + slot;
+        if (index > max_num) break;
+        CellRecord& record = cells[index];
+        if (!record.cell) {
+            record.cell = GridsCell::New(page);
+            record.cell->setAnchorPoint(0.5, 0.5);
+            record.cell->getRootWnd()->setName("jewel_" + std::to_string(index));
+            record.name = common::createLabel2(kFontSize, kPlain, {}, {}, {}, "", page);
+            record.attr = common::createLabel2(kFontSize, 308, {}, {}, {}, "", page);
+            record.price = common::createRichLabel(kFontSize, 301, {0.5, 0.5});
+            page->addChild(record.price);
+            for (const auto& label : {record.name, record.attr})
+                label->setAnchorPoint({0.5, 0.5});
+        }
+        const engine::Vec2 at = getPosByIndex(slot);
+        record.cell->setPosition(at.x, at.y);
+        record.name->setPosition({at.x, at.y - kNameDy});
+        record.attr->setPosition({at.x, at.y - kAttrDy});
+        record.price->setPosition({at.x, at.y - kPriceDy});
+        record.cell->clearItemData();
+        record.name->setString("");
+        const bool has = index <= static_cast<int>(list.size());
+        record.cell->setVisible(has);
+        record.name->setVisible(has);
+        record.attr->setVisible(has);
+        record.price->setVisible(has);
+        if (!has) continue;
+        const Entry& entry = list[static_cast<size_t>(index - 1)];
+        record.cell->setData(entry.vo);
+        GridsCell* cell = record.cell.get();
+        record.cell->addGridCallBack(
+            [this, cell](GridsCell* sender, TouchType type, const Value& shown) {
+                clickCallBack(sender, type, shown, cell);
+            });
+        record.name->setString(entry.vo["name"].toText(""));
+        if (auto color = config::ConfigColor::quality4BColor(entry.vo["quality"].toInt(1)))
+            record.name->setTextColor(*color);
+        record.attr->setString(ownAttr(entry.vo));
+    }
+}
+
+void InlayPackGrids::readCounts() {
+    for (Entry& e : list)
+        e.num = equip_rules::bagCount(e.bid);
+}
+
+void InlayPackGrids::setItemStateByList(const std::set<int64_t>& hiddenTypes, int64_t need,
+                                        int64_t currentBid, int64_t nextBid) {
+    readCounts();
+    for (Entry& e : list)
+        e.is_enabled = hiddenTypes.contains(e.vo["type"].toInt(-1)) ? 0 : 1;
+    sortItemByArray(need, currentBid, nextBid);
+}
+
+void InlayPackGrids::updateItemNum() {
+    readCounts();
+    sortItemByArray(std::nullopt, 0, 0);
+}
+
+void InlayPackGrids::sortItemByArray(std::optional<int64_t> need, int64_t currentBid,
+                                     int64_t nextBid) {
+    cost_goods_list.clear();
+    less_assets_list.reset();
+    std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+        if (a.is_enabled != b.is_enabled) return a.is_enabled > b.is_enabled;
+        if (a.bid_sort != b.bid_sort) return a.bid_sort > b.bid_sort;
+        return a.num > b.num;
+    });
+    const int64_t preferred = preferredJewel(career);
+    const bool showGain = need && *need > 1 && currentBid > 0 && nextBid > 0;
+    int shown = 0;
+    GridsCell* defaultCell = nullptr;
+    Value defaultRecord;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto found = cells.find(static_cast<int>(i + 1));
+        if (found == cells.end()) continue;
+        CellRecord& record = found->second;
+        const Entry& entry = list[i];
+        record.cell->setData(entry.vo);
+        record.cell->setNum(Value(entry.num));
+        record.name->setString(entry.vo["name"].toText(""));
+        if (auto color = config::ConfigColor::quality4BColor(entry.vo["quality"].toInt(1)))
+            record.name->setTextColor(*color);
+        if (showGain)
+            record.attr->setString(gainAttr(currentBid, nextBid));
+        else
+            record.attr->setString(need && *need == 0 ? "" : ownAttr(entry.vo));
+        record.price->setString("");
+        record.cell->is_enabled = (entry.is_enabled == 0 || entry.num == 0) ? 0 : 1;
+        const bool visible = entry.is_enabled != 0;
+        for (const engine::NodePtr node :
+             {engine::NodePtr(record.cell->getRootWnd()), engine::NodePtr(record.name),
+              engine::NodePtr(record.attr), engine::NodePtr(record.price)})
+            node->setVisible(visible);
+        if (!visible) continue;
+        ++shown;
+        if (need) {
+            const auto& label = record.cell->num_label;
+            if (*need > 0) {
+                record.cell->setNum(Value(std::to_string(entry.num) + "/" + std::to_string(*need)));
+                label->setTextColor(
+                    config::ConfigColor::labelColor(entry.num < *need ? kRed : kPlain));
+            } else {
+                record.cell->setNum(Value("最高级"));
+                label->setTextColor(config::ConfigColor::labelColor(kPlain));
+            }
+            cost_goods_list.push_back({entry.bid, *need - entry.num});
+        }
+        if (i == 0) {
+            defaultCell = record.cell.get();
+            defaultRecord = entry.vo;
+        }
+        if (entry.bid == preferred && record.cell->is_enabled == 1) {
+            defaultCell = record.cell.get();
+            defaultRecord = entry.vo;
+        }
+    }
+    if (defaultCell != nullptr)
+        clickCallBack(nullptr, TouchType::ENDED, defaultRecord, defaultCell);
+    cur_page = 1;
+    pages_num = shown > 0 ? (shown - 1) / one_page_num + 1 : 0;
+    checkBtnStatus();
+    if (engine::isLive(page_view)) page_view->scrollToPage(0);
+    requirePriceProtocal();
+}
+
+void InlayPackGrids::clickCallBack(GridsCell* sender, TouchType type, const Value& record,
+                                   GridsCell* cell) {
+    if (type == TouchType::ENDED) {
+        if (sender != nullptr) common::TipsHelp::showGoodsTips(record["bid"].toInt());
+        if (pre_click != nullptr && pre_click != cell && pre_click->isClick())
+            pre_click->setGridSelected(false);
+        if (cell->is_enabled >= 0) {
+            pre_click = cell;
+            cell->setGridSelected(true);
+        }
+    }
+    if (cell->is_enabled >= 0 && callback) callback(sender, type, record);
+}
+
+void InlayPackGrids::requirePriceProtocal() {
+    if (cost_goods_list.empty()) return;
+    Value args = Value::table();
+    for (const CostEntry& e : cost_goods_list) {
+        Value one = Value::table();
+        one.set("id", e.bid);
+        args.append(one);
+    }
+    EquipCtrl::getInstance().sender_10560(args);
+}
+
+void InlayPackGrids::onPrices(const Value& prices, const Value& asked) {
+    if (cost_goods_list.empty()) return;
+    // Prices asked for an earlier list are never shown.
+    if (asked.isTable()) {
+        bool same = asked.size() == static_cast<int64_t>(cost_goods_list.size());
+        for (size_t i = 0; same && i < cost_goods_list.size(); ++i)
+            same = asked[static_cast<int64_t>(i + 1)].toInt() == cost_goods_list[i].bid;
+        if (!same) return;
+    }
+    less_assets_list.emplace();
+    const int64_t n = prices.size();
+    const Value role = common::GameData::getInstance().getRoleVo();
+    for (int64_t i = 1; i <= n; ++i) {
+        const Value& price = prices[i];
+        const int64_t paired = n + 1 - i;  // the reply lists the prices in reverse order
+        if (paired < 1 || paired > static_cast<int64_t>(cost_goods_list.size())) continue;
+        const CostEntry& cost = cost_goods_list[static_cast<size_t>(paired - 1)];
+        const int64_t id = price["id"].toInt();
+        if (id != cost.bid) {
+            engine::logWarning("jewel prices: %lld answered in the place of %lld, not shown",
+                               static_cast<long long>(id), static_cast<long long>(cost.bid));
+            continue;
+        }
+        const int64_t code = price["type"].toInt();
+        const int64_t unit = price["num"].toInt();
+        const std::string key = config::EnumsTables::assetKey(code);
+        const int64_t sum = unit * cost.num;
+        const int64_t held = key.empty() ? 0 : role[key].toInt(0);
+        int64_t colour = kPlain;
+        if (cost.num > 0 && held < sum) {
+            colour = kRed;
+            (*less_assets_list)[id] = {code, unit, sum, sum - held};
+        }
+        for (auto& [index, record] : cells) {
+            if (record.cell->getItemBid() != id) continue;
+            if (cost.num <= 0) {
+                record.price->setString("");
+                continue;
+            }
+            record.price->setString(
+                "<div fontcolor=" + config::ConfigColor::tranformC3bTostr(colour) + ">" +
+                std::to_string(sum) + "<img src='" + common::PathTool::getCommonRes(key) +
+                "' scale=0.35 /></div>");
+        }
+    }
+}
+
 const std::map<int64_t, InlayPackGrids::Shortage>* InlayPackGrids::getLessPriceList() const {
     return less_assets_list ? &*less_assets_list : nullptr;
 }
-void InlayPackGrids::checkBtnStatus() {}
-engine::Vec2 InlayPackGrids::getPosByIndex(int) const {
-    return {};
+
+void InlayPackGrids::checkBtnStatus() {
+    RoleBaseTab::checkBtnStatus();
+    if (!engine::isLive(page_view)) return;
+    const bool paged = pages_num >= 2;
+    page_view->setTouchEnabled(paged);
+    for (const engine::NodePtr node : {engine::NodePtr(left_btn), engine::NodePtr(right_btn),
+                                       engine::NodePtr(left_btn_bg), engine::NodePtr(right_btn_bg)})
+        node->setVisible(paged);
 }
+
+void InlayPackGrids::turnTo(int page) {
+    cur_page = std::clamp(page, 1, std::max(pages_num, 1));
+    checkBtnStatus();
+    page_view->scrollToPage(cur_page - 1);
+}
+
+engine::Vec2 InlayPackGrids::getPosByIndex(int i) const {
+    const double width = page_panel->getContentSize().width;
+    const double gap = std::floor((width - kCell * cols) / (cols + 1));
+    return {gap + kCell / 2 + ((i - 1) % cols) * (kCell + gap), kCellY};
+}
+
 engine::Size InlayPackGrids::getContentSize() const {
-    return {};
+    return root_wnd ? root_wnd->getContentSize() : engine::Size{};
 }
-void InlayPackGrids::setPosition(double, double) {}
-void InlayPackGrids::setScale(double) {}
-void InlayPackGrids::updateItemNum() {}
-void InlayPackGrids::DeleteMe() {}
+
+void InlayPackGrids::setPosition(double x, double y) {
+    root_wnd->setPosition({x, y});
+}
+
+void InlayPackGrids::setScale(double s) {
+    root_wnd->setScale(s);
+}
+
 const InlayPackGrids::CellRecord* InlayPackGrids::cellRecord(int index) const {
     const auto found = cells.find(index);
     return found == cells.end() ? nullptr : &found->second;
 }
-void InlayPackGrids::createPackGrids() {}
-void InlayPackGrids::createPageItem(int) {}
-void InlayPackGrids::sortItemByArray(int64_t, int64_t, int64_t) {}
-void InlayPackGrids::clickCallBack(GridsCell*, TouchType, const engine::Value&, GridsCell*) {}
-void InlayPackGrids::requirePriceProtocal() {}
-void InlayPackGrids::onPrices(const engine::Value&) {}
-void InlayPackGrids::turnTo(int) {}
-void InlayPackGrids::readCounts() {}
+
+void InlayPackGrids::DeleteMe() {
+    if (price_handle != 0) {
+        services::GlobalEvent::getInstance().UnBind(price_handle);
+        price_handle = 0;
+    }
+    pre_click = nullptr;
+    for (auto& [index, record] : cells)
+        record.cell->DeleteMe();
+    cells.clear();
+    if (page_view) page_view->addEventListener(engine::PageView::PageViewCallback{});
+    RoleBaseTab::DeleteMe();
+}
 
 }  // namespace game

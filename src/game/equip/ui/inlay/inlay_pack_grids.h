@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ class InlayPackGrids : public RoleBaseTab {
                             int64_t currentBid = 0, int64_t nextBid = 0);
     void addCallBack(Callback fn) { callback = std::move(fn); }
     const std::map<int64_t, Shortage>* getLessPriceList() const;
+    // Whether the prices of the present cost list have arrived.
+    bool pricesShown() const { return less_assets_list.has_value(); }
+    void requirePriceProtocal();
     void checkBtnStatus() override;
     engine::Vec2 getPosByIndex(int i) const;
     engine::Size getContentSize() const;
@@ -87,11 +91,11 @@ class InlayPackGrids : public RoleBaseTab {
   private:
     void createPackGrids();
     void createPageItem(int pageIndex);
-    void sortItemByArray(int64_t need, int64_t currentBid, int64_t nextBid);
+    // Without a need every shown entry shows its own attribute and its plain count.
+    void sortItemByArray(std::optional<int64_t> need, int64_t currentBid, int64_t nextBid);
     void clickCallBack(GridsCell* sender, TouchType type, const engine::Value& record,
                        GridsCell* cell);
-    void requirePriceProtocal();
-    void onPrices(const engine::Value& list);
+    void onPrices(const engine::Value& list, const engine::Value& asked);
     void turnTo(int page);
     void readCounts();
 
@@ -106,7 +110,6 @@ class InlayPackGrids : public RoleBaseTab {
     std::vector<Entry> list;
     std::map<int, CellRecord> cells;
     std::vector<CostEntry> cost_goods_list;
-    bool has_cost_list = false;
     std::optional<std::map<int64_t, Shortage>> less_assets_list;
     Callback callback;
     uint64_t price_handle = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "services/global_event.h"
 
 namespace base {
 class SizedLabel;
@@ -55,7 +58,8 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
 
   private:
     void onSelect(const engine::Value& record);
-    void onQuote(const engine::Value& quote, const engine::Value& costs);
+    void onQuote(const services::EventArgs& args);
+    void askQuote();
     void onAction();
     void onRemove();
     void purchaseGate(const std::function<void()>& send);
@@ -71,7 +75,11 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     engine::Value use_goods_list;
     int64_t less_stone_num = 0;
     bool missing_made = false;
-    int64_t coupon_price = 0;
+    int64_t missing_bid = 0;  // the selected jewel when the player lacks it
+    // The gold quote of the missing jewels; none until the answer to our own request came.
+    std::optional<int64_t> coupon_price;
+    engine::Value asked_tab;
+    int64_t asked_id = 0;
     engine::Value costAssetsPrice;
     uint64_t quote_handle = 0;
     std::shared_ptr<engine::Widget> root_wnd;

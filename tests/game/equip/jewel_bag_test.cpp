@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/label_sizing.h"
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "common/tips_help.h"
+#include "config/config_color.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/page_view.h"
+#include "engine/widgets/ui_loader.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/inlay_fixture.h"
+#include "game/equip/ui/inlay/grids_cell.h"
+#include "game/equip/ui/inlay/inlay_pack_grids.h"
+#include "game/equip/ui/inlay/inlay_pack_view.h"
+#include "game/role/role_ctrl.h"
+#include "services/view_manager.h"
+
+namespace equip_testing {
+namespace {
+
+using engine::Value;
+using game::InlayPackView;
+
+class JewelBagTest : public JewelTest {
+  protected:
+    void SetUp() override {
+        JewelTest::SetUp();
+        bag = InlayPackView::New(&game::EquipCtrl::getInstance(), host, "xiangqian");
+    }
+    void TearDown() override {
+        bag->DeleteMe();
+        JewelTest::TearDown();
+    }
+    game::InlayPackGrids& grid() { return *bag->jewel_pack; }
+    // The bids of the shown cells, in cell order.
+    std::vector<int64_t> shown() {
+        std::vector<int64_t> out;
+        for (int i = 1;; ++i) {
+            const auto* record = grid().cellRecord(i);
+            if (record == nullptr) break;
+            if (record->cell->isVisible()) out.push_back(record->cell->getItemBid());
+        }
+        return out;
+    }
+    const game::InlayPackGrids::CellRecord& cellOf(int64_t bid) {
+        for (int i = 1;; ++i) {
+            const auto* record = grid().cellRecord(i);
+            if (record == nullptr) break;
+            if (record->cell->getItemBid() == bid) return *record;
+        }
+        ADD_FAILURE() << "no cell shows " << bid;
+        return *grid().cellRecord(1);
+    }
+    std::string actionLabel() {
+        auto* label = bag->up_btn->getLabel();
+        return label ? label->getString() : "";
+    }
+    void tapAction() { tapNode(bag->up_btn->getButton()); }
+    // Answers the price request the bag sent last with these {id, type, num}, in this order.
+    void answerPrices(const std::string& args) {
+        play(R"([{"expect": 10560}, {"send": 10560, "fields": {"args": )" + args + "}}]");
+    }
+    // Every button of the open shortage view but its close button.
+    static engine::Button* lessConfirm() {
+        const auto scene = services::ViewManager::getInstance().getMainScene();
+        const auto box = engine::UiLoader::findChildByName(scene, "check_box");
+        if (!box || !box->getParent()) return nullptr;
+        engine::Button* found = nullptr;
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+            for (const auto& child : node.getChildren()) {
+                if (auto* b = dynamic_cast<engine::Button*>(child.get());
+                    b && b->getName() != "close_btn")
+                    found = b;
+                walk(*child);
+            }
+        };
+        walk(*box->getParent());
+        return found;
+    }
+
+    std::shared_ptr<InlayPackView> bag;
+};
+
+TEST_F(JewelBagTest, InlayModeHidesInlaidKindsAndPagesTheRest) {
+    hold({{37541, 1}});
+    wear(55, 10055, R"([{"bid": 37521, "pos": 1}, {"bid": 37561, "pos": 2}])");
+    bag->setDataVo(worn(55));
+    EXPECT_EQ(shown(), (std::vector<int64_t>{37541, 37581, 37601, 37621, 37681, 37701}));
+    EXPECT_EQ(grid().pagesNum(), 2);
+    EXPECT_TRUE(grid().right_btn->isVisible());
+    EXPECT_EQ(bag->pre_select_info["bid"].toInt(), 37541) << "career 2 takes 37541 first";
+    EXPECT_EQ(bag->jewel_pack->pre_click->getItemBid(), 37541);
+    EXPECT_EQ(actionLabel(), "镶嵌");
+    EXPECT_EQ(text(cellOf(37541).cell->num_label.get()), "1/1");
+    EXPECT_EQ(text(cellOf(37541).attr.get()), "物攻  +20");
+    EXPECT_FALSE(bag->getRemoveButton()->getRoot()->isVisible());
+
+    wear(75, 10075, R"([{"bid": 37521, "pos": 1}, {"bid": 37561, "pos": 2},
+                        {"bid": 37581, "pos": 3}, {"bid": 37601, "pos": 4}])");
+    bag->setDataVo(worn(75));
+    EXPECT_EQ(shown().size(), 4u);
+    EXPECT_EQ(grid().pagesNum(), 1);
+    EXPECT_FALSE(grid().right_btn->isVisible());
+    EXPECT_FALSE(grid().page_view->isTouchEnabled());
+}
+
+TEST_F(JewelBagTest, ACareerTwoRoleSeesItsDeferredJewelLast) {
+    wear(20, 10020);
+    bag->setDataVo(worn(20));
+    const auto order = shown();
+    ASSERT_EQ(order.size(), 8u);
+    EXPECT_EQ(order.back(), 37521);
+    EXPECT_EQ(order.front(), 37541);
+    EXPECT_EQ(text(bag->getTitle()), "可嵌宝石");
+}
+
+TEST_F(JewelBagTest, LevelUpModeShowsTheMaterialAndTheGain) {
+    hold({{37521, 1}});
+    wear(55, 10055, R"([{"bid": 37522, "pos": 1}])");
+    const Value jewel = worn(55)->getJewelbyPos(1);
+    bag->canPickInlayVo(worn(55), jewel);
+    EXPECT_EQ(shown(), std::vector<int64_t>{37521});
+    const auto& cell = cellOf(37521);
+    EXPECT_EQ(text(cell.cell->num_label.get()), "1/3");
+    EXPECT_EQ(dynamic_cast<base::SizedLabel*>(cell.cell->num_label.get())->getTextColor(),
+              config::ConfigColor::labelColor(311));
+    EXPECT_EQ(text(cell.attr.get()), "物攻  +20") << "37523 has 45, 37522 has 25";
+    EXPECT_TRUE(bag->getRemoveButton()->getRoot()->isVisible());
+    tapNode(bag->getRemoveButton()->getButton());
+    play(R"([{"expect": 10522}])");
+    EXPECT_EQ(sent(10522)[0]["pos"].toInt(), 1);
+    EXPECT_EQ(sent(10522)[0]["eqm_item_id"].toInt(), 55);
+}
+
+TEST_F(JewelBagTest, AJewelAtTheLimitCannotBeLevelled) {
+    wear(55, 10055, R"([{"bid": 37523, "pos": 1}])");
+    itemRow(10055, {{"type", Value(1)}, {"lev", Value(30)}});  // jewels up to level 3
+    bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(1));
+    const auto& cell = cellOf(37521);
+    EXPECT_EQ(text(cell.cell->num_label.get()), "最高级");
+    EXPECT_EQ(text(cell.attr.get()), "");
+    tapAction();
+    EXPECT_EQ(lastToast(), "已达到当前的最大等级限制！");
+
+    bag->pickInlayVo();
+    EXPECT_EQ(text(bag->getTitle()), "说明");
+    EXPECT_TRUE(bag->getRulesLabel()->isVisible());
+    EXPECT_FALSE(bag->jewel_pack->root_wnd->isVisible());
+}
+
+TEST_F(JewelBagTest, AJewelNotHeldIsQuotedAndItsPriceShown) {
+    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+    bag->setDataVo(worn(55));
+    // The cost list is [37561 ... 37701, 37521]; the server answers in reverse order.
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 7}, {"id": 37701, "type": 2, "num": 6},
+                     {"id": 37681, "type": 2, "num": 5}, {"id": 37621, "type": 2, "num": 4},
+                     {"id": 37601, "type": 2, "num": 3}, {"id": 37581, "type": 2, "num": 2},
+                     {"id": 37561, "type": 1, "num": 2000}])");
+    EXPECT_NE(cellOf(37581).price->describe().find(">2<img"), std::string::npos);
+    EXPECT_NE(cellOf(37521).price->describe().find(">7<img"), std::string::npos);
+    const auto* shortage = grid().getLessPriceList();
+    ASSERT_NE(shortage, nullptr);
+    EXPECT_TRUE(shortage->contains(37561)) << "2000 gold against 1000";
+    EXPECT_FALSE(shortage->contains(37581));
+
+    settle();
+    tapNode(cellOf(37581).cell->getRootWnd());
+    EXPECT_EQ(bag->pre_select_info["bid"].toInt(), 37581);
+    // The default jewel (37561, not held either) was quoted first; its answer sets nothing.
+    play(R"([{"expect": 10532}, {"expect": 10532},
+             {"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
+    EXPECT_EQ(sent(10532)[1]["item_id"].toInt(), 37581);
+    EXPECT_EQ(actionLabel(), "");
+    play(R"([{"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
+    EXPECT_EQ(actionLabel(), "镶嵌");
+
+    // The role pays 37581 in coin: the inlay goes out at once.
+    tapAction();
+    play(R"([{"expect": 10521}])");
+    EXPECT_EQ(sent(10521)[0]["jewel_item_id"].toInt(), 37581);
+    EXPECT_EQ(sent(10521)[0]["bag_code"].toInt(), 2);
+}
+
+TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
+    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+    bag->setDataVo(worn(55));
+    settle();
+    tapNode(cellOf(37561).cell->getRootWnd());
+    // Before its price and quote came, nothing that could spend gold goes out.
+    tapAction();
+    drain();
+    EXPECT_TRUE(sent(10521).empty());
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
+                     {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
+                     {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
+                     {"id": 37561, "type": 1, "num": 2000}])");
+    play(R"([{"expect": 10532}, {"send": 10532, "fields": {"val": 1500, "assets_list": []}}])");
+    ASSERT_EQ(lessConfirm(), nullptr);
+    tapAction();
+    engine::Button* confirm = lessConfirm();
+    ASSERT_NE(confirm, nullptr) << "the shortage view opens first";
+    drain();
+    EXPECT_TRUE(sent(10521).empty());
+    tapNode(confirm);
+    EXPECT_EQ(lastToast(), "您的元宝不足");
+    drain();
+    EXPECT_TRUE(sent(10521).empty()) << "1000 gold does not pay a quote of 1500";
+}
+
+TEST_F(JewelBagTest, StaleQuotesAndPricesAreNotUsed) {
+    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+    bag->setDataVo(worn(55));
+    settle();
+    tapNode(cellOf(37561).cell->getRootWnd());
+    settle();
+    tapNode(cellOf(37581).cell->getRootWnd());
+    // The quote of 37561 comes while 37581 is selected: it is not 37581's.
+    play(R"([{"expect": 10560}, {"expect": 10532}, {"expect": 10532},
+             {"send": 10532, "fields": {"val": 5, "assets_list": []}}])");
+    EXPECT_EQ(actionLabel(), "");
+    // Prices asked for the inlay list answer nothing once the level-up list replaced it.
+    bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(1));
+    play(R"([{"send": 10560, "fields": {"args": [
+               {"id": 37521, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
+               {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
+               {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
+               {"id": 37561, "type": 2, "num": 1}]}}])");
+    EXPECT_FALSE(grid().pricesShown());
+}
+
+}  // namespace
+}  // namespace equip_testing
