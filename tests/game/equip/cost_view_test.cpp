@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/battle/screen_fixture.h"
 #include "game/equip/attr_view_fixture.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
@@ -240,6 +241,43 @@ TEST_F(CostViewTest, ABagPurchaseRecountsTheStrengthenCells) {
     EXPECT_TRUE(strip->lev_less.empty());
     EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "3/3");
     EXPECT_EQ(strip->goods_items[1]->num_label->getTextColor(), config::ConfigColor::labelColor(5));
+}
+
+TEST_F(CostViewTest, LevelUpCostsAndItsRoleLevel) {
+    table("EqmLevUp", R"({"104": {
+        "50": {"coin": 500, "item_list_1": [36004, 2], "item_list_2": [], "item_list_3": [],
+               "item_list_4": []},
+        "60": {"coin": 900, "item_list_1": [36003, 1], "item_list_2": [],
+               "item_list_3": [[36005, 4]], "item_list_4": []}}})");
+    itemRow(30111, {{"lev", Value(60)}, {"type", Value(104)}});
+    itemRow(
+        kSword,
+        {{"lev", Value(50)}, {"type", Value(104)}, {"next_bid", battle_testing::json("[30111]")}});
+    bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
+                               "intensify_lev": 30}])");
+    show(kSwordId, Tab::UPDATE_LEV);
+    // Coin, then the materials from the highest slot: the career item of slot 3, then slot 1.
+    EXPECT_EQ(strip->goods_item_0->num, 900);
+    EXPECT_EQ(strip->goods_items[1]->getGoodsBid(), 36005);
+    EXPECT_EQ(strip->goods_items[2]->getGoodsBid(), 36003);
+    EXPECT_EQ(strip->goods_items[2]->num_label->getString(), "1/1");
+    ASSERT_TRUE(strip->lev_notice->isVisible());
+    const std::string colour = config::ConfigColor::tranformC3bTostr(310);
+    EXPECT_EQ(strip->lev_notice->describe(),
+              "（角色达到<div fontcolor=" + colour + ">60级</div>可升级装备！）");
+    make();
+    EXPECT_EQ(toasts.back(), "角色达到<div fontcolor=" + colour + ">60级</div>可升级装备");
+    EXPECT_EQ(sentCount(10513), 0u);
+
+    // Without a next item the current level's row shows, at no coin and without counts.
+    itemRow(kSword, {{"lev", Value(50)}, {"type", Value(104)}});
+    show(kSwordId, Tab::UPDATE_LEV);
+    EXPECT_FALSE(strip->lev_notice->isVisible());
+    EXPECT_EQ(strip->goods_item_0->num, 0);
+    EXPECT_EQ(strip->goods_items[1]->getGoodsBid(), 36004);
+    EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "");
+    make();
+    EXPECT_EQ(toasts.back(), "已满级！");
 }
 
 }  // namespace

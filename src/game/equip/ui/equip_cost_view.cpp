@@ -682,10 +682,11 @@ void EquipCostView::makeBuy() {
     }
     const common::GoodsVoPtr item = equip_vo;
     const std::string tab = type;
-    auto send = [this, item, tab, state] {
-        // The dialog may outlive a change of the shown item or tab.
-        if (equip_vo != item || type != tab) return;
-        sendOperation(state);
+    // The dialog may outlive the strip, or a change of its item or tab.
+    auto send = [weak = weak_from_this(), item, tab, state] {
+        const auto self = weak.lock();
+        if (!self || self->equip_vo != item || self->type != tab) return;
+        self->sendOperation(state);
     };
     const Value items = Value::table();
     for (const LessEntry& e : lev_less) {
