@@ -99,7 +99,8 @@ void XilianSkillTips::updateTipsData(const Value& skillIds) {
         const Value row = skills[skillIds[i].toInt(0)];
         if (!row.isTable()) continue;
         y += 5;
-        addLine(common::StringFormat("[{0}]：{1}", {row["name"], row["desc"]}), space_x, 0, "skill");
+        addLine(common::StringFormat("[{0}]：{1}", {row["name"], row["desc"]}), space_x, 0,
+                "skill");
     }
     y += 5;
     addLine(kTopLine, title_space, 0, "top_line");
