@@ -109,6 +109,8 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     };
     void build();
     void hideCells();
+    void placeCoin(int64_t coin, double x);
+    void placeMaterial(int k, int64_t bid, double x);  // material cell k at x, with its caption
     void equipLevCost();
     void equipUpdateStar();
     void equipRefineUpdate();
