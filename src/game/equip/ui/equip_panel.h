@@ -54,6 +54,7 @@ class EquipPanel : public common::CommonBackground,
     void showPage(const std::string& key, bool visible);
     services::GlobalEvent::Handle tabbar_event_ = 0;
     int64_t role_event_ = 0;
+    bool first_build_ = false;
 };
 
 using EquipPanelPtr = std::shared_ptr<EquipPanel>;
