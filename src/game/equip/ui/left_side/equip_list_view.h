@@ -57,7 +57,7 @@ class EquipListView : public std::enable_shared_from_this<EquipListView> {
     void adjustPagesPos();
     void __clickCallBack(EquipListItem& cell, const common::GoodsVoPtr& record,
                          std::optional<int64_t> index);
-    void refreshById(int64_t bag, int64_t id, const std::vector<const char*>& types);
+    bool refreshById(int64_t bag, int64_t id);
     EquipListItem* cellWithId(int64_t id) const;
     bool typeIs(std::initializer_list<const char*> types) const;
     void onNextFrame(std::function<void()> fn);
