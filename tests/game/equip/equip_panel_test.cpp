@@ -142,6 +142,15 @@ TEST_F(EquipPanelTest, AnEmptySlotShowsTheShopOffer) {
     // A selected item hides the detail again.
     click(held(Bag::ROLE_EQUIP, kSwordId), Tab::STRENGTHEN);
     EXPECT_FALSE(page->takeOff_view->root_wnd->isVisible());
+    // A slot whose cell offers a fitting bag item puts it on at once, without the detail.
+    auto fitting = sword();
+    fitting->id = 41;
+    auto cell = game::EquipListItem::New(host, 3);
+    cell->canPutEquip(Value(Tab::STRENGTHEN), GoodsVo::wrap(fitting));
+    page->onSlotClick(*cell, nullptr, Tab::STRENGTHEN, 3);
+    play(R"([{"expect": 10511, "fields": {"bag_item_id": 41, "eqm_item_id": 0, "hero_bid": 0}}])");
+    EXPECT_FALSE(page->takeOff_view->root_wnd->isVisible());
+    EXPECT_FALSE(page->equip_cost->getRootWnd()->isVisible());
 }
 
 TEST_F(EquipPanelTest, HelpButtonFollowsThePageKind) {
@@ -179,8 +188,8 @@ TEST_F(EquipPanelTest, GuideHooksAnswerOnlyWithTheEquipmentPage) {
     const Value comps = panel->getComps();
     EXPECT_FALSE(comps["make_btn"].isNil());
     EXPECT_FALSE(comps["close_btn"].isNil());
-    EXPECT_FALSE(comps["is_satisfy"].truthy());            // two stones short
-    EXPECT_EQ(panel->getSelectedEquipId().isNil(), true);  // the stub list selects nothing
+    EXPECT_FALSE(comps["is_satisfy"].truthy());               // two stones short
+    EXPECT_EQ(panel->getSelectedEquipId(), Value(kSwordId));  // the back stack reads it
 }
 
 }  // namespace
