@@ -5,11 +5,11 @@
 
 #include "base/feature_links.h"
 #include "common/asset_checks.h"
-#include "common/audio_mgr.h"
 #include "common/common_goods_type.h"
 #include "common/goods_vo.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
+#include "game/answer_tools.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/equip/equip_calculate.h"
@@ -56,18 +56,6 @@ constexpr const char* kSoundLevUp = "c_fangkui";
 
 void fire(const char* event, std::initializer_list<Value> args = {}) {
     services::GlobalEvent::getInstance().Fire(event, args);
-}
-
-void playSound(const char* name) {
-    common::AudioMgr::getInstance().playEffect(common::AudioMgr::AUDIO_TYPE::COMMON, name);
-}
-
-bool succeeded(const Value& msg) {
-    return msg["code"].toInt() == 1;
-}
-
-void showMsg(const Value& msg) {
-    common::message2(msg["msg"].toText());
 }
 
 Value entry(std::initializer_list<std::pair<const char*, Value>> fields) {
@@ -267,8 +255,8 @@ void BackPackCtrl::handle_10508(const Value& msg) {
 }
 
 void BackPackCtrl::handle_10509(const Value& msg) {
-    if (succeeded(msg)) playSound(kSoundTidy);
-    showMsg(msg);
+    if (answerSucceeded(msg)) playCommonEffect(kSoundTidy);
+    showAnswerMsg(msg);
 }
 
 void BackPackCtrl::handle_10510(const Value& msg) {
@@ -408,18 +396,18 @@ void BackPackCtrl::handle_10504(const Value& msg) {
         bid = itembid_10504.front();
         itembid_10504.pop_front();
     }
-    if (succeeded(msg)) {
+    if (answerSucceeded(msg)) {
         if (bid) {
             fire(BackPackEvent::SELL_GOODS_SUCCESS, {Value(*bid)});
         } else {
             engine::logWarning("10504: a sale answer without a request");
         }
     }
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void BackPackCtrl::handle_10505(const Value& msg) {
-    if (succeeded(msg)) {
+    if (answerSucceeded(msg)) {
         const Value bid = msg["item_bid"];
         fire(BackPackEvent::USE_GOODS_SUCCESS, {bid});
         FeatureLinks::call("MissionCtrl.afterUseItem", {bid});
@@ -431,12 +419,12 @@ void BackPackCtrl::handle_10505(const Value& msg) {
 
 void BackPackCtrl::onPutOnAnswer(const Value& msg, int64_t fromBag, std::optional<int64_t> wornBag,
                                  const char* event) {
-    if (succeeded(msg) && data) {
+    if (answerSucceeded(msg) && data) {
         data->rolePutOnEquip(msg, fromBag, wornBag);
         fire(event, {msg["eqm_new_pos"], msg["bag_item_id"], msg["hero_bid"]});
-        playSound(kSoundPutOn);
+        playCommonEffect(kSoundPutOn);
     }
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void BackPackCtrl::handle_10511(const Value& msg) {
@@ -454,8 +442,8 @@ void BackPackCtrl::hander_10587(const Value& msg) {
 
 void BackPackCtrl::onTakeOffAnswer(const Value& msg, std::optional<int64_t> wornBag,
                                    std::optional<int64_t> targetBag, const char* event) {
-    showMsg(msg);
-    if (!succeeded(msg) || !data) return;
+    showAnswerMsg(msg);
+    if (!answerSucceeded(msg) || !data) return;
     data->roleTakeOffEquip(msg, wornBag, targetBag);
     fire(event, {msg["eqm_item_id"], msg["hero_bid"]});
 }
@@ -470,20 +458,20 @@ void BackPackCtrl::hander_10588(const Value& msg) {
 }
 
 void BackPackCtrl::handle_10513(const Value& msg) {
-    if (succeeded(msg) && data) {
+    if (answerSucceeded(msg) && data) {
         const int64_t bag = msg["bag_code"].toInt();
         data->updateLevSuccess(bag, msg["eqm_item_id"].toInt(), msg["eqm_item_id_new"].toInt(),
                                msg["eqm_item_bid_new"].toInt(), msg["eqm_item_power_new"].toInt());
         if (bag == Bag_Code::HERO_EQUIP)
             fire("PartnerEquipTips_createShengjiTips", {msg["eqm_item_id_new"]});
-        playSound(kSoundLevUp);
+        playCommonEffect(kSoundLevUp);
     }
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void BackPackCtrl::handle_10514(const Value& msg) {
-    if (succeeded(msg) && data && !data->oneKeyEquip(msg)) resyncWornEquip();
-    showMsg(msg);
+    if (answerSucceeded(msg) && data && !data->oneKeyEquip(msg)) resyncWornEquip();
+    showAnswerMsg(msg);
 }
 
 void BackPackCtrl::resyncWornEquip() {
@@ -495,16 +483,16 @@ void BackPackCtrl::resyncWornEquip() {
 }
 
 void BackPackCtrl::hander_10516(const Value& msg) {
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void BackPackCtrl::hander_10517(const Value& msg) {
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void BackPackCtrl::hander_10518(const Value& msg) {
-    showMsg(msg);
-    if (succeeded(msg)) fire(BackPackEvent::BUY_BACKPACK_GOODS);
+    showAnswerMsg(msg);
+    if (answerSucceeded(msg)) fire(BackPackEvent::BUY_BACKPACK_GOODS);
 }
 
 void BackPackCtrl::hander_10534(const Value& msg) {
@@ -521,18 +509,18 @@ void BackPackCtrl::hander_10551(const Value& msg) {
 }
 
 void BackPackCtrl::hander_10552(const Value& msg) {
-    if (succeeded(msg))
+    if (answerSucceeded(msg))
         fire(BackPackEvent::OPEN_BACKPACK_GRID, {msg["bag_code"], msg["old"], msg["new"]});
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void BackPackCtrl::hander_10557(const Value& msg) {
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void BackPackCtrl::hander_10577(const Value& msg) {
-    showMsg(msg);
-    if (succeeded(msg)) fire(BackPackEvent::GET_GIFT_SUCCESS);
+    showAnswerMsg(msg);
+    if (answerSucceeded(msg)) fire(BackPackEvent::GET_GIFT_SUCCESS);
 }
 
 void BackPackCtrl::hander_10578(const Value& msg) {
@@ -545,7 +533,7 @@ void BackPackCtrl::hander_10578(const Value& msg) {
 }
 
 void BackPackCtrl::hander_10583(const Value& msg) {
-    showMsg(msg);
+    showAnswerMsg(msg);
     if (msg["code"].toInt() != 2) return;
     common::isMoneyIn(msg["assets_code"].toInt(), msg["cnt"], true);
     fire(BackPackEvent::MARKET_SHORTCUT_FAILEVT, {msg["item_bid"]});

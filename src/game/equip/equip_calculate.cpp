@@ -23,13 +23,8 @@ namespace C = EquipCalculate_const;
 
 namespace {
 
-constexpr const char* kImgFull = "equip_ymj";
-constexpr const char* kImgChangeCareer = "equip_qzz";
 // The refine colour cap of a band without a limit row.
 constexpr int64_t kRefineTopColour = 5;
-constexpr int64_t kTypeInlayExcluded = 108;
-constexpr int64_t kTypeRoleRing = 110;
-constexpr int64_t kTypeNoGrowth = 121;
 
 // A tab's opening level; nothing for a tab without a row.
 std::optional<int64_t> tabLev(const char* tab) {
@@ -82,9 +77,11 @@ int64_t EquipCalculate::ownerCareer(const GoodsVo& item) {
 }
 
 bool EquipCalculate::isOpenTabByLev(std::string_view tab) {
-    const Value row = base::Config::get("EqmMiscConstant")[std::string(tab)];
-    if (!row.isTable() || !row["val"].isNumber()) return false;
-    return row["val"].toNumber() <= static_cast<double>(roleLev());
+    const Value val = base::Config::get("EqmMiscConstant")[std::string(tab)]["val"];
+    if (val.isNumber()) return val.toNumber() <= static_cast<double>(roleLev());
+    // A level written as text reads as the number it spells.
+    const auto lev = config::cellWholeNumber(val);
+    return lev && *lev <= roleLev();
 }
 
 std::pair<bool, double> EquipCalculate::isUpToOpenEquipLev() {
@@ -181,10 +178,11 @@ EquipResult EquipCalculate::getEquipRefineVo(const GoodsVoPtr& item) {
     const int64_t capColour = cap.isNumber() ? cap.toInt() : kRefineTopColour;
     const int64_t steps = refineSteps(colour);
     // A colour without steps in the table has nothing to refine to.
-    if (steps == 0 || (colour >= capColour && step >= steps))
+    const bool lastStep = step >= steps;
+    if (steps == 0 || (lastStep && (colour >= capColour || refineSteps(colour + 1) == 0)))
         return EquipResult::fail(C::FULL_LEV, Value(kImgFull));
     GoodsVoPtr copy = item->clone();
-    if (step >= steps) {
+    if (lastStep) {
         copy->setAttrExtByCode(GoodsVo::AttrExt::refine_quality, colour + 1);
         copy->setAttrExtByCode(GoodsVo::AttrExt::refine_lev, 1);
     } else {

@@ -111,7 +111,7 @@ class EquipCalculate {
     // Always false; the forge's scan lights the forge's red dot.
     static bool checkAllEquip(int64_t owner = 0);
 
-    // ---- main-bag scans; they replace EquipData's composite_list and decompose_list
+    // ---- main-bag scans; they replace EquipFuseCompose's composite_list and decompose_list
     static bool isCompositeOK();
     static bool isDecomposeOK();
 

@@ -24,11 +24,8 @@ namespace C = EquipCalculate_const;
 
 namespace {
 
-constexpr const char* kImgFull = "equip_ymj";
-constexpr const char* kImgRaiseLevel = "equip_sjkls";
 constexpr int64_t kTopGrade = 5;
 constexpr int64_t kNoSocketLevel = 99999;
-constexpr int64_t kTypeRoleRing = 110;
 
 // Coin first, then the one material of a cost row {coin, item_bid, count}.
 EquipResult coinAndMaterial(const Value& row) {

@@ -12,9 +12,10 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
-#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/equip_rule_support.h"
+#include "game/equip/ui/fuse/equip_fuse_compose.h"
+#include "game/equipforge/equipforge_calculate.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "services/global_event.h"
 
@@ -29,10 +30,6 @@ using namespace equip_rules;
 namespace Bag_Code = BackPackConst::Bag_Code;
 
 namespace {
-
-constexpr int64_t kTypeRoleRing = 110;
-constexpr int64_t kTypePartnerRing = 109;
-constexpr int64_t kTypePartnerArtifact = 204;
 
 using ItemMap = BackPackData::ItemMap;
 
@@ -77,11 +74,6 @@ bool anyRoleItem(const std::function<bool(const GoodsVoPtr&)>& qualifies) {
         if (item && !isRoleRing(item) && qualifies(item)) return true;
     }
     return false;
-}
-
-bool forgeSays(const char* link, const GoodsVoPtr& item) {
-    const Value answer = FeatureLinks::call(link, {GoodsVo::wrap(item)});
-    return answer.isBool() && answer.toBool();
 }
 
 // Whether the item holds fewer jewels than the sockets of the EqmJewel row keyed exactly by its
@@ -196,7 +188,7 @@ bool EquipCalculate::isCompositeOK() {
         }
     }
     fireTab(EQUIP_OPEN_TYPE::COMPOSITE, possible);
-    EquipCtrl::getInstance().getData().composite_list.assign(results.begin(), results.end());
+    EquipFuseCompose::composite_list.assign(results.begin(), results.end());
     return possible;
 }
 
@@ -213,7 +205,7 @@ bool EquipCalculate::isDecomposeOK() {
         if (recipe["coin"].toInt() <= coin) possible = true;
     }
     fireTab(EQUIP_OPEN_TYPE::DECOMPOSE, possible);
-    EquipCtrl::getInstance().getData().decompose_list.assign(items.begin(), items.end());
+    EquipFuseCompose::decompose_list.assign(items.begin(), items.end());
     return possible;
 }
 
@@ -223,15 +215,14 @@ bool EquipCalculate::isGuideEquipUpdateLev(int64_t minRoleLev) {
     const int64_t lev = roleLev();
     if (lev < minRoleLev) return false;
     return anyRoleItem([lev](const GoodsVoPtr& item) {
-        return itemLev(*item) <= lev - 10 &&
-               forgeSays("EquipForgeCalculate.isAssetsEnoughLev", item);
+        return itemLev(*item) <= lev - 10 && EquipForgeCalculate::isAssetsEnoughLev(*item).ok();
     });
 }
 
 bool EquipCalculate::isGuideEquipStrength(int64_t minItemLev) {
     return anyRoleItem([minItemLev](const GoodsVoPtr& item) {
         return itemLev(*item) >= minItemLev &&
-               forgeSays("EquipForgeCalculate.isAssetsEnoughStrength", item);
+               EquipForgeCalculate::isAssetsEnoughStrength(*item).ok();
     });
 }
 
@@ -247,8 +238,8 @@ bool EquipCalculate::isGuideInlayJewel() {
 
 bool EquipCalculate::isGuideXilian() {
     return anyRoleItem([](const GoodsVoPtr& item) {
-        return forgeSays("EquipForgeCalculate.isEquipForgeChongzhi", item) &&
-               forgeSays("EquipForgeCalculate.isAssetsEnoughChongzhi", item);
+        return EquipForgeCalculate::isEquipForgeChongzhi(*item).ok() &&
+               EquipForgeCalculate::isAssetsEnoughChongzhi(*item).ok();
     });
 }
 

@@ -1,15 +1,20 @@
 #include "game/equip/equip_ctrl.h"
 
+#include <optional>
 #include <string>
 
 #include "base/feature_links.h"
-#include "common/audio_mgr.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
+#include "game/answer_tools.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_events.h"
+#include "game/equip/ui/equip_panel.h"
+#include "game/equipforge/equipforge_const.h"
+#include "game/equipforge/equipforge_ctrl.h"
+#include "game/game_events.h"
 #include "game/game_request.h"
 #include "services/global_event.h"
 
@@ -25,23 +30,9 @@ constexpr const char* kSoundOk = "c_fangkui";
 constexpr const char* kSoundStrengthFail = "c_qianghuashibai";
 constexpr const char* kRemoved = "摘除成功！";
 constexpr const char* kLianshenOk = "炼神成功";
-// The partner window's strengthen tab, quoted for partners' worn items.
-constexpr const char* kPartnerStrengthTab = "hero_strength";
 
 void fire(const char* event, std::initializer_list<Value> args = {}) {
     services::GlobalEvent::getInstance().Fire(event, args);
-}
-
-void playSound(const char* name) {
-    common::AudioMgr::getInstance().playEffect(common::AudioMgr::AUDIO_TYPE::COMMON, name);
-}
-
-bool succeeded(const Value& msg) {
-    return msg["code"].toInt() == 1;
-}
-
-void showMsg(const Value& msg) {
-    common::message2(msg["msg"].toText());
 }
 
 // The wire bag and type of a gold quote by the tab asked for; anything unlisted is sent as the
@@ -64,7 +55,7 @@ QuoteTarget quoteTarget(const Value& tab) {
         {EQUIP_OPEN_TYPE::QUALITY, Bag_Code::ROLE_EQUIP, 3},
         {EQUIP_OPEN_TYPE::INLAY, Bag_Code::ROLE_EQUIP, 6},
         {EQUIP_OPEN_TYPE::UPDATE_STAR, Bag_Code::ROLE_EQUIP, 8},
-        {kPartnerStrengthTab, Bag_Code::HERO_EQUIP, 10},
+        {HERO_EQUIP_OPEN_TYPE::STRENGTH, Bag_Code::HERO_EQUIP, 10},
     };
     if (tab.isText()) {
         for (const Row& row : kRows)
@@ -85,7 +76,19 @@ void EquipCtrl::config() {
     quotes_10532.clear();
     quotes_10560.clear();
     is_require_protocal = false;
+    relink_event = 0;
     fillFeatureLinks();
+}
+
+void EquipCtrl::registerEvents() {
+    // Requests of a lost connection get no answer: a new connection's answers must not pair
+    // with them.
+    if (relink_event) return;
+    relink_event =
+        services::GlobalEvent::getInstance().Bind(DengluEvent::RE_LINK_GAME, [this](const auto&) {
+            quotes_10532.clear();
+            quotes_10560.clear();
+        });
 }
 
 void EquipCtrl::fillFeatureLinks() {
@@ -95,6 +98,12 @@ void EquipCtrl::fillFeatureLinks() {
     });
     FeatureLinks::fill("EquipCalculate.checkAllEquip", [](const base::Args& a) {
         return Value(EquipCalculate::checkAllEquip(a.empty() ? 0 : a[0].toInt()));
+    });
+    FeatureLinks::fill("EquipCalculate.checkIsUpdateLianshen", [](const base::Args& a) {
+        return Value(EquipCalculate::checkIsUpdateLianshen(a.empty() ? 0 : a[0].toInt()));
+    });
+    FeatureLinks::fill("EquipCalculate.checkIsInlayJewel", [](const base::Args& a) {
+        return Value(EquipCalculate::checkIsInlayJewel(a.empty() ? 0 : a[0].toInt()));
     });
     FeatureLinks::fill("EquipCalculate.isOpenTabByLev", [](const base::Args& a) {
         return Value(!a.empty() && a[0].isText() && EquipCalculate::isOpenTabByLev(a[0].toText()));
@@ -125,20 +134,21 @@ void EquipCtrl::registerProtocals() {
 // ---- windows
 
 std::shared_ptr<EquipPanel> EquipCtrl::getMainPanel() {
-    if (!main_panel) {
-        const Value panel = FeatureLinks::call("EquipPanel.New");
-        (void)panel;
-    }
+    if (!main_panel) main_panel = EquipPanel::New(*this);
     return main_panel;
 }
 
 void EquipCtrl::closeMainPanel() {
-    if (!main_panel) return;
-    FeatureLinks::call("EquipPanel.close");
+    if (main_panel && main_panel->isOpen()) main_panel->close();
 }
 
 void EquipCtrl::openPanelByName(const Value& tab, const Value& itemId) {
-    FeatureLinks::call("EquipForgeCtrl.openPanelByName", {tab, itemId});
+    // No tab (or an empty one) lets the forge choose its first tab.
+    std::optional<std::string> tabName;
+    if (tab.isText() && !tab.toText().empty()) tabName = tab.toText();
+    std::optional<int64_t> id;
+    if (itemId.isNumber()) id = itemId.toInt();
+    EquipForgeCtrl::getInstance().openPanelByName(tabName, id);
 }
 
 // ---- requests
@@ -227,36 +237,36 @@ void EquipCtrl::sender_10560(const Value& args) {
 // ---- answers
 
 void EquipCtrl::hander_10519(const Value& msg) {
-    if (succeeded(msg)) {
+    if (answerSucceeded(msg)) {
         data->updateEquipStrengtnLev(msg);
-        playSound(kSoundOk);
+        playCommonEffect(kSoundOk);
     } else {
         fire(EquipEvents::FAIL_EQUIP_STRENGTH, {msg["bag_code"], msg["eqm_item_id"]});
-        playSound(kSoundStrengthFail);
+        playCommonEffect(kSoundStrengthFail);
     }
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10520(const Value& msg) {
-    if (succeeded(msg)) data->updateEquipRefine(msg);
-    showMsg(msg);
+    if (answerSucceeded(msg)) data->updateEquipRefine(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10521(const Value& msg) {
-    if (succeeded(msg)) {
+    if (answerSucceeded(msg)) {
         const int64_t bag = msg["bag_code"].toInt();
         const int64_t id = msg["eqm_item_id"].toInt();
         data->recountHeroAttribute(bag, id);
         fire(EquipEvents::EQUIP_INLAY_SUCCESS, {Value(bag), Value(id), msg["pos"]});
         fire(PartnerEquipTipsEvent::XIANGQIAN_TIPS, {msg["pos"]});
-        playSound(kSoundOk);
+        playCommonEffect(kSoundOk);
     }
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10522(const Value& msg) {
-    if (!succeeded(msg)) {
-        showMsg(msg);
+    if (!answerSucceeded(msg)) {
+        showAnswerMsg(msg);
         return;
     }
     const int64_t bag = msg["bag_code"].toInt();
@@ -271,32 +281,32 @@ void EquipCtrl::hander_10523(const Value& msg) {
     EquipCalculate::isDecomposeOK();
     EquipCalculate::isCompositeOK();
     fire(EquipFuseComposeEvent::REFRESH_DATA);
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10524(const Value& msg) {
     EquipCalculate::isCompositeOK();
     EquipCalculate::isDecomposeOK();
     fire(EquipFuseComposeEvent::REFRESH_DATA);
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10529(const Value& msg) {
-    if (succeeded(msg)) {
+    if (answerSucceeded(msg)) {
         data->updateEquipXilian(msg);
-        playSound(kSoundOk);
+        playCommonEffect(kSoundOk);
     }
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10530(const Value& msg) {
-    if (succeeded(msg)) {
+    if (answerSucceeded(msg)) {
         fire(EquipEvents::JEWEL_UPDATE_LEV,
              {msg["bag_code"], msg["eqm_item_id"], msg["jewel_pos"], msg["jewel_bid"]});
-        playSound(kSoundOk);
+        playCommonEffect(kSoundOk);
     }
     fire(PartnerEquipTipsEvent::XIANGQIAN_TIPS, {msg["jewel_pos"]});
-    showMsg(msg);
+    showAnswerMsg(msg);
 }
 
 void EquipCtrl::hander_10531(const Value& msg) {
@@ -316,13 +326,13 @@ void EquipCtrl::hander_10532(const Value& msg) {
 }
 
 void EquipCtrl::hander_10541(const Value& msg) {
-    if (!succeeded(msg)) {
-        showMsg(msg);
+    if (!answerSucceeded(msg)) {
+        showAnswerMsg(msg);
         return;
     }
     data->updateEquipLianshen(msg);
     common::message2(std::string(kLianshenOk));
-    playSound(kSoundOk);
+    playCommonEffect(kSoundOk);
 }
 
 void EquipCtrl::hander_10558(const Value& msg) {
@@ -339,8 +349,8 @@ void EquipCtrl::hander_10560(const Value& msg) {
     }
     const std::vector<int64_t> asked = quotes_10560.front();
     quotes_10560.pop_front();
-    const Value prices = msg["args"];
-    const int64_t count = prices.isTable() ? prices.size() : 0;
+    const Value prices = msg["args"].isTable() ? msg["args"] : Value::table();
+    const int64_t count = prices.size();
     if (count != static_cast<int64_t>(asked.size())) {
         engine::logWarning("10560: %lld prices for %zu items asked; the quote is dropped",
                            static_cast<long long>(count), asked.size());

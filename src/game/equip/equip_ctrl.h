@@ -70,6 +70,7 @@ class EquipCtrl : public base::Controller<EquipCtrl> {
     friend class base::Controller<EquipCtrl>;
     EquipCtrl() = default;
     void config() override;
+    void registerEvents() override;
     void registerProtocals() override;
     void fillFeatureLinks();
 
@@ -83,6 +84,7 @@ class EquipCtrl : public base::Controller<EquipCtrl> {
     std::deque<GoldQuote> quotes_10532;
     std::deque<std::vector<int64_t>> quotes_10560;
     bool is_require_protocal = false;
+    uint64_t relink_event = 0;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "engine/core/value.h"
 
@@ -11,8 +10,7 @@ namespace game {
 class EquipCtrl;
 
 // The equipment feature's state: applies the answers of the equipment requests to the bag
-// store's records and fires the equipment events; keeps the wash-suit levels and the lists the
-// compose and decompose scans publish.
+// store's records and fires the equipment events; keeps the wash-suit levels.
 class EquipData {
   public:
     struct XilianTao {
@@ -33,11 +31,6 @@ class EquipData {
 
     const std::optional<XilianTao>& getEquipXilianTao() const { return equip_xilian_tao; }
     void setEquipXilianTao(const XilianTao& record) { equip_xilian_tao = record; }
-
-    // Compose results any main-bag item is a material of, and main-bag items that can be
-    // decomposed; ascending base ids, replaced whole by each scan.
-    std::vector<int64_t> composite_list;
-    std::vector<int64_t> decompose_list;
 
   private:
     EquipCtrl* ctrl;

@@ -4,6 +4,7 @@
 #include "engine/core/value.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/ui/equip_panel.h"
+#include "game/equip/ui/fuse/equip_fuse_compose.h"
 #include "game/equip/ui/xilian/xilian_skill_tips.h"
 
 namespace game {
@@ -14,9 +15,14 @@ std::vector<base::ModuleEntry> equipModules() {
                  KESTRAVA_REGISTER_CONTROLLER(EquipCtrl);
                  return engine::Value();
              }},
-            {"game/equip/ui/equip_views", [] {
+            {"game/equip/ui/equip_views",
+             [] {
                  EquipPanel::fillLinks();
                  XilianSkillTips::fillLinks();
+                 return engine::Value();
+             }},
+            {"game/equip/ui/fuse/equip_fuse_compose", [] {
+                 EquipFuseCompose::fillLinks();
                  return engine::Value();
              }}};
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "config/item_table.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_events.h"
+#include "game/equipforge/equipforge_calculate.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 
@@ -74,9 +74,7 @@ void fireCheck(const char* tab, int64_t itemId, const Value& answer) {
 }
 
 int64_t previewPower(const common::GoodsVoPtr& copy) {
-    return base::FeatureLinks::call("EquipForgeCalculate.countEquipPower",
-                                    {common::GoodsVo::wrap(copy)})
-        .toInt();
+    return copy ? EquipForgeCalculate::countEquipPower(*copy) : 0;
 }
 
 }  // namespace game::equip_rules

@@ -10,6 +10,17 @@
 // What the equipment rules read and fire, shared by their source files.
 namespace game::equip_rules {
 
+// Text images a preview shows in place of the next item.
+inline constexpr const char* kImgFull = "equip_ymj";
+inline constexpr const char* kImgChangeCareer = "equip_qzz";
+inline constexpr const char* kImgRaiseLevel = "equip_sjkls";
+// Item types the rules single out.
+inline constexpr int64_t kTypeInlayExcluded = 108;
+inline constexpr int64_t kTypePartnerRing = 109;
+inline constexpr int64_t kTypeRoleRing = 110;
+inline constexpr int64_t kTypeNoGrowth = 121;
+inline constexpr int64_t kTypePartnerArtifact = 204;
+
 // The own role's fields (0 without a role record).
 int64_t roleLev();
 int64_t roleCareer();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_goods_type.h"
 #include "common/string_format.h"
@@ -11,6 +10,7 @@
 #include "config/forge_tables.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/equip/equip_calculate.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_const.h"
 #include "game/equipforge/equipforge_rules_support.h"
@@ -76,11 +76,8 @@ bool EquipForgeCalculate::checkAllEquip(int64_t owner) {
     // Each scan runs whatever the others answered: each one renews its own tab's dot.
     bool any = checkIsUpdateLev(owner);
     any = checkIsUpdateStrength(owner) || any;
-    any =
-        base::FeatureLinks::call("EquipCalculate.checkIsUpdateLianshen", {Value(owner)}).truthy() ||
-        any;
-    any = base::FeatureLinks::call("EquipCalculate.checkIsInlayJewel", {Value(owner)}).truthy() ||
-          any;
+    any = EquipCalculate::checkIsUpdateLianshen(owner) || any;
+    any = EquipCalculate::checkIsInlayJewel(owner) || any;
     any = checkIsUpdateStar(owner) || any;
     services::GlobalEvent::getInstance().Fire(kTishiFun, {Value(kFunSmith), Value(any)});
     return any;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/equip/equip_const.h"
+
 namespace game {
 
 // What a forge check answers when the operation cannot be done now. Callers compare a result

@@ -9,6 +9,7 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
+#include "game/equip/equip_const.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_const.h"
 #include "game/equipforge/equipforge_events.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr const char* kOpenLevelToast = "%s级功能开启，请努力升级";
 constexpr const char* kResolveTitle = "伙伴神器分解返还材料";
-constexpr const char* kDefaultTab = "lev_up";  // UPDATE_LEV of EQUIP_OPEN_TYPE
 constexpr int64_t kCoin = 2;
 
 void fire(const char* event, std::initializer_list<Value> args = {}) {
@@ -44,8 +44,14 @@ struct Answer {
         return v && v->isTable() ? *v : Value::table();
     }
     bool has(const char* name) const { return fields.has(name); }
-    void toast() const { common::message2(msg["msg"].toText()); }
-    void assetsToast() const { common::showAssetsMsg(msg["msg"].toText()); }
+    // An answer without a text shows nothing.
+    void toast() const {
+        if (!text().empty()) common::message2(text());
+    }
+    void assetsToast() const {
+        if (!text().empty()) common::showAssetsMsg(text());
+    }
+    std::string text() const { return msg["msg"].toText(); }
     MessageFields fields;
     Value msg;
 };
@@ -360,8 +366,9 @@ void EquipForgeCtrl::openPanelByName(std::optional<std::string> tab,
         common::message(engine::formatText(kOpenLevelToast, Value(open.level).toText().c_str()));
         return;
     }
-    FeatureLinks::call("EquipForgePanel.openTabByName",
-                       {Value(tab.value_or(kDefaultTab)), itemId ? Value(*itemId) : Value()});
+    FeatureLinks::call(
+        "EquipForgePanel.openTabByName",
+        {Value(tab.value_or(EQUIP_OPEN_TYPE::UPDATE_LEV)), itemId ? Value(*itemId) : Value()});
 }
 
 void EquipForgeCtrl::closeEquipForge() {

@@ -7,6 +7,7 @@
 #include "config/item_table.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/equip/equip_events.h"
 #include "services/global_event.h"
 
 namespace game::forge_rules {
@@ -16,9 +17,6 @@ using common::GoodsVoPtr;
 using engine::Value;
 
 namespace {
-
-constexpr const char* kCheckEquipUpdat = "EquipEvents.CHECK_EQUIP_UPDAT";
-constexpr const char* kCheckTabbarStatus = "EquipEvents.CHECK_TABBAR_STATUS";
 
 std::optional<double> numberOf(const Value& v) {
     if (v.isNumber()) return v.toNumber();
@@ -92,13 +90,13 @@ ForgeResult reportItem(std::string_view kind, const GoodsVo& item, ForgeResult r
                        std::optional<Value> flag) {
     // A dot lights only for exactly true.
     Value shown = r.ok() ? Value(true) : flag ? *flag : r.state.isNil() ? Value(false) : r.state;
-    services::GlobalEvent::getInstance().Fire(kCheckEquipUpdat,
+    services::GlobalEvent::getInstance().Fire(EquipEvents::CHECK_EQUIP_UPDAT,
                                               {Value(std::string(kind)), Value(item.id), shown});
     return r;
 }
 
 void reportTab(std::string_view kind, bool any) {
-    services::GlobalEvent::getInstance().Fire(kCheckTabbarStatus,
+    services::GlobalEvent::getInstance().Fire(EquipEvents::CHECK_TABBAR_STATUS,
                                               {Value(std::string(kind)), Value(any)});
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/goods_vo.h"
 #include "engine/core/value.h"
+#include "game/equip/equip_const.h"
 #include "game/equipforge/equipforge_calculate.h"
 
 namespace game::forge_rules {
@@ -44,17 +45,7 @@ ForgeResult reportItem(std::string_view kind, const common::GoodsVo& item, Forge
 // CHECK_TABBAR_STATUS of EquipEvents (tab kind, any).
 void reportTab(std::string_view kind, bool any);
 
-// The tab kinds, as EQUIP_OPEN_TYPE holds them.
-namespace kind {
-inline constexpr const char* STRENGTHEN = "intensify";
-inline constexpr const char* UPDATE_LEV = "lev_up";
-inline constexpr const char* XI_LIAN = "xilian";
-inline constexpr const char* INLAY = "xiangqian";
-inline constexpr const char* QUALITY = "tipin";
-inline constexpr const char* UPDATE_STAR = "shengxing";
-inline constexpr const char* RESONANCE = "gongming";
-inline constexpr const char* BREACH = "tupo";
-}  // namespace kind
+namespace kind = ::game::EQUIP_OPEN_TYPE;
 
 // A tab kind as feature links pass it: the value ("intensify") or the member's name
 // ("STRENGTHEN"); nothing for anything else.

@@ -44,7 +44,7 @@ class UseDispatchTest : public use_testing::UseTest {
         recordLinks({"RoleCtrl.openRoleHeroPanel", "RoleCtrl.closeHeroPanel", "SkillCtrl.openPanel",
                      "HeroEquipCtrl.openMainPanel", "ConVoyCtrl.openMainPanel",
                      "MissionCtrl.gotoKillDemon", "WingModel.setSelectSurface",
-                     "WingCtrl.send11604", "WingCtrl.send11605", "EquipForgeCtrl.openPanelByName",
+                     "WingCtrl.send11604", "WingCtrl.send11605", "EquipForgePanel.openTabByName",
                      "EquipForgeCalculate.getEquipVoByType", "FormCtrl.openUpGradePanel"});
         Value consts = Value::table();
         consts.set("open_lev", constant(30));
@@ -156,7 +156,7 @@ TEST_F(UseDispatchTest, LevelGatesToastAndTheMinggeGateReadsTheTarget) {
     o = use("dazao|shengxing|3");
     EXPECT_EQ(o.calls,
               (Calls{"EquipForgeCalculate.getEquipVoByType(3)",
-                     "EquipForgeCtrl.openPanelByName(shengxing,)", "RoleCtrl.closeHeroPanel()"}));
+                     "EquipForgePanel.openTabByName(shengxing,)", "RoleCtrl.closeHeroPanel()"}));
 }
 
 TEST_F(UseDispatchTest, PartnerItemsOpenThePartnerScreenOrAskForAPartner) {

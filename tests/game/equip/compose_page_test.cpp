@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
@@ -125,7 +126,10 @@ TEST_F(ComposePageTest, CheckCanComposeNeedsAnOfferedProduct) {
     const std::vector<std::pair<int64_t, bool>> cases = {
         {35041, true}, {35099, false}, {35097, false}, {12345, false}};
     for (const auto& [bid, expected] : cases)
-        EXPECT_EQ(EquipFuseCompose::checkCanCompose(bid), expected) << bid;
+        EXPECT_EQ(
+            base::FeatureLinks::call("EquipFuseCompose.checkCanCompose", {Value(bid)}).toBool(),
+            expected)
+            << "as the item tips ask, " << bid;
 }
 
 TEST_F(ComposePageTest, DeletingUnbindsTheRefresh) {

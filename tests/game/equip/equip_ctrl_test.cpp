@@ -5,6 +5,10 @@
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_fixture.h"
+#include "game/equip/ui/equip_panel.h"
+#include "game/equipforge/equipforge_const.h"
+#include "game/game_events.h"
+#include "services/global_event.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -74,7 +78,7 @@ TEST_F(EquipCtrlTest, TheGoldQuoteNamesBagAndTypeByTab) {
         {Value(5), Bag::BACKPACK, 5},
         {Value(Tab::INLAY), Bag::ROLE_EQUIP, 6},
         {Value(Tab::UPDATE_STAR), Bag::ROLE_EQUIP, 8},
-        {Value("hero_strength"), Bag::HERO_EQUIP, 10},
+        {Value(game::HERO_EQUIP_OPEN_TYPE::STRENGTH), Bag::HERO_EQUIP, 10},
         {Value(9), Bag::ROLE_EQUIP, 9},
     };
     for (const Case& c : cases)
@@ -102,6 +106,14 @@ TEST_F(EquipCtrlTest, EachGoldQuoteAnswerCarriesTheTabAndItemOfItsOwnRequest) {
                                      "EQUIP_GOLD_MATRIAL -1 9 [] 37522"}));
     EXPECT_TRUE(log.contains("nobody asked")) << "the third answer was asked by no request";
     EXPECT_EQ(equip().pendingGoldQuotes(), 0u);
+
+    // Quotes asked on a lost connection are forgotten when the game links again.
+    equip().sender_10532(Value(Tab::XI_LIAN), 11);
+    equip().sender_10560(list({record({{"id", Value(36003)}})}));
+    play(R"([{"expect": 10532}, {"expect": 10560}])");
+    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME, {});
+    EXPECT_EQ(equip().pendingGoldQuotes(), 0u);
+    EXPECT_EQ(equip().pendingPriceQuotes(), 0u);
 }
 
 TEST_F(EquipCtrlTest, PriceQuotesPairWithTheListTheyAnswer) {
@@ -250,14 +262,31 @@ TEST_F(EquipCtrlTest, WashSuitLevelsAreCachedAndAnnouncedOnlyToTheirRequest) {
 
 TEST_F(EquipCtrlTest, OpeningByTabGoesToTheForge) {
     Strings calls;
-    base::FeatureLinks::fill("EquipForgeCtrl.openPanelByName", [&calls](const base::Args& a) {
+    base::FeatureLinks::fill("EquipForgePanel.openTabByName", [&calls](const base::Args& a) {
         calls.push_back(a.at(0).toText() + " " + a.at(1).toText());
         return Value();
     });
     base::FeatureLinks::call("EquipCtrl.openPanelByName", {Value(Tab::INLAY), Value(11)});
-    equip().openPanelByName(Value(Tab::STRENGTHEN));
-    EXPECT_EQ(calls, (Strings{"xiangqian 11", "intensify "}));
+    equip().openPanelByName(Value(""));
+    EXPECT_EQ(calls, (Strings{"xiangqian 11", "lev_up "}));
+    // Below the forge's opening level the forge says so and opens nothing.
+    role(2);
+    equip().openPanelByName(Value(Tab::STRENGTHEN), Value(11));
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(toasts.back(), "2.5级功能开启，请努力升级");
     equip().closeMainPanel();  // never made: nothing to close
+
+    // The older window is made once and closed only when open.
+    const auto panel = equip().getMainPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(equip().getMainPanel(), panel);
+    role(60);
+    panel->open();
+    ASSERT_TRUE(panel->isOpen());
+    equip().closeMainPanel();
+    play(R"([{"wait": 1}])");
+    EXPECT_FALSE(panel->isOpen());
+    equip().closeMainPanel();
 }
 
 }  // namespace

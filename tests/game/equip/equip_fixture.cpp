@@ -71,7 +71,14 @@ void EquipTest::equipRow(int64_t bid, int64_t lev, int64_t type, const std::stri
 }
 
 void EquipTest::bag(int64_t code, const std::string& itemsJson) {
-    play(R"([{"send": 10502, "fields": {"bag_code": )" + std::to_string(code) + R"(, "items": )" +
+    // The bag's earlier records go first, so the bag holds exactly these.
+    std::string gone;
+    for (const int64_t id : ids(code))
+        gone +=
+            (gone.empty() ? "" : ",") + std::string(R"({"item_id": )") + std::to_string(id) + "}";
+    const std::string bagCode = std::to_string(code);
+    play(R"([{"send": 10503, "fields": {"code": )" + bagCode + R"(, "del_ids_arr": [)" + gone +
+         R"(]}}, {"send": 10502, "fields": {"bag_code": )" + bagCode + R"(, "items": )" +
          itemsJson + "}}]");
     fired.clear();
 }

@@ -33,13 +33,8 @@
 
 namespace game {
 
-const std::vector<int64_t>& EquipFuseCompose::composite_list() {
-    return EquipCtrl::getInstance().getData().composite_list;
-}
-
-const std::vector<int64_t>& EquipFuseCompose::decompose_list() {
-    return EquipCtrl::getInstance().getData().decompose_list;
-}
+std::vector<int64_t> EquipFuseCompose::composite_list;
+std::vector<int64_t> EquipFuseCompose::decompose_list;
 
 namespace {
 
@@ -408,6 +403,12 @@ void EquipFuseCompose::setVisible(bool visible) {
 
 bool EquipFuseCompose::checkCanCompose(int64_t bid) {
     return FuseTables::offersCompose(bid);
+}
+
+void EquipFuseCompose::fillLinks() {
+    base::FeatureLinks::fill("EquipFuseCompose.checkCanCompose", [](const base::Args& a) {
+        return Value(checkCanCompose(a.empty() ? 0 : a[0].toInt()));
+    });
 }
 
 void EquipFuseCompose::unbindEvent() {

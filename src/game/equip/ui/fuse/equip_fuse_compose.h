@@ -35,10 +35,10 @@ class EquipFuseCompose : public std::enable_shared_from_this<EquipFuseCompose> {
     static constexpr double WIDTH = 914;
     static constexpr double HEIGHT = 535;
     static constexpr int MAX_CELLS = 5;
-    // Ascending product bids for which the backpack holds a material, and ascending backpack
-    // bids that have a decompose record: the lists the equipment scans publish.
-    static const std::vector<int64_t>& composite_list();
-    static const std::vector<int64_t>& decompose_list();
+    // Ascending product bids for which the backpack holds a material (written by the scans).
+    static std::vector<int64_t> composite_list;
+    // Ascending backpack bids that have a decompose record (written by the scans).
+    static std::vector<int64_t> decompose_list;
 
     static std::shared_ptr<EquipFuseCompose> New(const engine::NodePtr& parent, EquipCtrl* ctrl,
                                                  int mode = 1);
@@ -58,6 +58,8 @@ class EquipFuseCompose : public std::enable_shared_from_this<EquipFuseCompose> {
 
     // True when the item is a material of a product whose compose record may be offered.
     static bool checkCanCompose(int64_t bid);
+    // "EquipFuseCompose.checkCanCompose", which the item tips ask.
+    static void fillLinks();
 
     int type() const { return type_; }
     int64_t cur_treeItemI = 0;

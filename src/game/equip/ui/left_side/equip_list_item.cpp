@@ -111,40 +111,12 @@ void EquipListItem::setDataVo(const common::GoodsVoPtr& record, const Value& tab
     slot->isShowLev(false);
     slot->isShowUpperArrow(false);
 
-    const Value row = config::ItemTable::get(record->bid);
-    std::string name = row["name"].toText("");
-    const int64_t grade = record->getAttrExtByCode(common::GoodsVo::AttrExt::lianshen_lev);
-    if (grade > 0) {
-        const std::string gradeName = config::EquipRuleTables::gradeName(grade);
-        if (!gradeName.empty()) name = "[" + gradeName + "]" + name;
-    }
-    const auto colour = config::ConfigColor::quality4BColor(
-                            common::CommonGoodsType::getQualityByVo(common::GoodsVo::wrap(record)))
-                            .value_or(engine::Color4B{255, 255, 255, 255});
-    name_label->setString(name);
-    name_label->setTextColor(colour);
-    const int64_t strength =
-        EquipCalculate::transformIntensifyLev(row["lev"].toInt(), record->intensify_lev);
-    strength_label->setString(strength > 0 ? "+" + std::to_string(strength) : "");
-    strength_label->setTextColor(colour);
-    strength_label->setPositionX(name_label->getPositionX() + name_label->getContentSize().width +
-                                 5);
-
+    showName(*name_label, *strength_label, record, true);
     if (typeIs(type, {Tab::UPDATE_LEV, Tab::STRENGTHEN, Tab::XI_LIAN})) {
-        lev_label->setString(base::Config::get("EqmPos_2")[row["type"].toInt()]["desc"].toText(""));
+        lev_label->setString(slotName(config::ItemTable::get(record->bid)["type"].toInt()));
         lev_label->setTextColor(config::ConfigColor::labelColor(302));
     } else if (typeIs(type, {Tab::REFINE})) {
-        const int64_t quality = std::max<int64_t>(
-            record->getAttrExtByCode(common::GoodsVo::AttrExt::refine_quality), 1);
-        const int64_t level = record->getAttrExtByCode(common::GoodsVo::AttrExt::refine_lev);
-        if (level > 0) {
-            lev_label->setString(config::ConfigColor::qualityName(quality) + std::to_string(level) +
-                                 "星");
-            if (auto c = config::ConfigColor::quality4BColor(quality)) lev_label->setTextColor(*c);
-        } else {
-            lev_label->setString("尚未冲星");
-            lev_label->setTextColor(config::ConfigColor::labelColor(302));
-        }
+        showRefine(*lev_label, *record);
     } else if (typeIs(type, {Tab::INLAY})) {
         setInlayJewel(record);
         slot->isShowUpperArrow(EquipCalculate::isEquipJewelUpLev(record));
@@ -155,14 +127,7 @@ void EquipListItem::setDataVo(const common::GoodsVoPtr& record, const Value& tab
 
     // The checks fire CHECK_EQUIP_UPDAT at once; the list shows the dot again on a yes.
     showCircleVisible(false);
-    if (typeIs(type, {Tab::UPDATE_LEV}))
-        EquipCalculate::isUpdateLevByVo(record);
-    else if (typeIs(type, {Tab::STRENGTHEN}))
-        EquipCalculate::isUpdateStrengthByVo(record);
-    else if (typeIs(type, {Tab::REFINE}))
-        EquipCalculate::isUpdateRefineByVo(record);
-    else if (typeIs(type, {Tab::INLAY}))
-        EquipCalculate::isInlayJewelByVo(record);
+    runTabCheck(type, record);
 }
 
 void EquipListItem::setEmpty(const Value& tab, int64_t state) {
@@ -192,27 +157,88 @@ void EquipListItem::canPutEquip(const Value& tab, const Value& value) {
 }
 
 void EquipListItem::setInlayJewel(const common::GoodsVoPtr& record) {
-    jewel_strip->removeAllChildren();
+    fillJewelStrip(*jewel_strip, record, {"bg_set", 8, 0.7, true});
+}
+
+void EquipListItem::fillJewelStrip(engine::Widget& strip, const common::GoodsVoPtr& record,
+                                   const StripStyle& style) {
+    strip.removeAllChildren();
     if (!record) return;
+    const engine::NodePtr parent = strip.shared_from_this();
+    const double height = strip.getContentSize().height;
     const int64_t sockets = EquipCalculate::getInlayNumByVo(record).groove;
     for (int64_t i = 1; i <= sockets; ++i) {
-        auto socket = common::createSprite(common::PathTool::getBgRes("bg_set"), 0, 0, jewel_strip,
+        auto socket = common::createSprite(common::PathTool::getBgRes(style.socket), 0, 0, parent,
                                            engine::Vec2{0.5, 0.5});
         socket->setName("socket_" + std::to_string(i));
         const double w = socket->getContentSize().width;
-        const engine::Vec2 centre{w / 2 + (w + 8) * static_cast<double>(i - 1), kStripHeight / 2};
+        const engine::Vec2 centre{w / 2 + (w + style.gap) * static_cast<double>(i - 1), height / 2};
         socket->setPosition(centre);
         const Value jewel = record->getJewelbyPos(i);
         if (jewel.isNil()) continue;
         const Value row = config::ItemTable::get(jewel["bid"].toInt());
         auto icon = common::createSprite(common::PathTool::getItemRes(row["item_res"].toText("")),
-                                         centre.x, centre.y, jewel_strip, engine::Vec2{0.5, 0.5});
+                                         centre.x, centre.y, parent, engine::Vec2{0.5, 0.5});
         icon->setName("jewel_" + std::to_string(i));
-        icon->setScale(0.7);
+        icon->setScale(style.iconScale);
+        if (!style.showLev) continue;
         auto lev = common::createLabel(16, {}, config::ConfigColor::labelColor(302), centre.x + 6,
-                                       centre.y - 6, row["lev"].toText(""), jewel_strip, 1);
+                                       centre.y - 6, row["lev"].toText(""), parent, 1);
         lev->setName("jewel_lev_" + std::to_string(i));
     }
+}
+
+void EquipListItem::showName(base::SizedLabel& name, base::SizedLabel& strength,
+                             const common::GoodsVoPtr& vo, bool withGrade) {
+    const common::GoodsVo& record = *vo;
+    const Value row = config::ItemTable::get(record.bid);
+    std::string text = row["name"].toText("");
+    const int64_t grade = record.getAttrExtByCode(common::GoodsVo::AttrExt::lianshen_lev);
+    if (withGrade && grade > 0) {
+        const std::string gradeName = config::EquipRuleTables::gradeName(grade);
+        if (!gradeName.empty()) text = "[" + gradeName + "]" + text;
+    }
+    // The paged list colours by the row's own quality, this one by the record's.
+    const int64_t quality = withGrade
+                                ? common::CommonGoodsType::getQualityByVo(common::GoodsVo::wrap(vo))
+                                : row["quality"].toInt(1);
+    const auto colour =
+        config::ConfigColor::quality4BColor(quality).value_or(engine::Color4B{255, 255, 255, 255});
+    name.setString(text);
+    name.setTextColor(colour);
+    const int64_t n =
+        EquipCalculate::transformIntensifyLev(row["lev"].toInt(), record.intensify_lev);
+    strength.setString(n > 0 ? "+" + std::to_string(n) : "");
+    strength.setTextColor(colour);
+    strength.setPositionX(name.getPositionX() + name.getContentSize().width + 5);
+}
+
+std::string EquipListItem::slotName(int64_t itemType) {
+    return base::Config::get("EqmPos_2")[itemType]["desc"].toText("");
+}
+
+void EquipListItem::showRefine(base::SizedLabel& label, const common::GoodsVo& record) {
+    const int64_t quality =
+        std::max<int64_t>(record.getAttrExtByCode(common::GoodsVo::AttrExt::refine_quality), 1);
+    const int64_t level = record.getAttrExtByCode(common::GoodsVo::AttrExt::refine_lev);
+    if (level > 0) {
+        label.setString(config::ConfigColor::qualityName(quality) + std::to_string(level) + "星");
+        if (auto c = config::ConfigColor::quality4BColor(quality)) label.setTextColor(*c);
+    } else {
+        label.setString("尚未冲星");
+        label.setTextColor(config::ConfigColor::labelColor(302));
+    }
+}
+
+void EquipListItem::runTabCheck(const Value& type, const common::GoodsVoPtr& record) {
+    if (typeIs(type, {Tab::UPDATE_LEV}))
+        EquipCalculate::isUpdateLevByVo(record);
+    else if (typeIs(type, {Tab::STRENGTHEN}))
+        EquipCalculate::isUpdateStrengthByVo(record);
+    else if (typeIs(type, {Tab::REFINE}))
+        EquipCalculate::isUpdateRefineByVo(record);
+    else if (typeIs(type, {Tab::INLAY}))
+        EquipCalculate::isInlayJewelByVo(record);
 }
 
 void EquipListItem::isUpdateInlay() {
@@ -221,16 +247,21 @@ void EquipListItem::isUpdateInlay() {
 }
 
 void EquipListItem::showCircleVisible(bool flag) {
+    showRedDot(red_dot, root_wnd, flag);
+}
+
+void EquipListItem::showRedDot(std::shared_ptr<engine::Sprite>& dot,
+                               const std::shared_ptr<engine::Widget>& root, bool flag) {
     if (!flag) {
-        if (red_dot) red_dot->setVisible(false);
+        if (dot) dot->setVisible(false);
         return;
     }
-    if (!red_dot) {
-        red_dot = common::createSprite(common::PathTool::getCommonRes("tishi"), 0, HEIGHT, root_wnd,
-                                       engine::Vec2{0, 1}, {}, 4);
-        red_dot->setName("red_dot");
+    if (!dot) {
+        dot = common::createSprite(common::PathTool::getCommonRes("tishi"), 0,
+                                   root->getContentSize().height, root, engine::Vec2{0, 1}, {}, 4);
+        dot->setName("red_dot");
     }
-    red_dot->setVisible(true);
+    dot->setVisible(true);
 }
 
 void EquipListItem::setStartNum(int64_t) {

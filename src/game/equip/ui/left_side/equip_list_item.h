@@ -65,6 +65,29 @@ class EquipListItem {
     const std::shared_ptr<engine::Widget>& getRootWnd() const { return root_wnd; }
     RoleEquipCell* getSlot() const { return slot.get(); }
 
+    // ---- shared with the paged slot list's cells
+    // The item's name with its lianshen grade, in its quality colour, and "+n" after it.
+    static void showName(base::SizedLabel& name, base::SizedLabel& strength,
+                         const common::GoodsVoPtr& record, bool withGrade);
+    // The position name of an item type (EqmPos_2).
+    static std::string slotName(int64_t itemType);
+    // "<colour>n星" of the refine, or "尚未冲星".
+    static void showRefine(base::SizedLabel& label, const common::GoodsVo& record);
+    // Sockets of the item's level left to right, each with its jewel's icon.
+    struct StripStyle {
+        const char* socket;
+        double gap;
+        double iconScale;
+        bool showLev;
+    };
+    static void fillJewelStrip(engine::Widget& strip, const common::GoodsVoPtr& record,
+                               const StripStyle& style);
+    // The red dot at the cell's top-left corner, made on first use.
+    static void showRedDot(std::shared_ptr<engine::Sprite>& dot,
+                           const std::shared_ptr<engine::Widget>& root, bool flag);
+    // The tab's rule check for the item; it fires CHECK_EQUIP_UPDAT.
+    static void runTabCheck(const engine::Value& type, const common::GoodsVoPtr& record);
+
   private:
     void setEmpty(const engine::Value& type, int64_t state);
 

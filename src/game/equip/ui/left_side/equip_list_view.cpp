@@ -268,9 +268,7 @@ void EquipListView::registerEvents() {
             if (auto self = weak.lock()) fn(*self, a);
         }));
     };
-    const auto arg = [](const services::EventArgs& a, size_t i) {
-        return i < a.size() ? a[i].toInt() : 0;
-    };
+    const auto arg = &EquipListView::eventInt;
     const int64_t role = common::RoleConstants::HERO_BID;
 
     bind(EquipEvents::UPDATE_EQUIP_LEV,
@@ -381,13 +379,20 @@ void EquipListView::registerEvents() {
     });
 }
 
-// 100 at the top, 0 at the bottom end; 100 while the content fits the view.
-double EquipListView::getScrollPercent() const {
-    if (!scroll_view) return 100;
-    const double range = std::fabs(inner_height - scroll_view->getContentSize().height);
+double EquipListView::scrollPercent(const engine::ScrollView& view) {
+    const double range =
+        std::fabs(view.getInnerContainerSize().height - view.getContentSize().height);
     if (range <= 0) return 100;
-    const double offset = std::fabs(scroll_view->getInnerContainerPosition().y);
+    const double offset = std::fabs(view.getInnerContainerPosition().y);
     return std::round(offset / range * 100) / 100 * 100;
+}
+
+int64_t EquipListView::eventInt(const std::vector<Value>& args, size_t i) {
+    return i < args.size() ? args[i].toInt() : 0;
+}
+
+double EquipListView::getScrollPercent() const {
+    return scroll_view ? scrollPercent(*scroll_view) : 100;
 }
 
 void EquipListView::checkBtnStatus() {

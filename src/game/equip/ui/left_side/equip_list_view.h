@@ -39,6 +39,11 @@ class EquipListView : public std::enable_shared_from_this<EquipListView> {
     void addClickCallBack(ClickCallback fn) { click_call_back = std::move(fn); }
     std::optional<int64_t> getSelectedEquipId() const;
     double getScrollPercent() const;
+    // 100 at the top, 0 at the bottom end, rounded to whole percents; 100 while the content
+    // fits the view.
+    static double scrollPercent(const engine::ScrollView& view);
+    // Argument i of an event as a whole number, 0 when absent.
+    static int64_t eventInt(const std::vector<engine::Value>& args, size_t i);
     void checkBtnStatus();
     void DeleteMe();
 

@@ -61,7 +61,7 @@ class OldEquipListView : public std::enable_shared_from_this<OldEquipListView> {
     void adjustPagesPos();
     void clearItemList();
     void __clickCallBack(OldEquipListItem& cell, const common::GoodsVoPtr& record);
-    void refreshById(int64_t bag, int64_t id);
+    bool refreshById(int64_t bag, int64_t oldId, int64_t newId);
 
     EquipCtrl* ctrl = nullptr;
     engine::NodePtr parent;

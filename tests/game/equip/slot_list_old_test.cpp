@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/drawing/color_filter.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
+#include "game/equip/compose_fixture.h"
+#include "game/equip/equip_const.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/equip_events.h"
+#include "game/equip/ui/old/old_equip_list_item.h"
+#include "game/equip/ui/old/old_equip_list_view.h"
+#include "services/global_event.h"
+
+namespace equip_testing {
+namespace {
+
+using engine::Value;
+using game::OldEquipListView;
+namespace Tab = game::EQUIP_OPEN_TYPE;
+
+// Six worn items of types 107, 106, 105, 104, 103 and 100 (ids 1 to 6), level 45, at their
+// strengthen limit; item 1 was washed.
+class SlotListOldTest : public EquipViewsTest {
+  protected:
+    void SetUp() override {
+        EquipViewsTest::SetUp();
+        nlohmann::json items = nlohmann::json::array();
+        const int types[] = {107, 106, 105, 104, 103, 100};
+        for (int i = 1; i <= 6; ++i) {
+            itemRow(30000 + i, {{"type", Value(types[i - 1])}, {"lev", Value(45)}});
+            items.push_back({{"id", i},
+                             {"bid", 30000 + i},
+                             {"pos", i},
+                             {"quantity", 1},
+                             {"intensify_lev", 20}});
+        }
+        items[0]["attrs_ext"] = {{{"attr_code", 6}, {"attr_val", 3}}};
+        play(nlohmann::json::array(
+                 {{{"send", 10502}, {"fields", {{"bag_code", 2}, {"items", items}}}}})
+                 .dump());
+        host->setContentSize({333, 660});
+        list = OldEquipListView::New(&game::EquipCtrl::getInstance(), host, Tab::UPDATE_LEV);
+        list->addClickCallBack(
+            [this](game::OldEquipListItem&, const common::GoodsVoPtr& record, const Value& type) {
+                picks.emplace_back(record ? record->id : 0, type.toText(""));
+            });
+    }
+    void TearDown() override {
+        list->DeleteMe();
+        EquipViewsTest::TearDown();
+    }
+    std::vector<int64_t> shownIds() const {
+        std::vector<int64_t> out;
+        for (int i = 1; auto* cell = list->getItem(i); ++i)
+            if (cell->isVisible()) out.push_back(cell->getEquipId());
+        return out;
+    }
+    static bool grey(const engine::Node* node);
+
+    std::shared_ptr<OldEquipListView> list;
+    std::vector<std::pair<int64_t, std::string>> picks;
+};
+
+TEST_F(SlotListOldTest, FivePerPageTheNextAtTheBottomAndTheTopRowSelected) {
+    list->setDataVo(Tab::UPDATE_LEV);
+    EXPECT_EQ(shownIds(), (std::vector<int64_t>{6, 5, 4, 3, 2})) << "by equipment type";
+    ASSERT_FALSE(picks.empty());
+    EXPECT_EQ(picks.back().first, 6);
+    list->getScrollView()->jumpToBottom();
+    EXPECT_EQ(shownIds().size(), 6u);
+    list->setDataVo(Tab::UPDATE_LEV);
+    EXPECT_EQ(shownIds().size(), 5u);
+    list->setDataVo(Tab::QUALITY);
+    EXPECT_TRUE(shownIds().empty()) << "the lianshen tab lists nothing";
+}
+
+TEST_F(SlotListOldTest, LevelLinesByTab) {
+    list->setDataVo(Tab::XI_LIAN);
+    list->getScrollView()->jumpToBottom();
+    const auto lev = [&](int i) { return text(find(list->getItem(i)->getRootWnd().get(), "lev")); };
+    EXPECT_EQ(lev(6), "鞋子    45级") << "item 1 has a wash score";
+    EXPECT_EQ(lev(5), "护手") << "no wash score: the slot name alone";
+    list->setDataVo(Tab::STRENGTHEN);
+    EXPECT_EQ(lev(1), "武器    45级");
+}
+
+TEST_F(SlotListOldTest, OnlyChecksOfTheListsOwnTabLightADot) {
+    list->setDataVo(Tab::UPDATE_LEV);
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto dot = [&] {
+        auto* node = find(list->getItem(1)->getRootWnd().get(), "red_dot");
+        return node != nullptr && node->isVisible();
+    };
+    bus.Fire(game::EquipEvents::CHECK_EQUIP_UPDAT,
+             {Value(Tab::UPDATE_LEV), Value(6), Value(false)});
+    bus.Fire(game::EquipEvents::CHECK_EQUIP_UPDAT, {Value(Tab::STRENGTHEN), Value(6), Value(true)});
+    EXPECT_FALSE(dot()) << "unlike the slot list, STRENGTHEN is not the level-up list's";
+    bus.Fire(game::EquipEvents::CHECK_EQUIP_UPDAT, {Value(Tab::UPDATE_LEV), Value(6), Value(true)});
+    EXPECT_TRUE(dot());
+}
+
+TEST_F(SlotListOldTest, ArrowsGreyAtTheEnds) {
+    list->setDataVo(Tab::UPDATE_LEV);
+    list->checkBtnStatus();
+    EXPECT_DOUBLE_EQ(list->getScrollPercent(), 100);
+    EXPECT_TRUE(grey(list->getBottomArrow()));
+    EXPECT_FALSE(grey(list->getTopArrow()));
+    list->getScrollView()->jumpToBottom();  // loads the sixth row
+    list->getScrollView()->jumpToBottom();
+    list->checkBtnStatus();
+    EXPECT_DOUBLE_EQ(list->getScrollPercent(), 0);
+    EXPECT_TRUE(grey(list->getTopArrow()));
+    EXPECT_FALSE(grey(list->getBottomArrow()));
+}
+
+bool SlotListOldTest::grey(const engine::Node* node) {
+    return node != nullptr && engine::describeFilter(*node) == "grey";
+}
+
+}  // namespace
+}  // namespace equip_testing
