@@ -244,10 +244,4 @@ void EquipPanel::closeCallBack() {
     judgeStrength(false);
 }
 
-void EquipPanel::fillLinks() {
-    base::FeatureLinks::fill("EquipPanel.New", [](const std::vector<Value>&) {
-        return Value::object(EquipPanel::New(EquipCtrl::getInstance()));
-    });
-}
-
 }  // namespace game

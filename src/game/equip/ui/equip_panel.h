@@ -41,9 +41,6 @@ class EquipPanel : public common::CommonBackground,
     std::string pre_panel;  // the key of the page shown now; "" for none
     engine::Value equip_id;
 
-    // Fills the controller's link that makes the window.
-    static void fillLinks();
-
   protected:
     void loadCallBack() override;
     void viewAutoSize() override;
