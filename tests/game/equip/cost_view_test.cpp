@@ -243,6 +243,32 @@ TEST_F(CostViewTest, ABagPurchaseRecountsTheStrengthenCells) {
     EXPECT_EQ(strip->goods_items[1]->num_label->getTextColor(), config::ConfigColor::labelColor(5));
 }
 
+TEST_F(CostViewTest, RefineCostsTheNextStepUntilFullyRefined) {
+    table("EqmRefine", R"({"1": [{"coin": 100, "rate": 90, "item_bid": 36071, "count": 2},
+                                 {"coin": 200, "rate": 80, "item_bid": 36071, "count": 3}]})");
+    bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
+        "attrs_ext": [{"attr_code": 2, "attr_val": 1}, {"attr_code": 3, "attr_val": 1}]},
+                              {"id": 12, "bid": 30101, "pos": 2, "object": 1,
+        "attrs_ext": [{"attr_code": 2, "attr_val": 1}, {"attr_code": 3, "attr_val": 2}]}])");
+    show(kSwordId);  // the strengthen tab makes the rate label
+    show(kSwordId, Tab::REFINE);
+    EXPECT_EQ(strip->coin_cost_label->getString(), "200");
+    EXPECT_EQ(strip->success_label->getString(), "80%");
+    EXPECT_EQ(strip->stone_item->getGoodsBid(), 36071);
+    EXPECT_EQ(strip->stone_num->getString(), "0/3");
+    EXPECT_EQ(strip->stone_num->getTextColor(), config::ConfigColor::labelColor(165));
+    ASSERT_EQ(strip->lev_less.size(), 1u);
+    EXPECT_EQ(strip->lev_less[0].count, 3);
+
+    show(kOtherId, Tab::REFINE);  // at the last step of the last colour
+    EXPECT_EQ(strip->coin_cost_label->getString(), "0");
+    EXPECT_EQ(strip->success_label->getString(), "0%");
+    EXPECT_EQ(strip->stone_num->getString(), "");
+    EXPECT_TRUE(strip->lev_less.empty());
+    make();
+    EXPECT_EQ(toasts.back(), "已满级，请提升装备等级");
+}
+
 TEST_F(CostViewTest, LevelUpCostsAndItsRoleLevel) {
     table("EqmLevUp", R"({"104": {
         "50": {"coin": 500, "item_list_1": [36004, 2], "item_list_2": [], "item_list_3": [],
