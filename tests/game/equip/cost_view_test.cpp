@@ -6,6 +6,7 @@
 #include "common/goods_item.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "game/backpack/back_pack_const.h"
@@ -224,13 +225,30 @@ TEST_F(CostViewTest, RefusalsOfTheRuleCheck) {
     EXPECT_EQ(sentCount(10519) + sentCount(10529), 0u);
 }
 
+TEST_F(CostViewTest, WashShowsItsPriceLabelAndAsksTheWashQuote) {
+    show(kSwordId, Tab::XI_LIAN);
+    EXPECT_EQ(strip->goods_items[1]->getGoodsBid(), 36073);
+    EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "0/1");
+    EXPECT_EQ(strip->goods_items[1]->num_label->getTextColor(),
+              config::ConfigColor::labelColor(311));
+    EXPECT_TRUE(strip->price_labels[1]->isVisible());
+    ASSERT_EQ(strip->cost_goods_list.size(), 1u);
+    EXPECT_EQ(strip->cost_goods_list[0].num, 1);
+    play(R"([{"expect": 10532, "fields": {"bag_code": 2, "type": 7, "item_id": 11}},
+             {"expect": 10560, "fields": {"args": [{"id": 36073}]}}])");
+}
+
 TEST_F(CostViewTest, LianshenBuysNothingAutomatically) {
     table("EqmGradeLimitLev", R"({"50": 2})");
+    itemRow(35042, {{"name", Value("炼神石")}, {"quality", Value(4)}});
     show(kSwordId, Tab::QUALITY);
     EXPECT_FALSE(strip->auto_buy);
     EXPECT_EQ(sentCount(10532), 0u);
     make();
     EXPECT_EQ(sentCount(10541), 0u);
+    const auto toast = findText(director().getRunningScene(), "不足！");
+    ASSERT_TRUE(toast);
+    EXPECT_NE(toast->describe().find("炼神石"), std::string::npos) << toast->describe();
 }
 
 TEST_F(CostViewTest, ABagPurchaseRecountsTheStrengthenCells) {
