@@ -3,7 +3,6 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/equip/equip_ctrl.h"
-#include "game/equip/ui/equip_panel.h"
 #include "game/equip/ui/fuse/equip_fuse_compose.h"
 #include "game/equip/ui/xilian/xilian_skill_tips.h"
 
@@ -15,9 +14,8 @@ std::vector<base::ModuleEntry> equipModules() {
                  KESTRAVA_REGISTER_CONTROLLER(EquipCtrl);
                  return engine::Value();
              }},
-            {"game/equip/ui/equip_views",
+            {"game/equip/ui/xilian/xilian_skill_tips",
              [] {
-                 EquipPanel::fillLinks();
                  XilianSkillTips::fillLinks();
                  return engine::Value();
              }},

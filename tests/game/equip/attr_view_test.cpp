@@ -103,6 +103,15 @@ TEST_F(AttrViewTest, StrengthenLineShowsTheBandLevelAndSurvivesACallWithoutTab) 
     EXPECT_EQ(c->attr_labels["hp_max"]->getString(), "");
 }
 
+TEST_F(AttrViewTest, LianshenRowsShowTheBaseAndABonusWhenThereIsOne) {
+    table("EqmGradeAttrCareer", "{}");
+    table("EqmGradeAttr", R"({"104": {"2": {"hp_max": 24.6}}})");
+    auto c = card(Tab::QUALITY);
+    c->setDataVo(GoodsVo::wrap(sword(0, {{Ext::lianshen_lev, 2}, {Ext::extract_rate, 150}})));
+    EXPECT_EQ(c->attr_labels["hp_max"]->getString(), "生命  300 +25");
+    EXPECT_EQ(c->attr_labels["atk_s"]->getString(), "物攻  150");
+}
+
 TEST_F(AttrViewTest, RefineStarsRepaintThePreviousColour) {
     table("EqmRefine", R"({"1": [{}, {}, {}, {}], "3": [{}, {}, {}, {}, {}]})");
     auto c = card(Tab::REFINE);

@@ -151,6 +151,18 @@ TEST_F(PreviewTopTest, MissingEffectFilesFinishAtOnceAndDeletionUnbinds) {
     strengthened(30);  // nothing left to call
 }
 
+TEST_F(PreviewTopTest, StrengthNumberShowsTheBandLevelForASecond) {
+    auto t = top(Tab::STRENGTHEN);
+    t->playStrengthNumEffect(50, 25);
+    ASSERT_TRUE(t->strength_container);
+    EXPECT_EQ(textOf(t->strength_container, "strength_value"), "\"5\"");  // the atlas text
+    step(0.5);
+    EXPECT_TRUE(t->strength_container);
+    step(0.6);
+    EXPECT_EQ(t->strength_container, nullptr);
+    EXPECT_EQ(find(t->root_wnd, "strength_container"), nullptr);
+}
+
 TEST_F(PreviewTopTest, PlainTopKeepsItsKind) {
     auto t = game::EquipStrengthenTop::New(game::EquipCtrl::getInstance(), host, Tab::STRENGTHEN);
     t->setDataVo(sword(25));

@@ -171,8 +171,8 @@ void EquipAttrView::setVo(const Value& item, bool flag) {
     const GoodsVo* vo = GoodsVo::of(item);
     if (!vo || !power_label) return;
     const Value row = config::ItemTable::get(vo->bid);
-    power_label->setString(
-        common::StringFormat("{0}  {1}", {Value("战力"), Value(ext(*vo, GoodsVo::AttrExt::power))}));
+    power_label->setString(common::StringFormat(
+        "{0}  {1}", {Value("战力"), Value(ext(*vo, GoodsVo::AttrExt::power))}));
     if (flag) addUpArrow(power_label);
 
     if (lev_label) {

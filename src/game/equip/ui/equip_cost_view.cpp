@@ -253,6 +253,35 @@ void EquipCostView::setDataVo(const common::GoodsVoPtr& item,
     requirePriceProtocal();
 }
 
+void EquipCostView::placeCoin(int64_t coin, double x) {
+    goods_item_0->setData(kCoin, coin);
+    goods_item_0->setNumLabelColor(
+        config::ConfigColor::labelColor(roleCoin() >= coin ? kEnough2 : kShort2));
+    goods_item_0->setAnchorPoint(0.5, 0.5);
+    goods_item_0->setPosition(x, kRowY);
+    goods_item_0->setVisible(true);
+    captions[0]->setString(config::ItemTable::get(kCoinNameItem)["name"].toText());
+    captions[0]->setPosition(x, kRowY - 45);
+    captions[0]->setVisible(true);
+}
+
+void EquipCostView::placeMaterial(int k, int64_t bid, double x) {
+    const auto& cell = goods_items[static_cast<size_t>(k)];
+    const auto& caption = captions[static_cast<size_t>(k)];
+    const Value t = Value::table();
+    t.set("bid", bid);
+    cell->setData(t);
+    cell->setAnchorPoint(0.5, 0.5);
+    cell->setPosition(x, kRowY);
+    cell->setVisible(true);
+    const Value row = config::ItemTable::get(bid);
+    caption->setString(row["name"].toText());
+    equip_view::setQualityColor(caption, row["quality"].toInt(1));
+    caption->setPosition(x, kRowY - 45);
+    caption->setVisible(true);
+    price_labels[static_cast<size_t>(k)]->setPosition(x, kRowY - 70);
+}
+
 void EquipCostView::equipLevCost() {
     cost_goods_list.clear();
     has_cost_list = true;
@@ -291,16 +320,7 @@ void EquipCostView::equipLevCost() {
     const int cells = 1 + static_cast<int>(materials.size());
     const double width = cells * kCellWidth + (cells - 1) * kCellGap;
     double x = (kRowWidth - width) / 2 + kCellWidth / 2;
-    const int64_t coin = next.isRecord() ? cost["coin"].toInt(0) : 0;
-    goods_item_0->setData(kCoin, coin);
-    goods_item_0->setNumLabelColor(
-        config::ConfigColor::labelColor(roleCoin() >= coin ? kEnough2 : kShort2));
-    goods_item_0->setAnchorPoint(0.5, 0.5);
-    goods_item_0->setPosition(x, kRowY);
-    goods_item_0->setVisible(true);
-    captions[0]->setString(config::ItemTable::get(kCoinNameItem)["name"].toText());
-    captions[0]->setPosition(x, kRowY - 45);
-    captions[0]->setVisible(true);
+    placeCoin(next.isRecord() ? cost["coin"].toInt(0) : 0, x);
 
     if (!levUp) {
         const double rate = static_cast<double>(config::EquipRuleTables::intensifyRate(
@@ -311,18 +331,7 @@ void EquipCostView::equipLevCost() {
     for (size_t i = 0; i < materials.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         x += kCellWidth + kCellGap;
-        const Value t = Value::table();
-        t.set("bid", materials[i].first);
-        goods_items[k]->setData(t);
-        goods_items[k]->setAnchorPoint(0.5, 0.5);
-        goods_items[k]->setPosition(x, kRowY);
-        goods_items[k]->setVisible(true);
-        const Value mrow = config::ItemTable::get(materials[i].first);
-        captions[k]->setString(mrow["name"].toText());
-        equip_view::setQualityColor(captions[k], mrow["quality"].toInt(1));
-        captions[k]->setPosition(x, kRowY - 45);
-        captions[k]->setVisible(true);
-        price_labels[k]->setPosition(x, kRowY - 70);
+        placeMaterial(k, materials[i].first, x);
     }
     cell_count_ = static_cast<int>(materials.size());
     needs_ = materials;
@@ -370,32 +379,12 @@ void EquipCostView::equipUpdateStar() {
     if (!cost.isTable()) return;
 
     const double x0 = kRowWidth / 2 - (kCellWidth + 20) / 2;
-    const int64_t coin = cost["coin"].toInt(0);
-    goods_item_0->setData(kCoin, coin);
-    goods_item_0->setNumLabelColor(
-        config::ConfigColor::labelColor(roleCoin() >= coin ? kEnough2 : kShort2));
-    goods_item_0->setAnchorPoint(0.5, 0.5);
-    goods_item_0->setPosition(x0, kRowY);
-    goods_item_0->setVisible(true);
-    captions[0]->setString(config::ItemTable::get(kCoinNameItem)["name"].toText());
-    captions[0]->setPosition(x0, kRowY - 45);
-    captions[0]->setVisible(true);
+    placeCoin(cost["coin"].toInt(0), x0);
 
     const int64_t bid = cost["item_bid"].toInt(0);
     const int64_t need = cost["count"].toInt(0);
     const double x1 = x0 + kCellWidth + 20;
-    const Value t = Value::table();
-    t.set("bid", bid);
-    goods_items[1]->setData(t);
-    goods_items[1]->setAnchorPoint(0.5, 0.5);
-    goods_items[1]->setPosition(x1, kRowY);
-    goods_items[1]->setVisible(true);
-    const Value mrow = config::ItemTable::get(bid);
-    captions[1]->setString(mrow["name"].toText());
-    equip_view::setQualityColor(captions[1], mrow["quality"].toInt(1));
-    captions[1]->setPosition(x1, kRowY - 45);
-    captions[1]->setVisible(true);
-    price_labels[1]->setPosition(x1, kRowY - 70);
+    placeMaterial(1, bid, x1);
     if (type == EQUIP_OPEN_TYPE::XI_LIAN) price_labels[1]->setVisible(true);
 
     const int64_t have = held(bid);
@@ -612,9 +601,9 @@ void EquipCostView::onMakeBtnTouch() {
     };
     if (code == C::LEV_DOWN) {
         if (type == EQUIP_OPEN_TYPE::QUALITY) {
-            strengthenDialog("炼神需%s级以上装备，请先升级装备", "tipin_srv");
+            strengthenDialog("炼神需{0}级以上装备，请先升级装备", "tipin_srv");
         } else if (type == EQUIP_OPEN_TYPE::XI_LIAN) {
-            strengthenDialog("洗练需%s级以上装备，请先升级装备", "xilian_srv");
+            strengthenDialog("洗练需{0}级以上装备，请先升级装备", "xilian_srv");
         } else if (type == EQUIP_OPEN_TYPE::UPDATE_LEV) {
             // Without a role level the item itself is below the level-up threshold.
             const Value need = check.detail.isNumber()
@@ -682,10 +671,11 @@ void EquipCostView::makeBuy() {
     }
     const common::GoodsVoPtr item = equip_vo;
     const std::string tab = type;
-    auto send = [this, item, tab, state] {
-        // The dialog may outlive a change of the shown item or tab.
-        if (equip_vo != item || type != tab) return;
-        sendOperation(state);
+    // The dialog may outlive the strip, or a change of its item or tab.
+    auto send = [weak = weak_from_this(), item, tab, state] {
+        const auto self = weak.lock();
+        if (!self || self->equip_vo != item || self->type != tab) return;
+        self->sendOperation(state);
     };
     const Value items = Value::table();
     for (const LessEntry& e : lev_less) {

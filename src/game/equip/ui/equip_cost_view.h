@@ -37,7 +37,7 @@ class EquipCtrl;
 //
 // A gold quote counts only for the item and tab it was asked for and only while it is the
 // answer to the strip's latest request: a quote for anything else is never shown nor used.
-class EquipCostView {
+class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
   public:
     struct CostEntry {
         int64_t bid = 0;
@@ -109,6 +109,8 @@ class EquipCostView {
     };
     void build();
     void hideCells();
+    void placeCoin(int64_t coin, double x);
+    void placeMaterial(int k, int64_t bid, double x);  // material cell k at x, with its caption
     void equipLevCost();
     void equipUpdateStar();
     void equipRefineUpdate();

@@ -51,6 +51,10 @@ class EquipLevView : public std::enable_shared_from_this<EquipLevView> {
     void openInlayView(bool flag);
     void openTakeOffView(bool flag);
     engine::Value getSelectedEquipId() const;
+    // The slot list's selection: a worn item with the kind the list reports for it, or an empty
+    // slot (no item) at its position.
+    void onSlotClick(EquipListItem& cell, const common::GoodsVoPtr& item, const std::string& kind,
+                     std::optional<int64_t> slotPos);
     void setVisible(bool visible);
     bool isVisible() const;
     void DeleteMe();
@@ -77,8 +81,6 @@ class EquipLevView : public std::enable_shared_from_this<EquipLevView> {
     services::GlobalEvent::Handle get_xilian_tao = 0;
 
   private:
-    void onSlotClick(EquipListItem& cell, const common::GoodsVoPtr& item, const std::string& kind,
-                     std::optional<int64_t> slotPos);
     void onTipsBtn();
     void showXilianTips();
     bool deleted_ = false;

@@ -149,9 +149,9 @@ void EquipOffView::setEquipVo(const Value& record) {
     const int64_t intensify = vo ? vo->intensify_lev : record["intensify_lev"].toInt(0);
     std::string name = row["name"].toText();
     if (intensify > 0) {
-        name = common::StringFormat(
-            "{0} +{1}", {Value(name), Value(EquipCalculate::transformIntensifyLev(row["lev"].toInt(0),
-                                                                                intensify))});
+        name = common::StringFormat("{0} +{1}",
+                                    {Value(name), Value(EquipCalculate::transformIntensifyLev(
+                                                      row["lev"].toInt(0), intensify))});
     }
     equip_name->setString(name);
     equip_view::setQualityColor(equip_name, row["quality"].toInt(1));

@@ -71,7 +71,10 @@ void EquipPanel::loadCallBack() {
     decompose_page.reset();
     pre_panel.clear();
     panelContainer = getPanelContainer();
+    // The first build selects the first tab without showing a page: the opener picks the tab.
+    first_build_ = true;
     openTabByLev();
+    first_build_ = false;
     std::weak_ptr<EquipPanel> weak = weak_from_this();
     tabbar_event_ = services::GlobalEvent::getInstance().Bind(
         EquipEvents::CHECK_TABBAR_STATUS, [weak](const services::EventArgs& a) {
@@ -127,7 +130,8 @@ void EquipPanel::openTabByLev() {
         std::weak_ptr<EquipPanel> weak = weak_from_this();
         tabBar = common::TabSelectBar::New(panelContainer, common::TabSelectBarDirection::vertical,
                                            5, {}, [weak](int index) {
-                                               if (auto self = weak.lock())
+                                               auto self = weak.lock();
+                                               if (self && !self->first_build_)
                                                    self->changeTabBarIndex(index);
                                            });
         tabBar->setTitleSize(21);
@@ -238,12 +242,6 @@ void EquipPanel::closeCallBack() {
     role_event_ = 0;
     panelContainer.reset();
     judgeStrength(false);
-}
-
-void EquipPanel::fillLinks() {
-    base::FeatureLinks::fill("EquipPanel.New", [](const std::vector<Value>&) {
-        return Value::object(EquipPanel::New(EquipCtrl::getInstance()));
-    });
 }
 
 }  // namespace game

@@ -41,9 +41,6 @@ class EquipPanel : public common::CommonBackground,
     std::string pre_panel;  // the key of the page shown now; "" for none
     engine::Value equip_id;
 
-    // Fills the controller's link that makes the window.
-    static void fillLinks();
-
   protected:
     void loadCallBack() override;
     void viewAutoSize() override;
@@ -54,6 +51,7 @@ class EquipPanel : public common::CommonBackground,
     void showPage(const std::string& key, bool visible);
     services::GlobalEvent::Handle tabbar_event_ = 0;
     int64_t role_event_ = 0;
+    bool first_build_ = false;
 };
 
 using EquipPanelPtr = std::shared_ptr<EquipPanel>;

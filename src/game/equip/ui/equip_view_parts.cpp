@@ -6,6 +6,7 @@
 #include "common/game_data.h"
 #include "common/goods_vo.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "config/attr_tables.h"
 #include "config/config_color.h"
@@ -15,6 +16,7 @@
 #include "engine/widgets/widget.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
+#include "game/equip/ui/equip_attr_view.h"
 
 namespace game::equip_view {
 
@@ -85,6 +87,42 @@ void setQualityColor(const std::shared_ptr<base::SizedLabel>& l, int64_t quality
 
 void setPaletteColor(const std::shared_ptr<base::SizedLabel>& l, int64_t index) {
     if (l) l->setTextColor(config::ConfigColor::labelColor(index));
+}
+
+CardPair makeCardPair(EquipCtrl& ctrl, const engine::NodePtr& parent, const std::string& tab,
+                      const char* rootName, const char* arrowImage) {
+    constexpr double kCardGap = 60;  // from the top's centre to each card's inner edge
+    const engine::Size size =
+        engine::isLive(parent) ? parent->getContentSize() : engine::Size{723, 310};
+    CardPair pair;
+    pair.root = engine::Widget::create();
+    pair.root->setName(rootName);
+    pair.root->setContentSize(size);
+    pair.root->setAnchorPoint(0, 0);
+    if (engine::isLive(parent)) parent->addChild(pair.root);
+    const double cx = size.width / 2;
+    const double cy = size.height / 2 - 20;
+    pair.cur = EquipAttrView::New(ctrl, pair.root, tab);
+    pair.cur->getRootWnd()->setName("cur_equip");
+    pair.cur->setAnchorPoint(1, 0.5);
+    pair.cur->setPosition(cx - kCardGap, cy);
+    pair.next = EquipAttrView::New(ctrl, pair.root, tab);
+    pair.next->getRootWnd()->setName("next_equip");
+    pair.next->setAnchorPoint(0, 0.5);
+    pair.next->setPosition(cx + kCardGap, cy);
+    common::createSprite(common::PathTool::getCommonRes(arrowImage), cx, cy, pair.root)
+        ->setName("arrow");
+    return pair;
+}
+
+void deleteCardPair(std::shared_ptr<engine::Widget>& root, std::shared_ptr<EquipAttrView>& cur,
+                    std::shared_ptr<EquipAttrView>& next) {
+    if (cur) cur->DeleteMe();
+    if (next) next->DeleteMe();
+    cur.reset();
+    next.reset();
+    common::doRemoveFromParent(root);
+    root.reset();
 }
 
 namespace {

@@ -17,6 +17,11 @@ namespace engine {
 class Widget;
 }
 
+namespace game {
+class EquipAttrView;
+class EquipCtrl;
+}  // namespace game
+
 // Small pieces the equipment views share.
 namespace game::equip_view {
 
@@ -48,6 +53,19 @@ std::shared_ptr<base::SizedLabel> label(double size, int64_t colorIndex, const s
 // The quality colour of a quality; the white of palette 302 when it has none.
 void setQualityColor(const std::shared_ptr<base::SizedLabel>& label, int64_t quality);
 void setPaletteColor(const std::shared_ptr<base::SizedLabel>& label, int64_t index);
+
+// The two cards of a preview top, the item now on the left and after the operation on the
+// right, with the arrow image between them, built into a root of the host's size.
+struct CardPair {
+    std::shared_ptr<engine::Widget> root;
+    std::shared_ptr<EquipAttrView> cur;
+    std::shared_ptr<EquipAttrView> next;
+};
+CardPair makeCardPair(EquipCtrl& ctrl, const engine::NodePtr& parent, const std::string& tab,
+                      const char* rootName, const char* arrowImage);
+// Deletes both cards and takes the root off its parent.
+void deleteCardPair(std::shared_ptr<engine::Widget>& root, std::shared_ptr<EquipAttrView>& cur,
+                    std::shared_ptr<EquipAttrView>& next);
 
 // The state of an item after the operation of a tab: a wrapped record with detail true, or a
 // result code with its detail (a text image name, "" or false); both nil for a tab without a

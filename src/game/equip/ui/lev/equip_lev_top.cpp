@@ -29,7 +29,6 @@ using engine::Value;
 constexpr std::array<const char*, 10> kStrengthEffects = {"E60520", "E60523", "E60524", "E60525",
                                                           "E60526", "E60527", "E60528", "E60529",
                                                           "E60530", "E60531"};
-constexpr double kCardGap = 60;  // from the top's centre to each card's inner edge
 
 bool playsEffect(const std::string& tab) {
     return tab == EQUIP_OPEN_TYPE::QUALITY || tab == EQUIP_OPEN_TYPE::UPDATE_LEV ||
@@ -45,26 +44,10 @@ std::shared_ptr<EquipLevTop> EquipLevTop::New(EquipCtrl& ctrl, const engine::Nod
 
 EquipLevTop::EquipLevTop(EquipCtrl& c, const engine::NodePtr& parent, const std::string& tab)
     : ctrl(&c), parent_wnd(parent), type(tab) {
-    const engine::Size size =
-        engine::isLive(parent) ? parent->getContentSize() : engine::Size{723, 310};
-    root_wnd = engine::Widget::create();
-    root_wnd->setName("equip_lev_top");
-    root_wnd->setContentSize(size);
-    root_wnd->setAnchorPoint(0, 0);
-    if (engine::isLive(parent)) parent->addChild(root_wnd);
-
-    const double cx = size.width / 2;
-    const double cy = size.height / 2 - 20;
-    cur_equip = EquipAttrView::New(c, root_wnd, tab);
-    cur_equip->getRootWnd()->setName("cur_equip");
-    cur_equip->setAnchorPoint(1, 0.5);
-    cur_equip->setPosition(cx - kCardGap, cy);
-    next_equip = EquipAttrView::New(c, root_wnd, tab);
-    next_equip->getRootWnd()->setName("next_equip");
-    next_equip->setAnchorPoint(0, 0.5);
-    next_equip->setPosition(cx + kCardGap, cy);
-    common::createSprite(common::PathTool::getCommonRes("jiantou4"), cx, cy, root_wnd)
-        ->setName("arrow");
+    auto cards = equip_view::makeCardPair(c, parent, tab, "equip_lev_top", "jiantou4");
+    root_wnd = cards.root;
+    cur_equip = cards.cur;
+    next_equip = cards.next;
 
     auto& events = services::GlobalEvent::getInstance();
     lianshen_event_ = events.Bind(EquipEvents::EQUIP_LIANSHEN_SUCCESS, [this](const auto&) {
@@ -208,12 +191,7 @@ void EquipLevTop::DeleteMe() {
         if (*h) events.UnBind(*h);
         *h = 0;
     }
-    if (cur_equip) cur_equip->DeleteMe();
-    if (next_equip) next_equip->DeleteMe();
-    cur_equip.reset();
-    next_equip.reset();
-    common::doRemoveFromParent(root_wnd);
-    root_wnd.reset();
+    equip_view::deleteCardPair(root_wnd, cur_equip, next_equip);
 }
 
 }  // namespace game

@@ -4,16 +4,11 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "engine/drawing/sprite.h"
-#include "engine/widgets/layout.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/ui/equip_attr_view.h"
 #include "game/equip/ui/equip_view_parts.h"
 
 namespace game {
-
-namespace {
-constexpr double kCardGap = 60;
-}
 
 std::shared_ptr<EquipStrengthenTop> EquipStrengthenTop::New(EquipCtrl& ctrl,
                                                             const engine::NodePtr& parent,
@@ -24,23 +19,10 @@ std::shared_ptr<EquipStrengthenTop> EquipStrengthenTop::New(EquipCtrl& ctrl,
 EquipStrengthenTop::EquipStrengthenTop(EquipCtrl& c, const engine::NodePtr& parent,
                                        const std::string& tab)
     : ctrl(&c), parent_wnd(parent), type(tab) {
-    const engine::Size size =
-        engine::isLive(parent) ? parent->getContentSize() : engine::Size{723, 310};
-    auto layout = engine::Layout::create();
-    layout->setName("equip_strengthen_top");
-    layout->setContentSize(size);
-    root_wnd = layout;
-    if (engine::isLive(parent)) parent->addChild(root_wnd);
-    const double cx = size.width / 2;
-    const double cy = size.height / 2 - 20;
-    cur_equip = EquipAttrView::New(c, root_wnd, tab);
-    cur_equip->setAnchorPoint(1, 0.5);
-    cur_equip->setPosition(cx - kCardGap, cy);
-    next_equip = EquipAttrView::New(c, root_wnd, tab);
-    next_equip->setAnchorPoint(0, 0.5);
-    next_equip->setPosition(cx + kCardGap, cy);
-    common::createSprite(common::PathTool::getCommonRes("arrow2"), cx, cy, root_wnd)
-        ->setName("arrow");
+    auto cards = equip_view::makeCardPair(c, parent, tab, "equip_strengthen_top", "arrow2");
+    root_wnd = cards.root;
+    cur_equip = cards.cur;
+    next_equip = cards.next;
 }
 
 EquipStrengthenTop::~EquipStrengthenTop() {
@@ -61,12 +43,7 @@ engine::Size EquipStrengthenTop::getContentSize() const {
 }
 
 void EquipStrengthenTop::DeleteMe() {
-    if (cur_equip) cur_equip->DeleteMe();
-    if (next_equip) next_equip->DeleteMe();
-    cur_equip.reset();
-    next_equip.reset();
-    common::doRemoveFromParent(root_wnd);
-    root_wnd.reset();
+    equip_view::deleteCardPair(root_wnd, cur_equip, next_equip);
 }
 
 }  // namespace game

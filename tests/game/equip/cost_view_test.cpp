@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "common/goods_item.h"
+#include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_events.h"
+#include "game/battle/screen_fixture.h"
+#include "game/equip/attr_view_fixture.h"
+#include "game/equip/equip_const.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/equip_events.h"
+#include "game/equip/ui/equip_cost_view.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "services/global_event.h"
+#include "services/view_manager.h"
+
+namespace {
+
+using common::GoodsVo;
+using engine::Value;
+namespace Tab = game::EQUIP_OPEN_TYPE;
+namespace Ev = game::EquipEvents;
+namespace Bag = game::BackPackConst::Bag_Code;
+
+constexpr int64_t kStone = 36003;  // 3 per strengthen in the band of 50
+constexpr int64_t kOtherId = 12;
+
+class CostViewTest : public equip_testing::EquipViewTest {
+  protected:
+    void SetUp() override {
+        EquipViewTest::SetUp();
+        gold(0);
+        bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
+                                   "intensify_lev": 25},
+                                  {"id": 12, "bid": 30101, "pos": 2, "object": 1,
+                                   "intensify_lev": 25}])");
+        bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 1}])");
+        strip = game::EquipCostView::New(game::EquipCtrl::getInstance(), host, Tab::STRENGTHEN);
+    }
+    void TearDown() override {
+        strip->DeleteMe();
+        EquipViewTest::TearDown();
+    }
+    static void gold(int64_t amount) {
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(amount));
+    }
+    void show(int64_t id, const char* tab = Tab::STRENGTHEN) {
+        strip->setDataVo(held(Bag::ROLE_EQUIP, id), std::string(tab));
+    }
+    // The server answers the gold quote it was asked.
+    void quote(int64_t val, int64_t itemId, int type = 4) {
+        play(R"([{"expect": 10532, "fields": {"bag_code": 2, "type": )" + std::to_string(type) +
+             R"(, "item_id": )" + std::to_string(itemId) + R"(}},
+                 {"send": 10532, "fields": {"val": )" +
+             std::to_string(val) + R"(, "assets_list": []}}])");
+    }
+    static void tapNode(const engine::Node* node) {
+        ASSERT_TRUE(node);
+        const engine::Size size = node->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+    void make() {
+        tapNode(strip->make_btn->getRoot());
+        step(0.35);  // past the cool-down
+    }
+    // The open shortage dialog's price button, found by its text.
+    engine::NodePtr lessDialogButton() const {
+        return findText(services::ViewManager::getInstance().getMainScene(), "换取");
+    }
+    static engine::NodePtr findText(const engine::NodePtr& root, const std::string& part) {
+        if (!root) return nullptr;
+        if (root->describe().find(part) != std::string::npos && root->isVisible()) return root;
+        for (const auto& c : root->getChildren()) {
+            if (auto hit = findText(c, part)) return hit;
+        }
+        return nullptr;
+    }
+    size_t sentCount(uint16_t number) {
+        drain();
+        return requests(number).size();
+    }
+
+    std::shared_ptr<game::EquipCostView> strip;
+};
+
+TEST_F(CostViewTest, StrengthenShortOfStonesPricesTheShortfallBeforeBuying) {
+    show(kSwordId);
+    ASSERT_EQ(strip->lev_less.size(), 1u);
+    EXPECT_EQ(strip->lev_less[0].item_bid, kStone);
+    EXPECT_EQ(strip->lev_less[0].count, 2);
+    EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "1/3");
+    EXPECT_EQ(strip->success_label->getString(), "75%");      // entry 26 of the rate list
+    EXPECT_EQ(strip->make_btn->getLabel()->getString(), "");  // waits for the quote
+    quote(50, kSwordId);
+    EXPECT_EQ(strip->goldValue(), 50);
+    EXPECT_EQ(strip->make_btn->getLabel()->getString(), "强化");
+
+    make();
+    const auto button = lessDialogButton();
+    ASSERT_TRUE(button);
+    EXPECT_NE(button->describe().find(">50<img"), std::string::npos) << button->describe();
+    gold(30);
+    tapNode(button.get());
+    EXPECT_EQ(toasts.back(), "您的元宝不足");
+    EXPECT_EQ(sentCount(10519), 0u);
+
+    gold(60);
+    make();
+    tapNode(lessDialogButton().get());
+    play(R"([{"expect": 10519, "fields": {"bag_code": 2, "eqm_item_id": 11, "state": 1}}])");
+}
+
+TEST_F(CostViewTest, AQuoteCountsOnlyForTheItemAndTabItWasAskedFor) {
+    struct Case {
+        const char* name;
+        std::function<void()> between;  // what happens while the quote is on its way
+        bool used;
+    };
+    for (const Case& k : {Case{"same item and tab", [] {}, true},
+                          Case{"another item", [this] { show(kOtherId); }, false},
+                          Case{"another tab", [this] { show(kSwordId, Tab::XI_LIAN); }, false}}) {
+        SCOPED_TRACE(k.name);
+        show(kSwordId);
+        drain();
+        k.between();
+        play(R"([{"send": 10532, "fields": {"val": 50, "assets_list": []}}])");
+        EXPECT_EQ(strip->goldValue().has_value(), k.used);
+        peer.clearReceived();
+    }
+    // Back on the first item the earlier quote is not taken up again.
+    show(kSwordId);
+    EXPECT_FALSE(strip->goldValue());
+}
+
+TEST_F(CostViewTest, OnlyTheAnswerToTheLatestRequestCounts) {
+    show(kSwordId);
+    show(kSwordId);  // a refill asks again before the first answer
+    play(R"([{"send": 10532, "fields": {"val": 50, "assets_list": []}}])");
+    EXPECT_FALSE(strip->goldValue());
+    play(R"([{"send": 10532, "fields": {"val": 70, "assets_list": []}}])");
+    EXPECT_EQ(strip->goldValue(), 70);
+}
+
+TEST_F(CostViewTest, NoGoldIsSpentWithoutAShownPrice) {
+    gold(1000);
+    show(kSwordId);
+    drain();
+    peer.clearReceived();
+    make();  // no quote yet: it is asked again, nothing is bought
+    EXPECT_EQ(sentCount(10519), 0u);
+    EXPECT_EQ(sentCount(10532), 1u);
+    EXPECT_FALSE(lessDialogButton());
+
+    // The first request's answer is stale; the answer to the new one, 0 gold, still opens the
+    // dialog.
+    play(R"([{"send": 10532, "fields": {"val": 9, "assets_list": []}},
+             {"send": 10532, "fields": {"val": 0, "assets_list": []}}])");
+    EXPECT_EQ(strip->goldValue(), 0);
+    make();
+    ASSERT_TRUE(lessDialogButton());
+}
+
+TEST_F(CostViewTest, TheDayBoxSendsAtOnceForTheRestOfTheDay) {
+    gold(1000);
+    show(kSwordId);
+    quote(50, kSwordId);
+    make();
+    auto box = findText(services::ViewManager::getInstance().getMainScene(), "今日不再提示");
+    ASSERT_TRUE(box);
+    tapNode(box.get());
+    tapNode(lessDialogButton().get());
+    play(R"([{"expect": 10519, "fields": {"state": 1}}])");
+    make();
+    EXPECT_FALSE(lessDialogButton());
+    play(R"([{"expect": 10519, "fields": {"state": 1}}])");
+}
+
+TEST_F(CostViewTest, PricesPairWithTheCostListFromTheEnd) {
+    show(kSwordId);
+    auto& bus = services::GlobalEvent::getInstance();
+    auto price = [](int64_t id, int64_t num) {
+        Value e = Value::table();
+        e.set("id", id);
+        e.set("type", 1);
+        e.set("num", num);
+        return e;
+    };
+    // The strip's list is [stone short by 2].
+    bus.Fire(Ev::GET_GOODS_PRICE, {Value::array({price(kStone, 10)})});
+    EXPECT_TRUE(strip->price_labels[1]->isVisible());
+    EXPECT_NE(strip->price_labels[1]->describe().find("20"), std::string::npos);
+    // An answer for another list (other ids) is not shown.
+    bus.Fire(Ev::GET_GOODS_PRICE, {Value::array({price(36071, 99)})});
+    EXPECT_EQ(strip->price_labels[1]->describe().find("198"), std::string::npos);
+}
+
+TEST_F(CostViewTest, RefusalsOfTheRuleCheck) {
+    itemRow(30102, {{"lev", Value(30)}, {"type", Value(104)}});
+    bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
+                               "intensify_lev": 30},
+                              {"id": 13, "bid": 30102, "pos": 3, "object": 1}])");
+    // Fully strengthened.
+    show(kSwordId);
+    make();
+    EXPECT_EQ(toasts.back(), "已满级！");
+    // Wash below level 40: the dialog sends the player to the forge's strengthen tab.
+    show(13, Tab::XI_LIAN);
+    EXPECT_FALSE(strip->goods_item_0->root->isVisible());
+    make();
+    EXPECT_TRUE(findText(services::ViewManager::getInstance().getMainScene(),
+                         "洗练需40级以上装备，请先升级装备"));
+    // Two touches within 0.3 s.
+    tapNode(strip->make_btn->getRoot());
+    tapNode(strip->make_btn->getRoot());
+    EXPECT_EQ(toasts.back(), "少侠稍事休息，操作太过频繁");
+    EXPECT_EQ(sentCount(10519) + sentCount(10529), 0u);
+}
+
+TEST_F(CostViewTest, WashShowsItsPriceLabelAndAsksTheWashQuote) {
+    show(kSwordId, Tab::XI_LIAN);
+    EXPECT_EQ(strip->goods_items[1]->getGoodsBid(), 36073);
+    EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "0/1");
+    EXPECT_EQ(strip->goods_items[1]->num_label->getTextColor(),
+              config::ConfigColor::labelColor(311));
+    EXPECT_TRUE(strip->price_labels[1]->isVisible());
+    ASSERT_EQ(strip->cost_goods_list.size(), 1u);
+    EXPECT_EQ(strip->cost_goods_list[0].num, 1);
+    play(R"([{"expect": 10532, "fields": {"bag_code": 2, "type": 7, "item_id": 11}},
+             {"expect": 10560, "fields": {"args": [{"id": 36073}]}}])");
+}
+
+TEST_F(CostViewTest, LianshenBuysNothingAutomatically) {
+    table("EqmGradeLimitLev", R"({"50": 2})");
+    itemRow(35042, {{"name", Value("炼神石")}, {"quality", Value(4)}});
+    show(kSwordId, Tab::QUALITY);
+    EXPECT_FALSE(strip->auto_buy);
+    EXPECT_EQ(sentCount(10532), 0u);
+    make();
+    EXPECT_EQ(sentCount(10541), 0u);
+    const auto toast = findText(director().getRunningScene(), "不足！");
+    ASSERT_TRUE(toast);
+    EXPECT_NE(toast->describe().find("炼神石"), std::string::npos) << toast->describe();
+}
+
+TEST_F(CostViewTest, ABagPurchaseRecountsTheStrengthenCells) {
+    show(kSwordId);
+    ASSERT_EQ(strip->lev_less.size(), 1u);
+    bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 3}])");
+    services::GlobalEvent::getInstance().Fire(game::BackPackEvent::BUY_BACKPACK_GOODS);
+    EXPECT_TRUE(strip->lev_less.empty());
+    EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "3/3");
+    EXPECT_EQ(strip->goods_items[1]->num_label->getTextColor(), config::ConfigColor::labelColor(5));
+}
+
+TEST_F(CostViewTest, RefineCostsTheNextStepUntilFullyRefined) {
+    table("EqmRefine", R"({"1": [{"coin": 100, "rate": 90, "item_bid": 36071, "count": 2},
+                                 {"coin": 200, "rate": 80, "item_bid": 36071, "count": 3}]})");
+    bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
+        "attrs_ext": [{"attr_code": 2, "attr_val": 1}, {"attr_code": 3, "attr_val": 1}]},
+                              {"id": 12, "bid": 30101, "pos": 2, "object": 1,
+        "attrs_ext": [{"attr_code": 2, "attr_val": 1}, {"attr_code": 3, "attr_val": 2}]}])");
+    show(kSwordId);  // the strengthen tab makes the rate label
+    show(kSwordId, Tab::REFINE);
+    EXPECT_EQ(strip->coin_cost_label->getString(), "200");
+    EXPECT_EQ(strip->success_label->getString(), "80%");
+    EXPECT_EQ(strip->stone_item->getGoodsBid(), 36071);
+    EXPECT_EQ(strip->stone_num->getString(), "0/3");
+    EXPECT_EQ(strip->stone_num->getTextColor(), config::ConfigColor::labelColor(165));
+    ASSERT_EQ(strip->lev_less.size(), 1u);
+    EXPECT_EQ(strip->lev_less[0].count, 3);
+
+    show(kOtherId, Tab::REFINE);  // at the last step of the last colour
+    EXPECT_EQ(strip->coin_cost_label->getString(), "0");
+    EXPECT_EQ(strip->success_label->getString(), "0%");
+    EXPECT_EQ(strip->stone_num->getString(), "");
+    EXPECT_TRUE(strip->lev_less.empty());
+    make();
+    EXPECT_EQ(toasts.back(), "已满级，请提升装备等级");
+}
+
+TEST_F(CostViewTest, LevelUpCostsAndItsRoleLevel) {
+    table("EqmLevUp", R"({"104": {
+        "50": {"coin": 500, "item_list_1": [36004, 2], "item_list_2": [], "item_list_3": [],
+               "item_list_4": []},
+        "60": {"coin": 900, "item_list_1": [36003, 1], "item_list_2": [],
+               "item_list_3": [[36005, 4]], "item_list_4": []}}})");
+    itemRow(30111, {{"lev", Value(60)}, {"type", Value(104)}});
+    itemRow(
+        kSword,
+        {{"lev", Value(50)}, {"type", Value(104)}, {"next_bid", battle_testing::json("[30111]")}});
+    bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
+                               "intensify_lev": 30}])");
+    show(kSwordId, Tab::UPDATE_LEV);
+    // Coin, then the materials from the highest slot: the career item of slot 3, then slot 1.
+    EXPECT_EQ(strip->goods_item_0->num, 900);
+    EXPECT_EQ(strip->goods_items[1]->getGoodsBid(), 36005);
+    EXPECT_EQ(strip->goods_items[2]->getGoodsBid(), 36003);
+    EXPECT_EQ(strip->goods_items[2]->num_label->getString(), "1/1");
+    ASSERT_TRUE(strip->lev_notice->isVisible());
+    const std::string colour = config::ConfigColor::tranformC3bTostr(310);
+    EXPECT_EQ(strip->lev_notice->describe(),
+              "（角色达到<div fontcolor=" + colour + ">60级</div>可升级装备！）");
+    make();
+    EXPECT_EQ(toasts.back(), "角色达到<div fontcolor=" + colour + ">60级</div>可升级装备");
+    EXPECT_EQ(sentCount(10513), 0u);
+
+    // Without a next item the current level's row shows, at no coin and without counts.
+    itemRow(kSword, {{"lev", Value(50)}, {"type", Value(104)}});
+    show(kSwordId, Tab::UPDATE_LEV);
+    EXPECT_FALSE(strip->lev_notice->isVisible());
+    EXPECT_EQ(strip->goods_item_0->num, 0);
+    EXPECT_EQ(strip->goods_items[1]->getGoodsBid(), 36004);
+    EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "");
+    make();
+    EXPECT_EQ(toasts.back(), "已满级！");
+}
+
+}  // namespace

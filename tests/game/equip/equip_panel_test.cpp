@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "base/feature_links.h"
+#include "common/custom_button.h"
+#include "common/tab_select_bar.h"
+#include "engine/core/event_dispatcher.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/equip/attr_view_fixture.h"
+#include "game/equip/equip_const.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/equip_events.h"
+#include "game/equip/ui/equip_cost_view.h"
+#include "game/equip/ui/equip_lev_view.h"
+#include "game/equip/ui/equip_off_view.h"
+#include "game/equip/ui/equip_panel.h"
+#include "game/equip/ui/left_side/equip_list_item.h"
+#include "game/equip/ui/lev/equip_lev_top.h"
+#include "game/equip/ui/xilian/equip_star_top.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "services/global_event.h"
+
+namespace {
+
+using common::GoodsVo;
+using engine::Value;
+using game::EquipPanel;
+namespace Tab = game::EQUIP_OPEN_TYPE;
+namespace Bag = game::BackPackConst::Bag_Code;
+
+class EquipPanelTest : public equip_testing::EquipViewTest {
+  protected:
+    void SetUp() override {
+        EquipViewTest::SetUp();
+        bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 4, "object": 1,
+                                   "intensify_lev": 25}])");
+        panel = EquipPanel::New(game::EquipCtrl::getInstance());
+    }
+    void TearDown() override {
+        if (panel->isOpen()) panel->close();
+        step(0.1);
+        EquipViewTest::TearDown();
+    }
+    std::vector<std::string> tabNames() const {
+        std::vector<std::string> out;
+        for (const auto& b : panel->tabBar->getBtnTabel())
+            out.push_back(b->getName().toText());
+        return out;
+    }
+    std::string selectedTab() const { return panel->getCurTabbarName().toText(); }
+    static void level(int64_t lev) {
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(lev));
+    }
+    void click(const common::GoodsVoPtr& item, const char* kind, int64_t pos = 4) {
+        auto cell = game::EquipListItem::New(host, pos);
+        panel->equipPage()->onSlotClick(*cell, item, kind, pos);
+    }
+    std::shared_ptr<EquipPanel> panel;
+};
+
+TEST_F(EquipPanelTest, TabsFollowTheRoleLevelAndAClosedTabShowsTheFirst) {
+    level(45);
+    panel->openTabByName(Tab::QUALITY);
+    EXPECT_EQ(tabNames(), (std::vector<std::string>{Tab::STRENGTHEN, Tab::UPDATE_LEV, Tab::XI_LIAN,
+                                                    Tab::INLAY}));
+    ASSERT_TRUE(panel->equipPage());
+    EXPECT_EQ(panel->equipPage()->type, Tab::STRENGTHEN);
+    EXPECT_TRUE(panel->equipPage()->isVisible());
+
+    // The role reaching 50 rebuilds the bar with lianshen, back on the first tab.
+    panel->openTabByName(Tab::XI_LIAN);
+    EXPECT_EQ(selectedTab(), Tab::XI_LIAN);
+    level(50);
+    EXPECT_EQ(tabNames().size(), 5u);
+    EXPECT_EQ(selectedTab(), Tab::STRENGTHEN);
+    EXPECT_EQ(panel->equipPage()->type, Tab::STRENGTHEN);
+}
+
+TEST_F(EquipPanelTest, StrengthenFamilySharesOnePageUntilTheWindowCloses) {
+    panel->openTabByName(Tab::STRENGTHEN);
+    const auto page = panel->equipPage();
+    panel->openTabByName(Tab::XI_LIAN);
+    EXPECT_EQ(panel->equipPage(), page);
+    EXPECT_EQ(page->type, Tab::XI_LIAN);
+    panel->openTabByName(Tab::STRENGTHEN);
+    EXPECT_EQ(panel->equipPage(), page);
+    EXPECT_EQ(page->type, Tab::STRENGTHEN);
+
+    panel->close();
+    step(0.1);
+    EXPECT_EQ(panel->equipPage(), nullptr);
+    panel->openTabByName(Tab::STRENGTHEN);
+    EXPECT_NE(panel->equipPage(), page);
+}
+
+TEST_F(EquipPanelTest, SelectionsRouteToTheirTops) {
+    panel->openTabByName(Tab::STRENGTHEN);
+    const auto page = panel->equipPage();
+    const auto item = held(Bag::ROLE_EQUIP, kSwordId);
+
+    click(item, Tab::STRENGTHEN);
+    ASSERT_TRUE(page->equip_attr);
+    EXPECT_TRUE(page->equip_attr->root_wnd->isVisible());
+    EXPECT_EQ(page->equip_attr->vo, item);
+    EXPECT_TRUE(page->equip_cost->getRootWnd()->isVisible());
+    EXPECT_EQ(page->equip_cost->type, Tab::STRENGTHEN);
+
+    click(item, Tab::XI_LIAN);
+    ASSERT_TRUE(page->star_attr);
+    EXPECT_TRUE(page->star_attr->root_wnd->isVisible());
+    EXPECT_FALSE(page->equip_attr->root_wnd->isVisible());
+    EXPECT_EQ(page->equip_cost->type, Tab::XI_LIAN);
+
+    click(item, Tab::INLAY);
+    EXPECT_TRUE(page->inlay_panel->isVisible());
+    EXPECT_TRUE(page->pack_panel->isVisible());
+    EXPECT_FALSE(page->star_attr->root_wnd->isVisible());
+    EXPECT_FALSE(page->equip_cost->getRootWnd()->isVisible());
+}
+
+TEST_F(EquipPanelTest, AnEmptySlotShowsTheShopOffer) {
+    Value offer = Value::table();
+    offer.set("bid", kSword);
+    offer.set("lev", 50);
+    Value entry = Value::table();
+    entry.set("price", 800);
+    int64_t askedPos = 0;
+    base::FeatureLinks::fill("RoleCalculate.getEquipByShop", [&](const std::vector<Value>& a) {
+        askedPos = a.at(0).toInt();
+        return Value::array({offer, entry});
+    });
+    panel->openTabByName(Tab::STRENGTHEN);
+    const auto page = panel->equipPage();
+    click(held(Bag::ROLE_EQUIP, kSwordId), Tab::STRENGTHEN);
+    click(nullptr, Tab::STRENGTHEN, 3);
+    EXPECT_EQ(askedPos, 3);
+    ASSERT_TRUE(page->takeOff_view);
+    EXPECT_TRUE(page->takeOff_view->root_wnd->isVisible());
+    EXPECT_EQ(page->takeOff_view->btn_state, "on_buy");
+    EXPECT_FALSE(page->equip_attr->root_wnd->isVisible());
+    EXPECT_FALSE(page->equip_cost->getRootWnd()->isVisible());
+    // A selected item hides the detail again.
+    click(held(Bag::ROLE_EQUIP, kSwordId), Tab::STRENGTHEN);
+    EXPECT_FALSE(page->takeOff_view->root_wnd->isVisible());
+    // A slot whose cell offers a fitting bag item puts it on at once, without the detail.
+    auto fitting = sword();
+    fitting->id = 41;
+    auto cell = game::EquipListItem::New(host, 3);
+    cell->canPutEquip(Value(Tab::STRENGTHEN), GoodsVo::wrap(fitting));
+    page->onSlotClick(*cell, nullptr, Tab::STRENGTHEN, 3);
+    play(R"([{"expect": 10511, "fields": {"bag_item_id": 41, "eqm_item_id": 0, "hero_bid": 0}}])");
+    EXPECT_FALSE(page->takeOff_view->root_wnd->isVisible());
+    EXPECT_FALSE(page->equip_cost->getRootWnd()->isVisible());
+}
+
+TEST_F(EquipPanelTest, HelpButtonFollowsThePageKind) {
+    std::vector<std::string> opened;
+    for (const char* link : {"EquipLevTips.setDataVo", "EquipJewelTips.setDataVo"}) {
+        base::FeatureLinks::fill(link, [&opened, link](const std::vector<Value>&) {
+            opened.push_back(link);
+            return Value();
+        });
+    }
+    auto press = [&] {
+        const auto* root = panel->equipPage()->tips_btn->getRoot();
+        engine::EventDispatcher::getInstance().tap(root->convertToWorldSpace(
+            {root->getContentSize().width / 2, root->getContentSize().height / 2}));
+    };
+    panel->openTabByName(Tab::QUALITY);
+    press();
+    EXPECT_TRUE(opened.empty());
+    panel->openTabByName(Tab::UPDATE_LEV);
+    press();
+    panel->openTabByName(Tab::INLAY);
+    press();
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"EquipLevTips.setDataVo", "EquipJewelTips.setDataVo"}));
+    // The wash page asks for the suit levels once none are known.
+    panel->openTabByName(Tab::XI_LIAN);
+    press();
+    play(R"([{"expect": 10558}])");
+}
+
+TEST_F(EquipPanelTest, GuideHooksAnswerOnlyWithTheEquipmentPage) {
+    EXPECT_TRUE(panel->getComps().isNil());
+    panel->openTabByName(Tab::STRENGTHEN);
+    click(held(Bag::ROLE_EQUIP, kSwordId), Tab::STRENGTHEN);
+    const Value comps = panel->getComps();
+    EXPECT_FALSE(comps["make_btn"].isNil());
+    EXPECT_FALSE(comps["close_btn"].isNil());
+    EXPECT_FALSE(comps["is_satisfy"].truthy());               // two stones short
+    EXPECT_EQ(panel->getSelectedEquipId(), Value(kSwordId));  // the back stack reads it
+}
+
+}  // namespace
