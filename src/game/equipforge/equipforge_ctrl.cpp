@@ -204,6 +204,14 @@ void EquipForgeCtrl::hander17700(const Value& msg) {
 void EquipForgeCtrl::applyLevUp(int64_t bag, const Value& entry) {
     const int64_t oldId = entry["eqm_item_id"].toInt();
     const int64_t newId = entry["eqm_item_id_new"].toInt();
+    // A replacement without its ids would file the record under id 0 and drop the old one.
+    if (oldId <= 0 || newId <= 0 || entry["eqm_item_bid_new"].toInt() <= 0) {
+        engine::logWarning(
+            "forge level-up: an entry without its item ids (%lld -> %lld) is "
+            "dropped",
+            static_cast<long long>(oldId), static_cast<long long>(newId));
+        return;
+    }
     data->updateLevSuccess(bag, oldId, newId, entry["eqm_item_bid_new"].toInt(),
                            entry["eqm_item_power_new"].toInt(), entry["intensify_lev"].toInt(),
                            entry["refine"].toInt(), entry["attr"]);

@@ -163,6 +163,23 @@ TEST_F(ForgeCtrlTest, OnePartnerLevelUpReplacesEveryItemAndPlaysOnce) {
     EXPECT_EQ(GameServicesTest::toasts(), (std::vector<std::string>{"一键升级成功"}));
 }
 
+TEST_F(ForgeCtrlTest, ALevelUpEntryWithoutItsNewIdKeepsTheRecord) {
+    testing_support::LogCapture log;
+    bags(R"([{"send": 10502, "fields": {"bag_code": 3, "items": [
+               {"id": 5, "bid": 1040, "pos": 1, "hero_bid": 77},
+               {"id": 6, "bid": 1040, "pos": 2, "hero_bid": 77}]}}])");
+    play(R"([{"send": 17706, "fields": {"code": 1, "msg": "", "bag_code": 3, "item_list": [
+      {"eqm_item_id": 5, "eqm_item_id_new": 0, "eqm_item_bid_new": 1050, "eqm_item_power_new": 1,
+       "intensify_lev": 0, "refine": 0, "attr": []},
+      {"eqm_item_id": 6, "eqm_item_id_new": 16, "eqm_item_bid_new": 0, "eqm_item_power_new": 1,
+       "intensify_lev": 0, "refine": 0, "attr": []}]}}])");
+    EXPECT_EQ(ids(Bag::HERO_EQUIP), (std::vector<int64_t>{5, 6}));
+    EXPECT_EQ(held(Bag::HERO_EQUIP, 5)->bid, 1040);
+    EXPECT_EQ(data().getHeroEquipsByBid(77).size(), 2u);
+    EXPECT_TRUE(eventsNamed("EquipForgeEvents.EQUIPFORGE_UPDATE_LEV").empty());
+    EXPECT_TRUE(log.contains("without its item ids"));
+}
+
 TEST_F(ForgeCtrlTest, RecastKeptOnlyWhenSaved) {
     bags(R"([{"send": 10502, "fields": {"bag_code": 2, "items": [
                {"id": 5, "bid": 1040, "pos": 1, "attrs_ext": [{"attr_code": 24, "attr_val": 80}]}]}}])");
