@@ -129,13 +129,14 @@ std::vector<int64_t> EquipRuleTables::refineSkillPreview(int64_t type, int64_t i
 int64_t EquipRuleTables::jewelAttrUnderSkill(int64_t jewelAttr, int64_t skillId) {
     const Value skill = table("EqmRefineBase")[skillId];
     if (skill["code"].toText() != "jewel") return jewelAttr;
+    // The design writes the raise as a list whose first entry counts; shipped rows hold it bare.
+    const Value args = skill["args"].isTable() ? skill["args"][1] : skill["args"];
     // Multiplied before dividing: 20 raised by 5 % is exactly 21, never 21.000000000000004.
-    const double raised =
-        std::ceil(static_cast<double>(jewelAttr) * (100 + skill["args"].toNumber()) / 100);
+    const double raised = std::ceil(static_cast<double>(jewelAttr) * (100 + args.toNumber()) / 100);
     // A patched args that no 64-bit value can carry is a broken row, not a raise.
     if (!(std::fabs(raised) < 9.2e18)) {
         engine::logError("EqmRefineBase %lld: args %s raise %lld beyond 64 bits; not raised",
-                         static_cast<long long>(skillId), skill["args"].toText().c_str(),
+                         static_cast<long long>(skillId), args.toText().c_str(),
                          static_cast<long long>(jewelAttr));
         return jewelAttr;
     }

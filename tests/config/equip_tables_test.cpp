@@ -169,6 +169,13 @@ TEST_F(EquipTablesTest, WashSkills) {
     EXPECT_EQ(EquipRuleTables::jewelAttrUnderSkill(101, 999), 101);
 }
 
+TEST_F(EquipTablesTest, AWashSkillRaiseWrittenAsAListCountsItsFirstEntry) {
+    patch("config/config_item_misc", R"({"EqmRefineBase": {
+        "120": {"code": "jewel", "args": [5, 9]}}})");
+    EXPECT_EQ(EquipRuleTables::jewelAttrUnderSkill(100, 120), 105);
+    EXPECT_EQ(EquipRuleTables::jewelAttrUnderSkill(101, 120), 107) << "rounded up";
+}
+
 TEST_F(EquipTablesTest, AWashSkillRaiseBeyond64BitsIsRefused) {
     patch("config/config_item_misc", R"({"EqmRefineBase": {
         "120": {"code": "jewel", "args": 1e300}, "121": {"code": "jewel", "args": -1e300}}})");
