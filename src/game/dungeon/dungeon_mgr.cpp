@@ -250,6 +250,8 @@ void DungeonMgr::showAutoIcon(bool show) {
             auto_label = nullptr;
             auto_effect = nullptr;
         }
+        // The mark belongs to the button: a later one starts unmarked, as its label does.
+        auto_mode = false;
         return;
     }
     if (auto_btn || !mainRoot()) return;

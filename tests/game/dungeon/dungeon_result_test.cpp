@@ -211,6 +211,7 @@ TEST_F(DungeonReliveTest, TheFirstReliveIsFreeAndLaterOnesCostTheirPrice) {
 
     // Declining: the cancel button and the close button both send choice 1.
     prompt(1);
+    EXPECT_NE(promptText().find("是否花费20"), std::string::npos) << "the second relive's price";
     press(false);
     play(R"([{"expect": 13026, "fields": {"select": 1}}])");
     prompt(1);
