@@ -159,4 +159,17 @@ TEST_F(ForgeCostArtifactTest, AdvanceCountsOnlyArtifactsWithinTheMaterialLimits)
     EXPECT_EQ(sent(17712).size(), 1u);
 }
 
+TEST_F(ForgeCostArtifactTest, StrengthenOfAnArtifactNotWornSaysSoAlsoWhenItsStoneIsShort) {
+    Value levels = Value::table();
+    levels.set(1, row({{"coin", Value(100)}, {"stone", list({Value(36001), Value(2)})}}));
+    replaceTable("PartnerShenqi", levels);
+    showArtifact(artifact(30, 0, 0), Hero::STRENGTH);
+    EXPECT_EQ(count(2), "0/2");
+    EXPECT_TRUE(sent(10560).empty());
+    EXPECT_TRUE(sent(10532).empty());
+    make();
+    EXPECT_EQ(lastToast(), "神器穿戴后才可进行强化！");
+    EXPECT_TRUE(sent(17700).empty());
+}
+
 }  // namespace
