@@ -159,4 +159,56 @@ TEST_F(ForgeCostArtifactTest, AdvanceCountsOnlyArtifactsWithinTheMaterialLimits)
     EXPECT_EQ(sent(17712).size(), 1u);
 }
 
+TEST_F(ForgeCostArtifactTest, StrengthenOfAnArtifactNotWornSaysSoAlsoWhenItsStoneIsShort) {
+    Value levels = Value::table();
+    levels.set(1, row({{"coin", Value(100)}, {"stone", list({Value(36001), Value(2)})}}));
+    replaceTable("PartnerShenqi", levels);
+    showArtifact(artifact(30, 0, 0), Hero::STRENGTH);
+    EXPECT_EQ(count(2), "0/2");
+    EXPECT_TRUE(sent(10560).empty());
+    EXPECT_TRUE(sent(10532).empty());
+    make();
+    EXPECT_EQ(lastToast(), "神器穿戴后才可进行强化！");
+    EXPECT_TRUE(sent(17700).empty());
+}
+
+TEST_F(ForgeCostArtifactTest, BreachAfterTheLastStageShowsItAgainCountedInTheArtifactBag) {
+    const auto stage = [](int64_t coin, int64_t pieces) {
+        return row({{"assets_cost", list({list({Value(2), Value(coin)})})},
+                    {"item_cost", list({list({Value(kMaterial), Value(pieces)})})}});
+    };
+    Value stages = Value::table();
+    stages.set(1, stage(100, 1));
+    stages.set(2, stage(5000, 3));
+    Value breaks = Value::table();
+    breaks.set(kArtifact, stages);
+    replaceTable("PartnerShenqiBreak", breaks);
+    fillBag(Bag_Code::PARTNER_ARTIFACT, {stack(601, kMaterial, 3)});
+    fillBag(Bag_Code::BACKPACK, {stack(602, kMaterial, 1)});
+    assets(1000);
+
+    auto done = artifact(30, 0, 0);
+    done->setAttrExtByCode(GoodsVo::AttrExt::artifact_breach_lev, 2);
+    showArtifact(done, Hero::ARTIFACT_BREACH);
+    EXPECT_EQ(strip().make_btn->getLabel()->getString(), "突破");
+    EXPECT_EQ(count(1), "5000");
+    EXPECT_EQ(countColour(1), 311);
+    EXPECT_EQ(count(2), "3/3");
+    EXPECT_EQ(countColour(2), 302);
+    EXPECT_EQ(price(2), "");
+
+    auto next = artifact(30, 0, 0);
+    next->setAttrExtByCode(GoodsVo::AttrExt::artifact_breach_lev, 0);
+    showArtifact(next, Hero::ARTIFACT_BREACH);
+    EXPECT_EQ(count(1), "100");
+    make();
+    EXPECT_EQ(lastToast(), "神器穿戴后才可进行突破！");
+    next->hero_bid = 5;
+    showArtifact(next, Hero::ARTIFACT_BREACH);
+    make();
+    ASSERT_EQ(sent(17711).size(), 1u);
+    EXPECT_EQ(sent(17711)[0]["bag_code"].toInt(), Bag_Code::HERO_EQUIP);
+    EXPECT_EQ(sent(17711)[0]["id"].toInt(), 30);
+}
+
 }  // namespace

@@ -111,4 +111,20 @@ TEST_F(ForgeCostQuotesTest, AStaleOrMispairedQuoteIsNeverShownNorKept) {
     EXPECT_EQ(price(2), "");
 }
 
+TEST_F(ForgeCostQuotesTest, AMispairedAnswerBuysNothingUntilTheRightPricesWereShown) {
+    assets(1000, 0, 500);
+    show(9, Tab::UPDATE_LEV);
+    answerGold(40);
+    answerPrices({{kA, 2, 100}, {kB, 2, 60}});  // in the order asked: each quote misses its cell
+    make();
+    EXPECT_TRUE(sent(17703).empty()) << "40 gold would buy stones whose price was not shown";
+    EXPECT_EQ(sent(10560).size(), 2u);
+
+    answerGold(40);
+    answerPrices({{kB, 2, 60}, {kA, 2, 100}});
+    make();
+    EXPECT_TRUE(sent(17703).empty());
+    EXPECT_TRUE(dialogShows("材料不足")) << screenText();
+}
+
 }  // namespace

@@ -183,7 +183,9 @@ void EquipForgeCostView::onMakeBtnTouch() {
         if (!self || self->deleted_ || self->refill_serial_ != serial) return;
         self->runMakeStep();
     };
-    if (buysShortages(type) && lev_less.size() > 0) {
+    // A strip that cannot ask the quotes (an artifact not worn) sends nothing that buys.
+    const bool quoted = type != tabArtifactStrength() || equip_vo->hero_bid > 0;
+    if (buysShortages(type) && quoted && lev_less.size() > 0) {
         if (!gold_value || !allotment_ready_) {
             // Nothing that spends gold goes out before its price was shown: ask again.
             engine::logWarning("forge cost: make touched before the quotes of item %lld came",

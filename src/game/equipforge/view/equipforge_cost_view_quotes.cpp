@@ -156,11 +156,13 @@ void EquipForgeCostView::costGoodsItemAssets(const Value& quotes) {
         }
         return entry;
     };
+    int64_t quotedShortages = 0;
     for (int64_t i = 1; i <= n; ++i) {
         const Value entry = entryOf(i);
         const Value quote = quotes[i];
         const int64_t missing = entry["num"].toInt(0);
         const int64_t single = quote["num"].toInt(0);
+        if (entry.isTable() && missing > 0) ++quotedShortages;
         if (!entry.isTable() || missing <= 0 || single <= 0) continue;
         const Value rec = record({{"bid", quote["id"]},
                                   {"single_cost", Value(single)},
@@ -211,7 +213,12 @@ void EquipForgeCostView::costGoodsItemAssets(const Value& quotes) {
                                {Value(colourText(colour)), Value(single * missing), Value(icon)}));
         label->setVisible(true);
     }
-    allotment_ready_ = true;
+    // A shortage left without its own quote has no price the player saw: gold waits for a
+    // complete answer.
+    int64_t shortages = 0;
+    for (const Value& entry : cost_goods_list.elements())
+        if (entry["num"].toInt(0) > 0) ++shortages;
+    allotment_ready_ = quotedShortages == shortages;
 }
 
 engine::Value EquipForgeCostView::purchaseList() const {
