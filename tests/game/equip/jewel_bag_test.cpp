@@ -135,6 +135,17 @@ TEST_F(JewelBagTest, LevelUpModeShowsTheMaterialAndTheGain) {
     EXPECT_EQ(sent(10522)[0]["eqm_item_id"].toInt(), 55);
 }
 
+TEST_F(JewelBagTest, TheGainComparesAttributesByKeyWhateverTheirForm) {
+    hold({{37521, 1}});
+    wear(55, 10055, R"([{"bid": 37522, "pos": 1}])");
+    // The current jewel's attributes as pairs by key or by id: the gain is still 45 - 25.
+    for (const char* attr : {R"([["atk_s", 25]])", R"([[105, 25]])"}) {
+        itemRow(37522, {{"type", Value(101)}, {"lev", Value(2)}, {"attr", parse(attr)}});
+        bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(1));
+        EXPECT_EQ(text(cellOf(37521).attr.get()), "物攻  +20") << attr;
+    }
+}
+
 TEST_F(JewelBagTest, LevelUpsSayWhetherTheMaterialIsShort) {
     hold({{37521, 3}});
     wear(55, 10055, R"([{"bid": 37522, "pos": 2}])");
@@ -170,6 +181,17 @@ TEST_F(JewelBagTest, AJewelAtTheLimitCannotBeLevelled) {
     EXPECT_EQ(text(bag->getTitle()), "说明");
     EXPECT_TRUE(bag->getRulesLabel()->isVisible());
     EXPECT_FALSE(bag->jewel_pack->root_wnd->isVisible());
+}
+
+TEST_F(JewelBagTest, AJewelOfAnUnlistedKindHidesAllButStillReportsTheFirst) {
+    itemRow(37999, {{"type", Value(999)}, {"lev", Value(1)}});
+    wear(55, 10055, R"([{"bid": 37999, "pos": 1}])");
+    bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(1));
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(grid().pagesNum(), 0);
+    EXPECT_FALSE(grid().left_btn->isVisible());
+    EXPECT_FALSE(grid().right_btn->isVisible());
+    EXPECT_EQ(bag->pre_select_info["bid"].toInt(), 37541) << "the first entry, career 2";
 }
 
 TEST_F(JewelBagTest, AJewelNotHeldIsQuotedAndItsPriceShown) {

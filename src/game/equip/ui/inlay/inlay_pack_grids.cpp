@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/label_sizing.h"
 #include "common/game_data.h"
@@ -71,14 +72,19 @@ std::string ownAttr(const Value& row) {
 }
 
 // What a level-up adds: the next jewel's attributes less the current one's.
+// Attributes are matched by key, whatever form (map, id keys or pairs) each row uses.
 std::string gainAttr(int64_t currentBid, int64_t nextBid) {
-    const Value current = config::ItemTable::get(currentBid)["attr"];
+    std::map<std::string, double> current;
+    for (const config::AttrLine& line :
+         config::attrLines(config::ItemTable::get(currentBid)["attr"]))
+        current[line.key] += line.value;
     std::string out;
     for (const config::AttrLine& line :
          config::attrLines(config::ItemTable::get(nextBid)["attr"])) {
-        const int64_t was = current[line.key].toInt(0);
+        const auto was = current.find(line.key);
+        const double gain = line.value - (was == current.end() ? 0 : was->second);
         if (!out.empty()) out += " ";
-        out += attrText(line.name, static_cast<int64_t>(line.value) - was);
+        out += attrText(line.name, static_cast<int64_t>(gain));
     }
     return out;
 }
@@ -271,6 +277,11 @@ void InlayPackGrids::sortItemByArray(std::optional<int64_t> need, int64_t curren
              {engine::NodePtr(record.cell->getRootWnd()), engine::NodePtr(record.name),
               engine::NodePtr(record.attr), engine::NodePtr(record.price)})
             node->setVisible(visible);
+        // The first entry is the default even when every entry is hidden.
+        if (i == 0) {
+            defaultCell = record.cell.get();
+            defaultRecord = entry.vo;
+        }
         if (!visible) continue;
         ++shown;
         if (need) {
@@ -284,10 +295,6 @@ void InlayPackGrids::sortItemByArray(std::optional<int64_t> need, int64_t curren
                 label->setTextColor(config::ConfigColor::labelColor(kPlain));
             }
             cost_goods_list.push_back({entry.bid, *need - entry.num});
-        }
-        if (i == 0) {
-            defaultCell = record.cell.get();
-            defaultRecord = entry.vo;
         }
         if (entry.bid == preferred && record.cell->is_enabled == 1) {
             defaultCell = record.cell.get();
