@@ -253,6 +253,22 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
     EXPECT_TRUE(sent(10521).empty()) << "1000 gold does not pay a quote of 1500";
 }
 
+TEST_F(JewelBagTest, AJewelTheReplyLeftUnpricedIsNotSent) {
+    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+    bag->setDataVo(worn(55));
+    settle();
+    tapNode(cellOf(37561).cell->getRootWnd());
+    // A reply in the order asked, not reversed: only the middle jewel finds its place.
+    answerPrices(R"([{"id": 37561, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
+                     {"id": 37601, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
+                     {"id": 37681, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
+                     {"id": 37521, "type": 2, "num": 1}])");
+    play(R"([{"expect": 10532}, {"send": 10532, "fields": {"val": 1500, "assets_list": []}}])");
+    tapAction();
+    play(R"([{"expect": 10560}])");
+    EXPECT_TRUE(sent(10521).empty()) << "what 37561 costs was never shown";
+}
+
 TEST_F(JewelBagTest, StaleQuotesAndPricesAreNotUsed) {
     wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
     bag->setDataVo(worn(55));

@@ -246,6 +246,7 @@ void InlayPackGrids::sortItemByArray(std::optional<int64_t> need, int64_t curren
                                      int64_t nextBid) {
     cost_goods_list.clear();
     less_assets_list.reset();
+    priced.clear();
     std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
         if (a.is_enabled != b.is_enabled) return a.is_enabled > b.is_enabled;
         if (a.bid_sort != b.bid_sort) return a.bid_sort > b.bid_sort;
@@ -345,6 +346,7 @@ void InlayPackGrids::onPrices(const Value& prices, const Value& asked) {
         if (!same) return;
     }
     less_assets_list.emplace();
+    priced.clear();
     const int64_t n = prices.size();
     const Value role = common::GameData::getInstance().getRoleVo();
     for (int64_t i = 1; i <= n; ++i) {
@@ -360,6 +362,7 @@ void InlayPackGrids::onPrices(const Value& prices, const Value& asked) {
         }
         const int64_t code = price["type"].toInt();
         const int64_t unit = price["num"].toInt();
+        priced.insert(id);
         const std::string key = config::EnumsTables::assetKey(code);
         const int64_t sum = unit * cost.num;
         const int64_t held = key.empty() ? 0 : role[key].toInt(0);
