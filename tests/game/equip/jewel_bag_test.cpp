@@ -135,6 +135,17 @@ TEST_F(JewelBagTest, LevelUpModeShowsTheMaterialAndTheGain) {
     EXPECT_EQ(sent(10522)[0]["eqm_item_id"].toInt(), 55);
 }
 
+TEST_F(JewelBagTest, TheGainComparesAttributesByKeyWhateverTheirForm) {
+    hold({{37521, 1}});
+    wear(55, 10055, R"([{"bid": 37522, "pos": 1}])");
+    // The current jewel's attributes as pairs by key or by id: the gain is still 45 - 25.
+    for (const char* attr : {R"([["atk_s", 25]])", R"([[105, 25]])"}) {
+        itemRow(37522, {{"type", Value(101)}, {"lev", Value(2)}, {"attr", parse(attr)}});
+        bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(1));
+        EXPECT_EQ(text(cellOf(37521).attr.get()), "物攻  +20") << attr;
+    }
+}
+
 TEST_F(JewelBagTest, LevelUpsSayWhetherTheMaterialIsShort) {
     hold({{37521, 3}});
     wear(55, 10055, R"([{"bid": 37522, "pos": 2}])");
@@ -170,6 +181,17 @@ TEST_F(JewelBagTest, AJewelAtTheLimitCannotBeLevelled) {
     EXPECT_EQ(text(bag->getTitle()), "说明");
     EXPECT_TRUE(bag->getRulesLabel()->isVisible());
     EXPECT_FALSE(bag->jewel_pack->root_wnd->isVisible());
+}
+
+TEST_F(JewelBagTest, AJewelOfAnUnlistedKindHidesAllButStillReportsTheFirst) {
+    itemRow(37999, {{"type", Value(999)}, {"lev", Value(1)}});
+    wear(55, 10055, R"([{"bid": 37999, "pos": 1}])");
+    bag->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(1));
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(grid().pagesNum(), 0);
+    EXPECT_FALSE(grid().left_btn->isVisible());
+    EXPECT_FALSE(grid().right_btn->isVisible());
+    EXPECT_EQ(bag->pre_select_info["bid"].toInt(), 37541) << "the first entry, career 2";
 }
 
 TEST_F(JewelBagTest, AJewelNotHeldIsQuotedAndItsPriceShown) {
@@ -229,6 +251,22 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
     EXPECT_EQ(lastToast(), "您的元宝不足");
     drain();
     EXPECT_TRUE(sent(10521).empty()) << "1000 gold does not pay a quote of 1500";
+}
+
+TEST_F(JewelBagTest, AJewelTheReplyLeftUnpricedIsNotSent) {
+    wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+    bag->setDataVo(worn(55));
+    settle();
+    tapNode(cellOf(37561).cell->getRootWnd());
+    // A reply in the order asked, not reversed: only the middle jewel finds its place.
+    answerPrices(R"([{"id": 37561, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
+                     {"id": 37601, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
+                     {"id": 37681, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
+                     {"id": 37521, "type": 2, "num": 1}])");
+    play(R"([{"expect": 10532}, {"send": 10532, "fields": {"val": 1500, "assets_list": []}}])");
+    tapAction();
+    play(R"([{"expect": 10560}])");
+    EXPECT_TRUE(sent(10521).empty()) << "what 37561 costs was never shown";
 }
 
 TEST_F(JewelBagTest, StaleQuotesAndPricesAreNotUsed) {

@@ -116,6 +116,19 @@ TEST_F(SlotListOldTest, ArrowsGreyAtTheEnds) {
     EXPECT_FALSE(grey(list->getBottomArrow()));
 }
 
+TEST_F(SlotListOldTest, ReachingTheBottomOfAOnePageListKeepsTheSelection) {
+    // Item 6 drops out: five rows, one page, a little taller than the view.
+    itemRow(30006, {{"type", Value(100)}, {"lev", Value(45)}, {"quality", Value(0)}});
+    list->setDataVo(Tab::UPDATE_LEV);
+    ASSERT_EQ(shownIds().size(), 5u);
+    tapNode(list->getItem(3)->getRootWnd());
+    picks.clear();
+    list->getScrollView()->jumpToBottom();
+    EXPECT_TRUE(list->getItem(3)->isSelected());
+    EXPECT_FALSE(list->getItem(1)->isSelected());
+    EXPECT_TRUE(picks.empty()) << "the host is not told of a selection the player did not make";
+}
+
 bool SlotListOldTest::grey(const engine::Node* node) {
     return node != nullptr && engine::describeFilter(*node) == "grey";
 }

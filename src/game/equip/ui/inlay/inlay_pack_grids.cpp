@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/label_sizing.h"
 #include "common/game_data.h"
@@ -71,14 +72,19 @@ std::string ownAttr(const Value& row) {
 }
 
 // What a level-up adds: the next jewel's attributes less the current one's.
+// Attributes are matched by key, whatever form (map, id keys or pairs) each row uses.
 std::string gainAttr(int64_t currentBid, int64_t nextBid) {
-    const Value current = config::ItemTable::get(currentBid)["attr"];
+    std::map<std::string, double> current;
+    for (const config::AttrLine& line :
+         config::attrLines(config::ItemTable::get(currentBid)["attr"]))
+        current[line.key] += line.value;
     std::string out;
     for (const config::AttrLine& line :
          config::attrLines(config::ItemTable::get(nextBid)["attr"])) {
-        const int64_t was = current[line.key].toInt(0);
+        const auto was = current.find(line.key);
+        const double gain = line.value - (was == current.end() ? 0 : was->second);
         if (!out.empty()) out += " ";
-        out += attrText(line.name, static_cast<int64_t>(line.value) - was);
+        out += attrText(line.name, static_cast<int64_t>(gain));
     }
     return out;
 }
@@ -240,6 +246,7 @@ void InlayPackGrids::sortItemByArray(std::optional<int64_t> need, int64_t curren
                                      int64_t nextBid) {
     cost_goods_list.clear();
     less_assets_list.reset();
+    priced.clear();
     std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
         if (a.is_enabled != b.is_enabled) return a.is_enabled > b.is_enabled;
         if (a.bid_sort != b.bid_sort) return a.bid_sort > b.bid_sort;
@@ -271,6 +278,11 @@ void InlayPackGrids::sortItemByArray(std::optional<int64_t> need, int64_t curren
              {engine::NodePtr(record.cell->getRootWnd()), engine::NodePtr(record.name),
               engine::NodePtr(record.attr), engine::NodePtr(record.price)})
             node->setVisible(visible);
+        // The first entry is the default even when every entry is hidden.
+        if (i == 0) {
+            defaultCell = record.cell.get();
+            defaultRecord = entry.vo;
+        }
         if (!visible) continue;
         ++shown;
         if (need) {
@@ -284,10 +296,6 @@ void InlayPackGrids::sortItemByArray(std::optional<int64_t> need, int64_t curren
                 label->setTextColor(config::ConfigColor::labelColor(kPlain));
             }
             cost_goods_list.push_back({entry.bid, *need - entry.num});
-        }
-        if (i == 0) {
-            defaultCell = record.cell.get();
-            defaultRecord = entry.vo;
         }
         if (entry.bid == preferred && record.cell->is_enabled == 1) {
             defaultCell = record.cell.get();
@@ -338,6 +346,7 @@ void InlayPackGrids::onPrices(const Value& prices, const Value& asked) {
         if (!same) return;
     }
     less_assets_list.emplace();
+    priced.clear();
     const int64_t n = prices.size();
     const Value role = common::GameData::getInstance().getRoleVo();
     for (int64_t i = 1; i <= n; ++i) {
@@ -353,6 +362,7 @@ void InlayPackGrids::onPrices(const Value& prices, const Value& asked) {
         }
         const int64_t code = price["type"].toInt();
         const int64_t unit = price["num"].toInt();
+        priced.insert(id);
         const std::string key = config::EnumsTables::assetKey(code);
         const int64_t sum = unit * cost.num;
         const int64_t held = key.empty() ? 0 : role[key].toInt(0);

@@ -70,6 +70,8 @@ class InlayPackGrids : public RoleBaseTab {
     const std::map<int64_t, Shortage>* getLessPriceList() const;
     // Whether the prices of the present cost list have arrived.
     bool pricesShown() const { return less_assets_list.has_value(); }
+    // Whether the present price reply gave a usable price for this jewel.
+    bool isPriced(int64_t bid) const { return priced.contains(bid); }
     void requirePriceProtocal();
     void checkBtnStatus() override;
     engine::Vec2 getPosByIndex(int i) const;
@@ -111,6 +113,7 @@ class InlayPackGrids : public RoleBaseTab {
     std::map<int, CellRecord> cells;
     std::vector<CostEntry> cost_goods_list;
     std::optional<std::map<int64_t, Shortage>> less_assets_list;
+    std::set<int64_t> priced;
     Callback callback;
     uint64_t price_handle = 0;
 };

@@ -278,7 +278,7 @@ void InlayPackView::purchaseGate(const std::function<void()>& send) {
         return;
     }
     // The player lacks the jewel: nothing goes out before its price and quote were shown.
-    if (!jewel_pack->pricesShown()) {
+    if (!jewel_pack->isPriced(bid)) {
         jewel_pack->requirePriceProtocal();
         return;
     }

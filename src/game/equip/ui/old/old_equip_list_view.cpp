@@ -214,7 +214,11 @@ void OldEquipListView::registerEvents() {
     scroll_view->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType t) {
         auto self = weak.lock();
         if (!self) return;
-        if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM) self->createOnePageItem();
+        // Only a page not built yet: building the last one again would select the top row
+        // and hand it to the host on every bounce at the bottom.
+        if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM &&
+            self->cur_page < self->pages_num)
+            self->createOnePageItem();
         if (t == engine::ScrollView::EventType::SCROLL_TO_TOP ||
             t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM ||
             t == engine::ScrollView::EventType::SCROLLING)
