@@ -12,7 +12,6 @@
 namespace game {
 
 class DungeonCtrl;
-class MessageFields;
 
 // ---- single dungeons (VIP and fly-up series)
 // The two series of single dungeons; each keeps its own records, queue and reset cap.
@@ -27,7 +26,8 @@ struct VipTimesVo {
     std::optional<int64_t> time;             // start of the running sweep, server seconds
     std::optional<int64_t> is_finish;        // 0 while a sweep runs
     std::optional<int64_t> vip_diamond_cnt;  // extra entries of a diamond VIP
-    void merge(const MessageFields& fields);
+    // Takes the fields that read as integers; the others keep their values.
+    void merge(const engine::Value& record);
 };
 
 // One dungeon's counts for the screens: entries left and allowed, resets still buyable and the
@@ -86,8 +86,8 @@ class DungeonData {
     const VipTimesVo* getVipTimes(int64_t bid) const;
     const VipTimesVo* getVipTimes2(int64_t bid) const;
     // Merges the record's fields into the stored record of its bid (made when new).
-    void setVipTimes(const MessageFields& record);
-    void setVipTimes2(const MessageFields& record);
+    void setVipTimes(const engine::Value& record);
+    void setVipTimes2(const engine::Value& record);
     // The price row of the n-th reset of a day, or nil.
     static engine::Value getVipBuyConf(int64_t n);
     static engine::Value getVipBuyConf2(int64_t n);
@@ -126,7 +126,7 @@ class DungeonData {
     // The series-generic forms of the twins above.
     static std::vector<int64_t> singleList(SingleSeries series);
     const VipTimesVo* singleTimes(SingleSeries series, int64_t bid) const;
-    void mergeSingleTimes(SingleSeries series, const MessageFields& record);
+    void mergeSingleTimes(SingleSeries series, const engine::Value& record);
     int64_t singleBuyCount(SingleSeries series);
     void setSingleSweepTime(SingleSeries series, int64_t bid, int64_t time);
     void setSingleSweepFinish(SingleSeries series, int64_t bid, int64_t flag);
