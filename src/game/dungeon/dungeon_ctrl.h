@@ -30,6 +30,12 @@ class VipFbOneKeyPanel;
 
 namespace game {
 
+// The dungeon screens (game/dungeon/ui).
+class FailurePanel;
+class SuccessPanel;
+class FBPickUI;
+class FbBossUI;
+
 // The controller of instanced dungeons: the entry request most lobbies end in, the leave
 // prompt, every dungeon result (kept until the battle's finish display closes), reward-card
 // flips, the relive prompt, the player's dungeon progress, team matching, the hooks that tell
@@ -168,6 +174,16 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // The fire-trial result window's record and whether it waits for the finish display.
     engine::Value fire_acc_data;
     bool fire_acc_wait = false;
+
+    // ---- the dungeon screens, made once and kept (game/dungeon/ui)
+    std::shared_ptr<FailurePanel> failure_panel;
+    std::shared_ptr<SuccessPanel> success_panel;
+    std::shared_ptr<FBPickUI> pick_panel;
+    // The boss row of the current dungeon (on the UI layer), or null.
+    std::shared_ptr<FbBossUI> boss_ui;
+    // The eagle-gorge bar's records: {time, flag} and {kill_num, mon_num, round_num}.
+    engine::Value ying_time;
+    engine::Value ying_mon;
 
     // ---- single dungeons (VIP and fly-up series; the fly-up twins end in 2) and timed sweeps
     void send13079(int64_t bid, int64_t shownPrice);  // a reset at the price the player saw
