@@ -36,6 +36,7 @@ class FailurePanel;
 class SuccessPanel;
 class FBPickUI;
 class FbBossUI;
+class AccountStarPanel;
 
 // The controller of instanced dungeons: the entry request most lobbies end in, the leave
 // prompt, every dungeon result (kept until the battle's finish display closes), reward-card
@@ -180,6 +181,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     std::shared_ptr<FailurePanel> failure_panel;
     std::shared_ptr<SuccessPanel> success_panel;
     std::shared_ptr<FBPickUI> pick_panel;
+    std::shared_ptr<AccountStarPanel> star_panel;
     // The boss row of the current dungeon (on the UI layer), or null.
     std::shared_ptr<FbBossUI> boss_ui;
     // The eagle-gorge bar's records: {time, flag} and {kill_num, mon_num, round_num}.

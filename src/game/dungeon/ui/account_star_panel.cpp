@@ -77,8 +77,7 @@ void AccountStarPanel::createRootWnd() {
     band->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0 + 10);
     root->addChild(band);
     parts->band = band;
-    common::createSprite(PathTool::getFbCommon("star_band"), kBandWidth / 2, kBandHeight / 2,
-                         band);
+    common::createSprite(PathTool::getFbCommon("star_band"), kBandWidth / 2, kBandHeight / 2, band);
     auto hint = common::createLabel2(20, 302, {}, kBandWidth / 2, 16, "<点击任意地方继续>", band);
     hint->setAnchorPoint({0.5, 0.5});
     hint->setName("hint");
@@ -132,10 +131,10 @@ void AccountStarPanel::setData(int64_t star, const Value& list) {
     }
     const std::weak_ptr<AccountStarPanel> weak = weak_from_this();
     const Value rewards = list;
-    parts->band->runAction(seq(engine::DelayTime::create(0.5),
-                               engine::CallFunc::create([weak, star, rewards] {
-                                   if (auto self = weak.lock()) self->playStars(star, rewards);
-                               })));
+    parts->band->runAction(
+        seq(engine::DelayTime::create(0.5), engine::CallFunc::create([weak, star, rewards] {
+                if (auto self = weak.lock()) self->playStars(star, rewards);
+            })));
 }
 
 void AccountStarPanel::playStars(int64_t star, const Value& list) {

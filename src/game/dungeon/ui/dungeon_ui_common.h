@@ -20,8 +20,8 @@ engine::LayoutPtr createDimRoot(const std::string& name);
 // its tips on a tap, added to `parent` `pitch` apart from x = 0 at height y (cells centred on
 // their places). Gives the cells.
 std::vector<std::shared_ptr<common::AwardItem>> addAwardRow(const engine::NodePtr& parent,
-                                                            const engine::Value& list,
-                                                            double pitch, double y);
+                                                            const engine::Value& list, double pitch,
+                                                            double y);
 
 // {bid = type, num = count} per gain, then {bid = item_bid, num = num} per item.
 engine::Value rewardList(const engine::Value& gains, const engine::Value& items);

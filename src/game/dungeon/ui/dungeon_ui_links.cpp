@@ -5,10 +5,12 @@
 #include "base/feature_links.h"
 #include "engine/core/log.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/ui/failure_panel.h"
 #include "game/dungeon/ui/fb_boss_ui.h"
 #include "game/dungeon/ui/fb_pick_ui.h"
 #include "game/dungeon/ui/fb_team_ui.h"
+#include "game/dungeon/ui/fb_ying_ui.h"
 #include "game/dungeon/ui/success_panel.h"
 
 namespace game {
@@ -71,6 +73,31 @@ void fillResultLinks() {
     });
 }
 
+AccountStarPanel& starPanel() {
+    DungeonCtrl& c = ctrl();
+    if (!c.star_panel) c.star_panel = AccountStarPanel::New();
+    return *c.star_panel;
+}
+
+void fillStarLinks() {
+    FeatureLinks::fill("AccountStarPanel.open", [](const Args&) {
+        starPanel().open();
+        return Value();
+    });
+    FeatureLinks::fill("AccountStarPanel.isOpen", [](const Args&) {
+        return Value(ctrl().star_panel && ctrl().star_panel->isOpen());
+    });
+    FeatureLinks::fill("AccountStarPanel.close", [](const Args&) {
+        if (ctrl().star_panel) ctrl().star_panel->close();
+        return Value();
+    });
+    // (stars, list of {bid, num})
+    FeatureLinks::fill("AccountStarPanel.setData", [](const Args& a) {
+        starPanel().setData(arg(a, 0).toInt(0), arg(a, 1));
+        return Value();
+    });
+}
+
 void fillPickerLinks() {
     FeatureLinks::fill("FBPickUI.open", [](const Args&) {
         pickPanel().open();
@@ -104,6 +131,21 @@ void fillOverlayLinks() {
         }
         return Value();
     });
+    // The boss row, kept as the controller's boss_ui: made once, placed by the caller.
+    FeatureLinks::fill("FbBossUI.new", [](const Args&) {
+        if (!engine::isLive(ctrl().boss_ui)) ctrl().boss_ui = FbBossUI::create();
+        return Value::object<engine::Node>(ctrl().boss_ui);
+    });
+    FeatureLinks::fill("FbBossUI.setBossList", [](const Args& a) {
+        if (engine::isLive(ctrl().boss_ui))
+            ctrl().boss_ui->setBossList(arg(a, 0), arg(a, 1).toInt(0));
+        return Value();
+    });
+    FeatureLinks::fill("FbBossUI.setBossStatus", [](const Args& a) {
+        if (engine::isLive(ctrl().boss_ui))
+            ctrl().boss_ui->setBossStatus(arg(a, 0).toInt(0), arg(a, 1).toInt(0));
+        return Value();
+    });
     FeatureLinks::fill("FbBossUI.setVisible", [](const Args& a) {
         if (engine::isLive(ctrl().boss_ui)) ctrl().boss_ui->setVisible(arg(a, 0).truthy());
         return Value();
@@ -113,12 +155,32 @@ void fillOverlayLinks() {
         ctrl().boss_ui.reset();
         return Value();
     });
+    // The eagle-gorge bar: made with the controller; the handle is the bar as a node.
+    FeatureLinks::fill("FBYingUI.new", [](const Args&) {
+        return Value::object<engine::Node>(FBYingUI::create(ctrl()));
+    });
+    const auto ying = [](const Args& a) {
+        return std::dynamic_pointer_cast<FBYingUI>(arg(a, 0).toObject<engine::Node>());
+    };
+    FeatureLinks::fill("FBYingUI.close", [ying](const Args& a) {
+        if (const auto bar = ying(a)) bar->close();
+        return Value();
+    });
+    FeatureLinks::fill("FBYingUI.updateTime", [ying](const Args& a) {
+        if (const auto bar = ying(a)) bar->updateTime();
+        return Value();
+    });
+    FeatureLinks::fill("FBYingUI.updateData", [ying](const Args& a) {
+        if (const auto bar = ying(a)) bar->updateData();
+        return Value();
+    });
 }
 
 }  // namespace
 
 void fillDungeonUiLinks() {
     fillResultLinks();
+    fillStarLinks();
     fillPickerLinks();
     fillOverlayLinks();
 }

@@ -74,8 +74,8 @@ void FailurePanel::createRootWnd() {
     for (int i = 1; i <= 3; ++i) {
         const double x = w / 2 + kCardPitch * (i - 2);
         const std::string n = std::to_string(i);
-        auto card = common::createSprite(PathTool::getFbCommon("fail" + n), x - 100, kAdviceY,
-                                         root);
+        auto card =
+            common::createSprite(PathTool::getFbCommon("fail" + n), x - 100, kAdviceY, root);
         card->setName("advice_icon" + n);
         common::createSprite(PathTool::getFbCommon("fbfail" + n), x - 60, kAdviceY, root);
         common::createLabel2(20, 302, {}, x - 20, kAdviceY, kAdvice[i - 1], root)
@@ -92,8 +92,8 @@ void FailurePanel::createRootWnd() {
     });
     exit_btn = exit;
 
-    auto count = common::createLabel2(22, 309, {}, w / 2 - 80, kCountY,
-                                      std::to_string(kCountDown), root);
+    auto count =
+        common::createLabel2(22, 309, {}, w / 2 - 80, kCountY, std::to_string(kCountDown), root);
     count->setName("count");
     common::createLabel2(22, 302, {}, w / 2 - 50, kCountY, "秒后界面自动关闭", root)
         ->setName("count_tip");
@@ -136,8 +136,8 @@ void FailurePanel::setAccData(const Value& flag, const Value& data) {
     if (flag.isNil() || !data.isTable() || !root_wnd) return;
     const auto show = [this](const char* name, const Value& v) {
         if (!v.isNumber()) return;
-        if (auto label = std::dynamic_pointer_cast<base::SizedLabel>(
-                root_wnd->findDescendantByName(name)))
+        if (auto label =
+                std::dynamic_pointer_cast<base::SizedLabel>(root_wnd->findDescendantByName(name)))
             label->setString(std::to_string(v.toInt()));
     };
     show("max_round", data["max_round"]);

@@ -60,8 +60,8 @@ void FbAlertUI::createRootWnd() {
     common::createSprite(PathTool::getFbCommon("alert_title"), kPanelWidth / 2, kPanelHeight - 10,
                          panel);
 
-    parts->label = common::createRichLabel(25, 302, {0, 1}, {50, kPanelHeight - 55}, 5, 0,
-                                           kTextWidth);
+    parts->label =
+        common::createRichLabel(25, 302, {0, 1}, {50, kPanelHeight - 55}, 5, 0, kTextWidth);
     parts->label->setName("message");
     panel->addChild(parts->label);
 

@@ -49,8 +49,7 @@ void FBAutoNode::registerEvents(bool on) {
         }
         return;
     }
-    const std::weak_ptr<FBAutoNode> weak =
-        std::static_pointer_cast<FBAutoNode>(shared_from_this());
+    const std::weak_ptr<FBAutoNode> weak = std::static_pointer_cast<FBAutoNode>(shared_from_this());
     if (auto_change_evt == 0)
         auto_change_evt = bus().Bind(AutoFight::Event::Status, [weak](const auto& args) {
             const bool started = !args.empty() && args[0].isBool() && args[0].toBool();

@@ -77,8 +77,7 @@ void FbBossHeadUI::setBossData(int64_t monBid) {
     if (!row.isTable()) return;
     Value res = base::FeatureLinks::call("DemonTowerCtrl.comfuseRes", {row["res_id"]});
     if (res.isNil()) res = row["res_id"];
-    common::updateImage(icon, PathTool::getHeadRes(res.toText("")), kFrameSize / 2,
-                        kFrameSize / 2);
+    common::updateImage(icon, PathTool::getHeadRes(res.toText("")), kFrameSize / 2, kFrameSize / 2);
     lev_label->setString(std::to_string(row["lev"].toInt(0)));
     name_label->setString(row["name"].toText(""));
 }

@@ -74,8 +74,8 @@ void FBPickUI::createRootWnd() {
         if (t == common::CustomButton::TouchType::ENDED) closer();
     });
 
-    auto view = common::createScrollView(kScrollWidth, kScrollHeight, (kPanelWidth - kScrollWidth) / 2,
-                                         20, panel);
+    auto view = common::createScrollView(kScrollWidth, kScrollHeight,
+                                         (kPanelWidth - kScrollWidth) / 2, 20, panel);
     view->setBounceEnabled(true);
     view->setClippingEnabled(true);
     view->setName("scroll");
@@ -111,8 +111,9 @@ void FBPickUI::addCell(int64_t i, int64_t bid) {
     const double top = view->getInnerContainerSize().height;
     auto cell = PickHardUnit::create();
     cell->setName("cell" + std::to_string(i));
-    cell->setPosition((kScrollWidth - kColPitch * kColumns) / 2 + kColPitch * (static_cast<double>(col) + 0.5),
-                      top - kRowPitch * (static_cast<double>(row) + 0.5));
+    cell->setPosition(
+        (kScrollWidth - kColPitch * kColumns) / 2 + kColPitch * (static_cast<double>(col) + 0.5),
+        top - kRowPitch * (static_cast<double>(row) + 0.5));
     view->addChild(cell);
     cell->setData(bid, col + 1, i);
 }

@@ -220,7 +220,8 @@ void FbTeamUI::updateTeam() {
     std::vector<engine::NodePtr> shown;
     for (int64_t i = 1; i <= n; ++i) {
         if (static_cast<int64_t>(_team_list.size()) < i) {
-            const engine::NodePtr row = FeatureLinks::call("TeamSideBarItem.new").toObject<engine::Node>();
+            const engine::NodePtr row =
+                FeatureLinks::call("TeamSideBarItem.new").toObject<engine::Node>();
             if (!engine::isLive(row)) break;
             row->setAnchorPoint(0, 1);
             scroll->addChild(row);

@@ -34,8 +34,7 @@ void FbUINode::notiferEvents(bool on) {
         return;
     }
     // The hooks are looked up when the event arrives, through the weak reference.
-    const std::weak_ptr<FbUINode> weak =
-        std::static_pointer_cast<FbUINode>(shared_from_this());
+    const std::weak_ptr<FbUINode> weak = std::static_pointer_cast<FbUINode>(shared_from_this());
     const auto fight = [weak](const services::EventArgs&) {
         if (auto self = weak.lock()) self->onFightChanged();
     };

@@ -73,12 +73,13 @@ void PickHardUnit::setData(int64_t bid, int64_t icon, int64_t order) {
     const int64_t levelLow = row["level_low"].toInt(0);
     const Value role = RoleCtrl::getInstance().getSelfRoleVo();
     is_open = role["lev"].toInt(0) >= levelLow;
-    common::updateImage(icon_img, PathTool::getFbCommon("hard_" + std::to_string(icon)),
-                        kWidth / 2, kHeight / 2 + 20);
+    common::updateImage(icon_img, PathTool::getFbCommon("hard_" + std::to_string(icon)), kWidth / 2,
+                        kHeight / 2 + 20);
     common::setChildUnEnabled(!is_open, bg);
     common::setChildUnEnabled(!is_open, icon_img);
     if (is_open) {
-        label->setString(common::StringFormat("难度%s", {Value(common::StringUtil::numToChinese(order))}));
+        label->setString(
+            common::StringFormat("难度%s", {Value(common::StringUtil::numToChinese(order))}));
         label->setTextColor(config::ConfigColor::labelColor(kOpenColour));
         if (engine::isLive(lock)) lock->removeFromParent();
         lock.reset();

@@ -89,9 +89,9 @@ void SuccessPanel::createRootWnd() {
 
     const std::weak_ptr<SuccessPanel> weak = weak_from_this();
     const auto button = [&](const char* text, const char* name, void (SuccessPanel::*act)()) {
-        auto btn = common::createButton(frame, text, kFrameWidth / 2, kButtonY,
-                                        engine::Size{170, 60}, PathTool::getBtnRes("btn_yellow"),
-                                        26);
+        auto btn =
+            common::createButton(frame, text, kFrameWidth / 2, kButtonY, engine::Size{170, 60},
+                                 PathTool::getBtnRes("btn_yellow"), 26);
         btn->getRoot()->setName(name);
         btn->addTouchEventListener([weak, act](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
@@ -130,8 +130,7 @@ bool SuccessPanel::isTeamDung() const {
     return dungConf.isTable() && dungConf["type_team"].toInt(0) == 2;
 }
 
-void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& items,
-                              bool next) {
+void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& items, bool next) {
     dung_bid = dungBid;
     hasNext = next;
     dungConf = config::dungeonRow(dungBid);
