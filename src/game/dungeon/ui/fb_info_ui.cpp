@@ -11,7 +11,7 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
-#include "common/string_format.h"
+#include "common/tips_format.h"
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/draw_node.h"
@@ -283,7 +283,7 @@ void FbInfoUI::showTips(engine::Widget* sender, engine::Widget::TouchEventType t
         if (index < 1 || index > 3 || !sender) return;
         const int64_t values[] = {_atk, _def, _cure};
         const std::string text =
-            common::StringFormat(kBonuses[index - 1].tips, {Value(values[index - 1])});
+            common::tipsFormat(kBonuses[index - 1].tips, {Value(values[index - 1])});
         tips.showCommonTipsII(text, sender->getTouchBeganPosition(), 20, kTipsDelay);
     } else if (touchEvent == engine::Widget::TouchEventType::ENDED ||
                touchEvent == engine::Widget::TouchEventType::CANCELED) {
@@ -293,7 +293,7 @@ void FbInfoUI::showTips(engine::Widget* sender, engine::Widget::TouchEventType t
 
 void FbInfoUI::onExitTouched() const {
     DungeonCtrl::getInstance().judgeExitDung(
-        common::StringFormat(kExitPrompt, {Value(cur_round), Value(total_round)}));
+        common::tipsFormat(kExitPrompt, {Value(cur_round), Value(total_round)}));
 }
 
 }  // namespace game

@@ -10,8 +10,8 @@
 #include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
-#include "common/string_format.h"
 #include "common/time_tool.h"
+#include "common/tips_format.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -142,7 +142,7 @@ void FBYingUI::initCtrl() {
             if (!bar || t != engine::Widget::TouchEventType::BEGAN) return;
             const engine::Size size = sender->getContentSize();
             common::CommonTipsManager::getInstance().showCommonTipsII(
-                common::StringFormat(kLimitTips, {Value(bar->roundCount())}),
+                common::tipsFormat(kLimitTips, {Value(bar->roundCount())}),
                 sender->convertToWorldSpace({size.width / 2, size.height / 2}));
         });
     if (show_ui_evt == 0)

@@ -5,8 +5,8 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
-#include "common/string_format.h"
 #include "common/string_util.h"
+#include "common/tips_format.h"
 #include "config/config_color.h"
 #include "config/dungeon_tables.h"
 #include "engine/drawing/sprite.h"
@@ -79,12 +79,12 @@ void PickHardUnit::setData(int64_t bid, int64_t icon, int64_t order) {
     common::setChildUnEnabled(!is_open, icon_img);
     if (is_open) {
         label->setString(
-            common::StringFormat("难度%s", {Value(common::StringUtil::numToChinese(order))}));
+            common::tipsFormat("难度%s", {Value(common::StringUtil::numToChinese(order))}));
         label->setTextColor(config::ConfigColor::labelColor(kOpenColour));
         if (engine::isLive(lock)) lock->removeFromParent();
         lock.reset();
     } else {
-        label->setString(common::StringFormat("%s级开启", {Value(levelLow)}));
+        label->setString(common::tipsFormat("%s级开启", {Value(levelLow)}));
         label->setTextColor(config::ConfigColor::labelColor(kLockedColour));
         if (!engine::isLive(lock)) {
             lock = common::createSprite(PathTool::getCommonRes("lock"), kWidth / 2,

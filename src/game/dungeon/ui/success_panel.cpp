@@ -11,7 +11,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
-#include "common/string_format.h"
+#include "common/tips_format.h"
 #include "common/toasts.h"
 #include "config/dungeon_tables.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -153,8 +153,7 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     if (n == 0 && isDoor()) hintText = kNoReward;
     if (!hasNext && isDoor()) {
         const Value floor = base::FeatureLinks::call("DungeonData.getNextFloor");
-        if (floor.isNumber())
-            hintText = common::StringFormat(kWorldLevHint, {Value(floor.toInt())});
+        if (floor.isNumber()) hintText = common::tipsFormat(kWorldLevHint, {Value(floor.toInt())});
     }
     if (auto hint = find<base::SizedLabel>(root_wnd, "hint")) {
         hint->setString(hintText);
