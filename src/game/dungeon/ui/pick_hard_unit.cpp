@@ -69,6 +69,7 @@ void PickHardUnit::init() {
 
 void PickHardUnit::setData(int64_t bid, int64_t icon, int64_t order) {
     dung_bid = bid;
+    icon_no = icon;
     const Value row = config::dungeonRow(bid);
     const int64_t levelLow = row["level_low"].toInt(0);
     const Value role = RoleCtrl::getInstance().getSelfRoleVo();
