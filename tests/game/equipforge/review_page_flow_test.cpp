@@ -4,8 +4,10 @@
 
 #include "base/label_sizing.h"
 #include "common/effects.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/equipforge/forge_window_fixture.h"
+#include "game/equipforge/view/breach/equip_breach_top.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_view.h"
 #include "game/equipforge/view/left_side/equipforge_list_item.h"
@@ -14,8 +16,11 @@
 #include "game/equipforge/view/lev/equip_forge_lev_top.h"
 #include "game/equipforge/view/recast/equip_forge_recast_attr.h"
 #include "game/equipforge/view/recast/equip_forge_recast_top.h"
+#include "game/equipforge/view/star/equip_forge_star_attr.h"
+#include "game/equipforge/view/star/equip_forge_star_top.h"
 #include "game/equipforge/view/strength/equip_strength_attr.h"
 #include "game/equipforge/view/strength/equip_strength_top.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -78,6 +83,50 @@ TEST_F(ReviewPageFlow, ARecastAnswerShowsThePendingResultAndASaveTheRangesAgain)
     drain();
     EXPECT_EQ(next.power_label->getString(), "属性随机范围");
     EXPECT_EQ(page()->equip_recast_top->cur_equip->power_value->getString(), "321");
+}
+
+TEST_F(ReviewPageFlow, AStarUpAnswerRedrawsTheRowAndTopAndPopsTheNewStar) {
+    const auto weapon = wearAt(kWeapon, 1, 0, {{Ext::extract_rate, 100}});
+    open("shengxing", Value(weapon->id));
+    ASSERT_TRUE(page()->equip_star_top);
+    const auto& top = *page()->equip_star_top;
+    EXPECT_EQ(top.cur_equip->power_value->getString(), "0星");
+    play(R"([{"send": 10571, "fields": {"code": 1, "msg": "", "item_id": )" + id(weapon) +
+         R"(, "star_lev": 0, "star_grid": 1, "bag_code": 2}}])");
+    drain();
+    EXPECT_EQ(top.cur_equip->power_value->getString(), "1星");
+    const auto* row = slots().getItem(1);
+    ASSERT_TRUE(row);
+    const auto* starLine =
+        dynamic_cast<base::SizedLabel*>(row->getRoot()->getChildByName("power_value").get());
+    ASSERT_TRUE(starLine);
+    EXPECT_EQ(starLine->getString(), "1星");
+    // The pop starts from three times the size on the star just drawn.
+    ASSERT_FALSE(top.star_list.empty());
+    ASSERT_TRUE(top.star_list[0].star);
+    EXPECT_TRUE(top.star_list[0].star->isVisible());
+    EXPECT_GT(top.star_list[0].star->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ReviewPageFlow, ABreachAnswerReturnsTheItemToTheStrengthenTopOnceItsEffectEnds) {
+    testing_support::writeSkeleton(writableDir(), "E60375", {{"E60375", 1, {}}});
+    item(51400, R"({"name": "破军", "type": 100, "lev": 80})");
+    const auto weapon = wearAt(51400, 1, 12, {{Ext::extract_rate, 100}});
+    open("intensify", Value(weapon->id));
+    ASSERT_EQ(page()->type, "tupo");
+    ASSERT_TRUE(page()->breach_top);
+    // The server's bag update carries the new stage before the answer.
+    weapon->setAttrExtByCode(Ext::equip_breach_lev, 1);
+    play(R"([{"send": 17711, "fields": {"tips": 1, "msg": "", "bag_code": 2, "item_id": )" +
+         id(weapon) + "}}]");
+    EXPECT_EQ(page()->type, "tupo");  // the effect plays first
+    EXPECT_FALSE(page()->breach_top->lock_bg && page()->breach_top->lock_bg->isVisible());
+    for (int i = 0; i < 15; ++i)
+        step(0.1);
+    EXPECT_EQ(page()->type, "intensify");
+    ASSERT_TRUE(page()->strength_top);
+    EXPECT_TRUE(page()->strength_top->cur_equip->isVisible());
+    EXPECT_EQ(page()->equip_cost->type, "intensify");
 }
 
 }  // namespace
