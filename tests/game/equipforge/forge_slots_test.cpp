@@ -211,3 +211,30 @@ TEST_F(ForgeSlots, ResonanceLineShowsTheEffectWithItsArgumentAsAShortNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ForgeSlots, InlayRowsDrawEachInlaidJewelWithItsLevel) {
+    table("EqmJewel", R"({"1": {"groove": 2, "jewel_lev": 9}})");
+    item(36501, R"({"name": "红宝石", "type": 201, "lev": 3, "item_res": "36501"})");
+    const auto weapon = wearAt(kWeapon, 1);
+    Value jewel = Value::table();
+    jewel.set("bid", Value(36501));
+    jewel.set("pos", Value(2));
+    Value jewels = Value::table();
+    jewels.append(jewel);
+    weapon->setGoodsAttr("jewel_list", jewels);
+    open("xiangqian", Value(weapon->id));
+    const auto panel = row(1).getRoot()->getChildByName("jewel_panel");
+    ASSERT_TRUE(panel && panel->isVisible());
+    const auto empty = panel->getChildByName("socket_1");
+    const auto filled = panel->getChildByName("socket_2");
+    ASSERT_TRUE(empty && filled);
+    EXPECT_FALSE(empty->getChildByName("jewel"));
+    ASSERT_TRUE(filled->getChildByName("jewel"));
+    const auto lev = dynamic_cast<base::SizedLabel*>(filled->getChildByName("jewel_lev").get());
+    ASSERT_TRUE(lev);
+    EXPECT_EQ(lev->getString(), "3");
+}
+
+}  // namespace
