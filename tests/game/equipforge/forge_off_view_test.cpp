@@ -71,6 +71,13 @@ TEST_F(ForgeOffViewTest, OfferShowsNameStrengthenLevelPowerAndAttributesSpeedFir
         record({{"bid", Value(10050)}, {"lev", Value(40)}, {"intensify_lev", Value(18)}}),
         record({{"price", Value(5000)}}));
     EXPECT_EQ(view->equip_name->getString(), "青锋剑 +8");
+
+    // A plain offer with extended values shows the power it carries.
+    Value ext = Value::table();
+    ext.append(record({{"attr_code", Value(1)}, {"attr_val", Value(777)}}));
+    view->setShopEquip(record({{"bid", Value(10050)}, {"lev", Value(40)}, {"attrs_ext", ext}}),
+                       record({{"price", Value(5000)}}));
+    EXPECT_EQ(view->power_label->getString(), "战力  777");
 }
 
 TEST_F(ForgeOffViewTest, BuyingNeedsAnOfferAndTheCoin) {

@@ -210,4 +210,53 @@ TEST_F(ForgeSlots, ResonanceLineShowsTheEffectWithItsArgumentAsAShortNumber) {
     EXPECT_EQ(power(1), "攻击提升5%");
 }
 
+TEST_F(ForgeSlots, InlayRowsDrawEachInlaidJewelWithItsLevel) {
+    table("EqmJewel", R"({"1": {"groove": 2, "jewel_lev": 9}})");
+    item(36501, R"({"name": "红宝石", "type": 201, "lev": 3, "item_res": "36501"})");
+    const auto weapon = wearAt(kWeapon, 1);
+    Value jewel = Value::table();
+    jewel.set("bid", Value(36501));
+    jewel.set("pos", Value(2));
+    Value jewels = Value::table();
+    jewels.append(jewel);
+    weapon->setGoodsAttr("jewel_list", jewels);
+    open("xiangqian", Value(weapon->id));
+    const auto panel = row(1).getRoot()->getChildByName("jewel_panel");
+    ASSERT_TRUE(panel && panel->isVisible());
+    const auto empty = panel->getChildByName("socket_1");
+    const auto filled = panel->getChildByName("socket_2");
+    ASSERT_TRUE(empty && filled);
+    EXPECT_FALSE(empty->getChildByName("jewel"));
+    ASSERT_TRUE(filled->getChildByName("jewel"));
+    const auto lev = dynamic_cast<base::SizedLabel*>(filled->getChildByName("jewel_lev").get());
+    ASSERT_TRUE(lev);
+    EXPECT_EQ(lev->getString(), "3");
+}
+
+TEST_F(ForgeSlots, ASavedResonanceRedrawsTheOtherRowsOfItsSet) {
+    table("ResonateAttr", R"({"7": {"desc": "攻击提升x%"}})");
+    table("ResonateActivate",
+          R"({"100": {"need_eqm_type": 104}, "104": {"need_eqm_type": 105},
+              "105": {"need_eqm_type": 100}})");
+    item(51300, R"({"type": 100, "lev": 80})");
+    item(51301, R"({"type": 104, "lev": 80})");
+    const auto weapon = wearAt(51300, 1, 0, {{Ext::cur_red_prefixId, 1}});
+    const auto helmet = wearAt(51301, 3, 0, {{Ext::cur_red_effectId, 7}});
+    setLevel(80);
+    open("gongming", Value(weapon->id));
+    auto line = [](int64_t pos) {
+        return dynamic_cast<base::SizedLabel*>(
+                   row(pos).getRoot()->getChildByName("power_label").get())
+            ->getString();
+    };
+    ASSERT_EQ(line(4).rfind("激活需要：", 0), 0u) << line(4);
+    // The server's bag update has made the set active before the answer arrives.
+    helmet->setAttrExtByCode(Ext::cur_red_isActivate, 1);
+    helmet->setAttrExtByCode(Ext::cur_red_effectArgs, 50);
+    play(R"([{"send": 17710, "fields": {"tips": 1, "msg": "", "item_id": )" +
+         std::to_string(weapon->id) + "}}]");
+    EXPECT_EQ(line(4), "攻击提升5%");
+    EXPECT_EQ(selectedId(), Value(weapon->id));
+}
+
 }  // namespace

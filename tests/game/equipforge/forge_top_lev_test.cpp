@@ -106,6 +106,18 @@ TEST_F(ForgeTopLevTest, LastLevelShowsTheFullImageAndKeepsTheArrow) {
     EXPECT_EQ(rows(*top->next_equip), in(308, "法攻 100") + "\n");
 }
 
+TEST_F(ForgeTopLevTest, AnUnstrengthenedItemStaysAtZeroAfterTheLevelUp) {
+    // The shipped drop table starts at strengthen level 1, where a level-up keeps level 1.
+    table("LevUpDropIntensifyConfig", R"({"50": {"1": 1, "12": 7}})");
+    fillBag(kRoleEquip, R"([{"id": 24, "bid": 2001, "pos": 4,
+                             "attrs_ext": [{"attr_code": 24, "attr_val": 100}]}])");
+    show(24);
+    EXPECT_EQ(top->cur_equip->strength_lev->getString(), ".0");
+    EXPECT_EQ(top->next_equip->strength_lev->getString(), ".0");
+    fire(Events::UPDATE_LEV_STRENGTH, {Value(24), Value(false)});
+    EXPECT_EQ(top->next_equip->strength_lev->getString(), ".0");
+}
+
 TEST_F(ForgeTopLevTest, CharmAndNoticeFollowTheStrip) {
     show(21);
     EXPECT_FALSE(top->desc_label->isVisible());

@@ -80,6 +80,10 @@ TEST_F(ForgeTopStarTest, FirstStarPreviewAndEighteenGroovesInFourRows) {
     EXPECT_EQ(top->star_list[0].groove->getPosition(), (engine::Vec2{70, 130}));
     EXPECT_EQ(top->star_list[15].groove->getPosition(), (engine::Vec2{102, 34}));
     EXPECT_EQ(rows(*top->cur_equip), "0星: 法攻 100 生命 1000");
+    // Attribute rows hang 32 apart from a line 40 under the column's top.
+    const auto& column = *top->cur_equip;
+    EXPECT_EQ(column.base_attrs[0]->getPositionY(), column.getContentSize().height - 40 - 32);
+    EXPECT_EQ(column.base_attrs[1]->getPositionY(), column.getContentSize().height - 40 - 64);
     ASSERT_TRUE(top->next_equip->isVisible());
     EXPECT_EQ(rows(*top->next_equip), "1星: 法攻 100+8%^ 生命 1000+8%^");
     EXPECT_FALSE(top->state_image->isVisible());

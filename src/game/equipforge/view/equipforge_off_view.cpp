@@ -52,14 +52,18 @@ Value field(const Value& vo, const char* key) {
     return vo[key];
 }
 
-// The power the record carries, or nothing when it has no extended values.
+// The power the record carries in its extended values, or nothing without one. A plain offer
+// carries them as the wire does, in `attrs_ext`.
 std::optional<int64_t> carriedPower(const Value& vo) {
-    if (const common::GoodsVo* item = common::GoodsVo::of(vo)) {
-        if (item->getAttrExtByCode(common::GoodsVo::AttrExt::power) > 0)
-            return item->getAttrExtByCode(common::GoodsVo::AttrExt::power);
-        return std::nullopt;
+    common::GoodsVoPtr parsed;
+    const common::GoodsVo* item = common::GoodsVo::of(vo);
+    if (!item && vo.isTable()) {
+        parsed = common::GoodsVo::New();
+        parsed->initAttrData(vo);
+        item = parsed.get();
     }
-    if (!vo["attrs_ext"].isNil()) return vo["power"].toInt(0);
+    const int64_t power = item ? item->getAttrExtByCode(common::GoodsVo::AttrExt::power) : 0;
+    if (power > 0) return power;
     return std::nullopt;
 }
 

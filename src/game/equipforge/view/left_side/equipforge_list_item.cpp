@@ -292,7 +292,7 @@ void EquipForgeListItem::setInlayJewel(const GoodsVo& item) {
         socket->setName("socket_" + std::to_string(i));
         const Value jewel = item.getJewelbyPos(i);
         if (!jewel.isNil()) {
-            const Value row = config::ItemTable::get(jewel["item_id"].toInt(0));
+            const Value row = config::ItemTable::get(jewel["bid"].toInt(0));
             const auto size = socket->getContentSize();
             auto icon = common::createSprite(common::PathTool::getItemRes(row["item_res"].toText()),
                                              size.width / 2, size.height / 2, socket);

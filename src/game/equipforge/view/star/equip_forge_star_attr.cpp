@@ -60,7 +60,8 @@ void EquipForgeStarAttr::setDataVo(const common::GoodsVoPtr& vo, bool withArrows
     const double per = star.isTable() ? star["attr_per"].toNumber(0) * 0.1 : 0;
     const std::vector<std::string> keys = rows::sortedAttrKeys(item["attr"]);
     for (size_t i = 0; i < keys.size(); ++i) {
-        const double y = kTop - kLineBelowTop - kRowStep * static_cast<double>(i + 1);
+        // Rows hang from a line under the column's top, below the star label.
+        const double y = kHeight - kLineBelowTop - kRowStep * static_cast<double>(i + 1);
         if (base_attrs.size() <= i) {
             auto label =
                 rows::leftLabel(24, 308, 0, 0, "", me, "base_attr" + std::to_string(i + 1));
