@@ -247,8 +247,10 @@ std::optional<std::pair<double, double>> EquipForgeCalculate::getUpdateLevRate(
 int64_t EquipForgeCalculate::getIntensifyLevAfterLevUp(const GoodsVo& item,
                                                        const GoodsVo& nextItem) {
     const int64_t current = getEquipIntensifyLev(item);
-    const Value after = ForgeTables::levUpDropIntensify(ForgeTables::band(itemLev(nextItem)),
-                                                        std::max<int64_t>(current, 1));
+    // Nothing to lose: a level-up never strengthens an unstrengthened item.
+    if (current <= 0) return 0;
+    const Value after =
+        ForgeTables::levUpDropIntensify(ForgeTables::band(itemLev(nextItem)), current);
     // No entry: the level-up keeps the strengthen level.
     if (!after.isNumber()) return current;
     const int64_t stage = item.getAttrExtByCode(Ext::equip_breach_lev);

@@ -206,6 +206,7 @@ TEST_F(ForgeFormulaTest, LevelUpRatesOfTheExactLevel) {
 
 TEST_F(ForgeFormulaTest, StrengthenLevelAfterLevelUpByBandAndBreachFloor) {
     // Keyed by the next item's band (95 reads 90); shipped breach floors: 10 at stage 1, 13 at 2.
+    // An unstrengthened item stays at 0 whatever the row for level 1 says.
     table("LevUpDropIntensifyConfig", R"({"90": {"1": 1, "12": 8}})");
     const GoodsVoPtr next = vo(1003);
     struct Case {
@@ -213,8 +214,8 @@ TEST_F(ForgeFormulaTest, StrengthenLevelAfterLevelUpByBandAndBreachFloor) {
         int64_t breach;
         int64_t after;
     };
-    for (const Case& c :
-         {Case{12, 0, 8}, Case{12, 1, 10}, Case{12, 2, 13}, Case{5, 0, 5}, Case{0, 0, 1}}) {
+    for (const Case& c : {Case{12, 0, 8}, Case{12, 1, 10}, Case{12, 2, 13}, Case{5, 0, 5},
+                          Case{0, 0, 0}, Case{0, 1, 0}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.lev << " breach " << c.breach);
         const GoodsVoPtr item = vo(kWeapon, {{Ext::equip_breach_lev, c.breach}}, c.lev);
         EXPECT_EQ(EquipForgeCalculate::getIntensifyLevAfterLevUp(*item, *next), c.after);

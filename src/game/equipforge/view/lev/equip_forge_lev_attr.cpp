@@ -65,9 +65,8 @@ void EquipForgeLevAttr::setDataVo(const common::GoodsVoPtr& vo, bool isNext) {
 
 void EquipForgeLevAttr::downStrengthLev(const common::GoodsVoPtr& vo, bool isNext) {
     int64_t lev = vo ? vo->intensify_lev : 0;
-    // The next side's record is a copy of the item carrying the next bid. An unstrengthened
-    // item has no drop entry and stays at 0 (the shared rule reads 0 as 1 for its lookup).
-    if (isNext && vo && lev > 0) lev = EquipForgeCalculate::getIntensifyLevAfterLevUp(*vo, *vo);
+    // The next side's record is a copy of the item carrying the next bid.
+    if (isNext && vo) lev = EquipForgeCalculate::getIntensifyLevAfterLevUp(*vo, *vo);
     strength_lev->setString(rows::levText(lev));
 }
 
