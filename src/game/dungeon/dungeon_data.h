@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -80,6 +81,35 @@ class DungeonData {
     std::optional<int64_t> getEntryCount(int64_t bid) const;
     void setEntryCount(int64_t bid, int64_t count) { entry_counts[bid] = count; }
 
+    // ---- four-door dungeon: the question asked, the gates' progress and the floors
+    void setQuestion(const engine::Value& row, int64_t id, int64_t npcBid, const std::string& from);
+    const engine::Value& getQuestion() const { return questionData; }
+    std::optional<int64_t> getQuestionId() const { return questionId; }
+    std::optional<int64_t> getQuestionNpc() const { return doorNpcBid; }
+    const std::string& getQuestionFrom() const { return questionFrom; }
+    void setDoorAnswerData(const engine::Value& record);  // nil clears
+    // (answered, all) of the question NPCs; (0, 0) without a record.
+    std::pair<int64_t, int64_t> getDoorCount() const;
+    bool getDoorisAnswered(int64_t npcBid) const;
+    // The open NPC in the scene with the smallest x.
+    std::optional<int64_t> getDoorNpc() const;
+    // The verse state of the White Tiger gate.
+    struct PoemState {
+        int64_t winId = 0;
+        int64_t lostId = 0;  // -1 none, 0 before the first update
+        int64_t round = 1;
+        int64_t veseId = 0;
+        bool finish = false;
+    };
+    void setDoorPoemData(const engine::Value& record);  // nil clears
+    const std::optional<PoemState>& getDoorPoemData() const { return poemData; }
+    void setSMZTimes(const engine::Value& list);
+    // Four rows {left count, opening level (0 when open)}; nullopt before the first 13073.
+    std::optional<std::vector<std::pair<int64_t, int64_t>>> getSmzTimes() const;
+    // The world level opening each of the four floors, -1 for none.
+    const std::vector<int64_t>& getSMZOpenLev();
+    static int64_t getDoorFloor();
+    static std::optional<int64_t> getNextFloor();
     // ---- single dungeons (VIP and fly-up series; the fly-up twins end in 2)
     static std::vector<int64_t> getVipDungenList();
     static std::vector<int64_t> getVipDungenList2();
@@ -161,6 +191,15 @@ class DungeonData {
     CountTable chap_star_list;
     std::optional<std::set<std::string>> chap_box_list;
     std::map<int64_t, int64_t> entry_counts;
+    // Four-door state.
+    engine::Value questionData;
+    std::optional<int64_t> questionId;
+    std::optional<int64_t> doorNpcBid;
+    std::string questionFrom;
+    engine::Value doorAnswerData;
+    std::optional<PoemState> poemData;
+    engine::Value smzTimeData;
+    std::vector<int64_t> smzOpen;
 };
 
 }  // namespace game

@@ -25,7 +25,11 @@ class AccountStarPanel : public base::BaseView,
     void closeCallback() override;
 
   private:
+    void playStars(int64_t star, const engine::Value& list);
     void buildRewards(const engine::Value& list);
+
+    struct Parts;
+    std::unique_ptr<Parts> parts;
 };
 
 }  // namespace game

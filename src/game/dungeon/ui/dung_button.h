@@ -26,24 +26,24 @@ class DungButton : public engine::Layout {
     const char* kind() const override { return "DungButton"; }
 
     void selected(bool flag);
-    std::optional<bool> isSelected() const { return __selected; }
+    std::optional<bool> isSelected() const { return selected_; }
     // entry: {lev, data = dungeon bids by difficulty}.
     void setDungList(const engine::Value& entry);
     void setData(int64_t bid);
     void showFireIcon(bool flag);
-    int64_t getIndex() const { return __index; }
-    const engine::Value& getDung() const { return __dung_data; }
+    int64_t getIndex() const { return index_; }
+    const engine::Value& getDung() const { return dung_data_; }
     int64_t getOpenLev() const;
 
   private:
     void init();
 
-    int64_t __index;
+    int64_t index_;
     std::function<void()> on_click;
-    std::optional<bool> __selected;
+    std::optional<bool> selected_;
     engine::Value _dung_list;
     int64_t dung_bid = 0;
-    engine::Value __dung_data;
+    engine::Value dung_data_;
     engine::NodePtr normal_bg;
     engine::NodePtr select_bg;
     std::shared_ptr<base::SizedLabel> name_label;

@@ -5,6 +5,10 @@
 #include "base/base_view.h"
 #include "engine/core/value.h"
 
+namespace common {
+class CustomButton;
+}
+
 namespace game {
 
 class DungeonCtrl;
@@ -35,8 +39,10 @@ class FailurePanel : public base::BaseView, public std::enable_shared_from_this<
     void onExit_();
 
     DungeonCtrl& ctrl;
+    void showCount();
+
     int time_left = 0;
-    bool timer_on = false;
+    std::shared_ptr<common::CustomButton> exit_btn;
     services::GlobalEvent::Handle scene_evt = 0;
 };
 

@@ -25,6 +25,10 @@ class FbAlertUI : public base::BaseView, public std::enable_shared_from_this<FbA
   protected:
     void createRootWnd() override;
     void closeCallback() override;
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
 };
 
 }  // namespace game

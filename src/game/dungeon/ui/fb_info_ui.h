@@ -18,6 +18,10 @@ namespace base {
 class SizedLabel;
 }
 
+namespace common {
+class CustomButton;
+}
+
 namespace game {
 
 // The fire-trial panel inside the battle screen: the wave reached out of the trial's waves (as
@@ -67,6 +71,7 @@ class FbInfoUI : public engine::Layout {
     std::shared_ptr<base::SizedLabel> atk_label;
     std::shared_ptr<base::SizedLabel> def_label;
     std::shared_ptr<base::SizedLabel> cure_label;
+    std::shared_ptr<common::CustomButton> exit_btn;
     services::GlobalEvent::Handle update_evt = 0;
 };
 

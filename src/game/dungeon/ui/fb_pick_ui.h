@@ -5,6 +5,10 @@
 
 #include "base/base_view.h"
 
+namespace common {
+class CustomButton;
+}
+
 namespace game {
 
 class DungeonCtrl;
@@ -20,12 +24,14 @@ class FBPickUI : public base::BaseView, public std::enable_shared_from_this<FBPi
 
   protected:
     void createRootWnd() override;
+    void closeCallback() override;
 
   private:
-    void addCell(int64_t i, int64_t bid, int64_t rows);
+    void addCell(int64_t i, int64_t bid);
 
     DungeonCtrl& ctrl;
     engine::NodePtr scroll;
+    std::shared_ptr<common::CustomButton> close_btn;
 };
 
 }  // namespace game

@@ -23,8 +23,9 @@ class FbUINode : public engine::Widget {
     template <class T = FbUINode, class... Args>
     static std::shared_ptr<T> create(Args&&... args) {
         auto node = engine::Node::make<T>(std::forward<Args>(args)...);
-        node->initBase();
-        node->ctor();
+        FbUINode& base = *node;
+        base.initBase();
+        base.ctor();
         return node;
     }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class ImageView;
 }  // namespace engine
 
 namespace base {
@@ -57,6 +58,9 @@ class FBYingUI : public engine::Node {
     services::GlobalTimeTicket::TicketId time_ticket = 0;
     engine::NodePtr container;
     engine::NodePtr goods_box;
+    std::shared_ptr<engine::ImageView> info_icon;
+    struct Goods;
+    std::unique_ptr<Goods> goods;
     std::shared_ptr<engine::Button> arrow;
     std::shared_ptr<base::SizedLabel> wave_label;
     std::shared_ptr<base::SizedLabel> kill_label;

@@ -29,12 +29,15 @@ class PickHardUnit : public engine::Layout {
     void setData(int64_t bid, int64_t icon, int64_t order);
     bool isOpen() const { return is_open; }
     int64_t getDungBid() const { return dung_bid; }
+    // The monster icon's number (the cell's column).
+    int64_t getIcon() const { return icon_no; }
 
   private:
     void init();
 
     int64_t dung_bid = 0;
     bool is_open = false;
+    int64_t icon_no = 0;
     std::shared_ptr<engine::ImageView> bg;
     std::shared_ptr<engine::ImageView> icon_img;
     std::shared_ptr<base::SizedLabel> label;

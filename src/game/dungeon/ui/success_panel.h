@@ -38,10 +38,12 @@ class SuccessPanel : public base::BaseView, public std::enable_shared_from_this<
     void onExitTouched();
     void onNextTouched();
     bool isDoor() const;
+    bool isTeamDung() const;
     bool isLeader() const;
 
+    struct Parts;
+    std::unique_ptr<Parts> parts;
     int time_left = 0;
-    bool timer_on = false;
 };
 
 }  // namespace game
