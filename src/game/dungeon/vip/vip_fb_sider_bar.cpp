@@ -84,7 +84,7 @@ void VipFbSiderBar::initView() {
     common::createLabel(20, {}, {}, kPanelWidth / 2, kPanelHeight - 150, std::string("本关奖励"),
                         container, 2, {0.5, 0.5});
     head = common::PlayerHead::create();
-    head->setName("boss_head");
+    head->engine::Node::setName("boss_head");  // PlayerHead::setName is its caption
     head->setScale(0.95);
     head->setPosition(kPanelWidth / 2, kPanelHeight - 85);
     head->setTouchEnabled(true);
