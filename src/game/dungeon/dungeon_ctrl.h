@@ -310,18 +310,23 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     std::shared_ptr<VipFbPanel> vipFb;
     std::shared_ptr<VipFbSiderBar> vipSideBar;
     std::shared_ptr<VipFbOneKeyPanel> oneKeyPanel;
+    // A sweep's rewards (13081, 21307) as {bid, num} entries: gains first, then items.
+    static engine::Value sweepRewardList(const engine::Value& msg);
 
   private:
     // Resets the single-dungeon state and fills its links (from config()).
     void configVip();
     void registerVipProtocals();
     void sendSingle(SingleSeries series, int step, std::optional<int64_t> bid = {});
+    // Gold-spending requests go out only at the price the player was shown.
+    void sendReset(SingleSeries series, int64_t bid, int64_t shownPrice);
+    void sendSpeed(SingleSeries series, int64_t bid, int64_t shownPrice);
     void handleSingleReset(SingleSeries series, const engine::Value& msg);
     void handleSingleList(SingleSeries series, const engine::Value& msg);
     void handleSingleStart(SingleSeries series, const engine::Value& msg);
     void handleSingleSpeed(SingleSeries series, const engine::Value& msg);
     void handleSingleQueue(SingleSeries series, int step, const engine::Value& msg);
-    void handleSweepReward(const char* name, const engine::Value& msg);
+    void handleSweepReward(uint32_t number, const std::string& name, const engine::Value& msg);
     void fireSingleCount(SingleSeries series, const engine::Value& arg = {});
     // Sweep starts asked and not yet answered, oldest first, per series.
     std::deque<int64_t> sweepAsked_[2];

@@ -9,6 +9,9 @@
 #include "engine/core/log.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/vip/vip_fb_one_key_panel.h"
+#include "game/dungeon/vip/vip_fb_panel.h"
+#include "game/dungeon/vip/vip_fb_sider_bar.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "services/game_net.h"
@@ -65,6 +68,26 @@ void DungeonCtrl::configVip() {
     vipFb.reset();
     vipSideBar.reset();
     oneKeyPanel.reset();
+    const auto fill = [](const char* name, FeatureLinks::Fn fn) { FeatureLinks::fill(name, fn); };
+    fill("DungeonCtrl.openVipDungeon", [this](const std::vector<Value>& a) {
+        std::optional<int64_t> bid;
+        if (a.size() > 1 && a[1].isNumber()) bid = a[1].toInt();
+        openVipDungeon(!a.empty() && a[0].truthy(), bid,
+                       a.size() > 2 && a[2].isText() ? a[2].toText() : "");
+        return Value();
+    });
+    fill("DungeonCtrl.openVipSideBar", [this](const std::vector<Value>& a) {
+        openVipSideBar(!a.empty() && a[0].truthy(), a.size() > 1 ? a[1].toInt(0) : 0);
+        return Value();
+    });
+    fill("DungeonCtrl.moveToVipDunbBid", [this](const std::vector<Value>& a) {
+        if (!a.empty() && a[0].isNumber()) moveToVipDunbBid(a[0].toInt());
+        return Value();
+    });
+    fill("DungeonCtrl.openOneKeyPanel", [this](const std::vector<Value>& a) {
+        openOneKeyPanel(!a.empty() && a[0].truthy(), a.size() > 1 ? a[1].toInt(1) : 1);
+        return Value();
+    });
 }
 
 void DungeonCtrl::registerVipProtocals() {
@@ -82,10 +105,12 @@ void DungeonCtrl::registerVipProtocals() {
             bind(step,
                  [this, series, step](const Value& m) { handleSingleQueue(series, step, m); });
         // The rewards wait for the battle's finish display like the other results.
-        const std::string reward = "handle" + std::to_string(numberOf(series, Reward));
-        RegisterProtocal(numberOf(series, Reward), reward);
-        defineResultHandler(
-            reward, [this, reward](const Value& m) { handleSweepReward(reward.c_str(), m); });
+        const uint32_t number = numberOf(series, Reward);
+        const std::string reward = "handle" + std::to_string(number);
+        RegisterProtocal(number, reward);
+        defineResultHandler(reward, [this, number, reward](const Value& m) {
+            handleSweepReward(number, reward, m);
+        });
     }
     const auto bindPanel = [this](uint32_t number, const char* event, bool withToast) {
         const std::string name = "handle" + std::to_string(number);
@@ -114,28 +139,24 @@ void DungeonCtrl::sendSingle(SingleSeries series, int step, std::optional<int64_
     }
 }
 
-void DungeonCtrl::send13079(int64_t bid, int64_t shownPrice) {
-    const VipTimesVo* vo = data->getVipTimes(bid);
-    const Value row = DungeonData::getVipBuyConf(vo ? vo->buy_count.value_or(0) + 1 : 0);
+void DungeonCtrl::sendReset(SingleSeries series, int64_t bid, int64_t shownPrice) {
+    const VipTimesVo* vo = data->singleTimes(series, bid);
+    const Value row = config::singleResetRow(vo ? vo->buy_count.value_or(0) + 1 : 0,
+                                             series == SingleSeries::FlyUp);
     if (!vo || !row.isTable() || row["price"].toInt(0) != shownPrice) {
         engine::logError("single dungeon %lld: the reset price shown (%lld) is not today's",
                          static_cast<long long>(bid), static_cast<long long>(shownPrice));
         return;
     }
-    sendSingle(SingleSeries::Vip, Reset, bid);
+    sendSingle(series, Reset, bid);
 }
 
+void DungeonCtrl::send13079(int64_t bid, int64_t shownPrice) {
+    sendReset(SingleSeries::Vip, bid, shownPrice);
+}
 void DungeonCtrl::send21305(int64_t bid, int64_t shownPrice) {
-    const VipTimesVo* vo = data->getVipTimes2(bid);
-    const Value row = DungeonData::getVipBuyConf2(vo ? vo->buy_count.value_or(0) + 1 : 0);
-    if (!vo || !row.isTable() || row["price"].toInt(0) != shownPrice) {
-        engine::logError("fly-up dungeon %lld: the reset price shown (%lld) is not today's",
-                         static_cast<long long>(bid), static_cast<long long>(shownPrice));
-        return;
-    }
-    sendSingle(SingleSeries::FlyUp, Reset, bid);
+    sendReset(SingleSeries::FlyUp, bid, shownPrice);
 }
-
 void DungeonCtrl::send13080() {
     sendSingle(SingleSeries::Vip, List);
 }
@@ -153,24 +174,21 @@ std::optional<int64_t> DungeonCtrl::getSpeedCost(SingleSeries series, int64_t bi
     return data->singleSpeedCost(series, bid, services::GameNet::getInstance().getTime());
 }
 
-void DungeonCtrl::vipSpeed(int64_t bid, int64_t shownPrice) {
-    const std::optional<int64_t> cost = getSpeedCost(SingleSeries::Vip, bid);
+void DungeonCtrl::sendSpeed(SingleSeries series, int64_t bid, int64_t shownPrice) {
+    const std::optional<int64_t> cost = getSpeedCost(series, bid);
     if (!cost || *cost > shownPrice) {
         engine::logError("single dungeon %lld: no running sweep at the price shown (%lld)",
                          static_cast<long long>(bid), static_cast<long long>(shownPrice));
         return;
     }
-    sendSingle(SingleSeries::Vip, Speed, bid);
+    sendSingle(series, Speed, bid);
 }
 
+void DungeonCtrl::vipSpeed(int64_t bid, int64_t shownPrice) {
+    sendSpeed(SingleSeries::Vip, bid, shownPrice);
+}
 void DungeonCtrl::vipSpeed2(int64_t bid, int64_t shownPrice) {
-    const std::optional<int64_t> cost = getSpeedCost(SingleSeries::FlyUp, bid);
-    if (!cost || *cost > shownPrice) {
-        engine::logError("fly-up dungeon %lld: no running sweep at the price shown (%lld)",
-                         static_cast<long long>(bid), static_cast<long long>(shownPrice));
-        return;
-    }
-    sendSingle(SingleSeries::FlyUp, Speed, bid);
+    sendSpeed(SingleSeries::FlyUp, bid, shownPrice);
 }
 
 void DungeonCtrl::vipAutoSweep() {
@@ -321,14 +339,17 @@ void DungeonCtrl::handleSingleQueue(SingleSeries series, int step, const Value& 
         checkAutoSweep2();
 }
 
-void DungeonCtrl::handleSweepReward(const char* name, const Value& msg) {
-    const uint32_t number = static_cast<uint32_t>(std::stoul(std::string(name).substr(6)));
+void DungeonCtrl::handleSweepReward(uint32_t number, const std::string& name, const Value& msg) {
     const MessageFields f(number, msg);
     if (!f.known()) return;
     if (isBattleFinishing()) {
         deferResult(name, msg);
         return;
     }
+    showAccStarPanel(true, 3, sweepRewardList(msg));
+}
+
+Value DungeonCtrl::sweepRewardList(const Value& msg) {
     Value list = Value::table();
     const auto add = [&list](const Value& bid, const Value& num) {
         Value entry = Value::table();
@@ -336,18 +357,59 @@ void DungeonCtrl::handleSweepReward(const char* name, const Value& msg) {
         entry.set("num", num);
         list.append(entry);
     };
-    if (const Value* gain = f.find("gain"))
-        for (int64_t i = 1; i <= gain->size(); ++i)
-            add((*gain)[i]["type"], (*gain)[i]["count"]);
-    if (const Value* items = f.find("items"))
-        for (int64_t i = 1; i <= items->size(); ++i)
-            add((*items)[i]["item_bid"], (*items)[i]["num"]);
-    showAccStarPanel(true, 3, list);
+    const Value gain = msg["gain"];
+    for (int64_t i = 1; i <= gain.size(); ++i)
+        add(gain[i]["type"], gain[i]["count"]);
+    const Value items = msg["items"];
+    for (int64_t i = 1; i <= items.size(); ++i)
+        add(items[i]["item_bid"], items[i]["num"]);
+    return list;
 }
 
 // ---- openers
 
+void DungeonCtrl::openVipDungeon(bool open, std::optional<int64_t> bid, const std::string& tab) {
+    if (!open) {
+        if (vipFb && vipFb->isOpen()) vipFb->close();
+        vipFb.reset();
+        return;
+    }
+    loadFiles();
+    if (!vipFb) vipFb = VipFbPanel::New(*this);
+    vipFb->openTabByName(tab, bid);
+}
+
+void DungeonCtrl::moveToVipDunbBid(int64_t bid) {
+    if (!vipFb || !vipFb->isOpen()) return;
+    vipFb->openTabByName(config::isFlyUpSingle(bid) ? DungeonConst::VIPCONST::FEISHENG
+                                                    : DungeonConst::VIPCONST::XIXING,
+                         bid);
+}
+
+void DungeonCtrl::openVipSideBar(bool open, int64_t kind) {
+    if (!open) {
+        if (vipSideBar && engine::isLive(vipSideBar)) vipSideBar->removeFromParent();
+        vipSideBar.reset();
+        return;
+    }
+    loadFiles();
+    if (!vipSideBar || !engine::isLive(vipSideBar)) vipSideBar = VipFbSiderBar::create();
+    vipSideBar->onDataUpdate(kind);
+}
+
+void DungeonCtrl::openOneKeyPanel(bool open, int64_t type) {
+    if (!open) {
+        if (oneKeyPanel && oneKeyPanel->isOpen()) oneKeyPanel->close();
+        return;
+    }
+    loadFiles();
+    if (!oneKeyPanel) oneKeyPanel = VipFbOneKeyPanel::New(*this);
+    oneKeyPanel->open();
+    oneKeyPanel->setType(type);
+}
+
 void DungeonCtrl::showAccStarPanel(bool open, int64_t stars, const Value& list) {
+    // The tally is the result screens' (filled by them).
     if (open) {
         FeatureLinks::call("AccountStarPanel.open");
         FeatureLinks::call("AccountStarPanel.setData", {Value(stars), list});

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/node.h"
+
 #include "game/dungeon/dungeon_fixture.h"
 
 namespace dungeon_testing {
@@ -11,8 +13,7 @@ namespace dungeon_testing {
 // 60; 70007 has no row), fly-up rows 70501 to 70505 (count 1, level_low 90, fly-up level 3;
 // 70505 names no fly-up level), the shipped reset prices (25 ingots for the VIP series, 30 for
 // the fly-up one, two resets each) and sweep rows (480 s, 2 ingots a started minute), a role of
-// level 30 at fly-up level `flyLev`, and the server clock at kNow. The star result panel's
-// links are recorded in `calls`, a reward list as "bid*num" entries.
+// level 30 at fly-up level `flyLev`, and the server clock at kNow.
 class VipTest : public DungeonTest {
   protected:
     static constexpr int64_t kNow = 1'000'000;
@@ -23,6 +24,12 @@ class VipTest : public DungeonTest {
                     bool flyUp = false);
     static std::string recordJson(int64_t bid, int64_t enter, int64_t buy, int64_t time,
                                   int64_t finish);
+
+    // The first live node under the running scene (scroll views' contents included) whose name
+    // is `name`, or, with byText, whose own text holds it.
+    static engine::NodePtr find(const std::string& name, bool byText = false);
+    // The text of the card's count line.
+    static std::string countLine(const engine::NodePtr& card);
 
     int64_t flyLev = 0;
 };
