@@ -89,6 +89,7 @@ void DungeonCtrl::config() {
     resultHandlers_.clear();
     fillLinks();
     configModes();
+    configVip();
 }
 
 void DungeonCtrl::fillLinks() {
@@ -162,6 +163,7 @@ void DungeonCtrl::registerProtocals() {
     registerDoorProtocals();
     registerFireProtocals();
     registerHookProtocals();
+    registerVipProtocals();
 }
 
 // ---- entry and exit

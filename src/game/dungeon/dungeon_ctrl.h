@@ -24,9 +24,19 @@ class CommonAlert;
 
 namespace game {
 class DungWinUI;
+class VipFbPanel;
+class VipFbSiderBar;
+class VipFbOneKeyPanel;
 }  // namespace game
 
 namespace game {
+
+// The dungeon screens (game/dungeon/ui).
+class FailurePanel;
+class SuccessPanel;
+class FBPickUI;
+class FbBossUI;
+class AccountStarPanel;
 
 // The controller of instanced dungeons: the entry request most lobbies end in, the leave
 // prompt, every dungeon result (kept until the battle's finish display closes), reward-card
@@ -167,6 +177,17 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     engine::Value fire_acc_data;
     bool fire_acc_wait = false;
 
+    // ---- the dungeon screens, made once and kept (game/dungeon/ui)
+    std::shared_ptr<FailurePanel> failure_panel;
+    std::shared_ptr<SuccessPanel> success_panel;
+    std::shared_ptr<FBPickUI> pick_panel;
+    std::shared_ptr<AccountStarPanel> star_panel;
+    // The boss row of the current dungeon (on the UI layer), or null.
+    std::shared_ptr<FbBossUI> boss_ui;
+    // The eagle-gorge bar's records: {time, flag} and {kill_num, mon_num, round_num}.
+    engine::Value ying_time;
+    engine::Value ying_mon;
+
     // ---- victory screen, four-door, fire trial, eagle gorge, Gao village, escort, sworn, boss
     // and peak-war dungeons. The lobbies and side bars of the team event dungeons are reached
     // through "<Class>.<operation>" links; the screen handles they return are kept here.
@@ -249,7 +270,61 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // Screen handles of the outside screens (a link's result, or true when it gave none).
     engine::Value fire_ui, fire_acc_ui, fire_buff_ui, fire_hard_ui, ycj_ui, glz_ui, ying_ui;
     engine::Value door_main_ui, door_side_ui, door_question_ui;
-    engine::Value boss_bar, escortAccUi, swornUi;
+    engine::Value escortAccUi, swornUi;
+    // ---- single dungeons (VIP and fly-up series; the fly-up twins end in 2) and timed sweeps
+    void send13079(int64_t bid, int64_t shownPrice);  // a reset at the price the player saw
+    void send21305(int64_t bid, int64_t shownPrice);
+    void send13080();
+    void send21306();
+    void vipSweep(int64_t bid);
+    void vipSweep2(int64_t bid);
+    void vipSpeed(int64_t bid, int64_t shownPrice);  // finish now at most at the price seen
+    void vipSpeed2(int64_t bid, int64_t shownPrice);
+    void vipAutoSweep();
+    void vipAutoSweep2();
+    void cancelSweep(int64_t bid);
+    void cancelSweep2(int64_t bid);
+    void getAutoSweepInfo();
+    void getAutoSweepInfo2();
+    void insertToQueue(int64_t bid);
+    void insertToQueue2(int64_t bid);
+    void sender21314(int64_t type);
+    void sender21315(int64_t type);
+    void sender21316(int64_t type);
+    void checkAutoSweep();
+    void checkAutoSweep2();
+    void changeSweepList(std::vector<int64_t> list);
+    void changeSweepList2(std::vector<int64_t> list);
+    // The sweep row {sweep_time, price} of the dungeon, or nil.
+    static engine::Value getVipSweep(int64_t bid);
+    static engine::Value getVipSweep2(int64_t bid);
+    // The price of finishing the dungeon's running sweep now; nullopt when none runs.
+    std::optional<int64_t> getSpeedCost(SingleSeries series, int64_t bid) const;
+    void openVipDungeon(bool open, std::optional<int64_t> bid = {}, const std::string& tab = {});
+    void moveToVipDunbBid(int64_t bid);
+    void openVipSideBar(bool open, int64_t kind = 0);
+    void openOneKeyPanel(bool open, int64_t type = 1);
+    void showAccStarPanel(bool open, int64_t stars = 0, const engine::Value& list = {});
+    // The dungeon of the last sweep start not yet answered (either series).
+    std::optional<int64_t> sweep_dung_bid;
+    std::shared_ptr<VipFbPanel> vipFb;
+    std::shared_ptr<VipFbSiderBar> vipSideBar;
+    std::shared_ptr<VipFbOneKeyPanel> oneKeyPanel;
+
+  private:
+    // Resets the single-dungeon state and fills its links (from config()).
+    void configVip();
+    void registerVipProtocals();
+    void sendSingle(SingleSeries series, int step, std::optional<int64_t> bid = {});
+    void handleSingleReset(SingleSeries series, const engine::Value& msg);
+    void handleSingleList(SingleSeries series, const engine::Value& msg);
+    void handleSingleStart(SingleSeries series, const engine::Value& msg);
+    void handleSingleSpeed(SingleSeries series, const engine::Value& msg);
+    void handleSingleQueue(SingleSeries series, int step, const engine::Value& msg);
+    void handleSweepReward(const char* name, const engine::Value& msg);
+    void fireSingleCount(SingleSeries series, const engine::Value& arg = {});
+    // Sweep starts asked and not yet answered, oldest first, per series.
+    std::deque<int64_t> sweepAsked_[2];
 
   private:
     friend class base::Controller<DungeonCtrl>;
