@@ -21,13 +21,7 @@ class HooksModesTest : public DungeonTest {
         for (const char* link : {"SwornSideUI.new", "SwornSideUI.onDataUpdate",
                                  "EscortAccPanel.new", "EscortAccPanel.onDataUpdate",
                                  "PeakWarCtrl.on18805", "PeakWarCtrl.analysePeakResult"})
-            base::FeatureLinks::fill(link, [this, link](const std::vector<Value>& a) {
-                std::string line = link;
-                for (const Value& v : a)
-                    line += " " + text(v);
-                calls.push_back(line);
-                return Value();
-            });
+            recordLink(link);
     }
     void finishDisplayCloses() {
         battle.show_finish_ui = false;
