@@ -88,6 +88,7 @@ void DungeonCtrl::config() {
     team_side_ui = Value();
     resultHandlers_.clear();
     fillLinks();
+    configModes();
     configVip();
 }
 
@@ -159,6 +160,9 @@ void DungeonCtrl::registerProtocals() {
     RegisterProtocal(13027, "handle13027");
     defineResultHandler("handle13027", [this](const Value& m) { handle13027(m); });
     registerProgressProtocals();
+    registerDoorProtocals();
+    registerFireProtocals();
+    registerHookProtocals();
     registerVipProtocals();
 }
 
@@ -431,14 +435,14 @@ void DungeonCtrl::showFireAccData(const Value& record) {
         fire_acc_wait = true;
         return;
     }
-    FeatureLinks::call("FireAccUI.open");
+    openFireAccUI(true);
 }
 
 void DungeonCtrl::replayDeferred() {
     if (show_acc_ui) openAccPanel();
     if (fire_acc_wait) {
         fire_acc_wait = false;
-        FeatureLinks::call("FireAccUI.open");
+        openFireAccUI(true);
     }
     // A handler may defer again (a new finish display began): only the calls waiting now run.
     std::deque<DeferredCall> waiting;

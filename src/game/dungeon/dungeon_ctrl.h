@@ -195,6 +195,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // Four-door dungeon.
     void openDoorMainPanel(bool open);
     void openDoorSideUi(bool open);
+    void setDoorSideVisible(bool visible);
     void openQuestionPanel(const engine::Value& row, int64_t questionId, int64_t npcBid,
                            const std::string& from);
     void openAnswerPanel(bool open);
@@ -270,7 +271,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // Screen handles of the outside screens (a link's result, or true when it gave none).
     engine::Value fire_ui, fire_acc_ui, fire_buff_ui, fire_hard_ui, ycj_ui, glz_ui, ying_ui;
     engine::Value door_main_ui, door_side_ui, door_question_ui;
-    engine::Value boss_bar, escortAccUi, swornUi;
+    engine::Value escortAccUi, swornUi;
     // ---- single dungeons (VIP and fly-up series; the fly-up twins end in 2) and timed sweeps
     void send13079(int64_t bid, int64_t shownPrice);  // a reset at the price the player saw
     void send21305(int64_t bid, int64_t shownPrice);

@@ -1,0 +1,197 @@
+// The victory screen: built after a won result, filled for its kind, counting down on the
+// manual clock, and the reward cards flipped through the server with their prices.
+#include <gtest/gtest.h>
+
+#include "base/feature_links.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "engine/core/node.h"
+#include "engine/text/label.h"
+#include "game/dungeon/dung_ui_win.h"
+#include "game/dungeon/dungeon_events.h"
+#include "game/dungeon/dungeon_fixture.h"
+#include "services/global_event.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace {
+
+using dungeon_testing::DungeonTest;
+using engine::Value;
+using testing_support::record;
+
+class WinScreenTest : public DungeonTest {
+  protected:
+    void SetUp() override {
+        DungeonTest::SetUp();
+        Value dungeons = Value::table();
+        dungeons.set(
+            30001,
+            record({{"dung_id", Value(30001)},
+                    {"type", Value(7)},
+                    {"type_team", Value(1)},
+                    {"fan_pai_price",
+                     Value::array({record({{"key", Value("gold")}, {"val", Value(20)}})})}}));
+        dungeons.set(30002, record({{"dung_id", Value(30002)},
+                                    {"type", Value(3)},
+                                    {"type_team", Value(2)},
+                                    {"fan_pai_price", dungeons[30001]["fan_pai_price"]}}));
+        testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
+        Value kinds = Value::table();
+        kinds.set(7, Value::array({Value(30001)}));
+        testing_support::ConfigTest::replaceTable("DungeonTypeDung", kinds);
+        base::Config::set("AssetsEnToCode", record({{"gold", Value("1")}}));
+        Value codes = Value::table();
+        codes.set(1, "gold");
+        base::Config::set("CodeToAssets", codes);
+        Value names = Value::table();
+        names.set(1, "元宝");
+        base::Config::set("CodeToAssetsName", names);
+        ctrl.win_ui = std::make_shared<game::DungWinUI>(ctrl);
+        base::FeatureLinks::fill("DungWinUI.open", [this](const auto&) {
+            ctrl.win_ui->open();
+            return Value();
+        });
+        common::CommonAlert::SaveLocalTime().clear();
+    }
+    game::DungWinUI& ui() { return *ctrl.win_ui; }
+    void win(const std::string& fields) {
+        play(R"([{"send": 13027, "fields": {"bid": 30001, )" + fields + "}}]");
+        step(0.5);  // the five cards are made
+    }
+    bool turned(int64_t pos) { return ui().getCard(pos) && ui().getCard(pos)->getTag() == 1; }
+    // The name on a turned card and its colour.
+    std::pair<std::string, engine::Color4B> who(int64_t pos) {
+        const auto label = std::dynamic_pointer_cast<engine::Label>(
+            ui().getCard(pos)->getChildByName("card_blue")->getChildByName("who"));
+        if (!label) return {"", {}};
+        return {label->getString(), label->getTextColor()};
+    }
+};
+
+TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
+    win(R"("arg": 12, "gain": [], "items": [])");
+    ASSERT_TRUE(ui().isOpen());
+    ASSERT_TRUE(ui().getCard(5));
+    EXPECT_EQ(ui().getFbType(), "LEVEL_FB");
+    const auto panel = ui().getPanel();
+    EXPECT_TRUE(panel->getChildByName("nothing")) << "empty gains and items";
+    EXPECT_TRUE(panel->getChildByName("human")->isVisible()) << "type 7 counts heads";
+    EXPECT_TRUE(panel->getChildByName("kill_count"));
+    EXPECT_EQ(ui().getCountLeft(), 30);
+
+    // The first flip goes at once and carries no price.
+    tap(ui().getCard(1)->getChildByName("card_bg").get());
+    play(R"([{"expect": 13018, "fields": {"pos": 1, "floor": 0}},
+             {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 1,
+               "items": [{"item_bid": 10001, "num": 2, "is_bind": 1}]}}])");
+    EXPECT_TRUE(turned(1));
+    EXPECT_EQ(ui().getCostKey(), 1);
+    EXPECT_EQ(ui().getCostVal(), 20);
+    // A second record for the same card turns nothing again.
+    services::GlobalEvent::getInstance().Fire(game::EventId::DUNGEON_SELECT_CARD, {Value(1)});
+
+    // With the ingots the next flip asks first; without them it goes to the server.
+    setRole("gold", Value(25));
+    ui().onCardTouched(2);
+    EXPECT_TRUE(ui().getAlert());
+    EXPECT_EQ(sent(13018), 1u);
+    ui().getAlert()->close();
+    setRole("gold", Value(5));
+    ui().onCardTouched(2);
+    play(R"([{"expect": 13018, "fields": {"pos": 2}}])");
+
+    // The rest are revealed a second later, without names.
+    play(R"([{"send": 13018, "fields": {"code": 0, "msg": "元宝不足", "all": 1,
+               "items_other": [{"pos": 3, "item_bid": 1, "num": 1}, {"pos": 9, "item_bid": 1}]}}])");
+    EXPECT_FALSE(turned(3));
+    run(1.1);
+    EXPECT_TRUE(turned(3));
+    EXPECT_FALSE(ui().getCard(3)->getChildByName("card_blue")->getChildByName("who"));
+
+    run(10);
+    EXPECT_EQ(ui().getCountLeft(), 19);
+    run(20);
+    EXPECT_FALSE(ui().isOpen());
+    EXPECT_TRUE(ctrl.card_list.empty()) << "closing clears the flips";
+    EXPECT_FALSE(ctrl.myself_had_fan);
+    // An answer for the closed screen changes nothing.
+    play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": 4, "items": []}}])");
+    EXPECT_FALSE(ui().getCard(4));
+}
+
+TEST_F(WinScreenTest, DemonTowerFloorWaitsForTheOwnFlip) {
+    Value floor = record({{"bid", Value(30001)}, {"floor", Value(3)}, {"round", Value(4)}});
+    ctrl.analyseAccType(floor, "DEMONTOWER_FB");
+    step(0.5);
+    ASSERT_TRUE(ui().isOpen());
+    EXPECT_EQ(ui().getCountLeft(), 10);
+    EXPECT_FALSE(ui().getLeaveButton()->isVisible());
+    run(10.5);
+    EXPECT_TRUE(ui().isOpen()) << "no own flip yet";
+    EXPECT_TRUE(ui().isTimedOut());
+    ui().onTouchCloseBtn();
+    play(R"([{"expect": 13018, "fields": {"pos": 0, "floor": 3}},
+             {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 2, "items": []}}])");
+    EXPECT_TRUE(turned(2));
+    run(1.5);
+    EXPECT_TRUE(ui().isOpen());
+    run(1);
+    EXPECT_FALSE(ui().isOpen()) << "two seconds after the own card";
+}
+
+TEST_F(WinScreenTest, TeamFlipsNeverAskAndNameWhoFlipped) {
+    setRole("name", Value("我"));
+    setRole("gold", Value(100));
+    play(R"([{"send": 13027, "fields": {"bid": 30002, "arg": 0, "gain": [{"type": 2, "count": 50}],
+               "items": [{"item_bid": 10001, "num": 1}]}}])");
+    step(0.5);
+    ASSERT_TRUE(ui().isOpen());
+    EXPECT_FALSE(ui().getPanel()->getChildByName("nothing"));
+    EXPECT_TRUE(ui().getPanel()->getChildByName("gain_coin"));
+    play(R"([{"send": 13019, "fields": {"pos": 3, "member_id": 8, "member_name": "队友",
+               "items": [{"item_bid": 10001, "num": 1}]}}])");
+    ui().onCardTouched(1);
+    play(R"([{"expect": 13018, "fields": {"pos": 1}},
+             {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 1, "items": []}}])");
+    ui().onCardTouched(2);
+    EXPECT_FALSE(ui().getAlert()) << "a team result never asks";
+    EXPECT_FALSE(ui().getCostKey());
+    EXPECT_EQ(who(1), (std::pair<std::string, engine::Color4B>{"我", {0, 255, 0, 255}}));
+    EXPECT_EQ(who(3), (std::pair<std::string, engine::Color4B>{"队友", {255, 255, 255, 255}}));
+}
+
+TEST_F(WinScreenTest, StarResultsPopTheirStarsAndTowerLeadersMayGoOn) {
+    play(R"([{"send": 13003, "fields": {"bid": 30001, "star": 2, "time": 65, "min_round": 2,
+               "max_round": 5, "gain": [], "items": []}}])");
+    step(0.5);
+    const auto panel = ui().getPanel();
+    EXPECT_FALSE(panel->getChildByName("nothing")) << "a star result shows no empty mark";
+    run(0.6);
+    EXPECT_TRUE(panel->getChildByName("star_1")->isVisible());
+    EXPECT_FALSE(panel->getChildByName("star_2")->isVisible());
+    run(0.6);
+    EXPECT_TRUE(panel->getChildByName("star_2")->isVisible());
+    EXPECT_FALSE(panel->getChildByName("star_3")->isVisible());
+    ui().close();
+
+    // A leader below the top floor may go on; a member may not.
+    Value tower = Value::table();
+    for (int i = 0; i < 5; ++i)
+        tower.append(record({{"next_elem", Value::array({Value(900 + i), Value(10), Value(20)})}}));
+    testing_support::ConfigTest::replaceTable("DungeonTower", tower);
+    for (const int64_t leader : {7, 8}) {
+        teamLedBy(leader);
+        ctrl.analyseAccType(record({{"bid", Value(40001)}, {"floor", Value(2)}}), "DEMONTOWER_FB");
+        step(0.5);
+        EXPECT_EQ(ui().getAgainButton() != nullptr, leader == 7) << leader;
+        if (leader == 7) {
+            tap(ui().getAgainButton()->getRoot());
+            EXPECT_FALSE(ui().isOpen());
+            EXPECT_EQ(scene.walkedBids(), (std::vector<int64_t>{902})) << "floor 3's entrance";
+        }
+        if (ui().isOpen()) ui().close();
+    }
+}
+
+}  // namespace
