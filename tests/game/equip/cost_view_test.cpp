@@ -17,6 +17,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/ui/equip_cost_view.h"
+#include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
@@ -38,16 +39,19 @@ class CostViewTest : public equip_testing::EquipViewTest {
     void SetUp() override {
         EquipViewTest::SetUp();
         gold(0);
-        bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
-                                   "intensify_lev": 25},
-                                  {"id": 12, "bid": 30101, "pos": 2, "object": 1,
-                                   "intensify_lev": 25}])");
-        bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 1}])");
+        bags();
         strip = game::EquipCostView::New(game::EquipCtrl::getInstance(), host, Tab::STRENGTHEN);
     }
     void TearDown() override {
         strip->DeleteMe();
         EquipViewTest::TearDown();
+    }
+    void bags() {
+        bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
+                                   "intensify_lev": 25},
+                                  {"id": 12, "bid": 30101, "pos": 2, "object": 1,
+                                   "intensify_lev": 25}])");
+        bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 1}])");
     }
     static void gold(int64_t amount) {
         game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(amount));
@@ -148,6 +152,40 @@ TEST_F(CostViewTest, OnlyTheAnswerToTheLatestRequestCounts) {
     EXPECT_FALSE(strip->goldValue());
     play(R"([{"send": 10532, "fields": {"val": 70, "assets_list": []}}])");
     EXPECT_EQ(strip->goldValue(), 70);
+}
+
+TEST_F(CostViewTest, QuotesKeepCountingAfterASwitchOrALostConnection) {
+    gold(1000);
+    // Switching items while a quote is on its way: the answer for the item now shown counts.
+    show(kSwordId);
+    show(kOtherId);
+    play(R"([{"send": 10532, "fields": {"val": 40, "assets_list": []}},
+             {"send": 10532, "fields": {"val": 55, "assets_list": []}}])");
+    EXPECT_EQ(strip->goldValue(), 55);
+    make();
+    const auto button = lessDialogButton();
+    ASSERT_TRUE(button);
+    EXPECT_NE(button->describe().find(">55<img"), std::string::npos) << button->describe();
+
+    // A request lost with the connection is never answered; the next one still counts.
+    show(kSwordId);
+    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    bags();  // the new connection brings the bags again
+    show(kSwordId);
+    play(R"([{"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
+    EXPECT_EQ(strip->goldValue(), 30);
+}
+
+TEST_F(CostViewTest, AFillWithoutCellsLeavesNoShortfallBehind) {
+    show(kSwordId);
+    ASSERT_EQ(strip->lev_less.size(), 1u);
+    drain();
+    peer.clearReceived();
+    table("EqmIntensifyUp", "{}");  // no cost row for the item's band
+    show(kSwordId);
+    EXPECT_TRUE(strip->lev_less.empty());
+    EXPECT_EQ(sentCount(10532), 0u);  // nothing short, nothing to quote
+    EXPECT_EQ(strip->make_btn->getLabel()->getString(), "强化");
 }
 
 TEST_F(CostViewTest, NoGoldIsSpentWithoutAShownPrice) {
