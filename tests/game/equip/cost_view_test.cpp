@@ -138,6 +138,9 @@ TEST_F(CostViewTest, AQuoteCountsOnlyForTheItemAndTabItWasAskedFor) {
         k.between();
         play(R"([{"send": 10532, "fields": {"val": 50, "assets_list": []}}])");
         EXPECT_EQ(strip->goldValue().has_value(), k.used);
+        // Answer whatever is still asked, so the next case starts with nothing on its way.
+        while (game::EquipCtrl::getInstance().pendingGoldQuotes() > 0)
+            play(R"([{"send": 10532, "fields": {"val": 1, "assets_list": []}}])");
         peer.clearReceived();
     }
     // Back on the first item the earlier quote is not taken up again.
