@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
@@ -259,6 +260,14 @@ TEST_F(CostViewTest, RefusalsOfTheRuleCheck) {
     make();
     EXPECT_TRUE(findText(services::ViewManager::getInstance().getMainScene(),
                          "洗练需40级以上装备，请先升级装备"));
+    std::vector<std::string> opened;
+    base::FeatureLinks::fill("EquipForgePanel.openTabByName",
+                             [&opened](const std::vector<Value>& a) {
+                                 opened.push_back(a.at(0).toText());
+                                 return Value();
+                             });
+    tapNode(findText(services::ViewManager::getInstance().getMainScene(), "确定").get());
+    EXPECT_EQ(opened, std::vector<std::string>{Tab::STRENGTHEN});
     // Two touches within 0.3 s.
     tapNode(strip->make_btn->getRoot());
     tapNode(strip->make_btn->getRoot());
