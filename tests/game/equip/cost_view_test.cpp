@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
@@ -17,6 +18,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/ui/equip_cost_view.h"
+#include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
@@ -38,16 +40,19 @@ class CostViewTest : public equip_testing::EquipViewTest {
     void SetUp() override {
         EquipViewTest::SetUp();
         gold(0);
-        bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
-                                   "intensify_lev": 25},
-                                  {"id": 12, "bid": 30101, "pos": 2, "object": 1,
-                                   "intensify_lev": 25}])");
-        bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 1}])");
+        bags();
         strip = game::EquipCostView::New(game::EquipCtrl::getInstance(), host, Tab::STRENGTHEN);
     }
     void TearDown() override {
         strip->DeleteMe();
         EquipViewTest::TearDown();
+    }
+    void bags() {
+        bag(Bag::ROLE_EQUIP, R"([{"id": 11, "bid": 30101, "pos": 1, "object": 1,
+                                   "intensify_lev": 25},
+                                  {"id": 12, "bid": 30101, "pos": 2, "object": 1,
+                                   "intensify_lev": 25}])");
+        bag(Bag::BACKPACK, R"([{"id": 31, "bid": 36003, "pos": 1, "quantity": 1}])");
     }
     static void gold(int64_t amount) {
         game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(amount));
@@ -134,6 +139,9 @@ TEST_F(CostViewTest, AQuoteCountsOnlyForTheItemAndTabItWasAskedFor) {
         k.between();
         play(R"([{"send": 10532, "fields": {"val": 50, "assets_list": []}}])");
         EXPECT_EQ(strip->goldValue().has_value(), k.used);
+        // Answer whatever is still asked, so the next case starts with nothing on its way.
+        while (game::EquipCtrl::getInstance().pendingGoldQuotes() > 0)
+            play(R"([{"send": 10532, "fields": {"val": 1, "assets_list": []}}])");
         peer.clearReceived();
     }
     // Back on the first item the earlier quote is not taken up again.
@@ -148,6 +156,40 @@ TEST_F(CostViewTest, OnlyTheAnswerToTheLatestRequestCounts) {
     EXPECT_FALSE(strip->goldValue());
     play(R"([{"send": 10532, "fields": {"val": 70, "assets_list": []}}])");
     EXPECT_EQ(strip->goldValue(), 70);
+}
+
+TEST_F(CostViewTest, QuotesKeepCountingAfterASwitchOrALostConnection) {
+    gold(1000);
+    // Switching items while a quote is on its way: the answer for the item now shown counts.
+    show(kSwordId);
+    show(kOtherId);
+    play(R"([{"send": 10532, "fields": {"val": 40, "assets_list": []}},
+             {"send": 10532, "fields": {"val": 55, "assets_list": []}}])");
+    EXPECT_EQ(strip->goldValue(), 55);
+    make();
+    const auto button = lessDialogButton();
+    ASSERT_TRUE(button);
+    EXPECT_NE(button->describe().find(">55<img"), std::string::npos) << button->describe();
+
+    // A request lost with the connection is never answered; the next one still counts.
+    show(kSwordId);
+    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    bags();  // the new connection brings the bags again
+    show(kSwordId);
+    play(R"([{"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
+    EXPECT_EQ(strip->goldValue(), 30);
+}
+
+TEST_F(CostViewTest, AFillWithoutCellsLeavesNoShortfallBehind) {
+    show(kSwordId);
+    ASSERT_EQ(strip->lev_less.size(), 1u);
+    drain();
+    peer.clearReceived();
+    table("EqmIntensifyUp", "{}");  // no cost row for the item's band
+    show(kSwordId);
+    EXPECT_TRUE(strip->lev_less.empty());
+    EXPECT_EQ(sentCount(10532), 0u);  // nothing short, nothing to quote
+    EXPECT_EQ(strip->make_btn->getLabel()->getString(), "强化");
 }
 
 TEST_F(CostViewTest, NoGoldIsSpentWithoutAShownPrice) {
@@ -218,6 +260,14 @@ TEST_F(CostViewTest, RefusalsOfTheRuleCheck) {
     make();
     EXPECT_TRUE(findText(services::ViewManager::getInstance().getMainScene(),
                          "洗练需40级以上装备，请先升级装备"));
+    std::vector<std::string> opened;
+    base::FeatureLinks::fill("EquipForgePanel.openTabByName",
+                             [&opened](const std::vector<Value>& a) {
+                                 opened.push_back(a.at(0).toText());
+                                 return Value();
+                             });
+    tapNode(findText(services::ViewManager::getInstance().getMainScene(), "确定").get());
+    EXPECT_EQ(opened, std::vector<std::string>{Tab::STRENGTHEN});
     // Two touches within 0.3 s.
     tapNode(strip->make_btn->getRoot());
     tapNode(strip->make_btn->getRoot());

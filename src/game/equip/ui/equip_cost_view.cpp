@@ -38,6 +38,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/ui/equip_view_parts.h"
+#include "game/game_events.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "game/role/role_ctrl.h"
 
@@ -180,6 +181,9 @@ void EquipCostView::build() {
                                   [this](const services::EventArgs& a) { onGoldQuote(a); }));
     events_.push_back(events.Bind(EquipEvents::GET_GOODS_PRICE,
                                   [this](const services::EventArgs& a) { onPrice(a); }));
+    // A lost connection drops the requests on their way: none of them will be answered.
+    events_.push_back(
+        events.Bind(DengluEvent::RE_LINK_GAME, [this](const auto&) { asked_.clear(); }));
 }
 
 void EquipCostView::hideCells() {
@@ -283,6 +287,8 @@ void EquipCostView::placeMaterial(int k, int64_t bid, double x) {
 }
 
 void EquipCostView::equipLevCost() {
+    // A fill that lays out no cells must not leave the previous item's shortfall behind.
+    lev_less.clear();
     cost_goods_list.clear();
     has_cost_list = true;
     if (!equip_vo) return;
@@ -469,9 +475,11 @@ void EquipCostView::askQuote() {
     if (!equip_vo) return;
     // Whatever was quoted before no longer prices what is short now.
     quote_.reset();
-    asked_ = Quote{equip_vo->id, type, 0};
-    ++pending_quotes_;
-    EquipCtrl::getInstance().sender_10532(Value(type), equip_vo->id);
+    EquipCtrl& c = EquipCtrl::getInstance();
+    const size_t waiting = c.pendingGoldQuotes();
+    c.sender_10532(Value(type), equip_vo->id);
+    // A request that did not go out gets no answer to wait for.
+    if (c.pendingGoldQuotes() > waiting) asked_.push_back(Quote{equip_vo->id, type, 0});
 }
 
 void EquipCostView::showBtnLabel() {
@@ -488,15 +496,20 @@ void EquipCostView::showBtnLabel() {
 
 void EquipCostView::onGoldQuote(const services::EventArgs& args) {
     // (gold, tab asked, asset list, item id asked)
-    if (args.size() < 4 || !asked_) return;
+    if (args.size() < 4) return;
     const std::string tab = args[1].toText();
     const int64_t itemId = args[3].toInt(0);
-    if (tab != asked_->tab || itemId != asked_->item_id) return;
-    if (pending_quotes_ > 0) --pending_quotes_;
+    // Answers come in the order asked: this one answers our oldest waiting request for the
+    // same item and tab, if we have one.
+    const auto mine = std::find_if(asked_.begin(), asked_.end(), [&](const Quote& q) {
+        return q.tab == tab && q.item_id == itemId;
+    });
+    if (mine == asked_.end()) return;
+    const bool latest = std::next(mine) == asked_.end();
+    asked_.erase(mine);
     // Only the answer to the latest request counts, and only while its item and tab are shown.
-    if (pending_quotes_ > 0) return;
+    if (!latest) return;
     const Quote answered{itemId, tab, args[0].toInt(0)};
-    asked_.reset();
     if (!equip_vo || equip_vo->id != answered.item_id || type != answered.tab) return;
     quote_ = answered;
     setVerb();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,9 +123,9 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     void onPrice(const services::EventArgs& args);
 
     std::optional<Quote> quote_;  // the answer to our latest request, for what it was asked
-    std::optional<Quote> asked_;  // the latest request, until its answer
-    int pending_quotes_ = 0;      // requests for asked_ sent and not yet answered
-    int cell_count_ = 0;          // material cells laid out by the last fill
+    // Our requests that went out and wait for their answer, oldest first; the last is the latest.
+    std::deque<Quote> asked_;
+    int cell_count_ = 0;                              // material cells laid out by the last fill
     std::vector<std::pair<int64_t, int64_t>> needs_;  // {bid, need} per material cell
     bool next_is_record_ = false;
     std::vector<services::GlobalEvent::Handle> events_;

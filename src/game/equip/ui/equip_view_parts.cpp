@@ -101,7 +101,7 @@ CardPair makeCardPair(EquipCtrl& ctrl, const engine::NodePtr& parent, const std:
     pair.root->setAnchorPoint(0, 0);
     if (engine::isLive(parent)) parent->addChild(pair.root);
     const double cx = size.width / 2;
-    const double cy = size.height / 2 - 20;
+    const double cy = size.height / 2;  // the arrow stands at the top's centre
     pair.cur = EquipAttrView::New(ctrl, pair.root, tab);
     pair.cur->getRootWnd()->setName("cur_equip");
     pair.cur->setAnchorPoint(1, 0.5);
