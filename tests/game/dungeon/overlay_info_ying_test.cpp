@@ -247,6 +247,18 @@ TEST_F(YingBarTest, TheLastWaveStopsTheCountdown) {
     EXPECT_TRUE(bar->hasCountDown()) << "a later time starts it again";
 }
 
+TEST_F(YingBarTest, AReleasedBarStopsItsCountdownAndFollowsNoShowEvent) {
+    time(5);
+    step(1);
+    ASSERT_TRUE(bar->hasCountDown());
+    uiLayer()->removeAllChildren();
+    ASSERT_FALSE(engine::isLive(bar)) << "released with its layer, close() never called";
+    EXPECT_FALSE(bar->hasCountDown());
+    services::GlobalEvent::getInstance().Fire(game::MainContants::SHOW_UI, {Value(false)});
+    EXPECT_TRUE(bar->isVisible());
+    step(1);
+}
+
 TEST_F(YingBarTest, TheArrowSlidesTheBarOutAndBack) {
     bar->onArrowTouched();
     bar->onArrowTouched();
