@@ -172,9 +172,9 @@ TEST_F(FireInfoTest, ABonusShowsItsTipsWhileTheFingerIsDownAndExitAsksWithTheWav
     EXPECT_EQ(screen().find("+12%"), std::string::npos);
 
     tapNamed(panel, "exit_btn");
-    EXPECT_NE(screen().find("当前挑战至"), std::string::npos);
-    EXPECT_EQ(panel->getCurRound(), 5);
-    EXPECT_EQ(panel->getTotalRound(), 18);
+    EXPECT_NE(screen().find("当前挑战至<div fontcolor=#00ff00>5</div>/<div "
+                            "fontcolor=#00ff00>18</div>波，是否立即退出？"),
+              std::string::npos);
 }
 
 class YingBarTest : public DungeonUiTest {

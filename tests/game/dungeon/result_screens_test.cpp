@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/tips_help.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/ui/failure_panel.h"
@@ -233,6 +234,10 @@ TEST_F(StarPanelTest, ASweepRewardLightsThreeStarsAndATapLeaves) {
     step(0.2);
     EXPECT_TRUE(rewards->isVisible());
 
+    tapNamed(root(), "award2");
+    EXPECT_TRUE(panel()->isOpen()) << "a reward's tap opens its tips and leaves nothing";
+    EXPECT_FALSE(common::TipsHelp::tips().isNil());
+    EXPECT_EQ(requests(13001), 0u);
     tapNamed(root(), "hint");
     EXPECT_FALSE(panel()->isOpen());
     play(R"([{"expect": 13001}])");
