@@ -126,9 +126,10 @@ class TeamBarTest : public DungeonUiTest {
             page->setName("ycj_page");
             return Value::object<engine::Node>(page);
         });
-        FeatureLinks::fill("TeamSideBarItem.new", [](const auto&) {
+        FeatureLinks::fill("TeamSideBarItem.new", [this](const auto&) {
             auto item = engine::Layout::create();
             item->setContentSize(280, 60);
+            rows.push_back(item);
             return Value::object<engine::Node>(item);
         });
         FeatureLinks::fill("TeamSideBarItem.setData", [this](const std::vector<Value>& a) {
@@ -146,6 +147,7 @@ class TeamBarTest : public DungeonUiTest {
         return bar;
     }
     engine::LayoutPtr page;
+    std::vector<engine::LayoutPtr> rows;
     std::vector<int64_t> filled;
     int teamWindows = 0;
 };
@@ -192,6 +194,12 @@ TEST_F(TeamBarTest, TheTeamTabListsMembersAndATouchOnItOpensTheTeamWindow) {
     EXPECT_FALSE(page->isVisible());
     teamLedBy(7);
     EXPECT_EQ(filled, (std::vector<int64_t>{7, 8}));
+    ASSERT_EQ(rows.size(), 2u);
+    const auto list = node(bar, "member_list");
+    const double listTop = list->convertToWorldSpace({0, list->getContentSize().height}).y;
+    EXPECT_NEAR(rows[0]->convertToWorldSpace({0, 60}).y, listTop, 0.01)
+        << "the first member shows whole at the list's top";
+    EXPECT_NEAR(rows[1]->convertToWorldSpace({0, 60}).y, listTop - 65 * bar->getScale(), 0.01);
     EXPECT_EQ(teamWindows, 0) << "switching while in a team only lists";
 
     tapNamed(bar, "tab_team");

@@ -172,9 +172,9 @@ TEST_F(FireInfoTest, ABonusShowsItsTipsWhileTheFingerIsDownAndExitAsksWithTheWav
     EXPECT_EQ(screen().find("+12%"), std::string::npos);
 
     tapNamed(panel, "exit_btn");
-    EXPECT_NE(screen().find("当前挑战至"), std::string::npos);
-    EXPECT_EQ(panel->getCurRound(), 5);
-    EXPECT_EQ(panel->getTotalRound(), 18);
+    EXPECT_NE(screen().find("当前挑战至<div fontcolor=#00ff00>5</div>/<div "
+                            "fontcolor=#00ff00>18</div>波，是否立即退出？"),
+              std::string::npos);
 }
 
 class YingBarTest : public DungeonUiTest {
@@ -245,6 +245,18 @@ TEST_F(YingBarTest, TheLastWaveStopsTheCountdown) {
     EXPECT_FALSE(bar->hasCountDown());
     time(60);
     EXPECT_TRUE(bar->hasCountDown()) << "a later time starts it again";
+}
+
+TEST_F(YingBarTest, AReleasedBarStopsItsCountdownAndFollowsNoShowEvent) {
+    time(5);
+    step(1);
+    ASSERT_TRUE(bar->hasCountDown());
+    uiLayer()->removeAllChildren();
+    ASSERT_FALSE(engine::isLive(bar)) << "released with its layer, close() never called";
+    EXPECT_FALSE(bar->hasCountDown());
+    services::GlobalEvent::getInstance().Fire(game::MainContants::SHOW_UI, {Value(false)});
+    EXPECT_TRUE(bar->isVisible());
+    step(1);
 }
 
 TEST_F(YingBarTest, TheArrowSlidesTheBarOutAndBack) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/tips_help.h"
 #include "engine/core/screen_dump.h"
 #include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/ui/failure_panel.h"
@@ -110,12 +111,16 @@ TEST_F(SuccessPanelTest, TheFloorScreenShowsRewardsAndTheWayOn) {
         bool next;
         Value nextFloor;
         int cells;
+        const char* noReward;
         const char* hint;
     } cases[] = {
-        {R"({"type": 2, "count": 50}, {"type": 4, "count": 9})", true, {}, 2, ""},
-        {"", true, {}, 0, "该层今日已通关，不再获得奖励！"},
-        {R"({"type": 2, "count": 50})", false, Value(80), 1, "世界等级达到80级后开启下一层！"},
-        {R"({"type": 2, "count": 50})", false, {}, 1, ""},
+        {R"({"type": 2, "count": 50}, {"type": 4, "count": 9})", true, {}, 2, "", ""},
+        {"", true, {}, 0, "该层今日已通关，不再获得奖励！", ""},
+        {R"({"type": 2, "count": 50})", false, Value(80), 1, "", "世界等级达到80级后开启下一层！"},
+        {R"({"type": 2, "count": 50})", false, {}, 1, "", ""},
+        // The last open floor cleared again today says both.
+        {"", false, Value(80), 0, "该层今日已通关，不再获得奖励！",
+         "世界等级达到80级后开启下一层！"},
     };
     for (const Case& c : cases) {
         next = c.next;
@@ -124,6 +129,7 @@ TEST_F(SuccessPanelTest, TheFloorScreenShowsRewardsAndTheWayOn) {
         ASSERT_TRUE(panel() && panel()->isOpen()) << c.gains;
         const auto rewards = node(root(), "rewards");
         EXPECT_EQ(static_cast<int>(rewards->getChildrenCount()), c.cells) << c.gains;
+        EXPECT_EQ(textOf(root(), "no_reward"), c.noReward) << c.gains;
         EXPECT_EQ(textOf(root(), "hint"), c.hint) << c.gains;
         EXPECT_EQ(shown("next_btn"), c.next) << c.gains;
         const double exitX = node(root(), "exit_btn")->getPositionX();
@@ -228,6 +234,10 @@ TEST_F(StarPanelTest, ASweepRewardLightsThreeStarsAndATapLeaves) {
     step(0.2);
     EXPECT_TRUE(rewards->isVisible());
 
+    tapNamed(root(), "award2");
+    EXPECT_TRUE(panel()->isOpen()) << "a reward's tap opens its tips and leaves nothing";
+    EXPECT_FALSE(common::TipsHelp::tips().isNil());
+    EXPECT_EQ(requests(13001), 0u);
     tapNamed(root(), "hint");
     EXPECT_FALSE(panel()->isOpen());
     play(R"([{"expect": 13001}])");

@@ -122,8 +122,9 @@ void FbTeamUI::init() {
     });
     addChild(arrow_btn, 2);
 
-    scroll = common::createLayout(self, 0, kHeight - 40 - kListHeight,
-                                  engine::Size{kListWidth, kListHeight});
+    scroll = common::createScrollView(kListWidth, kListHeight, 0, kHeight - 40 - kListHeight, self);
+    // Only the team's own updates move it.
+    scroll->setTouchEnabled(false);
     scroll->setClippingEnabled(true);
     scroll->setName("member_list");
 
@@ -236,8 +237,10 @@ void FbTeamUI::updateTeam() {
         shown.push_back(row);
         y += row->getContentSize().height + (i > 1 ? kRowGap : 0);
     }
-    // Stacked from the top of a content at least kMinContentHeight high.
+    // Stacked from the top of a content at least kMinContentHeight high, shown from its top.
     const double height = std::max(kMinContentHeight, y);
+    scroll->setInnerContainerSize(engine::Size{kListWidth, height});
+    scroll->jumpToTop();
     double top = height;
     for (const auto& row : shown) {
         row->setPosition(0, top);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ class FbTeamUI : public engine::Layout {
     engine::NodePtr badge;
     std::shared_ptr<base::SizedLabel> badge_label;
     std::shared_ptr<engine::Button> arrow_btn;
-    std::shared_ptr<engine::Layout> scroll;
+    engine::ScrollViewPtr scroll;
     std::vector<engine::NodePtr> _team_list;
     engine::NodePtr _view;
     services::GlobalEvent::Handle team_evt = 0;

@@ -43,6 +43,10 @@ class FBYingUI : public engine::Node {
     bool isMoving() const { return moving; }
     bool hasCountDown() const { return time_ticket != 0; }
 
+  protected:
+    // A bar released without close() (its layer went with the scene) stops following too.
+    void onRelease() override { close(); }
+
   private:
     void open();
     void initView();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -34,6 +35,8 @@ constexpr double kRowHeight = 110;
 constexpr double kCellPitch = 90;
 constexpr double kButtonGap = 120;  // from the centre to each of two buttons
 constexpr double kButtonY = 60;
+constexpr double kHintY = kButtonY + 55;
+constexpr double kNoRewardY = kHintY + 30;
 constexpr const char* kNoReward = "该层今日已通关，不再获得奖励！";
 constexpr const char* kWorldLevHint = "世界等级达到%s级后开启下一层！";
 constexpr const char* kLeaderOnly = "只有队长才能操作";
@@ -102,9 +105,14 @@ void SuccessPanel::createRootWnd() {
     parts->exit_btn = button("退出副本", "exit_btn", &SuccessPanel::onExitTouched);
     parts->next_btn = button("下一关", "next_btn", &SuccessPanel::onNextTouched);
 
-    auto hint = common::createLabel2(22, 302, {}, kFrameWidth / 2, kButtonY + 55, "", frame);
-    hint->setAnchorPoint({0.5, 0.5});
-    hint->setName("hint");
+    // The floor already cleared today, and the world level the next floor waits for: a cleared
+    // last floor shows both.
+    for (const auto& [name, y] : {std::pair{"no_reward", kNoRewardY}, std::pair{"hint", kHintY}}) {
+        auto hint = common::createLabel2(22, 302, {}, kFrameWidth / 2, y, "", frame);
+        hint->setAnchorPoint({0.5, 0.5});
+        hint->setTextColor(kGreen);
+        hint->setName(name);
+    }
     auto count = common::createLabel2(22, 309, {}, kFrameWidth / 2 - 80, 14, "", frame);
     count->setName("count");
     count->setVisible(false);
@@ -150,16 +158,13 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     rewards->setPosition(kFrameWidth / 2 - kCellPitch * (n - 1) / 2, height - 40 - rowHeight);
 
     std::string hintText;
-    if (n == 0 && isDoor()) hintText = kNoReward;
     if (!hasNext && isDoor()) {
         const Value floor = base::FeatureLinks::call("DungeonData.getNextFloor");
         if (floor.isNumber()) hintText = common::tipsFormat(kWorldLevHint, {Value(floor.toInt())});
     }
-    if (auto hint = find<base::SizedLabel>(root_wnd, "hint")) {
-        hint->setString(hintText);
-        hint->setTextColor(kGreen);
-        hint->setPosition(kFrameWidth / 2, kButtonY + 55);
-    }
+    if (auto label = find<base::SizedLabel>(root_wnd, "no_reward"))
+        label->setString(n == 0 && isDoor() ? kNoReward : "");
+    if (auto hint = find<base::SizedLabel>(root_wnd, "hint")) hint->setString(hintText);
     parts->next_btn->setVisible(hasNext);
     parts->exit_btn->setPosition(hasNext ? kFrameWidth / 2 - kButtonGap : kFrameWidth / 2,
                                  kButtonY);
