@@ -124,6 +124,10 @@ engine::NodePtr DungWinUI::addLabel(const std::string& name, const std::string& 
 }
 
 void DungWinUI::loadCallback() {
+    // An own flip answered after the last screen closed must not price or end this victory.
+    ctrl.choose_no.reset();
+    ctrl.is_choose = false;
+    ctrl.myself_had_fan = false;
     auto& views = services::ViewManager::getInstance();
     views.setUIVisible(false);
     shield = fullScreenSwallow();

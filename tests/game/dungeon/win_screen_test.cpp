@@ -31,7 +31,8 @@ class WinScreenTest : public DungeonTest {
                     {"type", Value(7)},
                     {"type_team", Value(1)},
                     {"fan_pai_price",
-                     Value::array({record({{"key", Value("gold")}, {"val", Value(20)}})})}}));
+                     Value::array({record({{"key", Value("gold")}, {"val", Value(20)}}),
+                                   record({{"key", Value("gold")}, {"val", Value(50)}})})}}));
         dungeons.set(30002, record({{"dung_id", Value(30002)},
                                     {"type", Value(3)},
                                     {"type_team", Value(2)},
@@ -138,6 +139,30 @@ TEST_F(WinScreenTest, DemonTowerFloorWaitsForTheOwnFlip) {
     EXPECT_TRUE(ui().isOpen());
     run(1);
     EXPECT_FALSE(ui().isOpen()) << "two seconds after the own card";
+}
+
+TEST_F(WinScreenTest, AnOwnFlipAnsweredAfterTheCloseCountsForNoLaterVictory) {
+    win(R"("arg": 0, "gain": [], "items": [])");
+    tap(ui().getCard(1)->getChildByName("card_bg").get());
+    play(R"([{"expect": 13018, "fields": {"pos": 1}}])");
+    ui().close();
+    play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": 1, "items": []}}])");
+
+    // The next tower floor still waits for its own flip: the close button flips for the player.
+    ctrl.analyseAccType(record({{"bid", Value(30001)}, {"floor", Value(2)}}), "DEMONTOWER_FB");
+    step(0.5);
+    ui().onTouchCloseBtn();
+    play(R"([{"expect": 13018, "fields": {"pos": 0, "floor": 2}}])");
+    EXPECT_TRUE(ui().isOpen());
+    ui().close();
+    play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": 3, "items": []}}])");
+
+    // The next solo victory prices its second flip from the first entry.
+    win(R"("arg": 0, "gain": [], "items": [])");
+    tap(ui().getCard(2)->getChildByName("card_bg").get());
+    play(R"([{"expect": 13018, "fields": {"pos": 2}},
+             {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 2, "items": []}}])");
+    EXPECT_EQ(ui().getCostVal(), 20);
 }
 
 TEST_F(WinScreenTest, TeamFlipsNeverAskAndNameWhoFlipped) {
