@@ -435,7 +435,12 @@ void DungWinUI::updatePrice() {
     if (chosen < 1 || chosen > 4) return;
     const Value row = config::dungeonRow(*ctrl.dung_bid);
     const Value entry = row["fan_pai_price"][chosen];
-    if (!entry.isTable()) return;
+    if (!entry.isTable()) {
+        // No price listed for the next flip: it goes without asking, never at an older price.
+        cost_key.reset();
+        cost_val.reset();
+        return;
+    }
     cost_key = base::Config::get("AssetsEnToCode")[entry["key"]].toInt(0);
     cost_val = entry["val"].toInt(0);
 }

@@ -165,6 +165,21 @@ TEST_F(WinScreenTest, AnOwnFlipAnsweredAfterTheCloseCountsForNoLaterVictory) {
     EXPECT_EQ(ui().getCostVal(), 20);
 }
 
+TEST_F(WinScreenTest, AFlipBeyondTheListedPricesGoesWithoutAsking) {
+    win(R"("arg": 0, "gain": [], "items": [])");
+    for (const int64_t pos : {1, 2, 3}) {
+        ui().chooseCard(pos);
+        play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": )" + std::to_string(pos) +
+             R"(, "items": []}}])");
+        if (pos == 2) EXPECT_EQ(ui().getCostVal(), 50);
+    }
+    EXPECT_FALSE(ui().getCostKey()) << "two prices listed, none for the fourth flip";
+    setRole("gold", Value(100));
+    ui().onCardTouched(4);
+    EXPECT_FALSE(ui().getAlert());
+    play(R"([{"expect": 13018, "fields": {"pos": 4}}])");
+}
+
 TEST_F(WinScreenTest, TeamFlipsNeverAskAndNameWhoFlipped) {
     setRole("name", Value("我"));
     setRole("gold", Value(100));
