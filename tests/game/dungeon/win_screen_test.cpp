@@ -10,6 +10,7 @@
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
@@ -165,16 +166,27 @@ TEST_F(WinScreenTest, AnOwnFlipAnsweredAfterTheCloseCountsForNoLaterVictory) {
     EXPECT_EQ(ui().getCostVal(), 20);
 }
 
-TEST_F(WinScreenTest, AFlipBeyondTheListedPricesGoesWithoutAsking) {
+TEST_F(WinScreenTest, TickedOrUnpricedFlipsGoWithoutAsking) {
     win(R"("arg": 0, "gain": [], "items": [])");
-    for (const int64_t pos : {1, 2, 3}) {
-        ui().chooseCard(pos);
-        play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": )" + std::to_string(pos) +
-             R"(, "items": []}}])");
-        if (pos == 2) EXPECT_EQ(ui().getCostVal(), 50);
-    }
-    EXPECT_FALSE(ui().getCostKey()) << "two prices listed, none for the fourth flip";
     setRole("gold", Value(100));
+    const auto flipped = [this](int64_t pos) {
+        play(R"([{"expect": 13018, "fields": {"pos": )" + std::to_string(pos) +
+             R"(}}, {"send": 13018, "fields": {"code": 1, "msg": "", "pos": )" +
+             std::to_string(pos) + R"(, "items": []}}])");
+    };
+    ui().onCardTouched(1);
+    flipped(1);
+    // Ticked today: the priced second flip is sent at once.
+    common::CommonAlert::SaveLocalTime()["fb_open_card"] =
+        services::GameNet::getInstance().getTime();
+    ui().onCardTouched(2);
+    EXPECT_FALSE(ui().getAlert());
+    flipped(2);
+    EXPECT_EQ(ui().getCostVal(), 50);
+    common::CommonAlert::SaveLocalTime().clear();
+    ui().chooseCard(3);
+    flipped(3);
+    EXPECT_FALSE(ui().getCostKey()) << "two prices listed, none for the fourth flip";
     ui().onCardTouched(4);
     EXPECT_FALSE(ui().getAlert());
     play(R"([{"expect": 13018, "fields": {"pos": 4}}])");
