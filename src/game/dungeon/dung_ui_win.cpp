@@ -124,6 +124,10 @@ engine::NodePtr DungWinUI::addLabel(const std::string& name, const std::string& 
 }
 
 void DungWinUI::loadCallback() {
+    // An own flip answered after the last screen closed must not price or end this victory.
+    ctrl.choose_no.reset();
+    ctrl.is_choose = false;
+    ctrl.myself_had_fan = false;
     auto& views = services::ViewManager::getInstance();
     views.setUIVisible(false);
     shield = fullScreenSwallow();
@@ -431,7 +435,12 @@ void DungWinUI::updatePrice() {
     if (chosen < 1 || chosen > 4) return;
     const Value row = config::dungeonRow(*ctrl.dung_bid);
     const Value entry = row["fan_pai_price"][chosen];
-    if (!entry.isTable()) return;
+    if (!entry.isTable()) {
+        // No price listed for the next flip: it goes without asking, never at an older price.
+        cost_key.reset();
+        cost_val.reset();
+        return;
+    }
     cost_key = base::Config::get("AssetsEnToCode")[entry["key"]].toInt(0);
     cost_val = entry["val"].toInt(0);
 }

@@ -93,9 +93,9 @@ void DungeonCtrl::openAnswerPanel(bool open) {
         FeatureLinks::call("DoorQuestionPanel.onUpdate");
         return;
     }
-    if (door_question_ui.isNil() || !FeatureLinks::call("DoorQuestionPanel.isOpen").truthy())
-        return;
-    FeatureLinks::call("DoorQuestionPanel.close");
+    if (!door_question_ui.isNil() && FeatureLinks::call("DoorQuestionPanel.isOpen").truthy())
+        FeatureLinks::call("DoorQuestionPanel.close");
+    // The mission goes on even when the player shut the panel before the verdict came.
     if (FeatureLinks::call("MissionModel.hasMission", {Value(DungeonConst::kDoorMission)})
             .truthy()) {
         FeatureLinks::call("MissionUtil.missionGoto", {Value(DungeonConst::kDoorMission)});

@@ -102,6 +102,20 @@ TEST_F(DoorDungeonTest, QuestionsAreAnsweredOnlyWithAStoredQuestionAndALetter) {
     EXPECT_EQ(callsOf("DoorQuestionPanel.close").size(), 1u);
 }
 
+TEST_F(DoorDungeonTest, TheMissionGoesOnAfterTheVerdictEvenWithThePanelShut) {
+    Value questions = Value::table();
+    questions.set(12, record({{"content", Value("问")}, {"answer", Value("2")}}));
+    testing_support::ConfigTest::replaceTable("SMJZQuestion", questions);
+    recordLink("MissionModel.hasMission", Value(true));
+    recordLink("MissionUtil.missionGoto");
+    play(R"([{"send": 13065, "fields": {"npc_bid": 5, "question_id": 12}}])");
+    recordLink("DoorQuestionPanel.isOpen", Value(false));  // the player shut it
+    play(R"([{"send": 13067, "fields": {"msg": "回答正确"}}])");
+    EXPECT_TRUE(callsOf("DoorQuestionPanel.close").empty());
+    EXPECT_EQ(callsOf("MissionUtil.missionGoto"),
+              (std::vector<std::string>{"MissionUtil.missionGoto 70203"}));
+}
+
 TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {
     auto& d = ctrl.getData();
     const auto verse = [](int64_t id, int64_t round, std::vector<int> statuses) {

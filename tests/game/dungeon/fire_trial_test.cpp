@@ -77,8 +77,10 @@ TEST_F(FireTrialTest, BuffAndDifficultyAnswersPatchTheRun) {
     trace(game::EventId::DUNGEON_ZHENHUO_DATA);
     EXPECT_EQ(ctrl.getFireStar(), 0);
     // Without a run record: the buff screen closes and nothing else changes.
-    play(R"([{"send": 13055, "fields": {"tips": 1, "msg": "ok", "star": 3}}])");
-    EXPECT_EQ(callsOf("FireBuffUI.close").size(), 0u) << "no buff screen was open";
+    play(R"([{"send": 13054, "fields": {"star": 0, "EffectList": [{"EffectId": 3}]}},
+             {"send": 13055, "fields": {"tips": 1, "msg": "ok", "star": 3}}])");
+    EXPECT_EQ(callsOf("FireBuffUI.close").size(), 1u);
+    EXPECT_TRUE(ctrl.fire_buff_ui.isNil());
     EXPECT_TRUE(ctrl.zhen_huo_data.isNil());
     EXPECT_TRUE(traced(game::EventId::DUNGEON_ZHENHUO_DATA).empty());
 
@@ -86,10 +88,10 @@ TEST_F(FireTrialTest, BuffAndDifficultyAnswersPatchTheRun) {
     EXPECT_TRUE(ctrl.show_zhenhuo_ui);
     EXPECT_EQ(ctrl.getFireStar(), 9);
     play(R"([{"send": 13054, "fields": {"star": 9, "EffectList": [{"EffectId": 3}]}}])");
-    EXPECT_EQ(callsOf("FireBuffUI.showData").size(), 1u);
+    EXPECT_EQ(callsOf("FireBuffUI.showData").size(), 2u);
     play(R"([{"send": 13055, "fields": {"tips": 1, "msg": "ok", "star": 4,
                "effect_type_per": [{"effect_type": 2, "effect_type_per": 8}]}}])");
-    EXPECT_EQ(callsOf("FireBuffUI.close").size(), 1u);
+    EXPECT_EQ(callsOf("FireBuffUI.close").size(), 2u);
     EXPECT_EQ(ctrl.getFireStar(), 4);
     EXPECT_EQ(ctrl.zhen_huo_data["effect_type_per"][1]["effect_type"].toInt(), 2);
     // A refused answer only shows its text.

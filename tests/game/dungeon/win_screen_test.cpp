@@ -10,6 +10,7 @@
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
@@ -31,7 +32,8 @@ class WinScreenTest : public DungeonTest {
                     {"type", Value(7)},
                     {"type_team", Value(1)},
                     {"fan_pai_price",
-                     Value::array({record({{"key", Value("gold")}, {"val", Value(20)}})})}}));
+                     Value::array({record({{"key", Value("gold")}, {"val", Value(20)}}),
+                                   record({{"key", Value("gold")}, {"val", Value(50)}})})}}));
         dungeons.set(30002, record({{"dung_id", Value(30002)},
                                     {"type", Value(3)},
                                     {"type_team", Value(2)},
@@ -138,6 +140,56 @@ TEST_F(WinScreenTest, DemonTowerFloorWaitsForTheOwnFlip) {
     EXPECT_TRUE(ui().isOpen());
     run(1);
     EXPECT_FALSE(ui().isOpen()) << "two seconds after the own card";
+}
+
+TEST_F(WinScreenTest, AnOwnFlipAnsweredAfterTheCloseCountsForNoLaterVictory) {
+    win(R"("arg": 0, "gain": [], "items": [])");
+    tap(ui().getCard(1)->getChildByName("card_bg").get());
+    play(R"([{"expect": 13018, "fields": {"pos": 1}}])");
+    ui().close();
+    play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": 1, "items": []}}])");
+
+    // The next tower floor still waits for its own flip: the close button flips for the player.
+    ctrl.analyseAccType(record({{"bid", Value(30001)}, {"floor", Value(2)}}), "DEMONTOWER_FB");
+    step(0.5);
+    ui().onTouchCloseBtn();
+    play(R"([{"expect": 13018, "fields": {"pos": 0, "floor": 2}}])");
+    EXPECT_TRUE(ui().isOpen());
+    ui().close();
+    play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": 3, "items": []}}])");
+
+    // The next solo victory prices its second flip from the first entry.
+    win(R"("arg": 0, "gain": [], "items": [])");
+    tap(ui().getCard(2)->getChildByName("card_bg").get());
+    play(R"([{"expect": 13018, "fields": {"pos": 2}},
+             {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 2, "items": []}}])");
+    EXPECT_EQ(ui().getCostVal(), 20);
+}
+
+TEST_F(WinScreenTest, TickedOrUnpricedFlipsGoWithoutAsking) {
+    win(R"("arg": 0, "gain": [], "items": [])");
+    setRole("gold", Value(100));
+    const auto flipped = [this](int64_t pos) {
+        play(R"([{"expect": 13018, "fields": {"pos": )" + std::to_string(pos) +
+             R"(}}, {"send": 13018, "fields": {"code": 1, "msg": "", "pos": )" +
+             std::to_string(pos) + R"(, "items": []}}])");
+    };
+    ui().onCardTouched(1);
+    flipped(1);
+    // Ticked today: the priced second flip is sent at once.
+    common::CommonAlert::SaveLocalTime()["fb_open_card"] =
+        services::GameNet::getInstance().getTime();
+    ui().onCardTouched(2);
+    EXPECT_FALSE(ui().getAlert());
+    flipped(2);
+    EXPECT_EQ(ui().getCostVal(), 50);
+    common::CommonAlert::SaveLocalTime().clear();
+    ui().chooseCard(3);
+    flipped(3);
+    EXPECT_FALSE(ui().getCostKey()) << "two prices listed, none for the fourth flip";
+    ui().onCardTouched(4);
+    EXPECT_FALSE(ui().getAlert());
+    play(R"([{"expect": 13018, "fields": {"pos": 4}}])");
 }
 
 TEST_F(WinScreenTest, TeamFlipsNeverAskAndNameWhoFlipped) {
