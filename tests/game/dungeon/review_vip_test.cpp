@@ -95,3 +95,20 @@ TEST_F(ReviewVipTest, TheOneKeyWindowConfirmsOnlyItsOwnKindsLatestSummary) {
 }
 
 }  // namespace
+
+namespace {
+
+using ReviewVipRecordsTest = dungeon_testing::VipTest;
+
+TEST_F(ReviewVipRecordsTest, AGrantedResetOfAnUnlistedDungeonMakesNoRecord) {
+    trace(game::DungeonConst::VIPCOUNT2);
+    play(R"([{"send": 21305, "fields": {"code": 1, "msg": "重置成功", "bid": 70502,
+                                         "enter_count": 0, "buy_count": 1}}])");
+    EXPECT_EQ(ctrl.getData().getVipTimes2(70502), nullptr);
+    EXPECT_EQ(ctrl.getData().getVipTimesObj2(70502), (game::VipTimesObj{0, 1, 0, 0}))
+        << "still the summary of a dungeon without a record";
+    EXPECT_TRUE(traced(game::DungeonConst::VIPCOUNT2).empty());
+    EXPECT_EQ(lastToast(), "重置成功");
+}
+
+}  // namespace
