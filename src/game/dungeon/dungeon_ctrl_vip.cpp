@@ -268,6 +268,8 @@ void DungeonCtrl::handleSingleReset(SingleSeries series, const Value& msg) {
     if (!f.known()) return;
     toastOf(f);
     if (f.integer("code", 0) != 1 || !f.has("bid")) return;
+    // Only the day's list makes records; a reset of a dungeon not listed yet waits for it.
+    if (!data->singleTimes(series, f.integer("bid"))) return;
     Value record = Value::table();
     for (const auto& [name, value] : f.fields())
         record.set(name, value);

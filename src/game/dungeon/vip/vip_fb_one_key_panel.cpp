@@ -16,6 +16,7 @@
 #include "config/dungeon_tables.h"
 #include "config/vip_single_tables.h"
 #include "config/world_table_support.h"
+#include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -166,6 +167,8 @@ void VipFbOneKeyPanel::closeCallBack() {
 
 void VipFbOneKeyPanel::setType(int64_t kind) {
     type = kind == 2 ? 2 : 1;
+    // Until the kind's own summary arrives nothing of an earlier one may be confirmed.
+    resetSummary();
     updateTitle(common::PathTool::getTxtRes(type == 2 ? "flyup_fuben" : "xixingzhilu"));
     ctrl.sender21314(type);
 }
@@ -177,8 +180,38 @@ void VipFbOneKeyPanel::clearPanes() {
     cells_.clear();
 }
 
+void VipFbOneKeyPanel::resetSummary() {
+    data = Value();
+    status = 0;
+    freeTime = 0;
+    sumTime = 0;
+    specialStatus = false;
+    l_alertStr.clear();
+    r_alertStr.clear();
+    clearPanes();
+    if (!left_.count) return;
+    left_.count->setString("扫荡全部免费副本次数:0");
+    right_.count->setString("重置并扫荡全部副本次数:0");
+    price_->setString("");
+    for (Half* half : {&left_, &right_}) {
+        half->arrowL->setVisible(false);
+        half->arrowR->setVisible(false);
+    }
+    for (const auto& button : {freeBtn, allBtn}) {
+        button->setGrayAndUnClick(false);
+        button->setTouchEnabled(true);
+    }
+}
+
 void VipFbOneKeyPanel::updateInfo(const Value& summary) {
     if (!summary.isTable() || !left_.upper) return;
+    // A late summary of the other kind would price the sweep of this one.
+    if (summary["type"].toInt(type) != type) {
+        engine::logError("one-key sweep: a summary of kind %lld reached the window of kind %lld",
+                         static_cast<long long>(summary["type"].toInt(0)),
+                         static_cast<long long>(type));
+        return;
+    }
     clearPanes();
     const bool fly = type == 2;
     data = summary;

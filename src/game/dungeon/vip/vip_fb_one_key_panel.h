@@ -62,6 +62,7 @@ class VipFbOneKeyPanel : public common::CommonBackground {
     void ask(const std::string& text, bool all);
     void onSweepAnswer(const services::EventArgs& args);
     void clearPanes();
+    void resetSummary();
 
     DungeonCtrl& ctrl;
     Half left_;

@@ -399,13 +399,14 @@ void VipFbUnit::onFightTouched() {
     }
     const std::weak_ptr<Node> self = weak_from_this();
     if (config::singleResetAllowed(costConf, resetGateLevel())) {
-        confirm(config::singleResetConfirm(costConf), [self, this] {
+        // The question names this price: the reset goes out at it or not at all (the controller
+        // refuses it when today's next reset costs something else by then).
+        const int64_t price = costConf["price"].toInt(0);
+        confirm(config::singleResetConfirm(costConf), [self, this, price] {
             if (!self.lock()) return;
             const VipTimesVo* vo = record();
             if (!vo) return;
-            const Value row = config::singleResetRow(vo->buy_count.value_or(0) + 1, flyUp());
-            if (!row.isTable()) return;
-            const int64_t price = row["price"].toInt(0);
+            if (!config::singleResetRow(vo->buy_count.value_or(0) + 1, flyUp()).isTable()) return;
             if (!common::isMoneyIn(1, Value(price))) return;
             if (flyUp())
                 DungeonCtrl::getInstance().send21305(dung_bid, price);
