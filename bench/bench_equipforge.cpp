@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,14 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_calculate.h"
+#include "game/equip/equip_events.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/feature_modules.h"
 #include "game/login/denglu_mgr.h"
 #include "game/role/role_ctrl.h"
 #include "game/service_modules.h"
 #include "services/game_net.h"
+#include "services/global_event.h"
 
 namespace fs = std::filesystem;
 using common::GoodsVo;
@@ -44,6 +47,7 @@ namespace {
 constexpr int kWorn = 8;
 constexpr int kBagItems = 500;
 constexpr int64_t kWornBid = 70000;   // worn bids 70000..70007, types 100..107
+constexpr int64_t kNextStep = 100;    // the bid a worn item levels up to is 100 above it
 constexpr int64_t kSpareBid = 71000;  // spare equipment in the main bag
 // Jewel families of types 11..14, levels 1..10 (the shipped fuse chains).
 constexpr int64_t kJewelBase[] = {37521, 37541, 37561, 37581};
@@ -59,19 +63,22 @@ Value row(std::initializer_list<std::pair<const char*, Value>> fields) {
 
 void itemRows() {
     Value items = base::Config::get("ItemData");
-    for (int i = 0; i < kWorn; ++i) {
-        const int64_t bid = kWornBid + i;
-        items.set(bid, row({{"bid", bid},
-                            {"name", "装备"},
-                            {"type", 100 + i},
-                            {"lev", 60 + 10 * (i % 3)},
-                            {"quality", 4},
-                            {"condition", row({{"career", 1}})},
-                            {"attr", row({{"atk_p", 300 + i},
-                                          {"atk_s", 280},
-                                          {"def_p", 150},
-                                          {"def_s", 150},
-                                          {"hp_max", 2000}})}}));
+    // The worn items and the items they level up to.
+    for (int i = 0; i < 2 * kWorn; ++i) {
+        const int64_t bid = kWornBid + i % kWorn + (i < kWorn ? 0 : kNextStep);
+        items.set(bid,
+                  row({{"bid", bid},
+                       {"name", "装备"},
+                       {"type", 100 + i % kWorn},
+                       {"lev", 60 + 10 * (i % 3) + (i < kWorn ? 0 : 10)},
+                       {"next_bid", i < kWorn ? Value::array({Value(bid + kNextStep)}) : Value()},
+                       {"quality", 4},
+                       {"condition", row({{"career", 1}})},
+                       {"attr", row({{"atk_p", 300 + i},
+                                     {"atk_s", 280},
+                                     {"def_p", 150},
+                                     {"def_s", 150},
+                                     {"hp_max", 2000}})}}));
     }
     for (int i = 0; i < 40; ++i) {
         const int64_t bid = kSpareBid + i;
@@ -103,10 +110,11 @@ GoodsVoPtr wornRecord(int i) {
     vo->bid = kWornBid + i;
     vo->pos = i + 1;
     vo->quantity = 1;
-    vo->intensify_lev = 4 + i;
+    // Two items stand at their band's strengthen cap, ready to level up.
+    vo->intensify_lev = i == 0 ? 11 : i == 2 ? 15 : 4 + i;
     vo->setAttrExtByCode(Ext::extract_rate, 90 + i);
     vo->setAttrExtByCode(Ext::equip_star_jie, i % 3);
-    vo->setAttrExtByCode(Ext::equip_star_num, 1 + i % 5);
+    vo->setAttrExtByCode(Ext::equip_star_num, 2 + i % 4);
     vo->setAttrExtByCode(Ext::equip_breach_lev, i % 2);
     vo->setAttrExtByCode(Ext::lianshen_lev, 1 + i % 3);
     vo->setAttrExtByCode(Ext::xilian_skill, 0);
@@ -216,12 +224,27 @@ Setup& setup() {
     return s;
 }
 
+// The item dots one scan lights, by tab, so a fixture that lights none shows in the report.
+std::map<std::string, int> itemDotsLit() {
+    auto& events = services::GlobalEvent::getInstance();
+    std::map<std::string, int> lit;
+    const auto handle =
+        events.Bind(game::EquipEvents::CHECK_EQUIP_UPDAT, [&lit](const services::EventArgs& args) {
+            if (args.size() > 2 && args[2].isBool() && args[2].toBool()) ++lit[args[0].toText()];
+        });
+    EquipForgeCalculate::checkAllEquip(0);
+    events.UnBind(handle);
+    return lit;
+}
+
 void BM_ForgeCheckAllEquip(benchmark::State& state) {
     Setup& s = setup();
     if (s.worn.size() != kWorn) state.SkipWithError("the role does not wear the 8 items");
     for (auto _ : state)
         benchmark::DoNotOptimize(EquipForgeCalculate::checkAllEquip(0));
     state.SetItemsProcessed(state.iterations() * kWorn);
+    for (const auto& [tab, count] : itemDotsLit())
+        state.counters["lit_" + tab] = count;
 }
 BENCHMARK(BM_ForgeCheckAllEquip);
 
