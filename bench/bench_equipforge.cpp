@@ -168,9 +168,7 @@ struct Setup {
     std::vector<GoodsVoPtr> worn;
 
     Setup() {
-        const char* root = std::getenv("KESTRAVA_SOURCE_DIR");
-        const fs::path src =
-            root ? fs::path(root) : fs::absolute(fs::path(__FILE__)).parent_path() / "..";
+        const fs::path src(KESTRAVA_SOURCE_DIR);
         writable =
             fs::temp_directory_path() / ("kestrava_bench_forge_" + std::to_string(::getpid()));
         fs::create_directories(writable);
