@@ -36,6 +36,11 @@ EquipResult coinAndMaterial(const Value& row) {
     return EquipResult::yes();
 }
 
+// The cost of reaching lianshen grade `grade`.
+EquipResult lianshenCost(int64_t grade) {
+    return coinAndMaterial(base::Config::get("EqmGradeCost")[grade]);
+}
+
 bool isJewel(int64_t bid) {
     const int64_t type = itemRow(bid)["type"].toInt(-1);
     return type >= 11 && type <= 30;
@@ -95,18 +100,19 @@ EquipResult EquipCalculate::getEquipNextQualityVo(const GoodsVoPtr& item) {
 
 EquipResult EquipCalculate::isAssetsEnoughLianshen(const GoodsVoPtr& preview) {
     if (!preview) return EquipResult::no();
-    const int64_t grade = preview->getAttrExtByCode(GoodsVo::AttrExt::lianshen_lev);
-    return coinAndMaterial(base::Config::get("EqmGradeCost")[grade]);
+    return lianshenCost(preview->getAttrExtByCode(GoodsVo::AttrExt::lianshen_lev));
 }
 
 EquipResult EquipCalculate::isUpdateEquipLianshen(const GoodsVoPtr& item) {
     const int64_t id = item ? item->id : 0;
-    EquipResult preview = getEquipNextQualityVo(item);
-    if (!preview.ok) {
+    // The answer needs only the next grade's cost, not the priced preview.
+    EquipResult cap = isEnoughLianshenLev(item);
+    if (!cap.ok) {
         fireCheck(EQUIP_OPEN_TYPE::QUALITY, id, Value(false));
-        return preview;
+        return cap;
     }
-    const EquipResult cost = isAssetsEnoughLianshen(preview.vo);
+    const EquipResult cost =
+        lianshenCost(item->getAttrExtByCode(GoodsVo::AttrExt::lianshen_lev) + 1);
     fireCheck(EQUIP_OPEN_TYPE::QUALITY, id, Value(cost.ok));
     return cost;
 }

@@ -1,6 +1,7 @@
 // The gates, next-step lookups and cost checks of every forge operation.
 
 #include <algorithm>
+#include <optional>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
@@ -96,6 +97,19 @@ ForgeResult withoutPreview(ForgeResult r) {
     return r;
 }
 
+// Why the item cannot take one more strengthen level; nothing when it can. The questions that
+// need no preview ask this, not getEquipNextStrengthVo, which prices the preview's power.
+std::optional<ForgeResult> strengthBlock(const GoodsVo& item) {
+    const int64_t band = ForgeTables::strengthenBand(itemLev(item));
+    const Value limit = ForgeTables::intensifyLimit(band);
+    if (!reaches(band, intensifyConst("intensify_srv")) || !limit.isTable())
+        return result(Value(State::LEV_DOWN), Value(false));
+    if (item.intensify_lev + 1 > limit["max_lev"].toInt() ||
+        EquipForgeCalculate::checkIsEquipBreach(item))
+        return lastStep();
+    return std::nullopt;
+}
+
 }  // namespace
 
 // ---------------- open levels
@@ -119,14 +133,9 @@ EquipForgeCalculate::OpenLevel EquipForgeCalculate::isUpToOpenEquipLev() {
 // ---------------- strengthen
 
 ForgeResult EquipForgeCalculate::getEquipNextStrengthVo(const GoodsVo& item) {
-    const int64_t band = ForgeTables::strengthenBand(itemLev(item));
-    const Value limit = ForgeTables::intensifyLimit(band);
-    if (!reaches(band, intensifyConst("intensify_srv")) || !limit.isTable())
-        return result(Value(State::LEV_DOWN), Value(false));
-    const int64_t next = item.intensify_lev + 1;
-    if (next > limit["max_lev"].toInt() || checkIsEquipBreach(item)) return lastStep();
+    if (auto block = strengthBlock(item)) return std::move(*block);
     GoodsVoPtr copy = previewOf(item);
-    copy->intensify_lev = next;
+    copy->intensify_lev = item.intensify_lev + 1;
     return okResult(withPower(std::move(copy)));
 }
 
@@ -147,8 +156,7 @@ double EquipForgeCalculate::countSuccessRate(const GoodsVo& item, double extraRa
 
 ForgeResult EquipForgeCalculate::isUpdateStrengthByVo(const GoodsVo& item) {
     const char* kind = kind::STRENGTHEN;
-    const ForgeResult next = getEquipNextStrengthVo(item);
-    if (!next.ok()) return reportItem(kind, item, next);
+    if (auto block = strengthBlock(item)) return reportItem(kind, item, std::move(*block));
     const ForgeResult cost = isAssetsEnoughStrength(item);
     if (!cost.ok()) return reportItem(kind, item, cost);
     if (!itemRow(item.bid).isTable()) return reportItem(kind, item, result(Value(false)));
@@ -167,7 +175,7 @@ ForgeResult EquipForgeCalculate::getEquipNextLevVo(const GoodsVo& item) {
         return result(state(State::LEV_DOWN), Value(false));
     // Role items reach their strengthen cap before they may rise a level.
     if (item.hero_bid == 0 && reaches(lev, intensifyConst("intensify_srv")) &&
-        !getEquipNextStrengthVo(item).is(State::FULL_LEV))
+        !strengthBlock(item).value_or(okResult()).is(State::FULL_LEV))
         return result(state(State::NEED_STRENGTH), Value(""));
     const config::NextBid next = config::nextBidOf(row, ownerCareer(item));
     if (next.kind == config::NextBid::Kind::OtherCareer)

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
@@ -69,11 +72,17 @@ bool artifactSpecialActive(const GoodsVo& item) {
     return destined.isNumber() && partner.isTable() && partner["bid"].toInt() == destined.toInt();
 }
 
-double jewelPart(const GoodsVo& item, const std::string& key) {
-    const int64_t skill = item.getAttrExtByCode(Ext::xilian_skill);
+// The attribute tables of the inlaid jewels, in socket order.
+std::vector<Value> jewelAttrs(const GoodsVo& item) {
+    std::vector<Value> out;
+    for (const Value& jewel : item.getJewelLsit().elements())
+        out.push_back(itemRow(jewel["bid"].toInt())["attr"]);
+    return out;
+}
+
+double jewelPart(const std::vector<Value>& attrs, int64_t skill, const std::string& key) {
     double sum = 0;
-    for (const Value& jewel : item.getJewelLsit().elements()) {
-        const Value& attr = itemRow(jewel["bid"].toInt())["attr"];
+    for (const Value& attr : attrs) {
         if (!attr[key].isNumber()) continue;
         sum += static_cast<double>(
             config::EquipRuleTables::jewelAttrUnderSkill(attr[key].toInt(), skill));
@@ -86,20 +95,119 @@ struct StrengthenReward {
     double percent = 0;  // a fraction
 };
 
-StrengthenReward strengthenReward(const GoodsVo& item, const std::string& key) {
-    const Value& extra = ForgeTables::intensifyReward(
+Value rewardExtra(const GoodsVo& item) {
+    return ForgeTables::intensifyReward(
         itemType(item), EquipForgeCalculate::getEquipIntensifyLev(item))["attr_extra"];
+}
+
+StrengthenReward strengthenReward(const Value& extra, const std::string& key) {
     return {extra[key].toNumber(), extra[key + "_per"].toNumber() / kPercent};
 }
 
-double starPart(const GoodsVo& item, const std::string& key, config::StarOwner owner) {
-    if (isBare(item)) return 0;
+// The star record's attr_per; nothing for a bare description or without a record.
+std::optional<double> starRate(const GoodsVo& item, config::StarOwner owner) {
+    if (isBare(item)) return std::nullopt;
     const Value record =
         config::starUpRecord(itemType(item), item.getAttrExtByCode(Ext::equip_star_jie),
                              item.getAttrExtByCode(Ext::equip_star_num), owner);
-    if (!record.isTable()) return 0;
-    return EquipForgeCalculate::getEquipRealBaseAttrs(item, key) * record["attr_per"].toNumber() /
-           kPerMille;
+    if (!record.isTable()) return std::nullopt;
+    return record["attr_per"].toNumber();
+}
+
+double starPart(const GoodsVo& item, const std::string& key, config::StarOwner owner) {
+    const auto rate = starRate(item, owner);
+    if (!rate) return 0;
+    return EquipForgeCalculate::getEquipRealBaseAttrs(item, key) * *rate / kPerMille;
+}
+
+// The wash entries as (attribute key, signed value), in list order.
+std::vector<std::pair<std::string, double>> washEntries(const GoodsVo& item) {
+    const Value list = item.getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr);
+    const Value names = table("AttrId2Key");
+    std::vector<std::pair<std::string, double>> out;
+    for (const Value& entry : list.elements()) {
+        const double value = entry["value"].toNumber();
+        out.emplace_back(names[entry["code"].toInt()].toText(),
+                         entry["state"].toInt() == 0 ? -value : value);
+    }
+    return out;
+}
+
+double washPart(const std::vector<std::pair<std::string, double>>& entries,
+                const std::string& key) {
+    double part = 0;
+    for (const auto& [name, value] : entries)
+        if (name == key) part = value;
+    return part;
+}
+
+// The lianshen grade's attribute row of the item; nil when it has none.
+Value gradeAttrs(const GoodsVo& item) {
+    const Value row = itemRow(item.bid);
+    if (!row.isTable()) return Value();
+    const int64_t type = row["type"].toInt();
+    const int64_t grade = item.getAttrExtByCode(Ext::lianshen_lev);
+    const Value careerRows = table("EqmGradeAttrCareer")[type];
+    if (careerRows.isTable()) {
+        // Career-typed items never fall back to the plain table.
+        const Value& byCareer = careerRows[grade];
+        const int64_t career = row["condition"]["career"].toInt();
+        if (!byCareer.isTable() || career <= 0) return Value();
+        return EquipForgeCalculate::careerCompatible(career, byCareer);
+    }
+    return table("EqmGradeAttr")[type][grade];
+}
+
+// What the role-equipment formula reads of one item, read once for all its attributes.
+struct RoleEquipParts {
+    Value row;
+    bool artifact = false;
+    bool bare = false;
+    double extractRate = 0;
+    double strengthen = 0;
+    Value reward;
+    std::vector<std::pair<std::string, double>> wash;
+    Value grade;
+    std::vector<Value> jewels;
+    int64_t skill = 0;
+    std::optional<double> star;
+};
+
+// Nothing for an item without a row.
+std::optional<RoleEquipParts> roleEquipParts(const GoodsVo& item) {
+    RoleEquipParts p;
+    p.row = itemRow(item.bid);
+    if (!p.row.isTable()) return std::nullopt;
+    p.artifact = common::CommonGoodsType::isPartnerArtifact(item.bid);
+    p.bare = isBare(item);
+    p.extractRate = static_cast<double>(item.getAttrExtByCode(Ext::extract_rate));
+    p.strengthen = strengthenRate(item, false);
+    p.reward = rewardExtra(item);
+    p.wash = washEntries(item);
+    p.grade = gradeAttrs(item);
+    p.jewels = jewelAttrs(item);
+    p.skill = item.getAttrExtByCode(Ext::xilian_skill);
+    p.star = starRate(item, config::StarOwner::Role);
+    return p;
+}
+
+double realBase(const RoleEquipParts& p, const GoodsVo& item, const std::string& key) {
+    if (p.artifact) return EquipForgeCalculate::getEquipRealBaseAttrs(item, key);
+    const double design = p.row["attr"][key].toNumber();
+    if (p.bare) return design;
+    return design * p.extractRate / kPercent;
+}
+
+double roleEquipAttr(const RoleEquipParts& p, const GoodsVo& item, const std::string& key) {
+    const double base = realBase(p, item, key);
+    const StrengthenReward reward = strengthenReward(p.reward, key);
+    double total = base * (1 + p.strengthen);
+    total += reward.flat;
+    total += washPart(p.wash, key);
+    total += p.grade[key].toNumber();
+    total += jewelPart(p.jewels, p.skill, key);
+    if (p.star) total += base * *p.star / kPerMille;
+    return total * (1 + reward.percent);
 }
 
 }  // namespace
@@ -151,44 +259,16 @@ double EquipForgeCalculate::getPartnerEquipStarAttr(const GoodsVo& item, const s
 }
 
 double EquipForgeCalculate::countEquipQualityAttr(const GoodsVo& item, const std::string& key) {
-    const Value row = itemRow(item.bid);
-    if (!row.isTable()) return 0;
-    const int64_t type = row["type"].toInt();
-    const int64_t grade = item.getAttrExtByCode(Ext::lianshen_lev);
-    const Value careerRows = table("EqmGradeAttrCareer")[type];
-    if (careerRows.isTable()) {
-        // Career-typed items never fall back to the plain table.
-        const Value& byCareer = careerRows[grade];
-        const int64_t career = row["condition"]["career"].toInt();
-        if (!byCareer.isTable() || career <= 0) return 0;
-        return careerCompatible(career, byCareer)[key].toNumber();
-    }
-    return table("EqmGradeAttr")[type][grade][key].toNumber();
+    return gradeAttrs(item)[key].toNumber();
 }
 
 double EquipForgeCalculate::countXilianAttr(const GoodsVo& item, const std::string& key) {
-    const Value list = item.getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr);
-    const Value names = table("AttrId2Key");
-    double part = 0;
-    for (const Value& entry : list.elements()) {
-        if (names[entry["code"].toInt()].toText() != key) continue;
-        const double value = entry["value"].toNumber();
-        part = entry["state"].toInt() == 0 ? -value : value;
-    }
-    return part;
+    return washPart(washEntries(item), key);
 }
 
 double EquipForgeCalculate::countRoleEquipAttrs(const GoodsVo& item, const std::string& key) {
-    if (!itemRow(item.bid).isTable()) return 0;
-    const double base = getEquipRealBaseAttrs(item, key);
-    const StrengthenReward reward = strengthenReward(item, key);
-    double total = base * (1 + strengthenRate(item, false));
-    total += reward.flat;
-    total += countXilianAttr(item, key);
-    total += countEquipQualityAttr(item, key);
-    total += jewelPart(item, key);
-    total += getEquipStarAttr(item, key);
-    return total * (1 + reward.percent);
+    const auto parts = roleEquipParts(item);
+    return parts ? roleEquipAttr(*parts, item, key) : 0;
 }
 
 double EquipForgeCalculate::countPartnerArtifactAttrs(const GoodsVo& item, const std::string& key) {
@@ -206,12 +286,15 @@ double EquipForgeCalculate::countPartnerArtifactAttrs(const GoodsVo& item, const
 
 int64_t EquipForgeCalculate::countEquipPower(const GoodsVo& item) {
     const bool artifact = common::CommonGoodsType::isPartnerArtifact(item.bid);
+    // The item's rows are read once, not once per weighted attribute.
+    const auto parts = artifact ? std::nullopt : roleEquipParts(item);
+    if (!artifact && !parts) return 0;
     double sum = 0;
     table("AttrPower").forEach([&](const engine::Key& k, const Value& weight) {
         if (!k.isText() || !weight.isNumber() || weight.toNumber() == 0) return true;
         const std::string key(k.asText());
         const double value =
-            artifact ? countPartnerArtifactAttrs(item, key) : countRoleEquipAttrs(item, key);
+            artifact ? countPartnerArtifactAttrs(item, key) : roleEquipAttr(*parts, item, key);
         // Weighted before the hundredths are taken, so whole products stay exact.
         sum += value * weight.toNumber() / kPercent;
         return true;
