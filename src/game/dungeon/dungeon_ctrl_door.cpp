@@ -93,9 +93,10 @@ void DungeonCtrl::openAnswerPanel(bool open) {
         FeatureLinks::call("DoorQuestionPanel.onUpdate");
         return;
     }
-    if (!door_question_ui.isNil() && FeatureLinks::call("DoorQuestionPanel.isOpen").truthy())
-        FeatureLinks::call("DoorQuestionPanel.close");
-    // The mission goes on even when the player shut the panel before the verdict came.
+    // The mission walk belongs to closing an open panel: every dungeon leave also comes here.
+    if (door_question_ui.isNil() || !FeatureLinks::call("DoorQuestionPanel.isOpen").truthy())
+        return;
+    FeatureLinks::call("DoorQuestionPanel.close");
     if (FeatureLinks::call("MissionModel.hasMission", {Value(DungeonConst::kDoorMission)})
             .truthy()) {
         FeatureLinks::call("MissionUtil.missionGoto", {Value(DungeonConst::kDoorMission)});

@@ -102,7 +102,8 @@ TEST_F(DoorDungeonTest, QuestionsAreAnsweredOnlyWithAStoredQuestionAndALetter) {
     EXPECT_EQ(callsOf("DoorQuestionPanel.close").size(), 1u);
 }
 
-TEST_F(DoorDungeonTest, TheMissionGoesOnAfterTheVerdictEvenWithThePanelShut) {
+// Leaving any dungeon closes the question panel too: with no open panel, no mission step runs.
+TEST_F(DoorDungeonTest, AShutQuestionPanelTakesNoMissionStep) {
     Value questions = Value::table();
     questions.set(12, record({{"content", Value("问")}, {"answer", Value("2")}}));
     testing_support::ConfigTest::replaceTable("SMJZQuestion", questions);
@@ -112,6 +113,11 @@ TEST_F(DoorDungeonTest, TheMissionGoesOnAfterTheVerdictEvenWithThePanelShut) {
     recordLink("DoorQuestionPanel.isOpen", Value(false));  // the player shut it
     play(R"([{"send": 13067, "fields": {"msg": "回答正确"}}])");
     EXPECT_TRUE(callsOf("DoorQuestionPanel.close").empty());
+    EXPECT_TRUE(callsOf("MissionUtil.missionGoto").empty());
+
+    recordLink("DoorQuestionPanel.isOpen", Value(true));
+    play(R"([{"send": 13067, "fields": {"msg": "回答正确"}}])");
+    EXPECT_EQ(callsOf("DoorQuestionPanel.close").size(), 1u);
     EXPECT_EQ(callsOf("MissionUtil.missionGoto"),
               (std::vector<std::string>{"MissionUtil.missionGoto 70203"}));
 }
