@@ -88,6 +88,7 @@ void DungeonCtrl::config() {
     team_side_ui = Value();
     resultHandlers_.clear();
     fillLinks();
+    configVip();
 }
 
 void DungeonCtrl::fillLinks() {
@@ -158,6 +159,7 @@ void DungeonCtrl::registerProtocals() {
     RegisterProtocal(13027, "handle13027");
     defineResultHandler("handle13027", [this](const Value& m) { handle13027(m); });
     registerProgressProtocals();
+    registerVipProtocals();
 }
 
 // ---- entry and exit

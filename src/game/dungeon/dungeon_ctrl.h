@@ -23,6 +23,20 @@ class CommonAlert;
 }
 
 namespace game {
+class DungWinUI;
+class VipFbPanel;
+class VipFbSiderBar;
+class VipFbOneKeyPanel;
+}  // namespace game
+
+namespace game {
+
+// The dungeon screens (game/dungeon/ui).
+class FailurePanel;
+class SuccessPanel;
+class FBPickUI;
+class FbBossUI;
+class AccountStarPanel;
 
 // The controller of instanced dungeons: the entry request most lobbies end in, the leave
 // prompt, every dungeon result (kept until the battle's finish display closes), reward-card
@@ -163,6 +177,155 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     engine::Value fire_acc_data;
     bool fire_acc_wait = false;
 
+    // ---- the dungeon screens, made once and kept (game/dungeon/ui)
+    std::shared_ptr<FailurePanel> failure_panel;
+    std::shared_ptr<SuccessPanel> success_panel;
+    std::shared_ptr<FBPickUI> pick_panel;
+    std::shared_ptr<AccountStarPanel> star_panel;
+    // The boss row of the current dungeon (on the UI layer), or null.
+    std::shared_ptr<FbBossUI> boss_ui;
+    // The eagle-gorge bar's records: {time, flag} and {kill_num, mon_num, round_num}.
+    engine::Value ying_time;
+    engine::Value ying_mon;
+
+    // ---- victory screen, four-door, fire trial, eagle gorge, Gao village, escort, sworn, boss
+    // and peak-war dungeons. The lobbies and side bars of the team event dungeons are reached
+    // through "<Class>.<operation>" links; the screen handles they return are kept here.
+    std::shared_ptr<DungWinUI> win_ui;
+    // Four-door dungeon.
+    void openDoorMainPanel(bool open);
+    void openDoorSideUi(bool open);
+    void openQuestionPanel(const engine::Value& row, int64_t questionId, int64_t npcBid,
+                           const std::string& from);
+    void openAnswerPanel(bool open);
+    void send13066(const std::string& letter);  // "a" to "d"
+    void send13073();
+    bool hasNextScene() const;
+    void autoFindQuestionNpc();
+    static void showBossJoinText(const std::string& kind);  // "xuanwu" or "qinglong"
+    // Fire trial.
+    void updateFireInfo();
+    void showZhenHuoUI();
+    int64_t getFireStar() const;
+    // The stored record of a fire dungeon; nil (and a request for it) when none is stored.
+    engine::Value getFireRecord(int64_t bid);
+    const engine::Value& getFireAwardList() const { return _fire_award_list; }
+    void cleanupFireData() { _fire_record.clear(); }
+    // ("fire" or "", the result record).
+    std::pair<std::string, engine::Value> getFireAccData() const;
+    void sender13055(int64_t effectId);
+    void sender13057(int64_t bid);
+    void sender13058(int64_t bid);
+    void sender13060(int64_t bid, int64_t round, int64_t hard);
+    void reqFireFinishTimes();
+    static std::optional<int64_t> getFireGroupId();
+    static std::vector<int64_t> getDungListInFire();
+    void openFireFb(bool open, std::optional<int64_t> bid = {}, bool noSync = false);
+    void openFireAccUI(bool open);
+    void openFireBuffUI(bool open, const engine::Value& offer = {});
+    void openFireHardUI(bool open, const engine::Value& offer = {});
+    // Eagle gorge.
+    static std::optional<int64_t> getYCjDungBid();
+    static std::optional<int64_t> getYcjGroupId();
+    void reqYcjEnterTimes();
+    std::pair<engine::Value, engine::Value> getYcjSideData() const {
+        return {_ycj_time, _ycj_mon_data};
+    }
+    int64_t getMaxWave() const { return _ycj_max_wave; }
+    void clearYcjSideData();
+    void openYCJFb(bool open);
+    void openYingUI(bool open);
+    // Gao village: {lev, data: {difficulty -> dung_id}} ascending by lev.
+    const engine::Value& getDungListInGLZ();
+    static int64_t getDungMaxCount();
+    static std::optional<int64_t> getGLZGroupId();
+    void reqGLZEnterTimes();
+    std::optional<int64_t> getGLZEnterTimes() const;
+    void openGLZFb(bool open, std::optional<int64_t> bid = {});
+    // Escort, sworn, boss and peak war.
+    void openBossUI(bool open);
+    void setBossVisible(bool visible);
+    void openEscortAccUI(bool open, const engine::Value& record = {});
+    void openSwornSideUI(bool open);
+    void sender19501();
+    void randomSeeBattle();
+
+    // Fire trial state.
+    engine::Value zhen_huo_data;
+    bool show_zhenhuo_ui = false;
+    engine::NodePtr zhenhuo_ui;
+    std::map<int64_t, engine::Value> _fire_record;
+    // Bids of record requests not yet answered, oldest first: the answers do not name them.
+    std::deque<int64_t> _fire_tmp_bids;
+    engine::Value _fire_award_list;
+    // Bids of 13057 requests not yet answered, oldest first.
+    std::deque<int64_t> _fire_pick_dung_bids;
+    int64_t enter_count = 0;
+    std::map<int64_t, int64_t> open_list;  // dungeon type 5, 6, 7 -> 1 open, 0 not
+    // Eagle gorge state.
+    engine::Value _ycj_time;
+    engine::Value _ycj_mon_data;
+    int64_t _ycj_max_wave = 0;
+    engine::Value _glz_list;
+    // Screen handles of the outside screens (a link's result, or true when it gave none).
+    engine::Value fire_ui, fire_acc_ui, fire_buff_ui, fire_hard_ui, ycj_ui, glz_ui, ying_ui;
+    engine::Value door_main_ui, door_side_ui, door_question_ui;
+    engine::Value boss_bar, escortAccUi, swornUi;
+    // ---- single dungeons (VIP and fly-up series; the fly-up twins end in 2) and timed sweeps
+    void send13079(int64_t bid, int64_t shownPrice);  // a reset at the price the player saw
+    void send21305(int64_t bid, int64_t shownPrice);
+    void send13080();
+    void send21306();
+    void vipSweep(int64_t bid);
+    void vipSweep2(int64_t bid);
+    void vipSpeed(int64_t bid, int64_t shownPrice);  // finish now at most at the price seen
+    void vipSpeed2(int64_t bid, int64_t shownPrice);
+    void vipAutoSweep();
+    void vipAutoSweep2();
+    void cancelSweep(int64_t bid);
+    void cancelSweep2(int64_t bid);
+    void getAutoSweepInfo();
+    void getAutoSweepInfo2();
+    void insertToQueue(int64_t bid);
+    void insertToQueue2(int64_t bid);
+    void sender21314(int64_t type);
+    void sender21315(int64_t type);
+    void sender21316(int64_t type);
+    void checkAutoSweep();
+    void checkAutoSweep2();
+    void changeSweepList(std::vector<int64_t> list);
+    void changeSweepList2(std::vector<int64_t> list);
+    // The sweep row {sweep_time, price} of the dungeon, or nil.
+    static engine::Value getVipSweep(int64_t bid);
+    static engine::Value getVipSweep2(int64_t bid);
+    // The price of finishing the dungeon's running sweep now; nullopt when none runs.
+    std::optional<int64_t> getSpeedCost(SingleSeries series, int64_t bid) const;
+    void openVipDungeon(bool open, std::optional<int64_t> bid = {}, const std::string& tab = {});
+    void moveToVipDunbBid(int64_t bid);
+    void openVipSideBar(bool open, int64_t kind = 0);
+    void openOneKeyPanel(bool open, int64_t type = 1);
+    void showAccStarPanel(bool open, int64_t stars = 0, const engine::Value& list = {});
+    // The dungeon of the last sweep start not yet answered (either series).
+    std::optional<int64_t> sweep_dung_bid;
+    std::shared_ptr<VipFbPanel> vipFb;
+    std::shared_ptr<VipFbSiderBar> vipSideBar;
+    std::shared_ptr<VipFbOneKeyPanel> oneKeyPanel;
+
+  private:
+    // Resets the single-dungeon state and fills its links (from config()).
+    void configVip();
+    void registerVipProtocals();
+    void sendSingle(SingleSeries series, int step, std::optional<int64_t> bid = {});
+    void handleSingleReset(SingleSeries series, const engine::Value& msg);
+    void handleSingleList(SingleSeries series, const engine::Value& msg);
+    void handleSingleStart(SingleSeries series, const engine::Value& msg);
+    void handleSingleSpeed(SingleSeries series, const engine::Value& msg);
+    void handleSingleQueue(SingleSeries series, int step, const engine::Value& msg);
+    void handleSweepReward(const char* name, const engine::Value& msg);
+    void fireSingleCount(SingleSeries series, const engine::Value& arg = {});
+    // Sweep starts asked and not yet answered, oldest first, per series.
+    std::deque<int64_t> sweepAsked_[2];
+
   private:
     friend class base::Controller<DungeonCtrl>;
     DungeonCtrl() = default;
@@ -189,6 +352,45 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void showRelive(int64_t bid, int64_t count);
     void bindStaminaWait();
     void closeTeamSideUI();
+
+    // Victory screen, four-door, fire trial and the other modes: state reset, links and messages.
+    void configModes();
+    void fillModeLinks();
+    void registerDoorProtocals();
+    void registerFireProtocals();
+    void registerHookProtocals();
+    void handle13065(const engine::Value& msg);
+    void handle13067(const engine::Value& msg);
+    void handle13068(const engine::Value& msg);
+    void handle13069(const engine::Value& msg);
+    void handle13071(const engine::Value& msg);
+    void handle13072(const engine::Value& msg);
+    void handle13073(const engine::Value& msg);
+    void handle13028(const engine::Value& msg);
+    void handle13029(const engine::Value& msg);
+    void handle13054(const engine::Value& msg);
+    void handle13055(const engine::Value& msg);
+    void handle13056(const engine::Value& msg);
+    void handle13057(const engine::Value& msg);
+    void handle13058(const engine::Value& msg);
+    void handle13059(const engine::Value& msg);
+    void handle13060(const engine::Value& msg);
+    void handle13030(const engine::Value& msg);
+    void handle13031(const engine::Value& msg);
+    void handle13061(const engine::Value& msg);
+    void handle13039(const engine::Value& msg);
+    void handle13040(const engine::Value& msg);
+    void handle13041(const engine::Value& msg);
+    void handle13088(const engine::Value& msg);
+    void handle19501(const engine::Value& msg);
+    void handle19804(const engine::Value& msg);
+    void handle18805(const engine::Value& msg);
+    void handle17313(const engine::Value& msg);
+    // Opens or closes an outside lobby kept in `held` ("<Class>.New" once, then open/close).
+    void toggleLobby(engine::Value& held, const std::string& cls, bool open);
+    // Makes an outside side bar ("<Class>.new"), placed against the right edge below the top bar.
+    engine::Value makeSideBar(const std::string& cls);
+    void dropSideBar(engine::Value& held, const std::string& cls);
 
     std::unique_ptr<DungeonData> data;
     CountTable times_cache;

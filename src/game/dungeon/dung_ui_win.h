@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/base_view.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+#include "services/global_event.h"
+
+namespace common {
+class CommonAlert;
+}
+
+namespace game {
+
+class DungeonCtrl;
+
+// The victory screen of dungeons: the result of its kind, the gains and rewards, and five
+// face-down reward cards flipped through the server. Made once by the controller and built
+// again at every open; it reads the controller's result and card state.
+class DungWinUI : public base::BaseView {
+  public:
+    static constexpr const char* kTimerName = "dung_acc_count_down";
+    static constexpr int kCards = 5;
+
+    explicit DungWinUI(DungeonCtrl& ctrl);
+    ~DungWinUI() override;
+
+    void setAccData(int64_t flag, const engine::Value& record);
+    // Asks (for a priced solo flip) or sends the flip of the card at `pos`.
+    void onCardTouched(int64_t pos);
+    void chooseCard(int64_t pos);
+    void openCard(int64_t pos);
+    void autoOverturn(const engine::Value& list);
+    void countDown(bool start, int seconds = 30);
+    void onTouchCloseBtn();
+    void gotoNextScene(int64_t floor);
+
+    const std::string& getFbType() const { return fb_type; }
+    bool isTimedOut() const { return is_chaoshi; }
+    std::optional<int64_t> getCostKey() const { return cost_key; }
+    std::optional<int64_t> getCostVal() const { return cost_val; }
+    int getCountLeft() const { return count_left; }
+    const engine::NodePtr& getPanel() const { return panel; }
+    // The card at position 1 to 5 (its face-down image is named "card_bg").
+    engine::NodePtr getCard(int64_t pos) const;
+    const std::shared_ptr<common::CommonAlert>& getAlert() const { return alert; }
+
+  protected:
+    void createRootWnd() override;
+    void loadCallback() override;
+    void closeCallback() override;
+
+  private:
+    void makeCard(int pos);
+    void turnCard(int64_t pos, const engine::Value& record, bool isAuto);
+    void fillKind(const engine::Value& record);
+    void fillGains(const engine::Value& gains);
+    void fillItems(const engine::Value& items);
+    void addAgainButton(const std::string& title, std::function<void()> action);
+    engine::NodePtr addTitleBar(const std::string& title, double x, double y);
+    engine::NodePtr addLabel(const std::string& name, const std::string& text, double x, double y);
+    void updatePrice();
+    void closeLater(double seconds);
+
+    DungeonCtrl& ctrl;
+    std::string fb_type;
+    bool is_chaoshi = false;
+    std::map<int64_t, engine::NodePtr> card_cache;
+    std::optional<int64_t> cost_key;
+    std::optional<int64_t> cost_val;
+    std::shared_ptr<common::CommonAlert> alert;
+    engine::NodePtr againBtn;
+    engine::NodePtr panel;
+    engine::NodePtr shield;  // the touch-swallowing layer just below the screen
+    engine::NodePtr count_label;
+    engine::NodePtr count_tail;
+    engine::NodePtr leave_btn;
+    int count_left = 0;
+    bool counting = false;
+    std::vector<services::GlobalEvent::Handle> bindings;
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/dungeon/ui/dungeon_ui_common.h"
+
+#include "common/award_item.h"
+#include "common/global_constants.h"
+#include "common/node_utils.h"
+
+namespace game::dungeon_ui {
+
+using engine::Value;
+
+engine::LayoutPtr createDimRoot(const std::string& name) {
+    const auto& g = common::GlobalConstants::getInstance();
+    auto root = engine::Layout::create();
+    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
+    root->setTouchEnabled(true);
+    root->setSwallowTouches(true);
+    root->setName(name);
+    common::showLayoutRect(root, 128);
+    return root;
+}
+
+std::vector<std::shared_ptr<common::AwardItem>> addAwardRow(const engine::NodePtr& parent,
+                                                            const Value& list, double pitch,
+                                                            double y) {
+    std::vector<std::shared_ptr<common::AwardItem>> cells;
+    if (!engine::isLive(parent) || !list.isTable()) return cells;
+    for (int64_t i = 1; i <= list.size(); ++i) {
+        const Value entry = list[i];
+        if (!entry["bid"].isNumber()) continue;
+        auto cell = common::AwardItem::New(parent);
+        cell->setData(entry["bid"].toInt(), entry["num"].toInt(0));
+        cell->addDefaultTip();
+        cell->setAnchorPoint(0.5, 0.5);
+        cell->setPosition(pitch * static_cast<double>(cells.size()), y);
+        if (const auto& root = cell->getRoot()) root->setName("award" + std::to_string(i));
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
+Value rewardList(const Value& gains, const Value& items) {
+    Value list = Value::table();
+    for (int64_t i = 1; gains.isTable() && i <= gains.size(); ++i) {
+        Value e = Value::table();
+        e.set("bid", gains[i]["type"]);
+        e.set("num", gains[i]["count"]);
+        list.append(e);
+    }
+    for (int64_t i = 1; items.isTable() && i <= items.size(); ++i) {
+        Value e = Value::table();
+        e.set("bid", items[i]["item_bid"]);
+        e.set("num", items[i]["num"]);
+        list.append(e);
+    }
+    return list;
+}
+
+}  // namespace game::dungeon_ui

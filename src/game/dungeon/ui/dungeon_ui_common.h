@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+#include "engine/widgets/layout.h"
+
+namespace common {
+class AwardItem;
+}
+
+namespace game::dungeon_ui {
+
+// The full-screen layer of a dungeon screen: dimmed (black at 128) and swallowing touches.
+engine::LayoutPtr createDimRoot(const std::string& name);
+
+// One reward cell per entry of `list` ({bid, num}: an item id or an asset code), each opening
+// its tips on a tap, added to `parent` `pitch` apart from x = 0 at height y (cells centred on
+// their places). Gives the cells.
+std::vector<std::shared_ptr<common::AwardItem>> addAwardRow(const engine::NodePtr& parent,
+                                                            const engine::Value& list, double pitch,
+                                                            double y);
+
+// {bid = type, num = count} per gain, then {bid = item_bid, num = num} per item.
+engine::Value rewardList(const engine::Value& gains, const engine::Value& items);
+
+// Leave-scene safety: the node when it is live, else null.
+template <class T>
+std::shared_ptr<T> live(const std::shared_ptr<T>& node) {
+    return engine::isLive(node) ? node : nullptr;
+}
+
+}  // namespace game::dungeon_ui

@@ -1,0 +1,265 @@
+#include "game/dungeon/ui/fb_team_ui.h"
+
+#include <algorithm>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/global_constants.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/tab_select_bar.h"
+#include "config/config_color.h"
+#include "config/formation_tables.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
+#include "game/game_events.h"
+#include "game/team/team_ctrl.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using common::PathTool;
+using engine::Value;
+
+namespace {
+
+constexpr double kListWidth = 300;
+constexpr double kListHeight = 260;
+constexpr double kMinContentHeight = 285;
+constexpr double kRowGap = 5;
+constexpr double kArrowY = 323;
+constexpr double kSlideTime = 0.2;
+constexpr double kPageDrop = 46;
+constexpr double kPureSlide = 118;
+constexpr double kArrowKeep = 58;  // what stays on screen of a wide bar
+constexpr int64_t kTabColour = 302;
+
+// The formation service's selection event and its team line-up kind.
+constexpr const char* kFormSelectedType = "FormEvent.SELECTED_TYPE";
+constexpr int64_t kTeamForm = 2;
+
+services::GlobalEvent& bus() {
+    return services::GlobalEvent::getInstance();
+}
+
+double scaleRate() {
+    return common::GlobalConstants::getInstance().SCALE_RATE;
+}
+
+}  // namespace
+
+std::shared_ptr<FbTeamUI> FbTeamUI::create(int64_t type, bool pure, double width) {
+    auto bar = engine::Node::make<FbTeamUI>(type, pure, width);
+    bar->init();
+    return bar;
+}
+
+FbTeamUI::FbTeamUI(int64_t type, bool pure, double width)
+    : _type(type), _pure(pure), root_width(width) {}
+
+FbTeamUI::~FbTeamUI() {
+    registerEvent(false);
+}
+
+void FbTeamUI::init() {
+    setContentSize(root_width, kHeight);
+    setAnchorPoint(0, 1);
+    setScale(scaleRate());
+    setName("fb_team_ui");
+    const engine::NodePtr self = shared_from_this();
+
+    std::vector<common::TabEntry> tabs;
+    const auto tab = [](const char* label, const char* name) {
+        common::TabEntry e;
+        e.select_path = PathTool::getCommonRes("btn3_select");
+        e.unselect_path = PathTool::getCommonRes("btn3_unselect");
+        e.label = label;
+        e.name = Value(name);
+        e.select_color = config::ConfigColor::labelColor(kTabColour);
+        e.unselect_color = config::ConfigColor::labelColor(kTabColour);
+        return e;
+    };
+    if (!_pure) tabs.push_back(tab("副本", "fb"));
+    tabs.push_back(tab("队伍", "team"));
+    // Built (and tab 1 selected) before the handlers are attached: that selection does nothing.
+    tab_bar = common::TabSelectBar::New(self, common::TabSelectBarDirection::horizontal, 3,
+                                        std::move(tabs));
+    tab_bar->setTitleSize(21);
+    tab_bar->setPosition(0, kHeight - 40);
+    tab_bar->getRoot()->setName("tab_bar");
+    const std::weak_ptr<FbTeamUI> weak = std::static_pointer_cast<FbTeamUI>(self);
+    tab_bar->setChangeItemByIndex([weak](int index) {
+        if (auto bar = weak.lock()) bar->changeTab(index);
+    });
+    tab_bar->setCheckItemChagneFun([weak](int index) {
+        // A touch on the current tab is a click on it; the strip reports only changes.
+        if (auto bar = weak.lock(); bar && index == bar->cur_index) bar->clickTab(index);
+        return true;
+    });
+    if (const auto teamTab = tab_bar->getBtnByName(Value("team"))) {
+        const engine::Size size = teamTab->getContentSize();
+        auto b = common::createSprite(PathTool::getCommonRes("bg_label"), size.width - 10,
+                                      size.height - 4, teamTab->getRoot(), {}, {}, 5);
+        b->setName("badge");
+        badge_label = common::createLabel2(16, kTabColour, {}, 0, 0, "", b);
+        badge_label->setAnchorPoint({0.5, 0.5});
+        badge_label->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
+        b->setVisible(false);
+        badge = b;
+    }
+
+    arrow_btn = engine::Button::create(PathTool::getSidebarRes("sidebar_arrow"));
+    arrow_btn->setPosition(_pure ? 145 : 245, kArrowY);
+    arrow_btn->setName("arrow");
+    arrow_btn->addTouchEventListener([weak](engine::Widget*, TouchEventType t) {
+        if (t != TouchEventType::ENDED) return;
+        if (auto bar = weak.lock()) bar->moveView();
+    });
+    addChild(arrow_btn, 2);
+
+    scroll = common::createLayout(self, 0, kHeight - 40 - kListHeight,
+                                  engine::Size{kListWidth, kListHeight});
+    scroll->setClippingEnabled(true);
+    scroll->setName("member_list");
+
+    if (_type == 2) {
+        const Value page = FeatureLinks::call("YcjSideUI.new");
+        _view = page.toObject<engine::Node>();
+        if (engine::isLive(_view)) {
+            _view->setPosition(0, -kPageDrop);
+            addChild(_view, 1);
+        }
+    }
+    showContent(true);
+}
+
+void FbTeamUI::open(const engine::NodePtr& parent, std::optional<double> x,
+                    std::optional<double> y) {
+    is_request_team = false;
+    is_request_change = false;
+    const auto& g = common::GlobalConstants::getInstance();
+    _x = x.value_or(0);
+    _y = y.value_or(g.SCREEN_HEIGHT - 112 * g.SCALE_RATE);
+    setPosition(_x, _y);
+    if (engine::isLive(parent) && getParent() == nullptr) parent->addChild(shared_from_this());
+    registerEvent(true);
+}
+
+void FbTeamUI::registerEvent(bool on) {
+    if (!on) {
+        if (team_evt != 0) bus().UnBind(team_evt);
+        if (form_evt != 0) bus().UnBind(form_evt);
+        team_evt = form_evt = 0;
+        return;
+    }
+    TeamCtrl::getInstance().send_13200();
+    const std::weak_ptr<FbTeamUI> weak = std::static_pointer_cast<FbTeamUI>(shared_from_this());
+    if (team_evt == 0)
+        team_evt = bus().Bind(SideBarEvents::UPDATE_TEAM, [weak](const auto&) {
+            if (auto bar = weak.lock()) bar->updateTeam();
+        });
+    if (form_evt == 0)
+        form_evt = bus().Bind(kFormSelectedType, [weak](const services::EventArgs& a) {
+            if (a.empty() || a[0].toInt(0) != kTeamForm) return;
+            if (auto bar = weak.lock()) bar->updateTeam();
+        });
+}
+
+void FbTeamUI::DeleteMe() {
+    registerEvent(false);
+    for (const auto& row : _team_list)
+        if (engine::isLive(row)) row->removeFromParent();
+    _team_list.clear();
+    if (engine::isLive(_view)) _view->removeFromParent();
+    _view.reset();
+}
+
+void FbTeamUI::showContent(bool show) {
+    const bool team = cur_index == teamIndex();
+    if (engine::isLive(scroll)) scroll->setVisible(show && team);
+    if (engine::isLive(_view)) _view->setVisible(show && !team);
+}
+
+void FbTeamUI::changeTab(int64_t index) {
+    if (index == cur_index) return;
+    cur_index = index;
+    showContent(!isLeft);
+    if (index == teamIndex()) {
+        TeamCtrl::getInstance().send_13200();
+        is_request_change = true;
+        is_request_team = false;
+    }
+}
+
+void FbTeamUI::clickTab(int64_t index) {
+    if (index != teamIndex()) return;
+    TeamCtrl::getInstance().send_13200();
+    is_request_team = true;
+    is_request_change = false;
+}
+
+void FbTeamUI::updateTeam() {
+    const Value members = TeamCtrl::getInstance().getAllMemberData();
+    const int64_t n = members.isTable() ? members.size() : 0;
+    if (engine::isLive(badge)) {
+        if (n > 0) {
+            const Value types = FeatureLinks::call("FormCtrl.getSelectTypeList");
+            badge_label->setString(config::formationName(types[2].toInt(0)));
+        }
+        badge->setVisible(n > 0);
+    }
+    if (is_request_team || (is_request_change && n == 0))
+        FeatureLinks::call("TeamCtrl.openTeamView");
+    if (cur_index != teamIndex()) return;
+
+    for (const auto& row : _team_list)
+        if (engine::isLive(row)) row->setVisible(false);
+    double y = 0;
+    std::vector<engine::NodePtr> shown;
+    for (int64_t i = 1; i <= n; ++i) {
+        if (static_cast<int64_t>(_team_list.size()) < i) {
+            const engine::NodePtr row =
+                FeatureLinks::call("TeamSideBarItem.new").toObject<engine::Node>();
+            if (!engine::isLive(row)) break;
+            row->setAnchorPoint(0, 1);
+            scroll->addChild(row);
+            _team_list.push_back(row);
+        }
+        const engine::NodePtr& row = _team_list[i - 1];
+        FeatureLinks::call("TeamSideBarItem.setData", {Value::object(row), members[i]});
+        row->setVisible(true);
+        shown.push_back(row);
+        y += row->getContentSize().height + (i > 1 ? kRowGap : 0);
+    }
+    // Stacked from the top of a content at least kMinContentHeight high.
+    const double height = std::max(kMinContentHeight, y);
+    double top = height;
+    for (const auto& row : shown) {
+        row->setPosition(0, top);
+        top -= row->getContentSize().height + kRowGap;
+    }
+    is_request_team = false;
+    is_request_change = false;
+}
+
+void FbTeamUI::moveView() {
+    if (moving) return;
+    moving = true;
+    const double dx = (_pure ? kPureSlide : root_width - kArrowKeep) * scaleRate();
+    const engine::Vec2 target = isLeft ? engine::Vec2{_x, _y} : engine::Vec2{_x - dx, _y};
+    if (!isLeft) showContent(true);
+    const std::weak_ptr<FbTeamUI> weak = std::static_pointer_cast<FbTeamUI>(shared_from_this());
+    runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kSlideTime, target), engine::CallFunc::create([weak] {
+             auto bar = weak.lock();
+             if (!bar) return;
+             bar->isLeft = !bar->isLeft;
+             bar->moving = false;
+             bar->arrow_btn->setScaleX(bar->isLeft ? -1 : 1);
+             bar->showContent(!bar->isLeft);
+         })}));
+}
+
+}  // namespace game

@@ -1,0 +1,247 @@
+#include "game/dungeon/ui/success_panel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/tips_format.h"
+#include "common/toasts.h"
+#include "config/dungeon_tables.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/ui/dungeon_ui_common.h"
+#include "game/team/team_ctrl.h"
+#include "services/global_time_ticket.h"
+
+namespace game {
+
+using common::PathTool;
+using engine::Value;
+
+namespace {
+
+constexpr double kFrameWidth = 640;
+constexpr double kFrameBaseHeight = 220;  // the frame without its reward row
+constexpr double kRowHeight = 110;
+constexpr double kCellPitch = 90;
+constexpr double kButtonGap = 120;  // from the centre to each of two buttons
+constexpr double kButtonY = 60;
+constexpr const char* kNoReward = "该层今日已通关，不再获得奖励！";
+constexpr const char* kWorldLevHint = "世界等级达到%s级后开启下一层！";
+constexpr const char* kLeaderOnly = "只有队长才能操作";
+const engine::Color4B kGreen{0, 255, 0, 255};
+
+services::GlobalTimeTicket& tickets() {
+    return services::GlobalTimeTicket::getInstance();
+}
+
+template <class T>
+std::shared_ptr<T> find(const engine::NodePtr& root, const char* name) {
+    return root ? std::dynamic_pointer_cast<T>(root->findDescendantByName(name)) : nullptr;
+}
+
+}  // namespace
+
+struct SuccessPanel::Parts {
+    std::vector<std::shared_ptr<common::AwardItem>> cells;
+    std::shared_ptr<common::CustomButton> exit_btn;
+    std::shared_ptr<common::CustomButton> next_btn;
+};
+
+std::shared_ptr<SuccessPanel> SuccessPanel::New() {
+    return std::make_shared<SuccessPanel>();
+}
+
+SuccessPanel::SuccessPanel() : parts(std::make_unique<Parts>()) {
+    open_mode = base::OpenMode::OPEN_ONLY;
+    close_mode = base::CloseMode::CLOSE_DESTROY;
+}
+
+SuccessPanel::~SuccessPanel() {
+    tickets().remove(kTimerName);
+}
+
+void SuccessPanel::createRootWnd() {
+    const auto& g = common::GlobalConstants::getInstance();
+    auto root = dungeon_ui::createDimRoot("success_panel");
+    root_wnd = root;
+
+    auto frame = engine::Layout::create();
+    frame->setName("frame");
+    frame->setAnchorPoint(0.5, 0.5);
+    frame->setContentSize(kFrameWidth, kFrameBaseHeight);
+    frame->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0);
+    frame->setBackGroundImageScale9Enabled(true);
+    frame->setBackGroundImage(PathTool::getFbCommon("trial_win"));
+    root->addChild(frame);
+
+    auto rewards = engine::Layout::create();
+    rewards->setName("rewards");
+    frame->addChild(rewards);
+
+    const std::weak_ptr<SuccessPanel> weak = weak_from_this();
+    const auto button = [&](const char* text, const char* name, void (SuccessPanel::*act)()) {
+        auto btn =
+            common::createButton(frame, text, kFrameWidth / 2, kButtonY, engine::Size{170, 60},
+                                 PathTool::getBtnRes("btn_yellow"), 26);
+        btn->getRoot()->setName(name);
+        btn->addTouchEventListener([weak, act](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            if (auto self = weak.lock()) ((*self).*act)();
+        });
+        return btn;
+    };
+    parts->exit_btn = button("退出副本", "exit_btn", &SuccessPanel::onExitTouched);
+    parts->next_btn = button("下一关", "next_btn", &SuccessPanel::onNextTouched);
+
+    auto hint = common::createLabel2(22, 302, {}, kFrameWidth / 2, kButtonY + 55, "", frame);
+    hint->setAnchorPoint({0.5, 0.5});
+    hint->setName("hint");
+    auto count = common::createLabel2(22, 309, {}, kFrameWidth / 2 - 80, 14, "", frame);
+    count->setName("count");
+    count->setVisible(false);
+    auto countTip = common::createLabel2(22, 302, {}, 0, 14, "秒后界面自动关闭", frame);
+    countTip->setName("count_tip");
+    countTip->setVisible(false);
+}
+
+void SuccessPanel::closeCallback() {
+    countDown(false);
+    parts->cells.clear();
+    parts->exit_btn.reset();
+    parts->next_btn.reset();
+    // A VIP single dungeon returns to its window.
+    if (isVipFB) base::FeatureLinks::call("DungeonCtrl.openVipDungeon", {Value(true)});
+}
+
+bool SuccessPanel::isDoor() const {
+    return dung_bid == DungeonConst::DungList::DOOR;
+}
+
+bool SuccessPanel::isTeamDung() const {
+    return dungConf.isTable() && dungConf["type_team"].toInt(0) == 2;
+}
+
+void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& items, bool next) {
+    dung_bid = dungBid;
+    hasNext = next;
+    dungConf = config::dungeonRow(dungBid);
+    isVipFB = dungConf.isTable() && dungConf["type"].toInt(0) == DungeonConst::DungType::VipSingle;
+    auto frame = find<engine::Layout>(root_wnd, "frame");
+    auto rewards = find<engine::Layout>(root_wnd, "rewards");
+    if (!frame || !rewards) return;
+
+    rewards->removeAllChildren();
+    parts->cells = dungeon_ui::addAwardRow(rewards, dungeon_ui::rewardList(gains, items),
+                                           kCellPitch, kRowHeight / 2);
+    const double n = static_cast<double>(parts->cells.size());
+    const double rowHeight = n > 0 ? kRowHeight : 0;
+    const double height = kFrameBaseHeight + rowHeight;
+    frame->setContentSize(kFrameWidth, height);
+    rewards->setContentSize(std::max(0.0, kCellPitch * (n - 1)), rowHeight);
+    rewards->setPosition(kFrameWidth / 2 - kCellPitch * (n - 1) / 2, height - 40 - rowHeight);
+
+    std::string hintText;
+    if (n == 0 && isDoor()) hintText = kNoReward;
+    if (!hasNext && isDoor()) {
+        const Value floor = base::FeatureLinks::call("DungeonData.getNextFloor");
+        if (floor.isNumber()) hintText = common::tipsFormat(kWorldLevHint, {Value(floor.toInt())});
+    }
+    if (auto hint = find<base::SizedLabel>(root_wnd, "hint")) {
+        hint->setString(hintText);
+        hint->setTextColor(kGreen);
+        hint->setPosition(kFrameWidth / 2, kButtonY + 55);
+    }
+    parts->next_btn->setVisible(hasNext);
+    parts->exit_btn->setPosition(hasNext ? kFrameWidth / 2 - kButtonGap : kFrameWidth / 2,
+                                 kButtonY);
+    parts->next_btn->setPosition(kFrameWidth / 2 + kButtonGap, kButtonY);
+    // Re-centred vertically at its new height.
+    frame->setPosition(frame->getPositionX(),
+                       common::GlobalConstants::getInstance().SCREEN_HEIGHT / 2.0);
+}
+
+bool SuccessPanel::isLeader() const {
+    const TeamCtrl& team = TeamCtrl::getInstance();
+    return !team.isMyselfOnTeam() || team.isLeader();
+}
+
+bool SuccessPanel::canTouch() const {
+    if (isTeamDung() && !TeamCtrl::getInstance().isLeader()) {
+        common::message(std::string(kLeaderOnly));
+        return false;
+    }
+    return true;
+}
+
+void SuccessPanel::onExitTouched() {
+    if (canTouch()) {
+        DungeonCtrl& ctrl = DungeonCtrl::getInstance();
+        if (isVipFB)
+            ctrl.exitDung();
+        else
+            ctrl.judgeExitDung();
+    }
+    close();
+}
+
+void SuccessPanel::onNextTouched() {
+    if (canTouch() && isDoor()) DungeonCtrl::getInstance().crossScene();
+    close();
+}
+
+void SuccessPanel::countDown(bool on, int seconds) {
+    auto count = find<base::SizedLabel>(root_wnd, "count");
+    auto countTip = find<base::SizedLabel>(root_wnd, "count_tip");
+    if (!on) {
+        tickets().remove(kTimerName);
+        return;
+    }
+    if (tickets().hasTicket(kTimerName)) return;
+    time_left = seconds;
+    const auto show = [](const std::shared_ptr<base::SizedLabel>& label,
+                         const std::shared_ptr<base::SizedLabel>& tip, int left) {
+        if (!engine::isLive(label)) return;
+        label->setString(std::to_string(left));
+        label->setVisible(true);
+        if (engine::isLive(tip)) {
+            tip->setVisible(true);
+            common::appendToTarget(label, tip, 4);
+        }
+    };
+    show(count, countTip, time_left);
+    const std::weak_ptr<SuccessPanel> weak = weak_from_this();
+    tickets().add(
+        [weak, show] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->time_left -= 1;
+            show(find<base::SizedLabel>(self->root_wnd, "count"),
+                 find<base::SizedLabel>(self->root_wnd, "count_tip"), self->time_left);
+            if (self->time_left <= 0) self->autoTimeOut();
+        },
+        1, static_cast<unsigned>(std::max(seconds, 1)), kTimerName);
+}
+
+void SuccessPanel::autoTimeOut() {
+    if (isLeader()) {
+        DungeonCtrl& ctrl = DungeonCtrl::getInstance();
+        if (hasNext)
+            ctrl.crossScene();
+        else if (isTeamDung())
+            TeamCtrl::getInstance().send_13210();
+        else
+            ctrl.exitDung();
+    }
+    close();
+}
+
+}  // namespace game

@@ -1,0 +1,232 @@
+// The dungeon result screens over real results: the failure screen with its countdown, the
+// four-door floor screen and the star tally of the single dungeons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "engine/core/screen_dump.h"
+#include "game/dungeon/ui/account_star_panel.h"
+#include "game/dungeon/ui/failure_panel.h"
+#include "game/dungeon/ui/success_panel.h"
+#include "game/dungeon/ui_fixture.h"
+#include "services/global_time_ticket.h"
+#include "support/value_records.h"
+
+namespace {
+
+using base::FeatureLinks;
+using dungeon_testing::DungeonUiTest;
+using engine::Value;
+
+constexpr const char* kLoss = R"([{"send": 13016, "fields": {"bid": 30001, "flag": 0,
+    "min_round": 2, "max_round": 5}}])";
+
+class FailurePanelTest : public DungeonUiTest {
+  protected:
+    void seconds(int n) {
+        for (int i = 0; i < n; ++i)
+            step(1);
+    }
+    engine::NodePtr root() const {
+        return ctrl.failure_panel ? ctrl.failure_panel->getRootWnd() : nullptr;
+    }
+    bool isOpen() const { return ctrl.failure_panel && ctrl.failure_panel->isOpen(); }
+};
+
+TEST_F(FailurePanelTest, ALossDuringTheFinishDisplayShowsTwoSecondsLaterWithItsRounds) {
+    fightUntilTheResult();
+    play(kLoss);
+    run(1.2);
+    ASSERT_FALSE(battle.show_finish_ui);
+    EXPECT_FALSE(isOpen()) << "never earlier than two seconds after the result";
+    run(0.9);
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(root()->getParent(), topLayer().get());
+    EXPECT_EQ(textOf(root(), "max_round"), "5");
+    EXPECT_EQ(textOf(root(), "min_round"), "2");
+    EXPECT_EQ(textOf(root(), "advice2"), "提升装备，强化\n全身的装备");
+    EXPECT_FALSE(uiLayer()->isVisible()) << "the UI layer is hidden under the screen";
+}
+
+TEST_F(FailurePanelTest, TheCountdownClosesWithoutLeavingAndAMapChangeClosesToo) {
+    play(kLoss);
+    step(2);
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(textOf(root(), "count"), "30");
+    seconds(29);
+    EXPECT_EQ(textOf(root(), "count"), "1");
+    seconds(1);
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(uiLayer()->isVisible());
+    EXPECT_FALSE(
+        services::GlobalTimeTicket::getInstance().hasTicket(game::FailurePanel::kTimerName));
+    EXPECT_EQ(requests(13001), 0u) << "the player stays in the dungeon";
+
+    play(kLoss);
+    step(2);
+    ASSERT_TRUE(isOpen());
+    EXPECT_EQ(textOf(root(), "count"), "30") << "a new opening counts from 30 again";
+    enterMap(5001);
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(
+        services::GlobalTimeTicket::getInstance().hasTicket(game::FailurePanel::kTimerName));
+}
+
+TEST_F(FailurePanelTest, TheExitButtonClosesAndLeaves) {
+    play(kLoss);
+    step(2);
+    tapNamed(root(), "exit_btn");
+    EXPECT_FALSE(isOpen());
+    play(R"([{"expect": 13001}])");
+}
+
+class SuccessPanelTest : public DungeonUiTest {
+  protected:
+    void SetUp() override {
+        DungeonUiTest::SetUp();
+        FeatureLinks::fill("DungeonCtrl.hasNextScene", [this](const auto&) { return Value(next); });
+        FeatureLinks::fill("DungeonData.getNextFloor", [this](const auto&) { return nextFloor; });
+    }
+    void clear(const std::string& gain) {
+        play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + gain +
+             R"(], "items": []}}])");
+    }
+    engine::NodePtr root() const { return panel()->getRootWnd(); }
+    game::SuccessPanel* panel() const { return ctrl.success_panel.get(); }
+    bool shown(const char* name) const {
+        const auto n = node(root(), name);
+        return n && n->isVisibleInTree();
+    }
+
+    bool next = true;
+    Value nextFloor;
+};
+
+TEST_F(SuccessPanelTest, TheFloorScreenShowsRewardsAndTheWayOn) {
+    struct Case {
+        const char* gains;
+        bool next;
+        Value nextFloor;
+        int cells;
+        const char* hint;
+    } cases[] = {
+        {R"({"type": 2, "count": 50}, {"type": 4, "count": 9})", true, {}, 2, ""},
+        {"", true, {}, 0, "该层今日已通关，不再获得奖励！"},
+        {R"({"type": 2, "count": 50})", false, Value(80), 1, "世界等级达到80级后开启下一层！"},
+        {R"({"type": 2, "count": 50})", false, {}, 1, ""},
+    };
+    for (const Case& c : cases) {
+        next = c.next;
+        nextFloor = c.nextFloor;
+        clear(c.gains);
+        ASSERT_TRUE(panel() && panel()->isOpen()) << c.gains;
+        const auto rewards = node(root(), "rewards");
+        EXPECT_EQ(static_cast<int>(rewards->getChildrenCount()), c.cells) << c.gains;
+        EXPECT_EQ(textOf(root(), "hint"), c.hint) << c.gains;
+        EXPECT_EQ(shown("next_btn"), c.next) << c.gains;
+        const double exitX = node(root(), "exit_btn")->getPositionX();
+        EXPECT_EQ(exitX < 320, c.next) << "exit on the left beside next, else centred";
+        panel()->close();
+    }
+}
+
+TEST_F(SuccessPanelTest, AMapChangeClosesItAndItsButtonsActAndClose) {
+    scene.elements = {
+        testing_support::record(
+            {{"id", Value(1)}, {"bid", Value(9)}, {"x", Value(100)}, {"y", Value(5)}}),
+        testing_support::record(
+            {{"id", Value(2)}, {"bid", Value(10)}, {"x", Value(900)}, {"y", Value(5)}})};
+    clear("");
+    enterMap(5001);
+    EXPECT_FALSE(panel()->isOpen()) << "every scene judgement closes it";
+
+    clear("");
+    tapNamed(root(), "next_btn");
+    EXPECT_FALSE(panel()->isOpen());
+    EXPECT_EQ(scene.walkedBids(), std::vector<int64_t>{10}) << "on to the next floor";
+
+    clear("");
+    tapNamed(root(), "exit_btn");
+    EXPECT_FALSE(panel()->isOpen());
+    EXPECT_NE(engine::dumpScreenTree(*topLayer()->getScene()).find("是否要退出副本？"),
+              std::string::npos)
+        << "a plain dungeon asks before leaving";
+    EXPECT_EQ(requests(13001), 0u);
+}
+
+TEST_F(SuccessPanelTest, ATeamMemberIsToldOnlyTheLeaderActsAndTheScreenStillCloses) {
+    teamLedBy(8);
+    clear("");
+    panel()->setAccData(30002, Value(), Value(), true);
+    tapNamed(root(), "next_btn");
+    EXPECT_EQ(lastToast(), "只有队长才能操作");
+    EXPECT_FALSE(panel()->isOpen());
+    EXPECT_TRUE(scene.walks.empty());
+
+    // A countdown's end acts only for the leader, and closes for everyone.
+    clear("");
+    panel()->setAccData(30002, Value(), Value(), false);
+    panel()->countDown(true, 3);
+    EXPECT_EQ(textOf(root(), "count"), "3");
+    for (int i = 0; i < 3; ++i)
+        step(1);
+    EXPECT_FALSE(panel()->isOpen());
+    EXPECT_EQ(requests(13210), 0u);
+
+    teamLedBy(7);
+    clear("");
+    panel()->setAccData(30002, Value(), Value(), false);
+    panel()->countDown(true, 2);
+    step(1);
+    step(1);
+    play(R"([{"expect": 13210}])");
+}
+
+class StarPanelTest : public DungeonUiTest {
+  protected:
+    game::AccountStarPanel* panel() const { return ctrl.star_panel.get(); }
+    engine::NodePtr root() const { return panel()->getRootWnd(); }
+    int lit() const {
+        int n = 0;
+        for (const char* name : {"lit1", "lit2", "lit3"})
+            n += node(root(), name)->isVisible();
+        return n;
+    }
+};
+
+TEST_F(StarPanelTest, ASweepRewardLightsThreeStarsAndATapLeaves) {
+    play(R"([{"send": 13081, "fields": {"bid": 70001, "gain": [{"type": 2, "count": 80}],
+             "items": [{"item_bid": 10001, "num": 2, "is_bind": 0}]}}])");
+    ASSERT_TRUE(panel() && panel()->isOpen());
+    EXPECT_TRUE(panel()->is_full_screen);
+    EXPECT_TRUE(node(root(), "title")->isVisible());
+    EXPECT_EQ(lit(), 0);
+    step(0.5);
+    step(1.0);
+    EXPECT_EQ(lit(), 3);
+    const auto rewards = node(root(), "rewards");
+    EXPECT_EQ(rewards->getChildrenCount(), 2u);
+    step(0.2);
+    EXPECT_TRUE(rewards->isVisible());
+
+    tapNamed(root(), "hint");
+    EXPECT_FALSE(panel()->isOpen());
+    play(R"([{"expect": 13001}])");
+}
+
+TEST_F(StarPanelTest, StarCountsAreCappedAtThree) {
+    for (const auto& [star, want] : {std::pair{0, 0}, std::pair{2, 2}, std::pair{5, 3}}) {
+        FeatureLinks::call("AccountStarPanel.open");
+        FeatureLinks::call("AccountStarPanel.setData", {Value(star), Value::table()});
+        step(0.5);
+        step(1.0);
+        EXPECT_EQ(lit(), want) << star;
+        EXPECT_TRUE(node(root(), "title")->isVisible());
+        panel()->close();
+    }
+    EXPECT_EQ(requests(13001), 3u) << "every closing of an open tally leaves";
+}
+
+}  // namespace

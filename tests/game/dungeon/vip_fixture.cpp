@@ -1,0 +1,64 @@
+#include "game/dungeon/vip_fixture.h"
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "support/value_records.h"
+
+namespace dungeon_testing {
+
+using engine::Value;
+using testing_support::record;
+
+void VipTest::SetUp() {
+    DungeonTest::SetUp();
+    Value dungeons = base::Config::get("Dungeon");
+    for (int64_t bid = 70001; bid <= 70006; ++bid)
+        dungeons.set(bid, record({{"dung_id", Value(bid)},
+                                  {"type", Value(10)},
+                                  {"count", Value(1)},
+                                  {"level_low", Value(60)},
+                                  {"name", Value("西行" + std::to_string(bid))}}));
+    for (int64_t bid = 70501; bid <= 70505; ++bid) {
+        Value condition = Value::array({record({{"val", Value(3)}})});
+        if (bid == 70505) condition = Value::array({Value::table()});
+        dungeons.set(bid, record({{"dung_id", Value(bid)},
+                                  {"type", Value(19)},
+                                  {"count", Value(1)},
+                                  {"level_low", Value(90)},
+                                  {"extra_condition", condition},
+                                  {"name", Value("飞升" + std::to_string(bid))}}));
+    }
+    base::FeatureLinks::fill("FlyUpCtrl.getFlyUpLev",
+                             [this](const std::vector<Value>&) { return Value(flyLev); });
+    for (const char* link : {"AccountStarPanel.open", "AccountStarPanel.setData"})
+        base::FeatureLinks::fill(link, [this, link](const std::vector<Value>& a) {
+            std::string line = link;
+            for (const Value& v : a) {
+                if (!v.isTable()) {
+                    line += " " + text(v);
+                    continue;
+                }
+                // A reward list: "bid*num" each.
+                for (int64_t i = 1; i <= v.size(); ++i)
+                    line += " " + text(v[i]["bid"]) + "*" + text(v[i]["num"]);
+            }
+            calls.push_back(line);
+            return Value();
+        });
+    net.setServerTime(static_cast<double>(kNow));
+}
+
+std::string VipTest::recordJson(int64_t bid, int64_t enter, int64_t buy, int64_t time,
+                                int64_t finish) {
+    return R"({"bid": )" + std::to_string(bid) + R"(, "enter_count": )" + std::to_string(enter) +
+           R"(, "buy_count": )" + std::to_string(buy) + R"(, "time": )" + std::to_string(time) +
+           R"(, "is_finish": )" + std::to_string(finish) + R"(, "vip_diamond_cnt": 0})";
+}
+
+void VipTest::sendRecord(int64_t bid, int64_t enter, int64_t buy, int64_t time, int64_t finish,
+                         bool flyUp) {
+    play(R"([{"send": )" + std::string(flyUp ? "21306" : "13080") + R"(, "fields": {"list": [)" +
+         recordJson(bid, enter, buy, time, finish) + "]}}]");
+}
+
+}  // namespace dungeon_testing
