@@ -15,7 +15,8 @@
 
 namespace common {
 class CommonAlert;
-}
+class CustomButton;
+}  // namespace common
 
 namespace game {
 
@@ -51,6 +52,9 @@ class DungWinUI : public base::BaseView {
     // The card at position 1 to 5 (its face-down image is named "card_bg").
     engine::NodePtr getCard(int64_t pos) const;
     const std::shared_ptr<common::CommonAlert>& getAlert() const { return alert; }
+    const std::shared_ptr<common::CustomButton>& getAgainButton() const { return againBtn; }
+    const std::shared_ptr<common::CustomButton>& getCloseButton() const { return close_btn; }
+    const std::shared_ptr<common::CustomButton>& getLeaveButton() const { return leave_btn; }
 
   protected:
     void createRootWnd() override;
@@ -68,6 +72,8 @@ class DungWinUI : public base::BaseView {
     engine::NodePtr addLabel(const std::string& name, const std::string& text, double x, double y);
     void updatePrice();
     void closeLater(double seconds);
+    void showRewardPage(int page);
+    engine::NodePtr image(const std::string& name, const std::string& path, double x, double y);
 
     DungeonCtrl& ctrl;
     std::string fb_type;
@@ -76,12 +82,16 @@ class DungWinUI : public base::BaseView {
     std::optional<int64_t> cost_key;
     std::optional<int64_t> cost_val;
     std::shared_ptr<common::CommonAlert> alert;
-    engine::NodePtr againBtn;
+    std::shared_ptr<common::CustomButton> againBtn;
+    std::shared_ptr<common::CustomButton> close_btn;
     engine::NodePtr panel;
     engine::NodePtr shield;  // the touch-swallowing layer just below the screen
     engine::NodePtr count_label;
     engine::NodePtr count_tail;
-    engine::NodePtr leave_btn;
+    std::shared_ptr<common::CustomButton> leave_btn;
+    engine::NodePtr reward_row;
+    int reward_page = 0;
+    int reward_pages = 1;
     int count_left = 0;
     bool counting = false;
     std::vector<services::GlobalEvent::Handle> bindings;

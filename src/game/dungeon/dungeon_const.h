@@ -19,6 +19,8 @@ inline constexpr int64_t YCJ = 8;         // eagle gorge
 inline constexpr int64_t VipSingle = 10;
 inline constexpr int64_t Sworn = 13;
 inline constexpr int64_t FlyUpSingle = 19;
+// The fire trial, the eagle gorge and the Gao village lists of the open-dungeon answer.
+inline constexpr int64_t Fire = 5;
 }  // namespace DungType
 
 // Dungeons named by their bid.
@@ -61,12 +63,17 @@ inline constexpr const char* VIPCOUNT2 = "DungeonConst.VIPCOUNT2";
 inline constexpr const char* GET_FUBEN_DATA = "DungeonConst.GET_FUBEN_DATA";
 inline constexpr const char* GET_FREE_SAODANG_DATA = "DungeonConst.GET_FREE_SAODANG_DATA";
 inline constexpr const char* GET_ALL_SAODANG_DATA = "DungeonConst.GET_ALL_SAODANG_DATA";
-// ("time" or "data"): the eagle-gorge side data changed.
+// ("time", "data" or "wave"): the eagle-gorge side data or best wave changed.
 inline constexpr const char* YCJ_SIDE_UD = "DungeonConst.YCJ_SIDE_UD";
 
 // The seal-demon dungeons, whose settlements carry the kind SEAL_FB.
 inline constexpr int64_t kSealDungeons[] = {80001, 80002, 80003, 80010};
 // The escort dungeon (getDungBid of EscortModel).
 inline constexpr int64_t kEscortDungeon = 65000;
+
+// The sworn dungeon, the question NPC of the White Tiger verse and the four-door mission.
+inline constexpr int64_t kSwornDungeon = 20100;
+inline constexpr int64_t kVerseNpc = 40006;
+inline constexpr int64_t kDoorMission = 70203;
 
 }  // namespace game::DungeonConst

@@ -89,6 +89,7 @@ void DungeonCtrl::config() {
     resultHandlers_.clear();
     fillLinks();
     configVip();
+    configModes();
 }
 
 void DungeonCtrl::fillLinks() {
@@ -160,6 +161,9 @@ void DungeonCtrl::registerProtocals() {
     defineResultHandler("handle13027", [this](const Value& m) { handle13027(m); });
     registerProgressProtocals();
     registerVipProtocals();
+    registerDoorProtocals();
+    registerFireProtocals();
+    registerHookProtocals();
 }
 
 // ---- entry and exit
@@ -431,14 +435,14 @@ void DungeonCtrl::showFireAccData(const Value& record) {
         fire_acc_wait = true;
         return;
     }
-    FeatureLinks::call("FireAccUI.open");
+    openFireAccUI(true);
 }
 
 void DungeonCtrl::replayDeferred() {
     if (show_acc_ui) openAccPanel();
     if (fire_acc_wait) {
         fire_acc_wait = false;
-        FeatureLinks::call("FireAccUI.open");
+        openFireAccUI(true);
     }
     // A handler may defer again (a new finish display began): only the calls waiting now run.
     std::deque<DeferredCall> waiting;

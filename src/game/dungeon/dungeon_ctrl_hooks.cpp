@@ -156,13 +156,13 @@ void DungeonCtrl::enterFbScene(bool inDungeon) {
 
 void DungeonCtrl::onBattleStart() {
     link("DungeonCtrl.showZhenHuoUI");
-    link("FbBossUI.setVisible", {Value(false)});
+    setBossVisible(false);
     link("RaceCtrl.onEnterBattle");
 }
 
 void DungeonCtrl::onBattleExit() {
     link("DungeonCtrl.clearZhenHuoWait");
-    link("FbBossUI.setVisible", {Value(true)});
+    setBossVisible(true);
     link("RaceCtrl.onExitBattle");
 }
 
@@ -188,7 +188,7 @@ void DungeonCtrl::onSceneSuccess(const Value& list) {
     const Value first = list[1];
     if (!first.isTable()) return;
     const Value row = base::Config::get("Map")[first["bid"]];
-    if (row.isTable() && row["type"].toInt(0) != 1) link("FbBossUI.remove");
+    if (row.isTable() && row["type"].toInt(0) != 1) openBossUI(false);
 }
 
 }  // namespace game

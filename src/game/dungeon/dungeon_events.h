@@ -19,6 +19,8 @@ inline constexpr const char* DUNGEON_CHAPERT_BOX = "EventId.DUNGEON_CHAPERT_BOX"
 inline constexpr const char* DUNGEON_CHAPTER_STAR = "EventId.DUNGEON_CHAPTER_STAR";
 // The fire-trial record changed (no arguments).
 inline constexpr const char* DUNGEON_ZHENHUO_DATA = "EventId.DUNGEON_ZHENHUO_DATA";
+// The open fire, Gao-village and four-door dungeons changed (no arguments; open_list holds them).
+inline constexpr const char* DUNGEON_OPEN_LIST = "EventId.DUNGEON_OPEN_LIST";
 }  // namespace EventId
 
 // Members of the demon tower's table that the dungeon fires and binds.

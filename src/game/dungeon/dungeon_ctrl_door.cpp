@@ -1,0 +1,237 @@
+// The four-door question dungeon: questions, the four gates' progress, the floor counts and
+// the lobby, side bar, question panel and floor-cleared panel.
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/common_background.h"
+#include "common/global_constants.h"
+#include "common/safe_call.h"
+#include "common/toasts.h"
+#include "engine/core/node.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/game_request.h"
+#include "game/message_fields.h"
+#include "game/mission/mission_ctrl.h"
+#include "game/scene/scene_model.h"
+#include "services/view_manager.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+constexpr double kAnswerCloseDelay = 0.2;
+// Side bars stand against the right edge, below the top bar.
+constexpr double kTopBarHeight = 100;
+
+}  // namespace
+
+void DungeonCtrl::registerDoorProtocals() {
+    const auto bind = [this](uint32_t number, const std::string& name, Handler fn) {
+        RegisterProtocal(number, name);
+        defineHandler(name, std::move(fn));
+    };
+    bind(13065, "handle13065", [this](const Value& m) { handle13065(m); });
+    // The answer's own echo and 13070 are not acted on: the verdict and progress follow.
+    bind(13066, "handle13066", [](const Value&) {});
+    bind(13067, "handle13067", [this](const Value& m) { handle13067(m); });
+    bind(13068, "handle13068", [this](const Value& m) { handle13068(m); });
+    RegisterProtocal(13069, "handle13069");
+    defineResultHandler("handle13069", [this](const Value& m) { handle13069(m); });
+    bind(13070, "handle13070", [](const Value&) {});
+    bind(13071, "handle13071", [this](const Value& m) { handle13071(m); });
+    bind(13072, "handle13072", [this](const Value& m) { handle13072(m); });
+    bind(13073, "handle13073", [this](const Value& m) { handle13073(m); });
+}
+
+Value DungeonCtrl::makeSideBar(const std::string& cls) {
+    Value held = FeatureLinks::call(cls + ".new");
+    if (auto node = held.toObject<engine::Node>()) {
+        const auto& c = common::GlobalConstants::getInstance();
+        node->setScale(c.SCALE_RATE);
+        node->setAnchorPoint({1, 1});
+        node->setPosition({c.SCREEN_RIGHT_X, c.SCREEN_SIZE.height - kTopBarHeight * c.SCALE_RATE});
+        services::ViewManager::getInstance().addToLayerByTag(node, services::ViewMgrTag::UI_TAG);
+    }
+    return held.isNil() ? Value(true) : held;
+}
+
+void DungeonCtrl::dropSideBar(Value& held, const std::string& cls) {
+    if (held.isNil()) return;
+    FeatureLinks::call(cls + ".remove", {held});
+    if (auto node = held.toObject<engine::Node>()) node->removeFromParent();
+    held = Value();
+}
+
+// ---- questions
+
+void DungeonCtrl::handle13065(const Value& msg) {
+    const MessageFields f(13065, msg);
+    if (!f.known() || !f.has("question_id") || !f.has("npc_bid")) return;
+    const int64_t id = f.integer("question_id");
+    const Value row = base::Config::get("SMJZQuestion")[id];
+    if (!row.isTable()) return;
+    openQuestionPanel(row, id, f.integer("npc_bid"), "smz");
+}
+
+void DungeonCtrl::openQuestionPanel(const Value& row, int64_t questionId, int64_t npcBid,
+                                    const std::string& from) {
+    data->setQuestion(row, questionId, npcBid, from);
+    openAnswerPanel(true);
+}
+
+void DungeonCtrl::openAnswerPanel(bool open) {
+    if (open) {
+        if (door_question_ui.isNil()) {
+            door_question_ui = FeatureLinks::call("DoorQuestionPanel.New");
+            if (door_question_ui.isNil()) door_question_ui = Value(true);
+        }
+        if (!FeatureLinks::call("DoorQuestionPanel.isOpen").truthy())
+            FeatureLinks::call("DoorQuestionPanel.open");
+        FeatureLinks::call("DoorQuestionPanel.onUpdate");
+        return;
+    }
+    if (door_question_ui.isNil() || !FeatureLinks::call("DoorQuestionPanel.isOpen").truthy())
+        return;
+    FeatureLinks::call("DoorQuestionPanel.close");
+    if (FeatureLinks::call("MissionModel.hasMission", {Value(DungeonConst::kDoorMission)})
+            .truthy()) {
+        FeatureLinks::call("MissionUtil.missionGoto", {Value(DungeonConst::kDoorMission)});
+        if (SceneModel::getInstance().isRoleLeader()) MissionCtrl::getInstance().send12450(1);
+    }
+}
+
+void DungeonCtrl::send13066(const std::string& letter) {
+    static const std::map<std::string, int64_t> kAnswers{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}};
+    const auto answer = kAnswers.find(letter);
+    const auto npc = data->getQuestionNpc();
+    const auto id = data->getQuestionId();
+    if (answer == kAnswers.end() || !npc || !id) return;
+    sendRequest(13066, {{"npc_bid", Value(*npc)},
+                        {"question_id", Value(*id)},
+                        {"answer_id", Value(answer->second)}});
+}
+
+void DungeonCtrl::handle13067(const Value& msg) {
+    const MessageFields f(13067, msg);
+    if (!f.known()) return;
+    if (const Value* text = f.find("msg"); text && text->isText()) common::message(text->toText());
+    if (door_question_ui.isNil()) return;
+    const Value node = FeatureLinks::call("DoorQuestionPanel.getActionNode");
+    if (auto actionNode = node.toObject<engine::Node>())
+        common::delayRun(actionNode, kAnswerCloseDelay, [this] { openAnswerPanel(false); });
+    else
+        openAnswerPanel(false);
+}
+
+// ---- gates
+
+void DungeonCtrl::handle13068(const Value& msg) {
+    const MessageFields f(13068, msg);
+    if (!f.known() || !f.has("dung_bid")) return;
+    setDungBid(f.integer("dung_bid"));
+    data->setDoorAnswerData(msg);
+    openDoorSideUi(true);
+    const Value mons = msg["mons"];
+    if (mons.isTable() && mons.size() > 0) {
+        showBossJoinText("xuanwu");
+        FeatureLinks::call(
+            "DoorSideUI.showBossUI",
+            {mons[1]["boss_bid"], Value(mons[1]["num"].toInt(0) == 1), Value("玄武门")});
+    } else {
+        FeatureLinks::call("DoorSideUI.showAnswerView", {msg});
+    }
+}
+
+void DungeonCtrl::handle13069(const Value& msg) {
+    const MessageFields f(13069, msg);
+    if (!f.known() || !f.has("dung_bid")) return;
+    if (isBattleFinishing()) {
+        // The verse state builds on the one before: every record waits, in order.
+        deferResult("handle13069", msg);
+        return;
+    }
+    setDungBid(f.integer("dung_bid"));
+    data->setDoorPoemData(msg);
+    openDoorSideUi(true);
+    FeatureLinks::call("DoorSideUI.showPoemView", {msg});
+}
+
+void DungeonCtrl::handle13071(const Value& msg) {
+    const MessageFields f(13071, msg);
+    if (!f.known() || !f.has("dung_bid")) return;
+    setDungBid(f.integer("dung_bid"));
+    openDoorSideUi(true);
+    FeatureLinks::call("DoorSideUI.showBoxView", {msg});
+}
+
+void DungeonCtrl::handle13072(const Value& msg) {
+    const MessageFields f(13072, msg);
+    if (!f.known()) return;
+    openDoorSideUi(true);
+    if (f.integer("boss_bid", 0) > 0) {
+        showBossJoinText("qinglong");
+        FeatureLinks::call(
+            "DoorSideUI.showBossUI",
+            {Value(f.integer("boss_bid")), Value(f.integer("num", 0) == 1), Value("青龙阵")});
+    } else {
+        FeatureLinks::call("DoorSideUI.showMonView", {msg});
+    }
+}
+
+void DungeonCtrl::showBossJoinText(const std::string& kind) {
+    const char* text = nullptr;
+    if (kind == "xuanwu")
+        text = "玄武卫降临！击败他方可通关！";
+    else if (kind == "qinglong")
+        text = "青龙卫降临！击败他方可通关！";
+    if (text) FeatureLinks::call("MissionCtrl.showOpacityText", {Value(text)});
+}
+
+void DungeonCtrl::autoFindQuestionNpc() {
+    if (const auto npc = data->getDoorNpc()) moveToNpc(*npc);
+}
+
+// ---- floors
+
+bool DungeonCtrl::hasNextScene() const {
+    const Value row = base::Config::get("SMJZMapElem")[getCurMapBid()];
+    return row.isTable() && row["floor"].toInt(0) < DungeonData::getDoorFloor();
+}
+
+void DungeonCtrl::send13073() {
+    sendRequest(13073);
+}
+
+void DungeonCtrl::handle13073(const Value& msg) {
+    const MessageFields f(13073, msg);
+    if (!f.known()) return;
+    const Value* list = f.find("floor_count");
+    data->setSMZTimes(list ? *list : Value());
+    if (FeatureLinks::call("DoorMainView.isOpen").truthy())
+        FeatureLinks::call("DoorMainView.updateTimes");
+}
+
+// ---- screens
+
+void DungeonCtrl::openDoorMainPanel(bool open) {
+    if (open) {
+        toggleLobby(door_main_ui, "DoorMainView", true);
+        return;
+    }
+    // The lobby is kept for the next opening.
+    if (FeatureLinks::call("DoorMainView.isOpen").truthy())
+        FeatureLinks::call("DoorMainView.close");
+}
+
+void DungeonCtrl::openDoorSideUi(bool open) {
+    if (!open) {
+        dropSideBar(door_side_ui, "DoorSideUI");
+        return;
+    }
+    if (door_side_ui.isNil()) door_side_ui = makeSideBar("DoorSideUI");
+}
+
+}  // namespace game

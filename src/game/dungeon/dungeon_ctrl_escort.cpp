@@ -1,0 +1,198 @@
+// Messages of features whose results and overlays share the dungeon's flow: the current
+// dungeon, the boss bar, the sworn dungeon, the escort result, the peak-war result and the
+// random battle watch.
+#include "base/base_view.h"
+#include "base/feature_links.h"
+#include "common/common_background.h"
+#include "common/global_constants.h"
+#include "common/toasts.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_mgr.h"
+#include "game/game_request.h"
+#include "game/message_fields.h"
+#include "game/scene/scene_model.h"
+#include "services/global_event.h"
+#include "services/view_manager.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+// The boss bar's place from the top right corner; the newcomer dungeon's stands further right.
+constexpr double kBossRight = 420;
+constexpr double kBossTop = 60;
+constexpr double kNewcomerShift = 100;
+
+void toastMsg(const MessageFields& f) {
+    if (const Value* v = f.find("msg"); v && v->isText()) common::message(v->toText());
+}
+
+}  // namespace
+
+void DungeonCtrl::registerHookProtocals() {
+    const auto bind = [this](uint32_t number, const std::string& name, Handler fn) {
+        RegisterProtocal(number, name);
+        defineHandler(name, std::move(fn));
+    };
+    bind(13039, "handle13039", [this](const Value& m) { handle13039(m); });
+    bind(13040, "handle13040", [this](const Value& m) { handle13040(m); });
+    bind(13041, "handle13041", [this](const Value& m) { handle13041(m); });
+    bind(13088, "handle13088", [this](const Value& m) { handle13088(m); });
+    bind(19501, "handle19501", [this](const Value& m) { handle19501(m); });
+    bind(17313, "handle17313", [this](const Value& m) { handle17313(m); });
+    RegisterProtocal(19804, "handle19804");
+    defineResultHandler("handle19804", [this](const Value& m) { handle19804(m); });
+    RegisterProtocal(18805, "handle18805");
+    defineResultHandler("handle18805", [this](const Value& m) { handle18805(m); });
+}
+
+// ---- the current dungeon and the boss bar
+
+void DungeonCtrl::handle13039(const Value& msg) {
+    const MessageFields f(13039, msg);
+    if (!f.known() || !f.has("Bid")) return;
+    setDungBid(f.integer("Bid"));
+    DungeonMgr::getInstance().judgeFbScene();
+}
+
+void DungeonCtrl::handle13040(const Value& msg) {
+    const MessageFields f(13040, msg);
+    if (!f.known() || !f.has("Bid")) return;
+    openBossUI(true);
+    const Value* list = f.find("MonList");
+    FeatureLinks::call("FbBossUI.setBossList",
+                       {boss_bar, list ? *list : Value::table(), Value(f.integer("Bid"))});
+    setDungBid(f.integer("Bid"));
+    DungeonMgr::getInstance().judgeFbScene();
+}
+
+void DungeonCtrl::handle13041(const Value& msg) {
+    const MessageFields f(13041, msg);
+    if (!f.known() || !f.has("mon_bid") || boss_bar.isNil()) return;
+    FeatureLinks::call("FbBossUI.setBossStatus", {boss_bar, Value(f.integer("mon_bid")), Value(1)});
+}
+
+void DungeonCtrl::openBossUI(bool open) {
+    if (!open) {
+        if (boss_bar.isNil()) return;
+        if (auto node = boss_bar.toObject<engine::Node>()) node->removeFromParent();
+        boss_bar = Value();
+        return;
+    }
+    if (!boss_bar.isNil()) return;
+    boss_bar = FeatureLinks::call("FbBossUI.new");
+    if (auto node = boss_bar.toObject<engine::Node>()) {
+        const auto& c = common::GlobalConstants::getInstance();
+        const double shift = DungeonMgr::getInstance().getIsNewerDung() ? kNewcomerShift : 0;
+        node->setPosition({c.SCREEN_RIGHT_X - kBossRight + shift, c.SCREEN_SIZE.height - kBossTop});
+        services::ViewManager::getInstance().addToLayerByTag(node, services::ViewMgrTag::UI_TAG);
+    }
+    if (boss_bar.isNil()) boss_bar = Value(true);
+}
+
+void DungeonCtrl::setBossVisible(bool visible) {
+    if (auto node = boss_bar.toObject<engine::Node>()) node->setVisible(visible);
+}
+
+// ---- sworn dungeon
+
+void DungeonCtrl::sender19501() {
+    setDungBid(DungeonConst::kSwornDungeon);
+    sendRequest(19501);
+}
+
+void DungeonCtrl::handle19501(const Value& msg) {
+    const MessageFields f(19501, msg);
+    if (f.known()) toastMsg(f);
+}
+
+void DungeonCtrl::handle13088(const Value& msg) {
+    const MessageFields f(13088, msg);
+    if (!f.known() || !SceneModel::getInstance().getIsOnFB()) return;
+    openSwornSideUI(true);
+    if (swornUi.isNil()) return;
+    if (f.has("dung_bid")) setDungBid(f.integer("dung_bid"));
+    FeatureLinks::call("SwornSideUI.onDataUpdate", {swornUi, msg});
+}
+
+void DungeonCtrl::openSwornSideUI(bool open) {
+    if (!open) {
+        dropSideBar(swornUi, "SwornSideUI");
+        return;
+    }
+    if (swornUi.isNil()) swornUi = makeSideBar("SwornSideUI");
+}
+
+// ---- escort result
+
+void DungeonCtrl::handle19804(const Value& msg) {
+    if (!MessageFields(19804, msg).known()) return;
+    if (isBattleFinishing()) {
+        deferResult("handle19804", msg);
+        return;
+    }
+    openEscortAccUI(true, msg);
+}
+
+void DungeonCtrl::openEscortAccUI(bool open, const Value& record) {
+    if (!open) {
+        if (escortAccUi.isNil()) return;
+        const auto node = escortAccUi.toObject<engine::Node>();
+        if (!node || node->getParent()) {
+            if (node) node->removeFromParent();
+            common::CommonBackground::setSomeLayerVisible(true);
+        }
+        escortAccUi = Value();
+        return;
+    }
+    if (escortAccUi.isNil()) {
+        escortAccUi = FeatureLinks::call("EscortAccPanel.new");
+        if (auto node = escortAccUi.toObject<engine::Node>()) {
+            const auto& c = common::GlobalConstants::getInstance();
+            node->setScale(c.SCALE_RATE);
+            node->setAnchorPoint({0.5, 0.5});
+            node->setPosition({c.SCREEN_SIZE.width / 2, c.SCREEN_SIZE.height / 2});
+            services::ViewManager::getInstance().addToLayerByTag(node,
+                                                                 services::ViewMgrTag::TOP_TAG);
+        }
+        if (escortAccUi.isNil()) escortAccUi = Value(true);
+        common::CommonBackground::setSomeLayerVisible(false);
+    }
+    FeatureLinks::call("EscortAccPanel.onDataUpdate", {escortAccUi, record});
+}
+
+// ---- peak war and the random battle watch
+
+void DungeonCtrl::handle18805(const Value& msg) {
+    const MessageFields f(18805, msg);
+    if (!f.known()) return;
+    FeatureLinks::call("PeakWarCtrl.on18805", {msg});
+    const Value* fighters = f.find("battle_role");
+    if (!fighters || fighters->size() < 2) return;
+    if (isBattleFinishing()) {
+        deferResult("handle18805", msg);
+        return;
+    }
+    FeatureLinks::call("PeakWarCtrl.analysePeakResult", {msg});
+    toastMsg(f);
+}
+
+void DungeonCtrl::randomSeeBattle() {
+    sendRequest(17313);
+}
+
+void DungeonCtrl::handle17313(const Value& msg) {
+    const MessageFields f(17313, msg);
+    if (!f.known()) return;
+    toastMsg(f);
+    if (f.integer("code", 0) == 1)
+        services::GlobalEvent::getInstance().Fire(base::BaseView::CLOSE_OTHER_VIEW);
+}
+
+}  // namespace game

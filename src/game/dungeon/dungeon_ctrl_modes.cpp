@@ -1,0 +1,130 @@
+// The state of the victory screen and of the dungeon modes, reset with the controller, and the
+// links through which the core and other features reach them.
+#include "base/feature_links.h"
+#include "game/dungeon/dung_ui_win.h"
+#include "game/dungeon/dungeon_ctrl.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+bool flag(const std::vector<Value>& a, size_t i, bool def = false) {
+    return a.size() > i && a[i].isBool() ? a[i].toBool() : def;
+}
+
+std::optional<int64_t> number(const std::vector<Value>& a, size_t i) {
+    if (a.size() > i && a[i].isNumber()) return a[i].toInt();
+    return std::nullopt;
+}
+
+}  // namespace
+
+void DungeonCtrl::configModes() {
+    win_ui.reset();
+    zhen_huo_data = Value();
+    show_zhenhuo_ui = false;
+    zhenhuo_ui.reset();
+    _fire_record.clear();
+    _fire_tmp_bids.clear();
+    _fire_award_list = Value();
+    _fire_pick_dung_bids.clear();
+    enter_count = 0;
+    open_list.clear();
+    _ycj_time = Value();
+    _ycj_mon_data = Value();
+    _ycj_max_wave = 0;
+    _glz_list = Value();
+    for (Value* held :
+         {&fire_ui, &fire_acc_ui, &fire_buff_ui, &fire_hard_ui, &ycj_ui, &glz_ui, &ying_ui,
+          &door_main_ui, &door_side_ui, &door_question_ui, &boss_bar, &escortAccUi, &swornUi})
+        *held = Value();
+    fillModeLinks();
+}
+
+void DungeonCtrl::fillModeLinks() {
+    const auto fill = [](const char* name, FeatureLinks::Fn fn) { FeatureLinks::fill(name, fn); };
+    fill("DungWinUI.open", [this](const auto&) {
+        if (!win_ui) win_ui = std::make_shared<DungWinUI>(*this);
+        win_ui->open();
+        return Value();
+    });
+    fill("DungWinUI.isOpen", [this](const auto&) { return Value(win_ui && win_ui->isOpen()); });
+    fill("DungWinUI.close", [this](const auto&) {
+        if (win_ui) win_ui->close();
+        return Value();
+    });
+    fill("DungeonCtrl.hasNextScene", [this](const auto&) { return Value(hasNextScene()); });
+    fill("DungeonCtrl.showZhenHuoUI", [this](const auto&) {
+        showZhenHuoUI();
+        return Value();
+    });
+    fill("DungeonCtrl.clearZhenHuoWait", [this](const auto&) {
+        show_zhenhuo_ui = false;
+        return Value();
+    });
+    fill("DungeonCtrl.openFireFb", [this](const std::vector<Value>& a) {
+        openFireFb(flag(a, 0), number(a, 1), flag(a, 2));
+        return Value();
+    });
+    fill("DungeonCtrl.openGLZFb", [this](const std::vector<Value>& a) {
+        openGLZFb(flag(a, 0), number(a, 1));
+        return Value();
+    });
+    fill("DungeonCtrl.openYCJFb", [this](const std::vector<Value>& a) {
+        openYCJFb(flag(a, 0));
+        return Value();
+    });
+    fill("DungeonCtrl.openFireAccUI", [this](const std::vector<Value>& a) {
+        openFireAccUI(flag(a, 0));
+        return Value();
+    });
+    fill("DungeonCtrl.clearYcjSideData", [this](const auto&) {
+        clearYcjSideData();
+        return Value();
+    });
+    fill("DungeonCtrl.openDoorMainPanel", [this](const std::vector<Value>& a) {
+        openDoorMainPanel(flag(a, 0));
+        return Value();
+    });
+    fill("DungeonCtrl.openDoorSideUI", [this](const std::vector<Value>& a) {
+        openDoorSideUi(flag(a, 0));
+        return Value();
+    });
+    fill("DungeonCtrl.removeDoorSideUI", [this](const auto&) {
+        openDoorSideUi(false);
+        return Value();
+    });
+    fill("DungeonCtrl.openDoorQuestionPanel", [this](const std::vector<Value>& a) {
+        openAnswerPanel(flag(a, 0));
+        return Value();
+    });
+    fill("DungeonCtrl.setDoorAnswerData", [this](const std::vector<Value>& a) {
+        data->setDoorAnswerData(a.empty() ? Value() : a[0]);
+        return Value();
+    });
+    fill("DungeonCtrl.setDoorPoemData", [this](const std::vector<Value>& a) {
+        data->setDoorPoemData(a.empty() ? Value() : a[0]);
+        return Value();
+    });
+    fill("DungeonCtrl.openSwornSideUI", [this](const std::vector<Value>& a) {
+        openSwornSideUI(flag(a, 0));
+        return Value();
+    });
+    fill("DungeonCtrl.openEscortAccUI", [this](const std::vector<Value>& a) {
+        openEscortAccUI(flag(a, 0), a.size() > 1 ? a[1] : Value());
+        return Value();
+    });
+    fill("DungeonCtrl.sender19501", [this](const auto&) {
+        sender19501();
+        return Value();
+    });
+    fill("DungeonCtrl.randomSeeBattle", [this](const auto&) {
+        randomSeeBattle();
+        return Value();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,195 @@
+// The fire trial, the eagle gorge and the Gao village: run state and its patches, records
+// paired with their requests, results kept for the finish display, open list and lobby data.
+#include <gtest/gtest.h>
+
+#include "base/feature_links.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/dungeon_events.h"
+#include "game/dungeon/dungeon_fixture.h"
+#include "game/game_events.h"
+#include "services/global_event.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace {
+
+using dungeon_testing::DungeonTest;
+using engine::Value;
+using testing_support::record;
+namespace DungeonConst = game::DungeonConst;
+
+class FireTrialTest : public DungeonTest {
+  protected:
+    void SetUp() override {
+        DungeonTest::SetUp();
+        for (const char* link :
+             {"FireMainUI.showData", "FireBuffUI.open", "FireBuffUI.close", "FireBuffUI.showData",
+              "FireHardUI.close", "FireHardUI.showData", "FireAccUI.show", "FireAccUI.close"})
+            recordOn(link);
+        for (const char* link : {
+                 "FireMainUI.isOpen",
+                 "FireBuffUI.isOpen",
+                 "FireHardUI.isOpen",
+             })
+            recordOn(link, Value(true));
+    }
+    void recordOn(const char* link, Value result = {}) {
+        base::FeatureLinks::fill(link, [this, link, result](const std::vector<Value>& a) {
+            std::string line = link;
+            for (const Value& v : a)
+                line += " " + text(v);
+            calls.push_back(line);
+            return result;
+        });
+    }
+};
+
+constexpr const char* kRun = R"([{"send": 13029, "fields": {"bid": 50001, "round": 4, "star": 9,
+    "score": 30, "effect_type_per": [{"effect_type": 1, "effect_type_per": 5}]}}])";
+
+TEST_F(FireTrialTest, RecordAnswersGoToTheDungeonsAskedInOrder) {
+    ctrl.sender13058(50001);
+    ctrl.sender13058(50002);
+    play(
+        R"([{"expect": 13058, "fields": {"bid": 50001}}, {"expect": 13058, "fields": {"bid": 50002}},
+             {"send": 13058, "fields": {"max_wave": 7, "AwardBidList": [{"Bid": 50001}]}},
+             {"send": 13058, "fields": {"max_wave": 12, "AwardBidList": []}}])");
+    EXPECT_EQ(ctrl.getFireRecord(50001)["max_wave"].toInt(), 7);
+    EXPECT_EQ(ctrl.getFireRecord(50002)["max_wave"].toInt(), 12);
+    EXPECT_EQ(ctrl.getFireAwardList().size(), 0) << "the latest award list";
+    EXPECT_EQ(callsOf("FireMainUI.showData").size(), 2u);
+
+    // An answer nobody asked for only changes the award list.
+    play(R"([{"send": 13058, "fields": {"max_wave": 1, "AwardBidList": [{"Bid": 9}]}}])");
+    EXPECT_EQ(ctrl.getFireAwardList()[1]["Bid"].toInt(), 9);
+    EXPECT_EQ(ctrl._fire_record.size(), 2u);
+
+    // A missing record is asked once; the lobby closing drops the records only.
+    ctrl.cleanupFireData();
+    EXPECT_TRUE(ctrl.getFireRecord(50001).isNil());
+    EXPECT_TRUE(ctrl.getFireRecord(50001).isNil());
+    EXPECT_EQ(ctrl._fire_tmp_bids.size(), 1u);
+    EXPECT_EQ(ctrl.getFireAwardList()[1]["Bid"].toInt(), 9);
+}
+
+TEST_F(FireTrialTest, PickAnswersReReadTheirOwnDungeon) {
+    ctrl.sender13057(50001);
+    ctrl.sender13057(50002);
+    play(R"([{"send": 13057, "fields": {"tips": 0, "msg": "不行"}},
+             {"send": 13057, "fields": {"tips": 1, "msg": "好"}},
+             {"expect": 13058, "fields": {"bid": 50002}}])");
+    EXPECT_EQ(ctrl._fire_tmp_bids, (std::deque<int64_t>{50002}));
+    EXPECT_TRUE(ctrl._fire_pick_dung_bids.empty());
+}
+
+TEST_F(FireTrialTest, BuffAndDifficultyAnswersPatchTheRun) {
+    trace(game::EventId::DUNGEON_ZHENHUO_DATA);
+    EXPECT_EQ(ctrl.getFireStar(), 0);
+    // Without a run record: the buff screen closes and nothing else changes.
+    play(R"([{"send": 13055, "fields": {"tips": 1, "msg": "ok", "star": 3}}])");
+    EXPECT_EQ(callsOf("FireBuffUI.close").size(), 0u) << "no buff screen was open";
+    EXPECT_TRUE(ctrl.zhen_huo_data.isNil());
+    EXPECT_TRUE(traced(game::EventId::DUNGEON_ZHENHUO_DATA).empty());
+
+    play(kRun);
+    EXPECT_TRUE(ctrl.show_zhenhuo_ui);
+    EXPECT_EQ(ctrl.getFireStar(), 9);
+    play(R"([{"send": 13054, "fields": {"star": 9, "EffectList": [{"EffectId": 3}]}}])");
+    EXPECT_EQ(callsOf("FireBuffUI.showData").size(), 1u);
+    play(R"([{"send": 13055, "fields": {"tips": 1, "msg": "ok", "star": 4,
+               "effect_type_per": [{"effect_type": 2, "effect_type_per": 8}]}}])");
+    EXPECT_EQ(callsOf("FireBuffUI.close").size(), 1u);
+    EXPECT_EQ(ctrl.getFireStar(), 4);
+    EXPECT_EQ(ctrl.zhen_huo_data["effect_type_per"][1]["effect_type"].toInt(), 2);
+    // A refused answer only shows its text.
+    play(R"([{"send": 13055, "fields": {"tips": 0, "msg": "星数不足", "star": 0}}])");
+    EXPECT_EQ(ctrl.getFireStar(), 4);
+
+    play(R"([{"send": 13059, "fields": {"bid": 50001, "round": 6, "star": 4,
+               "hard_boss": [{"hard": 1, "boss_bid": 7}]}}])");
+    ctrl.sender13060(50001, 6, 2);
+    play(R"([{"expect": 13060, "fields": {"bid": 50001, "round": 6, "hard": 2}},
+             {"send": 13060, "fields": {"tips": 1, "msg": "ok", "round": 7}}])");
+    EXPECT_EQ(ctrl.zhen_huo_data["round"].toInt(), 7);
+    EXPECT_EQ(callsOf("FireHardUI.close").size(), 1u);
+    EXPECT_EQ(traced(game::EventId::DUNGEON_ZHENHUO_DATA).size(), 3u);
+}
+
+TEST_F(FireTrialTest, AResultDuringTheFinishDisplayOpensOnceWhenItCloses) {
+    battle.show_finish_ui = true;
+    play(R"([{"send": 13056, "fields": {"bid": 50001, "score": 5, "max_wave": 9}}])");
+    EXPECT_TRUE(callsOf("FireAccUI.open").empty());
+    EXPECT_EQ(ctrl.getFireAccData().first, "fire");
+    battle.show_finish_ui = false;
+    services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+    EXPECT_EQ(callsOf("FireAccUI.open").size(), 1u);
+    EXPECT_EQ(callsOf("FireAccUI.show").size(), 1u);
+    EXPECT_EQ(ctrl.getFireAccData().second["max_wave"].toInt(), 9);
+    services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+    EXPECT_EQ(callsOf("FireAccUI.open").size(), 1u) << "the next finish display opens nothing";
+    ctrl.openFireAccUI(false);
+    EXPECT_EQ(ctrl.getFireAccData().first, "");
+    EXPECT_TRUE(ctrl.getFireAccData().second.isNil());
+}
+
+TEST_F(FireTrialTest, OpenListEagleGorgeAndGaoVillageData) {
+    Value dungeons = Value::table();
+    const auto row = [&dungeons](int64_t bid, int64_t type, int64_t level, int64_t hard) {
+        dungeons.set(bid, record({{"dung_id", Value(bid)},
+                                  {"type", Value(type)},
+                                  {"level_low", Value(level)},
+                                  {"hard", Value(hard)},
+                                  {"count", Value(3)}}));
+    };
+    row(50001, 5, 30, 1);
+    row(90001, 9, 30, 1);
+    row(60001, 6, 60, 1);
+    row(60002, 6, 40, 1);
+    row(60003, 6, 60, 2);
+    row(60009, 6, 1, 1);
+    testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
+    Value kinds = Value::table();
+    kinds.set(5, Value::array({Value(50001)}));
+    kinds.set(6, Value::array({Value(60001), Value(60002), Value(60003)}));
+    kinds.set(8, Value::array({Value(40001)}));
+    testing_support::ConfigTest::replaceTable("DungeonTypeDung", kinds);
+    Value groups = Value::table();
+    groups.set(6, 60009);
+    testing_support::ConfigTest::replaceTable("TypeGroup", groups);
+
+    trace(game::EventId::DUNGEON_OPEN_LIST);
+    play(
+        R"([{"send": 13028, "fields": {"count": 2, "dung_list": [{"bid": 50001}, {"bid": 90001}]}}])");
+    EXPECT_EQ(ctrl.open_list, (std::map<int64_t, int64_t>{{5, 1}, {6, 0}, {7, 0}}));
+    EXPECT_EQ(ctrl.enter_count, 2);
+    EXPECT_EQ(traced(game::EventId::DUNGEON_OPEN_LIST).size(), 1u);
+
+    const Value glz = ctrl.getDungListInGLZ();
+    ASSERT_EQ(glz.size(), 2);
+    EXPECT_EQ(glz[1]["lev"].toInt(), 40);
+    EXPECT_EQ(glz[1]["data"][1].toInt(), 60002);
+    EXPECT_EQ(glz[2]["lev"].toInt(), 60);
+    EXPECT_EQ(glz[2]["data"][1].toInt(), 60001);
+    EXPECT_EQ(glz[2]["data"][2].toInt(), 60003);
+    EXPECT_EQ(game::DungeonCtrl::getDungMaxCount(), 3);
+    EXPECT_EQ(ctrl.getGLZEnterTimes(), std::nullopt) << "nothing until the count arrives";
+    EXPECT_EQ(game::DungeonCtrl::getYCjDungBid(), 40001);
+    EXPECT_EQ(game::DungeonCtrl::getDungListInFire(), (std::vector<int64_t>{50001}));
+
+    trace(DungeonConst::YCJ_SIDE_UD);
+    EXPECT_EQ(ctrl.getMaxWave(), 0);
+    enterMap(5001);  // a dungeon map: the re-judged scene keeps the side data
+    play(R"([{"send": 13030, "fields": {"flag": 0, "time": 20}},
+             {"send": 13031, "fields": {"bid": 40001, "round_num": 3, "cur_hp": 500}},
+             {"send": 13061, "fields": {"wave": 14}}])");
+    EXPECT_EQ(traced(DungeonConst::YCJ_SIDE_UD),
+              (std::vector<std::string>{"time", "data", "wave"}));
+    EXPECT_EQ(ctrl.getMaxWave(), 14);
+    EXPECT_EQ(ctrl.dung_bid, 40001);
+    EXPECT_EQ(ctrl.getYcjSideData().first["time"].toInt(), 20);
+    EXPECT_EQ(ctrl.getYcjSideData().second["cur_hp"].toInt(), 500);
+    ctrl.clearYcjSideData();
+    EXPECT_TRUE(ctrl.getYcjSideData().second.isNil());
+}
+
+}  // namespace

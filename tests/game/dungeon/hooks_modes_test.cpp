@@ -1,0 +1,103 @@
+// The boss bar, the sworn dungeon, the escort and peak-war results and the battle watch.
+#include <gtest/gtest.h>
+
+#include "base/base_view.h"
+#include "base/feature_links.h"
+#include "game/dungeon/dungeon_fixture.h"
+#include "game/game_events.h"
+#include "services/global_event.h"
+
+namespace {
+
+using dungeon_testing::DungeonTest;
+using engine::Value;
+
+class HooksModesTest : public DungeonTest {
+  protected:
+    void SetUp() override {
+        DungeonTest::SetUp();
+        for (const char* link :
+             {"FbBossUI.new", "FbBossUI.setBossList", "FbBossUI.setBossStatus", "SwornSideUI.new",
+              "SwornSideUI.onDataUpdate", "EscortAccPanel.new", "EscortAccPanel.onDataUpdate",
+              "PeakWarCtrl.on18805", "PeakWarCtrl.analysePeakResult"})
+            base::FeatureLinks::fill(link, [this, link](const std::vector<Value>& a) {
+                std::string line = link;
+                for (const Value& v : a)
+                    line += " " + text(v);
+                calls.push_back(line);
+                return Value();
+            });
+    }
+    void finishDisplayCloses() {
+        battle.show_finish_ui = false;
+        services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
+    }
+};
+
+constexpr const char* kPeak = R"([{"send": 18805, "fields": {"code": 1, "msg": "胜利",
+    "battle_role": [{"name": "a"}, {"name": "b"}]}}])";
+
+TEST_F(HooksModesTest, BossBarMarksKillsOnlyAfterItsList) {
+    play(R"([{"send": 13041, "fields": {"mon_bid": 5}}])");
+    EXPECT_TRUE(callsOf("FbBossUI.setBossStatus").empty());
+    play(R"([{"send": 13040, "fields": {"Bid": 30001, "MonList": [{"mon_bid": 5, "status": 0}]}},
+             {"send": 13040, "fields": {"Bid": 30001, "MonList": []}},
+             {"send": 13041, "fields": {"mon_bid": 5}}])");
+    EXPECT_EQ(callsOf("FbBossUI.new").size(), 1u);
+    EXPECT_EQ(callsOf("FbBossUI.setBossList").size(), 2u);
+    EXPECT_EQ(callsOf("FbBossUI.setBossStatus"),
+              (std::vector<std::string>{"FbBossUI.setBossStatus true 5 1"}));
+    EXPECT_EQ(ctrl.dung_bid, 30001);
+    ctrl.openBossUI(false);
+    play(R"([{"send": 13041, "fields": {"mon_bid": 5}}])");
+    EXPECT_EQ(callsOf("FbBossUI.setBossStatus").size(), 1u);
+}
+
+TEST_F(HooksModesTest, SwornFloorsOnlyInsideADungeon) {
+    enterMap(1001);
+    ctrl.setDungBid(30002);
+    const char* floor = R"([{"send": 13088, "fields": {"dung_bid": 20100, "floor": 2}}])";
+    play(floor);
+    EXPECT_TRUE(callsOf("SwornSideUI.new").empty());
+    EXPECT_EQ(ctrl.dung_bid, 30002);
+    enterMap(5001);
+    play(floor);
+    play(floor);
+    EXPECT_EQ(callsOf("SwornSideUI.new").size(), 1u);
+    EXPECT_EQ(callsOf("SwornSideUI.onDataUpdate").size(), 2u);
+    EXPECT_EQ(ctrl.dung_bid, 20100);
+    ctrl.sender19501();
+    play(R"([{"expect": 19501}])");
+}
+
+TEST_F(HooksModesTest, EscortAndPeakWarResultsWaitInOrderForTheFinishDisplay) {
+    battle.show_finish_ui = true;
+    play(R"([{"send": 19804, "fields": {"floor": 1, "score": 10}},
+             {"send": 19804, "fields": {"floor": 2, "score": 20}}])");
+    play(kPeak);
+    EXPECT_TRUE(callsOf("EscortAccPanel.onDataUpdate").empty());
+    EXPECT_EQ(callsOf("PeakWarCtrl.on18805").size(), 1u) << "the peak war always sees it first";
+    EXPECT_TRUE(callsOf("PeakWarCtrl.analysePeakResult").empty());
+    finishDisplayCloses();
+    EXPECT_EQ(callsOf("EscortAccPanel.new").size(), 1u) << "one overlay, handed both records";
+    EXPECT_EQ(callsOf("EscortAccPanel.onDataUpdate").size(), 2u);
+    EXPECT_EQ(callsOf("PeakWarCtrl.on18805").size(), 2u);
+    EXPECT_EQ(callsOf("PeakWarCtrl.analysePeakResult").size(), 1u);
+
+    // One fighter: the peak war alone hears of it.
+    play(R"([{"send": 18805, "fields": {"code": 1, "msg": "", "battle_role": [{"name": "a"}]}}])");
+    EXPECT_EQ(callsOf("PeakWarCtrl.on18805").size(), 3u);
+    EXPECT_EQ(callsOf("PeakWarCtrl.analysePeakResult").size(), 1u);
+}
+
+TEST_F(HooksModesTest, ASuccessfulWatchClosesTheOpenWindows) {
+    int closes = 0;
+    services::GlobalEvent::getInstance().Bind(base::BaseView::CLOSE_OTHER_VIEW,
+                                              [&closes](const auto&) { ++closes; });
+    ctrl.randomSeeBattle();
+    play(R"([{"expect": 17313}, {"send": 17313, "fields": {"code": 0, "msg": "没有战斗"}},
+             {"send": 17313, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
