@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/vip/vip_fb_one_key_panel.h"
+#include "game/dungeon/vip/vip_fb_panel.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "services/game_net.h"
@@ -65,6 +67,22 @@ void DungeonCtrl::configVip() {
     vipFb.reset();
     vipSideBar.reset();
     oneKeyPanel.reset();
+    const auto fill = [](const char* name, FeatureLinks::Fn fn) { FeatureLinks::fill(name, fn); };
+    fill("DungeonCtrl.openVipDungeon", [this](const std::vector<Value>& a) {
+        std::optional<int64_t> bid;
+        if (a.size() > 1 && a[1].isNumber()) bid = a[1].toInt();
+        openVipDungeon(!a.empty() && a[0].truthy(), bid,
+                       a.size() > 2 && a[2].isText() ? a[2].toText() : "");
+        return Value();
+    });
+    fill("DungeonCtrl.moveToVipDunbBid", [this](const std::vector<Value>& a) {
+        if (!a.empty() && a[0].isNumber()) moveToVipDunbBid(a[0].toInt());
+        return Value();
+    });
+    fill("DungeonCtrl.openOneKeyPanel", [this](const std::vector<Value>& a) {
+        openOneKeyPanel(!a.empty() && a[0].truthy(), a.size() > 1 ? a[1].toInt(1) : 1);
+        return Value();
+    });
 }
 
 void DungeonCtrl::registerVipProtocals() {
@@ -346,6 +364,35 @@ void DungeonCtrl::handleSweepReward(const char* name, const Value& msg) {
 }
 
 // ---- openers
+
+void DungeonCtrl::openVipDungeon(bool open, std::optional<int64_t> bid, const std::string& tab) {
+    if (!open) {
+        if (vipFb && vipFb->isOpen()) vipFb->close();
+        vipFb.reset();
+        return;
+    }
+    loadFiles();
+    if (!vipFb) vipFb = VipFbPanel::New(*this);
+    vipFb->openTabByName(tab, bid);
+}
+
+void DungeonCtrl::moveToVipDunbBid(int64_t bid) {
+    if (!vipFb || !vipFb->isOpen()) return;
+    vipFb->openTabByName(config::isFlyUpSingle(bid) ? DungeonConst::VIPCONST::FEISHENG
+                                                    : DungeonConst::VIPCONST::XIXING,
+                         bid);
+}
+
+void DungeonCtrl::openOneKeyPanel(bool open, int64_t type) {
+    if (!open) {
+        if (oneKeyPanel && oneKeyPanel->isOpen()) oneKeyPanel->close();
+        return;
+    }
+    loadFiles();
+    if (!oneKeyPanel) oneKeyPanel = VipFbOneKeyPanel::New(*this);
+    oneKeyPanel->open();
+    oneKeyPanel->setType(type);
+}
 
 void DungeonCtrl::showAccStarPanel(bool open, int64_t stars, const Value& list) {
     if (open) {
