@@ -98,6 +98,9 @@ void FbTeamUI::init() {
         if (auto bar = weak.lock(); bar && index == bar->cur_index) bar->clickTab(index);
         return true;
     });
+    for (const char* name : {"fb", "team"})
+        if (const auto t = tab_bar->getBtnByName(Value(name)))
+            t->getRoot()->setName(std::string("tab_") + name);
     if (const auto teamTab = tab_bar->getBtnByName(Value("team"))) {
         const engine::Size size = teamTab->getContentSize();
         auto b = common::createSprite(PathTool::getCommonRes("bg_label"), size.width - 10,
@@ -249,7 +252,6 @@ void FbTeamUI::moveView() {
     moving = true;
     const double dx = (_pure ? kPureSlide : root_width - kArrowKeep) * scaleRate();
     const engine::Vec2 target = isLeft ? engine::Vec2{_x, _y} : engine::Vec2{_x - dx, _y};
-    if (!isLeft) showContent(true);
     const std::weak_ptr<FbTeamUI> weak = std::static_pointer_cast<FbTeamUI>(shared_from_this());
     runAction(engine::Sequence::create(
         {engine::MoveTo::create(kSlideTime, target), engine::CallFunc::create([weak] {
