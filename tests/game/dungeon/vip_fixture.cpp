@@ -2,12 +2,41 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/core/director.h"
+#include "engine/widgets/scroll_view.h"
 #include "support/value_records.h"
 
 namespace dungeon_testing {
 
 using engine::Value;
 using testing_support::record;
+
+namespace {
+
+engine::NodePtr search(const engine::NodePtr& node, const std::string& key, bool byText) {
+    if (!engine::isLive(node)) return nullptr;
+    if (byText ? node->describe().find(key) != std::string::npos : node->getName() == key)
+        return node;
+    std::vector<engine::NodePtr> children = node->getChildren();
+    if (auto scroll = std::dynamic_pointer_cast<engine::ScrollView>(node))
+        children.push_back(scroll->getInnerContainer());
+    for (const auto& child : children)
+        if (auto found = search(child, key, byText)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+engine::NodePtr VipTest::find(const std::string& name, bool byText) {
+    return search(engine::Director::getInstance().getRunningScene(), name, byText);
+}
+
+std::string VipTest::countLine(const engine::NodePtr& card) {
+    const auto label = std::dynamic_pointer_cast<common::RichLabel>(
+        card ? card->getChildByName("count_text") : nullptr);
+    return label ? label->getString() : "<none>";
+}
 
 void VipTest::SetUp() {
     DungeonTest::SetUp();

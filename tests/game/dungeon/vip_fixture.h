@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/node.h"
+
 #include "game/dungeon/dungeon_fixture.h"
 
 namespace dungeon_testing {
@@ -23,6 +25,12 @@ class VipTest : public DungeonTest {
                     bool flyUp = false);
     static std::string recordJson(int64_t bid, int64_t enter, int64_t buy, int64_t time,
                                   int64_t finish);
+
+    // The first live node under the running scene (scroll views' contents included) whose name
+    // is `name`, or, with byText, whose own text holds it.
+    static engine::NodePtr find(const std::string& name, bool byText = false);
+    // The text of the card's count line.
+    static std::string countLine(const engine::NodePtr& card);
 
     int64_t flyLev = 0;
 };

@@ -85,9 +85,9 @@ void VipFbPanel::showPage(const std::string& name) {
     std::shared_ptr<VipFbView>& page = fly ? flyView : vipView;
     if (!page) {
         page = fly ? FlyFBView::create() : VipFbView::create();
-        page->setAnchorPoint({0.5, 0.5});
         const engine::Size size = container->getContentSize();
-        page->setPosition(size.width / 2, size.height / 2);
+        page->setPosition((size.width - VipFbView::kWidth) / 2,
+                          (size.height - VipFbView::kHeight) / 2);
         container->addChild(page);
         panel_lists[name] = page;
     }

@@ -117,6 +117,7 @@ int64_t VipFbUnit::resetGateLevel() const {
 
 void VipFbUnit::buildLayout() {
     setContentSize({kWidth, kHeight});
+    setAnchorPoint({0, 0});
     setName("vip_fb_unit");
     fightBtn = common::CustomButton::New(shared_from_this(), common::PathTool::getBtnRes("btn1"));
     fightBtn->setSize(kBtnWidth, kBtnHeight);
@@ -172,7 +173,9 @@ void VipFbUnit::initDungeon(int64_t bid) {
     double x = (kWidth - total) / 2 + kCellWidth / 2;
     for (const auto& [item, vip] : cells) {
         auto cell = common::GoodsItem::New(shared_from_this());
-        cell->setData(Value(item));
+        Value goods = Value::table();
+        goods.set("bid", item);
+        cell->setData(goods);
         cell->setPosition(x, kRewardY);
         cell->setDefaultTip();
         if (vip) {

@@ -43,6 +43,7 @@ VipFbView::VipFbView(SingleSeries series) : series_(series) {}
 
 void VipFbView::build() {
     setContentSize({kWidth, kHeight});
+    setAnchorPoint({0, 0});
     setName(series_ == SingleSeries::FlyUp ? "fly_fb_view" : "vip_fb_view");
     const engine::NodePtr self = shared_from_this();
     auto bg =

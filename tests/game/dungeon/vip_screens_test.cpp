@@ -1,0 +1,150 @@
+// The single-dungeon screens built headless: the window with its cards, and the one-key window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/richlabel/rich_label.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/vip/vip_fb_one_key_panel.h"
+#include "game/dungeon/vip/vip_fb_panel.h"
+#include "game/dungeon/vip/vip_fb_unit.h"
+#include "game/dungeon/vip/vip_fb_view.h"
+#include "game/dungeon/vip_fixture.h"
+
+namespace {
+
+using dungeon_testing::VipTest;
+using engine::Value;
+
+class VipScreensTest : public VipTest {
+  protected:
+    void SetUp() override {
+        VipTest::SetUp();
+        setRole("lev", Value(60));
+        setRole("gold", Value(1000));
+    }
+    // Opens the window on a tab and lets its cards be made.
+    std::shared_ptr<game::VipFbView> openWindow(const std::string& tab, int64_t bid) {
+        ctrl.openVipDungeon(true, bid, tab);
+        run(1.0);
+        return ctrl.vipFb ? ctrl.vipFb->currentPage() : nullptr;
+    }
+    static bool contains(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+};
+
+TEST_F(VipScreensTest, TheCardsFollowTheRecordsAndTheResetGate) {
+    const auto page = openWindow(game::DungeonConst::VIPCONST::XIXING, 70003);
+    play(R"([{"expect": 13080}, {"expect": 13086}])");
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->dungeons().size(), 7u);
+    const auto card = page->dungeons()[0];
+    ASSERT_TRUE(card);
+    EXPECT_EQ(countLine(card), "") << "no record: no count line";
+    EXPECT_TRUE(card->isEnough);
+
+    setRole("vip_lev", Value(2));
+    sendRecord(70001, 1, 0, 0, 1);
+    EXPECT_TRUE(contains(countLine(card), "vip3可重置")) << countLine(card);
+    EXPECT_FALSE(card->isEnough);
+    ASSERT_TRUE(find("fight_btn"));
+    tap(find("fight_btn").get());
+    EXPECT_TRUE(find("VIP3以上玩家方可重置，是否立即充值？", true)) << "the gate is named";
+    tap(find("取消", true).get());
+
+    setRole("vip_lev", Value(3));
+    sendRecord(70001, 1, 0, 0, 1);
+    EXPECT_TRUE(contains(countLine(card), "可重置 ")) << countLine(card);
+    tap(find("fight_btn").get());
+    tap(find("确定", true).get());
+    play(R"([{"expect": 13079, "fields": {"bid": 70001}}])");
+
+    sendRecord(70001, 3, 2, 0, 1);
+    EXPECT_EQ(countLine(card), "<div shadow=1,-1,20,#000000>今日次数耗尽</div>");
+    EXPECT_TRUE(card->isFightOver);
+
+    // Another card, swept now: the countdown and the finish-now price.
+    sendRecord(70002, 1, 0, kNow - 30, 0);
+    const auto swept = page->dungeons()[1];
+    EXPECT_EQ(swept->status, 2);
+    EXPECT_TRUE(contains(countLine(swept), "后扫荡结束")) << countLine(swept);
+    EXPECT_EQ(swept->getCostGold(), 16);
+    run(330.0);
+    EXPECT_GE(swept->sweep_sec, 119);
+    EXPECT_LE(swept->sweep_sec, 120);
+    EXPECT_EQ(swept->getCostGold(), 4) << "two started minutes";
+}
+
+TEST_F(VipScreensTest, FinishingNowFromTheCardSendsTheConfirmedPrice) {
+    const auto page = openWindow("", 0);
+    sendRecord(70003, 1, 1, kNow - 420, 0);  // one minute left: 2 ingots
+    const auto card = page->dungeons()[2];
+    ASSERT_EQ(card->status, 2);
+    const auto sweepBtn = card->getChildByName("sweep_btn");
+    ASSERT_TRUE(sweepBtn);
+    tap(sweepBtn.get());
+    ASSERT_TRUE(card->speedAlert);
+    EXPECT_TRUE(find("立即获得奖励", true));
+    tap(find("确定", true).get());
+    play(R"([{"expect": 13083, "fields": {"bid": 70003}},
+             {"send": 13083, "fields": {"tips": 1, "msg": "", "bid": 70003}}])");
+    EXPECT_EQ(card->status, 1) << "entries are left: back to sweepable";
+}
+
+TEST_F(VipScreensTest, TheFlyUpPageAsksForItsOwnSeries) {
+    flyLev = 3;
+    const auto page = openWindow(game::DungeonConst::VIPCONST::FEISHENG, 70504);
+    play(R"([{"expect": 21306}, {"expect": 21312}])");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->series(), game::SingleSeries::FlyUp);
+    ASSERT_EQ(page->dungeons().size(), 5u);
+    const auto card = page->dungeons()[0];
+    sendRecord(70501, 1, 0, 0, 1, true);
+    EXPECT_TRUE(contains(countLine(card), "可重置 ")) << "fly-up level 3 meets the first reset";
+    sendRecord(70001, 1, 0, 0, 0);
+    EXPECT_EQ(card->status, 0) << "a VIP sweep is not the fly-up card's";
+    ctrl.openVipDungeon(false);
+    EXPECT_FALSE(ctrl.vipFb);
+}
+
+TEST_F(VipScreensTest, TheOneKeyWindowCountsPricesAndGuardsItsButtons) {
+    ctrl.openOneKeyPanel(true, 1);
+    play(R"([{"expect": 21314, "fields": {"type": 1}},
+             {"send": 21314, "fields": {"type": 1, "status": 0, "list": [
+                 {"bid": 70001, "free_cnt": 2, "can_buy_cnt": 1, "need_gold": 25, "speed_gold": 0},
+                 {"bid": 70002, "free_cnt": 0, "can_buy_cnt": 2, "need_gold": 50, "speed_gold": 0}]}}])");
+    const auto& panel = ctrl.oneKeyPanel;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->freeTime, 2);
+    EXPECT_EQ(panel->sumTime, 5);
+    EXPECT_FALSE(panel->specialStatus);
+    EXPECT_TRUE(contains(panel->l_alertStr, "西行70001、西行70002")) << panel->l_alertStr;
+    EXPECT_TRUE(contains(panel->r_alertStr, ">75<")) << "the price of every reset";
+    tap(find("free_btn").get());
+    tap(find("立即扫荡", true).get());
+    play(R"([{"expect": 21315, "fields": {"type": 1}},
+             {"send": 21315, "fields": {"tips": 1, "msg": "扫荡成功", "type": 1, "status": 0}}])");
+    run(0.1);
+    EXPECT_FALSE(panel->isOpen()) << "closes for a player who is no diamond VIP";
+
+    ctrl.openOneKeyPanel(true, 2);
+    play(R"([{"expect": 21314, "fields": {"type": 2}},
+             {"send": 21314, "fields": {"type": 2, "status": 1, "list": [
+                 {"bid": 70501, "free_cnt": 0, "can_buy_cnt": 0, "need_gold": 0, "speed_gold": 0}]}}])");
+    EXPECT_TRUE(panel->specialStatus);
+    tap(find("all_btn").get());
+    tap(find("free_btn").get());
+    // Grey buttons still say why.
+    const std::vector<std::string> shown = toasts();
+    const auto toasted = [&shown](const std::string& text) {
+        return std::ranges::find(shown, text) != shown.end();
+    };
+    EXPECT_TRUE(toasted("副本可重置次数为0，只能进行免费扫荡~"));
+    EXPECT_TRUE(toasted("扫荡中~"));
+    EXPECT_FALSE(contains(panel->l_alertStr, "、")) << "one name, no separator";
+}
+
+}  // namespace
