@@ -104,6 +104,9 @@ class DungeonRunTest : public dungeon_testing::VipTest {
             root ? root->findDescendantByName(name) : nullptr);
         return label ? label->getString() : "<none>";
     }
+    static engine::NodePtr topLayer() {
+        return services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG);
+    }
     static std::string screen() {
         return engine::dumpScreenTree(*services::ViewManager::getInstance().getMainScene());
     }
@@ -171,6 +174,8 @@ TEST_F(DungeonRunTest, AWonRunFromTheLobbyThroughTheFightAndTheCardsBackToTheFie
     EXPECT_FALSE(ctrl.show_acc_ui);
     EXPECT_EQ(traced(game::EventId::DUNGEON_WIN_EVENT).size(), 1u);
     EXPECT_FALSE(uiLayer()->isVisible()) << "the main UI hides under the victory screen";
+    EXPECT_EQ(ctrl.win_ui->getRootWnd()->getParent(), topLayer().get());
+    EXPECT_TRUE(find("dung_win_shield")) << "a touch shield lies under it";
 
     game::DungWinUI& win = *ctrl.win_ui;
     step(0.5);  // the five cards are dealt
@@ -198,6 +203,10 @@ TEST_F(DungeonRunTest, AWonRunFromTheLobbyThroughTheFightAndTheCardsBackToTheFie
     EXPECT_EQ(win.getCostVal(), 20) << "the next flip is priced";
     EXPECT_EQ(sent(13018), 1u);
 
+    // The fight won, the patrol goes on to the next monster of the list.
+    EXPECT_EQ(scene.walks.back()["pos"]["x"].toInt(), 900);
+    EXPECT_TRUE(patrol().isAuto());
+
     // The countdown runs on and closes the screen; the flips are forgotten.
     seconds(24);
     EXPECT_TRUE(winOpen());
@@ -207,6 +216,8 @@ TEST_F(DungeonRunTest, AWonRunFromTheLobbyThroughTheFightAndTheCardsBackToTheFie
     EXPECT_FALSE(ctrl.myself_had_fan);
     EXPECT_TRUE(uiLayer()->isVisible());
     EXPECT_FALSE(services::GlobalTimeTicket::getInstance().hasTicket("dung_acc_count_down"));
+    EXPECT_FALSE(find("DungWinUI")) << "its node tree is released";
+    EXPECT_FALSE(find("dung_win_shield"));
 
     // Leaving: the leave button asks, the yes sends 13001, the server moves the role out.
     ASSERT_TRUE(mgr().exitIcon());
@@ -225,11 +236,19 @@ TEST_F(DungeonRunTest, AWonRunFromTheLobbyThroughTheFightAndTheCardsBackToTheFie
     EXPECT_GT(scene.cancels, cancelsBefore) << "its walk is cancelled";
     EXPECT_FALSE(winOpen());
     EXPECT_FALSE(failureOpen());
+    step(0.1);  // the patrol button leaves the tree by an action
+    EXPECT_FALSE(find("dungeon_exit_icon"));
+    EXPECT_FALSE(find("dungeon_auto_icon"));
+    EXPECT_TRUE(mgr().getDungCfg().isNil()) << "the field map is no dungeon";
     EXPECT_EQ(sent(13000), 1u);
 }
 
 TEST_F(DungeonRunTest, ALostFightShowsTheFailureScreenAfterTheFinishDisplayForThirtySeconds) {
     enterTheDungeon();
+    tap(mgr().autoIcon().get());
+    play(R"([{"expect": 10221},
+             {"send": 10221, "fields": {"mons": [{"id": 41, "bid": 30001, "x": 600, "y": 300}]}}])");
+    ASSERT_TRUE(patrol().isAuto());
     fight(0);
     play(R"([{"send": 13016, "fields": {"bid": 20002, "flag": 0, "min_round": 3,
                "max_round": 7}}])");
@@ -237,6 +256,8 @@ TEST_F(DungeonRunTest, ALostFightShowsTheFailureScreenAfterTheFinishDisplayForTh
     run(1.2);
     ASSERT_FALSE(battle.show_finish_ui);
     EXPECT_EQ(exits, std::vector<bool>{false});
+    EXPECT_FALSE(patrol().isAuto()) << "a lost fight ends the patrol";
+    EXPECT_EQ(traced(game::AutoFight::Event::Status).back(), "nil");
     EXPECT_FALSE(failureOpen()) << "two seconds after the result";
     run(0.9);
     ASSERT_TRUE(failureOpen());
@@ -245,7 +266,9 @@ TEST_F(DungeonRunTest, ALostFightShowsTheFailureScreenAfterTheFinishDisplayForTh
     EXPECT_EQ(labelText(root, "max_round"), "7");
     EXPECT_EQ(labelText(root, "min_round"), "3");
     EXPECT_EQ(labelText(root, "count"), "30");
+    EXPECT_EQ(root->getParent(), topLayer().get());
     EXPECT_FALSE(uiLayer()->isVisible());
+    EXPECT_TRUE(find("秒后界面自动关闭", true));
 
     seconds(10);
     EXPECT_EQ(labelText(root, "count"), "20");
@@ -301,6 +324,8 @@ TEST_F(DungeonRunTest, ASingleDungeonSweepFromItsCardToTheStarTally) {
 
     // The sweep ends on the server: the rewards come and the tally shows three stars.
     seconds(181);
+    EXPECT_EQ(countLine(card), "") << "the countdown is over";
+    EXPECT_EQ(card->getCostGold(), 0);
     play(R"([{"send": 13081, "fields": {"bid": 70002, "gain": [{"type": 2, "count": 5000}],
                "items": [{"item_bid": 25900, "num": 2, "is_bind": 1}]}}])");
     ASSERT_TRUE(ctrl.star_panel && ctrl.star_panel->isOpen());
