@@ -184,10 +184,19 @@ TEST_F(DungeonRunTest, AWonRunFromTheLobbyThroughTheFightAndTheCardsBackToTheFie
     EXPECT_TRUE(win.getLeaveButton()->isVisible());
     const engine::NodePtr panel = win.getPanel();
     EXPECT_FALSE(panel->getChildByName("nothing")) << "the run brought rewards";
+    // The gains in their fixed order, experience before coin, and the item in the reward row.
+    EXPECT_EQ(labelText(panel, "gain_count_exp"), "80");
+    EXPECT_EQ(labelText(panel, "gain_count_coin"), "500");
+    ASSERT_TRUE(panel->getChildByName("gain_exp") && panel->getChildByName("gain_coin"));
+    EXPECT_LT(panel->getChildByName("gain_exp")->getPositionX(),
+              panel->getChildByName("gain_coin")->getPositionX());
     EXPECT_EQ(labelText(panel, "count_num"), "30");
     EXPECT_TRUE(services::GlobalTimeTicket::getInstance().hasTicket("dung_acc_count_down"));
     seconds(5);
     EXPECT_EQ(labelText(panel, "count_num"), "25");
+    EXPECT_TRUE(panel->findDescendantByName("reward_1"))
+        << "the item's cell, dealt after the cards";
+    EXPECT_FALSE(panel->findDescendantByName("reward_2"));
 
     // One flip: the first goes to the server at once, the answer turns the card to its reward.
     tap(win.getCard(3)->getChildByName("card_bg").get());
