@@ -166,6 +166,21 @@ TEST_F(TeamBarTest, GaoVillageHasTheTeamTabOnlyAndTheEagleGorgeOpensOnItsPage) {
     EXPECT_EQ(requests(13200), 2u) << "each opening asks for the team";
 }
 
+TEST_F(TeamBarTest, TheControllersLinksOpenTheBarOnTheMainViewAndDeleteIt) {
+    const Value handle =
+        FeatureLinks::call("FbTeamUI.open", {Value(1), Value(true), Value::object(uiLayer())});
+    const auto bar = handle.toObject<game::FbTeamUI>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->getParent(), uiLayer().get());
+    tapNamed(bar, "tab_team");
+    FeatureLinks::call("FbTeamUI.DeleteMe", {handle});
+    EXPECT_FALSE(bar->getParent());
+    teamLedBy(7);
+    EXPECT_EQ(teamWindows, 0) << "a deleted bar follows no team update";
+    EXPECT_TRUE(FeatureLinks::call("FbTeamUI.open", {Value(1), Value(true), Value()}).isNil())
+        << "no main view, no bar";
+}
+
 TEST_F(TeamBarTest, TheTeamTabListsMembersAndATouchOnItOpensTheTeamWindow) {
     const auto bar = make(2, false);
     teamLedBy(7);

@@ -105,8 +105,16 @@ class PatrolToggleTest : public DungeonUiTest {
   protected:
     void SetUp() override {
         DungeonUiTest::SetUp();
-        toggle = game::FBAutoNode::create([this](bool on) { changes.push_back(on); },
-                                          [this] { return refuse; });
+        // The owner's button: its label follows the toggle's state.
+        label = base::SizedLabel::create();
+        label->setString("自动巡逻");
+        toggle = game::FBAutoNode::create(
+            [this](bool on) {
+                changes.push_back(on);
+                label->setString(on ? "取消巡逻" : "自动巡逻");
+            },
+            [this] { return refuse; });
+        toggle->addChild(label);
         toggle->setContentSize(100, 60);
         toggle->setPosition(400, 300);
         toggle->setTouchOpen();
@@ -115,6 +123,7 @@ class PatrolToggleTest : public DungeonUiTest {
     }
     game::AutoFight& patrol = game::AutoFight::getInstance();
     std::shared_ptr<game::FBAutoNode> toggle;
+    std::shared_ptr<base::SizedLabel> label;
     std::vector<bool> changes;
     bool refuse = false;
 };
@@ -142,6 +151,7 @@ TEST_F(PatrolToggleTest, FollowsThePatrolStartedElsewhereAndStopsOnNoMonstersOrA
 
     patrol.start();
     EXPECT_TRUE(toggle->getIsAuto());
+    EXPECT_EQ(label->getString(), "取消巡逻");
     EXPECT_EQ(changes, std::vector<bool>{true});
     EXPECT_EQ(traced(game::AutoFight::Event::Status).size(), 2u)
         << "the toggle starts the patrol once more, and that start changes nothing";
@@ -149,6 +159,7 @@ TEST_F(PatrolToggleTest, FollowsThePatrolStartedElsewhereAndStopsOnNoMonstersOrA
     bus().Fire(game::DemonTowerEvent::CHECK_MONLIST_NIL, {Value(true)});
     EXPECT_FALSE(toggle->getIsAuto());
     EXPECT_FALSE(patrol.isAuto());
+    EXPECT_EQ(label->getString(), "自动巡逻");
 
     tap(toggle.get());
     enterMap(5001);

@@ -156,6 +156,23 @@ TEST_F(SuccessPanelTest, AMapChangeClosesItAndItsButtonsActAndClose) {
     EXPECT_EQ(requests(13001), 0u);
 }
 
+TEST_F(SuccessPanelTest, AVipDungeonLeavesAtOnceAndReturnsToItsWindow) {
+    base::Config::get("Dungeon").set(
+        70001, testing_support::record(
+                   {{"dung_id", Value(70001)}, {"type", Value(10)}, {"type_team", Value(1)}}));
+    std::vector<std::string> windows;
+    FeatureLinks::fill("DungeonCtrl.openVipDungeon", [&windows](const std::vector<Value>& a) {
+        windows.push_back(a.empty() ? "" : text(a[0]));
+        return Value();
+    });
+    clear("");
+    panel()->setAccData(70001, Value(), Value(), false);
+    tapNamed(root(), "exit_btn");
+    EXPECT_FALSE(panel()->isOpen());
+    EXPECT_EQ(windows, std::vector<std::string>{"true"});
+    play(R"([{"expect": 13001}])");
+}
+
 TEST_F(SuccessPanelTest, ATeamMemberIsToldOnlyTheLeaderActsAndTheScreenStillCloses) {
     teamLedBy(8);
     clear("");

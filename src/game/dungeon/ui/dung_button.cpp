@@ -37,12 +37,7 @@ void DungButton::init() {
     setContentSize(kWidth, kHeight);
     setAnchorPoint(0.5, 0.5);
     setTouchEnabled(true);
-    auto bg = common::createScale9Sprite(PathTool::getCommonRes("btn29_unselect"), kWidth / 2,
-                                         kHeight / 2);
-    bg->setContentSize(kWidth, kHeight);
-    bg->setName("normal_bg");
-    addChild(bg, 0);
-    normal_bg = bg;
+    normal_bg = addBackground("btn29_unselect", "normal_bg", 0);
     name_label = common::createLabel2(22, kWhite, {}, kWidth / 2, kHeight / 2 + 14, "高老庄",
                                       shared_from_this());
     name_label->setAnchorPoint({0.5, 0.5});
@@ -64,17 +59,18 @@ void DungButton::init() {
     });
 }
 
+engine::NodePtr DungButton::addBackground(const char* image, const char* name, int z) {
+    auto bg = common::createScale9Sprite(PathTool::getCommonRes(image), kWidth / 2, kHeight / 2);
+    bg->setContentSize(kWidth, kHeight);
+    bg->setName(name);
+    addChild(bg, z);
+    return bg;
+}
+
 void DungButton::selected(bool flag) {
     if (selected_ == flag) return;
     selected_ = flag;
-    if (flag && !select_bg) {
-        auto bg = common::createScale9Sprite(PathTool::getCommonRes("btn29_select"), kWidth / 2,
-                                             kHeight / 2);
-        bg->setContentSize(kWidth, kHeight);
-        bg->setName("select_bg");
-        addChild(bg, 1);
-        select_bg = bg;
-    }
+    if (flag && !select_bg) select_bg = addBackground("btn29_select", "select_bg", 1);
     normal_bg->setVisible(!flag);
     if (select_bg) select_bg->setVisible(flag);
 }

@@ -37,6 +37,7 @@ class DungButton : public engine::Layout {
 
   private:
     void init();
+    engine::NodePtr addBackground(const char* image, const char* name, int z);
 
     int64_t index_;
     std::function<void()> on_click;

@@ -3,6 +3,7 @@
 #include "common/award_item.h"
 #include "common/global_constants.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 
 namespace game::dungeon_ui {
 
@@ -17,6 +18,29 @@ engine::LayoutPtr createDimRoot(const std::string& name) {
     root->setName(name);
     common::showLayoutRect(root, 128);
     return root;
+}
+
+engine::LayoutPtr createCentrePanel(const engine::NodePtr& root, double width, double height,
+                                    const std::string& name) {
+    const auto& g = common::GlobalConstants::getInstance();
+    auto panel = engine::Layout::create();
+    panel->setName(name);
+    panel->setContentSize(width, height);
+    panel->setAnchorPoint(0.5, 0.5);
+    panel->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0);
+    panel->setTouchEnabled(true);
+    panel->setSwallowTouches(true);
+    panel->setBackGroundImageScale9Enabled(true);
+    panel->setBackGroundImage(common::PathTool::getBgRes("bg_frame"));
+    if (engine::isLive(root)) root->addChild(panel);
+    return panel;
+}
+
+bool scaleOnPress(engine::Node& target, engine::Widget::TouchEventType type, double pressedScale) {
+    using Type = engine::Widget::TouchEventType;
+    if (type == Type::BEGAN) target.setScale(pressedScale);
+    if (type == Type::CANCELED || type == Type::ENDED) target.setScale(1);
+    return type == Type::ENDED;
 }
 
 std::vector<std::shared_ptr<common::AwardItem>> addAwardRow(const engine::NodePtr& parent,

@@ -16,6 +16,14 @@ namespace game::dungeon_ui {
 // The full-screen layer of a dungeon screen: dimmed (black at 128) and swallowing touches.
 engine::LayoutPtr createDimRoot(const std::string& name);
 
+// A framed panel of that size at the screen's centre on `root`, swallowing touches.
+engine::LayoutPtr createCentrePanel(const engine::NodePtr& root, double width, double height,
+                                    const std::string& name);
+
+// The pressed look of a touchable: `pressedScale` while the finger is down, 1 once it lifts
+// or the touch is cancelled. True when the touch ended on it.
+bool scaleOnPress(engine::Node& target, engine::Widget::TouchEventType type, double pressedScale);
+
 // One reward cell per entry of `list` ({bid, num}: an item id or an asset code), each opening
 // its tips on a tap, added to `parent` `pitch` apart from x = 0 at height y (cells centred on
 // their places). Gives the cells.

@@ -39,20 +39,10 @@ FbAlertUI::FbAlertUI() : parts(std::make_unique<Parts>()) {
 FbAlertUI::~FbAlertUI() = default;
 
 void FbAlertUI::createRootWnd() {
-    const auto& g = common::GlobalConstants::getInstance();
     auto root = dungeon_ui::createDimRoot("fb_alert");
     root_wnd = root;
 
-    auto panel = engine::Layout::create();
-    panel->setName("panel");
-    panel->setContentSize(kPanelWidth, kPanelHeight);
-    panel->setAnchorPoint(0.5, 0.5);
-    panel->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0);
-    panel->setTouchEnabled(true);
-    panel->setSwallowTouches(true);
-    panel->setBackGroundImageScale9Enabled(true);
-    panel->setBackGroundImage(PathTool::getBgRes("bg_frame"));
-    root->addChild(panel);
+    auto panel = dungeon_ui::createCentrePanel(root, kPanelWidth, kPanelHeight, "panel");
     auto inner = common::createScale9Sprite(PathTool::getBgRes("bg_inner"), kPanelWidth / 2,
                                             kPanelHeight / 2 + 20);
     inner->setContentSize(kPanelWidth - 30, kPanelHeight - 110);

@@ -2,6 +2,7 @@
 
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
+#include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/game_events.h"
 
 namespace game {
@@ -70,21 +71,9 @@ void FBAutoNode::registerEvents(bool on) {
 void FBAutoNode::setTouchOpen() {
     setTouchEnabled(true);
     addTouchEventListener([this](engine::Widget*, TouchEventType type) {
-        switch (type) {
-            case TouchEventType::BEGAN:
-                setScale(kPressedScale);
-                break;
-            case TouchEventType::CANCELED:
-                setScale(1);
-                break;
-            case TouchEventType::ENDED:
-                setScale(1);
-                if (check_func && check_func()) return;
-                changeStatus(!isAuto);
-                break;
-            case TouchEventType::MOVED:
-                break;
-        }
+        if (!dungeon_ui::scaleOnPress(*this, type, kPressedScale)) return;
+        if (check_func && check_func()) return;
+        changeStatus(!isAuto);
     });
 }
 

@@ -40,6 +40,7 @@ constexpr double kGainX = 178;
 constexpr double kGainY = 75;
 constexpr double kGainRowStep = 36;
 constexpr double kTipsDelay = 5;
+constexpr const char* kBoxIcon = "box_icon";  // of the dungeon images; the rest are common
 constexpr const char* kExitPrompt =
     "当前挑战至<div fontcolor=#00ff00>%s</div>/<div fontcolor=#00ff00>%s</div>波，是否立即退出？";
 
@@ -182,8 +183,9 @@ std::shared_ptr<base::SizedLabel> FbInfoUI::createEffectLabel(
 
 engine::NodePtr FbInfoUI::createAssetsText(const std::string& iconPath) {
     auto entry = engine::Node::create();
-    const bool box = iconPath == PathTool::getFbCommon("box_icon");
-    auto icon = common::createSprite(iconPath, 0, 0, entry);
+    const bool box = iconPath == kBoxIcon;
+    auto icon = common::createSprite(
+        box ? PathTool::getFbCommon(iconPath) : PathTool::getCommonRes(iconPath), 0, 0, entry);
     icon->setScale(box ? kBoxScale : kIconScale);
     auto value = common::createLabel2(24, 302, {}, 32, 0, "0", entry);
     value->setAnchorPoint({0, 0.5});
@@ -231,11 +233,11 @@ void FbInfoUI::onDataUpdate() {
         std::string icon;
         int64_t value;
     };
-    std::vector<Gain> gains = {{PathTool::getCommonRes("exp"), lastGain(data["gain"], 4)},
-                               {PathTool::getCommonRes("coin"), lastGain(data["gain"], 2)},
-                               {PathTool::getCommonRes("integral"), data["score"].toInt(0)},
-                               {PathTool::getCommonRes("star_select"), data["star"].toInt(0)}};
-    if (boxes > 0) gains.push_back({PathTool::getFbCommon("box_icon"), boxes});
+    std::vector<Gain> gains = {{"exp", lastGain(data["gain"], 4)},
+                               {"coin", lastGain(data["gain"], 2)},
+                               {"integral", data["score"].toInt(0)},
+                               {"star_select", data["star"].toInt(0)}};
+    if (boxes > 0) gains.push_back({kBoxIcon, boxes});
     double x = kGainX;
     double y = kGainY;
     for (size_t i = 0; i < gains.size(); ++i) {

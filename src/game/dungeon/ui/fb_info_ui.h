@@ -41,6 +41,7 @@ class FbInfoUI : public engine::Layout {
     void onDataUpdate();
     void registerEvent(bool on);
     void showTips(engine::Widget* sender, engine::Widget::TouchEventType touchEvent, int index);
+    // One gain entry for the icon of that name (keyed by it in assets_up).
     engine::NodePtr createAssetsText(const std::string& iconPath);
     std::shared_ptr<base::SizedLabel> createEffectLabel(const engine::NodePtr& parent, double x,
                                                         double y, int iconId,

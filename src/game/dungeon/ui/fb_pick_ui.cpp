@@ -43,7 +43,6 @@ FBPickUI::FBPickUI(DungeonCtrl& ctrl) : ctrl(ctrl) {
 FBPickUI::~FBPickUI() = default;
 
 void FBPickUI::createRootWnd() {
-    const auto& g = common::GlobalConstants::getInstance();
     auto root = dungeon_ui::createDimRoot("fb_pick");
     root_wnd = root;
     const std::weak_ptr<FBPickUI> weak = weak_from_this();
@@ -55,16 +54,7 @@ void FBPickUI::createRootWnd() {
         if (t == engine::Widget::TouchEventType::ENDED) closer();
     });
 
-    auto panel = engine::Layout::create();
-    panel->setName("panel");
-    panel->setContentSize(kPanelWidth, kPanelHeight);
-    panel->setAnchorPoint(0.5, 0.5);
-    panel->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0);
-    panel->setTouchEnabled(true);
-    panel->setSwallowTouches(true);
-    panel->setBackGroundImageScale9Enabled(true);
-    panel->setBackGroundImage(PathTool::getBgRes("bg_frame"));
-    root->addChild(panel);
+    auto panel = dungeon_ui::createCentrePanel(root, kPanelWidth, kPanelHeight, "panel");
     common::createSprite(PathTool::getFbCommon("dung_hard"), kPanelWidth / 2, kPanelHeight - 10,
                          panel);
     close_btn = common::CustomButton::New(panel, PathTool::getBtnRes("btn_close"));

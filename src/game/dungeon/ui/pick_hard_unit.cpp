@@ -12,6 +12,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {
@@ -49,21 +50,9 @@ void PickHardUnit::init() {
     label->setName("label");
 
     bg->addTouchEventListener([this](engine::Widget*, TouchEventType type) {
-        switch (type) {
-            case TouchEventType::BEGAN:
-                setScale(kPressedScale);
-                break;
-            case TouchEventType::CANCELED:
-                setScale(1);
-                break;
-            case TouchEventType::ENDED:
-                setScale(1);
-                // A locked cell does nothing and says nothing.
-                if (is_open) DungeonCtrl::getInstance().enterDung(dung_bid);
-                break;
-            case TouchEventType::MOVED:
-                break;
-        }
+        // A locked cell does nothing and says nothing.
+        if (dungeon_ui::scaleOnPress(*this, type, kPressedScale) && is_open)
+            DungeonCtrl::getInstance().enterDung(dung_bid);
     });
 }
 
