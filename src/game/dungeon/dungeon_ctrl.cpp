@@ -88,8 +88,8 @@ void DungeonCtrl::config() {
     team_side_ui = Value();
     resultHandlers_.clear();
     fillLinks();
-    configVip();
     configModes();
+    configVip();
 }
 
 void DungeonCtrl::fillLinks() {
@@ -160,10 +160,10 @@ void DungeonCtrl::registerProtocals() {
     RegisterProtocal(13027, "handle13027");
     defineResultHandler("handle13027", [this](const Value& m) { handle13027(m); });
     registerProgressProtocals();
-    registerVipProtocals();
     registerDoorProtocals();
     registerFireProtocals();
     registerHookProtocals();
+    registerVipProtocals();
 }
 
 // ---- entry and exit

@@ -270,7 +270,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // Screen handles of the outside screens (a link's result, or true when it gave none).
     engine::Value fire_ui, fire_acc_ui, fire_buff_ui, fire_hard_ui, ycj_ui, glz_ui, ying_ui;
     engine::Value door_main_ui, door_side_ui, door_question_ui;
-    engine::Value boss_bar, escortAccUi, swornUi;
+    engine::Value escortAccUi, swornUi;
     // ---- single dungeons (VIP and fly-up series; the fly-up twins end in 2) and timed sweeps
     void send13079(int64_t bid, int64_t shownPrice);  // a reset at the price the player saw
     void send21305(int64_t bid, int64_t shownPrice);

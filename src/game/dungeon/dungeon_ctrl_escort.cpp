@@ -11,6 +11,7 @@
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/dungeon/ui/fb_boss_ui.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/scene/scene_model.h"
@@ -66,38 +67,34 @@ void DungeonCtrl::handle13040(const Value& msg) {
     if (!f.known() || !f.has("Bid")) return;
     openBossUI(true);
     const Value* list = f.find("MonList");
-    FeatureLinks::call("FbBossUI.setBossList",
-                       {boss_bar, list ? *list : Value::table(), Value(f.integer("Bid"))});
+    boss_ui->setBossList(list ? *list : Value::table(), f.integer("Bid"));
     setDungBid(f.integer("Bid"));
     DungeonMgr::getInstance().judgeFbScene();
 }
 
 void DungeonCtrl::handle13041(const Value& msg) {
     const MessageFields f(13041, msg);
-    if (!f.known() || !f.has("mon_bid") || boss_bar.isNil()) return;
-    FeatureLinks::call("FbBossUI.setBossStatus", {boss_bar, Value(f.integer("mon_bid")), Value(1)});
+    if (!f.known() || !f.has("mon_bid") || !boss_ui) return;
+    boss_ui->setBossStatus(f.integer("mon_bid"), 1);
 }
 
 void DungeonCtrl::openBossUI(bool open) {
+    if (boss_ui && !engine::isLive(boss_ui)) boss_ui.reset();
     if (!open) {
-        if (boss_bar.isNil()) return;
-        if (auto node = boss_bar.toObject<engine::Node>()) node->removeFromParent();
-        boss_bar = Value();
+        if (boss_ui) boss_ui->removeFromParent();
+        boss_ui.reset();
         return;
     }
-    if (!boss_bar.isNil()) return;
-    boss_bar = FeatureLinks::call("FbBossUI.new");
-    if (auto node = boss_bar.toObject<engine::Node>()) {
-        const auto& c = common::GlobalConstants::getInstance();
-        const double shift = DungeonMgr::getInstance().getIsNewerDung() ? kNewcomerShift : 0;
-        node->setPosition({c.SCREEN_RIGHT_X - kBossRight + shift, c.SCREEN_SIZE.height - kBossTop});
-        services::ViewManager::getInstance().addToLayerByTag(node, services::ViewMgrTag::UI_TAG);
-    }
-    if (boss_bar.isNil()) boss_bar = Value(true);
+    if (boss_ui) return;
+    boss_ui = FbBossUI::create();
+    const auto& c = common::GlobalConstants::getInstance();
+    const double shift = DungeonMgr::getInstance().getIsNewerDung() ? kNewcomerShift : 0;
+    boss_ui->setPosition({c.SCREEN_RIGHT_X - kBossRight + shift, c.SCREEN_SIZE.height - kBossTop});
+    services::ViewManager::getInstance().addToLayerByTag(boss_ui, services::ViewMgrTag::UI_TAG);
 }
 
 void DungeonCtrl::setBossVisible(bool visible) {
-    if (auto node = boss_bar.toObject<engine::Node>()) node->setVisible(visible);
+    if (boss_ui) boss_ui->setVisible(visible);
 }
 
 // ---- sworn dungeon

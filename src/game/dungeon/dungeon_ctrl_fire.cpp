@@ -15,6 +15,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/dungeon/ui/fb_info_ui.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "services/global_event.h"
@@ -99,18 +100,11 @@ void DungeonCtrl::updateFireInfo() {
 }
 
 void DungeonCtrl::showZhenHuoUI() {
-    if (zhenhuo_ui && !zhenhuo_ui->getParent()) zhenhuo_ui.reset();
     if (zhenhuo_ui || !show_zhenhuo_ui || !Battle::getInstance().inFight()) return;
-    const Value made = FeatureLinks::call("FbInfoUI.new");
-    engine::NodePtr bar = made.toObject<engine::Node>();
-    if (!bar) return;
+    // The bar calls back when it leaves the screen, so the next battle makes a new one.
+    auto bar = FbInfoUI::create([this] { zhenhuo_ui.reset(); });
     const auto& c = common::GlobalConstants::getInstance();
     bar->setScale(c.SCALE_RATE);
-    // The bar calls back when it leaves the screen, so the next battle makes a new one.
-    if (!bar->hasLifeHook())
-        bar->setLifeHook([this](engine::Node&, engine::NodeEvent event) {
-            if (event == engine::NodeEvent::Exit) zhenhuo_ui.reset();
-        });
     zhenhuo_ui = bar;
     Battle::getInstance().addExternView(bar, c.SCREEN_X,
                                         c.SCREEN_HEIGHT - kInfoBarTop * c.SCALE_RATE);

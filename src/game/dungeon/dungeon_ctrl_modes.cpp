@@ -24,6 +24,7 @@ std::optional<int64_t> number(const std::vector<Value>& a, size_t i) {
 
 void DungeonCtrl::configModes() {
     win_ui.reset();
+    boss_ui.reset();
     zhen_huo_data = Value();
     show_zhenhuo_ui = false;
     zhenhuo_ui.reset();
@@ -39,7 +40,7 @@ void DungeonCtrl::configModes() {
     _glz_list = Value();
     for (Value* held :
          {&fire_ui, &fire_acc_ui, &fire_buff_ui, &fire_hard_ui, &ycj_ui, &glz_ui, &ying_ui,
-          &door_main_ui, &door_side_ui, &door_question_ui, &boss_bar, &escortAccUi, &swornUi})
+          &door_main_ui, &door_side_ui, &door_question_ui, &escortAccUi, &swornUi})
         *held = Value();
     fillModeLinks();
 }

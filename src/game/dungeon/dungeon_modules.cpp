@@ -10,7 +10,8 @@
 namespace game {
 
 std::vector<base::ModuleEntry> dungeonModules() {
-    return {{"game/dungeon/dungeon_ctrl", [] {
+    return {{"game/dungeon/dungeon_ctrl",
+             [] {
                  KESTRAVA_REGISTER_CONTROLLER(DungeonCtrl);
                  KESTRAVA_REGISTER_CONTROLLER(AutoFight);
                  KESTRAVA_REGISTER_MANAGER(DungeonMgr);

@@ -24,13 +24,7 @@ class DoorDungeonTest : public DungeonTest {
              {"DoorSideUI.new", "DoorSideUI.showAnswerView", "DoorSideUI.showPoemView",
               "DoorSideUI.showBossUI", "DoorSideUI.showMonView", "DoorQuestionPanel.open",
               "DoorQuestionPanel.onUpdate"})
-            base::FeatureLinks::fill(link, [this, link](const std::vector<Value>& a) {
-                std::string line = link;
-                for (const Value& v : a)
-                    line += " " + text(v);
-                calls.push_back(line);
-                return Value();
-            });
+            recordLink(link);
         Value levels = Value::table();
         levels.set(40, 1);
         levels.set(50, 2);

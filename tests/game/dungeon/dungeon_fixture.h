@@ -55,9 +55,10 @@ class DungeonTest : public battle_testing::BattleScriptTest {
 
     TestScene scene;
     std::vector<std::string> calls;
+    // Fills the link with a recorder of its calls that gives `result`.
+    void recordLink(const std::string& link, engine::Value result = {});
 
   private:
-    void recordLink(const std::string& link, engine::Value result = {});
     std::map<std::string, std::vector<std::string>> traces_;
 };
 

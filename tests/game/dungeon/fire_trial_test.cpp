@@ -25,22 +25,13 @@ class FireTrialTest : public DungeonTest {
         for (const char* link :
              {"FireMainUI.showData", "FireBuffUI.open", "FireBuffUI.close", "FireBuffUI.showData",
               "FireHardUI.close", "FireHardUI.showData", "FireAccUI.show", "FireAccUI.close"})
-            recordOn(link);
+            recordLink(link);
         for (const char* link : {
                  "FireMainUI.isOpen",
                  "FireBuffUI.isOpen",
                  "FireHardUI.isOpen",
              })
-            recordOn(link, Value(true));
-    }
-    void recordOn(const char* link, Value result = {}) {
-        base::FeatureLinks::fill(link, [this, link, result](const std::vector<Value>& a) {
-            std::string line = link;
-            for (const Value& v : a)
-                line += " " + text(v);
-            calls.push_back(line);
-            return result;
-        });
+            recordLink(link, Value(true));
     }
 };
 
@@ -113,6 +104,18 @@ TEST_F(FireTrialTest, BuffAndDifficultyAnswersPatchTheRun) {
     EXPECT_EQ(ctrl.zhen_huo_data["round"].toInt(), 7);
     EXPECT_EQ(callsOf("FireHardUI.close").size(), 1u);
     EXPECT_EQ(traced(game::EventId::DUNGEON_ZHENHUO_DATA).size(), 3u);
+}
+
+TEST_F(FireTrialTest, TheInfoBarShowsOnlyInTheBattlesOfARun) {
+    play(kRun);
+    EXPECT_FALSE(ctrl.zhenhuo_ui) << "no battle runs";
+    play(battle_testing::kFightData);
+    run(0.2);
+    ASSERT_TRUE(ctrl.zhenhuo_ui);
+    EXPECT_TRUE(ctrl.zhenhuo_ui->getParent());
+    const auto bar = ctrl.zhenhuo_ui;
+    play(kRun);
+    EXPECT_EQ(ctrl.zhenhuo_ui, bar) << "one bar per battle";
 }
 
 TEST_F(FireTrialTest, AResultDuringTheFinishDisplayOpensOnceWhenItCloses) {

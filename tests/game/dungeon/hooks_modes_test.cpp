@@ -4,6 +4,8 @@
 #include "base/base_view.h"
 #include "base/feature_links.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "game/dungeon/ui/fb_boss_head_ui.h"
+#include "game/dungeon/ui/fb_boss_ui.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
 
@@ -16,17 +18,10 @@ class HooksModesTest : public DungeonTest {
   protected:
     void SetUp() override {
         DungeonTest::SetUp();
-        for (const char* link :
-             {"FbBossUI.new", "FbBossUI.setBossList", "FbBossUI.setBossStatus", "SwornSideUI.new",
-              "SwornSideUI.onDataUpdate", "EscortAccPanel.new", "EscortAccPanel.onDataUpdate",
-              "PeakWarCtrl.on18805", "PeakWarCtrl.analysePeakResult"})
-            base::FeatureLinks::fill(link, [this, link](const std::vector<Value>& a) {
-                std::string line = link;
-                for (const Value& v : a)
-                    line += " " + text(v);
-                calls.push_back(line);
-                return Value();
-            });
+        for (const char* link : {"SwornSideUI.new", "SwornSideUI.onDataUpdate",
+                                 "EscortAccPanel.new", "EscortAccPanel.onDataUpdate",
+                                 "PeakWarCtrl.on18805", "PeakWarCtrl.analysePeakResult"})
+            recordLink(link);
     }
     void finishDisplayCloses() {
         battle.show_finish_ui = false;
@@ -39,18 +34,24 @@ constexpr const char* kPeak = R"([{"send": 18805, "fields": {"code": 1, "msg": "
 
 TEST_F(HooksModesTest, BossBarMarksKillsOnlyAfterItsList) {
     play(R"([{"send": 13041, "fields": {"mon_bid": 5}}])");
-    EXPECT_TRUE(callsOf("FbBossUI.setBossStatus").empty());
-    play(R"([{"send": 13040, "fields": {"Bid": 30001, "MonList": [{"mon_bid": 5, "status": 0}]}},
-             {"send": 13040, "fields": {"Bid": 30001, "MonList": []}},
+    EXPECT_FALSE(ctrl.boss_ui);
+    play(R"([{"send": 13040, "fields": {"Bid": 30001, "MonList": [{"mon_bid": 5, "status": 0},
+               {"mon_bid": 6, "status": 0}]}},
              {"send": 13041, "fields": {"mon_bid": 5}}])");
-    EXPECT_EQ(callsOf("FbBossUI.new").size(), 1u);
-    EXPECT_EQ(callsOf("FbBossUI.setBossList").size(), 2u);
-    EXPECT_EQ(callsOf("FbBossUI.setBossStatus"),
-              (std::vector<std::string>{"FbBossUI.setBossStatus true 5 1"}));
+    ASSERT_TRUE(ctrl.boss_ui);
+    EXPECT_TRUE(ctrl.boss_ui->getHead(5)->getIsDie());
+    EXPECT_FALSE(ctrl.boss_ui->getHead(6)->getIsDie());
     EXPECT_EQ(ctrl.dung_bid, 30001);
+    const double x = ctrl.boss_ui->getPositionX();
     ctrl.openBossUI(false);
+    EXPECT_FALSE(ctrl.boss_ui);
     play(R"([{"send": 13041, "fields": {"mon_bid": 5}}])");
-    EXPECT_EQ(callsOf("FbBossUI.setBossStatus").size(), 1u);
+    EXPECT_FALSE(ctrl.boss_ui);
+
+    // In the newcomer dungeon the bar stands 100 further right.
+    ctrl.setDungBid(10001);
+    play(R"([{"send": 13040, "fields": {"Bid": 10001, "MonList": []}}])");
+    EXPECT_DOUBLE_EQ(ctrl.boss_ui->getPositionX(), x + 100);
 }
 
 TEST_F(HooksModesTest, SwornFloorsOnlyInsideADungeon) {

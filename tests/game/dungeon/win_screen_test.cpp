@@ -6,6 +6,7 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "engine/core/node.h"
+#include "engine/text/label.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_fixture.h"
@@ -31,6 +32,10 @@ class WinScreenTest : public DungeonTest {
                     {"type_team", Value(1)},
                     {"fan_pai_price",
                      Value::array({record({{"key", Value("gold")}, {"val", Value(20)}})})}}));
+        dungeons.set(30002, record({{"dung_id", Value(30002)},
+                                    {"type", Value(3)},
+                                    {"type_team", Value(2)},
+                                    {"fan_pai_price", dungeons[30001]["fan_pai_price"]}}));
         testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
         Value kinds = Value::table();
         kinds.set(7, Value::array({Value(30001)}));
@@ -55,6 +60,13 @@ class WinScreenTest : public DungeonTest {
         step(0.5);  // the five cards are made
     }
     bool turned(int64_t pos) { return ui().getCard(pos) && ui().getCard(pos)->getTag() == 1; }
+    // The name on a turned card and its colour.
+    std::pair<std::string, engine::Color4B> who(int64_t pos) {
+        const auto label = std::dynamic_pointer_cast<engine::Label>(
+            ui().getCard(pos)->getChildByName("card_blue")->getChildByName("who"));
+        if (!label) return {"", {}};
+        return {label->getString(), label->getTextColor()};
+    }
 };
 
 TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
@@ -126,6 +138,60 @@ TEST_F(WinScreenTest, DemonTowerFloorWaitsForTheOwnFlip) {
     EXPECT_TRUE(ui().isOpen());
     run(1);
     EXPECT_FALSE(ui().isOpen()) << "two seconds after the own card";
+}
+
+TEST_F(WinScreenTest, TeamFlipsNeverAskAndNameWhoFlipped) {
+    setRole("name", Value("我"));
+    setRole("gold", Value(100));
+    play(R"([{"send": 13027, "fields": {"bid": 30002, "arg": 0, "gain": [{"type": 2, "count": 50}],
+               "items": [{"item_bid": 10001, "num": 1}]}}])");
+    step(0.5);
+    ASSERT_TRUE(ui().isOpen());
+    EXPECT_FALSE(ui().getPanel()->getChildByName("nothing"));
+    EXPECT_TRUE(ui().getPanel()->getChildByName("gain_coin"));
+    play(R"([{"send": 13019, "fields": {"pos": 3, "member_id": 8, "member_name": "队友",
+               "items": [{"item_bid": 10001, "num": 1}]}}])");
+    ui().onCardTouched(1);
+    play(R"([{"expect": 13018, "fields": {"pos": 1}},
+             {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 1, "items": []}}])");
+    ui().onCardTouched(2);
+    EXPECT_FALSE(ui().getAlert()) << "a team result never asks";
+    EXPECT_FALSE(ui().getCostKey());
+    EXPECT_EQ(who(1), (std::pair<std::string, engine::Color4B>{"我", {0, 255, 0, 255}}));
+    EXPECT_EQ(who(3), (std::pair<std::string, engine::Color4B>{"队友", {255, 255, 255, 255}}));
+}
+
+TEST_F(WinScreenTest, StarResultsPopTheirStarsAndTowerLeadersMayGoOn) {
+    play(R"([{"send": 13003, "fields": {"bid": 30001, "star": 2, "time": 65, "min_round": 2,
+               "max_round": 5, "gain": [], "items": []}}])");
+    step(0.5);
+    const auto panel = ui().getPanel();
+    EXPECT_FALSE(panel->getChildByName("nothing")) << "a star result shows no empty mark";
+    run(0.6);
+    EXPECT_TRUE(panel->getChildByName("star_1")->isVisible());
+    EXPECT_FALSE(panel->getChildByName("star_2")->isVisible());
+    run(0.6);
+    EXPECT_TRUE(panel->getChildByName("star_2")->isVisible());
+    EXPECT_FALSE(panel->getChildByName("star_3")->isVisible());
+    ui().close();
+
+    // A leader below the top floor may go on; a member may not.
+    Value tower = Value::table();
+    for (int i = 0; i < 5; ++i)
+        tower.append(record({{"next_elem", Value::array({Value(900 + i), Value(10), Value(20)})}}));
+    testing_support::ConfigTest::replaceTable("DungeonTower", tower);
+    for (const int64_t leader : {7, 8}) {
+        teamLedBy(leader);
+        ctrl.analyseAccType(record({{"bid", Value(40001)}, {"floor", Value(2)}}), "DEMONTOWER_FB");
+        step(0.5);
+        EXPECT_EQ(ui().getAgainButton() != nullptr, leader == 7) << leader;
+        if (leader == 7) {
+            tap(ui().getAgainButton()->getRoot());
+            EXPECT_FALSE(ui().isOpen());
+            EXPECT_EQ(scene.walkedBids(), (std::vector<int64_t>{902})) << "floor 3's entrance";
+        }
+        if (ui().isOpen()) ui().close();
+    }
 }
 
 }  // namespace
