@@ -310,6 +310,8 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     std::shared_ptr<VipFbPanel> vipFb;
     std::shared_ptr<VipFbSiderBar> vipSideBar;
     std::shared_ptr<VipFbOneKeyPanel> oneKeyPanel;
+    // A sweep's rewards (13081, 21307) as {bid, num} entries: gains first, then items.
+    static engine::Value sweepRewardList(const engine::Value& msg);
 
   private:
     // Resets the single-dungeon state and fills its links (from config()).
@@ -321,7 +323,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void handleSingleStart(SingleSeries series, const engine::Value& msg);
     void handleSingleSpeed(SingleSeries series, const engine::Value& msg);
     void handleSingleQueue(SingleSeries series, int step, const engine::Value& msg);
-    void handleSweepReward(const char* name, const engine::Value& msg);
+    void handleSweepReward(uint32_t number, const std::string& name, const engine::Value& msg);
     void fireSingleCount(SingleSeries series, const engine::Value& arg = {});
     // Sweep starts asked and not yet answered, oldest first, per series.
     std::deque<int64_t> sweepAsked_[2];

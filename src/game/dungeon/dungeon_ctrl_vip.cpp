@@ -11,6 +11,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
 #include "game/dungeon/vip/vip_fb_panel.h"
+#include "game/dungeon/vip/vip_fb_sider_bar.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "services/game_net.h"
@@ -75,6 +76,10 @@ void DungeonCtrl::configVip() {
                        a.size() > 2 && a[2].isText() ? a[2].toText() : "");
         return Value();
     });
+    fill("DungeonCtrl.openVipSideBar", [this](const std::vector<Value>& a) {
+        openVipSideBar(!a.empty() && a[0].truthy(), a.size() > 1 ? a[1].toInt(0) : 0);
+        return Value();
+    });
     fill("DungeonCtrl.moveToVipDunbBid", [this](const std::vector<Value>& a) {
         if (!a.empty() && a[0].isNumber()) moveToVipDunbBid(a[0].toInt());
         return Value();
@@ -100,10 +105,12 @@ void DungeonCtrl::registerVipProtocals() {
             bind(step,
                  [this, series, step](const Value& m) { handleSingleQueue(series, step, m); });
         // The rewards wait for the battle's finish display like the other results.
-        const std::string reward = "handle" + std::to_string(numberOf(series, Reward));
-        RegisterProtocal(numberOf(series, Reward), reward);
-        defineResultHandler(
-            reward, [this, reward](const Value& m) { handleSweepReward(reward.c_str(), m); });
+        const uint32_t number = numberOf(series, Reward);
+        const std::string reward = "handle" + std::to_string(number);
+        RegisterProtocal(number, reward);
+        defineResultHandler(reward, [this, number, reward](const Value& m) {
+            handleSweepReward(number, reward, m);
+        });
     }
     const auto bindPanel = [this](uint32_t number, const char* event, bool withToast) {
         const std::string name = "handle" + std::to_string(number);
@@ -339,14 +346,17 @@ void DungeonCtrl::handleSingleQueue(SingleSeries series, int step, const Value& 
         checkAutoSweep2();
 }
 
-void DungeonCtrl::handleSweepReward(const char* name, const Value& msg) {
-    const uint32_t number = static_cast<uint32_t>(std::stoul(std::string(name).substr(6)));
+void DungeonCtrl::handleSweepReward(uint32_t number, const std::string& name, const Value& msg) {
     const MessageFields f(number, msg);
     if (!f.known()) return;
     if (isBattleFinishing()) {
         deferResult(name, msg);
         return;
     }
+    showAccStarPanel(true, 3, sweepRewardList(msg));
+}
+
+Value DungeonCtrl::sweepRewardList(const Value& msg) {
     Value list = Value::table();
     const auto add = [&list](const Value& bid, const Value& num) {
         Value entry = Value::table();
@@ -354,13 +364,13 @@ void DungeonCtrl::handleSweepReward(const char* name, const Value& msg) {
         entry.set("num", num);
         list.append(entry);
     };
-    if (const Value* gain = f.find("gain"))
-        for (int64_t i = 1; i <= gain->size(); ++i)
-            add((*gain)[i]["type"], (*gain)[i]["count"]);
-    if (const Value* items = f.find("items"))
-        for (int64_t i = 1; i <= items->size(); ++i)
-            add((*items)[i]["item_bid"], (*items)[i]["num"]);
-    showAccStarPanel(true, 3, list);
+    const Value gain = msg["gain"];
+    for (int64_t i = 1; i <= gain.size(); ++i)
+        add(gain[i]["type"], gain[i]["count"]);
+    const Value items = msg["items"];
+    for (int64_t i = 1; i <= items.size(); ++i)
+        add(items[i]["item_bid"], items[i]["num"]);
+    return list;
 }
 
 // ---- openers
@@ -383,6 +393,17 @@ void DungeonCtrl::moveToVipDunbBid(int64_t bid) {
                          bid);
 }
 
+void DungeonCtrl::openVipSideBar(bool open, int64_t kind) {
+    if (!open) {
+        if (vipSideBar && engine::isLive(vipSideBar)) vipSideBar->removeFromParent();
+        vipSideBar.reset();
+        return;
+    }
+    loadFiles();
+    if (!vipSideBar || !engine::isLive(vipSideBar)) vipSideBar = VipFbSiderBar::create();
+    vipSideBar->onDataUpdate(kind);
+}
+
 void DungeonCtrl::openOneKeyPanel(bool open, int64_t type) {
     if (!open) {
         if (oneKeyPanel && oneKeyPanel->isOpen()) oneKeyPanel->close();
@@ -395,6 +416,7 @@ void DungeonCtrl::openOneKeyPanel(bool open, int64_t type) {
 }
 
 void DungeonCtrl::showAccStarPanel(bool open, int64_t stars, const Value& list) {
+    // The tally is the result screens' (filled by them).
     if (open) {
         FeatureLinks::call("AccountStarPanel.open");
         FeatureLinks::call("AccountStarPanel.setData", {Value(stars), list});

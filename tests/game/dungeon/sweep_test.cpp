@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "game/battle/battle.h"
+#include "game/battle/screen_fixture.h"
 #include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/vip_fixture.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
@@ -167,15 +169,22 @@ TEST_F(SweepTest, TheOneKeyQueueIsSortedWorkedAndKeptPerSeries) {
 TEST_F(SweepTest, SweepRewardsWaitForTheFinishDisplay) {
     game::Battle::getInstance().show_finish_ui = true;
     play(R"([{"send": 21307, "fields": {"bid": 70501, "gain": [{"type": 2, "count": 5000}],
-                                         "items": [{"item_bid": 25900, "num": 2, "is_bind": 1},
-                                                   {"item_bid": 36170, "num": 1, "is_bind": 0}]}}])");
-    EXPECT_TRUE(callsOf("AccountStarPanel.open").empty());
+                                         "items": [{"item_bid": 25900, "num": 2, "is_bind": 1}]}}])");
+    EXPECT_FALSE(ctrl.star_panel && ctrl.star_panel->isOpen()) << "the tally waits";
     game::Battle::getInstance().show_finish_ui = false;
     services::GlobalEvent::getInstance().Fire(game::EventId::BATTLE_FINISH_UI_CLOSE);
-    EXPECT_EQ(callsOf("AccountStarPanel.setData"),
-              (std::vector<std::string>{"AccountStarPanel.setData 3 2*5000 25900*2 36170*1"}));
-    play(R"([{"send": 13081, "fields": {"bid": 70001, "gain": [], "items": []}}])");
-    EXPECT_EQ(callsOf("AccountStarPanel.setData").back(), "AccountStarPanel.setData 3");
+    ASSERT_TRUE(ctrl.star_panel);
+    EXPECT_TRUE(ctrl.star_panel->isOpen());
+
+    const Value list = game::DungeonCtrl::sweepRewardList(
+        battle_testing::json(R"({"bid": 70001, "gain": [{"type": 2, "count": 5000}],
+            "items": [{"item_bid": 25900, "num": 2, "is_bind": 1},
+                      {"item_bid": 36170, "num": 1, "is_bind": 0}]})"));
+    std::vector<std::string> entries;
+    for (int64_t i = 1; i <= list.size(); ++i)
+        entries.push_back(list[i]["bid"].toText() + "*" + list[i]["num"].toText());
+    EXPECT_EQ(entries, (std::vector<std::string>{"2*5000", "25900*2", "36170*1"}))
+        << "gains before items";
 }
 
 TEST_F(SweepTest, TheOneKeyPanelsAnswersGoOutWhole) {

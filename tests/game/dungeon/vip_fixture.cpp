@@ -59,21 +59,6 @@ void VipTest::SetUp() {
     }
     base::FeatureLinks::fill("FlyUpCtrl.getFlyUpLev",
                              [this](const std::vector<Value>&) { return Value(flyLev); });
-    for (const char* link : {"AccountStarPanel.open", "AccountStarPanel.setData"})
-        base::FeatureLinks::fill(link, [this, link](const std::vector<Value>& a) {
-            std::string line = link;
-            for (const Value& v : a) {
-                if (!v.isTable()) {
-                    line += " " + text(v);
-                    continue;
-                }
-                // A reward list: "bid*num" each.
-                for (int64_t i = 1; i <= v.size(); ++i)
-                    line += " " + text(v[i]["bid"]) + "*" + text(v[i]["num"]);
-            }
-            calls.push_back(line);
-            return Value();
-        });
     net.setServerTime(static_cast<double>(kNow));
 }
 

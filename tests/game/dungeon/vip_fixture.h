@@ -13,8 +13,7 @@ namespace dungeon_testing {
 // 60; 70007 has no row), fly-up rows 70501 to 70505 (count 1, level_low 90, fly-up level 3;
 // 70505 names no fly-up level), the shipped reset prices (25 ingots for the VIP series, 30 for
 // the fly-up one, two resets each) and sweep rows (480 s, 2 ingots a started minute), a role of
-// level 30 at fly-up level `flyLev`, and the server clock at kNow. The star result panel's
-// links are recorded in `calls`, a reward list as "bid*num" entries.
+// level 30 at fly-up level `flyLev`, and the server clock at kNow.
 class VipTest : public DungeonTest {
   protected:
     static constexpr int64_t kNow = 1'000'000;

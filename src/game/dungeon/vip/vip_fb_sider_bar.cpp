@@ -1,0 +1,226 @@
+#include "game/dungeon/vip/vip_fb_sider_bar.h"
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/player_head.h"
+#include "common/richlabel/rich_label.h"
+#include "config/dungeon_tables.h"
+#include "config/vip_single_tables.h"
+#include "config/world_table_support.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/widgets/image_view.h"
+#include "game/battle/battle.h"
+#include "game/dungeon/auto_fight.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_events.h"
+#include "game/game_events.h"
+#include "services/view_manager.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+constexpr double kPanelWidth = 160;
+constexpr double kPanelHeight = 300;
+constexpr double kCellX = 16;
+constexpr double kCellStep = 85;
+constexpr double kBarY = 308;
+constexpr double kOutX = -228;
+constexpr const char* kNameText = "<div fontcolor=#00ff00 shadow=1,-1,20,#000000>%s</div>";
+constexpr const char* kBossBanner = "烟雾散去，%s傲立其中，小心为上！";
+
+}  // namespace
+
+void VipFbSiderBar::ctor() {
+    setName("vip_fb_sider_bar");
+    initView();
+    const auto& g = common::GlobalConstants::getInstance();
+    setScale(g.SCALE_RATE);
+    setAnchorPoint({0, 0});
+    setPosition(g.SCREEN_X, kBarY);
+    if (auto layer =
+            services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG))
+        layer->addChild(shared_from_this());
+    // The patrol starts at once.
+    clickAutoBtn();
+    registerEvents(true);
+    dispose_call_back = [this] { registerEvents(false); };
+}
+
+void VipFbSiderBar::initView() {
+    setContentSize({kPanelWidth, kPanelHeight + 100});
+    container = common::createLayout(shared_from_this(), 0, 0,
+                                     engine::Size{kPanelWidth, kPanelHeight + 100});
+    container->setName("content");
+    arrow = common::createImage(shared_from_this(), common::PathTool::getFbCommon("fb_arrow"), 0,
+                                kPanelHeight + 90, {0, 1});
+    arrow->setName("arrow");
+    auto touchArrow = std::dynamic_pointer_cast<engine::Widget>(arrow);
+    touchArrow->setTouchEnabled(true);
+    touchArrow->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
+        if (t == engine::Widget::TouchEventType::ENDED) onArrowTouched();
+    });
+    auto strip = common::createImage(container, common::PathTool::getBgRes("trial_name_bg"), 0,
+                                     kPanelHeight + 30, {0, 0});
+    strip->setContentSize({153, 63});
+    nameLabel =
+        common::createRichLabel(22, 302, {0.5, 0.5}, {153.0 / 2, kPanelHeight + 61}, 0, 0, 153);
+    nameLabel->setName("dungeon_name");
+    container->addChild(nameLabel);
+    auto panel =
+        common::createImage(container, common::PathTool::getBgRes("trial_bg"), 0, 0, {0, 0});
+    panel->setContentSize({kPanelWidth, kPanelHeight});
+    common::createLabel(20, {}, {}, kPanelWidth / 2, kPanelHeight - 20, std::string("本关守卫"),
+                        container, 2, {0.5, 0.5});
+    common::createLabel(20, {}, {}, kPanelWidth / 2, kPanelHeight - 150, std::string("本关奖励"),
+                        container, 2, {0.5, 0.5});
+    head = common::PlayerHead::create();
+    head->engine::Node::setName("boss_head");  // PlayerHead::setName is its caption
+    head->setScale(0.95);
+    head->setPosition(kPanelWidth / 2, kPanelHeight - 85);
+    head->setTouchEnabled(true);
+    head->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
+        if (t == engine::Widget::TouchEventType::ENDED && !is_auto) clickAutoBtn();
+    });
+    container->addChild(head);
+    auto_btn = common::CustomButton::New(container, common::PathTool::getBtnRes("btn1"));
+    auto_btn->setLabelSize(26);
+    auto_btn->setBtnLabel("自动巡逻");
+    auto_btn->setPosition(kPanelWidth / 2, 35);
+    auto_btn->getRoot()->setName("auto_btn");
+    auto_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED) clickAutoBtn();
+    });
+}
+
+void VipFbSiderBar::registerEvents(bool on) {
+    auto& bus = services::GlobalEvent::getInstance();
+    if (!on) {
+        for (const auto handle : bindings_)
+            bus.UnBind(handle);
+        bindings_.clear();
+        return;
+    }
+    if (!bindings_.empty()) return;
+    const std::weak_ptr<Node> weak = weak_from_this();
+    bindings_.push_back(
+        bus.Bind(AutoFight::Event::Status, [weak, this](const services::EventArgs& a) {
+            if (weak.lock()) setAuto(!a.empty() && a[0].isBool() && a[0].toBool(), false);
+        }));
+    bindings_.push_back(
+        bus.Bind(DemonTowerEvent::CHECK_MONLIST_NIL, [weak, this](const services::EventArgs& a) {
+            if (!weak.lock()) return;
+            const bool empty = !a.empty() && a[0].isBool() && a[0].toBool();
+            setAuto(!empty, true);
+        }));
+    bindings_.push_back(
+        bus.Bind(SceneEvent::SCENE_ADDMON, [weak, this](const services::EventArgs& a) {
+            if (weak.lock()) onMonsterAdded(a);
+        }));
+    bindings_.push_back(bus.Bind(MainContants::SHOW_UI, [weak, this](const services::EventArgs& a) {
+        if (weak.lock() && !a.empty()) setVisible(a[0].truthy());
+    }));
+}
+
+void VipFbSiderBar::setAuto(bool on, bool drive) {
+    is_auto = on;
+    auto_btn->setBtnLabel(on ? "取消巡逻" : "自动巡逻");
+    if (!drive) return;
+    if (on)
+        AutoFight::getInstance().start();
+    else
+        AutoFight::getInstance().cancel();
+}
+
+void VipFbSiderBar::clickAutoBtn() {
+    setAuto(!is_auto, true);
+}
+
+void VipFbSiderBar::onSceneSuccess() {
+    if (!is_auto) return;
+    auto_btn->setBtnLabel("取消巡逻");
+    AutoFight::getInstance().cancel();
+    AutoFight::getInstance().start();
+}
+
+void VipFbSiderBar::onDataUpdate(int64_t kind) {
+    if (!engine::isLive(this)) return;
+    kind_ = kind;
+    setVisible(!Battle::getInstance().inFight());
+    const std::optional<int64_t> bid = DungeonCtrl::getInstance().dung_bid;
+    if (!bid) return;
+    const Value row = config::dungeonRow(*bid);
+    if (row.isTable()) {
+        nameLabel->setString(config::fillDesignText(kNameText, {row["name"].toText()}));
+        std::vector<int64_t> drops;
+        const Value list = row["show_drop"];
+        for (int64_t i = 1; i <= list.size(); ++i)
+            if (list[i].isNumber()) drops.push_back(list[i].toInt());
+        showAwards(drops);
+    }
+    const int64_t boss = config::singleShowBoss(*bid, kind_ == 2);
+    if (boss == 0) return;
+    bossBid = boss;
+    const Value mon = base::Config::get("Mon")[boss];
+    if (mon.isTable()) head->setHeadRes(common::PathTool::getHeadRes(mon["res_id"].toText()));
+}
+
+void VipFbSiderBar::showAwards(const std::vector<int64_t>& list) {
+    for (const auto& cell : items_)
+        cell->setVisible(false);
+    const std::optional<int64_t> bid = DungeonCtrl::getInstance().dung_bid;
+    const std::vector<int64_t> flyItems =
+        bid ? config::singleShowItems(*bid, true) : std::vector<int64_t>{};
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i >= items_.size()) {
+            auto cell = common::AwardItem::New(container);
+            cell->setPosition(kCellX + kCellStep * static_cast<double>(i % 2) + 37,
+                              kPanelHeight - 200 - 85 * static_cast<double>(i / 2));
+            items_.push_back(cell);
+        }
+        // The second cell shows the fly-up show row's item where that row lists one.
+        const int64_t item = i == 1 && !flyItems.empty() ? flyItems.front() : list[i];
+        items_[i]->setData(item, 1);
+        items_[i]->setVisible(true);
+    }
+}
+
+void VipFbSiderBar::onArrowTouched() {
+    if (moving) return;
+    moving = true;
+    const double x = is_normal ? kOutX - common::GlobalConstants::getInstance().SCREEN_X : 0;
+    const std::weak_ptr<Node> weak = weak_from_this();
+    container->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kSlide, {x, 0}), engine::CallFunc::create([weak, this] {
+             if (!weak.lock()) return;
+             moving = false;
+             is_normal = !is_normal;
+             arrow->setScaleX(is_normal ? 1 : -1);
+         })}));
+}
+
+void VipFbSiderBar::onMonsterAdded(const services::EventArgs& args) {
+    if (args.empty()) return;
+    // (id, bid) or one record {id, bid}.
+    const Value id = args[0].isTable() ? args[0]["id"] : args[0];
+    const Value mon = FeatureLinks::call("SceneModel.getMonById", {id});
+    if (!mon.isTable()) return;
+    FeatureLinks::call("SceneModel.addMonTopObj",
+                       {id, Value(common::PathTool::getTxtRes("mis_fight"))});
+    if (mon["bid"].toInt(0) != bossBid || bossBid == 0) return;
+    const Value row = base::Config::get("Mon")[bossBid];
+    if (row.isTable())
+        FeatureLinks::call("MissionCtrl.showOpacityText",
+                           {Value(config::fillDesignText(kBossBanner, {row["name"].toText()}))});
+}
+
+}  // namespace game

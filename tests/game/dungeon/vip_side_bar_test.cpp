@@ -1,0 +1,104 @@
+// The side bar inside a single dungeon: patrol button, guard, rewards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "game/dungeon/auto_fight.h"
+#include "game/dungeon/dungeon_events.h"
+#include "game/dungeon/vip/vip_fb_sider_bar.h"
+#include "game/dungeon/vip_fixture.h"
+#include "game/game_events.h"
+#include "services/global_event.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace {
+
+using dungeon_testing::VipTest;
+using engine::Value;
+using testing_support::record;
+
+class VipSideBarTest : public VipTest {
+  protected:
+    void SetUp() override {
+        VipTest::SetUp();
+        Value dungeons = base::Config::get("Dungeon");
+        dungeons[70001].set("show_drop",
+                            Value::array({Value(501), Value(502), Value(503), Value(504)}));
+        dungeons[70501].set("show_drop", Value::array({Value(601), Value(602)}));
+        Value mons = Value::table();
+        mons.set(12502, record({{"name", Value("白骨精")}, {"res_id", Value("1250")}}));
+        testing_support::ConfigTest::replaceTable("Mon", mons);
+        scene.monsters = {record({{"id", Value(9)}, {"bid", Value(12502)}}),
+                          record({{"id", Value(10)}, {"bid", Value(300)}})};
+        base::FeatureLinks::fill("SceneModel.getMonById", [this](const std::vector<Value>& a) {
+            for (const Value& m : scene.monsters)
+                if (!a.empty() && m["id"] == a[0]) return m;
+            return Value();
+        });
+        base::FeatureLinks::fill("SceneModel.addMonTopObj", [this](const std::vector<Value>& a) {
+            signs.push_back(a.empty() ? 0 : a[0].toInt());
+            return Value();
+        });
+    }
+    game::VipFbSiderBar& bar() { return *ctrl.vipSideBar; }
+    std::vector<int64_t> signs;
+};
+
+TEST_F(VipSideBarTest, ThePatrolStartsFollowsThePatrolAndComesBackAfterAMapChange) {
+    ctrl.dung_bid = 70001;
+    ctrl.openVipSideBar(true);
+    ASSERT_TRUE(ctrl.vipSideBar);
+    EXPECT_TRUE(bar().is_auto);
+    EXPECT_TRUE(game::AutoFight::getInstance().isAuto()) << "started on creation";
+    EXPECT_EQ(bar().bossBid, 12502);
+
+    auto& bus = services::GlobalEvent::getInstance();
+    bus.Fire(game::DemonTowerEvent::CHECK_MONLIST_NIL, {Value(true)});
+    EXPECT_FALSE(bar().is_auto);
+    EXPECT_FALSE(game::AutoFight::getInstance().isAuto());
+    bar().onSceneSuccess();
+    EXPECT_FALSE(game::AutoFight::getInstance().isAuto()) << "off stays off after a map change";
+
+    tap(find("boss_head").get());
+    EXPECT_TRUE(bar().is_auto) << "a tap on the guard switches the patrol on";
+    tap(find("boss_head").get());
+    EXPECT_TRUE(bar().is_auto) << "and only on";
+    bar().onSceneSuccess();
+    EXPECT_TRUE(game::AutoFight::getInstance().isAuto()) << "on is started again";
+    game::AutoFight::getInstance().cancel();
+    EXPECT_FALSE(bar().is_auto) << "the button follows a patrol stopped elsewhere";
+
+    ctrl.openVipSideBar(false);
+    EXPECT_FALSE(ctrl.vipSideBar);
+}
+
+TEST_F(VipSideBarTest, RewardCellsAreReusedAndTheGuardIsAnnounced) {
+    ctrl.dung_bid = 70001;
+    ctrl.openVipSideBar(true);
+    EXPECT_EQ(bar().items().size(), 4u);
+    ctrl.dung_bid = 70501;
+    ctrl.openVipSideBar(true, 2);
+    ASSERT_EQ(bar().items().size(), 4u) << "cells are reused";
+    EXPECT_TRUE(bar().items()[1]->getRoot()->isVisible());
+    EXPECT_FALSE(bar().items()[2]->getRoot()->isVisible());
+    EXPECT_FALSE(bar().items()[3]->getRoot()->isVisible());
+
+    ctrl.dung_bid = 70001;
+    ctrl.openVipSideBar(true);
+    auto& bus = services::GlobalEvent::getInstance();
+    bus.Fire(game::SceneEvent::SCENE_ADDMON, {Value(10), Value(300)});
+    bus.Fire(game::SceneEvent::SCENE_ADDMON, {Value(9), Value(12502)});
+    bus.Fire(game::SceneEvent::SCENE_ADDMON, {Value(77), Value(1)});
+    EXPECT_EQ(signs, (std::vector<int64_t>{10, 9})) << "every present monster gets the sign";
+    EXPECT_EQ(callsOf("MissionCtrl.showOpacityText"),
+              (std::vector<std::string>{
+                  "MissionCtrl.showOpacityText 烟雾散去，白骨精傲立其中，小心为上！"}));
+}
+
+}  // namespace
