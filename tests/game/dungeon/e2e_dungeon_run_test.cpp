@@ -328,6 +328,7 @@ TEST_F(DungeonRunTest, ASingleDungeonSweepFromItsCardToTheStarTally) {
     tap(card->getChildByName("sweep_btn").get());
     ASSERT_TRUE(card->speedAlert) << "the finish-now question";
     EXPECT_TRUE(find("立即获得奖励", true));
+    EXPECT_TRUE(find("fontcolor=#ffe747>6</div>", true)) << "at the price shown on the card";
     tap(find("取消", true).get());
     EXPECT_EQ(sent(13083), 0u);
 
