@@ -204,6 +204,7 @@ TEST_F(DungeonRunTest, AWonRunFromTheLobbyThroughTheFightAndTheCardsBackToTheFie
              {"send": 13018, "fields": {"code": 1, "msg": "翻牌成功", "pos": 3, "count": 1,
                "items": [{"item_bid": 10001, "num": 1, "is_bind": 1}]}}])");
     EXPECT_EQ(ctrl.choose_no, 1);
+    EXPECT_EQ(lastToast(), "翻牌成功");
     ASSERT_EQ(ctrl.card_list.count(3), 1u);
     run(0.9);
     const engine::NodePtr face = win.getCard(3)->getChildByName("card_blue");
@@ -236,6 +237,7 @@ TEST_F(DungeonRunTest, AWonRunFromTheLobbyThroughTheFightAndTheCardsBackToTheFie
     tap(find("确定", true).get());
     play(R"([{"expect": 13001}, {"send": 13001, "fields": {"tips": 1, "msg": "已退出副本"}}])");
     EXPECT_EQ(traced(game::EventId::DUNGEON_EXIT_DUNG).size(), 1u);
+    EXPECT_EQ(lastToast(), "已退出副本");
     const int cancelsBefore = scene.cancels;
     enterMap(1001);
     EXPECT_FALSE(mgr().exitIcon());
