@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/feature_links.h"
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/game_events.h"
 #include "game/mainui/main_ctrl.h"
@@ -23,8 +25,9 @@ class DoorDungeonTest : public DungeonTest {
         for (const char* link :
              {"DoorSideUI.new", "DoorSideUI.showAnswerView", "DoorSideUI.showPoemView",
               "DoorSideUI.showBossUI", "DoorSideUI.showMonView", "DoorQuestionPanel.open",
-              "DoorQuestionPanel.onUpdate"})
+              "DoorQuestionPanel.onUpdate", "DoorQuestionPanel.close"})
             recordLink(link);
+        recordLink("DoorQuestionPanel.isOpen", Value(true));
         Value levels = Value::table();
         levels.set(40, 1);
         levels.set(50, 2);
@@ -70,14 +73,18 @@ TEST_F(DoorDungeonTest, QuestionsAreAnsweredOnlyWithAStoredQuestionAndALetter) {
     testing_support::ConfigTest::replaceTable("SMJZQuestion", questions);
     ctrl.send13066("a");  // nothing asked yet
     play(R"([{"send": 13065, "fields": {"npc_bid": 5, "question_id": 99}}])");
-    EXPECT_TRUE(callsOf("DoorQuestionPanel.open").empty()) << "an unknown question";
+    EXPECT_TRUE(callsOf("DoorQuestionPanel.onUpdate").empty()) << "an unknown question";
     play(R"([{"send": 13065, "fields": {"npc_bid": 5, "question_id": 12}}])");
-    EXPECT_EQ(callsOf("DoorQuestionPanel.open").size(), 1u);
+    EXPECT_EQ(callsOf("DoorQuestionPanel.onUpdate").size(), 1u);
     EXPECT_EQ(ctrl.getData().getQuestionFrom(), "smz");
     ctrl.send13066("e");
     ctrl.send13066("c");
     play(R"([{"expect": 13066, "fields": {"npc_bid": 5, "question_id": 12, "answer_id": 3}}])");
     EXPECT_EQ(sent(13066), 1u);
+
+    // The verdict shows and closes the panel (at once without the panel's action node).
+    play(R"([{"send": 13067, "fields": {"msg": "回答正确"}}])");
+    EXPECT_EQ(callsOf("DoorQuestionPanel.close").size(), 1u);
 }
 
 TEST_F(DoorDungeonTest, VerseStateFollowsWinsAndBreaks) {

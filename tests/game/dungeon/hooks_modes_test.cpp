@@ -3,6 +3,7 @@
 
 #include "base/base_view.h"
 #include "base/feature_links.h"
+#include "common/global_constants.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/dungeon/ui/fb_boss_head_ui.h"
 #include "game/dungeon/ui/fb_boss_ui.h"
@@ -84,6 +85,13 @@ TEST_F(HooksModesTest, EscortAndPeakWarResultsWaitInOrderForTheFinishDisplay) {
     EXPECT_EQ(callsOf("EscortAccPanel.onDataUpdate").size(), 2u);
     EXPECT_EQ(callsOf("PeakWarCtrl.on18805").size(), 2u);
     EXPECT_EQ(callsOf("PeakWarCtrl.analysePeakResult").size(), 1u);
+
+    // The overlay hid the main screen's layers while it stood; closing shows them again.
+    auto& consts = common::GlobalConstants::getInstance();
+    EXPECT_EQ(consts.backviewnum__, 1);
+    ctrl.openEscortAccUI(false);
+    ctrl.openEscortAccUI(false);
+    EXPECT_EQ(consts.backviewnum__, 0);
 
     // One fighter: the peak war alone hears of it.
     play(R"([{"send": 18805, "fields": {"code": 1, "msg": "", "battle_role": [{"name": "a"}]}}])");

@@ -81,7 +81,7 @@ TEST_F(WinScreenTest, SoloFlipsArePricedAfterTheFirstAndTheCountdownCloses) {
     EXPECT_EQ(ui().getCountLeft(), 30);
 
     // The first flip goes at once and carries no price.
-    ui().onCardTouched(1);
+    tap(ui().getCard(1)->getChildByName("card_bg").get());
     play(R"([{"expect": 13018, "fields": {"pos": 1, "floor": 0}},
              {"send": 13018, "fields": {"code": 1, "msg": "", "pos": 1,
                "items": [{"item_bid": 10001, "num": 2, "is_bind": 1}]}}])");
