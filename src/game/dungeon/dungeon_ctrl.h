@@ -318,6 +318,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void configVip();
     void registerVipProtocals();
     void sendSingle(SingleSeries series, int step, std::optional<int64_t> bid = {});
+    // Gold-spending requests go out only at the price the player was shown.
+    void sendReset(SingleSeries series, int64_t bid, int64_t shownPrice);
+    void sendSpeed(SingleSeries series, int64_t bid, int64_t shownPrice);
     void handleSingleReset(SingleSeries series, const engine::Value& msg);
     void handleSingleList(SingleSeries series, const engine::Value& msg);
     void handleSingleStart(SingleSeries series, const engine::Value& msg);

@@ -139,28 +139,24 @@ void DungeonCtrl::sendSingle(SingleSeries series, int step, std::optional<int64_
     }
 }
 
-void DungeonCtrl::send13079(int64_t bid, int64_t shownPrice) {
-    const VipTimesVo* vo = data->getVipTimes(bid);
-    const Value row = DungeonData::getVipBuyConf(vo ? vo->buy_count.value_or(0) + 1 : 0);
+void DungeonCtrl::sendReset(SingleSeries series, int64_t bid, int64_t shownPrice) {
+    const VipTimesVo* vo = data->singleTimes(series, bid);
+    const Value row = config::singleResetRow(vo ? vo->buy_count.value_or(0) + 1 : 0,
+                                             series == SingleSeries::FlyUp);
     if (!vo || !row.isTable() || row["price"].toInt(0) != shownPrice) {
         engine::logError("single dungeon %lld: the reset price shown (%lld) is not today's",
                          static_cast<long long>(bid), static_cast<long long>(shownPrice));
         return;
     }
-    sendSingle(SingleSeries::Vip, Reset, bid);
+    sendSingle(series, Reset, bid);
 }
 
+void DungeonCtrl::send13079(int64_t bid, int64_t shownPrice) {
+    sendReset(SingleSeries::Vip, bid, shownPrice);
+}
 void DungeonCtrl::send21305(int64_t bid, int64_t shownPrice) {
-    const VipTimesVo* vo = data->getVipTimes2(bid);
-    const Value row = DungeonData::getVipBuyConf2(vo ? vo->buy_count.value_or(0) + 1 : 0);
-    if (!vo || !row.isTable() || row["price"].toInt(0) != shownPrice) {
-        engine::logError("fly-up dungeon %lld: the reset price shown (%lld) is not today's",
-                         static_cast<long long>(bid), static_cast<long long>(shownPrice));
-        return;
-    }
-    sendSingle(SingleSeries::FlyUp, Reset, bid);
+    sendReset(SingleSeries::FlyUp, bid, shownPrice);
 }
-
 void DungeonCtrl::send13080() {
     sendSingle(SingleSeries::Vip, List);
 }
@@ -178,24 +174,21 @@ std::optional<int64_t> DungeonCtrl::getSpeedCost(SingleSeries series, int64_t bi
     return data->singleSpeedCost(series, bid, services::GameNet::getInstance().getTime());
 }
 
-void DungeonCtrl::vipSpeed(int64_t bid, int64_t shownPrice) {
-    const std::optional<int64_t> cost = getSpeedCost(SingleSeries::Vip, bid);
+void DungeonCtrl::sendSpeed(SingleSeries series, int64_t bid, int64_t shownPrice) {
+    const std::optional<int64_t> cost = getSpeedCost(series, bid);
     if (!cost || *cost > shownPrice) {
         engine::logError("single dungeon %lld: no running sweep at the price shown (%lld)",
                          static_cast<long long>(bid), static_cast<long long>(shownPrice));
         return;
     }
-    sendSingle(SingleSeries::Vip, Speed, bid);
+    sendSingle(series, Speed, bid);
 }
 
+void DungeonCtrl::vipSpeed(int64_t bid, int64_t shownPrice) {
+    sendSpeed(SingleSeries::Vip, bid, shownPrice);
+}
 void DungeonCtrl::vipSpeed2(int64_t bid, int64_t shownPrice) {
-    const std::optional<int64_t> cost = getSpeedCost(SingleSeries::FlyUp, bid);
-    if (!cost || *cost > shownPrice) {
-        engine::logError("fly-up dungeon %lld: no running sweep at the price shown (%lld)",
-                         static_cast<long long>(bid), static_cast<long long>(shownPrice));
-        return;
-    }
-    sendSingle(SingleSeries::FlyUp, Speed, bid);
+    sendSpeed(SingleSeries::FlyUp, bid, shownPrice);
 }
 
 void DungeonCtrl::vipAutoSweep() {

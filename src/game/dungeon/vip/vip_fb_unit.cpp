@@ -265,8 +265,14 @@ void VipFbUnit::changeBtnView(int64_t left, bool hasRecord, int64_t resetsLeft, 
             text = "<div shadow=1,-1,20,#000000>" + config::singleResetGateLine(costConf, flyUp()) +
                    " <div shadow=1,-1,20,#000000 fontcolor=#00ff00>1 次</div></div>";
     }
-    const VipTimesObj counts = data().singleTimesObj(series_, dung_bid);
-    status = running ? 2 : (left > 0 && counts.status == 1 ? 1 : 0);
+    // The card counts the diamond extra, so it judges the sweep itself.
+    const int64_t levelLow = row_["level_low"].toInt(0);
+    const bool gate = flyUp()
+                          ? DungeonData::isAutoSweepLev2(
+                                levelLow, std::max<int64_t>(1, config::singleFlyUpLevel(dung_bid)))
+                          : DungeonData::isAutoSweepLev(levelLow);
+    const bool entered = vo && vo->enter_count.value_or(0) >= 1;
+    status = running ? 2 : (left > 0 && (entered || gate) ? 1 : 0);
     const int64_t endTime =
         vo ? vo->time.value_or(0) + config::singleSweep(dung_bid, flyUp()).sweepTime : 0;
     showSweepButton(status, endTime, text);
@@ -364,7 +370,7 @@ void VipFbUnit::tick(int64_t endTime) {
         return;
     }
     if (speedAlert && !speedAlert->isClosed())
-        speedAlert->setTextString(speedText(std::max<int64_t>(getCostGold(), 1)));
+        speedAlert->setTextString(speedText(getCostGold(), true));
     refreshSpeedButton();
     countText->setString(fillDesignText(kCountdown, {common::TimeTool::GetTimeMS(sweep_sec)}));
 }
@@ -451,8 +457,9 @@ void VipFbUnit::onSweepTouched() {
     }
 }
 
-std::string VipFbUnit::speedText(int64_t price) const {
-    if (price > 0) return fillDesignText(kSpeedPriced, {name_, std::to_string(price), gold()});
+std::string VipFbUnit::speedText(int64_t price, bool priced) const {
+    if (price > 0 || priced)
+        return fillDesignText(kSpeedPriced, {name_, std::to_string(price), gold()});
     return fillDesignText(kSpeedFree, {name_});
 }
 

@@ -71,7 +71,8 @@ class VipFbUnit : public engine::Widget {
     void onFightTouched();
     void onSweepTouched();
     void openSpeedAlert();
-    std::string speedText(int64_t price) const;
+    // The priced form whenever `priced` is set (the countdown's rewrite).
+    std::string speedText(int64_t price, bool priced = false) const;
     void closeSpeedAlert();
 
     SingleSeries series_;
