@@ -130,6 +130,7 @@ class DungeonRunTest : public dungeon_testing::VipTest {
             play(kWinningRound);
             run(8);
             play(R"([{"expect": 20014}])");
+            EXPECT_TRUE(battle.fighter(2)->is_die && battle.fighter(3)->is_die);
         }
         play(R"([{"send": 20020, "fields": {"result": )" + std::to_string(result) + "}}]");
         ASSERT_TRUE(battle.show_finish_ui);
