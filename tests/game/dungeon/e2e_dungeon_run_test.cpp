@@ -4,7 +4,9 @@
 // star tally.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -296,18 +298,39 @@ TEST_F(DungeonRunTest, ALostFightShowsTheFailureScreenAfterTheFinishDisplayForTh
     EXPECT_TRUE(mgr().exitIcon());
 }
 
-TEST_F(DungeonRunTest, ASingleDungeonSweepFromItsCardToTheStarTally) {
-    setRole("lev", Value(60));
+// A series of single dungeons: its window tab, a dungeon (the second card) and its messages.
+struct SweepSeries {
+    const char* name;
+    bool flyUp;
+    const char* tab;
+    int64_t bid;
+    int64_t roleLev;
+    uint16_t list, queue, start, speed, reward;
+};
+
+void PrintTo(const SweepSeries& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class SweepRunTest : public DungeonRunTest, public testing::WithParamInterface<SweepSeries> {
+  protected:
+    static std::string num(int64_t n) { return std::to_string(n); }
+};
+
+TEST_P(SweepRunTest, ASingleDungeonSweepFromItsCardToTheStarTally) {
+    const SweepSeries& s = GetParam();
+    flyLev = 3;
+    setRole("lev", Value(s.roleLev));
     setRole("gold", Value(1000));
-    ctrl.openVipDungeon(true, 70002, game::DungeonConst::VIPCONST::XIXING);
+    ctrl.openVipDungeon(true, s.bid, s.tab);
     run(1.0);
     ASSERT_TRUE(ctrl.vipFb);
     const auto page = ctrl.vipFb->currentPage();
     ASSERT_TRUE(page);
-    play(R"([{"expect": 13080}, {"expect": 13086},
-             {"send": 13080, "fields": {"list": [)" +
-         recordJson(70002, 1, 1, 0, 1) + R"(]}},
-             {"send": 13086, "fields": {"one_key_sweep_list": []}}])");
+    play(R"([{"expect": )" + num(s.list) + R"(}, {"expect": )" + num(s.queue) + R"(},
+             {"send": )" +
+         num(s.queue) + R"(, "fields": {"one_key_sweep_list": []}}])");
+    sendRecord(s.bid, 1, 1, 0, 1, s.flyUp);
     const auto card = page->dungeons()[1];
     ASSERT_TRUE(card);
     EXPECT_EQ(card->status, 1) << "entered today, one reset bought: an entry left to sweep";
@@ -316,11 +339,15 @@ TEST_F(DungeonRunTest, ASingleDungeonSweepFromItsCardToTheStarTally) {
     card->showSweepAlert();
     ASSERT_TRUE(find("确定", true));
     tap(find("确定", true).get());
-    play(R"([{"expect": 13082, "fields": {"bid": 70002}},
-             {"send": 13082, "fields": {"tips": 1, "msg": "开始扫荡", "time": 16960}}])");
-    EXPECT_EQ(lastToast(), "开始扫荡");
+    play(R"([{"expect": )" + num(s.start) + R"(, "fields": {"bid": )" + num(s.bid) + R"(}},
+             {"send": )" +
+         num(s.start) + R"(, "fields": {"tips": 1, "msg": "开始扫荡", "time": 16960}}])");
+    // (The test assets hold no images, so a priced label's icon adds a toast of its own.)
+    const auto shown = toasts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "开始扫荡"), shown.end());
     EXPECT_EQ(card->status, 2);
-    EXPECT_EQ(ctrl.getData().getRunningOne(), 70002);
+    const game::SingleSeries series = s.flyUp ? game::SingleSeries::FlyUp : game::SingleSeries::Vip;
+    EXPECT_EQ(ctrl.getData().singleRunning(series), s.bid);
     EXPECT_NE(countLine(card).find("08:00"), std::string::npos) << countLine(card);
     EXPECT_EQ(card->getCostGold(), 16) << "eight started minutes at 2 ingots";
 
@@ -333,13 +360,14 @@ TEST_F(DungeonRunTest, ASingleDungeonSweepFromItsCardToTheStarTally) {
     EXPECT_TRUE(find("立即获得奖励", true));
     EXPECT_TRUE(find("fontcolor=#ffe747>6</div>", true)) << "at the price shown on the card";
     tap(find("取消", true).get());
-    EXPECT_EQ(sent(13083), 0u);
+    EXPECT_EQ(sent(s.speed), 0u);
 
     // The sweep ends on the server: the rewards come and the tally shows three stars.
     seconds(181);
     EXPECT_EQ(countLine(card), "") << "the countdown is over";
     EXPECT_EQ(card->getCostGold(), 0);
-    play(R"([{"send": 13081, "fields": {"bid": 70002, "gain": [{"type": 2, "count": 5000}],
+    play(R"([{"send": )" + num(s.reward) + R"(, "fields": {"bid": )" + num(s.bid) +
+         R"(, "gain": [{"type": 2, "count": 5000}],
                "items": [{"item_bid": 25900, "num": 2, "is_bind": 1}]}}])");
     ASSERT_TRUE(ctrl.star_panel && ctrl.star_panel->isOpen());
     const engine::NodePtr tally = ctrl.star_panel->getRootWnd();
@@ -359,5 +387,13 @@ TEST_F(DungeonRunTest, ASingleDungeonSweepFromItsCardToTheStarTally) {
     EXPECT_FALSE(ctrl.star_panel->isOpen());
     play(R"([{"expect": 13001}])");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Series, SweepRunTest,
+    testing::Values(SweepSeries{"vip", false, game::DungeonConst::VIPCONST::XIXING, 70002, 60,
+                                13080, 13086, 13082, 13083, 13081},
+                    SweepSeries{"flyup", true, game::DungeonConst::VIPCONST::FEISHENG, 70502, 90,
+                                21306, 21312, 21308, 21309, 21307}),
+    [](const testing::TestParamInfo<SweepSeries>& info) { return std::string(info.param.name); });
 
 }  // namespace
