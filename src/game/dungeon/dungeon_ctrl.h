@@ -195,6 +195,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // Four-door dungeon.
     void openDoorMainPanel(bool open);
     void openDoorSideUi(bool open);
+    void setDoorSideVisible(bool visible);
     void openQuestionPanel(const engine::Value& row, int64_t questionId, int64_t npcBid,
                            const std::string& from);
     void openAnswerPanel(bool open);

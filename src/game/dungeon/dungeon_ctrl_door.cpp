@@ -234,4 +234,8 @@ void DungeonCtrl::openDoorSideUi(bool open) {
     if (door_side_ui.isNil()) door_side_ui = makeSideBar("DoorSideUI");
 }
 
+void DungeonCtrl::setDoorSideVisible(bool visible) {
+    if (auto node = door_side_ui.toObject<engine::Node>()) node->setVisible(visible);
+}
+
 }  // namespace game

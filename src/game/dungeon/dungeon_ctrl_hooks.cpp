@@ -167,7 +167,7 @@ void DungeonCtrl::onBattleExit() {
 }
 
 void DungeonCtrl::onBattleIn(bool inBattle) {
-    link("DoorSideUI.setVisible", {Value(!inBattle)});
+    setDoorSideVisible(!inBattle);
     if (inBattle) {
         link("RaceCtrl.openResultPanel", {Value(false)});
         if (FeatureLinks::call("SceneModel.isInPeakWar").truthy())

@@ -67,6 +67,21 @@ TEST_F(DoorDungeonTest, BlackTortoiseProgressAndTheNearestOpenNpc) {
     EXPECT_EQ(ctrl.getData().getDoorCount(), (std::pair<int64_t, int64_t>{0, 0}));
 }
 
+TEST_F(DoorDungeonTest, TheSideBarHidesInBattlesAndLeavesWhenClosed) {
+    const engine::NodePtr bar = engine::Node::create();
+    base::FeatureLinks::fill("DoorSideUI.new",
+                             [bar](const auto&) { return Value::object<engine::Node>(bar); });
+    play(R"([{"send": 13071, "fields": {"dung_bid": 20700, "box_num": 3, "open_box_num": 1}}])");
+    ASSERT_EQ(ctrl.door_side_ui.toObject<engine::Node>(), bar);
+    EXPECT_EQ(ctrl.dung_bid, 20700);
+    ctrl.onBattleIn(true);
+    EXPECT_FALSE(bar->isVisible());
+    ctrl.onBattleIn(false);
+    EXPECT_TRUE(bar->isVisible());
+    ctrl.openDoorSideUi(false);
+    EXPECT_TRUE(ctrl.door_side_ui.isNil());
+}
+
 TEST_F(DoorDungeonTest, QuestionsAreAnsweredOnlyWithAStoredQuestionAndALetter) {
     Value questions = Value::table();
     questions.set(12, record({{"content", Value("问")}, {"answer", Value("2")}}));
