@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "common/richlabel/rich_label.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
@@ -108,6 +109,32 @@ TEST_F(VipScreensTest, TheFlyUpPageAsksForItsOwnSeries) {
     EXPECT_EQ(card->status, 0) << "a VIP sweep is not the fly-up card's";
     ctrl.openVipDungeon(false);
     EXPECT_FALSE(ctrl.vipFb);
+}
+
+TEST_F(VipScreensTest, TheDiamondExtraCountsOnTheCardAndTheFlyUpGateSendsToFlyingUp) {
+    std::vector<std::string> flyUpOpened;
+    base::FeatureLinks::fill("FlyUpCtrl.openMainPanel", [&flyUpOpened](const auto&) {
+        flyUpOpened.push_back("open");
+        return Value();
+    });
+    setRole("lev", Value(100));
+    flyLev = 3;
+    const auto page = openWindow(game::DungeonConst::VIPCONST::FEISHENG, 0);
+    const auto card = page->dungeons()[0];
+    play(R"([{"send": 21306, "fields": {"list": [{"bid": 70501, "enter_count": 1, "buy_count": 0,
+              "time": 0, "is_finish": 1, "vip_diamond_cnt": 1}]}}])");
+    EXPECT_TRUE(contains(countLine(card), "1 次")) << "one entry left: " << countLine(card);
+    EXPECT_EQ(card->status, 1) << "entered today, an entry left";
+
+    flyLev = 2;
+    play(R"([{"send": 21306, "fields": {"list": [{"bid": 70501, "enter_count": 2, "buy_count": 0,
+              "time": 0, "is_finish": 1, "vip_diamond_cnt": 1}]}}])");
+    EXPECT_TRUE(contains(countLine(card), "飞升3级可重置")) << countLine(card);
+    tap(card->getChildByName("fight_btn").get());
+    ASSERT_TRUE(find("以上玩家方可重置,是否前往飞升？", true));
+    tap(find("确定", true).get());
+    EXPECT_EQ(flyUpOpened.size(), 1u);
+    EXPECT_EQ(sent(21305), 0u);
 }
 
 TEST_F(VipScreensTest, TheOneKeyWindowCountsPricesAndGuardsItsButtons) {
