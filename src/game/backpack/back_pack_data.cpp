@@ -379,10 +379,15 @@ std::optional<int64_t> BackPackData::getBackPackBidToId(int64_t bid) const {
 }
 
 int64_t BackPackData::getPackItemNumByBid(int64_t bag, int64_t bid) const {
+    // Every cost check counts: read the index in place rather than copying the records out.
+    const Bag* b = findBag(bag);
+    if (!b) return 0;
+    const auto ids = b->bidToIds.find(bid);
+    if (ids == b->bidToIds.end()) return 0;
     int64_t sum = 0;
-    if (const auto items = getBagItemByBid(bag, bid)) {
-        for (const auto& [id, vo] : *items)
-            sum += vo->quantity;
+    for (const int64_t id : ids->second) {
+        const auto it = b->items.find(id);
+        if (it != b->items.end()) sum += it->second->quantity;
     }
     return sum;
 }

@@ -197,9 +197,10 @@ ForgeResult EquipForgeCalculate::getNextLevEquipVo(const GoodsVo& item) {
 }
 
 ForgeResult EquipForgeCalculate::isAssetsEnoughLev(const GoodsVo& item) {
-    const ForgeResult next = getNextLevEquipVo(item);
-    if (!next.ok()) return next;
-    const Value nextRow = itemRow(next.preview->bid);
+    // Only the next bid counts here: no preview copy of the item.
+    const config::NextBid next = config::nextBidOf(itemRow(item.bid), ownerCareer(item));
+    if (next.kind != config::NextBid::Kind::Item) return lastStep();
+    const Value nextRow = itemRow(next.bid);
     const Value row = ForgeTables::upgradeCost(nextRow["type"].toInt(),
                                                ForgeTables::band(nextRow["lev"].toInt()));
     if (!row.isTable()) return result(Value());
