@@ -14,6 +14,13 @@ function(kestrava_layer name dir)
     target_link_libraries(kestrava_${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
 endfunction()
 
+# The tests' own code is built for building speed: the expanded assertion macros cost several
+# times more to optimise and instrument than the code under test, which keeps its build's flags.
+# Line tables are enough for the sanitizers' stack traces.
+function(kestrava_test_code target)
+    target_compile_options(${target} PRIVATE -O0 $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+endfunction()
+
 # One test executable per test folder, each test registered with CTest on its own.
 function(kestrava_tests name dir)
     cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
@@ -22,6 +29,7 @@ function(kestrava_tests name dir)
         return()
     endif()
     add_executable(test_${name} ${srcs})
+    kestrava_test_code(test_${name})
     target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(test_${name} PRIVATE ${T_DEPS} kestrava_testsupport GTest::gtest)
     if(TARGET kestrava_testpeer)
