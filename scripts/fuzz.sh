@@ -19,7 +19,7 @@ targets=(
 )
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DKESTRAVA_TESTS=OFF -DKESTRAVA_FUZZ=ON >/dev/null
 names=()
 for t in "${targets[@]}"; do names+=("fuzz_${t%% *}"); done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the two test configurations and runs every test in each:
-#   asan - address and undefined-behaviour sanitizers, lightly optimised (build/asan)
+#   asan - address and undefined-behaviour sanitizers, lightly optimised, line tables (build/asan)
 #   opt  - optimised as the client ships, the value block pool on (build/opt)
 # The builds take KESTRAVA_JOBS jobs (default: the number of processors) one after the other;
 # the two test runs then share them side by side.
@@ -12,7 +12,7 @@ jobs="${KESTRAVA_JOBS:-$(nproc)}"
 half=$(((jobs + 1) / 2))
 
 configs=(asan opt)
-args_asan=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g"
+args_asan=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
     -DKESTRAVA_SANITIZE=ON)
 args_opt=(-DCMAKE_BUILD_TYPE=Release -DKESTRAVA_SANITIZE=OFF)
 
