@@ -12,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -61,7 +62,12 @@ bool sameLocalDate(double a, double b) {
 // ---------------------------------------------------------------- day memory
 
 std::map<std::string, double>& CommonAlert::SaveLocalTime() {
-    static std::map<std::string, double> memory;
+    static std::map<std::string, double> memory = [] {
+        // The choices are the session's: a director reset starts a new one.
+        engine::Director::getInstance().addResetHook("CommonAlert.SaveLocalTime",
+                                                     [] { SaveLocalTime().clear(); });
+        return std::map<std::string, double>{};
+    }();
     return memory;
 }
 
