@@ -62,12 +62,14 @@ bool sameLocalDate(double a, double b) {
 // ---------------------------------------------------------------- day memory
 
 std::map<std::string, double>& CommonAlert::SaveLocalTime() {
-    static std::map<std::string, double> memory = [] {
-        // The choices are the session's: a director reset starts a new one.
+    static std::map<std::string, double> memory;
+    // The day memory lives for the run: a reset ends it.
+    static const bool hooked = [] {
         engine::Director::getInstance().addResetHook("CommonAlert.SaveLocalTime",
-                                                     [] { SaveLocalTime().clear(); });
-        return std::map<std::string, double>{};
+                                                     [] { memory.clear(); });
+        return true;
     }();
+    (void)hooked;
     return memory;
 }
 
