@@ -30,11 +30,12 @@ done
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-logs="$(mktemp -d)"
-trap 'rm -rf "$logs"' EXIT
+# The whole output of each run of opt_extra, kept for reading.
+logs="$root/build/opt/test-logs"
 
 # Runs each executable named on stdin from its own folder with the arguments given, $half at
-# a time; prints the output of those that fail, and fails when one does.
+# a time; for those that fail prints the failures and the end of the output, and fails when
+# one does.
 run_each() {
     local what="$1"
     shift
@@ -46,8 +47,11 @@ run_each() {
         if (cd "$(dirname "$exe")" && "$exe" "$@") >"$log" 2>&1; then
             echo "[opt] $what: $(basename "$exe") passed in $((SECONDS - start)) s"
         else
-            cat "$log"
-            echo "[opt] $what: $(basename "$exe") FAILED: $exe $*"
+            grep -B3 -A12 ": Failure$" "$log" | head -400
+            echo "..."
+            tail -n 40 "$log"
+            grep "^\[ RUN" "$log" | tail -n 1 | sed "s/^/last test started: /"
+            echo "[opt] $what: $(basename "$exe") FAILED: $exe $* (whole output in $log)"
             exit 1
         fi' _ {} "$logs/$what" "$what" "$@"
 }
@@ -61,6 +65,7 @@ executables() {
 opt_extra() {
     local build="$root/build/opt"
     local status=0
+    rm -rf "$logs"
     mkdir -p "$logs/shuffled" "$logs/benchmark"
     export KESTRAVA_SOURCE_DIR="$root"
     executables "$build"/tests/test_* |
