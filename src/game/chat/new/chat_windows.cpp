@@ -75,7 +75,7 @@ void ChatWindows::fillLinks() {
     for (const auto& [name, member] :
          {std::pair{"goods", Member::Goods}, std::pair{"artifact", Member::Artifact},
           std::pair{"mingge", Member::Mingge}, std::pair{"rune", Member::Rune}})
-        RefView::setPageFactory(name, [member] { return std::make_unique<RefGoodsUI>(member); });
+        RefView::setPageFactory(name, [m = member] { return std::make_unique<RefGoodsUI>(m); });
     RefView::setPageFactory("fatestone", [] { return std::make_unique<RefFateStoneUi>(); });
     RefView::setPageFactory("mission", [] { return std::make_unique<RefMissionUI>(); });
     RefView::setPageFactory("achieve", [] { return std::make_unique<RefAchieveUi>(); });
