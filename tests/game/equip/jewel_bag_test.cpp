@@ -253,17 +253,32 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
     EXPECT_TRUE(sent(10521).empty()) << "1000 gold does not pay a quote of 1500";
 }
 
+// A reply that leaves a jewel out prices the others all the same; the one left out buys
+// nothing before its price was shown.
 TEST_F(JewelBagTest, AJewelTheReplyLeftUnpricedIsNotSent) {
     wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
     bag->setDataVo(worn(55));
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 7}, {"id": 37701, "type": 2, "num": 6},
+                     {"id": 37681, "type": 2, "num": 5}, {"id": 37621, "type": 2, "num": 4},
+                     {"id": 37601, "type": 2, "num": 3}, {"id": 37581, "type": 2, "num": 2}])");
+    EXPECT_TRUE(grid().isPriced(37581));
+    EXPECT_FALSE(grid().isPriced(37561));
+    EXPECT_NE(cellOf(37581).price->describe().find(">2<img"), std::string::npos);
+
+    settle();
+    tapNode(cellOf(37581).cell->getRootWnd());
+    play(R"([{"expect": 10532}, {"expect": 10532, "fields": {"item_id": 37581}},
+             {"send": 10532, "fields": {"val": 30, "assets_list": []}},
+             {"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
+    EXPECT_EQ(actionLabel(), "镶嵌");
+    tapAction();
+    play(R"([{"expect": 10521, "fields": {"jewel_item_id": 37581}}])");
+
     settle();
     tapNode(cellOf(37561).cell->getRootWnd());
-    // A reply in the order asked, not reversed: only the middle jewel finds its place.
-    answerPrices(R"([{"id": 37561, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
-                     {"id": 37601, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
-                     {"id": 37681, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
-                     {"id": 37521, "type": 2, "num": 1}])");
-    play(R"([{"expect": 10532}, {"send": 10532, "fields": {"val": 1500, "assets_list": []}}])");
+    play(R"([{"expect": 10532, "fields": {"item_id": 37561}},
+             {"send": 10532, "fields": {"val": 1500, "assets_list": []}}])");
+    peer.clearReceived();
     tapAction();
     play(R"([{"expect": 10560}])");
     EXPECT_TRUE(sent(10521).empty()) << "what 37561 costs was never shown";

@@ -86,6 +86,24 @@ TEST_F(ForgeCostQuotesTest, PartOfAShortageIsPaidWhenTheBalanceCoversSomePieces)
     EXPECT_EQ(again[2]["need_goods_num"].toInt(), 2);
 }
 
+// Quotes asked on a lost connection are never answered: the first answers on the new one are
+// the new requests', with or without a relogin.
+TEST_F(ForgeCostQuotesTest, QuotesLostWithTheConnectionLeaveNothingWaiting) {
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "relogin" : "lost connection");
+        show(9, Tab::UPDATE_LEV);
+        drain();
+        reconnect(relogin);
+        fillBag(Bag_Code::BACKPACK, {stack(501, 36001, 1)});
+        fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040), equip(10, 10040)});
+        show(9, Tab::UPDATE_LEV);
+        answerPrices({{kB, 2, 60}, {kA, 2, 100}});
+        answerGold(40);
+        EXPECT_EQ(strip().use_coin_goods.size(), 2);
+        EXPECT_EQ(strip().gold_value.value_or(-1), 40);
+    }
+}
+
 TEST_F(ForgeCostQuotesTest, AStaleOrMispairedQuoteIsNeverShownNorKept) {
     show(9, Tab::UPDATE_LEV);
     show(10, Tab::UPDATE_LEV);  // another item: the first quotes are stale
