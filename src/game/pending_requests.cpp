@@ -43,4 +43,9 @@ void PendingRequestsBase::logDropped(size_t count) const {
                     name_.c_str(), count);
 }
 
+void PendingRequestsBase::logPassedOver(size_t count) const {
+    engine::logWarning("%s: the server passed over %zu request(s); they get no answer",
+                       name_.c_str(), count);
+}
+
 }  // namespace game

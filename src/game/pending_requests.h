@@ -19,15 +19,17 @@ namespace game {
 //   relogin (DengluEvent::RE_LINK_GAME) drops them, since none of them will be answered, so a
 //   later answer never pairs with a request of an earlier connection;
 // - an answer takes the request it names by the key it carries, where it carries one, else the
-//   oldest one (the server answers in request order);
+//   oldest one: the server answers in request order, so requests older than the one an answer
+//   names were passed over and are dropped too;
 // - an answer nobody waits for is logged and dropped.
 // Each entry has a ticket, unique for the run, that the answer's event may hand on so that a
 // screen knows the answer to its own latest request without keeping a queue of its own.
 class PendingRequestsBase {
   public:
     using Ticket = uint64_t;
-    // What the entries live as long as: the game connection and its login, or the run (for
-    // pairings with device services, whose answers come whatever the connection does).
+    // What the entries live as long as: the game connection and its login, answered in request
+    // order; or the run, answered in any order (pairings with device services, whose answers
+    // come whatever the connection does).
     enum class Lifetime { Connection, Run };
 
     PendingRequestsBase(const PendingRequestsBase&) = delete;
@@ -54,8 +56,10 @@ class PendingRequestsBase {
     Session session() const;
     bool current(const Session& stamp) const;
     static Ticket nextTicket();
+    bool inOrder() const { return lifetime_ == Lifetime::Connection; }
     void logUnasked() const;
     void logDropped(size_t count) const;
+    void logPassedOver(size_t count) const;
 
   private:
     uint32_t number_ = 0;
@@ -105,14 +109,20 @@ class PendingRequests : public PendingRequestsBase {
         return entry;
     }
     // The oldest request for which `matches(what)` holds, taken off: the one an answer with a
-    // key answers. Nothing when none waits (logged).
+    // key answers; on the connection the older ones go with it. Nothing when none waits
+    // (logged).
     template <class Match>
     std::optional<Entry> take(Match matches) {
         prune();
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             if (!matches(std::as_const(it->entry.what))) continue;
             Entry entry = std::move(it->entry);
-            entries_.erase(it);
+            if (inOrder() && it != entries_.begin()) {
+                logPassedOver(static_cast<size_t>(it - entries_.begin()));
+                entries_.erase(entries_.begin(), it + 1);
+            } else {
+                entries_.erase(it);
+            }
             return entry;
         }
         logUnasked();

@@ -45,21 +45,25 @@ TEST_F(PendingRequestsTest, OnlyARequestThatWentOutWaits) {
     EXPECT_TRUE(asked.empty()) << "the connection went with its requests";
 }
 
+// The server answers in order: an answer naming a later request passes over the older ones.
 TEST_F(PendingRequestsTest, AnswersTakeTheOldestOrTheOneTheirKeyNames) {
     ask(501);
     ask(502);
     ask(503);
-    ASSERT_EQ(asked.size(), 3u);
+    ask(504);
+    ASSERT_EQ(asked.size(), 4u);
     ASSERT_NE(asked.newest(), nullptr);
-    EXPECT_EQ(asked.newest()->what, 503);
-    EXPECT_TRUE(asked.waits([](int64_t bid) { return bid == 502; }));
-    const auto keyed = asked.take([](int64_t bid) { return bid == 502; });
-    ASSERT_TRUE(keyed);
-    EXPECT_EQ(keyed->what, 502);
+    EXPECT_EQ(asked.newest()->what, 504);
     EXPECT_EQ(oldest(), 501);
-    EXPECT_EQ(oldest(), 503);
-
+    EXPECT_TRUE(asked.waits([](int64_t bid) { return bid == 503; }));
     testing_support::LogCapture log;
+    const auto keyed = asked.take([](int64_t bid) { return bid == 503; });
+    ASSERT_TRUE(keyed);
+    EXPECT_EQ(keyed->what, 503);
+    EXPECT_TRUE(log.contains("10551: the server passed over 1 request(s)"));
+    EXPECT_EQ(oldest(), 504) << "502 was passed over";
+
+    log.clear();
     EXPECT_EQ(oldest(), std::nullopt);
     EXPECT_FALSE(asked.take([](int64_t) { return true; }));
     EXPECT_TRUE(log.contains("10551: an answer no request waits for is dropped"));
@@ -97,19 +101,24 @@ TEST_F(PendingRequestsTest, ALostConnectionOrAReloginEndsWhatWaited) {
         services::GlobalEvent::getInstance().UnBind(handle);
         EXPECT_EQ(fromHandler.has_value(), cut != Cut::Lost);
         ask(502);
-        if (fromHandler) EXPECT_EQ(oldest(), 777);
+        if (fromHandler) {
+            EXPECT_EQ(oldest(), 777);
+        }
         EXPECT_EQ(oldest(), 502) << "501 gets no answer";
         EXPECT_TRUE(asked.empty());
         EXPECT_TRUE(log.contains("10551: 1 request(s) of a lost connection"));
     }
 }
 
+// A device service answers in any order, whatever the connection does.
 TEST_F(PendingRequestsTest, ARunLongPairingOutlivesTheConnection) {
     PendingRequests<std::string> uploads{"voice upload", Lifetime::Run};
     uploads.add("a.amr");
+    uploads.add("b.amr");
     reconnect();
-    EXPECT_EQ(uploads.send("b.amr"), std::nullopt) << "it sends nothing itself";
-    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads.send("c.amr"), std::nullopt) << "it sends nothing itself";
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads.take([](const std::string& f) { return f == "b.amr"; })->what, "b.amr");
     EXPECT_EQ(uploads.take()->what, "a.amr");
 }
 

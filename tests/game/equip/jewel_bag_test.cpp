@@ -59,9 +59,19 @@ class JewelBagTest : public JewelTest {
         return label ? label->getString() : "";
     }
     void tapAction() { tapNode(bag->up_btn->getButton()); }
-    // Answers the price request the bag sent last with these {id, type, num}, in this order.
+    // Answers every price request waiting, as the server does, with these {id, type, num} in
+    // this order.
     void answerPrices(const std::string& args) {
-        play(R"([{"expect": 10560}, {"send": 10560, "fields": {"args": )" + args + "}}]");
+        play(R"([{"expect": 10560}])");
+        while (game::EquipCtrl::getInstance().pendingPriceQuotes() > 0)
+            play(R"([{"send": 10560, "fields": {"args": )" + args + "}}]");
+    }
+    // Answers every gold quote waiting with this value.
+    void answerQuotes(int64_t val) {
+        play(R"([{"expect": 10532}])");
+        while (game::EquipCtrl::getInstance().pendingGoldQuotes() > 0)
+            play(R"([{"send": 10532, "fields": {"val": )" + std::to_string(val) +
+                 R"(, "assets_list": []}}])");
     }
     // Every button of the open shortage view but its close button.
     static engine::Button* lessConfirm() {
@@ -240,7 +250,7 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
                      {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
                      {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
                      {"id": 37561, "type": 1, "num": 2000}])");
-    play(R"([{"expect": 10532}, {"send": 10532, "fields": {"val": 1500, "assets_list": []}}])");
+    answerQuotes(1500);
     ASSERT_EQ(lessConfirm(), nullptr);
     tapAction();
     engine::Button* confirm = lessConfirm();
