@@ -63,7 +63,7 @@ bool sameLocalDate(double a, double b) {
 
 std::map<std::string, double>& CommonAlert::SaveLocalTime() {
     static std::map<std::string, double> memory;
-    // A new game (a director reset) starts without the choices of the last one.
+    // The day memory lives for the run: a reset ends it.
     static const bool hooked = [] {
         engine::Director::getInstance().addResetHook("CommonAlert.SaveLocalTime",
                                                      [] { memory.clear(); });
