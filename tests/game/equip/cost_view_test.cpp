@@ -29,7 +29,6 @@ namespace {
 using common::GoodsVo;
 using engine::Value;
 namespace Tab = game::EQUIP_OPEN_TYPE;
-namespace Ev = game::EquipEvents;
 namespace Bag = game::BackPackConst::Bag_Code;
 
 constexpr int64_t kStone = 36003;  // 3 per strengthen in the band of 50
@@ -278,13 +277,9 @@ TEST_F(CostViewTest, RefusalsOfTheRuleCheck) {
 TEST_F(CostViewTest, WashShowsItsPriceLabelAndAsksTheWashQuote) {
     // A price of the strengthen fill before: the wash label shows none of it.
     show(kSwordId);
-    Value price = Value::table();
-    price.set("id", kStone);
-    price.set("type", 1);
-    price.set("num", 10);
-    services::GlobalEvent::getInstance().Fire(Ev::GET_GOODS_PRICE, {Value::array({price})});
+    play(R"([{"send": 10560, "fields": {"args": [{"id": 36003, "type": 1, "num": 10}]}}])");
     ASSERT_NE(strip->price_labels[1]->getString().find(">20<"), std::string::npos);
-    drain();
+    peer.clearReceived();
     show(kSwordId, Tab::XI_LIAN);
     EXPECT_EQ(strip->price_labels[1]->getString(), "");
     EXPECT_EQ(strip->goods_items[1]->getGoodsBid(), 36073);
