@@ -738,15 +738,19 @@ void ChatCtrl::noticeReader(const Value& partner) {
 
 void ChatCtrl::insertVoiceMsg(const std::string& voiceName, const std::string& content,
                               int64_t channel, const Value& take) {
-    voiceCache[ChatHelp::formatFileName(voiceName)] = PendingVoice{content, channel, take};
+    const std::string file = ChatHelp::formatFileName(voiceName);
+    const auto named = [&file](const PendingVoice& v) { return v.file == file; };
+    // A second recording of the same name replaces the first.
+    if (voiceCache.waits(named)) voiceCache.take(named);
+    voiceCache.add(PendingVoice{file, content, channel, take});
 }
 
 void ChatCtrl::checkSendVoiceMsg(bool success, const std::string& fileName) {
     if (fileName.empty()) return;
-    const auto it = voiceCache.find(fileName);
-    if (it == voiceCache.end()) return;
-    const PendingVoice pending = it->second;
-    voiceCache.erase(it);
+    const auto upload =
+        voiceCache.take([&fileName](const PendingVoice& v) { return v.file == fileName; });
+    if (!upload) return;
+    const PendingVoice& pending = upload->what;
     if (!success) {
         common::message("录音失败");
         return;
@@ -758,18 +762,15 @@ void ChatCtrl::voiceTranslate(const std::string& content, int64_t channel, const
     sendVoiceMsg(content, channel, take);
     // The service hands over one text per recording, in the order they were made; a queue,
     // not one slot, so a second send before the first text came cannot take that text.
-    translations_.emplace_back(content, channel);
+    translations_.add({content, channel});
     engine::SpeechToText::get().setListener(
         [this](const std::string& text) { onRecognised(text); });
 }
 
 void ChatCtrl::onRecognised(const std::string& text) {
-    if (translations_.empty()) {
-        engine::logWarning("ChatCtrl: a recognised voice text with no voice line waiting");
-        return;
-    }
-    const auto [content, channel] = translations_.front();
-    translations_.pop_front();
+    const auto line = translations_.take();
+    if (!line) return;
+    const auto& [content, channel] = line->what;
     VoiceMgr::getInstance().setMsg(content, text);
     sendRequest(12764, {{"channel", Value(channel)}, {"id", Value(content)}, {"msg", Value(text)}});
 }
