@@ -77,6 +77,15 @@ TEST_F(ChatLinksTest, ClickLinksActOnCheckedFields) {
     touch("click", payload(Link::fightingVideo, "a|b|1|s|1|1|2"));
     EXPECT_EQ(lastToast(), "录像功能40级开放");
 
+    // Back to the guild: the entry type is the guild feature's value.
+    touch("click", payload(Link::goback_guild));
+    EXPECT_EQ(lastToast(), "您还没有帮派");
+    role(30, 0, 5);
+    watch("GuildFuBen.enter", Value(2));
+    touch("click", payload(Link::goback_guild));
+    ASSERT_EQ(sent(13536).size(), 1u);
+    EXPECT_EQ(sent(13536)[0]["type"].toInt(), 2);
+
     // Nothing at all for what is no link.
     const size_t before = toasts().size();
     testing_support::LogCapture log;

@@ -22,6 +22,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_mgr.h"
 #include "game/game_request.h"
+#include "game/hero/hero_equip_ctrl.h"
 
 namespace game {
 
@@ -138,8 +139,7 @@ void RefCtrl::registerProtocals() {
         common::message(msg["msg"].toText());
         const int64_t code = msg["code"].toInt(0);
         if (code <= 0 || show_partner_bid <= 0 || show_partner_id <= 0) return;
-        const Value partner =
-            FeatureLinks::call("HeroEquipCtrl.getPartnerById", {Value(show_partner_id)});
+        const Value partner = HeroEquipCtrl::getInstance().getPartnerById(show_partner_id);
         if (!partner.isTable()) return;
         send(buildPartnerMsg(code, partner));
     });
