@@ -197,6 +197,11 @@ TEST_F(ChatLinksTest, ReceivedLinkLinesAreRebuiltFromCheckedFields) {
         label->setString(out);
         EXPECT_EQ(label->getDivArgs({"click", "href"}).toText(), c.clickable) << c.line;
     }
+    // A mission's name may hold its colour tags: every reader sees the text they colour.
+    const std::string mission = payload(Link::Mission, "66|102");
+    EXPECT_EQ(RefCtrl::checkLinkLine("<div fontcolor=#00ff00 click=" + mission +
+                                     ">[主线-<div fontcolor=#00ff00>击败</div>山贼]</div>"),
+              "<div fontcolor=#00ff00 click=" + mission + ">[主线-击败山贼]</div>");
     // A fate stone keeps its star level and the client's star icon tag.
     const std::string stone =
         "<div fontcolor=#ff0000 click=" + item + ">[3<icon=equip_star/>石]</div>";

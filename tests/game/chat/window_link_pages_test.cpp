@@ -101,6 +101,17 @@ TEST_F(WindowLinkPagesTest, MissionsShowTenAndShareTheFirstOnASecondTap) {
     const auto asked = sent(12418);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]["mission_bid"].toInt(), 102);
+
+    // The link's name is the mission's text: its colour tags do not go into the name.
+    base::FeatureLinks::fill("MissionUtil.replaceColor", [](const std::vector<Value>&) {
+        return Value("<div fontcolor=#00ff00>击败</div>山贼");
+    });
+    play(R"([{"send": 12418, "fields": {"uniq_id": 66}}])");
+    const auto lines = sent(12762);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["msg"].toText(),
+              "<div fontcolor=#00ff00 click=" + std::to_string(game::ChatConst::Link::Mission) +
+                  "|66|102>[主线-击败山贼]</div>");
 }
 
 TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
