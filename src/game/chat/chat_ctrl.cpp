@@ -29,6 +29,7 @@
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_help.h"
 #include "game/chat/chat_mgr.h"
+#include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/voice_mgr.h"
 #include "game/friend/friend_ctrl.h"
@@ -869,7 +870,7 @@ void ChatCtrl::handle13586(const Value& message) {
     Value first = Value::table();
     for (int64_t i = 1; i <= std::min<int64_t>(20, list.size()); ++i)
         first.append(list[i]);
-    FeatureLinks::call("ChatGangRecordPanel.onDataUpdate", {first});
+    if (ChatWindows::hasInstance()) ChatWindows::getInstance().gangRecordData(first);
 }
 
 void ChatCtrl::sender12771(int64_t rid, const std::string& srvId) {
@@ -883,23 +884,22 @@ void ChatCtrl::sender13586() {
 // ---------------------------------------------------------------- openers and getters
 
 void ChatCtrl::openChatPanel(std::optional<int64_t> channel, bool keepTabs, const Value& subArg) {
-    FeatureLinks::call("ChatPanel.open",
-                       {Value(channel.value_or(Channel::Multi)), Value(keepTabs), subArg});
+    ChatWindows::getInstance().openChatPanel(channel.value_or(Channel::Multi), keepTabs, subArg);
     adjustPrivatePos();
 }
 
 void ChatCtrl::openMakeFriendsPanel() {
-    FeatureLinks::call("ChatPanel.openChannel", {Value(Channel::Friend), Value(true)});
+    ChatWindows::getInstance().openChatChannel(Channel::Friend, true);
     adjustPrivatePos();
 }
 
 void ChatCtrl::closeChatUseAction() {
-    if (isChatOpen()) FeatureLinks::call("ChatPanel.playMoveAct");
+    if (isChatOpen()) ChatWindows::getInstance().slideChatOut();
 }
 
 void ChatCtrl::openPrivateChat(const Value& partner) {
     tar_chat_data_ = partner;
-    FeatureLinks::call("ChatPrivatePanel.open", {partner});
+    ChatWindows::getInstance().openPrivatePanel();
     adjustPrivatePos();
 }
 
@@ -912,47 +912,48 @@ void ChatCtrl::adjustPrivatePos() {
     if (!isPrivateOpen()) return;
     const double x =
         isChatOpen() ? getPrivateChatPosX() : common::GlobalConstants::getInstance().SCREEN_X;
-    FeatureLinks::call("ChatPrivatePanel.setPosition", {Value(x), Value(-2)});
+    ChatWindows::getInstance().setPrivatePosition(x, -2);
 }
 
 bool ChatCtrl::isChatOpen() const {
-    return FeatureLinks::call("ChatPanel.isOpen").truthy();
+    return ChatWindows::hasInstance() && ChatWindows::getInstance().isChatOpen();
 }
 
 bool ChatCtrl::isPrivateOpen() const {
-    return FeatureLinks::call("ChatPrivatePanel.isOpen").truthy();
+    return ChatWindows::hasInstance() && ChatWindows::getInstance().isPrivateOpen();
 }
 
 void ChatCtrl::closePrivate() {
-    if (isPrivateOpen()) FeatureLinks::call("ChatPrivatePanel.close");
+    if (isPrivateOpen()) ChatWindows::getInstance().closePrivatePanel();
 }
 
 void ChatCtrl::openSettingPanel(bool show) {
-    FeatureLinks::call("ChatSettingPanel.open", {Value(show)});
+    ChatWindows::getInstance().openSettingPanel(show);
 }
 
 void ChatCtrl::openGangRecordPanel(bool show) {
-    FeatureLinks::call("ChatGangRecordPanel.open", {Value(show)});
+    ChatWindows::getInstance().openGangRecordPanel(show);
 }
 
 void ChatCtrl::openFriendInfo(const Value& record) {
     if (!isChatOpen()) return;
-    services::GlobalEvent::getInstance().Fire(FriendContants::OPEN_FRIEND_INFO,
-                                              {FeatureLinks::call("ChatPanel.getRootWnd"), record});
+    services::GlobalEvent::getInstance().Fire(
+        FriendContants::OPEN_FRIEND_INFO,
+        {Value::object(ChatWindows::getInstance().chatRoot()), record});
 }
 
 int64_t ChatCtrl::getRefChannel(const std::string&) const {
     if (isPrivateOpen()) return Channel::Friend;
     if (isChatOpen()) {
-        const Value channel = FeatureLinks::call("ChatPanel.getChannel");
-        if (channel.isNumber() && channel.toInt() != -1) return channel.toInt();
+        const std::optional<int64_t> channel = ChatWindows::getInstance().chatChannel();
+        if (channel && *channel != -1) return *channel;
     }
     return Channel::World;
 }
 
 int64_t ChatCtrl::getTextInputFace() const {
     if (!isChatOpen()) return 0;
-    const std::string text = FeatureLinks::call("ChatPanel.getInputText").toText();
+    const std::string text = ChatWindows::getInstance().chatInputText();
     return common::WordCensor::relapceFaceIconTag(text, true).first;
 }
 

@@ -72,9 +72,7 @@ std::pair<bool, std::string> VoiceMgr::getMsg(const std::string& text) const {
 
 void VoiceMgr::setMsg(const std::string& text, const std::string& translated) {
     if (!isKnown(text)) {
-        engine::logWarning(
-            "VoiceMgr: a translation for a voice message that never arrived "
-            "dropped");
+        engine::logWarning("VoiceMgr: a translation for a voice line that never came dropped");
         return;
     }
     voice_msg_[text] = translated;

@@ -22,6 +22,7 @@
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_mgr.h"
+#include "game/chat/new/chat_windows.h"
 #include "game/game_request.h"
 #include "game/hero/hero_equip_ctrl.h"
 
@@ -223,17 +224,17 @@ void RefCtrl::registerProtocals() {
 
 void RefCtrl::openView(const std::string& source, const Value& page) {
     where_ = source;
-    FeatureLinks::call("RefView.open", {Value(source), page});
+    ChatWindows::getInstance().openRefView(page);
     open_flag = true;
 }
 
 void RefCtrl::closeView() {
-    FeatureLinks::call("RefView.close");
+    if (ChatWindows::hasInstance()) ChatWindows::getInstance().closeRefView();
     where_.clear();
 }
 
 void RefCtrl::openEditUI(bool on) {
-    FeatureLinks::call("RefView.openEditUI", {Value(on)});
+    if (ChatWindows::hasInstance()) ChatWindows::getInstance().openRefEditUI(on);
 }
 
 int64_t RefCtrl::getChannel() const {
