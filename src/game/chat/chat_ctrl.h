@@ -84,8 +84,7 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
     void sender12771(int64_t rid, const std::string& srvId);
     void sender13586();
 
-    // ---- openers and getters (the windows fill their "ChatPanel.*" and "ChatPrivatePanel.*"
-    // links)
+    // ---- openers and getters (the windows are kept by ChatWindows)
     void openChatPanel(std::optional<int64_t> channel = std::nullopt, bool keepTabs = false,
                        const engine::Value& subArg = {});
     void openMakeFriendsPanel();
