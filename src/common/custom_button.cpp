@@ -65,9 +65,10 @@ void CustomButton::init(const engine::NodePtr& parent, const std::string& normal
     }
     setBtnStateImg(normal, pressed, disabled);
     is_open = true;
-    // The root keeps the widget alive while it lives, as the script closure on it did; the
-    // engine drops the hook when the root is released.
-    layout->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent ev) {
+    keepAliveWith(layout, shared_from_this());
+    layout->setLifeHook([weak = weak_from_this()](engine::Node&, engine::NodeEvent ev) {
+        const auto self = weak.lock();
+        if (!self) return;
         if (ev == engine::NodeEvent::Enter) {
             self->is_open = true;
             if (self->onEnter) self->onEnter();
