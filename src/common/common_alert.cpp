@@ -12,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -62,6 +63,13 @@ bool sameLocalDate(double a, double b) {
 
 std::map<std::string, double>& CommonAlert::SaveLocalTime() {
     static std::map<std::string, double> memory;
+    // The memory lasts one run of the client: a restart asks every question again.
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("CommonAlert.dayMemory",
+                                                     [] { memory.clear(); });
+        return true;
+    }();
+    (void)hooked;
     return memory;
 }
 
