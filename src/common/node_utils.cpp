@@ -70,6 +70,13 @@ class OwnerKeeper final : public engine::Node {
     void onRelease() override { owner.reset(); }
 };
 
+std::shared_ptr<OwnerKeeper> keeperOf(const engine::Node& root) {
+    for (const auto& child : root.getChildren()) {
+        if (auto k = std::dynamic_pointer_cast<OwnerKeeper>(child)) return k;
+    }
+    return nullptr;
+}
+
 // Roots made before their parents, each held (one engine reference) until it has a parent or
 // its owner is held by nothing but the root.
 struct PendingRoot {
@@ -135,9 +142,11 @@ void scheduleRootCheck() {
         &kPendingTarget, 0, 1);
 }
 
-void holdUntilAdded(const engine::NodePtr& root, const std::shared_ptr<void>& owner) {
+// `known`: the root may be waiting already (its holder was there before).
+void holdUntilAdded(const engine::NodePtr& root, const std::shared_ptr<void>& owner, bool known) {
     PendingRoots& pending = pendingRoots();
     for (PendingRoot& p : pending.roots) {
+        if (!known) break;
         if (p.root.lock() == root) {
             p.owner = owner;
             return;
@@ -282,16 +291,14 @@ engine::NodePtr keepAliveWith(const engine::NodePtr& root, std::shared_ptr<void>
         engine::logError("keepAliveWith: %s", owner ? "the root is gone" : "no owner given");
         return nullptr;
     }
-    std::shared_ptr<OwnerKeeper> keeper;
-    for (const auto& child : root->getChildren()) {
-        if (auto k = std::dynamic_pointer_cast<OwnerKeeper>(child)) keeper = k;
-    }
+    std::shared_ptr<OwnerKeeper> keeper = keeperOf(*root);
+    const bool known = keeper != nullptr;
     if (!keeper) {
         keeper = engine::Node::make<OwnerKeeper>();
         root->addChild(keeper);
     }
     keeper->owner = owner;
-    if (root->getParent() == nullptr) holdUntilAdded(root, owner);
+    if (root->getParent() == nullptr) holdUntilAdded(root, owner, known);
     return keeper;
 }
 
@@ -306,6 +313,31 @@ void moveToParent(const engine::NodePtr& node, const engine::NodePtr& parent) {
     node->removeFromParent(false);
     parent->addChild(node);
     node->release();
+}
+
+void moveToParent(const engine::NodePtr& node, const engine::NodePtr& parent, int z) {
+    if (!isLive(node) || !isLive(parent)) return;
+    node->setLocalZOrder(z);
+    moveToParent(node, parent);
+}
+
+void takeFromParent(const engine::NodePtr& root) {
+    if (!isLive(root) || root->getParent() == nullptr) return;
+    const std::shared_ptr<OwnerKeeper> keeper = keeperOf(*root);
+    root->retain();
+    root->removeFromParent(false);
+    if (keeper && keeper->owner) holdUntilAdded(root, keeper->owner, true);
+    root->release();
+}
+
+void removeChildrenButOwner(const engine::NodePtr& root) {
+    if (!isLive(root)) return;
+    const std::shared_ptr<OwnerKeeper> keeper = keeperOf(*root);
+    // A copy: removals change the list.
+    const std::vector<engine::NodePtr> children = root->getChildren();
+    for (const engine::NodePtr& child : children) {
+        if (child != keeper) root->removeChild(child.get());
+    }
 }
 
 void registerRemmovePointer(const engine::NodePtr& node, std::function<void()> onEnter,

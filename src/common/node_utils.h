@@ -39,6 +39,13 @@ engine::NodePtr keepAliveWith(const engine::NodePtr& root, std::shared_ptr<void>
 // a node held by nothing but its parent survives the move. Nothing when either is gone or the
 // node would become its own descendant.
 void moveToParent(const engine::NodePtr& node, const engine::NodePtr& parent);
+// The same, the node placed at local z order `z` of its new parent.
+void moveToParent(const engine::NodePtr& node, const engine::NodePtr& parent, int z);
+// Takes a bound root from its parent without releasing it: it waits for its next parent as a
+// root made before its parent does, and goes with its object when that is dropped meanwhile.
+void takeFromParent(const engine::NodePtr& root);
+// Empties a bound root but for its holder: the object stays with the root.
+void removeChildrenButOwner(const engine::NodePtr& root);
 
 // ---- guarded node operations
 void doRemoveFromParent(const engine::NodePtr& node);
