@@ -117,8 +117,7 @@ void Battle::setAuto(bool on) {
 }
 
 void Battle::scAuto(const Value& record) {
-    if (group != 0 && record["id"].toInt(-1) == battle_role_id)
-        saveAuto(record["flag"].toInt(0) == kTrue);
+    if (isOwnFighter(record["id"].toInt(-1))) saveAuto(record["flag"].toInt(0) == kTrue);
 }
 
 void Battle::saveAuto(bool on, bool force) {
@@ -187,7 +186,7 @@ std::shared_ptr<engine::Button> Battle::getAutoButton() const {
 
 void Battle::setOwnAnger(int64_t anger) {
     lingli = anger;
-    if (BattleRole* own = fighter(battle_role_id)) own->anger = anger;
+    if (BattleRole* own = has_own_role ? fighter(battle_role_id) : nullptr) own->anger = anger;
     view("setLingli", {Value(anger)});
 }
 
