@@ -63,9 +63,9 @@ bool sameLocalDate(double a, double b) {
 
 std::map<std::string, double>& CommonAlert::SaveLocalTime() {
     static std::map<std::string, double> memory;
-    // The memory lasts one run of the client: a restart asks every question again.
+    // The day memory lives for the run: a reset ends it.
     static const bool hooked = [] {
-        engine::Director::getInstance().addResetHook("CommonAlert.dayMemory",
+        engine::Director::getInstance().addResetHook("CommonAlert.SaveLocalTime",
                                                      [] { memory.clear(); });
         return true;
     }();

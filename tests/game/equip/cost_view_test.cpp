@@ -276,7 +276,17 @@ TEST_F(CostViewTest, RefusalsOfTheRuleCheck) {
 }
 
 TEST_F(CostViewTest, WashShowsItsPriceLabelAndAsksTheWashQuote) {
+    // A price of the strengthen fill before: the wash label shows none of it.
+    show(kSwordId);
+    Value price = Value::table();
+    price.set("id", kStone);
+    price.set("type", 1);
+    price.set("num", 10);
+    services::GlobalEvent::getInstance().Fire(Ev::GET_GOODS_PRICE, {Value::array({price})});
+    ASSERT_NE(strip->price_labels[1]->getString().find(">20<"), std::string::npos);
+    drain();
     show(kSwordId, Tab::XI_LIAN);
+    EXPECT_EQ(strip->price_labels[1]->getString(), "");
     EXPECT_EQ(strip->goods_items[1]->getGoodsBid(), 36073);
     EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "0/1");
     EXPECT_EQ(strip->goods_items[1]->num_label->getTextColor(),
@@ -372,6 +382,13 @@ TEST_F(CostViewTest, LevelUpCostsAndItsRoleLevel) {
     EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "");
     make();
     EXPECT_EQ(toasts.back(), "已满级！");
+
+    // An item below the level-up's own level (lev_up 20, lev_up_srv 10): the toast names 20.
+    itemRow(kSword, {{"lev", Value(15)}, {"type", Value(104)}});
+    show(kSwordId, Tab::UPDATE_LEV);
+    make();
+    EXPECT_EQ(toasts.back(), "角色达到<div fontcolor=" + colour + ">20级</div>可升级装备");
+    EXPECT_EQ(sentCount(10513), 0u);
 }
 
 }  // namespace

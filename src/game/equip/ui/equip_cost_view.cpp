@@ -391,7 +391,11 @@ void EquipCostView::equipUpdateStar() {
     const int64_t need = cost["count"].toInt(0);
     const double x1 = x0 + kCellWidth + 20;
     placeMaterial(1, bid, x1);
-    if (type == EQUIP_OPEN_TYPE::XI_LIAN) price_labels[1]->setVisible(true);
+    if (type == EQUIP_OPEN_TYPE::XI_LIAN) {
+        // Shown at once, empty until the price answer for this fill writes it.
+        price_labels[1]->setString("");
+        price_labels[1]->setVisible(true);
+    }
 
     const int64_t have = held(bid);
     if (need > have) lev_less.push_back({bid, need - have});
@@ -618,10 +622,12 @@ void EquipCostView::onMakeBtnTouch() {
         } else if (type == EQUIP_OPEN_TYPE::XI_LIAN) {
             strengthenDialog("洗练需{0}级以上装备，请先升级装备", "xilian_srv");
         } else if (type == EQUIP_OPEN_TYPE::UPDATE_LEV) {
-            // Without a role level the item itself is below the level-up threshold.
-            const Value need = check.detail.isNumber()
-                                   ? check.detail
-                                   : config::EquipRuleTables::miscConstant("lev_up_srv");
+            // Without a role level the item itself is below the level at which the level-up
+            // starts (the tab's own row).
+            const Value need =
+                check.detail.isNumber()
+                    ? check.detail
+                    : config::EquipRuleTables::miscConstant(EQUIP_OPEN_TYPE::UPDATE_LEV);
             common::message2(
                 common::StringFormat("角色达到<div fontcolor={0}>{1}级</div>可升级装备",
                                      {Value(config::ConfigColor::tranformC3bTostr(310)), need}));

@@ -217,6 +217,9 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     void applyResonanceChoice(const engine::Value& row, bool pulse);
     void openResonancePicker();
     void sendLevelUp(int64_t flag);
+    // The inherit-charm question: with the charm ("升级", or "购买" when too few are held) or
+    // without it, losing strengthen levels down to `after`.
+    void askLevUpCharm(int64_t charmBid, bool enough, int64_t after);
     // The material list of the operation shown (nil for none).
     engine::Value listOfType() const;
     void runMakeStep();

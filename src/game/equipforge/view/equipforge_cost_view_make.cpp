@@ -19,6 +19,7 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/tips/goods_less_view.h"
+#include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
 
@@ -33,6 +34,9 @@ namespace {
 constexpr double kCooldown = 0.3;
 constexpr const char* kTooOftenText = "少侠稍事休息，操作太过频繁";
 constexpr const char* kFullText = "已满级！";
+// The inherit-charm question of the level-up: its day key and its button without the charm.
+constexpr const char* kLevUpCharmKey = "equipforge_update_lev";
+constexpr const char* kWithoutCharm = "直接升级";
 
 struct ButtonWord {
     const char* (*tab)();
@@ -319,40 +323,82 @@ void EquipForgeCostView::clickUpdateLevBtn() {
     }
     const Step step = nextLevel(equip_vo);
     if (!step.ok()) return;
+    const int64_t after = intensifyLevAfterLevUp(equip_vo, step.next);
     // Nothing to lose: the level-up keeps (or raises) the strengthen level.
-    if (intensifyLevAfterLevUp(equip_vo, step.next) >= equip_vo->intensify_lev) {
+    if (after >= equip_vo->intensify_lev) {
         sendLevelUp(0);
         return;
     }
     const Value charm = lev_matrials[lev_matrials.size()];
-    const int64_t charmBid = charm["bid"].toInt(0);
+    const bool enough = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(
+                            charm["bid"].toInt(0)) >= charm["num"].toInt(0);
+    // Ticked today: the level-up the player chose then is chosen again, while it can be.
+    if (common::CommonAlert::countIsToday(kLevUpCharmKey)) {
+        const std::optional<int64_t> choice = EquipForgeCtrl::getInstance().getLevUpChoice();
+        if (choice == 0) {
+            sendLevelUp(0);
+            return;
+        }
+        if (choice == 1 && enough) {
+            had_use_jicheng = true;
+            sendLevelUp(1);
+            return;
+        }
+    }
+    askLevUpCharm(charm["bid"].toInt(0), enough, after);
+}
+
+void EquipForgeCostView::askLevUpCharm(int64_t charmBid, bool enough, int64_t after) {
     std::string text =
         common::tipsFormat("放入<div fontcolor=%s>%s</div>后，装备升级时强化等级不会下降哦~",
                            {Value(qualityColourText(charmBid)), Value(itemName(charmBid))});
-    const bool buy = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(charmBid) <
-                     charm["num"].toInt(0);
-    if (buy)
+    if (!enough)
         text = common::tipsFormat("%s (<div fontcolor=%s>数量不足前去商城购买</div>)",
                                   {Value(text), Value(colourText(kGoldColour))});
+    text = common::tipsFormat(
+        "%s\n直接升级，强化等级将由<div fontcolor=%s>+%s</div>降为<div fontcolor=%s>+%s</div>",
+        {Value(text), Value(colourText(kRed)), Value(equip_vo->intensify_lev),
+         Value(colourText(kRed)), Value(after)});
+
     std::weak_ptr<EquipForgeCostView> weak = weak_from_this();
     const uint64_t serial = refill_serial_;
-    const auto confirmed = [weak, serial, buy, charmBid] {
-        if (buy) {
-            base::FeatureLinks::call("ShopCtrl.openView",
-                                     {Value("NORMAL"), Value(), Value(charmBid)});
-            return;
-        }
+    // A choice made with the day box ticked is made again for the rest of the day.
+    const auto remember = [](std::optional<int64_t> flag) {
+        EquipForgeCtrl::getInstance().setLevUpChoice(
+            common::CommonAlert::countIsToday(kLevUpCharmKey) ? flag : std::nullopt);
+    };
+    const auto levelUp = [weak, serial, remember](int64_t flag) {
+        remember(flag);
         auto self = weak.lock();
         if (!self || self->deleted_ || self->refill_serial_ != serial) return;
-        self->had_use_jicheng = true;
-        self->sendLevelUp(1);
+        if (flag == 1) self->had_use_jicheng = true;
+        self->sendLevelUp(flag);
     };
-    const auto dialog = common::CommonAlert::showLeftCheckApply(
-        text, std::string("取消"), {}, std::string(buy ? "购买" : "升级"),
-        [confirmed](common::CommonAlert&) { confirmed(); }, common::CommonAlert::type::rich, {},
-        "equipforge_update_lev");
-    // Ticked earlier today: the player's answer stands.
-    if (!dialog) confirmed();
+    const common::CommonAlert::Callback withoutCharm = [levelUp](common::CommonAlert&) {
+        levelUp(0);
+    };
+    const common::CommonAlert::Callback withCharm = [levelUp, remember, enough,
+                                                     charmBid](common::CommonAlert&) {
+        if (enough) {
+            levelUp(1);
+            return;
+        }
+        remember(std::nullopt);
+        base::FeatureLinks::call("ShopCtrl.openView", {Value("NORMAL"), Value(), Value(charmBid)});
+    };
+    // A touch outside or the close button only closes the question.
+    const common::CommonAlert::Callback dismissed = [](common::CommonAlert&) {};
+    const std::string confirm = enough ? "升级" : "购买";
+    if (common::CommonAlert::countIsToday(kLevUpCharmKey)) {
+        // Ticked without a level-up it can repeat: asked again, without the box.
+        common::CommonAlert::showLeftApply(text, std::string(kWithoutCharm), withCharm, confirm,
+                                           withoutCharm, common::CommonAlert::type::rich,
+                                           dismissed);
+        return;
+    }
+    common::CommonAlert::showLeftCheckApply(text, std::string(kWithoutCharm), withoutCharm, confirm,
+                                            withCharm, common::CommonAlert::type::rich, dismissed,
+                                            kLevUpCharmKey);
 }
 
 void EquipForgeCostView::sendLevelUp(int64_t flag) {
