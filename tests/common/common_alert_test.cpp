@@ -213,6 +213,14 @@ TEST_F(CommonAlertTest, TheDayMemoryHoldsForTheDayOnly) {
     EXPECT_FALSE(CommonAlert::countIsToday("breakegg"));
 }
 
+TEST_F(CommonAlertTest, ARestartForgetsTheDayMemory) {
+    CommonAlert::SaveLocalTime()["breakegg"] = kNoon;
+    ASSERT_TRUE(CommonAlert::countIsToday("breakegg"));
+    engine::Director::getInstance().reset();
+    services::GameNet::getInstance().setServerTime(kNoon);  // the same day
+    EXPECT_FALSE(CommonAlert::countIsToday("breakegg"));
+}
+
 TEST_F(CommonAlertTest, ShowReplacesItsOwnLastDialogOnly) {
     auto stay = CommonAlert::showLeftApply("?");
     auto first = CommonAlert::show("1");
