@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the two test configurations and runs every test in each:
-#   asan - address and undefined-behaviour sanitizers, lightly optimised, line tables (build/asan)
-#   opt  - optimised as the client ships, the value block pool on (build/opt), with the
-#          benchmarks
+# Builds the two test configurations of scripts/configs.sh and runs every test in each:
+#   asan - clang, address and undefined-behaviour sanitizers, the whole tree with the fuzz
+#          targets (build/asan)
+#   opt  - GCC, optimised as the client ships, the value block pool on, with the benchmarks
+#          (build/opt)
 # The builds take KESTRAVA_JOBS jobs (default: the number of processors) one after the other;
 # the two test runs then share them side by side. In the optimised build every test binary
 # then also runs whole, in one process, in shuffled order with a fixed seed
 # (KESTRAVA_SHUFFLE_SEED, default 1), so that state one test leaves behind fails another; and
 # each benchmark runs once, so one that no longer runs fails (its figures are not checked).
-# Last, scripts/fuzz.sh builds the whole tree with clang and runs the fuzz targets.
+# Last, scripts/fuzz.sh runs the fuzz targets of the asan build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -18,13 +19,16 @@ half=$(((jobs + 1) / 2))
 seed="${KESTRAVA_SHUFFLE_SEED:-1}"
 
 configs=(asan opt)
-args_asan=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
-    -DKESTRAVA_SANITIZE=ON -DKESTRAVA_BENCH=OFF)
-args_opt=(-DCMAKE_BUILD_TYPE=Release -DKESTRAVA_SANITIZE=OFF -DKESTRAVA_BENCH=ON)
+# shellcheck source=configs.sh
+source "$root/scripts/configs.sh"
 
 for c in "${configs[@]}"; do
     args="args_$c[@]"
-    cmake -S "$root" -B "$root/build/$c" -G Ninja -DKESTRAVA_TESTS=ON "${!args}"
+    # A build folder made with another compiler is made again: CMake keeps its first compiler.
+    want="$(printf '%s\n' "${!args}" | sed -n 's/^-DCMAKE_CXX_COMPILER=//p')"
+    have="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$root/build/$c/CMakeCache.txt" 2>/dev/null || true)"
+    if [ -n "$have" ] && [ "$(basename "$have")" != "$want" ]; then rm -rf "${root:?}/build/$c"; fi
+    cmake -S "$root" -B "$root/build/$c" -G Ninja "${!args}"
     cmake --build "$root/build/$c" -j "$jobs"
 done
 
@@ -94,4 +98,4 @@ if [ ${#failed[@]} -gt 0 ]; then
 fi
 echo "test: every test passed in ${configs[*]}, every test binary whole and shuffled" \
     "(seed $seed), every benchmark once"
-"$root/scripts/fuzz.sh"
+KESTRAVA_FUZZ_BUILD="$root/build/asan" "$root/scripts/fuzz.sh"

@@ -83,7 +83,7 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     // count belongs to a battle that is gone.
     uint64_t battleSerial() const { return battleSerial_; }
     void resPreload(const std::string& file, const std::string& image);
-    void calcResNum();
+    void calcResNum() override;
     void clearUnuseSpine();
     // Battle textures load in a reduced pixel format, full colour again once a load is in.
     static void setSimpleColor();

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kSkillWaitTimer = "skill_select_wait_timer";
 constexpr double kTick = 0.1;
-constexpr int64_t kDefaultChoiceSeconds = 5;
 constexpr int64_t kTrue = common::GlobalConstants::TRUE;
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(ItemRequestsTest, UseAndWearByIdCheckTheBagFirst) {
     ctrl().putOnEquipById(6);
     base::FeatureLinks::fill("RoleCalculate.isLimitCareer",
                              [](const base::Args&) { return Value(1); });
-    base::FeatureLinks::fill("RoleEquipTips.getEquipVoByPos", [this](const base::Args&) {
+    base::FeatureLinks::fill("RoleEquipTips.getEquipVoByPos", [](const base::Args&) {
         return GoodsVo::wrap(data().getBackPackItemById(5));  // the very item
     });
     services::GlobalEvent::getInstance().Fire(Ev::PUT_EQUIP_BY_ID, {Value(5)});

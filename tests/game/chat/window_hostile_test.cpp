@@ -181,7 +181,7 @@ TEST_F(HostileChatTest, OtherPlayersTrafficHoldsBoundedMemory) {
     EXPECT_EQ(voice.translationCount(), 0u) << "no such voice line arrived";
 
     std::string voices;
-    for (int i = 0; i < 2 * VoiceMgr::kKnownMax; ++i)
+    for (size_t i = 0; i < 2 * VoiceMgr::kKnownMax; ++i)
         voices += std::string(i > 0 ? "," : "") + worldLine("0-8-" + std::to_string(i) + "@2", 1);
     play("[" + voices + "]");
     play(R"([{"send": 12763, "fields": {"channel": 1, "id": "0-8-0@2", "msg": "old"}},

@@ -288,7 +288,7 @@ void EquipFuseCompose::setDataRight(const Value& itemRow) {
         const Value row = config::ItemTable::get(material);
         const size_t k = static_cast<size_t>(i - 1);
         cells[k]->setVisible(true);
-        cells[k]->setPosition(MIDDLE_POS_X - 60.0 * n - 60 + 120.0 * i,
+        cells[k]->setPosition(MIDDLE_POS_X - 60.0 * n - 60 + kCellSpacing * i,
                               cells[k]->getRootWnd()->getPositionY());
         Value shown = Value::table();
         shown.set("bid", material);

@@ -275,7 +275,7 @@ void InlayPackGrids::sortItemByArray(std::optional<int64_t> need, int64_t curren
         record.price->setString("");
         record.cell->is_enabled = (entry.is_enabled == 0 || entry.num == 0) ? 0 : 1;
         const bool visible = entry.is_enabled != 0;
-        for (const engine::NodePtr node :
+        for (const engine::NodePtr& node :
              {engine::NodePtr(record.cell->getRootWnd()), engine::NodePtr(record.name),
               engine::NodePtr(record.attr), engine::NodePtr(record.price)})
             node->setVisible(visible);
@@ -389,7 +389,7 @@ void InlayPackGrids::checkBtnStatus() {
     if (!engine::isLive(page_view)) return;
     const bool paged = pages_num >= 2;
     page_view->setTouchEnabled(paged);
-    for (const engine::NodePtr node : {engine::NodePtr(left_btn), engine::NodePtr(right_btn),
+    for (const engine::NodePtr& node : {engine::NodePtr(left_btn), engine::NodePtr(right_btn),
                                        engine::NodePtr(left_btn_bg), engine::NodePtr(right_btn_bg)})
         node->setVisible(paged);
 }
