@@ -84,6 +84,9 @@ void FileUpdate::reset() {
     urlPath_.reset();
     urlConfigAddress_.clear();
     lastFailure_.clear();
+    // The settings belong to the run that gave them: a later hand-over without a new check
+    // must not reach the game server of an earlier one.
+    settings_ = UpdateSettings{};
     isNewClientVer_ = false;
     showOtherPayWay_ = false;
     isUpdateVersion_ = false;

@@ -315,6 +315,25 @@ TEST_F(ModulePreloaderTest, BeginGameConnectsToTheGameServerOfTheSettings) {
     EXPECT_EQ(director().getRunningScene(), services::ViewManager::getInstance().getMainScene());
 }
 
+TEST_F(ModulePreloaderTest, AResetForgetsTheGameServerOfTheLastCheck) {
+    settings.gameServerHost = "127.0.0.1";
+    settings.gameServerPort = 9;
+    stage().check_new_version(settings);
+    ASSERT_EQ(stage().settings().gameServerHost, "127.0.0.1");
+    engine::Director::getInstance().reset();
+    EXPECT_TRUE(stage().settings().gameServerHost.empty());
+
+    // A hand-over after the reset, without a check of its own, connects nowhere.
+    testing_support::LogCapture log;
+    file_update::GameModuleList::getInstance().add(common::frameworkModules());
+    updateScene = file_update::UpdateScene::create();
+    director().replaceScene(updateScene);
+    preloader().update_finish(updateScene);
+    director().advance(1, 1.0 / 30);
+    EXPECT_EQ(services::GameNet::getInstance().state(), services::GameNet::State::Disconnected);
+    EXPECT_TRUE(log.errors().empty()) << log.errors().front();
+}
+
 TEST_F(ModulePreloaderTest, WithoutAGameServerTheClientStaysOnItsMainScene) {
     testing_support::LogCapture log;
     stage().check_new_version(settings);
