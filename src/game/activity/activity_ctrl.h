@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/base_controller.h"
+#include "engine/core/geometry.h"
+#include "engine/core/value.h"
+#include "game/activity/activity_item.h"
+#include "services/global_event.h"
+
+namespace game {
+
+class ActivityView;
+
+// One activity state as the server reports it (10922 to 10925): the activity id, its status
+// (0 closed, 1 and 2 open states of the activity's own meaning) and its arguments (most often
+// the end of the current phase, in server seconds, first).
+struct ActivityState {
+    int64_t id = 0;
+    int64_t status = 0;
+    std::vector<int64_t> args;
+
+    // Argument n counted from 1, or none.
+    std::optional<int64_t> arg(size_t n) const {
+        return n >= 1 && n <= args.size() ? std::optional(args[n - 1]) : std::nullopt;
+    }
+    engine::Value toValue() const;
+};
+
+// The activity hub: it follows the server's activity states and turns them into icons of the
+// main screen's activity bar, places the fixed and level-gated icons, hides the bar in fights
+// and special scenes, and sends an icon's touch to the feature it belongs to.
+class ActivityCtrl : public base::Controller<ActivityCtrl> {
+  public:
+    // ---- the bar
+    void openView();
+    void closeView() {}
+    ActivityView* getView() const { return view.get(); }
+    void iconHandler(const engine::Value& record, bool show);
+    ActivityItemPtr getActivityItem(const std::string& name) const;
+    void showParticle(const std::string& name, bool on);
+    void setActivityViewShow(bool visible);
+
+    // ---- activity states
+    void sender10922();
+    void sender10924();
+    void Activityhander10922(const engine::Value& msg) { Activityhander10924(msg); }
+    void Activityhander10924(const engine::Value& msg);
+    void Activityhander10923(const engine::Value& msg);
+    // The state rule of one activity.
+    void Activityhander10925(const ActivityState& record);
+    void setActiData(int64_t id, int64_t status, const std::vector<int64_t>& args);
+    const ActivityState* getActiData(int64_t id) const;
+    bool isActiOpen(int64_t id) const;
+    void pushUnopenList(const ActivityState& record);
+    void removeUnopenList(const ActivityState& record);
+    const std::vector<ActivityState>& unopenList() const { return activity_list; }
+    void insertStaticItem(const engine::Value& item);
+    bool isMengPai() const { return is_meng_pai; }
+
+    // ---- scenes
+    void onSceneSuccess(const engine::Value& list);
+    void onSceneChange(const engine::Value& record);
+    int64_t curSceneBid() const { return cur_scene_bid; }
+    int64_t lastSceneBid() const { return last_scene_bid; }
+
+    // ---- the touch of an icon
+    void funHandler(const std::string& name, const engine::Vec2& point = {0, 0});
+
+    // ---- fixed icons, the announce, the opening alert and the power check
+    void levelHandler(int64_t level);
+    void initAnnounce();
+    void showCommonAlert(const ActivityState& record);
+    void removeBySceneAlert(int64_t id);
+    void alertByChangeScene();
+    void registerPowerChangeEvt();
+
+    // A state record from a decoded element; none (logged) when a field cannot be read.
+    static std::optional<ActivityState> readState(uint32_t number, const engine::Value& record);
+
+  private:
+    friend class base::Controller<ActivityCtrl>;
+    ActivityCtrl();
+    ~ActivityCtrl() override;
+
+    void config() override;
+    void registerEvents() override;
+    void registerProtocals() override;
+    void fillLinks();
+    void registerMoreProtocals();
+    void onRoleCreate();
+    void onExitFight();
+    void onReLink();
+    // The rule of the activity, after the common steps.
+    void applyRule(const ActivityState& record);
+
+    std::unique_ptr<ActivityView> view;
+    std::vector<ActivityState> activity_list;
+    std::map<int64_t, ActivityState> acti_list;
+    std::vector<engine::Value> activityStatics;
+    bool is_meng_pai = false;
+    int64_t cur_scene_bid = 0;
+    int64_t last_scene_bid = 0;
+
+    services::GlobalEvent::Handle role_create_event = 0;
+    services::GlobalEvent::Handle server_change_evt = 0;
+    services::GlobalEvent::Handle start_game_evt = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/activity/activity_ctrl.h"
+
+// The operations that the fixed icons, the announce, the opening alert, the dispatch and the
+// power check fill; until they land the hub runs without them.
+namespace game {
+
+void ActivityCtrl::registerMoreProtocals() {}
+void ActivityCtrl::applyRule(const ActivityState&) {}
+void ActivityCtrl::levelHandler(int64_t) {}
+void ActivityCtrl::initAnnounce() {}
+void ActivityCtrl::showCommonAlert(const ActivityState&) {}
+void ActivityCtrl::removeBySceneAlert(int64_t) {}
+void ActivityCtrl::alertByChangeScene() {}
+void ActivityCtrl::registerPowerChangeEvt() {}
+void ActivityCtrl::funHandler(const std::string&, const engine::Vec2&) {}
+
+}  // namespace game
