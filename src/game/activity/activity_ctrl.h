@@ -62,6 +62,9 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     const std::vector<ActivityState>& unopenList() const { return activity_list; }
     void insertStaticItem(const engine::Value& item);
     bool isMengPai() const { return is_meng_pai; }
+    void setMengPai(bool on) { is_meng_pai = on; }
+    // The number of activity ids that have a rule.
+    static size_t ruleCount();
 
     // ---- scenes
     void onSceneSuccess(const engine::Value& list);
@@ -78,6 +81,7 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     void showCommonAlert(const ActivityState& record);
     void removeBySceneAlert(int64_t id);
     void alertByChangeScene();
+    void updateGoldRaceMsgView();
     void registerPowerChangeEvt();
 
     // A state record from a decoded element; none (logged) when a field cannot be read.

@@ -5,12 +5,12 @@
 namespace game {
 
 void ActivityCtrl::registerMoreProtocals() {}
-void ActivityCtrl::applyRule(const ActivityState&) {}
 void ActivityCtrl::levelHandler(int64_t) {}
 void ActivityCtrl::initAnnounce() {}
 void ActivityCtrl::showCommonAlert(const ActivityState&) {}
 void ActivityCtrl::removeBySceneAlert(int64_t) {}
 void ActivityCtrl::alertByChangeScene() {}
+void ActivityCtrl::updateGoldRaceMsgView() {}
 void ActivityCtrl::registerPowerChangeEvt() {}
 void ActivityCtrl::funHandler(const std::string&, const engine::Vec2&) {}
 
