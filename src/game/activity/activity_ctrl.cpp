@@ -134,6 +134,11 @@ void ActivityCtrl::config() {
     acti_list.clear();
     activityStatics.clear();
     is_meng_pai = false;
+    // The timers went with the director reset.
+    announceSrvD.reset();
+    announceDailyId.reset();
+    announceSecs = 0;
+    announceTimerId = 0;
     cur_scene_bid = 0;
     last_scene_bid = 0;
     role_create_event = 0;

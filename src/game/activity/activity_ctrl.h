@@ -75,9 +75,27 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     // ---- the touch of an icon
     void funHandler(const std::string& name, const engine::Vec2& point = {0, 0});
 
-    // ---- fixed icons, the announce, the opening alert and the power check
+    // ---- fixed icons and the announce
     void levelHandler(int64_t level);
     void initAnnounce();
+    void sender13791();
+    void handle13791(const engine::Value& msg);
+    void checkAnnounce();
+    void showAnnounceIcon(bool show);
+    void addAnnounceTimer(std::optional<int64_t> moment);
+    void openAnnounceTarget();
+    // The last 13791 answer that announced an activity.
+    struct Announce {
+        int64_t actId = 0;
+        int64_t remainSec = 0;
+    };
+    const std::optional<Announce>& announced() const { return announceSrvD; }
+    std::optional<int64_t> announceDaily() const { return announceDailyId; }
+    bool announceTimerRunning() const;
+    // Clears the announce state (the design's __delete).
+    void clearAnnounce();
+
+    // ---- the opening alert and the power check
     void showCommonAlert(const ActivityState& record);
     void removeBySceneAlert(int64_t id);
     void alertByChangeScene();
@@ -108,6 +126,10 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     std::map<int64_t, ActivityState> acti_list;
     std::vector<engine::Value> activityStatics;
     bool is_meng_pai = false;
+    std::optional<Announce> announceSrvD;
+    std::optional<int64_t> announceDailyId;
+    int64_t announceSecs = 0;
+    uint64_t announceTimerId = 0;
     int64_t cur_scene_bid = 0;
     int64_t last_scene_bid = 0;
 

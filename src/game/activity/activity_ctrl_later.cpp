@@ -4,9 +4,6 @@
 // power check fill; until they land the hub runs without them.
 namespace game {
 
-void ActivityCtrl::registerMoreProtocals() {}
-void ActivityCtrl::levelHandler(int64_t) {}
-void ActivityCtrl::initAnnounce() {}
 void ActivityCtrl::showCommonAlert(const ActivityState&) {}
 void ActivityCtrl::removeBySceneAlert(int64_t) {}
 void ActivityCtrl::alertByChangeScene() {}

@@ -22,6 +22,12 @@ class ActivityBarTest : public ActivityTest {
     void SetUp() override {
         ActivityTest::SetUp();
         login();
+        // The bar alone: the fixed icons of the level go.
+        std::vector<std::string> placed;
+        for (const auto& i : bar().items())
+            placed.push_back(i->name);
+        for (const auto& name : placed)
+            show(icon(name), false);
         GlobalEvent::getInstance().Bind(
             "ActivityContants.RIGHTUP_ICON_CHANGE",
             [this](const services::EventArgs& a) { folds.push_back(a.at(0).toBool()); });

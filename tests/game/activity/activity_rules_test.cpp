@@ -218,7 +218,6 @@ TEST_F(ActivityRulesTest, GatesHoldRecordsAndAClosedOneBelowItsGateReplacesTheOp
         EXPECT_TRUE(held(id)) << id;
     }
     levelUp(32);
-    push(112, 1, {end()});
     EXPECT_NE(item("qitianmubiao"), nullptr);
     EXPECT_EQ(callsOf("GoalModel"), std::vector<std::string>{"GoalModel.isOpenQitian true"});
 }
