@@ -74,6 +74,10 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
 
     // ---- the touch of an icon
     void funHandler(const std::string& name, const engine::Vec2& point = {0, 0});
+    // The number of names the dispatch holds.
+    static size_t dispatchCount();
+    // The exit icon's touch, by the current scene.
+    void exitScene();
 
     // ---- fixed icons and the announce
     void levelHandler(int64_t level);
@@ -94,6 +98,12 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     bool announceTimerRunning() const;
     // Clears the announce state (the design's __delete).
     void clearAnnounce();
+
+    // ---- the exits of activity scenes
+    // The out-of-sky scene's leave question.
+    void outOfSkyExit();
+    // The leave question of the guild-war scenes.
+    void activityExitAlert();
 
     // ---- the opening alert and the power check
     void showCommonAlert(const ActivityState& record);

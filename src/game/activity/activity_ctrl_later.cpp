@@ -9,6 +9,7 @@ void ActivityCtrl::removeBySceneAlert(int64_t) {}
 void ActivityCtrl::alertByChangeScene() {}
 void ActivityCtrl::updateGoldRaceMsgView() {}
 void ActivityCtrl::registerPowerChangeEvt() {}
-void ActivityCtrl::funHandler(const std::string&, const engine::Vec2&) {}
+void ActivityCtrl::outOfSkyExit() {}
+void ActivityCtrl::activityExitAlert() {}
 
 }  // namespace game

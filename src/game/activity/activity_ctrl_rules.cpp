@@ -37,11 +37,10 @@ using engine::Value;
 
 namespace {
 
-// The event groups of the timed-event controller (16602 `type`).
-constexpr int64_t kYunYing = 1;
-constexpr int64_t kKaiFu = 2;
-constexpr int64_t kHeFu = 3;
-constexpr int64_t kRecruit = 4;
+constexpr int64_t kYunYing = ActionIDs::YunYing;
+constexpr int64_t kKaiFu = ActionIDs::KaiFu;
+constexpr int64_t kHeFu = ActionIDs::HeFu;
+constexpr int64_t kRecruit = ActionIDs::Recruit;
 constexpr const char* kActivityName = "活动";
 constexpr const char* kHefuName = "合服";
 
