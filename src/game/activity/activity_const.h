@@ -31,6 +31,12 @@ inline constexpr std::pair<std::string_view, int64_t> RU_NO_MOVE[] = {
 // Fold style: 1 moves every other icon to x 0; another value stacks it on the last fixed one.
 inline constexpr int64_t RU_MVPOSTYPE = 1;
 
+// Activity id (as text) -> the map type of the activity's own scene, where its opening alert
+// is not shown. No activity of this client has one yet.
+inline constexpr std::pair<std::string_view, int64_t> SceneType[] = {
+    {"", -1},
+};
+
 // The common role level of the event icons.
 inline constexpr int64_t OpenActionIconLev = 20;
 

@@ -131,6 +131,8 @@ void ActivityCtrl::config() {
     // A director reset took the bar's nodes: the next role start builds it again.
     view.reset();
     activity_list.clear();
+    sceneAlertList.clear();
+    alerts_.clear();
     acti_list.clear();
     activityStatics.clear();
     is_meng_pai = false;

@@ -13,6 +13,10 @@
 #include "game/activity/activity_item.h"
 #include "services/global_event.h"
 
+namespace common {
+class CommonAlert;
+}
+
 namespace game {
 
 class ActivityView;
@@ -107,8 +111,12 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
 
     // ---- the opening alert and the power check
     void showCommonAlert(const ActivityState& record);
+    void pushByScene(const ActivityState& record);
     void removeBySceneAlert(int64_t id);
     void alertByChangeScene();
+    const std::vector<ActivityState>& sceneAlerts() const { return sceneAlertList; }
+    // The opening alerts open now, oldest first (closed ones are dropped).
+    std::vector<std::shared_ptr<common::CommonAlert>> openAlerts();
     void updateGoldRaceMsgView();
     void registerPowerChangeEvt();
 
@@ -133,6 +141,8 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
 
     std::unique_ptr<ActivityView> view;
     std::vector<ActivityState> activity_list;
+    std::vector<ActivityState> sceneAlertList;
+    std::vector<std::weak_ptr<common::CommonAlert>> alerts_;
     std::map<int64_t, ActivityState> acti_list;
     std::vector<engine::Value> activityStatics;
     bool is_meng_pai = false;

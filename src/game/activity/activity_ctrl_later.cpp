@@ -4,10 +4,6 @@
 // power check fill; until they land the hub runs without them.
 namespace game {
 
-void ActivityCtrl::showCommonAlert(const ActivityState&) {}
-void ActivityCtrl::removeBySceneAlert(int64_t) {}
-void ActivityCtrl::alertByChangeScene() {}
-void ActivityCtrl::updateGoldRaceMsgView() {}
 void ActivityCtrl::registerPowerChangeEvt() {}
 void ActivityCtrl::outOfSkyExit() {}
 void ActivityCtrl::activityExitAlert() {}
