@@ -133,6 +133,11 @@ void ActivityCtrl::config() {
     activity_list.clear();
     sceneAlertList.clear();
     alerts_.clear();
+    activityFubenCd.clear();
+    rowCd_.clear();
+    init_role_power.reset();
+    power_evt = 0;
+    power_record = nullptr;
     acti_list.clear();
     activityStatics.clear();
     is_meng_pai = false;

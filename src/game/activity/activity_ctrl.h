@@ -80,6 +80,7 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     void funHandler(const std::string& name, const engine::Vec2& point = {0, 0});
     // The number of names the dispatch holds.
     static size_t dispatchCount();
+    static bool dispatchHas(const std::string& name);
     // The exit icon's touch, by the current scene.
     void exitScene();
 
@@ -104,10 +105,20 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     void clearAnnounce();
 
     // ---- the exits of activity scenes
-    // The out-of-sky scene's leave question.
+    // The out-of-sky scene's leave question (the design's handleUserExit).
     void outOfSkyExit();
-    // The leave question of the guild-war scenes.
-    void activityExitAlert();
+    // The leave question of the guild-war scenes; none is the default text.
+    void activityExitAlert(const std::optional<std::string>& text = std::nullopt);
+
+    // ---- the power check
+    void checkFormTotalPower();
+    // (passes, alert text) of a row's special rule.
+    std::pair<bool, std::string> checkSpecialCondition(const engine::Value& row, int64_t power);
+    std::optional<double> lastPowerAlert(const std::string& row) const;
+    // The actions a design row may name (the icon dispatch names and the hub's own).
+    static bool hasNamedAction(const std::string& name);
+    // The last power or exit question, while it is open.
+    std::shared_ptr<common::CommonAlert> lastQuestion() const;
 
     // ---- the opening alert and the power check
     void showCommonAlert(const ActivityState& record);
@@ -136,6 +147,7 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     void onRoleCreate();
     void onExitFight();
     void onReLink();
+    void runNamedAction(const std::string& name);
     // The rule of the activity, after the common steps.
     void applyRule(const ActivityState& record);
 
@@ -143,6 +155,12 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     std::vector<ActivityState> activity_list;
     std::vector<ActivityState> sceneAlertList;
     std::vector<std::weak_ptr<common::CommonAlert>> alerts_;
+    std::weak_ptr<common::CommonAlert> lastQuestion_;
+    std::map<std::string, double> activityFubenCd;
+    std::map<std::string, int64_t> rowCd_;  // a row's cool-down once its up_role_lev is reached
+    std::optional<int64_t> init_role_power;
+    uint64_t power_evt = 0;
+    const void* power_record = nullptr;  // the role record the binding is on
     std::map<int64_t, ActivityState> acti_list;
     std::vector<engine::Value> activityStatics;
     bool is_meng_pai = false;

@@ -308,6 +308,10 @@ size_t ActivityCtrl::dispatchCount() {
     return entries().size();
 }
 
+bool ActivityCtrl::dispatchHas(const std::string& name) {
+    return entries().contains(name);
+}
+
 void ActivityCtrl::funHandler(const std::string& name, const engine::Vec2& point) {
     const auto it = entries().find(name);
     if (it != entries().end()) it->second(*this, point);
