@@ -7,6 +7,7 @@
 #include "common/game_data.h"
 #include "engine/core/log.h"
 #include "game/activity/activity_events.h"
+#include "game/activity/activity_menu.h"
 #include "game/activity/activity_view.h"
 #include "game/battle/battle.h"
 #include "game/game_events.h"
@@ -130,6 +131,7 @@ ActivityCtrl::~ActivityCtrl() = default;
 void ActivityCtrl::config() {
     // A director reset took the bar's nodes: the next role start builds it again.
     view.reset();
+    menu.reset();
     activity_list.clear();
     sceneAlertList.clear();
     alerts_.clear();
@@ -296,6 +298,17 @@ void ActivityCtrl::showParticle(const std::string& name, bool on) {
 
 void ActivityCtrl::setActivityViewShow(bool visible) {
     if (view) view->setVisible(visible);
+}
+
+void ActivityCtrl::openMenu(const engine::Vec2& pos) {
+    if (!menu) menu = std::make_unique<ActivityMenu>(this);
+    if (menu->isOpen()) return;
+    menu->open();
+    menu->showMenu(pos);
+}
+
+void ActivityCtrl::closeMenu() {
+    if (menu && menu->isOpen()) menu->close();
 }
 
 void ActivityCtrl::insertStaticItem(const Value& item) {

@@ -19,6 +19,7 @@ class CommonAlert;
 
 namespace game {
 
+class ActivityMenu;
 class ActivityView;
 
 // One activity state as the server reports it (10922 to 10925): the activity id, its status
@@ -49,6 +50,10 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     ActivityItemPtr getActivityItem(const std::string& name) const;
     void showParticle(const std::string& name, bool on);
     void setActivityViewShow(bool visible);
+    // The drop-down menu under a screen point; made on first use.
+    void openMenu(const engine::Vec2& pos);
+    void closeMenu();
+    ActivityMenu* getMenu() const { return menu.get(); }
 
     // ---- activity states
     void sender10922();
@@ -152,6 +157,7 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     void applyRule(const ActivityState& record);
 
     std::unique_ptr<ActivityView> view;
+    std::unique_ptr<ActivityMenu> menu;
     std::vector<ActivityState> activity_list;
     std::vector<ActivityState> sceneAlertList;
     std::vector<std::weak_ptr<common::CommonAlert>> alerts_;

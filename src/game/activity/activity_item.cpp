@@ -8,7 +8,9 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
 #include "common/spine_pool.h"
+#include "common/story_bubble.h"
 #include "common/time_tool.h"
 #include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
@@ -36,6 +38,7 @@ constexpr double kBackHeight = 24;
 constexpr double kGlowRaise = 18;
 constexpr int kCountdownTag = 0x4143;  // the countdown action on the text label
 constexpr const char* kGlowEffect = "E60522";
+constexpr engine::Rect kBubbleInsets{100, 20, 10, 10};
 
 // The icons that carry their label when they take themselves off the bar.
 const std::map<std::string, std::string, std::less<>>& removalLabels() {
@@ -352,6 +355,39 @@ bool ActivityItem::isShowGlow() const {
     return glow_ != nullptr && engine::isLive(glow_);
 }
 
+void ActivityItem::showBubble(const std::string& text, std::optional<double> fadeIn,
+                              std::optional<double> fadeOut, std::optional<double> stay,
+                              double offsetX, double offsetY, const std::string& background,
+                              std::optional<engine::Rect> capInsets) {
+    if (!engine::isLive(root_wnd)) return;
+    if (bubble_) std::exchange(bubble_, nullptr)->DeleteMe();
+    const std::string image = background.empty()
+                                  ? common::PathTool::getImage("activity", "activity_bubble_bg")
+                                  : background;
+    auto bubble = std::make_shared<common::StoryBubble>(root_wnd, image);
+    if (auto* bg = bubble->getBackground()) bg->setCapInsets(capInsets.value_or(kBubbleInsets));
+    bubble->setData(text, false);
+    if (auto* label = bubble->getLabel()) label->setPositionY(label->getPositionY() - 25);
+    const engine::Size size = bubble->getSize();
+    // Hung from its top right corner.
+    bubble->setPosition({kWidth / 2 + offsetX - size.width, 30 + offsetY - size.height});
+    const std::weak_ptr<ActivityItem> weakItem = weak_from_this();
+    const std::weak_ptr<common::StoryBubble> weakBubble = bubble;
+    bubble->addCloseCallBack([weakItem, weakBubble] {
+        const auto item = weakItem.lock();
+        if (item && item->bubble_ == weakBubble.lock()) item->bubble_.reset();
+    });
+    const engine::NodePtr& node = bubble->getRootWnd();
+    node->setCascadeOpacityEnabled(true);
+    node->setOpacity(0);
+    node->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(fadeIn.value_or(0.6)), engine::DelayTime::create(stay.value_or(4)),
+         engine::FadeOut::create(fadeOut.value_or(0.8)), engine::CallFunc::create([weakBubble] {
+             if (auto b = weakBubble.lock()) b->DeleteMe();
+         })}));
+    bubble_ = std::move(bubble);
+}
+
 void ActivityItem::setPosition(const engine::Vec2& point) {
     if (engine::isLive(root_wnd)) root_wnd->setPosition(point);
 }
@@ -379,6 +415,7 @@ void ActivityItem::DeleteMe() {
     stopCountdown();
     tishi_.reset();
     glow_.reset();
+    if (bubble_) std::exchange(bubble_, nullptr)->DeleteMe();
     callFun_ = nullptr;
     if (engine::isLive(root_wnd)) {
         common::removeChildrenButOwner(root_wnd);

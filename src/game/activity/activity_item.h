@@ -21,6 +21,10 @@ namespace base {
 class SizedLabel;
 }
 
+namespace common {
+class StoryBubble;
+}
+
 namespace game {
 
 // One icon of the activity bar: its image button, the text or countdown under it, the red dot
@@ -58,6 +62,15 @@ class ActivityItem : public std::enable_shared_from_this<ActivityItem> {
     void showParticle();
     void cleanParticle();
     bool isShowGlow() const;
+
+    // A speech bubble over the icon that fades in, stays, fades out and goes; one at a time.
+    // Absent times take 0.6, 4 and 0.8 s; an empty background the bar's own bubble image.
+    void showBubble(const std::string& text, std::optional<double> fadeIn = {},
+                    std::optional<double> fadeOut = {}, std::optional<double> stay = {},
+                    double offsetX = 0, double offsetY = 0, const std::string& background = "",
+                    std::optional<engine::Rect> capInsets = {});
+    bool isShowBubble() const { return bubble_ != nullptr; }
+    const std::shared_ptr<common::StoryBubble>& bubble() const { return bubble_; }
 
     void setCallFun(TapFn fn) { callFun_ = std::move(fn); }
     void setPosition(const engine::Vec2& point);
@@ -100,6 +113,7 @@ class ActivityItem : public std::enable_shared_from_this<ActivityItem> {
 
     std::shared_ptr<engine::Sprite> tishi_;
     std::shared_ptr<engine::SkeletonAnimation> glow_;
+    std::shared_ptr<common::StoryBubble> bubble_;
     TapFn callFun_;
     engine::Vec2 ownPos_{0, 0};
     double backHeight_ = 0;

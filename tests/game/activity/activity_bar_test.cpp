@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/custom_button.h"
+#include "common/story_bubble.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "game/activity/activity_fixture.h"
+#include "game/activity/activity_menu.h"
 #include "services/global_event.h"
 
 namespace {
@@ -212,6 +215,53 @@ TEST_F(ActivityBarTest, RemovingAnAbsentNameChangesNothing) {
     show(Value::table());
     show(Value(5));
     EXPECT_EQ(bar().items().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivityBarTest, TheMenuRunsTheDispatchOfItsEntryAndClosesOnAnyTap) {
+    recordLink("ShopCtrl.openView");
+    ctrl().openMenu({600, 400});
+    ASSERT_NE(ctrl().getMenu(), nullptr);
+    ASSERT_TRUE(ctrl().getMenu()->isOpen());
+    const auto& buttons = ctrl().getMenu()->buttons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[1]->getLabel()->getString(), "升级礼包");
+    EXPECT_EQ(buttons[2]->getRoot()->getPosition(), (Vec2{570, 190}));
+    play(R"([{"wait": 0.1}])");
+    const auto* xg = buttons[2]->getRoot();
+    engine::EventDispatcher::getInstance().tap(
+        xg->convertToWorldSpace({xg->getContentSize().width / 2, xg->getContentSize().height / 2}));
+    EXPECT_FALSE(ctrl().getMenu()->isOpen());
+    EXPECT_EQ(callsOf("ShopCtrl"), std::vector<std::string>{"ShopCtrl.openView WEEKDAY"});
+
+    ctrl().openMenu({600, 400});
+    ASSERT_TRUE(ctrl().getMenu()->isOpen());
+    play(R"([{"wait": 0.1}])");
+    engine::EventDispatcher::getInstance().tap({100, 100});
+    EXPECT_FALSE(ctrl().getMenu()->isOpen()) << "a tap outside the buttons closes it";
+    EXPECT_EQ(callsOf("ShopCtrl").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivityBarTest, ABubbleFadesInStaysAndGoesAndASecondReplacesIt) {
+    show(icon("n1"));
+    item("n1")->showBubble("新活动");
+    ASSERT_TRUE(item("n1")->isShowBubble());
+    const auto first = item("n1")->bubble();
+    EXPECT_EQ(first->getRootWnd()->getOpacity(), 0);
+    EXPECT_EQ(first->getRootWnd()->getParent(), item("n1")->root_wnd.get());
+    item("n1")->showBubble("再来", 0.1, 0.1, 0.3);
+    EXPECT_TRUE(first->isDeleted());
+    EXPECT_NE(item("n1")->bubble(), first);
+    for (int i = 0; i < 10; ++i)
+        step(0.1);
+    EXPECT_FALSE(item("n1")->isShowBubble()) << "gone after fade in, stay and fade out";
 }
 
 }  // namespace
