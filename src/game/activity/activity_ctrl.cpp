@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/activity/activity_events.h"
 #include "game/activity/activity_menu.h"
+#include "game/activity/activity_tools.h"
 #include "game/activity/activity_view.h"
 #include "game/battle/battle.h"
 #include "game/game_events.h"
@@ -40,23 +41,10 @@ bool isXianMo() {
     return linkTrue("SceneModel.getIsOnXM");
 }
 
-std::optional<int64_t> mapType(int64_t bid) {
-    const Value row = base::Config::get("Map")[bid];
-    if (!row.isTable() || !row["type"].isNumber()) return std::nullopt;
-    return row["type"].toInt();
-}
-
-// A constant of another feature, by its global's name (and member); none until it is defined.
-std::optional<int64_t> outsideConst(const char* global, const char* member = nullptr) {
-    const Value& g = base::LazyLoader::getInstance().peekGlobal(global);
-    const Value v = member ? g[member] : g;
-    return v.isNumber() ? std::optional(v.toInt()) : std::nullopt;
-}
+using activity_tools::outsideConst;
 
 bool isGuildWarsScene(int64_t bid) {
-    for (const char* name : {"GuildWarsSceneBid", "GuildWarsSceneBidI", "GuildWarsCrossSceneBid"})
-        if (outsideConst(name) == bid) return true;
-    return false;
+    return activity_tools::guildWarSceneOf(bid) != activity_tools::GuildWarScene::None;
 }
 
 std::optional<int64_t> weddingMapType() {
@@ -410,7 +398,7 @@ void ActivityCtrl::onSceneSuccess(const Value& list) {
         setActivityViewShow(false);
         return;
     }
-    const std::optional<int64_t> type = mapType(cur_scene_bid);
+    const std::optional<int64_t> type = activity_tools::sceneMapType(cur_scene_bid);
     if (!type) {
         engine::logWarning("activity bar: scene %lld has no Map row, not handled",
                            static_cast<long long>(cur_scene_bid));
@@ -428,7 +416,7 @@ void ActivityCtrl::onSceneSuccess(const Value& list) {
         return;
     }
     if (last_scene_bid == 0) return;
-    const std::optional<int64_t> last = mapType(last_scene_bid);
+    const std::optional<int64_t> last = activity_tools::sceneMapType(last_scene_bid);
     if (!last) {
         engine::logWarning("activity bar: left scene %lld has no Map row, not handled",
                            static_cast<long long>(last_scene_bid));

@@ -15,6 +15,7 @@
 #include "game/activity/activity_alert_tools.h"
 #include "game/activity/activity_const.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_tools.h"
 #include "game/scene/scene_model.h"
 #include "services/game_net.h"
 #include "services/time_zone.h"
@@ -69,13 +70,6 @@ const AlertRow* alertRow(int64_t id) {
     for (const auto& [key, row] : rows)
         if (key == id) return &row;
     return nullptr;
-}
-
-std::optional<int64_t> currentMapType(int64_t bid) {
-    if (bid == 0) return std::nullopt;
-    const Value row = base::Config::get("Map")[bid];
-    if (!row.isTable()) return std::nullopt;
-    return row["type"].toInt(0);
 }
 
 std::string twoDigits(int64_t v) {
@@ -181,7 +175,7 @@ void ActivityCtrl::alertByChangeScene() {
 }
 
 void ActivityCtrl::showCommonAlert(const ActivityState& record) {
-    const std::optional<int64_t> mapType = currentMapType(cur_scene_bid);
+    const std::optional<int64_t> mapType = activity_tools::sceneMapType(cur_scene_bid);
     if (const int64_t* own =
             ActivityContants::lookup(ActivityContants::SceneType, std::to_string(record.id));
         own && mapType == *own)

@@ -10,6 +10,7 @@
 #include "engine/platform/device_services.h"
 #include "game/activity/activity_const.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_tools.h"
 #include "game/guild/guild_ctrl.h"
 
 // Where each activity icon leads: one entry per icon name.
@@ -319,17 +320,14 @@ void ActivityCtrl::funHandler(const std::string& name, const engine::Vec2& point
 
 void ActivityCtrl::exitScene() {
     if (cur_scene_bid == 0) return;
-    const Value row = base::Config::get("Map")[cur_scene_bid];
-    const int64_t type = row["type"].toInt(-1);
+    const int64_t type = activity_tools::sceneMapType(cur_scene_bid).value_or(-1);
     if (type == 3) {
         if (const auto exit = guildFuBen("GuildFuBen.exit"))
             GuildCtrl::getInstance().sender13536(*exit);
         return;
     }
-    for (const char* name : {"GuildWarsSceneBid", "GuildWarsSceneBidI", "GuildWarsCrossSceneBid"}) {
-        const Value& bid = base::LazyLoader::getInstance().peekGlobal(name);
-        if (bid.isNumber() && bid.toInt() == cur_scene_bid) return activityExitAlert();
-    }
+    if (activity_tools::guildWarSceneOf(cur_scene_bid) != activity_tools::GuildWarScene::None)
+        return activityExitAlert();
     if (type == 12) return (void)link("ChiefCtrl.exitXiuLuoScene");
     outOfSkyExit();
 }

@@ -9,6 +9,7 @@
 #include "game/activity/activity_const.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_events.h"
+#include "game/activity/activity_tools.h"
 #include "game/game_request.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -35,11 +36,7 @@ Value iconRecord(const char* name, const char* label) {
     return r;
 }
 
-std::optional<int64_t> designLevel(const char* table, const char* field) {
-    Value v = base::Config::get(table)[field];
-    if (v.isTable()) v = v["val"];
-    return v.isNumber() ? std::optional(v.toInt()) : std::nullopt;
-}
+using activity_tools::designLevel;
 
 bool atLeast(int64_t level, std::optional<int64_t> need) {
     return need && level >= *need;

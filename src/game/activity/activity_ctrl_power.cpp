@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "game/activity/activity_alert_tools.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_tools.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -28,13 +29,6 @@ namespace {
 
 constexpr const char* kDefaultExitText =
     "您确定退出活动？\n<div fontcolor=#00ff00>(退出后无法再进入本次活动)</div>";
-
-std::optional<int64_t> mapTypeOf(int64_t bid) {
-    if (bid == 0) return std::nullopt;
-    const Value row = base::Config::get("Map")[bid];
-    if (!row.isTable()) return std::nullopt;
-    return row["type"].toInt(0);
-}
 
 std::string fillOne(const std::string& pattern, const std::string& value) {
     std::string out = pattern;
@@ -90,7 +84,7 @@ std::optional<double> ActivityCtrl::lastPowerAlert(const std::string& row) const
 
 void ActivityCtrl::checkFormTotalPower() {
     if (SceneModel::getInstance().getIsOnFight()) return;
-    const std::optional<int64_t> type = mapTypeOf(cur_scene_bid);
+    const std::optional<int64_t> type = activity_tools::sceneMapType(cur_scene_bid);
     if (!type || (*type != 0 && *type != 2 && *type != 3)) return;
     const Value role = common::GameData::getInstance().getRoleVo();
     const int64_t power = role["power"].toInt(0);
@@ -189,15 +183,13 @@ void ActivityCtrl::activityExitAlert(const std::optional<std::string>& text) {
         text.value_or(kDefaultExitText), std::string("取消"),
         [this](common::CommonAlert&) {
             if (cur_scene_bid == 0) return;
-            const auto& loader = base::LazyLoader::getInstance();
-            const auto is = [&](const char* global) {
-                const Value& v = loader.peekGlobal(global);
-                return v.isNumber() && v.toInt() == cur_scene_bid;
-            };
+            using activity_tools::GuildWarScene;
+            const GuildWarScene scene = activity_tools::guildWarSceneOf(cur_scene_bid);
+            if (scene == GuildWarScene::None) return;
             const Value exit = FeatureLinks::call("GuildWarsSceneConst.Exit");
-            if (is("GuildWarsSceneBid") || is("GuildWarsSceneBidI"))
+            if (scene == GuildWarScene::Local)
                 FeatureLinks::call("GuildWarsCtrl.sender17501", {exit});
-            else if (is("GuildWarsCrossSceneBid"))
+            else
                 FeatureLinks::call("GuildWarsCrossCtrl.sender17531", {exit});
         },
         std::string("确定"), {}, common::CommonAlert::type::rich);

@@ -24,6 +24,7 @@
 #include "game/activity/activity_const.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_events.h"
+#include "game/activity/activity_tools.h"
 #include "game/login/denglu_mgr.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -64,12 +65,7 @@ Value call(const char* link, std::vector<Value> args = {}) {
     return FeatureLinks::call(link, args);
 }
 
-// A design constant {field} of a single-row table, or its {val}; none when missing.
-std::optional<int64_t> designLevel(const char* table, const char* field) {
-    Value v = base::Config::get(table)[field];
-    if (v.isTable()) v = v["val"];
-    return v.isNumber() ? std::optional(v.toInt()) : std::nullopt;
-}
+using activity_tools::designLevel;
 
 // Below the level, or the level unknown: held back.
 bool below(int64_t level, std::optional<int64_t> need) {
@@ -188,9 +184,7 @@ const RuleTable& rules() {
         const auto common = fixed(ActivityContants::OpenActionIconLev);
         gated(t, 3, fixed(20), [](Run c) { c.timed("answer", "答题", Shown::Two); });
         t[5] = [](Run c) {
-            const Value lim =
-                base::LazyLoader::getInstance().peekGlobal("ConvoyConstants")["Limit_lev"];
-            if (below(c.level, lim.isNumber() ? std::optional(lim.toInt()) : std::nullopt))
+            if (below(c.level, activity_tools::outsideConst("ConvoyConstants", "Limit_lev")))
                 return c.hold();
             c.timed("5", "紧急护送", Shown::One);
             if (c.status() == 0) call("ConvoyData.setDoubleTimeStamp", {Value(0)});
