@@ -158,6 +158,11 @@ void ActivityCtrl::fillLinks() {
         if (a.size() >= 2) iconHandler(a[0], a[1].truthy());
         return Value();
     });
+    FeatureLinks::fill("ActivityCtrl.setItemRedPoint", [this](const std::vector<Value>& a) {
+        if (!a.empty() && (a[0].isText() || a[0].isNumber()))
+            setItemRedPoint(a[0].toText(), a.size() > 1 && a[1].truthy());
+        return Value();
+    });
     FeatureLinks::fill("ActivityCtrl.getActiData", [this](const std::vector<Value>& a) {
         const ActivityState* s = a.empty() ? nullptr : getActiData(a[0].toInt(-1));
         return s ? s->toValue() : Value();
@@ -282,6 +287,15 @@ void ActivityCtrl::showParticle(const std::string& name, bool on) {
         item->showParticle();
     else
         item->cleanParticle();
+}
+
+void ActivityCtrl::setItemRedPoint(const std::string& name, bool on) {
+    const ActivityItemPtr item = getActivityItem(name);
+    if (!item) return;
+    if (on)
+        item->createParticle();
+    else
+        item->removeParticle();
 }
 
 void ActivityCtrl::setActivityViewShow(bool visible) {

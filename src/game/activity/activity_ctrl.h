@@ -49,6 +49,8 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     void iconHandler(const engine::Value& record, bool show);
     ActivityItemPtr getActivityItem(const std::string& name) const;
     void showParticle(const std::string& name, bool on);
+    // The red dot of an icon on the bar; nothing without the icon.
+    void setItemRedPoint(const std::string& name, bool on);
     void setActivityViewShow(bool visible);
     // The drop-down menu under a screen point; made on first use.
     void openMenu(const engine::Vec2& pos);

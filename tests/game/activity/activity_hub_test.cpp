@@ -164,6 +164,11 @@ TEST_F(ActivityHubTest, OtherFeaturesReachIconsThroughTheLinks) {
     EXPECT_TRUE(item("n1")->isShowGlow());
     GlobalEvent::getInstance().Fire("ActivityContants.SHOW_PARTICLE", {Value("n1"), Value(false)});
     EXPECT_FALSE(item("n1")->isShowGlow());
+    base::FeatureLinks::call("ActivityCtrl.setItemRedPoint", {Value("n1"), Value(true)});
+    EXPECT_TRUE(item("n1")->isShowTishi());
+    base::FeatureLinks::call("ActivityCtrl.setItemRedPoint", {Value("n1"), Value(false)});
+    EXPECT_FALSE(item("n1")->isShowTishi());
+    base::FeatureLinks::call("ActivityCtrl.setItemRedPoint", {Value("absent"), Value(true)});
 }
 
 TEST_F(ActivityHubTest, HeldBackRecordsKeepOnePerIdReplacingTheOlder) {
