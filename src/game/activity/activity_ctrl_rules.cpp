@@ -204,8 +204,8 @@ const RuleTable& rules() {
         };
         t[9] = [](Run c) {
             c.icon("fc", "封测活动", Shown::One);
-            if (c.status() == 0) call("FengCeCtrl.registerEvts", {Value(false)});
-            if (c.status() == 1) call("FengCeCtrl.registerEvts", {Value(true)});
+            if (c.status() == 0) call("FengceCtrl.registerEvts", {Value(false)});
+            if (c.status() == 1) call("FengceCtrl.registerEvts", {Value(true)});
         };
         t[10] = [](Run c) {
             if (c.level < 32) return c.hold();

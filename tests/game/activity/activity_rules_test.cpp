@@ -42,7 +42,7 @@ class ActivityRulesTest : public ActivityTest {
                                  "AnswerCtrl.handleLuckAnswerData",
                                  "RaceModel.setActivityOpen",
                                  "RaceCtrl.GetOwnMsg",
-                                 "FengCeCtrl.registerEvts",
+                                 "FengceCtrl.registerEvts",
                                  "ConvoyData.setDoubleTimeStamp",
                                  "GoalModel.isOpenQitian"})
             recordLink(link);
@@ -79,7 +79,7 @@ TEST_F(ActivityRulesTest, OpenStatesShowTheirIconAndClosedOnesTakeItOff) {
     } cases[] = {
         {6, "6", {"ActionCtrl.requireAllActionState", "ActionCtrl.sender16602 1"}},
         {8, "rotatetable", {}},
-        {9, "fc", {"FengCeCtrl.registerEvts true"}},
+        {9, "fc", {"FengceCtrl.registerEvts true"}},
         {11, "11", {"ActionCtrl.requireAllActionState", "ActionCtrl.sender16602 2"}},
         {16, "actionrank", {"ActionCtrl.sender16602 2"}},
         {17, "wedding", {}},
