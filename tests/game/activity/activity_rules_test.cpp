@@ -261,6 +261,17 @@ TEST_F(ActivityRulesTest, TheTimedRebateLeavesOneEntryOnTheBackStack) {
     stack.clear();
 }
 
+TEST_F(ActivityRulesTest, StatusesBeyondARulesOwnLeaveTheIconAsItIs) {
+    joinGuild();
+    push(15, 1, {end()});
+    push(15, 3, {end() + 50});
+    EXPECT_EQ(item("guildwars")->data["timestamp"].toInt(), end()) << "3 is not one of 1, 2";
+    push(51, 1);
+    push(51, 2);
+    EXPECT_NE(item("scratcher"), nullptr) << "2 leaves a status-1 icon alone";
+    EXPECT_EQ(ctrl().getActiData(51)->status, 2);
+}
+
 TEST_F(ActivityRulesTest, AnIdWithoutARuleIsOnlyStored) {
     push(250, 1, {end()});
     EXPECT_TRUE(ctrl().isActiOpen(250));
