@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace game::ActivityContants {
+
+// Icon name -> sort number (larger first on the bar); a name without an entry sorts as 0.
+inline constexpr std::pair<std::string_view, int64_t> SORT[] = {
+    {"announce", 200}, {"first_charge", 190}, {"11", 180},         {"6", 175},
+    {"hefu", 170},     {"recruit", 165},      {"actionrank", 160}, {"action_discount", 150},
+    {"mall", 140},     {"market", 135},       {"ph", 130},         {"richang", 120},
+    {"daydoing", 110}, {"automate", 100},     {"pourexp", 95},     {"jewelvip", 90},
+    {"outofsky", 85},  {"exit", 300},
+};
+
+// Icon name -> least role level of the fixed icons at the top left. A key here is a fixed icon.
+inline constexpr std::pair<std::string_view, int64_t> STATIC[] = {
+    {"mall", 1},
+    {"richang", 15},
+    {"daydoing", 15},
+    {"market", 30},
+};
+
+// Right-hand icons that stay visible while the rows are folded: name -> slot number.
+inline constexpr std::pair<std::string_view, int64_t> RU_NO_MOVE[] = {
+    {"exit", 0},
+};
+
+// Fold style: 1 moves every other icon to x 0; another value stacks it on the last fixed one.
+inline constexpr int64_t RU_MVPOSTYPE = 1;
+
+// Activity id (as text) -> the map type of the activity's own scene, where its opening alert
+// is not shown. No activity of this client has one yet.
+inline constexpr std::pair<std::string_view, int64_t> SceneType[] = {
+    {"", -1},
+};
+
+// The common role level of the event icons.
+inline constexpr int64_t OpenActionIconLev = 20;
+
+namespace ActivityID {
+inline constexpr int64_t PEACH = 50;
+}
+
+}  // namespace game::ActivityContants
+
+// The event groups and the lucky-day page type of the timed-event controller, as its window
+// and its 16601/16602 requests take them.
+namespace game::ActionIDs {
+inline constexpr int64_t YunYing = 1;  // operations events
+inline constexpr int64_t KaiFu = 2;    // opening-server events
+inline constexpr int64_t HeFu = 3;     // merged-server events
+inline constexpr int64_t Recruit = 4;  // returning players
+inline constexpr int64_t ActionLuckDayType = 33;
+}  // namespace game::ActionIDs
+
+namespace game::ActivityContants {
+
+template <size_t N>
+const int64_t* lookup(const std::pair<std::string_view, int64_t> (&table)[N],
+                      std::string_view name) {
+    for (const auto& [key, value] : table)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+}  // namespace game::ActivityContants

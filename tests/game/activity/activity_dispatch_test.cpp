@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "common/game_data.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/platform/call_record.h"
+#include "engine/platform/device_services.h"
+#include "game/activity/activity_fixture.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace {
+
+using activity_testing::ActivityTest;
+using engine::Value;
+using testing_support::record;
+
+class ActivityDispatchTest : public ActivityTest {
+  protected:
+    void SetUp() override {
+        ActivityTest::SetUp();
+        login();
+        calls.clear();
+    }
+    // The calls one touch of `name` makes, its links recorded answering nil.
+    std::vector<std::string> touch(const std::string& name, std::vector<std::string> links) {
+        for (const auto& l : links)
+            recordLink(l.substr(0, l.find(' ')));
+        calls.clear();
+        ctrl().funHandler(name);
+        return calls;
+    }
+    void openHolidays(std::vector<int64_t> bids) {
+        recordLink("ActionCtrl.isActOpenStatus");
+        base::FeatureLinks::fill("ActionCtrl.isActOpenStatus",
+                                 [this, bids](const std::vector<Value>& a) {
+                                     for (const int64_t b : bids)
+                                         if (a.at(0).toInt() == b) return Value(true);
+                                     return Value(false);
+                                 });
+    }
+};
+
+TEST_F(ActivityDispatchTest, EveryNameOfTheTableHasItsEntry) {
+    EXPECT_EQ(game::ActivityCtrl::dispatchCount(), 137u);
+}
+
+TEST_F(ActivityDispatchTest, EachEntryCallsItsOperationWithItsArguments) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"6", {"ActionCtrl.openMainPanel 1 nil nil"}},
+        {"11", {"ActionCtrl.openMainPanel 2 nil nil"}},
+        {"hefu", {"ActionCtrl.openMainPanel 3 nil nil"}},
+        {"recruit", {"ActionCtrl.openMainPanel 4 nil nil"}},
+        {"actionrank", {"ActionCtrl.openActionRankPanel 2"}},
+        {"yiyuanduobao", {"ActionCtrl.openTreasurePanel FirstPage"}},
+        {"golden_tower", {"ActionCtrl.openFirecrackerPanel true"}},
+        {"skytreasure",
+         {"ActionCtrl.openSkyTreasurePanel", "ActionData.setShowSkyTreasureRedPoint true"}},
+        {"ph", {"AchieveCtrl.openView 1 1"}},
+        {"answer", {"AnswerCtrl.openMainPanel"}},
+        {"dati", {"AnswerCtrl.openMainPanel"}},
+        {"103", {"ChongzhiCtrl.openChongzhiPanel recharge"}},
+        {"richang_limit", {"DailyCtrl.openView 2"}},
+        {"online_gift", {"DailySignCtrl.openViewByName online_gift"}},
+        {"resload", {"DailySignCtrl.openViewByName load_assets"}},
+        {"qitianmubiao", {"GoalCtrl.openGoalPanel true 1 7"}},
+        {"shisitianmubiao", {"GoalCtrl.openGoalPanel true 2 14"}},
+        {"deviltrain2", {"DevilTrainCtrl.openPanelByNameII 2"}},
+        {"mall", {"ShopCtrl.openView WEEKDAY"}},
+        {"xg", {"ShopCtrl.openView WEEKDAY"}},
+        {"race", {"RaceCtrl.gotoReadyScene 1", "RaceCtrl.openMainPanel true"}},
+        {"auction", {"MarketCtrl.openView AUCTION"}},
+        {"flower", {"RankCtrl.openMainView LocalRank 403"}},
+        {"endless", {"MissionUtil.moveToNpc 10041"}},
+        {"peach", {"MissionUtil.gotoSkyScene 10201"}},
+        {"fatestone_gift", {"FlyUpCtrl.openNewGiftPanel FateStone"}},
+        {"gold_race3", {"GoldRaceCtrl.openGoldRaceDescPanel true"}},
+        {"gold_race2", {"GoldRaceCtrl.send21702"}},
+        {"killinggame", {"KillingGameCtrl.openMainUI true"}},
+        {"huoli_exchange", {"HuolishengchanView.open"}},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(touch(name, expected), expected) << name;
+    EXPECT_TRUE(touch("30", {}).empty()) << "no entry: nothing";
+    EXPECT_TRUE(touch("sign", {}).empty());
+}
+
+TEST_F(ActivityDispatchTest, HolidayChoicesFollowTheOpenStates) {
+    recordLink("ActionCtrl.openMainPanel");
+    recordLink("ActionCtrl.openFirstChargePanel");
+    recordLink("ActionCtrl.openRankActionRecharge");
+    recordLink("ActionCtrl.openRankActionConsume");
+    openHolidays({95026, 1018});
+    ctrl().funHandler("33");
+    ctrl().funHandler("34");
+    ctrl().funHandler("73");
+    ctrl().funHandler("hfsc");
+    ctrl().funHandler("first_charge");
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "ActionCtrl.openMainPanel 2 33 nil", "ActionCtrl.openMainPanel 1 33 nil",
+                         "ActionCtrl.openMainPanel 1 33 nil", "ActionCtrl.openMainPanel 3 nil 1018",
+                         "ActionCtrl.openFirstChargePanel 91020"}));
+    calls.clear();
+    ctrl().funHandler("czphb");
+    EXPECT_EQ(lastToast(), "活动未开启~");
+    ctrl().funHandler("xfphb");
+    EXPECT_TRUE(calls.empty());
+    openHolidays({1020, 91018, 7043, 97044});
+    ctrl().funHandler("first_charge");
+    ctrl().funHandler("hfsc");
+    ctrl().funHandler("czphb");
+    ctrl().funHandler("xfphb");
+    EXPECT_EQ(calls, (std::vector<std::string>{"ActionCtrl.openFirstChargePanel 1020",
+                                               "ActionCtrl.openMainPanel 3 nil 91018",
+                                               "ActionCtrl.openRankActionRecharge true 7043",
+                                               "ActionCtrl.openRankActionConsume true 97044"}));
+}
+
+TEST_F(ActivityDispatchTest, GuardsAndToastsOfTheEntries) {
+    recordLink("TrophyArenaCtrl.openView");
+    levelUp(29);
+    ctrl().funHandler("arena");
+    EXPECT_EQ(lastToast(), "竞技场30级开放，赶紧努力升级啦！");
+    EXPECT_TRUE(callsOf("TrophyArenaCtrl").empty());
+    levelUp(30);
+    ctrl().funHandler("arena");
+    EXPECT_EQ(callsOf("TrophyArenaCtrl").size(), 1u);
+
+    recordLink("DailySignCtrl.openViewByName");
+    recordLink("FriendBackModel.isBackOpen", Value(false));
+    ctrl().funHandler("zhaomu");
+    ctrl().funHandler("huigui");
+    EXPECT_EQ(lastToast(), "回归资格已过期");
+    recordLink("FriendBackModel.isBackOpen", Value(true));
+    ctrl().funHandler("zhaomu");
+    EXPECT_EQ(lastToast(), "招募资格已过期");
+    ctrl().funHandler("huigui");
+    EXPECT_EQ(callsOf("DailySignCtrl"),
+              (std::vector<std::string>{"DailySignCtrl.openViewByName friendCall",
+                                        "DailySignCtrl.openViewByName friendBack"}));
+
+    recordLink("GoalCtrl.openGoalPanel");
+    recordLink("RechargeDailyCtrl.openView");
+    ctrl().funHandler("mrcz");
+    recordLink("RechargeDailyModel.getCurDate", Value(15));
+    ctrl().funHandler("mrcz");
+    EXPECT_EQ(callsOf("GoalCtrl"), std::vector<std::string>{"GoalCtrl.openGoalPanel true"});
+    EXPECT_EQ(callsOf("RechargeDailyCtrl").size(), 1u);
+
+    recordLink("DailySignCtrl.updateLevFastBuyStatus", Value(45));
+    calls.clear();
+    ctrl().funHandler("levLimitGift");
+    EXPECT_EQ(callsOf("DailySignCtrl.openViewByName"),
+              std::vector<std::string>{"DailySignCtrl.openViewByName lev_gift 45"});
+}
+
+TEST_F(ActivityDispatchTest, TheGuildSceneIsEnteredOnlyByMembers) {
+    recordLink("GuildFuBen.enter", Value(1));
+    ctrl().funHandler("qiangdao");
+    EXPECT_EQ(lastToast(), "您还没有帮派");
+    ctrl().funHandler("hotspring");
+    EXPECT_EQ(sentCount(13536), 0u);
+    common::GameData::getInstance().getRoleVo().set("gid", Value(9));
+    ctrl().funHandler("qiangdao");
+    ctrl().funHandler("hotspring");
+    recordLink("SceneModel.getIsInGuildScene", Value(true));
+    ctrl().funHandler("hotspring");
+    play(R"([{"expect": 13536, "fields": {"type": 1}}])");
+    drain();
+    EXPECT_EQ(sentCount(13536), 2u);
+}
+
+TEST_F(ActivityDispatchTest, RedDotsGoAfterTheirWindowsOpenAndTapsClearThemAfterTheEntry) {
+    recordLink("GodWarCtrl.openPanelByName");
+    show(ActivityTest::icon("godwar", {{"effect", Value(true)}}));
+    ctrl().funHandler("godwar");
+    EXPECT_FALSE(item("godwar")->isShowTishi());
+    ctrl().funHandler("gradebreak");  // absent icon: nothing
+
+    // The opened feature sets the dot again: the tap still removes it after the entry.
+    base::FeatureLinks::fill("SkyPresentCtrl.openPanel", [this](const std::vector<Value>&) {
+        item("skypresent")->createParticle();
+        item("skypresent")->showParticle();
+        return Value();
+    });
+    show(ActivityTest::icon("skypresent"));
+    play(R"([{"wait": 0.1}])");
+    engine::EventDispatcher::getInstance().tap(
+        item("skypresent")->root_wnd->convertToWorldSpace({40, 60}));
+    EXPECT_FALSE(item("skypresent")->isShowTishi());
+    EXPECT_FALSE(item("skypresent")->isShowGlow());
+}
+
+TEST_F(ActivityDispatchTest, TheNativeEntriesCallTheDeviceWhenItOffers) {
+    auto* device = engine::HeadlessDeviceServices::active();
+    ASSERT_NE(device, nullptr);
+    const size_t before = engine::CallRecord::count("device.genericCall");
+    device->setOffered(engine::DeviceServices::Service::GenericCall, false);
+    ctrl().funHandler("gameforum");
+    EXPECT_EQ(engine::CallRecord::count("device.genericCall"), before);
+    device->setOffered(engine::DeviceServices::Service::GenericCall, true);
+    ctrl().funHandler("gameforum");
+    EXPECT_EQ(engine::CallRecord::count("device.genericCall"), before + 1);
+}
+
+TEST_F(ActivityDispatchTest, TheExitIconLeavesByTheScene) {
+    recordLink("GuildFuBen.exit", Value(2));
+    recordLink("ChiefCtrl.exitXiuLuoScene");
+    enterMap(3001);
+    ctrl().funHandler("exit");
+    play(R"([{"expect": 13536, "fields": {"type": 2}}])");
+    enterMap(12001);
+    ctrl().funHandler("exit");
+    EXPECT_EQ(callsOf("ChiefCtrl"), std::vector<std::string>{"ChiefCtrl.exitXiuLuoScene"});
+}
+
+TEST_F(ActivityDispatchTest, ChatLinksReachTheDispatchThroughItsLink) {
+    recordLink("TrophyArenaCtrl.openView");
+    base::FeatureLinks::call("ActivityCtrl.funHandler", {Value("arena")});
+    EXPECT_EQ(callsOf("TrophyArenaCtrl").size(), 1u);
+}
+
+}  // namespace

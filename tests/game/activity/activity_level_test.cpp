@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/activity/activity_fixture.h"
+#include "services/global_event.h"
+#include "services/time_zone.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace {
+
+using activity_testing::ActivityTest;
+using engine::Value;
+using testing_support::record;
+
+// Monday 2026-12-28 11:00:00 and 12:35:00 at UTC+8.
+constexpr int64_t kMonday1100 = 1798426800;
+constexpr int64_t kMonday1235 = 1798432500;
+
+class ActivityLevelTest : public ActivityTest {
+  protected:
+    void SetUp() override {
+        ActivityTest::SetUp();
+        testing_support::ConfigTest::replaceTable("DailyMissionStatic",
+                                                  record({{"role_lev", Value(20)}}));
+        recordLink("MoneyTreeCtrl.sender17800");
+        recordLink("EscortCtrl.checkActivityIcon");
+        recordLink("DailyCtrl.openView");
+        recordLink("DailyCtrl.openCalendarPanel");
+    }
+    void TearDown() override {
+        services::TimeZone::getInstance().useLocalZone();
+        ActivityTest::TearDown();
+    }
+    bool on(const char* name) { return item(name) != nullptr; }
+    // Clock times are read at UTC+8 (after the login, which sets the zone of its own).
+    void announce(int64_t act, int64_t moment) {
+        ASSERT_TRUE(services::TimeZone::getInstance().useFixedOffset(8 * 3600));
+        play(R"([{"send": 13791, "fields": {"act_id": )" + std::to_string(act) +
+             R"(, "remain_sec": )" + std::to_string(moment) + "}}]");
+    }
+};
+
+TEST_F(ActivityLevelTest, FixedIconsFollowTheLevel) {
+    login(1);
+    EXPECT_TRUE(on("mall"));
+    EXPECT_FALSE(on("richang"));
+    EXPECT_FALSE(on("ph"));
+    EXPECT_FALSE(on("automate"));
+    levelUp(15);
+    EXPECT_TRUE(on("richang"));
+    EXPECT_FALSE(on("daydoing"));
+    levelUp(25);
+    EXPECT_TRUE(on("ph"));
+    EXPECT_TRUE(on("automate"));
+    EXPECT_TRUE(on("daydoing")) << "from DailyMissionStatic.role_lev";
+    EXPECT_FALSE(on("market")) << "market stands from level 30";
+    levelUp(30);
+    EXPECT_TRUE(on("market"));
+    EXPECT_EQ(callsOf("EscortCtrl").size(), 4u) << "once at the start and at every change";
+}
+
+TEST_F(ActivityLevelTest, TheIdleHuntingIconCarriesItsDoublePoints) {
+    recordLink("AutomateCtrl.getCurDoubleNum", Value(3));
+    login(30);
+    EXPECT_EQ(textOf("automate"), "3点");
+}
+
+TEST_F(ActivityLevelTest, AMarketIconOnTheBarKeepsItsRedDot) {
+    recordLink("MarketModel.getOwnTangState", Value(true));
+    login(30);
+    ASSERT_TRUE(item("market")->isShowTishi());
+    item("market")->removeParticle();
+    levelUp(31);
+    EXPECT_FALSE(item("market")->isShowTishi());
+}
+
+TEST_F(ActivityLevelTest, AHeldRecordShowsOnTheLevelChangeThatPassesItsGate) {
+    login(30);
+    push(10, 1, {static_cast<int64_t>(now()) + 100});
+    push(13, 1);
+    ASSERT_EQ(ctrl().unopenList().size(), 1u) << "the sect activity waits for level 32";
+    levelUp(31);
+    EXPECT_EQ(ctrl().unopenList().size(), 1u) << "still below: put back, once";
+    EXPECT_FALSE(on("menpai"));
+    levelUp(32);
+    EXPECT_TRUE(on("menpai"));
+    EXPECT_TRUE(ctrl().unopenList().empty());
+    EXPECT_TRUE(ctrl().isMengPai());
+}
+
+TEST_F(ActivityLevelTest, AClosedRecordHeldBelowItsGateLeavesTheListQuietly) {
+    login(20);
+    push(10, 1, {static_cast<int64_t>(now()) + 100});
+    push(10, 0);
+    levelUp(32);
+    EXPECT_FALSE(on("menpai"));
+    EXPECT_TRUE(ctrl().unopenList().empty());
+}
+
+TEST_F(ActivityLevelTest, TheMoneyTreeIsAskedAtEveryChangeFromItsLevel) {
+    testing_support::ConfigTest::replaceTable("MoneyOther", record({{"open_lev", Value(31)}}));
+    login(30);
+    EXPECT_TRUE(callsOf("MoneyTreeCtrl").empty());
+    levelUp(31);
+    levelUp(32);
+    EXPECT_EQ(callsOf("MoneyTreeCtrl").size(), 2u);
+}
+
+TEST_F(ActivityLevelTest, TheAnnounceIsAskedFiveSecondsAfterTheRoleStarts) {
+    login(30);
+    const size_t before = sentCount(13791);
+    play(R"([{"wait": 4}])");
+    EXPECT_EQ(sentCount(13791), before);
+    play(R"([{"wait": 1.5}, {"expect": 13791}])");
+    EXPECT_EQ(sentCount(13791), before + 1);
+}
+
+TEST_F(ActivityLevelTest, TheAnnounceShowsTheRowMatchingToTheSecond) {
+    login(19);
+    announce(3, kMonday1100);
+    EXPECT_FALSE(on("announce")) << "the quiz row needs level 20";
+    levelUp(20);
+    ASSERT_TRUE(on("announce"));
+    EXPECT_EQ(item("announce")->data["icon_res"].toText(), "answer");
+    EXPECT_EQ(textOf("announce"), "11:00开启");
+    EXPECT_EQ(ctrl().announceDaily(), 105);
+
+    announce(3, kMonday1100 + 1);
+    EXPECT_FALSE(on("announce")) << "one second off";
+    EXPECT_TRUE(ctrl().announced().has_value()) << "the answer is still held";
+    EXPECT_EQ(ctrl().announceDaily(), 105) << "the last matching row's daily activity";
+    ctrl().openAnnounceTarget();
+    EXPECT_EQ(callsOf("DailyCtrl"), std::vector<std::string>{"DailyCtrl.openView 2 105"});
+
+    levelUp(40);
+    announce(18, kMonday1235);
+    EXPECT_EQ(item("announce")->data["icon_res"].toText(), "kuafu_xianmo");
+    announce(0, kMonday1235);
+    EXPECT_FALSE(on("announce"));
+    EXPECT_FALSE(ctrl().announced().has_value());
+}
+
+TEST_F(ActivityLevelTest, TheReAskTimerWatchesOneMomentAtATime) {
+    login(30);
+    ctrl().addAnnounceTimer(static_cast<int64_t>(now()) - 1);
+    EXPECT_FALSE(ctrl().announceTimerRunning()) << "a moment in the past starts nothing";
+    play(R"([{"wait": 6}])");  // the first ask after the start is out of the way
+    const size_t before = sentCount(13791);
+    const auto t = static_cast<int64_t>(now());
+    ctrl().addAnnounceTimer(t + 2);
+    ctrl().addAnnounceTimer(t + 4);
+    play(R"([{"wait": 7.5}])");
+    EXPECT_EQ(sentCount(13791), before) << "not before 5 s past the second moment";
+    play(R"([{"wait": 2}, {"expect": 13791}])");
+    EXPECT_EQ(sentCount(13791), before + 1);
+    EXPECT_FALSE(ctrl().announceTimerRunning());
+}
+
+}  // namespace
