@@ -57,7 +57,9 @@ void EquipViewsTest::SetUp() {
     BagTest::SetUp();
     host = engine::Layout::create();
     host->setContentSize({960, 640});
-    services::ViewManager::getInstance().getMainScene()->addChild(host);
+    // Above the ui layer, as the game's windows are: the activity bar there takes no touch of
+    // these views.
+    services::ViewManager::getInstance().addToLayerByTag(host, services::ViewMgrTag::TOP_TAG);
 }
 
 void EquipViewsTest::TearDown() {
