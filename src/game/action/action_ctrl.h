@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/base_controller.h"
+#include "engine/core/value.h"
+#include "game/action/action_data.h"
+#include "game/action/action_requests.h"
+#include "game/action/holiday_vo.h"
+#include "services/global_event.h"
+
+namespace game {
+
+// The timed-event controller: asks which holidays are open, lists a group's holidays, loads
+// holiday records, claims, and keeps the store the event windows read.
+class ActionCtrl : public base::Controller<ActionCtrl> {
+  public:
+    // The open flags the 16605 answers keep; the readers of other features read them by name.
+    struct OpenFlags {
+        bool isSJDaZhe_ = false;
+        bool is_zuoqi = false;
+        bool is_xianLing = false;
+        bool is_jiefei = false;
+        bool is_wedding = false;
+        bool is_qinghua = false;
+        bool is_exChange = false;
+        bool is_nianhuo = false;
+        bool is_exChange2 = false;
+        bool is_gold_buy = false;
+        bool is_ride_dan = false;
+        bool is_ride_luck = false;
+        bool is_beast_luck = false;
+        bool jubaopen_DZ = false;
+        bool xianliang_dan = false;
+        bool shenqizhuling = false;
+        bool jubaopeng_rank = false;
+        bool gongcejizi = false;
+        bool lianxuchongzhi = false;
+        bool denglujiangli = false;
+        bool tuangouhuodong = false;
+        bool duanwu_fuben = false;
+        bool is_halloween = false;
+        bool isChrisGift = false;
+        bool is_yearrotate = false;
+        bool isTravelShopOpen = false;
+        // Set by the activity hub from its activities' states.
+        bool isWishWallOpen = false;
+        bool isGoldenTower = false;
+    };
+
+    ActionData& getData() { return *data; }
+    const OpenFlags& flags() const { return flags_; }
+    // A flag by its name; none for a name that is not a flag.
+    std::optional<bool> flag(const std::string& name) const;
+    std::optional<int64_t> jubaopenTimeTicket() const { return jubaopenTimeTicket_; }
+
+    // ---- open states
+    bool isActOpenStatus(int64_t bid) const;
+    bool isActOpenTimeStatus(int64_t bid) const;
+    const HolidayOpenState* getActOpenData(int64_t bid) const;
+    bool isDaZhe() const { return flags_.isSJDaZhe_; }
+    bool isJieFei() const { return flags_.is_jiefei; }
+    bool isWedding() const { return flags_.is_wedding; }
+    bool isNianHuo() const { return flags_.is_nianhuo; }
+    void setWishWallOpen(bool open);
+    void setGoldenTower(bool open);
+
+    // ---- requests
+    void requireAllActionState();
+    void request16605(const std::vector<int64_t>& bids);
+    void sender16601(int64_t group);
+    void sender16602(int64_t group);
+    void sender16603(int64_t bid);
+    void sender16620(const std::vector<int64_t>& bids);
+    void sender16604(int64_t bid, int64_t aim, int64_t arg = 0);
+    void sender16606(int64_t bid);
+    void sender16640(int64_t holidayBid);
+    void sender16641(int64_t holidayBid);
+    void sender16642(int64_t holidayBid, int64_t id);
+    void sender16643(int64_t holidayBid);
+    void checkItemNotifer();
+
+    // ---- answers
+    void on16605(const engine::Value& msg);
+    void handle16601(const engine::Value& msg);
+    void hander16602(const engine::Value& msg);
+    void hander16603(const engine::Value& msg);
+    void hander16604(const engine::Value& msg);
+    void hander16620(const engine::Value& msg);
+    void hander16640(const engine::Value& msg);
+    void hander16641(const engine::Value& msg);
+    void hander16642(const engine::Value& msg);
+    void hander16643(const engine::Value& msg);
+
+    // The open states asked by requireAllActionState, in order (5011 twice, as the server
+    // expects).
+    static const std::vector<int64_t>& allActionBids();
+
+  private:
+    friend class base::Controller<ActionCtrl>;
+    ActionCtrl() = default;
+
+    void config() override;
+    void registerEvents() override;
+    void registerProtocals() override;
+    void fillLinks();
+
+    std::unique_ptr<ActionData> data;
+    OpenFlags flags_;
+    std::optional<int64_t> jubaopenTimeTicket_;
+    std::vector<HolidayOpenState> act_state_list;
+    ActionRequests requests;
+    services::GlobalEvent::Handle chage_day_evt = 0;
+    services::GlobalEvent::Handle relink_evt = 0;
+};
+
+}  // namespace game
