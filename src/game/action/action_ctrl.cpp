@@ -62,11 +62,6 @@ const FlagRule kFlagRules[] = {
     {"isGoldenTower", &F::isGoldenTower, {}, Rule::Last},
 };
 
-// The flags other features read through a link of the same name.
-constexpr const char* kLinkedFlags[] = {"is_exChange",  "is_exChange2",   "is_gold_buy",
-                                        "gongcejizi",   "tuangouhuodong", "lianxuchongzhi",
-                                        "denglujiangli"};
-
 void fire(const char* event, std::initializer_list<Value> args) {
     services::GlobalEvent::getInstance().Fire(event, args);
 }
@@ -131,11 +126,17 @@ void ActionCtrl::fillLinks() {
         const HolidayOpenState* s = getActOpenData(arg(a, 0));
         return s ? s->toValue() : Value();
     });
-    for (const char* name : kLinkedFlags) {
-        FeatureLinks::fill(std::string("ActionCtrl.") + name, [this, name](const base::Args&) {
-            return Value(flag(name).value_or(false));
-        });
-    }
+    // The flags other features read directly.
+    const auto flagLink = [this](const char* link, bool OpenFlags::*f) {
+        FeatureLinks::fill(link, [this, f](const base::Args&) { return Value(flags_.*f); });
+    };
+    flagLink("ActionCtrl.is_exChange", &OpenFlags::is_exChange);
+    flagLink("ActionCtrl.is_exChange2", &OpenFlags::is_exChange2);
+    flagLink("ActionCtrl.is_gold_buy", &OpenFlags::is_gold_buy);
+    flagLink("ActionCtrl.gongcejizi", &OpenFlags::gongcejizi);
+    flagLink("ActionCtrl.tuangouhuodong", &OpenFlags::tuangouhuodong);
+    flagLink("ActionCtrl.lianxuchongzhi", &OpenFlags::lianxuchongzhi);
+    flagLink("ActionCtrl.denglujiangli", &OpenFlags::denglujiangli);
     FeatureLinks::fill("ActionData.getCurActionId", [this](const base::Args&) {
         const auto group = data->getCurActionId();
         return group ? Value(*group) : Value();
