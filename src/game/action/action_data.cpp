@@ -21,7 +21,7 @@ bool iconExists(const char* name) {
 }
 
 void iconRedPoint(const char* name, bool on) {
-    FeatureLinks::call("ActivityCtrl.showItemParticle", {Value(name), Value(on)});
+    FeatureLinks::call("ActivityCtrl.setItemRedPoint", {Value(name), Value(on)});
 }
 
 // Fires the icon record {name, effect[, label]} with the show flag.

@@ -43,7 +43,7 @@ void ActionTest::SetUp() {
     base::FeatureLinks::fill("ActivityCtrl.getActivityItem", [this](const base::Args& a) {
         return Value(std::find(icons.begin(), icons.end(), a.at(0).toText()) != icons.end());
     });
-    base::FeatureLinks::fill("ActivityCtrl.showItemParticle", [this](const base::Args& a) {
+    base::FeatureLinks::fill("ActivityCtrl.setItemRedPoint", [this](const base::Args& a) {
         trace.push_back("dot " + a.at(0).toText() + (a.at(1).truthy() ? " on" : " off"));
         return Value();
     });

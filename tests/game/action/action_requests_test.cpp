@@ -8,6 +8,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
 #include "game/game_events.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ TEST_F(ActionTest, AGroupListDropsTheHolidaysBannedInThisChannel) {
 }
 
 TEST_F(ActionTest, EachGroupListIsFiledUnderItsOwnRequest) {
+    testing_support::LogCapture log;
     ctrl().sender16601(Group::KaiFu);
     ctrl().sender16601(Group::HeFu);
     play(R"([{"expect": 16601}, {"expect": 16601},
@@ -58,6 +60,7 @@ TEST_F(ActionTest, EachGroupListIsFiledUnderItsOwnRequest) {
              {"send": 16601, "fields": {"holiday_list": [{"bid": 41}]}}])");
     // The third list was asked by no one: dropped.
     EXPECT_EQ(take(), (Strings{"GET_HOLIDAY_LIST", "GET_HOLIDAY_LIST"}));
+    EXPECT_TRUE(log.contains("16601: a holiday list nobody asked for"));
     data().setCurActionId(Group::KaiFu);
     EXPECT_EQ(bids(data().getHolidayList()), "21");
     data().setCurActionId(Group::HeFu);
@@ -125,6 +128,7 @@ TEST_F(ActionTest, SeveralHolidaysAreAskedWhenTheyAnswerARequestForOneOfThem) {
 }
 
 TEST_F(ActionTest, EachClaimAnswerReportsItsOwnClaim) {
+    testing_support::LogCapture log;
     ctrl().sender16604(5010, 3);
     ctrl().sender16604(5011, 4, 2);
     ctrl().sender16604(5012, 5);
@@ -140,6 +144,7 @@ TEST_F(ActionTest, EachClaimAnswerReportsItsOwnClaim) {
     const auto shown = toasts();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "已领取"), shown.end());
     EXPECT_EQ(lastToast(), "多余");
+    EXPECT_TRUE(log.contains("16604: a claim answer nobody awaited"));
 }
 
 TEST_F(ActionTest, AReconnectionForgetsWhatWasAwaited) {
