@@ -255,14 +255,14 @@ void CommonAlert::build(const std::string& key, bool withDayBox) {
     ok_btn->addTouchEventListener([weak](engine::Button*, TouchType t) {
         if (t != TouchType::ENDED) return;
         if (auto self = weak.lock()) {
-            self->run(self->confirm_callback);
+            self->run(self->confirm_callback, Answer::ok);
             self->close();
         }
     });
     cancel_btn->addTouchEventListener([weak](engine::Button*, TouchType t) {
         if (t != TouchType::ENDED) return;
         if (auto self = weak.lock()) {
-            self->run(self->cancel_callback);
+            self->run(self->cancel_callback, Answer::cancel);
             self->close();
         }
     });
@@ -435,7 +435,8 @@ std::optional<bool> CommonAlert::isSelected() const {
 
 // ---------------------------------------------------------------- touches and countdown
 
-void CommonAlert::run(const Callback& fn) {
+void CommonAlert::run(const Callback& fn, Answer by) {
+    answer_ = by;
     if (!fn) return;
     const Callback call = fn;  // the callback may replace the field
     call(*this);
@@ -444,9 +445,9 @@ void CommonAlert::run(const Callback& fn) {
 void CommonAlert::onOutsideOrClose() {
     const auto keep = shared_from_this();
     if (close_callback) {
-        run(close_callback);
+        run(close_callback, Answer::dismiss);
     } else if (cancel_callback && !no_clear) {
-        run(cancel_callback);
+        run(cancel_callback, Answer::dismiss);
     }
     if (!no_clear) close();
 }
@@ -468,7 +469,7 @@ void CommonAlert::onCountdown() {
         ok_btn->setBtnLabel(confirm_label + "(" + std::to_string(*timer) + ")");
         return;
     }
-    run(confirm_callback);
+    run(confirm_callback, Answer::countdown);
     close();
 }
 

@@ -15,6 +15,7 @@
 #include "game/equip/equip_calculate.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
+#include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -365,8 +366,13 @@ void BackPackCtrl::sender_10551(int64_t bid) {
 }
 
 void BackPackCtrl::sender_10552(int64_t bag, int64_t cells, int64_t state) {
-    sendRequest(10552,
-                {{"bag_code", Value(bag)}, {"volume", Value(cells)}, {"state", Value(state)}});
+    // State 1 buys the missing cost items with ingots.
+    if (state == 1)
+        PaidRequests::getInstance().send(
+            10552, {{"bag_code", Value(bag)}, {"volume", Value(cells)}, {"state", Value(state)}});
+    else
+        sendRequest(10552,
+                    {{"bag_code", Value(bag)}, {"volume", Value(cells)}, {"state", Value(state)}});
 }
 
 void BackPackCtrl::sender_10557(int64_t bag, const Value& ids) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -305,7 +306,14 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void moveToVipDunbBid(int64_t bid);
     void openVipSideBar(bool open, int64_t kind = 0);
     void openOneKeyPanel(bool open, int64_t type = 1);
-    void showAccStarPanel(bool open, int64_t stars = 0, const engine::Value& list = {});
+    // sweptBid: the dungeon whose sweep the tally shows (0 for none).
+    void showAccStarPanel(bool open, int64_t stars = 0, const engine::Value& list = {},
+                          int64_t sweptBid = 0);
+    // Whether the player stands in dungeon `bid` now.
+    bool isInDung(int64_t bid) const;
+    // A sweep's tally closed: the player leaves the swept dungeon when standing in it, and
+    // stays wherever else they are.
+    void leaveSweptDung(int64_t bid);
     // The dungeon of the last sweep start not yet answered (either series).
     std::optional<int64_t> sweep_dung_bid;
     std::shared_ptr<VipFbPanel> vipFb;
@@ -344,6 +352,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void initEvent();
     void replayDeferred();
     void runDeferred(const DeferredCall& call);
+    // Whether a result screen is up: the next waiting result waits for it to close.
+    bool resultScreenUp() const;
+    void showNextResult();
     void handle13000(const engine::Value& msg);
     void handle13001(const engine::Value& msg);
     void handle13003(const engine::Value& msg);
@@ -356,6 +367,10 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void handle13027(const engine::Value& msg);
     void storeCard(const engine::Value& msg, bool self);
     void showRelive(int64_t bid, int64_t count);
+    // After a relive short of ingots: the prompt comes back when the ingots change.
+    void waitForIngots(int64_t bid, int64_t count);
+    void unbindIngotWait();
+    void stopIngotWait();
     void bindStaminaWait();
     void closeTeamSideUI();
 
@@ -401,6 +416,8 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     std::unique_ptr<DungeonData> data;
     CountTable times_cache;
     std::map<std::string, Handler> resultHandlers_;
+    // The results taken out of waiting, shown one at a time.
+    std::deque<std::function<void()>> resultsToShow_;
     // Asked and not yet answered, oldest first: box claims (chapter, flag, step) and entry
     // purchases, since their answers do not say what they answer.
     struct BoxClaim {
@@ -415,6 +432,7 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     uint64_t roleCreateBinding_ = 0;
     uint64_t create_team_successed = 0;
     std::shared_ptr<common::CommonAlert> relive_alert;
+    uint64_t relive_gold_evt = 0;
     engine::Value team_side_ui;
 };
 

@@ -14,6 +14,7 @@
 #include "game/dungeon/vip/vip_fb_sider_bar.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/paid_requests.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 
@@ -148,7 +149,7 @@ void DungeonCtrl::sendReset(SingleSeries series, int64_t bid, int64_t shownPrice
                          static_cast<long long>(bid), static_cast<long long>(shownPrice));
         return;
     }
-    sendSingle(series, Reset, bid);
+    PaidRequests::getInstance().send(numberOf(series, Reset), {{"bid", Value(bid)}});
 }
 
 void DungeonCtrl::send13079(int64_t bid, int64_t shownPrice) {
@@ -181,7 +182,7 @@ void DungeonCtrl::sendSpeed(SingleSeries series, int64_t bid, int64_t shownPrice
                          static_cast<long long>(bid), static_cast<long long>(shownPrice));
         return;
     }
-    sendSingle(series, Speed, bid);
+    PaidRequests::getInstance().send(numberOf(series, Speed), {{"bid", Value(bid)}});
 }
 
 void DungeonCtrl::vipSpeed(int64_t bid, int64_t shownPrice) {
@@ -222,7 +223,7 @@ void DungeonCtrl::sender21315(int64_t type) {
     sendRequest(21315, {{"type", Value(type)}});
 }
 void DungeonCtrl::sender21316(int64_t type) {
-    sendRequest(21316, {{"type", Value(type)}});
+    PaidRequests::getInstance().send(21316, {{"type", Value(type)}});
 }
 
 void DungeonCtrl::checkAutoSweep() {
@@ -348,7 +349,7 @@ void DungeonCtrl::handleSweepReward(uint32_t number, const std::string& name, co
         deferResult(name, msg);
         return;
     }
-    showAccStarPanel(true, 3, sweepRewardList(msg));
+    showAccStarPanel(true, 3, sweepRewardList(msg), f.integer("bid", 0));
 }
 
 Value DungeonCtrl::sweepRewardList(const Value& msg) {
@@ -410,11 +411,11 @@ void DungeonCtrl::openOneKeyPanel(bool open, int64_t type) {
     oneKeyPanel->setType(type);
 }
 
-void DungeonCtrl::showAccStarPanel(bool open, int64_t stars, const Value& list) {
+void DungeonCtrl::showAccStarPanel(bool open, int64_t stars, const Value& list, int64_t sweptBid) {
     // The tally is the result screens' (filled by them).
     if (open) {
         FeatureLinks::call("AccountStarPanel.open");
-        FeatureLinks::call("AccountStarPanel.setData", {Value(stars), list});
+        FeatureLinks::call("AccountStarPanel.setData", {Value(stars), list, Value(sweptBid)});
     } else if (FeatureLinks::call("AccountStarPanel.isOpen").truthy()) {
         FeatureLinks::call("AccountStarPanel.close");
     }

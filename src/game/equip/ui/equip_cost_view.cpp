@@ -40,6 +40,7 @@
 #include "game/equip/ui/equip_view_parts.h"
 #include "game/game_events.h"
 #include "game/hero/hero_equip_ctrl.h"
+#include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {
@@ -665,12 +666,27 @@ void EquipCostView::sendOperation(int64_t state) {
         return;
     EquipCtrl& c = EquipCtrl::getInstance();
     const int64_t id = equip_vo->id;
-    if (type == EQUIP_OPEN_TYPE::UPDATE_LEV)
-        BackPackCtrl::getInstance().sender_10513(bag, id, state);
-    if (type == EQUIP_OPEN_TYPE::STRENGTHEN) c.sender10519(bag, id, state);
-    if (type == EQUIP_OPEN_TYPE::REFINE) c.sender10520(bag, id, 0, state);
-    if (type == EQUIP_OPEN_TYPE::XI_LIAN) c.sender_10529(bag, id, state);
-    if (type == EQUIP_OPEN_TYPE::QUALITY) c.sender_10541(bag, id, state);
+    const std::string tab = type;
+    const auto send = [&c, tab, bag, id, state] {
+        if (tab == EQUIP_OPEN_TYPE::UPDATE_LEV)
+            BackPackCtrl::getInstance().sender_10513(bag, id, state);
+        if (tab == EQUIP_OPEN_TYPE::STRENGTHEN) c.sender10519(bag, id, state);
+        if (tab == EQUIP_OPEN_TYPE::REFINE) c.sender10520(bag, id, 0, state);
+        if (tab == EQUIP_OPEN_TYPE::XI_LIAN) c.sender_10529(bag, id, state);
+        if (tab == EQUIP_OPEN_TYPE::QUALITY) c.sender_10541(bag, id, state);
+        return true;
+    };
+    // State 1 buys the missing materials with ingots: one such request at a time.
+    const uint32_t number = tab == EQUIP_OPEN_TYPE::UPDATE_LEV   ? 10513
+                            : tab == EQUIP_OPEN_TYPE::STRENGTHEN ? 10519
+                            : tab == EQUIP_OPEN_TYPE::REFINE     ? 10520
+                            : tab == EQUIP_OPEN_TYPE::XI_LIAN    ? 10529
+                            : tab == EQUIP_OPEN_TYPE::QUALITY    ? 10541
+                                                                 : 0;
+    if (state == 1 && number != 0)
+        PaidRequests::getInstance().run(number, send);
+    else
+        send();
 }
 
 void EquipCostView::makeBuy() {

@@ -2,6 +2,7 @@
 // operation, with the confirmations they ask.
 
 #include <algorithm>
+#include <functional>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
@@ -22,6 +23,7 @@
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
+#include "game/paid_requests.h"
 
 namespace game {
 
@@ -67,6 +69,18 @@ std::string wordOf(const std::string& tab) {
 bool buysShortages(const std::string& tab) {
     return tab == tabStrengthen() || tab == tabUpdateLev() || tab == tabRecast() ||
            tab == tabArtifactStrength();
+}
+
+// A request that buys the missing materials with ingots goes one at a time.
+void sendBuying(bool buying, uint32_t number, const std::function<void()>& send) {
+    if (!buying) {
+        send();
+        return;
+    }
+    PaidRequests::getInstance().run(number, [&send] {
+        send();
+        return true;
+    });
 }
 
 int64_t artifactBag(int64_t heroBid) {
@@ -282,7 +296,7 @@ void EquipForgeCostView::makeBuy() {
     } else if (type == tabUpdateLev()) {
         clickUpdateLevBtn();
     } else if (type == tabRecast()) {
-        sendRecast(Bag_Code::ROLE_EQUIP, id);
+        sendBuying(buysWithGold(), 17704, [id] { sendRecast(Bag_Code::ROLE_EQUIP, id); });
     } else if (type == tabQuality()) {
         sendLianshen(Bag_Code::ROLE_EQUIP, id);
     } else if (type == tabStar()) {
@@ -303,8 +317,15 @@ void EquipForgeCostView::sendStrengthOf(const Value& list, int64_t bag) {
     if (!equip_vo || list.size() == 0) return;
     const Value lucky = lucky_index_ > 0 ? list[lucky_index_] : Value();
     const Value charm = charm_index_ > 0 ? list[charm_index_] : Value();
-    sendStrength(bag, equip_vo->id, charm["is_add"].toInt(0), lucky["is_add"].toInt(0),
-                 lucky["add_num"].toInt(0));
+    const int64_t id = equip_vo->id;
+    sendBuying(buysWithGold(), 17700, [bag, id, charm, lucky] {
+        sendStrength(bag, id, charm["is_add"].toInt(0), lucky["is_add"].toInt(0),
+                     lucky["add_num"].toInt(0));
+    });
+}
+
+bool EquipForgeCostView::buysWithGold() const {
+    return buysShortages(type) && lev_less.size() > 0 && gold_value.value_or(0) > 0;
 }
 
 void EquipForgeCostView::clickStrengthBtn() {
@@ -408,15 +429,18 @@ void EquipForgeCostView::sendLevelUp(int64_t flag) {
         equip_vo->getAttrExtByCode(GoodsVo::AttrExt::extract_rate_cache) != 0 ||
         equip_vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill_cache) != 0 ||
         equip_vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr_cache).size() > 0;
+    const bool buying = buysWithGold();
     if (!unsaved) {
-        forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag);
+        sendBuying(buying, 17703,
+                   [id, flag] { forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag); });
         return;
     }
     // The player agrees to lose the unsaved roll: it is not saved first.
     common::CommonAlert::showLeftApply(
         "该装备未保存重铸属性，升级后将丢失，是否继续升级？", std::string("取消"),
-        [id, flag](common::CommonAlert&) {
-            forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag);
+        [id, flag, buying](common::CommonAlert&) {
+            sendBuying(buying, 17703,
+                       [id, flag] { forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag); });
         },
         std::string("确定"), {}, common::CommonAlert::type::rich);
 }

@@ -23,6 +23,7 @@
 #include "game/equip/equip_rule_support.h"
 #include "game/equip/ui/inlay/grids_cell.h"
 #include "game/equip/ui/inlay/inlay_pack_grids.h"
+#include "game/paid_requests.h"
 
 namespace game {
 
@@ -271,7 +272,7 @@ void InlayPackView::onQuote(const services::EventArgs& a) {
     setActionLabel();
 }
 
-void InlayPackView::purchaseGate(const std::function<void()>& send) {
+void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& send) {
     const int64_t bid = pre_select_info["bid"].toInt();
     if (!missing_made || missing_bid != bid) {
         send();
@@ -293,10 +294,17 @@ void InlayPackView::purchaseGate(const std::function<void()>& send) {
     }
     const int64_t quote = *coupon_price;
     const std::weak_ptr<InlayPackView> weak = weak_from_this();
-    const auto confirm = [weak, quote, send] {
+    const auto confirm = [weak, quote, send, number] {
         if (weak.expired()) return;
-        if (quote > 0 && !common::isMoneyIn(kGoldCode, Value(quote))) return;
-        send();
+        if (quote <= 0) {
+            send();
+            return;
+        }
+        if (!common::isMoneyIn(kGoldCode, Value(quote))) return;
+        PaidRequests::getInstance().run(number, [&send] {
+            send();
+            return true;
+        });
     };
     if (quote <= 0) {
         confirm();
@@ -325,7 +333,8 @@ void InlayPackView::onAction() {
             return;
         }
         EquipCtrl* owner = ctrl != nullptr ? ctrl : &EquipCtrl::getInstance();
-        purchaseGate([owner, item, bid] { owner->sender10521(bagOf(*item), item->id, bid); });
+        purchaseGate(10521,
+                     [owner, item, bid] { owner->sender10521(bagOf(*item), item->id, bid); });
         return;
     }
     if (btn_flag != kLevelUp || jewel_vo.isNil()) return;
@@ -337,7 +346,7 @@ void InlayPackView::onAction() {
     }
     const int64_t pos = jewel_vo["pos"].toInt();
     const int64_t state = can.ok ? 0 : 1;
-    purchaseGate([item, pos, state] {
+    purchaseGate(10530, [item, pos, state] {
         EquipCtrl::getInstance().sender10530(Bag::ROLE_EQUIP, item->id, pos, state);
     });
 }

@@ -62,7 +62,8 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     void askQuote();
     void onAction();
     void onRemove();
-    void purchaseGate(const std::function<void()>& send);
+    // `number`: the request `send` makes, paid when it buys the missing jewel.
+    void purchaseGate(uint32_t number, const std::function<void()>& send);
     void setActionLabel();
     void showModeWidgets(bool grid, bool remove, bool rules);
 
