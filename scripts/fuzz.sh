@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of fuzz/ with clang (libFuzzer, address and undefined-behaviour
-# sanitizers) and runs each on its seed corpus for a fixed number of inputs. The corpus in the
-# repository is only read; inputs the run finds go to a temporary folder.
+# Builds the whole tree with clang (the client, its tests, tools and benchmarks, and the fuzz
+# targets of fuzz/; libFuzzer coverage, address and undefined-behaviour sanitizers), so that
+# the project is known to build with clang as well as GCC, then runs each fuzz target on its
+# seed corpus for a fixed number of inputs. The corpus in the repository is only read; inputs
+# the run finds go to a temporary folder. The tests of this build are not run (the test command
+# runs them in its GCC builds) nor listed at build time.
 # KESTRAVA_FUZZ_RUNS scales the number of inputs (default 1: the CI amount).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -19,11 +22,10 @@ targets=(
 )
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-    -DKESTRAVA_TESTS=OFF -DKESTRAVA_FUZZ=ON >/dev/null
-names=()
-for t in "${targets[@]}"; do names+=("fuzz_${t%% *}"); done
-cmake --build "$build" -j "${KESTRAVA_JOBS:-$(nproc)}" --target "${names[@]}"
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    -DKESTRAVA_TESTS=ON -DKESTRAVA_BENCH=ON -DKESTRAVA_FUZZ=ON \
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null
+cmake --build "$build" -j "${KESTRAVA_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -212,7 +212,16 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         strip = game::EquipCostView::New(game::EquipCtrl::getInstance(), host,
                                          game::EQUIP_OPEN_TYPE::STRENGTHEN);
         strip->setDataVo(worn(11), std::string(game::EQUIP_OPEN_TYPE::STRENGTHEN));
-        if (quoted) play(R"([{"send": 10532, "fields": {"val": 50, "assets_list": []}}])");
+        if (quoted) answerQuotes(R"({"val": 50, "assets_list": []})");
+    }
+    // The server answers every quote still waiting, in order, with these fields; only the last
+    // answer is the latest request's.
+    void answerQuotes(const std::string& gold, const std::string& prices = "") {
+        auto& equip = game::EquipCtrl::getInstance();
+        while (equip.pendingGoldQuotes() > 0)
+            play(R"([{"send": 10532, "fields": )" + gold + "}]");
+        while (!prices.empty() && equip.pendingPriceQuotes() > 0)
+            play(R"([{"send": 10560, "fields": {"args": )" + prices + "}}]");
     }
     std::shared_ptr<game::EquipCostView> strip;
 
@@ -240,9 +249,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         role("coin", Value(600));
         forge = game::EquipForgeCostView::New(game::EquipForgeCostView::forgeHost(), host);
         forge->setDataVo(worn(9), game::EQUIP_OPEN_TYPE::STRENGTHEN);
-        if (quoted)
-            play(R"([{"send": 10532, "fields": {"val": 30}},
-                     {"send": 10560, "fields": {"args": [{"id": 36001, "type": 2, "num": 1000}]}}])");
+        if (quoted) answerQuotes(R"({"val": 30})", R"([{"id": 36001, "type": 2, "num": 1000}])");
     }
     void forgeMake() {
         tapNode(forge->make_btn->getButton());
@@ -274,18 +281,18 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             if (cell == nullptr) break;
             if (cell->cell->getItemBid() == 37561) tapNode(cell->cell->getRootWnd());
         }
-        // The server answers the price list from its end; in the order asked it prices only
-        // the middle entry, and the chosen jewel stays unpriced.
-        const std::string reversed = R"([{"id": 37521, "type": 2, "num": 1},
+        // The server answers the price list from its end; an answer that leaves the chosen
+        // jewel out leaves it unpriced.
+        const std::string all = R"([{"id": 37521, "type": 2, "num": 1},
             {"id": 37701, "type": 2, "num": 1}, {"id": 37681, "type": 2, "num": 1},
             {"id": 37621, "type": 2, "num": 1}, {"id": 37601, "type": 2, "num": 1},
             {"id": 37581, "type": 2, "num": 1}, {"id": 37561, "type": 1, "num": 200000}])";
-        const std::string inOrder = R"([{"id": 37561, "type": 2, "num": 1},
-            {"id": 37581, "type": 2, "num": 1}, {"id": 37601, "type": 2, "num": 1},
-            {"id": 37621, "type": 2, "num": 1}, {"id": 37681, "type": 2, "num": 1},
-            {"id": 37701, "type": 2, "num": 1}, {"id": 37521, "type": 2, "num": 1}])";
-        play(R"([{"send": 10560, "fields": {"args": )" + (priced ? reversed : inOrder) +
-             R"(}}, {"send": 10532, "fields": {"val": 1500, "assets_list": []}}])");
+        const std::string short_ = R"([{"id": 37521, "type": 2, "num": 1},
+            {"id": 37701, "type": 2, "num": 1}, {"id": 37681, "type": 2, "num": 1},
+            {"id": 37621, "type": 2, "num": 1}, {"id": 37601, "type": 2, "num": 1},
+            {"id": 37581, "type": 2, "num": 1}])";
+        drain();
+        answerQuotes(R"({"val": 1500, "assets_list": []})", priced ? all : short_);
     }
     std::shared_ptr<game::InlayPackView> inlay;
 
@@ -492,7 +499,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         dungeon.openOneKeyPanel(false);
         dungeon.openVipDungeon(false);
         // The next row starts on a fresh connection: quotes still asked here pair with nothing.
-        services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+        reconnect();
         play(R"([{"wait": 0.1}])");
     }
 }

@@ -43,8 +43,9 @@ TEST_F(EffectLoadingTest, UserEffectSkipsWhatIsAlreadyPersistentAndKeepsLooping)
     // The same upper effect again is skipped; the lower one still plays, on the role layer
     // just behind the host, and goes once its animation ends.
     const size_t before = role_layer->getChildrenCount();
+    const size_t onHost = host->root->getChildrenCount();
     SkillAct::effectUser(f, 0, host, {"E100", "E200", false}, 1, true, 90, 10);
-    EXPECT_EQ(host->root->getChildrenCount(), 2u);  // body node and the buff only
+    EXPECT_EQ(host->root->getChildrenCount(), onHost);  // no second buff
     ASSERT_EQ(role_layer->getChildrenCount(), before + 1);
     const engine::NodePtr lower = role_layer->getChildren().front();
     EXPECT_EQ(lower->getLocalZOrder(), host->root->getLocalZOrder() - 1);

@@ -12,6 +12,7 @@
 #include "game/dungeon/ui/failure_panel.h"
 #include "game/dungeon/ui/success_panel.h"
 #include "game/dungeon/ui_fixture.h"
+#include "game/mainui/main_ctrl.h"
 #include "services/global_time_ticket.h"
 #include "support/value_records.h"
 
@@ -88,7 +89,16 @@ class SuccessPanelTest : public DungeonUiTest {
     void SetUp() override {
         DungeonUiTest::SetUp();
         FeatureLinks::fill("DungeonCtrl.hasNextScene", [this](const auto&) { return Value(next); });
-        FeatureLinks::fill("DungeonData.getNextFloor", [this](const auto&) { return nextFloor; });
+        // The floors open with the world level: 2 at level 40, 4 at level 80.
+        Value levels = Value::table();
+        levels.set(40, 2);
+        levels.set(80, 4);
+        replaceTable("SMJZWorldLevCeng", levels);
+    }
+    // The world level at which the next floor opens at `floor` (nothing for none).
+    static void nextFloorAt(const Value& floor) {
+        game::MainCtrl::getInstance().world_data =
+            floor.isNil() ? Value() : testing_support::record({{"world_lev", Value(50)}});
     }
     void clear(const std::string& gain) {
         play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + gain +
@@ -102,7 +112,6 @@ class SuccessPanelTest : public DungeonUiTest {
     }
 
     bool next = true;
-    Value nextFloor;
 };
 
 TEST_F(SuccessPanelTest, TheFloorScreenShowsRewardsAndTheWayOn) {
@@ -124,7 +133,7 @@ TEST_F(SuccessPanelTest, TheFloorScreenShowsRewardsAndTheWayOn) {
     };
     for (const Case& c : cases) {
         next = c.next;
-        nextFloor = c.nextFloor;
+        nextFloorAt(c.nextFloor);
         clear(c.gains);
         ASSERT_TRUE(panel() && panel()->isOpen()) << c.gains;
         const auto rewards = node(root(), "rewards");

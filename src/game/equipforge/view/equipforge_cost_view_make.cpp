@@ -112,8 +112,9 @@ void EquipForgeCostView::showBtnLabel() {
                       type == tabStar() ||
                       (type == tabArtifactStrength() && equip_vo->hero_bid > 0);
     if (!asks) return;
-    gold_asked_.push_back({refill_serial_, type, equip_vo->id, ""});
-    sendGoldQuote(type, equip_vo->id);
+    gold_asked_.reset();
+    if (const auto ticket = sendGoldQuote(type, equip_vo->id))
+        gold_asked_ = Asked{*ticket, refill_serial_, type, equip_vo->id};
 }
 
 void EquipForgeCostView::registerEvents() {

@@ -230,7 +230,7 @@ void InlayPackView::askQuote() {
         asked_tab = Value(EQUIP_OPEN_TYPE::INLAY);
         asked_id = pre_select_info["bid"].toInt();
     }
-    EquipCtrl::getInstance().sender_10532(asked_tab, asked_id);
+    quote_ticket = EquipCtrl::getInstance().sender_10532(asked_tab, asked_id);
 }
 
 void InlayPackView::onSelect(const Value& record) {
@@ -264,8 +264,12 @@ void InlayPackView::onSelect(const Value& record) {
 }
 
 void InlayPackView::onQuote(const services::EventArgs& a) {
-    if (pre_select_info.isNil() || !missing_made || a.size() < 4) return;
-    // Only the answer to the request for the selected jewel counts.
+    // (gold, tab, asset list, item id, ticket): only the answer to our latest request counts,
+    // and only while it is for the selected jewel.
+    if (a.size() < 5 || !quote_ticket || a[4].toInt(0) != static_cast<int64_t>(*quote_ticket))
+        return;
+    quote_ticket.reset();
+    if (pre_select_info.isNil() || !missing_made) return;
     if (a[3].toInt() != asked_id || a[1] != asked_tab || missing_bid == 0) return;
     coupon_price = a[0].toInt(0);
     costAssetsPrice = a[2];
