@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <optional>
 
 namespace game {
 
@@ -19,8 +21,65 @@ inline constexpr const char* Hefu_name = "合服";
 
 // The page kind of a ranking holiday split out of the opening-server list.
 inline constexpr int64_t ActionSplitRankType = 99;
-// Bids of ranking holidays whose claimable counts belong to the ranking icon.
-inline constexpr int64_t ActionRankReverseLink[] = {6001, 96001};
+
+// A ranking holiday and the holiday linked to it (whose goals its page shows beside the
+// ranking).
+struct ActionRankConstant {
+    int64_t bid = 0;
+    int64_t linkBid = 0;
+    int64_t panelType = 0;
+};
+inline constexpr ActionRankConstant kActionRankConstants[] = {
+    {6101, 6001, ActionSplitRankType},
+    {96101, 96001, ActionSplitRankType},
+};
+// The ranking record of a bid, none when the bid is no ranking holiday.
+inline const ActionRankConstant* actionRankConstants(int64_t bid) {
+    for (const ActionRankConstant& r : kActionRankConstants)
+        if (r.bid == bid) return &r;
+    return nullptr;
+}
+// The ranking holiday whose linked holiday `bid` is, none otherwise.
+inline const ActionRankConstant* actionRankReverseLink(int64_t linkBid) {
+    for (const ActionRankConstant& r : kActionRankConstants)
+        if (r.linkBid == linkBid) return &r;
+    return nullptr;
+}
+
+// Page kinds (panel_type) the event window treats apart.
+inline constexpr int64_t ActionGroupBuyType = 18;  // group buy
+inline constexpr int64_t ActionLuckDayType = 33;   // luck day
+namespace ActionConstants {
+inline constexpr int64_t DoublePanelType = 31;  // double rewards
+inline constexpr int64_t MultiRewardType = 34;  // multi reward
+// Kinds shown in a window of their own, never as a tab.
+inline bool isSplitActionType(int64_t panelType) {
+    return panelType == ActionSplitRankType;
+}
+// Kinds whose holidays share one tab and one page.
+inline bool isSpeciallyType(int64_t panelType) {
+    return panelType == ActionGroupBuyType || panelType == ActionLuckDayType ||
+           panelType == DoublePanelType || panelType == MultiRewardType;
+}
+// The shared kinds whose page takes every holiday of the kind one by one.
+inline bool isCollectedType(int64_t panelType) {
+    return panelType == ActionGroupBuyType || panelType == ActionLuckDayType ||
+           panelType == DoublePanelType || panelType == MultiRewardType;
+}
+// Kinds with a fixed meaning.
+inline constexpr int64_t EvaluationType = 14;
+inline constexpr int64_t ChooseRewardType = 35;
+inline constexpr int64_t HalloweenType = 38;
+inline constexpr int64_t GoldRotateType = 45;
+inline constexpr int64_t AnniversaryType = 47;
+}  // namespace ActionConstants
+
+// The ranking event of each opening-server day (day counted from 1).
+inline std::optional<int64_t> actionRankOpenTime(int64_t day) {
+    constexpr int64_t kBids[] = {6001, 6002, 6003, 6004, 6005, 6006, 6007};
+    if (day < 1 || day > static_cast<int64_t>(std::size(kBids))) return std::nullopt;
+    return kBids[day - 1];
+}
 
 // A goal's status.
 namespace ActionGoalStatus {

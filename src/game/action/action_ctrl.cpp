@@ -7,11 +7,16 @@
 #include "common/global_constants.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
+#include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/answer_tools.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
+#include "game/mainui/main_ctrl.h"
 #include "game/message_fields.h"
+#include "game/paid_requests.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -76,11 +81,6 @@ Value idList(const char* field, const std::vector<int64_t>& ids) {
     return list;
 }
 
-// Whether a request went out on the connection (a request not sent has no answer to await).
-bool sent(const std::optional<bool>& result) {
-    return result.value_or(false);
-}
-
 int64_t arg(const base::Args& a, size_t i) {
     return i < a.size() ? a[i].toInt() : 0;
 }
@@ -109,9 +109,13 @@ void ActionCtrl::config() {
     flags_ = OpenFlags();
     jubaopenTimeTicket_.reset();
     act_state_list.clear();
-    requests.clear();
+    action_id_16601.clear();
+    flag_16603.clear();
+    flag_16620.clear();
+    claim_16604.clear();
     chage_day_evt = 0;
-    relink_evt = 0;
+    start_event = 0;
+    update_lev_evt = 0;
     data = std::make_unique<ActionData>();
     fillLinks();
 }
@@ -149,12 +153,11 @@ void ActionCtrl::fillLinks() {
 
 void ActionCtrl::registerEvents() {
     auto& bus = services::GlobalEvent::getInstance();
+    if (!start_event && !update_lev_evt)
+        start_event = bus.Bind(SceneEvent::SCENE_START, [this](const auto&) { onSceneStart(); });
     if (!chage_day_evt)
         chage_day_evt = bus.Bind(MainContants::CHANGE_WORLD_LEV,
                                  [this](const auto&) { requireAllActionState(); });
-    // Answers of the lost connection never come: nothing stays awaited.
-    if (!relink_evt)
-        relink_evt = bus.Bind(DengluEvent::RE_LINK_GAME, [this](const auto&) { requests.clear(); });
 }
 
 void ActionCtrl::registerProtocals() {
@@ -168,11 +171,30 @@ void ActionCtrl::registerProtocals() {
     bind(16603, "hander16603", &ActionCtrl::hander16603);
     bind(16604, "hander16604", &ActionCtrl::hander16604);
     bind(16605, "on16605", &ActionCtrl::on16605);
+    bind(16606, "hander16606", &ActionCtrl::hander16606);
     bind(16620, "hander16620", &ActionCtrl::hander16620);
     bind(16640, "hander16640", &ActionCtrl::hander16640);
     bind(16641, "hander16641", &ActionCtrl::hander16641);
     bind(16642, "hander16642", &ActionCtrl::hander16642);
     bind(16643, "hander16643", &ActionCtrl::hander16643);
+}
+
+// The level binding is made once, at the first scene start, on the role record of that moment.
+void ActionCtrl::onSceneStart() {
+    services::GlobalEvent::getInstance().UnBind(start_event);
+    start_event = 0;
+    if (update_lev_evt) return;
+    RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    if (!role) return;
+    update_lev_evt = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this](const auto& a) {
+        if (a.size() < 2 || a[0].toText() != "lev" || !IS_SHOW_FIVE_START) return;
+        const int64_t lev = a[1].toInt();
+        if (lev == 15 || lev == 35) openReputationAlert();
+    });
+}
+
+void ActionCtrl::openReputationAlert() {
+    FeatureLinks::call("ActionReputationAlert.open");
 }
 
 std::optional<bool> ActionCtrl::flag(const std::string& name) const {
@@ -197,6 +219,11 @@ const HolidayOpenState* ActionCtrl::getActOpenData(int64_t bid) const {
     for (const HolidayOpenState& s : act_state_list)
         if (s.bid == bid) return &s;
     return nullptr;
+}
+
+bool ActionCtrl::isOpenActivity(int64_t bid) const {
+    const auto today = actionRankOpenTime(MainCtrl::getInstance().getOpenSeverDays());
+    return today && *today == bid;
 }
 
 void ActionCtrl::setWishWallOpen(bool open) {
@@ -250,18 +277,16 @@ void ActionCtrl::on16605(const Value& msg) {
 // ---- group lists
 
 void ActionCtrl::sender16601(int64_t group) {
-    if (sent(sendRequest(16601, {{"type", Value(group)}}))) requests.sentGroupList(group);
+    action_id_16601.send(group, {{"type", Value(group)}});
 }
 
 void ActionCtrl::handle16601(const Value& msg) {
     const MessageFields fields(16601, msg);
     const Value* list = fields.find("holiday_list");
-    const std::optional<int64_t> group = requests.answerGroupList();
-    if (!group) {
-        engine::logWarning("16601: a holiday list nobody asked for; dropped");
-        return;
-    }
-    if (!list) return;
+    // The list names no group: it answers the oldest request.
+    const auto asked = action_id_16601.take();
+    if (!asked || !list) return;
+    const int64_t group = asked->what;
     const std::string& channel = common::GlobalConstants::getInstance().PLATFORM_NAME;
     ActionData::HolidayList kept;
     for (const Value& e : list->elements()) {
@@ -269,7 +294,7 @@ void ActionCtrl::handle16601(const Value& msg) {
         HolidaySummary s = HolidaySummary::from(e);
         if (!s.bannedIn(channel)) kept.push_back(std::move(s));
     }
-    data->setHolidayList(*group, std::move(kept));
+    data->setHolidayList(group, std::move(kept));
     fire(ActionConstants::GET_HOLIDAY_LIST, {});
 }
 
@@ -292,20 +317,22 @@ void ActionCtrl::hander16602(const Value& msg) {
 // ---- holiday records
 
 void ActionCtrl::sender16603(int64_t bid) {
-    if (sent(sendRequest(16603, {{"bid", Value(bid)}}))) requests.sentHoliday(bid);
+    flag_16603.send(bid, {{"bid", Value(bid)}});
 }
 
 void ActionCtrl::hander16603(const Value& msg) {
     const MessageFields fields(16603, msg);
     if (!fields.has("bid")) return;
     const int64_t bid = fields.integer("bid");
-    const bool asked = requests.answerHoliday(bid);
+    // The server also pushes records unasked: only a record of a bid asked answers a request.
+    const auto forBid = [bid](int64_t asked) { return asked == bid; };
+    const bool asked = flag_16603.waits(forBid) && flag_16603.take(forBid).has_value();
     data->updateSingleHoliday(HolidayDetail::from(msg));
     fire(ActionConstants::GET_SINGLE_HOLIDAY, {Value(bid), Value(asked)});
 }
 
 void ActionCtrl::sender16620(const std::vector<int64_t>& bids) {
-    if (sent(sendRequest(16620, {{"id_list", idList("id", bids)}}))) requests.sentHolidays(bids);
+    flag_16620.send(bids, {{"id_list", idList("id", bids)}});
 }
 
 void ActionCtrl::hander16620(const Value& msg) {
@@ -315,27 +342,35 @@ void ActionCtrl::hander16620(const Value& msg) {
     std::vector<int64_t> bids;
     for (const Value& e : list->elements())
         if (e.isTable()) bids.push_back(e["bid"].toInt());
-    const bool asked = requests.answerHolidays(bids);
+    const auto forAny = [&bids](const std::vector<int64_t>& ids) {
+        return std::any_of(bids.begin(), bids.end(), [&ids](int64_t b) {
+            return std::find(ids.begin(), ids.end(), b) != ids.end();
+        });
+    };
+    const bool asked = flag_16620.waits(forAny) && flag_16620.take(forAny).has_value();
     fire(ActionConstants::GET_MULTI_HOLIDAY_DATA, {*list, Value(asked)});
 }
 
 // ---- claims
 
-void ActionCtrl::sender16604(int64_t bid, int64_t aim, int64_t arg) {
-    if (sent(sendRequest(16604, {{"bid", Value(bid)}, {"aim", Value(aim)}, {"arg", Value(arg)}})))
-        requests.sentClaim({bid, aim, arg});
+bool ActionCtrl::sender16604(int64_t bid, int64_t aim, int64_t arg) {
+    return claim_16604
+        .send({bid, aim, arg}, {{"bid", Value(bid)}, {"aim", Value(aim)}, {"arg", Value(arg)}})
+        .has_value();
+}
+
+bool ActionCtrl::buy16604(int64_t bid, int64_t aim, int64_t arg) {
+    return PaidRequests::getInstance().run(16604, [=, this] { return sender16604(bid, aim, arg); });
 }
 
 void ActionCtrl::hander16604(const Value& msg) {
     showAnswerMsg(msg);
-    const std::optional<ActionRequests::Claim> claim = requests.answerClaim();
-    if (!claim) {
-        engine::logWarning("16604: a claim answer nobody awaited; dropped");
-        return;
-    }
+    // Claims are answered in the order they were sent.
+    const auto claim = claim_16604.take();
+    if (!claim) return;
     if (answerSucceeded(msg))
         fire(ActionConstants::GET_REWARD_SUCCESS,
-             {Value(claim->bid), Value(claim->aim), Value(claim->arg)});
+             {Value(claim->what.bid), Value(claim->what.aim), Value(claim->what.arg)});
 }
 
 void ActionCtrl::sender16606(int64_t bid) {

@@ -9,8 +9,8 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/action/action_data.h"
-#include "game/action/action_requests.h"
 #include "game/action/holiday_vo.h"
+#include "game/pending_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -66,6 +66,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     bool isJieFei() const { return flags_.is_jiefei; }
     bool isWedding() const { return flags_.is_wedding; }
     bool isNianHuo() const { return flags_.is_nianhuo; }
+    // Whether `bid` is the ranking event of today's opening-server day.
+    bool isOpenActivity(int64_t bid) const;
     void setWishWallOpen(bool open);
     void setGoldenTower(bool open);
 
@@ -76,13 +78,21 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void sender16602(int64_t group);
     void sender16603(int64_t bid);
     void sender16620(const std::vector<int64_t>& bids);
-    void sender16604(int64_t bid, int64_t aim, int64_t arg = 0);
+    // Claims, buys or exchanges; whether the request went out.
+    bool sender16604(int64_t bid, int64_t aim, int64_t arg = 0);
+    // The same for a goal whose price is ingots or gold: only from the confirming tap of the
+    // question that showed the price (PaidRequests::onTap).
+    bool buy16604(int64_t bid, int64_t aim, int64_t arg);
     void sender16606(int64_t bid);
     void sender16640(int64_t holidayBid);
     void sender16641(int64_t holidayBid);
     void sender16642(int64_t holidayBid, int64_t id);
     void sender16643(int64_t holidayBid);
     void checkItemNotifer();
+
+    // ---- the review prompt at role levels 15 and 35 (edition switch IS_SHOW_FIVE_START)
+    static inline bool IS_SHOW_FIVE_START = false;
+    void openReputationAlert();
 
     // ---- answers
     void on16605(const engine::Value& msg);
@@ -95,6 +105,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void hander16641(const engine::Value& msg);
     void hander16642(const engine::Value& msg);
     void hander16643(const engine::Value& msg);
+    // The review sign-up has no answer.
+    void hander16606(const engine::Value&) {}
 
     // The open states asked by requireAllActionState, in order (5011 twice, as the server
     // expects).
@@ -113,9 +125,23 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     OpenFlags flags_;
     std::optional<int64_t> jubaopenTimeTicket_;
     std::vector<HolidayOpenState> act_state_list;
-    ActionRequests requests;
+    // What each answer is read against: a list with its group, a record with its bid, a claim
+    // with its goal.
+    struct Claim {
+        int64_t bid = 0;
+        int64_t aim = 0;
+        int64_t arg = 0;
+    };
+    PendingRequests<int64_t> action_id_16601{16601};
+    PendingRequests<int64_t> flag_16603{16603};
+    PendingRequests<std::vector<int64_t>> flag_16620{16620};
+    PendingRequests<Claim> claim_16604{16604};
+    void onSceneStart();
+
     services::GlobalEvent::Handle chage_day_evt = 0;
-    services::GlobalEvent::Handle relink_evt = 0;
+    services::GlobalEvent::Handle start_event = 0;
+    // The level binding, on the own role record (its own event source, dropped with it).
+    int64_t update_lev_evt = 0;
 };
 
 }  // namespace game

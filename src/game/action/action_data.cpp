@@ -35,8 +35,7 @@ void fireIcon(const char* name, bool effect, const char* label = nullptr) {
 }
 
 bool isRankReverseLink(int64_t bid) {
-    return std::find(std::begin(ActionRankReverseLink), std::end(ActionRankReverseLink), bid) !=
-           std::end(ActionRankReverseLink);
+    return actionRankReverseLink(bid) != nullptr;
 }
 
 }  // namespace

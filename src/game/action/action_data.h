@@ -35,7 +35,12 @@ class ActionData {
     void updateRewardList(int64_t group, const std::vector<HolidayRewardCount>& list);
     const RewardCounts* getRewardList() const;
 
+    // ---- the anniversary tab's red dot: set when the store is made, cleared once the tab shows
+    bool getAnniversaryRedPoint() const { return anniversaryRedPoint; }
+    void setAnniversaryRedPoint(bool on) { anniversaryRedPoint = on; }
+
   private:
+    bool anniversaryRedPoint = true;
     std::optional<int64_t> cur_action_id;
     std::optional<int64_t> cur_exchange_bid;
     std::optional<int64_t> cur_exchange_bid2;

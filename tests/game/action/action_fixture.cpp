@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "base/message_codec.h"
+#include "base/protocal_catalogue.h"
 #include "game/action/action_events.h"
 #include "game/activity/activity_events.h"
+#include "services/view_manager.h"
 
 namespace action_testing {
 
@@ -19,6 +22,10 @@ std::string word(const Value& v) {
 }
 
 }  // namespace
+
+engine::ScenePtr ActionTest::makeScene() {
+    return services::ViewManager::getInstance().getMainScene();
+}
 
 void ActionTest::SetUp() {
     GameServicesTest::SetUp();
@@ -54,6 +61,19 @@ void ActionTest::TearDown() {
     for (const auto h : bound)
         bus.UnBind(h);
     GameServicesTest::TearDown();
+}
+
+std::vector<int64_t> ActionTest::sentField(uint16_t number, const char* field) const {
+    std::vector<int64_t> out;
+    const base::MessageClass* cls =
+        base::ProtocalCatalogue::getInstance().find(number, base::Direction::Client);
+    if (!cls) return out;
+    for (const test_peer::Frame& f : peer.received()) {
+        if (f.number != number) continue;
+        const auto decoded = base::MessageCodec::decode(*cls, f.body.data(), f.body.size());
+        if (decoded) out.push_back((*decoded)[field].toInt());
+    }
+    return out;
 }
 
 std::vector<std::string> ActionTest::take() {

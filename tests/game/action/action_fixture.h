@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,14 @@ class ActionTest : public game_testing::GameServicesTest {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // The game's main scene, so that windows run their actions.
+    engine::ScenePtr makeScene() override;
 
     static game::ActionCtrl& ctrl() { return game::ActionCtrl::getInstance(); }
     static game::ActionData& data() { return ctrl().getData(); }
+
+    // The values of `field` in every request `number` the peer received so far.
+    std::vector<int64_t> sentField(uint16_t number, const char* field) const;
 
     // The trace since the last call, then cleared.
     std::vector<std::string> take();

@@ -8,6 +8,8 @@
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
 #include "game/game_events.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -60,7 +62,7 @@ TEST_F(ActionTest, EachGroupListIsFiledUnderItsOwnRequest) {
              {"send": 16601, "fields": {"holiday_list": [{"bid": 41}]}}])");
     // The third list was asked by no one: dropped.
     EXPECT_EQ(take(), (Strings{"GET_HOLIDAY_LIST", "GET_HOLIDAY_LIST"}));
-    EXPECT_TRUE(log.contains("16601: a holiday list nobody asked for"));
+    EXPECT_TRUE(log.contains("16601: an answer no request waits for"));
     data().setCurActionId(Group::KaiFu);
     EXPECT_EQ(bids(data().getHolidayList()), "21");
     data().setCurActionId(Group::HeFu);
@@ -144,7 +146,7 @@ TEST_F(ActionTest, EachClaimAnswerReportsItsOwnClaim) {
     const auto shown = toasts();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "已领取"), shown.end());
     EXPECT_EQ(lastToast(), "多余");
-    EXPECT_TRUE(log.contains("16604: a claim answer nobody awaited"));
+    EXPECT_TRUE(log.contains("16604: an answer no request waits for"));
 }
 
 TEST_F(ActionTest, AReconnectionForgetsWhatWasAwaited) {
@@ -152,7 +154,7 @@ TEST_F(ActionTest, AReconnectionForgetsWhatWasAwaited) {
     ctrl().sender16603(5010);
     ctrl().sender16604(5010, 3);
     play(R"([{"expect": 16601}, {"expect": 16603}, {"expect": 16604}])");
-    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    reconnect();
     play(R"([{"send": 16601, "fields": {"holiday_list": [{"bid": 1}]}},
              {"send": 16603, "fields": {"bid": 5010}},
              {"send": 16604, "fields": {"code": 1}}])");
@@ -177,6 +179,72 @@ TEST_F(ActionTest, ARequestThatDidNotGoOutAwaitsNoAnswer) {
     claim.set("msg", Value(""));
     net.deliver(16604, claim);
     EXPECT_EQ(take(), Strings{"GET_SINGLE_HOLIDAY 5010 false"});
+}
+
+}  // namespace
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+using Strings = std::vector<std::string>;
+
+// Purchases go out from a question's tap only, one at a time until the server answers.
+TEST_F(ActionTest, APaidClaimWaitsForItsAnswerBeforeAnotherGoesOut) {
+    EXPECT_TRUE(ctrl().buy16604(5010, 3, 2));
+    EXPECT_FALSE(ctrl().buy16604(5010, 3, 2)) << "the first waits";
+    // A free claim still goes out meanwhile.
+    EXPECT_TRUE(ctrl().sender16604(5011, 1));
+    play(R"([{"expect": 16604, "fields": {"bid": 5010, "aim": 3, "arg": 2}},
+             {"expect": 16604, "fields": {"bid": 5011, "aim": 1}},
+             {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_EQ(take(), Strings{"GET_REWARD_SUCCESS 5010 3 2"});
+    EXPECT_TRUE(ctrl().buy16604(5010, 3, 1));
+    net.DisconnectLoginServer();
+    EXPECT_FALSE(ctrl().buy16604(5012, 1, 1)) << "nothing leaves without a connection";
+}
+
+TEST_F(ActionTest, TheRankingEventOfTodayFollowsTheOpeningDay) {
+    struct Case {
+        int64_t day;
+        int64_t bid;
+        bool open;
+    };
+    for (const Case& c : {Case{1, 6001, true}, Case{1, 6002, false}, Case{3, 6003, true},
+                          Case{99, 6001, false}, Case{0, 6001, false}}) {
+        SCOPED_TRACE(c.day);
+        play(R"([{"send": 10921, "fields": {"world_lev": 50, "open_day": )" +
+             std::to_string(c.day) + "}}]");
+        EXPECT_EQ(ctrl().isOpenActivity(c.bid), c.open);
+    }
+}
+
+// The review prompt: from the first scene start, at levels 15 and 35 exactly.
+TEST_F(ActionTest, TheReviewPromptComesAtLevelsFifteenAndThirtyFive) {
+    int prompts = 0;
+    base::FeatureLinks::fill("ActionReputationAlert.open", [&prompts](const base::Args&) {
+        ++prompts;
+        return Value();
+    });
+    Value role = Value::table();
+    role.set("rid", Value(7));
+    role.set("srv_id", Value("s1"));
+    role.set("lev", Value(14));
+    net.deliver(10301, role);
+    game::RoleVo* vo = game::RoleCtrl::getInstance().getRoleVo();
+    ASSERT_NE(vo, nullptr);
+    game::ActionCtrl::IS_SHOW_FIVE_START = true;
+    vo->setRoleAttribute("lev", Value(15));
+    EXPECT_EQ(prompts, 0) << "not before the first scene start";
+    auto& bus = services::GlobalEvent::getInstance();
+    bus.Fire(game::SceneEvent::SCENE_START);
+    bus.Fire(game::SceneEvent::SCENE_START);
+    for (const int64_t lev : {16, 15, 34, 36, 35})
+        vo->setRoleAttribute("lev", Value(lev));
+    EXPECT_EQ(prompts, 2) << "15 and 35, once each";
+    game::ActionCtrl::IS_SHOW_FIVE_START = false;
+    vo->setRoleAttribute("lev", Value(15));
+    EXPECT_EQ(prompts, 2) << "the switch is off";
 }
 
 }  // namespace
