@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
+#include "game/action/view/action_panel.h"
 #include "game/answer_tools.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
@@ -116,6 +117,9 @@ void ActionCtrl::config() {
     chage_day_evt = 0;
     start_event = 0;
     update_lev_evt = 0;
+    // A window of the run before a reset goes with it (its nodes went with the scene).
+    main_panel_.reset();
+    main_panel_evts_.clear();
     data = std::make_unique<ActionData>();
     fillLinks();
 }
@@ -141,6 +145,18 @@ void ActionCtrl::fillLinks() {
     flagLink("ActionCtrl.tuangouhuodong", &OpenFlags::tuangouhuodong);
     flagLink("ActionCtrl.lianxuchongzhi", &OpenFlags::lianxuchongzhi);
     flagLink("ActionCtrl.denglujiangli", &OpenFlags::denglujiangli);
+    FeatureLinks::fill("ActionCtrl.openMainPanel", [this](const base::Args& a) {
+        const auto opt = [&a](size_t i) {
+            return i < a.size() && a[i].isNumber() ? std::optional<int64_t>(a[i].toInt())
+                                                   : std::nullopt;
+        };
+        if (const auto group = opt(0)) openMainPanel(*group, opt(1), opt(2));
+        return Value();
+    });
+    FeatureLinks::fill("ActionCtrl.closePanel", [this](const base::Args&) {
+        closePanel();
+        return Value();
+    });
     FeatureLinks::fill("ActionData.getCurActionId", [this](const base::Args&) {
         const auto group = data->getCurActionId();
         return group ? Value(*group) : Value();
@@ -274,6 +290,32 @@ void ActionCtrl::on16605(const Value& msg) {
     checkItemNotifer();
 }
 
+// ---- the tabbed event window
+
+std::shared_ptr<ActionPanel> ActionCtrl::getMainPanel() {
+    if (!main_panel_) main_panel_ = std::make_shared<ActionPanel>(this);
+    return main_panel_;
+}
+
+void ActionCtrl::openMainPanel(int64_t group, std::optional<int64_t> panelType,
+                               std::optional<int64_t> bid) {
+    auto& bus = services::GlobalEvent::getInstance();
+    auto handle = std::make_shared<services::GlobalEvent::Handle>(0);
+    *handle = bus.Bind(ActionConstants::GET_HOLIDAY_LIST,
+                       [this, handle, group, panelType, bid](const auto&) {
+                           services::GlobalEvent::getInstance().UnBind(*handle);
+                           std::erase(main_panel_evts_, *handle);
+                           data->setCurActionId(group);
+                           getMainPanel()->openTabByName(panelType, bid);
+                       });
+    main_panel_evts_.push_back(*handle);
+    sender16601(group);
+}
+
+void ActionCtrl::closePanel() {
+    if (main_panel_ && main_panel_->isOpen()) main_panel_->close();
+}
+
 // ---- group lists
 
 void ActionCtrl::sender16601(int64_t group) {
@@ -375,6 +417,10 @@ void ActionCtrl::hander16604(const Value& msg) {
 
 void ActionCtrl::sender16606(int64_t bid) {
     sendRequest(16606, {{"bid", Value(bid)}});
+}
+
+void ActionCtrl::sender16644() {
+    sendRequest(16644, {});
 }
 
 // ---- choose reward

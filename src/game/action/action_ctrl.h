@@ -15,6 +15,8 @@
 
 namespace game {
 
+class ActionPanel;
+
 // The timed-event controller: asks which holidays are open, lists a group's holidays, loads
 // holiday records, claims, and keeps the store the event windows read.
 class ActionCtrl : public base::Controller<ActionCtrl> {
@@ -71,6 +73,14 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void setWishWallOpen(bool open);
     void setGoldenTower(bool open);
 
+    // ---- the tabbed event window
+    std::shared_ptr<ActionPanel> getMainPanel();
+    // Asks the group's holiday list and, when it arrives, opens the window on that group at the
+    // tab of panelType and/or bid.
+    void openMainPanel(int64_t group, std::optional<int64_t> panelType = std::nullopt,
+                       std::optional<int64_t> bid = std::nullopt);
+    void closePanel();
+
     // ---- requests
     void requireAllActionState();
     void request16605(const std::vector<int64_t>& bids);
@@ -84,6 +94,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     // question that showed the price (PaidRequests::onTap).
     bool buy16604(int64_t bid, int64_t aim, int64_t arg);
     void sender16606(int64_t bid);
+    // The Halloween event's data.
+    void sender16644();
     void sender16640(int64_t holidayBid);
     void sender16641(int64_t holidayBid);
     void sender16642(int64_t holidayBid, int64_t id);
@@ -140,6 +152,9 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
 
     services::GlobalEvent::Handle chage_day_evt = 0;
     services::GlobalEvent::Handle start_event = 0;
+    std::shared_ptr<ActionPanel> main_panel_;
+    // One one-shot binding per openMainPanel call still waiting for its list.
+    std::vector<services::GlobalEvent::Handle> main_panel_evts_;
     // The level binding, on the own role record (its own event source, dropped with it).
     int64_t update_lev_evt = 0;
 };
