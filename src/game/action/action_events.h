@@ -15,4 +15,10 @@ inline constexpr const char* GET_MULTI_HOLIDAY_DATA = "ActionConstants.GET_MULTI
 inline constexpr const char* GET_REWARD_SUCCESS = "ActionConstants.GET_REWARD_SUCCESS";
 }  // namespace ActionConstants
 
+// The navigation bar's event (its owner follows it when it lands).
+namespace NavContants {
+// Flies an item's icon to the bag button (item bid, {x, y} screen point of the icon).
+inline constexpr const char* SHOW_GOODS = "NavContants.SHOW_GOODS";
+}  // namespace NavContants
+
 }  // namespace game

@@ -3,12 +3,15 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/view/action_reward_view.h"
 
 namespace game {
 
 std::vector<base::ModuleEntry> actionModules() {
     return {{"game/action/action_ctrl", [] {
                  KESTRAVA_REGISTER_CONTROLLER(ActionCtrl);
+                 // The event window's pages of this feature.
+                 ActionRewardView::registerPanelTypes();
                  return engine::Value();
              }}};
 }
