@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 namespace game {
 
@@ -14,9 +15,23 @@ inline constexpr int64_t HeFu = 3;     // merged-server events
 inline constexpr int64_t Recruit = 4;  // returning players
 }  // namespace ActionIDConstants
 
+// A group by its member name, none for a name that is no group.
+inline std::optional<int64_t> actionGroupByName(std::string_view name) {
+    if (name == "YunYing") return ActionIDConstants::YunYing;
+    if (name == "KaiFu") return ActionIDConstants::KaiFu;
+    if (name == "HeFu") return ActionIDConstants::HeFu;
+    if (name == "Recruit") return ActionIDConstants::Recruit;
+    return std::nullopt;
+}
+
 namespace ActionConstants {
 // The label of the merged-server icon.
 inline constexpr const char* Hefu_name = "合服";
+// The pages of the crowd treasure window.
+namespace TreasureType {
+inline constexpr const char* Record = "Record";
+inline constexpr const char* FirstPage = "FirstPage";
+}  // namespace TreasureType
 }  // namespace ActionConstants
 
 // The page kind of a ranking holiday split out of the opening-server list.

@@ -117,6 +117,11 @@ void ActionCtrl::config() {
     chage_day_evt = 0;
     start_event = 0;
     update_lev_evt = 0;
+    made_.clear();
+    rankPanelEvt = action_exShop_evt = turntable_data_evt = get_data_evt = action_secret_evt =
+        getRotateEvt = limitDiscountEvt = 0;
+    rechargeRankBid_.reset();
+    consumeRankBid_.reset();
     // A window of the run before a reset goes with it (its nodes went with the scene).
     main_panel_.reset();
     main_panel_evts_.clear();
@@ -125,6 +130,7 @@ void ActionCtrl::config() {
 }
 
 void ActionCtrl::fillLinks() {
+    fillOpenerLinks();
     FeatureLinks::fill("ActionCtrl.isActOpenStatus",
                        [this](const base::Args& a) { return Value(isActOpenStatus(arg(a, 0))); });
     FeatureLinks::fill("ActionCtrl.isActOpenTimeStatus", [this](const base::Args& a) {
@@ -150,7 +156,13 @@ void ActionCtrl::fillLinks() {
             return i < a.size() && a[i].isNumber() ? std::optional<int64_t>(a[i].toInt())
                                                    : std::nullopt;
         };
-        if (const auto group = opt(0)) openMainPanel(*group, opt(1), opt(2));
+        // Callers name the group by its id or by its member name ("YunYing").
+        std::optional<int64_t> group = opt(0);
+        if (!group && !a.empty() && a[0].isText()) group = actionGroupByName(a[0].toText());
+        if (group)
+            openMainPanel(*group, opt(1), opt(2));
+        else
+            engine::logError("ActionCtrl.openMainPanel: no activity group given; nothing opens");
         return Value();
     });
     FeatureLinks::fill("ActionCtrl.closePanel", [this](const base::Args&) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,60 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
                        std::optional<int64_t> bid = std::nullopt);
     void closePanel();
 
+    // ---- the windows of the event features (each reached through its own links until its
+    // feature lands): openers, closers and their gates
+    void openActionRankPanel(int64_t group, std::optional<int64_t> panelType = std::nullopt,
+                             std::optional<int64_t> bid = std::nullopt);
+    void closeActionRankPanel();
+    void openActionExShop(int64_t bid);
+    void closeActionExShop();
+    void closeReputationAlert();
+    void openLuckBoxPanel();
+    void closeLuckBoxPanel();
+    void openTurnTablePanel();
+    void closeTurnTablePanel();
+    void openActionWallPanel();
+    void closeActionWallPanel();
+    void openPaperPanel();
+    void closePaperPanel();
+    void openPaperContentPanel(bool show, const std::string& name = "",
+                               const std::string& text = "");
+    void openSecretPanel();
+    void closeSecretPanel();
+    void openSecretLetter(const engine::Value& missionVo);
+    void closeSecretLetter();
+    void openSecretMission(const engine::Value& missionVo);
+    void openTreasurePanel(const engine::Value& tab = {}, const engine::Value& itemBid = {});
+    void closeTreasurePanel();
+    void openTreasureBuyPanel(const engine::Value& tab, const engine::Value& subTab,
+                              const engine::Value& treasureVo);
+    void closeTreasureBuyPanel();
+    void openLotteryPanel(bool show, const engine::Value& tag = {});
+    void openRotatePanel();
+    void closeRotatePanel();
+    void openDiscountPanel();
+    void openFirecrackerPanel(bool show);
+    void openSkyTreasurePanel();
+    void closeSkyTreasurePanel();
+    void openSkyRewardPanel();
+    void closeSkyRewardPanel();
+    void openSecretShopPanel(const engine::Value& shopId, const engine::Value& closingTime);
+    void closeSecretShopPanel();
+    void openSkyTreasureStoryPanel(const engine::Value& eventRow, const engine::Value& rewards);
+    void closeSkyTreasureStoryPanel();
+    void openCatRotatePanel();
+    void closeCatRotatePanel();
+    void openBreakEggsPanel(bool show);
+    void openDoubleMoneyPanel(bool show);
+    void openGodSendPanel(bool show);
+    void openRankActionRecharge(bool show, int64_t bid);
+    void openRankActionConsume(bool show, int64_t bid);
+    void openFirstChargePanel(int64_t bid);
+    void closeFirstChargePanel();
+    void openTravelShop();
+    void closeTravelShop();
+    void openChrisManPanel(bool show, const engine::Value& tag = {});
+
     // ---- requests
     void requireAllActionState();
     void request16605(const std::vector<int64_t>& bids);
@@ -96,6 +152,13 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void sender16606(int64_t bid);
     // The Halloween event's data.
     void sender16644();
+    // The data requests of the windows above (their answers belong to the windows' features).
+    void sender16614();
+    void sender16621();
+    void sender16626();
+    void sender16664();
+    void sender16685();
+    void sender11717();
     void sender16640(int64_t holidayBid);
     void sender16641(int64_t holidayBid);
     void sender16642(int64_t holidayBid, int64_t id);
@@ -153,6 +216,16 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     services::GlobalEvent::Handle chage_day_evt = 0;
     services::GlobalEvent::Handle start_event = 0;
     std::shared_ptr<ActionPanel> main_panel_;
+    // ---- the feature windows: which were made, the pending-open bindings, the bids the
+    // ranking windows were made for
+    void fillOpenerLinks();
+    services::GlobalEvent::Handle waitOnce(services::GlobalEvent::Handle& slot, const char* event,
+                                           std::function<bool(const services::EventArgs&)> fn);
+    std::set<std::string> made_;
+    services::GlobalEvent::Handle rankPanelEvt = 0, action_exShop_evt = 0, turntable_data_evt = 0,
+                                  get_data_evt = 0, action_secret_evt = 0, getRotateEvt = 0,
+                                  limitDiscountEvt = 0;
+    std::optional<int64_t> rechargeRankBid_, consumeRankBid_;
     // One one-shot binding per openMainPanel call still waiting for its list.
     std::vector<services::GlobalEvent::Handle> main_panel_evts_;
     // The level binding, on the own role record (its own event source, dropped with it).

@@ -13,6 +13,13 @@ inline constexpr const char* GET_SINGLE_HOLIDAY = "ActionConstants.GET_SINGLE_HO
 inline constexpr const char* GET_MULTI_HOLIDAY_DATA = "ActionConstants.GET_MULTI_HOLIDAY_DATA";
 // A claim, purchase or exchange succeeded (bid, aim, arg).
 inline constexpr const char* GET_REWARD_SUCCESS = "ActionConstants.GET_REWARD_SUCCESS";
+// The data of the card flip, the wish wall, the secret orders, the wheel and the timed discount
+// arrived (fired by their features' handlers).
+inline constexpr const char* GET_TURNTABLE_DATA = "ActionConstants.GET_TURNTABLE_DATA";
+inline constexpr const char* GET_LUCK_WALL_EVT = "ActionConstants.GET_LUCK_WALL_EVT";
+inline constexpr const char* GET_ACTION_SECRET_DATA = "ActionConstants.GET_ACTION_SECRET_DATA";
+inline constexpr const char* GET_ROTATETABLE_DATA = "ActionConstants.GET_ROTATETABLE_DATA";
+inline constexpr const char* LIMIT_TIME_DISCOUNT = "ActionConstants.LIMIT_TIME_DISCOUNT";
 }  // namespace ActionConstants
 
 // The navigation bar's event (its owner follows it when it lands).
