@@ -3,6 +3,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/view/action_buy_view.h"
 #include "game/action/view/action_reward_view.h"
 
 namespace game {
@@ -12,6 +13,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  KESTRAVA_REGISTER_CONTROLLER(ActionCtrl);
                  // The event window's pages of this feature.
                  ActionRewardView::registerPanelTypes();
+                 ActionBuyView::registerPanelTypes();
                  return engine::Value();
              }}};
 }
