@@ -4,6 +4,7 @@
 #include "engine/core/value.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/view/action_buy_view.h"
+#include "game/action/view/action_exchange_view.h"
 #include "game/action/view/action_reward_view.h"
 
 namespace game {
@@ -14,6 +15,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  // The event window's pages of this feature.
                  ActionRewardView::registerPanelTypes();
                  ActionBuyView::registerPanelTypes();
+                 ActionExchangeView::registerPanelTypes();
                  return engine::Value();
              }}};
 }

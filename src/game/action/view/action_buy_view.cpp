@@ -32,8 +32,6 @@ using engine::Value;
 
 namespace {
 
-constexpr double kGap = 10, kColumnX = 38, kColumnStep = 25 + ActionBuyItem::WIDTH;
-constexpr double kRowStep = ActionBuyItem::HEIGHT + kGap;
 constexpr int64_t kGold = 1;
 constexpr const char* kLang = "cn";
 
@@ -178,113 +176,8 @@ void ActionBuyView::registerPanelTypes() {
 
 ActionBuyView::ActionBuyView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                              std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
+    : ActionCellPage(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
     build();
-}
-
-ActionBuyView::~ActionBuyView() {
-    DeleteMe();
-}
-
-void ActionBuyView::initData() {
-    item_list.clear();
-    one_page_num = 6;
-    cur_page = 1;
-    pages_num.reset();
-}
-
-void ActionBuyView::overrideView() {
-    const engine::Size area = bottom_container->getContentSize();
-    scroll_view = common::createScrollView(area.width, area.height - 10, 0, 5, bottom_container);
-    scroll_view->setName("scroll_view");
-    scroll_view->setBounceEnabled(false);
-    common::createImage(bottom_container, common::PathTool::getCommonRes("arrow"), area.width / 2,
-                        0);
-}
-
-void ActionBuyView::registerEvents() {
-    scroll_view->addEventListener([this](engine::ScrollView*, engine::ScrollView::EventType t) {
-        if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM && pages_num &&
-            cur_page < *pages_num)
-            createOnePageItem();
-    });
-    reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
-            if (a.size() < 2 || !holiday_vo || holiday_vo->bid != a[0].toInt()) return;
-            for (auto& [pos, cell] : item_list) {
-                if (cell->getAim() == a[1].toInt()) {
-                    cell->flyToBackPack();
-                    return;
-                }
-            }
-        });
-}
-
-void ActionBuyView::setDataVo(const HolidayDetailPtr& record, bool asked) {
-    if (!record || !engine::isLive(root_wnd)) return;
-    holiday_vo = record;
-    ActionBaseView::setDataVo(record);
-    aim_list = record->aim_list;
-    if (!asked) {
-        for (const HolidayAim& goal : aim_list) {
-            for (auto& [pos, cell] : item_list) {
-                if (cell->getAim() == goal.aim) {
-                    cell->setDataVo(goal, nullptr);
-                    break;
-                }
-            }
-        }
-        return;
-    }
-    item_effects.clear();
-    for (const HolidayDetail::ItemEffect& e : record->item_effect_list)
-        item_effects[e.bid] = e;
-    clearItemList();
-    cur_page = 0;
-    const auto n = static_cast<int64_t>(aim_list.size());
-    pages_num = n == 0 ? 0 : (n - 1) / one_page_num + 1;
-    createOnePageItem();
-}
-
-void ActionBuyView::createOnePageItem() {
-    if (!pages_num || cur_page + 1 > *pages_num) return;
-    cur_page += 1;
-    const auto n = static_cast<int64_t>(aim_list.size());
-    const int64_t last = std::min(n, cur_page * one_page_num);
-    for (int64_t pos = (cur_page - 1) * one_page_num + 1; pos <= last; ++pos) {
-        auto& cell = item_list[pos];
-        if (!cell) cell = std::make_unique<ActionBuyItem>(ctrl, scroll_view, holiday_bid);
-        cell->setVisible(true);
-        cell->setDataVo(aim_list[static_cast<size_t>(pos - 1)], &item_effects);
-    }
-    adjustPagesPos();
-}
-
-void ActionBuyView::adjustPagesPos() {
-    const auto n = static_cast<int64_t>(aim_list.size());
-    const int64_t built = std::min(n, cur_page * one_page_num);
-    const engine::Size view = scroll_view->getContentSize();
-    const double rows = std::ceil(static_cast<double>(built) / 2);
-    const double inner = std::max(view.height, rows * kRowStep + kGap);
-    scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
-    for (int64_t k = 1; k <= built; ++k) {
-        const auto it = item_list.find(k);
-        if (it == item_list.end()) continue;
-        it->second->setPosition(kColumnX + kColumnStep * static_cast<double>((k - 1) % 2),
-                                inner - kGap - kRowStep * static_cast<double>((k - 1) / 2));
-    }
-}
-
-void ActionBuyView::clearItemList() {
-    for (auto& [pos, cell] : item_list)
-        if (engine::isLive(cell->getRoot())) cell->setVisible(false);
-}
-
-void ActionBuyView::DeleteMe() {
-    if (reward_evt_) services::GlobalEvent::getInstance().UnBind(reward_evt_);
-    reward_evt_ = 0;
-    item_list.clear();
-    ActionBaseView::DeleteMe();
 }
 
 }  // namespace game

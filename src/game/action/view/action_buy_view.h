@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/action/view/action_base_view.h"
+#include "game/action/view/action_cell_page.h"
 #include "game/action/view/action_reward_item.h"
 #include "services/global_event.h"
 
@@ -58,38 +59,14 @@ class ActionBuyItem {
     std::shared_ptr<common::CustomButton> btn;
 };
 
-// The limited purchase page: a holiday's goods in two columns, six cells a page, the next page
-// built when the list reaches its bottom. Cells are kept and re-filled by position.
-class ActionBuyView : public ActionBaseView {
+// The limited purchase page: a holiday's goods sold for gold, on the paged cell page.
+class ActionBuyView : public ActionCellPage<ActionBuyItem> {
   public:
     static constexpr int64_t kPanelTypes[] = {3};
     static void registerPanelTypes();
 
     ActionBuyView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                   std::vector<HolidaySummary> ranks_list = {});
-    ~ActionBuyView() override;
-
-    void setDataVo(const HolidayDetailPtr& record, bool asked) override;
-    void createOnePageItem();
-    void adjustPagesPos();
-    void clearItemList();
-    void DeleteMe() override;
-
-    // ---- fields (the design's names)
-    std::vector<HolidayAim> aim_list;
-    std::map<int64_t, std::unique_ptr<ActionBuyItem>> item_list;  // by position from 1
-    ActionRewardItem::Effects item_effects;
-    int64_t one_page_num = 6;
-    int64_t cur_page = 1;
-    std::optional<int64_t> pages_num;
-
-  protected:
-    void initData() override;
-    void overrideView() override;
-    void registerEvents() override;
-
-  private:
-    services::GlobalEvent::Handle reward_evt_ = 0;
 };
 
 }  // namespace game
