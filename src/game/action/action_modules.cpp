@@ -5,6 +5,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/view/action_buy_view.h"
 #include "game/action/view/action_exchange_view.h"
+#include "game/action/view/action_new_buy_view.h"
 #include "game/action/view/action_reward_view.h"
 
 namespace game {
@@ -16,6 +17,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  ActionRewardView::registerPanelTypes();
                  ActionBuyView::registerPanelTypes();
                  ActionExchangeView::registerPanelTypes();
+                 registerCardPanelTypes();
                  return engine::Value();
              }}};
 }

@@ -70,7 +70,7 @@ class ActionCellPage : public ActionBaseView {
         adjustPagesPos();
     }
 
-    void adjustPagesPos() {
+    virtual void adjustPagesPos() {
         constexpr double kGap = 10, kColumnX = 38, kColumnStep = 25 + Cell::WIDTH;
         constexpr double kRowStep = Cell::HEIGHT + kGap;
         const auto n = static_cast<int64_t>(aim_list.size());
@@ -127,9 +127,9 @@ class ActionCellPage : public ActionBaseView {
 
     void registerEvents() override {
         scroll_view->addEventListener([this](engine::ScrollView*, engine::ScrollView::EventType t) {
-            if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM && pages_num &&
-                cur_page < *pages_num)
-                createOnePageItem();
+            const auto end = horizontal() ? engine::ScrollView::EventType::SCROLL_TO_RIGHT
+                                          : engine::ScrollView::EventType::SCROLL_TO_BOTTOM;
+            if (t == end && pages_num && cur_page < *pages_num) createOnePageItem();
         });
         reward_evt_ = services::GlobalEvent::getInstance().Bind(
             ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
@@ -142,6 +142,9 @@ class ActionCellPage : public ActionBaseView {
                 }
             });
     }
+
+    // A page of one row pages on at its right end.
+    virtual bool horizontal() const { return false; }
 
   private:
     services::GlobalEvent::Handle reward_evt_ = 0;
