@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
+#include "game/action/view/action_first_charge_panel.h"
 #include "game/action/view/action_panel.h"
 #include "game/answer_tools.h"
 #include "game/game_events.h"
@@ -124,6 +125,7 @@ void ActionCtrl::config() {
     consumeRankBid_.reset();
     // A window of the run before a reset goes with it (its nodes went with the scene).
     main_panel_.reset();
+    firstChargePanel.reset();
     main_panel_evts_.clear();
     data = std::make_unique<ActionData>();
     fillLinks();

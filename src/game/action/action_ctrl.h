@@ -17,6 +17,7 @@
 
 namespace game {
 
+class ActionFirstChargePanel;
 class ActionPanel;
 
 // The timed-event controller: asks which holidays are open, lists a group's holidays, loads
@@ -131,6 +132,7 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void openGodSendPanel(bool show);
     void openRankActionRecharge(bool show, int64_t bid);
     void openRankActionConsume(bool show, int64_t bid);
+    std::shared_ptr<ActionFirstChargePanel> getFirstChargePanel();
     void openFirstChargePanel(int64_t bid);
     void closeFirstChargePanel();
     void openTravelShop();
@@ -216,6 +218,7 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     services::GlobalEvent::Handle chage_day_evt = 0;
     services::GlobalEvent::Handle start_event = 0;
     std::shared_ptr<ActionPanel> main_panel_;
+    std::shared_ptr<ActionFirstChargePanel> firstChargePanel;
     // ---- the feature windows: which were made, the pending-open bindings, the bids the
     // ranking windows were made for
     void fillOpenerLinks();

@@ -14,6 +14,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/view/action_first_charge_panel.h"
 #include "game/game_request.h"
 #include "game/mainui/main_ctrl.h"
 
@@ -354,12 +355,15 @@ void ActionCtrl::openRankActionConsume(bool show, int64_t bid) {
     }
 }
 
+std::shared_ptr<ActionFirstChargePanel> ActionCtrl::getFirstChargePanel() {
+    if (!firstChargePanel) firstChargePanel = std::make_shared<ActionFirstChargePanel>(this);
+    return firstChargePanel;
+}
 void ActionCtrl::openFirstChargePanel(int64_t bid) {
-    made_.insert("ActionFirstChargePanel");
-    win("ActionFirstChargePanel.openView", {Value(bid)});
+    getFirstChargePanel()->openView(bid);
 }
 void ActionCtrl::closeFirstChargePanel() {
-    if (made_.contains("ActionFirstChargePanel")) win("ActionFirstChargePanel.close");
+    if (firstChargePanel && firstChargePanel->isOpen()) firstChargePanel->close();
 }
 
 void ActionCtrl::openTravelShop() {
