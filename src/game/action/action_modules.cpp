@@ -6,6 +6,7 @@
 #include "game/action/view/action_buy_view.h"
 #include "game/action/view/action_exchange_view.h"
 #include "game/action/view/action_new_buy_view.h"
+#include "game/action/view/action_recharge_view.h"
 #include "game/action/view/action_reward_view.h"
 
 namespace game {
@@ -18,6 +19,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  ActionBuyView::registerPanelTypes();
                  ActionExchangeView::registerPanelTypes();
                  registerCardPanelTypes();
+                 ActionRechargeView::registerPanelTypes();
                  return engine::Value();
              }}};
 }

@@ -17,7 +17,7 @@ namespace game {
 class ActionRewardView : public ActionBaseView {
   public:
     // The panel types this page serves.
-    static constexpr int64_t kPanelTypes[] = {1, 2, 4, 6, 10, 11};
+    static constexpr int64_t kPanelTypes[] = {1, 2, 4, 11};
     // Edition value: the single-recharge goals shown lie below it when set.
     static inline std::optional<int64_t> LIMIT_DANBI_VAL;
     // Adds the page's makers to the event window's table.
