@@ -5,6 +5,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/view/action_buy_view.h"
 #include "game/action/view/action_exchange_view.h"
+#include "game/action/view/action_login_view.h"
 #include "game/action/view/action_new_buy_view.h"
 #include "game/action/view/action_recharge_view.h"
 #include "game/action/view/action_reward_view.h"
@@ -20,6 +21,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  ActionExchangeView::registerPanelTypes();
                  registerCardPanelTypes();
                  ActionRechargeView::registerPanelTypes();
+                 ActionLoginView::registerPanelTypes();
                  return engine::Value();
              }}};
 }
