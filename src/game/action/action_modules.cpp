@@ -9,6 +9,7 @@
 #include "game/action/view/action_new_buy_view.h"
 #include "game/action/view/action_recharge_view.h"
 #include "game/action/view/action_reward_view.h"
+#include "game/action/view/action_vip_view.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  registerCardPanelTypes();
                  ActionRechargeView::registerPanelTypes();
                  ActionLoginView::registerPanelTypes();
+                 ActionVipView::registerPanelTypes();
                  return engine::Value();
              }}};
 }
