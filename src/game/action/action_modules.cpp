@@ -6,6 +6,7 @@
 #include "game/action/view/action_buy_view.h"
 #include "game/action/view/action_exchange_view.h"
 #include "game/action/view/action_login_view.h"
+#include "game/action/view/action_multi_reward_view.h"
 #include "game/action/view/action_new_buy_view.h"
 #include "game/action/view/action_recharge_view.h"
 #include "game/action/view/action_reward_view.h"
@@ -24,6 +25,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  ActionRechargeView::registerPanelTypes();
                  ActionLoginView::registerPanelTypes();
                  ActionVipView::registerPanelTypes();
+                 ActionMultiRewardView::registerPanelTypes();
                  return engine::Value();
              }}};
 }
