@@ -4,6 +4,7 @@
 #include "engine/core/value.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/view/action_buy_view.h"
+#include "game/action/view/action_card_view.h"
 #include "game/action/view/action_exchange_view.h"
 #include "game/action/view/action_login_view.h"
 #include "game/action/view/action_multi_reward_view.h"
@@ -26,6 +27,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  ActionLoginView::registerPanelTypes();
                  ActionVipView::registerPanelTypes();
                  ActionMultiRewardView::registerPanelTypes();
+                 registerMonthCardPanelTypes();
                  return engine::Value();
              }}};
 }
