@@ -7,6 +7,7 @@
 #include "game/action/view/action_card_view.h"
 #include "game/action/view/action_exchange_view.h"
 #include "game/action/view/action_login_view.h"
+#include "game/action/view/action_money_packet.h"
 #include "game/action/view/action_multi_reward_view.h"
 #include "game/action/view/action_new_buy_view.h"
 #include "game/action/view/action_recharge_view.h"
@@ -28,6 +29,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  ActionVipView::registerPanelTypes();
                  ActionMultiRewardView::registerPanelTypes();
                  registerMonthCardPanelTypes();
+                 ActionMoneyPacket::registerPanelTypes();
                  return engine::Value();
              }}};
 }
