@@ -5,6 +5,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/view/action_buy_view.h"
 #include "game/action/view/action_card_view.h"
+#include "game/action/view/action_discount_wedding.h"
 #include "game/action/view/action_exchange_view.h"
 #include "game/action/view/action_login_view.h"
 #include "game/action/view/action_money_packet.h"
@@ -30,6 +31,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  ActionMultiRewardView::registerPanelTypes();
                  registerMonthCardPanelTypes();
                  ActionMoneyPacket::registerPanelTypes();
+                 ActionDiscountWedding::registerPanelTypes();
                  return engine::Value();
              }}};
 }
