@@ -1,5 +1,6 @@
 #include "game/feature_modules.h"
 
+#include "game/action/action_modules.h"
 #include "game/activity/activity_modules.h"
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
@@ -13,7 +14,7 @@ namespace game {
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
-                      dungeonModules, activityModules}) {
+                      dungeonModules, actionModules, activityModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+// The activity groups whose holiday lists are asked (16601, 16602 `type`).
+namespace ActionIDConstants {
+inline constexpr int64_t YunYing = 1;  // operations events
+inline constexpr int64_t KaiFu = 2;    // opening-server events
+inline constexpr int64_t HeFu = 3;     // merged-server events
+inline constexpr int64_t Recruit = 4;  // returning players
+}  // namespace ActionIDConstants
+
+// A group by its member name, none for a name that is no group.
+inline std::optional<int64_t> actionGroupByName(std::string_view name) {
+    if (name == "YunYing") return ActionIDConstants::YunYing;
+    if (name == "KaiFu") return ActionIDConstants::KaiFu;
+    if (name == "HeFu") return ActionIDConstants::HeFu;
+    if (name == "Recruit") return ActionIDConstants::Recruit;
+    return std::nullopt;
+}
+
+namespace ActionConstants {
+// The label of the merged-server icon.
+inline constexpr const char* Hefu_name = "合服";
+// The pages of the crowd treasure window.
+namespace TreasureType {
+inline constexpr const char* Record = "Record";
+inline constexpr const char* FirstPage = "FirstPage";
+}  // namespace TreasureType
+}  // namespace ActionConstants
+
+// The page kind of a ranking holiday split out of the opening-server list.
+inline constexpr int64_t ActionSplitRankType = 99;
+
+// A ranking holiday and the holiday linked to it (whose goals its page shows beside the
+// ranking).
+struct ActionRankConstant {
+    int64_t bid = 0;
+    int64_t linkBid = 0;
+    int64_t panelType = 0;
+};
+inline constexpr ActionRankConstant kActionRankConstants[] = {
+    {6101, 6001, ActionSplitRankType},
+    {96101, 96001, ActionSplitRankType},
+};
+// The ranking record of a bid, none when the bid is no ranking holiday.
+inline const ActionRankConstant* actionRankConstants(int64_t bid) {
+    for (const ActionRankConstant& r : kActionRankConstants)
+        if (r.bid == bid) return &r;
+    return nullptr;
+}
+// The ranking holiday whose linked holiday `bid` is, none otherwise.
+inline const ActionRankConstant* actionRankReverseLink(int64_t linkBid) {
+    for (const ActionRankConstant& r : kActionRankConstants)
+        if (r.linkBid == linkBid) return &r;
+    return nullptr;
+}
+
+// Page kinds (panel_type) the event window treats apart.
+inline constexpr int64_t ActionGroupBuyType = 18;  // group buy
+inline constexpr int64_t ActionLuckDayType = 33;   // luck day
+namespace ActionConstants {
+inline constexpr int64_t DoublePanelType = 31;  // double rewards
+inline constexpr int64_t MultiRewardType = 34;  // multi reward
+// Kinds shown in a window of their own, never as a tab.
+inline bool isSplitActionType(int64_t panelType) {
+    return panelType == ActionSplitRankType;
+}
+// Kinds whose holidays share one tab and one page.
+inline bool isSpeciallyType(int64_t panelType) {
+    return panelType == ActionGroupBuyType || panelType == ActionLuckDayType ||
+           panelType == DoublePanelType || panelType == MultiRewardType;
+}
+// The shared kinds whose page takes every holiday of the kind one by one.
+inline bool isCollectedType(int64_t panelType) {
+    return panelType == ActionGroupBuyType || panelType == ActionLuckDayType ||
+           panelType == DoublePanelType || panelType == MultiRewardType;
+}
+// Kinds with a fixed meaning.
+inline constexpr int64_t EvaluationType = 14;
+inline constexpr int64_t ChooseRewardType = 35;
+inline constexpr int64_t HalloweenType = 38;
+inline constexpr int64_t GoldRotateType = 45;
+inline constexpr int64_t AnniversaryType = 47;
+}  // namespace ActionConstants
+
+// The ranking event of each opening-server day (day counted from 1).
+inline std::optional<int64_t> actionRankOpenTime(int64_t day) {
+    constexpr int64_t kBids[] = {6001, 6002, 6003, 6004, 6005, 6006, 6007};
+    if (day < 1 || day > static_cast<int64_t>(std::size(kBids))) return std::nullopt;
+    return kBids[day - 1];
+}
+
+// A goal's status.
+namespace ActionGoalStatus {
+inline constexpr int64_t NOT_MET = 0;
+inline constexpr int64_t CLAIMABLE = 1;
+inline constexpr int64_t CLAIMED = 2;
+}  // namespace ActionGoalStatus
+
+}  // namespace game

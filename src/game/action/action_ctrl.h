@@ -1,0 +1,238 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/base_controller.h"
+#include "engine/core/value.h"
+#include "game/action/action_data.h"
+#include "game/action/holiday_vo.h"
+#include "game/pending_requests.h"
+#include "services/global_event.h"
+
+namespace game {
+
+class ActionFirstChargePanel;
+class ActionPanel;
+
+// The timed-event controller: asks which holidays are open, lists a group's holidays, loads
+// holiday records, claims, and keeps the store the event windows read.
+class ActionCtrl : public base::Controller<ActionCtrl> {
+  public:
+    // The open flags the 16605 answers keep; the readers of other features read them by name.
+    struct OpenFlags {
+        bool isSJDaZhe_ = false;
+        bool is_zuoqi = false;
+        bool is_xianLing = false;
+        bool is_jiefei = false;
+        bool is_wedding = false;
+        bool is_qinghua = false;
+        bool is_exChange = false;
+        bool is_nianhuo = false;
+        bool is_exChange2 = false;
+        bool is_gold_buy = false;
+        bool is_ride_dan = false;
+        bool is_ride_luck = false;
+        bool is_beast_luck = false;
+        bool jubaopen_DZ = false;
+        bool xianliang_dan = false;
+        bool shenqizhuling = false;
+        bool jubaopeng_rank = false;
+        bool gongcejizi = false;
+        bool lianxuchongzhi = false;
+        bool denglujiangli = false;
+        bool tuangouhuodong = false;
+        bool duanwu_fuben = false;
+        bool is_halloween = false;
+        bool isChrisGift = false;
+        bool is_yearrotate = false;
+        bool isTravelShopOpen = false;
+        // Set by the activity hub from its activities' states.
+        bool isWishWallOpen = false;
+        bool isGoldenTower = false;
+    };
+
+    ActionData& getData() { return *data; }
+    const OpenFlags& flags() const { return flags_; }
+    // A flag by its name; none for a name that is not a flag.
+    std::optional<bool> flag(const std::string& name) const;
+    std::optional<int64_t> jubaopenTimeTicket() const { return jubaopenTimeTicket_; }
+
+    // ---- open states
+    bool isActOpenStatus(int64_t bid) const;
+    bool isActOpenTimeStatus(int64_t bid) const;
+    const HolidayOpenState* getActOpenData(int64_t bid) const;
+    bool isDaZhe() const { return flags_.isSJDaZhe_; }
+    bool isJieFei() const { return flags_.is_jiefei; }
+    bool isWedding() const { return flags_.is_wedding; }
+    bool isNianHuo() const { return flags_.is_nianhuo; }
+    // Whether `bid` is the ranking event of today's opening-server day.
+    bool isOpenActivity(int64_t bid) const;
+    void setWishWallOpen(bool open);
+    void setGoldenTower(bool open);
+
+    // ---- the tabbed event window
+    std::shared_ptr<ActionPanel> getMainPanel();
+    // Asks the group's holiday list and, when it arrives, opens the window on that group at the
+    // tab of panelType and/or bid.
+    void openMainPanel(int64_t group, std::optional<int64_t> panelType = std::nullopt,
+                       std::optional<int64_t> bid = std::nullopt);
+    void closePanel();
+
+    // ---- the windows of the event features (each reached through its own links until its
+    // feature lands): openers, closers and their gates
+    void openActionRankPanel(int64_t group, std::optional<int64_t> panelType = std::nullopt,
+                             std::optional<int64_t> bid = std::nullopt);
+    void closeActionRankPanel();
+    void openActionExShop(int64_t bid);
+    void closeActionExShop();
+    void closeReputationAlert();
+    void openLuckBoxPanel();
+    void closeLuckBoxPanel();
+    void openTurnTablePanel();
+    void closeTurnTablePanel();
+    void openActionWallPanel();
+    void closeActionWallPanel();
+    void openPaperPanel();
+    void closePaperPanel();
+    void openPaperContentPanel(bool show, const std::string& name = "",
+                               const std::string& text = "");
+    void openSecretPanel();
+    void closeSecretPanel();
+    void openSecretLetter(const engine::Value& missionVo);
+    void closeSecretLetter();
+    void openSecretMission(const engine::Value& missionVo);
+    void openTreasurePanel(const engine::Value& tab = {}, const engine::Value& itemBid = {});
+    void closeTreasurePanel();
+    void openTreasureBuyPanel(const engine::Value& tab, const engine::Value& subTab,
+                              const engine::Value& treasureVo);
+    void closeTreasureBuyPanel();
+    void openLotteryPanel(bool show, const engine::Value& tag = {});
+    void openRotatePanel();
+    void closeRotatePanel();
+    void openDiscountPanel();
+    void openFirecrackerPanel(bool show);
+    void openSkyTreasurePanel();
+    void closeSkyTreasurePanel();
+    void openSkyRewardPanel();
+    void closeSkyRewardPanel();
+    void openSecretShopPanel(const engine::Value& shopId, const engine::Value& closingTime);
+    void closeSecretShopPanel();
+    void openSkyTreasureStoryPanel(const engine::Value& eventRow, const engine::Value& rewards);
+    void closeSkyTreasureStoryPanel();
+    void openCatRotatePanel();
+    void closeCatRotatePanel();
+    void openBreakEggsPanel(bool show);
+    void openDoubleMoneyPanel(bool show);
+    void openGodSendPanel(bool show);
+    void openRankActionRecharge(bool show, int64_t bid);
+    void openRankActionConsume(bool show, int64_t bid);
+    std::shared_ptr<ActionFirstChargePanel> getFirstChargePanel();
+    void openFirstChargePanel(int64_t bid);
+    void closeFirstChargePanel();
+    void openTravelShop();
+    void closeTravelShop();
+    void openChrisManPanel(bool show, const engine::Value& tag = {});
+
+    // ---- requests
+    void requireAllActionState();
+    void request16605(const std::vector<int64_t>& bids);
+    void sender16601(int64_t group);
+    void sender16602(int64_t group);
+    void sender16603(int64_t bid);
+    void sender16620(const std::vector<int64_t>& bids);
+    // Claims, buys or exchanges; whether the request went out.
+    bool sender16604(int64_t bid, int64_t aim, int64_t arg = 0);
+    // The same for a goal whose price is ingots or gold: only from the confirming tap of the
+    // question that showed the price (PaidRequests::onTap).
+    bool buy16604(int64_t bid, int64_t aim, int64_t arg);
+    void sender16606(int64_t bid);
+    // The Halloween event's data.
+    void sender16644();
+    // The data requests of the windows above (their answers belong to the windows' features).
+    void sender16614();
+    void sender16621();
+    void sender16626();
+    void sender16664();
+    void sender16685();
+    void sender11717();
+    void sender16640(int64_t holidayBid);
+    void sender16641(int64_t holidayBid);
+    void sender16642(int64_t holidayBid, int64_t id);
+    void sender16643(int64_t holidayBid);
+    void checkItemNotifer();
+
+    // ---- the review prompt at role levels 15 and 35 (edition switch IS_SHOW_FIVE_START)
+    static inline bool IS_SHOW_FIVE_START = false;
+    void openReputationAlert();
+
+    // ---- answers
+    void on16605(const engine::Value& msg);
+    void handle16601(const engine::Value& msg);
+    void hander16602(const engine::Value& msg);
+    void hander16603(const engine::Value& msg);
+    void hander16604(const engine::Value& msg);
+    void hander16620(const engine::Value& msg);
+    void hander16640(const engine::Value& msg);
+    void hander16641(const engine::Value& msg);
+    void hander16642(const engine::Value& msg);
+    void hander16643(const engine::Value& msg);
+    // The review sign-up has no answer.
+    void hander16606(const engine::Value&) {}
+
+    // The open states asked by requireAllActionState, in order (5011 twice, as the server
+    // expects).
+    static const std::vector<int64_t>& allActionBids();
+
+  private:
+    friend class base::Controller<ActionCtrl>;
+    ActionCtrl() = default;
+
+    void config() override;
+    void registerEvents() override;
+    void registerProtocals() override;
+    void fillLinks();
+
+    std::unique_ptr<ActionData> data;
+    OpenFlags flags_;
+    std::optional<int64_t> jubaopenTimeTicket_;
+    std::vector<HolidayOpenState> act_state_list;
+    // What each answer is read against: a list with its group, a record with its bid, a claim
+    // with its goal.
+    struct Claim {
+        int64_t bid = 0;
+        int64_t aim = 0;
+        int64_t arg = 0;
+    };
+    PendingRequests<int64_t> action_id_16601{16601};
+    PendingRequests<int64_t> flag_16603{16603};
+    PendingRequests<std::vector<int64_t>> flag_16620{16620};
+    PendingRequests<Claim> claim_16604{16604};
+    void onSceneStart();
+
+    services::GlobalEvent::Handle chage_day_evt = 0;
+    services::GlobalEvent::Handle start_event = 0;
+    std::shared_ptr<ActionPanel> main_panel_;
+    std::shared_ptr<ActionFirstChargePanel> firstChargePanel;
+    // ---- the feature windows: which were made, the pending-open bindings, the bids the
+    // ranking windows were made for
+    void fillOpenerLinks();
+    services::GlobalEvent::Handle waitOnce(services::GlobalEvent::Handle& slot, const char* event,
+                                           std::function<bool(const services::EventArgs&)> fn);
+    std::set<std::string> made_;
+    services::GlobalEvent::Handle rankPanelEvt = 0, action_exShop_evt = 0, turntable_data_evt = 0,
+                                  get_data_evt = 0, action_secret_evt = 0, getRotateEvt = 0,
+                                  limitDiscountEvt = 0;
+    std::optional<int64_t> rechargeRankBid_, consumeRankBid_;
+    // One one-shot binding per openMainPanel call still waiting for its list.
+    std::vector<services::GlobalEvent::Handle> main_panel_evts_;
+    // The level binding, on the own role record (its own event source, dropped with it).
+    int64_t update_lev_evt = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,459 @@
+// The windows of the event features: openers, closers, pending openings and gates.
+#include <string>
+
+#include "base/feature_links.h"
+#include "common/asset_checks.h"
+#include "common/game_data.h"
+#include "common/node_utils.h"
+#include "common/string_format.h"
+#include "common/toasts.h"
+#include "config/big_rich_tables.h"
+#include "config/golden_tower_tables.h"
+#include "config/world_table_support.h"
+#include "engine/core/log.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_events.h"
+#include "game/action/view/action_first_charge_panel.h"
+#include "game/game_request.h"
+#include "game/mainui/main_ctrl.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+Value win(const char* name, const std::vector<Value>& args = {}) {
+    return FeatureLinks::call(name, args);
+}
+
+std::optional<int64_t> number(const base::Args& a, size_t i) {
+    return i < a.size() && a[i].isNumber() ? std::optional<int64_t>(a[i].toInt()) : std::nullopt;
+}
+Value at(const base::Args& a, size_t i) {
+    return i < a.size() ? a[i] : Value();
+}
+bool truthyAt(const base::Args& a, size_t i) {
+    return i < a.size() && a[i].truthy();
+}
+
+}  // namespace
+
+// One binding per opener waits for its event; the first firing `fn` accepts ends it.
+services::GlobalEvent::Handle ActionCtrl::waitOnce(
+    services::GlobalEvent::Handle& slot, const char* event,
+    std::function<bool(const services::EventArgs&)> fn) {
+    if (slot) return slot;
+    auto& bus = services::GlobalEvent::getInstance();
+    services::GlobalEvent::Handle* const held = &slot;
+    slot = bus.Bind(event, [held, fn = std::move(fn)](const services::EventArgs& a) {
+        const services::GlobalEvent::Handle mine = *held;
+        if (!fn(a)) return;
+        services::GlobalEvent::getInstance().UnBind(mine);
+        if (*held == mine) *held = 0;
+    });
+    return slot;
+}
+
+// ---- ranking window and exchange shop
+
+void ActionCtrl::openActionRankPanel(int64_t group, std::optional<int64_t> panelType,
+                                     std::optional<int64_t> bid) {
+    waitOnce(
+        rankPanelEvt, ActionConstants::GET_HOLIDAY_LIST,
+        [this, group, panelType, bid](const auto&) {
+            data->setCurActionId(group);
+            made_.insert("ActionRankPanel");
+            if (panelType || bid) {
+                win("ActionRankPanel.openTabByName",
+                    {panelType ? Value(*panelType) : Value(), bid ? Value(*bid) : Value()});
+            } else if (MainCtrl::getInstance().world_data.isTable()) {
+                const auto today = actionRankOpenTime(MainCtrl::getInstance().getOpenSeverDays());
+                win("ActionRankPanel.openTabByName", {Value(), today ? Value(*today) : Value()});
+            }
+            return true;
+        });
+    sender16601(group);
+}
+
+void ActionCtrl::closeActionRankPanel() {
+    if (made_.contains("ActionRankPanel")) win("ActionRankPanel.close");
+}
+
+void ActionCtrl::openActionExShop(int64_t bid) {
+    waitOnce(action_exShop_evt, ActionConstants::GET_SINGLE_HOLIDAY, [this, bid](const auto& a) {
+        if (a.empty() || a[0].toInt() != bid) return false;
+        made_.insert("ActionExchangeShop");
+        const HolidayDetailPtr record = data->getSingleHolidayByBid(bid);
+        win("ActionExchangeShop.openPanelByData",
+            {record ? record->record : Value(), a.size() > 1 ? a[1] : Value(false)});
+        return true;
+    });
+    sender16603(bid);
+}
+
+void ActionCtrl::closeActionExShop() {
+    if (made_.contains("ActionExchangeShop")) win("ActionExchangeShop.close");
+}
+
+void ActionCtrl::closeReputationAlert() {
+    if (win("ActionReputationAlert.isOpen").truthy()) win("ActionReputationAlert.close");
+}
+
+// ---- plain windows
+
+void ActionCtrl::openLuckBoxPanel() {
+    made_.insert("LuckBoxPanel");
+    win("LuckBoxPanel.open");
+}
+void ActionCtrl::closeLuckBoxPanel() {
+    if (made_.contains("LuckBoxPanel")) win("LuckBoxPanel.close");
+}
+
+void ActionCtrl::openTurnTablePanel() {
+    waitOnce(turntable_data_evt, ActionConstants::GET_TURNTABLE_DATA, [this](const auto&) {
+        made_.insert("ActionTurnTablePanel");
+        win("ActionTurnTablePanel.open");
+        return true;
+    });
+    sender16621();
+}
+void ActionCtrl::closeTurnTablePanel() {
+    if (made_.contains("ActionTurnTablePanel")) win("ActionTurnTablePanel.close");
+}
+
+void ActionCtrl::openActionWallPanel() {
+    waitOnce(get_data_evt, ActionConstants::GET_LUCK_WALL_EVT, [this](const auto&) {
+        made_.insert("ActionWallPanel");
+        win("ActionWallPanel.open");
+        return true;
+    });
+    sender16614();
+}
+void ActionCtrl::closeActionWallPanel() {
+    if (made_.contains("ActionWallPanel")) win("ActionWallPanel.close");
+}
+
+void ActionCtrl::openPaperPanel() {
+    made_.insert("ActionPaperPanel");
+    win("ActionPaperPanel.open");
+}
+void ActionCtrl::closePaperPanel() {
+    if (made_.contains("ActionPaperPanel")) win("ActionPaperPanel.close");
+}
+
+void ActionCtrl::openPaperContentPanel(bool show, const std::string& name,
+                                       const std::string& text) {
+    if (show) {
+        made_.insert("ActionWallContentPanel");
+        win("ActionWallContentPanel.open");
+        win("ActionWallContentPanel.setData", {Value(name), Value(text)});
+    } else if (made_.erase("ActionWallContentPanel") > 0) {
+        // The next opening makes a new window.
+        win("ActionWallContentPanel.close");
+        win("ActionWallContentPanel.DeleteMe");
+    }
+}
+
+void ActionCtrl::openSecretPanel() {
+    waitOnce(action_secret_evt, ActionConstants::GET_ACTION_SECRET_DATA, [this](const auto& a) {
+        made_.insert("ActionSecretPanel");
+        win("ActionSecretPanel.openPanelByData", {a.empty() ? Value() : a[0]});
+        return true;
+    });
+    sender16626();
+}
+void ActionCtrl::closeSecretPanel() {
+    if (made_.contains("ActionSecretPanel")) win("ActionSecretPanel.close");
+}
+
+void ActionCtrl::openSecretLetter(const Value& missionVo) {
+    made_.insert("ActionLetterPanel");
+    win("ActionLetterPanel.openMissionByVo", {missionVo});
+}
+void ActionCtrl::closeSecretLetter() {
+    if (made_.contains("ActionLetterPanel")) win("ActionLetterPanel.close");
+}
+
+void ActionCtrl::openSecretMission(const Value& missionVo) {
+    made_.insert("ActionSecretPanel");
+    win("ActionSecretPanel.open");
+    openSecretPanel();
+    openSecretLetter(missionVo);
+}
+
+void ActionCtrl::openTreasurePanel(const Value& tab, const Value& itemBid) {
+    made_.insert("ActionTreasurePanel");
+    win("ActionTreasurePanel.openTabByName",
+        {tab.isNil() ? Value(ActionConstants::TreasureType::Record) : tab, itemBid});
+}
+void ActionCtrl::closeTreasurePanel() {
+    if (made_.contains("ActionTreasurePanel")) win("ActionTreasurePanel.close");
+}
+
+void ActionCtrl::openTreasureBuyPanel(const Value& tab, const Value& subTab,
+                                      const Value& treasureVo) {
+    made_.insert("ActionTreasureBuyPanel");
+    win("ActionTreasureBuyPanel.openTabByName", {tab, subTab, treasureVo});
+}
+void ActionCtrl::closeTreasureBuyPanel() {
+    if (made_.contains("ActionTreasureBuyPanel")) win("ActionTreasureBuyPanel.close");
+}
+
+void ActionCtrl::openLotteryPanel(bool show, const Value& tag) {
+    if (show) {
+        made_.insert("ActionLotteryPanel");
+        win("ActionLotteryPanel.open");
+        win("ActionLotteryPanel.openTagByName", {tag});
+    } else if (made_.contains("ActionLotteryPanel") && win("ActionLotteryPanel.isOpen").truthy()) {
+        win("ActionLotteryPanel.close");
+    }
+}
+
+void ActionCtrl::openRotatePanel() {
+    waitOnce(getRotateEvt, ActionConstants::GET_ROTATETABLE_DATA, [this](const auto&) {
+        made_.insert("ActionRotatePanel");
+        win("ActionRotatePanel.open");
+        return true;
+    });
+    sender11717();
+}
+void ActionCtrl::closeRotatePanel() {
+    if (made_.contains("ActionRotatePanel")) win("ActionRotatePanel.close");
+}
+
+void ActionCtrl::openDiscountPanel() {
+    waitOnce(limitDiscountEvt, ActionConstants::LIMIT_TIME_DISCOUNT, [this](const auto& a) {
+        made_.insert("ActionDiscountPanel");
+        win("ActionDiscountPanel.openPanelByInfo", {a.empty() ? Value() : a[0]});
+        return true;
+    });
+    sender16664();
+}
+
+// ---- gated windows
+
+void ActionCtrl::openFirecrackerPanel(bool show) {
+    if (!common::isPlatformLimitConditionOpen()) return;
+    if (show) {
+        const int64_t lev = common::GameData::getInstance().getRoleLev();
+        if (!config::goldenTowerOpen(lev)) {
+            const int64_t need = config::worldTable("GoldenTowerStatic")["role_lev"].toInt(0);
+            if (need > 0)
+                common::message(std::to_string(need) + "级开启");
+            else
+                engine::logError("GoldenTowerStatic has no role_lev: the golden tower stays shut");
+            return;
+        }
+        made_.insert("ActionGoldenTowerPanel");
+        win("ActionGoldenTowerPanel.open");
+    } else if (made_.contains("ActionGoldenTowerPanel") &&
+               win("ActionGoldenTowerPanel.isOpen").truthy()) {
+        win("ActionGoldenTowerPanel.close");
+    }
+}
+
+void ActionCtrl::openSkyTreasurePanel() {
+    const int64_t lev = common::GameData::getInstance().getRoleLev();
+    if (!config::diceHuntOpen(lev)) {
+        const Value need = config::worldTable("BRStatic2")["open_lev"];
+        common::message(
+            common::StringFormat("<div fontcolor={0}>{1}级</div>开启，请努力升级！",
+                                 {Value(common::tranformC3bTostr(310)), Value(need.toInt(0))}));
+        return;
+    }
+    made_.insert("ActionSkyTreasurePanel");
+    win("ActionSkyTreasurePanel.open");
+}
+void ActionCtrl::closeSkyTreasurePanel() {
+    if (made_.contains("ActionSkyTreasurePanel")) win("ActionSkyTreasurePanel.close");
+}
+
+void ActionCtrl::openSkyRewardPanel() {
+    made_.insert("ActionSkyTreasureReward");
+    win("ActionSkyTreasureReward.open");
+}
+void ActionCtrl::closeSkyRewardPanel() {
+    if (made_.contains("ActionSkyTreasureReward")) win("ActionSkyTreasureReward.close");
+}
+
+void ActionCtrl::openSecretShopPanel(const Value& shopId, const Value& closingTime) {
+    made_.insert("ActionSkyTreasureSecretShop");
+    win("ActionSkyTreasureSecretShop.openPanelByData", {shopId, closingTime});
+}
+void ActionCtrl::closeSecretShopPanel() {
+    if (made_.contains("ActionSkyTreasureSecretShop")) win("ActionSkyTreasureSecretShop.close");
+}
+
+void ActionCtrl::openSkyTreasureStoryPanel(const Value& eventRow, const Value& rewards) {
+    made_.insert("ActionSkyTreasureStoryPanel");
+    win("ActionSkyTreasureStoryPanel.openPanelByInfo", {eventRow, rewards});
+}
+void ActionCtrl::closeSkyTreasureStoryPanel() {
+    if (made_.contains("ActionSkyTreasureStoryPanel")) win("ActionSkyTreasureStoryPanel.close");
+}
+
+void ActionCtrl::openCatRotatePanel() {
+    if (!common::isPlatformLimitConditionOpen()) return;
+    made_.insert("CatRotatePanel");
+    win("CatRotatePanel.open");
+}
+void ActionCtrl::closeCatRotatePanel() {
+    if (made_.contains("CatRotatePanel")) win("CatRotatePanel.close");
+}
+
+// ---- windows with a show flag
+
+void ActionCtrl::openBreakEggsPanel(bool show) {
+    if (show) {
+        made_.insert("ActionBreakEggsPanel");
+        win("ActionBreakEggsPanel.open");
+        sender16685();
+    } else if (made_.contains("ActionBreakEggsPanel") &&
+               win("ActionBreakEggsPanel.isOpen").truthy()) {
+        win("ActionBreakEggsPanel.close");
+    }
+}
+
+void ActionCtrl::openDoubleMoneyPanel(bool show) {
+    if (show) {
+        made_.insert("ActionDoubleMoneyPanel");
+        win("ActionDoubleMoneyPanel.open");
+    } else if (made_.contains("ActionDoubleMoneyPanel") &&
+               win("ActionDoubleMoneyPanel.isOpen").truthy()) {
+        win("ActionDoubleMoneyPanel.close");
+    }
+}
+
+void ActionCtrl::openGodSendPanel(bool show) {
+    if (show) {
+        made_.insert("ActionGodSendPanel");
+        win("ActionGodSendPanel.open");
+    } else if (made_.contains("ActionGodSendPanel") && win("ActionGodSendPanel.isOpen").truthy()) {
+        win("ActionGodSendPanel.close");
+    }
+}
+
+// A ranking window keeps the bid it was made for, whatever later calls pass.
+void ActionCtrl::openRankActionRecharge(bool show, int64_t bid) {
+    if (show) {
+        if (!rechargeRankBid_) rechargeRankBid_ = bid;
+        win("RankActionRecharge.open", {Value(*rechargeRankBid_)});
+    } else if (rechargeRankBid_ && win("RankActionRecharge.isOpen").truthy()) {
+        win("RankActionRecharge.close");
+    }
+}
+
+void ActionCtrl::openRankActionConsume(bool show, int64_t bid) {
+    if (show) {
+        if (!consumeRankBid_) consumeRankBid_ = bid;
+        win("RankActionConsume.open", {Value(*consumeRankBid_)});
+    } else if (consumeRankBid_ && win("RankActionConsume.isOpen").truthy()) {
+        win("RankActionConsume.close");
+    }
+}
+
+std::shared_ptr<ActionFirstChargePanel> ActionCtrl::getFirstChargePanel() {
+    if (!firstChargePanel) firstChargePanel = std::make_shared<ActionFirstChargePanel>(this);
+    return firstChargePanel;
+}
+void ActionCtrl::openFirstChargePanel(int64_t bid) {
+    getFirstChargePanel()->openView(bid);
+}
+void ActionCtrl::closeFirstChargePanel() {
+    if (firstChargePanel && firstChargePanel->isOpen()) firstChargePanel->close();
+}
+
+void ActionCtrl::openTravelShop() {
+    made_.insert("TravelShopMainPanel");
+    win("TravelShopMainPanel.open");
+}
+void ActionCtrl::closeTravelShop() {
+    if (made_.contains("TravelShopMainPanel")) win("TravelShopMainPanel.close");
+}
+
+void ActionCtrl::openChrisManPanel(bool show, const Value& tag) {
+    if (show) {
+        made_.insert("ActionChrisSelectPanel");
+        win("ActionChrisSelectPanel.open");
+        win("ActionChrisSelectPanel.openTagByName", {tag});
+    } else if (made_.erase("ActionChrisSelectPanel") > 0) {
+        if (win("ActionChrisSelectPanel.isOpen").truthy()) win("ActionChrisSelectPanel.close");
+        // The next opening makes a new window.
+        win("ActionChrisSelectPanel.DeleteMe");
+    }
+}
+
+// ---- the data requests of these windows
+
+void ActionCtrl::sender16614() {
+    sendRequest(16614, {});
+}
+void ActionCtrl::sender16621() {
+    sendRequest(16621, {});
+}
+void ActionCtrl::sender16626() {
+    sendRequest(16626, {});
+}
+void ActionCtrl::sender16664() {
+    sendRequest(16664, {});
+}
+void ActionCtrl::sender16685() {
+    sendRequest(16685, {});
+}
+void ActionCtrl::sender11717() {
+    sendRequest(11717, {});
+}
+
+// ---- the links other features open these windows by
+
+void ActionCtrl::fillOpenerLinks() {
+    const auto plain = [](const char* name, void (ActionCtrl::*fn)()) {
+        FeatureLinks::fill(name, [fn](const base::Args&) {
+            (ActionCtrl::getInstance().*fn)();
+            return Value();
+        });
+    };
+    const auto shown = [](const char* name, void (ActionCtrl::*fn)(bool)) {
+        FeatureLinks::fill(name, [fn](const base::Args& a) {
+            (ActionCtrl::getInstance().*fn)(truthyAt(a, 0));
+            return Value();
+        });
+    };
+    plain("ActionCtrl.openLuckBoxPanel", &ActionCtrl::openLuckBoxPanel);
+    plain("ActionCtrl.openTurnTablePanel", &ActionCtrl::openTurnTablePanel);
+    plain("ActionCtrl.openActionWallPanel", &ActionCtrl::openActionWallPanel);
+    plain("ActionCtrl.openRotatePanel", &ActionCtrl::openRotatePanel);
+    plain("ActionCtrl.openDiscountPanel", &ActionCtrl::openDiscountPanel);
+    plain("ActionCtrl.openSkyTreasurePanel", &ActionCtrl::openSkyTreasurePanel);
+    plain("ActionCtrl.openCatRotatePanel", &ActionCtrl::openCatRotatePanel);
+    plain("ActionCtrl.openTravelShop", &ActionCtrl::openTravelShop);
+    shown("ActionCtrl.openFirecrackerPanel", &ActionCtrl::openFirecrackerPanel);
+    shown("ActionCtrl.openBreakEggsPanel", &ActionCtrl::openBreakEggsPanel);
+    FeatureLinks::fill("ActionCtrl.openActionExShop", [](const base::Args& a) {
+        if (const auto bid = number(a, 0)) ActionCtrl::getInstance().openActionExShop(*bid);
+        return Value();
+    });
+    FeatureLinks::fill("ActionCtrl.openTreasurePanel", [](const base::Args& a) {
+        ActionCtrl::getInstance().openTreasurePanel(at(a, 0), at(a, 1));
+        return Value();
+    });
+    FeatureLinks::fill("ActionCtrl.openRankActionRecharge", [](const base::Args& a) {
+        if (const auto bid = number(a, 1))
+            ActionCtrl::getInstance().openRankActionRecharge(truthyAt(a, 0), *bid);
+        return Value();
+    });
+    FeatureLinks::fill("ActionCtrl.openRankActionConsume", [](const base::Args& a) {
+        if (const auto bid = number(a, 1))
+            ActionCtrl::getInstance().openRankActionConsume(truthyAt(a, 0), *bid);
+        return Value();
+    });
+    FeatureLinks::fill("ActionCtrl.openFirstChargePanel", [](const base::Args& a) {
+        if (const auto bid = number(a, 0)) ActionCtrl::getInstance().openFirstChargePanel(*bid);
+        return Value();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "game/action/holiday_vo.h"
+
+namespace game {
+
+// The timed-event store: each group's holiday list, the latest record of each holiday and the
+// claimable counts that drive the red dots of the event icons. Made once by ActionCtrl.
+class ActionData {
+  public:
+    using HolidayList = std::vector<HolidaySummary>;
+    using RewardCounts = std::map<int64_t, int64_t>;  // bid -> claimable count
+
+    // ---- holiday lists (always answered for the current group)
+    void setHolidayList(int64_t group, HolidayList list);
+    const HolidayList& getHolidayList() const;
+    const HolidaySummary* getHolidayByBid(int64_t bid) const;
+    std::optional<int64_t> getCurActionId() const { return cur_action_id; }
+    void setCurActionId(int64_t group) { cur_action_id = group; }
+    std::optional<int64_t> getCurExChangeBid() const { return cur_exchange_bid; }
+    void setCurExChangeBid(int64_t bid) { cur_exchange_bid = bid; }
+    std::optional<int64_t> getCurExChangeBid2() const { return cur_exchange_bid2; }
+    void setCurExChangeBid2(int64_t bid) { cur_exchange_bid2 = bid; }
+
+    // ---- detail records
+    void updateSingleHoliday(HolidayDetailPtr record);
+    HolidayDetailPtr getSingleHolidayByBid(int64_t bid) const;
+
+    // ---- claimable counts
+    void updateRewardList(int64_t group, const std::vector<HolidayRewardCount>& list);
+    const RewardCounts* getRewardList() const;
+
+    // ---- the anniversary tab's red dot: set when the store is made, cleared once the tab shows
+    bool getAnniversaryRedPoint() const { return anniversaryRedPoint; }
+    void setAnniversaryRedPoint(bool on) { anniversaryRedPoint = on; }
+
+  private:
+    bool anniversaryRedPoint = true;
+    std::optional<int64_t> cur_action_id;
+    std::optional<int64_t> cur_exchange_bid;
+    std::optional<int64_t> cur_exchange_bid2;
+    std::map<int64_t, HolidayList> holiday_list;
+    std::map<int64_t, HolidayDetailPtr> single_holidays;
+    std::map<int64_t, RewardCounts> reward_list;
+    // Each of these red dots is lit from a record at most once per run.
+    bool isDoubleMoneyRedPoint = false;
+    bool isGodSendRedPoint = false;
+};
+
+}  // namespace game

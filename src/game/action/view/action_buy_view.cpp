@@ -1,0 +1,183 @@
+#include "game/action/view/action_buy_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/label_sizing.h"
+#include "common/asset_checks.h"
+#include "common/award_item.h"
+#include "common/common_alert.h"
+#include "common/common_num_bar.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/string_format.h"
+#include "config/config_color.h"
+#include "config/item_table.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_events.h"
+#include "game/action/view/action_panel_type_view.h"
+#include "game/paid_requests.h"
+#include "services/global_event.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr int64_t kGold = 1;
+constexpr const char* kLang = "cn";
+
+engine::Color4B palette(int64_t index) {
+    return config::ConfigColor::labelColor(index);
+}
+
+}  // namespace
+
+// ---- the cell
+
+ActionBuyItem::ActionBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid)
+    : ctrl(ctrl), holiday_bid(holiday_bid) {
+    root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0, 1);
+    root->setName("buy_item");
+    common::createImage(root, common::PathTool::getActionRes("buy_item_bg"), WIDTH / 2, HEIGHT / 2);
+    name_label =
+        common::createLabel(20, palette(302), {}, WIDTH / 2, HEIGHT - 18, "", root, 2, {1, 0.5});
+    name_label->setName("name_label");
+    limit_label = common::createLabel(18, palette(302), {}, WIDTH / 2 + 4, HEIGHT - 18, "", root, 2,
+                                      {0, 0.5});
+    limit_label->setName("limit_label");
+    goods_item = common::AwardItem::New(root);
+    goods_item->addDefaultTip();
+    goods_item->setPosition(70, 100);
+    num_bar = common::CommonNumBar::New(root, engine::Size{150, 36});
+    num_bar->setPosition(70, 30);
+    num_bar->setMinSuffix(1);
+    num_bar->setMaxSuffix(100);
+    const auto price = [this](const char* caption, int64_t colour, double y, const char* name) {
+        common::createLabel(18, palette(colour), {}, 150, y, caption, root, 2, {0, 0.5});
+        common::createImage(root, common::PathTool::getCommonRes("gold"), 215, y)->setScale(0.35);
+        auto value = common::createLabel(18, palette(colour), {}, 232, y, "", root, 2, {0, 0.5});
+        value->setName(name);
+        return value;
+    };
+    old_price = price("原价：", 302, 118, "old_price");
+    new_price = price("现价：", 309, 84, "new_price");
+    btn = common::createButton(root, "抢购", 320, 34, engine::Size{116, 46},
+                               common::PathTool::getBtnRes("btn1"), 22, palette(304));
+    btn->getRoot()->setName("buy_btn");
+    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType type) {
+        if (type == common::CustomButton::TouchType::ENDED) onBuy();
+    });
+}
+
+ActionBuyItem::~ActionBuyItem() {
+    if (btn) btn->DeleteMe();
+    if (goods_item) goods_item->DeleteMe();
+}
+
+void ActionBuyItem::setDataVo(const HolidayAim& goal, const ActionRewardItem::Effects* effects) {
+    holiday_vo = goal;
+    if (goal.item_list.empty() || goal.int_args.size() < 3) return;
+    int64_t now = 18, list = 20, limit = 10;
+    for (const HolidayAim::Arg& a : goal.int_args) {
+        if (a.key == 1) now = a.val;
+        if (a.key == 2) list = a.val;
+        if (a.key == 3) limit = a.val;
+    }
+    new_price_val = now;
+    limit_val = limit;
+    const HolidayAim::Item& item = goal.item_list.front();
+    goods_item->setData(item.bid, item.num);
+    if (const Value row = config::ItemTable::get(item.bid); row.isTable()) {
+        name_label->setString(row["name"].toText());
+        if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
+            name_label->setTextColor(*c);
+    }
+    if (effects) {
+        goods_item->removeItemEffect();
+        if (const auto e = effects->find(item.bid); e != effects->end()) {
+            if (e->second.effect_1 > 0) goods_item->addItemEffect("E60542", true);
+            if (e->second.effect_2 > 0)
+                goods_item->addItemTag(common::PathTool::getActionRes(
+                    std::string("txt_") + kLang + "_tag_" + std::to_string(e->second.effect_2)));
+        }
+    }
+    limit_label->setString("(限购" + std::to_string(limit) + "次)");
+    old_price->setString(std::to_string(list));
+    new_price->setString(std::to_string(now));
+    num_bar->setNum(1);
+    num_bar->setMaxSuffix(limit);
+    btn->setGrayAndUnClick(goal.status != ActionGoalStatus::CLAIMABLE);
+}
+
+// Buying spends gold: the player confirms the sum first, and the claim goes out from that tap.
+void ActionBuyItem::onBuy() {
+    if (!holiday_vo || !new_price_val) return;
+    if (holiday_vo->status != ActionGoalStatus::CLAIMABLE) return;
+    const int64_t count = std::max<int64_t>(num_bar->getNum(), 1);
+    const int64_t cost = *new_price_val * count;
+    if (!common::isMoneyIn(kGold, Value(cost))) return;
+    const int64_t bid = holiday_bid;
+    const int64_t aim = holiday_vo->aim;
+    ActionCtrl* const c = ctrl;
+    common::CommonAlert::show(
+        common::StringFormat("是否花费{0}元宝购买{1}×{2}？",
+                             {Value(cost), Value(name_label->getString()), Value(count)}),
+        "确定", PaidRequests::onTap([c, bid, aim, count] { c->buy16604(bid, aim, count); }),
+        "取消");
+}
+
+std::optional<int64_t> ActionBuyItem::getAim() const {
+    if (!holiday_vo) return std::nullopt;
+    return holiday_vo->aim;
+}
+
+void ActionBuyItem::setVisible(bool flag) {
+    if (root) root->setVisible(flag);
+}
+bool ActionBuyItem::isVisible() const {
+    return root && root->isVisible();
+}
+void ActionBuyItem::setPosition(double x, double y) {
+    if (root) root->setPosition(x, y);
+}
+engine::Vec2 ActionBuyItem::getPosition() const {
+    return root ? root->getPosition() : engine::Vec2{};
+}
+
+void ActionBuyItem::flyToBackPack() {
+    if (!goods_item || !goods_item->icon || !engine::isLive(goods_item->getRoot())) return;
+    if (goods_item->bid <= 0) return;
+    const engine::Vec2 at = goods_item->icon->convertToWorldSpaceAR({0, 0});
+    Value point = Value::table();
+    point.set("x", Value(at.x));
+    point.set("y", Value(at.y));
+    services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS,
+                                              {Value(goods_item->bid), point});
+}
+
+// ---- the page
+
+void ActionBuyView::registerPanelTypes() {
+    for (const int64_t type : kPanelTypes)
+        ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
+                                          int64_t bid, const std::vector<HolidaySummary>& s) {
+            return std::make_unique<ActionBuyView>(ctrl, area, bid, s);
+        });
+}
+
+ActionBuyView::ActionBuyView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
+                             std::vector<HolidaySummary> ranks_list)
+    : ActionCellPage(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
+    build();
+}
+
+}  // namespace game

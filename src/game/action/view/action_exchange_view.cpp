@@ -1,0 +1,168 @@
+#include "game/action/view/action_exchange_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/common_num_bar.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/item_table.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_events.h"
+#include "game/action/view/action_panel_type_view.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/back_pack_data.h"
+#include "services/global_event.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr const char* kLang = "cn";
+
+engine::Color4B palette(int64_t index) {
+    return config::ConfigColor::labelColor(index);
+}
+
+}  // namespace
+
+ActionExchangeItem::ActionExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                       int64_t holiday_bid)
+    : ctrl(ctrl), holiday_bid(holiday_bid) {
+    root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0, 1);
+    root->setName("exchange_item");
+    common::createImage(root, common::PathTool::getActionRes("buy_item_bg"), WIDTH / 2, HEIGHT / 2);
+    cost_item = common::AwardItem::New(root);
+    cost_item->addDefaultTip();
+    cost_item->setPosition(80, 115);
+    gain_item = common::AwardItem::New(root);
+    gain_item->addDefaultTip();
+    gain_item->setPosition(WIDTH - 80, 115);
+    cost_name = common::createLabel(18, palette(302), {}, 80, 65, "", root, 2, {0.5, 0.5});
+    cost_name->setName("cost_name");
+    gain_name = common::createLabel(18, palette(302), {}, WIDTH - 80, 65, "", root, 2, {0.5, 0.5});
+    gain_name->setName("gain_name");
+    common::createImage(root, common::PathTool::getActionRes("exchange_arrow"), WIDTH / 2, 120);
+    limit_label = common::createLabel(18, palette(310), {}, WIDTH / 2, 90, "", root, 2, {0.5, 0.5});
+    limit_label->setName("limit_label");
+    num_bar = common::CommonNumBar::New(root, engine::Size{150, 36});
+    num_bar->setPosition(90, 25);
+    num_bar->setMinSuffix(1);
+    btn = common::createButton(root, "兑换", 320, 30, engine::Size{116, 46},
+                               common::PathTool::getBtnRes("btn1"), 22, palette(304));
+    btn->getRoot()->setName("exchange_btn");
+    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType type) {
+        if (type == common::CustomButton::TouchType::ENDED) onExchange();
+    });
+}
+
+ActionExchangeItem::~ActionExchangeItem() {
+    if (btn) btn->DeleteMe();
+    if (cost_item) cost_item->DeleteMe();
+    if (gain_item) gain_item->DeleteMe();
+}
+
+void ActionExchangeItem::showItem(const std::shared_ptr<common::AwardItem>& cell,
+                                  const std::shared_ptr<base::SizedLabel>& name,
+                                  const HolidayAim::Item& item,
+                                  const ActionRewardItem::Effects* effects) {
+    cell->setData(item.bid, item.num);
+    if (const Value row = config::ItemTable::get(item.bid); row.isTable()) {
+        name->setString(row["name"].toText());
+        if (const auto c = config::ConfigColor::quality4BColor(row["quality"].toInt(0)))
+            name->setTextColor(*c);
+    }
+    if (!effects) return;
+    cell->removeItemEffect();
+    if (const auto e = effects->find(item.bid); e != effects->end()) {
+        if (e->second.effect_1 > 0) cell->addItemEffect("E60542", true);
+        if (e->second.effect_2 > 0)
+            cell->addItemTag(common::PathTool::getActionRes(std::string("txt_") + kLang + "_tag_" +
+                                                            std::to_string(e->second.effect_2)));
+    }
+}
+
+void ActionExchangeItem::setDataVo(const HolidayAim& goal,
+                                   const ActionRewardItem::Effects* effects) {
+    holiday_vo = goal;
+    if (goal.item_list.size() < 2) return;
+    int64_t allowed = 1;
+    if (!goal.int_args.empty() && goal.int_args.front().key == 1)
+        allowed = goal.int_args.front().val;
+    showItem(cost_item, cost_name, goal.item_list[0], effects);
+    showItem(gain_item, gain_name, goal.item_list[1], effects);
+    num_bar->setNum(1);
+    num_bar->setMaxSuffix(allowed);
+    limit_label->setString(allowed > kUnlimited ? "不限制"
+                                                : "可兑换" + std::to_string(allowed) + "次");
+    btn->setGrayAndUnClick(goal.status != ActionGoalStatus::CLAIMABLE);
+}
+
+// Items, not ingots, are spent: the bag is checked and the claim goes out at once.
+void ActionExchangeItem::onExchange() {
+    if (!holiday_vo || holiday_vo->item_list.size() < 2) return;
+    if (holiday_vo->status != ActionGoalStatus::CLAIMABLE) return;
+    const int64_t count = std::max<int64_t>(num_bar->getNum(), 1);
+    const HolidayAim::Item& cost = holiday_vo->item_list[0];
+    const int64_t held = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(cost.bid);
+    if (held < cost.num * count) {
+        common::message2(std::string("兑换道具不足！"));
+        return;
+    }
+    ctrl->sender16604(holiday_bid, holiday_vo->aim, count);
+}
+
+std::optional<int64_t> ActionExchangeItem::getAim() const {
+    if (!holiday_vo) return std::nullopt;
+    return holiday_vo->aim;
+}
+void ActionExchangeItem::setVisible(bool flag) {
+    if (root) root->setVisible(flag);
+}
+bool ActionExchangeItem::isVisible() const {
+    return root && root->isVisible();
+}
+void ActionExchangeItem::setPosition(double x, double y) {
+    if (root) root->setPosition(x, y);
+}
+engine::Vec2 ActionExchangeItem::getPosition() const {
+    return root ? root->getPosition() : engine::Vec2{};
+}
+
+void ActionExchangeItem::flyToBackPack() {
+    if (!gain_item || !gain_item->icon || !engine::isLive(gain_item->getRoot())) return;
+    if (gain_item->bid <= 0) return;
+    const engine::Vec2 at = gain_item->icon->convertToWorldSpaceAR({0, 0});
+    Value point = Value::table();
+    point.set("x", Value(at.x));
+    point.set("y", Value(at.y));
+    services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS,
+                                              {Value(gain_item->bid), point});
+}
+
+void ActionExchangeView::registerPanelTypes() {
+    for (const int64_t type : kPanelTypes)
+        ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
+                                          int64_t bid, const std::vector<HolidaySummary>& s) {
+            return std::make_unique<ActionExchangeView>(ctrl, area, bid, s);
+        });
+}
+
+ActionExchangeView::ActionExchangeView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
+                                       int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
+    : ActionCellPage(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
+    build();
+}
+
+}  // namespace game

@@ -1,0 +1,321 @@
+#include "game/action/view/action_first_charge_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/split.h"
+#include "common/string_format.h"
+#include "common/time_tool.h"
+#include "config/config_color.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_events.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kPanelW = 700, kPanelH = 555;
+constexpr double kGiftW = 294, kGiftH = 406, kGridW = 284, kGridH = 168;
+constexpr double kListW = 144, kListH = 406, kRowGap = 17;
+constexpr double kCellScale = 0.9, kCellGap = 15;
+constexpr const char* kLang = "cn";
+
+engine::Color4B palette(int64_t index) {
+    return config::ConfigColor::labelColor(index);
+}
+
+}  // namespace
+
+// ---- the goal cell
+
+ActionFirstChargeItem::ActionFirstChargeItem(const engine::NodePtr& parent) {
+    root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0, 0, true);
+    root->setName("goal_cell");
+    common::createImage(root, common::PathTool::getActionRes("first_cell_bg"), WIDTH / 2,
+                        HEIGHT / 2);
+    icon = common::createImage(root, "", WIDTH / 2, HEIGHT / 2);
+    icon->setScale(0.8);
+    title = common::createLabel(17, palette(302), palette(304), WIDTH / 2, HEIGHT - 12, "", root, 2,
+                                {0.5, 0.5});
+    title->setName("title");
+    desc = common::createRichLabel(16, 302, {0.5, 0.5}, {WIDTH / 2, 14}, 0, 0, WIDTH);
+    root->addChild(desc);
+    finish = common::createImage(root, common::PathTool::getActionRes("first_finish"), WIDTH / 2,
+                                 HEIGHT / 2);
+    finish->setName("finish");
+    finish->setVisible(false);
+    selected = common::createImage(root, common::PathTool::getActionRes("first_select"), WIDTH / 2,
+                                   HEIGHT / 2);
+    selected->setName("selected");
+    selected->setVisible(false);
+    common::handleTouchEnded(root, [this](engine::Widget*) { autoClickCallBack(); });
+}
+
+void ActionFirstChargeItem::updateViewInfo(const HolidayAim& aim) {
+    aimInfo = aim;
+    const std::vector<std::string> pieces = common::Split(aim.aim_str, "|");
+    title->setString(!pieces.empty() ? pieces[0] : "");
+    common::updateImage(icon, pieces.size() > 1 ? common::PathTool::getActionRes(pieces[1]) : "",
+                        WIDTH / 2, HEIGHT / 2);
+    desc->setString(pieces.size() > 2 ? pieces[2] : "");
+    setFinishIcon(aim.status == ActionGoalStatus::CLAIMED);
+}
+
+void ActionFirstChargeItem::autoClickCallBack() {
+    if (aimInfo && call_back) call_back(*this, *aimInfo);
+}
+void ActionFirstChargeItem::setSelected(bool on) {
+    selected->setVisible(on);
+}
+void ActionFirstChargeItem::setFinishIcon(bool on) {
+    finish->setVisible(on);
+}
+
+// ---- the window
+
+ActionFirstChargePanel::ActionFirstChargePanel(ActionCtrl* ctrl) : ctrl(ctrl) {
+    panel_tag = kPanelTag;
+    bgReSize = engine::Size{kPanelW, kPanelH};
+}
+
+ActionFirstChargePanel::~ActionFirstChargePanel() {
+    if (holiday_evt_) services::GlobalEvent::getInstance().UnBind(holiday_evt_);
+}
+
+void ActionFirstChargePanel::openView(int64_t bid) {
+    holiday_bid = bid;
+    if (!isOpen()) open();
+}
+
+void ActionFirstChargePanel::loadCallBack() {
+    cells.clear();
+    items_list.clear();
+    const auto panel = getPanelContainer();
+    const engine::Size size = panel->getContentSize();
+    common::createLabel(24, palette(302), {}, size.width / 2, size.height - 24, "首充壕礼", panel,
+                        2, {0.5, 0.5})
+        ->setName("window_title");
+    time_label = common::createRichLabel(18, 302, {0, 0.5}, {24, size.height - 60}, 0, 0, 600);
+    time_label->setName("time_label");
+    panel->addChild(time_label);
+    desc_label = common::createRichLabel(18, 302, {0, 0.5}, {24, size.height - 88}, 0, 0, 600);
+    desc_label->setName("desc_label");
+    panel->addChild(desc_label);
+    common::createImage(panel, common::PathTool::getActionRes("first_charge_word"), 110,
+                        kGiftH / 2 + 20);
+
+    gift_area = common::createLayout(panel, 220, 20, engine::Size{kGiftW, kGiftH});
+    gift_area->setName("gift_area");
+    gift_title = common::createLabel(20, palette(302), {}, kGiftW / 2, kGiftH - 20, "尊享礼包",
+                                     gift_area, 2, {0.5, 0.5});
+    gift_title->setName("gift_title");
+    grid =
+        common::createLayout(gift_area, (kGiftW - kGridW) / 2, 170, engine::Size{kGridW, kGridH});
+    grid->setName("reward_grid");
+    btn = common::createButton(gift_area, "充点小钱", kGiftW / 2, 110, engine::Size{144, 56},
+                               common::PathTool::getBtnRes("btn1"), 24, palette(304));
+    btn->getRoot()->setName("charge_btn");
+    need_label = common::createRichLabel(18, 302, {0.5, 0.5}, {kGiftW / 2, 60}, 0, 0, kGiftW);
+    need_label->setName("need_label");
+    gift_area->addChild(need_label);
+
+    list = common::createScrollView(kListW, kListH, 530, 20, panel);
+    list->setName("goal_list");
+    list->setBounceEnabled(false);
+    empty_label = common::createLabel(20, palette(302), {}, 530 + kListW / 2, 20 + kListH / 2,
+                                      "暂无目标数据", panel, 2, {0.5, 0.5});
+    empty_label->setName("empty_label");
+    empty_label->setVisible(false);
+    registerEvents();
+}
+
+void ActionFirstChargePanel::registerEvents() {
+    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType type) {
+        if (type == common::CustomButton::TouchType::ENDED) onButton();
+    });
+    if (holiday_evt_) services::GlobalEvent::getInstance().UnBind(holiday_evt_);
+    holiday_evt_ = services::GlobalEvent::getInstance().Bind(
+        ActionConstants::GET_SINGLE_HOLIDAY, [this](const auto& a) {
+            if (a.size() >= 2 && holiday_bid && a[0].toInt() == *holiday_bid)
+                updateViewInfo(a[1].truthy());
+        });
+}
+
+void ActionFirstChargePanel::openCallBack() {
+    if (holiday_bid) ctrl->sender16603(*holiday_bid);
+}
+
+void ActionFirstChargePanel::closeCallBack() {
+    if (holiday_evt_) services::GlobalEvent::getInstance().UnBind(holiday_evt_);
+    holiday_evt_ = 0;
+    holiday_bid.reset();
+    for (const auto& c : items_list)
+        c->DeleteMe();
+    items_list.clear();
+    cells.clear();
+    item_effects.clear();
+    effects_built = false;
+    if (btn) btn->DeleteMe();
+    btn.reset();
+}
+
+void ActionFirstChargePanel::updateViewInfo(bool asked) {
+    if (!holiday_bid) return;
+    holiday_vo = ctrl->getData().getSingleHolidayByBid(*holiday_bid);
+    if (!holiday_vo || !list) return;
+    if (!effects_built) {
+        for (const HolidayDetail::ItemEffect& e : holiday_vo->item_effect_list)
+            item_effects[e.bid] = e;
+        effects_built = true;
+    }
+    aim_list = holiday_vo->aim_list;
+    fillList();
+    // An ASCII colon here, unlike the event pages; written once per record.
+    time_label->setString(common::StringFormat(
+        "活动剩余时间: <div fontcolor={0}>{1}</div>",
+        {Value(common::tranformC3bTostr(310)),
+         Value(common::TimeTool::GetTimeFormatDayII(holiday_vo->remain_sec))}));
+    desc_label->setString(holiday_vo->client_reward);
+
+    std::optional<size_t> pick;
+    for (const int64_t wanted : {ActionGoalStatus::CLAIMABLE, ActionGoalStatus::NOT_MET}) {
+        for (size_t i = 0; i < aim_list.size() && !pick; ++i)
+            if (aim_list[i].status == wanted) pick = i;
+        if (pick) break;
+    }
+    if (!pick && !aim_list.empty()) {
+        pick = 0;
+        if (!asked && curAimInfo)
+            for (size_t i = 0; i < aim_list.size(); ++i)
+                if (aim_list[i].aim == curAimInfo->aim) pick = i;
+    }
+    if (pick) select(*pick);
+}
+
+void ActionFirstChargePanel::fillList() {
+    empty_label->setVisible(aim_list.empty());
+    const double step = ActionFirstChargeItem::HEIGHT + kRowGap;
+    const double inner = std::max(kListH, step * static_cast<double>(aim_list.size()));
+    list->setInnerContainerSize(engine::Size{kListW, inner});
+    for (size_t i = 0; i < aim_list.size(); ++i) {
+        if (i >= cells.size()) {
+            cells.push_back(std::make_unique<ActionFirstChargeItem>(list));
+            cells.back()->addClickCallBack([this](ActionFirstChargeItem&, const HolidayAim& aim) {
+                for (size_t k = 0; k < aim_list.size(); ++k)
+                    if (aim_list[k].aim == aim.aim) select(k);
+            });
+        }
+        auto& cell = *cells[i];
+        cell.getRoot()->setVisible(true);
+        cell.getRoot()->setPosition((kListW - ActionFirstChargeItem::WIDTH) / 2,
+                                    inner - step * static_cast<double>(i + 1) + kRowGap);
+        cell.updateViewInfo(aim_list[i]);
+    }
+    for (size_t i = aim_list.size(); i < cells.size(); ++i)
+        cells[i]->getRoot()->setVisible(false);
+}
+
+void ActionFirstChargePanel::select(size_t index) {
+    for (size_t i = 0; i < cells.size(); ++i)
+        cells[i]->setSelected(i == index);
+    if (index < aim_list.size()) updateAimInfo(&aim_list[index]);
+}
+
+void ActionFirstChargePanel::updateAimInfo(const HolidayAim* aim) {
+    if (!aim) return;
+    curAimInfo = *aim;
+    updateGoodsItem(aim->item_list);
+    updateBtnState(aim->status);
+    for (const HolidayAim::Arg& a : aim->int_args) {
+        if (a.key != 51) continue;
+        need_label->setString(
+            a.val > 0 ? common::StringFormat("还需充值<div fontcolor={0}>{1}</div>元宝",
+                                             {Value(common::tranformC3bTostr(310)), Value(a.val)})
+                      : "");
+        break;
+    }
+    const std::vector<std::string> pieces = common::Split(aim->aim_str, "|");
+    gift_title->setString(pieces.empty() ? "" : pieces[0]);
+}
+
+void ActionFirstChargePanel::updateBtnState(std::optional<int64_t> status) {
+    if (!status || !btn) return;
+    if (*status == ActionGoalStatus::NOT_MET) {
+        btn->setBtnLabel("充点小钱");
+        btn->setGrayAndUnClick(false);
+        btn->showRedPoint(false);
+    } else if (*status == ActionGoalStatus::CLAIMABLE) {
+        btn->setBtnLabel("可领取");
+        btn->setGrayAndUnClick(false);
+        btn->showRedPoint(true);
+    } else if (*status == ActionGoalStatus::CLAIMED) {
+        btn->setBtnLabel("已领取");
+        btn->setGrayAndUnClick(true);
+        btn->showRedPoint(false);
+    }
+}
+
+void ActionFirstChargePanel::updateGoodsItem(const std::vector<HolidayAim::Item>& rewards) {
+    for (const auto& c : items_list)
+        c->setVisible(false);
+    const size_t n = std::min<size_t>(rewards.size(), 6);
+    const size_t columns = rewards.size() <= 4 ? 2 : 3;
+    const double cell = common::AwardItem::kWidth * kCellScale;
+    const double rowGap = std::floor((kGridH - 2 * cell) / 3);
+    const auto rowStart = [&](size_t inRow) {
+        const double w =
+            static_cast<double>(inRow) * cell + static_cast<double>(inRow - 1) * kCellGap;
+        return (kGridW - w) / 2;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (i >= items_list.size()) {
+            auto c = common::AwardItem::New(grid);
+            c->setScale(kCellScale);
+            c->addDefaultTip();
+            items_list.push_back(c);
+        }
+        const auto& c = items_list[i];
+        const size_t row = i / columns, col = i % columns;
+        const size_t inRow = row == 0 ? std::min(columns, n) : n - columns;
+        c->setVisible(true);
+        c->setPosition(rowStart(inRow) + static_cast<double>(col) * (cell + kCellGap),
+                       kGridH - rowGap - cell - static_cast<double>(row) * (cell + rowGap));
+        c->setData(rewards[i].bid, rewards[i].num);
+        c->removeItemEffect();
+        c->addItemTag("");
+        if (const auto e = item_effects.find(rewards[i].bid); e != item_effects.end()) {
+            if (e->second.effect_1 > 0) c->addItemEffect("E60542", true);
+            if (e->second.effect_2 > 0)
+                c->addItemTag(common::PathTool::getActionRes(std::string("txt_") + kLang + "_tag_" +
+                                                             std::to_string(e->second.effect_2)));
+        }
+    }
+}
+
+void ActionFirstChargePanel::onButton() {
+    if (!curAimInfo || !holiday_bid) return;
+    if (curAimInfo->status == ActionGoalStatus::NOT_MET) {
+        services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+        base::FeatureLinks::call("ChongzhiCtrl.openChongzhiPanel",
+                                 {Value("chongzhi"), Value("YUANBAO")});
+    } else if (curAimInfo->status == ActionGoalStatus::CLAIMABLE) {
+        ctrl->sender16604(*holiday_bid, curAimInfo->aim);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+#include "game/action/holiday_vo.h"
+
+namespace game {
+
+// What the tabbed event window asks of a page. Only the root, showing and deleting are
+// required; the rest do nothing unless the page has them.
+class ActionPage {
+  public:
+    virtual ~ActionPage() = default;
+
+    // The page's root; a page whose root is gone is neither shown nor fed.
+    virtual engine::NodePtr rootWnd() const = 0;
+    bool alive() const { return engine::isLive(rootWnd()); }
+    virtual void setVisible(bool flag) = 0;
+    virtual void DeleteMe() = 0;
+
+    virtual void setDataVo(const HolidayDetailPtr&, bool /*asked*/) {}
+    // Several records that came together (the list as it came).
+    virtual void setMultiDataVo(const engine::Value& /*list*/, bool /*asked*/) {}
+    virtual void setSecDataVo(const HolidayDetailPtr&, bool /*asked*/) {}
+    virtual std::optional<int64_t> getHolidayBid() const { return std::nullopt; }
+    virtual std::optional<int64_t> getSecHolidayBid() const { return std::nullopt; }
+    virtual void setHolidayBid(int64_t) {}
+    virtual void setSecHolidayBid(int64_t) {}
+    virtual void updateComboxHoliday(int64_t /*panelType*/, const HolidayDetailPtr&,
+                                     bool /*asked*/) {}
+    // For pages with tabs of their own: whether the page selected and loaded the tab of `bid`.
+    virtual bool openTabByName(int64_t /*bid*/) { return false; }
+    virtual void updateRedCirclePoint() {}
+};
+
+}  // namespace game

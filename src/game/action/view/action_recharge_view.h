@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/action/view/action_base_view.h"
+#include "game/action/view/action_reward_item.h"
+
+namespace common {
+class AwardItem;
+class RichLabel;
+}  // namespace common
+
+namespace game {
+
+// A row of the recharge goal page: the goal's condition and its rewards; for the VIP goals of
+// the player's level and the next, a progress line and a button to the VIP page.
+class ActionRechargeItem {
+  public:
+    static constexpr double WIDTH = 873;
+    static constexpr double HEIGHT = 87;
+
+    ActionRechargeItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
+    ~ActionRechargeItem();
+    ActionRechargeItem(const ActionRechargeItem&) = delete;
+    ActionRechargeItem& operator=(const ActionRechargeItem&) = delete;
+
+    void updateHolidayVo(const HolidayAim& goal, const ActionRewardItem::Effects& effects);
+    void updateGoodsItem(const std::vector<HolidayAim::Item>& rewards);
+    void showVipProgress(bool on, int64_t level);
+    void showVipBtn(bool on, const std::string& label = "", std::function<void()> fn = {});
+    void setVisible(bool on);
+    void setPosition(const engine::Vec2& p);
+    const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
+
+    ActionCtrl* ctrl = nullptr;
+    int64_t holiday_bid = 0;
+    std::optional<HolidayAim> holiday_vo;
+    ActionRewardItem::Effects item_effects;
+    std::vector<std::shared_ptr<common::AwardItem>> items_list;
+    std::shared_ptr<common::RichLabel> progress;
+    std::shared_ptr<common::CustomButton> btn;
+
+  private:
+    std::shared_ptr<engine::Layout> root;
+    std::shared_ptr<engine::Layout> reward_area;
+    std::shared_ptr<base::SizedLabel> title;
+    std::function<void()> btn_action_;
+};
+
+// The recharge goal page: daily recharge (panel type 10, rewards from the daily table), VIP goals
+// (panel type 6) and plain recharge goals (panel type 9), one row per goal.
+class ActionRechargeView : public ActionBaseView {
+  public:
+    static constexpr int64_t kPanelTypes[] = {6, 9, 10};
+    static void registerPanelTypes();
+
+    ActionRechargeView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
+                       std::vector<HolidaySummary> ranks_list = {});
+    ~ActionRechargeView() override;
+
+    void setDataVo(const HolidayDetailPtr& record, bool asked) override;
+    void clearItem();
+    void DeleteMe() override;
+
+    std::vector<std::unique_ptr<ActionRechargeItem>> item_list;
+    ActionRewardItem::Effects item_effects;
+
+  protected:
+    void initData() override { item_list.clear(); }
+    void overrideView() override;
+
+  private:
+    // The goals of the daily kind with their rewards from the daily table; none without a group.
+    std::optional<std::vector<HolidayAim>> dailyGoals(const HolidayDetail& record) const;
+};
+
+}  // namespace game

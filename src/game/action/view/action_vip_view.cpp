@@ -1,0 +1,302 @@
+#include "game/action/view/action_vip_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/string_format.h"
+#include "common/time_tool.h"
+#include "config/config_color.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/view/action_panel_type_view.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kListW = 645, kListH = 316;
+constexpr int kCountdownTag = 17143;
+constexpr const char* kLang = "cn";
+
+engine::Color4B palette(int64_t index) {
+    return config::ConfigColor::labelColor(index);
+}
+
+// The int_args value at a position (from 1), none past the end.
+std::optional<int64_t> argAt(const HolidayAim& g, size_t pos) {
+    return pos >= 1 && pos <= g.int_args.size() ? std::optional<int64_t>(g.int_args[pos - 1].val)
+                                                : std::nullopt;
+}
+
+}  // namespace
+
+// ---- the lucky-day frame
+
+void ActionLuckDayView::initView() {
+    const engine::Size size =
+        engine::isLive(parent_wnd) ? parent_wnd->getContentSize() : engine::Size{kWidth, kHeight};
+    auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
+    root->setName("action_page_" + std::to_string(holiday_bid));
+    root_wnd = root;
+    common::createImage(root, common::PathTool::getActionRes("action_page_bg"), size.width / 2,
+                        size.height / 2);
+    common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
+                        size.height / 2);
+    common::createImage(root, common::PathTool::getCommonRes("shade_top"), size.width / 2,
+                        size.height, {0.5, 1});
+    common::createImage(root, common::PathTool::getCommonRes("shade_bottom"), size.width / 2, 0,
+                        {0.5, 0});
+    overrideView();
+}
+
+// ---- the row
+
+ActionVipWelfareItem::ActionVipWelfareItem(ActionCtrl* ctrl, const engine::NodePtr& parent)
+    : ctrl(ctrl) {
+    root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
+    root->setName("vip_item");
+    common::createImage(root, common::PathTool::getCommonRes("line"), WIDTH / 2, 0, {0.5, 0});
+    common::createImage(root, common::PathTool::getActionRes("s_vip"), 40, HEIGHT - 28);
+    level = common::createLabel(22, palette(302), {}, 80, HEIGHT - 28, "1", root, 2, {0, 0.5});
+    level->setName("level");
+    common::createLabel(22, palette(302), {}, 110, HEIGHT - 28, "专属福利", root, 2, {0, 0.5});
+    desc = common::createRichLabel(22, 306, {0, 0.5}, {230, HEIGHT - 28}, 0, 0, 400);
+    desc->setName("desc");
+    root->addChild(desc);
+}
+
+ActionVipWelfareItem::~ActionVipWelfareItem() {
+    DeleteMe();
+}
+
+void ActionVipWelfareItem::updateInfo(const HolidayAim& goal, int64_t holidayBid) {
+    bid = holidayBid;
+    if (!goal.item_list.empty()) {
+        const double n = static_cast<double>(goal.item_list.size());
+        const double step = common::AwardItem::kWidth + 5;
+        for (size_t i = 0; i < goal.item_list.size(); ++i) {
+            if (i >= item_list.size()) {
+                auto c = common::AwardItem::New(root);
+                c->addDefaultTip();
+                item_list.push_back(c);
+            }
+            item_list[i]->setVisible(true);
+            item_list[i]->setPosition(55 + (400 - n * step + 5) / 2 + step * static_cast<double>(i),
+                                      15);
+            item_list[i]->setData(goal.item_list[i].bid, goal.item_list[i].num);
+        }
+        for (size_t i = goal.item_list.size(); i < item_list.size(); ++i)
+            item_list[i]->setVisible(false);
+    }
+    if (!btn) {
+        btn = common::createButton(root, "", WIDTH - 90, HEIGHT / 2, engine::Size{144, 56},
+                                   common::PathTool::getBtnRes("btn1"), 24, palette(304));
+        btn->getRoot()->setName("vip_btn");
+        btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onButton();
+        });
+    }
+    btn_status = goal.status;
+    if (goal.status == ActionGoalStatus::NOT_MET) {
+        btn->setBtnStateImg(common::PathTool::getBtnRes("btn2"),
+                            common::PathTool::getBtnRes("btn2"));
+        btn->setBtnLabel("充 值");
+        btn->setBtnLableColor(palette(302));
+        btn->setGrayAndUnClick(false);
+    } else if (goal.status == ActionGoalStatus::CLAIMABLE) {
+        btn->setBtnStateImg(common::PathTool::getBtnRes("btn1"),
+                            common::PathTool::getBtnRes("btn1"));
+        btn->setBtnLabel("领 取");
+        btn->setBtnLableColor(palette(304));
+        btn->setGrayAndUnClick(false);
+    } else {
+        btn->setBtnLabel("已领取");
+        btn->setGrayAndUnClick(true);
+    }
+    if (!goal.int_args.empty()) {
+        const int64_t more = argAt(goal, 3).value_or(0);
+        desc->setString(
+            more > 0 ? common::StringFormat(
+                           "（再充<div fontsize=26 fontcolor={0}>{1}</div>元宝，即可每日领取）",
+                           {Value(common::tranformC3bTostr(316)), Value(more)})
+                     : "（免费领取）");
+        if (const auto lev = argAt(goal, 4)) level->setString(std::to_string(*lev));
+    }
+    cur_aim = goal.aim;
+}
+
+void ActionVipWelfareItem::onButton() {
+    if (btn_status == ActionGoalStatus::NOT_MET) {
+        base::FeatureLinks::call("ChongzhiCtrl.openView", {Value("YUANBAO")});
+    } else if (btn_status == ActionGoalStatus::CLAIMABLE && cur_aim) {
+        ctrl->sender16604(bid, *cur_aim);
+    }
+}
+
+void ActionVipWelfareItem::DeleteMe() {
+    for (const auto& c : item_list)
+        c->DeleteMe();
+    item_list.clear();
+    if (btn) btn->DeleteMe();
+    btn.reset();
+    btn_status.reset();
+    cur_aim.reset();
+    if (engine::isLive(root)) root->removeFromParent();
+    root.reset();
+}
+
+// ---- the page
+
+void ActionVipView::registerPanelTypes() {
+    for (const int64_t type : kPanelTypes)
+        ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
+                                          int64_t bid, const std::vector<HolidaySummary>& s) {
+            return std::make_unique<ActionVipView>(ctrl, area, bid, s);
+        });
+}
+
+ActionVipView::ActionVipView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
+                             std::vector<HolidaySummary> ranks_list)
+    : ActionLuckDayView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
+    build();
+}
+
+ActionVipView::~ActionVipView() {
+    DeleteMe();
+}
+
+void ActionVipView::overrideView() {
+    const engine::Size size = root_wnd->getContentSize();
+    vip_title = common::createImage(root_wnd, "", size.width / 2, size.height - 50);
+    vip_title->setName("vip_title");
+    scroll_view = common::createScrollView(kListW, kListH, (size.width - kListW) / 2, 40, root_wnd);
+    scroll_view->setName("scroll_view");
+    scroll_view->setBounceEnabled(false);
+    common::createImage(root_wnd, common::PathTool::getCommonRes("arrow"), size.width / 2, 30);
+    vip_time_label = common::createRichLabel(20, 302, {0, 0.5}, {40, size.height - 110}, 0, 0, 600);
+    vip_time_label->setName("vip_time_label");
+    root_wnd->addChild(vip_time_label);
+    desc_label = common::createRichLabel(20, 302, {0, 0.5}, {40, size.height - 140}, 0, 0, 550);
+    desc_label->setName("desc_label");
+    desc_label->setString(common::StringFormat(
+        "活动内容：<div fontcolor={0}>活动期间，充值达到指定VIP等级，每日可领取VIP专属福利。</div>",
+        {Value(common::tranformC3bTostr(316))}));
+    root_wnd->addChild(desc_label);
+    updateDescLabel();
+}
+
+void ActionVipView::updateDescLabel() {
+    if (!ctrl->getData().getHolidayByBid(holiday_bid)) return;
+    common::updateImage(
+        vip_title, common::PathTool::getActionRes(std::string("txt_") + kLang + "_title_1014"),
+        root_wnd->getContentSize().width / 2, root_wnd->getContentSize().height - 50);
+}
+
+void ActionVipView::setLessTime(int64_t seconds) {
+    if (!engine::isLive(vip_time_label)) return;
+    vip_time_label->stopAllActionsByTag(kCountdownTag);
+    const auto show = [label = vip_time_label.get()](int64_t s) {
+        label->setString(common::StringFormat("活动剩余时间：<div fontcolor={0}>{1}</div>",
+                                              {Value(common::tranformC3bTostr(310)),
+                                               Value(common::TimeTool::GetTimeFormatDayII(s))}));
+    };
+    if (seconds <= 0) {
+        vip_time_label->setString("活动已结束");
+        return;
+    }
+    show(seconds);
+    auto left = std::make_shared<int64_t>(seconds);
+    common::RichLabel* const label = vip_time_label.get();
+    auto tick = engine::RepeatForever::create(engine::Sequence::create(
+        {engine::DelayTime::create(1), engine::CallFunc::create([left, label, show] {
+             *left -= 1;
+             if (*left < 0) {
+                 label->stopAllActionsByTag(kCountdownTag);
+                 label->setString("活动已结束");
+                 return;
+             }
+             show(*left);
+         })}));
+    tick->setTag(kCountdownTag);
+    vip_time_label->runAction(tick);
+}
+
+void ActionVipView::setDataVo(const HolidayDetailPtr& record, bool) {
+    if (!record || !engine::isLive(root_wnd)) return;
+    holiday_vo = record;
+    setLessTime(std::max<int64_t>(0, record->remain_sec));
+    clearItem();
+    const auto& goals = record->aim_list;
+    const size_t n = goals.size();
+    const double inner = std::max(static_cast<double>(n) * ActionVipWelfareItem::HEIGHT, kListH);
+    scroll_view->setInnerContainerSize(engine::Size{kListW, inner});
+    scroll_view->scrollToTop(0.1, true);
+
+    const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    const int64_t vip = role ? role->record()["vip_lev"].toInt(0) : 0;
+    const auto levelOf = [&goals](size_t k) { return argAt(goals[k], 4).value_or(0); };
+    std::vector<int> current(n, 2);
+    for (size_t k = 0; k < n; ++k) {
+        if (k + 1 < n && levelOf(k) <= vip && vip < levelOf(k + 1)) {
+            current[k] = 1;
+            current[k + 1] = 2;
+        }
+        if (levelOf(k) == vip) {
+            current[k] = 1;
+            if (k > 0) current[k - 1] = 1;
+        }
+    }
+    std::vector<const HolidayAim*> claimable, inBracket, claimed;
+    const HolidayAim* lastUnmet = nullptr;
+    for (size_t k = 0; k < n; ++k) {
+        const HolidayAim& g = goals[k];
+        if (current[k] == 1)
+            inBracket.push_back(&g);
+        else if (g.status == ActionGoalStatus::CLAIMABLE)
+            claimable.push_back(&g);
+        else if (g.status == ActionGoalStatus::CLAIMED)
+            claimed.push_back(&g);
+        else
+            lastUnmet = &g;
+    }
+    std::vector<const HolidayAim*> shown = claimable;
+    shown.insert(shown.end(), inBracket.begin(), inBracket.end());
+    if (lastUnmet) shown.push_back(lastUnmet);
+    shown.insert(shown.end(), claimed.begin(), claimed.end());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        auto row = std::make_unique<ActionVipWelfareItem>(ctrl, scroll_view);
+        row->getRoot()->setPosition(
+            kListW / 2, inner - ActionVipWelfareItem::HEIGHT * static_cast<double>(i + 1));
+        row->updateInfo(*shown[i], record->bid);
+        item_list.push_back(std::move(row));
+    }
+}
+
+void ActionVipView::clearItem() {
+    item_list.clear();
+}
+
+void ActionVipView::DeleteMe() {
+    if (vip_time_label) vip_time_label->stopAllActionsByTag(kCountdownTag);
+    item_list.clear();
+    ActionBaseView::DeleteMe();
+}
+
+}  // namespace game

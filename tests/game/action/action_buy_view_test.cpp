@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/common_alert.h"
+#include "common/common_background.h"
+#include "common/common_num_bar.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_const.h"
+#include "game/action/action_fixture.h"
+#include "game/action/view/action_buy_view.h"
+#include "game/action/view/action_panel.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+
+engine::NodePtr findNode(const engine::NodePtr& root,
+                         const std::function<bool(const engine::NodePtr&)>& match) {
+    if (!engine::isLive(root)) return nullptr;
+    if (match(root)) return root;
+    for (const auto& c : root->getChildren())
+        if (auto found = findNode(c, match)) return found;
+    return nullptr;
+}
+engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {
+    return findNode(root, [&name](const auto& n) { return n->getName() == name; });
+}
+std::string text(const engine::NodePtr& node) {
+    if (const auto l = std::dynamic_pointer_cast<engine::Label>(node)) return l->getString();
+    if (const auto r = std::dynamic_pointer_cast<common::RichLabel>(node)) return r->getString();
+    return "<none>";
+}
+void tapNode(const engine::NodePtr& node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size s = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({s.width / 2, s.height / 2}));
+}
+
+std::string goal(int64_t aim, int64_t status, const std::string& args) {
+    return R"({"aim": )" + std::to_string(aim) + R"(, "status": )" + std::to_string(status) +
+           R"(, "item_list": [{"bid": 10001, "num": 2}], "int_args": )" + args + "}";
+}
+std::string goals(int n, int64_t status = 1) {
+    std::string out = "[";
+    for (int i = 1; i <= n; ++i)
+        out += (i > 1 ? "," : "") +
+               goal(i, status,
+                    R"([{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5}])");
+    return out + "]";
+}
+
+class BuyPageTest : public ActionTest {
+  protected:
+    void TearDown() override {
+        common::CommonAlert::clearLast();
+        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        common::CommonBackground::view_tag_list().clear();
+        ActionTest::TearDown();
+    }
+    game::ActionBuyView* open(const std::string& aims) {
+        ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 5200, "panel_type": 3}]}},
+                 {"expect": 16603, "fields": {"bid": 5200}}])");
+        // The window's own request is answered.
+        record(aims, false);
+        return page();
+    }
+    // A record of the holiday, answering a new request when `ask` is set, else pushed (or
+    // answering one already sent).
+    void record(const std::string& aims, bool ask) {
+        if (ask) ctrl().sender16603(5200);
+        play(R"([{"send": 16603, "fields": {"bid": 5200, "remain_sec": 60, "aim_list": )" + aims +
+             "}}]");
+    }
+    static game::ActionBuyView* page() {
+        return dynamic_cast<game::ActionBuyView*>(ctrl().getMainPanel()->currentPage());
+    }
+    static int shown() {
+        int n = 0;
+        for (const auto& [pos, cell] : page()->item_list)
+            n += cell->isVisible() ? 1 : 0;
+        return n;
+    }
+    static double innerHeight() { return page()->scroll_view->getInnerContainerSize().height; }
+};
+
+TEST_F(BuyPageTest, CellsComeSixAPageAsTheListReachesItsBottom) {
+    open(goals(7));
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->pages_num, 2);
+    EXPECT_EQ(shown(), 6);
+    EXPECT_DOUBLE_EQ(innerHeight(), 586);
+    // Three rows from the top, two columns.
+    EXPECT_DOUBLE_EQ(page()->item_list.at(2)->getPosition().x, 458);
+    EXPECT_DOUBLE_EQ(page()->item_list.at(5)->getPosition().y, 586 - 10 - 2 * 192);
+    page()->scroll_view->jumpToBottom();
+    EXPECT_EQ(shown(), 7);
+    EXPECT_DOUBLE_EQ(innerHeight(), 778);
+    page()->scroll_view->jumpToTop();
+    page()->scroll_view->jumpToBottom();
+    EXPECT_EQ(page()->item_list.size(), 7u);
+    // A shorter list re-fills the first cells and hides the rest; none is made.
+    record(goals(2), true);
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(page()->item_list.size(), 7u);
+    EXPECT_DOUBLE_EQ(innerHeight(), page()->scroll_view->getContentSize().height);
+    record("[]", true);
+    EXPECT_EQ(page()->pages_num, 0);
+    EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(BuyPageTest, ACellReadsItsPricesAndLimitFromTheGoal) {
+    open("[" +
+         goal(1, 1, R"([{"key": 1, "val": 30}, {"key": 2, "val": 50}, {"key": 3, "val": 2}])") +
+         "," + goal(2, 2, R"([{"key": 1, "val": 30}, {"key": 3, "val": 2}])") + "]");
+    const auto& first = *page()->item_list.at(1);
+    EXPECT_EQ(text(named(first.getRoot(), "new_price")), "30");
+    EXPECT_EQ(text(named(first.getRoot(), "old_price")), "50");
+    EXPECT_EQ(text(named(first.getRoot(), "limit_label")), "(限购2次)");
+    EXPECT_EQ(first.num_bar->getNum(), 1);
+    const auto& second = *page()->item_list.at(2);
+    EXPECT_EQ(text(named(second.getRoot(), "new_price")), "") << "fewer than three arguments";
+    EXPECT_FALSE(second.new_price_val.has_value());
+}
+
+TEST_F(BuyPageTest, APurchaseAsksForTheGoldAndBuysOnlyFromTheConfirmingTap) {
+    Value role = Value::table();
+    role.set("rid", Value(7));
+    role.set("srv_id", Value("s1"));
+    role.set("lev", Value(50));
+    net.deliver(10301, role);
+    game::RoleVo* vo = game::RoleCtrl::getInstance().getRoleVo();
+    ASSERT_NE(vo, nullptr);
+    vo->setRoleAttribute("gold", Value(100));
+    open(goals(1));
+    auto& cell = *page()->item_list.at(1);
+    cell.num_bar->setNum(3);
+    tapNode(named(cell.getRoot(), "buy_btn"));
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    const auto question = findNode(
+        scene, [](const auto& n) { return text(n).find("是否花费54元宝") != std::string::npos; });
+    ASSERT_NE(question, nullptr) << "the sum is asked first; toast: " << lastToast();
+    EXPECT_TRUE(sentField(16604, "aim").empty());
+    // A touch outside the question buys nothing.
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    play(R"([{"wait": 0.05}])");
+    EXPECT_TRUE(sentField(16604, "aim").empty());
+    tapNode(named(cell.getRoot(), "buy_btn"));
+    tapNode(findNode(scene, [](const auto& n) { return text(n) == "确定"; }));
+    play(R"([{"expect": 16604, "fields": {"bid": 5200, "aim": 1, "arg": 3}}])");
+    // Too little gold: nothing is asked or sent.
+    cell.num_bar->setNum(5);
+    vo->setRoleAttribute("gold", Value(20));
+    tapNode(named(cell.getRoot(), "buy_btn"));
+    EXPECT_EQ(sentField(16604, "aim").size(), 1u);
+}
+
+TEST_F(BuyPageTest, APushRefreshesTheBuiltCellsOnly) {
+    open(goals(7));
+    record(
+        "[" + goal(7, 1, R"([{"key": 1, "val": 9}, {"key": 2, "val": 20}, {"key": 3, "val": 5}])") +
+            "," +
+            goal(1, 2, R"([{"key": 1, "val": 11}, {"key": 2, "val": 20}, {"key": 3, "val": 5}])") +
+            "]",
+        false);
+    EXPECT_EQ(page()->item_list.at(1)->new_price_val, 11);
+    EXPECT_EQ(page()->item_list.count(7), 0u) << "its page is not built";
+    EXPECT_EQ(shown(), 6);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/common_alert.h"
+#include "common/common_background.h"
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/richlabel/rich_label.h"
+#include "config/item_table.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
+#include "engine/platform/store_payment.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_const.h"
+#include "game/action/action_fixture.h"
+#include "game/action/view/action_new_buy_view.h"
+#include "game/action/view/action_panel.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "services/global_event.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+
+engine::NodePtr findNode(const engine::NodePtr& root,
+                         const std::function<bool(const engine::NodePtr&)>& match) {
+    if (!engine::isLive(root)) return nullptr;
+    if (match(root)) return root;
+    for (const auto& c : root->getChildren())
+        if (auto found = findNode(c, match)) return found;
+    return nullptr;
+}
+std::string text(const engine::NodePtr& node) {
+    if (const auto l = std::dynamic_pointer_cast<engine::Label>(node)) return l->getString();
+    if (const auto r = std::dynamic_pointer_cast<common::RichLabel>(node)) return r->getString();
+    return "<none>";
+}
+engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {
+    return findNode(root, [&name](const auto& n) { return n->getName() == name; });
+}
+engine::NodePtr showing(const std::string& part) {
+    return findNode(engine::Director::getInstance().getRunningScene(),
+                    [&part](const auto& n) { return text(n).find(part) != std::string::npos; });
+}
+void tapNode(const engine::NodePtr& node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size s = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({s.width / 2, s.height / 2}));
+}
+
+// The store of the device, played by the test: it records the amounts it was asked to take.
+class FakeStore : public engine::StorePayment {
+  public:
+    explicit FakeStore(std::vector<double>* paid) : paid(paid) {}
+    void sdkPayMoney(double amount, const std::string&, int) override { paid->push_back(amount); }
+    std::vector<double>* paid;
+};
+
+std::string goal(int64_t aim, const std::string& args, int64_t status = 1) {
+    return R"({"aim": )" + std::to_string(aim) + R"(, "aim_str": "抢购)" + std::to_string(aim) +
+           R"(", "status": )" + std::to_string(status) +
+           R"(, "item_list": [{"bid": 10001, "num": 1}], "int_args": )" + args + "}";
+}
+std::string priced(int64_t now, int64_t list = 20) {
+    return R"([{"key": 1, "val": )" + std::to_string(now) + R"(}, {"key": 2, "val": )" +
+           std::to_string(list) + R"(}, {"key": 3, "val": 5}])";
+}
+
+class CardPageTest : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        engine::StorePayment::install(std::make_unique<FakeStore>(&paid));
+        Value role = Value::table();
+        role.set("rid", Value(7));
+        role.set("srv_id", Value("s1"));
+        role.set("lev", Value(50));
+        net.deliver(10301, role);
+        vo = game::RoleCtrl::getInstance().getRoleVo();
+        ASSERT_NE(vo, nullptr);
+        vo->setRoleAttribute("gold", Value(1000));
+        // The item the cards sell has a design row (the table stays patched for this test).
+        Value item = Value::table();
+        item.set("bid", Value(10001));
+        item.set("name", Value("灵石"));
+        item.set("quality", Value(2));
+        Value items = base::Config::get("ItemData");
+        if (!items.isTable()) items = Value::table();
+        items.set(10001, item);
+        replaceTable("ItemData", items);
+    }
+    void TearDown() override {
+        common::CommonAlert::clearLast();
+        common::CommonAlert::SaveLocalTime().clear();
+        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        common::CommonBackground::view_tag_list().clear();
+        common::GlobalConstants::getInstance().IS_TW = false;
+        engine::StorePayment::install(nullptr);
+        ActionTest::TearDown();
+    }
+    template <class Page>
+    Page* open(int64_t type, const std::string& aims) {
+        ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 5400, "panel_type": )" +
+             std::to_string(type) + R"(}]}},
+                 {"expect": 16603, "fields": {"bid": 5400}},
+                 {"send": 16603, "fields": {"bid": 5400, "aim_list": )" +
+             aims + "}}]");
+        return dynamic_cast<Page*>(ctrl().getMainPanel()->currentPage());
+    }
+    // A touch outside the question closes it.
+    void dismiss() {
+        engine::EventDispatcher::getInstance().tap({5, 5});
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    void closeWindow() {
+        ctrl().closePanel();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    std::vector<double> paid;
+    game::RoleVo* vo = nullptr;
+};
+
+TEST_F(CardPageTest, CardsStandInOneRowThreeAScreen) {
+    struct Case {
+        int goals;
+        std::vector<double> xs;
+    };
+    for (const Case& c : {Case{1, {291}}, Case{2, {151.25, 429.75}}, Case{3, {37, 292, 547}}}) {
+        SCOPED_TRACE(c.goals);
+        std::string aims = "[";
+        for (int i = 1; i <= c.goals; ++i)
+            aims += (i > 1 ? "," : "") + goal(i, priced(18));
+        auto* page = open<game::ActionNewBuyView>(7, aims + "]");
+        ASSERT_NE(page, nullptr);
+        for (size_t k = 0; k < c.xs.size(); ++k)
+            EXPECT_DOUBLE_EQ(page->item_list.at(static_cast<int64_t>(k + 1))->getPosition().x,
+                             c.xs[k]);
+        EXPECT_FALSE(page->left_arrow->isVisible());
+        if (c.goals == 3) EXPECT_DOUBLE_EQ(page->scroll_view->getInnerContainerSize().width, 802);
+        closeWindow();
+    }
+    std::string four = "[";
+    for (int i = 1; i <= 4; ++i)
+        four += (i > 1 ? "," : "") + goal(i, priced(18));
+    auto* page = open<game::ActionNewBuyView>(7, four + "]");
+    EXPECT_TRUE(page->right_arrow->isVisible());
+    EXPECT_EQ(page->item_list.size(), 3u);
+    page->scroll_view->jumpToRight();
+    ASSERT_EQ(page->item_list.size(), 4u);
+    EXPECT_DOUBLE_EQ(page->item_list.at(4)->getPosition().x, 802);
+}
+
+TEST_F(CardPageTest, AVipRangeGatesTheCard) {
+    struct Case {
+        int64_t low, high, vip;
+        bool may;
+    };
+    for (const Case& c :
+         {Case{3, 5, 2, false}, Case{3, 5, 3, true}, Case{3, 5, 5, true}, Case{3, 5, 7, true},
+          Case{5, 3, 3, true}, Case{5, 3, 2, false}, Case{5, 0, 0, true}}) {
+        SCOPED_TRACE(std::to_string(c.low) + "-" + std::to_string(c.high) + " vip " +
+                     std::to_string(c.vip));
+        vo->setRoleAttribute("vip_lev", Value(c.vip));
+        auto* page = open<game::ActionNewBuyView>(
+            7, "[" +
+                   goal(1, R"([{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5},
+                              {"key": 4, "val": )" +
+                               std::to_string(c.low) + R"(}, {"key": 5, "val": )" +
+                               std::to_string(c.high) + "}]") +
+                   "]");
+        auto& card = *page->item_list.at(1);
+        EXPECT_EQ(card.max_vip <= 0 || card.is_can_buy, c.may);
+        tapNode(named(card.getRoot(), "card_btn"));
+        EXPECT_EQ(showing("可免费领取") != nullptr, !c.may);
+        dismiss();
+        closeWindow();
+    }
+}
+
+TEST_F(CardPageTest, AFreeCardClaimsAtOnceAndAGoldCardAsksUnlessSilencedToday) {
+    auto* page =
+        open<game::ActionNewBuyView>(7, "[" + goal(1, priced(0)) + "," + goal(2, priced(30)) + "]");
+    auto& free = *page->item_list.at(1);
+    EXPECT_EQ(text(named(free.getRoot(), "new_price")), "免费");
+    EXPECT_FALSE(free.new_icon->isVisible());
+    tapNode(named(free.getRoot(), "card_btn"));
+    play(R"([{"expect": 16604, "fields": {"bid": 5400, "aim": 1, "arg": 1}}])");
+    auto& gold = *page->item_list.at(2);
+    tapNode(named(gold.getRoot(), "card_btn"));
+    ASSERT_NE(showing("是否花费"), nullptr);
+    EXPECT_EQ(sentField(16604, "aim").size(), 1u);
+    dismiss();
+    // Silenced today: the gold card buys at once.
+    common::CommonAlert::SaveLocalTime()[game::ActionNewBuyItem::kSilenceKey] = net.getTime();
+    tapNode(named(gold.getRoot(), "card_btn"));
+    play(R"([{"expect": 16604, "fields": {"bid": 5400, "aim": 2, "arg": 1}}])");
+}
+
+TEST_F(CardPageTest, APaidCardAlwaysAsksAndPaysItsPriceThroughTheStore) {
+    // The day silence of the gold cards is on: a payment asks all the same.
+    common::CommonAlert::SaveLocalTime()[game::ActionNewBuyItem::kSilenceKey] = net.getTime();
+    auto* page = open<game::ActionMoneyBuyView>(
+        8, "[" + goal(1, priced(600, 1200)) + "," + goal(2, priced(0)) + "]");
+    ASSERT_NE(page, nullptr);
+    auto& card = *page->item_list.at(1);
+    EXPECT_EQ(text(named(card.getRoot(), "old_price")), "￥12");
+    EXPECT_EQ(card.new_price_val, 6);
+    tapNode(named(card.getRoot(), "card_btn"));
+    ASSERT_NE(showing("是否充值"), nullptr);
+    EXPECT_TRUE(paid.empty());
+    // A touch outside pays nothing.
+    dismiss();
+    EXPECT_TRUE(paid.empty());
+    tapNode(named(card.getRoot(), "card_btn"));
+    tapNode(findNode(engine::Director::getInstance().getRunningScene(),
+                     [](const auto& n) { return text(n) == "确定"; }));
+    EXPECT_EQ(paid, std::vector<double>{6});
+    EXPECT_TRUE(sentField(16604, "aim").empty()) << "no claim for a paid card";
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    EXPECT_FALSE(ctrl().getMainPanel()->isOpen()) << "the windows step aside for the payment";
+}
+
+TEST_F(CardPageTest, APaidCardShowsItsPriceOnTheButtonInTheTaiwanEdition) {
+    common::GlobalConstants::getInstance().IS_TW = true;
+    auto* page = open<game::ActionMoneyBuyView>(8, "[" + goal(1, priced(1999, 2500)) + "]");
+    auto& card = *page->item_list.at(1);
+    EXPECT_EQ(card.btn->getLabel()->getString(), "￥19.99抢购");
+    EXPECT_FALSE(named(card.getRoot(), "old_price")->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/common_background.h"
+#include "common/common_num_bar.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/layout.h"
+#include "game/action/action_const.h"
+#include "game/action/action_events.h"
+#include "game/action/action_fixture.h"
+#include "game/action/view/action_exchange_view.h"
+#include "game/action/view/action_panel.h"
+#include "services/global_event.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+
+engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {
+    if (!engine::isLive(root)) return nullptr;
+    if (root->getName() == name) return root;
+    for (const auto& c : root->getChildren())
+        if (auto found = named(c, name)) return found;
+    return nullptr;
+}
+std::string text(const engine::NodePtr& node) {
+    const auto l = std::dynamic_pointer_cast<engine::Label>(node);
+    return l ? l->getString() : "<none>";
+}
+void tapNode(const engine::NodePtr& node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size s = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({s.width / 2, s.height / 2}));
+}
+
+// A goal trading 5 of item 10001 for 1 of 10002, with these arguments.
+std::string goal(int64_t aim, const std::string& args) {
+    return R"({"aim": )" + std::to_string(aim) +
+           R"(, "status": 1, "item_list": [{"bid": 10001, "num": 5}, {"bid": 10002, "num": 1}],
+              "int_args": )" +
+           args + "}";
+}
+
+class ExchangePageTest : public ActionTest {
+  protected:
+    void TearDown() override {
+        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        common::CommonBackground::view_tag_list().clear();
+        ActionTest::TearDown();
+    }
+    game::ActionExchangeView* open(const std::string& aims) {
+        ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 5300, "panel_type": 5}]}},
+                 {"expect": 16603, "fields": {"bid": 5300}},
+                 {"send": 16603, "fields": {"bid": 5300, "aim_list": )" +
+             aims + "}}]");
+        return dynamic_cast<game::ActionExchangeView*>(ctrl().getMainPanel()->currentPage());
+    }
+    void holdInBag(int64_t quantity) {
+        play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [
+                   {"id": 31, "bid": 10001, "pos": 1, "quantity": )" +
+             std::to_string(quantity - 1) + R"(},
+                   {"id": 32, "bid": 10001, "pos": 2, "quantity": 1}]}}])");
+    }
+};
+
+TEST_F(ExchangePageTest, TheLimitReadsOnlyTheFirstArgument) {
+    struct Case {
+        const char* args;
+        const char* limit;
+    };
+    std::string aims = "[";
+    const Case cases[] = {{R"([{"key": 1, "val": 1001}])", "不限制"},
+                          {R"([{"key": 1, "val": 1000}])", "可兑换1000次"},
+                          {"[]", "可兑换1次"},
+                          {R"([{"key": 2, "val": 9}, {"key": 1, "val": 7}])", "可兑换1次"}};
+    for (int i = 0; i < 4; ++i)
+        aims += (i ? "," : "") + goal(i + 1, cases[i].args);
+    auto* page = open(aims + "]");
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].limit);
+        EXPECT_EQ(text(named(page->item_list.at(i + 1)->getRoot(), "limit_label")), cases[i].limit);
+    }
+}
+
+TEST_F(ExchangePageTest, AnExchangeNeedsTheItemsInTheBagAndFliesWhatItGives) {
+    auto* page = open("[" + goal(1, R"([{"key": 1, "val": 5}])") + "]");
+    ASSERT_NE(page, nullptr);
+    auto& cell = *page->item_list.at(1);
+    holdInBag(14);
+    cell.num_bar->setNum(3);
+    tapNode(named(cell.getRoot(), "exchange_btn"));
+    EXPECT_EQ(lastToast(), "兑换道具不足！");
+    EXPECT_TRUE(sentField(16604, "aim").empty());
+    holdInBag(15);
+    cell.num_bar->setNum(3);
+    tapNode(named(cell.getRoot(), "exchange_btn"));
+    play(R"([{"expect": 16604, "fields": {"bid": 5300, "aim": 1, "arg": 3}}])");
+    std::vector<int64_t> flown;
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto h = bus.Bind(game::NavContants::SHOW_GOODS,
+                            [&flown](const auto& a) { flown.push_back(a.at(0).toInt()); });
+    bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(5300), Value(1), Value(3)});
+    bus.UnBind(h);
+    EXPECT_EQ(flown, std::vector<int64_t>{10002});
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/common_background.h"
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/layout.h"
+#include "game/action/action_fixture.h"
+#include "game/action/view/action_first_charge_panel.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+using Strings = std::vector<std::string>;
+
+std::string goal(int64_t aim, int64_t status, const std::string& args = "[]", int items = 1) {
+    std::string list = "[";
+    for (int i = 1; i <= items; ++i)
+        list += (i > 1 ? "," : "") + std::string(R"({"bid": )") + std::to_string(100 + i) +
+                R"(, "num": 1})";
+    return R"({"aim": )" + std::to_string(aim) + R"(, "aim_str": "档)" + std::to_string(aim) +
+           R"(|ico|说明", "status": )" + std::to_string(status) + R"(, "item_list": )" + list +
+           R"(], "int_args": )" + args + "}";
+}
+
+class FirstChargeTest : public ActionTest {
+  protected:
+    void TearDown() override {
+        if (auto w = ctrl().getFirstChargePanel(); w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        common::CommonBackground::view_tag_list().clear();
+        ActionTest::TearDown();
+    }
+    static std::shared_ptr<game::ActionFirstChargePanel> win() {
+        return ctrl().getFirstChargePanel();
+    }
+    // Opens the window for 1020 and answers its request with these goals.
+    void open(const std::string& goals) {
+        base::FeatureLinks::call("ActionCtrl.openFirstChargePanel", {Value(1020)});
+        play(R"([{"expect": 16603, "fields": {"bid": 1020}},
+                 {"send": 16603, "fields": {"bid": 1020, "remain_sec": 3600, "client_reward": "首充送",
+                   "aim_list": )" +
+             goals + "}}]");
+    }
+    void push(const std::string& goals) {
+        play(R"([{"send": 16603, "fields": {"bid": 1020, "remain_sec": 3000, "aim_list": )" +
+             goals + "}}]");
+    }
+    static int64_t selected() { return win()->curAimInfo ? win()->curAimInfo->aim : -1; }
+    static std::string button() { return win()->btn->getLabel()->getString(); }
+};
+
+TEST_F(FirstChargeTest, TheFirstClaimableGoalIsSelectedElseTheFirstUnmet) {
+    open("[" + goal(1, 2) + "," + goal(2, 0) + "," + goal(3, 1) + "]");
+    ASSERT_TRUE(win()->isOpen());
+    EXPECT_EQ(selected(), 3);
+    EXPECT_EQ(button(), "可领取");
+    ASSERT_NE(win()->btn->getRedPoint(), nullptr);
+    EXPECT_TRUE(win()->btn->getRedPoint()->isVisible());
+    EXPECT_EQ(win()->gift_title->getString(), "档3");
+    EXPECT_EQ(win()->desc_label->getString(), "首充送");
+    push("[" + goal(1, 2) + "," + goal(2, 0) + "," + goal(3, 0) + "]");
+    EXPECT_EQ(selected(), 2);
+    EXPECT_EQ(button(), "充点小钱");
+}
+
+TEST_F(FirstChargeTest, WhenAllAreClaimedAnAnswerTakesTheFirstAndAPushKeepsTheSelection) {
+    open("[" + goal(1, 0) + "," + goal(2, 1) + "]");
+    EXPECT_EQ(selected(), 2);
+    push("[" + goal(1, 2) + "," + goal(2, 2) + "]");
+    EXPECT_EQ(selected(), 2);
+    EXPECT_EQ(button(), "已领取");
+    ctrl().sender16603(1020);
+    play(R"([{"send": 16603, "fields": {"bid": 1020, "aim_list": [)" + goal(1, 2) + "," +
+         goal(2, 2) + "]}}]");
+    EXPECT_EQ(selected(), 1);
+}
+
+TEST_F(FirstChargeTest, TheRewardGridCentresItsRows) {
+    open("[" + goal(1, 1, "[]", 4) + "]");
+    const auto& cells = win()->items_list;
+    ASSERT_EQ(cells.size(), 4u);
+    // Two a row: (284 - 2 x 66.6 - 15) / 2.
+    EXPECT_NEAR(cells[0]->getPosition().x, 67.9, 1e-9);
+    EXPECT_NEAR(cells[2]->getPosition().x, 67.9, 1e-9);
+    EXPECT_LT(cells[2]->getPosition().y, cells[0]->getPosition().y);
+    push("[" + goal(1, 1, "[]", 5) + "]");
+    ASSERT_EQ(cells.size(), 5u);
+    EXPECT_NEAR(cells[0]->getPosition().x, (284 - 3 * 66.6 - 30) / 2, 1e-9);
+    EXPECT_NEAR(cells[3]->getPosition().x, 67.9, 1e-9) << "the second row centred for two";
+}
+
+TEST_F(FirstChargeTest, TheIngotsStillToRechargeFollowKey51) {
+    open("[" + goal(1, 0, R"([{"key": 51, "val": 60}])") + "," + goal(2, 0) + "," +
+         goal(3, 0, R"([{"key": 51, "val": 0}])") + "]");
+    EXPECT_NE(win()->need_label->getString().find(">60</div>元宝"), std::string::npos);
+    win()->cells[1]->autoClickCallBack();
+    EXPECT_NE(win()->need_label->getString().find(">60</div>"), std::string::npos) << "kept";
+    win()->cells[2]->autoClickCallBack();
+    EXPECT_EQ(win()->need_label->getString(), "");
+}
+
+TEST_F(FirstChargeTest, TheButtonClaimsOrLeadsToRechargeAndTheBackStackReturns) {
+    Strings calls;
+    base::FeatureLinks::fill("ChongzhiCtrl.openChongzhiPanel", [&calls](const base::Args& a) {
+        calls.push_back(a.at(1).toText());
+        return Value();
+    });
+    open("[" + goal(7, 1) + "," + goal(8, 0) + "]");
+    win()->cells[0]->autoClickCallBack();
+    const auto press = [] {
+        const auto b = win()->btn->getRoot();
+        const engine::Size s = b->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            b->convertToWorldSpace({s.width / 2, s.height / 2}));
+    };
+    press();
+    play(R"([{"expect": 16604, "fields": {"bid": 1020, "aim": 7, "arg": 0}}])");
+    win()->cells[1]->autoClickCallBack();
+    press();
+    EXPECT_EQ(calls, Strings{"YUANBAO"});
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    EXPECT_FALSE(win()->isOpen());
+    ASSERT_FALSE(common::CommonBackground::view_tag_list().empty());
+    EXPECT_EQ(common::CommonBackground::view_tag_list().back().tag_id, "first_charge");
+}
+
+TEST_F(FirstChargeTest, AnEmptyListSelectsNothingAndAnOpenWindowOnlyChangesItsBid) {
+    open("[]");
+    EXPECT_TRUE(win()->empty_label->isVisible());
+    EXPECT_EQ(selected(), -1);
+    win()->openView(91020);
+    play(R"([{"send": 16603, "fields": {"bid": 1020, "aim_list": [)" + goal(1, 1) + "]}}]");
+    EXPECT_EQ(selected(), -1) << "1020 is no longer followed";
+    EXPECT_EQ(sentField(16603, "bid"), std::vector<int64_t>{1020});
+}
+
+}  // namespace

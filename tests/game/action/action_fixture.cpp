@@ -1,0 +1,85 @@
+#include "game/action/action_fixture.h"
+
+#include <algorithm>
+
+#include "base/feature_links.h"
+#include "base/message_codec.h"
+#include "base/protocal_catalogue.h"
+#include "game/action/action_events.h"
+#include "game/activity/activity_events.h"
+#include "services/view_manager.h"
+
+namespace action_testing {
+
+using engine::Value;
+
+namespace {
+
+std::string word(const Value& v) {
+    if (v.isBool()) return v.toBool() ? "true" : "false";
+    if (v.isTable()) return "[" + std::to_string(v.size()) + "]";
+    return v.toText();
+}
+
+}  // namespace
+
+engine::ScenePtr ActionTest::makeScene() {
+    return services::ViewManager::getInstance().getMainScene();
+}
+
+void ActionTest::SetUp() {
+    GameServicesTest::SetUp();
+    auto& bus = services::GlobalEvent::getInstance();
+    namespace A = game::ActionConstants;
+    for (const char* event : {A::GET_HOLIDAY_LIST, A::GET_ACTION_REWARD_LIST, A::GET_SINGLE_HOLIDAY,
+                              A::GET_MULTI_HOLIDAY_DATA, A::GET_REWARD_SUCCESS}) {
+        const std::string name = std::string(event).substr(std::string(event).find('.') + 1);
+        bound.push_back(bus.Bind(event, [this, name](const services::EventArgs& args) {
+            std::string line = name;
+            for (const Value& a : args)
+                line += " " + word(a);
+            trace.push_back(line);
+        }));
+    }
+    bound.push_back(bus.Bind(game::ActivityContants::ACTIVITIES_ICON, [this](const auto& args) {
+        const Value& icon = args.at(0);
+        std::string line = "icon " + icon["name"].toText() + " effect=" + word(icon["effect"]);
+        if (!icon["label"].isNil()) line += " label=" + icon["label"].toText();
+        trace.push_back(line);
+    }));
+    base::FeatureLinks::fill("ActivityCtrl.getActivityItem", [this](const base::Args& a) {
+        return Value(std::find(icons.begin(), icons.end(), a.at(0).toText()) != icons.end());
+    });
+    base::FeatureLinks::fill("ActivityCtrl.setItemRedPoint", [this](const base::Args& a) {
+        trace.push_back("dot " + a.at(0).toText() + (a.at(1).truthy() ? " on" : " off"));
+        return Value();
+    });
+}
+
+void ActionTest::TearDown() {
+    auto& bus = services::GlobalEvent::getInstance();
+    for (const auto h : bound)
+        bus.UnBind(h);
+    GameServicesTest::TearDown();
+}
+
+std::vector<int64_t> ActionTest::sentField(uint16_t number, const char* field) const {
+    std::vector<int64_t> out;
+    const base::MessageClass* cls =
+        base::ProtocalCatalogue::getInstance().find(number, base::Direction::Client);
+    if (!cls) return out;
+    for (const test_peer::Frame& f : peer.received()) {
+        if (f.number != number) continue;
+        const auto decoded = base::MessageCodec::decode(*cls, f.body.data(), f.body.size());
+        if (decoded) out.push_back((*decoded)[field].toInt());
+    }
+    return out;
+}
+
+std::vector<std::string> ActionTest::take() {
+    std::vector<std::string> out;
+    out.swap(trace);
+    return out;
+}
+
+}  // namespace action_testing

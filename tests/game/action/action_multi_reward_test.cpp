@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/common_background.h"
+#include "engine/widgets/layout.h"
+#include "game/action/action_const.h"
+#include "game/action/action_events.h"
+#include "game/action/action_fixture.h"
+#include "game/action/view/action_multi_reward_view.h"
+#include "game/action/view/action_panel.h"
+#include "services/global_event.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+
+std::string record(int64_t bid, int64_t key, int64_t val, int64_t rewardBid) {
+    return R"({"bid": )" + std::to_string(bid) + R"(, "aim_list": [{"aim": 1, "aim_str": "目标",
+              "status": 1, "item_list": [{"bid": )" +
+           std::to_string(rewardBid) + R"(, "num": 1}], "int_args": [{"key": )" +
+           std::to_string(key) + R"(, "val": )" + std::to_string(val) + "}]}]}";
+}
+
+class MultiRewardTest : public ActionTest {
+  protected:
+    void TearDown() override {
+        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        common::CommonBackground::view_tag_list().clear();
+        ActionTest::TearDown();
+    }
+};
+
+TEST_F(MultiRewardTest, ThePageDrawsOnceEveryHolidayOfTheKindAnswered) {
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601},
+             {"send": 16601, "fields": {"holiday_list": [{"bid": 7101, "panel_type": 34},
+                                                         {"bid": 7102, "panel_type": 34}]}},
+             {"expect": 16603, "fields": {"bid": 7101}}, {"expect": 16603, "fields": {"bid": 7102}},
+             {"send": 16603, "fields": )" +
+         record(7101, 23, 9, 201) + "}]");
+    auto* page = dynamic_cast<game::ActionMultiRewardView*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->item_list.empty()) << "one holiday still to answer";
+    EXPECT_TRUE(page->tips_label->isVisible());
+    play(R"([{"send": 16603, "fields": )" + record(7102, 18, 4, 202) + "}]");
+    ASSERT_EQ(page->item_list.size(), 2u);
+    EXPECT_EQ(page->item_list[0]->getHolidayBid(), 7101);
+    EXPECT_EQ(page->item_list[1]->getHolidayBid(), 7102);
+    EXPECT_FALSE(page->tips_label->isVisible());
+    // The digs come first in the counter's order, whichever holiday carries them.
+    EXPECT_EQ(page->progress_label->getString(), "当前挖宝次数：4");
+    // The same aim in both holidays: only the claimed holiday's row flies.
+    std::vector<int64_t> flown;
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto h = bus.Bind(game::NavContants::SHOW_GOODS,
+                            [&flown](const auto& a) { flown.push_back(a.at(0).toInt()); });
+    bus.Fire(game::ActionConstants::GET_REWARD_SUCCESS, {Value(7102), Value(1), Value(0)});
+    bus.UnBind(h);
+    EXPECT_EQ(flown, std::vector<int64_t>{202});
+}
+
+}  // namespace

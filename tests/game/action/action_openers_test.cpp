@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "game/action/action_const.h"
+#include "game/action/action_events.h"
+#include "game/action/action_fixture.h"
+#include "game/action/view/action_panel.h"
+#include "services/global_event.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+using Strings = std::vector<std::string>;
+namespace K = game::ActionConstants;
+
+class OpenersTest : public ActionTest {
+  protected:
+    // The windows' links record their calls as "Name(arg, ...)".
+    void record(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            base::FeatureLinks::fill(name, [this, name](const base::Args& a) {
+                std::string line = std::string(name) + "(";
+                for (size_t i = 0; i < a.size(); ++i)
+                    line += (i ? ", " : "") + (a[i].isTable()  ? "{}"
+                                               : a[i].isBool() ? (a[i].toBool() ? "true" : "false")
+                                                               : a[i].toText());
+                calls.push_back(line + ")");
+                return Value(true);
+            });
+    }
+    static void fire(const char* event, std::vector<Value> args = {}) {
+        services::GlobalEvent::getInstance().Fire(event, args);
+    }
+    Strings takeCalls() {
+        Strings out;
+        out.swap(calls);
+        return out;
+    }
+    Strings calls;
+};
+
+TEST_F(OpenersTest, AWindowThatLoadsFirstOpensOnceOnTheFirstAnswer) {
+    record({"ActionRotatePanel.open"});
+    ctrl().openRotatePanel();
+    ctrl().openRotatePanel();
+    play(R"([{"expect": 11717}, {"expect": 11717}])");
+    EXPECT_TRUE(takeCalls().empty());
+    fire(K::GET_ROTATETABLE_DATA);
+    fire(K::GET_ROTATETABLE_DATA);
+    EXPECT_EQ(takeCalls(), Strings{"ActionRotatePanel.open()"});
+    // A later opening waits again.
+    ctrl().openRotatePanel();
+    fire(K::GET_ROTATETABLE_DATA);
+    EXPECT_EQ(takeCalls(), Strings{"ActionRotatePanel.open()"});
+}
+
+TEST_F(OpenersTest, TheExchangeShopOpensOnTheRecordOfTheFirstBidAsked) {
+    record({"ActionExchangeShop.openPanelByData"});
+    base::FeatureLinks::call("ActionCtrl.openActionExShop", {Value(5010)});
+    ctrl().openActionExShop(95010);
+    play(
+        R"([{"expect": 16603, "fields": {"bid": 5010}}, {"expect": 16603, "fields": {"bid": 95010}},
+             {"send": 16603, "fields": {"bid": 7000}},
+             {"send": 16603, "fields": {"bid": 5010, "finish": 3}},
+             {"send": 16603, "fields": {"bid": 95010}}])");
+    EXPECT_EQ(takeCalls(), Strings{"ActionExchangeShop.openPanelByData({}, true)"});
+}
+
+TEST_F(OpenersTest, TheRankingWindowTakesTheFirstCallsGroupAndToday) {
+    record({"ActionRankPanel.openTabByName"});
+    ctrl().openActionRankPanel(game::ActionIDConstants::KaiFu);
+    ctrl().openActionRankPanel(game::ActionIDConstants::HeFu, 99, 6101);
+    play(R"([{"send": 10921, "fields": {"world_lev": 50, "open_day": 2}},
+             {"expect": 16601, "fields": {"type": 2}}, {"expect": 16601, "fields": {"type": 3}},
+             {"send": 16601, "fields": {"holiday_list": []}}])");
+    EXPECT_EQ(takeCalls(), Strings{"ActionRankPanel.openTabByName(, 6002)"});
+    EXPECT_EQ(ctrl().getData().getCurActionId(), game::ActionIDConstants::KaiFu);
+}
+
+TEST_F(OpenersTest, ARankingWindowKeepsTheBidItWasMadeFor) {
+    record({"RankActionRecharge.open", "RankActionRecharge.isOpen", "RankActionRecharge.close"});
+    ctrl().openRankActionRecharge(false, 7043);
+    EXPECT_TRUE(takeCalls().empty()) << "never made: nothing to close";
+    base::FeatureLinks::call("ActionCtrl.openRankActionRecharge", {Value(true), Value(97043)});
+    ctrl().openRankActionRecharge(true, 7043);
+    ctrl().openRankActionRecharge(false, 7043);
+    EXPECT_EQ(takeCalls(),
+              (Strings{"RankActionRecharge.open(97043)", "RankActionRecharge.open(97043)",
+                       "RankActionRecharge.isOpen()", "RankActionRecharge.close()"}));
+}
+
+TEST_F(OpenersTest, AClosedChristmasWindowIsMadeAnew) {
+    record({"ActionChrisSelectPanel.open", "ActionChrisSelectPanel.openTagByName",
+            "ActionChrisSelectPanel.isOpen", "ActionChrisSelectPanel.close",
+            "ActionChrisSelectPanel.DeleteMe"});
+    ctrl().openChrisManPanel(true, Value("candy"));
+    ctrl().openChrisManPanel(false);
+    ctrl().openChrisManPanel(false);
+    EXPECT_EQ(
+        takeCalls(),
+        (Strings{"ActionChrisSelectPanel.open()", "ActionChrisSelectPanel.openTagByName(candy)",
+                 "ActionChrisSelectPanel.isOpen()", "ActionChrisSelectPanel.close()",
+                 "ActionChrisSelectPanel.DeleteMe()"}));
+}
+
+TEST_F(OpenersTest, TheGoldenTowerAndTheDiceHuntWaitForTheirLevels) {
+    record({"ActionGoldenTowerPanel.open", "ActionSkyTreasurePanel.open"});
+    Value tower = Value::table();
+    tower.set("role_lev", Value(30));
+    replaceTable("GoldenTowerStatic", tower);
+    Value dice = Value::table();
+    dice.set("open_lev", Value(30));
+    replaceTable("BRStatic2", dice);
+    // The role has no record: level 1, below both.
+    base::FeatureLinks::call("ActionCtrl.openFirecrackerPanel", {Value(true)});
+    EXPECT_EQ(lastToast(), "30级开启");
+    ctrl().openSkyTreasurePanel();
+    EXPECT_NE(lastToast().find("级</div>开启，请努力升级！"), std::string::npos) << lastToast();
+    EXPECT_TRUE(takeCalls().empty());
+}
+
+TEST_F(OpenersTest, CallersNameTheGroupOfTheEventWindow) {
+    base::FeatureLinks::call("ActionCtrl.openMainPanel", {Value("KaiFu"), Value(), Value(91013)});
+    play(R"([{"expect": 16601, "fields": {"type": 2}},
+             {"send": 16601, "fields": {"holiday_list": [{"bid": 91013, "panel_type": 1}]}}])");
+    EXPECT_TRUE(ctrl().getMainPanel()->isOpen());
+    EXPECT_EQ(ctrl().getData().getCurActionId(), game::ActionIDConstants::KaiFu);
+    ctrl().closePanel();
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+}
+
+}  // namespace

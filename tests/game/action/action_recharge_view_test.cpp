@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/award_item.h"
+#include "common/common_background.h"
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_const.h"
+#include "game/action/action_fixture.h"
+#include "game/action/view/action_panel.h"
+#include "game/action/view/action_recharge_view.h"
+#include "game/battle/screen_fixture.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+using Strings = std::vector<std::string>;
+
+std::string goals(int n, const std::string& items = R"([{"bid": 101, "num": 1}])") {
+    std::string out = "[";
+    for (int i = 1; i <= n; ++i)
+        out += (i > 1 ? "," : "") + std::string(R"({"aim": )") + std::to_string(i) +
+               R"(, "aim_str": "充值)" + std::to_string(i) + R"(", "item_list": )" + items + "}";
+    return out + "]";
+}
+
+class RechargePageTest : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        Value role = Value::table();
+        role.set("rid", Value(7));
+        role.set("srv_id", Value("s1"));
+        role.set("lev", Value(50));
+        net.deliver(10301, role);
+        vo = game::RoleCtrl::getInstance().getRoleVo();
+        ASSERT_NE(vo, nullptr);
+    }
+    void TearDown() override {
+        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        common::CommonBackground::view_tag_list().clear();
+        ActionTest::TearDown();
+    }
+    game::ActionRechargeView* open(int64_t type, const std::string& aims,
+                                   const std::string& extra = "") {
+        ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 5500, "panel_type": )" +
+             std::to_string(type) + R"(}]}},
+                 {"expect": 16603, "fields": {"bid": 5500}},
+                 {"send": 16603, "fields": {"bid": 5500, "aim_list": )" +
+             aims + extra + "}}]");
+        return dynamic_cast<game::ActionRechargeView*>(ctrl().getMainPanel()->currentPage());
+    }
+    void closeWindow() {
+        ctrl().closePanel();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    static size_t shownCells(const game::ActionRechargeItem& row) {
+        size_t n = 0;
+        for (const auto& c : row.items_list)
+            n += c->getRoot()->isVisible() ? 1 : 0;
+        return n;
+    }
+    game::RoleVo* vo = nullptr;
+};
+
+TEST_F(RechargePageTest, RowsListTheGoalsFiveApart) {
+    auto* page = open(9, goals(4));
+    ASSERT_NE(page, nullptr);
+    EXPECT_DOUBLE_EQ(page->scroll_view->getInnerContainerSize().height, 373);
+    EXPECT_EQ(page->item_list.size(), 4u);
+    EXPECT_EQ(page->item_list[0]->btn, nullptr) << "plain goals have no button";
+    closeWindow();
+    page = open(9, goals(1));
+    EXPECT_DOUBLE_EQ(page->scroll_view->getInnerContainerSize().height, 335);
+}
+
+TEST_F(RechargePageTest, DailyGoalsTakeTheirRewardsFromTheDailyTable) {
+    vo->setRoleAttribute("career", Value(2));
+    Value groups = Value::table();
+    Value group = Value::table();
+    const auto row = [](const char* text) { return battle_testing::json(text); };
+    group.append(row(R"({"senior_item": [[901, 1, 0, 1]], "distinguish_career": 1,
+                         "item": [[101, 2], [102, 3]], "coin": 80000})"));
+    group.append(row(R"({"senior_item": [[902, 1, 0, 2]], "distinguish_career": 1, "item": [],
+                         "coin": 0})"));
+    groups.set(3, group);
+    base::FeatureLinks::fill("RechargeDailyModel.getEveryChargeCfg",
+                             [groups](const base::Args&) { return groups; });
+    Value codes = Value::table();
+    codes.set("coin", Value(3));
+    replaceTable("AssetsEnToCode", codes);
+    auto* page = open(10, goals(2), R"(, "int_args": [{"val": 3}])");
+    ASSERT_EQ(page->item_list.size(), 2u);
+    // No senior reward for career 2 in the first row: the items and the coins.
+    const auto& first = *page->item_list[0];
+    EXPECT_EQ(shownCells(first), 3u);
+    EXPECT_EQ(first.items_list[2]->bid, 3);
+    EXPECT_EQ(first.items_list[2]->num, 80000);
+    EXPECT_EQ(shownCells(*page->item_list[1]), 1u);
+    EXPECT_EQ(page->item_list[1]->items_list[0]->bid, 902);
+    closeWindow();
+    page = open(10, goals(2), R"(, "int_args": [{"val": 4}])");
+    EXPECT_TRUE(page->item_list.empty()) << "no group for 4: the list stays as it was";
+}
+
+TEST_F(RechargePageTest, VipGoalsScrollTowardsTheLevelAndOfferTheVipPage) {
+    struct Case {
+        int64_t level;
+        double percent;
+    };
+    Value vip = Value::table();
+    Value five = Value::table();
+    five.set("gold", Value(3000));
+    vip.set(5, five);
+    base::FeatureLinks::fill("ChongzhiModel.getVipData", [vip](const base::Args&) { return vip; });
+    base::FeatureLinks::fill("VipModel.isCanGain",
+                             [](const base::Args& a) { return Value(a.at(0).toInt() == 4); });
+    for (const Case& c : {Case{5, 50}, Case{8, 100}, Case{2, 0}}) {
+        SCOPED_TRACE(c.level);
+        vo->setRoleAttribute("vip_lev", Value(c.level));
+        auto* page = open(6, goals(10));
+        play(R"([{"wait": 0.1}, {"wait": 0.1}, {"wait": 0.1}])");
+        EXPECT_NEAR(page->scroll_view->getScrolledPercentVertical(), c.percent, 0.5);
+        closeWindow();
+    }
+    vo->setRoleAttribute("vip_lev", Value(4));
+    vo->setRoleAttribute("gold_acc", Value(1200));
+    auto* page = open(6, goals(10));
+    const auto& next = *page->item_list[4];
+    ASSERT_NE(next.btn, nullptr);
+    EXPECT_EQ(next.btn->getLabel()->getString(), "VIP特权");
+    ASSERT_NE(next.progress, nullptr);
+    EXPECT_NE(next.progress->getString().find(">1800</div>"), std::string::npos);
+    const auto& own = *page->item_list[3];
+    ASSERT_NE(own.btn, nullptr);
+    EXPECT_EQ(own.btn->getLabel()->getString(), "可领取");
+    EXPECT_EQ(page->item_list[0]->btn, nullptr);
+}
+
+}  // namespace
