@@ -15,7 +15,13 @@ function(kestrava_layer name dir)
     endif()
     target_include_directories(kestrava_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(kestrava_${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+    if(KESTRAVA_FUZZ AND NOT name IN_LIST KESTRAVA_UNFUZZED_LAYERS)
+        target_compile_options(kestrava_${name} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
 endfunction()
+# The layers no fuzz target links: they build without the fuzzer's coverage, which would only
+# cost build time there.
+set(KESTRAVA_UNFUZZED_LAYERS game)
 
 # Nearly every file parses the standard containers and the value and node headers: each
 # library and test target precompiles them once. ccache caches such builds with the
