@@ -87,7 +87,7 @@ const std::unordered_map<std::string, Entry>& entries() {
                                                                                     {"36", 95031},
                                                                                     {"46", 95043},
                                                                                     {"73", 0}}) {
-            t[name] = [bid](ActivityCtrl&, const engine::Vec2&) {
+            t[name] = [bid = bid](ActivityCtrl&, const engine::Vec2&) {
                 const int64_t g = bid != 0 && holidayOpen(bid) ? KaiFu : YunYing;
                 openMainPanel(g, Value(ActionIDs::ActionLuckDayType));
             };

@@ -259,7 +259,7 @@ const RuleTable& rules() {
         for (const auto& [id, name, link] :
              {std::tuple{20, "duihuan", "ActionData.setCurExChangeBid"},
               std::tuple{21, "yunyingduihuan", "ActionData.setCurExChangeBid2"}}) {
-            gated(t, id, common, [name = std::string(name), link](Run c) {
+            gated(t, id, common, [name = std::string(name), link = link](Run c) {
                 const bool shown =
                     c.icon(name, "兑换", Shown::Any, [&](Value&) { return c.need(1).has_value(); });
                 if (shown) call(link, {Value(*c.r.arg(1))});
@@ -363,7 +363,7 @@ const RuleTable& rules() {
         t[51] = [](Run c) { c.icon("scratcher", "刮刮乐", Shown::One); };
         for (const auto& [id, name, label] : {std::tuple{52, "godwar", "众神联赛"},
                                               std::tuple{114, "godwarscene", "众神联赛场景"}}) {
-            t[id] = [name = std::string(name), label](Run c) {
+            t[id] = [name = std::string(name), label = label](Run c) {
                 const int64_t world = DengluMgr::getInstance().getWorldLev().toInt(0);
                 if (!config::godLeagueIconsAllowed(world, c.level)) return c.hold();
                 c.timed(name, label, Shown::Any);
@@ -462,7 +462,7 @@ const RuleTable& rules() {
         };
         for (const auto& [id, name, label] :
              {std::tuple{69, "czphb", "新充值排行榜"}, std::tuple{70, "xfphb", "新消耗排行榜"}}) {
-            t[id] = [name = std::string(name), label](Run c) {
+            t[id] = [name = std::string(name), label = label](Run c) {
                 c.icon(name, label, Shown::Any, [&](Value& rec) {
                     rec.set("icon_res", Value(name));
                     return true;
@@ -471,7 +471,7 @@ const RuleTable& rules() {
         }
         for (const auto& [id, name, label] : {std::tuple{71, "deviltrain1", "天魔试炼资格赛"},
                                               std::tuple{72, "deviltrain2", "天魔试炼挑战赛"}}) {
-            t[id] = [name = std::string(name), label](Run c) {
+            t[id] = [name = std::string(name), label = label](Run c) {
                 if (!config::devilTrainOpenFor(c.level)) return c.hold();
                 c.timed(name, label, Shown::Any,
                         [](Value& rec) { rec.set("icon_res", Value("deviltrain")); });
@@ -517,7 +517,7 @@ const RuleTable& rules() {
         for (const auto& [id, name, link] :
              {std::tuple{111, "shisitianmubiao", "GoalModel.isOpenShisitian"},
               std::tuple{112, "qitianmubiao", "GoalModel.isOpenQitian"}}) {
-            gated(t, id, fixed(32), [name = std::string(name), link](Run c) {
+            gated(t, id, fixed(32), [name = std::string(name), link = link](Run c) {
                 c.icon(name, nullptr, Shown::Any, [&](Value& rec) {
                     rec.set("icon_res", Value(name));
                     rec.set("effect", Value(true));

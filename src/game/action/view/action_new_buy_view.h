@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/image_view.h"
 #include "game/action/view/action_cell_page.h"
 
 namespace common {
 class AwardItem;
-}
-namespace engine {
-class ImageView;
 }
 
 namespace game {
