@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -115,6 +116,8 @@ FileUtils& FileUtils::getInstance() {
 }
 
 FileUtils::FileUtils() {
+    // A reset starts from the files as they are.
+    Director::getInstance().addResetHook("FileUtils", [this] { cache_.clear(); });
     std::error_code ec;
     const fs::path assets = fs::current_path(ec) / "assets";
     if (!ec && fs::is_directory(assets, ec)) searchPaths_.push_back(asFolder(assets.string()));
@@ -182,31 +185,41 @@ std::string FileUtils::normaliseRelative(const std::string& name, const char* wh
     return rel;
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) {
-    if (name.empty()) return {};
+const FileUtils::Resolved& FileUtils::resolve(const std::string& name) {
+    if (const auto it = cache_.find(name); it != cache_.end()) return it->second;
+    Resolved found;
+    const auto at = [&](const std::string& candidate) {
+        std::error_code ec;
+        const fs::file_status st = fs::status(candidate, ec);
+        if (ec || !fs::exists(st)) return false;
+        found.full = candidate;
+        found.file = fs::is_regular_file(st);
+        return true;
+    };
+    if (name.empty()) return cache_[name] = found;
     if (hasNul(name)) {
         logError("refused to look up '%s': name holds a NUL byte", name.c_str());
-        return {};
+        return cache_[name] = found;
     }
-    std::error_code ec;
-    if (fs::path(name).is_absolute()) return fs::exists(name, ec) ? name : std::string();
-    if (const auto it = cache_.find(name); it != cache_.end()) return it->second;
-
+    if (fs::path(name).is_absolute()) {
+        at(name);
+        return cache_[name] = found;
+    }
     const std::string rel = normaliseRelative(name, "look up");
-    if (rel.empty()) return {};
-    std::string candidate = getWritablePath() + rel;
-    if (fs::exists(candidate, ec)) return cache_[name] = candidate;
-    for (const auto& base : searchPaths_) {
-        candidate = base + rel;
-        if (fs::exists(candidate, ec)) return cache_[name] = candidate;
+    if (!rel.empty() && !at(getWritablePath() + rel)) {
+        for (const auto& base : searchPaths_) {
+            if (at(base + rel)) break;
+        }
     }
-    return {};
+    return cache_[name] = found;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) {
+    return resolve(name).full;
 }
 
 bool FileUtils::isFileExist(const std::string& name) {
-    const std::string full = fullPathForFilename(name);
-    std::error_code ec;
-    return !full.empty() && fs::is_regular_file(full, ec);
+    return resolve(name).file;
 }
 
 bool FileUtils::isDirectoryExist(const std::string& name) {

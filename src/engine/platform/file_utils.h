@@ -30,6 +30,10 @@ class FileUtils {
 
     // Absolute name: itself when it exists. Relative name: the first base holding it.
     // "" when nothing holds it or the name would escape its base (logged).
+    // What a name resolves to, found or not, is kept until the search paths or the writable path
+    // change, a file is written or removed through this class, a patch is installed
+    // (purgeCachedEntries) or the director is reset: files that appear by other ways are seen
+    // after one of these.
     std::string fullPathForFilename(const std::string& name);
     void purgeCachedEntries() { cache_.clear(); }
 
@@ -68,8 +72,15 @@ class FileUtils {
 
     std::string writablePath_;
     bool writableReady_ = false;
+    // A name as resolved: its full path ("" when nothing holds it) and whether that is a file.
+    struct Resolved {
+        std::string full;
+        bool file = false;
+    };
+    const Resolved& resolve(const std::string& name);
+
     std::vector<std::string> searchPaths_;
-    std::unordered_map<std::string, std::string> cache_;
+    std::unordered_map<std::string, Resolved> cache_;
 };
 
 }  // namespace engine
