@@ -217,6 +217,12 @@ int main(int argc, char** argv) {
 
     if (!options.writablePath.empty())
         engine::FileUtils::getInstance().setWritablePath(options.writablePath);
+    if (engine::FileUtils::getInstance().getWritablePath().empty()) {
+        engine::logError(
+            "kestrava: no folder of the user's own for the writable path; "
+            "--writable-path DIR names one");
+        return 2;
+    }
     if (!usePackage(options, argv[0])) return 2;
     file_update::UpdateSettings settings;
     if (!loadSettings(options, settings)) return 2;

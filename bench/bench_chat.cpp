@@ -134,4 +134,75 @@ void BM_ChatListScroll(benchmark::State& state) {
 }
 BENCHMARK(BM_ChatListScroll)->Unit(benchmark::kMicrosecond);
 
+// A world line of `faces` faces as a bubble shows it: the controller caps a received line at
+// ChatConst::kMaxFaces; 2048 is what a 4 KB line of face codes held before the cap.
+Value faceLine(int id, int faces) {
+    std::string msg;
+    for (int i = 0; i < faces; ++i)
+        msg += "<img src='E61500'/>";
+    Value r = line(id);
+    r.set("channel", Value(game::ChatConst::Channel::World));
+    r.set("len", Value(0));
+    r.set("msg", Value(msg));
+    return r;
+}
+
+// A list holding its 40 bubbles, each a line of `faces` faces.
+struct FaceFilled {
+    std::shared_ptr<game::CoseList> list = game::CoseList::create({465, 520});
+    std::vector<Value> data;
+    int next = 1;
+
+    explicit FaceFilled(int faces) {
+        for (size_t i = 0; i < game::CoseList::stack_max; ++i)
+            data.push_back(faceLine(next++, faces));
+        setup().scene->addChild(list);
+        list->createMsg(data, game::ChatConst::Channel::World);
+        while (list->bubbleCount() < game::CoseList::stack_max || list->isInitRunning())
+            engine::Director::getInstance().step(1.0 / 6);
+    }
+    ~FaceFilled() { list->removeFromParent(); }
+};
+
+// Another face line arrives at a full list of face lines: its bubble is made (its faces enter
+// the scene) and the oldest is deleted (its faces leave it). Each face is a skeleton with its
+// own scheduler entry, so this is the work the scheduler does on enter and exit among some
+// 80,000 entries at 2048 faces a line.
+void BM_ChatFaceLineArrives(benchmark::State& state) {
+    setup();
+    const int faces = static_cast<int>(state.range(0));
+    FaceFilled filled(faces);
+    for (auto _ : state) {
+        filled.data.push_back(faceLine(filled.next++, faces));
+        filled.list->initData(filled.data);
+        filled.list->updateMsg(static_cast<int64_t>(filled.data.size()));
+        engine::Director::getInstance().step(1.0 / 6);
+        benchmark::DoNotOptimize(filled.list->bubbleCount());
+    }
+    state.counters["scheduled"] =
+        static_cast<double>(engine::Director::getInstance().getScheduler().entryCount());
+}
+BENCHMARK(BM_ChatFaceLineArrives)
+    ->Arg(game::ChatConst::kMaxFaces)
+    ->Arg(2048)
+    ->Unit(benchmark::kMillisecond);
+
+// The player empties a full list of face lines (the clear button).
+void BM_ChatFaceListEmptied(benchmark::State& state) {
+    setup();
+    const int faces = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        FaceFilled filled(faces);
+        state.ResumeTiming();
+        filled.list->reset();
+        benchmark::DoNotOptimize(filled.list->bubbleCount());
+    }
+}
+BENCHMARK(BM_ChatFaceListEmptied)
+    ->Arg(game::ChatConst::kMaxFaces)
+    ->Arg(2048)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -10,8 +10,31 @@ function(kestrava_layer name dir)
         set(srcs ${stub})
     endif()
     add_library(kestrava_${name} STATIC ${srcs})
+    if(NOT stub)
+        kestrava_pch(kestrava_${name})
+    endif()
     target_include_directories(kestrava_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(kestrava_${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
+endfunction()
+
+# Nearly every file parses the standard containers and the value and node headers: each
+# library and test target precompiles them once. ccache caches such builds with the
+# sloppiness the top-level launcher sets and the flags given here.
+set(KESTRAVA_PCH_HEADERS <algorithm> <cstdint> <functional> <map> <memory> <optional> <string>
+    <vector> "${PROJECT_SOURCE_DIR}/src/engine/core/value.h"
+    "${PROJECT_SOURCE_DIR}/src/engine/core/node.h" "${PROJECT_SOURCE_DIR}/src/engine/core/log.h")
+function(kestrava_pch target)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>
+        "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+    target_precompile_headers(${target} PRIVATE ${ARGN} ${KESTRAVA_PCH_HEADERS})
+endfunction()
+
+# The tests' own code is built for building speed: the expanded assertion macros cost several
+# times more to optimise and instrument than the code under test, which keeps its build's flags.
+# Line tables are enough for the sanitizers' stack traces.
+function(kestrava_test_code target)
+    target_compile_options(${target} PRIVATE -O0 $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+    kestrava_pch(${target} <gtest/gtest.h>)
 endfunction()
 
 # One test executable per test folder, each test registered with CTest on its own.
@@ -22,6 +45,7 @@ function(kestrava_tests name dir)
         return()
     endif()
     add_executable(test_${name} ${srcs})
+    kestrava_test_code(test_${name})
     target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(test_${name} PRIVATE ${T_DEPS} kestrava_testsupport GTest::gtest)
     if(TARGET kestrava_testpeer)

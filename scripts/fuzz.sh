@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of fuzz/ with clang (libFuzzer, address and undefined-behaviour
-# sanitizers) and runs each on its seed corpus for a fixed number of inputs. The corpus in the
-# repository is only read; inputs the run finds go to a temporary folder.
+# Runs each fuzz target of fuzz/ on its seed corpus for a fixed number of inputs. The targets
+# are those of the clang build of scripts/configs.sh (libFuzzer coverage, address and
+# undefined-behaviour sanitizers), made here in build/fuzz, or in KESTRAVA_FUZZ_BUILD when set
+# (the test command points it at its asan build, which is that configuration). The corpus in
+# the repository is only read; inputs the run finds go to a temporary folder.
 # KESTRAVA_FUZZ_RUNS scales the number of inputs (default 1: the CI amount).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build/fuzz"
+build="${KESTRAVA_FUZZ_BUILD:-$root/build/fuzz}"
 scale="${KESTRAVA_FUZZ_RUNS:-1}"
 
 # target and its inputs per run: the slow ones (a zip install, a layout) get fewer.
@@ -18,9 +20,10 @@ targets=(
     "layout_json 3000"
 )
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-    -DKESTRAVA_TESTS=OFF -DKESTRAVA_FUZZ=ON >/dev/null
+# shellcheck source=configs.sh
+source "$root/scripts/configs.sh"
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -G Ninja "${args_asan[@]}" >/dev/null
 names=()
 for t in "${targets[@]}"; do names+=("fuzz_${t%% *}"); done
 cmake --build "$build" -j "${KESTRAVA_JOBS:-$(nproc)}" --target "${names[@]}"

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build ccache pkg-config zip
+    g++ cmake ninja-build ccache pkg-config zip python3
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libsqlite3-dev libfreetype-dev fonts-wqy-microhei
     libcurl4-openssl-dev libzip-dev

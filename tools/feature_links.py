@@ -6,7 +6,12 @@ or through a small wrapper that forwards its parameter (a `link("X.y")` helper, 
 fills "Battle." + name, a method adding a prefix). Names built at run time are listed at the end
 of the output with the place that builds them.
 
-Usage: python3 tools/feature_links.py [--root DIR] [--out FILE] [--check]
+With --check-built it writes nothing and fails when an open link names a member that a class
+of src/ declares: once the owner is built, its callers call it directly or the owner fills the
+link (a link to an owner that does not declare the member, such as an operation of a later
+screen, stays open).
+
+Usage: python3 tools/feature_links.py [--root DIR] [--out FILE] [--check] [--check-built]
 """
 
 import argparse
@@ -320,6 +325,82 @@ class Scanner:
         return self
 
 
+CLASS_RE = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)"
+                      r"(?:\s+final)?\s*(?::[^;{()]*)?\{")
+MEMBER_RE = re.compile(r"(~?[A-Za-z_]\w*)\s*$")
+
+
+def class_members(text):
+    """{class name: set of member names} of the classes defined in `text`: the names that open
+    a parameter list at the top level of the class body (inline bodies, nested classes and
+    parameter lists skipped), and the data members that end a declaration."""
+    out = collections.defaultdict(set)
+    for m in CLASS_RE.finditer(text):
+        open_brace = m.end() - 1
+        close = matching(text, open_brace, "{", "}")
+        members, depth_b, depth_p, i = out[m.group(1)], 0, 0, open_brace + 1
+        stmt, had_paren = [], False
+        while i < close:
+            c = text[i]
+            if c == '"':
+                sm = STRING_RE.match(text, i)
+                i = sm.end() if sm else i + 1
+                continue
+            if c == "{":
+                depth_b += 1
+            elif c == "}":
+                depth_b -= 1
+                if depth_b == 0:
+                    stmt, had_paren = [], False
+            elif depth_b == 0:
+                if c == "(":
+                    if depth_p == 0 and not had_paren:
+                        fm = MEMBER_RE.search("".join(stmt))
+                        if fm and not fm.group(1).startswith("~") and fm.group(1) != "operator":
+                            members.add(fm.group(1))
+                        had_paren = True
+                    depth_p += 1
+                elif c == ")":
+                    depth_p -= 1
+                elif depth_p == 0:
+                    if c == ";":
+                        decl = "".join(stmt).strip()
+                        dm = re.search(r"([A-Za-z_]\w*)\s*(?:=.*|\[.*\])?$", decl, re.S)
+                        if dm and not had_paren and not re.match(
+                                r"(friend|using|typedef|static_assert)\b", decl):
+                            members.add(dm.group(1))
+                        stmt, had_paren = [], False
+                        i += 1
+                        continue
+                    if c == ":" and re.search(r"\b(public|private|protected)\s*$", "".join(stmt)):
+                        stmt, had_paren = [], False
+                        i += 1
+                        continue
+                    stmt.append(c)
+            i += 1
+    return out
+
+
+def open_to_built(sc):
+    """(link, declaring file) of every open link whose owner class declares its member."""
+    declared = collections.defaultdict(lambda: collections.defaultdict(set))
+    for src in sc.sources:
+        for cls, members in class_members(src.text).items():
+            for member in members:
+                declared[cls][member].add(src.path)
+    out = []
+    for name in sorted(set(sc.calls) - set(sc.fills)):
+        if "." not in name:
+            continue
+        owner, member = name.split(".", 1)
+        if "." in member:
+            continue
+        paths = declared.get(owner, {}).get(member)
+        if paths:
+            out.append((name, sorted(paths)[0]))
+    return out
+
+
 def folder_of(path):
     """The feature folder of `path` (src/game/<feature>, src/<layer>)."""
     parts = path.split("/")
@@ -415,9 +496,18 @@ def main():
     ap.add_argument("--root", default=os.path.dirname(here))
     ap.add_argument("--out", default=None, help="output file (default docs/links.md)")
     ap.add_argument("--check", action="store_true", help="fail when the output file is stale")
+    ap.add_argument("--check-built", action="store_true",
+                    help="fail when an open link names a member that a class declares")
     a = ap.parse_args()
     out = a.out or os.path.join(a.root, "docs", "links.md")
-    text = render(Scanner(a.root).scan())
+    sc = Scanner(a.root).scan()
+    if a.check_built:
+        found = open_to_built(sc)
+        for name, path in found:
+            print("open link %s: %s declares it; call it directly or fill the link"
+                  % (name, path))
+        return 1 if found else 0
+    text = render(sc)
     if a.check:
         with open(out, encoding="utf-8") as f:
             if f.read() != text:

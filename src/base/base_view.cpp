@@ -1,5 +1,7 @@
 #include "base/base_view.h"
 
+#include <exception>
+
 #include "base/error.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -147,17 +149,28 @@ void BaseView::close() {
     if (is_closeing) return;
     is_closeing = true;
     const std::weak_ptr<int> alive = lifeToken();
-    if (open_actionUi) {
-        closeAction(open_actionUi, [this] { innerClose(); });
-    } else {
-        innerClose();
+    // A close callback that fails still ends closed; its error goes on once the close is done.
+    std::exception_ptr failed;
+    try {
+        if (open_actionUi) {
+            closeAction(open_actionUi, [this] { innerClose(); });
+        } else {
+            innerClose();
+        }
+    } catch (...) {
+        failed = std::current_exception();
     }
-    if (alive.expired()) return;
+    if (alive.expired()) {
+        if (failed) std::rethrow_exception(failed);
+        return;
+    }
+    if (failed && is_closeing) finishClose();
     if (mis_close_event != 0) bus().UnBind(mis_close_event);
     mis_close_event = 0;
     if (services().playCloseSound) services().playCloseSound();
     if (is_full_screen && services().setMainLayersVisible) services().setMainLayersVisible(true);
     bus().Fire(BASEVIEW_POPUP, {engine::Value(false), popup_data});
+    if (failed) std::rethrow_exception(failed);
 }
 
 void BaseView::innerClose() {
@@ -166,6 +179,10 @@ void BaseView::innerClose() {
         closeCallback();
         if (alive.expired()) return;
     }
+    finishClose();
+}
+
+void BaseView::finishClose() {
     if (close_mode == CloseMode::CLOSE_VISIBLE) {
         is_visible = false;
         if (root_wnd) setRootWndVisible(false);

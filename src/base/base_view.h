@@ -61,6 +61,8 @@ class BaseView : public CommonUI {
     bool canClose() const override { return true; }
     bool isOpen() const { return is_load_finish && is_visible; }
     bool isLayout() const { return is_load_finish; }
+    // Expires when the view is destroyed: work that outlives a call holds it weakly.
+    std::weak_ptr<const void> life() const { return lifeToken(); }
 
     // ---- the root
     void setVisible(bool visible);
@@ -136,6 +138,8 @@ class BaseView : public CommonUI {
     void openOnly();
     void build();
     void innerClose();
+    // Hides or releases the root and ends the closing.
+    void finishClose();
     void bindCloseOther();
 
     static Services& services();

@@ -52,8 +52,12 @@ void FeatureLinks::fill(const std::string& name, Fn fn) {
 }
 
 void FeatureLinks::clear() {
+    // An entry's function may hold the last reference to a window whose teardown reaches a
+    // set-up that fills links again: take the entries out before they go.
+    auto gone = std::move(links().entries);
     links().entries.clear();
     links().reported.clear();
+    gone.clear();
 }
 
 bool FeatureLinks::has(const std::string& name) {

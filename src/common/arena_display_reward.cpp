@@ -9,6 +9,7 @@
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
+#include "common/error_handling.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
@@ -97,10 +98,10 @@ void ArenaDisplayReward::createRootWnd() {
     scroll = createScrollView(kStripWidth, kStripHeight, 0, 0, nullptr,
                               engine::ScrollView::Direction::HORIZONTAL);
     scroll->setAnchorPoint(0.5, 0);
-    scroll->setPosition(kCentreX, 35);
+    scroll->setPosition(kCentreX, kStripY);
     panel->addChild(scroll);
 
-    const double arrowY = 35 + kStripHeight / 2 + 15;
+    const double arrowY = kStripY + kStripHeight / 2 + 15;
     left_arrow = createSprite(PathTool::getCommonRes("btn_jiantou1"),
                               kCentreX - kStripWidth / 2 - 20, arrowY, panel);
     auto right = createSprite(PathTool::getCommonRes("btn_jiantou1"),
@@ -126,6 +127,7 @@ void ArenaDisplayReward::closeCallback() {
     goodsList.clear();
     nameList.clear();
     extraLabels.clear();
+    extraBonus.reset();
     if (link("ShortcutAlert.isOpen").truthy()) {
         link("ShortcutAlert.isForceHide", {Value(false)});
         if (base::FeatureLinks::has("GuiderCtrl.hideGuiderView")) {
@@ -186,7 +188,10 @@ void ArenaDisplayReward::schedule(int n, const std::function<void(int index)>& r
         const double delay = std::max(least, 0.2 * (i - 1));
         auto action = engine::Sequence::create(
             {engine::DelayTime::create(delay), engine::CallFunc::create([weak, reveal, i] {
-                 if (auto self = weak.lock(); self && self->isOpen()) reveal(i);
+                 auto self = weak.lock();
+                 if (!self || !self->isOpen()) return;
+                 // A reveal that fails closes the popup; later ones of it run guarded.
+                 runMethod(methodOwnerOf(*self), "reveal", [&reveal, i] { reveal(i); });
              })});
         action->setTag(kRevealTag);
         panel->runAction(action);
@@ -342,7 +347,18 @@ void ArenaDisplayReward::applyCellExtras(AwardItem& cell, int i, int n,
     }
 }
 
+void ArenaDisplayReward::clearPopupExtras() {
+    for (const auto& label : extraLabels)
+        if (label) label->removeFromParent();
+    extraLabels.clear();
+    if (extraBonus) extraBonus->removeFromParent();
+    extraBonus.reset();
+    if (scroll) scroll->setPositionY(kStripY);
+}
+
 void ArenaDisplayReward::applyPopupExtras(std::optional<int64_t> type) {
+    // The extras belong to the fill: a refill makes its own.
+    clearPopupExtras();
     if (type == 13) {
         const int64_t needed = base::Config::get("TrialCostant")["extra_reward_vip2"].toInt(-1);
         if (needed < 0 || link("VipModel.getVipLev").toInt() < needed) return;
@@ -362,9 +378,9 @@ void ArenaDisplayReward::applyPopupExtras(std::optional<int64_t> type) {
                 value.toText() + "</div>";
             const auto at = desc.find("{0}");
             if (at != std::string::npos) desc.replace(at, 3, coloured);
-            auto rich = createRichLabel(18, 310, {0.5, 0.5}, {kCentreX, 20}, 0, 0, 0);
-            rich->setString("洞天福地增幅：" + desc);
-            panel->addChild(rich);
+            extraBonus = createRichLabel(18, 310, {0.5, 0.5}, {kCentreX, 20}, 0, 0, 0);
+            extraBonus->setString("洞天福地增幅：" + desc);
+            panel->addChild(extraBonus);
         }
     } else if (type == 26) {
         devil_train_flag = true;

@@ -35,6 +35,7 @@ class ArenaDisplayReward : public base::BaseView,
     static constexpr double kStripWidth = 622;
     static constexpr double kStripHeight = 160;
     static constexpr int kRevealTag = 0x5245;  // the reveal actions of the panel
+    static constexpr double kStripY = 35;      // the strip's bottom (45 with type-13 extras)
 
     static std::shared_ptr<ArenaDisplayReward> New();
     ArenaDisplayReward();
@@ -58,7 +59,9 @@ class ArenaDisplayReward : public base::BaseView,
     std::vector<std::shared_ptr<AwardItem>> itemList;
     std::vector<std::shared_ptr<GoodsItem>> goodsList;
     std::vector<std::shared_ptr<base::SizedLabel>> nameList;
+    // The extras of the fill shown (type 13: the tip label and the guild-cave bonus line).
     std::vector<std::shared_ptr<base::SizedLabel>> extraLabels;
+    std::shared_ptr<RichLabel> extraBonus;
     bool devil_train_flag = false;
     bool partner_coming_flag = false;
 
@@ -78,6 +81,7 @@ class ArenaDisplayReward : public base::BaseView,
     void revealName(int i, int64_t bid, double x);
     void popIn(const engine::NodePtr& cell, int i, int n);
     void applyPopupExtras(std::optional<int64_t> type);
+    void clearPopupExtras();
     void applyCellExtras(AwardItem& cell, int i, int n, std::optional<int64_t> type);
 };
 

@@ -11,6 +11,7 @@
 #include "common/item_cell_parts.h"
 #include "common/money_tool.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/tips_help.h"
 #include "config/config_color.h"
@@ -75,6 +76,7 @@ void AwardItem::build(const engine::NodePtr& parent) {
     name_label->setVisible(false);
     root->addChild(name_label);
     if (engine::isLive(parent)) parent->addChild(root);
+    keepAliveWith(root, shared_from_this());
 }
 
 void AwardItem::makeMask(const std::string& image) {

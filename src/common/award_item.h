@@ -28,7 +28,8 @@ namespace common {
 // rows: an id with an item row shows the item, else an asset code shows the currency. Reused by
 // calling setData again; every decoration is made at first use.
 //
-// Touch handlers hold the cell weakly: make cells with New and keep the pointer.
+// The root holds the cell (keepAliveWith): a caller may drop its pointer, and handlers hold the
+// cell weakly. A cell made without a parent waits for its owner to add it.
 class AwardItem : public std::enable_shared_from_this<AwardItem> {
   public:
     static constexpr double kWidth = 74;

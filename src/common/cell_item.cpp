@@ -1,6 +1,9 @@
 #include "common/cell_item.h"
 
+#include <vector>
+
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "engine/drawing/sprite.h"
 
@@ -9,6 +12,7 @@ namespace common {
 std::shared_ptr<CellItem> CellItem::New(const engine::NodePtr& parent) {
     auto cell = std::make_shared<CellItem>();
     if (parent) cell->setParent(parent);
+    keepAliveWith(cell->root_wnd, cell);
     return cell;
 }
 
@@ -28,10 +32,13 @@ CellItem::~CellItem() = default;
 
 void CellItem::addGoodsItem(const engine::NodePtr& node) {
     if (!engine::isLive(goods_container) || !engine::isLive(node)) return;
-    goods_container->removeAllChildren();
-    if (node->getParent()) node->removeFromParent(false);
-    goods_container->addChild(node);
-    is_empty = false;
+    // A copy: removals change the list. The new node itself stays where it is.
+    const std::vector<engine::NodePtr> held = goods_container->getChildren();
+    for (const auto& child : held) {
+        if (child != node) goods_container->removeChild(child.get());
+    }
+    moveToParent(node, goods_container);
+    is_empty = node->getParent() != goods_container.get();
 }
 
 void CellItem::removeGoodsItem() {
@@ -48,9 +55,7 @@ void CellItem::setPosition(double x, double y) {
 }
 
 void CellItem::setParent(const engine::NodePtr& node) {
-    if (!engine::isLive(root_wnd) || !engine::isLive(node)) return;
-    if (root_wnd->getParent()) root_wnd->removeFromParent(false);
-    node->addChild(root_wnd);
+    moveToParent(root_wnd, node);
 }
 
 void CellItem::DeleteMe() {

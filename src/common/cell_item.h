@@ -12,8 +12,9 @@ class Sprite;
 namespace common {
 
 // One square of a bag grid: a background into which the node of one item cell is put, and
-// which remembers whether it holds one.
-class CellItem {
+// which remembers whether it holds one. The root holds the slot (keepAliveWith); a slot made
+// without a parent waits for its owner to add it.
+class CellItem : public std::enable_shared_from_this<CellItem> {
   public:
     static constexpr double CELL_WIDTH = 104;
     static constexpr double CELL_HEIGHT = 104;
@@ -24,7 +25,7 @@ class CellItem {
     CellItem(const CellItem&) = delete;
     CellItem& operator=(const CellItem&) = delete;
 
-    // Replaces whatever the slot holds by the node.
+    // Replaces whatever the slot holds by the node, taking it from its present parent.
     void addGoodsItem(const engine::NodePtr& node);
     void removeGoodsItem();
     bool isEmpty() const { return is_empty; }

@@ -12,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -62,6 +63,13 @@ bool sameLocalDate(double a, double b) {
 
 std::map<std::string, double>& CommonAlert::SaveLocalTime() {
     static std::map<std::string, double> memory;
+    // The day memory lives for the run: a reset ends it.
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("CommonAlert.SaveLocalTime",
+                                                     [] { memory.clear(); });
+        return true;
+    }();
+    (void)hooked;
     return memory;
 }
 
@@ -247,14 +255,14 @@ void CommonAlert::build(const std::string& key, bool withDayBox) {
     ok_btn->addTouchEventListener([weak](engine::Button*, TouchType t) {
         if (t != TouchType::ENDED) return;
         if (auto self = weak.lock()) {
-            self->run(self->confirm_callback);
+            self->run(self->confirm_callback, Answer::ok);
             self->close();
         }
     });
     cancel_btn->addTouchEventListener([weak](engine::Button*, TouchType t) {
         if (t != TouchType::ENDED) return;
         if (auto self = weak.lock()) {
-            self->run(self->cancel_callback);
+            self->run(self->cancel_callback, Answer::cancel);
             self->close();
         }
     });
@@ -427,7 +435,8 @@ std::optional<bool> CommonAlert::isSelected() const {
 
 // ---------------------------------------------------------------- touches and countdown
 
-void CommonAlert::run(const Callback& fn) {
+void CommonAlert::run(const Callback& fn, Answer by) {
+    answer_ = by;
     if (!fn) return;
     const Callback call = fn;  // the callback may replace the field
     call(*this);
@@ -436,9 +445,9 @@ void CommonAlert::run(const Callback& fn) {
 void CommonAlert::onOutsideOrClose() {
     const auto keep = shared_from_this();
     if (close_callback) {
-        run(close_callback);
+        run(close_callback, Answer::dismiss);
     } else if (cancel_callback && !no_clear) {
-        run(cancel_callback);
+        run(cancel_callback, Answer::dismiss);
     }
     if (!no_clear) close();
 }
@@ -460,7 +469,7 @@ void CommonAlert::onCountdown() {
         ok_btn->setBtnLabel(confirm_label + "(" + std::to_string(*timer) + ")");
         return;
     }
-    run(confirm_callback);
+    run(confirm_callback, Answer::countdown);
     close();
 }
 

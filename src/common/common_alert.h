@@ -63,6 +63,9 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
 
     // Each callback gets the dialog.
     using Callback = std::function<void(CommonAlert& dialog)>;
+    // What runs the callbacks: a tap on the OK or the cancel button, a dismissal (a touch
+    // outside the panel or the close button) or the countdown; none before any of them.
+    enum class Answer { none, ok, cancel, dismiss, countdown };
 
     using Options = CommonAlertOptions;
 
@@ -120,6 +123,8 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
     void open() override {}
     void close() override;
     bool isClosed() const { return closed_; }
+    // What the running (or last run) callback answers.
+    Answer answer() const { return answer_; }
     // Replaces the message; the panel grows for a taller one.
     void setTextString(const std::string& text, double extraHeight = 0);
     // The "下次不再提示" box (text when given); a later call only relabels it.
@@ -170,9 +175,10 @@ class CommonAlert : public base::BaseView, public std::enable_shared_from_this<C
     void onOutsideOrClose();
     void adjustAlertSize(double needed, double extra);
     engine::Size messageSize() const;
-    void run(const Callback& fn);
+    void run(const Callback& fn, Answer by);
 
     bool closed_ = false;
+    Answer answer_ = Answer::none;
 };
 
 using CommonAlertPtr = std::shared_ptr<CommonAlert>;

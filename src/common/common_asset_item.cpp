@@ -8,6 +8,7 @@
 #include "common/global_constants.h"
 #include "common/money_tool.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
@@ -81,10 +82,7 @@ void CommonAssetItem::dropHold() {
 
 void CommonAssetItem::addToParent(const engine::NodePtr& parent) {
     if (!engine::isLive(root_wnd) || !engine::isLive(parent)) return;
-    root_wnd->retain();
-    if (root_wnd->getParent() != nullptr) root_wnd->removeFromParent(false);
-    parent->addChild(root_wnd);
-    root_wnd->release();
+    moveToParent(root_wnd, parent);
     dropHold();
 }
 

@@ -6,6 +6,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/number_type.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
@@ -25,6 +26,7 @@ std::shared_ptr<CommonNumBar> CommonNumBar::New(const engine::NodePtr& parent, e
                                                 std::optional<double> fontSize) {
     auto bar = std::make_shared<CommonNumBar>(Token{}, size, fontSize.value_or(kDefaultFontSize));
     bar->build(parent);
+    keepAliveWith(bar->root_wnd, bar);
     return bar;
 }
 

@@ -7,6 +7,7 @@
 #include "common/common_tips_manager.h"
 #include "common/hero_tool.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
@@ -29,13 +30,14 @@ Value skillRecord(int64_t id) {
 std::shared_ptr<CommonSkill> CommonSkill::New(const engine::NodePtr& parent,
                                               const std::string& bgImage, double iconOffset,
                                               double /*unused*/, double scale, bool hideBadge) {
-    return std::make_shared<CommonSkill>(parent, bgImage, iconOffset, scale, hideBadge);
+    auto cell = std::make_shared<CommonSkill>(parent, bgImage, iconOffset, scale, hideBadge);
+    keepAliveWith(cell->root_wnd, cell);
+    return cell;
 }
 
 CommonSkill::CommonSkill(const engine::NodePtr& parent, const std::string& bgImage,
                          double iconOffset, double scale, bool hideBadge) {
     root_wnd = engine::Layout::create();
-    root_wnd->retain();  // held by the cell, also without a parent
     root_wnd->setContentSize(kSize, kSize);
     root_wnd->setAnchorPoint(0, 0);
     if (engine::isLive(parent)) parent->addChild(root_wnd);
@@ -51,9 +53,7 @@ CommonSkill::CommonSkill(const engine::NodePtr& parent, const std::string& bgIma
     if (hideBadge) badge->setVisible(false);
 }
 
-CommonSkill::~CommonSkill() {
-    engine::releaseHeld(root_wnd);
-}
+CommonSkill::~CommonSkill() = default;
 
 void CommonSkill::setData(int64_t skillId, int64_t careerCode) {
     bid = skillId;
@@ -101,12 +101,16 @@ engine::Size CommonSkill::getContentSize() const {
 
 void CommonSkill::addListener() {
     root_wnd->setTouchEnabled(true);
-    root_wnd->addTouchEventListener([this](engine::Widget* sender, TouchType type) {
+    const std::weak_ptr<CommonSkill> weak = weak_from_this();
+    root_wnd->addTouchEventListener([weak](engine::Widget* sender, TouchType type) {
+        const auto self = weak.lock();
+        if (!self) return;
         if (type == TouchType::BEGAN) {
             // A free cell has no skill to explain.
-            if (!bid) return;
-            const Value careerSkills = base::Config::get("RoleCareerSkill")[career.value_or(0)];
-            CommonTipsManager::getInstance().showSkillTips(skillRecord(*bid), careerSkills,
+            if (!self->bid) return;
+            const Value careerSkills =
+                base::Config::get("RoleCareerSkill")[self->career.value_or(0)];
+            CommonTipsManager::getInstance().showSkillTips(skillRecord(*self->bid), careerSkills,
                                                            sender->getTouchBeganPosition());
         } else if (type == TouchType::ENDED) {
             CommonTipsManager::getInstance().hideTips();
@@ -117,8 +121,13 @@ void CommonSkill::addListener() {
 void CommonSkill::addClickCallBack(std::function<void(CommonSkill&)> callback) {
     click_ = std::move(callback);
     root_wnd->setTouchEnabled(true);
-    root_wnd->addTouchEventListener([this](engine::Widget*, TouchType type) {
-        if (type == TouchType::ENDED && bid && career && click_) click_(*this);
+    const std::weak_ptr<CommonSkill> weak = weak_from_this();
+    root_wnd->addTouchEventListener([weak](engine::Widget*, TouchType type) {
+        const auto self = weak.lock();
+        if (!self || type != TouchType::ENDED || !self->bid || !self->career || !self->click_)
+            return;
+        const auto click = self->click_;  // the callback may replace itself
+        click(*self);
     });
 }
 
@@ -157,9 +166,10 @@ void CommonSkill::setCDTime(bool show, double remaining, double total) {
 }
 
 void CommonSkill::DeleteMe() {
-    if (!engine::isLive(root_wnd)) return;
-    root_wnd->removeAllChildren();
-    root_wnd->removeFromParent();
+    if (engine::isLive(root_wnd)) {
+        root_wnd->removeAllChildren();
+        root_wnd->removeFromParent();
+    }
 }
 
 }  // namespace common

@@ -22,8 +22,9 @@ namespace common {
 
 // The square skill icon of skill lists: background, icon, kind badge, an optional selection
 // mark and an optional cooldown sweep counting the rounds left. Held down it shows the skill's
-// tips box (addListener); tapped it can call the owner (addClickCallBack).
-class CommonSkill {
+// tips box (addListener); tapped it can call the owner (addClickCallBack). The root holds the
+// cell (keepAliveWith): an owner may drop its pointer; a cell made without a parent waits for it.
+class CommonSkill : public std::enable_shared_from_this<CommonSkill> {
   public:
     static constexpr double kSize = 90;
 

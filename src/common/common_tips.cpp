@@ -4,6 +4,7 @@
 
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -77,12 +78,7 @@ engine::Size CommonTips::getContentSize() const {
 }
 
 void CommonTips::addToParent(const engine::NodePtr& parent, int z) {
-    if (!root || !engine::isLive(parent)) return;
-    // Held while it moves, so leaving the old parent does not release it.
-    root->retain();
-    root->removeFromParent(false);
-    parent->addChild(root, z);
-    root->release();
+    if (root) moveToParent(root, parent, z);
 }
 
 }  // namespace common

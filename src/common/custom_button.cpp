@@ -65,9 +65,10 @@ void CustomButton::init(const engine::NodePtr& parent, const std::string& normal
     }
     setBtnStateImg(normal, pressed, disabled);
     is_open = true;
-    // The root keeps the widget alive while it lives, as the script closure on it did; the
-    // engine drops the hook when the root is released.
-    layout->setLifeHook([self = shared_from_this()](engine::Node&, engine::NodeEvent ev) {
+    keepAliveWith(layout, shared_from_this());
+    layout->setLifeHook([weak = weak_from_this()](engine::Node&, engine::NodeEvent ev) {
+        const auto self = weak.lock();
+        if (!self) return;
         if (ev == engine::NodeEvent::Enter) {
             self->is_open = true;
             if (self->onEnter) self->onEnter();
@@ -340,13 +341,8 @@ void CustomButton::setGlobalZOrder(int z) {
 }
 
 void CustomButton::removeFromParent() {
-    if (!layout || layout->getParent() == nullptr) return;
-    // Detached, the root is held here until it is added again or the widget is deleted.
-    if (!detachedHold_) {
-        layout->retain();
-        detachedHold_ = true;
-    }
-    layout->removeFromParent(false);
+    // Detached, the root waits for its next parent while somebody keeps the widget.
+    if (layout) takeFromParent(layout);
 }
 
 void CustomButton::addToParent(const engine::NodePtr& parent) {
@@ -355,13 +351,8 @@ void CustomButton::addToParent(const engine::NodePtr& parent) {
         engine::logError("CustomButton: addToParent without a live parent");
         return;
     }
-    removeFromParent();
-    parent->addChild(layout);
+    moveToParent(layout, parent);
     parent_wnd = parent;
-    if (detachedHold_) {
-        detachedHold_ = false;
-        layout->release();
-    }
 }
 
 // ---------------------------------------------------------------- deletion
@@ -376,10 +367,6 @@ void CustomButton::DeleteMe() {
         layout->stopAllActions();
         layout->removeAllChildren();
         layout->clearLifeHook();
-        if (detachedHold_) {
-            detachedHold_ = false;
-            layout->release();
-        }
     }
     btn.reset();
     btn_label.reset();

@@ -29,7 +29,7 @@ class RichLabel;
 // operations or reach the nodes with getRoot() and getButton().
 //
 // Life: New() adds the root to the parent at once. The root holds the widget alive while the
-// root lives, as a script closure would; DeleteMe() empties the root (which stays under its
+// root lives (keepAliveWith); DeleteMe() empties the root (which stays under its
 // parent) and drops the nodes. A touch callback may call DeleteMe() (closing its window): the
 // feedback that follows finds the widget gone and is skipped.
 class CustomButton : public std::enable_shared_from_this<CustomButton> {
@@ -104,6 +104,8 @@ class CustomButton : public std::enable_shared_from_this<CustomButton> {
     void setLocalZOrder(int z);
     void setGlobalZOrder(int z);
     int getGlobalZOrder() const { return globalZOrder_; }
+    // Taken from its parent, the root waits for the next addToParent while the widget is kept;
+    // a widget dropped meanwhile goes with its root.
     void removeFromParent();
     void addToParent(const engine::NodePtr& parent);
 
@@ -147,7 +149,6 @@ class CustomButton : public std::enable_shared_from_this<CustomButton> {
     TouchCallback btnClickCallBack;
     int globalZOrder_ = 0;
     bool deleted_ = false;
-    bool detachedHold_ = false;  // an engine reference on the root while it is detached
 };
 
 using CustomButtonPtr = std::shared_ptr<CustomButton>;

@@ -49,6 +49,7 @@ std::shared_ptr<CustomCombox> CustomCombox::New(const engine::NodePtr& parent,
         if (auto self = weak.lock()) self->onBoxTouched();
     });
     if (engine::isLive(parent)) parent->addChild(box->root_wnd);
+    keepAliveWith(box->root_wnd, box);
     if (!bg_1.empty() && !bg_2.empty()) box->buildBox(bg_1, bg_2);
     return box;
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <unordered_set>
 
 #include "base/base_controller.h"
 #include "base/base_protocal_struct.h"
+#include "base/base_view.h"
 #include "base/error.h"
 #include "base/protocal_rules_mgr.h"
 #include "common/custom_button.h"
@@ -31,19 +34,36 @@
 namespace common {
 namespace {
 
+// The method an error left last, with that error.
+struct FailedMethod {
+    std::exception_ptr error;
+    MethodOwner owner;
+    std::string name;
+};
+
+struct GuardedMethod {
+    std::weak_ptr<const void> self;
+    std::string name;
+};
+
 struct ErrorState {
     std::optional<std::string> debugger;
     std::unordered_set<std::string> reported;  // the design's __error_log
     std::vector<std::string> scopes;           // open TraceScopes, outermost first
     bool inWindow = false;                     // print_log is showing the error window
+    std::optional<FailedMethod> failed;
+    std::vector<GuardedMethod> guarded;
 };
 
 ErrorState& state() {
     static ErrorState s;
     static const bool hooked = [] {
-        // A reset ends the run as far as the report-once rule goes.
-        engine::Director::getInstance().addResetHook("common.error_handling",
-                                                     [] { state().reported.clear(); });
+        // A reset ends the run as far as the report-once rule and the guards go.
+        engine::Director::getInstance().addResetHook("common.error_handling", [] {
+            state().reported.clear();
+            state().failed.reset();
+            state().guarded.clear();
+        });
         return true;
     }();
     (void)hooked;
@@ -210,6 +230,7 @@ void globalTrackback(const std::string& message, const std::string& where,
     const std::string log =
         rule + "\n" + "ERROR: " + message + "\n" + rule + "\n" + trace + "\n" + rule + "\n";
     if (writeErrorLog(message, trace) || debugger()) print_log(log);
+    debugErrorFunction();
 }
 
 bool callAtBoundary(const std::function<void()>& fn, const std::string& where) {
@@ -262,6 +283,86 @@ std::string simpleTrace(const std::string& trace) {
         eraseAll(rest, found);
     }
     return out;
+}
+
+// ---- the developer guard of a failing method
+
+namespace {
+
+bool sameObject(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+void reportGuarded(const std::string& name, const std::string& what) {
+    engine::logError("the guarded method %s failed: %s", name.c_str(), what.c_str());
+    if (engine::CrashReporter* reporter = engine::CrashReporter::get())
+        reporter->reportScriptException(what, currentTrace({}));
+}
+
+}  // namespace
+
+MethodOwner methodOwnerOf(base::BaseView& view) {
+    const std::weak_ptr<const void> life = view.life();
+    return {life, [life, &view] {
+                if (!life.expired() && view.isOpen()) view.close();
+            }};
+}
+
+bool isMethodGuarded(const std::weak_ptr<const void>& self, const std::string& name) {
+    auto& guarded = state().guarded;
+    // An object gone takes its guards with it (its address may serve another).
+    std::erase_if(guarded, [](const GuardedMethod& g) { return g.self.expired(); });
+    return std::any_of(guarded.begin(), guarded.end(), [&](const GuardedMethod& g) {
+        return g.name == name && sameObject(g.self, self);
+    });
+}
+
+void runMethod(const MethodOwner& owner, const std::string& name,
+               const std::function<void()>& method) {
+    if (!method) return;
+    if (isMethodGuarded(owner.self, name)) {
+        try {
+            method();
+        } catch (const std::exception& e) {
+            reportGuarded(name, e.what());
+        } catch (...) {
+            reportGuarded(name, "unknown exception");
+        }
+        return;
+    }
+    try {
+        method();
+    } catch (...) {
+        // The innermost method an error leaves is the one that failed: outer ones keep it.
+        ErrorState& s = state();
+        const std::exception_ptr error = std::current_exception();
+        if (!s.failed || s.failed->error != error) s.failed = FailedMethod{error, owner, name};
+        throw;
+    }
+}
+
+bool debugErrorFunction() {
+    ErrorState& s = state();
+    if (!s.failed) return false;
+    const FailedMethod failed = std::move(*s.failed);
+    s.failed.reset();
+    // Only the error being handled counts: an earlier one was caught on its way by others.
+    if (!std::current_exception() || failed.error != std::current_exception()) return false;
+    if (failed.owner.self.expired()) return false;
+    if (!isMethodGuarded(failed.owner.self, failed.name))
+        s.guarded.push_back({failed.owner.self, failed.name});
+    if (failed.owner.close) {
+        try {
+            failed.owner.close();
+        } catch (const std::exception& e) {
+            engine::logError("closing the object of the failed method %s failed: %s",
+                             failed.name.c_str(), e.what());
+        } catch (...) {
+            engine::logError("closing the object of the failed method %s failed",
+                             failed.name.c_str());
+        }
+    }
+    return true;
 }
 
 bool isErrorReported(const std::string& message) {

@@ -9,6 +9,10 @@
 #include "engine/core/source_location.h"
 #include "engine/core/value.h"
 
+namespace base {
+class BaseView;
+}
+
 namespace engine {
 class Label;
 class Layout;
@@ -79,6 +83,30 @@ bool isErrorReported(const std::string& message);
 
 // The installed patch number: "local_version" of the device store, 0 when absent.
 int installedPatchNumber();
+
+// ---- the developer guard of a failing method
+
+// The object a method runs on: its identity and life, and how it closes (empty for an object
+// that cannot close).
+struct MethodOwner {
+    std::weak_ptr<const void> self;
+    std::function<void()> close;
+};
+
+// Runs `method`, the method `name` of the object, for a dispatch point (a touch, a timer, a
+// node action ...). An error leaving it goes on to the dispatch point's boundary, whose handler
+// (globalTrackback) then calls debugErrorFunction. Once the method is guarded on that object,
+// it runs protected: an error in it is logged, given to the crash reporter when one is
+// installed, and goes no further.
+// A base view as the owner of its methods: closed (when open) by its close().
+MethodOwner methodOwnerOf(base::BaseView& view);
+void runMethod(const MethodOwner& owner, const std::string& name,
+               const std::function<void()>& method);
+// The guard, called from the error handler while an error is handled: when that error left a
+// method run by runMethod, closes its object (when it can close) and guards that method on
+// that object only. True when it did.
+bool debugErrorFunction();
+bool isMethodGuarded(const std::weak_ptr<const void>& self, const std::string& name);
 
 // Installs the top-level catch on the dispatch boundaries that offer a hook: the message
 // handlers of GameNet. Timers, touches and node actions offer none yet; the helpers of this

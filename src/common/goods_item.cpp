@@ -13,6 +13,7 @@
 #include "common/item_cell_parts.h"
 #include "common/money_tool.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
@@ -116,12 +117,11 @@ void GoodsItem::build(const engine::NodePtr& parent) {
                             config::ConfigColor::labelColor(6), 67, 3, "", nullptr, 1, {1, 0});
     root_wnd->addChild(num_label, kNumZ);
     if (parent) setParent(parent);
+    keepAliveWith(root_wnd, shared_from_this());
 }
 
 void GoodsItem::setParent(const engine::NodePtr& parent) {
-    if (!engine::isLive(parent) || !engine::isLive(root_wnd)) return;
-    if (root_wnd->getParent()) root_wnd->removeFromParent(false);
-    parent->addChild(root_wnd);
+    moveToParent(root_wnd, parent);
 }
 
 int64_t GoodsItem::getGoodsBid() const {

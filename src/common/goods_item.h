@@ -32,7 +32,8 @@ struct GoodsImageRef;
 // as they like; every decoration is made at its first use and afterwards only shown, hidden or
 // changed. Derived cells add their own marks through isShowUpperArrow.
 //
-// Touch handlers hold the cell weakly: make cells with New and keep the pointer.
+// The root holds the cell (keepAliveWith): a caller may drop its pointer, and handlers hold the
+// cell weakly. A cell made without a parent waits for its owner to add it.
 class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
   public:
     static constexpr double GOODS_WIDTH = 74;

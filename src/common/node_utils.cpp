@@ -1,6 +1,8 @@
 #include "common/node_utils.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -9,6 +11,8 @@
 #include "config/config_color.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/draw_node.h"
 #include "engine/text/label.h"
@@ -54,6 +58,103 @@ void pressStep(const std::shared_ptr<PressState>& state) {
     widget->runAction(
         engine::Sequence::create({engine::DelayTime::create(kPressRepeatInterval),
                                   engine::CallFunc::create([state] { pressStep(state); })}));
+}
+
+// The child node through which a root holds its owner; released with the root, it lets the
+// owner go.
+class OwnerKeeper final : public engine::Node {
+  public:
+    std::shared_ptr<void> owner;
+
+  protected:
+    void onRelease() override { owner.reset(); }
+};
+
+std::shared_ptr<OwnerKeeper> keeperOf(const engine::Node& root) {
+    for (const auto& child : root.getChildren()) {
+        if (auto k = std::dynamic_pointer_cast<OwnerKeeper>(child)) return k;
+    }
+    return nullptr;
+}
+
+// Roots made before their parents, each held (one engine reference) until it has a parent or
+// its owner is held by nothing but the root.
+struct PendingRoot {
+    engine::NodeWeak root;
+    std::weak_ptr<void> owner;
+};
+
+struct PendingRoots {
+    std::vector<PendingRoot> roots;
+    bool checkScheduled = false;
+};
+
+PendingRoots& pendingRoots() {
+    static PendingRoots pending;
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("common.pendingRoots", [] {
+            pendingRoots().roots.clear();
+            pendingRoots().checkScheduled = false;
+        });
+        return true;
+    }();
+    (void)hooked;
+    return pending;
+}
+
+const char kPendingTarget = 0;
+
+void scheduleRootCheck();
+
+void checkPendingRoots() {
+    PendingRoots& pending = pendingRoots();
+    pending.checkScheduled = false;
+    std::vector<engine::NodePtr> done;
+    std::vector<PendingRoot> waiting;
+    for (PendingRoot& p : pending.roots) {
+        engine::NodePtr root = p.root.lock();
+        if (!isLive(root)) continue;
+        // The holder's own reference is the only one left: nobody will ever add this tree.
+        const bool orphan = p.owner.use_count() <= 1;
+        if (root->getParent() != nullptr || orphan) {
+            done.push_back(std::move(root));
+        } else {
+            waiting.push_back(std::move(p));
+        }
+    }
+    pending.roots = std::move(waiting);
+    for (const engine::NodePtr& root : done)
+        root->release();
+    if (!pending.roots.empty()) scheduleRootCheck();
+}
+
+void scheduleRootCheck() {
+    PendingRoots& pending = pendingRoots();
+    if (pending.checkScheduled) return;
+    pending.checkScheduled = true;
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    auto id = std::make_shared<engine::ScheduleId>(0);
+    *id = scheduler.schedule(
+        [id](double) {
+            engine::Director::getInstance().getScheduler().unschedule(*id);
+            checkPendingRoots();
+        },
+        &kPendingTarget, 0, 1);
+}
+
+// `known`: the root may be waiting already (its holder was there before).
+void holdUntilAdded(const engine::NodePtr& root, const std::shared_ptr<void>& owner, bool known) {
+    PendingRoots& pending = pendingRoots();
+    for (PendingRoot& p : pending.roots) {
+        if (!known) break;
+        if (p.root.lock() == root) {
+            p.owner = owner;
+            return;
+        }
+    }
+    root->retain();
+    pending.roots.push_back({root, owner});
+    scheduleRootCheck();
 }
 
 void cascadeOpacity(engine::Node& node, bool flag) {
@@ -185,11 +286,58 @@ void onPressListener(const std::shared_ptr<engine::Widget>& widget, std::functio
         });
 }
 
-engine::NodePtr keepAliveWith(const engine::NodePtr& parent, std::shared_ptr<void> owner) {
-    auto keeper = engine::Node::create();
-    keeper->setLifeHook([owner = std::move(owner)](engine::Node&, engine::NodeEvent) {});
-    if (parent) parent->addChild(keeper);
+engine::NodePtr keepAliveWith(const engine::NodePtr& root, std::shared_ptr<void> owner) {
+    if (!isLive(root) || !owner) {
+        engine::logError("keepAliveWith: %s", owner ? "the root is gone" : "no owner given");
+        return nullptr;
+    }
+    std::shared_ptr<OwnerKeeper> keeper = keeperOf(*root);
+    const bool known = keeper != nullptr;
+    if (!keeper) {
+        keeper = engine::Node::make<OwnerKeeper>();
+        root->addChild(keeper);
+    }
+    keeper->owner = owner;
+    if (root->getParent() == nullptr) holdUntilAdded(root, owner, known);
     return keeper;
+}
+
+void moveToParent(const engine::NodePtr& node, const engine::NodePtr& parent) {
+    if (!isLive(node) || !isLive(parent)) return;
+    if (node->getParent() == parent.get()) return;
+    if (node == parent || node->isAncestorOf(parent.get())) {
+        engine::logError("moveToParent: a node cannot become its own descendant");
+        return;
+    }
+    node->retain();
+    node->removeFromParent(false);
+    parent->addChild(node);
+    node->release();
+}
+
+void moveToParent(const engine::NodePtr& node, const engine::NodePtr& parent, int z) {
+    if (!isLive(node) || !isLive(parent)) return;
+    node->setLocalZOrder(z);
+    moveToParent(node, parent);
+}
+
+void takeFromParent(const engine::NodePtr& root) {
+    if (!isLive(root) || root->getParent() == nullptr) return;
+    const std::shared_ptr<OwnerKeeper> keeper = keeperOf(*root);
+    root->retain();
+    root->removeFromParent(false);
+    if (keeper && keeper->owner) holdUntilAdded(root, keeper->owner, true);
+    root->release();
+}
+
+void removeChildrenButOwner(const engine::NodePtr& root) {
+    if (!isLive(root)) return;
+    const std::shared_ptr<OwnerKeeper> keeper = keeperOf(*root);
+    // A copy: removals change the list.
+    const std::vector<engine::NodePtr> children = root->getChildren();
+    for (const engine::NodePtr& child : children) {
+        if (child != keeper) root->removeChild(child.get());
+    }
 }
 
 void registerRemmovePointer(const engine::NodePtr& node, std::function<void()> onEnter,

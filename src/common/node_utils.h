@@ -24,10 +24,30 @@ namespace common {
 // Small operations on nodes that may already be gone: each first tests that its node is live
 // (engine::isLive) and otherwise does nothing.
 
+// ---- lifetime of objects that own a node tree
+// An object that owns a node tree and is reached from that tree's handlers (a window, a row, a
+// cell, a widget wrapper) lives exactly as long as its root node: the root holds it, handlers
+// capture a weak reference to it (never a raw `this`), and whoever made it may drop its
+// pointer; whoever calls it holds a shared or a locked weak reference for the call, so a method
+// of its own may take the root down. A root made before its parent is held for
+// the object until something adds it, through frames; an object dropped before that takes its
+// unused tree along one frame later. Moving the root (moveToParent) never releases it. The
+// holder is a child node of the root, so the root's own life hook stays free for its view;
+// binding again replaces the object held. Gives the holder node.
+engine::NodePtr keepAliveWith(const engine::NodePtr& root, std::shared_ptr<void> owner);
+// Takes the node from its present parent and adds it to `parent`, holding it meanwhile, so that
+// a node held by nothing but its parent survives the move. Nothing when either is gone or the
+// node would become its own descendant.
+void moveToParent(const engine::NodePtr& node, const engine::NodePtr& parent);
+// The same, the node placed at local z order `z` of its new parent.
+void moveToParent(const engine::NodePtr& node, const engine::NodePtr& parent, int z);
+// Takes a bound root from its parent without releasing it: it waits for its next parent as a
+// root made before its parent does, and goes with its object when that is dropped meanwhile.
+void takeFromParent(const engine::NodePtr& root);
+// Empties a bound root but for its holder: the object stays with the root.
+void removeChildrenButOwner(const engine::NodePtr& root);
+
 // ---- guarded node operations
-// Keeps `owner` alive as long as `parent` holds the returned child node: a window whose caller
-// drops it stays open until its nodes go. The parent's own life hook stays free for its view.
-engine::NodePtr keepAliveWith(const engine::NodePtr& parent, std::shared_ptr<void> owner);
 void doRemoveFromParent(const engine::NodePtr& node);
 void doSetVisible(const engine::NodePtr& node, bool visible);
 void doScrollToPage(const std::shared_ptr<engine::PageView>& pageView, int index = 0);

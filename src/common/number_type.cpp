@@ -6,6 +6,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -28,6 +29,7 @@ std::shared_ptr<NumberType> NumberType::New(KeyFn keyFn, const engine::NodePtr& 
     auto pad = std::make_shared<NumberType>(Token{});
     pad->keyFn_ = std::move(keyFn);
     pad->build(parent, position);
+    if (engine::isLive(pad->panel)) keepAliveWith(pad->panel, pad);
     return pad;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "services/view_manager.h"
 
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 
 namespace common {
@@ -22,6 +23,7 @@ std::shared_ptr<Numerickeyboard> Numerickeyboard::New(KeyFn keyFn, const engine:
     auto pad = std::make_shared<Numerickeyboard>(Token{});
     pad->keyFn_ = std::move(keyFn);
     pad->build(parent, position);
+    if (engine::isLive(pad->root)) keepAliveWith(pad->root, pad);
     return pad;
 }
 

@@ -5,6 +5,7 @@
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/actions_instant.h"
@@ -37,6 +38,8 @@ std::shared_ptr<ScrollingValue> ScrollingValue::New(Type type, const engine::Val
     }
     value->label->setAnchorPoint({0, 1});
     value->displayed = std::strtoll(value->per_value.c_str(), nullptr, 10);
+    // The label holds the value: a roll runs to its end when the maker drops its pointer.
+    keepAliveWith(value->label, value);
     return value;
 }
 
@@ -124,7 +127,7 @@ void ScrollingValue::step() {
 void ScrollingValue::addToParent(const engine::NodePtr& parent, double x, double y) {
     if (!label || !engine::isLive(parent)) return;
     label->setPosition({x, y});
-    parent->addChild(label);
+    moveToParent(label, parent);
 }
 
 std::string ScrollingValue::getString() const {

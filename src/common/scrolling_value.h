@@ -14,7 +14,8 @@ namespace common {
 
 // A number that rolls to a new value digit by digit, units first, one step every 0.05 s, in a
 // digit atlas or in an outlined system-font label. Not a node: place it through its own
-// operations or reach the display node with getLabel().
+// operations or reach the display node with getLabel(). The label holds the value
+// (keepAliveWith): a maker may drop its pointer, a label made before its parent waits for it.
 class ScrollingValue : public std::enable_shared_from_this<ScrollingValue> {
   public:
     static constexpr double tick_time = 0.05;

@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/spine_pool.h"
 #include "config/battle_tables.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 constexpr int kFloatZ = 999;  // floating texts over the battle (BATTLE_VIEW_TOP)
-constexpr double kHoldInterval = 3600;
 
 int64_t nextRendererId() {
     static int64_t last = 0;
@@ -87,9 +87,8 @@ std::shared_ptr<SpineRenderer> SpineRenderer::New(Vec2 point, const std::string&
         }
     }
     r->role_height = 180 * scale;
-    // A renderer lives as long as its root: effects are often kept by nothing else. The hold
-    // is a node-bound callback, so it goes when the root is released.
-    r->root->schedule([r](double) {}, kHoldInterval);
+    // A renderer lives as long as its root: effects are often kept by nothing else.
+    keepAliveWith(r->root, r);
     return r;
 }
 
@@ -178,7 +177,8 @@ void SpineRenderer::changeColor(uint8_t r, uint8_t g, uint8_t b) {
 void SpineRenderer::DeleteMe() {
     if (engine::isLive(hp_root)) hp_root->runAction(engine::RemoveSelf::create());
     if (engine::isLive(shadow)) shadow->runAction(engine::RemoveSelf::create());
-    if (engine::isLive(root)) root->removeAllChildren();
+    // The renderer stays with its root, which stays in its parent.
+    removeChildrenButOwner(root);
 }
 
 void SpineRenderer::release(bool fade) {

@@ -54,7 +54,8 @@ class SpineRenderer : public std::enable_shared_from_this<SpineRenderer> {
 
     // A fresh renderer at `point`. With `deferParts` only the three part resources are
     // recorded: the animation layer builds body and parts at each animation change. The
-    // renderer stays alive while its root does, also when nobody else keeps it.
+    // renderer stays alive while its root does, also when nobody else keeps it (keepAliveWith);
+    // a root not yet on a layer waits for one while the renderer is kept.
     static std::shared_ptr<SpineRenderer> New(engine::Vec2 point, const std::string& res = "",
                                               double scale = 1, bool deferParts = false,
                                               const std::string& action = "",

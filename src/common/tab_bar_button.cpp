@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/label_sizing.h"
+#include "common/node_utils.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
 
@@ -24,6 +25,7 @@ std::shared_ptr<TabBarButton> TabBarButton::New(const engine::NodePtr& parent_wn
     bar->changeItemByIndex = callback;
     bar->curItemByIndex = std::move(callback);
     if (tab_array) bar->setTabArray(std::move(tab_array));
+    keepAliveWith(bar->tab_bar, bar);
     return bar;
 }
 
@@ -247,11 +249,7 @@ engine::Size TabBarButton::getSize() const {
 }
 
 void TabBarButton::addToParent(const engine::NodePtr& parent) {
-    if (!tab_bar || !engine::isLive(parent)) return;
-    tab_bar->retain();
-    if (tab_bar->getParent() != nullptr) tab_bar->removeFromParent(false);
-    parent->addChild(tab_bar);
-    tab_bar->release();
+    moveToParent(tab_bar, parent);
 }
 
 void TabBarButton::DeleteMe() {

@@ -5,6 +5,7 @@
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -47,6 +48,7 @@ std::shared_ptr<TabButton> TabButton::New(
     tab->font_size = font_size.value_or(kDefaultFontSize);
     tab->tips_res = tips_res;
     tab->init(parent, size);
+    keepAliveWith(tab->item_layout, tab);
     return tab;
 }
 
@@ -228,11 +230,7 @@ engine::Vec2 TabButton::getPosition() const {
 }
 
 void TabButton::addToParent(const engine::NodePtr& parent) {
-    if (!item_layout || !engine::isLive(parent)) return;
-    item_layout->retain();
-    if (item_layout->getParent() != nullptr) item_layout->removeFromParent(false);
-    parent->addChild(item_layout);
-    item_layout->release();
+    moveToParent(item_layout, parent);
 }
 
 void TabButton::setTouchEnabled(bool enabled) {

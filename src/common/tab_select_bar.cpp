@@ -6,6 +6,7 @@
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -41,15 +42,6 @@ std::shared_ptr<engine::Scale9Sprite> stateImage(const std::string& path,
     return image;
 }
 
-// Takes the node to another parent; the engine reference is held across the move so that
-// leaving the old parent does not release it.
-void moveNode(const engine::NodePtr& node, const engine::NodePtr& parent) {
-    node->retain();
-    if (node->getParent() != nullptr) node->removeFromParent(false);
-    parent->addChild(node);
-    node->release();
-}
-
 std::string nameText(const engine::Value& name) {
     return name.isNil() ? std::string("nil") : name.toText(name.debugString());
 }
@@ -70,6 +62,7 @@ std::shared_ptr<TabSelectBtn> TabSelectBtn::New(const engine::NodePtr& parent,
     tab->icon_path = icon_path;
     tab->call_back = std::move(call_back);
     tab->init(parent, font_size, size);
+    keepAliveWith(tab->item_layout, tab);
     return tab;
 }
 
@@ -283,7 +276,7 @@ engine::Vec2 TabSelectBtn::getPosition() const {
 
 void TabSelectBtn::addToParent(const engine::NodePtr& parent) {
     if (!item_layout || !isLive(parent)) return;
-    moveNode(item_layout, parent);
+    moveToParent(item_layout, parent);
 }
 
 void TabSelectBtn::DeleteMe() {
@@ -329,6 +322,7 @@ std::shared_ptr<TabSelectBar> TabSelectBar::New(
                                               ignoreFirstAndLastOffset);
     bar->changeItemByIndex = std::move(changeItemByIndex);
     if (!tab_array.empty()) bar->setTabArray(std::move(tab_array));
+    keepAliveWith(bar->tab_bar, bar);
     return bar;
 }
 
@@ -597,7 +591,7 @@ engine::Size TabSelectBar::getContentSize() const {
 
 void TabSelectBar::addToParent(const engine::NodePtr& parent) {
     if (!isLive(tab_bar) || !isLive(parent)) return;
-    moveNode(tab_bar, parent);
+    moveToParent(tab_bar, parent);
 }
 
 void TabSelectBar::DeleteMe() {

@@ -31,6 +31,7 @@ std::shared_ptr<TextFieldEx> TextFieldEx::New(const engine::NodePtr& parent, dou
                                               const std::string& placeholder) {
     auto field = std::make_shared<TextFieldEx>(Token{}, fontSize, placeholder);
     field->build(parent, x, y, width, height);
+    keepAliveWith(field->layout, field);
     return field;
 }
 

@@ -190,14 +190,14 @@ std::string WordCensor::relpaceChatTag(std::string_view text) {
 }
 
 std::pair<int64_t, std::string> WordCensor::relapceFaceIconTag(std::string_view text,
-                                                               bool countOnly) {
+                                                               bool countOnly, int64_t maxFaces) {
     int64_t count = 0;
     std::string out;
     size_t copied = 0;
     scanFaceCodes(text, [&](size_t start, size_t end, int64_t face) {
         if (face == 0) return;
         ++count;
-        if (countOnly) return;
+        if (countOnly || count > maxFaces) return;
         out.append(text.substr(copied, start - copied));
         out.append("<img src='").append(config::chatFaceFile(face)).append("'/>");
         copied = end;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,9 +75,11 @@ class WordCensor {
     // The number of face codes in the text and, unless countOnly, the text with each of them
     // turned into "<img src='<face file>'/>" (else the text unchanged). A face code is "#" and
     // its whole digit run naming a face row; a "#" right after "=" (fontcolor=#00ff00) and any
-    // other number stay as typed.
-    static std::pair<int64_t, std::string> relapceFaceIconTag(std::string_view text,
-                                                              bool countOnly = false);
+    // other number stay as typed. Codes after the first `maxFaces` faces stay as typed too
+    // (the count still counts them).
+    static std::pair<int64_t, std::string> relapceFaceIconTag(
+        std::string_view text, bool countOnly = false,
+        int64_t maxFaces = std::numeric_limits<int64_t>::max());
     // "*" when the text holds a face above `highest` (the VIP face limit), else the text.
     static std::string relapceFaceIconTag2(std::string_view text, int64_t highest);
 

@@ -15,7 +15,6 @@ namespace {
 using engine::Value;
 
 // The refine band that stands in for bands without a row of their own.
-constexpr int64_t kRefineFallbackBand = 10;
 
 Value table(const char* name) {
     return base::Config::get(name);
@@ -103,11 +102,11 @@ Value EquipRuleTables::miscConstant(const std::string& key) {
 }
 
 Value EquipRuleTables::refineCost(int64_t itemLev) {
-    // Bands from 110 up have no row and fall back to the row of 10, as the design fixes it; a
-    // row shipped for such a band is taken first.
+    // The highest band with a row not above the item's: the bands from 110 up, which ship no
+    // row, cost what band 100 costs.
     const Value rows = table("EqmRefineCost");
-    const Value& own = rows[levelBand(itemLev)];
-    return own.isNil() ? rows[kRefineFallbackBand] : own;
+    const auto band = highestKeyNotAbove(rows, levelBand(itemLev));
+    return band ? rows[*band] : Value();
 }
 
 std::vector<int64_t> EquipRuleTables::refineSkillPreview(int64_t type, int64_t itemLev) {

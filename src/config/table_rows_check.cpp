@@ -122,6 +122,14 @@ int checkTableRows(const std::string& modulePath, const std::vector<RowsCheck>& 
                 for (int64_t i = 1; i <= value.size(); ++i)
                     check.map(table + "[" + std::to_string(i) + "]", value[i], c.keys);
                 break;
+            case RowsShape::ListOfLists:
+                if (!value.isTable()) {
+                    check.fault(table, std::string("is a ") + value.typeName() + ", not a list");
+                    break;
+                }
+                for (int64_t i = 1; i <= value.size(); ++i)
+                    check.list(table + "[" + std::to_string(i) + "]", value[i], c.keys);
+                break;
         }
     }
     return check.faults();

@@ -9,13 +9,14 @@ namespace config {
 // file with rows of the wrong shape is reported with where the fault is. Readers stay safe on
 // their own (a missing or odd row reads as nothing); the check only tells.
 enum class RowsShape {
-    Record,      // one record holding `keys`
-    List,        // rows 1..n, each a record holding `keys`
-    Map,         // records under any key, each holding `keys`
-    Numbers,     // rows 1..n, each a number
-    NumberMap,   // numbers under any key
-    MapOfLists,  // under any key a list of records holding `keys`
-    ListOfMaps,  // rows 1..n, each a map of records holding `keys`
+    Record,       // one record holding `keys`
+    List,         // rows 1..n, each a record holding `keys`
+    Map,          // records under any key, each holding `keys`
+    Numbers,      // rows 1..n, each a number
+    NumberMap,    // numbers under any key
+    MapOfLists,   // under any key a list of records holding `keys`
+    ListOfMaps,   // rows 1..n, each a map of records holding `keys`
+    ListOfLists,  // rows 1..n, each a list of records holding `keys`
 };
 
 struct RowsCheck {

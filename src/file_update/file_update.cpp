@@ -131,18 +131,19 @@ void FileUpdate::check_new_version(const UpdateSettings& settings) {
 }
 
 void FileUpdate::recoverInterruptedPatch() {
-    using engine::InstallJournal;
-    const InstallJournal::Recovery r = engine::PatchDownloader::recoverInterruptedInstall();
-    if (r.outcome != InstallJournal::Outcome::Completed) return;
-    // The chain installs the patch after the installed one; recorded now, as its success
-    // would have done, so it is not fetched again.
-    if (r.package != installedPatch() + 1) return;
-    engine::UserDefault& store = engine::UserDefault::getInstance();
-    store.setInt64ForKey("lasted_version", r.package);
-    store.setInt64ForKey("local_version", r.package);
-    store.flush();
-    engine::logInfo("boot: patch %lld recorded after its install was completed",
-                    static_cast<long long>(r.package));
+    // Recorded before the journal goes, as the chain records a patch that lands, so it is not
+    // fetched again and a stop during the clean-up cannot lose the record.
+    engine::PatchDownloader::recoverInterruptedInstall("", [this](int64_t package) {
+        // The chain installs the patch after the installed one; one recorded already (the stop
+        // came after the record) stays as it is.
+        if (package != installedPatch() + 1) return;
+        engine::UserDefault& store = engine::UserDefault::getInstance();
+        store.setInt64ForKey("lasted_version", package);
+        store.setInt64ForKey("local_version", package);
+        store.flush();
+        engine::logInfo("boot: patch %lld recorded after its install was completed",
+                        static_cast<long long>(package));
+    });
 }
 
 UpdateScenePtr FileUpdate::initUpdateScene() {

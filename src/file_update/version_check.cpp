@@ -319,12 +319,16 @@ void VersionCheck::update_version_to(const UpdateScenePtr& scene, const Step& st
             }
             scheduleRetry([this, scene, step] { update_version_to(scene, step); });
         });
-    downloader_->setOnSuccess([this, scene, step, patchKB](int64_t) {
-        downloader_.reset();
+    // Recorded before the install's journal goes, so no stop leaves the files of n under the
+    // record of n - 1.
+    downloader_->setOnInstalled([step](int64_t) {
         engine::UserDefault& s = store();
         s.setInt64ForKey("lasted_version", step.n);
         s.setInt64ForKey("local_version", step.n);
         s.flush();
+    });
+    downloader_->setOnSuccess([this, scene, step, patchKB](int64_t) {
+        downloader_.reset();
         engine::logInfo("boot: patch %lld installed (%lld of %lld)", static_cast<long long>(step.n),
                         static_cast<long long>(step.ordinal), static_cast<long long>(step.count));
         if (step.n >= step.target) {  // the last one: no number past the target is formed

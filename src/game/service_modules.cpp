@@ -1,6 +1,7 @@
 #include "game/service_modules.h"
 
 #include "base/base_controller.h"
+#include "base/lazy_loader.h"
 #include "engine/core/value.h"
 #include "game/cross/cross_model.h"
 #include "game/form/form_ctrl.h"
@@ -10,6 +11,7 @@
 #include "game/login/denglu_mgr.h"
 #include "game/mainui/main_ctrl.h"
 #include "game/mission/mission_ctrl.h"
+#include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
 #include "game/setting/set_ctrl.h"
@@ -96,6 +98,11 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/friend/friend_ctrl",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(FriendCtrl);
+             return engine::Value();
+         }},
+        {"game/paid_requests",
+         [] {
+             KESTRAVA_REGISTER_MANAGER(PaidRequests);
              return engine::Value();
          }},
     };

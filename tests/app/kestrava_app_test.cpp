@@ -1,12 +1,16 @@
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -100,6 +104,71 @@ TEST(KestravaAppTest, AssetsGivenByFlagWinAndAMissingFolderIsRefused) {
         folder.path(), std::string(quoted(KESTRAVA_EXE)) + " --assets nowhere --writable-path w");
     EXPECT_EQ(missing.status, 2) << missing.output;
     EXPECT_NE(missing.output.find("--assets nowhere is no folder"), std::string::npos);
+}
+
+// Runs the client as the user `uid` in `folder` with only the environment given.
+Outcome runAsUser(uid_t uid, const fs::path& folder, const std::vector<std::string>& args,
+                  const std::vector<std::string>& env) {
+    const fs::path out = folder / "output.txt";
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::dup2(fd, 1) < 0 || ::dup2(fd, 2) < 0) ::_exit(120);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0 ||
+            ::chdir(folder.c_str()) != 0)
+            ::_exit(121);
+        std::vector<char*> argv{const_cast<char*>(KESTRAVA_EXE)}, envp;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        for (const std::string& e : env)
+            envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        ::execve(KESTRAVA_EXE, argv.data(), envp.data());
+        ::_exit(122);
+    }
+    int raw = 0;
+    ::waitpid(child, &raw, 0);
+    Outcome run;
+    if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+    std::ifstream in(out);
+    std::ostringstream text;
+    text << in.rdbuf();
+    run.output = text.str();
+    return run;
+}
+
+TEST(KestravaAppTest, WithoutHomeTheWritablePathIsNoFolderAnotherUserCouldHaveMade) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to start the client as another user";
+    // A user without HOME and without an entry in the user database; a folder of the fixed
+    // name already made, open to all, in the shared temporary folder.
+    constexpr uid_t kUser = 4242;
+    TempFolder folder("nohome");
+    fs::permissions(folder.path(), fs::perms::all, fs::perm_options::replace);
+    const fs::path shared = folder.path() / "tmp";
+    fs::create_directories(shared / "kestrava");
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit, fs::perm_options::replace);
+    fs::permissions(shared / "kestrava", fs::perms::all, fs::perm_options::replace);
+    const std::vector<std::string> args = {"--frames", "2", "--boot-timeout", "60"};
+    const std::string tmpdir = "TMPDIR=" + shared.string();
+
+    const Outcome refused = runAsUser(kUser, folder.path(), args, {tmpdir});
+    EXPECT_EQ(refused.status, 2) << refused.output;
+    EXPECT_NE(refused.output.find("--writable-path DIR names one"), std::string::npos)
+        << refused.output;
+    EXPECT_TRUE(fs::is_empty(shared / "kestrava")) << refused.output;
+
+    // The user's private runtime folder serves.
+    const fs::path runtime = folder.path() / "run";
+    fs::create_directories(runtime);
+    ASSERT_EQ(::chown(runtime.c_str(), kUser, kUser), 0);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    const Outcome booted =
+        runAsUser(kUser, folder.path(), args, {tmpdir, "XDG_RUNTIME_DIR=" + runtime.string()});
+    EXPECT_EQ(booted.status, 0) << booted.output;
+    EXPECT_TRUE(fs::exists(runtime / "kestrava/data/patch_101.txt")) << booted.output;
+    EXPECT_TRUE(fs::is_empty(shared / "kestrava")) << booted.output;
 }
 
 TEST(KestravaAppTest, AnInstalledCopyBootsOfflineFromAnyWorkingFolder) {

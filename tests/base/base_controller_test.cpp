@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,4 +227,31 @@ TEST(FeatureLinksTest, AnUnbuiltLinkLogsOnceAndDoesNothingUntilFilled) {
 
     engine::Director::getInstance().reset();  // owners fill their entries again in their set-up
     EXPECT_FALSE(FeatureLinks::has(name));
+}
+
+// A window held only by its links' functions may, as it goes, reach a service whose set-up
+// fills links again: the reset must not be clearing the registry underneath it.
+TEST(FeatureLinksTest, AnEntryWhoseHeldObjectFillsLinksAsItGoesIsClearedSafely) {
+    using base::FeatureLinks;
+    struct RefillsOnDestruction {
+        ~RefillsOnDestruction() {
+            for (int i = 0; i < 64; ++i) {
+                FeatureLinks::fill("Refill.link" + std::to_string(i),
+                                   [](const std::vector<Value>&) { return Value(1); });
+            }
+        }
+    };
+    FeatureLinks::fill("Holder.window", [held = std::make_shared<RefillsOnDestruction>()](
+                                            const std::vector<Value>&) { return Value(); });
+    for (int i = 0; i < 64; ++i) {
+        FeatureLinks::fill("Other.link" + std::to_string(i),
+                           [](const std::vector<Value>&) { return Value(); });
+    }
+
+    FeatureLinks::clear();
+    EXPECT_FALSE(FeatureLinks::has("Holder.window"));
+    EXPECT_FALSE(FeatureLinks::has("Other.link0"));
+    // What a set-up filled while the old entries went belongs to the new round.
+    EXPECT_TRUE(FeatureLinks::has("Refill.link0"));
+    FeatureLinks::clear();
 }

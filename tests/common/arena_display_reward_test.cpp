@@ -1,6 +1,7 @@
 // The reward popup: layout of the strip, reveals one by one, refills, closing and its types.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,12 @@
 #include "base/lazy_loader.h"
 #include "common/arena_display_reward.h"
 #include "common/award_item.h"
+#include "common/error_handling.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
 #include "common/richlabel/rich_label.h"
 #include "dialog_fixture.h"
+#include "engine/core/error_boundary.h"
 #include "item_rows.h"
 
 using common::ArenaDisplayReward;
@@ -156,6 +159,62 @@ TEST_F(ArenaDisplayRewardTest, TheAnniversaryItemLeadsToTheWheelOnlyInItsFill) {
     revealAll(1);
     tap(*popup->itemList[0]->getRoot());
     EXPECT_EQ(calls, (std::vector<std::string>{"effect E60542", "tips 10001"}));
+}
+
+TEST_F(ArenaDisplayRewardTest, TrialExtrasAreMadeOncePerFill) {
+    base::Config::get("TrialCostant");  // loaded first: the module must not overwrite these
+    Value trial = Value::table();
+    trial.set("extra_reward_vip2", 3);
+    base::Config::set("TrialCostant", trial);
+    Value texts = Value::table();
+    texts.set("extra_reward_tip", "额外奖励");
+    base::Config::set("TrialStrConst", texts);
+    base::FeatureLinks::fill("VipModel.getVipLev", [](const auto&) { return Value(5); });
+    base::FeatureLinks::fill("GuildCaveCtrl.getEffectConfigByType", [](const auto&) {
+        Value row = Value::table();
+        row.set("desc", "收益+{0}");
+        return Value::array({row, Value("10%")});
+    });
+    // Nodes of the panel that show the text.
+    const auto shown = [this](const std::string& text) {
+        int n = 0;
+        for (const auto& child : popup->panel->getChildren())
+            if (child->describe().find(text) != std::string::npos) ++n;
+        return n;
+    };
+    for (int fill = 1; fill <= 3; ++fill) {
+        popup->updateData("试炼", rewards(2), 13);
+        SCOPED_TRACE(fill);
+        EXPECT_EQ(shown("额外奖励"), 1);
+        EXPECT_EQ(shown("洞天福地增幅"), 1);
+        EXPECT_DOUBLE_EQ(popup->scroll->getPositionY(), 45);
+    }
+    // A fill of another type takes them away.
+    popup->updateData("平常", rewards(1));
+    EXPECT_EQ(shown("额外奖励"), 0);
+    EXPECT_EQ(shown("洞天福地增幅"), 0);
+    EXPECT_DOUBLE_EQ(popup->scroll->getPositionY(), 35);
+}
+
+TEST_F(ArenaDisplayRewardTest, AFailingRevealClosesThePopupAndLaterRevealsRunGuarded) {
+    // The client's error handler on the engine's dispatch points, for this test.
+    engine::setErrorHandler([](const std::string& what, const std::string& where) {
+        common::globalTrackback(what, "[" + where + "]");
+    });
+    struct Restore {
+        ~Restore() { engine::setErrorHandler(nullptr); }
+    } restore;
+    base::FeatureLinks::fill("YearRotateCtrl.getReceiveLen", [](const auto&) -> Value {
+        throw std::runtime_error("the wheel data is broken");
+    });
+    popup->updateData("转盘", rewards(2), 9);
+    revealAll(2);
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_TRUE(common::isMethodGuarded(popup->life(), "reveal"));
+
+    popup->updateData("转盘", rewards(2), 9);
+    revealAll(2);
+    EXPECT_TRUE(popup->isOpen()) << "guarded, a failing reveal closes nothing";
 }
 
 TEST_F(ArenaDisplayRewardTest, ItemRecordsAndCurrenciesInItemCells) {

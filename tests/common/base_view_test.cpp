@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,28 @@ TEST_F(BaseViewTest, BuildFailuresAndAFailingOpenCallback) {
     ASSERT_NE(fromFile.getRootWnd(), nullptr);
     EXPECT_EQ(fromFile.getRootWnd()->getName(), "root");
     EXPECT_EQ(fromFile.builds, 0);
+}
+
+TEST_F(BaseViewTest, AFailingCloseCallbackStillEndsClosedAndTheViewClosesAgainLater) {
+    for (const CloseMode mode : {CloseMode::CLOSE_DESTROY, CloseMode::CLOSE_VISIBLE}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        RecordingView view(calls, "c");
+        view.close_mode = mode;
+        view.close_callback = [] { throw std::runtime_error("close went wrong"); };
+        view.open();
+        popups.clear();
+        EXPECT_THROW(view.close(), std::runtime_error) << "the error goes on";
+        EXPECT_FALSE(view.isOpen());
+        EXPECT_FALSE(view.is_closeing);
+        EXPECT_EQ(popups, std::vector<bool>{false});
+        EXPECT_EQ(view.getRootWnd() != nullptr, mode == CloseMode::CLOSE_VISIBLE);
+
+        view.close_callback = [] {};
+        view.open();
+        ASSERT_TRUE(view.isOpen());
+        view.close();
+        EXPECT_FALSE(view.isOpen());
+    }
 }
 
 TEST_F(BaseViewTest, ARootThatLeavesTheSceneIsForgottenWhileTheViewStaysOpen) {

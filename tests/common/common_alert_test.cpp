@@ -10,6 +10,7 @@
 #include "common/dialog_fixture.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "engine/core/director.h"
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
@@ -202,6 +203,22 @@ TEST_F(CommonAlertTest, TheDayMemoryHoldsForTheDayOnly) {
     EXPECT_EQ(CommonAlert::SaveLocalTime()["fb_open_card"], 0);
     tapOk(*box);
     EXPECT_FALSE(CommonAlert::countIsToday("fb_open_card"));
+
+    // The memory is the session's: after a reset the question comes back on the same day.
+    CommonAlert::SaveLocalTime()["breakegg"] = kNoon;
+    services::GameNet::getInstance().setServerTime(kNoon);
+    ASSERT_TRUE(CommonAlert::countIsToday("breakegg"));
+    engine::Director::getInstance().reset();
+    services::GameNet::getInstance().setServerTime(kNoon);
+    EXPECT_FALSE(CommonAlert::countIsToday("breakegg"));
+}
+
+TEST_F(CommonAlertTest, ARestartForgetsTheDayMemory) {
+    CommonAlert::SaveLocalTime()["breakegg"] = kNoon;
+    ASSERT_TRUE(CommonAlert::countIsToday("breakegg"));
+    engine::Director::getInstance().reset();
+    services::GameNet::getInstance().setServerTime(kNoon);  // the same day
+    EXPECT_FALSE(CommonAlert::countIsToday("breakegg"));
 }
 
 TEST_F(CommonAlertTest, ShowReplacesItsOwnLastDialogOnly) {

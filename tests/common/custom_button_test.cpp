@@ -295,3 +295,28 @@ TEST_F(CustomButtonTest, TheRootKeepsAnUnheldButtonWorking) {
 }
 
 }  // namespace
+
+// Taken from its parent, the button waits through frames for the next one while its owner keeps
+// it, and goes with its root when the owner drops it meanwhile.
+TEST_F(CustomButtonTest, ADetachedButtonWaitsForItsParentOrGoesWhenDropped) {
+    int taps = 0;
+    auto button = make();
+    button->addTouchEventListener([&](engine::Button*, TouchType type) {
+        if (type == TouchType::ENDED) ++taps;
+    });
+    const engine::NodeWeak root = button->getRoot()->shared_from_this();
+    button->removeFromParent();
+    step(0.1);
+    ASSERT_TRUE(engine::isLive(root)) << "kept by its owner";
+    button->addToParent(parent);
+    const std::weak_ptr<CustomButton> watch = button;
+    button.reset();
+    step(0.1);
+    touches().tap(centreOf(*watch.lock()));
+    EXPECT_EQ(taps, 1);
+
+    watch.lock()->removeFromParent();
+    step(0.1);
+    EXPECT_TRUE(watch.expired()) << "dropped while detached";
+    EXPECT_FALSE(engine::isLive(root));
+}

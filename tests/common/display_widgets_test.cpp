@@ -180,4 +180,33 @@ TEST_F(ScrollingValueTest, ANewValueCutsTheRollShort) {
     value->setValue(3, true);
 }
 
+// The maker drops its pointer mid-roll: the label holds the value, the roll ends and reports.
+// A label made before its parent waits for it; dropped unused, it goes.
+TEST_F(ScrollingValueTest, ADroppedValueRollsToItsEnd) {
+    int done = 0;
+    auto value = ScrollingValue::New(ScrollingValue::Type::Label, Value(20));
+    const engine::NodeWeak label = value->getLabel();
+    step(0.05);
+    step(0.05);
+    ASSERT_TRUE(engine::isLive(label)) << "made before its parent, kept by its maker";
+    value->addToParent(scene, 0, 0);
+    value->setValue(12, true, [&] { ++done; });
+    const std::weak_ptr<ScrollingValue> weak = value;
+    value.reset();
+    for (int i = 0; i < 20; ++i)
+        step(ScrollingValue::tick_time);
+    ASSERT_FALSE(weak.expired());
+    EXPECT_EQ(weak.lock()->getString(), "12");
+    EXPECT_EQ(done, 1);
+    label.lock()->removeFromParent();
+    EXPECT_TRUE(weak.expired()) << "goes with its label";
+
+    auto unused = ScrollingValue::New(ScrollingValue::Type::Label, Value(20));
+    const engine::NodeWeak unusedLabel = unused->getLabel();
+    unused.reset();
+    step(0.05);
+    step(0.05);
+    EXPECT_FALSE(engine::isLive(unusedLabel));
+}
+
 }  // namespace

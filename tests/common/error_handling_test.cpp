@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/base_view.h"
 #include "base/error.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
@@ -172,6 +174,90 @@ TEST(ErrorTextTest, CompactTraceAndReportText) {
         common::simleLogErrorMsg("[string \"src/game/bag_ctrl.cpp\"]:12: nil value", "t.cpp:1"),
         "bag_ctrl.cpp:12: nil value|t,1");
     EXPECT_EQ(common::simleLogErrorMsg("plain \"] text", ""), "plain  text");
+}
+
+// A window with a plain root.
+class PlainView : public base::BaseView {
+  protected:
+    void createRootWnd() override {
+        auto root = engine::Layout::create();
+        root->setContentSize(100, 100);
+        root_wnd = root;
+    }
+};
+
+TEST_F(ErrorHandlingTest, AMethodFailingAtABoundaryClosesItsObjectAndRunsGuardedOnIt) {
+    installCrashReporter();
+    testing_support::LogCapture log;
+    PlainView failing, other;
+    failing.open();
+    other.open();
+    int runs = 0;
+    // A timer's call of the view's method, through the boundary of the timer.
+    const auto tick = [&runs](base::BaseView& view) {
+        return common::callAtBoundary(
+            [&] {
+                common::runMethod(common::methodOwnerOf(view), "onTick", [&runs] {
+                    ++runs;
+                    throw std::runtime_error("tick went wrong");
+                });
+            },
+            "[a timer]");
+    };
+    EXPECT_FALSE(tick(failing));
+    EXPECT_EQ(blocks(log), 1u);
+    EXPECT_FALSE(failing.isOpen());
+    EXPECT_TRUE(other.isOpen()) << "another object of the class is left alone";
+    EXPECT_TRUE(common::isMethodGuarded(failing.life(), "onTick"));
+    EXPECT_FALSE(common::isMethodGuarded(failing.life(), "onOther"));
+    EXPECT_FALSE(common::isMethodGuarded(other.life(), "onTick"));
+
+    // Guarded: it still runs, and its error stops in the guard, given to the crash reporter.
+    failing.open();
+    const size_t reports = crashReports().size();
+    EXPECT_TRUE(tick(failing));
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(failing.isOpen()) << "the guard closes nothing";
+    ASSERT_EQ(crashReports().size(), reports + 1);
+    EXPECT_EQ(crashReports().back().args.at(0).toText(), "tick went wrong");
+    EXPECT_EQ(blocks(log), 1u);
+
+    EXPECT_FALSE(tick(other));
+    EXPECT_FALSE(other.isOpen());
+}
+
+TEST_F(ErrorHandlingTest, OnlyTheInnermostMethodThatTheHandledErrorLeftIsGuarded) {
+    PlainView view;
+    view.open();
+    const common::MethodOwner owner = common::methodOwnerOf(view);
+    // An error caught on its way, then another error at a boundary: nothing is guarded.
+    try {
+        common::runMethod(owner, "caught", [] { throw std::runtime_error("caught"); });
+    } catch (const std::exception&) {
+    }
+    raise("another error");
+    EXPECT_FALSE(common::isMethodGuarded(view.life(), "caught"));
+    EXPECT_TRUE(view.isOpen());
+
+    common::callAtBoundary(
+        [&] {
+            common::runMethod(owner, "outer", [&] {
+                common::runMethod(owner, "inner", [] { throw std::runtime_error("inner"); });
+            });
+        },
+        "[a touch]");
+    EXPECT_TRUE(common::isMethodGuarded(view.life(), "inner"));
+    EXPECT_FALSE(common::isMethodGuarded(view.life(), "outer"));
+    EXPECT_FALSE(view.isOpen());
+
+    // An object that cannot close is only guarded.
+    auto plain = std::make_shared<int>(0);
+    common::callAtBoundary(
+        [&] {
+            common::runMethod({plain, {}}, "step", [] { throw std::runtime_error("s"); });
+        },
+        "[a frame]");
+    EXPECT_TRUE(common::isMethodGuarded(plain, "step"));
 }
 
 TEST_F(ErrorHandlingTest, ErrorLogsThenThrows) {

@@ -229,3 +229,106 @@ TEST_F(NodeUtilsTest, DrawingAids) {
 }
 
 }  // namespace
+
+// ---- the owner of a node tree
+
+namespace {
+
+using Flag = std::shared_ptr<bool>;
+
+// An owner that takes its own root down from one of its methods, as cells' DeleteMe do. Its
+// flag outlives it, whenever it goes.
+struct Owner {
+    engine::NodePtr root = engine::Node::create();
+    Flag gone = std::make_shared<bool>(false);
+    ~Owner() { *gone = true; }
+    void takeDown() {
+        root->removeFromParent();
+        root->setName("still here");  // the owner must outlive this call
+    }
+};
+
+std::shared_ptr<Owner> makeOwner() {
+    auto owner = std::make_shared<Owner>();
+    common::keepAliveWith(owner->root, owner);
+    return owner;
+}
+
+}  // namespace
+
+TEST_F(NodeUtilsTest, ARootMadeBeforeItsParentWaitsAndAMoveKeepsItsOwner) {
+    auto mine = makeOwner();
+    const Flag gone = mine->gone;
+    const engine::NodePtr root = mine->root;
+    frames(3);
+    ASSERT_TRUE(engine::isLive(root)) << "made without a parent: the root waits for one";
+    scene->addChild(root);
+    mine.reset();
+    frames(1);
+    ASSERT_FALSE(*gone) << "the root holds its owner";
+    EXPECT_EQ(root->getReferenceCount(), 1) << "only the parent holds it now";
+
+    auto other = engine::Node::create();
+    scene->addChild(other);
+    common::moveToParent(root, other);
+    common::moveToParent(other, root);  // refused: it would hold itself
+    frames(1);
+    EXPECT_EQ(root->getParent(), other.get());
+    EXPECT_FALSE(*gone) << "a move keeps it";
+}
+
+TEST_F(NodeUtilsTest, AnOwnerGoesWithItsRootAndMayTakeItDownItself) {
+    auto mine = makeOwner();
+    const Flag gone = mine->gone;
+    const engine::NodePtr root = mine->root;
+    scene->addChild(root);
+    const std::weak_ptr<Owner> weak = mine;
+    mine.reset();
+    frames(1);
+    ASSERT_FALSE(*gone);
+    weak.lock()->takeDown();
+    EXPECT_FALSE(engine::isLive(root));
+    EXPECT_TRUE(*gone);
+    EXPECT_EQ(root->getName(), "still here") << "the call ran to its end";
+}
+
+TEST_F(NodeUtilsTest, AnOwnerDroppedBeforeItsRootHadAParentTakesTheTreeAlong) {
+    auto owner = makeOwner();
+    const Flag gone = owner->gone;
+    const engine::NodePtr root = owner->root;
+    const engine::NodePtr child = engine::Node::create();
+    root->addChild(child);
+    frames(1);
+    owner.reset();
+    EXPECT_FALSE(*gone) << "the root still holds it";
+    frames(3);
+    EXPECT_TRUE(*gone);
+    EXPECT_FALSE(engine::isLive(root));
+    EXPECT_FALSE(engine::isLive(child));
+
+    auto waiting = makeOwner();
+    frames(5);
+    EXPECT_TRUE(engine::isLive(waiting->root)) << "its owner still holds it";
+}
+
+TEST_F(NodeUtilsTest, BindingAgainReplacesTheOwnerAndAResetLetsItGo) {
+    auto first = makeOwner();
+    const Flag firstGone = first->gone;
+    const engine::NodePtr root = first->root;
+    scene->addChild(root);
+    auto second = std::make_shared<Owner>();
+    const Flag secondGone = second->gone;
+    const engine::NodeWeak holder = common::keepAliveWith(root, second);
+    EXPECT_EQ(common::keepAliveWith(root, second), holder.lock()) << "one holder per root";
+    first.reset();
+    second.reset();
+    frames(1);
+    EXPECT_TRUE(*firstGone) << "replaced";
+    EXPECT_FALSE(*secondGone);
+
+    auto held = makeOwner();
+    const Flag heldGone = held->gone;
+    held.reset();
+    director().reset();
+    EXPECT_TRUE(*secondGone && *heldGone) << "a reset drops every node and so every owner";
+}

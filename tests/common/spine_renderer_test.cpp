@@ -137,6 +137,31 @@ TEST_F(SpineRendererTest, OnceActionCanReleaseTheRenderer) {
     EXPECT_EQ(lacking->root->getParent(), nullptr);
 }
 
+// A renderer lives exactly as long as its root: one built before its layer waits for it while
+// kept, one on a layer outlives its maker's pointer and its own emptying, and one dropped unused
+// goes with its tree.
+TEST_F(SpineRendererTest, ARendererLivesExactlyAsLongAsItsRoot) {
+    auto r = SpineRenderer::New({300, 300}, "H30001");
+    step(0.05);
+    step(0.05);
+    ASSERT_TRUE(r->isRootLive()) << "kept by its maker";
+    r->addToLayer(scene);
+    const std::weak_ptr<SpineRenderer> weak = r;
+    r.reset();
+    step(0.05);
+    ASSERT_FALSE(weak.expired()) << "its root holds it";
+    weak.lock()->DeleteMe();
+    step(0.05);
+    ASSERT_FALSE(weak.expired()) << "emptied, it stays with its root";
+    weak.lock()->root->removeFromParent();
+    EXPECT_TRUE(weak.expired());
+
+    const std::weak_ptr<SpineRenderer> unused = SpineRenderer::New({0, 0}, "H30001");
+    step(0.05);
+    step(0.05);
+    EXPECT_TRUE(unused.expired());
+}
+
 TEST_F(SpineRendererTest, DestinyGetsANameButNoShadowOrBar) {
     auto r = onScene();
     r->type = "destiny";

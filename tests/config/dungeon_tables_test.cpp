@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@ using engine::Key;
 using engine::Value;
 
 namespace {
+
+// The faults the readers report as they read; the rows check of each load reports its own
+// (with the module's file).
+size_t readerFaults(const testing_support::LogCapture& log) {
+    const std::vector<std::string> errors = log.errors();
+    return static_cast<size_t>(std::count_if(
+        errors.begin(), errors.end(),
+        [](const std::string& l) { return l.find(".json): ") == std::string::npos; }));
+}
 
 class DungeonTablesTest : public testing_support::ConfigTest {
   protected:
@@ -570,9 +580,11 @@ TEST_F(DungeonTablesTest, WrongShapesReadAsAbsentAndAreReportedOnce) {
         EXPECT_EQ(config::singleResetCount(false), 0);
         EXPECT_TRUE(config::singleResetRow(1, false).isNil());
     }
-    EXPECT_EQ(log.errors().size(), 2u);
+    EXPECT_EQ(readerFaults(log), 2u);
     EXPECT_TRUE(log.contains("Dungeon[10001]"));
     EXPECT_TRUE(log.contains("DungeonTypeDung is a integer"));
+    // The load reported the row without the fields the readers read.
+    EXPECT_TRUE(log.contains("Dungeon[10002] has no dung_id")) << log.errors().size();
 
     // A module that does not parse: reported once with where, readers quiet.
     patch("config/config_boss", "{\"Boss\": {\n \"19150\": }");
@@ -590,10 +602,10 @@ TEST_F(DungeonTablesTest, FaultsAreReportedAgainAfterTheModuleReloads) {
     config::dungeonName(10001);
     ASSERT_TRUE(config::ConfigLoader::loadDataModule("config/config_boss"));
     config::dungeonName(10001);
-    EXPECT_EQ(log.errors().size(), 1u);  // another module's load changes nothing
+    EXPECT_EQ(readerFaults(log), 1u);  // another module's load changes nothing
     ASSERT_TRUE(config::ConfigLoader::loadDataModule("config/config_dungeon_new"));
     config::dungeonName(10001);
-    EXPECT_EQ(log.errors().size(), 2u);
+    EXPECT_EQ(readerFaults(log), 2u);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ class ActivityStateCtrl : public base::Controller<ActivityStateCtrl> {
   private:
     friend class base::Controller<ActivityStateCtrl>;
     ActivityStateCtrl() = default;
+    // Every field it owns, set again after a director reset.
+    void config() override { states.clear(); }
     void registerProtocals() override {
         RegisterProtocal(10922);
         defineHandler("handle_10922", [this](const engine::Value& m) { states.push_back(m); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,6 +26,15 @@ using engine::Value;
 namespace {
 
 using Cells = std::vector<AwardCell>;
+
+// The faults the readers report as they read; the rows check of each load reports its own
+// (with the module's file).
+size_t readerFaults(const testing_support::LogCapture& log) {
+    const std::vector<std::string> errors = log.errors();
+    return static_cast<size_t>(std::count_if(
+        errors.begin(), errors.end(),
+        [](const std::string& l) { return l.find(".json): ") == std::string::npos; }));
+}
 
 class TeamDungeonTablesTest : public testing_support::ConfigTest {
   protected:
@@ -195,7 +205,7 @@ TEST_F(TeamDungeonTablesTest, EndlessRowsOfTheWrongShape) {
         EXPECT_EQ(config::endlessOfferPayType(config::endlessOffer(2)), 1);
         EXPECT_EQ(config::endlessDungeonBid(1), 0);
     }
-    EXPECT_EQ(log.errors().size(), 3u);
+    EXPECT_EQ(readerFaults(log), 3u);
     EXPECT_TRUE(log.contains("DungeonEndlessRankReward[1]"));
     EXPECT_TRUE(log.contains("DungeonEndlessRefreshCost[0]"));
     EXPECT_TRUE(log.contains("DungeonEndlessShop[1]"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +100,101 @@ TEST_F(BootSafetyTest, AnInstallKilledHalfwayIsCompletedBeforeTheStageReadsAFile
     // Recorded as landed: the version line shows it and the chain will not fetch it again.
     EXPECT_EQ(store().getInt64ForKey("local_version", 0), 101);
     EXPECT_EQ(stage().scene()->version_view()->getVersionTips(), "版本号：1.1.101");
+}
+
+// Runs `body` in a child process and kills it with SIGKILL the moment the install journal in
+// `staging` goes (the child ends with _exit of its own otherwise). True when the kill came
+// right after the journal went.
+bool killWhenTheJournalGoes(const fs::path& staging, const std::function<void()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        body();
+        ::_exit(0);
+    }
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    bool killed = false;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // The staging folder stands from the download's start, long before the journal is written.
+    while (!fs::exists(staging) && std::chrono::steady_clock::now() < limit &&
+           ::waitpid(child, nullptr, WNOHANG) == 0)
+        ::usleep(1000);
+    if (watch >= 0 && ::inotify_add_watch(watch, staging.c_str(),
+                                          IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF) >= 0) {
+        alignas(inotify_event) char buf[4096];
+        pollfd pfd{watch, POLLIN, 0};
+        while (!killed && ::poll(&pfd, 1, 60000) == 1) {
+            const ssize_t n = ::read(watch, buf, sizeof buf);
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+                if ((e->len > 0 && std::string(e->name) == "journal") ||
+                    (e->mask & IN_DELETE_SELF) != 0) {
+                    killed = ::kill(child, SIGKILL) == 0;
+                    break;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+    }
+    if (watch >= 0) ::close(watch);
+    if (!killed) ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+TEST_F(BootSafetyTest, AStopAfterTheInstallJournalGoesNeverLeavesTheNewFilesUnrecorded) {
+    // Patch 101 replaces many installed files, so the clean-up after the install (the backup of
+    // every replaced file) takes a while.
+    constexpr int kFiles = 200;
+    std::map<std::string, std::string> files;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "data/many/" + std::to_string(i) + ".txt";
+        files[name] = "new " + std::to_string(i);
+        fs::create_directories((writableDir() / name).parent_path());
+        std::ofstream(writableDir() / name) << "old";
+    }
+    const fs::path zip = writeZip("assets101.zip", {files.begin(), files.end()});
+    serveDocument();
+    server.serveFile("/up/assets101.zip", zip);
+    settings.NOW_VERSION = 100;
+    store().close();
+    const fs::path staging = writableDir() / engine::PatchDownloader::kStagingFolder;
+    const auto expectRecorded = [&](const char* when) {
+        SCOPED_TRACE(when);
+        // The next start; its source still names 101, so nothing would fetch 101 again.
+        engine::Director::getInstance().reset();
+        store().close();
+        serveDocument();
+        server.serve("/up/version2.txt", "100");
+        start();
+        EXPECT_FALSE(fs::exists(staging));
+        EXPECT_EQ(store().getInt64ForKey("local_version", 0), 101) << "the files are 101's";
+        EXPECT_EQ(readFile(writableDir() / "data/many/7.txt"), "new 7");
+    };
+
+    // Killed as the download's install drops its journal.
+    ASSERT_TRUE(killWhenTheJournalGoes(staging, [this] {
+        start();
+        pumpUntil([] {
+            return stage().stage() != Stage::Patching && stage().stage() != Stage::VersionCheck &&
+                   stage().stage() != Stage::UrlConfig;
+        });
+    }));
+    expectRecorded("a stop after the download's install");
+
+    // Killed as the recovery at start drops the journal of an install a stop cut off.
+    store().deleteValueForKey("local_version");
+    store().deleteValueForKey("lasted_version");
+    store().flush();
+    for (int i = 0; i < kFiles; ++i)
+        std::ofstream(writableDir() / ("data/many/" + std::to_string(i) + ".txt")) << "old";
+    engine::Director::getInstance().reset();
+    ASSERT_TRUE(killDuringInstall("file://" + zip.string(), 101));
+    ASSERT_TRUE(fs::exists(staging / "journal"));
+    store().close();
+    ASSERT_TRUE(killWhenTheJournalGoes(staging, [this] { start(); }));
+    expectRecorded("a stop after the recovery's install");
 }
 
 TEST_F(BootSafetyTest, WithoutANativeDownloadTheUrlConfigIsTriedOverHttpAfterFiftyOneFailures) {

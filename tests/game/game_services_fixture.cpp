@@ -63,6 +63,19 @@ void GameServicesTest::pumpUntil(const std::function<bool()>& done) {
         done, [&] { net.poll(); }, net.nativeHandle()));
 }
 
+void GameServicesTest::reconnect(bool relogin) {
+    peer.closeClient();
+    ASSERT_TRUE(peer.pumpUntil([&] { return !net.IsLoginServerConnect(); }, [&] { net.poll(); },
+                               net.nativeHandle()));
+    ASSERT_TRUE(net.AsyncConnectLoginServer(2000));
+    ASSERT_TRUE(peer.pumpUntil([&] { return net.IsLoginServerConnect() && peer.hasClient(); },
+                               [&] { net.poll(); }));
+    if (!relogin) return;
+    // The server's clock goes on where it was.
+    const auto now = static_cast<long long>(net.getTime());
+    play(R"([{"send": 10103, "fields": {"code": 1, "timestamp": )" + std::to_string(now) + "}}]");
+}
+
 std::vector<std::string> GameServicesTest::toasts() {
     std::vector<std::string> out;
     if (!common::GlobalMessageMgr::hasInstance()) return out;

@@ -25,6 +25,9 @@ class GameServicesTest : public testing_support::ConfigTest {
     void drain();
     // Lets the client read until `done` holds.
     void pumpUntil(const std::function<bool()>& done);
+    // The server drops the connection; the client sees it lost, connects again and, with
+    // `relogin`, is answered a relogin (10103), so that RE_LINK_GAME fires.
+    void reconnect(bool relogin = true);
 
     // The toasts shown and waiting, oldest first; the newest, "" when none.
     static std::vector<std::string> toasts();

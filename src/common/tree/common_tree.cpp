@@ -1,5 +1,6 @@
 #include "common/tree/common_tree.h"
 
+#include "common/node_utils.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/list_view.h"
 #include "services/global_event.h"
@@ -15,6 +16,7 @@ std::shared_ptr<CommonTree> CommonTree::New(const engine::NodePtr& parent,
     tree->id = ++counter;
     tree->innerH = rowListHeight.value_or(260);
     tree->build(parent);
+    keepAliveWith(tree->root_wnd, tree);
     return tree;
 }
 
@@ -168,11 +170,7 @@ void CommonTree::setPosition(double x, double y) {
 }
 
 void CommonTree::setParent(const engine::NodePtr& parent) {
-    if (!engine::isLive(parent)) return;
-    root_wnd->retain();
-    if (root_wnd->getParent() != nullptr) root_wnd->removeFromParent(false);
-    parent->addChild(root_wnd);
-    root_wnd->release();
+    moveToParent(root_wnd, parent);
 }
 
 void CommonTree::DeleteMe() {

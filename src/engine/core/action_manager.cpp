@@ -9,17 +9,15 @@ namespace engine {
 
 void ActionManager::addAction(ActionPtr action, Node* target, bool paused) {
     if (!action || target == nullptr) return;
-    // Started from inside an action's step, it waits in added_ until the step is over.
-    for (const auto* list : {&running_, &added_}) {
-        for (const auto& r : *list) {
-            if (r.action == action && !r.dead) {
-                logError("action already running");
-                return;
-            }
-        }
+    if (live_.contains(action.get())) {
+        logError("action already running");
+        return;
     }
+    live_.insert(action.get());
+    ++perTarget_[target];
     action->startWithTarget(target);
     Running r{std::move(action), target, paused};
+    // Started from inside an action's step, it waits in added_ until the step is over.
     if (depth_ > 0) {
         added_.push_back(std::move(r));
     } else {
@@ -31,8 +29,17 @@ void ActionManager::addAction(ActionPtr action, Node* target, bool paused) {
 // (Blink gives the visibility back through the node's hook) that starts or stops actions, so
 // the walk counts as a step: additions wait in added_, and only entries there before it began
 // are looked at.
+void ActionManager::markDead(Running& r) {
+    r.dead = true;
+    live_.erase(r.action.get());
+    const auto t = perTarget_.find(r.target);
+    if (t != perTarget_.end() && --t->second == 0) perTarget_.erase(t);
+}
+
+// Only `target`'s actions when it is given (none: nothing to walk).
 template <class Match>
-void ActionManager::kill(Match match) {
+void ActionManager::kill(const Node* target, Match match) {
+    if (target != nullptr && !hasActions(target)) return;
     ++depth_;
     const size_t before[] = {running_.size(), added_.size()};
     for (int which = 0; which < 2; ++which) {
@@ -40,7 +47,7 @@ void ActionManager::kill(Match match) {
         for (size_t i = 0; i < before[which]; ++i) {
             Running& r = (*list)[i];
             if (r.dead || !match(r)) continue;
-            r.dead = true;
+            markDead(r);
             const ActionPtr action = r.action;  // r may move while it stops
             action->stop();
         }
@@ -57,11 +64,12 @@ void ActionManager::endBatch() {
 }
 
 void ActionManager::removeAction(const Action* action) {
-    kill([action](const Running& r) { return r.action.get() == action; });
+    if (!live_.contains(action)) return;
+    kill(nullptr, [action](const Running& r) { return r.action.get() == action; });
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    kill([target](const Running& r) { return r.target == target; });
+    kill(target, [target](const Running& r) { return r.target == target; });
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
@@ -69,12 +77,13 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
-    kill([tag, target](const Running& r) {
+    kill(target, [tag, target](const Running& r) {
         return r.target == target && r.action->getTag() == tag;
     });
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (!hasActions(target)) return nullptr;
     for (const auto* list : {&running_, &added_}) {
         for (const auto& r : *list) {
             if (r.target == target && !r.dead && r.action->getTag() == tag) return r.action.get();
@@ -84,15 +93,12 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    size_t n = 0;
-    for (const auto* list : {&running_, &added_}) {
-        for (const auto& r : *list)
-            n += (r.target == target && !r.dead) ? 1 : 0;
-    }
-    return n;
+    const auto t = perTarget_.find(target);
+    return t == perTarget_.end() ? 0 : t->second;
 }
 
 void ActionManager::pauseTarget(const Node* target) {
+    if (!hasActions(target)) return;
     for (auto* list : {&running_, &added_}) {
         for (auto& r : *list) {
             if (r.target == target) r.paused = true;
@@ -101,6 +107,7 @@ void ActionManager::pauseTarget(const Node* target) {
 }
 
 void ActionManager::resumeTarget(const Node* target) {
+    if (!hasActions(target)) return;
     for (auto* list : {&running_, &added_}) {
         for (auto& r : *list) {
             if (r.target == target) r.paused = false;
@@ -109,7 +116,7 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-    kill([](const Running&) { return true; });
+    kill(nullptr, [](const Running&) { return true; });
 }
 
 void ActionManager::sweep() {
@@ -126,7 +133,7 @@ void ActionManager::update(double dt) {
         // An action whose step threw is dropped, so it does not throw again every frame.
         const bool ok = guarded("node action", [&] { action->step(dt); });
         if (!running_[i].dead && (!ok || action->isDone())) {
-            running_[i].dead = true;
+            markDead(running_[i]);
             action->stop();
         }
     }

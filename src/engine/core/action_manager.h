@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/action.h"
@@ -10,6 +12,8 @@ class Node;
 
 // Steps the running actions of every node, in the order they were started.
 // Adding or removing actions from inside an action's step (a call action) is safe.
+// The live actions are counted per target, so a node without actions enters, leaves and is
+// cleaned up without a look at anyone else's.
 class ActionManager {
   public:
     ActionManager() = default;
@@ -37,13 +41,17 @@ class ActionManager {
         bool dead = false;
     };
     template <class Match>
-    void kill(Match match);
+    void kill(const Node* target, Match match);
+    void markDead(Running& r);
+    bool hasActions(const Node* target) const { return perTarget_.contains(target); }
     // Drops the dead entries and lets the waiting additions in, once no walk is under way.
     void endBatch();
     void sweep();
 
     std::vector<Running> running_;
     std::vector<Running> added_;
+    std::unordered_map<const Node*, size_t> perTarget_;  // live actions per target
+    std::unordered_set<const Action*> live_;
     int depth_ = 0;
 };
 

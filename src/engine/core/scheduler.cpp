@@ -36,59 +36,85 @@ ScheduleId Scheduler::scheduleUpdate(Callback fn, const void* target, int priori
 ScheduleId Scheduler::add(Entry e) {
     e.id = nextId_++;
     const ScheduleId id = e.id;
-    if (updateDepth_ > 0) {
-        pending_.push_back(std::move(e));
-    } else {
-        insertSorted(std::move(e));
-    }
+    pending_.push_back(std::move(e));
+    const List::iterator it = std::prev(pending_.end());
+    it->owner = &pending_;
+    it->self = it;
+    byId_.emplace(id, &*it);
+    if (it->target != nullptr) byTarget_[it->target].push_back(&*it);
+    ++live_;
+    // During an update it waits in pending_ and starts counting on the next frame.
+    if (updateDepth_ == 0) join(it);
     return id;
 }
 
-void Scheduler::insertSorted(Entry e) {
-    // Stable: after every entry of the same or a lower priority value.
-    auto pos = std::upper_bound(entries_.begin(), entries_.end(), e.priority,
-                                [](int p, const Entry& x) { return p < x.priority; });
-    entries_.insert(pos, std::move(e));
+void Scheduler::join(List::iterator it) {
+    List& list = lists_[it->priority];
+    list.splice(list.end(), pending_, it);
+    it->owner = &list;
 }
 
-Scheduler::Entry* Scheduler::find(ScheduleId id) {
-    for (auto& e : entries_) {
-        if (e.id == id && !e.dead) return &e;
-    }
-    for (auto& e : pending_) {
-        if (e.id == id && !e.dead) return &e;
-    }
-    return nullptr;
+Scheduler::Entry* Scheduler::find(ScheduleId id) const {
+    const auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
 }
 
-const Scheduler::Entry* Scheduler::find(ScheduleId id) const {
-    return const_cast<Scheduler*>(this)->find(id);
+void Scheduler::kill(Entry& e) {
+    if (e.dead) return;
+    e.dead = true;
+    --live_;
+    byId_.erase(e.id);
+    if (e.target != nullptr) {
+        const auto t = byTarget_.find(e.target);
+        if (t != byTarget_.end()) {
+            auto& mine = t->second;
+            const auto at = std::find(mine.begin(), mine.end(), &e);
+            if (at != mine.end()) {
+                *at = mine.back();
+                mine.pop_back();
+            }
+            if (mine.empty()) byTarget_.erase(t);
+        }
+    }
+    if (updateDepth_ > 0) {
+        dead_.push_back(&e);  // the update may be walking its list
+        return;
+    }
+    List* owner = e.owner;
+    owner->erase(e.self);
 }
 
 void Scheduler::unschedule(ScheduleId id) {
-    if (Entry* e = find(id)) {
-        e->dead = true;
-        if (updateDepth_ == 0) sweep();
-    }
+    if (Entry* e = find(id)) kill(*e);
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
     if (target == nullptr) return;
-    for (auto& e : entries_) {
-        if (e.target == target) e.dead = true;
+    const auto t = byTarget_.find(target);
+    if (t == byTarget_.end()) return;
+    // kill() edits the target's list: take it first.
+    const std::vector<Entry*> entries = std::move(t->second);
+    byTarget_.erase(t);
+    for (Entry* e : entries) {
+        e->target = nullptr;  // already out of the target index
+        kill(*e);
     }
-    for (auto& e : pending_) {
-        if (e.target == target) e.dead = true;
-    }
-    if (updateDepth_ == 0) sweep();
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& e : entries_)
-        e.dead = true;
+    std::vector<Entry*> all;
+    all.reserve(live_);
     for (auto& e : pending_)
-        e.dead = true;
-    if (updateDepth_ == 0) sweep();
+        if (!e.dead) all.push_back(&e);
+    for (auto& [priority, list] : lists_) {
+        for (auto& e : list)
+            if (!e.dead) all.push_back(&e);
+    }
+    byTarget_.clear();
+    for (Entry* e : all) {
+        e->target = nullptr;
+        kill(*e);
+    }
 }
 
 bool Scheduler::isScheduled(ScheduleId id) const {
@@ -105,64 +131,59 @@ void Scheduler::resumeTarget(const void* target) {
 
 void Scheduler::setPaused(const void* target, bool paused) {
     if (target == nullptr) return;
-    for (auto* list : {&entries_, &pending_}) {
-        for (auto& e : *list) {
-            if (e.target == target) e.paused = paused;
-        }
-    }
+    const auto t = byTarget_.find(target);
+    if (t == byTarget_.end()) return;
+    for (Entry* e : t->second)
+        e->paused = paused;
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    for (const auto* list : {&entries_, &pending_}) {
-        for (const auto& e : *list) {
-            if (e.target == target && !e.dead && e.paused) return true;
-        }
-    }
-    return false;
+    const auto t = byTarget_.find(target);
+    if (t == byTarget_.end()) return false;
+    return std::any_of(t->second.begin(), t->second.end(),
+                       [](const Entry* e) { return e->paused; });
 }
 
 void Scheduler::sweep() {
-    std::erase_if(entries_, [](const Entry& e) { return e.dead; });
-    std::erase_if(pending_, [](const Entry& e) { return e.dead; });
+    for (Entry* e : dead_)
+        e->owner->erase(e->self);
+    dead_.clear();
+    while (!pending_.empty())
+        join(pending_.begin());
+    for (auto it = lists_.begin(); it != lists_.end();)
+        it = it->second.empty() ? lists_.erase(it) : std::next(it);
 }
 
 size_t Scheduler::entryCount() const {
-    size_t n = 0;
-    for (const auto& e : entries_)
-        n += e.dead ? 0 : 1;
-    for (const auto& e : pending_)
-        n += e.dead ? 0 : 1;
-    return n;
+    return live_;
 }
 
 void Scheduler::update(double rawDt) {
     const double dt = rawDt * timeScale_;
     ++updateDepth_;
-    // Index loop: callbacks may append to pending_, never to entries_, while depth > 0.
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].dead || entries_[i].paused) continue;
-        Entry& e = entries_[i];
-        e.elapsed += dt;
-        double due = e.useDelay ? e.delay : e.interval;
-        if (e.elapsed + kEpsilon < due) continue;
-        const double passed = e.elapsed;
-        // Keep the overshoot for the next interval, but never a whole one: no catch-up bursts.
-        e.elapsed = std::max(0.0, e.elapsed - due);
-        if (e.interval <= 0 || e.elapsed >= e.interval) e.elapsed = 0;
-        e.useDelay = false;
-        ++e.calls;
-        if (e.times != kForever && e.calls >= e.times) e.dead = true;
-        // Copy: the callback may unschedule itself, and entries_ must not be touched after.
-        Callback fn = e.fn;
-        guarded("scheduled callback", [&] { fn(passed); });
+    // Nothing joins or leaves a list while depth > 0: additions wait in pending_, removals in
+    // dead_, so the walk's iterators stay valid.
+    for (auto& [priority, list] : lists_) {
+        for (Entry& e : list) {
+            if (e.dead || e.paused) continue;
+            e.elapsed += dt;
+            const double due = e.useDelay ? e.delay : e.interval;
+            if (e.elapsed + kEpsilon < due) continue;
+            const double passed = e.elapsed;
+            // Keep the overshoot for the next interval, but never a whole one: no catch-up
+            // bursts.
+            e.elapsed = std::max(0.0, e.elapsed - due);
+            if (e.interval <= 0 || e.elapsed >= e.interval) e.elapsed = 0;
+            e.useDelay = false;
+            ++e.calls;
+            // Copy: the callback may unschedule itself.
+            Callback fn = e.fn;
+            if (e.times != kForever && e.calls >= e.times) kill(e);
+            guarded("scheduled callback", [&] { fn(passed); });
+        }
     }
     --updateDepth_;
-    if (updateDepth_ == 0) {
-        sweep();
-        for (auto& e : pending_)
-            insertSorted(std::move(e));
-        pending_.clear();
-    }
+    if (updateDepth_ == 0) sweep();
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <list>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -16,6 +19,9 @@ using ScheduleId = uint64_t;
 // frame, and receives the time since its previous call. `times` counts calls; 0 runs until
 // unscheduled. Scheduling or unscheduling from inside a callback is safe: a new entry starts
 // counting on the next frame, an unscheduled one is never called again.
+//
+// Entries are indexed by id and by target: scheduling, unscheduling, pausing and resuming cost
+// the work of the entries concerned, not of every entry held.
 class Scheduler {
   public:
     using Callback = std::function<void(double dt)>;
@@ -52,6 +58,8 @@ class Scheduler {
     size_t entryCount() const;
 
   private:
+    struct Entry;
+    using List = std::list<Entry>;
     struct Entry {
         ScheduleId id;
         Callback fn;
@@ -65,17 +73,28 @@ class Scheduler {
         bool useDelay;
         bool paused = false;
         bool dead = false;
+        List* owner = nullptr;  // the list that holds it, and its place there
+        List::iterator self;
     };
 
     ScheduleId add(Entry e);
-    void insertSorted(Entry e);
+    // Into its priority's list, after the entries already there.
+    void join(List::iterator pendingEntry);
+    // Takes the entry out of the indexes; the list drops it now, or after the update.
+    void kill(Entry& e);
     void sweep();
     void setPaused(const void* target, bool paused);
-    Entry* find(ScheduleId id);
-    const Entry* find(ScheduleId id) const;
+    Entry* find(ScheduleId id) const;
 
-    std::vector<Entry> entries_;
-    std::vector<Entry> pending_;
+    // Entries by priority, each list in scheduling order; entries never move between lists
+    // except from pending_, so their places stay valid.
+    std::map<int, List> lists_;
+    List pending_;  // scheduled during an update, joined after it
+    // Indexes, so a node's enter and exit touch only its own entries.
+    std::unordered_map<ScheduleId, Entry*> byId_;
+    std::unordered_map<const void*, std::vector<Entry*>> byTarget_;
+    std::vector<Entry*> dead_;  // unscheduled during an update, dropped after it
+    size_t live_ = 0;
     ScheduleId nextId_ = 1;
     double timeScale_ = 1;
     int updateDepth_ = 0;

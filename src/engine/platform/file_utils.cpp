@@ -1,6 +1,7 @@
 #include "engine/platform/file_utils.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,16 +31,46 @@ std::string asFolder(const std::string& path) {
     return out;
 }
 
+std::string fromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string userDatabaseHome() {
+    std::vector<char> buf(16384);
+    passwd entry = {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return {};
+    return found->pw_dir;
+}
+
+// A folder (not a link to one) that belongs to this user, and when `privateOnly` is set, that
+// nobody else may enter.
+bool isOwnFolder(const std::string& path, bool privateOnly) {
+    struct stat st = {};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (st.st_uid != ::getuid()) return false;
+    return !privateOnly || (st.st_mode & 077) == 0;
+}
+
 std::string defaultWritablePath() {
-    if (const char* env = std::getenv("KESTRAVA_WRITABLE_PATH"); env && *env) return asFolder(env);
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return asFolder(std::string(home) + "/.local/share/kestrava");
+    FileUtils::WritableSources s;
+    s.envPath = fromEnvironment("KESTRAVA_WRITABLE_PATH");
+    s.home = fromEnvironment("HOME");
+    if (s.envPath.empty() && s.home.empty()) {
+        s.userHome = userDatabaseHome();
+        s.runtimeDir = fromEnvironment("XDG_RUNTIME_DIR");
     }
-    std::error_code ec;
-    const fs::path tmp = fs::temp_directory_path(ec);
-    const std::string fallback = (ec ? fs::path("/tmp") : tmp).string() + "/kestrava";
-    logWarning("no HOME set; writable path falls back to %s", fallback.c_str());
-    return asFolder(fallback);
+    const std::string chosen = FileUtils::chooseWritablePath(s);
+    if (chosen.empty())
+        logError(
+            "no HOME, no home folder of the user's own and no private XDG_RUNTIME_DIR: there is "
+            "no writable path; name one");
+    else if (s.envPath.empty() && s.home.empty())
+        logWarning("no HOME set; the writable path is %s", chosen.c_str());
+    return chosen;
 }
 
 // Walks the parts of a relative name, split at '/' and '\\', and fails as soon as ".." climbs
@@ -123,8 +154,17 @@ FileUtils::FileUtils() {
     if (!ec && fs::is_directory(assets, ec)) searchPaths_.push_back(asFolder(assets.string()));
 }
 
+std::string FileUtils::chooseWritablePath(const WritableSources& s) {
+    if (!s.envPath.empty()) return asFolder(s.envPath);
+    if (!s.home.empty()) return asFolder(s.home + "/.local/share/kestrava");
+    if (isOwnFolder(s.userHome, false)) return asFolder(s.userHome + "/.local/share/kestrava");
+    if (isOwnFolder(s.runtimeDir, true)) return asFolder(s.runtimeDir + "/kestrava");
+    return {};
+}
+
 std::string FileUtils::getWritablePath() {
     if (writablePath_.empty()) writablePath_ = defaultWritablePath();
+    if (writablePath_.empty()) return {};
     if (!writableReady_) {
         std::error_code ec;
         fs::create_directories(writablePath_, ec);

@@ -17,11 +17,24 @@ class FileUtils {
     FileUtils(const FileUtils&) = delete;
     FileUtils& operator=(const FileUtils&) = delete;
 
-    // Ends with '/'. The folder is created on first request. Default: $KESTRAVA_WRITABLE_PATH,
-    // else $HOME/.local/share/kestrava/.
+    // Ends with '/'. The folder is created on first request. Default: chooseWritablePath of
+    // $KESTRAVA_WRITABLE_PATH, $HOME, the user's home in the user database and
+    // $XDG_RUNTIME_DIR; "" (logged) when none of them gives a folder of the user's own.
     std::string getWritablePath();
     // An empty path returns to the default.
     void setWritablePath(const std::string& path);
+
+    struct WritableSources {
+        std::string envPath;     // KESTRAVA_WRITABLE_PATH
+        std::string home;        // HOME
+        std::string userHome;    // the home folder of the user database
+        std::string runtimeDir;  // XDG_RUNTIME_DIR
+    };
+    // The first that serves: `envPath` as given; "<home>/.local/share/kestrava"; the same below
+    // `userHome` when that folder belongs to the user; "<runtimeDir>/kestrava" when that folder
+    // belongs to the user and is shut to everyone else. "" when none does: never a fixed folder
+    // in the shared temporary folder, which another local user could have made first.
+    static std::string chooseWritablePath(const WritableSources& sources);
 
     // Relative search paths are taken relative to the current folder; each ends with '/'.
     void setSearchPaths(const std::vector<std::string>& paths);

@@ -230,7 +230,7 @@ bool InstallJournal::rollBack(const Plan& plan) const {
     return ok;
 }
 
-bool InstallJournal::commit(const Plan& plan, std::string& why) const {
+bool InstallJournal::makeDurable(const Plan& plan, std::string& why) const {
     std::set<std::string> folders{fs::path(storage_).string()};
     for (const File& f : plan.files)
         folders.insert((fs::path(storage_) / f.name).parent_path().string());
@@ -240,23 +240,20 @@ bool InstallJournal::commit(const Plan& plan, std::string& why) const {
             return false;
         }
     }
-    std::error_code ec;
-    fs::remove(fs::path(staging_) / kJournal, ec);
-    if (ec || !syncPath(staging_, true)) {
-        why = "cannot drop the install journal";
-        return false;
-    }
     return true;
 }
 
-void InstallJournal::remove() const {
+bool InstallJournal::remove() const {
     std::error_code ec;
     fs::remove(fs::path(staging_) / kJournal, ec);
-    syncPath(staging_, true);
+    if (!ec && syncPath(staging_, true)) return true;
+    logError("PatchDownloader: cannot drop the install journal in %s", staging_.c_str());
+    return false;
 }
 
 InstallJournal::Recovery InstallJournal::recover(const std::string& storage,
-                                                 const std::string& staging) {
+                                                 const std::string& staging,
+                                                 const InstalledCallback& installed) {
     Recovery result;
     std::error_code ec;
     if (!present(staging)) return result;
@@ -275,11 +272,14 @@ InstallJournal::Recovery InstallJournal::recover(const std::string& storage,
         bool done = journal.makeFolders(*plan, why);
         for (size_t i = 0; done && i < plan->files.size(); ++i)
             done = journal.place(plan->files[i], why);
-        if (done) done = journal.commit(*plan, why);
+        if (done) done = journal.makeDurable(*plan, why);
         if (done) {
             result.outcome = Outcome::Completed;
             logWarning("PatchDownloader: completed the install of package %lld that a stop cut off",
                        static_cast<long long>(plan->package));
+            FileUtils::getInstance().purgeCachedEntries();
+            if (installed) installed(plan->package);
+            journal.remove();
         } else if (journal.rollBack(*plan)) {
             journal.remove();
             result.outcome = Outcome::RolledBack;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +11,11 @@ namespace engine {
 // The record that makes a package's install crash-safe. The unpacked files wait in the staging
 // folder's "files/"; before the first of them is moved into the storage folder the journal
 // ("journal" in the staging folder) lists every file and folder the install will touch and is
-// made durable. Each replaced file goes to "backup/" first, and the backup is dropped only once
-// every file is in place and the journal is gone. Whatever stops the process in between, the
-// journal says how to finish the install or undo it: every step here can be repeated after a
-// crash at any point.
+// made durable. Each replaced file goes to "backup/" first. Once every file is in place and
+// durable, the owner records the package, and only then does the journal go, and the backup
+// after it. Whatever stops the process in between, the journal says how to finish the install
+// (and record it) or undo it: every step here can be repeated after a crash at any point, and a
+// staging folder without a journal never holds an install that is not recorded.
 class InstallJournal {
   public:
     struct File {
@@ -27,6 +29,8 @@ class InstallJournal {
     };
 
     enum class Outcome { Nothing, Completed, RolledBack, Failed };
+    // Records a package whose files are all in place, before its journal goes.
+    using InstalledCallback = std::function<void(int64_t package)>;
     struct Recovery {
         Outcome outcome = Outcome::Nothing;
         int64_t package = 0;  // the interrupted install's package
@@ -49,18 +53,22 @@ class InstallJournal {
     // Puts back every replaced file, removes the new ones and the folders made; true when all
     // went back.
     bool rollBack(const Plan& plan) const;
-    // Makes the moves durable, then drops the journal: the install is complete from here, and
-    // the backup may go.
-    bool commit(const Plan& plan, std::string& why) const;
-    // Drops the journal after a roll-back.
-    void remove() const;
+    // Makes the moves durable: the install is complete from here. The journal stays until the
+    // package is recorded.
+    bool makeDurable(const Plan& plan, std::string& why) const;
+    // Drops the journal, once the package is recorded or after a roll-back; the backup may go
+    // after it.
+    bool remove() const;
 
     // At start, before anything reads the storage folder: an install the journal shows
-    // interrupted is completed, or rolled back when it cannot be completed; the staging folder
-    // is cleared afterwards. When neither works the staging folder is renamed aside (kept, with
-    // the backup in it) and the outcome is Failed. Without a journal, leftovers of an unfinished
-    // download are cleared (nothing was moved yet) and the outcome is Nothing.
-    static Recovery recover(const std::string& storage, const std::string& staging);
+    // interrupted is completed (and given to `installed` before the journal goes; a stop after
+    // the last move and before the journal went comes back here with every file in place), or
+    // rolled back when it cannot be completed; the staging folder is cleared afterwards. When
+    // neither works the staging folder is renamed aside (kept, with the backup in it) and the
+    // outcome is Failed. Without a journal, leftovers of an unfinished download are cleared
+    // (nothing was moved yet) and the outcome is Nothing.
+    static Recovery recover(const std::string& storage, const std::string& staging,
+                            const InstalledCallback& installed = {});
 
   private:
     std::string storage_;

@@ -240,8 +240,8 @@ struct PatchDownloader::Job {
     FilePtr entryOut;
     zip_uint64_t entryBytes = 0;
 
-    // installing: the journal is in place from `moving` on, until the install is committed or
-    // rolled back
+    // installing: the journal is in place from `moving` on, until every file is in place and
+    // durable (then it waits for the record) or the install is rolled back
     InstallJournal::Plan plan;
     bool moving = false;
     size_t nextMove = 0;
@@ -457,7 +457,7 @@ struct PatchDownloader::Job {
 
     // Moves the unpacked tree over the storage folder, a slice of files a frame. The first
     // slice only plans and writes the journal; replaced files wait in the backup folder until
-    // the journal is committed; on a failed move everything is put back.
+    // the package is recorded and the journal gone; on a failed move everything is put back.
     Outcome installSlice() {
         std::string why;
         if (!moving) {
@@ -472,7 +472,7 @@ struct PatchDownloader::Job {
             if (!journal().place(plan.files[nextMove], why)) return undo(why);
         }
         if (nextMove < plan.files.size()) return Outcome::more();
-        if (!journal().commit(plan, why)) return undo(why);
+        if (!journal().makeDurable(plan, why)) return undo(why);
         moving = false;
         return Outcome::finished();
     }
@@ -580,11 +580,12 @@ bool PatchDownloader::isBusy() const {
 }
 
 InstallJournal::Recovery PatchDownloader::recoverInterruptedInstall(
-    const std::string& storagePath) {
+    const std::string& storagePath, const InstalledCallback& installed) {
     const fs::path storage =
         fs::path(storagePath.empty() ? FileUtils::getInstance().getWritablePath() : storagePath)
             .lexically_normal();
-    return InstallJournal::recover(storage.string(), (storage / kStagingFolder).string());
+    return InstallJournal::recover(storage.string(), (storage / kStagingFolder).string(),
+                                   installed);
 }
 
 bool PatchDownloader::isPatchPath(std::string_view relative) {
@@ -799,6 +800,10 @@ void PatchDownloader::work() {
                 FileUtils::getInstance().purgeCachedEntries();
                 logInfo("PatchDownloader: package %lld installed from %s",
                         static_cast<long long>(number), job.url.c_str());
+                // Recorded while the journal still stands: a stop from here on finds the
+                // install complete at the next start and records it there.
+                if (onInstalled_) onInstalled_(number);
+                job.journal().remove();
                 const SuccessCallback report = onSuccess_;
                 cancel();
                 if (report) report(number);

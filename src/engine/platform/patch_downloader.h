@@ -54,6 +54,7 @@ class PatchDownloader {
     using ProgressCallback = std::function<void(int64_t bytes, int64_t total)>;
     using VersionCallback = std::function<void(int64_t version)>;
     using SuccessCallback = std::function<void(int64_t packageNumber)>;
+    using InstalledCallback = InstallJournal::InstalledCallback;
 
     struct Package {
         int64_t number = 0;
@@ -95,6 +96,12 @@ class PatchDownloader {
     void setOnProgress(ProgressCallback fn) { onProgress_ = std::move(fn); }
     void setOnVersion(VersionCallback fn) { onVersion_ = std::move(fn); }
     void setOnSuccess(SuccessCallback fn) { onSuccess_ = std::move(fn); }
+    // Called once a package's files are all in place and durable, before its install journal
+    // goes and before the success report: where the package is recorded (and made durable), so
+    // that no stop leaves the new files under the old record. A stop before it returns leaves
+    // the journal, and the next start gives the package to recoverInterruptedInstall's callback.
+    // It may not start, cancel or destroy an operation of this downloader.
+    void setOnInstalled(InstalledCallback fn) { onInstalled_ = std::move(fn); }
 
     // Fetches the version file: its whole text, blanks around allowed, is a decimal number.
     // Reports onVersion, NoNewVersion, BadVersionFile or a transfer error. False (logged) when
@@ -115,9 +122,10 @@ class PatchDownloader {
     bool isBusy() const;
 
     // At start, before anything reads the storage folder (empty: the writable path): an
-    // install cut off halfway is completed, or rolled back when it cannot be; see
-    // InstallJournal::recover.
-    static InstallJournal::Recovery recoverInterruptedInstall(const std::string& storagePath = "");
+    // install cut off halfway is completed (and given to `installed` to record), or rolled back
+    // when it cannot be; see InstallJournal::recover.
+    static InstallJournal::Recovery recoverInterruptedInstall(
+        const std::string& storagePath = "", const InstalledCallback& installed = {});
     // Whether a package's file (normalised, relative, '/'-separated) may land there: inside one
     // of the patch folders config/, data/, layouts/, res/, images/, ui/, spine/, particles/,
     // sound/ and fonts/ (the top-level folder named exactly so), which mirror the shipped
@@ -158,6 +166,7 @@ class PatchDownloader {
     ProgressCallback onProgress_;
     VersionCallback onVersion_;
     SuccessCallback onSuccess_;
+    InstalledCallback onInstalled_;
     std::unique_ptr<Job> job_;
 };
 

@@ -159,6 +159,11 @@ void logUnreadable(const std::string& key, const char* as) {
 struct UserDefault::Impl {
     std::string configuredPath;  // empty: the default in the writable path
     bool opened = false;         // opening was tried (db stays null when it failed)
+    // Another connection held the file locked past lockWait when it was opened: it is tried
+    // again at the next flush, never replaced.
+    bool lockedOut = false;
+    double lockWait = kDefaultLockWait;
+    int failCode = SQLITE_OK;  // primary result code of the last failed open
     DbPtr db;
     StmtPtr select, upsert, remove;
     std::map<std::string, std::optional<Stored>> pending;  // nullopt: deleted
@@ -176,6 +181,7 @@ struct UserDefault::Impl {
         db.reset();
         pending.clear();
         opened = false;
+        lockedOut = false;
     }
 
     const char* lastError() const { return db ? sqlite3_errmsg(db.get()) : "out of memory"; }
@@ -187,34 +193,38 @@ struct UserDefault::Impl {
         db.reset();
     }
 
-    // Opens the file and checks it can serve: readable, whole, writable.
+    // Opens the file and checks it can serve: readable, whole, writable. A lock another
+    // connection holds is waited for up to lockWait.
     bool openAt(const std::string& file, std::string& why) {
+        failCode = SQLITE_OK;
+        const auto failed = [this] {
+            failCode = db ? (sqlite3_extended_errcode(db.get()) & 0xff) : SQLITE_NOMEM;
+            dropConnection();
+            return false;
+        };
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(file.c_str(), &raw,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         db.reset(raw);
         if (rc != SQLITE_OK) {
             why = lastError();
-            dropConnection();
-            return false;
+            return failed();
         }
-        if (!checkWhole(why)) {
-            dropConnection();
-            return false;
-        }
+        sqlite3_busy_timeout(db.get(), static_cast<int>(lockWait * 1000));
+        if (!checkWhole(why)) return failed();
         if (sqlite3_db_readonly(db.get(), "main") == 1) {
             why = "the file cannot be written";
-            dropConnection();
-            return false;
+            return failed();
         }
         if (sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
             !prepare(kSelect, select) || !prepare(kUpsert, upsert) || !prepare(kDelete, remove)) {
             why = lastError();
-            dropConnection();
-            return false;
+            return failed();
         }
         return true;
     }
+
+    bool lockedByAnother() const { return failCode == SQLITE_BUSY || failCode == SQLITE_LOCKED; }
 
     bool checkWhole(std::string& why) {
         sqlite3_stmt* raw = nullptr;
@@ -265,9 +275,19 @@ struct UserDefault::Impl {
     void ensureOpen() {
         if (opened) return;
         opened = true;
+        lockedOut = false;
         const std::string file = path();
         std::string why;
         if (openAt(file, why)) return;
+        if (lockedByAnother()) {
+            // In use, not damaged: every setting in it is kept.
+            lockedOut = true;
+            logError(
+                "device store %s is locked by another connection (%s) after a wait of %.1f s; "
+                "it is left as it is, and values stay in memory until a flush can open it",
+                file.c_str(), why.c_str(), lockWait);
+            return;
+        }
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
             const std::string aside = moveAside(file);
@@ -383,6 +403,7 @@ struct UserDefault::Impl {
     }
 
     void flush() {
+        if (lockedOut) opened = false;
         ensureOpen();
         if (pending.empty() || !db) return;
         if (commitPending() == Commit::Damaged && restartDamaged()) commitPending();
@@ -548,6 +569,10 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 
 void UserDefault::flush() {
     impl_->flush();
+}
+
+void UserDefault::setLockWait(double seconds) {
+    impl_->lockWait = seconds > 0 ? seconds : 0;
 }
 
 void UserDefault::close() {

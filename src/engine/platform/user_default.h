@@ -22,9 +22,13 @@ namespace engine {
 // A file that is damaged, unreadable or write-protected (found when the store opens, or when a
 // flush meets damage) is renamed to "<file>.corrupt-<time>" beside it, kept for inspection, with
 // a logged error, and a fresh store starts in its place. Only when no file can be made at all
-// (no folder, say) does the store keep working in memory.
+// (no folder, say) does the store keep working in memory. A file that another connection holds
+// locked is waited for (setLockWait), then reported and left alone: the store keeps values in
+// memory meanwhile and opens the file again at the next flush.
 class UserDefault {
   public:
+    static constexpr double kDefaultLockWait = 5;
+
     static UserDefault& getInstance();
 
     ~UserDefault();
@@ -55,6 +59,8 @@ class UserDefault {
 
     // Commits every pending write in one transaction. On failure the writes stay pending.
     void flush();
+    // Seconds a lock held by another connection is waited for, at opening and at each flush.
+    void setLockWait(double seconds);
     // Closes the file, dropping pending writes; the next use opens it again.
     void close();
     // False while the store runs in memory only (the file could not be used).

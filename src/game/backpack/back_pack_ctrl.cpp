@@ -15,6 +15,7 @@
 #include "game/equip/equip_calculate.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
+#include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -280,9 +281,7 @@ void BackPackCtrl::hander_10543(const Value& msg) {
 void BackPackCtrl::send_10504(int64_t bag, int64_t itemId, int64_t bid, int64_t count) {
     const Value items = Value::array({entry(
         {{"item_id", Value(itemId)}, {"item_bid", Value(bid)}, {"item_count", Value(count)}})});
-    // Answers come in request order; each takes the base id of its own request.
-    if (sendRequest(10504, {{"code", Value(bag)}, {"items_id", items}}).value_or(false))
-        itembid_10504.push_back(bid);
+    itembid_10504.send(bid, {{"code", Value(bag)}, {"items_id", items}});
 }
 
 void BackPackCtrl::send_10505(int64_t bag, int64_t itemId, int64_t count, int64_t type,
@@ -361,12 +360,17 @@ void BackPackCtrl::sender_10534(int64_t bid) {
 }
 
 void BackPackCtrl::sender_10551(int64_t bid) {
-    if (sendRequest(10551, {{"item_bid", Value(bid)}}).value_or(false)) bid_10551.push_back(bid);
+    bid_10551.send(bid, {{"item_bid", Value(bid)}});
 }
 
 void BackPackCtrl::sender_10552(int64_t bag, int64_t cells, int64_t state) {
-    sendRequest(10552,
-                {{"bag_code", Value(bag)}, {"volume", Value(cells)}, {"state", Value(state)}});
+    // State 1 buys the missing cost items with ingots.
+    if (state == 1)
+        PaidRequests::getInstance().send(
+            10552, {{"bag_code", Value(bag)}, {"volume", Value(cells)}, {"state", Value(state)}});
+    else
+        sendRequest(10552,
+                    {{"bag_code", Value(bag)}, {"volume", Value(cells)}, {"state", Value(state)}});
 }
 
 void BackPackCtrl::sender_10557(int64_t bag, const Value& ids) {
@@ -391,18 +395,8 @@ void BackPackCtrl::sender_10586(const Value& ids) {
 }
 
 void BackPackCtrl::handle_10504(const Value& msg) {
-    std::optional<int64_t> bid;
-    if (!itembid_10504.empty()) {
-        bid = itembid_10504.front();
-        itembid_10504.pop_front();
-    }
-    if (answerSucceeded(msg)) {
-        if (bid) {
-            fire(BackPackEvent::SELL_GOODS_SUCCESS, {Value(*bid)});
-        } else {
-            engine::logWarning("10504: a sale answer without a request");
-        }
-    }
+    const auto sale = itembid_10504.take();
+    if (sale && answerSucceeded(msg)) fire(BackPackEvent::SELL_GOODS_SUCCESS, {Value(sale->what)});
     showAnswerMsg(msg);
 }
 
@@ -500,12 +494,8 @@ void BackPackCtrl::hander_10534(const Value& msg) {
 }
 
 void BackPackCtrl::hander_10551(const Value& msg) {
-    Value bid;
-    if (!bid_10551.empty()) {
-        bid = Value(bid_10551.front());
-        bid_10551.pop_front();
-    }
-    fire(BackPackEvent::CHANGE_MARKET_VALUE, {bid, msg["val"]});
+    if (const auto asked = bid_10551.take())
+        fire(BackPackEvent::CHANGE_MARKET_VALUE, {Value(asked->what), msg["val"]});
 }
 
 void BackPackCtrl::hander_10552(const Value& msg) {

@@ -10,6 +10,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/backpack/back_pack_data.h"
+#include "game/pending_requests.h"
 
 namespace engine {
 class Node;
@@ -152,9 +153,10 @@ class BackPackCtrl : public base::Controller<BackPackCtrl> {
     std::deque<engine::Value> effect_play_list;
     bool in_play_ = false;
     bool is_play_effect_ = false;
-    // Base ids of the sale and market-value requests waiting for their answers, oldest first.
-    std::deque<int64_t> itembid_10504;
-    std::deque<int64_t> bid_10551;
+    // Base ids of the sale and market-value requests waiting for their answers; the answers
+    // name no item, so each takes the oldest.
+    PendingRequests<int64_t> itembid_10504{10504};
+    PendingRequests<int64_t> bid_10551{10551};
 
     uint64_t login_event_success = 0;
     uint64_t getBackPackEvt = 0;

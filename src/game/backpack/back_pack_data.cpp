@@ -197,7 +197,11 @@ void BackPackData::deleteIds(int64_t code, const std::vector<int64_t>& ids) {
     Value removed = Value::table();
     for (const int64_t id : ids) {
         const auto it = bag.items.find(id);
-        if (it != bag.items.end()) removed.set(id, GoodsVo::wrap(it->second));
+        if (it != bag.items.end()) {
+            removed.set(id, GoodsVo::wrap(it->second));
+            // A record the server removed is worn by no partner any more.
+            if (it->second) deleteEquipFromHeros(code, it->second->hero_bid, id);
+        }
         dropFromBag(bag, id);
     }
     updateNeed();

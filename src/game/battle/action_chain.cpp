@@ -72,6 +72,14 @@ void ActionChain::forget(int64_t id) {
     chains_.erase(id);
 }
 
+void ActionChain::reset() {
+    auto& tickets = services::GlobalTimeTicket::getInstance();
+    for (const auto& [id, chain] : chains_)
+        tickets.remove(timeoutName(id));
+    chains_.clear();
+    play_order_cut = false;
+}
+
 void ActionChain::initOrder(int64_t id, const Value& play) {
     FighterChain& c = chain(id);
     if ((!host_.root(id) || host_.inAct(id)) && host_.hasScreen()) {
@@ -234,10 +242,11 @@ void ActionChain::playOrder(int64_t id) {
 
     engine::Node* node = host_.root(id);
     if (!c.play_order.isTable() || c.play_order.size() == 0 || !node) {
-        if (*c.play_order_index == 0) {
-            c.play_order_index.reset();
-            host_.hurtAtOnce(id);
-        }
+        // The chain is over: acts the fighter plays later (a protector sent home) must not
+        // end it a second time and start the next play while another one runs.
+        const bool noChain = *c.play_order_index == 0;
+        c.play_order_index.reset();
+        if (noChain) host_.hurtAtOnce(id);
         host_.chainEnded();
         if (!host_.isDead(id)) host_.stand(id);
         if (!c.is_round) host_.nextPlay();

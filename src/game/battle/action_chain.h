@@ -112,6 +112,9 @@ class ActionChain {
     FighterChain* findMutable(int64_t id);
     void forget(int64_t id);
     void stopTimeout(int64_t id);  // the act time-out of the fighter goes
+    // Every fighter's chain, open acts and waiting death go, with their time-outs: fighter ids
+    // are the battle's own, and the next battle reuses them.
+    void reset();
 
   private:
     void continueOrder(int64_t id);

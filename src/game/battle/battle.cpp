@@ -9,6 +9,7 @@
 #include "common/queue_manager.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
+#include "game/backpack/ui/shortcut_alert.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_view.h"
 #include "game/game_events.h"
@@ -41,29 +42,31 @@ Value Battle::view(const char* op, std::vector<Value> args) {
 Battle::~Battle() = default;
 
 void Battle::config() {
+    // After a director reset the run starts afresh: every field, not only those a battle's
+    // start sets again.
     is_start = false;
     is_exit = true;
     show_finish_ui = false;
     is_watch = false;
     is_replay = false;
     is_auto = false;
+    is_lock = false;
     finish_data = Value::table();
     battle_scene.reset();
-    all_obj.clear();
     group = 0;
+    has_own_role = false;
     battle_role_id = 0;
     main_vo = Value::table();
     skill_list = Value::table();
+    cooldown_info = Value::table();
     show_effect.reset();
-    ready_wait = 0;
-    check_error_time = 0;
-    check_error_round = 0;
+    _game_speed = 0;
     runEventsBound_ = false;
     finishWatch_ = false;
-    rounds_.round_data.clear();
-    rounds_.round_data_tmp.clear();
+    rng_.seed(kRandomSeed);
+    SkillAct::effect_count.reset();  // the effects' stagger, shared by every battle of the run
+    resetBattleState();
     rounds_.not_ready_data.clear();
-    play_order_cut = false;
     fillLinks();
 }
 
@@ -140,50 +143,29 @@ void Battle::start(const Value& fightData) {
     }
     if (show_finish_ui) exitFight(true);
 
-    auto& tickets = services::GlobalTimeTicket::getInstance();
-    tickets.remove(kSkillWaitTimer);
-    rounds_.playing = 0;
+    resetBattleState();
     finish_data = Value::table();
     is_start = true;
-    ready_wait = 0;
-    res_list.clear();
-    res_num = 0;
-    res_load_order.clear();
-    in_load = false;
-    lingli = 0;
-    hasCooldownChange = false;
-    seleck_skill.reset();
-    skill_select_wait_timer = 0;
-    skill_id.reset();
-    play_order_cut = false;
-    chains_.play_order_cut = false;
     is_auto = false;
     is_exit = false;
-    rounds_.need_playend.reset();
     rounds_.round_wave = 1;
     rounds_.round_num = 1;
-    all_obj.clear();
-    rounds_.round_data.clear();
-    rounds_.round_data_tmp.clear();
-    rounds_.round_start_data = Value();
-    rounds_.delay_enter_battle_scene.clear();
-    // Nothing remembered yet (-1), so the first stall of a battle also gets its full ten
-    // seconds: a remembered 0 would match a round whose last play is still running and force
-    // it after two.
-    check_error_time = 0;
-    check_error_round = -1;
     finishWatch_ = false;
     const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
     main_vo = role ? role->record() : Value::table();
     skill_list =
         main_vo["skill_list"].isTable() ? main_vo["skill_list"].deepCopy() : Value::table();
 
+    // Sides keep the wire's numbers (0 and 1): group 0 is a side like any other, so whether
+    // the player fights is a flag of its own.
     group = 0;
+    has_own_role = false;
     const Value& fighters = fightData["fighter_info_list"];
     for (int64_t i = 1; i <= fighters.size(); ++i) {
         const Value& f = fighters[i];
         if (role && f["rid"].toInt(-1) == main_vo["rid"].toInt(-2) &&
             f["srv_id"].toText() == main_vo["srv_id"].toText()) {
+            has_own_role = true;
             group = f["group"].toInt(0);
             battle_role_id = f["id"].toInt(0);
             is_auto = f["is_auto"].toInt(0) == kTrue;
@@ -203,10 +185,40 @@ void Battle::start(const Value& fightData) {
     createBattleRole(fighters);
     common::AudioMgr::getInstance().playMusic(common::AudioMgr::AUDIO_TYPE::BATTLE, "b_001");
     enterFightFunc();
-    tickets.add([this] { checkState(); }, 1, 0, kMonitorTimer);
+    services::GlobalTimeTicket::getInstance().add([this] { checkState(); }, 1, 0, kMonitorTimer);
 
     for (const Value& early : rounds_.takeNotReady())
         rounds_.addRoundData(early);
+}
+
+void Battle::resetBattleState() {
+    // Everything one battle kept, by fighter id or otherwise, that the next must not see.
+    ++battleSerial_;
+    auto& tickets = services::GlobalTimeTicket::getInstance();
+    tickets.remove(kSkillWaitTimer);
+    rounds_.reset();
+    chains_.reset();
+    all_obj.clear();
+    ready_wait = 0;
+    changeReadyWait(0);  // its time limit goes too
+    res_list.clear();
+    res_num = 0;
+    res_load_order.clear();
+    in_load = false;
+    lingli = 0;
+    hasCooldownChange = false;
+    seleck_skill.reset();
+    skill_select_wait_timer = 0;
+    skill_id.reset();
+    play_order_cut = false;
+    black_particle.reset();
+    black2_on_ = false;
+    is_shake_ = false;
+    // Nothing remembered yet (-1), so the first stall of a battle also gets its full ten
+    // seconds: a remembered 0 would match a round whose last play is still running and force
+    // it after two.
+    check_error_time = 0;
+    check_error_round = -1;
 }
 
 void Battle::initScene() {
@@ -306,6 +318,7 @@ void Battle::exitFight(bool silent) {
     tickets.remove(kMonitorTimer);
     tickets.remove(kExitTimer);
     rounds_.cancelPending();
+    chains_.reset();
     ++battleSerial_;
     common::QueueManager::getInstance().remove("SkillAct");  // skeleton preloads not yet begun
     view("clearFinishView");
@@ -322,6 +335,9 @@ void Battle::exitFight(bool silent) {
 
 void Battle::exitFightFunc() {
     SceneModel::getInstance().setOnFight(false);
+    // The quick-use popup that the fight covered comes back.
+    if (ShortcutAlert::hasInstance() && ShortcutAlert::getInstance().isOpen())
+        ShortcutAlert::getInstance().hide(true);
     const bool won = finish_data["result"].toInt(0) == kTrue;
     auto& events = services::GlobalEvent::getInstance();
     // The watch flag is the one the battle ended with: a watcher's result clears is_watch

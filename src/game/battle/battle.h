@@ -79,8 +79,11 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void setRes(const std::string& file);
     bool resLoadStart(const std::string& file);
     void resLoadFinish();
+    // Counts battles begun and taken down: a load or a delayed step that began under another
+    // count belongs to a battle that is gone.
+    uint64_t battleSerial() const { return battleSerial_; }
     void resPreload(const std::string& file, const std::string& image);
-    void calcResNum();
+    void calcResNum() override;
     void clearUnuseSpine();
     // Battle textures load in a reduced pixel format, full colour again once a load is in.
     static void setSimpleColor();
@@ -166,7 +169,8 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     engine::Value finish_data;
     BattleViewPtr battle_scene;
     std::map<int64_t, BattleRolePtr> all_obj;  // fighter id to fighter
-    int64_t group = 0;
+    int64_t group = 0;          // the own side as the wire numbers it (0 or 1); 0 when watching
+    bool has_own_role = false;  // the player's own role is among the fighters
     int64_t battle_role_id = 0;
     engine::Value main_vo;
     engine::Value skill_list;
@@ -198,6 +202,7 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     static engine::Value view(const char* op, std::vector<engine::Value> args = {});
     void bindRunEvents();
     void endAsLeft();
+    void resetBattleState();
 
     // ---- RoundHost
     bool isStarted() const override { return is_start; }
@@ -207,7 +212,7 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void changeReadyWait(int64_t delta) override;
     bool hasFighter(int64_t id) const override { return all_obj.contains(id); }
     bool hasRenderer(int64_t id) const override;
-    bool isOwnFighter(int64_t id) const override { return group != 0 && id == battle_role_id; }
+    bool isOwnFighter(int64_t id) const override { return has_own_role && id == battle_role_id; }
     void setOwnAnger(int64_t anger) override;
     void preloadPlay(const engine::Value& play) override;
     void setCooldown(const engine::Value& cooldown, int64_t round) override;
@@ -320,9 +325,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     bool runEventsBound_ = false;
     bool is_shake_ = false;  // the screen shook for this blow
     bool black2_on_ = false;
-    std::mt19937 rng_{20261227};
+    static constexpr uint32_t kRandomSeed = 20261227;
+    std::mt19937 rng_{kRandomSeed};
     bool finishWatch_ = false;  // the ending battle was watched or replayed
-    // Counts battles taken down: a delayed step or a load acts only in the battle it began in.
     uint64_t battleSerial_ = 0;
 };
 

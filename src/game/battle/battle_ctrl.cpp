@@ -58,6 +58,11 @@ void BattleCtrl::config() {
         if (!args.empty()) isCanFightTeamTalk(args[0]);
         return Value();
     });
+    // The player menu's challenge: {target}.
+    FeatureLinks::fill("BattleCtrl.on20004AskForFight", [this](const std::vector<Value>& args) {
+        if (!args.empty() && args[0].isTable()) on20004AskForFight(args[0]);
+        return Value();
+    });
 }
 
 void BattleCtrl::registerProtocals() {

@@ -292,13 +292,15 @@ void Battle::hitStep(BattleRole& a, int64_t index, bool lastHit) {
         playMagic(a, share, n, false, !last, !final);
         BattleRole* target = fighter(share["target_id"].toInt(0));
         const int64_t sum = share["hurt_sum"].toInt(0);
-        int64_t shown = 0;
-        if (final) {
-            shown = sum - share["show_sum"].toInt(0);
-        } else {
-            shown =
+        // The shares never pass the damage: rounded up, small sums would leave the last one a
+        // negative rest, which would float as healing.
+        const int64_t left = std::max<int64_t>(0, sum - share["show_sum"].toInt(0));
+        int64_t shown = left;
+        if (!final) {
+            shown = std::min(
+                left,
                 static_cast<int64_t>(std::ceil(static_cast<double>(sum) / static_cast<double>(n) *
-                                               (1 + static_cast<double>(randomPercent()) / 100)));
+                                               (1 + static_cast<double>(randomPercent()) / 100))));
         }
         share.set("show_sum", share["show_sum"].toInt(0) + shown);
         if (target && shown != 0)

@@ -231,7 +231,11 @@ void BattleRole::setGridPos(const Value& r) {
         enter_pos = {static_cast<double>(g.SCREEN_WIDTH), g.SCREEN_HEIGHT / 2.0};
         obj_type = -1;
     }
-    grid_pos = BattleGrid::pos2grid(slot, own).value_or(engine::Vec2{});
+    // A slot the formation table lacks (logged there) stands on its side's first slot, as a
+    // slot below 1 does, never at the grid's origin in the screen's corner.
+    std::optional<engine::Vec2> at = BattleGrid::pos2grid(slot, own);
+    if (!at) at = BattleGrid::pos2grid(1, own);
+    grid_pos = at.value_or(engine::Vec2{});
     grid_pos_bak = grid_pos;
     group = r["group"].toInt(0);
 }

@@ -76,12 +76,12 @@ void Battle::addRole(const Value& record, int64_t) {
         existing->relive();
     } else {
         changeReadyWait(1);
-        if (id == battle_role_id && group != 0) record.set("is_main_role", true);
+        if (isOwnFighter(id)) record.set("is_main_role", true);
         BattleRolePtr made = BattleRole::New(record);
         made->isAddReadWaitState = true;
         all_obj[id] = std::move(made);
     }
-    if (group != 0 && id == battle_role_id) {
+    if (isOwnFighter(id)) {
         BattleRole* own = fighter(id);
         own->anger = record["anger"].toInt(0);
         lingli = own->anger;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kSkillWaitTimer = "skill_select_wait_timer";
 constexpr double kTick = 0.1;
-constexpr int64_t kDefaultChoiceSeconds = 5;
 constexpr int64_t kTrue = common::GlobalConstants::TRUE;
 
 }  // namespace
@@ -117,8 +116,7 @@ void Battle::setAuto(bool on) {
 }
 
 void Battle::scAuto(const Value& record) {
-    if (group != 0 && record["id"].toInt(-1) == battle_role_id)
-        saveAuto(record["flag"].toInt(0) == kTrue);
+    if (isOwnFighter(record["id"].toInt(-1))) saveAuto(record["flag"].toInt(0) == kTrue);
 }
 
 void Battle::saveAuto(bool on, bool force) {
@@ -187,7 +185,7 @@ std::shared_ptr<engine::Button> Battle::getAutoButton() const {
 
 void Battle::setOwnAnger(int64_t anger) {
     lingli = anger;
-    if (BattleRole* own = fighter(battle_role_id)) own->anger = anger;
+    if (BattleRole* own = has_own_role ? fighter(battle_role_id) : nullptr) own->anger = anger;
     view("setLingli", {Value(anger)});
 }
 

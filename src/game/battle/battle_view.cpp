@@ -922,7 +922,7 @@ void BattleView::buildSkillBar(int64_t career) {
         std::weak_ptr<engine::Node> weakSelf = shared_from_this();
         auto button = btuiButton2(
             power_frame_ui, PathTool::getBattleRes("zd_jineng_di"),
-            [this, weakSelf](BattleSkillButton& b) {
+            [weakSelf](BattleSkillButton& b) {
                 if (!engine::isLive(weakSelf.lock())) return;
                 if (b.last_per == 0 || b.last_per == 360) battle().selectSkill(b.bid);
                 if (b.touchfun) b.touchfun();

@@ -18,6 +18,7 @@
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
 #include "engine/drawing/progress_timer.h"
@@ -386,7 +387,7 @@ void FabaoSelect::closeCallBack() {
 void FabaoSelect::showSelect(size_t index) {
     if (index >= entries.size() || !engine::isLive(right)) return;
     const FabaoEntry& e = entries[index];
-    const Value item = base::Config::get("Item")[e.fabao["bid"].toInt(0)];
+    const Value item = config::ItemTable::get(e.fabao["bid"].toInt(0));
     const Value skill = skillRow(e.skill_id);
     if (!item.isTable() || !skill.isTable()) return;
     for (size_t i = 0; i < rows.size(); ++i)

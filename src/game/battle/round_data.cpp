@@ -223,12 +223,17 @@ bool RoundData::playRoundStart(const Value& record) {
 
 void RoundData::addLaterWave(const Value& record) {
     host_.changeReadyWait(1);
-    auto& tickets = services::GlobalTimeTicket::getInstance();
-    tickets.add(
-        [this, record] {
-            host_.changeReadyWait(-1);
-            host_.addRoleList(record["summon_play"]);
-            record.set("summon_play", Value::table());
+    // The timer restarts, but a summon already waiting for it still comes in with it.
+    laterWaves_.push_back(record);
+    services::GlobalTimeTicket::getInstance().add(
+        [this] {
+            std::vector<Value> due;
+            due.swap(laterWaves_);
+            for (const Value& waiting : due) {
+                host_.changeReadyWait(-1);
+                host_.addRoleList(waiting["summon_play"]);
+                waiting.set("summon_play", Value::table());
+            }
             if (!round_data.empty() && playing <= 0) round();
         },
         kDelayAddRoleSeconds, 1, kDelayAddRole);
@@ -318,6 +323,21 @@ std::vector<Value> RoundData::takeNotReady() {
 
 void RoundData::cancelPending() {
     services::GlobalTimeTicket::getInstance().remove(kDelayAddRole);
+    laterWaves_.clear();
+}
+
+void RoundData::reset() {
+    cancelPending();
+    round_data.clear();
+    round_data_tmp.clear();
+    round_start_data = Value();
+    need_playend.reset();
+    round_num = 0;
+    round_wave = 0;
+    playing = 0;
+    delay_enter_battle_scene.clear();
+    heldStart_ = false;
+    again_ = false;
 }
 
 std::vector<Value> RoundData::takeDelayedEntrance(int64_t fighterId) {

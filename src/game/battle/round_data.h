@@ -80,6 +80,10 @@ class RoundData {
     std::vector<engine::Value> takeDelayedEntrance(int64_t fighterId);
     // Drops the later-wave entrance still due, when the battle it was for is taken down.
     void cancelPending();
+    // A new battle: the queue, the held and delayed records and the round counters start
+    // empty, and nothing still due from the last battle reaches this one. Round plays that
+    // came before the fight data stay: they belong to the battle starting.
+    void reset();
 
     bool queued() const { return !round_data.empty(); }
 
@@ -99,6 +103,9 @@ class RoundData {
     void addLaterWave(const engine::Value& record);
 
     RoundHost& host_;
+    // Later-wave summon records waiting for the one "delayAddRole" timer, each holding one
+    // readiness wait.
+    std::vector<engine::Value> laterWaves_;
     bool heldStart_ = false;  // round_start_data was held back once already
     bool inRound_ = false;
     bool again_ = false;

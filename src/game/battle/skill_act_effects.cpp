@@ -376,13 +376,17 @@ void SkillAct::addSpine(const std::string& name, const std::string& sheet, bool 
     }
     const std::string json = files.json;
     const std::string png = files.png;
-    common::QueueManager::getInstance().add(Value(name), kQueueKind, [json, png, uncounted] {
-        if (!isRgba8888(json)) setSimpleColor();
-        common::textureAddImageAsync(png, [uncounted](engine::TexturePtr) {
-            if (!uncounted) Battle::getInstance().resLoadFinish();
-            setDefaultlColor();
+    const uint64_t serial = Battle::getInstance().battleSerial();
+    common::QueueManager::getInstance().add(
+        Value(name), kQueueKind, [json, png, uncounted, serial] {
+            if (!isRgba8888(json)) setSimpleColor();
+            common::textureAddImageAsync(png, [uncounted, serial](engine::TexturePtr) {
+                // A load that ends after its battle was left holds no wait of the next one.
+                Battle& battle = Battle::getInstance();
+                if (!uncounted && serial == battle.battleSerial()) battle.resLoadFinish();
+                setDefaultlColor();
+            });
         });
-    });
 }
 
 void SkillAct::addSpine(const Value& nameOrList, const std::string& sheet, bool uncounted) {

@@ -153,6 +153,10 @@ inline constexpr const char* Greeting[] = {
     "大家好！", "有人组队吗？", "求带，谢谢！", "稍等一下，马上来。", "编辑常用语",
 };
 
+// The most faces in a line: the inputs refuse a sixth, and a received line shows no more (the
+// codes after the fifth stay as typed), so another player's line costs bounded layout.
+inline constexpr int64_t kMaxFaces = 5;
+
 // The most bytes of a recording sent through the game connection (12725).
 inline constexpr int64_t kVoiceDataCap = 32760;
 

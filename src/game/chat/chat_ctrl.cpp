@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/feature_links.h"
-#include "base/lazy_loader.h"
 #include "common/audio_mgr.h"
 #include "common/error_handling.h"
 #include "common/file_aids.h"
@@ -21,6 +20,7 @@
 #include "config/chat_face_tables.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
+#include "config/guild_beast_tables.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
@@ -29,6 +29,7 @@
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_help.h"
 #include "game/chat/chat_mgr.h"
+#include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/voice_mgr.h"
 #include "game/friend/friend_ctrl.h"
@@ -73,6 +74,11 @@ bool isPayloadSafe(const std::string& field) {
     return field.find_first_of(" \t\r\n<>'\"=#") == std::string::npos;
 }
 
+bool allDigits(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void eraseAll(std::string& text, const std::string& what) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
         text.erase(at, what.size());
@@ -104,6 +110,11 @@ std::string repairUtf8(const std::string& text) {
         pos += std::max<size_t>(1, c.length);
     }
     return out;
+}
+
+// A received line's face codes as faces, at most ChatConst::kMaxFaces of them.
+std::string showFaces(const std::string& text) {
+    return common::WordCensor::relapceFaceIconTag(text, false, ChatConst::kMaxFaces).second;
 }
 
 Value firstSender(const Value& message) {
@@ -334,10 +345,13 @@ std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, 
         engine::logError("ChatCtrl: a line with invalid UTF-8 (bytes replaced)");
         text = repairUtf8(text);
     }
-    if (len == ContFlag::Voice && !ChatHelp::isVoiceText(text)) {
-        engine::logError("ChatCtrl: malformed voice line \"%s\" ignored",
-                         common::escapeRichText(text).c_str());
-        return std::nullopt;
+    if (len == ContFlag::Voice) {
+        if (!ChatHelp::isVoiceText(text)) {
+            engine::logError("ChatCtrl: malformed voice line \"%s\" ignored",
+                             common::escapeRichText(text).c_str());
+            return std::nullopt;
+        }
+        VoiceMgr::getInstance().noteVoice(text);
     }
     // Structured lines escape their fields inside the client's template.
     if (structured && text.find("<model>") != std::string::npos) return modelMsg(text, fromPlayer);
@@ -355,7 +369,7 @@ void ChatCtrl::handle12761(const Value& message, bool isLocal) {
     std::string msg = *prepared;
     if (!isPacket(message["len"].toInt(0))) {
         auto& censor = common::WordCensor::getInstance();
-        msg = common::WordCensor::relapceFaceIconTag(msg).second;
+        msg = showFaces(msg);
         msg = censor.relapceAssetsTag(msg);
         msg = censor.relapceChatIconTag(msg);
     }
@@ -506,10 +520,18 @@ std::string ChatCtrl::modelMsg(const std::string& text, bool escapeOther) {
                    "</div>" + a + " fontcolor=#fff000>VS</div>" + a + " fontcolor=#ffffff>" +
                    esc(pieces[2]) + "</div>】</div><div>" + esc(remark) + "</div>";
         }
-        const int64_t quality = Value(pieces[7]).toInt(0);
+        // Another player's quality: one that names no egg shows nothing (and offers no help).
+        const int64_t quality =
+            allDigits(pieces[7]) && pieces[7].size() <= 2 ? Value(pieces[7]).toInt(0) : 0;
+        const Value egg = config::guildEgg(quality);
+        if (!egg.isTable()) {
+            engine::logWarning("ChatCtrl: a guild egg line of quality \"%s\" names no egg",
+                               esc(pieces[7]).c_str());
+            return "";
+        }
         const auto qc = config::ConfigColor::qualityColor(quality);
         const std::string c = qc ? config::ConfigColor::colorText(*qc) : std::string("#ffffff");
-        const std::string n = esc(base::Config::get("GuildEggData")[quality - 1]["name"].toText());
+        const std::string n = esc(egg["name"].toText());
         return "<div fontcolor=#ffffff> <div fontcolor=#ff00fc>" + esc(pieces[1]) + "</div>" +
                "正在开启<div fontcolor=" + c + ">" + n + "</div>，" +
                "协助开启将获得<div fontcolor=" + c + ">协助礼包（" + n + "）</div>。" +
@@ -672,8 +694,7 @@ void ChatCtrl::handle12721(const Value& message) {
     const int64_t len = message["len"].toInt(0);
     const std::optional<std::string> prepared = prepareLine(message["msg"].toText(), len, true);
     if (!prepared) return;
-    const std::string msg =
-        isPacket(len) ? *prepared : common::WordCensor::relapceFaceIconTag(*prepared).second;
+    const std::string msg = isPacket(len) ? *prepared : showFaces(*prepared);
     const int64_t rid = message["rid"].toInt(0);
     const std::string srvId = message["srv_id"].toText();
     const Value own = common::GameData::getInstance().getRoleVo();
@@ -712,10 +733,7 @@ void ChatCtrl::handle12722(const Value& message) {
                 Value record = common::deepCopy(sender);
                 record.set("msg_list", Value());
                 record.set("len", Value(len));
-                record.set("msg",
-                           Value(isPacket(len)
-                                     ? *prepared
-                                     : common::WordCensor::relapceFaceIconTag(*prepared).second));
+                record.set("msg", Value(isPacket(len) ? *prepared : showFaces(*prepared)));
                 record.set("flag", Value(2));
                 const PrivateChatVo vo = data_.pushPrivateMsg(record, srvId, rid);
                 services::GlobalEvent::getInstance().Fire(EventId::CHAT_UPDATE_SELF, {vo.record()});
@@ -738,15 +756,19 @@ void ChatCtrl::noticeReader(const Value& partner) {
 
 void ChatCtrl::insertVoiceMsg(const std::string& voiceName, const std::string& content,
                               int64_t channel, const Value& take) {
-    voiceCache[ChatHelp::formatFileName(voiceName)] = PendingVoice{content, channel, take};
+    const std::string file = ChatHelp::formatFileName(voiceName);
+    const auto named = [&file](const PendingVoice& v) { return v.file == file; };
+    // A second recording of the same name replaces the first.
+    if (voiceCache.waits(named)) voiceCache.take(named);
+    voiceCache.add(PendingVoice{file, content, channel, take});
 }
 
 void ChatCtrl::checkSendVoiceMsg(bool success, const std::string& fileName) {
     if (fileName.empty()) return;
-    const auto it = voiceCache.find(fileName);
-    if (it == voiceCache.end()) return;
-    const PendingVoice pending = it->second;
-    voiceCache.erase(it);
+    const auto upload =
+        voiceCache.take([&fileName](const PendingVoice& v) { return v.file == fileName; });
+    if (!upload) return;
+    const PendingVoice& pending = upload->what;
     if (!success) {
         common::message("录音失败");
         return;
@@ -756,20 +778,18 @@ void ChatCtrl::checkSendVoiceMsg(bool success, const std::string& fileName) {
 
 void ChatCtrl::voiceTranslate(const std::string& content, int64_t channel, const Value& take) {
     sendVoiceMsg(content, channel, take);
+    VoiceMgr::getInstance().noteVoice(content);
     // The service hands over one text per recording, in the order they were made; a queue,
     // not one slot, so a second send before the first text came cannot take that text.
-    translations_.emplace_back(content, channel);
+    translations_.add({content, channel});
     engine::SpeechToText::get().setListener(
         [this](const std::string& text) { onRecognised(text); });
 }
 
 void ChatCtrl::onRecognised(const std::string& text) {
-    if (translations_.empty()) {
-        engine::logWarning("ChatCtrl: a recognised voice text with no voice line waiting");
-        return;
-    }
-    const auto [content, channel] = translations_.front();
-    translations_.pop_front();
+    const auto line = translations_.take();
+    if (!line) return;
+    const auto& [content, channel] = line->what;
     VoiceMgr::getInstance().setMsg(content, text);
     sendRequest(12764, {{"channel", Value(channel)}, {"id", Value(content)}, {"msg", Value(text)}});
 }
@@ -851,7 +871,7 @@ void ChatCtrl::handle13586(const Value& message) {
     Value first = Value::table();
     for (int64_t i = 1; i <= std::min<int64_t>(20, list.size()); ++i)
         first.append(list[i]);
-    FeatureLinks::call("ChatGangRecordPanel.onDataUpdate", {first});
+    if (ChatWindows::hasInstance()) ChatWindows::getInstance().gangRecordData(first);
 }
 
 void ChatCtrl::sender12771(int64_t rid, const std::string& srvId) {
@@ -865,23 +885,22 @@ void ChatCtrl::sender13586() {
 // ---------------------------------------------------------------- openers and getters
 
 void ChatCtrl::openChatPanel(std::optional<int64_t> channel, bool keepTabs, const Value& subArg) {
-    FeatureLinks::call("ChatPanel.open",
-                       {Value(channel.value_or(Channel::Multi)), Value(keepTabs), subArg});
+    ChatWindows::getInstance().openChatPanel(channel.value_or(Channel::Multi), keepTabs, subArg);
     adjustPrivatePos();
 }
 
 void ChatCtrl::openMakeFriendsPanel() {
-    FeatureLinks::call("ChatPanel.openChannel", {Value(Channel::Friend), Value(true)});
+    ChatWindows::getInstance().openChatChannel(Channel::Friend, true);
     adjustPrivatePos();
 }
 
 void ChatCtrl::closeChatUseAction() {
-    if (isChatOpen()) FeatureLinks::call("ChatPanel.playMoveAct");
+    if (isChatOpen()) ChatWindows::getInstance().slideChatOut();
 }
 
 void ChatCtrl::openPrivateChat(const Value& partner) {
     tar_chat_data_ = partner;
-    FeatureLinks::call("ChatPrivatePanel.open", {partner});
+    ChatWindows::getInstance().openPrivatePanel();
     adjustPrivatePos();
 }
 
@@ -894,47 +913,48 @@ void ChatCtrl::adjustPrivatePos() {
     if (!isPrivateOpen()) return;
     const double x =
         isChatOpen() ? getPrivateChatPosX() : common::GlobalConstants::getInstance().SCREEN_X;
-    FeatureLinks::call("ChatPrivatePanel.setPosition", {Value(x), Value(-2)});
+    ChatWindows::getInstance().setPrivatePosition(x, -2);
 }
 
 bool ChatCtrl::isChatOpen() const {
-    return FeatureLinks::call("ChatPanel.isOpen").truthy();
+    return ChatWindows::hasInstance() && ChatWindows::getInstance().isChatOpen();
 }
 
 bool ChatCtrl::isPrivateOpen() const {
-    return FeatureLinks::call("ChatPrivatePanel.isOpen").truthy();
+    return ChatWindows::hasInstance() && ChatWindows::getInstance().isPrivateOpen();
 }
 
 void ChatCtrl::closePrivate() {
-    if (isPrivateOpen()) FeatureLinks::call("ChatPrivatePanel.close");
+    if (isPrivateOpen()) ChatWindows::getInstance().closePrivatePanel();
 }
 
 void ChatCtrl::openSettingPanel(bool show) {
-    FeatureLinks::call("ChatSettingPanel.open", {Value(show)});
+    ChatWindows::getInstance().openSettingPanel(show);
 }
 
 void ChatCtrl::openGangRecordPanel(bool show) {
-    FeatureLinks::call("ChatGangRecordPanel.open", {Value(show)});
+    ChatWindows::getInstance().openGangRecordPanel(show);
 }
 
 void ChatCtrl::openFriendInfo(const Value& record) {
     if (!isChatOpen()) return;
-    services::GlobalEvent::getInstance().Fire(FriendContants::OPEN_FRIEND_INFO,
-                                              {FeatureLinks::call("ChatPanel.getRootWnd"), record});
+    services::GlobalEvent::getInstance().Fire(
+        FriendContants::OPEN_FRIEND_INFO,
+        {Value::object(ChatWindows::getInstance().chatRoot()), record});
 }
 
 int64_t ChatCtrl::getRefChannel(const std::string&) const {
     if (isPrivateOpen()) return Channel::Friend;
     if (isChatOpen()) {
-        const Value channel = FeatureLinks::call("ChatPanel.getChannel");
-        if (channel.isNumber() && channel.toInt() != -1) return channel.toInt();
+        const std::optional<int64_t> channel = ChatWindows::getInstance().chatChannel();
+        if (channel && *channel != -1) return *channel;
     }
     return Channel::World;
 }
 
 int64_t ChatCtrl::getTextInputFace() const {
     if (!isChatOpen()) return 0;
-    const std::string text = FeatureLinks::call("ChatPanel.getInputText").toText();
+    const std::string text = ChatWindows::getInstance().chatInputText();
     return common::WordCensor::relapceFaceIconTag(text, true).first;
 }
 

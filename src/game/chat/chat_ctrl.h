@@ -14,6 +14,7 @@
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_vo.h"
+#include "game/pending_requests.h"
 
 namespace game {
 
@@ -83,8 +84,7 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
     void sender12771(int64_t rid, const std::string& srvId);
     void sender13586();
 
-    // ---- openers and getters (the windows fill their "ChatPanel.*" and "ChatPrivatePanel.*"
-    // links)
+    // ---- openers and getters (the windows are kept by ChatWindows)
     void openChatPanel(std::optional<int64_t> channel = std::nullopt, bool keepTabs = false,
                        const engine::Value& subArg = {});
     void openMakeFriendsPanel();
@@ -145,6 +145,7 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
     void onRecognised(const std::string& text);
 
     struct PendingVoice {
+        std::string file;  // the upload's file name, which its result names
         std::string msg;
         int64_t channel = 0;
         engine::Value take;
@@ -164,8 +165,12 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
     std::optional<double> lastRedPacket_;
     engine::Value tar_chat_data_;
     std::map<std::string, std::pair<int64_t, std::string>> read_list_;
-    std::map<std::string, PendingVoice> voiceCache;
-    std::deque<std::pair<std::string, int64_t>> translations_;  // (content, channel), in order
+    // Recordings whose upload result is awaited (results come in any order), and the voice
+    // lines whose recognised text is awaited ((content, channel): the texts come in order).
+    // Both pair with device services, not with the connection.
+    PendingRequests<PendingVoice> voiceCache{"voice upload", PendingRequestsBase::Lifetime::Run};
+    PendingRequests<std::pair<std::string, int64_t>> translations_{
+        "voice text", PendingRequestsBase::Lifetime::Run};
     std::string alert_msg;
     bool alertOpen_ = false;
     std::optional<int64_t> last_channel;

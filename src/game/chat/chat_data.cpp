@@ -74,6 +74,12 @@ void ChatData::setFriendMsg(const std::string& ownSrv, int64_t ownRid, const std
     Value& list = cached(ownSrv, ownRid, peerSrv, peerRid);
     for (int64_t i = 1; i <= records.size(); ++i)
         list.append(records[i]);
+    keepNewest(list);
+}
+
+void ChatData::keepNewest(const Value& list) {
+    while (list.size() > max_count)
+        list.remove(1);
 }
 
 PrivateChatVo ChatData::pushPrivateMsg(const Value& message, const std::string& peerSrv,
@@ -83,7 +89,9 @@ PrivateChatVo ChatData::pushPrivateMsg(const Value& message, const std::string& 
     vo.setField("id", Value(stack_id++));
     const Value own = common::GameData::getInstance().getRoleVo();
     Value copy = common::deepCopy(vo.record());
-    cached(own["srv_id"].toText(), own["rid"].toInt(0), peerSrv, peerRid).append(copy);
+    Value& list = cached(own["srv_id"].toText(), own["rid"].toInt(0), peerSrv, peerRid);
+    list.append(copy);
+    keepNewest(list);
     return vo;
 }
 

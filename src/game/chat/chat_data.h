@@ -41,7 +41,8 @@ class ChatData {
     void setFriendMsg(const std::string& ownSrv, int64_t ownRid, const std::string& peerSrv,
                       int64_t peerRid, const engine::Value& records);
     // A new numbered record of every field of the message, appended (as a plain copy) to the
-    // own role's conversation with the partner.
+    // own role's conversation with the partner. A conversation holds its newest max_count
+    // records, what its window shows and stores, also before the window ever opens.
     PrivateChatVo pushPrivateMsg(const engine::Value& message, const std::string& peerSrv,
                                  int64_t peerRid);
     // Stores the newest max_count records of the conversation; an empty one writes nothing.
@@ -52,6 +53,7 @@ class ChatData {
     int64_t nextPrivateId() const { return stack_id; }
 
   private:
+    static void keepNewest(const engine::Value& list);
     engine::Value& cached(const std::string& ownSrv, int64_t ownRid, const std::string& peerSrv,
                           int64_t peerRid);
 

@@ -110,8 +110,9 @@ bool ChatHelp::isVoiceName(const std::string& voiceName) {
 
 bool ChatHelp::isVoiceText(const std::string& text) {
     const size_t at = text.find('@');
-    return at != std::string::npos && isVoiceName(text.substr(0, at)) &&
-           allDigits(std::string_view(text).substr(at + 1));
+    if (at == std::string::npos || !isVoiceName(text.substr(0, at))) return false;
+    const std::string_view seconds = std::string_view(text).substr(at + 1);
+    return allDigits(seconds) && std::stoll(std::string(seconds)) <= kMaxVoiceSeconds;
 }
 
 std::string ChatHelp::formatFileName(const std::string& voiceName) {

@@ -27,7 +27,8 @@ class ChatHelp {
     // "0-<rid>-<start seconds>": digits only, so a name from another player's line can never
     // become a path or an address of its own.
     static bool isVoiceName(const std::string& voiceName);
-    // A voice line's text: a voice name, "@" and the whole seconds.
+    // A voice line's text: a voice name, "@" and the whole seconds, at most kMaxVoiceSeconds
+    // (no recording is longer: another player's longer claim would hold playback for it).
     static bool isVoiceText(const std::string& text);
     // Every "-" as "_", then ".mp3".
     static std::string formatFileName(const std::string& voiceName);
@@ -46,6 +47,8 @@ class ChatHelp {
 
     // ---- recording
     static constexpr double kMaxRecord = 15;
+    // The longest recording's length as sent: its seconds rounded up past the last frame.
+    static constexpr int64_t kMaxVoiceSeconds = static_cast<int64_t>(kMaxRecord) + 1;
     static constexpr double kMoveMargin = 20;
     static constexpr const char* kStartDelay = "record_start_delay";
     static constexpr const char* kStopDelay = "record_stop_delay";

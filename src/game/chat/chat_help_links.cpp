@@ -23,6 +23,7 @@
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/equip/equip_const.h"
 #include "game/game_request.h"
+#include "game/guild/guild_ctrl.h"
 #include "game/scene/scene_model.h"
 #include "game/team/team_ctrl.h"
 
@@ -140,6 +141,16 @@ void inGuildOr(bool inGuild, const std::function<void()>& fn, const char* refusa
     } else if (refusal != nullptr) {
         toastM(refusal);
     }
+}
+
+// Into the guild scene; the entry type is the server's value, named by the guild feature.
+void enterGuildScene() {
+    const Value enter = call("GuildFuBen.enter");
+    if (!enter.isInt()) {
+        engine::logError("ChatHelp: the guild scene's entry type is not known");
+        return;
+    }
+    GuildCtrl::getInstance().sender13536(enter.toInt());
 }
 
 int64_t near(int64_t v) {
@@ -457,11 +468,7 @@ const std::vector<Row>& clickRows() {
          }},
         {Link::Convoy, [](const Touch&) { call("ConVoyCtrl.findToNpc"); }},
         {Link::goback_guild,
-         [](const Touch& t) {
-             inGuildOr(
-                 t.hasGuild(), [] { call("GuildCtrl.sender13536", {Value("GuildFuBen.enter")}); },
-                 "您还没有帮派");
-         }},
+         [](const Touch& t) { inGuildOr(t.hasGuild(), enterGuildScene, "您还没有帮派"); }},
         {Link::convoy_team,
          [](const Touch& t) {
              if (SceneModel::getInstance().getIsOnFight()) return;

@@ -71,8 +71,24 @@ std::pair<bool, std::string> VoiceMgr::getMsg(const std::string& text) const {
 }
 
 void VoiceMgr::setMsg(const std::string& text, const std::string& translated) {
+    if (!isKnown(text)) {
+        engine::logWarning("VoiceMgr: a translation for a voice line that never came dropped");
+        return;
+    }
     voice_msg_[text] = translated;
     services::GlobalEvent::getInstance().Fire(NewMsg, {Value(text), Value(translated)});
+}
+
+void VoiceMgr::noteVoice(const std::string& text) {
+    if (!ChatHelp::isVoiceText(text) || !known_.insert(text).second) return;
+    knownOrder_.push_back(text);
+    while (knownOrder_.size() > kKnownMax) {
+        const std::string& oldest = knownOrder_.front();
+        voice_msg_.erase(oldest);
+        record_.erase(oldest);
+        known_.erase(oldest);
+        knownOrder_.pop_front();
+    }
 }
 
 bool VoiceMgr::start(const std::string& text) {
@@ -89,6 +105,7 @@ bool VoiceMgr::start(const std::string& text) {
     const std::string file = ChatHelp::formatFileName(name);
     const bool onDevice = common::PathTool::checkSound(file);
     removeDelayTimer();
+    noteVoice(text);
     record_.insert(text);
     remaining_ = Value(seconds).toInt(0) + (onDevice ? 0 : once_sec);
     playUrl_ = text;

@@ -15,6 +15,10 @@ namespace game {
 // speech-to-text gave for each, and a short queue of other players' voice messages that play
 // by themselves where the settings allow it for their channel. A voice message is named by its
 // text: the voice name, "@" and the whole seconds ("0-42-1000@3").
+//
+// Only voice messages that arrived or were sent are known, the newest kKnownMax of them: a
+// translation (12763) for any other is dropped, and a message that falls out takes its
+// translation and played mark with it, so other players' traffic holds bounded memory.
 class VoiceMgr {
     struct Key {};
 
@@ -22,6 +26,8 @@ class VoiceMgr {
     static constexpr const char* NewMsg = "VoiceMgr.NewMsg";  // (text, translated text)
     static constexpr const char* Played = "VoiceMgr.Played";  // (playing flag)
     static constexpr size_t kQueueMax = 13;
+    // The most voice messages whose translation and played mark are kept.
+    static constexpr size_t kKnownMax = 200;
     static constexpr int64_t once_sec = 1;  // added while the file must first be fetched
     static constexpr double once_gap = 5;   // from the end of a play to the next queue look
 
@@ -37,7 +43,12 @@ class VoiceMgr {
     static std::pair<std::string, std::string> splitVoice(const std::string& text);
     // (true, text) once a translation is stored, else (false, "").
     std::pair<bool, std::string> getMsg(const std::string& text) const;
+    // Stored (and announced) only for a known message.
     void setMsg(const std::string& text, const std::string& translated);
+    // A voice message that arrived or was sent.
+    void noteVoice(const std::string& text);
+    bool isKnown(const std::string& text) const { return known_.contains(text); }
+    size_t translationCount() const { return voice_msg_.size(); }
 
     void playVoice(const std::string& text);
     void stopVoice();
@@ -65,6 +76,8 @@ class VoiceMgr {
     std::deque<std::pair<std::string, int64_t>> auto_list_;
     std::map<std::string, std::string> voice_msg_;
     std::set<std::string> record_;
+    std::set<std::string> known_;
+    std::deque<std::string> knownOrder_;  // oldest first
     bool playing_ = false;
     std::string playUrl_;
     int64_t remaining_ = 0;

@@ -28,6 +28,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/game_events.h"
+#include "game/paid_requests.h"
 #include "game/scene/find_type.h"
 #include "game/scene/scene_model.h"
 #include "game/team/team_ctrl.h"
@@ -401,10 +402,10 @@ void DungWinUI::onCardTouched(int64_t pos) {
             alert = common::CommonAlert::showLeftCheckApply(
                 config::dungeonCardConfirm(price), "取消",
                 [this](common::CommonAlert&) { alert.reset(); }, "确定",
-                [this, pos](common::CommonAlert&) {
+                PaidRequests::onTap([this, pos] {
                     alert.reset();
                     chooseCard(pos);
-                },
+                }),
                 common::CommonAlert::type::rich, {}, kPriceKey);
             return;
         }
@@ -431,18 +432,16 @@ void DungWinUI::openCard(int64_t pos) {
 
 void DungWinUI::updatePrice() {
     if (ctrl.acc_is_team || !ctrl.dung_bid) return;
-    const int64_t chosen = ctrl.choose_no.value_or(0);
-    if (chosen < 1 || chosen > 4) return;
-    const Value row = config::dungeonRow(*ctrl.dung_bid);
-    const Value entry = row["fan_pai_price"][chosen];
-    if (!entry.isTable()) {
-        // No price listed for the next flip: it goes without asking, never at an older price.
+    // The table's rule: without an entry for this flip the earlier price stays.
+    const config::DungeonCardPrice price =
+        config::dungeonCardPrice(*ctrl.dung_bid, ctrl.choose_no.value_or(0));
+    if (price.free) {
         cost_key.reset();
         cost_val.reset();
         return;
     }
-    cost_key = base::Config::get("AssetsEnToCode")[entry["key"]].toInt(0);
-    cost_val = entry["val"].toInt(0);
+    cost_key = price.assetCode;
+    cost_val = price.amount;
 }
 
 void DungWinUI::turnCard(int64_t pos, const Value& record, bool isAuto) {

@@ -13,12 +13,17 @@
 #include "config/world_table_support.h"
 #include "engine/core/log.h"
 #include "game/battle/battle.h"
+#include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/dungeon/ui/account_star_panel.h"
+#include "game/dungeon/ui/failure_panel.h"
+#include "game/dungeon/ui/success_panel.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
 #include "game/team/team_ctrl.h"
@@ -34,6 +39,8 @@ namespace {
 
 constexpr const char* kLossTimer = "dungeon_loss_result";
 constexpr const char* kReEnterTimer = "dungeon_stamina_re_enter";
+constexpr const char* kReliveAgainTimer = "dungeon_relive_again";
+constexpr const char* kNextResultTimer = "dungeon_next_result";
 constexpr double kLossDelay = 2.0;
 constexpr double kReEnterDelay = 0.5;
 
@@ -73,6 +80,7 @@ void DungeonCtrl::config() {
     show_acc_ui = false;
     accFunc.clear();
     dataFunc.reset();
+    resultsToShow_.clear();
     select_type = 0;
     hurt_data = Value();
     isLoaded = false;
@@ -85,7 +93,15 @@ void DungeonCtrl::config() {
     roleCreateBinding_ = 0;
     create_team_successed = 0;
     relive_alert.reset();
+    relive_gold_evt = 0;
     team_side_ui = Value();
+    // The screens die with the director reset that runs this set-up again: none is kept.
+    failure_panel.reset();
+    success_panel.reset();
+    pick_panel.reset();
+    star_panel.reset();
+    ying_time = Value();
+    ying_mon = Value();
     resultHandlers_.clear();
     fillLinks();
     configModes();
@@ -243,6 +259,16 @@ void DungeonCtrl::handle13000(const Value& msg) {
 
 void DungeonCtrl::exitDung() {
     sendRequest(13001);
+}
+
+bool DungeonCtrl::isInDung(int64_t bid) const {
+    const DungeonMgr& mgr = DungeonMgr::getInstance();
+    return bid > 0 && SceneModel::getInstance().getIsOnFB() && mgr.getDungCfg().isTable() &&
+           mgr.getDungBid() == bid;
+}
+
+void DungeonCtrl::leaveSweptDung(int64_t bid) {
+    if (isInDung(bid)) exitDung();
 }
 
 void DungeonCtrl::handle13001(const Value& msg) {
@@ -439,17 +465,46 @@ void DungeonCtrl::showFireAccData(const Value& record) {
 }
 
 void DungeonCtrl::replayDeferred() {
-    if (show_acc_ui) openAccPanel();
+    // The results that waited are shown one after another, each once the screen of the one
+    // before has closed; the data update is no screen and goes at once.
+    if (show_acc_ui) {
+        show_acc_ui = false;
+        resultsToShow_.push_back([this] { openAccPanel(); });
+    }
     if (fire_acc_wait) {
         fire_acc_wait = false;
-        openFireAccUI(true);
+        resultsToShow_.push_back([this] { openFireAccUI(true); });
     }
     // A handler may defer again (a new finish display began): only the calls waiting now run.
-    std::deque<DeferredCall> waiting;
-    waiting.swap(accFunc);
-    for (const DeferredCall& call : waiting)
-        runDeferred(call);
+    while (!accFunc.empty()) {
+        resultsToShow_.push_back([this, call = accFunc.front()] { runDeferred(call); });
+        accFunc.pop_front();
+    }
     if (dataFunc) runDeferred(*std::exchange(dataFunc, std::nullopt));
+    showNextResult();
+}
+
+bool DungeonCtrl::resultScreenUp() const {
+    const auto open = [](const auto& view) { return view && view->isOpen(); };
+    if (open(win_ui) || open(failure_panel) || open(success_panel) || open(star_panel)) return true;
+    if (!fire_acc_ui.isNil() && FeatureLinks::call("FireAccUI.isOpen").truthy()) return true;
+    const auto escort = escortAccUi.toObject<engine::Node>();
+    return escort && escort->getParent();
+}
+
+void DungeonCtrl::showNextResult() {
+    auto& timers = services::GlobalTimeTicket::getInstance();
+    while (!resultsToShow_.empty()) {
+        if (isBattleFinishing() || resultScreenUp()) {
+            if (!timers.hasTicket(kNextResultTimer))
+                timers.add([this] { showNextResult(); }, 0, 0, kNextResultTimer);
+            return;
+        }
+        const std::function<void()> next = std::move(resultsToShow_.front());
+        resultsToShow_.pop_front();
+        next();
+    }
+    timers.remove(kNextResultTimer);
 }
 
 void DungeonCtrl::runDeferred(const DeferredCall& call) {
@@ -466,7 +521,9 @@ void DungeonCtrl::runDeferred(const DeferredCall& call) {
 // ---- cards
 
 void DungeonCtrl::openCard(int64_t pos, int64_t floor) {
-    sendRequest(13018, {{"floor", Value(floor)}, {"pos", Value(pos)}});
+    // Every flip after the first may cost: one at a time, so that none goes out before the
+    // price of the one before is known.
+    PaidRequests::getInstance().send(13018, {{"floor", Value(floor)}, {"pos", Value(pos)}});
 }
 
 void DungeonCtrl::storeCard(const Value& msg, bool self) {
@@ -520,7 +577,14 @@ void DungeonCtrl::showRelive(int64_t bid, int64_t count) {
                                   : config::fillDesignText("是否花费%s", {std::to_string(price)}) +
                                         "<img src=" + common::PathTool::getCommonRes("gold") +
                                         " scale=0.3 />立即复活?";
-    const auto confirm = [this, bid, count, price, free](common::CommonAlert&) {
+    const auto confirm = PaidRequests::onTap([this, bid, count, price, free] {
+        if (!free && price <= 0) {
+            // No price in the design data: the server's would be spent unseen.
+            engine::logError("[DungeonCtrl] no relive price for relive %lld",
+                             static_cast<long long>(count + 1));
+            closeReliveUI();
+            return;
+        }
         const int64_t gold = common::GameData::getInstance().getRoleVo()["gold"].toInt(0);
         if (free || gold >= price) {
             relive(bid, 0);
@@ -529,11 +593,11 @@ void DungeonCtrl::showRelive(int64_t bid, int64_t count) {
         }
         services::GlobalEvent::getInstance().Fire(common::kChongzhiOpenView,
                                                   {Value(common::kChongZhiYuanBao)});
-        // The prompt comes back, so the player can still choose after recharging.
+        // The prompt comes back once the ingots change, so the player tops up first and can
+        // still choose afterwards.
         relive_alert.reset();
-        services::GlobalTimeTicket::getInstance().add(
-            [this, bid, count] { showRelive(bid, count); }, 0, 1, "dungeon_relive_again");
-    };
+        waitForIngots(bid, count);
+    });
     const auto decline = [this, bid](common::CommonAlert&) {
         relive(bid, 1);
         relive_alert.reset();
@@ -543,10 +607,40 @@ void DungeonCtrl::showRelive(int64_t bid, int64_t count) {
 }
 
 void DungeonCtrl::relive(int64_t bid, int64_t choice) {
-    sendRequest(13026, {{"Bid", Value(bid)}, {"select", Value(choice)}});
+    // Reliving may cost ingots; declining never does.
+    if (choice == 0)
+        PaidRequests::getInstance().send(13026, {{"Bid", Value(bid)}, {"select", Value(choice)}});
+    else
+        sendRequest(13026, {{"Bid", Value(bid)}, {"select", Value(choice)}});
+}
+
+void DungeonCtrl::waitForIngots(int64_t bid, int64_t count) {
+    stopIngotWait();
+    RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    if (!role) return;
+    relive_gold_evt =
+        role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this, bid, count](const auto& args) {
+            if (args.empty() || args[0].toText() != "gold") return;
+            unbindIngotWait();
+            // Not from inside the role's own event.
+            services::GlobalTimeTicket::getInstance().add(
+                [this, bid, count] { showRelive(bid, count); }, 0, 1, kReliveAgainTimer);
+        });
+}
+
+void DungeonCtrl::unbindIngotWait() {
+    if (relive_gold_evt == 0) return;
+    if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) role->UnBind(relive_gold_evt);
+    relive_gold_evt = 0;
+}
+
+void DungeonCtrl::stopIngotWait() {
+    services::GlobalTimeTicket::getInstance().remove(kReliveAgainTimer);
+    unbindIngotWait();
 }
 
 void DungeonCtrl::closeReliveUI() {
+    stopIngotWait();
     if (auto alert = std::exchange(relive_alert, nullptr)) alert->close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/dungeon/dungeon_data.h"
+#include "game/pending_requests.h"
 
 namespace engine {
 class Node;
@@ -256,11 +258,11 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     bool show_zhenhuo_ui = false;
     engine::NodePtr zhenhuo_ui;
     std::map<int64_t, engine::Value> _fire_record;
-    // Bids of record requests not yet answered, oldest first: the answers do not name them.
-    std::deque<int64_t> _fire_tmp_bids;
+    // Bids of record requests not yet answered: the answers do not name them.
+    PendingRequests<int64_t> _fire_tmp_bids{13058};
     engine::Value _fire_award_list;
-    // Bids of 13057 requests not yet answered, oldest first.
-    std::deque<int64_t> _fire_pick_dung_bids;
+    // Bids of 13057 requests not yet answered.
+    PendingRequests<int64_t> _fire_pick_dung_bids{13057};
     int64_t enter_count = 0;
     std::map<int64_t, int64_t> open_list;  // dungeon type 5, 6, 7 -> 1 open, 0 not
     // Eagle gorge state.
@@ -305,7 +307,14 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void moveToVipDunbBid(int64_t bid);
     void openVipSideBar(bool open, int64_t kind = 0);
     void openOneKeyPanel(bool open, int64_t type = 1);
-    void showAccStarPanel(bool open, int64_t stars = 0, const engine::Value& list = {});
+    // sweptBid: the dungeon whose sweep the tally shows (0 for none).
+    void showAccStarPanel(bool open, int64_t stars = 0, const engine::Value& list = {},
+                          int64_t sweptBid = 0);
+    // Whether the player stands in dungeon `bid` now.
+    bool isInDung(int64_t bid) const;
+    // A sweep's tally closed: the player leaves the swept dungeon when standing in it, and
+    // stays wherever else they are.
+    void leaveSweptDung(int64_t bid);
     // The dungeon of the last sweep start not yet answered (either series).
     std::optional<int64_t> sweep_dung_bid;
     std::shared_ptr<VipFbPanel> vipFb;
@@ -329,8 +338,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void handleSingleQueue(SingleSeries series, int step, const engine::Value& msg);
     void handleSweepReward(uint32_t number, const std::string& name, const engine::Value& msg);
     void fireSingleCount(SingleSeries series, const engine::Value& arg = {});
-    // Sweep starts asked and not yet answered, oldest first, per series.
-    std::deque<int64_t> sweepAsked_[2];
+    // Sweep starts asked and not yet answered, per series (13082, 21308).
+    PendingRequests<int64_t>& sweepAsked(SingleSeries series);
+    PendingRequests<int64_t> vipStarts_{13082}, flyUpStarts_{21308};
 
   private:
     friend class base::Controller<DungeonCtrl>;
@@ -344,6 +354,9 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void initEvent();
     void replayDeferred();
     void runDeferred(const DeferredCall& call);
+    // Whether a result screen is up: the next waiting result waits for it to close.
+    bool resultScreenUp() const;
+    void showNextResult();
     void handle13000(const engine::Value& msg);
     void handle13001(const engine::Value& msg);
     void handle13003(const engine::Value& msg);
@@ -356,6 +369,10 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     void handle13027(const engine::Value& msg);
     void storeCard(const engine::Value& msg, bool self);
     void showRelive(int64_t bid, int64_t count);
+    // After a relive short of ingots: the prompt comes back when the ingots change.
+    void waitForIngots(int64_t bid, int64_t count);
+    void unbindIngotWait();
+    void stopIngotWait();
     void bindStaminaWait();
     void closeTeamSideUI();
 
@@ -401,20 +418,23 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     std::unique_ptr<DungeonData> data;
     CountTable times_cache;
     std::map<std::string, Handler> resultHandlers_;
-    // Asked and not yet answered, oldest first: box claims (chapter, flag, step) and entry
-    // purchases, since their answers do not say what they answer.
+    // The results taken out of waiting, shown one at a time.
+    std::deque<std::function<void()>> resultsToShow_;
+    // Asked and not yet answered: box claims (chapter, flag, step) and entry purchases, since
+    // their answers do not say what they answer.
     struct BoxClaim {
-        int64_t chapter;
-        int64_t flag;
-        int64_t step;
+        int64_t chapter = 0;
+        int64_t flag = 0;
+        int64_t step = 0;
     };
-    std::deque<BoxClaim> boxClaims_;
-    std::deque<int64_t> buyBids_;
+    PendingRequests<BoxClaim> boxClaims_{13012};
+    PendingRequests<int64_t> buyBids_{13004};
     int64_t re_enter_evt = 0;
     uint64_t sceneBinding_ = 0;
     uint64_t roleCreateBinding_ = 0;
     uint64_t create_team_successed = 0;
     std::shared_ptr<common::CommonAlert> relive_alert;
+    uint64_t relive_gold_evt = 0;
     engine::Value team_side_ui;
 };
 

@@ -187,47 +187,36 @@ void DungeonCtrl::openFireAccUI(bool open) {
 // ---- fire trial records
 
 void DungeonCtrl::sender13058(int64_t bid) {
-    _fire_tmp_bids.push_back(bid);
-    sendRequest(13058, {{"bid", Value(bid)}});
+    _fire_tmp_bids.send(bid, {{"bid", Value(bid)}});
 }
 
 void DungeonCtrl::handle13058(const Value& msg) {
     const MessageFields f(13058, msg);
     if (!f.known()) return;
     if (f.has("AwardBidList")) _fire_award_list = fieldOf(f, "AwardBidList");
-    if (_fire_tmp_bids.empty()) {
-        engine::logError("[DungeonCtrl] a fire record answer without a request");
-        return;
-    }
-    const int64_t bid = _fire_tmp_bids.front();
-    _fire_tmp_bids.pop_front();
-    _fire_record[bid] = msg;
+    const auto asked = _fire_tmp_bids.take();
+    if (!asked) return;
+    _fire_record[asked->what] = msg;
     if (FeatureLinks::call("FireMainUI.isOpen").truthy()) FeatureLinks::call("FireMainUI.showData");
 }
 
 Value DungeonCtrl::getFireRecord(int64_t bid) {
     const auto it = _fire_record.find(bid);
     if (it != _fire_record.end()) return it->second;
-    // Asked once: the lobby redraws when the answer comes.
-    if (std::find(_fire_tmp_bids.begin(), _fire_tmp_bids.end(), bid) == _fire_tmp_bids.end())
-        sender13058(bid);
+    // Asked once while its answer may come: the lobby redraws when it does.
+    if (!_fire_tmp_bids.waits([bid](int64_t asked) { return asked == bid; })) sender13058(bid);
     return Value();
 }
 
 void DungeonCtrl::sender13057(int64_t bid) {
-    _fire_pick_dung_bids.push_back(bid);
-    sendRequest(13057, {{"bid", Value(bid)}});
+    _fire_pick_dung_bids.send(bid, {{"bid", Value(bid)}});
 }
 
 void DungeonCtrl::handle13057(const Value& msg) {
     const MessageFields f(13057, msg);
     if (!f.known()) return;
-    std::optional<int64_t> bid;
-    if (!_fire_pick_dung_bids.empty()) {
-        bid = _fire_pick_dung_bids.front();
-        _fire_pick_dung_bids.pop_front();
-    }
-    if (f.integer("tips", 0) == 1 && bid) sender13058(*bid);
+    const auto picked = _fire_pick_dung_bids.take();
+    if (f.integer("tips", 0) == 1 && picked) sender13058(picked->what);
     toastMsg(f);
 }
 

@@ -59,14 +59,10 @@ void DungeonCtrl::registerProgressProtocals() {
     bind(13012, [this](const Value& msg) {
         const MessageFields f(13012, msg);
         if (!f.known()) return;
-        // Answers come in the order of the claims; each one settles the oldest claim.
-        if (!boxClaims_.empty()) {
-            const BoxClaim claim = boxClaims_.front();
-            boxClaims_.pop_front();
-            if (f.integer("code", 0) == 1) {
-                data->saveGainBox(claim.chapter, claim.flag, claim.step);
-                fire(EventId::DUNGEON_CHAPERT_BOX);
-            }
+        // Each answer settles the oldest claim.
+        if (const auto claim = boxClaims_.take(); claim && f.integer("code", 0) == 1) {
+            data->saveGainBox(claim->what.chapter, claim->what.flag, claim->what.step);
+            fire(EventId::DUNGEON_CHAPERT_BOX);
         }
         toastOf(f, true);
     });
@@ -94,13 +90,10 @@ void DungeonCtrl::registerProgressProtocals() {
     bind(13004, [this](const Value& msg) {
         const MessageFields f(13004, msg);
         if (!f.known()) return;
-        if (!buyBids_.empty()) {
-            const int64_t bid = buyBids_.front();
-            buyBids_.pop_front();
-            if (f.integer("code", 0) == 1 && f.has("count")) {
-                data->setEntryCount(bid, f.integer("count"));
-                fire(EventId::DUNGEON_UPDATE_TIMES);
-            }
+        if (const auto bought = buyBids_.take();
+            bought && f.integer("code", 0) == 1 && f.has("count")) {
+            data->setEntryCount(bought->what, f.integer("count"));
+            fire(EventId::DUNGEON_UPDATE_TIMES);
         }
         toastOf(f, false);
     });
@@ -120,10 +113,9 @@ void DungeonCtrl::reqPassedTopChapter() {
 }
 
 void DungeonCtrl::acceptChapterAward(int64_t chapterId, int64_t flag, int64_t step) {
-    if (sendRequest(13012, {{"chapter_id", Value(chapterId)},
-                            {"flag", Value(flag)},
-                            {"star", Value(step)}}) == true)
-        boxClaims_.push_back({chapterId, flag, step});
+    boxClaims_.send(
+        {chapterId, flag, step},
+        {{"chapter_id", Value(chapterId)}, {"flag", Value(flag)}, {"star", Value(step)}});
 }
 
 void DungeonCtrl::getBoxGainInfo() {
@@ -131,7 +123,7 @@ void DungeonCtrl::getBoxGainInfo() {
 }
 
 void DungeonCtrl::buyDungTimes(int64_t bid) {
-    if (sendRequest(13004, {{"bid", Value(bid)}}) == true) buyBids_.push_back(bid);
+    buyBids_.send(bid, {{"bid", Value(bid)}});
 }
 
 void DungeonCtrl::reqLeftTimes(int64_t kind, int64_t bid) {

@@ -14,6 +14,7 @@
 #include "game/dungeon/vip/vip_fb_sider_bar.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/paid_requests.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 
@@ -32,10 +33,6 @@ constexpr uint32_t kFlyBase = 21305;
 
 uint32_t numberOf(SingleSeries series, int step) {
     return (series == SingleSeries::FlyUp ? kFlyBase : kVipBase) + static_cast<uint32_t>(step);
-}
-
-size_t slot(SingleSeries series) {
-    return static_cast<size_t>(series);
 }
 
 const char* countEvent(SingleSeries series) {
@@ -63,8 +60,8 @@ int64_t serverNow() {
 
 void DungeonCtrl::configVip() {
     sweep_dung_bid.reset();
-    for (auto& asked : sweepAsked_)
-        asked.clear();
+    vipStarts_.clear();
+    flyUpStarts_.clear();
     vipFb.reset();
     vipSideBar.reset();
     oneKeyPanel.reset();
@@ -131,12 +128,19 @@ void DungeonCtrl::registerVipProtocals() {
 
 void DungeonCtrl::sendSingle(SingleSeries series, int step, std::optional<int64_t> bid) {
     const uint32_t number = numberOf(series, step);
-    const std::optional<bool> sent =
-        bid ? sendRequest(number, {{"bid", Value(*bid)}}) : sendRequest(number);
-    if (step == Start && bid && sent == true) {
-        sweep_dung_bid = *bid;
-        sweepAsked_[slot(series)].push_back(*bid);
+    if (step == Start && bid) {
+        if (sweepAsked(series).send(*bid, {{"bid", Value(*bid)}})) sweep_dung_bid = *bid;
+        return;
     }
+    if (bid) {
+        sendRequest(number, {{"bid", Value(*bid)}});
+    } else {
+        sendRequest(number);
+    }
+}
+
+PendingRequests<int64_t>& DungeonCtrl::sweepAsked(SingleSeries series) {
+    return series == SingleSeries::FlyUp ? flyUpStarts_ : vipStarts_;
 }
 
 void DungeonCtrl::sendReset(SingleSeries series, int64_t bid, int64_t shownPrice) {
@@ -148,7 +152,7 @@ void DungeonCtrl::sendReset(SingleSeries series, int64_t bid, int64_t shownPrice
                          static_cast<long long>(bid), static_cast<long long>(shownPrice));
         return;
     }
-    sendSingle(series, Reset, bid);
+    PaidRequests::getInstance().send(numberOf(series, Reset), {{"bid", Value(bid)}});
 }
 
 void DungeonCtrl::send13079(int64_t bid, int64_t shownPrice) {
@@ -181,7 +185,7 @@ void DungeonCtrl::sendSpeed(SingleSeries series, int64_t bid, int64_t shownPrice
                          static_cast<long long>(bid), static_cast<long long>(shownPrice));
         return;
     }
-    sendSingle(series, Speed, bid);
+    PaidRequests::getInstance().send(numberOf(series, Speed), {{"bid", Value(bid)}});
 }
 
 void DungeonCtrl::vipSpeed(int64_t bid, int64_t shownPrice) {
@@ -222,7 +226,7 @@ void DungeonCtrl::sender21315(int64_t type) {
     sendRequest(21315, {{"type", Value(type)}});
 }
 void DungeonCtrl::sender21316(int64_t type) {
-    sendRequest(21316, {{"type", Value(type)}});
+    PaidRequests::getInstance().send(21316, {{"type", Value(type)}});
 }
 
 void DungeonCtrl::checkAutoSweep() {
@@ -292,15 +296,16 @@ void DungeonCtrl::handleSingleStart(SingleSeries series, const Value& msg) {
     if (!f.known()) return;
     toastOf(f);
     // The answer does not name its dungeon: it answers the oldest start of its series.
-    std::deque<int64_t>& asked = sweepAsked_[slot(series)];
-    if (asked.empty()) return;
-    const int64_t bid = asked.front();
-    asked.pop_front();
-    const std::deque<int64_t>& other = sweepAsked_[1 - slot(series)];
+    PendingRequests<int64_t>& asked = sweepAsked(series);
+    const auto start = asked.take();
+    if (!start) return;
+    const int64_t bid = start->what;
+    const PendingRequests<int64_t>& other =
+        sweepAsked(series == SingleSeries::FlyUp ? SingleSeries::Vip : SingleSeries::FlyUp);
     if (asked.empty() && other.empty())
         sweep_dung_bid.reset();
     else if (sweep_dung_bid == bid)
-        sweep_dung_bid = asked.empty() ? other.back() : asked.back();
+        sweep_dung_bid = asked.empty() ? other.newest()->what : asked.newest()->what;
     if (f.integer("tips", 0) != 1) return;
     // The answer's time has 16 bits, too few for a server time: the sweep starts now as far as
     // the client knows, and the records asked again bring the server's start.
@@ -348,7 +353,7 @@ void DungeonCtrl::handleSweepReward(uint32_t number, const std::string& name, co
         deferResult(name, msg);
         return;
     }
-    showAccStarPanel(true, 3, sweepRewardList(msg));
+    showAccStarPanel(true, 3, sweepRewardList(msg), f.integer("bid", 0));
 }
 
 Value DungeonCtrl::sweepRewardList(const Value& msg) {
@@ -410,11 +415,11 @@ void DungeonCtrl::openOneKeyPanel(bool open, int64_t type) {
     oneKeyPanel->setType(type);
 }
 
-void DungeonCtrl::showAccStarPanel(bool open, int64_t stars, const Value& list) {
+void DungeonCtrl::showAccStarPanel(bool open, int64_t stars, const Value& list, int64_t sweptBid) {
     // The tally is the result screens' (filled by them).
     if (open) {
         FeatureLinks::call("AccountStarPanel.open");
-        FeatureLinks::call("AccountStarPanel.setData", {Value(stars), list});
+        FeatureLinks::call("AccountStarPanel.setData", {Value(stars), list, Value(sweptBid)});
     } else if (FeatureLinks::call("AccountStarPanel.isOpen").truthy()) {
         FeatureLinks::call("AccountStarPanel.close");
     }

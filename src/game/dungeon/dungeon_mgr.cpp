@@ -166,9 +166,10 @@ void DungeonMgr::exit() {
     showAutoIcon(false);
     showSpecialIcon(false);
     showKillingGameIcon(false);
-    call("DungeonCtrl.openFireBuffUI", {Value(false)});
-    call("DungeonCtrl.openFireHardUI", {Value(false)});
-    DungeonCtrl::getInstance().closeAccountPanel();
+    auto& ctrl = DungeonCtrl::getInstance();
+    ctrl.openFireBuffUI(false);
+    ctrl.openFireHardUI(false);
+    ctrl.closeAccountPanel();
     call("TrialCtrl.closeAccPanel");
     if (getIsNewerDung()) call("MissionCtrl.autoRunMainMission");
     dung_cfg = Value();

@@ -49,7 +49,7 @@ Value npcByBid(int64_t bid) {
 }
 
 bool hasScene() {
-    return FeatureLinks::call("SceneModel.getScene").truthy();
+    return SceneModel::getInstance().getScene().truthy();
 }
 
 bool hasHero() {

@@ -76,13 +76,9 @@ std::pair<int64_t, int64_t> EquipCalculate::getQualityLimitLev() {
 
 EquipResult EquipCalculate::isEnoughLianshenLev(const GoodsVoPtr& item) {
     if (!hasRow(item)) return EquipResult::fail(C::LEV_DOWN, Value(false));
-    int64_t band = itemLev(*item) / 10 * 10;
-    const auto [highest, lowest] = getQualityLimitLev();
-    if (band < lowest) return EquipResult::fail(C::LEV_DOWN, Value(false));
-    band = std::min(band, highest);
-    const Value caps = base::Config::get("EqmGradeLimitLev");
-    const auto key = config::highestKeyNotAbove(caps, band);
-    const int64_t cap = key ? caps[*key].toInt() : 0;
+    const std::optional<int64_t> highest = EquipRuleTables::highestGrade(itemLev(*item));
+    if (!highest) return EquipResult::fail(C::LEV_DOWN, Value(false));
+    const int64_t cap = *highest;
     if (cap <= item->getAttrExtByCode(GoodsVo::AttrExt::lianshen_lev))
         return EquipResult::fail(C::LEV_LIMIT, Value(cap >= kTopGrade ? kImgFull : kImgRaiseLevel));
     return EquipResult::yes();

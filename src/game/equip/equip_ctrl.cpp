@@ -1,5 +1,6 @@
 #include "game/equip/equip_ctrl.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -76,19 +77,7 @@ void EquipCtrl::config() {
     quotes_10532.clear();
     quotes_10560.clear();
     is_require_protocal = false;
-    relink_event = 0;
     fillFeatureLinks();
-}
-
-void EquipCtrl::registerEvents() {
-    // Requests of a lost connection get no answer: a new connection's answers must not pair
-    // with them.
-    if (relink_event) return;
-    relink_event =
-        services::GlobalEvent::getInstance().Bind(DengluEvent::RE_LINK_GAME, [this](const auto&) {
-            quotes_10532.clear();
-            quotes_10560.clear();
-        });
 }
 
 void EquipCtrl::fillFeatureLinks() {
@@ -202,13 +191,11 @@ void EquipCtrl::sender10531(const Value& itemList) {
     sendRequest(10531, {{"item_list", itemList.isTable() ? itemList : Value::table()}});
 }
 
-void EquipCtrl::sender_10532(const Value& tab, int64_t itemId) {
+std::optional<EquipCtrl::Ticket> EquipCtrl::sender_10532(const Value& tab, int64_t itemId) {
     const QuoteTarget target = quoteTarget(tab);
-    const auto sent = sendRequest(10532, {{"bag_code", Value(target.bag)},
-                                          {"type", Value(target.type)},
-                                          {"item_id", Value(itemId)}});
-    // Only a request that went out waits for an answer.
-    if (sent.value_or(false)) quotes_10532.push_back({tab, itemId});
+    return quotes_10532.send({tab, itemId}, {{"bag_code", Value(target.bag)},
+                                             {"type", Value(target.type)},
+                                             {"item_id", Value(itemId)}});
 }
 
 void EquipCtrl::sender_10541(int64_t bagCode, int64_t itemId, int64_t state) {
@@ -221,7 +208,7 @@ void EquipCtrl::sender_10558() {
     sendRequest(10558);
 }
 
-void EquipCtrl::sender_10560(const Value& args) {
+std::optional<EquipCtrl::Ticket> EquipCtrl::sender_10560(const Value& args) {
     std::vector<int64_t> ids;
     Value list = Value::table();
     for (int64_t i = 1; args.isTable() && i <= args.size(); ++i) {
@@ -231,7 +218,7 @@ void EquipCtrl::sender_10560(const Value& args) {
         entry.set("id", Value(id));
         list.set(static_cast<int64_t>(ids.size()), entry);
     }
-    if (sendRequest(10560, {{"args", list}}).value_or(false)) quotes_10560.push_back(ids);
+    return quotes_10560.send(std::move(ids), {{"args", list}});
 }
 
 // ---- answers
@@ -314,15 +301,13 @@ void EquipCtrl::hander_10531(const Value& msg) {
 }
 
 void EquipCtrl::hander_10532(const Value& msg) {
-    if (quotes_10532.empty()) {
-        engine::logWarning("10532: a gold quote nobody asked for is dropped");
-        return;
-    }
-    const GoldQuote asked = quotes_10532.front();
-    quotes_10532.pop_front();
+    // The answer names nothing: it is the oldest request's.
+    const auto asked = quotes_10532.take();
+    if (!asked) return;
     const Value assets = msg["assets_list"].isTable() ? msg["assets_list"] : Value::table();
     fire(EquipEvents::EQUIP_GOLD_MATRIAL,
-         {Value(msg["val"].toInt()), asked.tab, assets, Value(asked.itemId)});
+         {Value(msg["val"].toInt()), asked->what.tab, assets, Value(asked->what.itemId),
+          Value(static_cast<int64_t>(asked->ticket))});
 }
 
 void EquipCtrl::hander_10541(const Value& msg) {
@@ -343,23 +328,33 @@ void EquipCtrl::hander_10558(const Value& msg) {
 }
 
 void EquipCtrl::hander_10560(const Value& msg) {
-    if (quotes_10560.empty()) {
-        engine::logWarning("10560: a price quote nobody asked for is dropped");
-        return;
-    }
-    const std::vector<int64_t> asked = quotes_10560.front();
-    quotes_10560.pop_front();
     const Value prices = msg["args"].isTable() ? msg["args"] : Value::table();
-    const int64_t count = prices.size();
-    if (count != static_cast<int64_t>(asked.size())) {
-        engine::logWarning("10560: %lld prices for %zu items asked; the quote is dropped",
-                           static_cast<long long>(count), asked.size());
-        return;
+    // The answer names its items: it is the oldest request that asked one of them (earlier
+    // ones were passed over), else, naming none, the oldest.
+    const auto asks = [&prices](const std::vector<int64_t>& ids) {
+        for (const Value& price : prices.elements())
+            if (std::find(ids.begin(), ids.end(), price["id"].toInt(0)) != ids.end()) return true;
+        return false;
+    };
+    const auto asked = quotes_10560.waits(asks) ? quotes_10560.take(asks) : quotes_10560.take();
+    if (!asked) return;
+    // Each asked id takes at most one price; a price for an id not asked is dropped.
+    std::vector<int64_t> open = asked->what;
+    Value kept = Value::table();
+    for (const Value& price : prices.elements()) {
+        const auto at = std::find(open.begin(), open.end(), price["id"].toInt(0));
+        if (at == open.end()) {
+            engine::logWarning("10560: a price for item %lld, not asked, is dropped",
+                               static_cast<long long>(price["id"].toInt(0)));
+            continue;
+        }
+        open.erase(at);
+        kept.append(price);
     }
     Value ids = Value::table();
-    for (size_t i = 0; i < asked.size(); ++i)
-        ids.set(static_cast<int64_t>(i + 1), Value(asked[i]));
-    fire(EquipEvents::GET_GOODS_PRICE, {prices, ids});
+    for (size_t i = 0; i < asked->what.size(); ++i)
+        ids.set(static_cast<int64_t>(i + 1), Value(asked->what[i]));
+    fire(EquipEvents::GET_GOODS_PRICE, {kept, ids, Value(static_cast<int64_t>(asked->ticket))});
 }
 
 }  // namespace game

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/equip/equip_data.h"
+#include "game/pending_requests.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ class EquipPanel;
 // door to the forge window (openPanelByName) and the only maker of the older window.
 class EquipCtrl : public base::Controller<EquipCtrl> {
   public:
+    using Ticket = PendingRequestsBase::Ticket;
+
     EquipData& getData() { return *data; }
 
     // The older equipment window, made on the first call.
@@ -40,12 +43,14 @@ class EquipCtrl : public base::Controller<EquipCtrl> {
     void sender10531(const engine::Value& itemList);
     // The gold quote of the materials missing for the operation of `tab` (an EQUIP_OPEN_TYPE
     // member, HERO_EQUIP_OPEN_TYPE.STRENGTH, or the numbers 5 and 9) on item `itemId`. Its answer
-    // fires EQUIP_GOLD_MATRIAL with this tab and this id.
-    void sender_10532(const engine::Value& tab, int64_t itemId);
+    // fires EQUIP_GOLD_MATRIAL with this tab, this id and the ticket returned; nothing is
+    // returned when the request did not go out.
+    std::optional<Ticket> sender_10532(const engine::Value& tab, int64_t itemId);
     void sender_10541(int64_t bagCode, int64_t itemId, int64_t state);  // lianshen
     void sender_10558();                                                // wash-suit levels
-    // {id} entries: the base ids to price. The answer fires GET_GOODS_PRICE with these ids.
-    void sender_10560(const engine::Value& args);
+    // {id} entries: the base ids to price. The answer fires GET_GOODS_PRICE with these ids and
+    // the ticket returned.
+    std::optional<Ticket> sender_10560(const engine::Value& args);
 
     // ---- answers
     void hander_10519(const engine::Value& msg);
@@ -70,7 +75,6 @@ class EquipCtrl : public base::Controller<EquipCtrl> {
     friend class base::Controller<EquipCtrl>;
     EquipCtrl() = default;
     void config() override;
-    void registerEvents() override;
     void registerProtocals() override;
     void fillFeatureLinks();
 
@@ -81,10 +85,9 @@ class EquipCtrl : public base::Controller<EquipCtrl> {
 
     std::unique_ptr<EquipData> data;
     std::shared_ptr<EquipPanel> main_panel;
-    std::deque<GoldQuote> quotes_10532;
-    std::deque<std::vector<int64_t>> quotes_10560;
+    PendingRequests<GoldQuote> quotes_10532{10532};
+    PendingRequests<std::vector<int64_t>> quotes_10560{10560};
     bool is_require_protocal = false;
-    uint64_t relink_event = 0;
 };
 
 }  // namespace game

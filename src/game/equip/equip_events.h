@@ -28,10 +28,11 @@ inline constexpr const char* EQUIP_XILIAN_SUCCESS = "EquipEvents.EQUIP_XILIAN_SU
 // (bag, item id).
 inline constexpr const char* EQUIP_LIANSHEN_SUCCESS = "EquipEvents.EQUIP_LIANSHEN_SUCCESS";
 // (gold amount, tab of the request answered, asset list {assets_code, val}, item id asked
-// about). Only the answer to one's own request for that item may be shown.
+// about, ticket of the request answered). Only the answer to one's own latest request (the
+// ticket its sender gave) may be shown.
 inline constexpr const char* EQUIP_GOLD_MATRIAL = "EquipEvents.EQUIP_GOLD_MATRIAL";
-// (prices {id, type, num} as the server sent them, in reverse order of the request; the base
-// ids asked, in request order).
+// (prices {id, type, num} for ids that were asked, in the server's order; the base ids asked,
+// in request order; ticket of the request answered). A price pairs with the entry of its id.
 inline constexpr const char* GET_GOODS_PRICE = "EquipEvents.GET_GOODS_PRICE";
 // (no arguments): the wash-suit levels asked for have arrived.
 inline constexpr const char* GET_XILIXN_TAO = "EquipEvents.GET_XILIXN_TAO";

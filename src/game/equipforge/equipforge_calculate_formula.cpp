@@ -10,6 +10,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_goods_type.h"
+#include "config/attr_tables.h"
 #include "config/career_map.h"
 #include "config/equip_rule_tables.h"
 #include "config/forge_tables.h"
@@ -295,11 +296,10 @@ int64_t EquipForgeCalculate::countEquipPower(const GoodsVo& item) {
         const std::string key(k.asText());
         const double value =
             artifact ? countPartnerArtifactAttrs(item, key) : roleEquipAttr(*parts, item, key);
-        // Weighted before the hundredths are taken, so whole products stay exact.
-        sum += value * weight.toNumber() / kPercent;
+        sum += value * weight.toNumber();
         return true;
     });
-    return static_cast<int64_t>(std::floor(sum + 0.5));
+    return config::powerOfWeightedSum(sum);
 }
 
 EquipForgeCalculate::StrengthSuit EquipForgeCalculate::countEquipStrengthSuit(

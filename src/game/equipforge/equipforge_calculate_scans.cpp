@@ -8,6 +8,7 @@
 #include "config/config_color.h"
 #include "config/equip_rule_tables.h"
 #include "config/forge_tables.h"
+#include "config/fuse_tables.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_calculate.h"
@@ -46,10 +47,6 @@ bool scanTab(int64_t owner, const char* kind, ForgeResult (*check)(const GoodsVo
 
 int64_t jewelLevel(const Value& jewel) {
     return itemRow(jewel["bid"].toInt())["lev"].toInt();
-}
-
-Value firstRecipe(int64_t product) {
-    return base::Config::get("ItemRoleFuse")[product][1];
 }
 
 }  // namespace
@@ -221,27 +218,15 @@ std::vector<int64_t> EquipForgeCalculate::getTaoTypeList(int64_t type) {
 // ---------------- jewels
 
 EquipForgeCalculate::InlayNum EquipForgeCalculate::getInlayNumByVo(const GoodsVo& item) {
-    const Value sockets = base::Config::get("EqmJewel");
-    const Value row = sockets[config::highestKeyNotAbove(sockets, itemLev(item)).value_or(1)];
-    return {row["groove"].toInt(), row["jewel_lev"].toInt()};
+    const auto sockets = config::EquipRuleTables::jewelSockets(itemLev(item));
+    return {sockets.groove, sockets.jewelLev};
 }
 
 std::optional<std::pair<int64_t, int64_t>> EquipForgeCalculate::calcJewelLevelUpNum(
     int64_t jewelId) {
-    const Value producers = base::Config::get("ItemIsFuse");
-    Value product;
-    const Value own = firstRecipe(jewelId);
-    if (own.isTable()) {
-        const int64_t material = own["fuse"][1][1].toInt();
-        product = producers[material][own["lev"].toInt()];
-    } else {
-        product = producers[jewelId][1];
-    }
-    const Value recipe = firstRecipe(product.toInt());
-    if (!product.isNumber() || !recipe.isTable()) return std::nullopt;
-    const Value& pair = recipe["fuse"][1];
-    if (!pair.isTable()) return std::nullopt;
-    return std::make_pair(pair[1].toInt(), pair[2].toInt());
+    const auto step = config::FuseTables::nextJewel(jewelId);
+    if (!step) return std::nullopt;
+    return std::make_pair(step->material, step->count);
 }
 
 ForgeResult EquipForgeCalculate::isJewelUpLev(const GoodsVo& item, const Value& jewel) {

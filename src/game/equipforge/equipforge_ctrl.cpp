@@ -62,6 +62,7 @@ struct Answer {
 void EquipForgeCtrl::config() {
     data = std::make_unique<EquipForgeData>(this);
     costMatrialData = Value();
+    levUpChoice.reset();
     fillFeatureLinks();
 }
 

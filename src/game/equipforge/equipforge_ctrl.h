@@ -64,11 +64,16 @@ class EquipForgeCtrl : public base::Controller<EquipForgeCtrl> {
     void openPanelByName(std::optional<std::string> tab = std::nullopt,
                          std::optional<int64_t> itemId = std::nullopt);
     void closeEquipForge();
-    // The forge window, once it was first opened (its window module keeps the one instance).
+    // The forge window, made on first use (its window module keeps the one instance); nullptr
+    // only in a client without the window module.
     std::shared_ptr<EquipForgePanel> getEquipForgePanel() const;
     // The chosen extra materials: tab kind -> item id -> cell name -> {bid, num}.
     void setCostMatrialData(const engine::Value& data) { costMatrialData = data; }
     const engine::Value& getCostMatrialData() const { return costMatrialData; }
+    // The level-up the player chose in the inherit-charm question while its day box was
+    // ticked (1 with the charm, 0 without); nothing when none was chosen so.
+    void setLevUpChoice(std::optional<int64_t> flag) { levUpChoice = flag; }
+    std::optional<int64_t> getLevUpChoice() const { return levUpChoice; }
 
   private:
     friend class base::Controller<EquipForgeCtrl>;
@@ -80,6 +85,7 @@ class EquipForgeCtrl : public base::Controller<EquipForgeCtrl> {
 
     std::unique_ptr<EquipForgeData> data;
     engine::Value costMatrialData;
+    std::optional<int64_t> levUpChoice;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/friend/friend_ctrl.h"
 
+#include "base/feature_links.h"
 #include "engine/core/log.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -27,6 +28,17 @@ void FriendCtrl::config() {
     friends_ = Value::table();
     applications_ = Value::table();
     black_ = Value::table();
+    // The player menu (a common widget) asks through these: {srv_id, rid} and
+    // {rid, srv_id, op_type}.
+    base::FeatureLinks::fill("FriendCtrl.isFriend", [this](const std::vector<Value>& a) {
+        if (a.size() < 2) return Value(false);
+        return Value(isFriend(a[0].toText(), a[1].toInt(0)));
+    });
+    base::FeatureLinks::fill("FriendCtrl.addToBlackList", [this](const std::vector<Value>& a) {
+        if (a.size() < 3 || !a[0].isInt() || !a[1].isText()) return Value();
+        addToBlackList(a[0].toInt(), a[1].toText(), a[2].toInt(1));
+        return Value();
+    });
 }
 
 void FriendCtrl::registerProtocals() {

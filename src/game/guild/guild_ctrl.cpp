@@ -1,5 +1,6 @@
 #include "game/guild/guild_ctrl.h"
 
+#include "base/feature_links.h"
 #include "common/toasts.h"
 #include "engine/core/value.h"
 #include "game/game_request.h"
@@ -8,6 +9,15 @@
 namespace game {
 
 using engine::Value;
+
+void GuildCtrl::config() {
+    // The player menu (a common widget) invites through this: {srv_id, rid, name}.
+    base::FeatureLinks::fill("GuildCtrl.sender13508", [this](const std::vector<Value>& a) {
+        if (a.size() < 3 || !a[0].isText() || !a[1].isInt()) return Value();
+        sender13508(a[0].toText(), a[1].toInt(), a[2].toText());
+        return Value();
+    });
+}
 
 void GuildCtrl::registerProtocals() {
     for (const uint32_t n : {13503u, 13508u, 13536u}) {

@@ -22,6 +22,7 @@ class GuildCtrl : public base::Controller<GuildCtrl> {
   private:
     friend class base::Controller<GuildCtrl>;
     GuildCtrl() = default;
+    void config() override;
     void registerProtocals() override;
 };
 

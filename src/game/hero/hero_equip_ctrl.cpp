@@ -8,6 +8,7 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -158,7 +159,11 @@ bool HeroEquipCtrl::renew(int64_t id, const Value& fields, const char* skip) {
 }
 
 void HeroEquipCtrl::sender_11206(int64_t state) const {
-    sendRequest(11206, {{"state", Value(state)}});
+    // State 1 buys the missing cost items with ingots.
+    if (state == 1)
+        PaidRequests::getInstance().send(11206, {{"state", Value(state)}});
+    else
+        sendRequest(11206, {{"state", Value(state)}});
 }
 
 void HeroEquipCtrl::sender_17713(int64_t bagCode, int64_t itemBid) const {

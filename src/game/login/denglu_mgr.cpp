@@ -73,7 +73,10 @@ void DengluMgr::onLogin(uint32_t number, const Value& msg) {
     changeUsr_ = false;
     RoleCtrl::getInstance().requestRoleData();
     MainCtrl::getInstance().requestWorldData();
-    if (number == 10103) services::GlobalEvent::getInstance().Fire(DengluEvent::RE_LINK_GAME);
+    if (number == 10103) {
+        ++relogins_;
+        services::GlobalEvent::getInstance().Fire(DengluEvent::RE_LINK_GAME);
+    }
 }
 
 void DengluMgr::onServerTime(const Value& msg) {

@@ -20,6 +20,8 @@ class DengluMgr : public base::Controller<DengluMgr> {
     void requestServerTime() const;
 
     bool isLoggedIn() const { return loggedIn_; }
+    // Relogins that succeeded in the run; counted before RE_LINK_GAME fires.
+    uint64_t relogins() const { return relogins_; }
     // The world level of the login answer, then of the world data; nil before either.
     engine::Value getWorldLev() const { return worldLev_; }
     void setWorldLev(int64_t level) { worldLev_ = engine::Value(level); }
@@ -42,6 +44,8 @@ class DengluMgr : public base::Controller<DengluMgr> {
     int64_t serverState_ = 0;
     bool changeUsr_ = false;
     bool loggedIn_ = false;
+    // Never reset: requests stamped with an earlier count must stay told apart.
+    uint64_t relogins_ = 0;
 };
 
 }  // namespace game

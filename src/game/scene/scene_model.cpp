@@ -23,6 +23,7 @@ void SceneModel::config() {
     onFight_ = false;
     gangScene_ = 0;
     findVoTarget = Value();
+    scene_ = Value();
     fillLinks();
 }
 

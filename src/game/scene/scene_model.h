@@ -9,7 +9,7 @@ namespace game {
 
 // The scene service: the scene the role stands in (from 10200), whether a fight is on (from the
 // battle's start and end), and the walk target that features hand over. The map view itself
-// (the scene object with its roles, monsters and walking) is not built: getScene() gives nil.
+// (the scene object with its roles, monsters and walking) is not built.
 //
 // Events of a scene entry, in order: SCENE_CHANGE ({preId}) when another scene is left,
 // SCENE_START on the first entry of a run, SCENE_SUCCESS ({{bid}}), SCENE_LAYOUT_FINISH.
@@ -30,6 +30,10 @@ class SceneModel : public base::Controller<SceneModel> {
     engine::Value getSceneInfo() const;
     // A dungeon map: its Map row has type 1.
     bool getIsOnFB() const;
+    // The scene object of the map view (its hero, monsters and walking), which the map view
+    // gives when it shows a map; nil until then (the map view is not built).
+    const engine::Value& getScene() const { return scene_; }
+    void setScene(const engine::Value& scene) { scene_ = scene; }
     // The scene has been entered and is up.
     bool isLoadState() const { return loaded_; }
 
@@ -65,6 +69,7 @@ class SceneModel : public base::Controller<SceneModel> {
     bool started_ = false;
     bool onFight_ = false;
     int64_t gangScene_ = 0;
+    engine::Value scene_;
 };
 
 }  // namespace game

@@ -378,7 +378,9 @@ TEST_F(ActionsTest, EasesEndExactlyAndShapeTheMiddle) {
         ASSERT_TRUE(eased);
         auto copy = std::dynamic_pointer_cast<ActionEase>(eased->clone());
         ASSERT_TRUE(copy);
-        EXPECT_EQ(typeid(*copy), typeid(*eased));
+        const auto& copied = *copy;
+        const auto& original = *eased;
+        EXPECT_EQ(typeid(copied), typeid(original));
         EXPECT_NEAR(eased->ease(0), 0, 1e-3);
         EXPECT_NEAR(eased->ease(1), 1, 1e-3);
         // In-out curves are symmetric about the middle.

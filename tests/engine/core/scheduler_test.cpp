@@ -125,6 +125,49 @@ TEST(Scheduler, TargetsPauseAndUnscheduleTogether) {
     EXPECT_EQ(b, 10);
 }
 
+// A target's entries are found through its index, also when they were added, paused or
+// unscheduled from inside a callback, and only its own entries are touched.
+TEST(Scheduler, TargetEntriesFollowChangesMadeDuringAnUpdate) {
+    Scheduler s;
+    int a = 0, b = 0, c = 0;
+    const int ta = 0, tb = 0;
+    engine::ScheduleId added = 0;
+    s.scheduleOnce(
+        [&](double) {
+            added = s.scheduleUpdate([&](double) { ++a; }, &ta);  // still waiting to join
+            s.pauseTarget(&ta);                                    // reaches the waiting one
+            s.scheduleUpdate([&](double) { ++b; }, &tb);
+            s.unscheduleAllForTarget(&tb);  // and drops a waiting one
+        },
+        nullptr, 0);
+    s.scheduleUpdate([&](double) { ++c; }, &tb);
+    s.update(0.1);
+    EXPECT_TRUE(s.isScheduled(added));
+    EXPECT_TRUE(s.isTargetPaused(&ta));
+    EXPECT_FALSE(s.isTargetPaused(&tb));
+    EXPECT_EQ(s.entryCount(), 1u) << "the once entry ran out, tb's went";
+    run(s, 3, 0.1);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b + c, 0) << "tb's entries went before their turn came";
+    s.resumeTarget(&ta);
+    run(s, 2, 0.1);
+    EXPECT_EQ(a, 2);
+
+    // A target whose entries are gone has none to pause, and a new entry starts fresh.
+    s.unschedule(added);
+    EXPECT_FALSE(s.isScheduled(added));
+    s.pauseTarget(&ta);
+    EXPECT_FALSE(s.isTargetPaused(&ta));
+    s.scheduleUpdate([&](double) { ++a; }, &ta);
+    s.update(0.1);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(s.entryCount(), 1u);
+    s.unscheduleAll();
+    EXPECT_EQ(s.entryCount(), 0u);
+    s.update(0.1);
+    EXPECT_EQ(a, 3);
+}
+
 TEST(Scheduler, TimeScaleStretchesTime) {
     Scheduler s;
     int n = 0;

@@ -251,4 +251,43 @@ TEST_F(FileUtilsTest, DefaultWritablePathComesFromTheEnvironment) {
     ::unsetenv("KESTRAVA_WRITABLE_PATH");
 }
 
+TEST_F(FileUtilsTest, WithoutHomeTheWritablePathIsAFolderOfTheUsersOwnOrNone) {
+    const fs::path own = root_ / "own";
+    const fs::path runtime = root_ / "run";
+    const fs::path open = root_ / "open";
+    const fs::path theirs = root_ / "theirs";
+    for (const fs::path& p : {own, runtime, open, theirs})
+        fs::create_directories(p);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    fs::permissions(theirs, fs::perms::owner_all, fs::perm_options::replace);
+    fs::permissions(open, fs::perms::all, fs::perm_options::replace);
+    fs::create_directory_symlink(runtime, root_ / "link");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(theirs.c_str(), 4242, 4242), 0);
+    }
+    const std::string other = root ? theirs.string() : "";
+
+    struct Case {
+        const char* what;
+        FileUtils::WritableSources in;
+        std::string want;
+    };
+    const std::string home = own.string() + "/.local/share/kestrava/";
+    const Case cases[] = {
+        {"the setting", {"/x/w", "/h", "", ""}, "/x/w/"},
+        {"HOME", {"", "/h", own.string(), runtime.string()}, "/h/.local/share/kestrava/"},
+        {"the user's home", {"", "", own.string(), runtime.string()}, home},
+        {"a private runtime folder",
+         {"", "", "/nonexistent", runtime.string()},
+         runtime.string() + "/kestrava/"},
+        {"a runtime folder others may enter", {"", "", "", open.string()}, ""},
+        {"a link to a runtime folder", {"", "", "", (root_ / "link").string()}, ""},
+        {"nothing", {"", "", "", ""}, ""},
+        {"another user's folders", {"", "", other, other}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileUtils::chooseWritablePath(c.in), c.want) << c.what;
+}
+
 }  // namespace

@@ -1,10 +1,15 @@
 #include "engine/platform/user_default.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +37,7 @@ class UserDefaultTest : public ::testing::Test {
         store().setDatabasePath(dbPath_);
     }
     void TearDown() override {
+        store().setLockWait(UserDefault::kDefaultLockWait);
         store().setDatabasePath("");
         fs::remove_all(dir_);
     }
@@ -300,6 +306,101 @@ TEST_F(UserDefaultTest, ADamagedOrUnreadableFileIsKeptAsideAndAFreshStoreKeepsLa
         reopen();
         EXPECT_EQ(s.getStringForKey("after"), "kept");
         EXPECT_EQ(cap.errors().size(), 1u);
+    }
+}
+
+// Another process holding the store file under an exclusive lock: the lock is taken when the
+// constructor returns and let go after `holdFor`, or when release() is called, whichever is
+// first.
+class LockHolder {
+  public:
+    LockHolder(const std::string& file, std::chrono::milliseconds holdFor) {
+        int ready[2], go[2];
+        if (::pipe(ready) != 0 || ::pipe(go) != 0) return;
+        std::fflush(nullptr);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(go[1]);
+            sqlite3* db = nullptr;
+            if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
+                sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                ::_exit(2);
+            const char c = 'l';
+            (void)!::write(ready[1], &c, 1);
+            pollfd pfd{go[0], POLLIN, 0};
+            ::poll(&pfd, 1, static_cast<int>(holdFor.count()));
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(go[0]);
+        release_ = go[1];
+        char c = 0;
+        pollfd pfd{ready[0], POLLIN, 0};
+        locked_ = ::poll(&pfd, 1, 10000) == 1 && ::read(ready[0], &c, 1) == 1 && c == 'l';
+        ::close(ready[0]);
+    }
+    ~LockHolder() { release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool locked() const { return locked_; }
+    // Lets go of the lock and waits for the holder to end.
+    void release() {
+        if (release_ >= 0) ::close(release_);
+        release_ = -1;
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+
+  private:
+    pid_t child_ = -1;
+    int release_ = -1;
+    bool locked_ = false;
+};
+
+TEST_F(UserDefaultTest, AStoreAnotherConnectionHoldsLockedIsWaitedForAndNeverReplaced) {
+    store().setInt64ForKey("local_version", 101);
+    store().setStringForKey("account", "kept");
+    store().flush();
+    store().close();
+
+    {
+        SCOPED_TRACE("a lock let go within the wait");
+        LockHolder holder(dbPath_, std::chrono::milliseconds(300));
+        ASSERT_TRUE(holder.locked());
+        testing_support::LogCapture cap;
+        reopen();
+        EXPECT_EQ(store().getInt64ForKey("local_version", 0), 101);
+        EXPECT_EQ(store().getStringForKey("account"), "kept");
+        EXPECT_TRUE(cap.errors().empty()) << cap.errors()[0];
+        EXPECT_TRUE(keptAside(dir_).empty());
+    }
+    {
+        SCOPED_TRACE("a lock held past the wait");
+        store().setLockWait(0.2);
+        LockHolder holder(dbPath_, std::chrono::seconds(60));
+        ASSERT_TRUE(holder.locked());
+        testing_support::LogCapture cap;
+        reopen();
+        EXPECT_EQ(store().getStringForKey("account", "none"), "none") << "not readable meanwhile";
+        ASSERT_EQ(cap.errors().size(), 1u);
+        EXPECT_NE(cap.errors()[0].find("locked"), std::string::npos) << cap.errors()[0];
+        EXPECT_NE(cap.errors()[0].find(dbPath_), std::string::npos);
+        EXPECT_TRUE(keptAside(dir_).empty()) << "a locked store is no damaged store";
+        store().setStringForKey("written_meanwhile", "yes");
+        store().flush();  // still locked: the write stays pending
+        EXPECT_EQ(store().getStringForKey("written_meanwhile"), "yes");
+
+        holder.release();
+        store().flush();
+        reopen();
+        EXPECT_EQ(store().getInt64ForKey("local_version", 0), 101);
+        EXPECT_EQ(store().getStringForKey("account"), "kept");
+        EXPECT_EQ(store().getStringForKey("written_meanwhile"), "yes");
+        EXPECT_TRUE(keptAside(dir_).empty());
     }
 }
 

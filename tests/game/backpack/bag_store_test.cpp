@@ -210,10 +210,12 @@ TEST_F(BagStoreTest, PartnerEquipmentIsIndexedByWearerOnLoadAndAddition) {
     EXPECT_EQ(data().getHeroEquipsByBid(40001).size(), 1u);
     EXPECT_EQ(data().getHeroEquipsByBid(40002).size(), 1u);
     EXPECT_EQ(data().getHeroEquipById(40001, 1), data().getBagItemById(Bag::HERO_EQUIP, 1));
-    // A removal from the bag leaves the partner index to the equipment operations.
+    // A record the server removes leaves the partner index too; the other partner's stays.
     data().deleteBagItems(record({{"code", Value(Bag::HERO_EQUIP)},
                                   {"del_ids_arr", list({record({{"item_id", Value(1)}})})}}));
-    EXPECT_TRUE(data().getHeroEquipById(40001, 1));
+    EXPECT_FALSE(data().getHeroEquipById(40001, 1));
+    EXPECT_TRUE(data().getHeroEquipsByBid(40001).empty());
+    EXPECT_EQ(data().getHeroEquipsByBid(40002).size(), 1u);
 }
 
 }  // namespace

@@ -113,6 +113,32 @@ TEST_F(DialogGiftTest, ALongPressShowsTipsInsteadOfChoosing) {
     EXPECT_EQ(view->select_list, (std::vector<int64_t>{1}));
 }
 
+// The count dialog of a batch gift shows the chosen candidates; frames later a touch on one
+// still shows its tips.
+TEST_F(DialogGiftTest, TheCountDialogsCellsShowTheirTipsFramesLater) {
+    recordLinks({"GoodsTips.openByBid"});
+    auto view = open(1, 3, 300, {3});
+    Value chosen = Value::table();
+    Value entry = Value::table();
+    entry.set("bid", 2);
+    chosen.append(entry);
+    view->showGoodsUseView(88, chosen);
+    for (int i = 0; i < 3; ++i)
+        step(1.0 / 60);
+    const engine::Node* label = findDeep(*scene, "held_label");
+    ASSERT_NE(label, nullptr);
+    std::vector<const engine::Node*> cells;
+    for (const auto& child : label->getParent()->getChildren()) {
+        if (std::string(child->kind()) == "Layout" &&
+            child->getContentSize() ==
+                engine::Size(common::AwardItem::kWidth, common::AwardItem::kHeight))
+            cells.push_back(child.get());
+    }
+    ASSERT_EQ(cells.size(), 1u);
+    tap(*cells[0]);
+    EXPECT_EQ(calls, (std::vector<std::string>{"GoodsTips.openByBid(31002)"}));
+}
+
 TEST_F(DialogGiftTest, ABatchGiftHeldSeveralTimesGetsACountBar) {
     auto once = open(1, 2, 1, {3});
     EXPECT_EQ(once->num_bar, nullptr);

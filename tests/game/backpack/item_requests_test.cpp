@@ -74,6 +74,38 @@ TEST_F(ItemRequestsTest, EachSaleAnswerReportsTheBaseIdOfItsOwnRequest) {
     EXPECT_EQ(toasts, (std::vector<std::string>{"出售成功", "不可出售", "出售成功"}));
 }
 
+// A sale or a value asked on a connection that was lost is never answered: the first answer on
+// the new connection is its own request's, with or without a relogin.
+TEST_F(ItemRequestsTest, AnswersAfterAReconnectAreTheNewRequests) {
+    for (const bool relogin : {true, false}) {
+        SCOPED_TRACE(relogin ? "relogin" : "lost connection");
+        ctrl().send_10504(Bag::BACKPACK, 1, 501, 1);
+        ctrl().sender_10551(601);
+        play(R"([{"expect": 10504}, {"expect": 10551}])");
+        reconnect(relogin);
+        peer.clearReceived();
+        fired.clear();
+        toasts.clear();
+        ctrl().send_10504(Bag::BACKPACK, 2, 502, 1);
+        ctrl().sender_10551(602);
+        play(R"([
+          {"expect": 10504, "fields": {"items_id": [{"item_id": 2, "item_bid": 502,
+                                                     "item_count": 1}]}},
+          {"expect": 10551, "fields": {"item_bid": 602}},
+          {"send": 10504, "fields": {"code": 1, "msg": "出售成功"}},
+          {"send": 10551, "fields": {"val": 80}}])");
+        EXPECT_EQ(trace(), (std::vector<std::string>{"SELL_GOODS_SUCCESS 502",
+                                                     "CHANGE_MARKET_VALUE 602 80"}));
+    }
+    // Answers nobody waits for: the sale's text is shown, nothing else happens.
+    fired.clear();
+    toasts.clear();
+    play(R"([{"send": 10504, "fields": {"code": 1, "msg": "出售成功"}},
+             {"send": 10551, "fields": {"val": 90}}])");
+    EXPECT_EQ(trace(), std::vector<std::string>{});
+    EXPECT_EQ(toasts, (std::vector<std::string>{"出售成功"}));
+}
+
 TEST_F(ItemRequestsTest, PuttingOnSwapsTheReplacedItemIntoTheFreedCell) {
     bags(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 5, "bid": 700, "pos": 7}]}},
              {"send": 10502, "fields": {"bag_code": 2, "items": [{"id": 4, "bid": 700, "pos": 1,
@@ -219,7 +251,7 @@ TEST_F(ItemRequestsTest, UseAndWearByIdCheckTheBagFirst) {
     ctrl().putOnEquipById(6);
     base::FeatureLinks::fill("RoleCalculate.isLimitCareer",
                              [](const base::Args&) { return Value(1); });
-    base::FeatureLinks::fill("RoleEquipTips.getEquipVoByPos", [this](const base::Args&) {
+    base::FeatureLinks::fill("RoleEquipTips.getEquipVoByPos", [](const base::Args&) {
         return GoodsVo::wrap(data().getBackPackItemById(5));  // the very item
     });
     services::GlobalEvent::getInstance().Fire(Ev::PUT_EQUIP_BY_ID, {Value(5)});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "engine/core/event_dispatcher.h"
@@ -111,6 +112,35 @@ TEST_F(OldTipsTest, RowsStandSixtyApartFromTheTop) {
     }
     // Three rows: L = 164; row k at 16 + L - 60k.
     EXPECT_EQ(ys, (std::vector<double>{120, 60, 0}));
+}
+
+// A dungeon row answers its touch frames after the tips were built: it opens the dungeons and
+// closes the tips; a row of another way does nothing.
+TEST_F(OldTipsTest, ADungeonRowOpensTheDungeonsFramesLater) {
+    std::vector<std::string> calls;
+    base::FeatureLinks::fill("DungeonCtrl.openGLZFb", [&](const std::vector<Value>&) {
+        calls.push_back("openGLZFb");
+        return Value();
+    });
+    auto tips = open(40, 4);
+    for (int i = 0; i < 3; ++i)
+        step(1.0 / 60);
+    std::vector<engine::Node*> rows;
+    for (const auto& child : tips->source_container->getChildren()) {
+        if (child->getName() == "source_row") rows.push_back(child.get());
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    engine::Node* dungeon = nullptr;
+    engine::Node* other = nullptr;
+    for (engine::Node* row : rows) {
+        (find(*row, "fb_name_text")->isVisible() ? dungeon : other) = row;
+    }
+    ASSERT_TRUE(dungeon && other);
+    engine::EventDispatcher::getInstance().tap(screenCentre(*other));
+    EXPECT_TRUE(calls.empty());
+    engine::EventDispatcher::getInstance().tap(screenCentre(*dungeon));
+    EXPECT_EQ(calls, (std::vector<std::string>{"openGLZFb"}));
+    EXPECT_EQ(tips->root_wnd, nullptr) << "the tips closed";
 }
 
 // Both buttons at the body's right edge, 82 apart, centred on its height; a bound item has no

@@ -323,4 +323,30 @@ TEST_F(UseDispatchTest, SexChangeWarnsAboutThePreferredTitle) {
     EXPECT_EQ(shown.find("称号11050"), std::string::npos);
 }
 
+TEST_F(UseDispatchTest, SexChangeAwaitsOneTitleListAndGivesUpAfterAWhile) {
+    role(50, 0);
+    recordLinks({"TitleCtrl.send14901"});
+    auto& bus = services::GlobalEvent::getInstance();
+    const size_t before = bus.bindingCount("TitleEvent.INIT_DATA_LIST");
+    const Outcome first = use("bian_xing");
+    use("bian_xing");
+    EXPECT_EQ(first.calls, (Calls{"TitleCtrl.send14901()"}));
+    EXPECT_EQ(calls, Calls{}) << "the list on its way answers the second use too";
+    EXPECT_EQ(bus.bindingCount("TitleEvent.INIT_DATA_LIST"), before + 1);
+    bus.Fire("TitleEvent.INIT_DATA_LIST", {Value::table()});
+    EXPECT_EQ(bus.bindingCount("TitleEvent.INIT_DATA_LIST"), before);
+    common::CommonAlert::clearLast();
+
+    // No list comes: after the wait the binding goes and a late list asks nothing.
+    use("bian_xing");
+    EXPECT_EQ(bus.bindingCount("TitleEvent.INIT_DATA_LIST"), before + 1);
+    for (int i = 0; i < 11; ++i)
+        step(1);
+    EXPECT_EQ(bus.bindingCount("TitleEvent.INIT_DATA_LIST"), before);
+    bus.Fire("TitleEvent.INIT_DATA_LIST", {Value::table()});
+    EXPECT_EQ(screenText().find("一经确认"), std::string::npos) << screenText();
+    // And the next use asks again.
+    EXPECT_EQ(use("bian_xing").calls, (Calls{"TitleCtrl.send14901()"}));
+}
+
 }  // namespace

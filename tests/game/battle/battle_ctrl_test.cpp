@@ -59,13 +59,13 @@ TEST_F(BattleCtrlTest, BattleMessagesReachTheBattlePlayerInArrivalOrder) {
     game::Battle& battle = game::Battle::getInstance();
     play(R"([
       {"send": 20010, "fields": {"round": 1, "is_observer": 0, "order_list": [{"id": 2}, {"id": 1}],
-        "fighter_info_list": [{"id": 1, "name": "甲", "pos": 5, "group": 1, "hp_max": 100, "hp": 100},
-                              {"id": 2, "srv_id": "mon", "pos": 11, "group": 2, "hp_max": 0}]}},
+        "fighter_info_list": [{"id": 1, "name": "甲", "pos": 5, "group": 0, "hp_max": 100, "hp": 100},
+                              {"id": 2, "srv_id": "mon", "pos": 11, "group": 1, "hp_max": 0}]}},
       {"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 15}},
       {"send": 20012, "fields": {"round": 1, "skill_play": [{"user_id": 2, "skill_id": 0,
         "magic_play": [{"target_id": 1, "hp": 90, "hp_max": 100,
                         "magic_list": [{"magic_bid": 1, "change_hp": -10}]}]}]}},
-      {"send": 20015, "fields": {"fighter_list": [{"id": 3, "pos": 2, "group": 1}]}},
+      {"send": 20015, "fields": {"fighter_list": [{"id": 3, "pos": 2, "group": 0}]}},
       {"send": 20035, "fields": {"round": 1, "cooldown": [{"per_bid": 7, "bid": 8, "cd": 2}]}}
     ])");
     ASSERT_TRUE(battle.is_start);

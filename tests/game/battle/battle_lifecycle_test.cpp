@@ -23,14 +23,14 @@ constexpr const char* kLogin = R"([
   {"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 30}}
 ])";
 
-// Fight data with the own role (fighter 1, group 1) against a monster; the fighters are on
+// Fight data with the own role (fighter 1, side 0) against a monster; the fighters are on
 // screen and ready a frame later.
 constexpr const char* kFight = R"([
   {"send": 20010, "fields": {"round": 1, "order_list": [{"id": 1}, {"id": 2}],
     "fighter_info_list": [
-      {"id": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "pos": 5, "group": 1,
+      {"id": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "pos": 5, "group": 0,
        "hp_max": 100, "hp": 100, "is_auto": 1},
-      {"id": 2, "srv_id": "mon", "name": "妖", "pos": 5, "group": 2, "hp_max": 0, "hp": 0}]}},
+      {"id": 2, "srv_id": "mon", "name": "妖", "pos": 5, "group": 1, "hp_max": 0, "hp": 0}]}},
   {"wait": 0.1}
 ])";
 
@@ -77,7 +77,9 @@ TEST_F(BattleLifecycleTest, AnOwnWonFightEndsOneSecondAfterItsResult) {
     EXPECT_EQ(take(), (Fired{"SHOW_UI false", "ENTER_FIGHT"}));
     EXPECT_TRUE(battle.inFight());
     EXPECT_TRUE(game::SceneModel::getInstance().getIsOnFight());
-    EXPECT_EQ(battle.group, 1);
+    EXPECT_EQ(battle.group, 0);
+    ASSERT_TRUE(battle.fighter(1));
+    EXPECT_TRUE(battle.fighter(1)->is_main_role) << "side 0 is a side like any other";
     EXPECT_EQ(battle.battle_role_id, 1);
     EXPECT_TRUE(battle.is_auto);
     play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 15}},
@@ -142,6 +144,25 @@ TEST_F(BattleLifecycleTest, WatchedAndReplayedFightsEndAsWatchedNotAsTheOwnDefea
     step(1.1);
     EXPECT_EQ(take(), (Fired{"SHOW_UI false", "ENTER_FIGHT", "EXIT_FIGHT false nil", "SHOW_UI true",
                              "BATTLE_FINISH_UI_CLOSE true"}));
+}
+
+// The id the player had in its own battle belongs to someone else in a watched one.
+TEST_F(BattleLifecycleTest, AWatchedBattlePutsTheSidesApartAndHasNoOwnFighter) {
+    play(kFight);
+    play(R"([{"send": 20020, "fields": {"result": 2}},
+             {"send": 20016, "fields": {"code": 1, "msg": ""}},
+             {"send": 20010, "fields": {"round": 1, "fighter_info_list": [
+               {"id": 1, "rid": 50, "srv_id": "s2_1", "name": "乙", "pos": 5, "group": 0,
+                "hp_max": 100, "hp": 100, "is_auto": 1},
+               {"id": 2, "rid": 60, "srv_id": "s2_1", "name": "丙", "pos": 5, "group": 1,
+                "hp_max": 100, "hp": 100}]}},
+             {"send": 20008, "fields": {"id": 1, "flag": 1}}])");
+    ASSERT_TRUE(battle.is_watch);
+    ASSERT_TRUE(battle.fighter(1) && battle.fighter(2));
+    EXPECT_EQ(battle.fighter(1)->obj_type, game::BattleConf::TYPE_ROLE);
+    EXPECT_EQ(battle.fighter(2)->obj_type, game::BattleConf::TYPE_ENEMY);
+    EXPECT_FALSE(battle.fighter(1)->is_main_role);
+    EXPECT_FALSE(battle.is_auto) << "another player's automatic play is not the player's";
 }
 
 TEST_F(BattleLifecycleTest, EarlyRoundPlaysAreHeldAndEarlyRoundStartsDropped) {

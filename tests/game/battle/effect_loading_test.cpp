@@ -30,7 +30,7 @@ TEST_F(EffectLoadingTest, UserEffectSkipsWhatIsAlreadyPersistentAndKeepsLooping)
     const auto& host = f->spine_renderer;
     int started = 0;
     // A lasting buff effect: not released, listed on its host, looping.
-    SkillAct::effectUser(f, 0, host, {"E100", "", true}, 1, false, 90, 0, [&] { ++started; });
+    SkillAct::effectUser(f, 0, host, {"E100", "", true, {}}, 1, false, 90, 0, [&] { ++started; });
     ASSERT_TRUE(host->effect_list.contains("E100"));
     const auto buff = host->effect_list["E100"];
     EXPECT_EQ(buff->root->getParent(), host->root.get());
@@ -43,8 +43,9 @@ TEST_F(EffectLoadingTest, UserEffectSkipsWhatIsAlreadyPersistentAndKeepsLooping)
     // The same upper effect again is skipped; the lower one still plays, on the role layer
     // just behind the host, and goes once its animation ends.
     const size_t before = role_layer->getChildrenCount();
-    SkillAct::effectUser(f, 0, host, {"E100", "E200", false}, 1, true, 90, 10);
-    EXPECT_EQ(host->root->getChildrenCount(), 2u);  // body node and the buff only
+    const size_t onHost = host->root->getChildrenCount();
+    SkillAct::effectUser(f, 0, host, {"E100", "E200", false, {}}, 1, true, 90, 10);
+    EXPECT_EQ(host->root->getChildrenCount(), onHost);  // no second buff
     ASSERT_EQ(role_layer->getChildrenCount(), before + 1);
     const engine::NodePtr lower = role_layer->getChildren().front();
     EXPECT_EQ(lower->getLocalZOrder(), host->root->getLocalZOrder() - 1);
@@ -75,14 +76,14 @@ TEST_F(EffectLoadingTest, StaggeredEffectsStartZeroToFiveStepsLateThenAgainAtOnc
     const double expected[] = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0};
     for (size_t i = 0; i < 7; ++i)
         EXPECT_NEAR(startedAt[i], expected[i], 1.5 / 60) << i;
-    SkillAct::effectUser(f, 0, f->spine_renderer, {"E200", "", true}, 1, true);
+    SkillAct::effectUser(f, 0, f->spine_renderer, {"E200", "", true, {}}, 1, true);
     EXPECT_EQ(SkillAct::effect_count, -1);
 }
 
 TEST_F(EffectLoadingTest, AreaEffectHoldsOneActPerDrawnEffect) {
     auto f = fighter({300, 300});
     int hits = 0;
-    SkillAct::effectArea(f, {"E100", "E200"}, 1, true, {640, 400}, [&] { ++hits; });
+    SkillAct::effectArea(f, {"E100", "E200", false, {}}, 1, true, {640, 400}, [&] { ++hits; });
     EXPECT_EQ(f->open, 2);
     EXPECT_TRUE(f->in_area_effect);
     ASSERT_EQ(effect_layer2->getChildrenCount(), 1u);

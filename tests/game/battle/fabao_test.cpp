@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -19,7 +20,7 @@ class FabaoTest : public battle_testing::BattleScreenTest {
     void SetUp() override {
         BattleScreenTest::SetUp();
         login(30);
-        replaceTable("Item", json(R"({"44001": {"name": "青锋剑"}})"));
+        base::Config::get("ItemData").set(44001, json(R"({"bid": 44001, "name": "青锋剑"})"));
     }
     // The role wears one fabao of that stage whose level skill is 900.
     void wearFabao(int64_t stage) {

@@ -33,11 +33,11 @@ const char* const kFightData = R"([
     "order_list": [{"id": 1}, {"id": 2}, {"id": 3}],
     "fighter_info_list": [
       {"id": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 30, "career": 2, "pos": 5,
-       "group": 1, "hp_max": 1000, "hp": 1000, "anger": 20, "is_auto": 1,
+       "group": 0, "hp_max": 1000, "hp": 1000, "anger": 20, "is_auto": 1,
        "skills": [{"bid": 10201, "last_use": 0}, {"bid": 10101, "last_use": 0}]},
-      {"id": 2, "rid": 30001, "srv_id": "mon", "name": "<img src='x'/>妖", "pos": 5, "group": 2,
+      {"id": 2, "rid": 30001, "srv_id": "mon", "name": "<img src='x'/>妖", "pos": 5, "group": 1,
        "hp_max": 1000, "hp": 1000},
-      {"id": 3, "rid": 30001, "srv_id": "mon", "name": "怪", "pos": 4, "group": 2,
+      {"id": 3, "rid": 30001, "srv_id": "mon", "name": "怪", "pos": 4, "group": 1,
        "hp_max": 500, "hp": 500}]}}
 ])";
 

@@ -105,12 +105,12 @@ TEST_F(FighterTest, RecordsBecomeTheirKindModelAndName) {
 TEST_F(FighterTest, AWholeModelAppearanceMakesAMonsterWhateverTheOrderOfTheEntries) {
     // Fighters 8 and 9 list the model before and after their body, head and weapon entries.
     play(R"([{"send": 20015, "fields": {"fighter_list": [
-        {"id": 8, "srv_id": "s1_1", "career": 1, "pos": 1, "group": 1, "hp_max": 10, "hp": 10,
+        {"id": 8, "srv_id": "s1_1", "career": 1, "pos": 1, "group": 0, "hp_max": 10, "hp": 10,
          "animate_res": [{"ant_id": 0, "ant_val": "M30001", "dis_method": 2},
                          {"ant_id": 7, "ant_val": "R20000", "dis_method": 1},
                          {"ant_id": 8, "ant_val": "T10000", "dis_method": 1},
                          {"ant_id": 1, "ant_val": "W20000", "dis_method": 1}]},
-        {"id": 9, "srv_id": "s1_1", "career": 1, "pos": 2, "group": 1, "hp_max": 10, "hp": 10,
+        {"id": 9, "srv_id": "s1_1", "career": 1, "pos": 2, "group": 0, "hp_max": 10, "hp": 10,
          "animate_res": [{"ant_id": 7, "ant_val": "R20000", "dis_method": 1},
                          {"ant_id": 8, "ant_val": "T10000", "dis_method": 1},
                          {"ant_id": 1, "ant_val": "W20000", "dis_method": 1},
@@ -233,6 +233,32 @@ TEST_F(FighterTest, TheBuffSummaryListsGroupsAndRoundsLeft) {
         << "a lasting buff has no rounds";
     EXPECT_NE(text.find("效果:777"), std::string::npos);
     EXPECT_NE(text.find("出手顺序2"), std::string::npos);
+}
+
+// The server's formation slots are 1 to 10; one outside them must not put the fighter at the
+// grid's origin, in the screen's corner.
+TEST_F(FighterTest, AFighterOnASlotOutsideTheFormationStandsOnItsSidesFirstSlot) {
+    struct Case {
+        int64_t id, pos, group;
+    };
+    const Case cases[] = {{20, 11, 1}, {21, 12, 0}, {22, -4, 1}, {23, 1000, 0}};
+    Value list = Value::table();
+    for (const Case& c : cases)
+        list.append(record({{"id", c.id},
+                            {"rid", 30001},
+                            {"srv_id", "mon"},
+                            {"pos", c.pos},
+                            {"group", c.group},
+                            {"hp_max", 10},
+                            {"hp", 10}}));
+    battle.addRoleList(list);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pos);
+        const BattleRole* f = battle.fighter(c.id);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->grid_pos, game::BattleGrid::pos2grid(1, c.group == 0).value());
+        EXPECT_EQ(f->pos, c.pos) << "the record keeps the server's slot";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/lazy_loader.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/battle/battle_view.h"
 #include "game/battle/fighter_fixture.h"
@@ -116,6 +117,31 @@ TEST_F(HitTest, AThreeHitKillFloatsThirdsAndDiesOnlyAtTheLastHit) {
     EXPECT_EQ(view.dmg_hit->getString(), ".3");
 }
 
+// Shares are rounded up: for sums smaller than the hit count the rest would go below 0.
+TEST_F(HitTest, AMultiHitSplitOfLessThanOnePerHitFloatsNoHealing) {
+    for (int64_t damage : {1, 2, 4}) {
+        SCOPED_TRACE(damage);
+        numbers.clear();
+        const std::string round = std::to_string(damage);
+        play(R"([{"send": 20013, "fields": {"round": )" + round + R"(, "round_wave": )" + round +
+             R"(, "time": 5}},
+             {"send": 20012, "fields": {"round": )" +
+             round + R"(, "skill_play": [
+               {"order": 1, "user_id": 1, "skill_id": 10201, "magic_play": [
+                 {"order": 1, "target_id": 3, "hit": 1, "hp_max": 500, "hp": 400,
+                  "is_target_die": 0, "magic_list": [{"magic_bid": 10201, "change_hp": -)" +
+             round + "}]}]}]}}]");
+        run(3);
+        int64_t sum = 0;
+        for (const auto& n : numbers) {
+            EXPECT_EQ(n.rfind('/', 0), 0u) << "a damage number, never a heal: " << n;
+            sum += digits(n);
+        }
+        EXPECT_EQ(sum, damage) << "the shares add up to the damage";
+        EXPECT_LE(numbers.size(), 3u);
+    }
+}
+
 TEST_F(HitTest, ADodgedBlowMovesTheTargetAsideWithoutAReactionOrANumber) {
     play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
              {"send": 20012, "fields": {"round": 1, "skill_play": [
@@ -157,6 +183,39 @@ TEST_F(HitTest, AProtectorStepsInFrontOfTheGuardedAndReturnsAtTheNextPlay) {
     run(2);
     EXPECT_EQ(protector.root()->getPosition(), home);
     EXPECT_EQ(protector.hp, 400);
+}
+
+// Fighter 3 plays first, then guards fighter 2 and walks home while fighter 2's long bite
+// (three blows) runs: its own play, long over, must not end again and start the next one.
+TEST_F(HitTest, AProtectorGoingHomeAfterItsOwnPlayStartsNoPlayOutOfTurn) {
+    base::Config::get("PlayOrder").set(102, Value::array({10, 11, 11, 11, 12}));
+    base::Config::get("Skill").set(30002, record({{"bid", 30002}, {"act_list_bid", 102}}));
+    const auto bite = [](int64_t user, int64_t skill, int64_t target, const char* extra) {
+        return R"({"user_id": )" + std::to_string(user) + R"(, "skill_id": )" +
+               std::to_string(skill) + R"(, "magic_play": [{"order": 1, "target_id": )" +
+               std::to_string(target) + extra +
+               R"(, "hit": 1, "hp_max": 1000, "hp": 900, "is_target_die": 0,
+                   "magic_list": [{"magic_bid": )" +
+               std::to_string(skill) + R"(, "change_hp": -10}]}]})";
+    };
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [)" +
+         bite(3, 30001, 1, "") + ", " + bite(1, 10101, 3, R"(, "source_id": 2)") + ", " +
+         bite(2, 30002, 1, "") + ", " + bite(1, 10101, 2, "") + "]}}]");
+    bool guarded = false;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        run(1.0 / 60);
+        guarded = guarded || battle.fighter(3)->in_yuanhu;
+        int acting = 0;
+        for (const auto& [id, f] : battle.all_obj) {
+            const std::string& anim = f->spine_renderer->anima_name;
+            acting += anim == "run" || anim.rfind("action", 0) == 0 ? 1 : 0;
+        }
+        ASSERT_LE(acting, 1) << "two plays at once, at frame " << frame;
+    }
+    EXPECT_TRUE(guarded);
+    EXPECT_EQ(sent(20014), 1u);
+    EXPECT_EQ(battle.rounds().playing, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/lazy_loader.h"
 #include "common/fly_word_mgr.h"
 #include "engine/core/screen_dump.h"
+#include "game/backpack/ui/shortcut_alert.h"
 #include "game/battle/fighter_fixture.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
@@ -241,4 +242,35 @@ TEST_F(RecordedBattleTest, AMorphChangesTheUnitsModelAndTheEndStopsTheFlyingComm
     run(1.2);
     EXPECT_FALSE(battle.inFight());
     EXPECT_FALSE(words.isStarted());
+}
+
+// The quick-use popup that a screen hid for the fight shows again when the fight is over.
+TEST_F(RecordedBattleTest, TheQuickUsePopupHiddenDuringTheFightShowsAgainAfterIt) {
+    engine::Value row = engine::Value::table();
+    row.set("bid", 2001);
+    row.set("name", "药");
+    row.set("type", 7);
+    row.set("fast_use", "1");
+    base::Config::get("ItemData").set(2001, row);
+    auto& popup = game::ShortcutAlert::getInstance();
+    engine::Value offer = engine::Value::table();
+    offer.set("bid", 2001);
+    offer.set("id", 11);
+    popup.show(offer);
+    ASSERT_TRUE(popup.isOpen());
+    play(kFightData);
+    run(0.2);
+    popup.hide(false);
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    run(1.2);
+    ASSERT_FALSE(battle.inFight());
+    ASSERT_TRUE(popup.holder);
+    EXPECT_TRUE(popup.holder->isVisible());
+
+    // A popup that is not open stays hidden.
+    popup.close();
+    play(kFightData);
+    run(0.2);
+    play(R"([{"send": 20020, "fields": {"result": 2}}])");
+    EXPECT_FALSE(popup.holder->isVisible());
 }

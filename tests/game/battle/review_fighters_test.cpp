@@ -8,6 +8,7 @@
 #include "common/spine_renderer.h"
 #include "engine/drawing/texture.h"
 #include "game/battle/fighter_fixture.h"
+#include "game/battle/skill_act.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "support/skeleton_files.h"
@@ -23,7 +24,7 @@ class BattleLeftoversTest : public battle_testing::BattleScriptTest {};
 // A new wave brings fighter 9 in 0.2 s after its round start; the battle is left first.
 constexpr const char* kNewWaveThenLeft = R"([
   {"send": 20013, "fields": {"round": 3, "round_wave": 1, "time": 15,
-    "summon_play": [{"id": 9, "rid": 30001, "srv_id": "mon", "name": "援", "pos": 3, "group": 2,
+    "summon_play": [{"id": 9, "rid": 30001, "srv_id": "mon", "name": "援", "pos": 3, "group": 1,
                      "hp_max": 100, "hp": 100}]}},
   {"send": 20020, "fields": {"result": 2}}
 ])";
@@ -91,6 +92,85 @@ TEST_F(BattleLeftoversTest, ALoadOfALeftBattleEndsNoWaitOfTheNext) {
     run(0.2);
     EXPECT_EQ(battle.ready_wait, 0);
     EXPECT_FALSE(battle.in_load);
+}
+
+// Fighter 1 strikes fighter 2: a move, a blow, a move back (about 1.2 s).
+constexpr const char* kOwnStrike = R"([
+  {"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 15}},
+  {"send": 20012, "fields": {"round": 1, "skill_play": [
+    {"user_id": 1, "skill_id": 10101, "magic_play": [
+      {"target_id": 2, "hit": 1, "hp": 900, "hp_max": 1000, "is_target_die": 0,
+       "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]}]}}
+])";
+
+constexpr const char* kLeave = R"([{"send": 20020, "fields": {"result": 2}}])";
+
+// Fighter ids are the battle's own: the next battle gives them to other fighters.
+TEST_F(BattleLeftoversTest, AnActOpenWhenTheBattleWasLeftHoldsNoPlayOfTheNext) {
+    play(kFightData);
+    run(0.5);
+    play(kOwnStrike);
+    run(0.1);
+    ASSERT_GT(battle.waitAct(1), 0) << "fighter 1 is on its way";
+    play(kLeave);
+    play(kFightData);
+    run(0.5);
+    EXPECT_EQ(battle.waitAct(1), 0);
+    play(kOwnStrike);
+    run(2.5);
+    EXPECT_EQ(sent(20014), 1u) << "the play is not held for the 5 s time-out of an old act";
+    EXPECT_EQ(battle.fighter(2)->hp, 900);
+}
+
+TEST_F(BattleLeftoversTest, ADeathWaitingForItsActsWhenTheBattleWasLeftKillsNoOneInTheNext) {
+    play(kFightData);
+    run(0.5);
+    // Fighter 2 bites and falls by its own blow; its death waits until its acts are done.
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 15}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [
+               {"user_id": 2, "skill_id": 30001, "magic_play": [
+                 {"order": 1, "target_id": 1, "hit": 1, "hp": 900, "hp_max": 1000,
+                  "is_target_die": 0, "magic_list": [{"magic_bid": 30001, "change_hp": -100}]},
+                 {"order": 2, "target_id": 2, "hit": 1, "hp": 0, "hp_max": 1000,
+                  "is_target_die": 1, "magic_list": [{"magic_bid": 1, "change_hp": -1000}]}]}]}}])");
+    const game::BattleRole& biter = *battle.fighter(2);
+    bool dying = false;
+    for (int i = 0; i < 180 && !(dying && !biter.will_die); ++i) {
+        run(1.0 / 60);
+        dying = dying || biter.will_die;
+    }
+    ASSERT_TRUE(dying);
+    ASSERT_FALSE(biter.is_die) << "its death waits for the bite to end";
+    play(kLeave);
+
+    play(kFightData);
+    run(0.5);
+    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 15}},
+             {"send": 20012, "fields": {"round": 1, "skill_play": [
+               {"user_id": 2, "skill_id": 30001, "magic_play": [
+                 {"target_id": 1, "hit": 1, "hp": 900, "hp_max": 1000, "is_target_die": 0,
+                  "magic_list": [{"magic_bid": 30001, "change_hp": -100}]}]}]}}])");
+    run(2.5);
+    EXPECT_FALSE(battle.fighter(2)->is_die) << "the new fighter 2 was never struck";
+    EXPECT_EQ(sent(20014), 1u);
+}
+
+// A skill effect whose texture is being read when the battle is left.
+TEST_F(BattleLeftoversTest, ASkillEffectLoadOfALeftBattleEndsNoWaitOfTheNext) {
+    testing_support::writeSkeleton(writableDir(), "E30001", {{"E30001", 1, {}}});
+    play(kFightData);
+    run(0.5);
+    game::SkillAct::addSpine("E30001");
+    ASSERT_EQ(battle.ready_wait, 1);
+    auto& cache = engine::TextureCache::getInstance();
+    for (int i = 0; i < 120 && cache.pendingAsyncCount() == 0; ++i)
+        run(1.0 / 60);
+    ASSERT_EQ(cache.pendingAsyncCount(), 1u) << "its texture is on its way";
+    play(kLeave);
+    play(kFightData);
+    ASSERT_TRUE(battle.resLoadStart("spine/E30009/E30009.json"));  // a load of this battle
+    run(0.5);
+    EXPECT_EQ(battle.ready_wait, 1) << "only the new battle's own load still holds playback";
 }
 
 TEST_F(BattleLeftoversTest, ARoundStartBeforeTheFightDataStartsNoCountdown) {

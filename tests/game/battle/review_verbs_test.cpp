@@ -64,9 +64,9 @@ TEST_F(ReviewVerbsTest, AFetterEntranceAnnouncesOnlyAPartnerWithItsNameAsText) {
     partners.set(501, record({{"resource", "M30001"}}));
     replaceTable("PartnerBase", partners);
     play(R"([{"send": 20013, "fields": {"round": 2, "round_wave": 1, "time": 15, "summon_play": [
-        {"id": 10, "rid": 501, "srv_id": "pet", "name": "小<b>", "pos": 2, "group": 1,
+        {"id": 10, "rid": 501, "srv_id": "pet", "name": "小<b>", "pos": 2, "group": 0,
          "hp_max": 100, "hp": 100, "specials": [{"key": 9, "val": 1}]},
-        {"id": 11, "rid": 30001, "srv_id": "mon", "name": "援军", "pos": 3, "group": 2,
+        {"id": 11, "rid": 30001, "srv_id": "mon", "name": "援军", "pos": 3, "group": 1,
          "hp_max": 100, "hp": 100, "specials": [{"key": 9, "val": 1}]}]}}])");
     run(1);
     ASSERT_TRUE(battle.all_obj.contains(10) && battle.all_obj.contains(11));

@@ -40,9 +40,9 @@ TEST_F(RosterTest, EntrancesEndOnlyTheirOwnWaitAndALoadStillHoldsPlayback) {
     ASSERT_TRUE(battle.resLoadStart("spine/E10001/E10001.json"));
     EXPECT_FALSE(battle.resLoadStart("spine/E10001/E10001.json")) << "counted once";
     play(R"([{"send": 20015, "fields": {"fighter_list": [
-        {"id": 4, "rid": 30001, "srv_id": "mon", "name": "甲", "pos": 1, "group": 1,
+        {"id": 4, "rid": 30001, "srv_id": "mon", "name": "甲", "pos": 1, "group": 0,
          "hp_max": 100, "hp": 100},
-        {"id": 5, "rid": 30001, "srv_id": "mon", "name": "乙", "pos": 2, "group": 1,
+        {"id": 5, "rid": 30001, "srv_id": "mon", "name": "乙", "pos": 2, "group": 0,
          "hp_max": 100, "hp": 100}]}}])");
     EXPECT_EQ(battle.ready_wait, 3);
     play(kPlayOnMonster);
@@ -60,9 +60,9 @@ TEST_F(RosterTest, ASummonListNamingAFighterTwiceAddsItOnceFromTheLaterRecord) {
     play(kFightData);
     run(0.2);
     play(R"([{"send": 20015, "fields": {"fighter_list": [
-        {"id": 6, "rid": 30001, "srv_id": "mon", "name": "早", "pos": 1, "group": 2,
+        {"id": 6, "rid": 30001, "srv_id": "mon", "name": "早", "pos": 1, "group": 1,
          "hp_max": 100, "hp": 100},
-        {"id": 6, "rid": 30001, "srv_id": "mon", "name": "晚", "pos": 3, "group": 2,
+        {"id": 6, "rid": 30001, "srv_id": "mon", "name": "晚", "pos": 3, "group": 1,
          "hp_max": 200, "hp": 200}]}}])");
     EXPECT_EQ(battle.ready_wait, 1);
     ASSERT_NE(battle.fighter(6), nullptr);
@@ -72,10 +72,29 @@ TEST_F(RosterTest, ASummonListNamingAFighterTwiceAddsItOnceFromTheLaterRecord) {
     EXPECT_EQ(battle.ready_wait, 0);
     // A living fighter offered again is ignored.
     play(R"([{"send": 20015, "fields": {"fighter_list": [
-        {"id": 6, "rid": 30001, "srv_id": "mon", "name": "再", "pos": 2, "group": 2,
+        {"id": 6, "rid": 30001, "srv_id": "mon", "name": "再", "pos": 2, "group": 1,
          "hp_max": 300, "hp": 300}]}}])");
     EXPECT_EQ(battle.ready_wait, 0);
     EXPECT_EQ(battle.fighter(6)->name, "晚");
+}
+
+// Two round starts of later waves 0.1 s apart, each bringing a fighter in.
+TEST_F(RosterTest, ASecondLaterWaveSummonWithinTheDelayKeepsTheFirst) {
+    play(kFightData);
+    run(0.5);
+    play(R"([{"send": 20013, "fields": {"round": 3, "round_wave": 1, "time": 15,
+        "summon_play": [{"id": 9, "rid": 30001, "srv_id": "mon", "name": "援", "pos": 3,
+                         "group": 1, "hp_max": 100, "hp": 100}]}}])");
+    run(0.1);
+    play(R"([{"send": 20013, "fields": {"round": 4, "round_wave": 2, "time": 15,
+        "summon_play": [{"id": 10, "rid": 30001, "srv_id": "mon", "name": "又", "pos": 6,
+                         "group": 1, "hp_max": 100, "hp": 100}]}}])");
+    EXPECT_EQ(battle.ready_wait, 2);
+    run(0.3);
+    EXPECT_TRUE(battle.all_obj.contains(9)) << "the first summon still comes in";
+    EXPECT_TRUE(battle.all_obj.contains(10));
+    run(2);
+    EXPECT_EQ(battle.ready_wait, 0) << "each summon's wait ended once";
 }
 
 TEST_F(RosterTest, ADeadFighterOfItsSideSummonedAgainRevivesAtItsNewSlot) {
@@ -86,7 +105,7 @@ TEST_F(RosterTest, ADeadFighterOfItsSideSummonedAgainRevivesAtItsNewSlot) {
     run(0.2);
     ASSERT_TRUE(small.is_die);
     play(R"([{"send": 20015, "fields": {"fighter_list": [
-        {"id": 3, "rid": 30001, "srv_id": "mon", "name": "怪", "pos": 2, "group": 2,
+        {"id": 3, "rid": 30001, "srv_id": "mon", "name": "怪", "pos": 2, "group": 1,
          "hp_max": 500, "hp": 300}]}}])");
     EXPECT_EQ(battle.ready_wait, 1);
     EXPECT_FALSE(small.is_die);
@@ -97,7 +116,7 @@ TEST_F(RosterTest, ADeadFighterOfItsSideSummonedAgainRevivesAtItsNewSlot) {
     battle.fighter(1)->willDie();
     run(0.2);
     play(R"([{"send": 20015, "fields": {"fighter_list": [
-        {"id": 1, "rid": 30001, "srv_id": "mon", "pos": 2, "group": 2, "hp_max": 5, "hp": 5}]}}])");
+        {"id": 1, "rid": 30001, "srv_id": "mon", "pos": 2, "group": 1, "hp_max": 5, "hp": 5}]}}])");
     EXPECT_TRUE(battle.fighter(1)->is_die);
     EXPECT_EQ(battle.ready_wait, 0);
 }

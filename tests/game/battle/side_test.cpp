@@ -108,6 +108,43 @@ TEST_F(SideButtonsTest, HealingReductionButtonsListTheReducedSupportsInOrder) {
     EXPECT_FALSE(shown("leftCureBtn"));
 }
 
+// The player and the screen number the sides as the wire does (0 and 1); here the player
+// defends (side 1) against a side 0 whose two supports had their entrance reduced.
+TEST_F(SideButtonsTest, ThePlayerAndTheScreenNumberTheSidesAsTheServerDoes) {
+    base::FeatureLinks::fill("FormPosAttr.form2attr",
+                             [](const std::vector<Value>&) { return json(R"([[4, "攻击+4%"]])"); });
+    replaceTable("FormationType", json(R"({"2": {"name": "锋矢阵"}})"));
+    replaceTable("RoleCareerCureRate", json(R"({"2": {"is_show": 1, "rate": 800}})"));
+    const char* support = R"({"id": %d, "rid": %d, "srv_id": "s2_1", "name": "%s", "pos": %d,
+        "group": 0, "career": 4, "specials": [{"key": 11, "val": 1}], "hp_max": 9, "hp": 9})";
+    char a[256], b[256];
+    std::snprintf(a, sizeof a, support, 3, 30, "乙", 4);
+    std::snprintf(b, sizeof b, support, 4, 40, "丙", 2);
+    startFight(R"([])", std::string(R"({"atk_formation_type": 2, "atk_formation_lev": 3,
+        "def_formation_type": 1, "def_formation_lev": 0, "fighter_info_list": [
+          {"id": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "pos": 1, "group": 1,
+           "hp_max": 100, "hp": 100, "anger": 6}, )") +
+                            a + ", " + b + "]}");
+    Battle& battle = Battle::getInstance();
+    EXPECT_EQ(battle.group, 1);
+    ASSERT_TRUE(battle.fighter(1));
+    EXPECT_TRUE(battle.fighter(1)->is_main_role);
+    EXPECT_EQ(battle.fighter(1)->obj_type, game::BattleConf::TYPE_ROLE)
+        << "the own side stands left";
+    EXPECT_EQ(battle.fighter(3)->obj_type, game::BattleConf::TYPE_ENEMY);
+    EXPECT_EQ(battle.lingli, 6);
+
+    view()->checkCureIconShow();
+    EXPECT_TRUE(shown("rightCureBtn")) << "the other side's reduced supports";
+    EXPECT_FALSE(shown("leftCureBtn"));
+    ASSERT_TRUE(find("form_btn_other"));
+    tapNode(find("form_btn_other"));
+    ASSERT_TRUE(find("form_text"));
+    EXPECT_NE(find("form_text")->describe().find("4号位<div fontcolor=#00ffff>乙</div>"),
+              std::string::npos)
+        << "the other side's names: " << find("form_text")->describe();
+}
+
 TEST_F(SideButtonsTest, ALiveContestViewAddsBulletCommentsOnceAndTheSwitchTalksToTheServer) {
     bool live = true;
     std::vector<std::string> calls;

@@ -26,11 +26,11 @@ constexpr const char* kPvpFight = R"([
     "order_list": [{"id": 1}, {"id": 4}, {"id": 5}],
     "fighter_info_list": [
       {"id": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 30, "career": 2, "pos": 5,
-       "group": 1, "hp_max": 1000, "hp": 1000, "is_auto": 1},
+       "group": 0, "hp_max": 1000, "hp": 1000, "is_auto": 1},
       {"id": 4, "rid": 8, "srv_id": "s2_1", "name": "乙", "lev": 30, "career": 2, "pos": 4,
-       "group": 1, "hp_max": 1000, "hp": 1000},
+       "group": 0, "hp_max": 1000, "hp": 1000},
       {"id": 5, "rid": 9, "srv_id": "s2_1", "name": "丙", "lev": 30, "career": 2, "pos": 5,
-       "group": 2, "hp_max": 1000, "hp": 1000}]}}
+       "group": 1, "hp_max": 1000, "hp": 1000}]}}
 ])";
 
 constexpr int64_t kTeamChannel = 8;

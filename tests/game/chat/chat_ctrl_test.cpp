@@ -221,6 +221,15 @@ TEST_F(ChatCtrlTest, StructuredLinesEscapeTheirFields) {
               std::string::npos)
         << egg;
     EXPECT_EQ(ChatCtrl::modelMsg("<model>guildegg|甲|7|s1_3|1|s1_3|1"), "");
+    // A quality that names no egg shows nothing: no line and no help link.
+    for (const char* quality : {"1", "7", "0", "-2", "x"}) {
+        EXPECT_EQ(
+            ChatCtrl::modelMsg(std::string("<model>guildegg|甲|7|s1_3|1|s1_3|1|") + quality, true),
+            "")
+            << quality;
+    }
+    EXPECT_NE(ChatCtrl::modelMsg("<model>guildegg|甲|7|s1_3|1|s1_3|1|6", true).find("赤炎龙"),
+              std::string::npos);
     testing_support::LogCapture log;
     // A blank or a quote would end the link's attribute.
     const std::string unsafe = ChatCtrl::modelMsg("<model>video|a b|乙|11|s1_3|1|0|2", true);

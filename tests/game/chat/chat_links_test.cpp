@@ -77,6 +77,15 @@ TEST_F(ChatLinksTest, ClickLinksActOnCheckedFields) {
     touch("click", payload(Link::fightingVideo, "a|b|1|s|1|1|2"));
     EXPECT_EQ(lastToast(), "录像功能40级开放");
 
+    // Back to the guild: the entry type is the guild feature's value.
+    touch("click", payload(Link::goback_guild));
+    EXPECT_EQ(lastToast(), "您还没有帮派");
+    role(30, 0, 5);
+    watch("GuildFuBen.enter", Value(2));
+    touch("click", payload(Link::goback_guild));
+    ASSERT_EQ(sent(13536).size(), 1u);
+    EXPECT_EQ(sent(13536)[0]["type"].toInt(), 2);
+
     // Nothing at all for what is no link.
     const size_t before = toasts().size();
     testing_support::LogCapture log;
@@ -188,6 +197,11 @@ TEST_F(ChatLinksTest, ReceivedLinkLinesAreRebuiltFromCheckedFields) {
         label->setString(out);
         EXPECT_EQ(label->getDivArgs({"click", "href"}).toText(), c.clickable) << c.line;
     }
+    // A mission's name may hold its colour tags: every reader sees the text they colour.
+    const std::string mission = payload(Link::Mission, "66|102");
+    EXPECT_EQ(RefCtrl::checkLinkLine("<div fontcolor=#00ff00 click=" + mission +
+                                     ">[主线-<div fontcolor=#00ff00>击败</div>山贼]</div>"),
+              "<div fontcolor=#00ff00 click=" + mission + ">[主线-击败山贼]</div>");
     // A fate stone keeps its star level and the client's star icon tag.
     const std::string stone =
         "<div fontcolor=#ff0000 click=" + item + ">[3<icon=equip_star/>石]</div>";

@@ -109,6 +109,7 @@ TEST_F(ChatMsgTest, VoiceBubblesShowTheirTextAndPlayOnATap) {
          {std::pair{std::string(45, 'a'), std::string(39, 'a') + "...."},
           std::pair{std::string(44, 'b'), std::string(44, 'b')}}) {
         const std::string line = "0-8-" + std::to_string(text.size()) + "@3";
+        voice.noteVoice(line);  // as the controller does when the line arrives
         voice.setMsg(line, text);
         bubble().setData(record(1, Channel::World, line, ContFlag::Voice));
         EXPECT_NE(bubble().content()->getString().find(shown + "  </div>"), std::string::npos)
@@ -116,6 +117,7 @@ TEST_F(ChatMsgTest, VoiceBubblesShowTheirTextAndPlayOnATap) {
     }
 
     // The translation arriving later lays the bubble out again.
+    voice.noteVoice("0-8-77@3");
     bubble().setData(record(2, Channel::World, "0-8-77@3", ContFlag::Voice));
     voice.setMsg("0-8-77@3", "<b>来了</b>");
     const std::string content = bubble().content()->getString();
@@ -251,13 +253,12 @@ TEST_F(CoseListTest, UpdatesAreSpacedAndPausedUnderAFinger) {
     list->updateMsg();
     step(0.1);
     list->initData(records(1, 4));
-    list->updateMsg();  // 0.1 s after the last: dropped
+    list->updateMsg();  // 0.1 s after the last: held until the spacing has passed
+    step(0.1);
+    EXPECT_FALSE(list->bubble(4)) << "not before the spacing";
     frames(1);
     EXPECT_TRUE(list->bubble(3));
-    EXPECT_FALSE(list->bubble(4));
-    list->updateMsg();  // accepted now
-    frames(1);
-    EXPECT_TRUE(list->bubble(4)) << "the next accepted update makes it";
+    EXPECT_TRUE(list->bubble(4)) << "made once the spacing has passed, with no further update";
 
     // A finger on the list holds new bubbles back until it lifts.
     auto& touches = engine::EventDispatcher::getInstance();

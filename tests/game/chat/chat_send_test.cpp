@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/error_handling.h"
 #include "common/save_local_data.h"
 #include "engine/text/label.h"
@@ -12,6 +11,8 @@
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_events.h"
 #include "game/chat/chat_fixture.h"
+#include "game/chat/new/chat_gang_record_panel.h"
+#include "game/chat/new/chat_windows.h"
 #include "game/setting/set_ctrl.h"
 #include "services/global_event.h"
 
@@ -190,18 +191,15 @@ TEST_F(ChatSendTest, AlertsOfOneSecondShareOneWindowAndGuildRecordsAreCut) {
     ASSERT_TRUE(window.getTextLabel());
     EXPECT_EQ(window.getTextLabel()->getString(), "first\nsecond\n");
 
-    std::vector<int64_t> given;
-    base::FeatureLinks::fill("ChatGangRecordPanel.onDataUpdate", [&](const std::vector<Value>& a) {
-        given.push_back(a.at(0).size());
-        return Value();
-    });
-    std::string records;
+    game::ChatCtrl::getInstance().openGangRecordPanel(true);
+    std::string list;
     for (int i = 0; i < 25; ++i)
-        records += std::string(i ? "," : "") + R"({"ctime": 1, "msg": "r"})";
-    play(R"([{"send": 13586, "fields": {"code": 1, "msg": "ok", "msg_list": [)" + records + "]}}]");
-    EXPECT_EQ(given, (std::vector<int64_t>{20}));
-    base::FeatureLinks::fill("ChatGangRecordPanel.onDataUpdate",
-                             [](const std::vector<Value>&) { return Value(); });
+        list += std::string(i ? "," : "") + R"({"ctime": 1, "msg": "r"})";
+    play(R"([{"send": 13586, "fields": {"code": 1, "msg": "ok", "msg_list": [)" + list + "]}}]");
+    frames(5);
+    const auto* records = game::ChatWindows::getInstance().gangRecordPanel();
+    ASSERT_NE(records, nullptr);
+    EXPECT_EQ(records->lines().size(), 20u);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class WindowFateStoneTest : public chat_testing::WindowTest {
         base::FeatureLinks::fill("FateStoneCtrl.getRoleFateStoneList",
                                  [this](const std::vector<Value>&) { return listOf(worn); });
         base::FeatureLinks::fill("FateStoneCtrl.getBagListByCode",
-                                 [this](const std::vector<Value>&) { return listOf({}); });
+                                 [](const std::vector<Value>&) { return listOf({}); });
     }
     static Value attr(int64_t code, int64_t value, int64_t state) {
         Value e = Value::table();

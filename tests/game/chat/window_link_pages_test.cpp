@@ -12,6 +12,7 @@
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/backpack/back_pack_const.h"
+#include "game/chat/chat_const.h"
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/ref/ref_double_tap.h"
@@ -100,6 +101,17 @@ TEST_F(WindowLinkPagesTest, MissionsShowTenAndShareTheFirstOnASecondTap) {
     const auto asked = sent(12418);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]["mission_bid"].toInt(), 102);
+
+    // The link's name is the mission's text: its colour tags do not go into the name.
+    base::FeatureLinks::fill("MissionUtil.replaceColor", [](const std::vector<Value>&) {
+        return Value("<div fontcolor=#00ff00>击败</div>山贼");
+    });
+    play(R"([{"send": 12418, "fields": {"uniq_id": 66}}])");
+    const auto lines = sent(12762);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["msg"].toText(),
+              "<div fontcolor=#00ff00 click=" + std::to_string(game::ChatConst::Link::Mission) +
+                  "|66|102>[主线-击败山贼]</div>");
 }
 
 TEST_F(WindowLinkPagesTest, AchievementsComeTwelveAPage) {
@@ -393,6 +405,15 @@ TEST_F(WindowLinkPagesTest, PartnersComeEighteenAPage) {
     const auto asked = sent(11222);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]["id"].toInt(), 20);
+
+    // The server's share id comes back and the partner's link goes into the chat.
+    play(R"([{"send": 11222, "fields": {"code": 555, "msg": ""}}])");
+    const auto lines = sent(12762);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["len"].toInt(), game::ChatConst::ContFlag::Link);
+    EXPECT_NE(lines[0]["msg"].toText().find("|555|30101"), std::string::npos)
+        << lines[0]["msg"].toText();
+    EXPECT_NE(lines[0]["msg"].toText().find("青鸾+2"), std::string::npos);
 }
 
 }  // namespace

@@ -115,6 +115,17 @@ TEST_F(WindowPanelTest, OpeningShowsTheChannelAndATouchedTabSwitches) {
     EXPECT_NE(screen().find("guild hello"), std::string::npos);
 }
 
+TEST_F(WindowPanelTest, AFriendApplicationLightsTheFriendTab) {
+    role(40);
+    sceneStart();
+    play(R"([{"send": 13321, "fields": {"request_list": [{"rid": 8, "srv_id": "s2_1"}]}}])");
+    openOn(Channel::World);
+    const auto tabs = panel().root()->findDescendantByName("tabs");
+    ASSERT_TRUE(tabs);
+    const auto friendTab = tabs->getChildren().at(0);
+    EXPECT_TRUE(friendTab->findDescendantByName("tishi")) << screen();
+}
+
 TEST_F(WindowPanelTest, SendingFollowsTheTabAndKeepsARefusedText) {
     role(29);
     sceneStart();

@@ -7,6 +7,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "game/role/role_ctrl.h"
+#include "game/scene/scene_model.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
@@ -40,7 +41,7 @@ Value listOf(const std::vector<Value>& items) {
 
 void TestScene::install() {
     const auto fill = [](const char* name, FeatureLinks::Fn fn) { FeatureLinks::fill(name, fn); };
-    fill("SceneModel.getScene", [this](const auto&) { return Value(hero); });
+    game::SceneModel::getInstance().setScene(Value(hero));
     fill("SceneModel.getHero", [this](const auto&) { return Value(hero); });
     fill("SceneModel.isHeroRunning", [this](const auto&) { return Value(running); });
     fill("SceneModel.getMonList", [this](const auto&) { return listOf(monsters); });

@@ -199,7 +199,8 @@ TEST_F(DungeonReliveTest, TheFirstReliveIsFreeAndLaterOnesCostTheirPrice) {
     prompt(0);
     EXPECT_NE(promptText().find("是否免费复活一次?"), std::string::npos);
     press(true);
-    play(R"([{"expect": 13026, "fields": {"Bid": 30001, "select": 0}}])");
+    play(R"([{"expect": 13026, "fields": {"Bid": 30001, "select": 0}},
+             {"send": 13026, "fields": {"tips": 1, "msg": ""}}])");
     EXPECT_FALSE(ctrl.reliveAlert());
 
     // Past the end of the price list: the last price.
@@ -207,7 +208,8 @@ TEST_F(DungeonReliveTest, TheFirstReliveIsFreeAndLaterOnesCostTheirPrice) {
     prompt(7);
     EXPECT_NE(promptText().find("30"), std::string::npos) << promptText();
     press(true);
-    play(R"([{"expect": 13026, "fields": {"select": 0}}])");
+    play(R"([{"expect": 13026, "fields": {"select": 0}},
+             {"send": 13026, "fields": {"tips": 1, "msg": ""}}])");
 
     // Declining: the cancel button and the close button both send choice 1.
     prompt(1);
@@ -220,22 +222,33 @@ TEST_F(DungeonReliveTest, TheFirstReliveIsFreeAndLaterOnesCostTheirPrice) {
     EXPECT_EQ(sent(13026), 4u);
 }
 
-TEST_F(DungeonReliveTest, TooFewIngotsOpenRechargeAndThePromptComesBack) {
+TEST_F(DungeonReliveTest, TooFewIngotsOpenRechargeAndThePromptComesBackOnceToppedUp) {
     trace(common::kChongzhiOpenView);
     setRole("gold", Value(5));
     prompt(1);
     press(true);
     EXPECT_EQ(traced(common::kChongzhiOpenView).size(), 1u);
     EXPECT_EQ(sent(13026), 0u);
+    run(1);
+    EXPECT_FALSE(ctrl.reliveAlert()) << "nothing covers the recharge screen";
+    setRole("gold", Value(20));
     step(0.1);
     ASSERT_TRUE(ctrl.reliveAlert()) << "the player can still choose";
     EXPECT_FALSE(ctrl.reliveAlert()->isClosed());
-    setRole("gold", Value(20));
+    setRole("gold", Value(25));
+    step(0.1);
     press(true);
-    play(R"([{"expect": 13026, "fields": {"Bid": 30001, "select": 0}}])");
-    // A result screen closes the prompt.
+    play(R"([{"expect": 13026, "fields": {"Bid": 30001, "select": 0}},
+             {"send": 13026, "fields": {"tips": 1, "msg": ""}}])");
+    EXPECT_EQ(sent(13026), 1u) << "one prompt, one choice";
+
+    // A result screen ends the prompt, also one waiting for the top-up.
     prompt(1);
+    setRole("gold", Value(5));
+    press(true);
     play(kStarWin);
+    setRole("gold", Value(50));
+    step(0.1);
     EXPECT_FALSE(ctrl.reliveAlert());
 }
 

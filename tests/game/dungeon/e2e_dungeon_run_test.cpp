@@ -80,7 +80,7 @@ class DungeonRunTest : public dungeon_testing::VipTest {
                           {"name", Value("高老庄")},
                           {"fan_pai_price",
                            Value::array({record({{"key", Value("gold")}, {"val", Value(20)}})})}}));
-        base::Config::set("AssetsEnToCode", record({{"gold", Value("1")}}));
+        base::Config::set("AssetsEnToCode", record({{"gold", Value(1)}}));
         Value codes = Value::table();
         codes.set(1, "gold");
         base::Config::set("CodeToAssets", codes);
@@ -382,10 +382,10 @@ TEST_P(SweepRunTest, ASingleDungeonSweepFromItsCardToTheStarTally) {
     ASSERT_TRUE(rewards);
     EXPECT_EQ(rewards->getChildrenCount(), 2u) << "the coin gain and the item";
 
-    // A tap anywhere closes it and leaves, as every star tally does.
+    // A tap anywhere closes it; the player, at the window and in no dungeon, stays there.
     tap(tally->findDescendantByName("hint").get());
     EXPECT_FALSE(ctrl.star_panel->isOpen());
-    play(R"([{"expect": 13001}])");
+    EXPECT_EQ(sent(13001), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

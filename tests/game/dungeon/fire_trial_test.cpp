@@ -69,7 +69,8 @@ TEST_F(FireTrialTest, PickAnswersReReadTheirOwnDungeon) {
     play(R"([{"send": 13057, "fields": {"tips": 0, "msg": "不行"}},
              {"send": 13057, "fields": {"tips": 1, "msg": "好"}},
              {"expect": 13058, "fields": {"bid": 50002}}])");
-    EXPECT_EQ(ctrl._fire_tmp_bids, (std::deque<int64_t>{50002}));
+    ASSERT_EQ(ctrl._fire_tmp_bids.size(), 1u);
+    EXPECT_EQ(ctrl._fire_tmp_bids.newest()->what, 50002);
     EXPECT_TRUE(ctrl._fire_pick_dung_bids.empty());
 }
 

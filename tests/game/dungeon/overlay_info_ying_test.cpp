@@ -165,7 +165,7 @@ TEST_F(FireInfoTest, ABonusShowsItsTipsWhileTheFingerIsDownAndExitAsksWithTheWav
     const engine::Size size = area->getContentSize();
     const engine::Vec2 at = area->convertToWorldSpace({size.width / 2, size.height / 2});
     auto& touches = engine::EventDispatcher::getInstance();
-    const auto screen = [this] { return engine::dumpScreenTree(*uiLayer()->getScene()); };
+    const auto screen = [] { return engine::dumpScreenTree(*uiLayer()->getScene()); };
     touches.touchBegan(1, at);
     EXPECT_NE(screen().find("+12%"), std::string::npos);
     touches.touchEnded(1, at);

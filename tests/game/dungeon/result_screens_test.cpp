@@ -12,6 +12,7 @@
 #include "game/dungeon/ui/failure_panel.h"
 #include "game/dungeon/ui/success_panel.h"
 #include "game/dungeon/ui_fixture.h"
+#include "game/mainui/main_ctrl.h"
 #include "services/global_time_ticket.h"
 #include "support/value_records.h"
 
@@ -88,7 +89,16 @@ class SuccessPanelTest : public DungeonUiTest {
     void SetUp() override {
         DungeonUiTest::SetUp();
         FeatureLinks::fill("DungeonCtrl.hasNextScene", [this](const auto&) { return Value(next); });
-        FeatureLinks::fill("DungeonData.getNextFloor", [this](const auto&) { return nextFloor; });
+        // The floors open with the world level: 2 at level 40, 4 at level 80.
+        Value levels = Value::table();
+        levels.set(40, 2);
+        levels.set(80, 4);
+        replaceTable("SMJZWorldLevCeng", levels);
+    }
+    // The world level at which the next floor opens at `floor` (nothing for none).
+    static void nextFloorAt(const Value& floor) {
+        game::MainCtrl::getInstance().world_data =
+            floor.isNil() ? Value() : testing_support::record({{"world_lev", Value(50)}});
     }
     void clear(const std::string& gain) {
         play(R"([{"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + gain +
@@ -102,7 +112,6 @@ class SuccessPanelTest : public DungeonUiTest {
     }
 
     bool next = true;
-    Value nextFloor;
 };
 
 TEST_F(SuccessPanelTest, TheFloorScreenShowsRewardsAndTheWayOn) {
@@ -124,7 +133,7 @@ TEST_F(SuccessPanelTest, TheFloorScreenShowsRewardsAndTheWayOn) {
     };
     for (const Case& c : cases) {
         next = c.next;
-        nextFloor = c.nextFloor;
+        nextFloorAt(c.nextFloor);
         clear(c.gains);
         ASSERT_TRUE(panel() && panel()->isOpen()) << c.gains;
         const auto rewards = node(root(), "rewards");
@@ -220,7 +229,9 @@ class StarPanelTest : public DungeonUiTest {
 };
 
 TEST_F(StarPanelTest, ASweepRewardLightsThreeStarsAndATapLeaves) {
-    play(R"([{"send": 13081, "fields": {"bid": 70001, "gain": [{"type": 2, "count": 80}],
+    ctrl.setDungBid(30001);
+    enterMap(5001);
+    play(R"([{"send": 13081, "fields": {"bid": 30001, "gain": [{"type": 2, "count": 80}],
              "items": [{"item_bid": 10001, "num": 2, "is_bind": 0}]}}])");
     ASSERT_TRUE(panel() && panel()->isOpen());
     EXPECT_TRUE(panel()->is_full_screen);
@@ -253,7 +264,72 @@ TEST_F(StarPanelTest, StarCountsAreCappedAtThree) {
         EXPECT_TRUE(node(root(), "title")->isVisible());
         panel()->close();
     }
-    EXPECT_EQ(requests(13001), 3u) << "every closing of an open tally leaves";
+    EXPECT_EQ(requests(13001), 0u) << "a tally of no sweep leaves nothing";
+}
+
+TEST_F(StarPanelTest, ClosingATallyLeavesOnlyTheSweptDungeon) {
+    struct Case {
+        const char* where;
+        int64_t dungeon;  // the dungeon the player is in (0: none)
+        int64_t map;
+        size_t leaves;
+    };
+    const Case cases[] = {
+        {"in the swept dungeon", 30001, 5001, 1},
+        {"in another dungeon, with a team", 30002, 5001, 0},
+        {"back on the field", 30001, 1001, 0},
+    };
+    for (const Case& c : cases) {
+        peer.clearReceived();
+        ctrl.setDungBid(c.dungeon);
+        enterMap(c.map);
+        play(R"([{"send": 13081, "fields": {"bid": 30001, "gain": [], "items": []}}])");
+        ASSERT_TRUE(panel() && panel()->isOpen()) << c.where;
+        tapNamed(root(), "hint");
+        EXPECT_FALSE(panel()->isOpen()) << c.where;
+        EXPECT_EQ(requests(13001), c.leaves) << c.where;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Results that waited for the battle's finish display come one after another: each screen
+// is seen before the next one opens.
+TEST_F(StarPanelTest, ResultsThatWaitedShowOneAfterAnother) {
+    const auto door = [](int gains) {
+        std::string list;
+        for (int i = 0; i < gains; ++i)
+            list += std::string(i ? "," : "") + R"({"type": 2, "count": 5})";
+        return R"({"send": 13027, "fields": {"bid": 20700, "arg": 1, "gain": [)" + list +
+               R"(], "items": []}})";
+    };
+    fightUntilTheResult();
+    play("[" + door(1) +
+         R"(, {"send": 13081, "fields": {"bid": 30001, "gain": [], "items": []}},)" + door(2) +
+         "]");
+    EXPECT_FALSE(ctrl.success_panel && ctrl.success_panel->isOpen());
+    run(1.2);
+    ASSERT_FALSE(battle.show_finish_ui);
+
+    const auto doorCells = [this] {
+        const auto& p = ctrl.success_panel;
+        return p && p->isOpen() ? node(p->getRootWnd(), "rewards")->getChildrenCount() : 0u;
+    };
+    ASSERT_EQ(doorCells(), 1u) << "the first floor";
+    EXPECT_FALSE(panel() && panel()->isOpen()) << "the tally waits";
+    run(1);
+    EXPECT_FALSE(panel() && panel()->isOpen()) << "while the floor screen stays";
+
+    ctrl.success_panel->close();
+    step(0.05);
+    ASSERT_TRUE(panel() && panel()->isOpen()) << "then the tally";
+    EXPECT_EQ(doorCells(), 0u);
+    tapNamed(root(), "hint");
+    step(0.05);
+    EXPECT_EQ(doorCells(), 2u) << "then the second floor, not lost";
+    EXPECT_TRUE(ctrl.accFunc.empty());
 }
 
 }  // namespace

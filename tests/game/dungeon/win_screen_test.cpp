@@ -42,7 +42,7 @@ class WinScreenTest : public DungeonTest {
         Value kinds = Value::table();
         kinds.set(7, Value::array({Value(30001)}));
         testing_support::ConfigTest::replaceTable("DungeonTypeDung", kinds);
-        base::Config::set("AssetsEnToCode", record({{"gold", Value("1")}}));
+        base::Config::set("AssetsEnToCode", record({{"gold", Value(1)}}));
         Value codes = Value::table();
         codes.set(1, "gold");
         base::Config::set("CodeToAssets", codes);
@@ -166,7 +166,7 @@ TEST_F(WinScreenTest, AnOwnFlipAnsweredAfterTheCloseCountsForNoLaterVictory) {
     EXPECT_EQ(ui().getCostVal(), 20);
 }
 
-TEST_F(WinScreenTest, TickedOrUnpricedFlipsGoWithoutAsking) {
+TEST_F(WinScreenTest, TickedFlipsGoWithoutAskingAndTheLastListedPriceStays) {
     win(R"("arg": 0, "gain": [], "items": [])");
     setRole("gold", Value(100));
     const auto flipped = [this](int64_t pos) {
@@ -186,9 +186,10 @@ TEST_F(WinScreenTest, TickedOrUnpricedFlipsGoWithoutAsking) {
     common::CommonAlert::SaveLocalTime().clear();
     ui().chooseCard(3);
     flipped(3);
-    EXPECT_FALSE(ui().getCostKey()) << "two prices listed, none for the fourth flip";
+    EXPECT_EQ(ui().getCostVal(), 50) << "two prices listed: the second stays for the fourth flip";
     ui().onCardTouched(4);
-    EXPECT_FALSE(ui().getAlert());
+    ASSERT_TRUE(ui().getAlert()) << "the fourth flip asks at that price";
+    tap(ui().getAlert()->ok_btn->getRoot());
     play(R"([{"expect": 13018, "fields": {"pos": 4}}])");
 }
 

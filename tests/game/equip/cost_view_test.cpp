@@ -29,7 +29,6 @@ namespace {
 using common::GoodsVo;
 using engine::Value;
 namespace Tab = game::EQUIP_OPEN_TYPE;
-namespace Ev = game::EquipEvents;
 namespace Bag = game::BackPackConst::Bag_Code;
 
 constexpr int64_t kStone = 36003;  // 3 per strengthen in the band of 50
@@ -171,13 +170,20 @@ TEST_F(CostViewTest, QuotesKeepCountingAfterASwitchOrALostConnection) {
     ASSERT_TRUE(button);
     EXPECT_NE(button->describe().find(">55<img"), std::string::npos) << button->describe();
 
-    // A request lost with the connection is never answered; the next one still counts.
-    show(kSwordId);
-    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
-    bags();  // the new connection brings the bags again
-    show(kSwordId);
-    play(R"([{"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
-    EXPECT_EQ(strip->goldValue(), 30);
+    // A request lost with the connection is never answered; every later one still counts.
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "relogin" : "lost connection");
+        show(kSwordId);
+        drain();
+        reconnect(relogin);
+        bags();  // the new connection brings the bags again
+        for (const int64_t gold : {30, 31}) {
+            show(kSwordId);
+            play(R"([{"send": 10532, "fields": {"val": )" + std::to_string(gold) +
+                 R"(, "assets_list": []}}])");
+            EXPECT_EQ(strip->goldValue(), gold);
+        }
+    }
 }
 
 TEST_F(CostViewTest, AFillWithoutCellsLeavesNoShortfallBehind) {
@@ -226,22 +232,15 @@ TEST_F(CostViewTest, TheDayBoxSendsAtOnceForTheRestOfTheDay) {
     play(R"([{"expect": 10519, "fields": {"state": 1}}])");
 }
 
-TEST_F(CostViewTest, PricesPairWithTheCostListFromTheEnd) {
-    show(kSwordId);
-    auto& bus = services::GlobalEvent::getInstance();
-    auto price = [](int64_t id, int64_t num) {
-        Value e = Value::table();
-        e.set("id", id);
-        e.set("type", 1);
-        e.set("num", num);
-        return e;
-    };
+TEST_F(CostViewTest, PricesPairWithTheCostListByTheirIds) {
     // The strip's list is [stone short by 2].
-    bus.Fire(Ev::GET_GOODS_PRICE, {Value::array({price(kStone, 10)})});
+    show(kSwordId);
+    play(R"([{"send": 10560, "fields": {"args": [{"id": 36003, "type": 1, "num": 10}]}}])");
     EXPECT_TRUE(strip->price_labels[1]->isVisible());
-    EXPECT_NE(strip->price_labels[1]->describe().find("20"), std::string::npos);
-    // An answer for another list (other ids) is not shown.
-    bus.Fire(Ev::GET_GOODS_PRICE, {Value::array({price(36071, 99)})});
+    EXPECT_NE(strip->price_labels[1]->describe().find(">20<"), std::string::npos);
+    // An answer that prices another item prices nothing of the strip.
+    show(kSwordId);
+    play(R"([{"send": 10560, "fields": {"args": [{"id": 36071, "type": 1, "num": 99}]}}])");
     EXPECT_EQ(strip->price_labels[1]->describe().find("198"), std::string::npos);
 }
 
@@ -276,7 +275,13 @@ TEST_F(CostViewTest, RefusalsOfTheRuleCheck) {
 }
 
 TEST_F(CostViewTest, WashShowsItsPriceLabelAndAsksTheWashQuote) {
+    // A price of the strengthen fill before: the wash label shows none of it.
+    show(kSwordId);
+    play(R"([{"send": 10560, "fields": {"args": [{"id": 36003, "type": 1, "num": 10}]}}])");
+    ASSERT_NE(strip->price_labels[1]->getString().find(">20<"), std::string::npos);
+    peer.clearReceived();
     show(kSwordId, Tab::XI_LIAN);
+    EXPECT_EQ(strip->price_labels[1]->getString(), "");
     EXPECT_EQ(strip->goods_items[1]->getGoodsBid(), 36073);
     EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "0/1");
     EXPECT_EQ(strip->goods_items[1]->num_label->getTextColor(),
@@ -372,6 +377,13 @@ TEST_F(CostViewTest, LevelUpCostsAndItsRoleLevel) {
     EXPECT_EQ(strip->goods_items[1]->num_label->getString(), "");
     make();
     EXPECT_EQ(toasts.back(), "已满级！");
+
+    // An item below the level-up's own level (lev_up 20, lev_up_srv 10): the toast names 20.
+    itemRow(kSword, {{"lev", Value(15)}, {"type", Value(104)}});
+    show(kSwordId, Tab::UPDATE_LEV);
+    make();
+    EXPECT_EQ(toasts.back(), "角色达到<div fontcolor=" + colour + ">20级</div>可升级装备");
+    EXPECT_EQ(sentCount(10513), 0u);
 }
 
 }  // namespace

@@ -104,32 +104,47 @@ TEST_F(EquipCtrlTest, EachGoldQuoteAnswerCarriesTheTabAndItemOfItsOwnRequest) {
              {"send": 10532, "fields": {"val": 7, "assets_list": []}}])");
     EXPECT_EQ(equipTrace(), (Strings{"EQUIP_GOLD_MATRIAL 120 intensify [{2 5}] 11",
                                      "EQUIP_GOLD_MATRIAL -1 9 [] 37522"}));
-    EXPECT_TRUE(log.contains("nobody asked")) << "the third answer was asked by no request";
+    EXPECT_TRUE(log.contains("an answer no request waits for is dropped"))
+        << "the third answer was asked by no request";
     EXPECT_EQ(equip().pendingGoldQuotes(), 0u);
-
-    // Quotes asked on a lost connection are forgotten when the game links again.
-    equip().sender_10532(Value(Tab::XI_LIAN), 11);
-    equip().sender_10560(list({record({{"id", Value(36003)}})}));
-    play(R"([{"expect": 10532}, {"expect": 10560}])");
-    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME, {});
-    EXPECT_EQ(equip().pendingGoldQuotes(), 0u);
-    EXPECT_EQ(equip().pendingPriceQuotes(), 0u);
 }
 
-TEST_F(EquipCtrlTest, PriceQuotesPairWithTheListTheyAnswer) {
+TEST_F(EquipCtrlTest, QuotesAskedOnALostConnectionAreNeverAnswered) {
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "relogin" : "lost connection");
+        equip().sender_10532(Value(Tab::XI_LIAN), 11);
+        equip().sender_10560(list({record({{"id", Value(36003)}})}));
+        play(R"([{"expect": 10532}, {"expect": 10560}])");
+        reconnect(relogin);
+        fired.clear();
+        equip().sender_10532(Value(Tab::STRENGTHEN), 21);
+        equip().sender_10560(list({record({{"id", Value(36071)}})}));
+        play(R"([{"send": 10532, "fields": {"val": 5, "assets_list": []}},
+                 {"send": 10560, "fields": {"args": [{"id": 36071, "type": 1, "num": 20}]}}])");
+        EXPECT_EQ(equipTrace(), (Strings{"EQUIP_GOLD_MATRIAL 5 intensify [] 21",
+                                         "GET_GOODS_PRICE [{36071 1 20}] [36071]"}));
+        EXPECT_EQ(equip().pendingGoldQuotes(), 0u);
+        EXPECT_EQ(equip().pendingPriceQuotes(), 0u);
+    }
+}
+
+TEST_F(EquipCtrlTest, PriceQuotesKeepTheEntriesOfTheListTheyAnswer) {
     equip().sender_10560(list({record({{"id", Value(36003)}}), record({{"id", Value(36071)}})}));
     equip().sender_10560(list({record({{"id", Value(35042)}})}));
-    equip().sender_10560(list({record({{"id", Value(36009)}})}));
+    equip().sender_10560(list({record({{"id", Value(36009)}}), record({{"id", Value(36010)}})}));
     testing_support::LogCapture log;
-    // The server answers in reverse order of the request; the third answer is short.
+    // The server answers in reverse order of the request; the second answer prices an item
+    // nobody asked for, the third leaves one out.
     play(R"([{"expect": 10560}, {"expect": 10560}, {"expect": 10560},
       {"send": 10560, "fields": {"args": [{"id": 36071, "type": 1, "num": 20},
                                           {"id": 36003, "type": 1, "num": 10}]}},
-      {"send": 10560, "fields": {"args": [{"id": 35042, "type": 2, "num": 300}]}},
-      {"send": 10560, "fields": {"args": []}}])");
+      {"send": 10560, "fields": {"args": [{"id": 35042, "type": 2, "num": 300},
+                                          {"id": 99999, "type": 2, "num": 1}]}},
+      {"send": 10560, "fields": {"args": [{"id": 36010, "type": 1, "num": 7}]}}])");
     EXPECT_EQ(equipTrace(), (Strings{"GET_GOODS_PRICE [{36071 1 20},{36003 1 10}] [36003,36071]",
-                                     "GET_GOODS_PRICE [{35042 2 300}] [35042]"}));
-    EXPECT_TRUE(log.contains("dropped"));
+                                     "GET_GOODS_PRICE [{35042 2 300}] [35042]",
+                                     "GET_GOODS_PRICE [{36010 1 7}] [36009,36010]"}));
+    EXPECT_TRUE(log.contains("99999"));
     EXPECT_EQ(equip().pendingPriceQuotes(), 0u);
 }
 

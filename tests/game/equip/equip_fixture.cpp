@@ -1,5 +1,6 @@
 #include "game/equip/equip_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -106,8 +107,12 @@ std::vector<std::string> EquipTest::equipTrace() const {
     std::vector<std::string> out;
     for (const auto& f : fired) {
         std::string line = f.event.substr(f.event.find('.') + 1);
-        for (const Value& a : f.args)
-            line += " " + text(a);
+        // The quotes' last argument, the request's ticket, differs from run to run.
+        size_t shown = f.args.size();
+        if (f.event == Ev::EQUIP_GOLD_MATRIAL) shown = std::min<size_t>(shown, 4);
+        if (f.event == Ev::GET_GOODS_PRICE) shown = std::min<size_t>(shown, 2);
+        for (size_t i = 0; i < shown; ++i)
+            line += " " + text(f.args[i]);
         out.push_back(line);
     }
     return out;

@@ -59,9 +59,19 @@ class JewelBagTest : public JewelTest {
         return label ? label->getString() : "";
     }
     void tapAction() { tapNode(bag->up_btn->getButton()); }
-    // Answers the price request the bag sent last with these {id, type, num}, in this order.
+    // Answers every price request waiting, as the server does, with these {id, type, num} in
+    // this order.
     void answerPrices(const std::string& args) {
-        play(R"([{"expect": 10560}, {"send": 10560, "fields": {"args": )" + args + "}}]");
+        play(R"([{"expect": 10560}])");
+        while (game::EquipCtrl::getInstance().pendingPriceQuotes() > 0)
+            play(R"([{"send": 10560, "fields": {"args": )" + args + "}}]");
+    }
+    // Answers every gold quote waiting with this value.
+    void answerQuotes(int64_t val) {
+        play(R"([{"expect": 10532}])");
+        while (game::EquipCtrl::getInstance().pendingGoldQuotes() > 0)
+            play(R"([{"send": 10532, "fields": {"val": )" + std::to_string(val) +
+                 R"(, "assets_list": []}}])");
     }
     // Every button of the open shortage view but its close button.
     static engine::Button* lessConfirm() {
@@ -240,7 +250,7 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
                      {"id": 37681, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
                      {"id": 37601, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
                      {"id": 37561, "type": 1, "num": 2000}])");
-    play(R"([{"expect": 10532}, {"send": 10532, "fields": {"val": 1500, "assets_list": []}}])");
+    answerQuotes(1500);
     ASSERT_EQ(lessConfirm(), nullptr);
     tapAction();
     engine::Button* confirm = lessConfirm();
@@ -253,17 +263,32 @@ TEST_F(JewelBagTest, AJewelThatCannotBePaidGoesThroughTheShortageView) {
     EXPECT_TRUE(sent(10521).empty()) << "1000 gold does not pay a quote of 1500";
 }
 
+// A reply that leaves a jewel out prices the others all the same; the one left out buys
+// nothing before its price was shown.
 TEST_F(JewelBagTest, AJewelTheReplyLeftUnpricedIsNotSent) {
     wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
     bag->setDataVo(worn(55));
+    answerPrices(R"([{"id": 37521, "type": 2, "num": 7}, {"id": 37701, "type": 2, "num": 6},
+                     {"id": 37681, "type": 2, "num": 5}, {"id": 37621, "type": 2, "num": 4},
+                     {"id": 37601, "type": 2, "num": 3}, {"id": 37581, "type": 2, "num": 2}])");
+    EXPECT_TRUE(grid().isPriced(37581));
+    EXPECT_FALSE(grid().isPriced(37561));
+    EXPECT_NE(cellOf(37581).price->describe().find(">2<img"), std::string::npos);
+
+    settle();
+    tapNode(cellOf(37581).cell->getRootWnd());
+    play(R"([{"expect": 10532}, {"expect": 10532, "fields": {"item_id": 37581}},
+             {"send": 10532, "fields": {"val": 30, "assets_list": []}},
+             {"send": 10532, "fields": {"val": 30, "assets_list": []}}])");
+    EXPECT_EQ(actionLabel(), "镶嵌");
+    tapAction();
+    play(R"([{"expect": 10521, "fields": {"jewel_item_id": 37581}}])");
+
     settle();
     tapNode(cellOf(37561).cell->getRootWnd());
-    // A reply in the order asked, not reversed: only the middle jewel finds its place.
-    answerPrices(R"([{"id": 37561, "type": 2, "num": 1}, {"id": 37581, "type": 2, "num": 1},
-                     {"id": 37601, "type": 2, "num": 1}, {"id": 37621, "type": 2, "num": 1},
-                     {"id": 37681, "type": 2, "num": 1}, {"id": 37701, "type": 2, "num": 1},
-                     {"id": 37521, "type": 2, "num": 1}])");
-    play(R"([{"expect": 10532}, {"send": 10532, "fields": {"val": 1500, "assets_list": []}}])");
+    play(R"([{"expect": 10532, "fields": {"item_id": 37561}},
+             {"send": 10532, "fields": {"val": 1500, "assets_list": []}}])");
+    peer.clearReceived();
     tapAction();
     play(R"([{"expect": 10560}])");
     EXPECT_TRUE(sent(10521).empty()) << "what 37561 costs was never shown";

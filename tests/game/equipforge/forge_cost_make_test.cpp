@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "base/label_sizing.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
@@ -68,6 +71,20 @@ class ForgeCostMakeTest : public ForgeCostTest {
     }
     void tapMake() {
         tapNode(strip().make_btn->getButton());
+        drain();
+    }
+    // A touch on the "今日不再提示" box of the open question.
+    void tickDayBox() {
+        const engine::Node* box = nullptr;
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+            if (!n.isVisible()) return;
+            if (std::string(n.kind()) == "RadioButton") box = &n;
+            for (const auto& c : n.getChildren())
+                walk(*c);
+        };
+        walk(*engine::Director::getInstance().getRunningScene());
+        ASSERT_TRUE(box) << screenText();
+        tapNode(box);
         drain();
     }
     static void tickedToday(const std::string& key) {
@@ -181,31 +198,68 @@ TEST_F(ForgeCostMakeTest, AnUnsavedRecastRollIsDroppedWithTheLevelUpNotSaved) {
     EXPECT_EQ(sent(17703)[0]["inherit_id"].toInt(), 0);
 }
 
-TEST_F(ForgeCostMakeTest, TheInheritCharmQuestionPlacesTheCharmAlsoWhenTickedForToday) {
-    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2), stack(502, kCharm, 1)});
+TEST_F(ForgeCostMakeTest, WithoutCharmsTheQuestionStillLevelsUpAndStatesTheLoss) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2), stack(502, kCharm, 0)});
     fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040, 12)});
     show(9, Tab::UPDATE_LEV);
     make();
-    EXPECT_TRUE(dialogShows("装备升级时强化等级不会下降哦~")) << screenText();
-    tapDialogButton("升级");
-    ASSERT_EQ(sent(17703).size(), 1u);
-    EXPECT_EQ(sent(17703)[0]["inherit_id"].toInt(), 1);
+    EXPECT_TRUE(dialogShows("数量不足前去商城购买")) << screenText();
+    EXPECT_TRUE(dialogShows("+12")) << screenText();
+    EXPECT_TRUE(dialogShows("+8")) << screenText();
+    engine::EventDispatcher::getInstance().tap({5, 5});  // a touch outside
+    EXPECT_TRUE(sent(17703).empty()) << "a dismissal levels nothing up";
 
-    tickedToday("equipforge_update_lev");
+    make();
+    tapDialogButton("购买");
+    EXPECT_EQ(lastCall(), "ShopCtrl.openView(NORMAL, nil, 37001)");
+    EXPECT_TRUE(sent(17703).empty());
+
+    make();
+    tapDialogButton("直接升级");
+    ASSERT_EQ(sent(17703).size(), 1u);
+    EXPECT_EQ(sent(17703)[0]["inherit_id"].toInt(), 0);
+}
+
+TEST_F(ForgeCostMakeTest, TodaysBoxRepeatsTheLevelUpChosenAndNeverRemovesIt) {
+    fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2), stack(502, kCharm, 1)});
+    fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040, 12)});
+    const auto flags = [this] {
+        std::string out;
+        for (const Value& r : sent(17703))
+            out += std::to_string(r["inherit_id"].toInt());
+        return out;
+    };
+
+    // Ticked with the charm: the charm again, at once, while the bag holds it.
     show(9, Tab::UPDATE_LEV);
     make();
-    ASSERT_EQ(sent(17703).size(), 2u);
-    EXPECT_EQ(sent(17703)[1]["inherit_id"].toInt(), 1) << "the charm the player agreed to";
+    tickDayBox();
+    tapDialogButton("升级");
+    show(9, Tab::UPDATE_LEV);
+    make();
+    EXPECT_EQ(flags(), "11");
 
-    // Too few charms: the answer is the shop, and nothing goes out.
-    common::CommonAlert::SaveLocalTime().clear();
+    // Out of charms: asked again (without the box), and the answer without the charm stands.
     fillBag(Bag_Code::BACKPACK, {stack(501, 36002, 2), stack(502, kCharm, 0)});
     show(9, Tab::UPDATE_LEV);
     make();
     EXPECT_TRUE(dialogShows("数量不足前去商城购买")) << screenText();
+    EXPECT_FALSE(dialogShows("今日不再提示")) << screenText();
+    tapDialogButton("直接升级");
+    show(9, Tab::UPDATE_LEV);
+    make();
+    EXPECT_EQ(flags(), "1100");
+
+    // Ticked on the way to the shop: no level-up was chosen, so the next touch asks again.
+    common::CommonAlert::SaveLocalTime().clear();
+    show(9, Tab::UPDATE_LEV);
+    make();
+    tickDayBox();
     tapDialogButton("购买");
-    EXPECT_EQ(lastCall(), "ShopCtrl.openView(NORMAL, nil, 37001)");
-    EXPECT_EQ(sent(17703).size(), 2u);
+    show(9, Tab::UPDATE_LEV);
+    make();
+    EXPECT_TRUE(dialogShows("直接升级")) << screenText();
+    EXPECT_EQ(flags(), "1100");
 }
 
 TEST_F(ForgeCostMakeTest, GatesStopTheMakeWithTheirTexts) {

@@ -86,6 +86,24 @@ TEST_F(ForgeCostQuotesTest, PartOfAShortageIsPaidWhenTheBalanceCoversSomePieces)
     EXPECT_EQ(again[2]["need_goods_num"].toInt(), 2);
 }
 
+// Quotes asked on a lost connection are never answered: the first answers on the new one are
+// the new requests', with or without a relogin.
+TEST_F(ForgeCostQuotesTest, QuotesLostWithTheConnectionLeaveNothingWaiting) {
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "relogin" : "lost connection");
+        show(9, Tab::UPDATE_LEV);
+        drain();
+        reconnect(relogin);
+        fillBag(Bag_Code::BACKPACK, {stack(501, 36001, 1)});
+        fillBag(Bag_Code::ROLE_EQUIP, {equip(9, 10040), equip(10, 10040)});
+        show(9, Tab::UPDATE_LEV);
+        answerPrices({{kB, 2, 60}, {kA, 2, 100}});
+        answerGold(40);
+        EXPECT_EQ(strip().use_coin_goods.size(), 2);
+        EXPECT_EQ(strip().gold_value.value_or(-1), 40);
+    }
+}
+
 TEST_F(ForgeCostQuotesTest, AStaleOrMispairedQuoteIsNeverShownNorKept) {
     show(9, Tab::UPDATE_LEV);
     show(10, Tab::UPDATE_LEV);  // another item: the first quotes are stale
@@ -102,22 +120,26 @@ TEST_F(ForgeCostQuotesTest, AStaleOrMispairedQuoteIsNeverShownNorKept) {
     EXPECT_EQ(strip().use_coin_goods.size(), 2);
     EXPECT_EQ(strip().gold_value.value_or(-1), 40);
 
-    // A refill clears what it held; quotes paired with the wrong cells are dropped.
+    // A refill clears what it held; a quote prices the entry of its id, in whatever order
+    // the answer lists them.
     show(10, Tab::UPDATE_LEV);
     EXPECT_FALSE(strip().gold_value.has_value());
     EXPECT_EQ(strip().use_coin_goods.size(), 0);
     answerPrices({{kA, 2, 100}, {kB, 2, 60}});
-    EXPECT_EQ(strip().use_coin_goods.size(), 0);
-    EXPECT_EQ(price(2), "");
+    EXPECT_EQ(strip().use_coin_goods.size(), 2);
+    EXPECT_TRUE(shows(price(3), 180, 301)) << price(3);
+    EXPECT_TRUE(shows(price(2), 200, 311)) << price(2);
 }
 
-TEST_F(ForgeCostQuotesTest, AMispairedAnswerBuysNothingUntilTheRightPricesWereShown) {
+TEST_F(ForgeCostQuotesTest, AShortAnswerBuysNothingUntilEveryShortageWasPriced) {
     assets(1000, 0, 500);
     show(9, Tab::UPDATE_LEV);
     answerGold(40);
-    answerPrices({{kA, 2, 100}, {kB, 2, 60}});  // in the order asked: each quote misses its cell
+    answerPrices({{kB, 2, 60}});  // leaves A out: B is priced all the same
+    EXPECT_TRUE(shows(price(3), 180, 301)) << price(3);
+    EXPECT_EQ(price(2), "");
     make();
-    EXPECT_TRUE(sent(17703).empty()) << "40 gold would buy stones whose price was not shown";
+    EXPECT_TRUE(sent(17703).empty()) << "40 gold would buy a stone whose price was not shown";
     EXPECT_EQ(sent(10560).size(), 2u);
 
     answerGold(40);

@@ -293,7 +293,11 @@ TEST_F(ForgeCtrlTest, ForgeOpensOnlyFromItsLevelOnTheLevelUpTabByDefault) {
     role(2);
     forge().openPanelByName();
     EXPECT_TRUE(opened.empty());
-    EXPECT_FALSE(forge().getEquipForgePanel());
+    // Asked for, the window is made, not opened.
+    const auto panel = forge().getEquipForgePanel();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_EQ(forge().getEquipForgePanel(), panel);
     EXPECT_EQ(toasts, (std::vector<std::string>{"2.5级功能开启，请努力升级"}));
     role(3);
     forge().openPanelByName();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "base/feature_links.h"
 #include "game/equipforge/equipforge_calculate.h"
@@ -150,6 +151,10 @@ TEST_F(ForgeFormulaTest, PowerRoundsHalfUpAndSkipsWeightlessKeys) {
     EXPECT_EQ(EquipForgeCalculate::countEquipPower(*vo(1004, {{Ext::extract_rate, 100}})), 17);
     item(1005, R"({"type": 100, "lev": 80, "attr": {"hp": 100, "not_a_key": 5}})");
     EXPECT_EQ(EquipForgeCalculate::countEquipPower(*vo(1005, {{Ext::extract_rate, 100}})), 0);
+    // A power past 64 bits is held at the limit.
+    item(1006, R"({"type": 100, "lev": 80, "attr": {"atk_p": 1e19}})");
+    EXPECT_EQ(EquipForgeCalculate::countEquipPower(*vo(1006, {{Ext::extract_rate, 100}})),
+              std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(ForgeFormulaTest, PartsShownBesideTheTotal) {

@@ -138,6 +138,8 @@ TEST_F(ForgeScanTest, InlayChecksSocketsKindsAndLevels) {
     stock(2012, 1);
     // Level 35 has one socket: full with one jewel whatever the bag holds.
     EXPECT_EQ(inlay(withJewels(vo(1035), {2011})), "false full_stone");
+    // More jewels than sockets (a shrunk socket table) is as full.
+    EXPECT_EQ(inlay(withJewels(vo(1035), {2011, 2013})), "false full_stone");
     EXPECT_EQ(inlay(vo(1035)), "true 2012");
     EXPECT_EQ(inlay(vo(1108)), "false equip_type");
     // Two inlaid jewels of type 11 block the bag's type 11 jewel; type 13 fits.

@@ -130,7 +130,17 @@ TEST_F(ForgeTopGongMingTest, TipsRangesComeFromTheHighestStoneGrade) {
     table("ResonateConsume", R"({"80": {"36201": {"item_bid": 36201, "arg_level": 1}}})");
     EXPECT_NE(top->resonanceTipsText().find(">攻击+1~3%<"), std::string::npos);
     top->setDataVo(held(kRoleEquip, 52));  // a belt: no effect list of its own
-    EXPECT_NE(top->resonanceTipsText().find("进行聚灵时"), std::string::npos);
+    const std::string empty = top->resonanceTipsText();
+    EXPECT_NE(empty.find("进行聚灵时"), std::string::npos);
+    // Every block of the tips closes, with effects and without.
+    const auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    for (const std::string& text : {tips, empty})
+        EXPECT_EQ(count(text, "<div"), count(text, "</div>")) << text;
 }
 
 TEST_F(ForgeTopGongMingTest, AnswersPlayTwoMirroredEffectsAtTheirLine) {

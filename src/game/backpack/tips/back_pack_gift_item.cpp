@@ -2,6 +2,7 @@
 
 #include "base/label_sizing.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -22,6 +23,7 @@ constexpr const char* kShowMessage = "Global_ShowMessage";
 std::shared_ptr<BackPackGiftItem> BackPackGiftItem::New(const engine::NodePtr& parent) {
     auto row = std::make_shared<BackPackGiftItem>();
     row->build(parent);
+    common::keepAliveWith(row->root_wnd, row);
     return row;
 }
 
@@ -73,11 +75,7 @@ void BackPackGiftItem::setPosition(double x, double y) {
 }
 
 void BackPackGiftItem::setParent(const engine::NodePtr& parent) {
-    if (!engine::isLive(root_wnd) || !parent) return;
-    root_wnd->retain();
-    root_wnd->removeFromParent(false);
-    parent->addChild(root_wnd);
-    root_wnd->release();
+    common::moveToParent(root_wnd, parent);
 }
 
 }  // namespace game

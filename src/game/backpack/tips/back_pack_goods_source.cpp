@@ -4,6 +4,7 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/core/node.h"
@@ -37,6 +38,7 @@ void BackPackGoodsSource::build() {
     root_wnd->setName("back_pack_goods_source");
     root_wnd->setContentSize(kWidth, kHeight);
     root_wnd->setAnchorPoint(0, 0);
+    common::keepAliveWith(root_wnd, shared_from_this());
 
     auto background = common::createScale9Sprite(common::PathTool::getBtnRes(kRowImage), 0, 0);
     background->setName("background");
@@ -98,9 +100,7 @@ void BackPackGoodsSource::setPosition(double x, double y) {
 }
 
 void BackPackGoodsSource::setParent(const engine::NodePtr& node) {
-    if (!root_wnd || !node) return;
-    if (root_wnd->getParent()) root_wnd->removeFromParent();
-    node->addChild(root_wnd);
+    common::moveToParent(root_wnd, node);
 }
 
 }  // namespace game

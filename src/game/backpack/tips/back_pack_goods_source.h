@@ -16,7 +16,7 @@ class SizedLabel;
 namespace game {
 
 // One row of the older item tips' source list: a dungeon with its state ("可进入" / "未开启")
-// or a plain text naming the way.
+// or a plain text naming the way. The root holds the row (keepAliveWith): the tips may drop it.
 class BackPackGoodsSource : public std::enable_shared_from_this<BackPackGoodsSource> {
   public:
     static constexpr double kWidth = 321;

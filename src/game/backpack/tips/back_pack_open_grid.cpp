@@ -152,6 +152,13 @@ void BackPackOpenGrid::updateGoodsNum() {
     confirm_btn->setBtnLabel("");
     const int64_t price =
         base::FeatureLinks::call("ShopModel.getGoodsPriceByBid", {Value(cost->bid)}).toInt(0);
+    if (price <= 0) {
+        // No ingot price to show: the shortfall cannot be bought here.
+        engine::logError("bag slots: no shop price for item %lld",
+                         static_cast<long long>(cost->bid));
+        if (price_label) price_label->setVisible(false);
+        return;
+    }
     role_sliver = (cost->count - held) * price;
     if (!price_label) {
         price_label = common::createRichLabel(25, 304, {0.5, 0.5}, {WIDTH / 2, kPriceY});
@@ -191,6 +198,13 @@ void BackPackOpenGrid::onBagEvent(const services::EventArgs& args, bool byId) {
 void BackPackOpenGrid::onConfirm() {
     const auto keep = shared_from_this();
     int64_t state = 0;
+    const auto cost = costEntry();
+    if (!role_sliver && cost &&
+        BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(cost->bid) < cost->count) {
+        engine::logError("bag slots: the shortfall has no price shown; nothing is bought");
+        close();
+        return;
+    }
     if (role_sliver) {
         const int64_t gold = common::GameData::getInstance().getRoleVo()["gold"].toInt();
         if (gold < *role_sliver) {

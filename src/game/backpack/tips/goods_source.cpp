@@ -48,6 +48,7 @@ Lock lockOf(const Value& record) {
 std::shared_ptr<GoodsSource> GoodsSource::New(const engine::NodePtr& parent) {
     auto row = std::make_shared<GoodsSource>();
     row->build(parent);
+    common::keepAliveWith(row->root_wnd, row);
     return row;
 }
 

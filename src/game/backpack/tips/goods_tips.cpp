@@ -188,7 +188,7 @@ void GoodsTips::open() {
     }
     layer->addChild(root_wnd);
     // The open window lives while its nodes do.
-    keeper_ = common::keepAliveWith(root_wnd, shared_from_this());
+    common::keepAliveWith(root_wnd, shared_from_this());
 }
 
 bool GoodsTips::isOpen() const {
@@ -200,8 +200,6 @@ void GoodsTips::close() {
     unRegisterEvent();
     // Kept alive until the end of this call, whoever held the last reference.
     const std::shared_ptr<GoodsBaseTips> keep = shared_from_this();
-    if (keeper_) keeper_->removeFromParent();
-    keeper_.reset();
     root_wnd->removeFromParent();
     use_btn.reset();
     change_desc_label.reset();

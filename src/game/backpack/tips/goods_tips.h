@@ -54,7 +54,6 @@ class GoodsTips : public GoodsBaseTips {
 
     services::GlobalEvent::Handle sell_success_event = 0, use_success_event = 0,
                                   market_change_evt = 0, close_ui_evt = 0, change_sex_evt = 0;
-    engine::NodePtr keeper_;  // holds the window while open
 };
 
 using GoodsTipsPtr = std::shared_ptr<GoodsTips>;

@@ -36,6 +36,7 @@
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/hero/hero_equip_ctrl.h"
+#include "game/paid_requests.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "services/time_zone.h"
@@ -622,6 +623,12 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
     costs.forEach([&](const engine::Key& name, const Value& amount) {
         if (!name.isText() || !codes[name.asText()].isNumber()) return true;  // passed over
         asked = true;
+        if (!amount.isNumber()) {
+            // No amount to show: the gift is not opened at a price nobody saw.
+            engine::logError("gift %lld: its cost in %s is no amount", static_cast<long long>(bid),
+                             name.asText().c_str());
+            return false;
+        }
         const int64_t code = codes[name.asText()].toInt();
         if (common::isMoneyIn(code, amount)) {
             const std::string text = common::StringFormat(
@@ -630,9 +637,10 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
                  Value(common::GlobalConstants::getInstance().LB)});
             common::CommonAlert::show(
                 text, std::string("开启"),
-                [goodsVo, isRole, targetVo, host](common::CommonAlert&) {
-                    GoodsUse::useGoods(goodsVo, isRole, targetVo, host);
-                },
+                game::PaidRequests::onTap([goodsVo, isRole, targetVo, host] {
+                    game::PaidRequests::getInstance().run(
+                        10505, [&] { return GoodsUse::useGoods(goodsVo, isRole, targetVo, host); });
+                }),
                 std::string("取消"), {}, common::CommonAlert::type::rich);
         }
         return false;
@@ -719,15 +727,16 @@ void GoodsUse::useDefault(const Value& goodsVo, bool isRole, const Value& target
     useGoods(goodsVo, isRole, targetVo, host);
 }
 
-void GoodsUse::useGoods(const Value& goodsVo, bool isRole, const Value& targetVo,
+bool GoodsUse::useGoods(const Value& goodsVo, bool isRole, const Value& targetVo,
                         const GoodsUseHost& host) {
     const Value row = config::ItemTable::get(common::itemBidOf(goodsVo));
     if (config::hasUseCode(row, GoodsUse::kBatchUseCode) && common::itemQuantityOf(goodsVo) > 1) {
         GoodsUseView::New()->setDataVo(goodsVo, isRole, targetVo);
         if (host.close) host.close();
-        return;
+        return false;
     }
     useGoodsNext(goodsVo, isRole, targetVo, host);
+    return true;
 }
 
 void GoodsUse::useGoodsNext(const Value& goodsVo, bool isRole, const Value& targetVo,

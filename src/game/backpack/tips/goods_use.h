@@ -42,8 +42,9 @@ class GoodsUse {
     // useGoods.
     static void useDefault(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo,
                            const GoodsUseHost& host);
-    // The count dialog for a stack of a batch-usable item, otherwise useGoodsNext.
-    static void useGoods(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo,
+    // The count dialog for a stack of a batch-usable item, otherwise useGoodsNext; true when
+    // the use request went out now.
+    static bool useGoods(const engine::Value& goodsVo, bool isRole, const engine::Value& targetVo,
                          const GoodsUseHost& host);
     // Sends the use request for one item and locks the use button for a moment.
     static void useGoodsNext(const engine::Value& goodsVo, bool isRole,

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
@@ -12,6 +13,7 @@
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/item_table.h"
+#include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/source_constants.h"
@@ -23,6 +25,7 @@
 #include "game/scene/scene_model.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "services/global_time_ticket.h"
 
 namespace game::goods_use {
 
@@ -534,27 +537,48 @@ void sexFinalQuestion(const UseCall& c) {
                 [c] { c.use(); });
 }
 
-void sexTitleQuestion(const UseCall& c) {
-    services::GlobalEvent::getInstance().BindOnce(
-        kTitleInitDataList, [c](const services::EventArgs& args) {
-            const Value list = args.empty() ? Value() : args[0];
-            std::vector<int64_t> held;
-            if (list.isTable()) {
-                list.forEach([&](const engine::Key&, const Value& title) {
-                    held.push_back(title.isTable() ? title["bid"].toInt() : title.toInt());
-                });
-            }
-            for (const int64_t bid : kSexTitlePreference) {
-                if (std::find(held.begin(), held.end(), bid) == held.end()) continue;
-                const Value title = base::Config::get("Title")[bid];
-                if (!title.isTable()) break;
-                confirmRich("您已获得<div fontcolor=#00ff00>" + title["name"].toText() +
-                                "</div>称号，变性将会丢失该称号，是否继续？",
-                            [c] { sexFinalQuestion(c); });
-                return;
-            }
-            sexFinalQuestion(c);
+// The title list is awaited this long. A list that never comes (its owner is not there) drops
+// the change: nothing is used, and no binding is left for the rest of the run.
+constexpr double kTitleListWait = 10;
+constexpr const char* kTitleListTimer = "goods_use.sex_change_title_list";
+
+void onTitleList(const UseCall& c, const services::EventArgs& args) {
+    const Value list = args.empty() ? Value() : args[0];
+    std::vector<int64_t> held;
+    if (list.isTable()) {
+        list.forEach([&](const engine::Key&, const Value& title) {
+            held.push_back(title.isTable() ? title["bid"].toInt() : title.toInt());
         });
+    }
+    for (const int64_t bid : kSexTitlePreference) {
+        if (std::find(held.begin(), held.end(), bid) == held.end()) continue;
+        const Value title = base::Config::get("Title")[bid];
+        if (!title.isTable()) break;
+        confirmRich("您已获得<div fontcolor=#00ff00>" + title["name"].toText() +
+                        "</div>称号，变性将会丢失该称号，是否继续？",
+                    [c] { sexFinalQuestion(c); });
+        return;
+    }
+    sexFinalQuestion(c);
+}
+
+void sexTitleQuestion(const UseCall& c) {
+    services::GlobalTimeTicket& tickets = services::GlobalTimeTicket::getInstance();
+    // One wait at a time: a use while the list is on its way is answered by that list.
+    if (tickets.hasTicket(kTitleListTimer)) return;
+    services::GlobalEvent& bus = services::GlobalEvent::getInstance();
+    const services::GlobalEvent::Handle handle =
+        bus.BindOnce(kTitleInitDataList, [c](const services::EventArgs& args) {
+            services::GlobalTimeTicket::getInstance().remove(kTitleListTimer);
+            onTitleList(c, args);
+        });
+    tickets.add(
+        [handle] {
+            services::GlobalEvent::getInstance().UnBind(handle);
+            engine::logWarning("sex change: no title list came within %g s; nothing is used",
+                               kTitleListWait);
+        },
+        kTitleListWait, 1, kTitleListTimer);
     link("TitleCtrl.send14901");
 }
 

@@ -15,8 +15,7 @@ LessViewFrame LessViewFrame::make(double width, double height, std::shared_ptr<v
     const auto& k = common::GlobalConstants::getInstance();
     LessViewFrame frame;
     frame.layer = common::createModalLayer();
-    // The open popup lives while its layer does, also when the caller drops it. A child holds
-    // it: the view's build takes the layer's own life hook for itself.
+    // The open popup lives while its layer does, also when the caller drops it.
     common::keepAliveWith(frame.layer, std::move(keepAlive));
 
     frame.panel = engine::Widget::create();

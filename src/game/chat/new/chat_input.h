@@ -8,6 +8,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "game/chat/chat_const.h"
 
 namespace common {
 class CustomButton;
@@ -41,7 +42,7 @@ class ChatInput {
     // The typed text ready to send, with every angle bracket removed; nullopt, after the
     // toast, when nothing is typed or it holds more than five faces (the input keeps it).
     std::optional<std::string> takeCheckedText() const;
-    static constexpr int64_t kMaxFaces = 5;
+    static constexpr int64_t kMaxFaces = ChatConst::kMaxFaces;
     void showVoice(bool voice);
     // Drops the input's last UTF-8 character.
     void backspace();

@@ -25,6 +25,7 @@
 #include "game/chat/chat_mgr.h"
 #include "game/chat/new/chat_input.h"
 #include "game/chat/new/cose_list.h"
+#include "game/friend/friend_ctrl.h"
 #include "game/game_events.h"
 #include "game/scene/scene_model.h"
 #include "game/team/team_ctrl.h"
@@ -417,7 +418,7 @@ void ChatPanel::analyseTishi() {
 
 void ChatPanel::updateCount() {
     const int64_t friends = FeatureLinks::call("FriendCtrl.allPriCount").toInt(0) +
-                            FeatureLinks::call("FriendCtrl.appCount").toInt(0);
+                            FriendCtrl::getInstance().appCount();
     setDot(Channel::Friend, friends > 0 || FeatureLinks::call("CircleCtrl.isTakePicTips").truthy());
     setDot(Channel::Mail, FeatureLinks::call("MailCtrl.mailCount").toInt(0) > 0);
 }

@@ -1,6 +1,5 @@
 #include "game/chat/new/chat_windows.h"
 
-#include "base/feature_links.h"
 #include "engine/core/director.h"
 #include "engine/core/value.h"
 #include "game/chat/chat_ctrl.h"
@@ -21,23 +20,17 @@ namespace game {
 
 namespace {
 
-using base::FeatureLinks;
 using engine::Value;
-using Args = std::vector<Value>;
 
 std::unique_ptr<ChatWindows>& slot() {
     static std::unique_ptr<ChatWindows> instance;
     return instance;
 }
 
-Value arg(const Args& a, size_t i) {
-    return i < a.size() ? a[i] : Value();
-}
-
 }  // namespace
 
 ChatWindows::ChatWindows(Key) {
-    fillLinks();
+    makeFactories();
 }
 
 ChatWindows::~ChatWindows() = default;
@@ -69,115 +62,118 @@ ChatPrivatePanel& ChatWindows::getPrivatePanel() {
     return *private_;
 }
 
-void ChatWindows::fillLinks() {
+void ChatWindows::makeFactories() {
     ChatMgr::setCopyPopupFactory([] { return std::make_unique<ChatCopy>(); });
     using Member = RefGoodsUI::Member;
     for (const auto& [name, member] :
          {std::pair{"goods", Member::Goods}, std::pair{"artifact", Member::Artifact},
           std::pair{"mingge", Member::Mingge}, std::pair{"rune", Member::Rune}})
-        RefView::setPageFactory(name, [member] { return std::make_unique<RefGoodsUI>(member); });
+        RefView::setPageFactory(name, [m = member] { return std::make_unique<RefGoodsUI>(m); });
     RefView::setPageFactory("fatestone", [] { return std::make_unique<RefFateStoneUi>(); });
     RefView::setPageFactory("mission", [] { return std::make_unique<RefMissionUI>(); });
     RefView::setPageFactory("achieve", [] { return std::make_unique<RefAchieveUi>(); });
     RefView::setPageFactory("partner", [] { return std::make_unique<RefPartnerUI>(); });
+}
 
-    FeatureLinks::fill("ChatPanel.open", [this](const Args& a) {
-        ChatPanel& panel = getChatPanel();
-        const bool keepTabs = arg(a, 1).truthy();
-        if (panel.isOpen()) {
-            if (!keepTabs) {
-                panel.setChannel(arg(a, 0).toInt(ChatConst::Channel::Multi), arg(a, 2));
-                panel.switchCrossChannel();
-            }
-        } else {
-            panel.setChannel(arg(a, 0).toInt(ChatConst::Channel::Multi), arg(a, 2));
-            panel.open();
+void ChatWindows::openChatPanel(int64_t channel, bool keepTabs, const Value& subArg) {
+    ChatPanel& panel = getChatPanel();
+    if (panel.isOpen()) {
+        if (!keepTabs) {
+            panel.setChannel(channel, subArg);
+            panel.switchCrossChannel();
         }
-        return Value();
-    });
-    FeatureLinks::fill("ChatPanel.openChannel", [this](const Args& a) {
-        ChatPanel& panel = getChatPanel();
-        if (!panel.isOpen()) panel.open();
-        panel.openChannel(arg(a, 0).toInt(ChatConst::Channel::Multi), arg(a, 1).truthy());
-        return Value();
-    });
-    FeatureLinks::fill("ChatPanel.playMoveAct", [this](const Args&) {
-        if (chat_) chat_->playMoveAct(false);
-        return Value();
-    });
-    FeatureLinks::fill("ChatPanel.isOpen",
-                       [this](const Args&) { return Value(chat_ && chat_->isOpen()); });
-    FeatureLinks::fill("ChatPanel.getRootWnd", [this](const Args&) {
-        return chat_ ? Value::object(chat_->root()) : Value();
-    });
-    FeatureLinks::fill("ChatPanel.getChannel",
-                       [this](const Args&) { return chat_ ? Value(chat_->channel()) : Value(); });
-    FeatureLinks::fill("ChatPanel.getInputText", [this](const Args&) {
-        return chat_ ? Value(chat_->getEditText()) : Value("");
-    });
-
-    FeatureLinks::fill("ChatPrivatePanel.open", [this](const Args&) {
-        ChatPrivatePanel& panel = getPrivatePanel();
+    } else {
+        panel.setChannel(channel, subArg);
         panel.open();
-        panel.initUserData();
-        return Value();
-    });
-    FeatureLinks::fill("ChatPrivatePanel.isOpen",
-                       [this](const Args&) { return Value(private_ && private_->isOpen()); });
-    FeatureLinks::fill("ChatPrivatePanel.close", [this](const Args&) {
-        if (private_) private_->close();
-        return Value();
-    });
-    FeatureLinks::fill("ChatPrivatePanel.setPosition", [this](const Args& a) {
-        if (private_ && private_->getRootWnd()) {
-            const auto& root = private_->getRootWnd();
-            root->setAnchorPoint(0, 0);
-            root->setPosition(arg(a, 0).toNumber(0), arg(a, 1).toNumber(0));
-        }
-        return Value();
-    });
+    }
+}
 
-    FeatureLinks::fill("ChatSettingPanel.open", [this](const Args& a) {
-        if (arg(a, 0).truthy()) {
-            if (!setting_) setting_ = std::make_shared<ChatSettingPanel>(ChatCtrl::getInstance());
-            setting_->open();
-        } else if (setting_) {
-            setting_->close();
-            setting_.reset();
-        }
-        return Value();
-    });
-    FeatureLinks::fill("ChatGangRecordPanel.open", [this](const Args& a) {
-        if (arg(a, 0).truthy()) {
-            if (!gangRecord_)
-                gangRecord_ = std::make_shared<ChatGangRecordPanel>(ChatCtrl::getInstance());
-            gangRecord_->open();
-        } else if (gangRecord_) {
-            gangRecord_->close();
-            gangRecord_.reset();
-        }
-        return Value();
-    });
-    FeatureLinks::fill("RefView.open", [this](const Args& a) {
-        if (!ref_) ref_ = std::make_shared<RefView>(RefCtrl::getInstance());
-        ref_->open();
-        ref_->openFlag(arg(a, 1).isText() ? arg(a, 1).toText() : std::string());
-        return Value();
-    });
-    FeatureLinks::fill("RefView.close", [this](const Args&) {
-        if (ref_) ref_->close();
-        ref_.reset();
-        return Value();
-    });
-    FeatureLinks::fill("RefView.openEditUI", [this](const Args& a) {
-        if (ref_) ref_->openEditUI(arg(a, 0).truthy());
-        return Value();
-    });
-    FeatureLinks::fill("ChatGangRecordPanel.onDataUpdate", [this](const Args& a) {
-        // An answer after the window closed is dropped.
-        if (gangRecord_ && gangRecord_->isOpen()) gangRecord_->onDataUpdate(arg(a, 0));
-        return Value();
-    });
+void ChatWindows::openChatChannel(int64_t channel, bool recommend) {
+    ChatPanel& panel = getChatPanel();
+    if (!panel.isOpen()) panel.open();
+    panel.openChannel(channel, recommend);
+}
+
+void ChatWindows::slideChatOut() {
+    if (chat_) chat_->playMoveAct(false);
+}
+
+bool ChatWindows::isChatOpen() const {
+    return chat_ && chat_->isOpen();
+}
+
+engine::NodePtr ChatWindows::chatRoot() const {
+    return chat_ ? chat_->root() : nullptr;
+}
+
+std::optional<int64_t> ChatWindows::chatChannel() const {
+    return chat_ ? std::optional<int64_t>(chat_->channel()) : std::nullopt;
+}
+
+std::string ChatWindows::chatInputText() const {
+    return chat_ ? chat_->getEditText() : std::string();
+}
+
+void ChatWindows::openPrivatePanel() {
+    ChatPrivatePanel& panel = getPrivatePanel();
+    panel.open();
+    panel.initUserData();
+}
+
+bool ChatWindows::isPrivateOpen() const {
+    return private_ && private_->isOpen();
+}
+
+void ChatWindows::closePrivatePanel() {
+    if (private_) private_->close();
+}
+
+void ChatWindows::setPrivatePosition(double x, double y) {
+    if (!private_ || !private_->getRootWnd()) return;
+    const auto& root = private_->getRootWnd();
+    root->setAnchorPoint(0, 0);
+    root->setPosition(x, y);
+}
+
+void ChatWindows::openSettingPanel(bool show) {
+    if (show) {
+        if (!setting_) setting_ = std::make_shared<ChatSettingPanel>(ChatCtrl::getInstance());
+        setting_->open();
+    } else if (setting_) {
+        setting_->close();
+        setting_.reset();
+    }
+}
+
+void ChatWindows::openGangRecordPanel(bool show) {
+    if (show) {
+        if (!gangRecord_)
+            gangRecord_ = std::make_shared<ChatGangRecordPanel>(ChatCtrl::getInstance());
+        gangRecord_->open();
+    } else if (gangRecord_) {
+        gangRecord_->close();
+        gangRecord_.reset();
+    }
+}
+
+void ChatWindows::gangRecordData(const Value& list) {
+    // An answer after the window closed is dropped.
+    if (gangRecord_ && gangRecord_->isOpen()) gangRecord_->onDataUpdate(list);
+}
+
+void ChatWindows::openRefView(const Value& page) {
+    if (!ref_) ref_ = std::make_shared<RefView>(RefCtrl::getInstance());
+    ref_->open();
+    ref_->openFlag(page.isText() ? page.toText() : std::string());
+}
+
+void ChatWindows::closeRefView() {
+    if (ref_) ref_->close();
+    ref_.reset();
+}
+
+void ChatWindows::openRefEditUI(bool on) {
+    if (ref_) ref_->openEditUI(on);
 }
 
 }  // namespace game

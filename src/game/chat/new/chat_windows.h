@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/value.h"
 
 namespace game {
 
@@ -10,8 +16,8 @@ class ChatSettingPanel;
 class ChatGangRecordPanel;
 class RefView;
 
-// Keeps the chat controller's windows, each made on first use and kept for the run, and fills
-// the links through which the controller opens them.
+// Keeps the chat controller's windows, each made on first use and kept for the run; the chat
+// and link controllers open and ask them through it.
 class ChatWindows {
     struct Key {};
 
@@ -30,8 +36,34 @@ class ChatWindows {
     bool hasChatPanel() const { return chat_ != nullptr; }
     RefView* refView() const { return ref_.get(); }
 
+    // The chat window: opened on the channel (World shown as Multi), or, when open, its tab
+    // row rebuilt unless the tabs are kept.
+    void openChatPanel(int64_t channel, bool keepTabs, const engine::Value& subArg);
+    void openChatChannel(int64_t channel, bool recommend);
+    void slideChatOut();
+    bool isChatOpen() const;
+    engine::NodePtr chatRoot() const;
+    std::optional<int64_t> chatChannel() const;
+    std::string chatInputText() const;
+
+    // The private window, loaded with the controller's partner.
+    void openPrivatePanel();
+    bool isPrivateOpen() const;
+    void closePrivatePanel();
+    void setPrivatePosition(double x, double y);
+
+    // True makes (once) and opens; false closes and drops.
+    void openSettingPanel(bool show);
+    void openGangRecordPanel(bool show);
+    // The guild records, for the record window while it is open.
+    void gangRecordData(const engine::Value& list);
+
+    void openRefView(const engine::Value& page);
+    void closeRefView();
+    void openRefEditUI(bool on);
+
   private:
-    void fillLinks();
+    void makeFactories();
 
     std::unique_ptr<ChatPanel> chat_;
     std::shared_ptr<ChatPrivatePanel> private_;

@@ -97,12 +97,33 @@ void CoseList::firstFillStep(int64_t i) {
 }
 
 void CoseList::updateMsg(std::optional<int64_t> count) {
-    if (!created_ || !hasData_ || locked_ || isInitRunning()) return;
+    if (!created_ || !hasData_ || locked_) return;
     if (!count) {
         const double now = services::GameNet::getInstance().getTime();
-        if (limitTime_ && now - *limitTime_ < timeCD) return;
+        const double since = limitTime_ ? now - *limitTime_ : timeCD;
+        if (isInitRunning() || since < timeCD) {
+            // Held, not dropped: the line that asked for it shows once the spacing has passed.
+            deferUpdate(std::clamp(timeCD - since, 0.0, timeCD));
+            return;
+        }
         limitTime_ = now;
+    } else if (isInitRunning()) {
+        return;
     }
+    startFactory(count);
+}
+
+void CoseList::deferUpdate(double delay) {
+    if (deferred_ != 0) return;
+    deferred_ = scheduleOnce(
+        [this](double) {
+            deferred_ = 0;
+            updateMsg();
+        },
+        delay);
+}
+
+void CoseList::startFactory(std::optional<int64_t> count) {
     const auto n = static_cast<int64_t>(data_.size());
     if (n == 0) return;
     int64_t start = n;
@@ -174,6 +195,8 @@ void CoseList::removeListItems() {
 }
 
 void CoseList::reset() {
+    if (deferred_ != 0) unschedule(deferred_);
+    deferred_ = 0;
     removeListItems();
     for (auto& [id, msg] : stack_item_)
         msg->DeleteMe();

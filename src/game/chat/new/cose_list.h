@@ -16,7 +16,9 @@ namespace game {
 // One chat history as a vertical list of bubbles, the newest at the top. Bubbles are made a
 // few at a time (one per 1/60 s until the view is full, then six per second down to the
 // oldest), at most 40 are kept (the oldest deleted first), work pauses while a finger is on
-// the list, and update requests closer than 0.3 s of server time are dropped.
+// the list, and update requests are spaced 0.3 s of server time apart: one that comes sooner
+// (or while the first fill runs) is held and made once the spacing has passed, so every line
+// that arrived shows.
 class CoseList : public engine::ScrollView {
   public:
     static constexpr size_t stack_max = 40;
@@ -60,6 +62,9 @@ class CoseList : public engine::ScrollView {
     ChatMsg* createItem(const engine::Value& record);
     void firstFillStep(int64_t index);
     void factoryStep(int64_t index);
+    // Runs one update `delay` seconds from now, unless one is already held.
+    void deferUpdate(double delay);
+    void startFactory(std::optional<int64_t> count);
 
     engine::Size sourceSize_{100, 100};
     std::map<int64_t, std::unique_ptr<ChatMsg>> stack_item_;
@@ -69,6 +74,7 @@ class CoseList : public engine::ScrollView {
     bool created_ = false;
     bool locked_ = false;
     std::optional<double> limitTime_;
+    engine::ScheduleId deferred_ = 0;
     std::unique_ptr<ForLoop> firstFill_;
     std::unique_ptr<ForLoop> factory_;
     bool fillGivenUp_ = false;

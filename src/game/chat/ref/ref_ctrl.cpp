@@ -9,6 +9,7 @@
 #include "common/common_tips_manager.h"
 #include "common/game_data.h"
 #include "common/goods_vo.h"
+#include "common/richlabel/rich_markup.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/save_local_data.h"
 #include "common/split.h"
@@ -21,7 +22,9 @@
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_mgr.h"
+#include "game/chat/new/chat_windows.h"
 #include "game/game_request.h"
+#include "game/hero/hero_equip_ctrl.h"
 
 namespace game {
 
@@ -84,6 +87,15 @@ constexpr const char* kStarIcon = "<icon=equip_star/>";
 
 // The shown name of a link: a fate stone's star level and star icon stay the client's, the
 // rest is the sharer's text.
+// The text of markup: its elements' contents joined (a mission's goal carries colour tags).
+std::string markupText(const std::string& markup) {
+    if (markup.find('<') == std::string::npos) return markup;
+    std::string text;
+    for (const auto& element : common::richlabel::parseMarkup(markup))
+        if (element.content) text += *element.content;
+    return text;
+}
+
 std::string checkedName(const std::string& name) {
     const size_t icon = name.find(kStarIcon);
     if (icon != std::string::npos && icon > 0 && digits(std::string_view(name).substr(0, icon)))
@@ -138,8 +150,7 @@ void RefCtrl::registerProtocals() {
         common::message(msg["msg"].toText());
         const int64_t code = msg["code"].toInt(0);
         if (code <= 0 || show_partner_bid <= 0 || show_partner_id <= 0) return;
-        const Value partner =
-            FeatureLinks::call("HeroEquipCtrl.getPartnerById", {Value(show_partner_id)});
+        const Value partner = HeroEquipCtrl::getInstance().getPartnerById(show_partner_id);
         if (!partner.isTable()) return;
         send(buildPartnerMsg(code, partner));
     });
@@ -213,17 +224,17 @@ void RefCtrl::registerProtocals() {
 
 void RefCtrl::openView(const std::string& source, const Value& page) {
     where_ = source;
-    FeatureLinks::call("RefView.open", {Value(source), page});
+    ChatWindows::getInstance().openRefView(page);
     open_flag = true;
 }
 
 void RefCtrl::closeView() {
-    FeatureLinks::call("RefView.close");
+    if (ChatWindows::hasInstance()) ChatWindows::getInstance().closeRefView();
     where_.clear();
 }
 
 void RefCtrl::openEditUI(bool on) {
-    FeatureLinks::call("RefView.openEditUI", {Value(on)});
+    if (ChatWindows::hasInstance()) ChatWindows::getInstance().openRefEditUI(on);
 }
 
 int64_t RefCtrl::getChannel() const {
@@ -301,10 +312,12 @@ std::optional<std::string> RefCtrl::buildMisMsg(int64_t shareId, const Value& mi
     const Value content = FeatureLinks::call("MissionUtil.replaceColor",
                                              {mission["mis_content"], Value(kMissionLinkColor)});
     const std::string text = content.isNil() ? mission["mis_content"].toText() : content.toText();
+    // The whole link has the link colour: the name is the goal's text, without its tags.
     return link(
         "#00ff00",
         n(ChatConst::Link::Mission) + "|" + n(shareId) + "|" + n(mission["mis_bid"].toInt(0)),
-        missionTitle(mission["mis_type"].toInt(0)) + "-" + text);
+        common::escapeRichText(
+            markupText(missionTitle(mission["mis_type"].toInt(0)) + "-" + text)));
 }
 
 std::optional<std::string> RefCtrl::buildAchieveMsg(int64_t shareId, int64_t bid) {
@@ -363,7 +376,9 @@ std::string RefCtrl::checkLinkLine(const std::string& line) {
     std::string payload = fields[0];
     for (size_t i = 1; i < fields.size(); ++i)
         payload += "|" + fields[i];
-    const std::string name = line.substr(open + 2, line.size() - tail.size() - open - 2);
+    std::string name = line.substr(open + 2, line.size() - tail.size() - open - 2);
+    // A mission's name may come with its goal's colour tags: every reader sees their text.
+    if (code == ChatConst::Link::Mission) name = markupText(name);
     return link(colour, payload, checkedName(name));
 }
 

@@ -13,7 +13,7 @@ namespace game {
 // Links to things of the player's (an item, a mission, an achievement, a partner) in chat:
 // sharing asks the server to keep a copy and returns a share id, from which the link markup is
 // built and sent as a link line; a touched link fetches the kept copy and shows it. Also the
-// link window's opener (the window fills its "RefView.*" links) and the quick phrases.
+// link window's opener (the window is kept by ChatWindows) and the quick phrases.
 //
 // A link line from another player is never shown as it came: checkLinkLine rebuilds it from
 // its checked fields.

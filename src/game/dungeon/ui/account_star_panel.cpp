@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/award_item.h"
@@ -117,12 +118,14 @@ void AccountStarPanel::closeCallback() {
     parts->title.reset();
     parts->row.reset();
     parts->band.reset();
-    // Whatever closed the tally, the player leaves the dungeon.
-    DungeonCtrl::getInstance().exitDung();
+    // Whatever closed the tally, the player leaves the swept dungeon, and only that one: a
+    // sweep that ends while the player is elsewhere pulls no one out of another dungeon.
+    DungeonCtrl::getInstance().leaveSweptDung(std::exchange(swept_bid, 0));
 }
 
-void AccountStarPanel::setData(int64_t star, const Value& list) {
+void AccountStarPanel::setData(int64_t star, const Value& list, int64_t sweptBid) {
     if (!engine::isLive(parts->band)) return;
+    swept_bid = sweptBid;
     if (engine::isLive(parts->title)) {
         parts->title->setScale(3);
         parts->title->setVisible(true);

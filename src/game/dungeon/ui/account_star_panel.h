@@ -9,7 +9,8 @@
 namespace game {
 
 // The victory tally of the VIP and fly-up single dungeons: up to three stars lit and the
-// rewards, played in; a tap anywhere closes it, and closing an open tally leaves the dungeon.
+// rewards, played in; a tap anywhere closes it, and closing an open tally leaves the swept
+// dungeon when the player stands in it.
 class AccountStarPanel : public base::BaseView,
                          public std::enable_shared_from_this<AccountStarPanel> {
   public:
@@ -17,8 +18,9 @@ class AccountStarPanel : public base::BaseView,
     AccountStarPanel();
     ~AccountStarPanel() override;
 
-    // list: {bid, num} entries, bid an item id or an asset code.
-    void setData(int64_t star = 0, const engine::Value& list = {});
+    // list: {bid, num} entries, bid an item id or an asset code; sweptBid: the dungeon swept
+    // (0 for none).
+    void setData(int64_t star = 0, const engine::Value& list = {}, int64_t sweptBid = 0);
 
   protected:
     void createRootWnd() override;
@@ -30,6 +32,7 @@ class AccountStarPanel : public base::BaseView,
 
     struct Parts;
     std::unique_ptr<Parts> parts;
+    int64_t swept_bid = 0;
 };
 
 }  // namespace game

@@ -91,9 +91,9 @@ void fillStarLinks() {
         if (ctrl().star_panel) ctrl().star_panel->close();
         return Value();
     });
-    // (stars, list of {bid, num})
+    // (stars, list of {bid, num}, the swept dungeon's bid or none)
     FeatureLinks::fill("AccountStarPanel.setData", [](const Args& a) {
-        starPanel().setData(arg(a, 0).toInt(0), arg(a, 1));
+        starPanel().setData(arg(a, 0).toInt(0), arg(a, 1), arg(a, 2).toInt(0));
         return Value();
     });
 }

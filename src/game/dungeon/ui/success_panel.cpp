@@ -18,6 +18,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_data.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_time_ticket.h"
@@ -159,8 +160,8 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
 
     std::string hintText;
     if (!hasNext && isDoor()) {
-        const Value floor = base::FeatureLinks::call("DungeonData.getNextFloor");
-        if (floor.isNumber()) hintText = common::tipsFormat(kWorldLevHint, {Value(floor.toInt())});
+        if (const auto floor = DungeonData::getNextFloor())
+            hintText = common::tipsFormat(kWorldLevHint, {Value(*floor)});
     }
     if (auto label = find<base::SizedLabel>(root_wnd, "no_reward"))
         label->setString(n == 0 && isDoor() ? kNoReward : "");

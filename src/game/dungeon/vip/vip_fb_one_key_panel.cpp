@@ -20,6 +20,7 @@
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/paid_requests.h"
 
 namespace game {
 
@@ -305,12 +306,15 @@ void VipFbOneKeyPanel::onRight() {
 
 void VipFbOneKeyPanel::ask(const std::string& text, bool all) {
     const int64_t kind = type;
-    const auto sweep = [this, all, kind](common::CommonAlert&) {
+    // The sweep button may be the dialog's cancel button, whose callback a dismissal runs too:
+    // only a tap on it sweeps (and pays for the resets).
+    DungeonCtrl& owner = ctrl;
+    const auto sweep = PaidRequests::onTap([&owner, all, kind] {
         if (all)
-            ctrl.sender21316(kind);
+            owner.sender21316(kind);
         else
-            ctrl.sender21315(kind);
-    };
+            owner.sender21315(kind);
+    });
     const int64_t d = diamond();
     const std::string become = "成为钻石" + common::GlobalConstants::getInstance().GVIP2;
     const auto toJewel = [d](common::CommonAlert&) {

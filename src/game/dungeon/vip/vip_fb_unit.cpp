@@ -23,6 +23,7 @@
 #include "config/world_table_support.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/paid_requests.h"
 #include "game/vip/vip_model.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -79,9 +80,9 @@ std::string priced(int64_t price, const char* word) {
 
 std::shared_ptr<common::CommonAlert> confirm(const std::string& text,
                                              std::function<void()> onConfirm) {
-    return common::CommonAlert::showLeftApply(
-        text, "取消", [fn = std::move(onConfirm)](common::CommonAlert&) { fn(); }, "确定", {},
-        common::CommonAlert::type::rich);
+    return common::CommonAlert::showLeftApply(text, "取消",
+                                              PaidRequests::onTap(std::move(onConfirm)), "确定", {},
+                                              common::CommonAlert::type::rich);
 }
 
 std::string dungeonName(int64_t bid) {

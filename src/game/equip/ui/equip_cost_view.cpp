@@ -40,6 +40,7 @@
 #include "game/equip/ui/equip_view_parts.h"
 #include "game/game_events.h"
 #include "game/hero/hero_equip_ctrl.h"
+#include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {
@@ -181,9 +182,6 @@ void EquipCostView::build() {
                                   [this](const services::EventArgs& a) { onGoldQuote(a); }));
     events_.push_back(events.Bind(EquipEvents::GET_GOODS_PRICE,
                                   [this](const services::EventArgs& a) { onPrice(a); }));
-    // A lost connection drops the requests on their way: none of them will be answered.
-    events_.push_back(
-        events.Bind(DengluEvent::RE_LINK_GAME, [this](const auto&) { asked_.clear(); }));
 }
 
 void EquipCostView::hideCells() {
@@ -391,7 +389,11 @@ void EquipCostView::equipUpdateStar() {
     const int64_t need = cost["count"].toInt(0);
     const double x1 = x0 + kCellWidth + 20;
     placeMaterial(1, bid, x1);
-    if (type == EQUIP_OPEN_TYPE::XI_LIAN) price_labels[1]->setVisible(true);
+    if (type == EQUIP_OPEN_TYPE::XI_LIAN) {
+        // Shown at once, empty until the price answer for this fill writes it.
+        price_labels[1]->setString("");
+        price_labels[1]->setVisible(true);
+    }
 
     const int64_t have = held(bid);
     if (need > have) lev_less.push_back({bid, need - have});
@@ -475,11 +477,10 @@ void EquipCostView::askQuote() {
     if (!equip_vo) return;
     // Whatever was quoted before no longer prices what is short now.
     quote_.reset();
-    EquipCtrl& c = EquipCtrl::getInstance();
-    const size_t waiting = c.pendingGoldQuotes();
-    c.sender_10532(Value(type), equip_vo->id);
+    asked_.reset();
     // A request that did not go out gets no answer to wait for.
-    if (c.pendingGoldQuotes() > waiting) asked_.push_back(Quote{equip_vo->id, type, 0});
+    if (const auto ticket = EquipCtrl::getInstance().sender_10532(Value(type), equip_vo->id))
+        asked_ = Asked{*ticket, equip_vo->id, type};
 }
 
 void EquipCostView::showBtnLabel() {
@@ -495,21 +496,12 @@ void EquipCostView::showBtnLabel() {
 }
 
 void EquipCostView::onGoldQuote(const services::EventArgs& args) {
-    // (gold, tab asked, asset list, item id asked)
-    if (args.size() < 4) return;
-    const std::string tab = args[1].toText();
-    const int64_t itemId = args[3].toInt(0);
-    // Answers come in the order asked: this one answers our oldest waiting request for the
-    // same item and tab, if we have one.
-    const auto mine = std::find_if(asked_.begin(), asked_.end(), [&](const Quote& q) {
-        return q.tab == tab && q.item_id == itemId;
-    });
-    if (mine == asked_.end()) return;
-    const bool latest = std::next(mine) == asked_.end();
-    asked_.erase(mine);
+    // (gold, tab asked, asset list, item id asked, ticket)
+    if (args.size() < 5 || !asked_ || args[4].toInt(0) != static_cast<int64_t>(asked_->ticket))
+        return;
     // Only the answer to the latest request counts, and only while its item and tab are shown.
-    if (!latest) return;
-    const Quote answered{itemId, tab, args[0].toInt(0)};
+    const Quote answered{asked_->item_id, asked_->tab, args[0].toInt(0)};
+    asked_.reset();
     if (!equip_vo || equip_vo->id != answered.item_id || type != answered.tab) return;
     quote_ = answered;
     setVerb();
@@ -534,28 +526,32 @@ void EquipCostView::requirePriceProtocal() {
         one.set("id", e.bid);
         args.append(one);
     }
-    EquipCtrl::getInstance().sender_10560(args);
+    price_ticket_ = EquipCtrl::getInstance().sender_10560(args);
 }
 
 void EquipCostView::onPrice(const services::EventArgs& args) {
-    if (args.empty()) return;
+    // (prices, ids asked, ticket): only the answer to our latest request.
+    if (args.size() < 3 || !price_ticket_ ||
+        args[2].toInt(0) != static_cast<int64_t>(*price_ticket_))
+        return;
+    price_ticket_.reset();
     const Value& list = args[0];
-    const int64_t n = list.size();
-    // Entry i prices cost entry n + 1 - i; a reply for another list (another item, another
-    // screen) names other ids or another count and is not shown.
-    if (n != static_cast<int64_t>(cost_goods_list.size())) return;
-    for (int64_t i = 1; i <= n; ++i) {
-        const int64_t k = n + 1 - i;
-        if (list[i]["id"].toInt(0) != cost_goods_list[static_cast<size_t>(k - 1)].bid) return;
-    }
-    for (int64_t i = 1; i <= n; ++i) {
-        const int64_t k = n + 1 - i;
-        if (k > 4 || !price_labels[static_cast<size_t>(k)]) continue;
-        const auto& label = price_labels[static_cast<size_t>(k)];
-        const CostEntry& entry = cost_goods_list[static_cast<size_t>(k - 1)];
-        const int64_t unit = list[i]["num"].toInt(0);
+    // Each price is the cost entry's of its id (the server lists them from the last entry).
+    std::vector<bool> priced(cost_goods_list.size(), false);
+    for (const Value& price : list.elements()) {
+        size_t at = 0;
+        while (at < cost_goods_list.size() &&
+               (priced[at] || cost_goods_list[at].bid != price["id"].toInt(0)))
+            ++at;
+        if (at == cost_goods_list.size()) continue;
+        priced[at] = true;
+        const size_t k = at + 1;
+        if (k > 4 || !price_labels[k]) continue;
+        const auto& label = price_labels[k];
+        const CostEntry& entry = cost_goods_list[at];
+        const int64_t unit = price["num"].toInt(0);
         if (entry.num > 0 && unit > 0) {
-            const Value asset = base::Config::get("CodeToAssets")[list[i]["type"].toInt(0)];
+            const Value asset = base::Config::get("CodeToAssets")[price["type"].toInt(0)];
             label->setString(common::StringFormat(
                 "<div>{0}<img src='{1}' scale=0.35 /></div>",
                 {Value(unit * entry.num), Value(common::PathTool::getCommonRes(asset.toText()))}));
@@ -618,10 +614,12 @@ void EquipCostView::onMakeBtnTouch() {
         } else if (type == EQUIP_OPEN_TYPE::XI_LIAN) {
             strengthenDialog("洗练需{0}级以上装备，请先升级装备", "xilian_srv");
         } else if (type == EQUIP_OPEN_TYPE::UPDATE_LEV) {
-            // Without a role level the item itself is below the level-up threshold.
-            const Value need = check.detail.isNumber()
-                                   ? check.detail
-                                   : config::EquipRuleTables::miscConstant("lev_up_srv");
+            // Without a role level the item itself is below the level at which the level-up
+            // starts (the tab's own row).
+            const Value need =
+                check.detail.isNumber()
+                    ? check.detail
+                    : config::EquipRuleTables::miscConstant(EQUIP_OPEN_TYPE::UPDATE_LEV);
             common::message2(
                 common::StringFormat("角色达到<div fontcolor={0}>{1}级</div>可升级装备",
                                      {Value(config::ConfigColor::tranformC3bTostr(310)), need}));
@@ -659,12 +657,27 @@ void EquipCostView::sendOperation(int64_t state) {
         return;
     EquipCtrl& c = EquipCtrl::getInstance();
     const int64_t id = equip_vo->id;
-    if (type == EQUIP_OPEN_TYPE::UPDATE_LEV)
-        BackPackCtrl::getInstance().sender_10513(bag, id, state);
-    if (type == EQUIP_OPEN_TYPE::STRENGTHEN) c.sender10519(bag, id, state);
-    if (type == EQUIP_OPEN_TYPE::REFINE) c.sender10520(bag, id, 0, state);
-    if (type == EQUIP_OPEN_TYPE::XI_LIAN) c.sender_10529(bag, id, state);
-    if (type == EQUIP_OPEN_TYPE::QUALITY) c.sender_10541(bag, id, state);
+    const std::string tab = type;
+    const auto send = [&c, tab, bag, id, state] {
+        if (tab == EQUIP_OPEN_TYPE::UPDATE_LEV)
+            BackPackCtrl::getInstance().sender_10513(bag, id, state);
+        if (tab == EQUIP_OPEN_TYPE::STRENGTHEN) c.sender10519(bag, id, state);
+        if (tab == EQUIP_OPEN_TYPE::REFINE) c.sender10520(bag, id, 0, state);
+        if (tab == EQUIP_OPEN_TYPE::XI_LIAN) c.sender_10529(bag, id, state);
+        if (tab == EQUIP_OPEN_TYPE::QUALITY) c.sender_10541(bag, id, state);
+        return true;
+    };
+    // State 1 buys the missing materials with ingots: one such request at a time.
+    const uint32_t number = tab == EQUIP_OPEN_TYPE::UPDATE_LEV   ? 10513
+                            : tab == EQUIP_OPEN_TYPE::STRENGTHEN ? 10519
+                            : tab == EQUIP_OPEN_TYPE::REFINE     ? 10520
+                            : tab == EQUIP_OPEN_TYPE::XI_LIAN    ? 10529
+                            : tab == EQUIP_OPEN_TYPE::QUALITY    ? 10541
+                                                                 : 0;
+    if (state == 1 && number != 0)
+        PaidRequests::getInstance().run(number, send);
+    else
+        send();
 }
 
 void EquipCostView::makeBuy() {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +36,8 @@ class EquipCtrl;
 // operation, buying the shortfall with gold when automatic buying is on.
 //
 // A gold quote counts only for the item and tab it was asked for and only while it is the
-// answer to the strip's latest request: a quote for anything else is never shown nor used.
+// answer to the strip's latest request (by its ticket): a quote for anything else is never
+// shown nor used. Prices count only as the answer to the strip's latest price request.
 class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
   public:
     struct CostEntry {
@@ -122,9 +122,15 @@ class EquipCostView : public std::enable_shared_from_this<EquipCostView> {
     void onGoldQuote(const services::EventArgs& args);
     void onPrice(const services::EventArgs& args);
 
+    struct Asked {
+        uint64_t ticket = 0;
+        int64_t item_id = 0;
+        std::string tab;
+    };
     std::optional<Quote> quote_;  // the answer to our latest request, for what it was asked
-    // Our requests that went out and wait for their answer, oldest first; the last is the latest.
-    std::deque<Quote> asked_;
+    // Our latest quote and price requests that went out, until answered.
+    std::optional<Asked> asked_;
+    std::optional<uint64_t> price_ticket_;
     int cell_count_ = 0;                              // material cells laid out by the last fill
     std::vector<std::pair<int64_t, int64_t>> needs_;  // {bid, need} per material cell
     bool next_is_record_ = false;

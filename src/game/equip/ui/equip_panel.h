@@ -25,7 +25,7 @@ class EquipPanel : public common::CommonBackground,
     void openTabByName(const std::string& tab, const engine::Value& itemId = {});
     void changeTabBarIndex(int index);
     void openTabByLev();
-    engine::Value getSelectedEquipId() const;
+    engine::Value getSelectedEquipId() const override;
     // ---- guide hooks
     engine::Value getComps() const;
     void autoPushMakeBtn();

@@ -473,8 +473,9 @@ void EquipForgeCostView::requirePriceProtocal() {
         ids.append(record({{"id", entry["bid"]}}));
     }
     if (!anyShort) return;
-    price_asked_.push_back({refill_serial_, type, equip_vo->id, idsKey(ids, "id")});
-    sendPriceQuote(ids, type, equip_vo->id);
+    price_asked_.reset();
+    if (const auto ticket = sendPriceQuote(ids))
+        price_asked_ = Asked{*ticket, refill_serial_, type, equip_vo->id};
 }
 
 // ---- save button, pulse, visibility

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -217,10 +216,15 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     void applyResonanceChoice(const engine::Value& row, bool pulse);
     void openResonancePicker();
     void sendLevelUp(int64_t flag);
+    // The inherit-charm question: with the charm ("升级", or "购买" when too few are held) or
+    // without it, losing strengthen levels down to `after`.
+    void askLevUpCharm(int64_t charmBid, bool enough, int64_t after);
     // The material list of the operation shown (nil for none).
     engine::Value listOfType() const;
     void runMakeStep();
     void sendStrengthOf(const engine::Value& list, int64_t bag);
+    // Whether the make request buys missing materials with ingots (a priced shortage).
+    bool buysWithGold() const;
     void bindEvents();
     void onGoldQuote(const services::EventArgs& args);
     void onPriceQuote(const services::EventArgs& args);
@@ -232,21 +236,19 @@ class EquipForgeCostView : public std::enable_shared_from_this<EquipForgeCostVie
     int shown_cells_ = 0;
     // The optional cells of the row shown (0: none).
     int lucky_index_ = 0, charm_index_ = 0, inherit_index_ = 0;
-    // Quote requests of this strip not answered yet, oldest first: an answer counts only for
-    // the refill that asked last, for the tab and item it shows.
+    // The strip's latest quote requests that went out, until answered: an answer counts only
+    // as the one to such a request (by its ticket), for the refill, tab and item it shows.
     struct Asked {
+        uint64_t ticket = 0;
         uint64_t serial = 0;
         std::string tab;
         int64_t id = 0;
-        std::string ids;  // the base ids a price request asked, "1,2,3"
     };
-    std::deque<Asked> gold_asked_, price_asked_;
+    std::optional<Asked> gold_asked_, price_asked_;
     // Whether a price answer was applied since the last refill.
     bool allotment_ready_ = false;
-    // The asked entry an answer belongs to, taken off the queue; nothing for another screen's.
-    static std::optional<Asked> takeAsked(std::deque<Asked>& queue,
-                                          const std::function<bool(const Asked&)>& answers);
-    static std::string idsKey(const engine::Value& ids, const char* field);
+    // The request an answer with this ticket answers, taken; nothing for another's answer.
+    static std::optional<Asked> takeAsked(std::optional<Asked>& asked, const engine::Value& ticket);
     // Serial of the refill a quote belongs to: each refill starts a new one.
     uint64_t refill_serial_ = 0;
     bool deleted_ = false;

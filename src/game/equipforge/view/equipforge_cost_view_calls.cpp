@@ -50,12 +50,12 @@ void sendLianshen(int64_t bag, int64_t id) {
     EquipCtrl::getInstance().sender_10541(bag, id, 0);
 }
 
-void sendGoldQuote(const std::string& tab, int64_t id) {
-    EquipCtrl::getInstance().sender_10532(Value(tab), id);
+std::optional<uint64_t> sendGoldQuote(const std::string& tab, int64_t id) {
+    return EquipCtrl::getInstance().sender_10532(Value(tab), id);
 }
 
-void sendPriceQuote(const Value& ids, const std::string&, int64_t) {
-    EquipCtrl::getInstance().sender_10560(ids);
+std::optional<uint64_t> sendPriceQuote(const Value& ids) {
+    return EquipCtrl::getInstance().sender_10560(ids);
 }
 
 }  // namespace game::forge_cost

@@ -2,6 +2,7 @@
 // operation, with the confirmations they ask.
 
 #include <algorithm>
+#include <functional>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
@@ -19,8 +20,10 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/tips/goods_less_view.h"
+#include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
+#include "game/paid_requests.h"
 
 namespace game {
 
@@ -33,6 +36,9 @@ namespace {
 constexpr double kCooldown = 0.3;
 constexpr const char* kTooOftenText = "少侠稍事休息，操作太过频繁";
 constexpr const char* kFullText = "已满级！";
+// The inherit-charm question of the level-up: its day key and its button without the charm.
+constexpr const char* kLevUpCharmKey = "equipforge_update_lev";
+constexpr const char* kWithoutCharm = "直接升级";
 
 struct ButtonWord {
     const char* (*tab)();
@@ -65,6 +71,18 @@ bool buysShortages(const std::string& tab) {
            tab == tabArtifactStrength();
 }
 
+// A request that buys the missing materials with ingots goes one at a time.
+void sendBuying(bool buying, uint32_t number, const std::function<void()>& send) {
+    if (!buying) {
+        send();
+        return;
+    }
+    PaidRequests::getInstance().run(number, [&send] {
+        send();
+        return true;
+    });
+}
+
 int64_t artifactBag(int64_t heroBid) {
     return heroBid > 0 ? Bag_Code::HERO_EQUIP : Bag_Code::PARTNER_ARTIFACT;
 }
@@ -94,8 +112,9 @@ void EquipForgeCostView::showBtnLabel() {
                       type == tabStar() ||
                       (type == tabArtifactStrength() && equip_vo->hero_bid > 0);
     if (!asks) return;
-    gold_asked_.push_back({refill_serial_, type, equip_vo->id, ""});
-    sendGoldQuote(type, equip_vo->id);
+    gold_asked_.reset();
+    if (const auto ticket = sendGoldQuote(type, equip_vo->id))
+        gold_asked_ = Asked{*ticket, refill_serial_, type, equip_vo->id};
 }
 
 void EquipForgeCostView::registerEvents() {
@@ -278,7 +297,7 @@ void EquipForgeCostView::makeBuy() {
     } else if (type == tabUpdateLev()) {
         clickUpdateLevBtn();
     } else if (type == tabRecast()) {
-        sendRecast(Bag_Code::ROLE_EQUIP, id);
+        sendBuying(buysWithGold(), 17704, [id] { sendRecast(Bag_Code::ROLE_EQUIP, id); });
     } else if (type == tabQuality()) {
         sendLianshen(Bag_Code::ROLE_EQUIP, id);
     } else if (type == tabStar()) {
@@ -299,8 +318,15 @@ void EquipForgeCostView::sendStrengthOf(const Value& list, int64_t bag) {
     if (!equip_vo || list.size() == 0) return;
     const Value lucky = lucky_index_ > 0 ? list[lucky_index_] : Value();
     const Value charm = charm_index_ > 0 ? list[charm_index_] : Value();
-    sendStrength(bag, equip_vo->id, charm["is_add"].toInt(0), lucky["is_add"].toInt(0),
-                 lucky["add_num"].toInt(0));
+    const int64_t id = equip_vo->id;
+    sendBuying(buysWithGold(), 17700, [bag, id, charm, lucky] {
+        sendStrength(bag, id, charm["is_add"].toInt(0), lucky["is_add"].toInt(0),
+                     lucky["add_num"].toInt(0));
+    });
+}
+
+bool EquipForgeCostView::buysWithGold() const {
+    return buysShortages(type) && lev_less.size() > 0 && gold_value.value_or(0) > 0;
 }
 
 void EquipForgeCostView::clickStrengthBtn() {
@@ -319,40 +345,82 @@ void EquipForgeCostView::clickUpdateLevBtn() {
     }
     const Step step = nextLevel(equip_vo);
     if (!step.ok()) return;
+    const int64_t after = intensifyLevAfterLevUp(equip_vo, step.next);
     // Nothing to lose: the level-up keeps (or raises) the strengthen level.
-    if (intensifyLevAfterLevUp(equip_vo, step.next) >= equip_vo->intensify_lev) {
+    if (after >= equip_vo->intensify_lev) {
         sendLevelUp(0);
         return;
     }
     const Value charm = lev_matrials[lev_matrials.size()];
-    const int64_t charmBid = charm["bid"].toInt(0);
+    const bool enough = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(
+                            charm["bid"].toInt(0)) >= charm["num"].toInt(0);
+    // Ticked today: the level-up the player chose then is chosen again, while it can be.
+    if (common::CommonAlert::countIsToday(kLevUpCharmKey)) {
+        const std::optional<int64_t> choice = EquipForgeCtrl::getInstance().getLevUpChoice();
+        if (choice == 0) {
+            sendLevelUp(0);
+            return;
+        }
+        if (choice == 1 && enough) {
+            had_use_jicheng = true;
+            sendLevelUp(1);
+            return;
+        }
+    }
+    askLevUpCharm(charm["bid"].toInt(0), enough, after);
+}
+
+void EquipForgeCostView::askLevUpCharm(int64_t charmBid, bool enough, int64_t after) {
     std::string text =
         common::tipsFormat("放入<div fontcolor=%s>%s</div>后，装备升级时强化等级不会下降哦~",
                            {Value(qualityColourText(charmBid)), Value(itemName(charmBid))});
-    const bool buy = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(charmBid) <
-                     charm["num"].toInt(0);
-    if (buy)
+    if (!enough)
         text = common::tipsFormat("%s (<div fontcolor=%s>数量不足前去商城购买</div>)",
                                   {Value(text), Value(colourText(kGoldColour))});
+    text = common::tipsFormat(
+        "%s\n直接升级，强化等级将由<div fontcolor=%s>+%s</div>降为<div fontcolor=%s>+%s</div>",
+        {Value(text), Value(colourText(kRed)), Value(equip_vo->intensify_lev),
+         Value(colourText(kRed)), Value(after)});
+
     std::weak_ptr<EquipForgeCostView> weak = weak_from_this();
     const uint64_t serial = refill_serial_;
-    const auto confirmed = [weak, serial, buy, charmBid] {
-        if (buy) {
-            base::FeatureLinks::call("ShopCtrl.openView",
-                                     {Value("NORMAL"), Value(), Value(charmBid)});
-            return;
-        }
+    // A choice made with the day box ticked is made again for the rest of the day.
+    const auto remember = [](std::optional<int64_t> flag) {
+        EquipForgeCtrl::getInstance().setLevUpChoice(
+            common::CommonAlert::countIsToday(kLevUpCharmKey) ? flag : std::nullopt);
+    };
+    const auto levelUp = [weak, serial, remember](int64_t flag) {
+        remember(flag);
         auto self = weak.lock();
         if (!self || self->deleted_ || self->refill_serial_ != serial) return;
-        self->had_use_jicheng = true;
-        self->sendLevelUp(1);
+        if (flag == 1) self->had_use_jicheng = true;
+        self->sendLevelUp(flag);
     };
-    const auto dialog = common::CommonAlert::showLeftCheckApply(
-        text, std::string("取消"), {}, std::string(buy ? "购买" : "升级"),
-        [confirmed](common::CommonAlert&) { confirmed(); }, common::CommonAlert::type::rich, {},
-        "equipforge_update_lev");
-    // Ticked earlier today: the player's answer stands.
-    if (!dialog) confirmed();
+    const common::CommonAlert::Callback withoutCharm = [levelUp](common::CommonAlert&) {
+        levelUp(0);
+    };
+    const common::CommonAlert::Callback withCharm = [levelUp, remember, enough,
+                                                     charmBid](common::CommonAlert&) {
+        if (enough) {
+            levelUp(1);
+            return;
+        }
+        remember(std::nullopt);
+        base::FeatureLinks::call("ShopCtrl.openView", {Value("NORMAL"), Value(), Value(charmBid)});
+    };
+    // A touch outside or the close button only closes the question.
+    const common::CommonAlert::Callback dismissed = [](common::CommonAlert&) {};
+    const std::string confirm = enough ? "升级" : "购买";
+    if (common::CommonAlert::countIsToday(kLevUpCharmKey)) {
+        // Ticked without a level-up it can repeat: asked again, without the box.
+        common::CommonAlert::showLeftApply(text, std::string(kWithoutCharm), withCharm, confirm,
+                                           withoutCharm, common::CommonAlert::type::rich,
+                                           dismissed);
+        return;
+    }
+    common::CommonAlert::showLeftCheckApply(text, std::string(kWithoutCharm), withoutCharm, confirm,
+                                            withCharm, common::CommonAlert::type::rich, dismissed,
+                                            kLevUpCharmKey);
 }
 
 void EquipForgeCostView::sendLevelUp(int64_t flag) {
@@ -362,15 +430,18 @@ void EquipForgeCostView::sendLevelUp(int64_t flag) {
         equip_vo->getAttrExtByCode(GoodsVo::AttrExt::extract_rate_cache) != 0 ||
         equip_vo->getAttrExtByCode(GoodsVo::AttrExt::xilian_skill_cache) != 0 ||
         equip_vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr_cache).size() > 0;
+    const bool buying = buysWithGold();
     if (!unsaved) {
-        forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag);
+        sendBuying(buying, 17703,
+                   [id, flag] { forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag); });
         return;
     }
     // The player agrees to lose the unsaved roll: it is not saved first.
     common::CommonAlert::showLeftApply(
         "该装备未保存重铸属性，升级后将丢失，是否继续升级？", std::string("取消"),
-        [id, flag](common::CommonAlert&) {
-            forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag);
+        [id, flag, buying](common::CommonAlert&) {
+            sendBuying(buying, 17703,
+                       [id, flag] { forge_cost::sendLevelUp(Bag_Code::ROLE_EQUIP, id, flag); });
         },
         std::string("确定"), {}, common::CommonAlert::type::rich);
 }

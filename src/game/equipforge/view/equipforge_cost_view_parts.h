@@ -88,8 +88,9 @@ void sendBreach(int64_t bag, int64_t id);
 void sendArtifactAdvance(int64_t bag, int64_t id);
 void sendInherit(int64_t bag1, int64_t id1, int64_t bag2, int64_t id2);
 void sendResolve(int64_t bag, int64_t id);
-void sendGoldQuote(const std::string& tab, int64_t id);
-void sendPriceQuote(const engine::Value& ids, const std::string& tab, int64_t id);
+// The quote requests: the ticket their answer's event carries, nothing when not sent.
+std::optional<uint64_t> sendGoldQuote(const std::string& tab, int64_t id);
+std::optional<uint64_t> sendPriceQuote(const engine::Value& ids);
 
 // The pickers.
 using StoneChosen = std::function<void(const engine::Value& stone, int64_t count, int64_t rate)>;

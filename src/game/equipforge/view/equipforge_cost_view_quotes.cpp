@@ -2,6 +2,7 @@
 // prices of the short materials (10560), allotted to the player's coin, coupon and gold.
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/lazy_loader.h"
@@ -30,34 +31,16 @@ void EquipForgeCostView::bindEvents() {
         });
 }
 
-std::optional<EquipForgeCostView::Asked> EquipForgeCostView::takeAsked(
-    std::deque<Asked>& queue, const std::function<bool(const Asked&)>& answers) {
-    for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if (!answers(*it)) continue;
-        const Asked asked = *it;
-        // Answers come in the order of the requests: earlier ones were answered or lost.
-        queue.erase(queue.begin(), it + 1);
-        return asked;
-    }
-    return std::nullopt;
+std::optional<EquipForgeCostView::Asked> EquipForgeCostView::takeAsked(std::optional<Asked>& asked,
+                                                                       const Value& ticket) {
+    if (!asked || ticket.toInt(0) != static_cast<int64_t>(asked->ticket)) return std::nullopt;
+    return std::exchange(asked, std::nullopt);
 }
 
-std::string EquipForgeCostView::idsKey(const Value& ids, const char* field) {
-    std::string key;
-    for (const Value& v : ids.elements()) {
-        if (!key.empty()) key += ",";
-        key += std::to_string(field ? v[field].toInt(0) : v.toInt(0));
-    }
-    return key;
-}
-
-// (gold, kind asked, asset list, item id asked).
+// (gold, kind asked, asset list, item id asked, ticket).
 void EquipForgeCostView::onGoldQuote(const services::EventArgs& args) {
-    if (deleted_ || args.empty()) return;
-    const std::string kind = args.size() > 1 ? args[1].toText("") : "";
-    const int64_t id = args.size() > 3 ? args[3].toInt(0) : 0;
-    const auto asked =
-        takeAsked(gold_asked_, [&](const Asked& a) { return a.tab == kind && a.id == id; });
+    if (deleted_ || args.size() < 5) return;
+    const auto asked = takeAsked(gold_asked_, args[4]);
     if (!asked || asked->serial != refill_serial_ || !equip_vo || asked->tab != type ||
         asked->id != equip_vo->id)
         return;
@@ -69,11 +52,10 @@ void EquipForgeCostView::onGoldQuote(const services::EventArgs& args) {
     gold_value = static_cast<int32_t>(gold);
 }
 
-// (quotes, the base ids asked).
+// (quotes, the base ids asked, ticket).
 void EquipForgeCostView::onPriceQuote(const services::EventArgs& args) {
-    if (deleted_ || args.size() < 2) return;
-    const std::string ids = idsKey(args[1], nullptr);
-    const auto asked = takeAsked(price_asked_, [&](const Asked& a) { return a.ids == ids; });
+    if (deleted_ || args.size() < 3) return;
+    const auto asked = takeAsked(price_asked_, args[2]);
     if (!asked || asked->serial != refill_serial_ || !equip_vo || asked->tab != type ||
         asked->id != equip_vo->id)
         return;
@@ -143,18 +125,28 @@ void EquipForgeCostView::costGoodsItemAssets(const Value& quotes) {
     use_gold_goods = Value::table();
 
     const int64_t n = quotes.size();
-    // Quote i answers entry n + 1 - i; a quote for another item than its entry is dropped.
-    const auto entryOf = [&](int64_t i) -> Value {
-        const Value entry = cost_goods_list[n + 1 - i];
-        const Value quote = quotes[i];
-        if (!entry.isTable() || entry["bid"].toInt(0) != quote["id"].toInt(-1)) {
-            if (entry.isTable())
-                engine::logWarning("forge cost: price quote %lld for entry of item %lld dropped",
-                                   static_cast<long long>(quote["id"].toInt(0)),
-                                   static_cast<long long>(entry["bid"].toInt(0)));
-            return Value();
+    // Quote i prices the cost entry of its id (the server lists them from the last entry); a
+    // quote for no entry of the list is dropped, an entry without a quote stays unpriced.
+    std::vector<int64_t> entryIndex(static_cast<size_t>(n + 1), 0);
+    {
+        std::vector<bool> taken(static_cast<size_t>(cost_goods_list.size() + 1), false);
+        for (int64_t i = 1; i <= n; ++i) {
+            const int64_t id = quotes[i]["id"].toInt(-1);
+            for (int64_t k = 1; k <= cost_goods_list.size(); ++k) {
+                if (taken[static_cast<size_t>(k)] || cost_goods_list[k]["bid"].toInt(0) != id)
+                    continue;
+                taken[static_cast<size_t>(k)] = true;
+                entryIndex[static_cast<size_t>(i)] = k;
+                break;
+            }
+            if (entryIndex[static_cast<size_t>(i)] == 0)
+                engine::logWarning("forge cost: price quote %lld names no entry, dropped",
+                                   static_cast<long long>(id));
         }
-        return entry;
+    }
+    const auto entryOf = [&](int64_t i) -> Value {
+        const int64_t k = entryIndex[static_cast<size_t>(i)];
+        return k > 0 ? cost_goods_list[k] : Value();
     };
     int64_t quotedShortages = 0;
     for (int64_t i = 1; i <= n; ++i) {
@@ -189,7 +181,8 @@ void EquipForgeCostView::costGoodsItemAssets(const Value& quotes) {
     walk(use_gold_goods, roleAsset(kGold));
 
     for (int64_t i = 1; i <= n; ++i) {
-        const int64_t index = n + 1 - i;
+        const int64_t index = entryIndex[static_cast<size_t>(i)];
+        if (index == 0) continue;
         const int cell = static_cast<int>(index + 1);
         if (cell < 1 || cell > kMaxCells || !cells_[cell].price) continue;
         const auto& label = cells_[cell].price;

@@ -68,20 +68,23 @@ EquipForgePanel::~EquipForgePanel() = default;
 
 void EquipForgePanel::fillLinks() {
     const auto window = std::make_shared<std::shared_ptr<EquipForgePanel>>();
-    base::FeatureLinks::fill("EquipForgePanel.openTabByName", [window](const auto& a) {
+    // The one window, made on first use.
+    const auto made = [window] {
         if (!*window) *window = std::make_shared<EquipForgePanel>(&EquipForgeCtrl::getInstance());
+        return *window;
+    };
+    base::FeatureLinks::fill("EquipForgePanel.openTabByName", [made](const auto& a) {
         const std::string tab = a.empty() ? std::string() : a[0].toText();
-        (*window)->openTabByName(tab.empty() ? EQUIP_OPEN_TYPE::UPDATE_LEV : tab,
-                                 a.size() > 1 ? a[1] : Value());
+        made()->openTabByName(tab.empty() ? EQUIP_OPEN_TYPE::UPDATE_LEV : tab,
+                              a.size() > 1 ? a[1] : Value());
         return Value();
     });
     base::FeatureLinks::fill("EquipForgePanel.close", [window](const auto&) {
         if (*window && (*window)->isOpen()) (*window)->close();
         return Value();
     });
-    base::FeatureLinks::fill("EquipForgePanel.getEquipForgePanel", [window](const auto&) {
-        return *window ? Value::object(*window) : Value();
-    });
+    base::FeatureLinks::fill("EquipForgePanel.getEquipForgePanel",
+                             [made](const auto&) { return Value::object(made()); });
 }
 
 // ---- building

@@ -28,8 +28,8 @@ class EquipForgePanel : public common::CommonBackground,
     ~EquipForgePanel() override;
 
     // The window's entries for the controller: "EquipForgePanel.openTabByName" (tab key, item
-    // id), "EquipForgePanel.close" and "EquipForgePanel.getEquipForgePanel" (the window, nil
-    // before its first open). The entries hold the one window made on first use.
+    // id), "EquipForgePanel.close" and "EquipForgePanel.getEquipForgePanel" (the window). The
+    // entries hold the one window, made on the first use of either that gives it.
     static void fillLinks();
 
     // Opens the window when needed and shows the tab of that key, with that item selected

@@ -87,17 +87,11 @@ engine::Color4B qualityColor(const Value& row) {
         .value_or(engine::Color4B{255, 255, 255, 255});
 }
 
-// Products of the compose records of one category, ascending (recipes with is_show 0 too).
+// The products the compose tree offers in one category, ascending.
 std::vector<int64_t> productsOfCategory(int64_t sortType) {
-    std::vector<int64_t> products;
-    base::Config::get("ItemRoleFuse").forEach([&](const engine::Key& key, const Value& recipes) {
-        if (!key.isInt()) return;
-        const Value& compose = recipes[static_cast<int64_t>(FuseTables::RecipeKind::Compose)];
-        if (compose.isTable() && compose["sort_type"].toInt() == sortType)
-            products.push_back(key.asInt());
-    });
-    std::sort(products.begin(), products.end());
-    return products;
+    for (FuseTables::Category& category : FuseTables::composeTree())
+        if (category.sortType == sortType) return std::move(category.products);
+    return {};
 }
 
 std::shared_ptr<base::SizedLabel> addLabel(const std::shared_ptr<engine::Widget>& parent,
@@ -294,7 +288,7 @@ void EquipFuseCompose::setDataRight(const Value& itemRow) {
         const Value row = config::ItemTable::get(material);
         const size_t k = static_cast<size_t>(i - 1);
         cells[k]->setVisible(true);
-        cells[k]->setPosition(MIDDLE_POS_X - 60.0 * n - 60 + 120.0 * i,
+        cells[k]->setPosition(MIDDLE_POS_X - 60.0 * n - 60 + kCellSpacing * i,
                               cells[k]->getRootWnd()->getPositionY());
         Value shown = Value::table();
         shown.set("bid", material);

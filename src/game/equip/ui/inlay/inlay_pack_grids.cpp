@@ -120,10 +120,11 @@ InlayPackGrids::InlayPackGrids(const engine::NodePtr& host, bool clip, const eng
     right_btn->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
         if (t == engine::Widget::TouchEventType::ENDED) turnTo(cur_page + 1);
     });
-    price_handle = services::GlobalEvent::getInstance().Bind(
-        EquipEvents::GET_GOODS_PRICE, [this](const services::EventArgs& a) {
-            if (!a.empty()) onPrices(a[0], a.size() > 1 ? a[1] : Value());
-        });
+    price_handle = services::GlobalEvent::getInstance().Bind(EquipEvents::GET_GOODS_PRICE,
+                                                             [this](const services::EventArgs& a) {
+                                                                 if (a.size() > 2)
+                                                                     onPrices(a[0], a[2].toInt(0));
+                                                             });
 
     __page_bg->setVisible(false);
     page_container->setVisible(false);
@@ -274,7 +275,7 @@ void InlayPackGrids::sortItemByArray(std::optional<int64_t> need, int64_t curren
         record.price->setString("");
         record.cell->is_enabled = (entry.is_enabled == 0 || entry.num == 0) ? 0 : 1;
         const bool visible = entry.is_enabled != 0;
-        for (const engine::NodePtr node :
+        for (const engine::NodePtr& node :
              {engine::NodePtr(record.cell->getRootWnd()), engine::NodePtr(record.name),
               engine::NodePtr(record.attr), engine::NodePtr(record.price)})
             node->setVisible(visible);
@@ -333,33 +334,27 @@ void InlayPackGrids::requirePriceProtocal() {
         one.set("id", e.bid);
         args.append(one);
     }
-    EquipCtrl::getInstance().sender_10560(args);
+    price_ticket = EquipCtrl::getInstance().sender_10560(args);
 }
 
-void InlayPackGrids::onPrices(const Value& prices, const Value& asked) {
+void InlayPackGrids::onPrices(const Value& prices, int64_t ticket) {
+    // Prices asked for an earlier list, or by another screen, are never shown.
+    if (!price_ticket || ticket != static_cast<int64_t>(*price_ticket)) return;
+    price_ticket.reset();
     if (cost_goods_list.empty()) return;
-    // Prices asked for an earlier list are never shown.
-    if (asked.isTable()) {
-        bool same = asked.size() == static_cast<int64_t>(cost_goods_list.size());
-        for (size_t i = 0; same && i < cost_goods_list.size(); ++i)
-            same = asked[static_cast<int64_t>(i + 1)].toInt() == cost_goods_list[i].bid;
-        if (!same) return;
-    }
     less_assets_list.emplace();
     priced.clear();
-    const int64_t n = prices.size();
     const Value role = common::GameData::getInstance().getRoleVo();
-    for (int64_t i = 1; i <= n; ++i) {
-        const Value& price = prices[i];
-        const int64_t paired = n + 1 - i;  // the reply lists the prices in reverse order
-        if (paired < 1 || paired > static_cast<int64_t>(cost_goods_list.size())) continue;
-        const CostEntry& cost = cost_goods_list[static_cast<size_t>(paired - 1)];
+    // Each price is the cost entry's of its id; one the reply leaves out stays unpriced.
+    std::vector<bool> taken(cost_goods_list.size(), false);
+    for (const Value& price : prices.elements()) {
         const int64_t id = price["id"].toInt();
-        if (id != cost.bid) {
-            engine::logWarning("jewel prices: %lld answered in the place of %lld, not shown",
-                               static_cast<long long>(id), static_cast<long long>(cost.bid));
-            continue;
-        }
+        size_t at = 0;
+        while (at < cost_goods_list.size() && (taken[at] || cost_goods_list[at].bid != id))
+            ++at;
+        if (at == cost_goods_list.size()) continue;
+        taken[at] = true;
+        const CostEntry& cost = cost_goods_list[at];
         const int64_t code = price["type"].toInt();
         const int64_t unit = price["num"].toInt();
         priced.insert(id);
@@ -394,7 +389,7 @@ void InlayPackGrids::checkBtnStatus() {
     if (!engine::isLive(page_view)) return;
     const bool paged = pages_num >= 2;
     page_view->setTouchEnabled(paged);
-    for (const engine::NodePtr node : {engine::NodePtr(left_btn), engine::NodePtr(right_btn),
+    for (const engine::NodePtr& node : {engine::NodePtr(left_btn), engine::NodePtr(right_btn),
                                        engine::NodePtr(left_btn_bg), engine::NodePtr(right_btn_bg)})
         node->setVisible(paged);
 }

@@ -97,7 +97,7 @@ class InlayPackGrids : public RoleBaseTab {
     void sortItemByArray(std::optional<int64_t> need, int64_t currentBid, int64_t nextBid);
     void clickCallBack(GridsCell* sender, TouchType type, const engine::Value& record,
                        GridsCell* cell);
-    void onPrices(const engine::Value& list, const engine::Value& asked);
+    void onPrices(const engine::Value& list, int64_t ticket);
     void turnTo(int page);
     void readCounts();
 
@@ -114,6 +114,7 @@ class InlayPackGrids : public RoleBaseTab {
     std::vector<CostEntry> cost_goods_list;
     std::optional<std::map<int64_t, Shortage>> less_assets_list;
     std::set<int64_t> priced;
+    std::optional<uint64_t> price_ticket;  // of our latest price request, until answered
     Callback callback;
     uint64_t price_handle = 0;
 };

@@ -23,6 +23,7 @@
 #include "game/equip/equip_rule_support.h"
 #include "game/equip/ui/inlay/grids_cell.h"
 #include "game/equip/ui/inlay/inlay_pack_grids.h"
+#include "game/paid_requests.h"
 
 namespace game {
 
@@ -229,7 +230,7 @@ void InlayPackView::askQuote() {
         asked_tab = Value(EQUIP_OPEN_TYPE::INLAY);
         asked_id = pre_select_info["bid"].toInt();
     }
-    EquipCtrl::getInstance().sender_10532(asked_tab, asked_id);
+    quote_ticket = EquipCtrl::getInstance().sender_10532(asked_tab, asked_id);
 }
 
 void InlayPackView::onSelect(const Value& record) {
@@ -263,15 +264,19 @@ void InlayPackView::onSelect(const Value& record) {
 }
 
 void InlayPackView::onQuote(const services::EventArgs& a) {
-    if (pre_select_info.isNil() || !missing_made || a.size() < 4) return;
-    // Only the answer to the request for the selected jewel counts.
+    // (gold, tab, asset list, item id, ticket): only the answer to our latest request counts,
+    // and only while it is for the selected jewel.
+    if (a.size() < 5 || !quote_ticket || a[4].toInt(0) != static_cast<int64_t>(*quote_ticket))
+        return;
+    quote_ticket.reset();
+    if (pre_select_info.isNil() || !missing_made) return;
     if (a[3].toInt() != asked_id || a[1] != asked_tab || missing_bid == 0) return;
     coupon_price = a[0].toInt(0);
     costAssetsPrice = a[2];
     setActionLabel();
 }
 
-void InlayPackView::purchaseGate(const std::function<void()>& send) {
+void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& send) {
     const int64_t bid = pre_select_info["bid"].toInt();
     if (!missing_made || missing_bid != bid) {
         send();
@@ -293,10 +298,17 @@ void InlayPackView::purchaseGate(const std::function<void()>& send) {
     }
     const int64_t quote = *coupon_price;
     const std::weak_ptr<InlayPackView> weak = weak_from_this();
-    const auto confirm = [weak, quote, send] {
+    const auto confirm = [weak, quote, send, number] {
         if (weak.expired()) return;
-        if (quote > 0 && !common::isMoneyIn(kGoldCode, Value(quote))) return;
-        send();
+        if (quote <= 0) {
+            send();
+            return;
+        }
+        if (!common::isMoneyIn(kGoldCode, Value(quote))) return;
+        PaidRequests::getInstance().run(number, [&send] {
+            send();
+            return true;
+        });
     };
     if (quote <= 0) {
         confirm();
@@ -325,7 +337,8 @@ void InlayPackView::onAction() {
             return;
         }
         EquipCtrl* owner = ctrl != nullptr ? ctrl : &EquipCtrl::getInstance();
-        purchaseGate([owner, item, bid] { owner->sender10521(bagOf(*item), item->id, bid); });
+        purchaseGate(10521,
+                     [owner, item, bid] { owner->sender10521(bagOf(*item), item->id, bid); });
         return;
     }
     if (btn_flag != kLevelUp || jewel_vo.isNil()) return;
@@ -337,7 +350,7 @@ void InlayPackView::onAction() {
     }
     const int64_t pos = jewel_vo["pos"].toInt();
     const int64_t state = can.ok ? 0 : 1;
-    purchaseGate([item, pos, state] {
+    purchaseGate(10530, [item, pos, state] {
         EquipCtrl::getInstance().sender10530(Bag::ROLE_EQUIP, item->id, pos, state);
     });
 }

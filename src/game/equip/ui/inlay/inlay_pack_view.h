@@ -62,7 +62,8 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     void askQuote();
     void onAction();
     void onRemove();
-    void purchaseGate(const std::function<void()>& send);
+    // `number`: the request `send` makes, paid when it buys the missing jewel.
+    void purchaseGate(uint32_t number, const std::function<void()>& send);
     void setActionLabel();
     void showModeWidgets(bool grid, bool remove, bool rules);
 
@@ -80,6 +81,7 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     std::optional<int64_t> coupon_price;
     engine::Value asked_tab;
     int64_t asked_id = 0;
+    std::optional<uint64_t> quote_ticket;  // of our latest quote request, until answered
     engine::Value costAssetsPrice;
     uint64_t quote_handle = 0;
     std::shared_ptr<engine::Widget> root_wnd;

@@ -269,52 +269,49 @@ void EquipListView::registerEvents() {
         }));
     };
     const auto arg = &EquipListView::eventInt;
-    const int64_t role = common::RoleConstants::HERO_BID;
+    static constexpr int64_t role = common::RoleConstants::HERO_BID;
 
-    bind(EquipEvents::UPDATE_EQUIP_LEV,
-         [arg, role](EquipListView& v, const services::EventArgs& a) {
-             if (!v.typeIs({Tab::UPDATE_LEV, Tab::STRENGTHEN})) return;
-             const int64_t bag = arg(a, 0), oldId = arg(a, 2), newId = arg(a, 3);
-             const std::weak_ptr<EquipListView> self = v.weak_from_this();
-             v.onNextFrame([self, bag, oldId, newId, role] {
-                 auto view = self.lock();
-                 if (!view) return;
-                 EquipListItem* cell = view->cellWithId(oldId);
-                 const GoodsVoPtr record = wornRecord(bag, newId);
-                 if (cell == nullptr || !record) return;
-                 cell->setDataVo(record, cell->getType());
-                 view->__clickCallBack(*cell, record, std::nullopt);
-                 EquipCalculate::checkIsUpdateStrength(role);
-             });
-         });
-    bind(EquipEvents::UPDATE_EQUIP_STRENGTH,
-         [arg, role](EquipListView& v, const services::EventArgs& a) {
-             if (!v.typeIs({Tab::STRENGTHEN, Tab::UPDATE_LEV})) return;
-             const int64_t bag = arg(a, 0), id = arg(a, 1);
-             const std::weak_ptr<EquipListView> self = v.weak_from_this();
-             v.onNextFrame([self, bag, id, role] {
-                 auto view = self.lock();
-                 if (!view || !view->refreshById(bag, id)) return;
-                 if (EquipCalculate::isHasNextStrength(wornRecord(bag, id)))
-                     EquipCalculate::checkIsUpdateStrength(role);
-                 else
-                     EquipCalculate::checkIsUpdateLev(role);
-             });
-         });
-    bind(EquipEvents::FAIL_EQUIP_STRENGTH,
-         [arg, role](EquipListView& v, const services::EventArgs& a) {
-             if (!v.typeIs({Tab::STRENGTHEN})) return;
-             EquipListItem* cell = v.cellWithId(arg(a, 1));
-             const GoodsVoPtr record = wornRecord(arg(a, 0), arg(a, 1));
-             if (cell == nullptr || !record) return;
-             v.__clickCallBack(*cell, record, std::nullopt);
-             EquipCalculate::checkIsUpdateStrength(role);
-         });
+    bind(EquipEvents::UPDATE_EQUIP_LEV, [arg](EquipListView& v, const services::EventArgs& a) {
+        if (!v.typeIs({Tab::UPDATE_LEV, Tab::STRENGTHEN})) return;
+        const int64_t bag = arg(a, 0), oldId = arg(a, 2), newId = arg(a, 3);
+        const std::weak_ptr<EquipListView> self = v.weak_from_this();
+        v.onNextFrame([self, bag, oldId, newId] {
+            auto view = self.lock();
+            if (!view) return;
+            EquipListItem* cell = view->cellWithId(oldId);
+            const GoodsVoPtr record = wornRecord(bag, newId);
+            if (cell == nullptr || !record) return;
+            cell->setDataVo(record, cell->getType());
+            view->__clickCallBack(*cell, record, std::nullopt);
+            EquipCalculate::checkIsUpdateStrength(role);
+        });
+    });
+    bind(EquipEvents::UPDATE_EQUIP_STRENGTH, [arg](EquipListView& v, const services::EventArgs& a) {
+        if (!v.typeIs({Tab::STRENGTHEN, Tab::UPDATE_LEV})) return;
+        const int64_t bag = arg(a, 0), id = arg(a, 1);
+        const std::weak_ptr<EquipListView> self = v.weak_from_this();
+        v.onNextFrame([self, bag, id] {
+            auto view = self.lock();
+            if (!view || !view->refreshById(bag, id)) return;
+            if (EquipCalculate::isHasNextStrength(wornRecord(bag, id)))
+                EquipCalculate::checkIsUpdateStrength(role);
+            else
+                EquipCalculate::checkIsUpdateLev(role);
+        });
+    });
+    bind(EquipEvents::FAIL_EQUIP_STRENGTH, [arg](EquipListView& v, const services::EventArgs& a) {
+        if (!v.typeIs({Tab::STRENGTHEN})) return;
+        EquipListItem* cell = v.cellWithId(arg(a, 1));
+        const GoodsVoPtr record = wornRecord(arg(a, 0), arg(a, 1));
+        if (cell == nullptr || !record) return;
+        v.__clickCallBack(*cell, record, std::nullopt);
+        EquipCalculate::checkIsUpdateStrength(role);
+    });
     bind(EquipEvents::UPDATE_EQUIP_REFINE, [arg](EquipListView& v, const services::EventArgs& a) {
         if (v.typeIs({Tab::REFINE})) v.refreshById(arg(a, 0), arg(a, 1));
     });
-    const auto jewels = [arg, role](bool rescan) {
-        return [arg, role, rescan](EquipListView& v, const services::EventArgs& a) {
+    const auto jewels = [arg](bool rescan) {
+        return [arg, rescan](EquipListView& v, const services::EventArgs& a) {
             if (!v.typeIs({Tab::INLAY})) return;
             if (!v.refreshById(arg(a, 0), arg(a, 1))) return;
             for (auto& [index, cell] : v.item_list)
@@ -339,17 +336,17 @@ void EquipListView::registerEvents() {
         if (v.typeIs({Tab::XI_LIAN})) v.refreshById(arg(a, 0), arg(a, 1));
     });
     bind(EquipEvents::EQUIP_LIANSHEN_SUCCESS,
-         [arg, role](EquipListView& v, const services::EventArgs& a) {
+         [arg](EquipListView& v, const services::EventArgs& a) {
              if (!v.typeIs({Tab::QUALITY})) return;
              const int64_t bag = arg(a, 0), id = arg(a, 1);
              const std::weak_ptr<EquipListView> self = v.weak_from_this();
-             v.onNextFrame([self, bag, id, role] {
+             v.onNextFrame([self, bag, id] {
                  auto view = self.lock();
                  if (view && view->refreshById(bag, id))
                      EquipCalculate::checkIsUpdateLianshen(role);
              });
          });
-    bind(BackPackEvent::PUT_ON_EQUIP, [arg, role](EquipListView& v, const services::EventArgs& a) {
+    bind(BackPackEvent::PUT_ON_EQUIP, [arg](EquipListView& v, const services::EventArgs& a) {
         if (a.size() < 3 || a[2].toInt(-1) != role) return;
         EquipListItem* cell = v.getItem(cellOfSlot(arg(a, 0)));
         const GoodsVoPtr record = wornRecord(Bag::ROLE_EQUIP, arg(a, 1));

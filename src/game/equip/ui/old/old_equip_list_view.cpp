@@ -232,15 +232,14 @@ void OldEquipListView::registerEvents() {
         }));
     };
     const auto arg = &EquipListView::eventInt;
-    const int64_t role = common::RoleConstants::HERO_BID;
-    bind(EquipEvents::UPDATE_EQUIP_LEV,
-         [arg, role](OldEquipListView& v, const services::EventArgs& a) {
-             if (is(v.type, {Tab::UPDATE_LEV, Tab::STRENGTHEN}) &&
-                 v.refreshById(arg(a, 0), arg(a, 2), arg(a, 3)))
-                 EquipCalculate::checkIsUpdateStrength(role);
-         });
-    bind(EquipEvents::UPDATE_EQUIP_STRENGTH, [arg, role](OldEquipListView& v,
-                                                         const services::EventArgs& a) {
+    static constexpr int64_t role = common::RoleConstants::HERO_BID;
+    bind(EquipEvents::UPDATE_EQUIP_LEV, [arg](OldEquipListView& v, const services::EventArgs& a) {
+        if (is(v.type, {Tab::UPDATE_LEV, Tab::STRENGTHEN}) &&
+            v.refreshById(arg(a, 0), arg(a, 2), arg(a, 3)))
+            EquipCalculate::checkIsUpdateStrength(role);
+    });
+    bind(EquipEvents::UPDATE_EQUIP_STRENGTH, [arg](OldEquipListView& v,
+                                                   const services::EventArgs& a) {
         const int64_t bag = arg(a, 0), id = arg(a, 1);
         if (!is(v.type, {Tab::STRENGTHEN, Tab::UPDATE_LEV}) || !v.refreshById(bag, id, id)) return;
         const GoodsVoPtr record = BackPackCtrl::getInstance().getData().getBagItemById(bag, id);
@@ -253,11 +252,11 @@ void OldEquipListView::registerEvents() {
             EquipCalculate::checkIsUpdateStrength(role);
     });
     bind(EquipEvents::UPDATE_EQUIP_REFINE,
-         [arg, role](OldEquipListView& v, const services::EventArgs& a) {
+         [arg](OldEquipListView& v, const services::EventArgs& a) {
              if (is(v.type, {Tab::REFINE}) && v.refreshById(arg(a, 0), arg(a, 1), arg(a, 1)))
                  EquipCalculate::checkIsUpdateRefine(role);
          });
-    const auto jewels = [arg, role](OldEquipListView& v, const services::EventArgs& a) {
+    const auto jewels = [arg](OldEquipListView& v, const services::EventArgs& a) {
         if (is(v.type, {Tab::INLAY}) && v.refreshById(arg(a, 0), arg(a, 1), arg(a, 1)))
             EquipCalculate::checkIsInlayJewel(role);
     };

@@ -4,6 +4,7 @@
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
@@ -120,11 +121,7 @@ void XilianSkillTips::setPosition(double x, double y) {
 }
 
 void XilianSkillTips::addToParent(const engine::NodePtr& parent, int z) {
-    if (!root_wnd || !engine::isLive(parent)) return;
-    root_wnd->retain();
-    root_wnd->removeFromParent(false);
-    parent->addChild(root_wnd, z);
-    root_wnd->release();
+    if (root_wnd) common::moveToParent(root_wnd, parent, z);
 }
 
 engine::Size XilianSkillTips::getContentSize() const {

@@ -239,6 +239,9 @@ std::string EquipForgeGongMingTop::resonanceTipsText() const {
             "{0}<div fontsize=18 fontcolor={1}>装备等级越高，消耗材料越高级，获得的效果越强力！</"
             "div></div>",
             {Value(text), Value(rows::colorOf(310))});
+    } else {
+        // No effects to list: the outer block still closes.
+        text += "</div>";
     }
     return text;
 }

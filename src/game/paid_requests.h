@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "common/common_alert.h"
+#include "engine/core/value.h"
+#include "services/global_event.h"
+
+namespace game {
+
+// Requests that spend the player's ingots. Such a request goes out only from the confirming tap
+// of a question that showed its price, once per tap, and not while an earlier one of the same
+// number waits for its answer:
+// - the question's paying button takes onTap(...): a touch outside the dialog, its close button
+//   or its countdown never pay, and a question pays at most once;
+// - the request goes out through send(...) (or run(...) around a sender of another module),
+//   which refuses it while one of its number is unanswered. An answer of that number ends the
+//   wait; a reconnect or a lost connection ends every wait.
+class PaidRequests {
+  public:
+    using Fields = std::initializer_list<std::pair<const char*, engine::Value>>;
+
+    static PaidRequests& getInstance();
+    static bool hasInstance();
+    ~PaidRequests();
+    PaidRequests(const PaidRequests&) = delete;
+    PaidRequests& operator=(const PaidRequests&) = delete;
+
+    // Sends paid request `number`; nullopt (logged) while one of its number waits, else what
+    // sendRequest gives. It waits from when it went out until its answer.
+    std::optional<bool> send(uint32_t number, Fields fields = {});
+    // The same for a request whose sender lies in another module: runs `sender` unless `number`
+    // waits; `sender` gives whether the request went out. False when refused or not sent.
+    bool run(uint32_t number, const std::function<bool()>& sender);
+    bool waiting(uint32_t number) const { return waiting_.contains(number); }
+    void clear();
+
+    // The callback for the button of a question that showed the price: runs `pay` for a tap on
+    // one of the dialog's buttons, at most once per question; a dismissal or the countdown runs
+    // nothing.
+    static common::CommonAlert::Callback onTap(std::function<void()> pay);
+
+  private:
+    struct Key {};
+
+  public:
+    explicit PaidRequests(Key);
+
+  private:
+    void mark(uint32_t number);
+    void answered(uint32_t number);
+
+    std::set<uint32_t> waiting_;
+    services::GlobalEvent::Handle relink_ = 0;
+    services::GlobalEvent::Handle lost_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/pending_requests.h"
+
+#include "engine/core/log.h"
+#include "game/game_request.h"
+#include "game/login/denglu_mgr.h"
+#include "services/game_net.h"
+
+namespace game {
+
+PendingRequestsBase::PendingRequestsBase(uint32_t number)
+    : number_(number), name_(std::to_string(number)) {}
+
+PendingRequestsBase::PendingRequestsBase(std::string name, Lifetime lifetime)
+    : name_(std::move(name)), lifetime_(lifetime) {}
+
+bool PendingRequestsBase::sendNow(
+    std::initializer_list<std::pair<const char*, engine::Value>> fields) const {
+    if (number_ == 0) return false;
+    return sendRequest(number_, fields).value_or(false);
+}
+
+PendingRequestsBase::Session PendingRequestsBase::session() const {
+    if (lifetime_ == Lifetime::Run) return {};
+    // self(): reading the count never starts the login service's set-up.
+    return {services::GameNet::getInstance().game_net_id(), DengluMgr::self().relogins()};
+}
+
+bool PendingRequestsBase::current(const Session& stamp) const {
+    return lifetime_ == Lifetime::Run || stamp == session();
+}
+
+PendingRequestsBase::Ticket PendingRequestsBase::nextTicket() {
+    static Ticket last = 0;
+    return ++last;
+}
+
+void PendingRequestsBase::logUnasked() const {
+    engine::logWarning("%s: an answer no request waits for is dropped", name_.c_str());
+}
+
+void PendingRequestsBase::logDropped(size_t count) const {
+    engine::logInfo("%s: %zu request(s) of a lost connection or an earlier login get no answer",
+                    name_.c_str(), count);
+}
+
+void PendingRequestsBase::logPassedOver(size_t count) const {
+    engine::logWarning("%s: the server passed over %zu request(s); they get no answer",
+                       name_.c_str(), count);
+}
+
+}  // namespace game

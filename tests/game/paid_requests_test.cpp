@@ -1,0 +1,520 @@
+// Every request of the built features that spends ingots, tried the same three ways: the
+// question dismissed, the paying tap given twice before the answer, and the price not known.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/goods_vo.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/tips/back_pack_open_grid.h"
+#include "game/backpack/tips/goods_use.h"
+#include "game/dungeon/dung_ui_win.h"
+#include "game/dungeon/dungeon_const.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/vip/vip_fb_one_key_panel.h"
+#include "game/dungeon/vip/vip_fb_panel.h"
+#include "game/dungeon/vip/vip_fb_unit.h"
+#include "game/dungeon/vip/vip_fb_view.h"
+#include "game/equip/equip_const.h"
+#include "game/equip/equip_ctrl.h"
+#include "game/equip/inlay_fixture.h"
+#include "game/equip/ui/equip_cost_view.h"
+#include "game/equip/ui/inlay/grids_cell.h"
+#include "game/equip/ui/inlay/inlay_pack_grids.h"
+#include "game/equip/ui/inlay/inlay_pack_view.h"
+#include "game/equipforge/view/equipforge_cost_view.h"
+#include "game/game_events.h"
+#include "game/paid_requests.h"
+#include "game/role/role_ctrl.h"
+#include "services/game_net.h"
+#include "services/view_manager.h"
+#include "support/value_records.h"
+
+namespace {
+
+using engine::Value;
+using testing_support::record;
+namespace Bag = game::BackPackConst::Bag_Code;
+
+// One paid request: how its question is brought up and answered, and what it sends.
+struct PaidCase {
+    const char* what;
+    uint16_t number;
+    std::function<void()> prepare;  // the feature ready, the price known
+    std::function<void()> ask;      // the touches that show the priced question
+    std::function<void()> pay;      // the paying tap
+    std::function<void()> answer;   // the server's answer
+    // Brings up the feature with its price not known (or no longer what was shown) and tries to
+    // buy; `unknownSends` requests of the number may go out meanwhile that pay nothing.
+    std::function<void()> unknownPrice;
+    size_t unknownSends = 0;
+    // Which requests of the number pay (all by default).
+    std::function<bool(const Value&)> paid = [](const Value&) { return true; };
+};
+
+class PaidRequestsTest : public equip_testing::JewelTest {
+  protected:
+    void SetUp() override {
+        JewelTest::SetUp();
+        common::CommonAlert::SaveLocalTime().clear();
+        net.setServerTime(kNow);
+        role("lev", Value(60));
+        role("vip_lev", Value(3));
+        role("gold", Value(100000));
+        role("coin", Value(100000));
+        dungeonRows();
+    }
+    void TearDown() override {
+        if (strip) strip->DeleteMe();
+        if (forge) forge->DeleteMe();
+        if (inlay) inlay->DeleteMe();
+        common::CommonAlert::SaveLocalTime().clear();
+        JewelTest::TearDown();
+    }
+
+    static constexpr int64_t kNow = 1'000'000;
+
+    static void role(const char* key, Value value) {
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute(key, std::move(value));
+    }
+    static void tap(const engine::Node* node) {
+        ASSERT_TRUE(node);
+        tapNode(node);
+    }
+    static void tap(const engine::NodePtr& node) { tap(node.get()); }
+    // A touch where no dialog panel is: every question closes on it.
+    static void outside() { engine::EventDispatcher::getInstance().tap({5, 5}); }
+    // The first live node of the running scene (scroll contents included) named `key`, or whose
+    // own text holds it.
+    static engine::NodePtr find(const std::string& key, bool byText = false) {
+        std::function<engine::NodePtr(const engine::NodePtr&)> walk =
+            [&](const engine::NodePtr& node) -> engine::NodePtr {
+            if (!engine::isLive(node)) return nullptr;
+            if (byText ? node->describe().find(key) != std::string::npos : node->getName() == key)
+                return node;
+            std::vector<engine::NodePtr> children = node->getChildren();
+            if (auto scroll = std::dynamic_pointer_cast<engine::ScrollView>(node))
+                children.push_back(scroll->getInnerContainer());
+            for (const auto& child : children)
+                if (auto found = walk(child)) return found;
+            return nullptr;
+        };
+        return walk(engine::Director::getInstance().getRunningScene());
+    }
+    // Taps the button whose label reads `word` (the last one drawn: the question on top).
+    static void tapButton(const std::string& word, bool required = true) {
+        const engine::Node* found = nullptr;
+        std::function<const engine::Node*(const engine::Node&)> buttonIn =
+            [&](const engine::Node& n) -> const engine::Node* {
+            if (dynamic_cast<const engine::Button*>(&n)) return &n;
+            for (const auto& child : n.getChildren())
+                if (const engine::Node* b = buttonIn(*child)) return b;
+            return nullptr;
+        };
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+            if (!n.isVisible()) return;
+            const auto* label = dynamic_cast<const engine::Label*>(&n);
+            if (label && label->getString() == word && n.getParent())
+                if (const engine::Node* b = buttonIn(*n.getParent())) found = b;
+            for (const auto& child : n.getChildren())
+                walk(*child);
+        };
+        walk(*engine::Director::getInstance().getRunningScene());
+        if (required) {
+            ASSERT_TRUE(found) << "no button " << word;
+        }
+        if (found) tapNode(found);
+    }
+    size_t paidSent(const PaidCase& c) {
+        drain();
+        size_t n = 0;
+        for (const Value& request : sent(c.number))
+            n += c.paid(request);
+        return n;
+    }
+
+    void dungeonRows() {
+        Value dungeons = base::Config::get("Dungeon");
+        dungeons.set(
+            30001,
+            record({{"dung_id", Value(30001)},
+                    {"type", Value(3)},
+                    {"type_team", Value(1)},
+                    {"fan_pai_price",
+                     Value::array({record({{"key", Value("gold")}, {"val", Value(20)}})})}}));
+        for (int64_t bid = 70001; bid <= 70006; ++bid)
+            dungeons.set(bid, record({{"dung_id", Value(bid)},
+                                      {"type", Value(10)},
+                                      {"count", Value(1)},
+                                      {"level_low", Value(60)},
+                                      {"name", Value("西行" + std::to_string(bid))}}));
+        replaceTable("Dungeon", dungeons);
+        base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
+    }
+    void sendRecord(int64_t bid, int64_t enter, int64_t buy, int64_t time, int64_t finish) {
+        play(R"([{"send": 13080, "fields": {"list": [{"bid": )" + std::to_string(bid) +
+             R"(, "enter_count": )" + std::to_string(enter) + R"(, "buy_count": )" +
+             std::to_string(buy) + R"(, "time": )" + std::to_string(time) + R"(, "is_finish": )" +
+             std::to_string(finish) + R"(, "vip_diamond_cnt": 0}]}}])");
+    }
+    std::shared_ptr<game::VipFbView> vipWindow() {
+        game::DungeonCtrl& ctrl = game::DungeonCtrl::getInstance();
+        if (!ctrl.vipFb || !ctrl.vipFb->isOpen()) {
+            ctrl.openVipDungeon(true, 70001, game::DungeonConst::VIPCONST::XIXING);
+            play(R"([{"wait": 1.0}])");
+        }
+        return ctrl.vipFb ? ctrl.vipFb->currentPage() : nullptr;
+    }
+
+    // ---- the victory screen's cards
+    game::DungWinUI* win() const { return game::DungeonCtrl::getInstance().win_ui.get(); }
+    void victory() {
+        if (win() && win()->isOpen()) win()->close();
+        play(R"([{"send": 13027, "fields": {"bid": 30001, "arg": 0, "gain": [], "items": []}},
+                 {"wait": 0.5}])");
+        card = 0;
+    }
+    void flip() {
+        ++card;
+        tap(win()->getCard(card)->getChildByName("card_bg"));
+    }
+    void answerFlip() {
+        play(R"([{"send": 13018, "fields": {"code": 1, "msg": "", "pos": )" + std::to_string(card) +
+             R"(, "items": []}}])");
+    }
+    int64_t card = 0;
+
+    // ---- the equipment strip: the worn sword short of two stones, quoted 50 ingots
+    void swordStrip(bool quoted) {
+        if (strip) strip->DeleteMe();
+        itemRow(30101, {{"lev", Value(50)},
+                        {"type", Value(104)},
+                        {"quality", Value(3)},
+                        {"grade", Value("阶")},
+                        {"attr", parse(R"({"hp_max": 200, "atk_s": 100, "atk_speed": 5})")},
+                        {"next_bid", parse("[]")}});
+        play(R"([{"send": 10502, "fields": {"bag_code": 2, "items": [{"id": 11, "bid": 30101,
+                   "pos": 1, "object": 1, "intensify_lev": 25}]}},
+                 {"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 31, "bid": 36003,
+                   "pos": 1, "quantity": 1}]}}])");
+        strip = game::EquipCostView::New(game::EquipCtrl::getInstance(), host,
+                                         game::EQUIP_OPEN_TYPE::STRENGTHEN);
+        strip->setDataVo(worn(11), std::string(game::EQUIP_OPEN_TYPE::STRENGTHEN));
+        if (quoted) answerQuotes(R"({"val": 50, "assets_list": []})");
+    }
+    // The server answers every quote still waiting, in order, with these fields; only the last
+    // answer is the latest request's.
+    void answerQuotes(const std::string& gold, const std::string& prices = "") {
+        auto& equip = game::EquipCtrl::getInstance();
+        while (equip.pendingGoldQuotes() > 0)
+            play(R"([{"send": 10532, "fields": )" + gold + "}]");
+        while (!prices.empty() && equip.pendingPriceQuotes() > 0)
+            play(R"([{"send": 10560, "fields": {"args": )" + prices + "}}]");
+    }
+    std::shared_ptr<game::EquipCostView> strip;
+
+    // ---- the forge strip: the worn item short of a stone that coin cannot pay
+    void forgeStrip(bool quoted) {
+        if (forge) forge->DeleteMe();
+        itemRow(10040, {{"type", Value(100)}, {"lev", Value(40)}, {"quality", Value(3)}});
+        itemRow(36001, {{"quality", Value(2)}});
+        Value cost = Value::table();
+        for (int64_t next : {1, 6}) {
+            Value byType = Value::table();
+            byType.set(
+                100,
+                record({{"coin", Value(100)}, {"stone_bid", Value(36001)}, {"num", Value(2)}}));
+            cost.set(next, byType);
+        }
+        replaceTable("IntensifyCost", cost);
+        Value limit = Value::table();
+        limit.set(40, record({{"max_lev", Value(18)}}));
+        replaceTable("IntensifyLimit", limit);
+        play(R"([{"send": 10502, "fields": {"bag_code": 2, "items": [{"id": 9, "bid": 10040,
+                   "pos": 1, "quantity": 1}]}},
+                 {"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 501, "bid": 36001,
+                   "pos": 1, "quantity": 1}]}}])");
+        role("coin", Value(600));
+        forge = game::EquipForgeCostView::New(game::EquipForgeCostView::forgeHost(), host);
+        forge->setDataVo(worn(9), game::EQUIP_OPEN_TYPE::STRENGTHEN);
+        if (quoted) answerQuotes(R"({"val": 30})", R"([{"id": 36001, "type": 2, "num": 1000}])");
+    }
+    void forgeMake() {
+        tapNode(forge->make_btn->getButton());
+        play(R"([{"wait": 0.35}])");
+    }
+    std::shared_ptr<game::EquipForgeCostView> forge;
+
+    // ---- the bag's slot dialog: five slots for three cost items, none held
+    void slotRows(Value shopPrice) {
+        itemRow(20500, {});
+        Value rows = Value::table();
+        rows.set(35, Value::array({Value::array({Value(20500), Value(3)})}));
+        base::Config::set("StorageData", rows);
+        role("volume_open", Value(30));
+        base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
+                                 [shopPrice](const std::vector<Value>&) { return shopPrice; });
+    }
+    std::shared_ptr<game::BackPackOpenGrid> slots;
+
+    // ---- the jewel bag: a jewel not held that coin cannot pay, quoted 1500 ingots
+    void jewelBag(bool priced) {
+        if (inlay) inlay->DeleteMe();
+        inlay = game::InlayPackView::New(&game::EquipCtrl::getInstance(), host, "xiangqian");
+        wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
+        inlay->setDataVo(worn(55));
+        settle();
+        for (int i = 1;; ++i) {
+            const auto* cell = inlay->jewel_pack->cellRecord(i);
+            if (cell == nullptr) break;
+            if (cell->cell->getItemBid() == 37561) tapNode(cell->cell->getRootWnd());
+        }
+        // The server answers the price list from its end; an answer that leaves the chosen
+        // jewel out leaves it unpriced.
+        const std::string all = R"([{"id": 37521, "type": 2, "num": 1},
+            {"id": 37701, "type": 2, "num": 1}, {"id": 37681, "type": 2, "num": 1},
+            {"id": 37621, "type": 2, "num": 1}, {"id": 37601, "type": 2, "num": 1},
+            {"id": 37581, "type": 2, "num": 1}, {"id": 37561, "type": 1, "num": 200000}])";
+        const std::string short_ = R"([{"id": 37521, "type": 2, "num": 1},
+            {"id": 37701, "type": 2, "num": 1}, {"id": 37681, "type": 2, "num": 1},
+            {"id": 37621, "type": 2, "num": 1}, {"id": 37601, "type": 2, "num": 1},
+            {"id": 37581, "type": 2, "num": 1}])";
+        drain();
+        answerQuotes(R"({"val": 1500, "assets_list": []})", priced ? all : short_);
+    }
+    std::shared_ptr<game::InlayPackView> inlay;
+
+    // ---- a gift that costs 10 ingots to open, inside its window
+    Value gift() {
+        Value row = Value::table();
+        row.set("begin_time", Value::table());
+        row.set("end_time", Value::table());
+        row.set("create_time", 1000);
+        row.set("cost", Value::array({record({{"gold", Value(10)}})}));
+        Value gifts = Value::table();
+        gifts.set(30010, row);
+        base::Config::set("ItemGift", gifts);
+        itemRow(30010, {{"use_type", Value::array({Value(1)})}});
+        auto vo = common::GoodsVo::New();
+        vo->id = 901;
+        vo->bid = 30010;
+        vo->quantity = 1;
+        vo->ctime = kNow - 100;
+        return common::GoodsVo::wrap(vo);
+    }
+};
+
+TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime) {
+    game::DungeonCtrl& dungeon = game::DungeonCtrl::getInstance();
+    const PaidCase cases[] = {
+        {"victory card after the first (13018)", 13018,
+         [&] {
+             victory();
+             flip();
+             answerFlip();
+         },
+         [&] { flip(); }, [&] { tap(win()->getAlert()->ok_btn->getRoot()); }, [&] { answerFlip(); },
+         // Two quick flips: the second waits for the price the first one's answer brings.
+         [&] {
+             victory();
+             flip();
+             flip();
+             answerFlip();
+         },
+         1},
+        {"one-key reset and sweep (21316)", 21316,
+         [&] {
+             dungeon.openOneKeyPanel(true, 1);
+             play(R"([{"send": 21314, "fields": {"type": 1, "status": 0, "list": [
+                 {"bid": 70001, "free_cnt": 1, "can_buy_cnt": 1, "need_gold": 25,
+                  "speed_gold": 0}]}}])");
+         },
+         [&] { tap(find("all_btn")); }, [&] { tapButton("立即扫荡"); },
+         [&] { play(R"([{"send": 21316, "fields": {"tips": 1, "msg": "", "type": 1}}])"); },
+         // Before the summary came nothing is priced.
+         [&] {
+             dungeon.openOneKeyPanel(true, 1);
+             tap(find("all_btn"));
+             tapButton("立即扫荡", false);
+         }},
+        {"single dungeon reset (13079)", 13079,
+         [&] {
+             vipWindow();
+             sendRecord(70001, 1, 0, 0, 1);
+         },
+         [&] { tap(find("fight_btn")); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 13079, "fields": {"code": 1, "msg": "", "bid": 70001,
+                       "enter_count": 0, "buy_count": 1}}])");
+         },
+         // Both resets bought meanwhile: the price asked about is gone.
+         [&] {
+             vipWindow();
+             sendRecord(70001, 1, 0, 0, 1);
+             tap(find("fight_btn"));
+             sendRecord(70001, 1, 2, 0, 1);
+             tapButton("确定");
+         }},
+        {"single dungeon finish-now (13083)", 13083,
+         [&] {
+             vipWindow();
+             sendRecord(70003, 1, 1, kNow - 420, 0);
+         },
+         [&] { tap(vipWindow()->dungeons()[2]->getChildByName("sweep_btn")); },
+         [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 13083, "fields": {"tips": 1, "msg": "", "bid": 70003}}])"); },
+         // The sweep was taken in meanwhile: no running sweep has that price.
+         [&] {
+             vipWindow();
+             sendRecord(70003, 1, 1, kNow - 420, 0);
+             tap(vipWindow()->dungeons()[2]->getChildByName("sweep_btn"));
+             sendRecord(70003, 2, 1, 0, 1);
+             tapButton("确定", false);
+         }},
+        {"relive for ingots (13026)", 13026, [] {},
+         [&] { play(R"([{"send": 13025, "fields": {"Bid": 30001, "Count": 1}}])"); },
+         [&] { tap(dungeon.reliveAlert()->ok_btn->getRoot()); },
+         [&] { play(R"([{"send": 13026, "fields": {"tips": 1, "msg": ""}}])"); },
+         // No price in the design data: nothing to show, nothing bought.
+         [&] {
+             base::Config::set("CostGold", Value::table());
+             play(R"([{"send": 13025, "fields": {"Bid": 30001, "Count": 1}}])");
+             tap(dungeon.reliveAlert()->ok_btn->getRoot());
+             base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
+         },
+         0, [](const Value& r) { return r["select"].toInt(-1) == 0; }},
+        {"bag slots for ingots (10552)", 10552, [&] { slotRows(Value(10)); },
+         [&] {
+             slots = game::BackPackOpenGrid::New();
+             slots->setDataVo(5);
+         },
+         [&] { tap(slots->confirm_btn->getRoot()); },
+         [&] {
+             play(R"([{"send": 10552, "fields": {"code": 1, "msg": "", "bag_code": 1,
+                       "old": 30, "new": 35}}])");
+         },
+         // The shop names no price for the cost item.
+         [&] {
+             slotRows(Value());
+             slots = game::BackPackOpenGrid::New();
+             slots->setDataVo(5);
+             tap(slots->confirm_btn->getRoot());
+         }},
+        {"equipment strengthen buying stones (10519)", 10519, [&] { swordStrip(true); },
+         [&] {
+             tapNode(strip->make_btn->getRoot());
+             play(R"([{"wait": 0.35}])");
+         },
+         [&] { tap(find("换取", true)); },
+         [&] {
+             play(R"([{"send": 10519, "fields": {"code": 1, "msg": "", "bag_code": 2,
+                       "eqm_item_id": 11, "lev": 26, "power": 0}}])");
+         },
+         [&] {
+             swordStrip(false);
+             tapNode(strip->make_btn->getRoot());
+             play(R"([{"wait": 0.35}])");
+         },
+         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+        {"forge strengthen buying stones (17700)", 17700, [&] { forgeStrip(true); },
+         [&] { forgeMake(); }, [&] { tap(find("换取", true)); },
+         [&] {
+             play(R"([{"send": 17700, "fields": {"code": 1, "msg": "", "from_code": 2,
+                       "item_id": 9, "lev": 1}}])");
+         },
+         [&] {
+             forgeStrip(false);
+             forgeMake();
+         }},
+        {"jewel inlaid buying the jewel (10521)", 10521, [&] { jewelBag(true); },
+         [&] { tapNode(inlay->up_btn->getButton()); }, [&] { tap(find("换取", true)); },
+         [&] {
+             play(R"([{"send": 10521, "fields": {"code": 1, "msg": "", "bag_code": 2,
+                       "eqm_item_id": 55, "pos": 2}}])");
+         },
+         [&] {
+             jewelBag(false);
+             tapNode(inlay->up_btn->getButton());
+         }},
+        {"gift opened for ingots (10505)", 10505, [] {},
+         [&] { game::GoodsUse::useDefault(gift(), true, Value::table(), {}); },
+         [&] { tapButton("开启"); },
+         [&] { play(R"([{"send": 10505, "fields": {"code": 1, "msg": "", "item_bid": 30010}}])"); },
+         // A cost without an amount asks nothing and opens nothing.
+         [&] {
+             Value vo = gift();
+             base::Config::get("ItemGift")[30010].set(
+                 "cost", Value::array({record({{"gold", Value("abc")}})}));
+             game::GoodsUse::useDefault(vo, true, Value::table(), {});
+             tapButton("开启", false);
+         }},
+    };
+    for (const PaidCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Dismissed by a touch outside the question.
+        c.prepare();
+        size_t before = paidSent(c);
+        c.ask();
+        outside();
+        EXPECT_EQ(paidSent(c), before) << "a touch outside pays nothing";
+
+        // Twice before the answer: one request; after the answer the next may go.
+        c.ask();
+        c.pay();
+        c.ask();
+        c.pay();
+        EXPECT_EQ(paidSent(c), before + 1) << "one request until its answer";
+        c.answer();
+        play(R"([{"wait": 0.1}])");
+        c.prepare();
+        before = paidSent(c);
+        c.ask();
+
+        c.pay();
+        EXPECT_EQ(paidSent(c), before + 1) << "the answer lets the next one go";
+        c.answer();
+
+        // The price not known: nothing paid goes out.
+        drain();
+        const size_t known = sent(c.number).size();
+        c.unknownPrice();
+        drain();
+        EXPECT_EQ(sent(c.number).size(), known + c.unknownSends) << "without a shown price";
+        if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+        common::CommonAlert::clearLast();
+        outside();
+        if (win() && win()->isOpen()) win()->close();
+        dungeon.openOneKeyPanel(false);
+        dungeon.openVipDungeon(false);
+        // The next row starts on a fresh connection: quotes still asked here pair with nothing.
+        reconnect();
+        play(R"([{"wait": 0.1}])");
+    }
+}
+
+// The reconnect ends every wait: an answer lost with the old connection blocks nothing.
+TEST_F(PaidRequestsTest, AReconnectEndsTheWaitOfEveryKind) {
+    auto& paid = game::PaidRequests::getInstance();
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), true);
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), std::nullopt);
+    EXPECT_TRUE(paid.waiting(21316));
+    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    EXPECT_FALSE(paid.waiting(21316));
+    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), true);
+    drain();
+    EXPECT_EQ(sent(21316).size(), 2u);
+}
+
+}  // namespace
