@@ -148,7 +148,7 @@ FileUtils& FileUtils::getInstance() {
 
 FileUtils::FileUtils() {
     // A reset starts from the files as they are.
-    Director::getInstance().addResetHook("FileUtils", [this] { cache_.clear(); });
+    Director::getInstance().addResetHook("FileUtils", [this] { forgetResolved(); });
     std::error_code ec;
     const fs::path assets = fs::current_path(ec) / "assets";
     if (!ec && fs::is_directory(assets, ec)) searchPaths_.push_back(asFolder(assets.string()));
@@ -181,14 +181,14 @@ std::string FileUtils::getWritablePath() {
 void FileUtils::setWritablePath(const std::string& path) {
     writablePath_ = path.empty() ? std::string() : asFolder(path);
     writableReady_ = false;
-    cache_.clear();
+    forgetResolved();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
     for (const auto& p : paths)
         addSearchPath(p);
-    cache_.clear();
+    forgetResolved();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -200,7 +200,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     } else {
         searchPaths_.push_back(folder);
     }
-    cache_.clear();
+    forgetResolved();
 }
 
 bool FileUtils::isPathInside(const std::string& base, const std::string& relative) {
@@ -291,7 +291,7 @@ std::string FileUtils::resolveForWrite(const std::string& path, const char* what
 bool FileUtils::createDirectory(const std::string& path) {
     const std::string target = resolveForWrite(path, "create folder");
     if (target.empty()) return false;
-    cache_.clear();
+    forgetResolved();
     std::error_code ec;
     fs::create_directories(target, ec);
     if (ec || !fs::is_directory(target, ec)) {
@@ -304,7 +304,7 @@ bool FileUtils::createDirectory(const std::string& path) {
 bool FileUtils::removeFile(const std::string& path) {
     const std::string target = resolveForWrite(path, "remove");
     if (target.empty()) return false;
-    cache_.clear();
+    forgetResolved();
     std::error_code ec;
     const auto status = fs::symlink_status(target, ec);
     if (!fs::exists(status)) return false;
@@ -322,7 +322,7 @@ bool FileUtils::removeFile(const std::string& path) {
 bool FileUtils::removeDirectory(const std::string& path) {
     const std::string target = resolveForWrite(path, "remove folder");
     if (target.empty()) return false;
-    cache_.clear();
+    forgetResolved();
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(target, ec))) return false;
     fs::remove_all(target, ec);
@@ -383,7 +383,7 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 bool FileUtils::writeBytes(const char* bytes, size_t size, const std::string& path) {
     const std::string target = resolveForWrite(path, "write");
     if (target.empty()) return false;
-    cache_.clear();
+    forgetResolved();
 
     const fs::path file(target);
     if (!file.has_filename()) {

@@ -237,6 +237,31 @@ TEST_F(FileUtilsTest, AMissIsKeptUntilTheLookUpsStartAfresh) {
     EXPECT_FALSE(fu().isFileExist("folder"));
 }
 
+TEST_F(FileUtilsTest, DerivedPathsAreWorkedOutOnceAndForgottenWithTheLookUps) {
+    int works = 0;
+    const auto icon = [&] {
+        ++works;
+        return fu().fullPathForFilename("item/1.png");
+    };
+    EXPECT_EQ(fu().derivedPath("item/1", icon), "");
+    put(assetsA_ / "item/1.png", "png");
+    EXPECT_EQ(fu().derivedPath("item/1", icon), "");  // kept, as the miss below it is
+    EXPECT_EQ(works, 1);
+    fu().purgeCachedEntries();
+    EXPECT_EQ(fu().derivedPath("item/1", icon), (assetsA_ / "item/1.png").string());
+    EXPECT_EQ(fu().derivedPath("item/1", icon), (assetsA_ / "item/1.png").string());
+    EXPECT_EQ(works, 2);
+    // Worked out while the files changed under it: given, not kept.
+    const auto writing = [&] {
+        ++works;
+        EXPECT_TRUE(fu().writeStringToFile("x", "w.txt"));
+        return std::string("w");
+    };
+    EXPECT_EQ(fu().derivedPath("w", writing), "w");
+    EXPECT_EQ(fu().derivedPath("w", writing), "w");
+    EXPECT_EQ(works, 4);
+}
+
 TEST_F(FileUtilsTest, WritesReplaceWholeAndAFailedWriteLeavesNothing) {
     ASSERT_TRUE(fu().writeStringToFile("a long first version", "f.txt"));
     ASSERT_TRUE(fu().writeStringToFile("short", "f.txt"));
