@@ -194,6 +194,8 @@ void Node::addChild(const NodePtr& child, int localZOrder, const std::string& na
 void Node::insertChild(const NodePtr& child, int z) {
     child->localZOrder_ = z;
     child->orderOfArrival_ = NodeRegistry::nextArrival();
+    // Room for a few at once: most parents get several children in a row as they are built.
+    if (children_.capacity() == 0) children_.reserve(4);
     auto pos = std::upper_bound(children_.begin(), children_.end(), z,
                                 [](int zz, const NodePtr& c) { return zz < c->localZOrder_; });
     children_.insert(pos, child);
