@@ -152,7 +152,8 @@ void GoodsItem::loadIcon(const GoodsImageRef& image) {
     std::string key = image.key();
     if (key == icon_key_) return;
     const std::string path = image.path();
-    if (path.empty() || !PathTool::isFileExist(path)) return;
+    // A path from a resolver was found already; a plain one is looked up here.
+    if (path.empty() || (!image.resolve && !PathTool::isFileExist(path))) return;
     loadSpriteTexture(item_icon, path, engine::TextureResType::LOCAL);
     item_icon->setVisible(true);
     item_icon_path = path;
