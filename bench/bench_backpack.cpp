@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,6 +16,7 @@
 
 #include "base/lazy_loader.h"
 #include "config/config_loader.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "engine/platform/file_utils.h"
@@ -81,6 +84,21 @@ struct Setup {
             provide("item", std::to_string(36000 + k));
         for (const char* bg : {"bg_2", "bg_5"})
             provide("bg", bg);
+        // The digits of the strength level: twelve 28 x 36 items from '.', as the image a
+        // client ships has them (the texture cache reads only the size from the header).
+        {
+            std::ifstream in(image, std::ios::binary);
+            std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto put32 = [&](size_t at, uint32_t v) {
+                for (int k = 0; k < 4; ++k)
+                    png[at + static_cast<size_t>(k)] = static_cast<char>(v >> (24 - 8 * k));
+            };
+            put32(16, 12 * 28);
+            put32(20, 36);
+            const fs::path to = writable / "resource/num/num7.png";
+            fs::create_directories(to.parent_path());
+            std::ofstream(to, std::ios::binary) << png;
+        }
 
         base::Config::get("ItemData");
         Value rows = Value::table();
@@ -121,6 +139,38 @@ void BM_BagSyncAndGrid500(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 BENCHMARK(BM_BagSyncAndGrid500);
+
+// The bag window's first opening with the bag already known: a new grid, its 500 cells, an item
+// cell made and filled for each item, and the frame that shows them. The grid's teardown, and the
+// frame after it, are not timed.
+void BM_BagFirstOpening500(benchmark::State& state) {
+    Setup& s = setup();
+    auto& ctrl = game::BackPackCtrl::getInstance();
+    auto& director = engine::Director::getInstance();
+    ctrl.handle_10502(s.message);
+    const engine::NodePtr scene = services::ViewManager::getInstance().getMainScene();
+    int64_t shown = 0;
+    for (auto _ : state) {
+        auto grid = game::BackPackBagView::New(scene);
+        ctrl.setMainView(
+            {[&grid](const game::BackPackData::ItemArray& list) { grid->updateBagInfo(list); },
+             {}});
+        grid->createCells(kItems);
+        ctrl.updateCurBagInfo();
+        director.step(1.0 / 60);
+        shown = grid->cur_item_num;
+        state.PauseTiming();
+        grid->DeleteMe();
+        grid.reset();
+        director.step(1.0 / 60);
+        state.ResumeTiming();
+    }
+    ctrl.setMainView(
+        {[&s](const game::BackPackData::ItemArray& list) { s.grid->updateBagInfo(list); }, {}});
+    if (shown != kItems) state.SkipWithError("the grid did not show the bag");
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+BENCHMARK(BM_BagFirstOpening500)->Unit(benchmark::kMillisecond);
 
 // The floor: the same fields into plain structs by id.
 struct PlainItem {

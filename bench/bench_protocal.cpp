@@ -18,6 +18,7 @@
 #include "config/protocal/cmd_resolve_200.h"
 #include "engine/core/shape.h"
 #include "engine/core/value.h"
+#include "google/protobuf/arena.h"
 #include "item.pb.h"
 #include "services/user_msg_adapter.h"
 
@@ -471,6 +472,21 @@ void BM_ProtobufParseBag1000(benchmark::State& state) {
     report(state, wire.size(), before, kItems);
 }
 BENCHMARK(BM_ProtobufParseBag1000);
+
+// The same parse into a fresh arena per message, protobuf's fast way: one block for the whole
+// message, freed at once.
+void BM_ProtobufArenaParseBag1000(benchmark::State& state) {
+    const std::string wire = protobufBag().SerializeAsString();
+    const Counts before;
+    for (auto _ : state) {
+        google::protobuf::Arena arena;
+        auto* bag = google::protobuf::Arena::CreateMessage<kestrava_bench::AddRoleBag>(&arena);
+        if (!bag->ParseFromString(wire)) state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(readBag(*bag));
+    }
+    report(state, wire.size(), before, kItems);
+}
+BENCHMARK(BM_ProtobufArenaParseBag1000);
 
 // The same records built with Value alone, nothing read: what any decoder over Value costs.
 void BM_ValueFloorBag1000(benchmark::State& state) {

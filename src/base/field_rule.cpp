@@ -198,6 +198,53 @@ std::string elementFormat(const std::vector<FieldRule>& elements) {
     return format;
 }
 
+namespace {
+
+// Width and sign of the fixed-width number letters; 0 for the others.
+size_t numberWidth(char op) {
+    switch (op) {
+        case 'C':
+        case 'c':
+            return 1;
+        case 'H':
+        case 'h':
+            return 2;
+        case 'I':
+        case 'i':
+            return 4;
+        case 'l':
+            return 8;
+        default:
+            return 0;
+    }
+}
+
+void compileSteps(ReadLayout& out) {
+    out.numbers.clear();
+    out.steps.clear();
+    for (size_t i = 0; i < out.fields.size(); ++i) {
+        const ReadLayout::Field& f = out.fields[i];
+        const size_t width = numberWidth(f.op);
+        if (width == 0) {
+            out.steps.push_back({static_cast<uint32_t>(i), 0, 0});
+            continue;
+        }
+        if (out.steps.empty() || out.steps.back().count == 0) {
+            out.steps.push_back({static_cast<uint32_t>(out.numbers.size()), 0, 0});
+        }
+        ReadLayout::Step& run = out.steps.back();
+        ++run.count;
+        run.bytes += static_cast<uint32_t>(width);
+        // 'l' is read as signed: the value model's integers are 64-bit signed.
+        const bool isSigned = f.op == 'c' || f.op == 'h' || f.op == 'i' || f.op == 'l';
+        out.numbers.push_back(
+            {f.slot, static_cast<uint8_t>(width), static_cast<uint8_t>(64 - 8 * width), isSigned});
+    }
+    out.numbersOnly = out.steps.size() == 1 && out.steps[0].count > 0;
+}
+
+}  // namespace
+
 bool compileLayout(const std::vector<FieldRule>& fields, const RecordResolver& resolveRecord,
                    std::vector<std::unique_ptr<ReadLayout>>& owned, ReadLayout& out,
                    std::string& why) {
@@ -239,6 +286,7 @@ bool compileLayout(const std::vector<FieldRule>& fields, const RecordResolver& r
         }
         out.fields.push_back(field);
     }
+    compileSteps(out);
     return true;
 }
 

@@ -56,6 +56,23 @@ struct ReadLayout {
     std::shared_ptr<const engine::Shape> shape;
     std::vector<Field> fields;
     size_t minWireSize = 0;  // the fewest bytes one record of this layout takes
+
+    // The fields as the reader walks them: runs of consecutive fixed-width numbers, each read
+    // after one check of the bytes left, and the other fields one by one.
+    struct Number {
+        uint32_t slot = 0;
+        uint8_t width = 0;  // bytes on the wire
+        uint8_t shift = 0;  // 64 - 8 * width: the number read as the top bytes of 8
+        bool isSigned = false;
+    };
+    struct Step {
+        uint32_t first = 0;  // a run: numbers[first, first + count); else fields[first]
+        uint32_t count = 0;  // 0: one field that is no fixed-width number
+        uint32_t bytes = 0;  // a run's bytes on the wire
+    };
+    std::vector<Number> numbers;
+    std::vector<Step> steps;
+    bool numbersOnly = false;  // one run of numbers and nothing else: a list of them reads at once
 };
 
 // Builds `out` from parsed rules. A list's element layout is added to `owned`; a record's layout

@@ -1,6 +1,8 @@
 #include "base/message_codec.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ using engine::Value;
 struct Cursor {
     const uint8_t* p;
     const uint8_t* end;
+    engine::ValueArena& arena;                           // every table and text of the frame
     size_t budget = services::GameNet::kMaxFrameValues;  // values the frame may still make
     bool overBudget = false;
 
@@ -45,95 +48,104 @@ struct Cursor {
         p += 4;
         return v;
     }
-    uint64_t u64() {
-        const uint64_t hi = u32();
-        return (hi << 32) | u32();
-    }
 };
 
-inline bool readScalar(Cursor& c, char letter, Value& out) {
-    switch (letter) {
-        case 'C':
-            if (c.left() < 1) return false;
-            out = Value(static_cast<int>(*c.p++));
-            return true;
-        case 'c':
-            if (c.left() < 1) return false;
-            out = Value(static_cast<int>(static_cast<int8_t>(*c.p++)));
-            return true;
-        case 'H':
-            if (c.left() < 2) return false;
-            out = Value(static_cast<int>(c.u16()));
-            return true;
-        case 'h':
-            if (c.left() < 2) return false;
-            out = Value(static_cast<int>(static_cast<int16_t>(c.u16())));
-            return true;
-        case 'I':
-            if (c.left() < 4) return false;
-            out = Value(static_cast<long long>(c.u32()));
-            return true;
-        case 'i':
-            if (c.left() < 4) return false;
-            out = Value(static_cast<int>(static_cast<int32_t>(c.u32())));
-            return true;
-        case 'l':
-            if (c.left() < 8) return false;
-            out = Value(static_cast<long long>(c.u64()));
-            return true;
-        case 's': {
-            if (c.left() < 2) return false;
-            const size_t n = c.u16();
-            if (c.left() < n) return false;
-            out = Value(std::string_view(reinterpret_cast<const char*>(c.p), n));
-            c.p += n;
-            return true;
-        }
-        case 'b': {
-            if (c.left() < 4) return false;
-            const size_t n = c.u32();
-            if (c.left() < n) return false;
-            out = Value::bytes(std::string(reinterpret_cast<const char*>(c.p), n));
-            c.p += n;
-            return true;
-        }
-        default:
-            return false;
-    }
+using Fill = engine::ValueArena::Fill;
+
+bool readRecord(Cursor& c, const ReadLayout& layout, Fill record);
+
+inline int64_t numberOf(uint64_t top, const ReadLayout::Number& n) {
+    return n.isSigned ? static_cast<int64_t>(top) >> n.shift : static_cast<int64_t>(top >> n.shift);
 }
 
-bool readRecord(Cursor& c, const ReadLayout& layout, Value& out);
+// A run of fixed-width numbers with 7 bytes to spare past it: each is read as the top bytes of
+// an 8-byte load.
+inline void readRun(Cursor& c, const ReadLayout::Number* n, size_t count, Fill record) {
+    const uint8_t* p = c.p;
+    for (size_t i = 0; i < count; ++i, ++n) {
+        uint64_t x = 0;
+        std::memcpy(&x, p, 8);
+        if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
+        record.setInt(n->slot, numberOf(x, *n));
+        p += n->width;
+    }
+    c.p = p;
+}
 
 // A list and a nested record: the count, then the elements. The count is checked against the
-// bytes left before anything is allocated for it; the elements then fit the table's own block.
-bool readElements(Cursor& c, const ReadLayout& element, Value& out) {
+// bytes left before anything is made for it; the elements then fit the list's own block.
+bool readElements(Cursor& c, const ReadLayout& element, Fill parent, size_t slot) {
     if (c.left() < kCountWireSize) return false;
     const size_t n = c.u16();
-    if (n > c.left() / std::max<size_t>(element.minWireSize, 1)) return false;
+    if (n * std::max<size_t>(element.minWireSize, 1) > c.left()) return false;
     if (!c.charge(n)) return false;
-    bool ok = true;
-    out = Value::buildArray(n, [&](std::span<Value> records) {
-        for (Value& record : records) {
-            ok = readRecord(c, element, record);
-            if (!ok) return;
+    const engine::ValueArena::Records records = parent.placeRecords(slot, n, *element.shape);
+    if (element.numbersOnly) {
+        // Records of numbers only, with the bytes of all of them left: one check for the list.
+        const ReadLayout::Step& run = element.steps[0];
+        if (n * run.bytes + 7 <= c.left() && c.charge(n * run.count)) {
+            for (size_t i = 0; i < n; ++i)
+                readRun(c, element.numbers.data(), run.count, records.at(i));
+            return true;
         }
-    });
-    return ok;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!readRecord(c, element, records.at(i))) return false;
+    }
+    return true;
 }
 
-// The fields are read straight into the new record's slots, in field order; a repeated name
-// keeps the later value, as a store by name would.
-bool readRecord(Cursor& c, const ReadLayout& layout, Value& out) {
+// A text or byte block: its length, then its bytes.
+bool readBlock(Cursor& c, char letter, Fill record, size_t slot) {
+    const size_t prefix = letter == 's' ? 2 : 4;
+    if (c.left() < prefix) return false;
+    const size_t n = prefix == 2 ? c.u16() : c.u32();
+    if (c.left() < n) return false;
+    const std::string_view bytes(reinterpret_cast<const char*>(c.p), n);
+    if (letter == 's') {
+        record.setText(slot, bytes);
+    } else {
+        record.setBytes(slot, bytes);
+    }
+    c.p += n;
+    return true;
+}
+
+bool readField(Cursor& c, const ReadLayout::Field& f, Fill record) {
+    if (f.sub) return readElements(c, *f.sub, record, f.slot);
+    if (f.op == 's' || f.op == 'b') return readBlock(c, f.op, record, f.slot);
+    return false;
+}
+
+// Near the end of the frame: number by number, each checked.
+bool readRunChecked(Cursor& c, const ReadLayout::Number* n, size_t count, Fill record) {
+    for (size_t i = 0; i < count; ++i, ++n) {
+        if (c.left() < n->width) return false;
+        uint64_t x = 0;
+        for (size_t b = 0; b < n->width; ++b)
+            x = (x << 8) | *c.p++;
+        record.setInt(n->slot, numberOf(x << n->shift, *n));
+    }
+    return true;
+}
+
+// The fields are read straight into the record's slots, in field order; a repeated name keeps
+// the later value, as a store by name would.
+bool readRecord(Cursor& c, const ReadLayout& layout, Fill record) {
     if (!c.charge(layout.fields.size())) return false;
-    bool ok = true;
-    out = Value::buildRecord(*layout.shape, [&](std::span<Value> slots) {
-        for (const ReadLayout::Field& f : layout.fields) {
-            Value& v = slots[f.slot];
-            ok = f.sub ? readElements(c, *f.sub, v) : readScalar(c, f.op, v);
-            if (!ok) return;
+    for (const ReadLayout::Step& step : layout.steps) {
+        if (step.count == 0) {
+            if (!readField(c, layout.fields[step.first], record)) return false;
+            continue;
         }
-    });
-    return ok;
+        const ReadLayout::Number* run = layout.numbers.data() + step.first;
+        if (c.left() >= step.bytes + 7) {
+            readRun(c, run, step.count, record);
+        } else if (!readRunChecked(c, run, step.count, record)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -167,9 +179,11 @@ std::optional<Value> MessageCodec::decode(const MessageClass& cls, const uint8_t
         return std::nullopt;
     }
     if (!body) size = 0;
-    Cursor c{body, body + size};
-    Value record;
-    if (!readRecord(c, *layout, record)) {
+    // A frame's values take about 16 bytes for each of its bytes.
+    engine::ValueArena arena(16 * size + 64);
+    Cursor c{body, body + size, arena};
+    const engine::ValueArena::Fill top = arena.record(*layout->shape);
+    if (!readRecord(c, *layout, top)) {
         if (c.overBudget) {
             engine::logError(
                 "MessageCodec: message %u (%s) of %zu bytes decodes into more than %zu values; "
@@ -187,7 +201,7 @@ std::optional<Value> MessageCodec::decode(const MessageClass& cls, const uint8_t
         engine::logWarning("MessageCodec: message %u (%s) has %zu bytes left after its last field",
                            cls.number, cls.name.c_str(), c.left());
     }
-    return record;
+    return arena.value(top);
 }
 
 Value MessageCodec::decodeRecord(std::string_view recordName, services::MsgReader& reader) {

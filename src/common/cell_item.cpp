@@ -6,6 +6,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "engine/drawing/sprite.h"
+#include "engine/platform/file_utils.h"
 
 namespace common {
 
@@ -20,8 +21,11 @@ CellItem::CellItem() {
     root_wnd = engine::Layout::create();
     root_wnd->setContentSize(CELL_WIDTH, CELL_HEIGHT);
     root_wnd->setAnchorPoint(0, 0);
-    background = createSprite(PathTool::getBgRes("cell"), CELL_WIDTH / 2, CELL_HEIGHT / 2, root_wnd,
-                              engine::Vec2{0.5, 0.5});
+    // One look-up for all the cells until the file look-ups start afresh.
+    const std::string image = engine::FileUtils::getInstance().derivedPath(
+        "bg/cell", [] { return PathTool::getBgRes("cell"); });
+    background =
+        createSprite(image, CELL_WIDTH / 2, CELL_HEIGHT / 2, root_wnd, engine::Vec2{0.5, 0.5});
     goods_container = engine::Layout::create();
     goods_container->setContentSize(CELL_WIDTH, CELL_HEIGHT);
     goods_container->setAnchorPoint(0, 0);

@@ -25,6 +25,7 @@
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/texture.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/text_atlas.h"
 
 namespace common {
@@ -39,7 +40,12 @@ struct GoodsImageRef {
 
     bool empty() const { return name.empty(); }
     std::string key() const { return std::string(kind) + "/" + name; }
-    std::string path() const { return resolve ? resolve(name, false) : name; }
+    // Resolved once for every cell until the file look-ups start afresh (a patch, a reset).
+    std::string path() const {
+        if (!resolve) return name;
+        return engine::FileUtils::getInstance().derivedPath(
+            key(), [this] { return resolve(name, false); });
+    }
 };
 
 using engine::Value;
@@ -110,8 +116,9 @@ void GoodsItem::build(const engine::NodePtr& parent) {
                       engine::TextureResType::LOCAL, kBottomZ);
     item_icon = createSprite("", kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
                              engine::TextureResType::LOCAL, kBottomZ);
-    selected_bg = createSprite(PathTool::getItemRes("cell_select2"), kCentre, kCentre, root_wnd,
-                               engine::Vec2{0.5, 0.5}, engine::TextureResType::LOCAL);
+    selected_bg =
+        createSprite(GoodsImageRef{"item", &PathTool::getItemRes, "cell_select2"}.path(), kCentre,
+                     kCentre, root_wnd, engine::Vec2{0.5, 0.5}, engine::TextureResType::LOCAL);
     selected_bg->setVisible(false);
     num_label = createLabel(16, config::ConfigColor::labelColor(302),
                             config::ConfigColor::labelColor(6), 67, 3, "", nullptr, 1, {1, 0});
@@ -145,7 +152,8 @@ void GoodsItem::loadIcon(const GoodsImageRef& image) {
     std::string key = image.key();
     if (key == icon_key_) return;
     const std::string path = image.path();
-    if (path.empty() || !PathTool::isFileExist(path)) return;
+    // A path from a resolver was found already; a plain one is looked up here.
+    if (path.empty() || (!image.resolve && !PathTool::isFileExist(path))) return;
     loadSpriteTexture(item_icon, path, engine::TextureResType::LOCAL);
     item_icon->setVisible(true);
     item_icon_path = path;

@@ -257,3 +257,144 @@ TEST_F(MessageCodecCornersTest, DecodedMessagesStayIntactWhileOthersComeAndGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bag message's layout, its items as a bag handler and the item cells read them.
+constexpr base::MessageClassDef kBagClasses[] = {
+    {"SC_710", "sc", 710,
+     "bag_code__C;items__T__id@I##bid@I##hero_bid@I##bind@C##intensify_lev@C##pos@H##"
+     "quantity@H##ctime@I##expire_ts@I##durable@H##object@C##attrs_ext@D|Dsc710attrs_ext|##"
+     "attrs_ext_list@D|Dsc710attrs_ext_list|##attrs_ext_one_list@D|Dsc710attrs_ext_one_list|##"
+     "jewel_list@D|Dsc710jewel_list|##str_ext_list@D|Dsc710str_ext_list|"},
+};
+constexpr base::RecordClassDef kBagRecords[] = {
+    {"Dsc710attrs_ext", "attr_code@H##attr_val@I"},
+    {"Dsc710attr", "state@C##code@C##value@I"},
+    {"Dsc710attrs_ext_list", "id@C##attr@D|Dsc710attr|"},
+    {"Dsc710attr_one_list", "attr_val@I"},
+    {"Dsc710attrs_ext_one_list", "id@H##attr_one_list@D|Dsc710attr_one_list|"},
+    {"Dsc710jewel_list", "bid@I##pos@I"},
+    {"Dsc710str_ext_list", "id@C##attr_str@s"},
+};
+
+const std::string kEngraving = "刻字：一把好剑，长到放不进短字符串";
+
+// Item k of a bag; `n` items with every list filled.
+Bytes bagBody(int n) {
+    Body b;
+    b.u8(1).u16(static_cast<uint16_t>(n));
+    for (int k = 1; k <= n; ++k) {
+        const auto u = static_cast<uint32_t>(k);
+        b.u32(u).u32(20000 + u).u32(0).u8(1).u8(static_cast<uint8_t>(k % 16)).u16(10 + k);
+        b.u16(static_cast<uint16_t>(k)).u32(1700000000 + u).u32(0).u16(100).u8(2);
+        b.u16(2).u16(1).u32(5000 + u).u16(8).u32(1);          // attrs_ext
+        b.u16(1).u8(1).u16(1).u8(1).u8(3).u32(70 + u);        // attrs_ext_list
+        b.u16(1).u16(9).u16(1).u32(900 + u);                  // attrs_ext_one_list
+        b.u16(1).u32(30000 + u).u32(1);                       // jewel_list
+        b.u16(1).u8(4).text(kEngraving + std::to_string(k));  // str_ext_list
+    }
+    return b.b;
+}
+
+// Every field of item k as decoded from bagBody.
+void expectBagItem(const Value& item, int k) {
+    SCOPED_TRACE(k);
+    const struct {
+        const char* name;
+        int64_t value;
+    } scalars[] = {{"id", k},
+                   {"bid", 20000 + k},
+                   {"hero_bid", 0},
+                   {"bind", 1},
+                   {"intensify_lev", k % 16},
+                   {"pos", 10 + k},
+                   {"quantity", k},
+                   {"ctime", 1700000000 + k},
+                   {"expire_ts", 0},
+                   {"durable", 100},
+                   {"object", 2}};
+    for (const auto& s : scalars)
+        EXPECT_EQ(item[s.name].toInt(-1), s.value) << s.name;
+    ASSERT_EQ(item["attrs_ext"].size(), 2);
+    EXPECT_EQ(item["attrs_ext"][1]["attr_code"].toInt(), 1);
+    EXPECT_EQ(item["attrs_ext"][1]["attr_val"].toInt(), 5000 + k);
+    EXPECT_EQ(item["attrs_ext"][2]["attr_code"].toInt(), 8);
+    EXPECT_EQ(item["attrs_ext_list"][1]["id"].toInt(), 1);
+    EXPECT_EQ(item["attrs_ext_list"][1]["attr"][1]["state"].toInt(), 1);
+    EXPECT_EQ(item["attrs_ext_list"][1]["attr"][1]["code"].toInt(), 3);
+    EXPECT_EQ(item["attrs_ext_list"][1]["attr"][1]["value"].toInt(), 70 + k);
+    EXPECT_EQ(item["attrs_ext_one_list"][1]["id"].toInt(), 9);
+    EXPECT_EQ(item["attrs_ext_one_list"][1]["attr_one_list"][1]["attr_val"].toInt(), 900 + k);
+    EXPECT_EQ(item["jewel_list"][1]["bid"].toInt(), 30000 + k);
+    EXPECT_EQ(item["jewel_list"][1]["pos"].toInt(), 1);
+    EXPECT_EQ(item["str_ext_list"][1]["id"].toInt(), 4);
+    EXPECT_EQ(item["str_ext_list"][1]["attr_str"].toText(), kEngraving + std::to_string(k));
+}
+
+class MessageCodecBagTest : public MessageCodecTest {
+  protected:
+    static void SetUpTestSuite() {
+        MessageCodecTest::SetUpTestSuite();
+        base::ProtocalCatalogue::getInstance().registerModule(7, kBagClasses, kBagRecords);
+    }
+};
+
+TEST_F(MessageCodecBagTest, BagItemsReadCopyAndOutliveTheirFrame) {
+    const size_t before = engine::valueArenaStats().arenas;
+    Value kept;  // as a feature keeps an item of the bag
+    Value deep;
+    Value shallow;
+    {
+        const std::optional<Value> msg = decode(710, bagBody(40));
+        ASSERT_TRUE(msg);
+        EXPECT_EQ((*msg)["bag_code"].toInt(), 1);
+        ASSERT_EQ((*msg)["items"].size(), 40);
+        for (int k = 1; k <= 40; ++k)
+            expectBagItem((*msg)["items"][k], k);
+
+        // By iteration: every field once, in the rules' order.
+        const Value& item = (*msg)["items"][7];
+        std::vector<std::string> names;
+        item.forEach([&](const engine::Key& key, const Value& v) {
+            names.push_back(key.toString());
+            EXPECT_EQ(v, item[key]) << key.toString();
+        });
+        EXPECT_EQ(names,
+                  (std::vector<std::string>{"id", "bid", "hero_bid", "bind", "intensify_lev", "pos",
+                                            "quantity", "ctime", "expire_ts", "durable", "object",
+                                            "attrs_ext", "attrs_ext_list", "attrs_ext_one_list",
+                                            "jewel_list", "str_ext_list"}));
+        EXPECT_EQ(item.count(), 16u);
+
+        kept = item;
+        deep = item.deepCopy();
+        shallow = item.shallowCopy();
+        EXPECT_FALSE(deep["attrs_ext"].sameTable(item["attrs_ext"]));
+        EXPECT_TRUE(shallow["attrs_ext"].sameTable(item["attrs_ext"]));
+    }
+    // Later frames are decoded into the memory of those dropped meanwhile.
+    for (int round = 0; round < 5; ++round)
+        ASSERT_TRUE(decode(710, bagBody(60)));
+    expectBagItem(kept, 7);
+    expectBagItem(deep, 7);
+    expectBagItem(shallow, 7);
+
+    // A kept item is a record as any: it takes new fields and lists of its own.
+    kept.set("quantity", 99);
+    kept.set("note", "from the feature");
+    kept["jewel_list"].append(Value::array({1, 2}));
+    EXPECT_EQ(kept["quantity"].toInt(), 99);
+    EXPECT_EQ(kept["note"].toText(), "from the feature");
+    EXPECT_EQ(kept["jewel_list"].size(), 2);
+    EXPECT_EQ(shallow["jewel_list"].size(), 2);  // it shares the list
+
+    // The kept frame goes with the last value into it; the deep copy holds none of it.
+    EXPECT_EQ(engine::valueArenaStats().arenas, before + 1);
+    kept = Value();
+    shallow = Value();
+    EXPECT_EQ(engine::valueArenaStats().arenas, before);
+    expectBagItem(deep, 7);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/director.h"
 
 #include <algorithm>
+#include <iterator>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -138,6 +139,13 @@ void Director::drainAutorelease() {
     batch.swap(autorelease_);
     for (auto& n : batch) {
         if (!n->isReleased()) n->release();
+    }
+    // The list keeps its room for the next frame: a screen made at once fills thousands.
+    batch.clear();
+    if (batch.capacity() > autorelease_.capacity()) {
+        batch.insert(batch.end(), std::make_move_iterator(autorelease_.begin()),
+                     std::make_move_iterator(autorelease_.end()));
+        autorelease_.swap(batch);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/action_manager.h"
 #include "engine/core/director.h"
@@ -15,11 +15,29 @@ namespace engine {
 
 // Nodes that hold themselves (reference count above 0), so the director can drop them all at
 // shutdown or between tests.
+// The nodes holding themselves, as a list in which each node knows its place: screens make and
+// drop nodes by the thousand, and this keeps each of those steps a constant few.
 class NodeRegistry {
   public:
-    static std::unordered_set<Node*>& held() {
-        static std::unordered_set<Node*> set;
-        return set;
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    static std::vector<Node*>& held() {
+        static std::vector<Node*> list;
+        return list;
+    }
+    static void add(Node* n) {
+        if (n->registryIndex_ != kNone) return;
+        n->registryIndex_ = held().size();
+        held().push_back(n);
+    }
+    static void remove(Node* n) {
+        const size_t i = n->registryIndex_;
+        if (i == kNone) return;
+        std::vector<Node*>& list = held();
+        Node* last = list.back();
+        list[i] = last;
+        last->registryIndex_ = i;
+        list.pop_back();
+        n->registryIndex_ = kNone;
     }
     static uint64_t nextArrival() {
         static uint64_t n = 0;
@@ -32,6 +50,8 @@ class NodeRegistry {
         }
         for (auto& n : holds)
             n->forceRelease();
+        for (Node* n : held())
+            n->registryIndex_ = kNone;
         held().clear();
     }
 };
@@ -51,7 +71,7 @@ NodePtr Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
-    NodeRegistry::held().erase(this);
+    NodeRegistry::remove(this);
 }
 
 void Node::initReference() {
@@ -59,7 +79,7 @@ void Node::initReference() {
     referenceReady_ = true;
     refCount_ = 1;
     selfHold_ = shared_from_this();
-    NodeRegistry::held().insert(this);
+    NodeRegistry::add(this);
     Director::getInstance().autorelease(selfHold_);
 }
 
@@ -107,7 +127,7 @@ void Node::doRelease() {
     lifeHook_ = nullptr;
     visibleHook_ = nullptr;
     onRelease();
-    NodeRegistry::held().erase(this);
+    NodeRegistry::remove(this);
     selfHold_.reset();
 }
 
@@ -174,6 +194,8 @@ void Node::addChild(const NodePtr& child, int localZOrder, const std::string& na
 void Node::insertChild(const NodePtr& child, int z) {
     child->localZOrder_ = z;
     child->orderOfArrival_ = NodeRegistry::nextArrival();
+    // Room for a few at once: most parents get several children in a row as they are built.
+    if (children_.capacity() == 0) children_.reserve(4);
     auto pos = std::upper_bound(children_.begin(), children_.end(), z,
                                 [](int zz, const NodePtr& c) { return zz < c->localZOrder_; });
     children_.insert(pos, child);

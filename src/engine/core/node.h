@@ -217,6 +217,7 @@ class Node : public std::enable_shared_from_this<Node> {
     int tag_ = kInvalidTag;
     int localZOrder_ = 0;
     uint64_t orderOfArrival_ = 0;
+    size_t registryIndex_ = static_cast<size_t>(-1);  // place among the nodes holding themselves
 
     Vec2 position_;
     Vec2 anchor_;

@@ -42,9 +42,12 @@ const char* valueTypeName(ValueType type) {
     return "?";
 }
 
+namespace {
+constinit const Value g_nil;
+}
+
 const Value& nilValue() {
-    static const Value nil;
-    return nil;
+    return g_nil;
 }
 
 namespace {
@@ -147,6 +150,231 @@ bool valuePoolEnabled() {
     return kPooling;
 }
 
+// ---- arenas: the blocks, the registry of live arenas, the state of one
+
+namespace detail {
+
+// Before every object of an arena: which arena, and how far to the next object.
+struct ArenaPrefix {
+    static constexpr uint32_t kTable = 1;  // else a text
+    static constexpr uint32_t kDirty = 2;  // written after it was built (in the dirty list)
+    static constexpr uint32_t kDead = 4;   // destroyed one by one (exact mode)
+    static constexpr uint32_t kFlags = 7;
+    uint32_t arena;  // registry slot
+    uint32_t info;   // object bytes (a multiple of 8) | flags
+};
+static_assert(sizeof(ArenaPrefix) == 8);
+
+struct ArenaBlock {
+    ArenaBlock* next;
+    size_t bytes;  // the whole block
+    size_t used;   // carved so far, this head included (the block being carved: see `cur`)
+    size_t first;  // where its first object starts (the first block holds the arena's state)
+};
+static_assert(sizeof(ArenaBlock) % 8 == 0);
+
+// An arena frees in bulk while its slots hold nothing counted: its objects point at each other
+// through borrowed values. The first value from outside stored into it (a table could lead back:
+// a list of its own records kept in one of them) turns the arena exact: every link is counted,
+// objects go one by one as anywhere else, and the blocks go with the last of them. So while it is
+// bulk, a fill may store over any slot without a look at what was there.
+struct ArenaState : ArenaCore {
+    // Bulk: the builder's hold plus the counts of all objects. Exact: the builder's hold plus
+    // the objects alive.
+    uint64_t refs = 1;
+    uint32_t slot = 0;
+    bool building = true;
+    bool closing = false;
+    uint64_t stamp = 0;
+    ArenaBlock* blocks = nullptr;   // newest first
+    ArenaBlock* current = nullptr;  // the block being carved
+    char* cur = nullptr;
+    char* end = nullptr;
+    size_t bytes = 0;
+    static constexpr size_t kShapesInline = 8;
+    const Shape* shapes[kShapesInline] = {};
+    size_t shapeCount = 0;
+    std::vector<const Shape*> moreShapes;
+    std::vector<Table*> dirty;        // Bulk: written to; their spills go one by one at the end
+    std::vector<TextBox*> longTexts;  // Bulk: texts whose characters live outside the block
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::ArenaBlock;
+using detail::ArenaPrefix;
+using detail::ArenaState;
+
+ArenaState& stateOf(detail::ArenaCore* core) {
+    return static_cast<ArenaState&>(*core);
+}
+
+// Most arenas are a message's; their blocks are one size and kept for the next message.
+constexpr size_t kArenaBlockBytes = size_t{64} << 10;
+constexpr size_t kArenaSpareBlocks = 32;
+constexpr size_t kArenaMinBlock = 512;
+
+class ArenaRegistry {
+  public:
+    uint32_t add(ArenaState* a) {
+        ++live_;
+        if (!free_.empty()) {
+            const uint32_t slot = free_.back();
+            free_.pop_back();
+            slots_[slot] = a;
+            return slot;
+        }
+        if (slots_.size() >= (size_t{1} << 31)) throw std::length_error("Value: too many arenas");
+        slots_.push_back(a);
+        return static_cast<uint32_t>(slots_.size() - 1);
+    }
+    void remove(uint32_t slot) {
+        --live_;
+        slots_[slot] = nullptr;
+        free_.push_back(slot);
+    }
+    ArenaState* at(uint32_t slot) const { return slots_[slot]; }
+    size_t live() const { return live_; }
+
+    ArenaBlock* takeSpare() {
+        ArenaBlock* b = spare_;
+        if (b) {
+            spare_ = b->next;
+            --spareCount_;
+        }
+        return b;
+    }
+    bool keepSpare(ArenaBlock* b) {
+        if (!kPooling || spareCount_ >= kArenaSpareBlocks) return false;
+        b->next = spare_;
+        spare_ = b;
+        ++spareCount_;
+        return true;
+    }
+
+    size_t bytes = 0;  // held by live arenas
+    uint64_t stamps = 0;
+
+  private:
+    std::vector<ArenaState*> slots_;
+    std::vector<uint32_t> free_;
+    size_t live_ = 0;
+    ArenaBlock* spare_ = nullptr;
+    size_t spareCount_ = 0;
+};
+
+// Made on first use and never destroyed: values freed during exit still find their arena.
+ArenaRegistry& arenaRegistry() {
+    alignas(ArenaRegistry) static unsigned char storage[sizeof(ArenaRegistry)];
+    static ArenaRegistry* const r = ::new (storage) ArenaRegistry;
+    return *r;
+}
+
+ArenaPrefix* prefixOf(const detail::Counted* c) {
+    return reinterpret_cast<ArenaPrefix*>(
+        const_cast<char*>(reinterpret_cast<const char*>(c) - sizeof(ArenaPrefix)));
+}
+
+bool inArena(const detail::Counted* c) {
+    return (c->refs & detail::Counted::kInArena) != 0;
+}
+
+ArenaState* arenaOf(const detail::Counted* c) {
+    return arenaRegistry().at(prefixOf(c)->arena);
+}
+
+uint32_t objectCount(const detail::Counted* c) {
+    return c->refs & ~detail::Counted::kInArena;
+}
+
+ArenaBlock* newBlock(size_t bytes) {
+    ArenaBlock* b = nullptr;
+    if (bytes == kArenaBlockBytes) b = arenaRegistry().takeSpare();
+    if (!b) b = static_cast<ArenaBlock*>(g_pool.take(bytes));
+    b->next = nullptr;
+    b->bytes = bytes;
+    b->used = sizeof(ArenaBlock);
+    b->first = sizeof(ArenaBlock);
+    return b;
+}
+
+void dropBlock(ArenaBlock* b) noexcept {
+    if (b->bytes == kArenaBlockBytes && arenaRegistry().keepSpare(b)) return;
+    g_pool.give(b, b->bytes);
+}
+
+char* blockStart(ArenaBlock* b) {
+    return reinterpret_cast<char*>(b);
+}
+
+// Room of `need` bytes (a multiple of 8) for objects and their prefixes, which the caller writes.
+char* arenaRoomSlow(ArenaState& a, size_t need);
+
+inline char* arenaRoom(ArenaState& a, size_t need) {
+    if (static_cast<size_t>(a.end - a.cur) >= need) {
+        char* at = a.cur;
+        a.cur += need;
+        return at;
+    }
+    return arenaRoomSlow(a, need);
+}
+
+char* arenaRoomSlow(ArenaState& a, size_t need) {
+    char* at = nullptr;
+    if (need > kArenaBlockBytes / 4) {
+        // A block of its own; the block being carved stays for what follows.
+        ArenaBlock* b = newBlock(sizeof(ArenaBlock) + need);
+        b->used = b->bytes;
+        b->next = a.blocks;
+        a.blocks = b;
+        a.bytes += b->bytes;
+        arenaRegistry().bytes += b->bytes;
+        at = blockStart(b) + sizeof(ArenaBlock);
+    } else {
+        if (a.current) a.current->used = static_cast<size_t>(a.cur - blockStart(a.current));
+        ArenaBlock* b = newBlock(kArenaBlockBytes);
+        b->next = a.blocks;
+        a.blocks = b;
+        a.current = b;
+        a.bytes += b->bytes;
+        arenaRegistry().bytes += b->bytes;
+        at = blockStart(b) + sizeof(ArenaBlock);
+        a.cur = at + need;
+        a.end = blockStart(b) + b->bytes;
+    }
+    return at;
+}
+
+// Room for an object of `bytes` with its prefix; `flags` as in ArenaPrefix.
+inline __attribute__((always_inline)) void* arenaTake(ArenaState& a, size_t bytes, uint32_t flags) {
+    const size_t need = sizeof(ArenaPrefix) + ((bytes + 7) & ~size_t{7});
+    char* at = arenaRoom(a, need);
+    auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
+    prefix->arena = a.slot;
+    prefix->info = static_cast<uint32_t>(need - sizeof(ArenaPrefix)) | flags;
+    return at + sizeof(ArenaPrefix);
+}
+
+// Every object of the arena, oldest block last: fn(ArenaPrefix*, Counted*).
+template <class F>
+void forEachArenaObject(ArenaState& a, F&& fn) {
+    if (a.current) a.current->used = static_cast<size_t>(a.cur - blockStart(a.current));
+    for (ArenaBlock* b = a.blocks; b; b = b->next) {
+        char* p = blockStart(b) + b->first;
+        char* const stop = blockStart(b) + b->used;
+        while (p < stop) {
+            auto* prefix = reinterpret_cast<ArenaPrefix*>(p);
+            char* object = p + sizeof(ArenaPrefix);
+            p = object + (prefix->info & ~ArenaPrefix::kFlags);
+            fn(prefix, reinterpret_cast<detail::Counted*>(object));
+        }
+    }
+}
+
+}  // namespace
+
 namespace detail {
 
 TextBox* makeText(std::string text) {
@@ -156,8 +384,17 @@ TextBox* makeText(std::string text) {
     return ::new (mem) TextBox(std::move(text));
 }
 
+void arenaObjectGone(ArenaState* a) noexcept;
+
 void destroyText(TextBox* box) noexcept {
     if (!box) return;
+    if (inArena(box)) {
+        ArenaState* a = arenaOf(box);
+        prefixOf(box)->info |= ArenaPrefix::kDead;
+        box->~TextBox();
+        arenaObjectGone(a);
+        return;
+    }
     box->~TextBox();
     g_pool.give(box, sizeof(TextBox));
 }
@@ -209,6 +446,7 @@ class KeyedPart {
 
     size_t live() const { return live_; }
     const std::vector<Entry>& entries() const { return entries_; }
+    std::vector<Entry>& mutableEntries() { return entries_; }
 
     const Value* find(const KeyRef& k, uint64_t h) const {
         const ptrdiff_t i = locate(k, h);
@@ -381,7 +619,20 @@ struct ValueAccess {
         return v.type_ == ValueType::Object ? static_cast<ObjectBox*>(v.p_.ref) : nullptr;
     }
     static const Counted* countedOf(const Value& v) { return v.counted() ? v.p_.ref : nullptr; }
+    static Counted* countedOf(Value& v) { return v.counted() ? v.p_.ref : nullptr; }
+    static bool borrowed(const Value& v) { return v.borrowed_; }
+    // Puts a link over what `v` holds; what it held must need no release (nil, a number, a
+    // borrowed link).
+    static void putLink(Value& v, ValueType type, Counted* ref, bool borrowed) {
+        v.p_.ref = ref;
+        v.type_ = type;
+        v.borrowed_ = borrowed;
+    }
+    static bool needsRelease(const Value& v) { return v.counted() && !v.borrowed_; }
+    static void setBorrowed(Value& v, bool b) { v.borrowed_ = b; }
     static Key keyOfText(TextBox* box) {
+        // A key lives on in whatever table takes it: it never ties that table to an arena.
+        if (box && inArena(box)) return Key(std::string_view(box->text));
         retainText(box);
         return Key(Key::Shared{}, box);
     }
@@ -397,6 +648,13 @@ namespace {
 // ahead overlaps their cache misses.
 void prefetchValue(const Value& v) {
     if (const detail::Counted* c = ValueAccess::countedOf(v)) __builtin_prefetch(c, 1);
+}
+
+// Fresh nils over raw memory: a nil value is all zero bytes, one 16-byte store each (a fill
+// reads a slot's type right after, which a store of its own size hands over at once).
+inline void clearValues(Value* v, size_t n) noexcept {
+    for (size_t i = 0; i < n; ++i)
+        __builtin_memset(static_cast<void*>(v + i), 0, sizeof(Value));
 }
 
 void destroyValues(Value* v, size_t n) noexcept {
@@ -500,7 +758,15 @@ class Table : public detail::Counted {
         return t;
     }
 
+    // A table in the arena; `owned`: its count is 1, for the value the caller makes of it, else
+    // 0 (a borrowed link, or nothing yet).
+    static Table* createIn(ArenaState& a, const Shape* shape, size_t arrayCapacity, bool owned);
+
     static void destroy(Table* t) noexcept {
+        if (inArena(t)) {
+            destroyInArena(t);
+            return;
+        }
         const size_t slots = t->slotCount();
         const size_t values = slots + t->inlineCapacity;
         const Shape* shape = t->shape;
@@ -510,6 +776,31 @@ class Table : public detail::Counted {
         g_pool.give(t, blockBytes(values));
         if (shape) shape->releaseRecord();
     }
+
+    // What it holds goes; its memory stays with the arena's blocks.
+    static void destroyContents(Table* t) noexcept {
+        destroyValues(t->slots(), t->slotCount());
+        destroyValues(t->array().begin(), t->arraySize);
+        t->~Table();
+    }
+    static void destroyInArena(Table* t) noexcept;
+    static size_t recordBytes(size_t slots) { return blockBytes(slots); }
+    // A record of `shape` over raw memory of recordBytes(shape.size()), its count `count`; the
+    // shape is held by the arena already.
+    static Table* placeRecordAt(void* mem, const Shape& shape, uint32_t count) {
+        const size_t n = shape.size();
+        Table* t = ::new (mem) Table(&shape, n, 0);
+        t->refs = Counted::kInArena | count;
+        clearValues(t->slots(), n);
+        return t;
+    }
+    // The arena takes one record count on each shape its records use, and gives them back at its
+    // end.
+    static bool holdShape(ArenaState& a, const Shape* shape);
+    static bool holdsShape(const ArenaState& a, const Shape& shape) {
+        return shape.arenaStamp_ == a.stamp;
+    }
+    static void dropShapes(ArenaState& a) noexcept;
 
     Value* inlineArray() { return std::launder(reinterpret_cast<Value*>(this + 1)); }
     Value* slots() { return inlineArray() + inlineCapacity; }
@@ -524,17 +815,21 @@ class Table : public detail::Counted {
     }
 
     const Value& get(const KeyRef& k) {
-        if (k.kind == KeyRef::Kind::Int) {
-            if (k.num >= 1 && static_cast<uint64_t>(k.num) <= arraySize)
-                return array()[static_cast<size_t>(k.num - 1)];
-        } else if (k.kind == KeyRef::Kind::Text) {
+        if (k.kind == KeyRef::Kind::Text) {
             if (shape) {
                 const int i = shape->indexOf(k.text);
                 if (i >= 0) return slots()[i];
             }
+        } else if (k.kind == KeyRef::Kind::Int) {
+            if (k.num >= 1 && static_cast<uint64_t>(k.num) <= arraySize)
+                return array()[static_cast<size_t>(k.num - 1)];
         } else {
             return nilValue();
         }
+        return getKeyed(k);
+    }
+
+    __attribute__((noinline)) const Value& getKeyed(const KeyRef& k) {
         const KeyedPart* part = keyed();
         if (!part) return nilValue();
         const Value* v = part->find(k, k.hash());
@@ -674,6 +969,190 @@ namespace {
 Value adoptTable(Table* t) {
     return ValueAccess::make(ValueType::Table, t);
 }
+
+// ---- arenas: counts, the switch to exact counting, the end
+
+// Every value a table holds, in every part.
+template <class F>
+void forEachStored(Table* t, F&& fn) {
+    for (size_t i = 0; i < t->slotCount(); ++i)
+        fn(t->slots()[i]);
+    for (Value& v : t->array())
+        fn(v);
+    if (KeyedPart* part = t->keyed()) {
+        for (KeyedPart::Entry& e : part->mutableEntries())
+            fn(e.value);
+    }
+}
+
+void markDirty(ArenaState& a, Table* t) {
+    ArenaPrefix* prefix = prefixOf(t);
+    if (a.exact || (prefix->info & ArenaPrefix::kDirty)) return;
+    prefix->info |= ArenaPrefix::kDirty;
+    a.dirty.push_back(t);
+}
+
+void freeArena(ArenaState* a) noexcept {
+    ArenaRegistry& reg = arenaRegistry();
+    Table::dropShapes(*a);
+    reg.remove(a->slot);
+    reg.bytes -= a->bytes;
+    ArenaBlock* b = a->blocks;
+    a->~ArenaState();  // it lives in its first block
+    while (b) {
+        ArenaBlock* next = b->next;
+        dropBlock(b);
+        b = next;
+    }
+}
+
+// Bulk: only what was stored from outside needs destroying, then the blocks go.
+void closeBulk(ArenaState* a) noexcept {
+    a->closing = true;
+    for (Table* t : a->dirty)
+        Table::destroyContents(t);
+    for (detail::TextBox* box : a->longTexts)
+        box->~TextBox();
+    freeArena(a);
+}
+
+// Exact: the objects nothing counts go.
+void sweepUncounted(ArenaState& a) {
+    ++a.refs;  // the blocks stay for the walk
+    forEachArenaObject(a, [](ArenaPrefix* prefix, detail::Counted* object) {
+        if ((prefix->info & ArenaPrefix::kDead) || objectCount(object) != 0) return;
+        if (prefix->info & ArenaPrefix::kTable) {
+            Table::destroyInArena(static_cast<Table*>(object));
+        } else {
+            detail::destroyText(static_cast<detail::TextBox*>(object));
+        }
+    });
+    detail::arenaObjectGone(&a);
+}
+
+void promote(ArenaState& a) {
+    if (a.exact) return;
+    // Every borrowed link becomes a count of its target: the counts are then the whole truth.
+    size_t live = 0;
+    forEachArenaObject(a, [&](ArenaPrefix* prefix, detail::Counted* object) {
+        ++live;
+        if (!(prefix->info & ArenaPrefix::kTable)) return;
+        forEachStored(static_cast<Table*>(object), [](Value& v) {
+            if (!ValueAccess::borrowed(v)) return;
+            ValueAccess::setBorrowed(v, false);
+            ++ValueAccess::countedOf(v)->refs;
+        });
+    });
+    a.exact = true;
+    a.refs = live + (a.building ? 1 : 0);
+    a.dirty = {};
+    a.longTexts = {};
+    // What nothing counts was dropped while the arena was bulk; while it is being built, its
+    // tables not yet linked are counted by nothing too, so the sweep waits for the builder.
+    if (!a.building) sweepUncounted(a);
+}
+
+// Values just stored into `t`, a table of bulk arena `a`: links within the arena are borrowed;
+// anything counted from outside turns the arena exact.
+void settle(ArenaState& a, Table* t, Value* values, size_t n) {
+    (void)t;
+    for (size_t i = 0; i < n; ++i) {
+        Value& v = values[i];
+        detail::Counted* c = ValueAccess::countedOf(v);
+        if (!c || ValueAccess::borrowed(v)) continue;
+        if (inArena(c) && prefixOf(c)->arena == a.slot) {
+            // The last count of the arena stored into itself is a cycle: kept exact.
+            if (a.refs > 1) {
+                --c->refs;
+                --a.refs;
+                ValueAccess::setBorrowed(v, true);
+                continue;
+            }
+        }
+        promote(a);
+        return;
+    }
+}
+
+// A write into a table of a bulk arena: it is destroyed one by one at the end.
+ArenaState* bulkArenaOf(Table* t) {
+    if (!inArena(t)) return nullptr;
+    ArenaState* a = arenaOf(t);
+    return !a->exact ? a : nullptr;
+}
+
+void beforeStore(Table* t, Value& v) {
+    if (ArenaState* a = bulkArenaOf(t)) settle(*a, t, &v, 1);
+}
+
+}  // namespace
+
+inline __attribute__((always_inline)) Table* Table::createIn(ArenaState& a, const Shape* shape,
+                                                             size_t arrayCapacity, bool owned) {
+    arrayCapacity = std::min(arrayCapacity, kMaxInline);
+    if (shape && shape->arenaStamp_ != a.stamp && !holdShape(a, shape)) {
+        logError("Value: record of a shape not made by Shape::make; made a plain table");
+        shape = nullptr;
+    }
+    const size_t n = shape ? shape->size() : 0;
+    void* mem = arenaTake(a, blockBytes(n + arrayCapacity), ArenaPrefix::kTable);
+    Table* t = ::new (mem) Table(shape, n, arrayCapacity);
+    t->refs = Counted::kInArena | (owned ? 1 : 0);
+    a.refs += !a.exact ? (owned ? 1 : 0) : 1;
+    clearValues(t->slots(), n);
+    return t;
+}
+
+bool Table::holdShape(ArenaState& a, const Shape* shape) {
+    if (shape->arenaStamp_ == a.stamp) return true;
+    if (!shape->retainRecord()) return false;
+    shape->arenaStamp_ = a.stamp;
+    if (a.shapeCount < ArenaState::kShapesInline) {
+        a.shapes[a.shapeCount++] = shape;
+    } else {
+        a.moreShapes.push_back(shape);
+    }
+    return true;
+}
+
+void Table::dropShapes(ArenaState& a) noexcept {
+    for (size_t i = 0; i < a.shapeCount; ++i)
+        a.shapes[i]->releaseRecord();
+    for (const Shape* shape : a.moreShapes)
+        shape->releaseRecord();
+}
+
+void Table::destroyInArena(Table* t) noexcept {
+    ArenaState* a = arenaOf(t);
+    prefixOf(t)->info |= ArenaPrefix::kDead;
+    destroyContents(t);
+    detail::arenaObjectGone(a);
+}
+
+namespace detail {
+
+void arenaRetain(Counted* c) noexcept {
+    ++c->refs;
+    ArenaState* a = arenaOf(c);
+    if (!a->exact) ++a->refs;
+}
+
+bool arenaRelease(Counted* c) noexcept {
+    ArenaState* a = arenaOf(c);
+    if (a->exact) return objectCount(c) != 0 && --c->refs == Counted::kInArena;
+    if (a->closing) return false;
+    --c->refs;
+    if (--a->refs == 0) closeBulk(a);
+    return false;
+}
+
+void arenaObjectGone(ArenaState* a) noexcept {
+    if (--a->refs == 0) freeArena(a);
+}
+
+}  // namespace detail
+
+namespace {
 
 // Keeps a table's keyed positions stable while it is walked.
 class IterationGuard {
@@ -824,13 +1303,8 @@ uint32_t nameHash(std::string_view s) {
     return static_cast<uint32_t>(h);
 }
 
-// Field names are short: comparing them in place beats a call.
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
+bool sameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && Shape::sameName(a.data(), b.data(), a.size());
 }
 
 }  // namespace
@@ -852,7 +1326,7 @@ Shape::Shape(Private, std::vector<std::string> names) {
     for (size_t i = 0; i < keys_.size(); ++i) {
         bool repeated = false;
         if (hashed) {
-            repeated = indexOf(views_[i]) >= 0;
+            repeated = find(views_[i]) >= 0;
             if (!repeated) {
                 const uint32_t h = nameHash(views_[i]);
                 const size_t mask = index_.size() - 1;
@@ -873,10 +1347,22 @@ Shape::Shape(Private, std::vector<std::string> names) {
     }
 }
 
-int Shape::indexOf(std::string_view name) const {
+int Shape::indexOfSlow(std::string_view name) const {
+    const int pos = find(name);
+    if (pos >= 0) {
+        // The older of the two makes room.
+        Recent* set = recentSet(name.data());
+        set[1] = set[0];
+        set[0] =
+            Recent{name.data(), static_cast<uint32_t>(name.size()), static_cast<uint32_t>(pos)};
+    }
+    return pos;
+}
+
+int Shape::find(std::string_view name) const {
     if (index_.empty()) {
         for (size_t i = 0; i < views_.size(); ++i) {
-            if (sameName(views_[i], name)) return static_cast<int>(i);
+            if (sameText(views_[i], name)) return static_cast<int>(i);
         }
         return -1;
     }
@@ -885,7 +1371,7 @@ int Shape::indexOf(std::string_view name) const {
     for (size_t pos = h & mask;; pos = (pos + 1) & mask) {
         const IndexEntry& e = index_[pos];
         if (e.pos < 0) return -1;
-        if (e.hash == h && sameName(views_[static_cast<size_t>(e.pos)], name)) return e.pos;
+        if (e.hash == h && sameText(views_[static_cast<size_t>(e.pos)], name)) return e.pos;
     }
 }
 
@@ -1109,7 +1595,11 @@ Table* Value::tableOrNull() const {
 
 Table* Value::tableForWrite(const char* what) const {
     Table* t = tableOrNull();
-    if (!t) logError("Value: %s on a %s value ignored", what, typeName());
+    if (!t) {
+        logError("Value: %s on a %s value ignored", what, typeName());
+    } else if (ArenaState* a = bulkArenaOf(t)) {
+        markDirty(*a, t);
+    }
     return t;
 }
 
@@ -1125,6 +1615,7 @@ void Value::store(const KeyRef& k, const Key* owned, Value v) const {
         logError("Value: set with a key that is neither an integer nor a text ignored");
         return;
     }
+    beforeStore(t, v);
     t->set(k, owned, std::move(v));
 }
 
@@ -1146,6 +1637,7 @@ void Value::set(const Value& k, Value v) const {
 void Value::append(Value v) const {
     Table* t = tableForWrite("append");
     if (!t || v.isNil()) return;
+    beforeStore(t, v);
     t->array().push_back(std::move(v));
     if (t->spill) t->migrate();
 }
@@ -1159,6 +1651,7 @@ void Value::insert(int64_t pos, Value v) const {
                  static_cast<long long>(n + 1));
         return;
     }
+    beforeStore(t, v);
     t->array().insert(static_cast<size_t>(pos - 1), std::move(v));
     t->trimTail();
     t->migrate();
@@ -1180,6 +1673,11 @@ Value Value::remove(int64_t pos) const {
         return Value();
     }
     Value out = std::move(t->array()[static_cast<size_t>(pos - 1)]);
+    if (ValueAccess::borrowed(out)) {
+        // Out of the arena's storage it counts as any other value.
+        ValueAccess::setBorrowed(out, false);
+        detail::retain(ValueAccess::countedOf(out));
+    }
     t->array().erase(static_cast<size_t>(pos - 1));
     t->trimTail();
     return out;
@@ -1251,6 +1749,7 @@ void Value::setSlot(size_t i, Value v) const {
         logError("Value: slot %zu outside a record of %zu fields ignored", i, t->slotCount());
         return;
     }
+    beforeStore(t, v);
     t->slots()[i] = std::move(v);
 }
 
@@ -1292,7 +1791,14 @@ class DeepCopier {
   public:
     Value copy(const Value& v) {
         Table* src = ValueAccess::table(v);
-        if (!src) return v;  // text is immutable, objects stay shared
+        if (!src) {
+            // Text is immutable and stays shared, except a frame's: a copy never ties the frame.
+            const detail::TextBox* box = ValueAccess::text(v);
+            if (box && inArena(box)) {
+                return v.isBytes() ? Value::bytes(box->text) : Value(box->text);
+            }
+            return v;  // objects stay shared
+        }
         if (const auto it = done_.find(src); it != done_.end()) return it->second;
         // Register before descending so that cycles find the copy.
         Table* t = Table::create(src->shape, std::min(src->array().size(), Table::kMaxInline));
@@ -1525,6 +2031,200 @@ class Dumper {
 std::string Value::debugString() const {
     Dumper d;
     return d.run(*this);
+}
+
+// ---- ValueArena
+
+ValueArena::ValueArena(size_t sizeHint) {
+    ArenaRegistry& reg = arenaRegistry();
+    constexpr size_t kHead = sizeof(ArenaBlock) + ((sizeof(ArenaState) + 7) & ~size_t{7});
+    const size_t want = kHead + std::min(sizeHint, kArenaBlockBytes);
+    const size_t bytes = std::clamp((want + 7) & ~size_t{7}, kArenaMinBlock, kArenaBlockBytes);
+    ArenaBlock* b = newBlock(bytes);
+    auto* a = ::new (blockStart(b) + sizeof(ArenaBlock)) ArenaState();
+    try {
+        a->slot = reg.add(a);
+    } catch (...) {
+        a->~ArenaState();
+        dropBlock(b);
+        throw;
+    }
+    a->stamp = ++reg.stamps;
+    b->first = kHead;
+    b->used = kHead;
+    a->blocks = b;
+    a->current = b;
+    a->cur = blockStart(b) + kHead;
+    a->end = blockStart(b) + b->bytes;
+    a->bytes = b->bytes;
+    reg.bytes += b->bytes;
+    state_ = a;
+}
+
+ValueArena::~ValueArena() {
+    ArenaState* a = state_;
+    a->building = false;
+    if (a->exact) sweepUncounted(*a);
+    if (--a->refs > 0) return;
+    if (!a->exact) {
+        closeBulk(a);
+    } else {
+        freeArena(a);
+    }
+}
+
+namespace {
+
+// `owned`: as in Table::createIn; a text not owned comes back borrowed, for a slot of the arena.
+Value arenaText(ArenaState& a, std::string_view text, ValueType type, bool owned) {
+    if (text.empty()) return ValueAccess::make(type, nullptr);
+    static const size_t kShort = std::string().capacity();
+    const bool bulk = !a.exact;
+    owned = owned || !bulk;
+    void* mem = arenaTake(a, sizeof(detail::TextBox), 0);
+    auto* box = ::new (mem) detail::TextBox(std::string(text));
+    box->refs = detail::Counted::kInArena | (owned ? 1 : 0);
+    a.refs += bulk ? (owned ? 1 : 0) : 1;
+    if (bulk && box->text.capacity() > kShort) a.longTexts.push_back(box);
+    Value v = ValueAccess::make(type, box);
+    ValueAccess::setBorrowed(v, !owned);
+    return v;
+}
+
+}  // namespace
+
+ValueArena::Fill ValueArena::record(const Shape& shape) {
+    Table* t = Table::createIn(*state_, &shape, 0, false);
+    return Fill(state_, t, t->slots(), t->slotCount(), nullptr);
+}
+
+ValueArena::Fill ValueArena::list(size_t n) {
+    ArenaState& a = *state_;
+    Table* t = Table::createIn(a, nullptr, n, false);
+    ArrayRef array = t->array();
+    array.reserve(n);
+    clearValues(array.begin(), n);
+    if (n > Table::kMaxInline) markDirty(a, t);  // its elements live in a spill
+    return Fill(state_, t, array.begin(), n, &t->arraySize);
+}
+
+Value ValueArena::value(const Fill& table) {
+    if (!table.t_) return Value();
+    Value v = adoptTable(table.t_);
+    detail::retain(table.t_);
+    return v;
+}
+
+Value ValueArena::text(std::string_view text) {
+    return arenaText(*state_, text, ValueType::Text, true);
+}
+
+Value ValueArena::bytes(std::string_view data) {
+    return arenaText(*state_, data, ValueType::Bytes, true);
+}
+
+void ValueArena::Fill::outOfRange(bool placed, size_t i, size_t n) {
+    if (!placed) return;  // a table that could not be placed: its placing was logged
+    logError("ValueArena: index %zu outside a table of %zu; ignored", i, n);
+}
+
+void ValueArena::Fill::setText(size_t i, std::string_view text) const {
+    if (i >= n_) return outOfRange(t_ != nullptr, i, n_);
+    Value v = arenaText(stateOf(a_), text, ValueType::Text, false);
+    if (a_->exact) values_[i] = Value();
+    values_[i].swap(v);
+    if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
+}
+
+void ValueArena::Fill::setBytes(size_t i, std::string_view data) const {
+    if (i >= n_) return outOfRange(t_ != nullptr, i, n_);
+    Value v = arenaText(stateOf(a_), data, ValueType::Bytes, false);
+    if (a_->exact) values_[i] = Value();
+    values_[i].swap(v);
+    if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
+}
+
+namespace {
+
+// Puts `ref`, just made in arena `a` with `owned` as its mode asks, at `slot`.
+inline void link(ArenaState& a, Value& slot, ValueType type, detail::Counted* ref) {
+    if (a.exact) slot = Value();
+    ValueAccess::putLink(slot, type, ref, !a.exact);
+}
+
+}  // namespace
+
+ValueArena::Fill ValueArena::Fill::placeRecord(size_t i, const Shape& shape) const {
+    if (i >= n_) {
+        outOfRange(t_ != nullptr, i, n_);
+        return Fill(a_, nullptr, nullptr, 0, nullptr);
+    }
+    const bool owned = a_->exact;
+    Table* t = Table::createIn(stateOf(a_), &shape, 0, owned);
+    link(stateOf(a_), values_[i], ValueType::Table, t);
+    if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
+    return Fill(a_, t, t->slots(), t->slotCount(), nullptr);
+}
+
+ValueArena::Records ValueArena::Fill::placeRecords(size_t i, size_t n, const Shape& shape) const {
+    Records out;
+    if (i >= n_) {
+        outOfRange(t_ != nullptr, i, n_);
+        return out;
+    }
+    const Fill list = placeListAt(i, n);
+    ArenaState& a = stateOf(a_);
+    if (!Table::holdsShape(a, shape) && !Table::holdShape(a, &shape)) {
+        logError("ValueArena: records of a shape not made by Shape::make; the list stays empty");
+        return out;
+    }
+    const bool bulk = !a.exact;
+    const size_t m = shape.size();
+    const size_t one = sizeof(ArenaPrefix) + Table::recordBytes(m);
+    // All of them in one step when the block holds them, else one by one.
+    char* run = static_cast<size_t>(a.end - a.cur) >= one * n ? arenaRoom(a, one * n) : nullptr;
+    for (size_t k = 0; k < n; ++k) {
+        char* at = run ? run + k * one : arenaRoom(a, one);
+        auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
+        prefix->arena = a.slot;
+        prefix->info = static_cast<uint32_t>(one - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
+        Table* t = Table::placeRecordAt(at + sizeof(ArenaPrefix), shape, bulk ? 0 : 1);
+        ValueAccess::putLink(list.values_[k], ValueType::Table, t, bulk);
+    }
+    if (!bulk) a.refs += n;
+    *list.length_ = static_cast<uint32_t>(n);
+    out.a_ = a_;
+    out.list_ = list.values_;
+    out.head_ = sizeof(Table);
+    out.slots_ = m;
+    out.n_ = n;
+    return out;
+}
+
+ValueArena::Fill ValueArena::Fill::placeList(size_t i, size_t n) const {
+    if (i >= n_) {
+        outOfRange(t_ != nullptr, i, n_);
+        return Fill(a_, nullptr, nullptr, 0, nullptr);
+    }
+    return placeListAt(i, n);
+}
+
+inline __attribute__((always_inline)) ValueArena::Fill ValueArena::Fill::placeListAt(
+    size_t i, size_t n) const {
+    const bool owned = a_->exact;
+    Table* t = Table::createIn(stateOf(a_), nullptr, n, owned);
+    ArrayRef array = t->array();
+    array.reserve(n);
+    clearValues(array.begin(), n);
+    if (n > Table::kMaxInline) markDirty(stateOf(a_), t);  // its elements live in a spill
+    link(stateOf(a_), values_[i], ValueType::Table, t);
+    if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
+    return Fill(a_, t, array.begin(), n, &t->arraySize);
+}
+
+ValueArenaStats valueArenaStats() {
+    const ArenaRegistry& reg = arenaRegistry();
+    return ValueArenaStats{reg.live(), reg.bytes};
 }
 
 }  // namespace engine

@@ -27,9 +27,28 @@ namespace detail {
 
 // Text, tables and objects live on the heap with a plain count. The client runs on one thread,
 // and a bare pointer keeps Value at 16 bytes; copies of a text share its characters.
+// An object made in a ValueArena has no count of its own: its `refs` names the arena (kInArena
+// set), and every count taken on it goes to the arena.
 struct Counted {
+    static constexpr uint32_t kInArena = 0x80000000u;
     uint32_t refs = 1;
 };
+
+void arenaRetain(Counted* c) noexcept;
+bool arenaRelease(Counted* c) noexcept;  // true when the object is to be destroyed now
+
+inline void retain(Counted* c) noexcept {
+    if (c->refs & Counted::kInArena) {
+        arenaRetain(c);
+    } else {
+        ++c->refs;
+    }
+}
+// True when that was the last count: the caller destroys the object.
+inline bool release(Counted* c) noexcept {
+    if (c->refs & Counted::kInArena) return arenaRelease(c);
+    return --c->refs == 0;
+}
 
 struct TextBox : Counted {
     explicit TextBox(std::string s) : text(std::move(s)) {}
@@ -41,11 +60,17 @@ void destroyText(TextBox* box) noexcept;
 const std::string& emptyText();
 
 inline void retainText(TextBox* box) noexcept {
-    if (box) ++box->refs;
+    if (box) retain(box);
 }
 inline void releaseText(TextBox* box) noexcept {
-    if (box && --box->refs == 0) destroyText(box);
+    if (box && release(box)) destroyText(box);
 }
+
+// What an arena's fills read inline: whether the arena counts every link (see ValueArena).
+struct ArenaCore {
+    bool exact = false;
+};
+struct ArenaState;  // an ArenaCore
 
 // A key as seen by a lookup: it borrows the characters, so reading by name allocates nothing.
 struct KeyRef {
@@ -143,8 +168,8 @@ class Key {
 // A reference returned by a read stays valid until that table is changed.
 class Value {
   public:
-    Value() noexcept {}
-    Value(std::nullptr_t) noexcept {}
+    constexpr Value() noexcept {}
+    constexpr Value(std::nullptr_t) noexcept {}
     Value(bool b) noexcept : type_(ValueType::Boolean) { p_.b = b; }
     Value(int i) noexcept : Value(static_cast<long long>(i)) {}
     Value(unsigned u) noexcept : Value(static_cast<long long>(u)) {}
@@ -162,11 +187,14 @@ class Value {
     Value(std::string_view text);
 
     Value(const Value& o) noexcept : p_(o.p_), type_(o.type_) {
-        if (counted()) ++p_.ref->refs;
+        if (counted()) detail::retain(p_.ref);
     }
-    Value(Value&& o) noexcept : p_(o.p_), type_(o.type_) {
+    // A move keeps whether the value holds a count: moves of borrowed values stay inside the
+    // storage of their arena.
+    Value(Value&& o) noexcept : p_(o.p_), type_(o.type_), borrowed_(o.borrowed_) {
         o.type_ = ValueType::Nil;
         o.p_.i = 0;
+        o.borrowed_ = false;
     }
     Value& operator=(const Value& o) noexcept {
         Value t(o);
@@ -179,11 +207,12 @@ class Value {
         return *this;
     }
     ~Value() {
-        if (counted() && --p_.ref->refs == 0) destroy();
+        if (counted() && !borrowed_ && detail::release(p_.ref)) destroy();
     }
     void swap(Value& o) noexcept {
         std::swap(p_, o.p_);
         std::swap(type_, o.type_);
+        std::swap(borrowed_, o.borrowed_);
     }
 
     static Value bytes(std::string data);
@@ -372,6 +401,7 @@ class Value {
 
   private:
     friend struct detail::ValueAccess;
+    friend class ValueArena;
 
     union Payload {
         bool b;
@@ -381,6 +411,21 @@ class Value {
     };
 
     bool counted() const { return type_ >= ValueType::Text && p_.ref; }
+    // An integer stored over what is here: anything, or (storeOver) what needs no release.
+    void storeOver(int64_t i) noexcept {
+        p_.i = i;
+        type_ = ValueType::Integer;
+        borrowed_ = false;
+    }
+    void putInt(int64_t i) noexcept {
+        if (counted() && !borrowed_) {
+            *this = Value(static_cast<long long>(i));
+            return;
+        }
+        p_.i = i;
+        type_ = ValueType::Integer;
+        borrowed_ = false;
+    }
     int64_t otherToInt(int64_t def) const;
     void destroy() noexcept;
     const Value& lookup(const detail::KeyRef& k) const;
@@ -398,7 +443,100 @@ class Value {
 
     Payload p_{.i = 0};
     ValueType type_ = ValueType::Nil;
+    // Set only inside the storage of an arena, for a table or text of the same arena: the arena
+    // outlives the slot, so the slot takes no count. Copies out of the slot count as any other.
+    bool borrowed_ = false;
 };
+
+// The tables and texts of one decoded frame, made in a few large blocks and freed together when
+// the last value pointing into any of them goes. Inside the arena its tables point at each other
+// without counts, so making and dropping a whole message costs a handful of allocations; seen
+// from outside, its values behave as any other: shared, writable, kept as long as wanted (a kept
+// record keeps the whole arena). The builder holds the arena while it is being filled.
+class ValueArena {
+  public:
+    // A table of this arena filled in place, as a decoder fills it: numbers and texts go
+    // straight into its storage, and tables placed in it are linked without counts. Good while
+    // the arena's builder lives; out of range indexes are ignored (logged).
+    class Records;
+    class Fill {
+      public:
+        size_t size() const { return n_; }  // slots of a record, room of a list
+        void setInt(size_t i, int64_t v) const {
+            if (i >= n_) return outOfRange(t_ != nullptr, i, n_);
+            if (a_->exact) {
+                values_[i].putInt(v);
+            } else {
+                values_[i].storeOver(v);  // a bulk arena's slots hold nothing counted
+            }
+            if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
+        }
+        void setText(size_t i, std::string_view text) const;
+        void setBytes(size_t i, std::string_view data) const;
+        // A record of `shape` (all nil) or a list of `n` elements (all nil) put at `i`.
+        Fill placeRecord(size_t i, const Shape& shape) const;
+        Fill placeList(size_t i, size_t n) const;
+        // A list of `n` records of `shape` (all nil) put at `i`, made in one piece.
+        Records placeRecords(size_t i, size_t n, const Shape& shape) const;
+
+      private:
+        friend class ValueArena;
+        Fill(detail::ArenaCore* a, Table* t, Value* values, size_t n, uint32_t* length)
+            : a_(a), t_(t), values_(values), n_(n), length_(length) {}
+        // Static, so that a fill's address never escapes and it stays in registers.
+        static void outOfRange(bool placed, size_t i, size_t n);
+        Fill placeListAt(size_t i, size_t n) const;  // i in range
+
+        detail::ArenaCore* a_;
+        Table* t_;
+        Value* values_;
+        size_t n_;
+        uint32_t* length_;  // a list's length: one past the last element set
+    };
+
+    // The records of a list made by placeRecords, filled one by one.
+    class Records {
+      public:
+        size_t size() const { return n_; }
+        Fill at(size_t k) const {
+            if (k >= n_) return Fill(a_, nullptr, nullptr, 0, nullptr);
+            char* t = reinterpret_cast<char*>(list_[k].p_.ref);
+            return Fill(a_, reinterpret_cast<Table*>(t), reinterpret_cast<Value*>(t + head_),
+                        slots_, nullptr);
+        }
+
+      private:
+        friend class Fill;
+        detail::ArenaCore* a_ = nullptr;
+        const Value* list_ = nullptr;  // the list's elements, each a record
+        size_t head_ = 0;              // from a record to its slots
+        size_t slots_ = 0;
+        size_t n_ = 0;
+    };
+
+    // `sizeHint`: the bytes the first block should hold (later blocks are made as needed).
+    explicit ValueArena(size_t sizeHint = 0);
+    ~ValueArena();
+    ValueArena(const ValueArena&) = delete;
+    ValueArena& operator=(const ValueArena&) = delete;
+
+    Fill record(const Shape& shape);
+    Fill list(size_t n);  // its length is one past the last element set
+    // The table as a value of its own (a count of it).
+    Value value(const Fill& table);
+    Value text(std::string_view text);
+    Value bytes(std::string_view data);
+
+  private:
+    detail::ArenaState* state_;
+};
+
+// Arenas alive now and the bytes their blocks hold; for tests and benchmarks.
+struct ValueArenaStats {
+    size_t arenas = 0;
+    size_t bytes = 0;
+};
+ValueArenaStats valueArenaStats();
 
 // The shared nil that absent reads refer to.
 const Value& nilValue();

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -146,6 +147,8 @@ FileUtils& FileUtils::getInstance() {
 }
 
 FileUtils::FileUtils() {
+    // A reset starts from the files as they are.
+    Director::getInstance().addResetHook("FileUtils", [this] { forgetResolved(); });
     std::error_code ec;
     const fs::path assets = fs::current_path(ec) / "assets";
     if (!ec && fs::is_directory(assets, ec)) searchPaths_.push_back(asFolder(assets.string()));
@@ -178,14 +181,14 @@ std::string FileUtils::getWritablePath() {
 void FileUtils::setWritablePath(const std::string& path) {
     writablePath_ = path.empty() ? std::string() : asFolder(path);
     writableReady_ = false;
-    cache_.clear();
+    forgetResolved();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
     for (const auto& p : paths)
         addSearchPath(p);
-    cache_.clear();
+    forgetResolved();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -197,7 +200,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     } else {
         searchPaths_.push_back(folder);
     }
-    cache_.clear();
+    forgetResolved();
 }
 
 bool FileUtils::isPathInside(const std::string& base, const std::string& relative) {
@@ -222,31 +225,41 @@ std::string FileUtils::normaliseRelative(const std::string& name, const char* wh
     return rel;
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) {
-    if (name.empty()) return {};
+const FileUtils::Resolved& FileUtils::resolve(const std::string& name) {
+    if (const auto it = cache_.find(name); it != cache_.end()) return it->second;
+    Resolved found;
+    const auto at = [&](const std::string& candidate) {
+        std::error_code ec;
+        const fs::file_status st = fs::status(candidate, ec);
+        if (ec || !fs::exists(st)) return false;
+        found.full = candidate;
+        found.file = fs::is_regular_file(st);
+        return true;
+    };
+    if (name.empty()) return cache_[name] = found;
     if (hasNul(name)) {
         logError("refused to look up '%s': name holds a NUL byte", name.c_str());
-        return {};
+        return cache_[name] = found;
     }
-    std::error_code ec;
-    if (fs::path(name).is_absolute()) return fs::exists(name, ec) ? name : std::string();
-    if (const auto it = cache_.find(name); it != cache_.end()) return it->second;
-
+    if (fs::path(name).is_absolute()) {
+        at(name);
+        return cache_[name] = found;
+    }
     const std::string rel = normaliseRelative(name, "look up");
-    if (rel.empty()) return {};
-    std::string candidate = getWritablePath() + rel;
-    if (fs::exists(candidate, ec)) return cache_[name] = candidate;
-    for (const auto& base : searchPaths_) {
-        candidate = base + rel;
-        if (fs::exists(candidate, ec)) return cache_[name] = candidate;
+    if (!rel.empty() && !at(getWritablePath() + rel)) {
+        for (const auto& base : searchPaths_) {
+            if (at(base + rel)) break;
+        }
     }
-    return {};
+    return cache_[name] = found;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) {
+    return resolve(name).full;
 }
 
 bool FileUtils::isFileExist(const std::string& name) {
-    const std::string full = fullPathForFilename(name);
-    std::error_code ec;
-    return !full.empty() && fs::is_regular_file(full, ec);
+    return resolve(name).file;
 }
 
 bool FileUtils::isDirectoryExist(const std::string& name) {
@@ -278,7 +291,7 @@ std::string FileUtils::resolveForWrite(const std::string& path, const char* what
 bool FileUtils::createDirectory(const std::string& path) {
     const std::string target = resolveForWrite(path, "create folder");
     if (target.empty()) return false;
-    cache_.clear();
+    forgetResolved();
     std::error_code ec;
     fs::create_directories(target, ec);
     if (ec || !fs::is_directory(target, ec)) {
@@ -291,7 +304,7 @@ bool FileUtils::createDirectory(const std::string& path) {
 bool FileUtils::removeFile(const std::string& path) {
     const std::string target = resolveForWrite(path, "remove");
     if (target.empty()) return false;
-    cache_.clear();
+    forgetResolved();
     std::error_code ec;
     const auto status = fs::symlink_status(target, ec);
     if (!fs::exists(status)) return false;
@@ -309,7 +322,7 @@ bool FileUtils::removeFile(const std::string& path) {
 bool FileUtils::removeDirectory(const std::string& path) {
     const std::string target = resolveForWrite(path, "remove folder");
     if (target.empty()) return false;
-    cache_.clear();
+    forgetResolved();
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(target, ec))) return false;
     fs::remove_all(target, ec);
@@ -370,7 +383,7 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 bool FileUtils::writeBytes(const char* bytes, size_t size, const std::string& path) {
     const std::string target = resolveForWrite(path, "write");
     if (target.empty()) return false;
-    cache_.clear();
+    forgetResolved();
 
     const fs::path file(target);
     if (!file.has_filename()) {

@@ -43,8 +43,23 @@ class FileUtils {
 
     // Absolute name: itself when it exists. Relative name: the first base holding it.
     // "" when nothing holds it or the name would escape its base (logged).
+    // What a name resolves to, found or not, is kept until the search paths or the writable path
+    // change, a file is written or removed through this class, a patch is installed
+    // (purgeCachedEntries) or the director is reset: files that appear by other ways are seen
+    // after one of these.
     std::string fullPathForFilename(const std::string& name);
-    void purgeCachedEntries() { cache_.clear(); }
+    void purgeCachedEntries() { forgetResolved(); }
+
+    // A path a caller works out from look-ups of this class (an image of a kind, say), kept
+    // under the caller's `key` beside the look-ups and forgotten with them. `work` gives it.
+    template <class Work>
+    std::string derivedPath(const std::string& key, Work&& work) {
+        if (const auto it = derived_.find(key); it != derived_.end()) return it->second;
+        const uint64_t before = generation_;
+        std::string path = work();
+        if (generation_ == before) derived_.emplace(key, path);  // else worked out on old files
+        return path;
+    }
 
     bool isFileExist(const std::string& name);
     bool isDirectoryExist(const std::string& name);
@@ -81,8 +96,22 @@ class FileUtils {
 
     std::string writablePath_;
     bool writableReady_ = false;
+    // A name as resolved: its full path ("" when nothing holds it) and whether that is a file.
+    struct Resolved {
+        std::string full;
+        bool file = false;
+    };
+    const Resolved& resolve(const std::string& name);
+
     std::vector<std::string> searchPaths_;
-    std::unordered_map<std::string, std::string> cache_;
+    std::unordered_map<std::string, Resolved> cache_;
+    std::unordered_map<std::string, std::string> derived_;
+    uint64_t generation_ = 0;  // counts the times the look-ups started afresh
+    void forgetResolved() {
+        cache_.clear();
+        derived_.clear();
+        ++generation_;
+    }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -646,4 +647,251 @@ TEST(Value, ObjectPointersTakeNoCount) {
     EXPECT_EQ(node.use_count(), 2);
     EXPECT_EQ(v.objectPtr<View>(), nullptr);
     EXPECT_EQ(Value(1).objectPtr<Node>(), nullptr);
+}
+
+namespace {
+
+struct ArenaSample {
+    std::shared_ptr<const Shape> top = Shape::make({"code", "items"});
+    std::shared_ptr<const Shape> item = Shape::make({"id", "name", "attrs"});
+    std::shared_ptr<const Shape> attr = Shape::make({"k", "v"});
+};
+
+// A message of `n` items as the frame decoder makes it: every table and text in one arena.
+// Item i (from 1) is {id=i, name=<name><i-1>, attrs={{k=0, v=10i}, {k=1, v=10i+1}}}.
+Value arenaMessage(const ArenaSample& s, int n, const std::string& name = "short") {
+    engine::ValueArena arena(256);
+    const engine::ValueArena::Fill top = arena.record(*s.top);
+    top.setInt(0, 7);
+    const engine::ValueArena::Fill items = top.placeList(1, static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const engine::ValueArena::Fill item = items.placeRecord(static_cast<size_t>(i), *s.item);
+        item.setInt(0, i + 1);
+        item.setText(1, name + std::to_string(i));
+        const engine::ValueArena::Fill attrs = item.placeList(2, 2);
+        for (int k = 0; k < 2; ++k) {
+            const engine::ValueArena::Fill a = attrs.placeRecord(static_cast<size_t>(k), *s.attr);
+            a.setInt(0, k);
+            a.setInt(1, 10 * (i + 1) + k);
+        }
+    }
+    return arena.value(top);
+}
+
+// The same message made table by table on the heap.
+Value heapMessage(const ArenaSample& s, int n, const std::string& name = "short") {
+    const Value items = Value::table();
+    for (int i = 0; i < n; ++i) {
+        const Value attrs = Value::table();
+        for (int k = 0; k < 2; ++k) {
+            const Value a = Value::record(s.attr);
+            a.setSlot(0, k);
+            a.setSlot(1, 10 * (i + 1) + k);
+            attrs.append(a);
+        }
+        const Value item = Value::record(s.item);
+        item.setSlot(0, i + 1);
+        item.setSlot(1, name + std::to_string(i));
+        item.setSlot(2, attrs);
+        items.append(item);
+    }
+    const Value top = Value::record(s.top);
+    top.setSlot(0, 7);
+    top.setSlot(1, items);
+    return top;
+}
+
+size_t liveArenas() {
+    return engine::valueArenaStats().arenas;
+}
+
+}  // namespace
+
+TEST(ValueArena, RecordsReadAsAnyAndGoWithTheLastValue) {
+    const ArenaSample s;
+    const size_t before = liveArenas();
+    Value msg = arenaMessage(s, 3);
+    EXPECT_EQ(liveArenas(), before + 1);
+    EXPECT_EQ(msg.debugString(), heapMessage(s, 3).debugString());
+    const Value& items = msg["items"];
+    EXPECT_EQ(items[2]["name"].toText(), "short1");
+    EXPECT_EQ(items[3]["attrs"][2]["v"].toInt(), 31);
+    EXPECT_EQ(walk(items[1]), (Pairs{"id=1", "name=short0", "attrs="}));
+    EXPECT_EQ(items[1].shape(), s.item);
+    EXPECT_EQ(items[3]["attrs"][1].shape(), s.attr);
+
+    // A record kept past its frame keeps the frame; other frames made meanwhile reuse nothing
+    // of it.
+    Value kept = items[2];
+    msg = Value();
+    EXPECT_EQ(liveArenas(), before + 1);
+    Value other = arenaMessage(s, 3, "other");
+    EXPECT_EQ(kept["name"].toText(), "short1");
+    EXPECT_EQ(kept["attrs"][1]["v"].toInt(), 20);
+    EXPECT_EQ(other["items"][2]["name"].toText(), "other1");
+    kept = Value();
+    EXPECT_EQ(liveArenas(), before + 1);
+    Value list = other["items"][1]["attrs"];
+    other = Value();
+    EXPECT_EQ(list[2]["v"].toInt(), 11);
+    list = Value();
+    EXPECT_EQ(liveArenas(), before);
+}
+
+TEST(ValueArena, StoresFromOutsideEndWithTheFrame) {
+    const ArenaSample s;
+    const std::string longText(100, 'x');
+    auto watch = std::make_shared<std::weak_ptr<int>>();
+    struct Case {
+        const char* what;
+        std::function<void(const Value& msg)> change;
+        std::function<void(const Value& msg)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a long text", [&](const Value& m) { m["items"][1].set("name", longText); },
+         [&](const Value& m) { EXPECT_EQ(m["items"][1]["name"].toText(), longText); }},
+        {"its own record in another slot",
+         [](const Value& m) { m["items"][1].set("peer", m["items"][3]); },
+         [](const Value& m) { EXPECT_EQ(m["items"][1]["peer"]["id"].toInt(), 3); }},
+        {"a list of its own records made outside",
+         [](const Value& m) {
+             const Value byId = Value::table();
+             m["items"].forEach([&](const Key&, const Value& item) { byId.set(item["id"], item); });
+             m.set("byId", byId);
+         },
+         [](const Value& m) { EXPECT_EQ(m["byId"][2]["name"].toText(), "short1"); }},
+        {"an object",
+         [&](const Value& m) {
+             const auto obj = std::make_shared<int>(5);
+             *watch = obj;
+             m["items"][2].set("obj", Value::object(obj));
+         },
+         [&](const Value& m) {
+             EXPECT_EQ(*m["items"][2]["obj"].toObject<int>(), 5);
+             EXPECT_FALSE(watch->expired());
+         }},
+        {"a record of another frame",
+         [&](const Value& m) { m["items"][1].set("other", arenaMessage(s, 2, "o")["items"][2]); },
+         [](const Value& m) { EXPECT_EQ(m["items"][1]["other"]["name"].toText(), "o1"); }},
+        {"its own text as a key", [](const Value& m) { m.set(m["items"][1]["name"], 1); },
+         [](const Value& m) { EXPECT_EQ(m["short0"].toInt(), 1); }},
+        {"a record dropped, then a table from outside",
+         [&](const Value& m) {
+             m["items"][2].set("name", longText);
+             m["items"].set(2, Value());
+             m.set("extra", Value::array({1, 2}));
+         },
+         [](const Value& m) {
+             EXPECT_TRUE(m["items"][2].isNil());
+             EXPECT_EQ(m["items"][3]["attrs"][2]["v"].toInt(), 31);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = liveArenas();
+        {
+            const Value msg = arenaMessage(s, 3);
+            c.change(msg);
+            c.check(msg);
+            EXPECT_EQ(msg["items"][3]["attrs"][1]["v"].toInt(), 30);
+        }
+        EXPECT_EQ(liveArenas(), before);
+        EXPECT_TRUE(watch->expired());
+    }
+}
+
+TEST(ValueArena, AfterATableFromOutsideRecordsGoOneByOne) {
+    const ArenaSample s;
+    const size_t before = liveArenas();
+    Value msg = arenaMessage(s, 3);
+    msg.set("index", Value::array({msg["items"][1]}));
+    const auto obj = std::make_shared<int>(1);
+    const std::weak_ptr<int> watch = obj;
+    msg["items"][1].set("obj", Value::object(obj));
+    EXPECT_EQ(obj.use_count(), 2);
+
+    // Out of both the list and the index, the record goes at once, and its object with it.
+    msg.set("index", Value());
+    Value first = msg["items"].remove(1);
+    EXPECT_EQ(first["id"].toInt(), 1);
+    first = Value();
+    EXPECT_EQ(obj.use_count(), 1);
+    EXPECT_EQ(msg["items"][1]["id"].toInt(), 2);
+
+    Value kept = msg["items"][2]["attrs"];
+    msg = Value();
+    EXPECT_EQ(liveArenas(), before + 1);
+    EXPECT_EQ(kept[2]["v"].toInt(), 31);
+    kept = Value();
+    EXPECT_EQ(liveArenas(), before);
+}
+
+TEST(ValueArena, MovesAndCopiesKeepEveryValue) {
+    const ArenaSample s;
+    const size_t before = liveArenas();
+    Value msg = arenaMessage(s, 3);
+    Value items = msg["items"];
+    items.insert(1, items[3]);  // 3 1 2 3
+    Value out = items.remove(2);
+    EXPECT_EQ(out["id"].toInt(), 1);
+    EXPECT_EQ(items.size(), 3);
+    EXPECT_EQ(items[1]["id"].toInt(), 3);
+    EXPECT_TRUE(items[1].sameTable(items[3]));
+
+    const Value deep = msg.deepCopy();
+    const Value shallow = msg.shallowCopy();
+    msg = Value();
+    items = Value();
+    EXPECT_EQ(out["attrs"][2]["v"].toInt(), 11);
+    out = Value();
+    EXPECT_EQ(liveArenas(), before + 1);  // the shallow copy shares the list
+    EXPECT_EQ(shallow["items"][2]["name"].toText(), "short1");
+    EXPECT_EQ(deep["items"][1]["name"].toText(), "short2");
+    EXPECT_TRUE(deep["items"][1].sameTable(deep["items"][3]));
+    const_cast<Value&>(shallow) = Value();
+    EXPECT_EQ(liveArenas(), before);
+    EXPECT_EQ(deep["items"][3]["attrs"][1]["v"].toInt(), 30);
+}
+
+TEST(ValueArena, ListsTextsAndBytes) {
+    const size_t before = liveArenas();
+    {
+        engine::ValueArena arena;
+        const std::string longText(40, 'y');
+        // Past a block's quarter a list gets a block of its own.
+        const engine::ValueArena::Fill big = arena.list(3000);
+        for (size_t i = 0; i + 1 < big.size(); ++i)
+            big.setInt(i, static_cast<int64_t>(i));
+        big.setText(5, longText);
+        big.setBytes(6, std::string_view("a\0b", 3));
+        big.setText(7, "");
+        // Its length is one past the last element set; unset ones read nil.
+        const engine::ValueArena::Fill gaps = arena.list(4);
+        gaps.setInt(1, 2);
+        {
+            testing_support::LogCapture cap;
+            gaps.setInt(4, 1);
+            gaps.placeRecord(9, *Shape::make({"a"})).setInt(0, 1);
+            EXPECT_EQ(cap.errors().size(), 2u);
+        }
+        const Value list = arena.value(big);
+        const Value holes = arena.value(gaps);
+        EXPECT_EQ(list.size(), 2999);
+        EXPECT_EQ(list[2999].toInt(), 2998);
+        EXPECT_EQ(list[6].toText(), longText);
+        EXPECT_TRUE(list[7].isBytes());
+        EXPECT_EQ(list[7].textRef().size(), 3u);
+        EXPECT_TRUE(list[8].isText());
+        EXPECT_EQ(list[8].toText("x"), "");
+        EXPECT_EQ(list[6], Value(longText));
+        EXPECT_EQ(holes.size(), 2);
+        EXPECT_TRUE(holes[1].isNil());
+        holes.append(3);
+        EXPECT_EQ(holes[3].toInt(), 3);
+        const Value copy = list[6];
+        EXPECT_EQ(copy.toText(), longText);
+        EXPECT_EQ(arena.text("kept").toText(), "kept");
+        EXPECT_EQ(liveArenas(), before + 1);
+    }
+    EXPECT_EQ(liveArenas(), before);
 }

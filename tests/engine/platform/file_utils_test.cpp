@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/director.h"
 #include "support/log_capture.h"
 
 namespace fs = std::filesystem;
@@ -194,6 +196,70 @@ TEST_F(FileUtilsTest, WritesAndRemovalsInvalidateTheCache) {
     EXPECT_EQ(fu().getStringFromFile("conf.json"), "packaged");
     fu().purgeCachedEntries();
     EXPECT_EQ(fu().getStringFromFile("conf.json"), "outside");
+}
+
+// Misses are kept as hits are: a file that appears behind FileUtils' back is seen after any of
+// the events that start the look-ups afresh.
+TEST_F(FileUtilsTest, AMissIsKeptUntilTheLookUpsStartAfresh) {
+    struct Case {
+        const char* what;
+        std::function<void()> afresh;
+        fs::path folder;  // where the file appears
+    };
+    const fs::path added = root_ / "assets_c";
+    const Case cases[] = {
+        {"a patch installed", [] { fu().purgeCachedEntries(); }, assetsB_},
+        {"the director reset", [] { engine::Director::getInstance().reset(); }, assetsB_},
+        {"the search paths set",
+         [this] {
+             fu().setSearchPaths({assetsA_.string(), assetsB_.string()});
+         },
+         assetsB_},
+        {"a search path added", [&] { fu().addSearchPath(added.string()); }, added},
+        {"a file written", [] { ASSERT_TRUE(fu().writeStringToFile("x", "other.txt")); }, assetsB_},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "late/icon" + std::to_string(k++) + ".png";
+        EXPECT_EQ(fu().fullPathForFilename(name), "");
+        EXPECT_FALSE(fu().isFileExist(name));
+        put(c.folder / name, "png");
+        EXPECT_FALSE(fu().isFileExist(name));  // kept
+        c.afresh();
+        EXPECT_TRUE(fu().isFileExist(name));
+        EXPECT_EQ(fu().fullPathForFilename(name), (c.folder / name).string());
+    }
+    // A folder is found but is no file.
+    fs::create_directories(assetsA_ / "folder");
+    fu().purgeCachedEntries();
+    EXPECT_EQ(fu().fullPathForFilename("folder"), (assetsA_ / "folder").string());
+    EXPECT_FALSE(fu().isFileExist("folder"));
+}
+
+TEST_F(FileUtilsTest, DerivedPathsAreWorkedOutOnceAndForgottenWithTheLookUps) {
+    int works = 0;
+    const auto icon = [&] {
+        ++works;
+        return fu().fullPathForFilename("item/1.png");
+    };
+    EXPECT_EQ(fu().derivedPath("item/1", icon), "");
+    put(assetsA_ / "item/1.png", "png");
+    EXPECT_EQ(fu().derivedPath("item/1", icon), "");  // kept, as the miss below it is
+    EXPECT_EQ(works, 1);
+    fu().purgeCachedEntries();
+    EXPECT_EQ(fu().derivedPath("item/1", icon), (assetsA_ / "item/1.png").string());
+    EXPECT_EQ(fu().derivedPath("item/1", icon), (assetsA_ / "item/1.png").string());
+    EXPECT_EQ(works, 2);
+    // Worked out while the files changed under it: given, not kept.
+    const auto writing = [&] {
+        ++works;
+        EXPECT_TRUE(fu().writeStringToFile("x", "w.txt"));
+        return std::string("w");
+    };
+    EXPECT_EQ(fu().derivedPath("w", writing), "w");
+    EXPECT_EQ(fu().derivedPath("w", writing), "w");
+    EXPECT_EQ(works, 4);
 }
 
 TEST_F(FileUtilsTest, WritesReplaceWholeAndAFailedWriteLeavesNothing) {
