@@ -15,6 +15,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/sprite_frame.h"
+#include "engine/platform/file_utils.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
 
@@ -24,10 +25,11 @@ using engine::Value;
 class PathToolTest : public testing_support::ConfigTest {
   protected:
     // A resource file in the writable folder, which the search finds first.
+    // Written as the client writes files (a patch, a download), which its look-ups notice.
     void place(const std::string& name, const std::string& bytes = "x") {
         const auto path = writableDir() / name;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        ASSERT_TRUE(engine::FileUtils::getInstance().writeStringToFile(bytes, path.string()));
     }
     // Skeleton files: the test data's small skeleton under the name's folder.
     void placeSpine(const std::string& name, const std::string& variant) {
