@@ -17,6 +17,9 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/view/action_panel.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_use.h"
@@ -80,6 +83,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         if (strip) strip->DeleteMe();
         if (forge) forge->DeleteMe();
         if (inlay) inlay->DeleteMe();
+        closeEventWindow();
         common::CommonAlert::SaveLocalTime().clear();
         JewelTest::TearDown();
     }
@@ -136,6 +140,25 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             ASSERT_TRUE(found) << "no button " << word;
         }
         if (found) tapNode(found);
+    }
+    // The event window on a limited purchase holiday (5200) whose one goal has these
+    // arguments (key 1 the price in gold).
+    void eventBuyPage(const std::string& args) {
+        closeEventWindow();
+        game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 5200, "panel_type": 3}]}},
+                 {"expect": 16603, "fields": {"bid": 5200}},
+                 {"send": 16603, "fields": {"bid": 5200, "remain_sec": 60, "aim_list": [
+                   {"aim": 1, "status": 1, "item_list": [{"bid": 10001, "num": 2}],
+                    "int_args": )" +
+             args + "}]}}]");
+    }
+    void closeEventWindow() {
+        const auto panel = game::ActionCtrl::getInstance().getMainPanel();
+        if (!panel->isOpen()) return;
+        panel->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
     }
     size_t paidSent(const PaidCase& c) {
         drain();
@@ -459,6 +482,19 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  "cost", Value::array({record({{"gold", Value("abc")}})}));
              game::GoodsUse::useDefault(vo, true, Value::table(), {});
              tapButton("开启", false);
+         }},
+        {"event goods bought (16604)", 16604,
+         [&] {
+             eventBuyPage(
+                 R"([{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5}])");
+         },
+         [&] { tap(find("buy_btn")); }, [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 16604, "fields": {"code": 1, "msg": ""}}])"); },
+         // A goal without its price asks nothing and buys nothing.
+         [&] {
+             eventBuyPage(R"([{"key": 2, "val": 20}, {"key": 3, "val": 5}])");
+             tap(find("buy_btn"));
+             tapButton("确定", false);
          }},
     };
     for (const PaidCase& c : cases) {

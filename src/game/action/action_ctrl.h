@@ -116,6 +116,7 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void openRotatePanel();
     void closeRotatePanel();
     void openDiscountPanel();
+    void closeDiscountPanel();
     void openFirecrackerPanel(bool show);
     void openSkyTreasurePanel();
     void closeSkyTreasurePanel();

@@ -4,24 +4,23 @@
 #include <iterator>
 #include <string>
 
-#include "base/feature_links.h"
 #include "game/action/action_const.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_events.h"
 #include "services/global_event.h"
 
 namespace game {
 
-using base::FeatureLinks;
 using engine::Value;
 
 namespace {
 
 bool iconExists(const char* name) {
-    return FeatureLinks::call("ActivityCtrl.getActivityItem", {Value(name)}).truthy();
+    return ActivityCtrl::getInstance().getActivityItem(name) != nullptr;
 }
 
 void iconRedPoint(const char* name, bool on) {
-    FeatureLinks::call("ActivityCtrl.setItemRedPoint", {Value(name), Value(on)});
+    ActivityCtrl::getInstance().setItemRedPoint(name, on);
 }
 
 // Fires the icon record {name, effect[, label]} with the show flag.

@@ -44,20 +44,6 @@ namespace ActivityID {
 inline constexpr int64_t PEACH = 50;
 }
 
-}  // namespace game::ActivityContants
-
-// The event groups and the lucky-day page type of the timed-event controller, as its window
-// and its 16601/16602 requests take them.
-namespace game::ActionIDs {
-inline constexpr int64_t YunYing = 1;  // operations events
-inline constexpr int64_t KaiFu = 2;    // opening-server events
-inline constexpr int64_t HeFu = 3;     // merged-server events
-inline constexpr int64_t Recruit = 4;  // returning players
-inline constexpr int64_t ActionLuckDayType = 33;
-}  // namespace game::ActionIDs
-
-namespace game::ActivityContants {
-
 template <size_t N>
 const int64_t* lookup(const std::pair<std::string_view, int64_t> (&table)[N],
                       std::string_view name) {

@@ -158,11 +158,6 @@ void ActivityCtrl::fillLinks() {
         if (a.size() >= 2) iconHandler(a[0], a[1].truthy());
         return Value();
     });
-    FeatureLinks::fill("ActivityCtrl.setItemRedPoint", [this](const std::vector<Value>& a) {
-        if (!a.empty() && (a[0].isText() || a[0].isNumber()))
-            setItemRedPoint(a[0].toText(), a.size() > 1 && a[1].truthy());
-        return Value();
-    });
     FeatureLinks::fill("ActivityCtrl.getActiData", [this](const std::vector<Value>& a) {
         const ActivityState* s = a.empty() ? nullptr : getActiData(a[0].toInt(-1));
         return s ? s->toValue() : Value();

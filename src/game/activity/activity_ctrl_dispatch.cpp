@@ -8,6 +8,8 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "engine/platform/device_services.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
 #include "game/activity/activity_const.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_tools.h"
@@ -31,12 +33,28 @@ Entry calls(const char* name, std::vector<Value> args = {}) {
     return [name, args](ActivityCtrl&, const engine::Vec2&) { link(name, args); };
 }
 
-bool holidayOpen(int64_t bid) {
-    return link("ActionCtrl.isActOpenStatus", {Value(bid)}).truthy();
+ActionCtrl& events() {
+    return ActionCtrl::getInstance();
 }
 
-void openMainPanel(int64_t group, Value pageType = {}, Value bid = {}) {
-    link("ActionCtrl.openMainPanel", {Value(group), pageType, bid});
+// An entry calling the timed-event controller.
+Entry action(void (*fn)(ActionCtrl&)) {
+    return [fn](ActivityCtrl&, const engine::Vec2&) { fn(events()); };
+}
+
+bool holidayOpen(int64_t bid) {
+    return events().isActOpenStatus(bid);
+}
+
+void openMainPanel(int64_t group, std::optional<int64_t> pageType = std::nullopt,
+                   std::optional<int64_t> bid = std::nullopt) {
+    events().openMainPanel(group, pageType, bid);
+}
+
+// An exchange shop whose bid the activity state has not given yet does not open.
+void openExShop(std::optional<int64_t> bid) {
+    if (bid) return events().openActionExShop(*bid);
+    engine::logError("activity: no exchange event is open, the shop stays shut");
 }
 
 void removeDot(ActivityCtrl& c, const std::string& name) {
@@ -68,10 +86,10 @@ void toast(const char* text) {
 
 const std::unordered_map<std::string, Entry>& entries() {
     static const std::unordered_map<std::string, Entry> table = [] {
-        using ActionIDs::HeFu;
-        using ActionIDs::KaiFu;
-        using ActionIDs::Recruit;
-        using ActionIDs::YunYing;
+        using ActionIDConstants::HeFu;
+        using ActionIDConstants::KaiFu;
+        using ActionIDConstants::Recruit;
+        using ActionIDConstants::YunYing;
         std::unordered_map<std::string, Entry> t;
         const auto group = [](int64_t g) {
             return [g](ActivityCtrl&, const engine::Vec2&) { openMainPanel(g); };
@@ -89,58 +107,53 @@ const std::unordered_map<std::string, Entry>& entries() {
                                                                                     {"73", 0}}) {
             t[name] = [bid = bid](ActivityCtrl&, const engine::Vec2&) {
                 const int64_t g = bid != 0 && holidayOpen(bid) ? KaiFu : YunYing;
-                openMainPanel(g, Value(ActionIDs::ActionLuckDayType));
+                openMainPanel(g, ActionLuckDayType);
             };
         }
         t["hfsc"] = [](ActivityCtrl&, const engine::Vec2&) {
             for (const int64_t bid : {91018, 1018})
-                if (holidayOpen(bid)) return openMainPanel(HeFu, Value(), Value(bid));
+                if (holidayOpen(bid)) return openMainPanel(HeFu, std::nullopt, bid);
         };
-        t["actionrank"] = calls("ActionCtrl.openActionRankPanel", {Value(KaiFu)});
-        t["duihuan"] = [](ActivityCtrl&, const engine::Vec2&) {
-            link("ActionCtrl.openActionExShop", {link("ActionData.getCurExChangeBid")});
-        };
-        t["yunyingduihuan"] = [](ActivityCtrl&, const engine::Vec2&) {
-            link("ActionCtrl.openActionExShop", {link("ActionData.getCurExChangeBid2")});
-        };
-        t["luckbox"] = calls("ActionCtrl.openLuckBoxPanel");
-        t["zhufuqiang"] = calls("ActionCtrl.openActionWallPanel");
-        t["xingyunfanpai"] = calls("ActionCtrl.openTurnTablePanel");
-        t["miling"] = calls("ActionCtrl.openSecretPanel");
-        t["yiyuanduobao"] = calls("ActionCtrl.openTreasurePanel", {Value("FirstPage")});
-        t["action_lottery"] = calls("ActionCtrl.openLotteryPanel", {Value(true)});
-        t["action_rotate"] = calls("ActionCtrl.openRotatePanel");
+        t["actionrank"] = action([](ActionCtrl& a) { a.openActionRankPanel(KaiFu); });
+        t["duihuan"] = action([](ActionCtrl& a) { openExShop(a.getData().getCurExChangeBid()); });
+        t["yunyingduihuan"] =
+            action([](ActionCtrl& a) { openExShop(a.getData().getCurExChangeBid2()); });
+        t["luckbox"] = action([](ActionCtrl& a) { a.openLuckBoxPanel(); });
+        t["zhufuqiang"] = action([](ActionCtrl& a) { a.openActionWallPanel(); });
+        t["xingyunfanpai"] = action([](ActionCtrl& a) { a.openTurnTablePanel(); });
+        t["miling"] = action([](ActionCtrl& a) { a.openSecretPanel(); });
+        t["yiyuanduobao"] = action([](ActionCtrl& a) { a.openTreasurePanel(Value("FirstPage")); });
+        t["action_lottery"] = action([](ActionCtrl& a) { a.openLotteryPanel(true); });
+        t["action_rotate"] = action([](ActionCtrl& a) { a.openRotatePanel(); });
+        // The Halloween scene and the sky treasure's and the partner event's own state belong
+        // to features not built yet.
         t["halloween"] = calls("ActionCtrl.moveToHalloweenScene");
-        t["action_discount"] = calls("ActionCtrl.openDiscountPanel");
-        t["golden_tower"] = calls("ActionCtrl.openFirecrackerPanel", {Value(true)});
+        t["action_discount"] = action([](ActionCtrl& a) { a.openDiscountPanel(); });
+        t["golden_tower"] = action([](ActionCtrl& a) { a.openFirecrackerPanel(true); });
         t["skytreasure"] = [](ActivityCtrl&, const engine::Vec2&) {
-            link("ActionCtrl.openSkyTreasurePanel");
+            events().openSkyTreasurePanel();
             link("ActionData.setShowSkyTreasureRedPoint", {Value(true)});
         };
-        t["luckycat"] = calls("ActionCtrl.openCatRotatePanel");
-        t["breakeggs"] = calls("ActionCtrl.openBreakEggsPanel", {Value(true)});
+        t["luckycat"] = action([](ActionCtrl& a) { a.openCatRotatePanel(); });
+        t["breakeggs"] = action([](ActionCtrl& a) { a.openBreakEggsPanel(true); });
         t["doublemoney"] = [](ActivityCtrl& c, const engine::Vec2&) {
-            link("ActionCtrl.openDoubleMoneyPanel", {Value(true)});
+            events().openDoubleMoneyPanel(true);
             removeDot(c, "doublemoney");
         };
-        t["godsend"] = calls("ActionCtrl.openGodSendPanel", {Value(true)});
+        t["godsend"] = action([](ActionCtrl& a) { a.openGodSendPanel(true); });
         t["czphb"] = [](ActivityCtrl&, const engine::Vec2&) {
             for (const int64_t bid : {97043, 7043})
-                if (holidayOpen(bid))
-                    return (void)link("ActionCtrl.openRankActionRecharge",
-                                      {Value(true), Value(bid)});
+                if (holidayOpen(bid)) return events().openRankActionRecharge(true, bid);
             toast("活动未开启~");
         };
         t["xfphb"] = [](ActivityCtrl&, const engine::Vec2&) {
             for (const int64_t bid : {97044, 7044})
-                if (holidayOpen(bid))
-                    return (void)link("ActionCtrl.openRankActionConsume",
-                                      {Value(true), Value(bid)});
+                if (holidayOpen(bid)) return events().openRankActionConsume(true, bid);
         };
         t["first_charge"] = [](ActivityCtrl&, const engine::Vec2&) {
-            link("ActionCtrl.openFirstChargePanel", {Value(holidayOpen(1020) ? 1020 : 91020)});
+            events().openFirstChargePanel(holidayOpen(1020) ? 1020 : 91020);
         };
-        t["travel_shop"] = calls("ActionCtrl.openTravelShop");
+        t["travel_shop"] = action([](ActionCtrl& a) { a.openTravelShop(); });
         t["partner_coming"] = [](ActivityCtrl&, const engine::Vec2&) {
             link("ActionCtrl.openPartnerComingPanel", {link("ActionData.getPartnerComingType")});
         };

@@ -21,6 +21,8 @@
 #include "config/huaguo_mountain_tables.h"
 #include "config/turntable_tables.h"
 #include "engine/core/log.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
 #include "game/activity/activity_const.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_events.h"
@@ -38,10 +40,10 @@ using engine::Value;
 
 namespace {
 
-constexpr int64_t kYunYing = ActionIDs::YunYing;
-constexpr int64_t kKaiFu = ActionIDs::KaiFu;
-constexpr int64_t kHeFu = ActionIDs::HeFu;
-constexpr int64_t kRecruit = ActionIDs::Recruit;
+constexpr int64_t kYunYing = ActionIDConstants::YunYing;
+constexpr int64_t kKaiFu = ActionIDConstants::KaiFu;
+constexpr int64_t kHeFu = ActionIDConstants::HeFu;
+constexpr int64_t kRecruit = ActionIDConstants::Recruit;
 constexpr const char* kActivityName = "活动";
 constexpr const char* kHefuName = "合服";
 
@@ -63,6 +65,10 @@ bool shows(Shown s, int64_t status) {
 
 Value call(const char* link, std::vector<Value> args = {}) {
     return FeatureLinks::call(link, args);
+}
+
+ActionCtrl& events() {
+    return ActionCtrl::getInstance();
 }
 
 using activity_tools::designLevel;
@@ -145,8 +151,8 @@ using RuleTable = std::unordered_map<int64_t, std::function<void(Run)>>;
 void eventGroup(Run c, int64_t group, const std::string& name, const char* label,
                 bool withRes = false) {
     if (c.level < ActivityContants::OpenActionIconLev) return c.hold();
-    call("ActionCtrl.requireAllActionState");
-    if (c.status() == 1) call("ActionCtrl.sender16602", {Value(group)});
+    events().requireAllActionState();
+    if (c.status() == 1) events().sender16602(group);
     c.icon(name, label, Shown::One, [&](Value& rec) {
         if (withRes) {
             const auto res = c.r.arg(2);
@@ -214,11 +220,11 @@ const RuleTable& rules() {
         };
         t[11] = [](Run c) {
             if (c.level < ActivityContants::OpenActionIconLev) return c.hold();
-            call("ActionCtrl.requireAllActionState");
+            events().requireAllActionState();
             c.icon("11", "开服", Shown::One);
             if (c.status() == 1) {
                 c.hub.showParticle("11", true);
-                call("ActionCtrl.sender16602", {Value(kKaiFu)});
+                events().sender16602(kKaiFu);
             }
         };
         for (const int64_t id : {12, 22}) {
@@ -248,7 +254,7 @@ const RuleTable& rules() {
         };
         gated(t, 16, common, [](Run c) {
             c.icon("actionrank", "开服", Shown::One);
-            if (c.status() == 1) call("ActionCtrl.sender16602", {Value(kKaiFu)});
+            if (c.status() == 1) events().sender16602(kKaiFu);
         });
         t[17] = [](Run c) {
             call("WeddingModel.setOnPartyStatus", {Value(c.status())});
@@ -256,13 +262,13 @@ const RuleTable& rules() {
         };
         gated(t, 18, fixed(32), [](Run c) { c.timed("kuafu_xianmo", "跨服仙魔", Shown::Any); });
         t[19] = [](Run c) { eventGroup(c, kHeFu, "hefu", kHefuName); };
-        for (const auto& [id, name, link] :
-             {std::tuple{20, "duihuan", "ActionData.setCurExChangeBid"},
-              std::tuple{21, "yunyingduihuan", "ActionData.setCurExChangeBid2"}}) {
-            gated(t, id, common, [name = std::string(name), link = link](Run c) {
+        for (const auto& [id, name, set] :
+             {std::tuple{20, "duihuan", &ActionData::setCurExChangeBid},
+              std::tuple{21, "yunyingduihuan", &ActionData::setCurExChangeBid2}}) {
+            gated(t, id, common, [name = std::string(name), set = set](Run c) {
                 const bool shown =
                     c.icon(name, "兑换", Shown::Any, [&](Value&) { return c.need(1).has_value(); });
-                if (shown) call(link, {Value(*c.r.arg(1))});
+                if (shown) (events().getData().*set)(*c.r.arg(1));
             });
         }
         gated(t, 23, common, [](Run c) {
@@ -294,8 +300,7 @@ const RuleTable& rules() {
         });
         gated(t, 29, common, [](Run c) {
             c.icon("zhufuqiang", "许愿墙", Shown::Any);
-            call("ActionCtrl.setWishWallOpen", {Value(c.status() > 0)});
-            call("ActionCtrl.checkItemNotifer");
+            events().setWishWallOpen(c.status() > 0);
         });
         gated(t, 32, common, [](Run c) { c.icon("xingyunfanpai", "幸运翻牌", Shown::Any); });
         for (const int64_t id : {33, 34, 35, 36, 46, 73}) {
@@ -382,8 +387,7 @@ const RuleTable& rules() {
             if (!config::goldenTowerOpen(c.level)) return c.hold();
             c.timed("golden_tower", "金银塔", Shown::One,
                     [](Value& rec) { rec.set("effect", Value(true)); });
-            call("ActionCtrl.setGoldenTower", {Value(c.status() > 0)});
-            call("ActionCtrl.checkItemNotifer");
+            events().setGoldenTower(c.status() > 0);
         };
         t[57] = [](Run c) {
             if (!config::diceHuntOpen(c.level)) return c.hold();
@@ -414,12 +418,10 @@ const RuleTable& rules() {
             call("GuildCaveModel.setGuildCaveStateData", {c.r.toValue()});
         };
         t[62] = [](Run c) {
-            if (c.icon("doublemoney", "充值翻倍", Shown::Any))
-                call("ActionCtrl.sender16603", {Value(1017)});
+            if (c.icon("doublemoney", "充值翻倍", Shown::Any)) events().sender16603(1017);
         };
         t[63] = [](Run c) {
-            if (c.icon("godsend", "天赐良缘", Shown::Any))
-                call("ActionCtrl.sender16603", {Value(5076)});
+            if (c.icon("godsend", "天赐良缘", Shown::Any)) events().sender16603(5076);
         };
         t[64] = [](Run c) {
             c.timed("gold_race", "元宝争霸", Shown::Any);
@@ -528,7 +530,7 @@ const RuleTable& rules() {
         }
         t[113] = [](Run c) { eventGroup(c, kRecruit, "recruit", "老玩家回归"); };
         t[115] = [](Run c) {
-            if (c.status() == 0) call("ActionCtrl.openDiscountPanel", {Value(false)});
+            if (c.status() == 0) events().closeDiscountPanel();
             const bool shown = c.timed("action_discount", "限时返利", Shown::Any,
                                        [](Value& rec) { rec.set("particle", Value(true)); });
             if (!shown) return;
@@ -544,7 +546,7 @@ const RuleTable& rules() {
         };
         t[117] = [](Run c) {
             c.icon("skypresent", "天降豪礼", Shown::One);
-            if (c.status() == 1) call("ActionCtrl.sender16603", {Value(1015)});
+            if (c.status() == 1) events().sender16603(1015);
         };
         t[118] = [](Run c) {
             if (below(c.level, config::guildDungeonLevelLimit())) return c.hold();

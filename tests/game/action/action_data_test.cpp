@@ -5,6 +5,7 @@
 
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
+#include "game/activity/activity_ctrl.h"
 
 namespace {
 
@@ -24,19 +25,20 @@ class ActionDotsTest : public ActionTest {
 };
 
 TEST_F(ActionDotsTest, ClaimableCountsLightTheirGroupsIcon) {
-    icons = {"6", "11", "actionrank", "hefu", "luckbox"};
+    showIcons({"6", "11", "actionrank", "hefu", "luckbox"});
     counts(Group::YunYing, R"({"bid": 10, "can_get_num": 2})");
+    EXPECT_TRUE(dotOn("6"));
     counts(Group::YunYing, R"({"bid": 10, "can_get_num": 0})");
+    EXPECT_FALSE(dotOn("6"));
     // 6001 is a ranking holiday: its count goes to the ranking icon.
     counts(Group::KaiFu, R"({"bid": 20, "can_get_num": 0}, {"bid": 6001, "can_get_num": 1})");
     counts(Group::HeFu, R"({"bid": 30, "can_get_num": 1})");
     // The returning-player icon is absent: nothing is fired for it.
     counts(Group::Recruit, R"({"bid": 40, "can_get_num": 1})");
-    EXPECT_EQ(take(), (Strings{"dot 6 on", "GET_ACTION_REWARD_LIST 1", "dot 6 off",
-                               "GET_ACTION_REWARD_LIST 1", "icon 11 effect=false label=开服",
-                               "icon actionrank effect=true", "GET_ACTION_REWARD_LIST 2",
-                               "icon hefu effect=true label=合服", "GET_ACTION_REWARD_LIST 3",
-                               "GET_ACTION_REWARD_LIST 4"}));
+    EXPECT_EQ(take(), (Strings{"GET_ACTION_REWARD_LIST 1", "GET_ACTION_REWARD_LIST 1",
+                               "icon 11 effect=false label=开服", "icon actionrank effect=true",
+                               "GET_ACTION_REWARD_LIST 2", "icon hefu effect=true label=合服",
+                               "GET_ACTION_REWARD_LIST 3", "GET_ACTION_REWARD_LIST 4"}));
     // The lucky box follows bid 5013 in any group's counts.
     counts(Group::Recruit, R"({"bid": 5013, "can_get_num": 1})");
     EXPECT_EQ(take(),
@@ -47,7 +49,7 @@ TEST_F(ActionDotsTest, ClaimableCountsLightTheirGroupsIcon) {
 }
 
 TEST_F(ActionDotsTest, TheRankingSplitReadsTheCurrentGroupsHolidays) {
-    icons = {"11", "actionrank"};
+    showIcons({"11", "actionrank"});
     ctrl().sender16601(Group::KaiFu);
     play(R"([{"expect": 16601},
              {"send": 16601, "fields": {"holiday_list": [{"bid": 21, "panel_type": 99}]}}])");
@@ -63,24 +65,31 @@ TEST_F(ActionDotsTest, TheRankingSplitReadsTheCurrentGroupsHolidays) {
 }
 
 TEST_F(ActionDotsTest, HolidayRecordsLightTheirIconsOnce) {
-    icons = {"skypresent", "doublemoney", "godsend"};
+    showIcons({"skypresent", "doublemoney", "godsend"});
+    auto& hub = game::ActivityCtrl::getInstance();
     record(R"("bid": 1015)");
+    EXPECT_TRUE(dotOn("skypresent"));
+    hub.setItemRedPoint("skypresent", false);
     record(R"("bid": 1015)");
+    EXPECT_TRUE(dotOn("skypresent")) << "the sky present lights on every record";
     // Double recharge: a goal with a first parameter above 0, once per run.
     record(R"("bid": 1017, "aim_list": [{"aim": 1, "int_args": [{"key": 1, "val": 0}]}])");
+    EXPECT_FALSE(dotOn("doublemoney"));
     record(R"("bid": 1017, "aim_list": [{"aim": 1, "int_args": [{"key": 1, "val": 5}]}])");
+    EXPECT_TRUE(dotOn("doublemoney"));
+    hub.setItemRedPoint("doublemoney", false);
     record(R"("bid": 1017, "aim_list": [{"aim": 1, "int_args": [{"key": 1, "val": 5}]}])");
+    EXPECT_FALSE(dotOn("doublemoney")) << "once per run";
     // God send: a first goal not met with fewer than three parameters lights nothing.
     record(R"("bid": 5076, "aim_list": [{"aim": 1, "status": 0,
                "int_args": [{"key": 1, "val": 0}, {"key": 2, "val": 0}]}])");
+    EXPECT_FALSE(dotOn("godsend"));
     record(R"("bid": 95076, "aim_list": [{"aim": 1, "status": 0,
                "int_args": [{"key": 1, "val": 1}, {"key": 2, "val": 1}, {"key": 3, "val": 0}]}])");
+    EXPECT_TRUE(dotOn("godsend"));
+    hub.setItemRedPoint("godsend", false);
     record(R"("bid": 5076, "aim_list": [{"aim": 1, "status": 1}])");
-    Strings dots;
-    for (const auto& line : take())
-        if (line.rfind("dot", 0) == 0) dots.push_back(line);
-    EXPECT_EQ(dots, (Strings{"dot skypresent on", "dot skypresent on", "dot doublemoney on",
-                             "dot godsend on"}));
+    EXPECT_FALSE(dotOn("godsend")) << "once per run";
 }
 
 TEST_F(ActionDotsTest, AChosenRewardAmendsItsRecord) {

@@ -32,12 +32,13 @@ engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {
 // icon, the icon's touch opens the event window at its holiday, the page claims a goal and the
 // claimed reward flies to the bag.
 TEST_F(ActionTest, AClaimableEventLightsItsIconOpensItsWindowAndClaimsAGoal) {
-    icons = {"6"};
+    showIcons({"6"});
     ctrl().sender16601(game::ActionIDConstants::YunYing);
     play(R"([{"expect": 16601},
              {"send": 16601, "fields": {"holiday_list": [{"bid": 5100, "panel_type": 1}]}},
              {"send": 16602, "fields": {"type": 1, "holiday_list": [{"bid": 5100, "can_get_num": 1}]}}])");
-    EXPECT_EQ(take(), (Strings{"GET_HOLIDAY_LIST", "dot 6 on", "GET_ACTION_REWARD_LIST 1"}));
+    EXPECT_EQ(take(), (Strings{"GET_HOLIDAY_LIST", "GET_ACTION_REWARD_LIST 1"}));
+    EXPECT_TRUE(dotOn("6"));
     // The icon's touch, as the click dispatch makes it.
     base::FeatureLinks::call("ActionCtrl.openMainPanel", {Value("YunYing"), Value(), Value(5100)});
     play(R"([{"expect": 16601, "fields": {"type": 1}},

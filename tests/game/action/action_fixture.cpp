@@ -6,7 +6,9 @@
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "game/action/action_events.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_events.h"
+#include "game/activity/activity_item.h"
 #include "services/view_manager.h"
 
 namespace action_testing {
@@ -47,13 +49,21 @@ void ActionTest::SetUp() {
         if (!icon["label"].isNil()) line += " label=" + icon["label"].toText();
         trace.push_back(line);
     }));
-    base::FeatureLinks::fill("ActivityCtrl.getActivityItem", [this](const base::Args& a) {
-        return Value(std::find(icons.begin(), icons.end(), a.at(0).toText()) != icons.end());
-    });
-    base::FeatureLinks::fill("ActivityCtrl.setItemRedPoint", [this](const base::Args& a) {
-        trace.push_back("dot " + a.at(0).toText() + (a.at(1).truthy() ? " on" : " off"));
-        return Value();
-    });
+}
+
+void ActionTest::showIcons(const std::vector<std::string>& names) {
+    auto& hub = game::ActivityCtrl::getInstance();
+    hub.openView();
+    for (const std::string& name : names) {
+        Value icon = Value::table();
+        icon.set("name", Value(name));
+        hub.iconHandler(icon, true);
+    }
+}
+
+bool ActionTest::dotOn(const std::string& name) {
+    const game::ActivityItemPtr item = game::ActivityCtrl::getInstance().getActivityItem(name);
+    return item && item->isShowTishi();
 }
 
 void ActionTest::TearDown() {

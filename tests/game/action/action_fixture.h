@@ -11,9 +11,8 @@
 namespace action_testing {
 
 // The booted game with the timed-event controller, its events traced as
-// "GET_SINGLE_HOLIDAY 5010 true", and the activity icons it reaches answered by the test:
-// the icons named in `icons` exist, and red dots and icon records are traced as well
-// ("dot 6 on", "icon 11 effect=true label=开服").
+// "GET_SINGLE_HOLIDAY 5010 true", and the icon records it fires traced as well
+// ("icon 11 effect=true label=开服"). The icons it lights are the activity hub's own.
 class ActionTest : public game_testing::GameServicesTest {
   protected:
     void SetUp() override;
@@ -30,7 +29,11 @@ class ActionTest : public game_testing::GameServicesTest {
     // The trace since the last call, then cleared.
     std::vector<std::string> take();
 
-    std::vector<std::string> icons;
+    // Puts the icons on the activity bar, opening the bar.
+    static void showIcons(const std::vector<std::string>& names);
+    // Whether the bar's icon shows its red dot (false without the icon).
+    static bool dotOn(const std::string& name);
+
     std::vector<std::string> trace;
 
   private:

@@ -10,6 +10,7 @@
 #include "engine/platform/device_services.h"
 #include "game/activity/activity_fixture.h"
 #include "support/config_fixture.h"
+#include "support/log_capture.h"
 #include "support/value_records.h"
 
 namespace {
@@ -33,15 +34,14 @@ class ActivityDispatchTest : public ActivityTest {
         ctrl().funHandler(name);
         return calls;
     }
-    void openHolidays(std::vector<int64_t> bids) {
-        recordLink("ActionCtrl.isActOpenStatus");
-        base::FeatureLinks::fill("ActionCtrl.isActOpenStatus",
-                                 [this, bids](const std::vector<Value>& a) {
-                                     for (const int64_t b : bids)
-                                         if (a.at(0).toInt() == b) return Value(true);
-                                     return Value(false);
-                                 });
+    // The group of every event window asked for (16601) since the last look.
+    std::vector<int64_t> groupsAsked() {
+        std::vector<int64_t> out = sentField(16601, "type");
+        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(groupsSeen));
+        groupsSeen += out.size();
+        return out;
     }
+    size_t groupsSeen = 0;
 };
 
 TEST_F(ActivityDispatchTest, EveryNameOfTheTableHasItsEntry) {
@@ -50,15 +50,12 @@ TEST_F(ActivityDispatchTest, EveryNameOfTheTableHasItsEntry) {
 
 TEST_F(ActivityDispatchTest, EachEntryCallsItsOperationWithItsArguments) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
-        {"6", {"ActionCtrl.openMainPanel 1 nil nil"}},
-        {"11", {"ActionCtrl.openMainPanel 2 nil nil"}},
-        {"hefu", {"ActionCtrl.openMainPanel 3 nil nil"}},
-        {"recruit", {"ActionCtrl.openMainPanel 4 nil nil"}},
-        {"actionrank", {"ActionCtrl.openActionRankPanel 2"}},
-        {"yiyuanduobao", {"ActionCtrl.openTreasurePanel FirstPage"}},
-        {"golden_tower", {"ActionCtrl.openFirecrackerPanel true"}},
-        {"skytreasure",
-         {"ActionCtrl.openSkyTreasurePanel", "ActionData.setShowSkyTreasureRedPoint true"}},
+        {"yiyuanduobao", {"ActionTreasurePanel.openTabByName FirstPage nil"}},
+        {"action_lottery", {"ActionLotteryPanel.open", "ActionLotteryPanel.openTagByName nil"}},
+        {"godsend", {"ActionGodSendPanel.open"}},
+        {"travel_shop", {"TravelShopMainPanel.open"}},
+        {"skytreasure", {"ActionData.setShowSkyTreasureRedPoint true"}},
+        {"halloween", {"ActionCtrl.moveToHalloweenScene"}},
         {"ph", {"AchieveCtrl.openView 1 1"}},
         {"answer", {"AnswerCtrl.openMainPanel"}},
         {"dati", {"AnswerCtrl.openMainPanel"}},
@@ -88,35 +85,46 @@ TEST_F(ActivityDispatchTest, EachEntryCallsItsOperationWithItsArguments) {
     EXPECT_TRUE(touch("sign", {}).empty());
 }
 
+// The event entries ask the timed-event controller for their group's window (16601), the
+// exchange shops for the record of the bid the activity state gave (16603).
+TEST_F(ActivityDispatchTest, EventEntriesOpenTheirGroupsWindow) {
+    for (const char* name : {"6", "11", "hefu", "recruit", "actionrank"})
+        ctrl().funHandler(name);
+    EXPECT_EQ(groupsAsked(), (std::vector<int64_t>{1, 2, 3, 4, 2}));
+
+    testing_support::LogCapture log;
+    ctrl().funHandler("duihuan");
+    EXPECT_TRUE(sentField(16603, "bid").empty()) << "no exchange event given yet";
+    EXPECT_TRUE(log.contains("exchange"));
+    push(20, 1, {4321});
+    push(21, 1, {4322});
+    ctrl().funHandler("duihuan");
+    ctrl().funHandler("yunyingduihuan");
+    EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{4321, 4322}));
+}
+
 TEST_F(ActivityDispatchTest, HolidayChoicesFollowTheOpenStates) {
-    recordLink("ActionCtrl.openMainPanel");
-    recordLink("ActionCtrl.openFirstChargePanel");
-    recordLink("ActionCtrl.openRankActionRecharge");
-    recordLink("ActionCtrl.openRankActionConsume");
+    recordLink("RankActionRecharge.open");
+    recordLink("RankActionConsume.open");
     openHolidays({95026, 1018});
     ctrl().funHandler("33");
     ctrl().funHandler("34");
     ctrl().funHandler("73");
     ctrl().funHandler("hfsc");
+    EXPECT_EQ(groupsAsked(), (std::vector<int64_t>{2, 1, 1, 3}));
     ctrl().funHandler("first_charge");
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "ActionCtrl.openMainPanel 2 33 nil", "ActionCtrl.openMainPanel 1 33 nil",
-                         "ActionCtrl.openMainPanel 1 33 nil", "ActionCtrl.openMainPanel 3 nil 1018",
-                         "ActionCtrl.openFirstChargePanel 91020"}));
-    calls.clear();
+    EXPECT_EQ(sentField(16603, "bid"), std::vector<int64_t>{91020});
     ctrl().funHandler("czphb");
     EXPECT_EQ(lastToast(), "活动未开启~");
     ctrl().funHandler("xfphb");
     EXPECT_TRUE(calls.empty());
     openHolidays({1020, 91018, 7043, 97044});
-    ctrl().funHandler("first_charge");
     ctrl().funHandler("hfsc");
+    EXPECT_EQ(groupsAsked(), std::vector<int64_t>{3});
     ctrl().funHandler("czphb");
     ctrl().funHandler("xfphb");
-    EXPECT_EQ(calls, (std::vector<std::string>{"ActionCtrl.openFirstChargePanel 1020",
-                                               "ActionCtrl.openMainPanel 3 nil 91018",
-                                               "ActionCtrl.openRankActionRecharge true 7043",
-                                               "ActionCtrl.openRankActionConsume true 97044"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"RankActionRecharge.open 7043",
+                                               "RankActionConsume.open 97044"}));
 }
 
 TEST_F(ActivityDispatchTest, GuardsAndToastsOfTheEntries) {

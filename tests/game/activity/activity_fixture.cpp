@@ -4,6 +4,8 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "base/message_codec.h"
+#include "base/protocal_catalogue.h"
 #include "game/login/denglu_mgr.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -111,6 +113,28 @@ size_t ActivityTest::sentCount(uint32_t number) const {
     for (const auto& frame : peer.received())
         if (frame.number == number) ++n;
     return n;
+}
+
+std::vector<int64_t> ActivityTest::sentField(uint32_t number, const char* field) {
+    drain();
+    std::vector<int64_t> out;
+    const base::MessageClass* cls =
+        base::ProtocalCatalogue::getInstance().find(number, base::Direction::Client);
+    if (!cls) return out;
+    for (const auto& frame : peer.received()) {
+        if (frame.number != number) continue;
+        const auto decoded = base::MessageCodec::decode(*cls, frame.body.data(), frame.body.size());
+        if (decoded) out.push_back((*decoded)[field].toInt());
+    }
+    return out;
+}
+
+void ActivityTest::openHolidays(const std::vector<int64_t>& bids) {
+    std::string list;
+    for (const int64_t bid : bids)
+        list += (list.empty() ? "" : ", ") + std::string(R"({"bid": )") + std::to_string(bid) +
+                R"(, "code": 1})";
+    play(R"([{"send": 16605, "fields": {"status": [)" + list + "]}}]");
 }
 
 game::ActivityView& ActivityTest::bar() {

@@ -33,8 +33,13 @@ class ActivityTest : public game_testing::GameServicesTest {
     void recordLink(const std::string& link, engine::Value result = {});
     // The recorded calls of links whose name starts with `prefix`.
     std::vector<std::string> callsOf(const std::string& prefix) const;
-    // The requests of one number the peer received since the last clearSent().
+    // The requests of one number the peer received so far.
     size_t sentCount(uint32_t number) const;
+    // The values of `field` in every request `number` the peer received so far (the requests
+    // on their way drained first).
+    std::vector<int64_t> sentField(uint32_t number, const char* field);
+    // The timed-event controller's open states (16605): these holidays open, no other.
+    void openHolidays(const std::vector<int64_t>& bids);
 
     game::ActivityCtrl& ctrl() { return game::ActivityCtrl::getInstance(); }
     game::ActivityView& bar();

@@ -155,7 +155,7 @@ TEST_F(ActivityHubTest, AReconnectionAsksBothListsAgainAndTheContestIsOver) {
     EXPECT_FALSE(ctrl().isMengPai());
 }
 
-TEST_F(ActivityHubTest, OtherFeaturesReachIconsThroughTheLinks) {
+TEST_F(ActivityHubTest, OtherFeaturesReachIconsThroughTheLinkAndTheHub) {
     login();
     EXPECT_TRUE(base::FeatureLinks::call("ActivityCtrl.getActivityItem", {Value("n1")}).isNil());
     show(ActivityTest::icon("n1"));
@@ -164,11 +164,11 @@ TEST_F(ActivityHubTest, OtherFeaturesReachIconsThroughTheLinks) {
     EXPECT_TRUE(item("n1")->isShowGlow());
     GlobalEvent::getInstance().Fire("ActivityContants.SHOW_PARTICLE", {Value("n1"), Value(false)});
     EXPECT_FALSE(item("n1")->isShowGlow());
-    base::FeatureLinks::call("ActivityCtrl.setItemRedPoint", {Value("n1"), Value(true)});
+    ctrl().setItemRedPoint("n1", true);
     EXPECT_TRUE(item("n1")->isShowTishi());
-    base::FeatureLinks::call("ActivityCtrl.setItemRedPoint", {Value("n1"), Value(false)});
+    ctrl().setItemRedPoint("n1", false);
     EXPECT_FALSE(item("n1")->isShowTishi());
-    base::FeatureLinks::call("ActivityCtrl.setItemRedPoint", {Value("absent"), Value(true)});
+    ctrl().setItemRedPoint("absent", true);
 }
 
 TEST_F(ActivityHubTest, HeldBackRecordsKeepOnePerIdReplacingTheOlder) {

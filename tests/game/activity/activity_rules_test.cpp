@@ -5,6 +5,7 @@
 
 #include "common/common_background.h"
 #include "common/game_data.h"
+#include "game/action/action_ctrl.h"
 #include "game/activity/activity_fixture.h"
 #include "services/global_event.h"
 #include "support/config_fixture.h"
@@ -21,30 +22,14 @@ class ActivityRulesTest : public ActivityTest {
   protected:
     void SetUp() override {
         ActivityTest::SetUp();
-        for (const char* link : {"ActionCtrl.requireAllActionState",
-                                 "ActionCtrl.sender16602",
-                                 "ActionCtrl.sender16603",
-                                 "ActionCtrl.sender12857",
-                                 "ActionCtrl.setWishWallOpen",
-                                 "ActionCtrl.setGoldenTower",
-                                 "ActionCtrl.checkItemNotifer",
-                                 "ActionCtrl.openDiscountPanel",
-                                 "ActionData.setCurExChangeBid",
-                                 "ActionData.setCurExChangeBid2",
-                                 "ActionData.setPartnerComingType",
-                                 "InvestCtrl.sender16500",
-                                 "ChongzhiModel.setWeaponState",
-                                 "ChongzhiModel.setWeaponTime",
-                                 "RankModel.setFlowerLeftTime",
-                                 "GuildWarsModel.setDuringWars",
-                                 "GuildSwimModel.setActiData",
-                                 "GuildSwimCtrl.checkOpen",
-                                 "AnswerCtrl.handleLuckAnswerData",
-                                 "RaceModel.setActivityOpen",
-                                 "RaceCtrl.GetOwnMsg",
-                                 "FengceCtrl.registerEvts",
-                                 "ConvoyData.setDoubleTimeStamp",
-                                 "GoalModel.isOpenQitian"})
+        for (const char* link :
+             {"ActionCtrl.sender12857", "ActionCtrl.registerNotifers",
+              "ActionData.setPartnerComingType", "InvestCtrl.sender16500",
+              "ChongzhiModel.setWeaponState", "ChongzhiModel.setWeaponTime",
+              "RankModel.setFlowerLeftTime", "GuildWarsModel.setDuringWars",
+              "GuildSwimModel.setActiData", "GuildSwimCtrl.checkOpen",
+              "AnswerCtrl.handleLuckAnswerData", "RaceModel.setActivityOpen", "RaceCtrl.GetOwnMsg",
+              "FengceCtrl.registerEvts", "ConvoyData.setDoubleTimeStamp", "GoalModel.isOpenQitian"})
             recordLink(link);
         testing_support::ConfigTest::replaceTable("MysteryShopConst",
                                                   record({{"open_lev", Value(30)}}));
@@ -54,7 +39,29 @@ class ActivityRulesTest : public ActivityTest {
                 updates.push_back(a.empty() ? "-" : a[0].debugString());
             });
         calls.clear();
+        requests();
     }
+    // The timed-event requests the peer received since the last look: "16605" (all open
+    // states), "16602 <group>", "16603 <bid>", "16664".
+    std::vector<std::string> requests() {
+        std::vector<std::string> out;
+        drain();
+        const auto& frames = peer.received();
+        for (size_t i = framesSeen; i < frames.size(); ++i) {
+            const uint32_t n = frames[i].number;
+            if (n == 16605 || n == 16664) out.push_back(std::to_string(n));
+            if (n != 16602 && n != 16603) continue;
+            const char* field = n == 16602 ? "type" : "bid";
+            // The values of this frame: its index among the frames of its number.
+            size_t k = 0;
+            for (size_t j = 0; j < i; ++j)
+                if (frames[j].number == n) ++k;
+            out.push_back(std::to_string(n) + " " + std::to_string(sentField(n, field).at(k)));
+        }
+        framesSeen = frames.size();
+        return out;
+    }
+    size_t framesSeen = 0;
     int64_t end() const { return static_cast<int64_t>(now()) + 100; }
     bool held(int64_t id) {
         for (const auto& s : ctrl().unopenList())
@@ -76,23 +83,24 @@ TEST_F(ActivityRulesTest, OpenStatesShowTheirIconAndClosedOnesTakeItOff) {
         int64_t id;
         const char* name;
         std::vector<std::string> calls;
+        std::vector<std::string> requests = {};
     } cases[] = {
-        {6, "6", {"ActionCtrl.requireAllActionState", "ActionCtrl.sender16602 1"}},
+        {6, "6", {}, {"16605", "16602 1"}},
         {8, "rotatetable", {}},
         {9, "fc", {"FengceCtrl.registerEvts true"}},
-        {11, "11", {"ActionCtrl.requireAllActionState", "ActionCtrl.sender16602 2"}},
-        {16, "actionrank", {"ActionCtrl.sender16602 2"}},
+        {11, "11", {}, {"16605", "16602 2"}},
+        {16, "actionrank", {}, {"16602 2"}},
         {17, "wedding", {}},
-        {19, "hefu", {"ActionCtrl.requireAllActionState", "ActionCtrl.sender16602 3"}},
+        {19, "hefu", {}, {"16605", "16602 3"}},
         {27, "luckbox", {}},
-        {29, "zhufuqiang", {"ActionCtrl.setWishWallOpen true", "ActionCtrl.checkItemNotifer"}},
+        {29, "zhufuqiang", {"ActionCtrl.registerNotifers true"}},
         {32, "xingyunfanpai", {}},
         {33, "33", {}},
         {46, "46", {}},
         {40, "yiyuanduobao", {}},
         {51, "scratcher", {}},
-        {62, "doublemoney", {"ActionCtrl.sender16603 1017"}},
-        {63, "godsend", {"ActionCtrl.sender16603 5076"}},
+        {62, "doublemoney", {}, {"16603 1017"}},
+        {63, "godsend", {}, {"16603 5076"}},
         {65, "gold_race2", {}},
         {69, "czphb", {}},
         {101, "101", {"ChongzhiModel.setWeaponState 1", "ChongzhiModel.setWeaponTime *"}},
@@ -100,8 +108,8 @@ TEST_F(ActivityRulesTest, OpenStatesShowTheirIconAndClosedOnesTakeItOff) {
         {106, "invest_sec", {"InvestCtrl.sender16500"}},
         {109, "action_lottery", {}},
         {110, "jieyi", {}},
-        {113, "recruit", {"ActionCtrl.requireAllActionState", "ActionCtrl.sender16602 4"}},
-        {117, "skypresent", {"ActionCtrl.sender16603 1015"}},
+        {113, "recruit", {}, {"16605", "16602 4"}},
+        {117, "skypresent", {}, {"16603 1015"}},
         {121, "flyUp_gift", {}},
         {123, "first_charge", {}},
         {124, "travel_shop", {"ActionCtrl.sender12857"}},
@@ -117,7 +125,9 @@ TEST_F(ActivityRulesTest, OpenStatesShowTheirIconAndClosedOnesTakeItOff) {
         for (auto& e : expected)
             if (e.back() == '*') e = e.substr(0, e.size() - 1) + std::to_string(end());
         EXPECT_EQ(calls, expected) << c.id;
+        EXPECT_EQ(requests(), c.requests) << c.id;
         push(c.id, 0);
+        requests();
         EXPECT_EQ(item(c.name), nullptr) << c.id;
     }
 }
@@ -138,8 +148,20 @@ TEST_F(ActivityRulesTest, FieldsOfTheShownIcons) {
     push(11, 1);
     EXPECT_TRUE(item("11")->isShowGlow());
     push(20, 1, {4321});
-    EXPECT_EQ(callsOf("ActionData.setCurExChangeBid"),
-              std::vector<std::string>{"ActionData.setCurExChangeBid 4321"});
+    push(21, 1, {4322});
+    auto& events = game::ActionCtrl::getInstance();
+    EXPECT_EQ(events.getData().getCurExChangeBid(), 4321);
+    EXPECT_EQ(events.getData().getCurExChangeBid2(), 4322);
+}
+
+TEST_F(ActivityRulesTest, TheWishWallStateGoesToTheEventController) {
+    const auto& events = game::ActionCtrl::getInstance();
+    push(29, 1);
+    EXPECT_TRUE(events.flags().isWishWallOpen);
+    push(29, 0);
+    EXPECT_FALSE(events.flags().isWishWallOpen);
+    EXPECT_EQ(calls, (std::vector<std::string>{"ActionCtrl.registerNotifers true",
+                                               "ActionCtrl.registerNotifers false"}));
 }
 
 TEST_F(ActivityRulesTest, TheQuizShowsOnlyOnItsSecondStatus) {
@@ -255,9 +277,9 @@ TEST_F(ActivityRulesTest, TheTimedRebateLeavesOneEntryOnTheBackStack) {
     ASSERT_EQ(stack.size(), 1u);
     EXPECT_EQ(stack[0].tag_id, "action_discount");
     EXPECT_TRUE(item("action_discount")->isShowGlow());
+    requests();
     push(115, 0);
-    EXPECT_EQ(callsOf("ActionCtrl.openDiscountPanel"),
-              std::vector<std::string>{"ActionCtrl.openDiscountPanel false"});
+    EXPECT_TRUE(requests().empty()) << "closing the rebate opens no rebate window";
     stack.clear();
 }
 
