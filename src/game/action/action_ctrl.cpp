@@ -129,6 +129,7 @@ void ActionCtrl::config() {
     main_panel_evts_.clear();
     data = std::make_unique<ActionData>();
     fillLinks();
+    configBagWatcher();
 }
 
 void ActionCtrl::fillLinks() {

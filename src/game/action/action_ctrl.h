@@ -233,6 +233,26 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     std::vector<services::GlobalEvent::Handle> main_panel_evts_;
     // The level binding, on the own role record (its own event source, dropped with it).
     int64_t update_lev_evt = 0;
+
+    // ---- the bag watcher: red dots and group-0 counts of the events driven by a held item
+  public:
+    // On: binds the backpack's additions and removals (once) and recomputes everything; off:
+    // drops the bindings and leaves dots and counts as they are.
+    void registerNotifers(bool on);
+    bool isItemWatcherOn() const { return add_pack_event != 0 || delete_pack_event != 0; }
+    // changed: item id -> record as the backpack fires it; nil for a full recomputation.
+    void onItemUpdate(const engine::Value& changed = {});
+    void onActivityItemUpdate(const std::string& iconName, std::optional<int64_t> itemBid,
+                              const engine::Value& changed);
+    static bool isItemUpdate(std::optional<int64_t> itemBid, const engine::Value& changed);
+    std::optional<int64_t> getHalloweenItemBid();
+    // The server's push of something to claim in another event (never asked).
+    void hander16688(const engine::Value& msg);
+
+  private:
+    void configBagWatcher();
+    services::GlobalEvent::Handle add_pack_event = 0, delete_pack_event = 0;
+    std::optional<int64_t> halloweenItemBid;
 };
 
 }  // namespace game

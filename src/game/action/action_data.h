@@ -50,6 +50,10 @@ class ActionData {
     // Each of these red dots is lit from a record at most once per run.
     bool isDoubleMoneyRedPoint = false;
     bool isGodSendRedPoint = false;
+
+    // ---- the claimable counts of one group, whatever group is current
+  public:
+    const RewardCounts* getRewardListOf(int64_t group) const;
 };
 
 }  // namespace game
