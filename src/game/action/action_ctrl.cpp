@@ -130,6 +130,7 @@ void ActionCtrl::config() {
     data = std::make_unique<ActionData>();
     fillLinks();
     configBagWatcher();
+    configLuckBox();
 }
 
 void ActionCtrl::fillLinks() {

@@ -253,6 +253,46 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void configBagWatcher();
     services::GlobalEvent::Handle add_pack_event = 0, delete_pack_event = 0;
     std::optional<int64_t> halloweenItemBid;
+
+    // ---- the lucky box, the wish wall, the card flip and the secret orders
+  public:
+    void sender16610();
+    void sender16611();
+    void sender16612();
+    void sender16615();
+    void sender16616(const std::string& text);
+    void sender16617(int64_t aim);
+    // A card-flip data request that remembers why it was asked (true: a new deal).
+    void sender16621(bool reason);
+    void sender16622(int64_t index);
+    void sender16623();
+    void sender16624();
+    void sender16627(int64_t missionType);
+    void sender16639(int64_t missionType, int64_t oldMissionBid);
+    void hander16610(const engine::Value& msg);
+    void hander16611(const engine::Value& msg);
+    void hander16612(const engine::Value& msg);
+    void hander16613(const engine::Value& msg);
+    void hander16614(const engine::Value& msg);
+    void hander16615(const engine::Value& msg);
+    void hander16616(const engine::Value& msg);
+    void hander16617(const engine::Value& msg);
+    void hander16621(const engine::Value& msg);
+    void hander16622(const engine::Value& msg);
+    void hander16624(const engine::Value& msg);
+    void hander16625(const engine::Value& msg);
+    void hander16626(const engine::Value& msg);
+    void hander16627(const engine::Value& msg);
+    void hander16639(const engine::Value& msg);
+    bool hasNextDealTimer() const { return ticket16622 != 0; }
+    // The newest pushed draw and win records kept in front of the loaded lists.
+    static constexpr int64_t kDrawRecordCap = 50;
+
+  private:
+    void configLuckBox();
+    std::optional<bool> is_action16621;
+    bool is_action16623 = false;
+    uint64_t ticket16622 = 0;
 };
 
 }  // namespace game

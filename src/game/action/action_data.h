@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/core/value.h"
 #include "game/action/holiday_vo.h"
 
 namespace game {
@@ -54,6 +56,32 @@ class ActionData {
     // ---- the claimable counts of one group, whatever group is current
   public:
     const RewardCounts* getRewardListOf(int64_t group) const;
+
+    // ---- the records of the lucky box, the wish wall, the card flip and the secret orders, held
+    // as they came (nil until the first answer) and amended in place
+  public:
+    void setLuckBoxData(engine::Value v) { luckBox_data = std::move(v); }
+    const engine::Value& getLuckBoxData() const { return luckBox_data; }
+    void setLuckBoxRecord(engine::Value v) { luckbox_record = std::move(v); }
+    const engine::Value& getLuckBoxRecord() const { return luckbox_record; }
+    void setLuckWallData(engine::Value v) { luck_wall_data = std::move(v); }
+    const engine::Value& getLuckWallData() const { return luck_wall_data; }
+    void setTurnTableData(engine::Value v) { turntable_data = std::move(v); }
+    const engine::Value& getTurnTableData() const { return turntable_data; }
+    void setTurnTableRecord(engine::Value v) { turntable_record = std::move(v); }
+    const engine::Value& getTurnTableRecord() const { return turntable_record; }
+    void setSecretData(engine::Value v) { secret_data = std::move(v); }
+    const engine::Value& getSecretData() const { return secret_data; }
+    // Whether the player runs an order of an open group.
+    bool isSecretMissionGet() const;
+    // The first group of that grade, nil when none.
+    engine::Value getMissionDataByType(int64_t missionType) const;
+    // The grade of the first group holding the order, 0 when none.
+    int64_t getMissionTypeByMisBid(int64_t missionBid) const;
+
+  private:
+    engine::Value luckBox_data, luckbox_record, luck_wall_data, turntable_data, turntable_record,
+        secret_data;
 };
 
 }  // namespace game
