@@ -131,6 +131,7 @@ void ActionCtrl::config() {
     fillLinks();
     configBagWatcher();
     configLuckBox();
+    configTreasure();
 }
 
 void ActionCtrl::fillLinks() {

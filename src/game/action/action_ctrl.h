@@ -293,6 +293,41 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     std::optional<bool> is_action16621;
     bool is_action16623 = false;
     uint64_t ticket16622 = 0;
+    // ---- the crowd treasure draw
+  public:
+    void sender16630(int64_t page);
+    void sender16631();
+    void sender16632(int64_t orderBid, int64_t version, int64_t type, int64_t buyCnt,
+                     int64_t itemBid = 0, int64_t itemCnt = 0);
+    void sender16633(int64_t orderBid, int64_t version);
+    void sender16634(int64_t type, int64_t orderBid, int64_t version);
+    void sender16635();
+    void sender16636(int64_t orderBid, int64_t version);
+    void sender16637(int64_t orderBid, int64_t version);
+    void sender16638(int64_t orderBid, int64_t version);
+    // The prize shop: its messages' layouts carry no offer and no purchase, so nothing is sent
+    // (false) until they are settled with the server.
+    bool sender12849();
+    bool sender12850(int64_t id, int64_t num);
+    // The draw window's current tab name; none while the window is not loaded.
+    std::optional<std::string> getTreasureTabName() const;
+    void hander16630(const engine::Value& msg);
+    void hander16631(const engine::Value& msg);
+    void hander16632(const engine::Value& msg);
+    void hander16633(const engine::Value& msg);
+    void hander16634(const engine::Value& msg);
+    void hander16635(const engine::Value& msg);
+    void hander16636(const engine::Value& msg);
+    void hander16637(const engine::Value& msg);
+    void hander16638(const engine::Value& msg);
+
+  private:
+    void configTreasure();
+    struct Order {
+        int64_t order_bid = 0;
+        int64_t version = 0;
+    };
+    PendingRequests<Order> buyers_16633{16633};
 };
 
 }  // namespace game

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/value.h"
+#include "game/action/action_treasure_vo.h"
 #include "game/action/holiday_vo.h"
 
 namespace game {
@@ -82,6 +84,40 @@ class ActionData {
   private:
     engine::Value luckBox_data, luckbox_record, luck_wall_data, turntable_data, turntable_record,
         secret_data;
+    // ---- the crowd treasure draw: the orders of each page of its window (0 the home page, n the
+    // page of grade n), the winners and the player's own orders
+  public:
+    using TreasureList = std::vector<ActionTreasureVoPtr>;
+    void updateAllTreasureByType(int64_t page, const engine::Value& answer);
+    void updateSingleTreasureData(const engine::Value& fields);
+    void updateMyTreasureRecord(const engine::Value& answer);
+    // Whether the player's list must redraw whole (an order added or its status changed).
+    bool updateMySingleRecord(const engine::Value& fields);
+    const TreasureList& getTreasureListByPage(int64_t page) const;
+    const TreasureList& getTreasureByType(int64_t page) const {
+        return getTreasureListByPage(page);
+    }
+    // An empty record, never null, when the order is not held.
+    ActionTreasureVoPtr getTreasureVoByKey(int64_t type, int64_t orderBid, int64_t version) const;
+    ActionTreasureVoPtr getTreasureVoByOrderId(int64_t type, int64_t orderBid) const;
+    const std::map<int64_t, TreasureList>& getTreasureList() const { return treasure_list; }
+    std::optional<int64_t> getTreasureBid() const { return treasure_holiday_bid; }
+    void setTreasureBid(int64_t bid) { treasure_holiday_bid = bid; }
+    std::optional<int64_t> getTreasureSec() const { return treasure_remain_sec; }
+    void setTrasureSec(int64_t sec) { treasure_remain_sec = sec; }
+    std::optional<int64_t> getTreasureTimeTicket() const { return curTreasureTimeTicket; }
+    void setTreasureTimeTicket(int64_t t) { curTreasureTimeTicket = t; }
+    const engine::Value& getTreasureRecord() const { return treasure_reward_record; }
+    void setTreasureRecord(engine::Value v) { treasure_reward_record = std::move(v); }
+    const std::optional<TreasureList>& getMyTreasureRecord() const { return myTreasureRecord; }
+    const engine::Value& getTreasureShopData() const { return myTreasureShopData; }
+    void setTreasureShopData(engine::Value v) { myTreasureShopData = std::move(v); }
+
+  private:
+    std::map<int64_t, TreasureList> treasure_list;
+    std::optional<int64_t> treasure_holiday_bid, treasure_remain_sec, curTreasureTimeTicket;
+    engine::Value treasure_reward_record, myTreasureShopData;
+    std::optional<TreasureList> myTreasureRecord;
 };
 
 }  // namespace game
