@@ -132,6 +132,7 @@ void ActionCtrl::config() {
     configBagWatcher();
     configLuckBox();
     configTreasure();
+    configWheels();
 }
 
 void ActionCtrl::fillLinks() {

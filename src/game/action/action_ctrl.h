@@ -328,6 +328,43 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
         int64_t version = 0;
     };
     PendingRequests<Order> buyers_16633{16633};
+    // ---- the wheels and draws: the streamer lottery, the lucky wheel, the lucky cat, the golden
+    // eggs and the golden tower
+  public:
+    void sender16905();
+    void sender11718(int64_t payType);
+    void sender11719(int64_t payType);
+    void sender11720();
+    void sender11721();
+    void sender16683();
+    void sender16684();
+    void sender16686(int64_t index, int64_t kind = 0);
+    void sender16687();
+    void sender16665();
+    void sender16666(int64_t count);
+    void sender16667();
+    void sender16668();
+    void handle16905(const engine::Value& msg);
+    void hander11717(const engine::Value& msg);
+    void hander11718(const engine::Value& msg);
+    void hander11719(const engine::Value& msg);
+    void hander11720(const engine::Value& msg);
+    void hander11721(const engine::Value& msg);
+    void hander16683(const engine::Value& msg);
+    void hander16684(const engine::Value& msg);
+    void hander16685(const engine::Value& msg);
+    void hander16686(const engine::Value& msg);
+    void hander16687(const engine::Value& msg);
+    void hander16665(const engine::Value& msg);
+    void hander16666(const engine::Value& msg);
+    void hander16667(const engine::Value& msg);
+    void hander16668(const engine::Value& msg);
+    void hander16670(const engine::Value& msg);
+    const engine::Value& getRotateDrawKept() const { return hander11718_info; }
+
+  private:
+    void configWheels();
+    engine::Value hander11718_info;
 };
 
 }  // namespace game

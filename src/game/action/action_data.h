@@ -118,6 +118,24 @@ class ActionData {
     std::optional<int64_t> treasure_holiday_bid, treasure_remain_sec, curTreasureTimeTicket;
     engine::Value treasure_reward_record, myTreasureShopData;
     std::optional<TreasureList> myTreasureRecord;
+    // ---- the lucky wheel's and the golden tower's records (nil until the first state answer)
+  public:
+    void setRotateTableData(engine::Value v) { rotateTableData = std::move(v); }
+    const engine::Value& getRotateTableData() const { return rotateTableData; }
+    // Puts the draw records in front of the wheel's list (which keeps the newest
+    // kRotateRecordCap) and tells how many came; an empty list does nothing.
+    void pushRotateRecord(const engine::Value& records);
+    static constexpr int64_t kRotateRecordCap = 50;
+    void setFirecrackerData(engine::Value v) { fireCrackerData = std::move(v); }
+    const engine::Value& getFirecrackerData() const { return fireCrackerData; }
+    // A draw's new floor, position and score onto the held record.
+    void updateFirecrackerData(const engine::Value& answer);
+    void setFirecrackerRecord(const engine::Value& list);
+    void setRunList(engine::Value v) { fireRunList = std::move(v); }
+    const engine::Value& getRunList() const { return fireRunList; }
+
+  private:
+    engine::Value rotateTableData, fireCrackerData, fireRunList;
 };
 
 }  // namespace game
