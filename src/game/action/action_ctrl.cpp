@@ -133,6 +133,7 @@ void ActionCtrl::config() {
     configLuckBox();
     configTreasure();
     configWheels();
+    configSkyTreasure();
 }
 
 void ActionCtrl::fillLinks() {

@@ -365,6 +365,37 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
   private:
     void configWheels();
     engine::Value hander11718_info;
+    // ---- the dice treasure hunt
+  public:
+    void sender16671();
+    void sender16672(int64_t times);
+    void sender16673();
+    void sender16674();
+    void sender16675(int64_t id);
+    void sender16676(int64_t shopId);
+    void sender16677(int64_t shopId, int64_t id, int64_t num);
+    void sender16678(int64_t point);
+    // The play guard: a throw plays for at most 10 seconds.
+    void starPlaySkyTreasureCd();
+    void removePlaySkyTreasureCd();
+    // Once the piece has stopped: records, the lap toast, the story or the reward popup.
+    void afterSkyTreasureActionFunc();
+    const engine::Value& getInfoHander16672() const { return info_hander16672; }
+    void hander16671(const engine::Value& msg);
+    void hander16672(const engine::Value& msg);
+    void hander16673(const engine::Value&) {}
+    void hander16674(const engine::Value& msg);
+    void hander16675(const engine::Value& msg);
+    void hander16676(const engine::Value& msg);
+    void hander16677(const engine::Value& msg);
+    void hander16678(const engine::Value& msg);
+
+  private:
+    void configSkyTreasure();
+    // The hunt window's redraws, each only while it is open.
+    bool skyTreasureWindowOpen() const;
+    engine::Value info_hander16672;
+    uint64_t playSkyTreasureCdTime = 0;
 };
 
 }  // namespace game

@@ -136,6 +136,29 @@ class ActionData {
 
   private:
     engine::Value rotateTableData, fireCrackerData, fireRunList;
+    // ---- the dice treasure hunt: its record, the play flag, the lap rewards and the secret
+    // shops' goods by shop id
+  public:
+    const engine::Value& getSkyTreasureInfo() const { return skyTreasureInfo; }
+    void setSkyTreasureInfo(engine::Value v) { skyTreasureInfo = std::move(v); }
+    bool isSkyTreasurePlaying() const { return is_skyTreasure_playing; }
+    void setSkyTreasurePlaying(bool on) { is_skyTreasure_playing = on; }
+    const engine::Value& getTurnRewardList() const { return skyTreasureRewardList; }
+    void setTurnRewardList(engine::Value v) { skyTreasureRewardList = std::move(v); }
+    engine::Value getTreasureSecretShopById(int64_t shopId) const;
+    void setTreasureSecretShopById(const engine::Value& record);
+    // Drops the secret shops that have closed by the server's clock.
+    void deleteEndTimeShop();
+    bool isShowSkyTreasureRedPoint() const { return isSkyTreasureRedPoint; }
+    void setShowSkyTreasureRedPoint(bool on) {
+        isSkyTreasureRedPoint = isSkyTreasureRedPoint || on;
+    }
+
+  private:
+    engine::Value skyTreasureInfo, skyTreasureRewardList;
+    std::map<int64_t, engine::Value> skyTreasureShopList;
+    bool is_skyTreasure_playing = false;
+    bool isSkyTreasureRedPoint = false;
 };
 
 }  // namespace game
