@@ -134,6 +134,7 @@ void ActionCtrl::config() {
     configTreasure();
     configWheels();
     configSkyTreasure();
+    configMerchantPartner();
 }
 
 void ActionCtrl::fillLinks() {

@@ -396,6 +396,40 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     bool skyTreasureWindowOpen() const;
     engine::Value info_hander16672;
     uint64_t playSkyTreasureCdTime = 0;
+    // ---- the travelling merchant and the partner arrival
+  public:
+    void sender12857();
+    void sender12858(int64_t index);
+    void sender12859(int64_t type);
+    void sender12860(int64_t id);
+    void sender22000();
+    void sender22001(int64_t id);
+    void sender22003(int64_t bid);
+    void sender22005();
+    // Opens the partner window at `kind` (1 level missions, 2 mount stages) past its mission and
+    // icon gates; whether it opened.
+    bool openPartnerComingPanel(int64_t kind = 1);
+    // The prompt after the reward popup: 1 souls collected, 2 fragments collected.
+    void showAlertTips(int64_t kind);
+    // What the prompt's "确定" does: close the partner window and the reward popup, open the
+    // partner screen where the kind leads.
+    void partnerTipsAction(int64_t kind);
+    static int64_t partnerComingId();
+    void hander12857(const engine::Value& msg);
+    void hander12858(const engine::Value& msg);
+    void hander12859(const engine::Value& msg);
+    void hander12860(const engine::Value& msg);
+    void hander22000(const engine::Value& msg);
+    void hander22001(const engine::Value& msg);
+    void hander22002(const engine::Value& msg);
+    void hander22003(const engine::Value& msg);
+    void hander22004(const engine::Value& msg);
+    void hander22005(const engine::Value& msg);
+    bool isWaitingFightEnd() const { return exit_fight_evt != 0; }
+
+  private:
+    void configMerchantPartner();
+    services::GlobalEvent::Handle exit_fight_evt = 0;
 };
 
 }  // namespace game

@@ -159,6 +159,24 @@ class ActionData {
     std::map<int64_t, engine::Value> skyTreasureShopList;
     bool is_skyTreasure_playing = false;
     bool isSkyTreasureRedPoint = false;
+    // ---- the travelling merchant's record and the partner arrival's kinds
+  public:
+    // Stores the merchant record with each goods entry's `vo` (a full item record or a plain
+    // {id, bid, quantity}) made.
+    void setTravelShopInfo(const engine::Value& answer);
+    const engine::Value& getTravelShopInfo() const { return travelShopListInfo; }
+    void updateTravelItemInfo(int64_t index, const engine::Value& restTime);
+    std::optional<int64_t> getPartnerComingType() const { return partnerComingType; }
+    void setPartnerComingType(std::optional<int64_t> kind) { partnerComingType = kind.value_or(1); }
+    std::optional<int64_t> getPartnerComingTipsType() const { return partnerComingTipsType; }
+    void setPartnerComingTipsType(std::optional<int64_t> kind) { partnerComingTipsType = kind; }
+    bool getGuideJinjie() const { return guideJinjie; }
+    void setGuideJinjie(bool on) { guideJinjie = on; }
+
+  private:
+    engine::Value travelShopListInfo;
+    std::optional<int64_t> partnerComingType, partnerComingTipsType;
+    bool guideJinjie = false;
 };
 
 }  // namespace game
