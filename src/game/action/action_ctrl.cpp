@@ -135,6 +135,7 @@ void ActionCtrl::config() {
     configWheels();
     configSkyTreasure();
     configMerchantPartner();
+    configFestival();
 }
 
 void ActionCtrl::fillLinks() {

@@ -430,6 +430,49 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
   private:
     void configMerchantPartner();
     services::GlobalEvent::Handle exit_fight_evt = 0;
+    // ---- the festival, gift and retrieval events: Halloween, resource retrieval, sky gifts, the
+    // daily gift, Christmas candy, the recharge rebate and the pair ranking
+  public:
+    void sender16645();
+    int64_t getHalloweenLev() const;
+    // Walks the role to one of the Halloween scenes; closeOthers closes the open windows.
+    void moveToHalloweenScene(bool closeOthers = false);
+    void sender16646(int64_t type);
+    void sender16647(int64_t id, int64_t type, int64_t order);
+    void sender16649(int64_t type);
+    void sender16650(int64_t type);
+    void send20602(int64_t id);
+    void showSkyGiftEffect(bool show);
+    bool isSkyGiftEffectShown() const { return giftEffect; }
+    void send16654(int64_t bid);
+    void send16657(int64_t giveBid, int64_t recBid, int64_t rid, const std::string& srvId,
+                   int64_t bid, int64_t num);
+    // At most once in 300 seconds; whether it went out.
+    bool send16658();
+    void sender19224(int64_t ord, int64_t num, int64_t flag);
+    // Closes the rebate window, asking first while its offer runs.
+    void closeDiscountPanel(const engine::Value& info = {});
+    void handle16644(const engine::Value& msg);
+    void handle16645(const engine::Value& msg);
+    void hander16646(const engine::Value& msg);
+    void hander16647(const engine::Value& msg);
+    void hander16648(const engine::Value& msg);
+    void hander16649(const engine::Value& msg);
+    void hander16650(const engine::Value& msg);
+    void handle20601(const engine::Value& msg);
+    void handle20602(const engine::Value& msg);
+    void handle16654(const engine::Value& msg);
+    void handle16657(const engine::Value& msg);
+    void handle16658(const engine::Value& msg);
+    void handle16660(const engine::Value& msg);
+    void hander16664(const engine::Value& msg);
+    void handle12994_(const engine::Value& msg);
+    static constexpr double kCandyAskSeconds = 300;
+
+  private:
+    void configFestival();
+    bool giftEffect = false;
+    std::optional<double> s16658Time;
 };
 
 }  // namespace game

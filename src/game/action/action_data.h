@@ -177,6 +177,29 @@ class ActionData {
     engine::Value travelShopListInfo;
     std::optional<int64_t> partnerComingType, partnerComingTipsType;
     bool guideJinjie = false;
+    // ---- the Halloween record, the resource retrieval, the sky gifts and the pair ranking
+  public:
+    void setHalloweenData(engine::Value v) { halloweenData = std::move(v); }
+    const engine::Value& getHalloweenData() const { return halloweenData; }
+    static int64_t getResourceBidByType(int64_t type) { return type == 1 ? 20051 : 20050; }
+    static int64_t getResourceTypeByBid(int64_t bid) { return bid == 20050 ? 2 : 1; }
+    // A retrieval list answer, sorted and stored as the holiday record of its type.
+    void updateSingleResourceData(const engine::Value& answer);
+    // A push of changed entries onto the stored record of its type.
+    void updateResourceBackList(const engine::Value& push);
+    // The gifts pushed while gifts are shown join them; the ones not held before are given.
+    engine::Value addSkyGifts(const engine::Value& list);
+    void setSkyGiftList(engine::Value list) { skyGiftList = std::move(list); }
+    const engine::Value& getSkyGiftList() const { return skyGiftList; }
+    int64_t getSkyGiftCount() const { return skyGiftList.isTable() ? skyGiftList.size() : 0; }
+    bool removeSkyGift(int64_t id);
+    void setQingYuanRankData(engine::Value v) { qingYuanRankData = std::move(v); }
+    engine::Value getQingYuanRankList() const;
+    // The player's pair rank, "暂未上榜" before any ranking.
+    engine::Value getMyOrd() const;
+
+  private:
+    engine::Value halloweenData, skyGiftList, qingYuanRankData;
 };
 
 }  // namespace game
