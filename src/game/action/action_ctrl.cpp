@@ -129,6 +129,13 @@ void ActionCtrl::config() {
     main_panel_evts_.clear();
     data = std::make_unique<ActionData>();
     fillLinks();
+    configBagWatcher();
+    configLuckBox();
+    configTreasure();
+    configWheels();
+    configSkyTreasure();
+    configMerchantPartner();
+    configFestival();
 }
 
 void ActionCtrl::fillLinks() {

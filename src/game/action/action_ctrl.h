@@ -116,7 +116,6 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void openRotatePanel();
     void closeRotatePanel();
     void openDiscountPanel();
-    void closeDiscountPanel();
     void openFirecrackerPanel(bool show);
     void openSkyTreasurePanel();
     void closeSkyTreasurePanel();
@@ -234,6 +233,246 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     std::vector<services::GlobalEvent::Handle> main_panel_evts_;
     // The level binding, on the own role record (its own event source, dropped with it).
     int64_t update_lev_evt = 0;
+
+    // ---- the bag watcher: red dots and group-0 counts of the events driven by a held item
+  public:
+    // On: binds the backpack's additions and removals (once) and recomputes everything; off:
+    // drops the bindings and leaves dots and counts as they are.
+    void registerNotifers(bool on);
+    bool isItemWatcherOn() const { return add_pack_event != 0 || delete_pack_event != 0; }
+    // changed: item id -> record as the backpack fires it; nil for a full recomputation.
+    void onItemUpdate(const engine::Value& changed = {});
+    void onActivityItemUpdate(const std::string& iconName, std::optional<int64_t> itemBid,
+                              const engine::Value& changed);
+    static bool isItemUpdate(std::optional<int64_t> itemBid, const engine::Value& changed);
+    std::optional<int64_t> getHalloweenItemBid();
+    // The server's push of something to claim in another event (never asked).
+    void hander16688(const engine::Value& msg);
+
+  private:
+    void configBagWatcher();
+    services::GlobalEvent::Handle add_pack_event = 0, delete_pack_event = 0;
+    std::optional<int64_t> halloweenItemBid;
+
+    // ---- the lucky box, the wish wall, the card flip and the secret orders
+  public:
+    void sender16610();
+    void sender16611();
+    void sender16612();
+    void sender16615();
+    void sender16616(const std::string& text);
+    void sender16617(int64_t aim);
+    // A card-flip data request that remembers why it was asked (true: a new deal).
+    void sender16621(bool reason);
+    void sender16622(int64_t index);
+    void sender16623();
+    void sender16624();
+    void sender16627(int64_t missionType);
+    void sender16639(int64_t missionType, int64_t oldMissionBid);
+    void hander16610(const engine::Value& msg);
+    void hander16611(const engine::Value& msg);
+    void hander16612(const engine::Value& msg);
+    void hander16613(const engine::Value& msg);
+    void hander16614(const engine::Value& msg);
+    void hander16615(const engine::Value& msg);
+    void hander16616(const engine::Value& msg);
+    void hander16617(const engine::Value& msg);
+    void hander16621(const engine::Value& msg);
+    void hander16622(const engine::Value& msg);
+    void hander16624(const engine::Value& msg);
+    void hander16625(const engine::Value& msg);
+    void hander16626(const engine::Value& msg);
+    void hander16627(const engine::Value& msg);
+    void hander16639(const engine::Value& msg);
+    bool hasNextDealTimer() const { return ticket16622 != 0; }
+    // The newest pushed draw and win records kept in front of the loaded lists.
+    static constexpr int64_t kDrawRecordCap = 50;
+
+  private:
+    void configLuckBox();
+    std::optional<bool> is_action16621;
+    bool is_action16623 = false;
+    uint64_t ticket16622 = 0;
+    // ---- the crowd treasure draw
+  public:
+    void sender16630(int64_t page);
+    void sender16631();
+    void sender16632(int64_t orderBid, int64_t version, int64_t type, int64_t buyCnt,
+                     int64_t itemBid = 0, int64_t itemCnt = 0);
+    void sender16633(int64_t orderBid, int64_t version);
+    void sender16634(int64_t type, int64_t orderBid, int64_t version);
+    void sender16635();
+    void sender16636(int64_t orderBid, int64_t version);
+    void sender16637(int64_t orderBid, int64_t version);
+    void sender16638(int64_t orderBid, int64_t version);
+    // The prize shop: its messages' layouts carry no offer and no purchase, so nothing is sent
+    // (false) until they are settled with the server.
+    bool sender12849();
+    bool sender12850(int64_t id, int64_t num);
+    // The draw window's current tab name; none while the window is not loaded.
+    std::optional<std::string> getTreasureTabName() const;
+    void hander16630(const engine::Value& msg);
+    void hander16631(const engine::Value& msg);
+    void hander16632(const engine::Value& msg);
+    void hander16633(const engine::Value& msg);
+    void hander16634(const engine::Value& msg);
+    void hander16635(const engine::Value& msg);
+    void hander16636(const engine::Value& msg);
+    void hander16637(const engine::Value& msg);
+    void hander16638(const engine::Value& msg);
+
+  private:
+    void configTreasure();
+    struct Order {
+        int64_t order_bid = 0;
+        int64_t version = 0;
+    };
+    PendingRequests<Order> buyers_16633{16633};
+    // ---- the wheels and draws: the streamer lottery, the lucky wheel, the lucky cat, the golden
+    // eggs and the golden tower
+  public:
+    void sender16905();
+    void sender11718(int64_t payType);
+    void sender11719(int64_t payType);
+    void sender11720();
+    void sender11721();
+    void sender16683();
+    void sender16684();
+    void sender16686(int64_t index, int64_t kind = 0);
+    void sender16687();
+    void sender16665();
+    void sender16666(int64_t count);
+    void sender16667();
+    void sender16668();
+    void handle16905(const engine::Value& msg);
+    void hander11717(const engine::Value& msg);
+    void hander11718(const engine::Value& msg);
+    void hander11719(const engine::Value& msg);
+    void hander11720(const engine::Value& msg);
+    void hander11721(const engine::Value& msg);
+    void hander16683(const engine::Value& msg);
+    void hander16684(const engine::Value& msg);
+    void hander16685(const engine::Value& msg);
+    void hander16686(const engine::Value& msg);
+    void hander16687(const engine::Value& msg);
+    void hander16665(const engine::Value& msg);
+    void hander16666(const engine::Value& msg);
+    void hander16667(const engine::Value& msg);
+    void hander16668(const engine::Value& msg);
+    void hander16670(const engine::Value& msg);
+    const engine::Value& getRotateDrawKept() const { return hander11718_info; }
+
+  private:
+    void configWheels();
+    engine::Value hander11718_info;
+    // ---- the dice treasure hunt
+  public:
+    void sender16671();
+    void sender16672(int64_t times);
+    void sender16673();
+    void sender16674();
+    void sender16675(int64_t id);
+    void sender16676(int64_t shopId);
+    void sender16677(int64_t shopId, int64_t id, int64_t num);
+    void sender16678(int64_t point);
+    // The play guard: a throw plays for at most 10 seconds.
+    void starPlaySkyTreasureCd();
+    void removePlaySkyTreasureCd();
+    // Once the piece has stopped: records, the lap toast, the story or the reward popup.
+    void afterSkyTreasureActionFunc();
+    const engine::Value& getInfoHander16672() const { return info_hander16672; }
+    void hander16671(const engine::Value& msg);
+    void hander16672(const engine::Value& msg);
+    void hander16673(const engine::Value&) {}
+    void hander16674(const engine::Value& msg);
+    void hander16675(const engine::Value& msg);
+    void hander16676(const engine::Value& msg);
+    void hander16677(const engine::Value& msg);
+    void hander16678(const engine::Value& msg);
+
+  private:
+    void configSkyTreasure();
+    // The hunt window's redraws, each only while it is open.
+    bool skyTreasureWindowOpen() const;
+    engine::Value info_hander16672;
+    uint64_t playSkyTreasureCdTime = 0;
+    // ---- the travelling merchant and the partner arrival
+  public:
+    void sender12857();
+    void sender12858(int64_t index);
+    void sender12859(int64_t type);
+    void sender12860(int64_t id);
+    void sender22000();
+    void sender22001(int64_t id);
+    void sender22003(int64_t bid);
+    void sender22005();
+    // Opens the partner window at `kind` (1 level missions, 2 mount stages) past its mission and
+    // icon gates; whether it opened.
+    bool openPartnerComingPanel(int64_t kind = 1);
+    // The prompt after the reward popup: 1 souls collected, 2 fragments collected.
+    void showAlertTips(int64_t kind);
+    // What the prompt's "确定" does: close the partner window and the reward popup, open the
+    // partner screen where the kind leads.
+    void partnerTipsAction(int64_t kind);
+    static int64_t partnerComingId();
+    void hander12857(const engine::Value& msg);
+    void hander12858(const engine::Value& msg);
+    void hander12859(const engine::Value& msg);
+    void hander12860(const engine::Value& msg);
+    void hander22000(const engine::Value& msg);
+    void hander22001(const engine::Value& msg);
+    void hander22002(const engine::Value& msg);
+    void hander22003(const engine::Value& msg);
+    void hander22004(const engine::Value& msg);
+    void hander22005(const engine::Value& msg);
+    bool isWaitingFightEnd() const { return exit_fight_evt != 0; }
+
+  private:
+    void configMerchantPartner();
+    services::GlobalEvent::Handle exit_fight_evt = 0;
+    // ---- the festival, gift and retrieval events: Halloween, resource retrieval, sky gifts, the
+    // daily gift, Christmas candy, the recharge rebate and the pair ranking
+  public:
+    void sender16645();
+    int64_t getHalloweenLev() const;
+    // Walks the role to one of the Halloween scenes; closeOthers closes the open windows.
+    void moveToHalloweenScene(bool closeOthers = false);
+    void sender16646(int64_t type);
+    void sender16647(int64_t id, int64_t type, int64_t order);
+    void sender16649(int64_t type);
+    void sender16650(int64_t type);
+    void send20602(int64_t id);
+    void showSkyGiftEffect(bool show);
+    bool isSkyGiftEffectShown() const { return giftEffect; }
+    void send16654(int64_t bid);
+    void send16657(int64_t giveBid, int64_t recBid, int64_t rid, const std::string& srvId,
+                   int64_t bid, int64_t num);
+    // At most once in 300 seconds; whether it went out.
+    bool send16658();
+    void sender19224(int64_t ord, int64_t num, int64_t flag);
+    // Closes the rebate window, asking first while its offer runs.
+    void closeDiscountPanel(const engine::Value& info = {});
+    void handle16644(const engine::Value& msg);
+    void handle16645(const engine::Value& msg);
+    void hander16646(const engine::Value& msg);
+    void hander16647(const engine::Value& msg);
+    void hander16648(const engine::Value& msg);
+    void hander16649(const engine::Value& msg);
+    void hander16650(const engine::Value& msg);
+    void handle20601(const engine::Value& msg);
+    void handle20602(const engine::Value& msg);
+    void handle16654(const engine::Value& msg);
+    void handle16657(const engine::Value& msg);
+    void handle16658(const engine::Value& msg);
+    void handle16660(const engine::Value& msg);
+    void hander16664(const engine::Value& msg);
+    void handle12994_(const engine::Value& msg);
+    static constexpr double kCandyAskSeconds = 300;
+
+  private:
+    void configFestival();
+    bool giftEffect = false;
+    std::optional<double> s16658Time;
 };
 
 }  // namespace game

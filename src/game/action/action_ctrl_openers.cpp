@@ -232,9 +232,6 @@ void ActionCtrl::openDiscountPanel() {
     });
     sender16664();
 }
-void ActionCtrl::closeDiscountPanel() {
-    if (made_.contains("ActionDiscountPanel")) win("ActionDiscountPanel.close");
-}
 
 // ---- gated windows
 

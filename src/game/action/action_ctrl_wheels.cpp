@@ -1,0 +1,215 @@
+// The draws of the timed events: the streamer lottery, the lucky wheel, the lucky cat, the
+// golden eggs and the golden tower. The server decides every draw; these pass its answers on
+// and keep the wheel's and the tower's records.
+#include "base/feature_links.h"
+#include "common/game_data.h"
+#include "common/toasts.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_events.h"
+#include "game/action/action_wheel_events.h"
+#include "game/game_request.h"
+#include "services/global_event.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+void fire(const char* event, std::initializer_list<Value> args = {}) {
+    services::GlobalEvent::getInstance().Fire(event, args);
+}
+
+void toast(const Value& msg) {
+    const Value& text = msg["msg"];
+    if (text.isText() && !text.toText().empty()) common::message2(text.toText());
+}
+
+}  // namespace
+
+void ActionCtrl::configWheels() {
+    hander11718_info = Value();
+    const auto bind = [this](uint32_t number, const std::string& name,
+                             void (ActionCtrl::*fn)(const Value&)) {
+        RegisterProtocal(number, name);
+        defineHandler(name, [this, fn](const Value& msg) { (this->*fn)(msg); });
+    };
+    bind(16905, "handle16905", &ActionCtrl::handle16905);
+    bind(11717, "hander11717", &ActionCtrl::hander11717);
+    bind(11718, "hander11718", &ActionCtrl::hander11718);
+    bind(11719, "hander11719", &ActionCtrl::hander11719);
+    bind(11720, "hander11720", &ActionCtrl::hander11720);
+    bind(11721, "hander11721", &ActionCtrl::hander11721);
+    bind(16683, "hander16683", &ActionCtrl::hander16683);
+    bind(16684, "hander16684", &ActionCtrl::hander16684);
+    bind(16685, "hander16685", &ActionCtrl::hander16685);
+    bind(16686, "hander16686", &ActionCtrl::hander16686);
+    bind(16687, "hander16687", &ActionCtrl::hander16687);
+    bind(16665, "hander16665", &ActionCtrl::hander16665);
+    bind(16666, "hander16666", &ActionCtrl::hander16666);
+    bind(16667, "hander16667", &ActionCtrl::hander16667);
+    bind(16668, "hander16668", &ActionCtrl::hander16668);
+    // 16669 says nothing the tower shows.
+    bind(16670, "hander16670", &ActionCtrl::hander16670);
+    FeatureLinks::fill("ActionData.getRotateTableData",
+                       [this](const base::Args&) { return data->getRotateTableData(); });
+}
+
+// ---- requests
+
+void ActionCtrl::sender16905() {
+    sendRequest(16905);
+}
+void ActionCtrl::sender11718(int64_t payType) {
+    sendRequest(11718, {{"pay_type", Value(payType)}});
+}
+void ActionCtrl::sender11719(int64_t payType) {
+    sendRequest(11719, {{"pay_type", Value(payType)}});
+}
+void ActionCtrl::sender11720() {
+    sendRequest(11720);
+}
+void ActionCtrl::sender11721() {
+    sendRequest(11721);
+}
+void ActionCtrl::sender16683() {
+    sendRequest(16683);
+}
+void ActionCtrl::sender16684() {
+    sendRequest(16684);
+}
+void ActionCtrl::sender16686(int64_t index, int64_t kind) {
+    sendRequest(16686, {{"index", Value(index)}, {"type", Value(kind)}});
+}
+void ActionCtrl::sender16687() {
+    sendRequest(16687);
+}
+void ActionCtrl::sender16665() {
+    sendRequest(16665);
+}
+void ActionCtrl::sender16666(int64_t count) {
+    sendRequest(16666, {{"count", Value(count)}});
+}
+void ActionCtrl::sender16667() {
+    sendRequest(16667);
+}
+void ActionCtrl::sender16668() {
+    sendRequest(16668);
+}
+
+// ---- the streamer lottery
+
+void ActionCtrl::handle16905(const Value& msg) {
+    fire(ActionConstants::LOTTERY, {msg});
+}
+
+// ---- the lucky wheel
+
+void ActionCtrl::hander11717(const Value& msg) {
+    data->setRotateTableData(msg);
+    fire(ActionConstants::GET_ROTATETABLE_DATA);
+}
+
+void ActionCtrl::hander11718(const Value& msg) {
+    toast(msg);
+    if (msg["code"].toInt() != 1) return;
+    // Its records join the list once the prize is collected (11721).
+    hander11718_info = msg;
+    fire(ActionConstants::ROTATE_TABLE_EVT, {msg["id"]});
+}
+
+void ActionCtrl::hander11719(const Value& msg) {
+    toast(msg);
+    if (msg["code"].toInt() != 1) return;
+    data->pushRotateRecord(msg["record_server"]);
+    fire(ActionConstants::GET_TENROTATE_SUCC);
+}
+
+void ActionCtrl::hander11720(const Value& msg) {
+    toast(msg);
+    const Value& wheel = data->getRotateTableData();
+    if (msg["code"].toInt() != 1 || !wheel.isTable()) return;
+    wheel.set("free_time", msg["free_time"]);
+    wheel.set("reward_list", msg["reward_list"]);
+    fire(ActionConstants::REFLASH_ROTATE_EVT);
+}
+
+void ActionCtrl::hander11721(const Value& msg) {
+    toast(msg);
+    const Value& kept = hander11718_info;
+    if (msg["code"].toInt() != 1 || !kept["record_server"].isTable()) return;
+    data->pushRotateRecord(kept["record_server"]);
+    fire(ActionConstants::GET_ROTATE_REWARDS, {kept["id"]});
+}
+
+// ---- the lucky cat and the golden eggs
+
+void ActionCtrl::hander16683(const Value& msg) {
+    fire(ActionConstants::GET_LUCKYCAT_DATA, {msg});
+}
+
+void ActionCtrl::hander16684(const Value& msg) {
+    toast(msg);
+    fire(ActionConstants::TURN_LUCKYCAT, {msg});
+}
+
+void ActionCtrl::hander16685(const Value& msg) {
+    fire(ActionConstants::GET_BREAKEGGS_DATA, {msg});
+}
+
+void ActionCtrl::hander16686(const Value& msg) {
+    toast(msg);
+    if (msg["code"].toInt() == 1) fire(ActionConstants::GET_BREAKEGGS_BREAK, {msg});
+}
+
+void ActionCtrl::hander16687(const Value& msg) {
+    toast(msg);
+    if (msg["code"].toInt() == 1) fire(ActionConstants::GET_BREAKEGGS_FLASH, {msg});
+}
+
+// ---- the golden tower
+
+void ActionCtrl::hander16665(const Value& msg) {
+    data->setFirecrackerData(msg);
+    fire(ActionConstants::FIRECRACKER_DATA, {msg});
+}
+
+void ActionCtrl::hander16666(const Value& msg) {
+    toast(msg);
+    if (msg["code"].toInt() <= 0) return;
+    data->updateFirecrackerData(msg);
+    data->setRunList(msg["run_list"]);
+    fire(ActionConstants::DRAW_FIRECRACKER_DATA, {msg});
+}
+
+void ActionCtrl::hander16667(const Value& msg) {
+    toast(msg);
+    if (FeatureLinks::call("JBPAwardResult.IS_SHOW").truthy() || msg["code"].toInt() <= 0) return;
+    const Value& rewards = msg["reward_list"];
+    const Value role = common::GameData::getInstance().getRoleVo();
+    const Value name = role["name"].isText() ? role["name"] : Value("");
+    Value list = Value::table();
+    for (const Value& r : rewards.elements()) {
+        Value entry = Value::table();
+        entry.set("name", name);
+        entry.set("bid", r["item_bid"]);
+        entry.set("num", r["num"]);
+        list.append(entry);
+    }
+    if (list.size() > 1)
+        FeatureLinks::call("JBPAwardResult.openView", {list});
+    else if (list.size() == 1)
+        fire(ActionConstants::FIRECRACKER_ONE, {rewards.elements().front()});
+}
+
+void ActionCtrl::hander16668(const Value& msg) {
+    data->setFirecrackerRecord(msg["record_list"]);
+    fire(ActionConstants::FIRECRACKER_RECORD);
+}
+
+void ActionCtrl::hander16670(const Value& msg) {
+    toast(msg);
+}
+
+}  // namespace game

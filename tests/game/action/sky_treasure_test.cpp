@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "game/action/action_fixture.h"
+#include "game/action/action_sky_treasure_events.h"
+#include "support/config_fixture.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using base::FeatureLinks;
+using engine::Value;
+using Strings = std::vector<std::string>;
+namespace A = game::ActionConstants;
+
+// The hunt window (open), the story window and the reward popup answered by the test, and the
+// hunt's events, traced.
+class SkyTreasureTest : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        auto& bus = services::GlobalEvent::getInstance();
+        for (const char* event :
+             {A::GET_SKYTREASURE_INFO, A::SKYTREASURE_TOUZHI_SUCC, A::GET_LUNHUI_REWARD_EVT,
+              A::BUY_SKYTREASURE_SHOP_SUCC, A::USE_SKYTREASURE_LUCKTOUZI}) {
+            const std::string name = std::string(event).substr(std::string(event).find('.') + 1);
+            handles.push_back(bus.Bind(event, [this, name](const services::EventArgs& args) {
+                std::string line = name;
+                for (const Value& a : args)
+                    line += " " + a.toText();
+                trace.push_back(line);
+            }));
+        }
+        Value statics = Value::table();
+        statics.set("dice_once", Value(1));
+        statics.set("dice_ten", Value(10));
+        statics.set("open_lev", Value(30));
+        replaceTable("BRStatic2", statics);
+        Value events = Value::table();
+        Value shopRow = Value::table();
+        shopRow.set("code", Value("shop"));
+        events.set(7, shopRow);
+        replaceTable("BREvent", events);
+        Value stories = Value::table();
+        Value story = Value::table();
+        story.set("npc_name", Value("老者"));
+        stories.set(3, story);
+        replaceTable("BRSEvent", stories);
+        for (const char* m : {"updateInfoBySuccEvt", "updateRecordList"}) {
+            FeatureLinks::fill(std::string("ActionSkyTreasurePanel.") + m,
+                               [this, m](const base::Args&) {
+                                   trace.push_back(m);
+                                   return Value();
+                               });
+        }
+        FeatureLinks::fill("ActionSkyTreasurePanel.isOpen",
+                           [](const base::Args&) { return Value(true); });
+        FeatureLinks::fill("ActionSkyTreasurePanel.moveIconToPosition",
+                           [this](const base::Args& a) {
+                               trace.push_back("move " + a.at(0).toText());
+                               return Value();
+                           });
+        FeatureLinks::fill("ActionSkyTreasureStoryPanel.openPanelByInfo",
+                           [this](const base::Args& a) {
+                               trace.push_back("story " + a.at(0)["npc_name"].toText());
+                               return Value();
+                           });
+        FeatureLinks::fill("TrophyArenaCtrl.openDisplayReward", [this](const base::Args& a) {
+            const bool titled = a.at(0).toText().find("天宫寻宝奖励") != std::string::npos;
+            trace.push_back(std::string("popup ") + (titled ? "天宫寻宝奖励 " : "untitled ") +
+                            std::to_string(a.at(1).size()));
+            return Value();
+        });
+        Value role = Value::table();
+        role.set("rid", Value(7));
+        role.set("srv_id", Value("s1"));
+        role.set("lev", Value(50));
+        net.deliver(10301, role);
+        ctrl().openSkyTreasurePanel();
+        take();
+    }
+    void TearDown() override {
+        for (const auto h : handles)
+            services::GlobalEvent::getInstance().UnBind(h);
+        ActionTest::TearDown();
+    }
+    void loadHunt() {
+        play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "turn": 2, "my_score": 5,
+                  "my_index": 1, "record_list": [{"role_name": "C"}],
+                  "shop_list": [{"shop_id": 1, "shop_sec": 0}, {"shop_id": 2, "shop_sec": 0},
+                                {"shop_id": 1, "shop_sec": 0}]}}])");
+        take();
+    }
+    std::vector<services::GlobalEvent::Handle> handles;
+};
+
+TEST_F(SkyTreasureTest, RefusedThrowEndsThePlayAtOnceAndALostOneAfterTenSeconds) {
+    ctrl().sender16672(1);
+    EXPECT_TRUE(data().isSkyTreasurePlaying());
+    play(R"([{"expect": 16672, "fields": {"times": 1}},
+             {"send": 16672, "fields": {"code": 0, "msg": "骰子不足"}}])");
+    EXPECT_FALSE(data().isSkyTreasurePlaying());
+    EXPECT_EQ(take(), Strings{});
+    ctrl().sender16678(4);
+    play(R"([{"expect": 16678, "fields": {"point": 4}}, {"wait": 9}])");
+    EXPECT_TRUE(data().isSkyTreasurePlaying());
+    play(R"([{"wait": 1.5}])");
+    EXPECT_FALSE(data().isSkyTreasurePlaying());
+}
+
+TEST_F(SkyTreasureTest, SingleThrowWithALapShowsTheToastOnceAfterTheMove) {
+    loadHunt();
+    play(R"([{"send": 16672, "fields": {"code": 1, "msg": "", "times": 1, "point": 5,
+               "turn": 3, "index": 9, "mid_index": 0, "my_score": 8, "event_id": 7,
+               "record_list": [{"role_name": "A"}, {"role_name": "B"}],
+               "reward": [{"item_bid": 11, "cnt": 1}]}}])");
+    EXPECT_EQ(take(), Strings{"SKYTREASURE_TOUZHI_SUCC 1 5"});
+    const Value& info = data().getSkyTreasureInfo();
+    EXPECT_EQ(info["my_index"].toInt(), 9);
+    EXPECT_EQ(info["turn"].toInt(), 3);
+    // Records wait for the piece to stop.
+    EXPECT_EQ(info["record_list"].size(), 1);
+    EXPECT_EQ(ctrl().getInfoHander16672()["isNextTurn"].toInt(), 1);
+    ctrl().afterSkyTreasureActionFunc();
+    EXPECT_EQ(take(), (Strings{"updateInfoBySuccEvt", "updateRecordList", "move shop",
+                               "popup 天宫寻宝奖励 1"}));
+    EXPECT_NE(lastToast().find("轮回次数"), std::string::npos);
+    EXPECT_NE(lastToast().find("+1"), std::string::npos);
+    const Value& records = data().getSkyTreasureInfo()["record_list"];
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[1]["role_name"].toText() + records[2]["role_name"].toText() +
+                  records[3]["role_name"].toText(),
+              "ABC");
+    EXPECT_TRUE(ctrl().getInfoHander16672()["isNextTurn"].isNil());
+}
+
+TEST_F(SkyTreasureTest, StoryOnlyForASingleThrowAndInPlaceOfThePopup) {
+    loadHunt();
+    struct Case {
+        int times;
+        Strings want;
+    };
+    const Case cases[] = {
+        {1, {"updateInfoBySuccEvt", "move shop", "story 老者"}},
+        {10, {"updateInfoBySuccEvt", "popup 天宫寻宝奖励 2"}},
+    };
+    for (const Case& c : cases) {
+        play(R"([{"send": 16672, "fields": {"code": 1, "msg": "", "turn": 2, "event_id": 7,
+                  "special_event_id": 3, "times": )" +
+             std::to_string(c.times) +
+             R"(, "reward": [{"item_bid": 11, "cnt": 1}, {"item_bid": 12, "cnt": 2}]}}])");
+        take();
+        ctrl().afterSkyTreasureActionFunc();
+        EXPECT_EQ(take(), c.want) << c.times;
+    }
+}
+
+TEST_F(SkyTreasureTest, ShopsLapRewardsAndClosedShops) {
+    // A claim before the list still fires; a purchase of goods never loaded fires nothing.
+    play(R"([{"send": 16675, "fields": {"code": 1, "msg": "", "id": 4, "status": 2,
+               "round_reward": 1}},
+             {"send": 16677, "fields": {"code": 1, "msg": "", "shop_id": 1, "id": 2, "buy": 1,
+               "score": 3, "is_del": 0}}])");
+    EXPECT_EQ(take(), Strings{"GET_LUNHUI_REWARD_EVT 4"});
+    loadHunt();
+    play(R"([{"send": 16674, "fields": {"list": [{"id": 4, "status": 1}]}},
+             {"send": 16675, "fields": {"code": 1, "msg": "", "id": 4, "status": 2,
+               "round_reward": 1}},
+             {"send": 16676, "fields": {"shop_id": 1, "item_list": [{"id": 2, "buy": 0}]}},
+             {"send": 16677, "fields": {"code": 1, "msg": "", "shop_id": 1, "id": 2, "buy": 1,
+               "score": 3, "is_del": 1}}])");
+    EXPECT_EQ(take(), (Strings{"GET_LUNHUI_REWARD_EVT 4", "BUY_SKYTREASURE_SHOP_SUCC 1 2",
+                               "updateInfoBySuccEvt"}));
+    EXPECT_EQ(data().getTurnRewardList()[1]["status"].toInt(), 2);
+    EXPECT_EQ(data().getTreasureSecretShopById(1)["item_list"][1]["buy"].toInt(), 1);
+    const Value& info = data().getSkyTreasureInfo();
+    EXPECT_EQ(info["my_score"].toInt(), 3);
+    EXPECT_EQ(info["round_reward"].toInt(), 1);
+    // The last shop 1 went.
+    ASSERT_EQ(info["shop_list"].size(), 2);
+    EXPECT_EQ(info["shop_list"][1]["shop_id"].toInt(), 1);
+    EXPECT_EQ(info["shop_list"][2]["shop_id"].toInt(), 2);
+    const auto now = static_cast<int64_t>(net.getTime());
+    Value shops = Value::table();
+    for (const int64_t sec : {now - 5, now, now + 30}) {
+        Value s = Value::table();
+        s.set("shop_sec", Value(sec));
+        shops.append(s);
+    }
+    info.set("shop_list", shops);
+    data().deleteEndTimeShop();
+    ASSERT_EQ(info["shop_list"].size(), 1);
+    EXPECT_EQ(info["shop_list"][1]["shop_sec"].toInt(), now + 30);
+}
+
+}  // namespace
