@@ -11,6 +11,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/action_item_const.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_events.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -33,11 +34,11 @@ BackPackData& bags() {
 }
 
 bool iconExists(const std::string& name) {
-    return FeatureLinks::call("ActivityCtrl.getActivityItem", {Value(name)}).truthy();
+    return ActivityCtrl::getInstance().getActivityItem(name) != nullptr;
 }
 
 void iconRedPoint(const std::string& name, bool on) {
-    FeatureLinks::call("ActivityCtrl.setItemRedPoint", {Value(name), Value(on)});
+    ActivityCtrl::getInstance().setItemRedPoint(name, on);
 }
 
 // A design value that names an item: none when absent or not a positive whole number.

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_merchant_events.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/scene/scene_model.h"
@@ -32,11 +33,11 @@ void toast(const Value& msg) {
 }
 
 bool iconExists(const char* name) {
-    return FeatureLinks::call("ActivityCtrl.getActivityItem", {Value(name)}).truthy();
+    return ActivityCtrl::getInstance().getActivityItem(name) != nullptr;
 }
 
 void iconRedPoint(const char* name) {
-    FeatureLinks::call("ActivityCtrl.setItemRedPoint", {Value(name), Value(true)});
+    ActivityCtrl::getInstance().setItemRedPoint(name, true);
 }
 
 std::optional<int64_t> kindArg(const base::Args& a) {

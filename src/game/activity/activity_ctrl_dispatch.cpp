@@ -125,14 +125,12 @@ const std::unordered_map<std::string, Entry>& entries() {
         t["yiyuanduobao"] = action([](ActionCtrl& a) { a.openTreasurePanel(Value("FirstPage")); });
         t["action_lottery"] = action([](ActionCtrl& a) { a.openLotteryPanel(true); });
         t["action_rotate"] = action([](ActionCtrl& a) { a.openRotatePanel(); });
-        // The Halloween scene and the sky treasure's and the partner event's own state belong
-        // to features not built yet.
-        t["halloween"] = calls("ActionCtrl.moveToHalloweenScene");
+        t["halloween"] = action([](ActionCtrl& a) { a.moveToHalloweenScene(); });
         t["action_discount"] = action([](ActionCtrl& a) { a.openDiscountPanel(); });
         t["golden_tower"] = action([](ActionCtrl& a) { a.openFirecrackerPanel(true); });
         t["skytreasure"] = [](ActivityCtrl&, const engine::Vec2&) {
             events().openSkyTreasurePanel();
-            link("ActionData.setShowSkyTreasureRedPoint", {Value(true)});
+            events().getData().setShowSkyTreasureRedPoint(true);
         };
         t["luckycat"] = action([](ActionCtrl& a) { a.openCatRotatePanel(); });
         t["breakeggs"] = action([](ActionCtrl& a) { a.openBreakEggsPanel(true); });

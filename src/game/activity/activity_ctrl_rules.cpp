@@ -392,8 +392,7 @@ const RuleTable& rules() {
         t[57] = [](Run c) {
             if (!config::diceHuntOpen(c.level)) return c.hold();
             c.icon("skytreasure", "天宫寻宝", Shown::Any, [](Value& rec) {
-                if (!call("ActionData.isShowSkyTreasureRedPoint").truthy())
-                    rec.set("effect", Value(true));
+                if (!events().getData().isShowSkyTreasureRedPoint()) rec.set("effect", Value(true));
                 return true;
             });
         };
@@ -579,7 +578,7 @@ const RuleTable& rules() {
                 if (c.status() == 1) rec.set("effect", Value(true));
                 rec.set("ext_val", Value(c.status()));
             });
-            if (c.status() == 1) call("ActionCtrl.sender12857");
+            if (c.status() == 1) events().sender12857();
         };
         t[125] = [](Run c) { c.timed("fatestone_gift", "限时豪礼", Shown::Any); };
         t[126] = [](Run c) {

@@ -61,6 +61,15 @@ void ActionTest::showIcons(const std::vector<std::string>& names) {
     }
 }
 
+void ActionTest::hideIcons(const std::vector<std::string>& names) {
+    auto& hub = game::ActivityCtrl::getInstance();
+    for (const std::string& name : names) {
+        Value icon = Value::table();
+        icon.set("name", Value(name));
+        hub.iconHandler(icon, false);
+    }
+}
+
 bool ActionTest::dotOn(const std::string& name) {
     const game::ActivityItemPtr item = game::ActivityCtrl::getInstance().getActivityItem(name);
     return item && item->isShowTishi();

@@ -31,6 +31,8 @@ class ActionTest : public game_testing::GameServicesTest {
 
     // Puts the icons on the activity bar, opening the bar.
     static void showIcons(const std::vector<std::string>& names);
+    // Takes the icons off the bar.
+    static void hideIcons(const std::vector<std::string>& names);
     // Whether the bar's icon shows its red dot (false without the icon).
     static bool dotOn(const std::string& name);
 

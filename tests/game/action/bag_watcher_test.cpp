@@ -131,10 +131,11 @@ TEST_F(BagWatcherTest, ChristmasCandyCountsOnlyWhileTheGiftsRun) {
 }
 
 TEST_F(BagWatcherTest, WishWallDotFollowsAdditionsAndRemovalsNotStackGrowth) {
-    icons = {"zhufuqiang"};
+    showIcons({"zhufuqiang"});
     add(Bag::BACKPACK, 901, kWish, 3);
     ctrl().setWishWallOpen(true);
-    EXPECT_EQ(take(), (Strings{"dot zhufuqiang on", "GET_ACTION_REWARD_LIST 0"}));
+    EXPECT_EQ(take(), (Strings{"GET_ACTION_REWARD_LIST 0"}));
+    EXPECT_TRUE(dotOn("zhufuqiang"));
     // The stack growing is a count change, which the watcher does not follow.
     Value up = Value::table();
     up.set("item_id", Value(901));
@@ -144,8 +145,10 @@ TEST_F(BagWatcherTest, WishWallDotFollowsAdditionsAndRemovalsNotStackGrowth) {
     msg.set("num_up_arr", Value::array({up}));
     bags().updateBagItemsNum(msg);
     EXPECT_EQ(take(), Strings{});
+    EXPECT_TRUE(dotOn("zhufuqiang"));
     remove(Bag::BACKPACK, 901);
-    EXPECT_EQ(take(), (Strings{"dot zhufuqiang off", "GET_ACTION_REWARD_LIST 0"}));
+    EXPECT_EQ(take(), (Strings{"GET_ACTION_REWARD_LIST 0"}));
+    EXPECT_FALSE(dotOn("zhufuqiang"));
     // An unrelated item leaves the dot alone.
     add(Bag::BACKPACK, 902, 1);
     EXPECT_EQ(take(), Strings{"GET_ACTION_REWARD_LIST 0"});
@@ -153,30 +156,42 @@ TEST_F(BagWatcherTest, WishWallDotFollowsAdditionsAndRemovalsNotStackGrowth) {
 }
 
 TEST_F(BagWatcherTest, WheelDotGoesToTheFirstIconOnly) {
-    icons = {"yearrotate", "yearrotate2"};
+    showIcons({"yearrotate", "yearrotate2"});
     open(R"({"bid": 95056, "code": 1})");
     take();
     add(Bag::BACKPACK, 1001, kWheelItem);
-    EXPECT_EQ(take(), (Strings{"dot yearrotate on", "GET_ACTION_REWARD_LIST 0"}));
-    icons = {"yearrotate2"};
+    EXPECT_EQ(take(), (Strings{"GET_ACTION_REWARD_LIST 0"}));
+    EXPECT_TRUE(dotOn("yearrotate"));
+    EXPECT_FALSE(dotOn("yearrotate2"));
+    // Without the first icon the second one is the wheel's.
+    hideIcons({"yearrotate"});
+    add(Bag::BACKPACK, 1002, kWheelItem);
+    EXPECT_EQ(take(), (Strings{"GET_ACTION_REWARD_LIST 0"}));
+    EXPECT_TRUE(dotOn("yearrotate2"));
     remove(Bag::BACKPACK, 1001);
-    EXPECT_EQ(take(), (Strings{"dot yearrotate2 off", "GET_ACTION_REWARD_LIST 0"}));
+    remove(Bag::BACKPACK, 1002);
+    take();
+    EXPECT_FALSE(dotOn("yearrotate2"));
 }
 
 TEST_F(BagWatcherTest, TowerAndMerchantDotsAreOnlyEverLitHere) {
-    icons = {"golden_tower", "travel_shop"};
+    showIcons({"golden_tower", "travel_shop"});
     open(R"({"bid": 5081, "code": 1})");
     EXPECT_EQ(take(), Strings{"GET_ACTION_REWARD_LIST 0"});
     add(Bag::BACKPACK, 1101, kRefresh);
-    EXPECT_EQ(take(), (Strings{"dot travel_shop on", "GET_ACTION_REWARD_LIST 0"}));
+    EXPECT_EQ(take(), (Strings{"GET_ACTION_REWARD_LIST 0"}));
+    EXPECT_TRUE(dotOn("travel_shop"));
     remove(Bag::BACKPACK, 1101);
     EXPECT_EQ(take(), Strings{"GET_ACTION_REWARD_LIST 0"});
+    EXPECT_TRUE(dotOn("travel_shop")) << "only ever lit here";
     // An empty warehouse leaves the tower dot as it was; a held prize lights it.
     ctrl().setGoldenTower(true);
     EXPECT_EQ(take(), Strings{"GET_ACTION_REWARD_LIST 0"});
+    EXPECT_FALSE(dotOn("golden_tower"));
     add(Bag::FIRECRACKER, 1102, 1);
     ctrl().setGoldenTower(true);
-    EXPECT_EQ(take(), (Strings{"dot golden_tower on", "GET_ACTION_REWARD_LIST 0"}));
+    EXPECT_EQ(take(), (Strings{"GET_ACTION_REWARD_LIST 0"}));
+    EXPECT_TRUE(dotOn("golden_tower"));
     ctrl().setGoldenTower(false);
 }
 
@@ -201,7 +216,7 @@ TEST_F(BagWatcherTest, ItemUpdateConcernsOnlyItsBid) {
 }
 
 TEST_F(BagWatcherTest, PushLightsOtherEventsIcons) {
-    icons = {"luckycat", "godsend", "cjg", "first_charge"};
+    showIcons({"luckycat", "godsend", "cjg", "first_charge"});
     push(5069, 0);
     push(95069, 2);
     push(5076, 1);
@@ -209,10 +224,11 @@ TEST_F(BagWatcherTest, PushLightsOtherEventsIcons) {
     push(91020, 0);
     push(1020, 3);
     push(7777, 3);
-    EXPECT_EQ(take(), (Strings{"dot luckycat on", "dot godsend on", "dot cjg on",
-                               "icon first_charge effect=false label=首充壕礼",
+    EXPECT_EQ(take(), (Strings{"icon first_charge effect=false label=首充壕礼",
                                "icon first_charge effect=true label=首充壕礼"}));
-    icons.clear();
+    for (const char* name : {"luckycat", "godsend", "cjg"})
+        EXPECT_TRUE(dotOn(name)) << name;
+    hideIcons({"luckycat", "godsend", "cjg", "first_charge"});
     push(1020, 3);
     EXPECT_EQ(take(), Strings{});
 }

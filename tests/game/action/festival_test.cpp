@@ -5,6 +5,10 @@
 
 #include "base/feature_links.h"
 #include "common/common_alert.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
+#include "engine/text/label.h"
 #include "game/action/action_events.h"
 #include "game/action/action_festival_events.h"
 #include "game/action/action_fixture.h"
@@ -182,6 +186,56 @@ TEST_F(FestivalTest, RebateAndPairRanking) {
     const Value list = data().getQingYuanRankList();
     EXPECT_EQ(list[1]["ord"].toInt() * 100 + list[2]["ord"].toInt() * 10 + list[3]["ord"].toInt(),
               123);
+}
+
+}  // namespace
+
+namespace {
+
+// The label of the running scene that reads `text`, if any.
+engine::NodePtr labelReading(const engine::NodePtr& root, const std::string& text) {
+    if (!engine::isLive(root)) return nullptr;
+    if (const auto l = std::dynamic_pointer_cast<engine::Label>(root); l && l->getString() == text)
+        return root;
+    for (const auto& c : root->getChildren())
+        if (auto found = labelReading(c, text)) return found;
+    return nullptr;
+}
+
+TEST_F(FestivalTest, ClosingTheRebateAsksWhileAnOfferRunsEvenAtRateZero) {
+    std::vector<std::string> closes;
+    FeatureLinks::fill("ActionDiscountPanel.openPanelByInfo",
+                       [](const base::Args&) { return Value(); });
+    FeatureLinks::fill("ActionDiscountPanel.closeToIcon", [&closes](const base::Args&) {
+        closes.push_back("close");
+        return Value();
+    });
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664}, {"send": 16664, "fields": {"status": 0, "rate": 0,
+               "end_time": 0}}])");
+    Value offer = Value::table();
+    offer.set("rate", Value(0));
+    offer.set("end_time", Value(0));
+    const auto tap = [this](const char* label) {
+        const auto scene = engine::Director::getInstance().getRunningScene();
+        const engine::NodePtr node = labelReading(scene, label);
+        ASSERT_NE(node, nullptr) << label;
+        const engine::Size size = node->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            node->convertToWorldSpace({size.width / 2, size.height / 2}));
+        step(0);
+    };
+    // "抓住机会" keeps the window.
+    ctrl().closeDiscountPanel(offer);
+    tap("抓住机会");
+    EXPECT_TRUE(closes.empty());
+    // "稍后再看" gives the offer up: the window goes.
+    ctrl().closeDiscountPanel(offer);
+    tap("稍后再看");
+    EXPECT_EQ(closes, Strings{"close"});
+    // Without an offer it closes at once.
+    ctrl().closeDiscountPanel();
+    EXPECT_EQ(closes, (Strings{"close", "close"}));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ class MerchantPartnerTest : public ActionTest {
         prev.set("name", Value("初入江湖"));
         missions.set(99, prev);
         replaceTable("Mission", missions);
-        icons = {"partner_coming", "travel_shop"};
+        showIcons({"partner_coming", "travel_shop"});
     }
     void TearDown() override {
         for (const auto h : handles)
@@ -110,8 +110,9 @@ TEST_F(MerchantPartnerTest, MerchantRecordMakesEachGoodsShowableAndLightsAClaima
                "my_score": 30, "extra_list": [{"id": 1, "status": 1}, {"id": 2, "status": 0}]}},
              {"send": 12858, "fields": {"code": 1, "msg": "", "index": 9, "my_score": 40}},
              {"send": 12860, "fields": {"code": 1, "msg": "", "id": 1}}])");
-    EXPECT_EQ(take(), (Strings{"GET_TRAVELSHOP_INFO", "dot travel_shop on", "BUY_TRAVELSHOP_EVT 1",
+    EXPECT_EQ(take(), (Strings{"GET_TRAVELSHOP_INFO", "BUY_TRAVELSHOP_EVT 1",
                                "BUY_TRAVELSHOP_EVT 9", "GET_SCOREREWARD_SUCC 1"}));
+    EXPECT_TRUE(dotOn("travel_shop"));
     const Value& shop = data().getTravelShopInfo();
     EXPECT_EQ(shop["goods_list"][1]["rest_time"].toInt(), 2);
     EXPECT_EQ(shop["my_score"].toInt(), 40);
@@ -139,10 +140,10 @@ TEST_F(MerchantPartnerTest, GatesRefuseEveryOpening) {
     play(R"([{"send": 22002, "fields": {"code": 1, "msg": ""}}])");
     EXPECT_EQ(take(), Strings{});
     misBid = 100;
-    icons = {};
+    hideIcons({"partner_coming", "travel_shop"});
     EXPECT_FALSE(ctrl().openPartnerComingPanel(1));
     EXPECT_EQ(lastToast(), "诗仙已飘然而去了~");
-    icons = {"partner_coming"};
+    showIcons({"partner_coming"});
     EXPECT_TRUE(ctrl().openPartnerComingPanel(2));
     EXPECT_EQ(take(), (Strings{"PartnerComingPanel.setType 2", "PartnerComingPanel.open"}));
 }
@@ -152,9 +153,9 @@ TEST_F(MerchantPartnerTest, RecruitClaimsPushAndPrompts) {
              {"send": 22001, "fields": {"code": 2, "msg": "", "id": 3, "state": 2}},
              {"send": 22001, "fields": {"code": 0, "msg": "未完成", "id": 4}},
              {"send": 22004, "fields": {"code": 1}}])");
-    EXPECT_EQ(take(),
-              (Strings{"SHOP_PARTNER_NUM_CHANGE 36100 -1", "HeroEquipCtrl.openGainPanel 36100 查看",
-                       "GET_RECEIVE_AWARD []", "dot partner_coming on"}));
+    EXPECT_EQ(take(), (Strings{"SHOP_PARTNER_NUM_CHANGE 36100 -1",
+                               "HeroEquipCtrl.openGainPanel 36100 查看", "GET_RECEIVE_AWARD []"}));
+    EXPECT_TRUE(dotOn("partner_coming"));
     // The reward popup's close asks the waiting prompt, then clears it.
     FeatureLinks::call("ActionCtrl.setPartnerComingTipsType", {Value(1)});
     EXPECT_EQ(FeatureLinks::call("ActionCtrl.getPartnerComingTipsType").toInt(), 1);

@@ -5,9 +5,11 @@
 
 #include "base/feature_links.h"
 #include "common/game_data.h"
+#include "config/holiday_tables.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/device_services.h"
+#include "game/action/action_ctrl.h"
 #include "game/activity/activity_fixture.h"
 #include "support/config_fixture.h"
 #include "support/log_capture.h"
@@ -54,8 +56,7 @@ TEST_F(ActivityDispatchTest, EachEntryCallsItsOperationWithItsArguments) {
         {"action_lottery", {"ActionLotteryPanel.open", "ActionLotteryPanel.openTagByName nil"}},
         {"godsend", {"ActionGodSendPanel.open"}},
         {"travel_shop", {"TravelShopMainPanel.open"}},
-        {"skytreasure", {"ActionData.setShowSkyTreasureRedPoint true"}},
-        {"halloween", {"ActionCtrl.moveToHalloweenScene"}},
+        {"skytreasure", {"ActionSkyTreasurePanel.open"}},
         {"ph", {"AchieveCtrl.openView 1 1"}},
         {"answer", {"AnswerCtrl.openMainPanel"}},
         {"dati", {"AnswerCtrl.openMainPanel"}},
@@ -101,6 +102,23 @@ TEST_F(ActivityDispatchTest, EventEntriesOpenTheirGroupsWindow) {
     ctrl().funHandler("duihuan");
     ctrl().funHandler("yunyingduihuan");
     EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{4321, 4322}));
+}
+
+TEST_F(ActivityDispatchTest, TheHalloweenAndSkyTreasureIconsGoToTheEventController) {
+    // Halloween walks to one of the event's maps (the pick between them is random).
+    recordLink("MissionUtil.gotoTarget");
+    ctrl().funHandler("halloween");
+    const std::vector<std::string> walks = callsOf("MissionUtil.gotoTarget");
+    if (config::halloweenTargetMap(-1, 0) > 0) {
+        ASSERT_EQ(walks.size(), 1u);
+        EXPECT_EQ(walks[0].rfind("MissionUtil.gotoTarget POINT ", 0), 0u) << walks[0];
+    } else {
+        EXPECT_TRUE(walks.empty());
+    }
+    // The sky treasure's touch marks its red dot as seen in the event store.
+    game::ActionCtrl::getInstance().getData().setShowSkyTreasureRedPoint(false);
+    ctrl().funHandler("skytreasure");
+    EXPECT_TRUE(game::ActionCtrl::getInstance().getData().isShowSkyTreasureRedPoint());
 }
 
 TEST_F(ActivityDispatchTest, HolidayChoicesFollowTheOpenStates) {

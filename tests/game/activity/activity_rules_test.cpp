@@ -23,13 +23,13 @@ class ActivityRulesTest : public ActivityTest {
     void SetUp() override {
         ActivityTest::SetUp();
         for (const char* link :
-             {"ActionCtrl.sender12857", "ActionCtrl.registerNotifers",
-              "ActionData.setPartnerComingType", "InvestCtrl.sender16500",
-              "ChongzhiModel.setWeaponState", "ChongzhiModel.setWeaponTime",
-              "RankModel.setFlowerLeftTime", "GuildWarsModel.setDuringWars",
-              "GuildSwimModel.setActiData", "GuildSwimCtrl.checkOpen",
-              "AnswerCtrl.handleLuckAnswerData", "RaceModel.setActivityOpen", "RaceCtrl.GetOwnMsg",
-              "FengceCtrl.registerEvts", "ConvoyData.setDoubleTimeStamp", "GoalModel.isOpenQitian"})
+             {"ActionCtrl.registerNotifers", "ActionData.setPartnerComingType",
+              "InvestCtrl.sender16500", "ChongzhiModel.setWeaponState",
+              "ChongzhiModel.setWeaponTime", "RankModel.setFlowerLeftTime",
+              "GuildWarsModel.setDuringWars", "GuildSwimModel.setActiData",
+              "GuildSwimCtrl.checkOpen", "AnswerCtrl.handleLuckAnswerData",
+              "RaceModel.setActivityOpen", "RaceCtrl.GetOwnMsg", "FengceCtrl.registerEvts",
+              "ConvoyData.setDoubleTimeStamp", "GoalModel.isOpenQitian"})
             recordLink(link);
         testing_support::ConfigTest::replaceTable("MysteryShopConst",
                                                   record({{"open_lev", Value(30)}}));
@@ -42,14 +42,14 @@ class ActivityRulesTest : public ActivityTest {
         requests();
     }
     // The timed-event requests the peer received since the last look: "16605" (all open
-    // states), "16602 <group>", "16603 <bid>", "16664".
+    // states), "16602 <group>", "16603 <bid>", "16664", "12857" (the travel shop's goods).
     std::vector<std::string> requests() {
         std::vector<std::string> out;
         drain();
         const auto& frames = peer.received();
         for (size_t i = framesSeen; i < frames.size(); ++i) {
             const uint32_t n = frames[i].number;
-            if (n == 16605 || n == 16664) out.push_back(std::to_string(n));
+            if (n == 16605 || n == 16664 || n == 12857) out.push_back(std::to_string(n));
             if (n != 16602 && n != 16603) continue;
             const char* field = n == 16602 ? "type" : "bid";
             // The values of this frame: its index among the frames of its number.
@@ -112,7 +112,7 @@ TEST_F(ActivityRulesTest, OpenStatesShowTheirIconAndClosedOnesTakeItOff) {
         {117, "skypresent", {}, {"16603 1015"}},
         {121, "flyUp_gift", {}},
         {123, "first_charge", {}},
-        {124, "travel_shop", {"ActionCtrl.sender12857"}},
+        {124, "travel_shop", {}, {"12857"}},
         {125, "fatestone_gift", {}},
         {126, "partner_coming", {"ActionData.setPartnerComingType 1"}},
     };
@@ -257,7 +257,7 @@ TEST_F(ActivityRulesTest, TheTravelShopClosedShowsItsCountdownWithoutDotOrReques
     ASSERT_NE(item("travel_shop"), nullptr);
     EXPECT_EQ(item("travel_shop")->ext_val, 2);
     EXPECT_FALSE(item("travel_shop")->isShowTishi());
-    EXPECT_TRUE(callsOf("ActionCtrl.sender12857").empty());
+    EXPECT_TRUE(requests().empty());
 }
 
 TEST_F(ActivityRulesTest, AMissingArgumentIsLoggedAndLeavesTheIconAsItWas) {
