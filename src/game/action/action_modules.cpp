@@ -7,6 +7,7 @@
 #include "game/action/view/action_card_view.h"
 #include "game/action/view/action_discount_wedding.h"
 #include "game/action/view/action_exchange_view.h"
+#include "game/action/view/action_hero_view.h"
 #include "game/action/view/action_login_view.h"
 #include "game/action/view/action_money_packet.h"
 #include "game/action/view/action_multi_reward_view.h"
@@ -32,6 +33,7 @@ std::vector<base::ModuleEntry> actionModules() {
                  registerMonthCardPanelTypes();
                  ActionMoneyPacket::registerPanelTypes();
                  ActionDiscountWedding::registerPanelTypes();
+                 ActionHeroView::registerPanelTypes();
                  return engine::Value();
              }}};
 }
