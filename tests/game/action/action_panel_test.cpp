@@ -27,7 +27,6 @@ using Strings = std::vector<std::string>;
 namespace Group = game::ActionIDConstants;
 
 constexpr int64_t kPlain = 201;   // a page type of these tests
-constexpr int64_t kNoPage = 202;  // a type without a page class
 constexpr int64_t kShared = game::ActionGroupBuyType;
 
 engine::NodePtr findNode(const engine::NodePtr& root, const std::string& name) {

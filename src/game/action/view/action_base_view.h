@@ -50,7 +50,9 @@ class ActionBaseView : public ActionPage {
     void DeleteMe() override;
     std::optional<int64_t> getHolidayBid() const override { return holiday_bid; }
 
-    // Applies a detail record to the top part.
+    // Applies a detail record to the top part; the page contract's two-argument form stays
+    // visible beside it.
+    using ActionPage::setDataVo;
     void setDataVo(const HolidayDetailPtr& record);
     // Starts the countdown from `seconds`.
     virtual void setLessTime(int64_t seconds);
