@@ -255,7 +255,9 @@ TEST_F(CustomScrollViewTest, ScrollingShowsEveryWindowEntryOnceAndKeepsItems) {
             for (const auto& i : view->getScrollItemList()) {
                 if (!i->isVisible()) continue;
                 const int64_t rank = item(i)->info["rank"].toInt();
-                if (before.count(rank)) EXPECT_EQ(before[rank], i.get()) << rank;
+                if (before.count(rank)) {
+                    EXPECT_EQ(before[rank], i.get()) << rank;
+                }
             }
         }
         // The pool's first items show the window in entry order.

@@ -98,7 +98,9 @@ TEST_F(HeadCellsTest, TheStarRowIsCentredAndReusesItsStars) {
         for (size_t i = 0; i < head->star_list.size(); ++i) {
             const bool shown = i < c.xs.size();
             EXPECT_EQ(head->star_list[i]->isVisible(), shown);
-            if (shown) EXPECT_EQ(head->star_list[i]->getPosition(), Vec2(c.xs[i], y));
+            if (shown) {
+                EXPECT_EQ(head->star_list[i]->getPosition(), Vec2(c.xs[i], y));
+            }
         }
     }
 }

@@ -116,8 +116,12 @@ TEST_F(TipsAndNoticeTest, TheNoticeSizesItsContainerByTheEntries) {
                   Vec2((1280 - c.size.width) / 2, (720 + c.size.height) / 2));
         ASSERT_EQ(notice.assets.size(), c.cells);
         EXPECT_EQ(notice.assets[0]->getPosition(), Vec2(20, c.size.height - 180));
-        if (c.cells >= 5) EXPECT_EQ(notice.assets[4]->getPosition(), Vec2(20, 20));
-        if (c.cells >= 4) EXPECT_EQ(notice.assets[3]->getPosition().x, 500);
+        if (c.cells >= 5) {
+            EXPECT_EQ(notice.assets[4]->getPosition(), Vec2(20, 20));
+        }
+        if (c.cells >= 4) {
+            EXPECT_EQ(notice.assets[3]->getPosition().x, 500);
+        }
     }
     // The confirm button closes and deletes the cells.
     const auto button = engine::UiLoader::findChildByName(notice.root_wnd, "comfirm_btn");

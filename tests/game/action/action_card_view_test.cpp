@@ -151,7 +151,9 @@ TEST_F(CardPageTest, CardsStandInOneRowThreeAScreen) {
             EXPECT_DOUBLE_EQ(page->item_list.at(static_cast<int64_t>(k + 1))->getPosition().x,
                              c.xs[k]);
         EXPECT_FALSE(page->left_arrow->isVisible());
-        if (c.goals == 3) EXPECT_DOUBLE_EQ(page->scroll_view->getInnerContainerSize().width, 802);
+        if (c.goals == 3) {
+            EXPECT_DOUBLE_EQ(page->scroll_view->getInnerContainerSize().width, 802);
+        }
         closeWindow();
     }
     std::string four = "[";

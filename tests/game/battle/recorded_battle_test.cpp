@@ -94,7 +94,9 @@ TEST_F(RecordedBattleTest, AWholeBattlePlaysFromTheFightDataToTheExit) {
     int64_t sum = 0;
     for (int i = 0; i < 3; ++i) {
         const int64_t n = digits(numbers[i]);
-        if (i < 2) EXPECT_NEAR(static_cast<double>(n), 300, 15) << numbers[i];
+        if (i < 2) {
+            EXPECT_NEAR(static_cast<double>(n), 300, 15) << numbers[i];
+        }
         sum += n;
     }
     EXPECT_EQ(sum, 900);

@@ -155,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, TeamTalkIgnoredTest,
                                          Ignored{"outside a battle", true, false, 0, 8},
                                          Ignored{"not in a team", false, true, 0, 8},
                                          Ignored{"sender not fighting", true, true, 0, 99}),
-                         [](const testing::TestParamInfo<Ignored>& info) {
+                         [](const testing::TestParamInfo<Ignored>& param) {
                              std::string name;
-                             for (const char c : std::string(info.param.what))
+                             for (const char c : std::string(param.param.what))
                                  if (c != ' ') name += c;
                              return name;
                          });

@@ -105,7 +105,9 @@ TEST_F(WindowRefReviewTest, DetailsFollowTheItemKind) {
         const auto power = std::dynamic_pointer_cast<engine::TextAtlas>(
             p->detail()->findDescendantByName("power_num"));
         EXPECT_EQ(power == nullptr, c.desc) << c.title;
-        if (power) EXPECT_EQ(power->getString(), c.power) << c.title;
+        if (power) {
+            EXPECT_EQ(power->getString(), c.power) << c.title;
+        }
         EXPECT_NE(shown.find(c.text), std::string::npos) << c.title << "\n" << shown;
         RefCtrl::getInstance().closeView();
     }

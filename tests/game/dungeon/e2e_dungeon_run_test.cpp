@@ -394,6 +394,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 13080, 13086, 13082, 13083, 13081},
                     SweepSeries{"flyup", true, game::DungeonConst::VIPCONST::FEISHENG, 70502, 90,
                                 21306, 21312, 21308, 21309, 21307}),
-    [](const testing::TestParamInfo<SweepSeries>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SweepSeries>& param) { return std::string(param.param.name); });
 
 }  // namespace

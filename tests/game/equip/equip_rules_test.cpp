@@ -128,7 +128,9 @@ TEST_F(EquipRulesTest, StrengthenAndRefinePreviews) {
         const EquipResult r = EquipCalculate::getEquipRefineVo(item);
         EXPECT_EQ(said(r), c.answer) << c.what;
         if (!r.ok) continue;
-        if (c.nextColour) EXPECT_EQ(r.vo->getAttrExtByCode(A::refine_quality), c.nextColour);
+        if (c.nextColour) {
+            EXPECT_EQ(r.vo->getAttrExtByCode(A::refine_quality), c.nextColour);
+        }
         EXPECT_EQ(r.vo->getAttrExtByCode(A::refine_lev), c.nextStep) << c.what;
     }
 }
@@ -298,7 +300,9 @@ TEST_F(EquipRulesTest, WashAndLianshen) {
         const auto r =
             EquipCalculate::getEquipNextQualityVo(withExt(loose(c.bid), A::lianshen_lev, c.grade));
         EXPECT_EQ(said(r), c.answer) << c.what;
-        if (r.ok) EXPECT_EQ(r.vo->getAttrExtByCode(A::lianshen_lev), c.grade + 1);
+        if (r.ok) {
+            EXPECT_EQ(r.vo->getAttrExtByCode(A::lianshen_lev), c.grade + 1);
+        }
     }
     // Grade 1 costs 80000 coin and three 35042.
     itemRow(35042);
