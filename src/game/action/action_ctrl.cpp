@@ -8,6 +8,7 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/action/action_const.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
 #include "game/action/view/action_first_charge_panel.h"
 #include "game/action/view/action_panel.h"
@@ -22,6 +23,8 @@
 #include "services/game_net.h"
 
 namespace game {
+
+using action_parts::fire;
 
 using base::FeatureLinks;
 using engine::Value;
@@ -68,10 +71,6 @@ const FlagRule kFlagRules[] = {
     {"isWishWallOpen", &F::isWishWallOpen, {}, Rule::Last},
     {"isGoldenTower", &F::isGoldenTower, {}, Rule::Last},
 };
-
-void fire(const char* event, std::initializer_list<Value> args) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
 
 Value idList(const char* field, const std::vector<int64_t>& ids) {
     Value list = Value::table(ids.size());

@@ -9,6 +9,7 @@
 #include "config/holiday_tables.h"
 #include "engine/core/log.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
 #include "game/action/action_item_const.h"
 #include "game/activity/activity_ctrl.h"
@@ -21,6 +22,9 @@
 
 namespace game {
 
+using action_parts::iconExists;
+using action_parts::iconRedPoint;
+
 using base::FeatureLinks;
 using engine::Value;
 
@@ -31,14 +35,6 @@ constexpr int64_t kWatcherGroup = 0;
 
 BackPackData& bags() {
     return BackPackCtrl::getInstance().getData();
-}
-
-bool iconExists(const std::string& name) {
-    return ActivityCtrl::getInstance().getActivityItem(name) != nullptr;
-}
-
-void iconRedPoint(const std::string& name, bool on) {
-    ActivityCtrl::getInstance().setItemRedPoint(name, on);
 }
 
 // A design value that names an item: none when absent or not a positive whole number.

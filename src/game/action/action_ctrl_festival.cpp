@@ -16,6 +16,7 @@
 #include "config/enums_tables.h"
 #include "config/holiday_tables.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
 #include "game/action/action_festival_events.h"
 #include "game/action/view/action_panel.h"
@@ -26,14 +27,12 @@
 
 namespace game {
 
+using action_parts::fire;
+
 using base::FeatureLinks;
 using engine::Value;
 
 namespace {
-
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
 
 void toastOf(const Value& msg, const char* field = "msg") {
     const Value& text = msg[field];

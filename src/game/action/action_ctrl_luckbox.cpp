@@ -5,6 +5,7 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
 #include "game/action/action_luckbox_events.h"
 #include "game/game_request.h"
@@ -13,13 +14,11 @@
 
 namespace game {
 
+using action_parts::fire;
+
 using engine::Value;
 
 namespace {
-
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
 
 // The server's word on an action, shown whatever its code; whether the action succeeded.
 bool succeeded(const Value& msg) {

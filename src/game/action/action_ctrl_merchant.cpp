@@ -9,6 +9,7 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/action/action_merchant_events.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/game_events.h"
@@ -18,27 +19,15 @@
 
 namespace game {
 
+using action_parts::fire;
+using action_parts::iconExists;
+using action_parts::iconRedPoint;
+using action_parts::toast;
+
 using base::FeatureLinks;
 using engine::Value;
 
 namespace {
-
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
-
-void toast(const Value& msg) {
-    const Value& text = msg["msg"];
-    if (text.isText() && !text.toText().empty()) common::message2(text.toText());
-}
-
-bool iconExists(const char* name) {
-    return ActivityCtrl::getInstance().getActivityItem(name) != nullptr;
-}
-
-void iconRedPoint(const char* name) {
-    ActivityCtrl::getInstance().setItemRedPoint(name, true);
-}
 
 std::optional<int64_t> kindArg(const base::Args& a) {
     if (a.empty() || !a[0].isNumber()) return std::nullopt;

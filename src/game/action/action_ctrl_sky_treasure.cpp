@@ -6,6 +6,7 @@
 #include "config/config_color.h"
 #include "config/world_table_support.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/action/action_sky_treasure_events.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/game_request.h"
@@ -13,6 +14,9 @@
 #include "services/global_time_ticket.h"
 
 namespace game {
+
+using action_parts::fire;
+using action_parts::toast;
 
 using base::FeatureLinks;
 using engine::Value;
@@ -23,15 +27,6 @@ constexpr const char* kHuntWindow = "ActionSkyTreasurePanel";
 constexpr double kPlayGuardSeconds = 10;
 // The reward popup's source kind titled "天宫寻宝奖励".
 constexpr int64_t kHuntRewardSource = 14;
-
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
-
-void toast(const Value& msg) {
-    const Value& text = msg["msg"];
-    if (text.isText() && !text.toText().empty()) common::message2(text.toText());
-}
 
 int64_t diceOnce() {
     return config::worldTable("BRStatic2")["dice_once"].toInt(1);

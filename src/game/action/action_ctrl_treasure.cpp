@@ -8,24 +8,19 @@
 #include "engine/core/log.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/action/action_treasure_events.h"
 #include "game/game_request.h"
 #include "services/global_event.h"
 
 namespace game {
 
+using action_parts::fire;
+using action_parts::toast;
+
 using engine::Value;
 
 namespace {
-
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
-
-void toast(const Value& msg) {
-    const Value& text = msg["msg"];
-    if (text.isText() && !text.toText().empty()) common::message2(text.toText());
-}
 
 // A tab name read as a number: the home tab's and the grade tabs' names.
 std::optional<int64_t> tabNumber(const std::string& name) {

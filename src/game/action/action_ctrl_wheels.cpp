@@ -5,6 +5,7 @@
 #include "common/game_data.h"
 #include "common/toasts.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
 #include "game/action/action_wheel_events.h"
 #include "game/game_request.h"
@@ -12,21 +13,11 @@
 
 namespace game {
 
+using action_parts::fire;
+using action_parts::toast;
+
 using base::FeatureLinks;
 using engine::Value;
-
-namespace {
-
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
-
-void toast(const Value& msg) {
-    const Value& text = msg["msg"];
-    if (text.isText() && !text.toText().empty()) common::message2(text.toText());
-}
-
-}  // namespace
 
 void ActionCtrl::configWheels() {
     hander11718_info = Value();

@@ -5,23 +5,19 @@
 #include <string>
 
 #include "game/action/action_const.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_events.h"
 #include "services/global_event.h"
 
 namespace game {
 
+using action_parts::iconExists;
+using action_parts::iconRedPoint;
+
 using engine::Value;
 
 namespace {
-
-bool iconExists(const char* name) {
-    return ActivityCtrl::getInstance().getActivityItem(name) != nullptr;
-}
-
-void iconRedPoint(const char* name, bool on) {
-    ActivityCtrl::getInstance().setItemRedPoint(name, on);
-}
 
 // Fires the icon record {name, effect[, label]} with the show flag.
 void fireIcon(const char* name, bool effect, const char* label = nullptr) {
