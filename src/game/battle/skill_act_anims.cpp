@@ -267,18 +267,19 @@ SkillAct::Action SkillAct::setAnimaWithEvent(const FighterPtr& fighter, const st
     const FighterWeak fw = fighter;
     const RendererWeak rw = renderer;
     return engine::CallFunc::create([fw, rw, anim, onHit, onComplete, loop, turn] {
-        const Renderer r = rw.lock();
-        if (!r) return;
-        setAnimation(r, anim, loop, [fw, rw, anim, onHit, onComplete, turn](const SpinePtr& node) {
-            const Renderer r = rw.lock();
-            if (!r || !node) return;
-            r->hit_time = 0;
-            r->hit_num = 1;
-            r->current_anime = anim;
-            r->in_animation = true;
-            if (turn) r->reverse(-static_cast<double>(r->obj_type));
-            node->setEventListener(
-                [fw, rw, anim, onHit](int, const std::string&, const engine::SkeletonEventKey& ev) {
+        const Renderer first = rw.lock();
+        if (!first) return;
+        setAnimation(
+            first, anim, loop, [fw, rw, anim, onHit, onComplete, turn](const SpinePtr& node) {
+                const Renderer live = rw.lock();
+                if (!live || !node) return;
+                live->hit_time = 0;
+                live->hit_num = 1;
+                live->current_anime = anim;
+                live->in_animation = true;
+                if (turn) live->reverse(-static_cast<double>(live->obj_type));
+                node->setEventListener([fw, rw, anim, onHit](int, const std::string&,
+                                                             const engine::SkeletonEventKey& ev) {
                     const Renderer r = rw.lock();
                     if (!r) return;
                     const FighterPtr f = fw.lock();
@@ -297,26 +298,26 @@ SkillAct::Action SkillAct::setAnimaWithEvent(const FighterPtr& fighter, const st
                         takeHitCount(f, *r, e);
                     }
                 });
-            const auto complete = [fw, rw, anim, onHit, onComplete](int, const std::string& done,
-                                                                    int) {
-                if (done != anim) return;
-                const Renderer r = rw.lock();
-                if (!r) return;
-                const FighterPtr f = fw.lock();
-                if (r->hit_time < r->hit_num && onHit) deliverHit(f, *r, onHit);
-                if (onComplete) {
-                    onComplete();
-                } else {
-                    const bool attacking = r->is_attack.has_value();
-                    r->is_attack.reset();
-                    if (attacking) setAnimation(r, r->stand, true);
-                    if (f) f->actFinish();
-                }
-                r->in_animation = false;
-            };
-            node->setCompleteListener(complete);
-            completeIfMissing(node, anim, complete);
-        });
+                const auto complete = [fw, rw, anim, onHit, onComplete](
+                                          int, const std::string& done, int) {
+                    if (done != anim) return;
+                    const Renderer r = rw.lock();
+                    if (!r) return;
+                    const FighterPtr f = fw.lock();
+                    if (r->hit_time < r->hit_num && onHit) deliverHit(f, *r, onHit);
+                    if (onComplete) {
+                        onComplete();
+                    } else {
+                        const bool attacking = r->is_attack.has_value();
+                        r->is_attack.reset();
+                        if (attacking) setAnimation(r, r->stand, true);
+                        if (f) f->actFinish();
+                    }
+                    r->in_animation = false;
+                };
+                node->setCompleteListener(complete);
+                completeIfMissing(node, anim, complete);
+            });
     });
 }
 
@@ -355,22 +356,22 @@ SkillAct::Action SkillAct::setAnimaWithEventFinish(const FighterPtr& fighter,
         const Renderer r = rw.lock();
         if (!r || !engine::isLive(r->spine)) return;
         const auto complete = [fw, rw, name, onHit, onComplete](int, const std::string& done, int) {
-            const Renderer r = rw.lock();
-            if (!r) return;
-            if (r->hit_time < r->hit_num && onHit) deliverHit(fw.lock(), *r, onHit);
+            const Renderer live = rw.lock();
+            if (!live) return;
+            if (live->hit_time < live->hit_num && onHit) deliverHit(fw.lock(), *live, onHit);
             if (done == name && onComplete) onComplete();
         };
         r->spine->setCompleteListener(complete);
         if (onHit) {
             r->spine->setEventListener(
                 [fw, rw, onHit](int, const std::string&, const engine::SkeletonEventKey& ev) {
-                    const Renderer r = rw.lock();
-                    if (!r) return;
+                    const Renderer live = rw.lock();
+                    if (!live) return;
                     const FighterPtr f = fw.lock();
                     if (isHitEvent(ev.name)) {
-                        if (r->hit_time < r->hit_num) deliverHit(f, *r, onHit);
+                        if (live->hit_time < live->hit_num) deliverHit(f, *live, onHit);
                     } else if (ev.name.find("hit_num") != std::string::npos) {
-                        takeHitCount(f, *r, ev.name);
+                        takeHitCount(f, *live, ev.name);
                     }
                 });
         }

@@ -271,7 +271,8 @@ SkillAct::Action SkillAct::flyItem(const FighterPtr& fighter, const Renderer& re
         const std::weak_ptr<common::SpineRenderer> pw = projectile;
         const int height = common::GlobalConstants::getInstance().SCREEN_HEIGHT;
         std::vector<Action> flight{engine::Place::create(start), call([fw] {
-                                       if (const FighterPtr f = fw.lock()) f->in_area_effect = true;
+                                       if (const FighterPtr shooter = fw.lock())
+                                           shooter->in_area_effect = true;
                                    })};
         std::vector<Action> follow{engine::Place::create(start)};
         for (size_t k = 0; k < points.size(); ++k) {
@@ -298,9 +299,9 @@ SkillAct::Action SkillAct::flyItem(const FighterPtr& fighter, const Renderer& re
             if (const engine::NodePtr t = tw.lock(); engine::isLive(t)) t->removeFromParent();
             if (const Renderer pr = pw.lock()) pr->release();
             removeLater(partw.lock(), kParticleAfterEnd);
-            if (const FighterPtr f = fw.lock()) {
-                f->actFinish();
-                f->in_area_effect = false;
+            if (const FighterPtr shooter = fw.lock()) {
+                shooter->actFinish();
+                shooter->in_area_effect = false;
             }
         }));
         if (engine::isLive(particle)) particle->runAction(seq(std::move(follow)));

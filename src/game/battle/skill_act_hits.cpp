@@ -144,9 +144,9 @@ void SkillAct::hurt(const FighterPtr& attacker, const Renderer& targetRenderer,
         const Renderer r = rw.lock();
         if (!r || !engine::isLive(r->spine_root)) return;
         stopShake(r);
-        Action shake = leftRight(shakeTime, shakes, amplitude);
-        shake->setTag(kShakeTag);
-        r->spine_root->runAction(std::move(shake));
+        Action wobble = leftRight(shakeTime, shakes, amplitude);
+        wobble->setTag(kShakeTag);
+        r->spine_root->runAction(std::move(wobble));
     });
     tr->root->runAction(seq({engine::DelayTime::create(tuning("hurt_delay")), call([rw, animation] {
                                  if (const Renderer r = rw.lock())

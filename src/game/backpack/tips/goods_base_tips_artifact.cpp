@@ -187,10 +187,10 @@ void GoodsBaseTips::setArtifactContent(const Value& record) {
     scrollArrow->setRotation(90);
     scrollArrow->setVisible(false);
     std::weak_ptr<engine::Sprite> arrow = scrollArrow;
-    scroll->addEventListener([arrow](engine::ScrollView*, engine::ScrollView::EventType type) {
+    scroll->addEventListener([arrow](engine::ScrollView*, engine::ScrollView::EventType event) {
         auto a = arrow.lock();
         if (!a) return;
-        common::setChildUnEnabled(type == engine::ScrollView::EventType::SCROLL_TO_BOTTOM, a);
+        common::setChildUnEnabled(event == engine::ScrollView::EventType::SCROLL_TO_BOTTOM, a);
     });
 }
 

@@ -357,9 +357,9 @@ void ChatMsg::showHead(bool) {
         bh += 15;
     }
     if (packetTitle_) {
-        const engine::Size own = bubble_->getContentSize();
-        bw = own.width;
-        bh = own.height;
+        const engine::Size packet = bubble_->getContentSize();
+        bw = packet.width;
+        bh = packet.height;
         packetTitle_->setPosition({20, bh - 20});
     } else {
         bw = std::min(bw, kMaxBubbleWidth);
