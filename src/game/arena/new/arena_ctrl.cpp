@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/toasts.h"
+#include "game/arena/new/arena_main_ui.h"
 #include "game/arena/new/arena_model.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
@@ -122,9 +123,12 @@ void ArenaCtrl::on17909(const Value&) {
 // ---- the window
 
 void ArenaCtrl::openView() {
-    // The window lands with the arena screens.
+    if (!view) view = std::make_shared<ArenaMainUi>();
+    if (!view->isOpen()) view->openView();
 }
 
-void ArenaCtrl::closeView() {}
+void ArenaCtrl::closeView() {
+    if (view && view->isOpen()) view->close();
+}
 
 }  // namespace game
