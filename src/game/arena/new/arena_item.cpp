@@ -17,6 +17,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
+#include "game/arena/new/arena_dispatch.h"
 
 namespace game {
 
@@ -102,9 +103,7 @@ void ArenaItem::build(const engine::NodePtr& parent, double x, double y) {
     const std::weak_ptr<ArenaItem> weak = weak_from_this();
     btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType type) {
         if (type != common::CustomButton::TouchType::ENDED) return;
-        const auto self = weak.lock();
-        if (!self) return;
-        common::runMethod({weak, {}}, "onChallenge", [&] { self->onChallenge(); });
+        arena_parts::dispatch(weak, "onChallenge", [](ArenaItem& row) { row.onChallenge(); });
     });
 
     if (parent) parent->addChild(root);

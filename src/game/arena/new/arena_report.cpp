@@ -17,6 +17,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
+#include "game/arena/new/arena_dispatch.h"
 #include "game/arena/new/arena_events.h"
 #include "services/game_net.h"
 #include "services/view_manager.h"
@@ -42,18 +43,12 @@ constexpr double kTextLeft = 10;
 constexpr int64_t kHalfHour = 30;
 constexpr const char* kBindingName = "report_change";
 
-common::MethodOwner ownerOf(const std::weak_ptr<ArenaReport>& weak) {
-    return {weak, [weak] {
-                if (auto self = weak.lock()) self->close();
-            }};
-}
-
-// Runs a method of the popup from a touch or an event, when the popup is still there.
-void dispatch(const std::weak_ptr<ArenaReport>& weak, const char* name,
-              const std::function<void(ArenaReport&)>& fn) {
-    const auto self = weak.lock();
-    if (!self) return;
-    common::runMethod(ownerOf(weak), name, [&] { fn(*self); });
+// Runs a method of the popup; a failing one closes it.
+template <class F>
+void dispatch(const std::weak_ptr<ArenaReport>& weak, const char* name, F&& fn) {
+    arena_parts::dispatch(weak, name, std::forward<F>(fn), [weak] {
+        if (auto self = weak.lock()) self->close();
+    });
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/arena/new/arena_dispatch.h"
 #include "game/arena/new/arena_events.h"
 #include "game/arena/new/arena_report.h"
 #include "game/paid_requests.h"
@@ -106,17 +107,7 @@ std::string numbered(const char* prefix, size_t n) {
     return out;
 }
 
-common::MethodOwner ownerOf(const std::weak_ptr<ArenaView>& weak) {
-    return {weak, {}};
-}
-
-// Runs a method of the page from a touch, an event or a timer, while the page is there.
-void dispatch(const std::weak_ptr<ArenaView>& weak, const char* name,
-              const std::function<void(ArenaView&)>& fn) {
-    const auto self = weak.lock();
-    if (!self) return;
-    common::runMethod(ownerOf(weak), name, [&] { fn(*self); });
-}
+using arena_parts::dispatch;
 
 }  // namespace
 
@@ -282,30 +273,26 @@ void ArenaView::buildBoxes() {
 std::shared_ptr<common::CustomButton> ArenaView::button(const std::string& name,
                                                         const std::string& image,
                                                         const std::string& label, double x,
-                                                        double y, void (ArenaView::*method)()) {
+                                                        double y, Action action) {
     auto btn = common::CustomButton::New(root, image);
     btn->getRoot()->setName(name);
     if (!label.empty()) btn->setBtnLabel(label);
     btn->setPosition(x, y);
     const std::weak_ptr<ArenaView> weak = weak_from_this();
-    btn->addTouchEventListener([weak, name, method](engine::Button*, Touch type) {
-        if (type == Touch::ENDED)
-            dispatch(weak, name.c_str(), [method](ArenaView& v) { (v.*method)(); });
-    });
+    btn->addTouchEventListener(
+        [weak, name, action = std::move(action)](engine::Button*, Touch type) {
+            if (type == Touch::ENDED) dispatch(weak, name.c_str(), action);
+        });
     return btn;
 }
 
 void ArenaView::buildButtons() {
     const std::string image = common::PathTool::getBgRes("bg_21");
-    button("report_btn", image, "战报", kButtonsX, kButtonsY, &ArenaView::onReport);
-    auto shop = button("shop_btn", image, "兑换", kButtonsX, kButtonsY - kButtonsStep, nullptr);
-    auto form = button("form_btn", image, "布阵", kButtonsX, kButtonsY - 2 * kButtonsStep, nullptr);
-    shop->addTouchEventListener([](engine::Button*, Touch type) {
-        if (type == Touch::ENDED) base::FeatureLinks::call("ShopCtrl.openView", {Value("HONOR")});
-    });
-    form->addTouchEventListener([](engine::Button*, Touch type) {
-        if (type == Touch::ENDED) base::FeatureLinks::call("FormCtrl.openDefencePanel");
-    });
+    button("report_btn", image, "战报", kButtonsX, kButtonsY, [](ArenaView& v) { v.onReport(); });
+    button("shop_btn", image, "兑换", kButtonsX, kButtonsY - kButtonsStep,
+           [](ArenaView&) { base::FeatureLinks::call("ShopCtrl.openView", {Value("HONOR")}); });
+    button("form_btn", image, "布阵", kButtonsX, kButtonsY - 2 * kButtonsStep,
+           [](ArenaView&) { base::FeatureLinks::call("FormCtrl.openDefencePanel"); });
     tishi = common::createSprite(common::PathTool::getCommonRes("tishi"), kButtonsX + kTishiDx,
                                  kButtonsY + kTishiDy, root);
     tishi->setName("report_tishi");

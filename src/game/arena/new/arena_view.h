@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -102,9 +103,10 @@ class ArenaView : public std::enable_shared_from_this<ArenaView> {
     void clearBubble();
     // Asks the price (or pays at once when the question was silenced today).
     void askPrice(const std::string& what, int64_t price, std::function<void()> pay);
+    using Action = std::function<void(ArenaView&)>;
     std::shared_ptr<common::CustomButton> button(const std::string& name, const std::string& image,
                                                  const std::string& label, double x, double y,
-                                                 void (ArenaView::*method)());
+                                                 Action action);
     int randomIn(int lo, int hi);
 
     double talkCD = 6;
