@@ -547,11 +547,15 @@ void ArenaView::askPrice(const std::string& what, int64_t price, std::function<v
         pay();
         return;
     }
+    // The balance is checked again on the confirming tap: it may have changed meanwhile.
+    auto confirmed = [price, pay = std::move(pay)] {
+        if (common::isMoneyIn(kGold, Value(price))) pay();
+    };
     const std::string text =
         common::StringFormat(what, {Value(common::tranformC3bTostr(kPriceColour)), Value(price),
                                     Value(common::PathTool::getCommonRes("gold"))});
     alert = common::CommonAlert::showLeftCheckApply(text, "取消", {}, "确定",
-                                                    PaidRequests::onTap(std::move(pay)),
+                                                    PaidRequests::onTap(std::move(confirmed)),
                                                     common::CommonAlert::type::rich, {}, kAlertKey);
 }
 

@@ -3,7 +3,11 @@
 // of the main-screen icon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/global_constants.h"
+#include "engine/widgets/image_view.h"
+#include "game/arena/new/arena_award.h"
 #include "game/arena/new/arena_events.h"
 #include "game/arena/new/arena_fixture.h"
 #include "game/paid_requests.h"
@@ -204,6 +208,25 @@ TEST_F(ArenaTest, AViewBindingOfANameReplacesTheEarlierOne) {
     model().clearViewEventId("info_change");
     info(1, 1, 0, 0);
     EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The reward cell of the controller's module set: its background and its record.
+TEST_F(ArenaTest, TheRewardCellKeepsItsRecord) {
+    auto parent = engine::Node::create();
+    const Value record = testing_support::record({{"bid", Value(10001)}, {"num", Value(2)}});
+    const auto cell = game::ArenaAward::New(parent, 12, 34, record);
+    ASSERT_EQ(cell->getRoot()->getParent(), parent.get());
+    EXPECT_EQ(cell->getRoot()->getContentSize(), (engine::Size{80, 80}));
+    EXPECT_EQ(cell->getRoot()->getPosition(), (engine::Vec2{12, 34}));
+    EXPECT_EQ(cell->getData()["bid"].toInt(), 10001);
+    const auto& children = cell->getRoot()->getChildren();
+    EXPECT_TRUE(std::any_of(children.begin(), children.end(), [](const engine::NodePtr& n) {
+        return std::dynamic_pointer_cast<engine::ImageView>(n) != nullptr;
+    })) << "the cell background";
 }
 
 }  // namespace

@@ -229,6 +229,16 @@ TEST_F(ArenaViewTest, TheSpeedUpAsksForAnIngotPerStartedMinuteAndNothingAtTheLim
     drain();
     EXPECT_EQ(sentCount(17906), 0u);
 
+    // The ingots spent elsewhere while the question is up: the confirming tap buys nothing.
+    tapNode(node("cd_btn"));
+    alert = page().getAlert();
+    ASSERT_TRUE(alert);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1));
+    tapNode(alert->ok_btn->getRoot());
+    drain();
+    EXPECT_EQ(sentCount(17907), 0u);
+    common::CommonAlert::clearLast();
+
     // Short of ingots: the check tells the player, nothing is asked.
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1));
     tapNode(node("cd_btn"));
