@@ -20,6 +20,9 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/view/action_panel.h"
+#include "game/arena/new/arena_ctrl.h"
+#include "game/arena/new/arena_main_ui.h"
+#include "game/arena/new/arena_view.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_use.h"
@@ -319,6 +322,21 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     }
     std::shared_ptr<game::InlayPackView> inlay;
 
+    // ---- the ranked arena page with no challenge left, `bought` bought today and the cooldown
+    void arenaPage(int64_t bought, int64_t delay) {
+        game::ArenaCtrl& arena = game::ArenaCtrl::getInstance();
+        if (!arena.getView() || !arena.getView()->isOpen()) arena.openView();
+        play(R"([{"send": 17901, "fields": {"code": 1, "msg": "", "rank": 50, "rest_times": 0,
+                  "buy_times": )" +
+             std::to_string(bought) + R"(, "delay_sec": )" + std::to_string(delay) +
+             R"(, "reward_list": []}}, {"wait": 0.1}])");
+    }
+    static engine::NodePtr arenaNode(const std::string& name) {
+        const game::ArenaMainUi* ui = game::ArenaCtrl::getInstance().getView();
+        if (!ui || !ui->getArenaView()) return nullptr;
+        return ui->getArenaView()->getRoot()->findDescendantByName(name);
+    }
+
     // ---- a gift that costs 10 ingots to open, inside its window
     Value gift() {
         Value row = Value::table();
@@ -495,6 +513,30 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              eventBuyPage(R"([{"key": 2, "val": 20}, {"key": 3, "val": 5}])");
              tap(find("buy_btn"));
              tapButton("确定", false);
+         }},
+        {"extra arena challenge (17906)", 17906, [&] { arenaPage(0, 0); },
+         [&] { tap(arenaNode("add_btn")); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 17906, "fields": {"code": 1, "msg": "", "rest_times": 1,
+                       "buy_times": 1}}])");
+         },
+         // Ten bought today: the price list has no eleventh.
+         [&] {
+             arenaPage(10, 0);
+             tap(arenaNode("add_btn"));
+             tapButton("确定", false);
+         }},
+        {"arena cooldown bought off (17907)", 17907, [&] { arenaPage(0, 61); },
+         [&] { tap(arenaNode("cd_btn")); }, [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 17907, "fields": {"code": 1, "msg": "", "delay_sec": 0}}])"); },
+         // No per-minute price in the design data.
+         [&] {
+             const Value cost = base::Config::get("ArenaStatic")["reduce_break_time_cost"];
+             cost.set("val", Value(0));
+             arenaPage(0, 61);
+             tap(arenaNode("cd_btn"));
+             tapButton("确定", false);
+             cost.set("val", Value(1));
          }},
     };
     for (const PaidCase& c : cases) {

@@ -1,0 +1,383 @@
+// The ranked arena window and page over the loopback peer: what each opening asks, the counts,
+// cooldown and prices on the page, the opponent list, the first-entry gift, the reward boxes,
+// the speech bubbles and the challenge.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/radio_button.h"
+#include "common/richlabel/rich_label.h"
+#include "common/talk_ui.h"
+#include "config/config_color.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/arena/new/arena_fixture.h"
+#include "game/arena/new/arena_main_ui.h"
+#include "game/arena/new/arena_report.h"
+#include "game/arena/new/arena_view.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "services/global_time_ticket.h"
+
+namespace {
+
+using engine::Value;
+using game::ArenaView;
+
+constexpr double kNow = 1700000000;
+
+class ArenaViewTest : public arena_testing::ArenaTest {
+  protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        net.setServerTime(kNow);
+        common::CommonAlert::SaveLocalTime().clear();
+        if (game::RoleVo* role = game::RoleCtrl::getInstance().getRoleVo())
+            role->setRoleAttribute("gold", Value(1000));
+    }
+    void TearDown() override {
+        arena().closeView();
+        common::CommonAlert::clearLast();
+        common::CommonAlert::SaveLocalTime().clear();
+        ArenaTest::TearDown();
+    }
+    // Opens the window and answers the two requests of its opening.
+    void openWith(int64_t rank, int64_t rest, int64_t bought, int64_t delay,
+                  const std::vector<std::pair<int64_t, std::string>>& rows = {},
+                  const std::string& rewards = "[]") {
+        const size_t info = sentCount(17901), list = sentCount(17902);
+        arena().openView();
+        drain();
+        ASSERT_EQ(sentCount(17901), info + 1);
+        ASSERT_EQ(sentCount(17902), list + 1);
+        this->info(rank, rest, bought, delay, rewards);
+        opponents(rank, rows);
+    }
+    ArenaView& page() {
+        game::ArenaMainUi* ui = arena().getView();
+        EXPECT_TRUE(ui && ui->getArenaView());
+        return *ui->getArenaView();
+    }
+    engine::NodePtr node(const std::string& name) {
+        return page().getRoot()->findDescendantByName(name);
+    }
+    std::string text(const std::string& name) {
+        const auto label = std::dynamic_pointer_cast<engine::Label>(node(name));
+        return label ? label->getString() : "";
+    }
+    bool shown(const std::string& name) {
+        const auto n = node(name);
+        return n && n->isVisible();
+    }
+    static void tapNode(const engine::Node* n) {
+        ASSERT_TRUE(n);
+        const engine::Size size = n->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            n->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+    static void tapNode(const engine::NodePtr& n) { tapNode(n.get()); }
+    // Closes the window; the frame finishes its close one frame later.
+    void closeWindow() {
+        arena().closeView();
+        settle();
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i)
+            step(1.0 / 30);
+    }
+    void tick(int seconds = 1) {
+        for (int i = 0; i < seconds; ++i)
+            step(1.0);
+    }
+    std::vector<std::pair<int64_t, std::string>> rows(int n) {
+        std::vector<std::pair<int64_t, std::string>> out;
+        for (int i = 1; i <= n; ++i)
+            out.push_back({i * 10, "对手" + std::to_string(i)});
+        return out;
+    }
+    static std::string alertText(const common::CommonAlert& alert) {
+        return alert.alert_txt ? alert.alert_txt->describe() : "";
+    }
+    // Whether a node of the running scene shows a text holding `part`.
+    static bool onScreen(const std::string& part) {
+        std::function<bool(const engine::Node&)> walk = [&](const engine::Node& n) {
+            if (n.describe().find(part) != std::string::npos) return true;
+            for (const auto& child : n.getChildren())
+                if (walk(*child)) return true;
+            return false;
+        };
+        return walk(*engine::Director::getInstance().getRunningScene());
+    }
+};
+
+TEST_F(ArenaViewTest, EveryOpeningBuildsThePageAndAsksAgain) {
+    openWith(120, 3, 0, 0);
+    game::ArenaMainUi* ui = arena().getView();
+    ASSERT_TRUE(ui->isOpen());
+    EXPECT_EQ(text("own_rank"), "120");
+    EXPECT_EQ(text("times"), "3");
+    EXPECT_TRUE(model().hasViewEvent("info_change"));
+    ui->openTabByName(game::ArenaModel::TYPE::ARENAVIEW);
+    ui->openTabByName(game::ArenaModel::TYPE::JINGJI);
+    drain();
+    EXPECT_EQ(sentCount(17901), 2u) << "selecting the page again asks nothing";
+
+    closeWindow();
+    EXPECT_FALSE(ui->isOpen());
+    EXPECT_EQ(ui->getArenaView(), nullptr);
+    EXPECT_FALSE(model().hasViewEvent("info_change"));
+    // The cooldown is not counted while the window is closed.
+    info(120, 3, 0, 5);
+    tick(3);
+    EXPECT_EQ(model().getCDTime(), 5);
+
+    // A won challenge: 17904 closes the window, 17905 opens it again, built anew.
+    openWith(120, 3, 0, 0, rows(3));
+    tapNode(page().getItems()[0]->getChallengeBtn()->getRoot());
+    play(R"([{"expect": 17904, "fields": {"rank": 10, "bid": 910}},
+             {"send": 17904, "fields": {"code": 1, "msg": "", "rest_times": 2, "delay_sec": 0}}])");
+    settle();
+    EXPECT_FALSE(ui->isOpen());
+    play(R"([{"send": 17905, "fields": {"res": 1, "rank": 10, "msg": "胜利"}},
+             {"expect": 17901}, {"expect": 17902}])");
+    EXPECT_TRUE(ui->isOpen());
+    EXPECT_EQ(sentCount(17901), 4u);
+    EXPECT_EQ(text("own_rank"), "10");
+    // Another 17905 while open leaves it open and moves only the own place.
+    play(R"([{"send": 17905, "fields": {"res": 1, "rank": 8, "msg": ""}}])");
+    drain();
+    EXPECT_TRUE(ui->isOpen());
+    EXPECT_EQ(sentCount(17901), 4u);
+    EXPECT_EQ(text("own_rank"), "8");
+}
+
+TEST_F(ArenaViewTest, TheCountsAndTheCooldownShowWhatTheModelHolds) {
+    openWith(0, 0, 0, 61, rows(3));
+    EXPECT_EQ(text("own_rank"), "--");
+    EXPECT_EQ(text("award"), " --");
+    EXPECT_TRUE(shown("add_btn")) << "no challenges left";
+    EXPECT_TRUE(shown("cd_row"));
+    EXPECT_EQ(text("cd_time"), "00:01:01");
+    EXPECT_EQ(text("vip_line"), "VIP 2可免除冷却时间");
+
+    tapNode(page().getItems()[0]->getChallengeBtn()->getRoot());
+    EXPECT_EQ(lastToast(), "冷却时间未过");
+    info(0, 0, 0, 2);
+    tick(1);
+    EXPECT_TRUE(shown("cd_row"));
+    tick(1);
+    EXPECT_FALSE(shown("cd_row")) << "hidden at the tick that reaches 0";
+    tapNode(page().getItems()[0]->getChallengeBtn()->getRoot());
+    EXPECT_EQ(lastToast(), "您的挑战次数已经用完！");
+    drain();
+    EXPECT_EQ(sentCount(17904), 0u);
+
+    common::GlobalConstants::getInstance().WORLD_LEV = 37;
+    info(4, 2, 0, 0);
+    EXPECT_FALSE(shown("add_btn"));
+    EXPECT_EQ(text("award"), "160");
+}
+
+TEST_F(ArenaViewTest, BuyingAChallengeAsksItsPriceAndOneTickSilencesBothQuestions) {
+    openWith(120, 0, 0, 61);
+    tapNode(node("add_btn"));
+    auto alert = page().getAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_NE(alertText(*alert).find(">10</div>"), std::string::npos) << alertText(*alert);
+    EXPECT_NE(alertText(*alert).find("购买1次挑战机会"), std::string::npos);
+    // Ticked "今日不再提示", then confirmed.
+    tapNode(alert->today_box);
+    tapNode(alert->ok_btn->getRoot());
+    play(R"([{"expect": 17906},
+             {"send": 17906, "fields": {"code": 1, "msg": "", "rest_times": 0,
+                                        "buy_times": 1}}])");
+    EXPECT_EQ(sentCount(17906), 1u);
+    // The second press pays at once, so does the speed-up: one key silences both.
+    tapNode(node("add_btn"));
+    drain();
+    EXPECT_EQ(sentCount(17906), 2u);
+    EXPECT_FALSE(page().getAlert());
+    tapNode(node("cd_btn"));
+    drain();
+    EXPECT_EQ(sentCount(17907), 1u);
+}
+
+TEST_F(ArenaViewTest, TheSpeedUpAsksForAnIngotPerStartedMinuteAndNothingAtTheLimit) {
+    openWith(120, 0, 10, 61);
+    tapNode(node("cd_btn"));
+    auto alert = page().getAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_NE(alertText(*alert).find(">2</div>"), std::string::npos) << alertText(*alert);
+    EXPECT_NE(alertText(*alert).find("加速冷却吗"), std::string::npos);
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    drain();
+    EXPECT_EQ(sentCount(17907), 0u) << "a dismissal pays nothing";
+
+    // Ten bought today: no eleventh.
+    common::CommonAlert::clearLast();
+    tapNode(node("add_btn"));
+    EXPECT_EQ(lastToast(), "您的购买次数已经达到最高上限!");
+    drain();
+    EXPECT_EQ(sentCount(17906), 0u);
+
+    // The ingots spent elsewhere while the question is up: the confirming tap buys nothing.
+    tapNode(node("cd_btn"));
+    alert = page().getAlert();
+    ASSERT_TRUE(alert);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1));
+    tapNode(alert->ok_btn->getRoot());
+    drain();
+    EXPECT_EQ(sentCount(17907), 0u);
+    common::CommonAlert::clearLast();
+
+    // Short of ingots: the check tells the player, nothing is asked.
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1));
+    tapNode(node("cd_btn"));
+    EXPECT_FALSE(page().getAlert() && !page().getAlert()->isClosed());
+}
+
+// Rows 97 apart from the top of an area at least 552 high; the own row without its button.
+TEST_F(ArenaViewTest, TheOpponentListLaysOutItsRows) {
+    openWith(20, 3, 0, 0, rows(3));
+    const auto& list = page().getList();
+    EXPECT_DOUBLE_EQ(list->getInnerContainerSize().height, 552);
+    ASSERT_EQ(page().getItems().size(), 3u);
+    EXPECT_EQ(page().getItems()[0]->getRoot()->getPosition(), (engine::Vec2{5, 552 - 97 - 5}));
+    EXPECT_EQ(page().getItems()[2]->getRoot()->getPosition(), (engine::Vec2{5, 552 - 3 * 97 - 5}));
+    EXPECT_FALSE(page().getItems()[1]->getChallengeBtn()->isVisible()) << "the own row";
+    EXPECT_TRUE(page().getItems()[0]->getChallengeBtn()->isVisible());
+
+    opponents(60, rows(12));
+    EXPECT_DOUBLE_EQ(list->getInnerContainerSize().height, 1164);
+    EXPECT_NEAR(list->getScrolledPercentVertical(), 50, 1e-6) << "the own row is the 6th";
+    opponents(60, rows(3));
+    EXPECT_DOUBLE_EQ(list->getInnerContainerSize().height, 552);
+    EXPECT_EQ(page().getItems()[0]->getRoot()->getPosition(), (engine::Vec2{5, 450}));
+    opponents(60, {});
+    EXPECT_TRUE(page().getItems().empty());
+    tick(2);
+    EXPECT_FALSE(page().getBubble()) << "no rows, no bubbles";
+}
+
+TEST_F(ArenaViewTest, ARowShowsItsPlaceAndItsNameAsTyped) {
+    openWith(99, 3, 0, 0, {{1, "甲"}, {4, "乙#"}, {6, "a#b"}, {0, "<img src='x' />"}});
+    const auto& items = page().getItems();
+    ASSERT_EQ(items.size(), 4u);
+    const auto label = [&](size_t i, const char* name) {
+        return std::dynamic_pointer_cast<base::SizedLabel>(
+            items[i]->getRoot()->getChildByName(name));
+    };
+    EXPECT_NE(items[0]->getRoot()->getChildByName("medal_bg"), nullptr);
+    EXPECT_NE(items[0]->getRoot()->getChildByName("title"), nullptr);
+    EXPECT_EQ(label(1, "place")->getString(), "4");
+    EXPECT_EQ(label(1, "place")->getTextColor(), config::ConfigColor::labelColor(309));
+    EXPECT_EQ(label(2, "place")->getTextColor(), config::ConfigColor::labelColor(302));
+    EXPECT_EQ(label(3, "place")->getString(), "--");
+    EXPECT_EQ(label(1, "name")->getString(), "乙");
+    EXPECT_EQ(label(1, "name")->getTextColor(), config::ConfigColor::labelColor(310));
+    EXPECT_EQ(label(2, "name")->getString(), "a#b") << "the marker counts only at the end";
+    EXPECT_EQ(label(2, "name")->getTextColor(), config::ConfigColor::labelColor(315));
+    EXPECT_EQ(label(3, "name")->getString(), "<img src='x' />");
+    EXPECT_EQ(label(1, "power")->getString(), "战斗力 10004");
+}
+
+TEST_F(ArenaViewTest, TheGiftClaimsTheOpenFirstEntryRewardOnce) {
+    openWith(
+        350, 3, 0, 0, {},
+        R"([{"rank": 1000, "state": 2}, {"rank": 400, "state": 1}, {"rank": 200, "state": 0}])");
+    EXPECT_TRUE(shown("gift"));
+    const auto giftText = std::dynamic_pointer_cast<common::RichLabel>(node("gift_text"));
+    ASSERT_TRUE(giftText);
+    EXPECT_NE(giftText->getString().find(">400</div>"), std::string::npos);
+    EXPECT_EQ(page().getRuweiAwardRank(), 400);
+    EXPECT_NE(page().getRuWeiTips().find("竞技场声望"), std::string::npos) << page().getRuWeiTips();
+    tapNode(node("gift"));
+    tapNode(node("gift"));
+    drain();
+    EXPECT_EQ(sentField(17908, "rank"), std::vector<int64_t>{400});
+    EXPECT_TRUE(onScreen("立马领取入围奖励"));
+
+    // Every threshold claimed: no gift.
+    info(350, 3, 0, 0, R"([{"rank": 1000, "state": 2}, {"rank": 400, "state": 2}])");
+    EXPECT_FALSE(shown("gift"));
+    EXPECT_EQ(page().getRuweiAwardRank(), 0);
+}
+
+TEST_F(ArenaViewTest, ARewardBoxTellsThePrestigeOfItsLastPlace) {
+    common::GlobalConstants::getInstance().WORLD_LEV = 37;
+    openWith(120, 3, 0, 0);
+    EXPECT_EQ(ArenaView::boxTips(1),
+              "<div><div fontcolor=#fca000>竞技场第1名\n</div><div fontcolor=#06ffea>奖励:\n"
+              "</div><div fontcolor=#0b9bff>声望*220\n\n</div>每天22:00根据竞技场排名的顺序，"
+              "依次通过邮件发放排名奖励</div>");
+    EXPECT_NE(ArenaView::boxTips(500).find("竞技场前500名"), std::string::npos);
+    EXPECT_NE(ArenaView::boxTips(500).find("声望*50\n"), std::string::npos);
+    EXPECT_NE(ArenaView::boxTips(30).find("声望*130\n"), std::string::npos);
+    common::GlobalConstants::getInstance().WORLD_LEV = 34;
+    EXPECT_NE(ArenaView::boxTips(1).find(">--\n\n"), std::string::npos);
+    tapNode(node("box5"));
+    EXPECT_TRUE(onScreen("竞技场前500名"));
+}
+
+TEST_F(ArenaViewTest, ABubbleStaysSixSecondsAndTheNextComesThirtyLater) {
+    openWith(999, 3, 0, 0, rows(12));
+    tick(1);
+    const auto bubble = page().getBubble();
+    ASSERT_TRUE(bubble) << "the first tick after the rows";
+    EXPECT_TRUE(page().isTalking());
+    EXPECT_EQ(bubble->getParent(), page().getList()->getInnerContainer().get());
+    tick(6);
+    EXPECT_FALSE(page().isTalking());
+    EXPECT_EQ(bubble->getParent(), nullptr);
+    tick(22);
+    EXPECT_FALSE(page().getBubble()) << "not before 30 s";
+    tick(2);
+    EXPECT_TRUE(page().getBubble());
+    // Rebuilding the list takes it down.
+    opponents(999, rows(12));
+    EXPECT_FALSE(page().getBubble());
+    EXPECT_FALSE(page().isTalking());
+}
+
+TEST_F(ArenaViewTest, TheReportsButtonClearsTheHintsAndOpensThePopup) {
+    openWith(120, 0, 0, 0);
+    play(R"([{"send": 17909, "fields": {"state": 1}}])");
+    EXPECT_TRUE(shown("report_tishi"));
+    EXPECT_TRUE(iconDot());
+    tapNode(node("report_btn"));
+    drain();
+    EXPECT_EQ(sentCount(17903), 1u);
+    EXPECT_FALSE(shown("report_tishi"));
+    EXPECT_FALSE(model().getTishi());
+    EXPECT_FALSE(iconDot()) << "no challenges left";
+    const auto popup = page().getReportUI();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isOpen());
+    popup->close();
+    tapNode(node("report_btn"));
+    EXPECT_EQ(page().getReportUI(), popup) << "opened again, not made again";
+    EXPECT_TRUE(popup->isOpen());
+    closeWindow();
+    EXPECT_FALSE(popup->getRoot()->getParent()) << "the popup goes with its page";
+}
+
+TEST_F(ArenaViewTest, TheShopAndLineUpButtonsReachTheirOwners) {
+    recordLink("ShopCtrl.openView");
+    recordLink("FormCtrl.openDefencePanel");
+    openWith(120, 3, 0, 0);
+    tapNode(node("shop_btn"));
+    tapNode(node("form_btn"));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"ShopCtrl.openView HONOR", "FormCtrl.openDefencePanel"}));
+}
+
+}  // namespace
