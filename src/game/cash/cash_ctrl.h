@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/base_controller.h"
+#include "engine/core/value.h"
+#include "game/cash/cash_data.h"
+
+namespace game {
+
+// The cash-coupon shop: the server's exchange records, the prize registration and the
+// shop's windows. The goods and the exchange itself are the shop service's (ShopCtrl).
+class CashCtrl : public base::Controller<CashCtrl> {
+  public:
+    // 13401 (the goods of a shop; answered to the shop service).
+    void sender13401(int64_t type) const;
+    void sender13410() const;
+    void sender13411() const;
+    // The details go out exactly as typed, as fields, never through a format.
+    void sender13415(const std::string& realName, const std::string& tel, const std::string& qq,
+                     const std::string& address) const;
+    void sender13416() const;
+
+    CashData& getData() { return data_; }
+
+  private:
+    friend class base::Controller<CashCtrl>;
+    CashCtrl() = default;
+    void config() override;
+    void registerEvents() override;
+    void registerProtocals() override;
+
+    void hander13410(const engine::Value& msg);
+    void hander13411(const engine::Value& msg);
+    void hander13415(const engine::Value& msg);
+    void hander13416(const engine::Value& msg);
+    // Another account takes over: nothing of the last player's stays.
+    void onAccountChange();
+
+    CashData data_{this};
+};
+
+}  // namespace game
