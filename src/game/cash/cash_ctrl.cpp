@@ -2,6 +2,8 @@
 
 #include "common/toasts.h"
 #include "game/cash/cash_events.h"
+#include "game/cash/view/cash_exchange_panel.h"
+#include "game/cash/view/cash_record_panel.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -21,6 +23,8 @@ void fire(const char* event) {
 
 void CashCtrl::config() {
     data_ = CashData(this);
+    exchange_panel_.reset();
+    record_panel_.reset();
 }
 
 void CashCtrl::registerEvents() {
@@ -42,7 +46,31 @@ void CashCtrl::registerProtocals() {
 }
 
 void CashCtrl::onAccountChange() {
+    if (record_panel_ && record_panel_->isOpen()) record_panel_->close();
+    if (exchange_panel_ && exchange_panel_->isOpen()) exchange_panel_->close();
     data_.clear();
+}
+
+// ---- windows
+
+const std::shared_ptr<CashExchangePanel>& CashCtrl::getMyExchangePanel() {
+    if (!exchange_panel_) exchange_panel_ = CashExchangePanel::New(this);
+    return exchange_panel_;
+}
+
+void CashCtrl::openMyExchangePanel() {
+    const auto panel = getMyExchangePanel();
+    panel->open();
+}
+
+const std::shared_ptr<CashRecordPanel>& CashCtrl::getRecordPanel() {
+    if (!record_panel_) record_panel_ = CashRecordPanel::New(this);
+    return record_panel_;
+}
+
+void CashCtrl::openRecordPanel() {
+    const auto panel = getRecordPanel();
+    panel->open();
 }
 
 // ---- requests

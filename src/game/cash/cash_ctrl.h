@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "base/base_controller.h"
@@ -8,6 +9,9 @@
 #include "game/cash/cash_data.h"
 
 namespace game {
+
+class CashExchangePanel;
+class CashRecordPanel;
 
 // The cash-coupon shop: the server's exchange records, the prize registration and the
 // shop's windows. The goods and the exchange itself are the shop service's (ShopCtrl).
@@ -24,6 +28,12 @@ class CashCtrl : public base::Controller<CashCtrl> {
 
     CashData& getData() { return data_; }
 
+    // The popups, each made on first use and kept for the run.
+    const std::shared_ptr<CashExchangePanel>& getMyExchangePanel();
+    void openMyExchangePanel();
+    const std::shared_ptr<CashRecordPanel>& getRecordPanel();
+    void openRecordPanel();
+
   private:
     friend class base::Controller<CashCtrl>;
     CashCtrl() = default;
@@ -39,6 +49,8 @@ class CashCtrl : public base::Controller<CashCtrl> {
     void onAccountChange();
 
     CashData data_{this};
+    std::shared_ptr<CashExchangePanel> exchange_panel_;
+    std::shared_ptr<CashRecordPanel> record_panel_;
 };
 
 }  // namespace game
