@@ -1,9 +1,11 @@
 #include "game/cash/cash_ctrl.h"
 
+#include "base/feature_links.h"
 #include "common/toasts.h"
 #include "game/cash/cash_events.h"
 #include "game/cash/view/cash_exchange_panel.h"
 #include "game/cash/view/cash_record_panel.h"
+#include "game/cash/view/cash_shop_panel.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -23,8 +25,18 @@ void fire(const char* event) {
 
 void CashCtrl::config() {
     data_ = CashData(this);
+    shop_panel_.reset();
     exchange_panel_.reset();
     record_panel_.reset();
+    fillLinks();
+}
+
+void CashCtrl::fillLinks() {
+    base::FeatureLinks::fill("CashCtrl.openShopPanelByName", [this](const std::vector<Value>& a) {
+        const bool given = !a.empty() && a[0].isNumber();
+        openShopPanelByName(given ? std::optional<int64_t>(a[0].toInt()) : std::nullopt);
+        return Value();
+    });
 }
 
 void CashCtrl::registerEvents() {
@@ -46,12 +58,27 @@ void CashCtrl::registerProtocals() {
 }
 
 void CashCtrl::onAccountChange() {
+    closeShopPanel();
     if (record_panel_ && record_panel_->isOpen()) record_panel_->close();
     if (exchange_panel_ && exchange_panel_->isOpen()) exchange_panel_->close();
     data_.clear();
 }
 
 // ---- windows
+
+const std::shared_ptr<CashShopPanel>& CashCtrl::getCashShopPanel() {
+    if (!shop_panel_) shop_panel_ = std::make_shared<CashShopPanel>(this);
+    return shop_panel_;
+}
+
+void CashCtrl::openShopPanelByName(std::optional<int64_t> itemBid) {
+    const auto panel = getCashShopPanel();
+    panel->openPanelById(itemBid);
+}
+
+void CashCtrl::closeShopPanel() {
+    if (shop_panel_ && shop_panel_->isOpen()) shop_panel_->close();
+}
 
 const std::shared_ptr<CashExchangePanel>& CashCtrl::getMyExchangePanel() {
     if (!exchange_panel_) exchange_panel_ = CashExchangePanel::New(this);

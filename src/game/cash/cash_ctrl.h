@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/base_controller.h"
@@ -12,6 +13,7 @@ namespace game {
 
 class CashExchangePanel;
 class CashRecordPanel;
+class CashShopPanel;
 
 // The cash-coupon shop: the server's exchange records, the prize registration and the
 // shop's windows. The goods and the exchange itself are the shop service's (ShopCtrl).
@@ -28,7 +30,13 @@ class CashCtrl : public base::Controller<CashCtrl> {
 
     CashData& getData() { return data_; }
 
-    // The popups, each made on first use and kept for the run.
+    // The windows, each made on first use and kept for the run.
+    const std::shared_ptr<CashShopPanel>& getCashShopPanel();
+    // Opens the shop (unless open); the goods of the item is selected once the goods arrive.
+    // An item given while the shop is open waits for its next open. Also the link
+    // "CashCtrl.openShopPanelByName" (item id or nothing).
+    void openShopPanelByName(std::optional<int64_t> itemBid = std::nullopt);
+    void closeShopPanel();
     const std::shared_ptr<CashExchangePanel>& getMyExchangePanel();
     void openMyExchangePanel();
     const std::shared_ptr<CashRecordPanel>& getRecordPanel();
@@ -47,8 +55,10 @@ class CashCtrl : public base::Controller<CashCtrl> {
     void hander13416(const engine::Value& msg);
     // Another account takes over: nothing of the last player's stays.
     void onAccountChange();
+    void fillLinks();
 
     CashData data_{this};
+    std::shared_ptr<CashShopPanel> shop_panel_;
     std::shared_ptr<CashExchangePanel> exchange_panel_;
     std::shared_ptr<CashRecordPanel> record_panel_;
 };

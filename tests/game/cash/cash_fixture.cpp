@@ -26,6 +26,8 @@ engine::ScenePtr CashTest::makeScene() {
 
 void CashTest::SetUp() {
     GameServicesTest::SetUp();
+    play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1", "name": "甲", "lev": 30}}])");
+    ASSERT_NE(game::RoleCtrl::getInstance().getRoleVo(), nullptr);
     auto& bus = services::GlobalEvent::getInstance();
     namespace C = game::CashConstants;
     for (const char* event :
