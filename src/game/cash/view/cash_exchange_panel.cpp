@@ -15,6 +15,7 @@
 #include "engine/drawing/sprite.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/cash/cash_events.h"
+#include "game/cash/view/cash_record_rows.h"
 
 namespace game {
 
@@ -30,10 +31,6 @@ constexpr double kTextX = 15;
 constexpr double kTextWidth = 420;
 constexpr double kStateX = 455;
 constexpr double kFont = 18;
-
-constexpr const char* kRowText =
-    "<div> 消耗 <img src='{0}' scale=0.35 /><div fontcolor={1}>{2}</div> 兑换获得 "
-    "<div fontcolor={3}>{4}</div> x{5}</div>";
 
 }  // namespace
 
@@ -93,16 +90,12 @@ void CashExchangePanel::updateAwardList() {
         row.state->setVisible(false);
     }
     const auto& records = ctrl->getData().getMyRecord();
-    std::vector<const Row*> shown;
-    int n = 0;
+    std::vector<common::RichLabel*> shown;
+    std::vector<base::SizedLabel*> states;
     for (const CashMyRecord& r : records ? *records : std::vector<CashMyRecord>{}) {
-        const Value item = config::ItemTable::get(r.item_bid);
-        if (item.isNil()) {
-            engine::logError("CashExchangePanel: item %lld has no row; its exchange is not shown",
-                             (long long)r.item_bid);
-            continue;
-        }
-        Row& row = txt_list[++n];
+        const auto spend = CashRecordRows::spendText(r.money, r.item_bid, r.item_num);
+        if (!spend) continue;
+        Row& row = txt_list[static_cast<int>(shown.size()) + 1];
         if (!row.text) {
             row.text = common::createRichLabel(kFont, 308, {0, 1}, {kTextX, 0}, 0, 0, kTextWidth);
             row.text->setName("record_row");
@@ -112,30 +105,18 @@ void CashExchangePanel::updateAwardList() {
             row.state->setName("record_state");
             row.state->setAnchorPoint({0.5, 1});
         }
-        row.text->setString(common::StringFormat(
-            kRowText, {Value(common::PathTool::imagePath("common", "cash_coupon")),
-                       Value(common::tranformC3bTostr(302)), Value(r.money),
-                       Value(config::ConfigColor::qualityColorStr(item["quality"].toInt(0))),
-                       Value(item["name"].toText()), Value(r.item_num)}));
+        row.text->setString("<div>" + *spend + "</div>");
         row.state->setString(r.state == 0 ? "未发货" : "已发货");
         row.text->setVisible(true);
         row.state->setVisible(true);
-        shown.push_back(&row);
+        shown.push_back(row.text.get());
+        states.push_back(row.state.get());
     }
     record_label->setVisible(shown.empty());
-
-    double total = 0;
-    for (const Row* row : shown)
-        total += row->text->getSize().height + kRowGap;
-    const double height = std::max(total, kListHeight);
-    record_scroll->setInnerContainerSize({kListWidth, height});
-    double y = height;
-    for (const Row* row : shown) {
-        row->text->setPosition(kTextX, y);
-        row->state->setPosition(kStateX, y);
-        y -= row->text->getSize().height + kRowGap;
-    }
-    record_scroll->jumpToTop();
+    const std::vector<double> tops =
+        CashRecordRows::stack(record_scroll, kTextX, shown, kListHeight, kRowGap);
+    for (size_t i = 0; i < tops.size(); ++i)
+        states[i]->setPosition(kStateX, tops[i]);
 }
 
 void CashExchangePanel::closeCallback() {

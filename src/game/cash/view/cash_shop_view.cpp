@@ -26,6 +26,7 @@
 #include "game/cash/cash_const.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/cash/cash_events.h"
+#include "game/cash/view/cash_record_rows.h"
 #include "game/cash/view/cash_shop_page.h"
 #include "game/equip/ui/equip_off_view.h"
 #include "game/game_events.h"
@@ -51,10 +52,6 @@ constexpr double kListTop = 380;
 constexpr double kCouponY = 140;
 constexpr double kExchangeY = 60;
 constexpr int64_t kEventPanelType = 9;
-
-constexpr const char* kRowText =
-    "<div><div fontcolor={0}>{1}</div> 消耗 <img src='{2}' scale=0.35 /><div "
-    "fontcolor={3}>{4}</div> 兑换获得 <div fontcolor={5}>{6}</div> x{7}</div>";
 
 bool touchEnded(TouchType t) {
     return t == TouchType::ENDED;
@@ -241,42 +238,26 @@ void CashShopView::updateAwardList() {
         label->setVisible(false);
     const auto& records = ctrl->getData().getServiceRecord();
     std::vector<common::RichLabel*> shown;
-    int n = 0;
     for (const CashServiceRecord& r : records ? *records : std::vector<CashServiceRecord>{}) {
-        const Value item = config::ItemTable::get(r.item_bid);
-        if (item.isNil()) {
-            engine::logError("CashShopView: item %lld has no row; its exchange is not shown",
-                             (long long)r.item_bid);
-            continue;
-        }
-        auto& label = txt_list[++n];
+        const auto spend = CashRecordRows::spendText(r.money, r.item_bid, r.item_num);
+        if (!spend) continue;
+        auto& label = txt_list[static_cast<int>(shown.size()) + 1];
         if (!label) {
             label = common::createRichLabel(18, 308, {0, 1}, {kInset, 0}, 0, 0,
                                             kRightWidth - 2 * kInset);
             label->setName("record_row");
             record_scroll->addChild(label);
         }
-        label->setString(common::StringFormat(
-            kRowText, {Value(common::tranformC3bTostr(309)), Value(common::escapeRichText(r.name)),
-                       Value(common::PathTool::imagePath("common", "cash_coupon")),
-                       Value(common::tranformC3bTostr(302)), Value(r.money),
-                       Value(config::ConfigColor::qualityColorStr(item["quality"].toInt(0))),
-                       Value(item["name"].toText()), Value(r.item_num)}));
+        // The name is another player's: text, never markup.
+        label->setString(
+            common::StringFormat("<div><div fontcolor={0}>{1}</div>{2}</div>",
+                                 {Value(common::tranformC3bTostr(309)),
+                                  Value(common::escapeRichText(r.name)), Value(*spend)}));
         label->setVisible(true);
         shown.push_back(label.get());
     }
     empty_label->setVisible(shown.empty());
-    double total = 0;
-    for (const auto* label : shown)
-        total += label->getSize().height + kRowGap;
-    const double height = std::max(total, kListHeight);
-    record_scroll->setInnerContainerSize({kRightWidth, height});
-    double y = height;
-    for (auto* label : shown) {
-        label->setPosition(kInset, y);
-        y -= label->getSize().height + kRowGap;
-    }
-    record_scroll->jumpToTop();
+    CashRecordRows::stack(record_scroll, kInset, shown, kListHeight, kRowGap);
 }
 
 void CashShopView::exchange() {
