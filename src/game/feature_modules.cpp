@@ -5,6 +5,7 @@
 #include "game/arena/new/arena_new_modules.h"
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
+#include "game/cash/cash_modules.h"
 #include "game/chat/chat_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/equip/equip_modules.h"
@@ -15,7 +16,8 @@ namespace game {
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
-                      dungeonModules, actionModules, activityModules, arenaNewModules}) {
+                      dungeonModules, actionModules, activityModules, arenaNewModules,
+                      cashModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -7,6 +7,17 @@ namespace game {
 
 using engine::Value;
 
+void ShopCtrl::config() {
+    model_.clear();
+}
+
+void ShopCtrl::registerProtocals() {
+    RegisterProtocal(13401);
+    defineHandler("handle_13401", [this](const Value& msg) { model_.updateExchangeList(msg); });
+    RegisterProtocal(13402);
+    defineHandler("handle_13402", [this](const Value& msg) { model_.updateExchangeGoods(msg); });
+}
+
 void ShopCtrl::require13401(int64_t shopType) const {
     sendRequest(13401, {{"type", Value(shopType)}});
 }
