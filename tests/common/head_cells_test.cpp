@@ -5,8 +5,10 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/base_role.h"
 #include "common/common_head.h"
 #include "common/dialog_fixture.h"
+#include "common/hero_photo_cell.h"
 #include "common/path_tool.h"
 #include "common/player_head.h"
 #include "engine/drawing/sprite.h"
@@ -141,6 +143,65 @@ TEST_F(HeadCellsTest, TheCommonHeadReloadsOnlyWhatChanged) {
     head->setHeadByFaceID(3);
     EXPECT_FALSE(head->quality_bg->isVisible());
     EXPECT_DOUBLE_EQ(head->head_icon->getScale(), 0.58);
+}
+
+TEST_F(HeadCellsTest, ThePartnerHeadShowsItsRecordAndClosedSlotsLockIt) {
+    Value partners = Value::table();
+    Value row = Value::table();
+    row.set("resource", Value(int64_t{1001}));
+    row.set("quality", Value(int64_t{2}));
+    partners.set(30501, row);
+    base::Config::set("PartnerBase", partners);
+
+    auto cell = common::HeroPhotoCell::create();
+    EXPECT_EQ(cell->getContentSize(), engine::Size(119, 119));
+    Value vo = common::PartnerVo::New(30501, 4, 2);
+    vo.set("lev", Value(int64_t{37}));
+    cell->setHeroVo(vo);
+    EXPECT_NE(cell->quality_bg->getTexture(), nullptr);  // the colour's frame, not the row's
+    EXPECT_NE(cell->head_icon->getTexture(), nullptr);
+    ASSERT_NE(cell->lev_label, nullptr);
+    EXPECT_EQ(cell->lev_label->getString(), "37");
+    cell->showPartnerRebirth();
+    ASSERT_NE(cell->rebirth_icon, nullptr);
+    EXPECT_TRUE(cell->rebirth_icon->isVisible());
+
+    // A partner without a design row keeps a cell (default picture), logged.
+    cell->setHeroVo(common::PartnerVo::New(1, 4, 0));
+    EXPECT_FALSE(cell->rebirth_icon->isVisible());
+    cell->showPartnerRebirth();
+    EXPECT_FALSE(cell->rebirth_icon->isVisible());
+
+    cell->openState();
+    EXPECT_TRUE(cell->isLocked());
+    EXPECT_FALSE(cell->head_icon->isVisible());
+    EXPECT_FALSE(cell->lev_label->isVisible());
+    ASSERT_NE(cell->lock_icon, nullptr);
+    EXPECT_TRUE(cell->lock_icon->isVisible());
+    cell->showPartnerRebirth();  // nothing to show on a closed slot
+    EXPECT_FALSE(cell->rebirth_icon->isVisible());
+
+    int touched = 0;
+    cell->setPosition(300, 300);
+    services::ViewManager::getInstance()
+        .getLayerByTag(services::ViewMgrTag::UI_TAG)
+        ->addChild(cell);
+    cell->addCallBack([&](common::HeroPhotoCell& c) { touched += c.isLocked() ? 1 : 10; });
+    tap(*cell->bg);
+    EXPECT_EQ(touched, 1);
+    cell->setSelected(true);
+    EXPECT_TRUE(cell->select_bg->isVisible());
+}
+
+TEST_F(HeadCellsTest, AModelFigureIsNeverEmptyAndForwardsItsAnimation) {
+    auto figure = common::BaseRole::create("M30001", "", 2);
+    ASSERT_NE(figure->skeleton(), nullptr);
+    EXPECT_EQ(figure->skeleton()->getParent(), figure.get());
+    EXPECT_EQ(figure->career(), 2);
+    figure->setTimeScale(0);
+    EXPECT_DOUBLE_EQ(figure->skeleton()->getTimeScale(), 0);
+    figure->setAnimation(0, "stand", true);  // the default skeleton lacks it: logged, no change
+    EXPECT_EQ(figure->skeleton()->getCurrent(0), nullptr);
 }
 
 }  // namespace
