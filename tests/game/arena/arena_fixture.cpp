@@ -1,6 +1,7 @@
 #include "game/arena/arena_fixture.h"
 
 #include "base/lazy_loader.h"
+#include "engine/core/event_dispatcher.h"
 #include "game/arena/trophy_arena_events.h"
 #include "services/view_manager.h"
 #include "support/value_records.h"
@@ -25,6 +26,12 @@ std::vector<uint16_t> ArenaWatch::requests(const test_peer::TestPeer& peer) cons
     for (size_t i = seen_; i < frames.size(); ++i)
         if (frames[i].number >= 11300 && frames[i].number <= 11310) out.push_back(frames[i].number);
     return out;
+}
+
+void ArenaWatch::tap(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node.convertToWorldSpace({size.width / 2, size.height / 2}));
 }
 
 Value riseRows() {

@@ -20,6 +20,8 @@ class ArenaWatch {
     // The numbers of the arena requests received (11300 to 11310), from the first not cleared.
     std::vector<uint16_t> requests(const test_peer::TestPeer& peer) const;
     void clearRequests(const test_peer::TestPeer& peer) { seen_ = peer.received().size(); }
+    // A touch at the node's centre.
+    static void tap(const engine::Node& node);
 
     std::vector<std::string> events;
 
