@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ class ArenaFightTest : public battle_testing::BattleScriptTest, public ArenaWatc
 
     game::TrophyArenaCtrl& ctrl = game::TrophyArenaCtrl::getInstance();
 };
+
+// A PNG header of the given size at `file`: enough for the texture cache to read the size.
+void writePng(const std::filesystem::path& file, uint32_t width, uint32_t height);
 
 // An 11300 answer with the trophies and the challenges left.
 std::string arenaState(int64_t trophy, int64_t times = 5);

@@ -33,7 +33,7 @@ TEST_F(TrophyArenaCtrlTest, OpenViewAsksForTheStatesAndOpensTheWindowOnItsTab) {
     ASSERT_TRUE(ctrl.getView());
     EXPECT_TRUE(ctrl.getView()->isOpen());
     EXPECT_EQ(ctrl.getView()->index, 1);
-    EXPECT_EQ(events, Strings{kHighLight});
+    EXPECT_EQ(events, (Strings{kHighLight, kHighLight})) << "the window's build, then the open";
     EXPECT_FALSE(ctrl.hasData()) << "the window opens empty";
 
     // With data held, only 11300 and 11308; the window object is reused.

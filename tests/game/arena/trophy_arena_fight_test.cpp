@@ -116,7 +116,8 @@ TEST_F(TrophyArenaFightTest, APromotionFightReopensThePromotionTabAtItsExit) {
     EXPECT_EQ(ctrl.getView()->index, 2);
     EXPECT_FALSE(ctrl.willOpenView());
     EXPECT_FALSE(ctrl.willFireEvent());
-    EXPECT_EQ(events, (Strings{kHighLight, kHighLight})) << "the window's open, then the note";
+    EXPECT_EQ(events, (Strings{kHighLight, kHighLight, kHighLight}))
+        << "the window's build and open, then the note";
     EXPECT_FALSE(resultOpen());
     EXPECT_EQ(ctrl.getRiseInfo()->num, 1);
 }
