@@ -194,4 +194,22 @@ TEST_F(ArenaPanelTest, RankingAndTheGuideStep) {
     EXPECT_EQ(calls.back(), "RankCtrl.openMainView LocalRank 301");
 }
 
+// The guide's hook finds the first opponent's node only on a challenge page that has one.
+TEST_F(ArenaPanelTest, TheGuideFindsTheFirstOpponentOnlyOnAPageThatHasIt) {
+    EXPECT_EQ(ctrl.getArenaFirstEnemyBtn(), nullptr);
+    ctrl.openView(2);
+    EXPECT_EQ(ctrl.getArenaFirstEnemyBtn(), nullptr) << "no challenge page yet";
+    selectTab(1);
+    EXPECT_EQ(ctrl.getArenaFirstEnemyBtn(), nullptr) << "the page has no such node";
+    auto hero = engine::Node::create();
+    hero->setName("hero_1");
+    auto main = engine::Node::create();
+    main->setName("main_layout");
+    main->addChild(hero);
+    pages[0]->root->addChild(main);
+    EXPECT_EQ(ctrl.getArenaFirstEnemyBtn(), hero);
+    EXPECT_EQ(ctrl.getUpgradeFightBtn(), nullptr);
+    EXPECT_EQ(ctrl.getPanelCloseBtn(), nullptr);
+}
+
 }  // namespace
