@@ -1,0 +1,215 @@
+// The arena window: its tabs and their pages, the shop and ranking buttons, closing by a touch
+// outside, the tab dots, and the events it relays to its pages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "common/custom_button.h"
+#include "common/tab_select_bar.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/sprite.h"
+#include "engine/platform/file_utils.h"
+#include "engine/widgets/layout.h"
+#include "game/arena/arena_fixture.h"
+#include "game/arena/arena_panel.h"
+#include "game/arena/trophy_arena_events.h"
+#include "game/arena/upgrade_view.h"
+
+namespace {
+
+using engine::Value;
+using game::ArenaPage;
+using game::ArenaPanel;
+using game::TrophyArenaInfoPtr;
+using Strings = std::vector<std::string>;
+
+// A challenge page as the window sees it, standing in for the page of its own module.
+struct FakeChallengePage {
+    engine::NodePtr root;
+    std::vector<int64_t> trophies;  // of each record set, -1 for none
+    int boxUpdates = 0;
+    void setData(const TrophyArenaInfoPtr& record) {
+        trophies.push_back(record ? record->trophy : -1);
+    }
+    void onBoxUpdate() { ++boxUpdates; }
+};
+
+class ArenaPanelTest : public arena_testing::ArenaTest {
+  protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        const auto& root = writableDir();
+        arena_testing::writePng(root / "resource/btn/btn3_selectlight.png", 60, 100);
+        arena_testing::writePng(root / "resource/btn/select_tab1.png", 60, 100);
+        arena_testing::writePng(root / "resource/common/tishi.png", 20, 20);
+        engine::FileUtils::getInstance().purgeCachedEntries();
+        base::FeatureLinks::fill("TrophyNewArenaView.New", [this](const base::Args& a) {
+            auto page = std::make_shared<FakeChallengePage>();
+            auto layout = engine::Layout::create();
+            layout->setName("challenge_page");
+            layout->setContentSize(1060, 590);
+            layout->setPosition(a.at(1).toNumber(), a.at(2).toNumber());
+            a.at(0).toObject<engine::Node>()->addChild(layout);
+            page->root = layout;
+            pages.push_back(page);
+            return Value::object(std::make_shared<ArenaPage>(game::arenaPage(page)));
+        });
+        for (const char* link :
+             {"ShopCtrl.openView", "RankCtrl.openMainView", "GuiderCtrl.analyseArenaShop"}) {
+            base::FeatureLinks::fill(link, [this, link](const base::Args& a) {
+                std::string call = link;
+                for (const Value& v : a)
+                    call += " " + (v.isObject() ? std::string("node") : v.toText());
+                calls.push_back(call);
+                return Value();
+            });
+        }
+    }
+    ArenaPanel& window() { return *ctrl.getView(); }
+    std::shared_ptr<game::UpgradeView> promotion() {
+        const ArenaPage* p = window().page(2);
+        return p ? std::static_pointer_cast<game::UpgradeView>(p->object) : nullptr;
+    }
+    bool shown(int64_t tab) {
+        const ArenaPage* p = window().page(tab);
+        return p && p->root->isVisible();
+    }
+    void selectTab(int tab) { tap(*window().tab_bar->getBtnByIndex(tab)->getRoot()); }
+
+    std::vector<std::shared_ptr<FakeChallengePage>> pages;
+    Strings calls;
+};
+
+TEST_F(ArenaPanelTest, TheWindowOpensOnTheTabItWasGiven) {
+    ctrl.openView();
+    ASSERT_TRUE(window().isOpen());
+    ASSERT_TRUE(window().tab_bar);
+    EXPECT_EQ(window().tab_bar->getSelectIndex(), 1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(shown(1));
+    EXPECT_EQ(window().page(2), nullptr) << "made at its first selection";
+    EXPECT_EQ(pages[0]->root->getPosition(), (engine::Vec2{20, 15}));
+    EXPECT_TRUE(pages[0]->trophies.empty()) << "no data held yet";
+
+    ctrl.closeView();
+    EXPECT_FALSE(window().tab_bar);
+    ctrl.openView(2);
+    EXPECT_EQ(window().tab_bar->getSelectIndex(), 2);
+    EXPECT_TRUE(shown(2));
+    EXPECT_EQ(window().page(1), nullptr);
+    EXPECT_EQ(pages.size(), 1u);
+}
+
+TEST_F(ArenaPanelTest, TabsSwitchPagesAndTheShopTabOpensTheShop) {
+    play("[" + arena_testing::arenaState(120) +
+         R"(, {"send": 11301, "fields": {"lev": 1, "num": 0, "rise_send_lev": 0}}])");
+    ctrl.openView();
+    EXPECT_EQ(pages[0]->trophies, std::vector<int64_t>{120});
+    selectTab(2);
+    EXPECT_TRUE(shown(2));
+    EXPECT_FALSE(shown(1)) << "kept, hidden";
+    ASSERT_TRUE(promotion());
+    EXPECT_EQ(promotion()->cards[0].select != nullptr, true) << "drawn from the promotion state";
+
+    selectTab(3);
+    EXPECT_EQ(calls, Strings{"ShopCtrl.openView HONOR"});
+    EXPECT_TRUE(shown(2)) << "the page shown stays";
+    EXPECT_EQ(window().tab_bar->getSelectIndex(), 3);
+    selectTab(3);
+    EXPECT_EQ(calls.size(), 1u) << "selected already";
+    selectTab(1);
+    EXPECT_TRUE(shown(1));
+    EXPECT_EQ(pages.size(), 1u) << "the page made once in an opening";
+    EXPECT_EQ(pages[0]->trophies, (std::vector<int64_t>{120, 120}));
+    selectTab(3);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(ArenaPanelTest, ATouchOutsideThePanelClosesIt) {
+    ctrl.openView();
+    tap(*window().main_container);
+    EXPECT_TRUE(window().isOpen()) << "inside the panel";
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    EXPECT_FALSE(window().isOpen());
+    ctrl.openView();
+    tap(*window().close_btn->getRoot());
+    EXPECT_FALSE(window().isOpen());
+}
+
+TEST_F(ArenaPanelTest, ANewOpeningMakesNewPagesWithTheCurrentData) {
+    play("[" + arena_testing::arenaState(10) + "]");
+    ctrl.openView();
+    ctrl.closeView();
+    play("[" + arena_testing::arenaState(30) + "]");
+    EXPECT_EQ(pages[0]->trophies, std::vector<int64_t>{10}) << "stored only while closed";
+    ctrl.openView();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1]->trophies, std::vector<int64_t>{30});
+    play("[" + arena_testing::arenaState(40) + "]");
+    EXPECT_EQ(pages[1]->trophies, (std::vector<int64_t>{30, 40}));
+}
+
+TEST_F(ArenaPanelTest, TheWindowRelaysItsEventsToThePages) {
+    play("[" + arena_testing::arenaState(300) +
+         R"(, {"send": 11301, "fields": {"lev": 1, "num": 0, "rise_send_lev": 0}}])");
+    ctrl.openView();
+    selectTab(2);
+    play(R"([{"send": 11305, "fields": {"code": 1, "msg": ""}},
+             {"send": 11308, "fields": {"win_times": 2, "state": 0}},
+             {"send": 11304, "fields": {"code": 1, "num": 0, "lev": 2}}])");
+    EXPECT_EQ(pages[0]->trophies, (std::vector<int64_t>{300, 300})) << "the opening, the refresh";
+    EXPECT_GE(pages[0]->boxUpdates, 1);
+    ASSERT_TRUE(promotion());
+    EXPECT_TRUE(promotion()->root->getChildByName("rise_effect")) << "the update's code reaches it";
+
+    ctrl.closeView();
+    const int boxes = pages[0]->boxUpdates;
+    play(R"([{"send": 11305, "fields": {"code": 1, "msg": ""}},
+             {"send": 11308, "fields": {"win_times": 3, "state": 0}}])");
+    EXPECT_EQ(pages[0]->boxUpdates, boxes) << "no binding while closed";
+}
+
+TEST_F(ArenaPanelTest, ThePromotionTabShowsItsDotWhileAPromotionIsOpen) {
+    const auto dot = [this](int tab) {
+        const engine::Sprite* icon = window().tab_bar->getBtnByIndex(tab)->getCircleIcon();
+        return icon && icon->isVisible();
+    };
+    play(R"([{"send": 11301, "fields": {"lev": 1, "num": 0, "rise_send_lev": 0}}])");
+    ctrl.openView();
+    play("[" + arena_testing::arenaState(99) + "]");
+    EXPECT_FALSE(dot(2));
+    play("[" + arena_testing::arenaState(100) + "]");
+    EXPECT_TRUE(dot(2));
+    EXPECT_FALSE(dot(1));
+}
+
+TEST_F(ArenaPanelTest, RankingAndTheGuideStep) {
+    ctrl.openView();
+    EXPECT_TRUE(calls.empty());
+    step(0.15);
+    EXPECT_EQ(calls, Strings{"GuiderCtrl.analyseArenaShop node"});
+    tap(*window().rank_btn->getRoot());
+    EXPECT_EQ(calls.back(), "RankCtrl.openMainView LocalRank 301");
+}
+
+// The guide's hook finds the first opponent's node only on a challenge page that has one.
+TEST_F(ArenaPanelTest, TheGuideFindsTheFirstOpponentOnlyOnAPageThatHasIt) {
+    EXPECT_EQ(ctrl.getArenaFirstEnemyBtn(), nullptr);
+    ctrl.openView(2);
+    EXPECT_EQ(ctrl.getArenaFirstEnemyBtn(), nullptr) << "no challenge page yet";
+    selectTab(1);
+    EXPECT_EQ(ctrl.getArenaFirstEnemyBtn(), nullptr) << "the page has no such node";
+    auto hero = engine::Node::create();
+    hero->setName("hero_1");
+    auto main = engine::Node::create();
+    main->setName("main_layout");
+    main->addChild(hero);
+    pages[0]->root->addChild(main);
+    EXPECT_EQ(ctrl.getArenaFirstEnemyBtn(), hero);
+    EXPECT_EQ(ctrl.getUpgradeFightBtn(), nullptr);
+    EXPECT_EQ(ctrl.getPanelCloseBtn(), nullptr);
+}
+
+}  // namespace
