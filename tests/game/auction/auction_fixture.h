@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+#include "game/auction/auction_ctrl.h"
+#include "game/game_services_fixture.h"
+#include "services/global_event.h"
+
+namespace auction_testing {
+
+// The auction after a role login over the loopback peer; the controller's events are traced
+// as "ItemList", "ItemCrud 1 [3,4]", "VOArgs 3 is_new 1", "Notice", "Records 0".
+class AuctionTest : public game_testing::GameServicesTest {
+  protected:
+    engine::ScenePtr makeScene() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // Logs role 7 of "s1_3" in, in guild `gid` (0: none) with this guild contribution.
+    void login(int64_t gid = 5, int64_t contrib = 1000);
+    // A listing record for a script: {"id": .., ...}.
+    static std::string listing(int64_t id, int64_t status, int64_t itemBid = 30955,
+                               int64_t lastPrice = 100, int64_t buyPrice = 500, int64_t endIn = 0,
+                               int64_t rid = 0, const std::string& srvId = "");
+    // 18020 with code 1 and these listings, buy list and follow list.
+    void fullList(const std::vector<std::string>& listings, const std::vector<int64_t>& buy = {},
+                  const std::vector<int64_t>& notice = {});
+    void pushList(int64_t type, const std::vector<std::string>& listings);
+    // The requests of one number the peer received so far (drained first).
+    size_t sentCount(uint32_t number);
+    std::vector<engine::Value> sentOf(uint32_t number);
+    // Ids of the model's sorted source, in its order.
+    static std::vector<int64_t> sourceIds();
+    // Server time now.
+    double now() const;
+    void tick(double seconds);
+
+    game::AuctionCtrl& ctrl() { return game::AuctionCtrl::getInstance(); }
+    game::AuctionModel& model() { return game::AuctionModel::getInstance(); }
+
+    std::vector<std::string> events;
+    std::vector<services::GlobalEvent::Handle> handles_;
+};
+
+}  // namespace auction_testing
