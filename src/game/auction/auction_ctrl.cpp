@@ -92,6 +92,17 @@ bool AuctionCtrl::openAuctionPanel() const {
     return true;
 }
 
+void AuctionCtrl::openBidPanel(bool show, int64_t itemBid, int64_t id, int64_t price) {
+    engine::logWarning("AuctionCtrl: the bid panel is not built (%d %lld %lld %lld)", show ? 1 : 0,
+                       static_cast<long long>(itemBid), static_cast<long long>(id),
+                       static_cast<long long>(price));
+}
+
+void AuctionCtrl::openRecordPanel(bool show, int64_t tag) {
+    engine::logWarning("AuctionCtrl: the record panel is not built (%d %lld)", show ? 1 : 0,
+                       static_cast<long long>(tag));
+}
+
 void AuctionCtrl::on18020(const Value& msg) {
     const MessageFields fields(18020, msg);
     if (toastAndCode(fields) != 1) return;

@@ -34,6 +34,11 @@ class AuctionCtrl : public base::Controller<AuctionCtrl> {
     // auction page. Gives whether it opened.
     bool openAuctionPanel() const;
 
+    // The bid panel: made on first use and kept; opened, then filled. `show` false closes it.
+    void openBidPanel(bool show, int64_t itemBid = 0, int64_t id = 0, int64_t price = 0);
+    // The record panel on the tab `tag` (1 the player's bids, 2 the guild's sales).
+    void openRecordPanel(bool show, int64_t tag = 1);
+
     // The feature's classes and their module paths.
     static std::vector<std::pair<std::string, std::string>> getFiles();
 

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "base/lazy_loader.h"
+
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "game/auction/auction_events.h"
 #include "game/login/denglu_mgr.h"
 #include "services/view_manager.h"
@@ -43,6 +51,15 @@ engine::ScenePtr AuctionTest::makeScene() {
 
 void AuctionTest::SetUp() {
     GameServicesTest::SetUp();
+    // The auction's kinds as item rows (the shipped sample table lacks them).
+    for (const auto& [bid, name, quality] :
+         {std::tuple{30955, "仙露自选礼盒", 4}, std::tuple{30956, "50法阵自选礼盒", 3}}) {
+        Value row = Value::table();
+        row.set("bid", Value(bid));
+        row.set("name", Value(name));
+        row.set("quality", Value(quality));
+        base::Config::get("ItemData").set(bid, row);
+    }
     auto& bus = services::GlobalEvent::getInstance();
     using game::AuctionEvent::ItemCrud;
     handles_.push_back(bus.Bind(game::AuctionEvent::ItemList, [this](const services::EventArgs&) {
@@ -64,6 +81,11 @@ void AuctionTest::SetUp() {
 }
 
 void AuctionTest::TearDown() {
+    if (page_) {
+        page_->DeleteMe();
+        page_->removeFromParent();
+        page_.reset();
+    }
     for (const auto h : handles_)
         services::GlobalEvent::getInstance().UnBind(h);
     GameServicesTest::TearDown();
@@ -142,6 +164,76 @@ void AuctionTest::tick(double seconds) {
         step(dt);
         seconds -= dt;
     }
+}
+
+game::AuctionMainUIPtr AuctionTest::openPage() {
+    if (page_) {
+        page_->DeleteMe();
+        page_->removeFromParent();
+    }
+    page_ = game::AuctionMainUI::create();
+    page_->setPosition(40, 10);
+    services::ViewManager::getInstance()
+        .getLayerByTag(services::ViewMgrTag::UI_TAG)
+        ->addChild(page_);
+    return page_;
+}
+
+void AuctionTest::tapAt(const engine::Node* node) {
+    ASSERT_TRUE(node);
+    const engine::Size size = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
+void AuctionTest::tapAt(const engine::NodePtr& node, engine::Vec2 local) {
+    ASSERT_TRUE(node);
+    engine::EventDispatcher::getInstance().tap(node->convertToWorldSpace(local));
+}
+
+std::string AuctionTest::textOf(const engine::NodePtr& root, const std::string& name) {
+    if (!root) return "<none>";
+    const auto node = root->findDescendantByName(name);
+    const auto* label = dynamic_cast<const engine::Label*>(node.get());
+    return label ? label->getString() : "<none>";
+}
+
+namespace {
+
+// Visible labels reading `word`, in drawing order.
+void labelsReading(const engine::Node& n, const std::string& word,
+                   std::vector<const engine::Node*>& out) {
+    if (!n.isVisible()) return;
+    const auto* label = dynamic_cast<const engine::Label*>(&n);
+    if (label && label->getString() == word) out.push_back(&n);
+    for (const auto& child : n.getChildren())
+        labelsReading(*child, word, out);
+}
+
+const engine::Node* buttonIn(const engine::Node& n) {
+    if (dynamic_cast<const engine::Button*>(&n)) return &n;
+    for (const auto& child : n.getChildren())
+        if (const engine::Node* b = buttonIn(*child)) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+bool AuctionTest::tapButton(const std::string& word) {
+    std::vector<const engine::Node*> labels;
+    labelsReading(*engine::Director::getInstance().getRunningScene(), word, labels);
+    const engine::Node* found = nullptr;
+    for (const auto* label : labels)
+        if (label->getParent())
+            if (const engine::Node* b = buttonIn(*label->getParent())) found = b;
+    if (found) tapAt(found);
+    return found != nullptr;
+}
+
+bool AuctionTest::shows(const std::string& word) {
+    std::vector<const engine::Node*> labels;
+    labelsReading(*engine::Director::getInstance().getRunningScene(), word, labels);
+    return !labels.empty();
 }
 
 }  // namespace auction_testing

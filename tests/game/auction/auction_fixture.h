@@ -5,6 +5,7 @@
 
 #include "engine/core/value.h"
 #include "game/auction/auction_ctrl.h"
+#include "game/auction/components/auction_main_ui.h"
 #include "game/game_services_fixture.h"
 #include "services/global_event.h"
 
@@ -37,10 +38,27 @@ class AuctionTest : public game_testing::GameServicesTest {
     double now() const;
     void tick(double seconds);
 
+    // A new auction page on the main scene (it asks for 18020, answered by the test).
+    game::AuctionMainUIPtr openPage();
+    static void tapAt(const engine::Node* node);
+    static void tapAt(const engine::NodePtr& node) { tapAt(node.get()); }
+    // A tap at a point of the node's own space.
+    static void tapAt(const engine::NodePtr& node, engine::Vec2 local);
+    // The text of the label named `name` below `root`; "<none>" without one.
+    static std::string textOf(const engine::NodePtr& root, const std::string& name);
+    // Taps the button labelled `word` drawn last on the screen (the question on top); false
+    // when there is none.
+    static bool tapButton(const std::string& word);
+    // Whether a visible label on the screen reads `word`.
+    static bool shows(const std::string& word);
+    // Frames of 1/60 s until `seconds` passed.
+    void frames(double seconds) { tick(seconds); }
+
     game::AuctionCtrl& ctrl() { return game::AuctionCtrl::getInstance(); }
     game::AuctionModel& model() { return game::AuctionModel::getInstance(); }
 
     std::vector<std::string> events;
+    game::AuctionMainUIPtr page_;
     std::vector<services::GlobalEvent::Handle> handles_;
 };
 
