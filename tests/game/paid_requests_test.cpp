@@ -20,7 +20,9 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/view/action_panel.h"
+#include "game/auction/auction_ctrl.h"
 #include "game/auction/components/auction_main_ui.h"
+#include "game/auction/view/auction_bid_panel.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_use.h"
@@ -378,6 +380,26 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          // A row without its listing asks nothing.
          [&] {
              game::AuctionMainUnit::create()->showBuyAlert();
+             tapButton("确定", false);
+         }},
+        {"auction bid for guild contribution (18023)", 18023,
+         [&] {
+             itemRow(30955, {});
+             role("guild_contrib", Value(100000));
+         },
+         [&] {
+             game::AuctionCtrl::getInstance().openBidPanel(true, 30955, 1, 950);
+             tap(game::AuctionCtrl::getInstance().bidPanel()->getRootWnd()->findDescendantByName(
+                 "confirm_btn"));
+         },
+         [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 18023, "fields": {"code": 1, "msg": "", "id": 1}}])"); },
+         // Confirmed after the panel closed: nothing is bid.
+         [&] {
+             auto& auctionCtrl = game::AuctionCtrl::getInstance();
+             auctionCtrl.openBidPanel(true, 30955, 1, 950);
+             tap(auctionCtrl.bidPanel()->getRootWnd()->findDescendantByName("confirm_btn"));
+             auctionCtrl.openBidPanel(false);
              tapButton("确定", false);
          }},
         {"victory card after the first (13018)", 13018,

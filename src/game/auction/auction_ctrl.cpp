@@ -4,6 +4,8 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/auction/auction_events.h"
+#include "game/auction/view/auction_bid_panel.h"
+#include "game/auction/view/auction_record_panel.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
@@ -34,6 +36,9 @@ Value listOf(const MessageFields& fields, const char* name) {
 }  // namespace
 
 void AuctionCtrl::config() {
+    // A new run starts with no panels and no listings.
+    bidPanel_.reset();
+    recordPanel_.reset();
     AuctionModel::resetInstance();
     AuctionModel::getInstance();
     base::FeatureLinks::fill("AuctionCtrl.openAuctionPanel", [this](const std::vector<Value>&) {
@@ -93,14 +98,23 @@ bool AuctionCtrl::openAuctionPanel() const {
 }
 
 void AuctionCtrl::openBidPanel(bool show, int64_t itemBid, int64_t id, int64_t price) {
-    engine::logWarning("AuctionCtrl: the bid panel is not built (%d %lld %lld %lld)", show ? 1 : 0,
-                       static_cast<long long>(itemBid), static_cast<long long>(id),
-                       static_cast<long long>(price));
+    if (!show) {
+        if (bidPanel_ && bidPanel_->isOpen()) bidPanel_->close();
+        return;
+    }
+    if (!bidPanel_) bidPanel_ = std::make_shared<AuctionBidPanel>(*this);
+    bidPanel_->open();
+    bidPanel_->setData(itemBid, id, price);
 }
 
 void AuctionCtrl::openRecordPanel(bool show, int64_t tag) {
-    engine::logWarning("AuctionCtrl: the record panel is not built (%d %lld)", show ? 1 : 0,
-                       static_cast<long long>(tag));
+    if (!show) {
+        if (recordPanel_ && recordPanel_->isOpen()) recordPanel_->close();
+        return;
+    }
+    if (!recordPanel_) recordPanel_ = std::make_shared<AuctionRecordPanel>(*this);
+    recordPanel_->open();
+    recordPanel_->openTagByName(tag);
 }
 
 void AuctionCtrl::on18020(const Value& msg) {
@@ -137,7 +151,7 @@ void AuctionCtrl::on18022(const Value& msg) {
 }
 
 void AuctionCtrl::on18023(const Value& msg) {
-    toastAndCode(MessageFields(18023, msg));
+    if (toastAndCode(MessageFields(18023, msg)) == 1) openBidPanel(false);
 }
 
 void AuctionCtrl::on18024(const Value& msg) {

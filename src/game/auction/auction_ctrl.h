@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "game/auction/auction_model.h"
 
 namespace game {
+
+class AuctionBidPanel;
+class AuctionRecordPanel;
 
 // The guild auction: listings, bids, buy-outs and follows (18020 to 18026) over AuctionModel.
 // The auction has no window of its own: its page lives in the market window, which opens
@@ -39,6 +43,9 @@ class AuctionCtrl : public base::Controller<AuctionCtrl> {
     // The record panel on the tab `tag` (1 the player's bids, 2 the guild's sales).
     void openRecordPanel(bool show, int64_t tag = 1);
 
+    const std::shared_ptr<AuctionBidPanel>& bidPanel() const { return bidPanel_; }
+    const std::shared_ptr<AuctionRecordPanel>& recordPanel() const { return recordPanel_; }
+
     // The feature's classes and their module paths.
     static std::vector<std::pair<std::string, std::string>> getFiles();
 
@@ -55,6 +62,9 @@ class AuctionCtrl : public base::Controller<AuctionCtrl> {
     void on18024(const engine::Value& msg);
     void on18025(const engine::Value& msg);
     void on18026(const engine::Value& msg);
+
+    std::shared_ptr<AuctionBidPanel> bidPanel_;
+    std::shared_ptr<AuctionRecordPanel> recordPanel_;
 };
 
 }  // namespace game
