@@ -1,6 +1,7 @@
 #include "game/auction/auction_ctrl.h"
 
 #include "base/feature_links.h"
+#include "common/path_tool.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/auction/auction_events.h"
@@ -59,6 +60,10 @@ void AuctionCtrl::registerProtocals() {
     bind(18024, &AuctionCtrl::on18024);
     bind(18025, &AuctionCtrl::on18025);
     bind(18026, &AuctionCtrl::on18026);
+}
+
+std::string AuctionCtrl::contribIcon() {
+    return common::PathTool::getCommonRes("guild_contrib");
 }
 
 void AuctionCtrl::getAuctionInfo() const {

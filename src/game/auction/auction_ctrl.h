@@ -24,6 +24,9 @@ class AuctionCtrl : public base::Controller<AuctionCtrl> {
     static constexpr const char* kMarketAuction = "AUCTION";
     static constexpr int64_t kContribCode = 8;  // guild contribution, the auction's currency
 
+    // The contribution icon of the prices.
+    static std::string contribIcon();
+
     AuctionModel& getModel() const { return AuctionModel::getInstance(); }
 
     // ---- requests

@@ -13,15 +13,15 @@
 #include "config/item_table.h"
 #include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
+#include "game/auction/auction_const.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/auction_events.h"
 #include "game/backpack/tips/assets_less_view.h"
-#include "game/game_events.h"
-#include "game/role/role_ctrl.h"
 
 namespace game {
 
 using engine::Value;
+using namespace AuctionConst;
 using TouchType = engine::Widget::TouchEventType;
 
 namespace {
@@ -30,7 +30,6 @@ constexpr double kListX = 2;
 constexpr double kListY = 100;
 constexpr double kTitleRowY = kListY + AuctionMainUI::kListHeight + 22;
 constexpr double kBarY = 40;
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
 
 constexpr const char* kHelpText =
     "1.拍卖时间为每天18点-20点\n"
@@ -119,8 +118,7 @@ void AuctionMainUI::build() {
     auto box = common::createImage(self, common::PathTool::getBgRes("bg_2"), 300, kBarY);
     box->setScale9Enabled(true);
     box->setContentSize({201, 37});
-    common::createImage(self, common::PathTool::getCommonRes("guild_contrib"), 215, kBarY)
-        ->setScale(0.4);
+    common::createImage(self, AuctionCtrl::contribIcon(), 215, kBarY)->setScale(0.4);
     contribLabel_ =
         common::createLabel(22, kWhite, {}, 240, kBarY, std::string("0"), self, 2, {0, 0.5});
     contribLabel_->setName("contrib");
@@ -160,26 +158,16 @@ void AuctionMainUI::bindEvents() {
             const auto page = weak.lock();
             if (page && a.size() >= 2) page->onUnitCRUD(a[0].toInt(0), a[1]);
         });
-    if (roleHandle_ == 0) {
-        role_ = RoleCtrl::getInstance().getRoleVo();
-        if (role_)
-            roleHandle_ = role_->Bind(
-                RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [weak](const std::vector<Value>& a) {
-                    const auto page = weak.lock();
-                    if (page && !a.empty() && a[0].toText() == "guild_contrib") page->showAssets();
-                });
-    }
+    contrib_.bind([weak] {
+        if (const auto page = weak.lock()) page->showAssets();
+    });
 }
 
 void AuctionMainUI::unbindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
     bus.UnBind(std::exchange(listHandle_, 0));
     bus.UnBind(std::exchange(crudHandle_, 0));
-    // The role record may have been made anew since (a director reset): unbind only ours.
-    if (roleHandle_ != 0 && role_ && role_ == RoleCtrl::getInstance().getRoleVo())
-        role_->UnBind(roleHandle_);
-    roleHandle_ = 0;
-    role_ = nullptr;
+    contrib_.unbind();
 }
 
 void AuctionMainUI::DeleteMe() {
@@ -294,9 +282,7 @@ void AuctionMainUI::onUnitCRUD(int64_t type, const Value& records) {
 }
 
 void AuctionMainUI::showAssets() {
-    const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
-    const int64_t contrib = role ? role->record()["guild_contrib"].toInt(0) : 0;
-    contribLabel_->setString(std::to_string(contrib));
+    contribLabel_->setString(std::to_string(AuctionContribWatch::amount()));
 }
 
 void AuctionMainUI::adjustPos() {

@@ -9,9 +9,9 @@
 #include "engine/core/value.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
+#include "game/auction/auction_contrib_watch.h"
 #include "game/auction/auction_vo.h"
 #include "game/auction/components/auction_main_unit.h"
-#include "game/role/role_vo.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -76,8 +76,7 @@ class AuctionMainUI : public engine::Widget {
     std::shared_ptr<engine::Widget> tipBtn_;
     services::GlobalEvent::Handle listHandle_ = 0;
     services::GlobalEvent::Handle crudHandle_ = 0;
-    RoleVo* role_ = nullptr;
-    RoleVo::Handle roleHandle_ = 0;
+    AuctionContribWatch contrib_;
 };
 
 using AuctionMainUIPtr = std::shared_ptr<AuctionMainUI>;

@@ -1,6 +1,5 @@
 #include "game/auction/components/auction_main_unit.h"
 
-#include <cmath>
 #include <tuple>
 
 #include "base/label_sizing.h"
@@ -12,19 +11,19 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
-#include "common/time_tool.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/world_table_support.h"
+#include "game/auction/auction_const.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/auction_events.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/paid_requests.h"
-#include "services/game_net.h"
 
 namespace game {
 
 using engine::Value;
+using namespace AuctionConst;
 using TouchType = common::CustomButton::TouchType;
 
 namespace {
@@ -39,20 +38,11 @@ constexpr double kTimeCol = 950;
 constexpr double kLivePriceOffset = -115;
 constexpr double kBtnOffset = 65;
 constexpr engine::Size kBtnSize{100, 46};
-constexpr engine::Color4B kBtnLabel{125, 67, 4, 255};
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
-constexpr engine::Color4B kGreen{0, 255, 0, 255};
-constexpr engine::Color4B kCream{251, 241, 176, 255};
-constexpr engine::Color4B kRed{255, 1, 1, 255};
 constexpr engine::Size kFollowSize{95, 34};
 
 constexpr const char* kBuyText =
     "是否一口价花费<img src='%s' scale=0.35 /><div fontcolor=#00ff00>%s</div>购买<div "
     "fontcolor=%s>%s</div>?";
-
-std::string contribIcon() {
-    return common::PathTool::getCommonRes("guild_contrib");
-}
 
 }  // namespace
 
@@ -63,7 +53,6 @@ std::shared_ptr<AuctionMainUnit> AuctionMainUnit::create() {
 }
 
 AuctionMainUnit::~AuctionMainUnit() {
-    showActTime(0);
     registerEvents(false);
 }
 
@@ -89,7 +78,7 @@ void AuctionMainUnit::build() {
     infoLabel_->setVisible(false);
 
     const auto price = [&](double x, const char* name) {
-        auto icon = common::createImage(self, contribIcon(), x - 20, kMidY);
+        auto icon = common::createImage(self, AuctionCtrl::contribIcon(), x - 20, kMidY);
         icon->setScale(0.4);
         auto label =
             common::createLabel(22, kWhite, {}, x, kMidY, std::string("0"), self, 2, {0, 0.5});
@@ -224,40 +213,14 @@ void AuctionMainUnit::selectUI(bool on) {
 }
 
 void AuctionMainUnit::showActTime(int64_t endTime) {
-    if (timer_)
-        services::GlobalTimeTicket::getInstance().remove(*std::exchange(timer_, std::nullopt));
-    if (!timeLabel_) return;
-    const int64_t remaining = static_cast<int64_t>(
-        std::floor(static_cast<double>(endTime) - services::GameNet::getInstance().getTime()));
-    if (remaining <= 0) {
-        timeLabel_->setString("00:00:00");
-        return;
-    }
-    const std::weak_ptr<AuctionMainUnit> weak =
-        std::static_pointer_cast<AuctionMainUnit>(shared_from_this());
-    timer_ = services::GlobalTimeTicket::getInstance().add(
-        [weak, endTime] {
-            if (const auto unit = weak.lock()) unit->showTime(endTime);
-        },
-        1.0);
-    showTime(endTime);
-}
-
-void AuctionMainUnit::showTime(int64_t endTime) {
-    const int64_t remaining = static_cast<int64_t>(
-        std::floor(static_cast<double>(endTime) - services::GameNet::getInstance().getTime()));
-    if (remaining <= 0) {
-        timeLabel_->setString("00:00:00");
-        showActTime(0);
-        return;
-    }
-    timeLabel_->setString(common::TimeTool::GetTimeFormat(remaining));
+    if (timeLabel_) countdown_.start(timeLabel_, endTime);
 }
 
 void AuctionMainUnit::showBuyAlert() {
     if (!listing_) return;
     const std::string text = config::fillDesignText(
-        kBuyText, {contribIcon(), std::to_string(listing_->buy_price), colorText_, name_});
+        kBuyText,
+        {AuctionCtrl::contribIcon(), std::to_string(listing_->buy_price), colorText_, name_});
     const std::weak_ptr<AuctionMainUnit> weak =
         std::static_pointer_cast<AuctionMainUnit>(shared_from_this());
     common::CommonAlert::showLeftApply(

@@ -9,8 +9,8 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/widget.h"
 #include "game/auction/auction_vo.h"
+#include "game/auction/components/auction_countdown.h"
 #include "services/global_event.h"
-#include "services/global_time_ticket.h"
 
 namespace base {
 class SizedLabel;
@@ -53,7 +53,6 @@ class AuctionMainUnit : public engine::Widget {
     void build();
     void onFollowTouched();
     void placePrices(bool centred);
-    void showTime(int64_t endTime);
 
     AuctionVoPtr listing_;
     std::string name_;
@@ -62,7 +61,7 @@ class AuctionMainUnit : public engine::Widget {
     int64_t id_ = 0;
     bool preAuction_ = false;
     bool selected_ = false;
-    std::optional<services::GlobalTimeTicket::TicketId> timer_;
+    AuctionCountdown countdown_;
     std::shared_ptr<common::CustomButton> followBtn_;
     std::optional<bool> followShown_;
     bool coolDown_ = false;

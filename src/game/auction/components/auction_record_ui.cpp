@@ -8,15 +8,15 @@
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
+#include "game/auction/auction_const.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/auction_events.h"
 #include "game/backpack/tips/assets_less_view.h"
-#include "game/game_events.h"
-#include "game/role/role_ctrl.h"
 
 namespace game {
 
 using engine::Value;
+using namespace AuctionConst;
 using TouchType = engine::Widget::TouchEventType;
 
 namespace {
@@ -24,7 +24,6 @@ namespace {
 constexpr double kListX = 8;
 constexpr double kListY = 20;
 constexpr double kTitleY = kListY + AuctionRecordUI::kListHeight + 20;
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
 
 // Records naming an item kind without a row are not shown (logged).
 template <class R>
@@ -65,8 +64,7 @@ void AuctionRecordUI::build() {
     if (style_ == 1) {
         const double y = kTitleY + 36;
         common::createLabel(20, kWhite, {}, 330, y, std::string("我的帮贡："), self, 2, {0, 0.5});
-        common::createImage(self, common::PathTool::getCommonRes("guild_contrib"), 440, y)
-            ->setScale(0.4);
+        common::createImage(self, AuctionCtrl::contribIcon(), 440, y)->setScale(0.4);
         contribLabel_ =
             common::createLabel(20, kWhite, {}, 460, y, std::string("0"), self, 2, {0, 0.5});
         contribLabel_->setName("contrib");
@@ -105,10 +103,7 @@ void AuctionRecordUI::registerEvents(bool on) {
     if (!on) {
         bus.UnBind(std::exchange(recordsHandle_, 0));
         bus.UnBind(std::exchange(crudHandle_, 0));
-        if (roleHandle_ != 0 && role_ && role_ == RoleCtrl::getInstance().getRoleVo())
-            role_->UnBind(roleHandle_);
-        roleHandle_ = 0;
-        role_ = nullptr;
+        contrib_.unbind();
         return;
     }
     const std::weak_ptr<AuctionRecordUI> weak =
@@ -123,15 +118,10 @@ void AuctionRecordUI::registerEvents(bool on) {
             const auto page = weak.lock();
             if (page && a.size() >= 2) page->onUnitCRUD(a[0].toInt(-1), a[1]);
         });
-    if (style_ == 1 && roleHandle_ == 0) {
-        role_ = RoleCtrl::getInstance().getRoleVo();
-        if (role_)
-            roleHandle_ = role_->Bind(
-                RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [weak](const std::vector<Value>& a) {
-                    const auto page = weak.lock();
-                    if (page && !a.empty() && a[0].toText() == "guild_contrib") page->showAssets();
-                });
-    }
+    if (style_ == 1)
+        contrib_.bind([weak] {
+            if (const auto page = weak.lock()) page->showAssets();
+        });
 }
 
 void AuctionRecordUI::DeleteMe() {
@@ -140,8 +130,7 @@ void AuctionRecordUI::DeleteMe() {
 
 void AuctionRecordUI::showAssets() {
     if (!contribLabel_) return;
-    const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
-    contribLabel_->setString(std::to_string(role ? role->record()["guild_contrib"].toInt(0) : 0));
+    contribLabel_->setString(std::to_string(AuctionContribWatch::amount()));
 }
 
 void AuctionRecordUI::initRecordList(int64_t kind) {

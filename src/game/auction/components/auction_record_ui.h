@@ -8,9 +8,9 @@
 
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
+#include "game/auction/auction_contrib_watch.h"
 #include "game/auction/components/auction_record_unit.h"
 #include "game/chat/components/auto_scroll_view.h"
-#include "game/role/role_vo.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -60,8 +60,7 @@ class AuctionRecordUI : public engine::Widget {
     std::shared_ptr<base::SizedLabel> emptyLabel_, contribLabel_;
     services::GlobalEvent::Handle recordsHandle_ = 0;
     services::GlobalEvent::Handle crudHandle_ = 0;
-    RoleVo* role_ = nullptr;
-    RoleVo::Handle roleHandle_ = 0;
+    AuctionContribWatch contrib_;
     std::minstd_rand rng_{std::random_device{}()};
 };
 

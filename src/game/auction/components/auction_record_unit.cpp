@@ -1,7 +1,5 @@
 #include "game/auction/components/auction_record_unit.h"
 
-#include <cmath>
-
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
@@ -11,13 +9,14 @@
 #include "common/safe_call.h"
 #include "common/time_tool.h"
 #include "config/world_table_support.h"
+#include "game/auction/auction_const.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/backpack/back_pack_tool.h"
-#include "services/game_net.h"
 
 namespace game {
 
 using engine::Value;
+using namespace AuctionConst;
 using TouchType = common::CustomButton::TouchType;
 
 namespace {
@@ -29,14 +28,6 @@ constexpr double kPriceCol = 330;  // Self: current bid; Guild: sale time
 constexpr double kTimeCol = 470;   // Self: countdown; Guild: price line
 constexpr double kBtnX = 570;
 constexpr double kIconWidth = 74 * 0.4;
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
-constexpr engine::Color4B kCream{251, 241, 176, 255};
-constexpr engine::Color4B kRed{255, 1, 1, 255};
-constexpr engine::Color4B kBtnLabel{125, 67, 4, 255};
-
-std::string contribIcon() {
-    return common::PathTool::getCommonRes("guild_contrib");
-}
 
 }  // namespace
 
@@ -46,9 +37,7 @@ std::shared_ptr<AuctionRecordUnit> AuctionRecordUnit::create(int64_t style) {
     return unit;
 }
 
-AuctionRecordUnit::~AuctionRecordUnit() {
-    showActTime(0);
-}
+AuctionRecordUnit::~AuctionRecordUnit() = default;
 
 std::string AuctionRecordUnit::saleTime(int64_t epochSeconds) {
     const auto d = common::TimeTool::getDate(epochSeconds);
@@ -74,7 +63,7 @@ void AuctionRecordUnit::build() {
         infoLabel_ = common::createLabel(18, kCream, {}, kNameX, kMidY - 17, std::string(""), self,
                                          2, {0, 0.5});
         infoLabel_->setName("info");
-        priceIcon_ = common::createImage(self, contribIcon(), kPriceCol, kMidY);
+        priceIcon_ = common::createImage(self, AuctionCtrl::contribIcon(), kPriceCol, kMidY);
         priceIcon_->setScale(0.4);
         priceLabel_ = common::createLabel(20, kWhite, {}, kPriceCol, kMidY, std::string("0"), self,
                                           2, {0, 0.5});
@@ -163,7 +152,8 @@ void AuctionRecordUnit::fillGuild(const AuctionSaleRecord& r) {
     timeLabel_->setString(saleTime(r.buy_time));
     const char* format = r.type == 0 ? "%s<img src='%s' scale=0.35 />竞拍价成交"
                                      : "%s<img src='%s' scale=0.35 />一口价成交";
-    saleLine_->setString(config::fillDesignText(format, {std::to_string(r.price), contribIcon()}));
+    saleLine_->setString(
+        config::fillDesignText(format, {std::to_string(r.price), AuctionCtrl::contribIcon()}));
 }
 
 void AuctionRecordUnit::selected(bool on) {
@@ -179,33 +169,7 @@ void AuctionRecordUnit::selected(bool on) {
 }
 
 void AuctionRecordUnit::showActTime(int64_t endTime) {
-    if (timer_)
-        services::GlobalTimeTicket::getInstance().remove(*std::exchange(timer_, std::nullopt));
-    if (style_ != 1 || !timeLabel_) return;
-    const int64_t remaining = static_cast<int64_t>(
-        std::floor(static_cast<double>(endTime) - services::GameNet::getInstance().getTime()));
-    if (remaining <= 0) {
-        timeLabel_->setString("00:00:00");
-        return;
-    }
-    const std::weak_ptr<AuctionRecordUnit> weak =
-        std::static_pointer_cast<AuctionRecordUnit>(shared_from_this());
-    timer_ = services::GlobalTimeTicket::getInstance().add(
-        [weak, endTime] {
-            if (const auto unit = weak.lock()) unit->showTime(endTime);
-        },
-        1.0);
-    showTime(endTime);
-}
-
-void AuctionRecordUnit::showTime(int64_t endTime) {
-    const int64_t remaining = static_cast<int64_t>(
-        std::floor(static_cast<double>(endTime) - services::GameNet::getInstance().getTime()));
-    if (remaining <= 0) {
-        showActTime(0);
-        return;
-    }
-    timeLabel_->setString(common::TimeTool::GetTimeFormat(remaining));
+    if (style_ == 1 && timeLabel_) countdown_.start(timeLabel_, endTime);
 }
 
 }  // namespace game

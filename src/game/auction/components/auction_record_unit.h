@@ -8,7 +8,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/widget.h"
 #include "game/auction/auction_model.h"
-#include "services/global_time_ticket.h"
+#include "game/auction/components/auction_countdown.h"
 
 namespace base {
 class SizedLabel;
@@ -50,11 +50,10 @@ class AuctionRecordUnit : public engine::Widget {
     void build();
     void fillSelf(const AuctionBidRecord& r);
     void fillGuild(const AuctionSaleRecord& r);
-    void showTime(int64_t endTime);
 
     int64_t style_;
     std::optional<Record> record_;
-    std::optional<services::GlobalTimeTicket::TicketId> timer_;
+    AuctionCountdown countdown_;
     std::shared_ptr<common::GoodsItem> goods_;
     std::shared_ptr<base::SizedLabel> nameLabel_, infoLabel_, priceLabel_, timeLabel_;
     std::shared_ptr<engine::ImageView> priceIcon_, selectFrame_;

@@ -10,6 +10,7 @@
 #include "config/auction_tables.h"
 #include "config/config_color.h"
 #include "config/world_table_support.h"
+#include "game/auction/auction_const.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/view/auction_panel_frame.h"
 #include "game/backpack/back_pack_tool.h"
@@ -18,6 +19,7 @@
 namespace game {
 
 using engine::Value;
+using namespace AuctionConst;
 using TouchType = common::CustomButton::TouchType;
 
 namespace {
@@ -29,17 +31,10 @@ constexpr double kValueX = 215;
 constexpr double kScoreY = 270;
 constexpr double kStepY = 205;
 constexpr double kTotalY = 140;
-constexpr engine::Color4B kValue{246, 231, 148, 255};
-constexpr engine::Color4B kWhite{255, 255, 255, 255};
-constexpr engine::Color4B kBtnLabel{125, 67, 4, 255};
 
 constexpr const char* kBidText =
     "是否花费<img src='%s' scale=0.35 /><div fontcolor=#00ff00>%s</div>参与竞价<div "
     "fontcolor=%s>%s</div>?";
-
-std::string contribIcon() {
-    return common::PathTool::getCommonRes("guild_contrib");
-}
 
 }  // namespace
 
@@ -75,7 +70,8 @@ void AuctionBidPanel::loadCallback() {
         common::createLabel(22, kWhite, {}, kLineX, y, std::string(text), window_, 2, {0, 0.5});
     };
     const auto value = [&](double x, double y, const char* name, bool icon) {
-        if (icon) common::createImage(window_, contribIcon(), x - 20, y)->setScale(0.4);
+        if (icon)
+            common::createImage(window_, AuctionCtrl::contribIcon(), x - 20, y)->setScale(0.4);
         auto label = common::createLabel(22, kValue, {}, x, y, std::string("0"), window_, 2,
                                          {icon ? 0.0 : 0.5, 0.5});
         label->setName(name);
@@ -160,7 +156,7 @@ void AuctionBidPanel::showValues() {
 
 void AuctionBidPanel::showBuyAlert() {
     const std::string text = config::fillDesignText(
-        kBidText, {contribIcon(), std::to_string(item_total), colorText_, name_});
+        kBidText, {AuctionCtrl::contribIcon(), std::to_string(item_total), colorText_, name_});
     const std::weak_ptr<AuctionBidPanel> weak = weak_from_this();
     common::CommonAlert::showLeftApply(
         text, std::string("取消"), PaidRequests::onTap([weak] {
