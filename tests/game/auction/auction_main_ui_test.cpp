@@ -4,7 +4,9 @@
 
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "game/auction/auction_fixture.h"
 #include "game/auction/components/auction_main_ui.h"
 #include "support/log_capture.h"
@@ -256,6 +258,18 @@ TEST_F(AuctionPageTest, ABuyOutNeedsTheContributionAndItsConfirmation) {
     const auto sent = sentOf(18022);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["id"].toInt(), 1);
+}
+
+TEST_F(AuctionPageTest, TheBottomBarShowsTheContributionAndTheHelp) {
+    openPage();
+    EXPECT_EQ(textOf(page_, "contrib"), "1000");
+    play(R"([{"send": 10302, "fields": {"lev": 40, "guild_contrib": 1234}}])");
+    EXPECT_EQ(textOf(page_, "contrib"), "1234");
+    tapAt(page_->findDescendantByName("tip_btn"));
+    frames(0.1);
+    const std::string screen =
+        engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene());
+    EXPECT_NE(screen.find("1.拍卖时间为每天18点-20点"), std::string::npos);
 }
 
 TEST_F(AuctionPageTest, DeletingThePageEndsItsBindingsAndDropsTheBidRecords) {

@@ -12,6 +12,7 @@
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/core/log.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/auction/auction_const.h"
 #include "game/auction/auction_ctrl.h"
@@ -113,7 +114,7 @@ void AuctionMainUI::build() {
         if (t != common::CustomButton::TouchType::ENDED) return;
         if (const auto page = weak.lock()) page->showWorldHelp(true);
     });
-    tipBtn_ = std::static_pointer_cast<engine::Widget>(tip->getRoot()->shared_from_this());
+    tipBtn_ = tip;
     common::createLabel(22, kWhite, {}, 80, kBarY, std::string("我的帮贡："), self, 2, {0, 0.5});
     auto box = common::createImage(self, common::PathTool::getBgRes("bg_2"), 300, kBarY);
     box->setScale9Enabled(true);
@@ -343,8 +344,9 @@ void AuctionMainUI::showEmpty(bool show) {
 }
 
 void AuctionMainUI::showWorldHelp(bool show) {
-    if (!show || !tipBtn_) return;
-    const engine::Vec2 at = tipBtn_->getTouchBeganPosition();
+    if (!show || !tipBtn_ || !tipBtn_->getButton()) return;
+    // Beside where the touch began.
+    const engine::Vec2 at = tipBtn_->getButton()->getTouchBeganPosition();
     common::CommonTipsManager::getInstance().showCommonTipsII(kHelpText, at, 20, 5.0);
 }
 

@@ -17,6 +17,9 @@
 namespace base {
 class SizedLabel;
 }
+namespace common {
+class CustomButton;
+}
 
 namespace game {
 
@@ -73,7 +76,7 @@ class AuctionMainUI : public engine::Widget {
     std::shared_ptr<engine::Widget> separator_;
     std::shared_ptr<base::SizedLabel> contribLabel_;
     std::vector<std::shared_ptr<base::SizedLabel>> emptyLabels_;
-    std::shared_ptr<engine::Widget> tipBtn_;
+    std::shared_ptr<common::CustomButton> tipBtn_;
     services::GlobalEvent::Handle listHandle_ = 0;
     services::GlobalEvent::Handle crudHandle_ = 0;
     AuctionContribWatch contrib_;
