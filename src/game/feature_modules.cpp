@@ -4,6 +4,7 @@
 #include "game/activity/activity_modules.h"
 #include "game/arena/arena_modules.h"
 #include "game/arena/new/arena_new_modules.h"
+#include "game/auction/auction_modules.h"
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
 #include "game/cash/cash_modules.h"
@@ -18,7 +19,7 @@ std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
                       dungeonModules, actionModules, activityModules, arenaNewModules, cashModules,
-                      arenaModules}) {
+                      arenaModules, auctionModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -23,6 +23,9 @@
 #include "game/arena/new/arena_ctrl.h"
 #include "game/arena/new/arena_main_ui.h"
 #include "game/arena/new/arena_view.h"
+#include "game/auction/auction_ctrl.h"
+#include "game/auction/components/auction_main_ui.h"
+#include "game/auction/view/auction_bid_panel.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_use.h"
@@ -86,6 +89,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         if (strip) strip->DeleteMe();
         if (forge) forge->DeleteMe();
         if (inlay) inlay->DeleteMe();
+        if (auction) {
+            auction->DeleteMe();
+            auction->removeFromParent();
+        }
         closeEventWindow();
         common::CommonAlert::SaveLocalTime().clear();
         JewelTest::TearDown();
@@ -298,6 +305,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     // ---- the jewel bag: a jewel not held that coin cannot pay, quoted 1500 ingots
     void jewelBag(bool priced) {
         if (inlay) inlay->DeleteMe();
+        if (auction) {
+            auction->DeleteMe();
+            auction->removeFromParent();
+        }
         inlay = game::InlayPackView::New(&game::EquipCtrl::getInstance(), host, "xiangqian");
         wear(55, 10055, R"([{"bid": 37541, "pos": 1}])");
         inlay->setDataVo(worn(55));
@@ -355,11 +366,60 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         vo->ctime = kNow - 100;
         return common::GoodsVo::wrap(vo);
     }
+
+    // ---- the auction page with one live listing (prices in guild contribution)
+    void auctionPage() {
+        itemRow(30955, {});
+        role("guild_contrib", Value(100000));
+        if (!auction) {
+            auction = game::AuctionMainUI::create();
+            services::ViewManager::getInstance()
+                .getLayerByTag(services::ViewMgrTag::UI_TAG)
+                ->addChild(auction);
+        }
+        play(R"([{"send": 18020, "fields": {"code": 1, "msg": "", "item_list": [
+                   {"id": 1, "item_bid": 30955, "item_number": 1, "last_price": 950,
+                    "buy_price": 5700, "status": 1, "end_time": 1000600}]}},
+                 {"wait": 0.2}])");
+    }
+    engine::NodePtr auctionButton(const char* name) const {
+        if (!auction || auction->rows().empty()) return nullptr;
+        return auction->rows().begin()->second->findDescendantByName(name);
+    }
+    std::shared_ptr<game::AuctionMainUI> auction;
 };
 
 TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime) {
     game::DungeonCtrl& dungeon = game::DungeonCtrl::getInstance();
     const PaidCase cases[] = {
+        {"auction buy-out for guild contribution (18022)", 18022, [&] { auctionPage(); },
+         [&] { tap(auctionButton("buy_btn")); }, [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 18022, "fields": {"code": 1, "msg": "", "id": 1}}])"); },
+         // A row without its listing asks nothing.
+         [&] {
+             game::AuctionMainUnit::create()->showBuyAlert();
+             tapButton("确定", false);
+         }},
+        {"auction bid for guild contribution (18023)", 18023,
+         [&] {
+             itemRow(30955, {});
+             role("guild_contrib", Value(100000));
+         },
+         [&] {
+             game::AuctionCtrl::getInstance().openBidPanel(true, 30955, 1, 950);
+             tap(game::AuctionCtrl::getInstance().bidPanel()->getRootWnd()->findDescendantByName(
+                 "confirm_btn"));
+         },
+         [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 18023, "fields": {"code": 1, "msg": "", "id": 1}}])"); },
+         // Confirmed after the panel closed: nothing is bid.
+         [&] {
+             auto& auctionCtrl = game::AuctionCtrl::getInstance();
+             auctionCtrl.openBidPanel(true, 30955, 1, 950);
+             tap(auctionCtrl.bidPanel()->getRootWnd()->findDescendantByName("confirm_btn"));
+             auctionCtrl.openBidPanel(false);
+             tapButton("确定", false);
+         }},
         {"victory card after the first (13018)", 13018,
          [&] {
              victory();

@@ -1,0 +1,353 @@
+#include "game/auction/components/auction_main_ui.h"
+
+#include <algorithm>
+
+#include "base/label_sizing.h"
+#include "common/common_tips_manager.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/safe_call.h"
+#include "config/config_color.h"
+#include "config/item_table.h"
+#include "engine/core/log.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
+#include "game/auction/auction_const.h"
+#include "game/auction/auction_ctrl.h"
+#include "game/auction/auction_events.h"
+#include "game/backpack/tips/assets_less_view.h"
+
+namespace game {
+
+using engine::Value;
+using namespace AuctionConst;
+using TouchType = engine::Widget::TouchEventType;
+
+namespace {
+
+constexpr double kListX = 2;
+constexpr double kListY = 100;
+constexpr double kTitleRowY = kListY + AuctionMainUI::kListHeight + 22;
+constexpr double kBarY = 40;
+
+constexpr const char* kHelpText =
+    "1.拍卖时间为每天18点-20点\n"
+    "2.每拍卖成功一个物品会有分红，多参加帮会相关活动可获得更高的拍卖分红\n"
+    "3.可通过参加帮会神兽、帮会攻城战、帮会战、王者帮会战、平顶山斗法增加拍卖行商品";
+
+bool hasItemRow(int64_t itemBid) {
+    return config::ItemTable::get(itemBid).isTable();
+}
+
+}  // namespace
+
+std::shared_ptr<AuctionMainUI> AuctionMainUI::create() {
+    auto page = engine::Node::make<AuctionMainUI>();
+    page->build();
+    page->bindEvents();
+    page->showAssets();
+    AuctionCtrl::getInstance().getAuctionInfo();  // every new page reloads the whole auction
+    return page;
+}
+
+AuctionMainUI::~AuctionMainUI() {
+    unbindEvents();
+}
+
+void AuctionMainUI::build() {
+    setName("auction_main_ui");
+    setAnchorPoint({0, 0});
+    setContentSize({kWidth, kFrameHeight});
+    const auto self = shared_from_this();
+    auto frame =
+        common::createImage(self, common::PathTool::getBgRes("bg_1"), kWidth / 2, kFrameHeight / 2);
+    frame->setScale9Enabled(true);
+    frame->setContentSize({kWidth, kFrameHeight});
+
+    common::createImage(self, common::PathTool::getTxtRes("guild_auction_title"), 110,
+                        kFrameHeight + 25);
+    common::createLabel(20, kWhite, {}, 260, kFrameHeight + 25,
+                        std::string("拍卖剩余时间结束，竞价最高者获得物品"), self, 2, {0, 0.5})
+        ->setName("strip");
+
+    const std::pair<const char*, double> titles[] = {
+        {"物品名字", 200}, {"当前竞价", 465}, {"一口价", 730}, {"剩余时间", 950}};
+    for (const auto& [text, x] : titles)
+        common::createLabel(22, kWhite, {}, x, kTitleRowY, std::string(text), self, 2, {0.5, 0.5});
+
+    scroll_ = common::createScrollView(kListWidth, kListHeight, kListX, kListY, self);
+    scroll_->setName("list");
+    scroll_->setBounceEnabled(true);
+    const std::weak_ptr<AuctionMainUI> weak =
+        std::static_pointer_cast<AuctionMainUI>(shared_from_this());
+    scroll_->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType type) {
+        if (type != engine::ScrollView::EventType::SCROLL_TO_BOTTOM) return;
+        if (const auto page = weak.lock()) page->createOnePage();
+    });
+    common::createImage(self, common::PathTool::getCommonRes("line3"), kWidth / 2, kListY - 4)
+        ->setContentSize({kListWidth, 2});
+    common::createImage(self, common::PathTool::getCommonRes("arrow_down"), kWidth / 2,
+                        kListY - 14);
+
+    // The separator heads tomorrow's listings.
+    separator_ = engine::Widget::create();
+    separator_->setName("separator");
+    separator_->setContentSize({AuctionMainUnit::kWidth, kSeparatorHeight});
+    separator_->setAnchorPoint({0, 0});
+    separator_->setVisible(false);
+    common::createLabel(22, kWhite, {}, AuctionMainUnit::kWidth / 2, kSeparatorHeight / 2,
+                        std::string("明日开拍"), separator_, 2, {0.5, 0.5});
+    common::createImage(separator_, common::PathTool::getCommonRes("line7"),
+                        AuctionMainUnit::kWidth / 2 - 160, kSeparatorHeight / 2);
+    common::createImage(separator_, common::PathTool::getCommonRes("line7"),
+                        AuctionMainUnit::kWidth / 2 + 160, kSeparatorHeight / 2)
+        ->setScaleX(-1);
+    scroll_->addChild(separator_);
+
+    // The bottom bar.
+    auto tip =
+        common::createButton(self, "", 40, kBarY, {}, common::PathTool::getCommonRes("tanhao2"));
+    tip->getRoot()->setName("tip_btn");
+    tip->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
+        if (const auto page = weak.lock()) page->showWorldHelp(true);
+    });
+    tipBtn_ = tip;
+    common::createLabel(22, kWhite, {}, 80, kBarY, std::string("我的帮贡："), self, 2, {0, 0.5});
+    auto box = common::createImage(self, common::PathTool::getBgRes("bg_2"), 300, kBarY);
+    box->setScale9Enabled(true);
+    box->setContentSize({201, 37});
+    common::createImage(self, AuctionCtrl::contribIcon(), 215, kBarY)->setScale(0.4);
+    contribLabel_ =
+        common::createLabel(22, kWhite, {}, 240, kBarY, std::string("0"), self, 2, {0, 0.5});
+    contribLabel_->setName("contrib");
+    auto add =
+        common::createButton(self, "", 385, kBarY, {}, common::PathTool::getCommonRes("add4"));
+    add->getRoot()->setName("add_btn");
+    add->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED)
+            AssetsLessView::show(AuctionCtrl::kContribCode);
+    });
+    const auto entry = [&](const char* label, const char* icon, double x, const char* name,
+                           int64_t tag) {
+        auto btn = common::createButton(self, label, x, kBarY, engine::Size{160, 56},
+                                        common::PathTool::getBtnRes("btn2"), 24);
+        btn->getRoot()->setName(name);
+        common::createImage(btn->getRoot()->shared_from_this(),
+                            common::PathTool::getCommonRes(icon), 30, 28);
+        btn->addTouchEventListener([tag](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED)
+                AuctionCtrl::getInstance().openRecordPanel(true, tag);
+        });
+    };
+    entry("     我的拍卖", "auction", 770, "my_btn", 1);
+    entry("     拍卖记录", "record", 945, "record_btn", 2);
+}
+
+void AuctionMainUI::bindEvents() {
+    auto& bus = services::GlobalEvent::getInstance();
+    const std::weak_ptr<AuctionMainUI> weak =
+        std::static_pointer_cast<AuctionMainUI>(shared_from_this());
+    if (listHandle_ == 0)
+        listHandle_ = bus.Bind(AuctionEvent::ItemList, [weak](const services::EventArgs&) {
+            if (const auto page = weak.lock()) page->initAuction();
+        });
+    if (crudHandle_ == 0)
+        crudHandle_ = bus.Bind(AuctionEvent::ItemCrud, [weak](const services::EventArgs& a) {
+            const auto page = weak.lock();
+            if (page && a.size() >= 2) page->onUnitCRUD(a[0].toInt(0), a[1]);
+        });
+    contrib_.bind([weak] {
+        if (const auto page = weak.lock()) page->showAssets();
+    });
+}
+
+void AuctionMainUI::unbindEvents() {
+    auto& bus = services::GlobalEvent::getInstance();
+    bus.UnBind(std::exchange(listHandle_, 0));
+    bus.UnBind(std::exchange(crudHandle_, 0));
+    contrib_.unbind();
+}
+
+void AuctionMainUI::DeleteMe() {
+    unbindEvents();
+    AuctionCtrl::getInstance().getModel().cleanRecordData();
+}
+
+void AuctionMainUI::initAuction() {
+    nextIndex_ = 0;
+    count_ = 0;
+    scroll_->stopAllActions();  // paging still pending
+    for (auto& [id, row] : rows_)
+        row->removeFromParent();
+    rows_.clear();
+    snapshot_ = AuctionCtrl::getInstance().getModel().getAuctionSource();
+    count_ = static_cast<int64_t>(snapshot_->size());
+    stopAllActions();  // rows of pushes still pending
+    inProgress_ = false;
+    createOnePage();
+    showEmpty(count_ == 0);
+}
+
+void AuctionMainUI::createOnePage() {
+    if (inProgress_) {
+        engine::logInfo("队列创建中... ");
+        return;
+    }
+    if (nextIndex_ >= count_) {
+        engine::logInfo("已经创建完毕... ");
+        return;
+    }
+    const int64_t first = nextIndex_ + 1;
+    const int64_t last = std::min(first + kPageSize - 1, count_);
+    inProgress_ = true;
+    nextIndex_ = last;
+    const std::weak_ptr<AuctionMainUI> weak =
+        std::static_pointer_cast<AuctionMainUI>(shared_from_this());
+    for (int64_t i = first; i <= last; ++i)
+        common::delayRun(scroll_, kRowDelay * static_cast<double>(i - first),
+                         [weak, i, first, last] {
+                             const auto page = weak.lock();
+                             if (!page || !page->snapshot_) return;
+                             const auto n = static_cast<int64_t>(page->snapshot_->size());
+                             if (first <= n && n - i >= 0)
+                                 page->createUnit((*page->snapshot_)[n - i]->id);
+                             if (i == last) page->inProgress_ = false;
+                         });
+}
+
+void AuctionMainUI::createUnit(int64_t id) {
+    const auto listing = AuctionCtrl::getInstance().getModel().getAuctionData(id);
+    if (!listing || rows_.contains(id)) return;
+    if (!hasItemRow(listing->item_bid)) {
+        engine::logError("AuctionMainUI: listing %lld names item %lld without a row; not shown",
+                         static_cast<long long>(id), static_cast<long long>(listing->item_bid));
+        return;
+    }
+    auto row = AuctionMainUnit::create();
+    row->setTouchEnabled(true);
+    row->setData(listing);
+    const std::weak_ptr<AuctionMainUI> weakPage =
+        std::static_pointer_cast<AuctionMainUI>(shared_from_this());
+    const std::weak_ptr<AuctionMainUnit> weakRow = row;
+    row->addTouchEventListener([weakPage, weakRow](engine::Widget*, TouchType t) {
+        if (t != TouchType::ENDED) return;
+        const auto page = weakPage.lock();
+        const auto r = weakRow.lock();
+        if (page && r) page->selectAuctionUnit(r);
+    });
+    scroll_->addChild(row);
+    rows_[id] = row;
+    adjustPos();
+}
+
+void AuctionMainUI::selectAuctionUnit(const AuctionMainUnitPtr& row) {
+    if (const auto previous = selected_.lock()) previous->selectUI(false);
+    if (!row) return;
+    row->selectUI(true);
+    selected_ = row;
+}
+
+void AuctionMainUI::onUnitCRUD(int64_t type, const Value& records) {
+    const std::weak_ptr<AuctionMainUI> weak =
+        std::static_pointer_cast<AuctionMainUI>(shared_from_this());
+    if (type == 0) {
+        for (const Value& record : records.elements()) {
+            const auto it = rows_.find(record["id"].toInt(0));
+            if (it == rows_.end()) continue;
+            it->second->removeFromParent();
+            rows_.erase(it);
+        }
+        adjustPos();
+        return;
+    }
+    if (type != 1 && type != 2) return;
+    int64_t i = 0;
+    for (const Value& record : records.elements()) {
+        const int64_t id = record["id"].toInt(0);
+        common::delayRun(
+            shared_from_this(), kPushDelay * static_cast<double>(i++), [weak, id, type] {
+                const auto page = weak.lock();
+                if (!page) return;
+                if (type == 1) {
+                    page->createUnit(id);
+                    return;
+                }
+                const auto it = page->rows_.find(id);
+                const auto listing = AuctionCtrl::getInstance().getModel().getAuctionData(id);
+                if (it != page->rows_.end() && listing) it->second->setData(listing);
+            });
+    }
+}
+
+void AuctionMainUI::showAssets() {
+    contribLabel_->setString(std::to_string(AuctionContribWatch::amount()));
+}
+
+void AuctionMainUI::adjustPos() {
+    std::vector<AuctionMainUnitPtr> ordered;
+    ordered.reserve(rows_.size());
+    for (const auto& [id, row] : rows_)
+        ordered.push_back(row);
+    std::ranges::sort(ordered, [](const AuctionMainUnitPtr& a, const AuctionMainUnitPtr& b) {
+        if (a->getStatus() != b->getStatus()) return a->getStatus() < b->getStatus();
+        return a->getUniqId() < b->getUniqId();
+    });
+    const auto n = static_cast<double>(ordered.size());
+    const double rowsHeight =
+        n * AuctionMainUnit::kHeight + n * kRowGap + (ordered.empty() ? 0 : kSeparatorHeight);
+    const double height = std::max(rowsHeight, kListHeight);
+    scroll_->setInnerContainerSize({kListWidth, height});
+    if (snapshot_) {
+        const size_t needed = snapshot_->size() >= 5 ? 5 : 1;
+        separator_->setVisible(ordered.size() >= needed);
+    }
+    double y = height;
+    bool separatorPlaced = false;
+    for (const auto& row : ordered) {
+        if (!separatorPlaced && row->getStatus() == 2) {
+            y -= kSeparatorHeight;
+            separator_->setPosition(0, y);
+            y -= kRowGap;
+            separatorPlaced = true;
+        }
+        y -= AuctionMainUnit::kHeight;
+        row->setPosition(0, y);
+        y -= kRowGap;
+    }
+    if (!separatorPlaced && !ordered.empty()) separator_->setPosition(0, y - kSeparatorHeight);
+    showEmpty(ordered.empty());
+}
+
+void AuctionMainUI::showEmpty(bool show) {
+    if (!show) {
+        for (const auto& label : emptyLabels_)
+            label->removeFromParent();
+        emptyLabels_.clear();
+        return;
+    }
+    if (!emptyLabels_.empty()) return;
+    const auto colour = config::ConfigColor::labelColor(308);
+    const auto self = shared_from_this();
+    const double midY = kListY + kListHeight / 2;
+    auto first = common::createLabel(24, colour, {}, kWidth / 2, midY + 20,
+                                     std::string("暂无拍卖商品"), self, 2, {0.5, 0.5});
+    first->setName("empty_label");
+    auto second = common::createLabel(20, colour, {}, kWidth / 2, midY - 20,
+                                      std::string("可通过参加帮会神兽、帮会战、帮会攻城战、王者帮会"
+                                                  "战、平顶山斗法、洞天福地等活动中增加商品！"),
+                                      self, 2, {0.5, 0.5});
+    second->setName("empty_hint");
+    emptyLabels_ = {first, second};
+}
+
+void AuctionMainUI::showWorldHelp(bool show) {
+    if (!show || !tipBtn_ || !tipBtn_->getButton()) return;
+    // Beside where the touch began.
+    const engine::Vec2 at = tipBtn_->getButton()->getTouchBeganPosition();
+    common::CommonTipsManager::getInstance().showCommonTipsII(kHelpText, at, 20, 5.0);
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/value.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
+#include "game/auction/auction_contrib_watch.h"
+#include "game/auction/auction_vo.h"
+#include "game/auction/components/auction_main_unit.h"
+#include "services/global_event.h"
+
+namespace base {
+class SizedLabel;
+}
+namespace common {
+class CustomButton;
+}
+
+namespace game {
+
+// The auction page of the market window: every listing in one list, built a page of eight
+// rows at a time, one row every 0.1 s, the next page when the list reaches its bottom; the
+// player's guild contribution; the record panel's two entries and the help tip. The host
+// adds it by its origin and calls DeleteMe() before it lets the page go.
+class AuctionMainUI : public engine::Widget {
+  public:
+    static constexpr double kWidth = 1046;
+    static constexpr double kFrameHeight = 575;
+    static constexpr double kListWidth = 1042;
+    static constexpr double kListHeight = 437;
+    static constexpr double kRowGap = 5;
+    static constexpr double kSeparatorHeight = 60;
+    static constexpr int64_t kPageSize = 8;
+    static constexpr double kRowDelay = 0.1;
+    static constexpr double kPushDelay = 0.05;
+
+    static std::shared_ptr<AuctionMainUI> create();
+    AuctionMainUI() = default;
+    ~AuctionMainUI() override;
+    const char* kind() const override { return "AuctionMainUI"; }
+
+    void initAuction();
+    void createOnePage();
+    void createUnit(int64_t id);
+    void selectAuctionUnit(const AuctionMainUnitPtr& row);
+    void onUnitCRUD(int64_t type, const engine::Value& records);
+    void showAssets();
+    void adjustPos();
+    void showWorldHelp(bool show);
+    // Ends the bindings and drops the model's bid records.
+    void DeleteMe();
+
+    const std::map<int64_t, AuctionMainUnitPtr>& rows() const { return rows_; }
+    const engine::ScrollViewPtr& list() const { return scroll_; }
+    const std::shared_ptr<engine::Widget>& separator() const { return separator_; }
+
+  private:
+    void build();
+    void bindEvents();
+    void unbindEvents();
+    void showEmpty(bool show);
+
+    std::map<int64_t, AuctionMainUnitPtr> rows_;
+    std::optional<std::vector<AuctionVoPtr>> snapshot_;
+    int64_t count_ = 0;
+    int64_t nextIndex_ = 0;
+    bool inProgress_ = false;
+    std::weak_ptr<AuctionMainUnit> selected_;
+
+    engine::ScrollViewPtr scroll_;
+    std::shared_ptr<engine::Widget> separator_;
+    std::shared_ptr<base::SizedLabel> contribLabel_;
+    std::vector<std::shared_ptr<base::SizedLabel>> emptyLabels_;
+    std::shared_ptr<common::CustomButton> tipBtn_;
+    services::GlobalEvent::Handle listHandle_ = 0;
+    services::GlobalEvent::Handle crudHandle_ = 0;
+    AuctionContribWatch contrib_;
+};
+
+using AuctionMainUIPtr = std::shared_ptr<AuctionMainUI>;
+
+}  // namespace game
