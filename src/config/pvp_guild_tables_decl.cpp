@@ -31,6 +31,12 @@ void declarePvpTables() {
                       {"ArenaContent", S::List, {"content"}},
                       {"ArenaWorldLev", S::Numbers, {}},
                       {"ArenaAward", S::MapOfLists, {"start_index", "end_index", "cent"}}});
+    ConfigLoader::declareTables("config/config_trophy_arena_data",
+                                {"TrophyArenaRise", "TrophyArenaConstant"});
+    declareRowsCheck(
+        "config/config_trophy_arena_data",
+        {{"TrophyArenaRise", S::List, {"name", "trophy", "assets", "mon_list", "show_power"}},
+         {"TrophyArenaConstant", S::Record, {}}});
     ConfigLoader::declareTables("config/config_arena_msg", {"ArenaMsg"});
     declareRowsCheck(
         "config/config_arena_msg",

@@ -2,6 +2,7 @@
 
 #include "game/action/action_modules.h"
 #include "game/activity/activity_modules.h"
+#include "game/arena/arena_modules.h"
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
 #include "game/chat/chat_modules.h"
@@ -14,7 +15,7 @@ namespace game {
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
-                      dungeonModules, actionModules, activityModules}) {
+                      dungeonModules, actionModules, activityModules, arenaModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

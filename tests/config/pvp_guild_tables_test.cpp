@@ -17,6 +17,7 @@ constexpr const char* kModules[][2] = {
     {"config_friend_zone_data", "FriendZoneSayBorder"},
     {"config_arena_data", "ArenaStatic"},
     {"config_arena_msg", "ArenaMsg"},
+    {"config_trophy_arena_data", "TrophyArenaRise"},
     {"config_demon_dance", "DemonDanceConst"},
     {"config_group_control", "GroupControl"},
     {"config_gold_war_data", "GoldWarStatic"},
