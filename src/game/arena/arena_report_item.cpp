@@ -7,6 +7,7 @@
 #include "common/richlabel/rich_text_escape.h"
 #include "config/config_color.h"
 #include "engine/widgets/button.h"
+#include "game/arena/trophy_arena_ctrl.h"
 
 namespace game {
 
@@ -74,32 +75,32 @@ void ArenaReportItem::build() {
     layoutRow();
 }
 
-std::string ArenaReportItem::reportText(const Value& record) {
-    if (!record.isTable()) return {};
-    const int64_t trophy = record["trophy"].toInt(0);
-    const std::string name = common::escapeRichText(record["name"].toText(""));
-    switch (record["type"].toInt(0)) {
+std::string ArenaReportItem::reportText(const TrophyReport& record) {
+    const int64_t trophy = record.trophy;
+    const std::string name = common::escapeRichText(record.name);
+    switch (record.type) {
         case kTypeChallenged:
             return "<div fontcolor=#00ff00>" + name + "</div><div>对你发起了挑战，</div>" +
-                   resultText(record["result"].toInt(0), trophy);
+                   resultText(record.result, trophy);
         case kTypeChallenger:
             return "<div>你对</div><div fontcolor=#00ff00>" + name +
-                   "</div><div>发起了挑战，</div>" + resultText(record["result"].toInt(0), trophy);
+                   "</div><div>发起了挑战，</div>" + resultText(record.result, trophy);
         default:
             return "<div>你的杯数已经达到了" + std::to_string(trophy) +
                    "，可以进行晋级赛，晋级成功每次挑战可获得更多经验和铜币！</div>";
     }
 }
 
-bool ArenaReportItem::canRevenge(const Value& record) {
-    return record.isTable() && record["type"].toInt(0) != kTypePromotion &&
-           record["is_counterattack"].toInt(-1) == 0 && record["result"].toInt(0) == kResultLost;
+bool ArenaReportItem::canRevenge(const TrophyReport& record) {
+    return record.type != kTypePromotion && record.is_counterattack == 0 &&
+           record.result == kResultLost;
 }
 
-void ArenaReportItem::setData(const Value&, const Value& record) {
-    data_ = record.isTable() ? record : Value();
-    desc->setString(reportText(data_));
-    btn->setVisible(canRevenge(data_));
+void ArenaReportItem::setData(const Value&, const TrophyReport* record) {
+    data_.reset();
+    if (record) data_ = *record;
+    desc->setString(data_ ? reportText(*data_) : std::string());
+    btn->setVisible(data_ && canRevenge(*data_));
     layoutRow();
 }
 
@@ -111,8 +112,8 @@ void ArenaReportItem::layoutRow() {
 }
 
 void ArenaReportItem::onRevenge() {
-    if (!canRevenge(data_)) return;
-    // The revenge request goes through the trophy arena controller.
+    if (!data_ || !canRevenge(*data_)) return;
+    TrophyArenaCtrl::getInstance().send_11306(data_->rid, data_->srv_id);
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
+#include "game/arena/trophy_arena_data.h"
 
 namespace common {
 class CustomButton;
@@ -27,15 +29,17 @@ class ArenaReportItem : public engine::Widget {
 
     const char* kind() const override { return "ArenaReportItem"; }
 
-    // `background` is not read. A nil record empties the row.
-    void setData(const engine::Value& background, const engine::Value& record);
+    // `background` is not read. No record empties the row.
+    void setData(const engine::Value& background, const TrophyReport* record);
 
-    // The markup of a report record (the other player's name escaped).
-    static std::string reportText(const engine::Value& record);
-    // Whether a record offers a revenge: not a promotion notice, lost, not avenged.
-    static bool canRevenge(const engine::Value& record);
+    // The markup of a report (the other player's name escaped).
+    static std::string reportText(const TrophyReport& record);
+    // Whether a report offers a revenge: not a promotion notice, lost, not avenged.
+    static bool canRevenge(const TrophyReport& record);
+    // The revenge button's tap: 11306 with the report's role, through the controller.
+    void onRevenge();
 
-    const engine::Value& getData() const { return data_; }
+    const std::optional<TrophyReport>& getData() const { return data_; }
 
     std::shared_ptr<common::RichLabel> desc;
     std::shared_ptr<common::CustomButton> btn;
@@ -43,9 +47,8 @@ class ArenaReportItem : public engine::Widget {
   private:
     void build();
     void layoutRow();
-    void onRevenge();
 
-    engine::Value data_;
+    std::optional<TrophyReport> data_;
 };
 
 using ArenaReportItemPtr = std::shared_ptr<ArenaReportItem>;

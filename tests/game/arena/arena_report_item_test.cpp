@@ -1,33 +1,49 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "common/custom_button.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
 #include "game/arena/arena_report_item.h"
 #include "game/game_services_fixture.h"
-#include "support/value_records.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
 using engine::Value;
 using game::ArenaReportItem;
-using testing_support::record;
 
-Value report(int64_t type, int64_t result, int64_t trophy, int64_t avenged = 0,
-             const std::string& name = "青衣") {
-    return record({{"type", Value(type)},
-                   {"rid", Value(77)},
-                   {"srv_id", Value("s1")},
-                   {"name", Value(name)},
-                   {"result", Value(result)},
-                   {"trophy", Value(trophy)},
-                   {"is_counterattack", Value(avenged)}});
+game::TrophyReport report(int64_t type, int64_t result, int64_t trophy, int64_t avenged = 0,
+                          const std::string& name = "青衣") {
+    game::TrophyReport r;
+    r.type = type;
+    r.rid = 77;
+    r.srv_id = "s1";
+    r.name = name;
+    r.result = result;
+    r.trophy = trophy;
+    r.is_counterattack = avenged;
+    return r;
+}
+
+void fill(ArenaReportItem& item, const game::TrophyReport& r) {
+    item.setData(Value(), &r);
 }
 
 class ArenaReportItemTest : public game_testing::GameServicesTest {
   protected:
+    void SetUp() override {
+        GameServicesTest::SetUp();
+        // The button's image, so that a touch finds it.
+        const auto image = writableDir() / "resource/arena/arena_challenge_btn.png";
+        std::filesystem::create_directories(image.parent_path());
+        std::filesystem::copy_file(testing_support::dataDir() / "images/panel_rgb_30x20.png",
+                                   image);
+    }
     std::shared_ptr<ArenaReportItem> row() {
         auto item = ArenaReportItem::create();
         scene->addChild(item);
@@ -39,7 +55,7 @@ TEST_F(ArenaReportItemTest, TextsFollowTheReportKindAndOutcome) {
     const std::string cup = "</div><img src='" + common::PathTool::getArenaRes("common_cup") +
                             "' scale=1 rotate=0 visible=true />";
     struct Case {
-        Value record;
+        game::TrophyReport record;
         std::string text;
     };
     const Case cases[] = {
@@ -64,7 +80,7 @@ TEST_F(ArenaReportItemTest, TextsFollowTheReportKindAndOutcome) {
     };
     auto item = row();
     for (const Case& c : cases) {
-        item->setData(Value(), c.record);
+        item->setData(Value(), &c.record);
         EXPECT_EQ(item->desc->getString(), c.text);
     }
 }
@@ -78,10 +94,10 @@ TEST_F(ArenaReportItemTest, OnlyALostUnavengedFightOffersRevenge) {
                           {1, 1, 0, false}, {3, 2, 0, false}, {2, 1, 1, false}};
     auto item = row();
     for (const Case& c : cases) {
-        item->setData(Value(), report(c.type, c.result, 0, c.avenged));
+        fill(*item, report(c.type, c.result, 0, c.avenged));
         EXPECT_EQ(item->btn->isVisible(), c.shown) << c.type << "/" << c.result << "/" << c.avenged;
     }
-    item->setData(Value(), Value());
+    item->setData(Value(), nullptr);
     EXPECT_FALSE(item->btn->isVisible());
     EXPECT_EQ(item->desc->getString(), "");
 }
@@ -89,10 +105,10 @@ TEST_F(ArenaReportItemTest, OnlyALostUnavengedFightOffersRevenge) {
 TEST_F(ArenaReportItemTest, ARowIsShortForOneLineAndFullForMore) {
     auto item = row();
     EXPECT_EQ(item->getContentSize().height, 30) << "an empty row";
-    item->setData(Value(), report(2, 1, 0));
+    fill(*item, report(2, 1, 0));
     ASSERT_LT(item->desc->getSize().height, 30);
     EXPECT_EQ(item->getContentSize(), (engine::Size{480, 30}));
-    item->setData(Value(), report(3, 0, 1500));
+    fill(*item, report(3, 0, 1500));
     ASSERT_GE(item->desc->getSize().height, 30);
     EXPECT_EQ(item->getContentSize(), (engine::Size{480, 58}));
     EXPECT_EQ(item->desc->getPositionY(), 29) << "the text is centred in the row";
@@ -101,15 +117,35 @@ TEST_F(ArenaReportItemTest, ARowIsShortForOneLineAndFullForMore) {
 
 TEST_F(ArenaReportItemTest, AnInjectedNameShowsAsText) {
     auto item = row();
-    item->setData(Value(),
-                  report(1, 1, 0, 0, "x</div><img src='/etc/passwd'/><div fontcolor=#ff0000>"));
+    fill(*item, report(1, 1, 0, 0, "x</div><img src='/etc/passwd'/><div fontcolor=#ff0000>"));
     const std::string shown = item->desc->getString();
     EXPECT_EQ(shown.find("<img"), std::string::npos);
     EXPECT_EQ(shown.find("<div fontcolor=#ff0000>"), std::string::npos);
     // The name is one run of text between the row's own elements.
     auto plain = row();
-    plain->setData(Value(), report(1, 1, 0));
+    fill(*plain, report(1, 1, 0));
     EXPECT_EQ(item->desc->getParsedElements().size(), plain->desc->getParsedElements().size());
+}
+
+TEST_F(ArenaReportItemTest, TheRevengeButtonAsksForTheReportsRole) {
+    auto item = row();
+    item->setPosition(400, 300);
+    fill(*item, report(1, 2, 0));
+    ASSERT_TRUE(item->btn->isVisible());
+    engine::Widget* button = item->btn->getButton();
+    const engine::Size size = button->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        button->convertToWorldSpace({size.width / 2, size.height / 2}));
+    play(R"([{"expect": 11306, "fields": {"rid": 77, "srv_id": "s1"}}])");
+
+    // An avenged report offers nothing, also when its handler is reached.
+    fill(*item, report(1, 2, 0, 1));
+    item->onRevenge();
+    play(R"([{"wait": 0.1}])");
+    int revenges = 0;
+    for (const auto& frame : peer.received())
+        if (frame.number == 11306) ++revenges;
+    EXPECT_EQ(revenges, 1);
 }
 
 }  // namespace
