@@ -15,6 +15,7 @@
 #include "engine/widgets/ui_loader.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "services/view_manager.h"
 #include "support/engine_fixture.h"
 #include "support/value_records.h"
 
@@ -23,13 +24,21 @@ namespace arena_testing {
 using engine::Value;
 using testing_support::record;
 
+engine::ScenePtr ArenaPagesTest::makeScene() {
+    return services::ViewManager::getInstance().getMainScene();
+}
+
 void ArenaPagesTest::SetUp() {
     GameServicesTest::SetUp();
     const std::pair<const char*, std::vector<const char*>> images[] = {
         {"arena", {"arena_challenge_btn", "box_bg", "box_0", "box_1"}},
-        {"bg", {"bg", "bg_2", "bg_54", "bg_jianbian11"}},
-        {"btn", {"btn1", "btn2", "close", "close1"}},
-        {"common", {"gouxuan", "gouxuan1", "line7", "tanhao2", "trophy", "arena_soul"}},
+        {"bg",
+         {"bg", "bg_2", "bg_3", "bg_13", "bg_16", "bg_21", "bg_29", "bg_54", "bg_add1", "bg_jian",
+          "bg_jianbian10", "bg_jianbian11", "bg_jianbian_520w", "qualitycell1"}},
+        {"btn", {"btn1", "btn2", "btn5", "close", "close1"}},
+        {"common",
+         {"gouxuan", "gouxuan1", "jiantou2", "line7", "tishi", "zhuangshi", "tanhao2", "trophy",
+          "arena_soul"}},
         {"head", {"secret", "secret1", "role_1_0", "role_2_1"}},
         {"txt",
          {"txt_cn_shuaxinbtn", "txt_cn_buzhenbtn", "txt_cn_shangdianbtn", "txt_cn_paimingjianli"}},

@@ -15,6 +15,8 @@ namespace arena_testing {
 // the pages touch given as a 30 x 20 test image, and the guide's hook recorded.
 class ArenaPagesTest : public game_testing::GameServicesTest {
   protected:
+    // The main scene with its layers, so dialogs and tips boxes take touches.
+    engine::ScenePtr makeScene() override;
     void SetUp() override;
     void TearDown() override;
 
