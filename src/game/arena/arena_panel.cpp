@@ -17,6 +17,7 @@
 #include "engine/widgets/layout.h"
 #include "game/arena/trophy_arena_ctrl.h"
 #include "game/arena/trophy_arena_events.h"
+#include "game/arena/trophy_new_arena_view.h"
 #include "game/arena/upgrade_view.h"
 #include "game/message_fields.h"
 
@@ -41,11 +42,7 @@ constexpr int kShopTab = 3;
 // The challenge page, made by its own module through the link until the window calls its
 // class directly: the filler gives Value::object(std::shared_ptr<ArenaPage>).
 ArenaPage makeChallengePage(const NodePtr& container) {
-    const Value made = FeatureLinks::call(
-        "TrophyNewArenaView.New",
-        {Value::object(container), Value(ArenaPanel::kPageX), Value(ArenaPanel::kPageY)});
-    if (const auto page = made.toObject<ArenaPage>()) return *page;
-    return {};
+    return arenaPage(TrophyNewArenaView::New(container, ArenaPanel::kPageX, ArenaPanel::kPageY));
 }
 
 NodePtr findByName(const NodePtr& from, const std::string& name) {

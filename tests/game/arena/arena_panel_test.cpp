@@ -9,12 +9,15 @@
 #include "common/custom_button.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/layout.h"
 #include "game/arena/arena_fixture.h"
 #include "game/arena/arena_panel.h"
+#include "game/arena/trophy_arena_box.h"
 #include "game/arena/trophy_arena_events.h"
+#include "game/arena/trophy_new_arena_view.h"
 #include "game/arena/upgrade_view.h"
 
 namespace {
@@ -25,17 +28,6 @@ using game::ArenaPanel;
 using game::TrophyArenaInfoPtr;
 using Strings = std::vector<std::string>;
 
-// A challenge page as the window sees it, standing in for the page of its own module.
-struct FakeChallengePage {
-    engine::NodePtr root;
-    std::vector<int64_t> trophies;  // of each record set, -1 for none
-    int boxUpdates = 0;
-    void setData(const TrophyArenaInfoPtr& record) {
-        trophies.push_back(record ? record->trophy : -1);
-    }
-    void onBoxUpdate() { ++boxUpdates; }
-};
-
 class ArenaPanelTest : public arena_testing::ArenaTest {
   protected:
     void SetUp() override {
@@ -45,17 +37,6 @@ class ArenaPanelTest : public arena_testing::ArenaTest {
         arena_testing::writePng(root / "resource/btn/select_tab1.png", 60, 100);
         arena_testing::writePng(root / "resource/common/tishi.png", 20, 20);
         engine::FileUtils::getInstance().purgeCachedEntries();
-        base::FeatureLinks::fill("TrophyNewArenaView.New", [this](const base::Args& a) {
-            auto page = std::make_shared<FakeChallengePage>();
-            auto layout = engine::Layout::create();
-            layout->setName("challenge_page");
-            layout->setContentSize(1060, 590);
-            layout->setPosition(a.at(1).toNumber(), a.at(2).toNumber());
-            a.at(0).toObject<engine::Node>()->addChild(layout);
-            page->root = layout;
-            pages.push_back(page);
-            return Value::object(std::make_shared<ArenaPage>(game::arenaPage(page)));
-        });
         for (const char* link :
              {"ShopCtrl.openView", "RankCtrl.openMainView", "GuiderCtrl.analyseArenaShop"}) {
             base::FeatureLinks::fill(link, [this, link](const base::Args& a) {
@@ -77,8 +58,14 @@ class ArenaPanelTest : public arena_testing::ArenaTest {
         return p && p->root->isVisible();
     }
     void selectTab(int tab) { tap(*window().tab_bar->getBtnByIndex(tab)->getRoot()); }
-
-    std::vector<std::shared_ptr<FakeChallengePage>> pages;
+    // The challenge page of the opening shown, null before it is made.
+    std::shared_ptr<game::TrophyNewArenaView> challenge() {
+        const ArenaPage* p = window().page(1);
+        return p ? std::static_pointer_cast<game::TrophyNewArenaView>(p->object) : nullptr;
+    }
+    static std::string trophies(const std::shared_ptr<game::TrophyNewArenaView>& page) {
+        return page->trophyCupLabel->getString();
+    }
     Strings calls;
 };
 
@@ -87,11 +74,11 @@ TEST_F(ArenaPanelTest, TheWindowOpensOnTheTabItWasGiven) {
     ASSERT_TRUE(window().isOpen());
     ASSERT_TRUE(window().tab_bar);
     EXPECT_EQ(window().tab_bar->getSelectIndex(), 1);
-    ASSERT_EQ(pages.size(), 1u);
+    const auto first = challenge();
+    ASSERT_TRUE(first);
     EXPECT_TRUE(shown(1));
     EXPECT_EQ(window().page(2), nullptr) << "made at its first selection";
-    EXPECT_EQ(pages[0]->root->getPosition(), (engine::Vec2{20, 15}));
-    EXPECT_TRUE(pages[0]->trophies.empty()) << "no data held yet";
+    EXPECT_EQ(first->root->getPosition(), (engine::Vec2{20, 15}));
 
     ctrl.closeView();
     EXPECT_FALSE(window().tab_bar);
@@ -99,14 +86,14 @@ TEST_F(ArenaPanelTest, TheWindowOpensOnTheTabItWasGiven) {
     EXPECT_EQ(window().tab_bar->getSelectIndex(), 2);
     EXPECT_TRUE(shown(2));
     EXPECT_EQ(window().page(1), nullptr);
-    EXPECT_EQ(pages.size(), 1u);
 }
 
 TEST_F(ArenaPanelTest, TabsSwitchPagesAndTheShopTabOpensTheShop) {
     play("[" + arena_testing::arenaState(120) +
          R"(, {"send": 11301, "fields": {"lev": 1, "num": 0, "rise_send_lev": 0}}])");
     ctrl.openView();
-    EXPECT_EQ(pages[0]->trophies, std::vector<int64_t>{120});
+    const auto page = challenge();
+    EXPECT_EQ(trophies(page), "120");
     selectTab(2);
     EXPECT_TRUE(shown(2));
     EXPECT_FALSE(shown(1)) << "kept, hidden";
@@ -121,8 +108,8 @@ TEST_F(ArenaPanelTest, TabsSwitchPagesAndTheShopTabOpensTheShop) {
     EXPECT_EQ(calls.size(), 1u) << "selected already";
     selectTab(1);
     EXPECT_TRUE(shown(1));
-    EXPECT_EQ(pages.size(), 1u) << "the page made once in an opening";
-    EXPECT_EQ(pages[0]->trophies, (std::vector<int64_t>{120, 120}));
+    EXPECT_EQ(challenge(), page) << "the page made once in an opening";
+    EXPECT_EQ(trophies(page), "120");
     selectTab(3);
     EXPECT_EQ(calls.size(), 2u);
 }
@@ -141,14 +128,17 @@ TEST_F(ArenaPanelTest, ATouchOutsideThePanelClosesIt) {
 TEST_F(ArenaPanelTest, ANewOpeningMakesNewPagesWithTheCurrentData) {
     play("[" + arena_testing::arenaState(10) + "]");
     ctrl.openView();
+    const auto first = challenge();
     ctrl.closeView();
     play("[" + arena_testing::arenaState(30) + "]");
-    EXPECT_EQ(pages[0]->trophies, std::vector<int64_t>{10}) << "stored only while closed";
+    EXPECT_EQ(trophies(first), "10") << "stored only while closed";
     ctrl.openView();
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[1]->trophies, std::vector<int64_t>{30});
+    const auto second = challenge();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(trophies(second), "30");
     play("[" + arena_testing::arenaState(40) + "]");
-    EXPECT_EQ(pages[1]->trophies, (std::vector<int64_t>{30, 40}));
+    EXPECT_EQ(trophies(second), "40");
 }
 
 TEST_F(ArenaPanelTest, TheWindowRelaysItsEventsToThePages) {
@@ -159,16 +149,16 @@ TEST_F(ArenaPanelTest, TheWindowRelaysItsEventsToThePages) {
     play(R"([{"send": 11305, "fields": {"code": 1, "msg": ""}},
              {"send": 11308, "fields": {"win_times": 2, "state": 0}},
              {"send": 11304, "fields": {"code": 1, "num": 0, "lev": 2}}])");
-    EXPECT_EQ(pages[0]->trophies, (std::vector<int64_t>{300, 300})) << "the opening, the refresh";
-    EXPECT_GE(pages[0]->boxUpdates, 1);
+    const auto page = challenge();
+    EXPECT_EQ(trophies(page), "300");
+    ASSERT_TRUE(page->box->progBg) << "the box drew the box record";
+    EXPECT_TRUE(page->box->progBg->isVisible());
     ASSERT_TRUE(promotion());
     EXPECT_TRUE(promotion()->root->getChildByName("rise_effect")) << "the update's code reaches it";
 
     ctrl.closeView();
-    const int boxes = pages[0]->boxUpdates;
-    play(R"([{"send": 11305, "fields": {"code": 1, "msg": ""}},
-             {"send": 11308, "fields": {"win_times": 3, "state": 0}}])");
-    EXPECT_EQ(pages[0]->boxUpdates, boxes) << "no binding while closed";
+    play(R"([{"send": 11308, "fields": {"win_times": 5, "state": 2}}])");
+    EXPECT_EQ(page->box->status, 0) << "no binding while closed";
 }
 
 TEST_F(ArenaPanelTest, ThePromotionTabShowsItsDotWhileAPromotionIsOpen) {
@@ -206,7 +196,7 @@ TEST_F(ArenaPanelTest, TheGuideFindsTheFirstOpponentOnlyOnAPageThatHasIt) {
     auto main = engine::Node::create();
     main->setName("main_layout");
     main->addChild(hero);
-    pages[0]->root->addChild(main);
+    challenge()->root->addChild(main);
     EXPECT_EQ(ctrl.getArenaFirstEnemyBtn(), hero);
     EXPECT_EQ(ctrl.getUpgradeFightBtn(), nullptr);
     EXPECT_EQ(ctrl.getPanelCloseBtn(), nullptr);

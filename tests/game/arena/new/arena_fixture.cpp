@@ -4,9 +4,9 @@
 #include "game/arena/new/arena_events.h"
 #include "services/global_event.h"
 
-namespace arena_testing {
+namespace ranked_arena_testing {
 
-void ArenaTest::SetUp() {
+void RankedArenaTest::SetUp() {
     ActivityTest::SetUp();
     login();
     show(icon("arena"));
@@ -21,20 +21,21 @@ void ArenaTest::SetUp() {
     }
 }
 
-void ArenaTest::TearDown() {
+void RankedArenaTest::TearDown() {
     common::GlobalConstants::getInstance().WORLD_LEV = 0;
     ActivityTest::TearDown();
 }
 
-void ArenaTest::info(int64_t rank, int64_t rest, int64_t bought, int64_t delay,
-                     const std::string& rewards) {
+void RankedArenaTest::info(int64_t rank, int64_t rest, int64_t bought, int64_t delay,
+                           const std::string& rewards) {
     play(R"([{"send": 17901, "fields": {"code": 1, "msg": "", "rank": )" + std::to_string(rank) +
          R"(, "rest_times": )" + std::to_string(rest) + R"(, "buy_times": )" +
          std::to_string(bought) + R"(, "delay_sec": )" + std::to_string(delay) +
          R"(, "reward_list": )" + rewards + "}}]");
 }
 
-void ArenaTest::opponents(int64_t own, const std::vector<std::pair<int64_t, std::string>>& rows) {
+void RankedArenaTest::opponents(int64_t own,
+                                const std::vector<std::pair<int64_t, std::string>>& rows) {
     std::string list;
     for (const auto& [rank, name] : rows) {
         if (!list.empty()) list += ", ";
@@ -46,4 +47,4 @@ void ArenaTest::opponents(int64_t own, const std::vector<std::pair<int64_t, std:
          list + "]}}]");
 }
 
-}  // namespace arena_testing
+}  // namespace ranked_arena_testing

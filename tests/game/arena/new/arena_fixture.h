@@ -8,11 +8,11 @@
 #include "game/arena/new/arena_ctrl.h"
 #include "game/arena/new/arena_model.h"
 
-namespace arena_testing {
+namespace ranked_arena_testing {
 
 // The ranked arena after a login over the loopback peer: the main-screen icon "arena" is on
 // the bar and the model's first 17901 went out. Events of the model are traced by name.
-class ArenaTest : public activity_testing::ActivityTest {
+class RankedArenaTest : public activity_testing::ActivityTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -31,4 +31,4 @@ class ArenaTest : public activity_testing::ActivityTest {
     std::vector<std::string> events;
 };
 
-}  // namespace arena_testing
+}  // namespace ranked_arena_testing

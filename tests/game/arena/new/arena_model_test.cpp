@@ -16,10 +16,10 @@
 
 namespace {
 
-using arena_testing::ArenaTest;
 using engine::Value;
+using ranked_arena_testing::RankedArenaTest;
 
-TEST_F(ArenaTest, TheFirstSceneStartAsksTheInfoOnceAndTheAnswerFillsTheState) {
+TEST_F(RankedArenaTest, TheFirstSceneStartAsksTheInfoOnceAndTheAnswerFillsTheState) {
     EXPECT_TRUE(model().isConfigured());
     EXPECT_EQ(sentCount(17901), 1u);
     enterMap(1002);
@@ -46,7 +46,7 @@ TEST_F(ArenaTest, TheFirstSceneStartAsksTheInfoOnceAndTheAnswerFillsTheState) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(ArenaTest, NoChallengesLeftLeavesTheIconDotOff) {
+TEST_F(RankedArenaTest, NoChallengesLeftLeavesTheIconDotOff) {
     info(120, 0, 10, 0);
     EXPECT_FALSE(iconDot());
     // A new report lights it whatever the counts.
@@ -57,7 +57,7 @@ TEST_F(ArenaTest, NoChallengesLeftLeavesTheIconDotOff) {
 }
 
 // Prices of an extra challenge by the number bought today, scripted as the server leaves them.
-TEST_F(ArenaTest, TheExtraChallengePriceFollowsThePurchasesOfTheDay) {
+TEST_F(RankedArenaTest, TheExtraChallengePriceFollowsThePurchasesOfTheDay) {
     const struct {
         int64_t bought;
         std::optional<int64_t> price;
@@ -89,7 +89,7 @@ TEST_F(ArenaTest, TheExtraChallengePriceFollowsThePurchasesOfTheDay) {
 
 // The cooldown: its price per started minute, the one-second step that stops at 0, and a
 // bought speed-up (17907).
-TEST_F(ArenaTest, TheCooldownPriceIsOneIngotPerStartedMinute) {
+TEST_F(RankedArenaTest, TheCooldownPriceIsOneIngotPerStartedMinute) {
     const struct {
         int64_t seconds;
         int64_t price;
@@ -117,7 +117,7 @@ TEST_F(ArenaTest, TheCooldownPriceIsOneIngotPerStartedMinute) {
 
 // Both paid requests wait for their answer: a second before it sends nothing, and a
 // reconnect ends the wait.
-TEST_F(ArenaTest, APaidRequestWaitsForItsAnswer) {
+TEST_F(RankedArenaTest, APaidRequestWaitsForItsAnswer) {
     for (const uint32_t number : {17906u, 17907u}) {
         SCOPED_TRACE(number);
         const size_t before = sentCount(number);
@@ -138,7 +138,7 @@ TEST_F(ArenaTest, APaidRequestWaitsForItsAnswer) {
 }
 
 // Daily prestige of a place by world level (the shipped rows are those of bracket 35).
-TEST_F(ArenaTest, TheDailyPrestigeOfAPlaceFollowsTheWorldLevelBracket) {
+TEST_F(RankedArenaTest, TheDailyPrestigeOfAPlaceFollowsTheWorldLevelBracket) {
     const struct {
         int worldLev;
         int64_t rank;
@@ -158,7 +158,7 @@ TEST_F(ArenaTest, TheDailyPrestigeOfAPlaceFollowsTheWorldLevelBracket) {
     }
 }
 
-TEST_F(ArenaTest, OpponentsAndReportsAreTakenWholeAndBrokenEntriesPassedOver) {
+TEST_F(RankedArenaTest, OpponentsAndReportsAreTakenWholeAndBrokenEntriesPassedOver) {
     opponents(7, {{5, "甲"}, {6, "乙#"}, {7, "丙"}});
     ASSERT_EQ(model().getRList().size(), 3u);
     EXPECT_EQ(model().getRList()[1].name, "乙#") << "the marker is the screens' to remove";
@@ -195,7 +195,7 @@ TEST_F(ArenaTest, OpponentsAndReportsAreTakenWholeAndBrokenEntriesPassedOver) {
 }
 
 // A screen built again replaces its binding of a name instead of adding a second.
-TEST_F(ArenaTest, AViewBindingOfANameReplacesTheEarlierOne) {
+TEST_F(RankedArenaTest, AViewBindingOfANameReplacesTheEarlierOne) {
     int first = 0, second = 0;
     model().bindViewEvent("info_change", game::ArenaEvent::VIEW_INFO_CHANGE,
                           [&](const services::EventArgs&) { ++first; });
@@ -215,7 +215,7 @@ TEST_F(ArenaTest, AViewBindingOfANameReplacesTheEarlierOne) {
 namespace {
 
 // The reward cell of the controller's module set: its background and its record.
-TEST_F(ArenaTest, TheRewardCellKeepsItsRecord) {
+TEST_F(RankedArenaTest, TheRewardCellKeepsItsRecord) {
     auto parent = engine::Node::create();
     const Value record = testing_support::record({{"bid", Value(10001)}, {"num", Value(2)}});
     const auto cell = game::ArenaAward::New(parent, 12, 34, record);

@@ -20,16 +20,16 @@ using game::ArenaReportVo;
 
 constexpr int64_t kNow = 1700000000;
 
-class ArenaReportTest : public arena_testing::ArenaTest {
+class ArenaReportTest : public ranked_arena_testing::RankedArenaTest {
   protected:
     void SetUp() override {
-        ArenaTest::SetUp();
+        RankedArenaTest::SetUp();
         net.setServerTime(kNow);
     }
     void TearDown() override {
         if (popup) popup->DeleteMe();
         popup.reset();
-        ArenaTest::TearDown();
+        RankedArenaTest::TearDown();
     }
     // n reports of type 1, the k-th (from 1) named "对手k".
     void reports(int n) {

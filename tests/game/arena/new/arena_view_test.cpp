@@ -35,10 +35,10 @@ using game::ArenaView;
 
 constexpr double kNow = 1700000000;
 
-class ArenaViewTest : public arena_testing::ArenaTest {
+class ArenaViewTest : public ranked_arena_testing::RankedArenaTest {
   protected:
     void SetUp() override {
-        ArenaTest::SetUp();
+        RankedArenaTest::SetUp();
         net.setServerTime(kNow);
         common::CommonAlert::SaveLocalTime().clear();
         if (game::RoleVo* role = game::RoleCtrl::getInstance().getRoleVo())
@@ -48,7 +48,7 @@ class ArenaViewTest : public arena_testing::ArenaTest {
         arena().closeView();
         common::CommonAlert::clearLast();
         common::CommonAlert::SaveLocalTime().clear();
-        ArenaTest::TearDown();
+        RankedArenaTest::TearDown();
     }
     // Opens the window and answers the two requests of its opening.
     void openWith(int64_t rank, int64_t rest, int64_t bought, int64_t delay,
