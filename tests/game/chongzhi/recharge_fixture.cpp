@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "common/common_background.h"
 #include "common/global_constants.h"
@@ -33,7 +34,31 @@ SavedConstants& saved() {
     return s;
 }
 
+Value fromJson(const nlohmann::json& j) {
+    if (j.is_object()) {
+        Value t = Value::table();
+        for (const auto& [k, v] : j.items())
+            t.set(k, fromJson(v));
+        return t;
+    }
+    if (j.is_array()) {
+        Value t = Value::table();
+        for (const auto& v : j)
+            t.append(fromJson(v));
+        return t;
+    }
+    if (j.is_boolean()) return Value(j.get<bool>());
+    if (j.is_number_integer()) return Value(j.get<int64_t>());
+    if (j.is_number()) return Value(j.get<double>());
+    if (j.is_string()) return Value(j.get<std::string>());
+    return Value();
+}
+
 }  // namespace
+
+Value RechargeTest::parse(const std::string& json) {
+    return fromJson(nlohmann::json::parse(json));
+}
 
 void RechargeTest::SetUp() {
     ActionTest::SetUp();

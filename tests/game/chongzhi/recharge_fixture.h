@@ -33,6 +33,12 @@ class RechargeTest : public action_testing::ActionTest {
     // The label's text under the node of that name, "<none>" when absent.
     static std::string textOf(const engine::NodePtr& root, const std::string& name);
     void closeWindow();
+
+  public:
+    // A value from JSON text (arrays become lists from 1).
+    static engine::Value parse(const std::string& json);
+
+  protected:
     size_t count(uint16_t number) const;
 };
 

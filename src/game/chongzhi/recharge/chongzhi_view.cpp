@@ -52,7 +52,7 @@ std::shared_ptr<ChongzhiView> ChongzhiView::create(const engine::NodePtr& parent
 }
 
 ChongzhiView::~ChongzhiView() {
-    if (isOpen_ || isCompleted) DeleteMe();
+    DeleteMe();
 }
 
 void ChongzhiView::build(const engine::NodePtr& parent) {
@@ -96,7 +96,7 @@ void ChongzhiView::bindEvents() {
     ChongzhiModel& m = model();
     m.clearViewEventId(m.vLayout_data_event);
     const std::weak_ptr<ChongzhiView> weak = weak_from_this();
-    m.vLayout_data_event = services::GlobalEvent::getInstance().Bind(
+    list_evt_ = m.vLayout_data_event = services::GlobalEvent::getInstance().Bind(
         ChongzhiEvent::UPDATE_SRV_DATA, [weak](const services::EventArgs&) {
             if (const auto self = weak.lock(); self && self->isOpen()) self->renderList();
         });
@@ -209,8 +209,12 @@ void ChongzhiView::showChargeDisCountUi() {
 }
 
 void ChongzhiView::DeleteMe() {
+    if (deleted_) return;
+    deleted_ = true;
+    // A newer view's binding stays.
     ChongzhiModel& m = model();
-    m.clearViewEventId(m.vLayout_data_event);
+    if (m.vLayout_data_event == list_evt_) m.clearViewEventId(m.vLayout_data_event);
+    list_evt_ = 0;
     if (role_bound_)
         if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) role->UnBind(updateAccEvt);
     role_bound_ = false;

@@ -81,6 +81,8 @@ class ChongzhiView : public ChongzhiPage, public std::enable_shared_from_this<Ch
     std::shared_ptr<common::RichLabel> girl_label;
     std::vector<std::shared_ptr<CZCell>> czCellList;
     int64_t updateAccEvt = 0;
+    services::GlobalEvent::Handle list_evt_ = 0;
+    bool deleted_ = false;
     bool role_bound_ = false;
 };
 
