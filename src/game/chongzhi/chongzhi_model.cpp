@@ -186,7 +186,15 @@ void ChongzhiModel::requestChongZhiInfo(int64_t kind) const {
 }
 
 bool ChongzhiModel::requestChongZhi(int64_t kind, int64_t price) const {
-    if (kind != ChongZhiConst::YUANBAO) return ctrl && ctrl->request13907(kind, price);
+    if (kind != ChongZhiConst::YUANBAO) {
+        // An exchange priced 0 or less (a product sent without its price) buys nothing.
+        if (price <= 0 || price > 0xFFFF) {
+            engine::logError("recharge: no exchange for the price %lld",
+                             static_cast<long long>(price));
+            return false;
+        }
+        return ctrl && ctrl->request13907(kind, price);
+    }
     // The point card starts its own payment at its first tap; the store takes no price of
     // -1 or 0.
     if (price <= 0) {

@@ -188,6 +188,25 @@ TEST_F(ChongzhiViewTest, ACopperPurchaseBeyondTheIngotsSendsAndTurnsToIngots) {
     EXPECT_TRUE(paid.empty());
 }
 
+TEST_F(ChongzhiViewTest, AnExchangeGoesOncePerAnswerAndNeverWithoutItsPrice) {
+    ChongzhiCtrl::getInstance().openView(Value(game::ChongZhiConst::YINBI));
+    play(R"([{"expect": 13906, "fields": {"label": 3}},
+             {"send": 13906, "fields": {"label": 3, "val_list": [{"use_val": 100, "get_val": 10000},
+                                                                {"use_val": 0, "get_val": 500}]}}])");
+    for (int i = 0; i < 4; ++i)
+        tapNode(cell(1));
+    drain();
+    EXPECT_EQ(count(13907), 1u);
+    play(R"([{"send": 13907, "fields": {"code": 1, "msg": "兑换成功"}}])");
+    tapNode(cell(1));
+    tapNode(cell(1));
+    tapNode(cell(2));
+    tapNode(cell(2));
+    play(R"([{"expect": 13907, "fields": {"label": 3, "rmb": 100}}])");
+    drain();
+    EXPECT_EQ(count(13907), 2u);
+}
+
 TEST_F(ChongzhiViewTest, PagesAreRoutedByName) {
     // A tier key for the accumulated-recharge page never becomes a product kind.
     const size_t tiers = count(16900);

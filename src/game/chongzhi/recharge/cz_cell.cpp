@@ -17,6 +17,7 @@
 #include "config/config_color.h"
 #include "config/holiday_util_tables.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/core/utf8.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
@@ -390,6 +391,11 @@ void CZCell::showTips(bool) {
 
 void CZCell::chongzhiHandler() {
     const auto& k = common::GlobalConstants::getInstance();
+    // A price the server did not send cannot have been shown: nothing is bought.
+    if (!data->has_use_val && !data->point_card) {
+        engine::logError("recharge: a product without its price; nothing bought");
+        return;
+    }
     const bool started = model().requestChongZhi(type, data->use_val);
     if (isIngot() && isIosDevice()) {
         // Only a purchase the limits let through is on its way.
