@@ -188,7 +188,7 @@ ChongzhiView* ChongzhiCtrl::getView() {
 void ChongzhiCtrl::request13901() {
     const Value& local = RechargeSwitches::get().CHONGZHIDATA;
     if (common::GlobalConstants::getInstance().IS_SHENHE && local.isTable()) {
-        on13901(local.deepCopy());
+        applyIngotList(local.deepCopy());
         return;
     }
     sendRequest(13901);
@@ -243,16 +243,24 @@ Value ChongzhiCtrl::getDollorCount(double price) const {
 void ChongzhiCtrl::on13901(const Value& msg) {
     const MessageFields fields(13901, msg);
     if (!fields.known()) return;
+    Value answer = Value::table();
+    for (const auto& [name, value] : fields.fields())
+        answer.set(name, value);
+    applyIngotList(answer);
+}
+
+// The ingot list, checked: the server's (through MessageFields) or review mode's own.
+void ChongzhiCtrl::applyIngotList(const Value& answer) {
     ChongzhiModel& m = getModel();
     // The server sends hundredths: the products keep them as whole numbers.
-    Value answer = Value::table();
-    if (const Value* list = fields.find("charge_list")) answer.set("charge_list", *list);
-    if (fields.has("is_imperial_card")) m.setImperialCard(fields.integer("is_imperial_card"));
-    if (fields.has("month_card_timeout"))
-        m.setMonthCardTimeOut(fields.integer("month_card_timeout"));
-    if (fields.has("charge_return_rate"))
-        m.setChargeReturnRate(fields.integer("charge_return_rate"));
-    m.setSrvData(answer);
+    Value list = Value::table();
+    list.set("charge_list", answer["charge_list"]);
+    if (answer["is_imperial_card"].isInt()) m.setImperialCard(answer["is_imperial_card"].toInt());
+    if (answer["month_card_timeout"].isInt())
+        m.setMonthCardTimeOut(answer["month_card_timeout"].toInt());
+    if (answer["charge_return_rate"].isInt())
+        m.setChargeReturnRate(answer["charge_return_rate"].toInt());
+    m.setSrvData(list);
     services::GlobalEvent::getInstance().Fire(ChongzhiEvent::MONTH_TIME_EVT, {});
 }
 

@@ -43,6 +43,7 @@ class ChongzhiCtrl : public base::Controller<ChongzhiCtrl> {
     engine::Value getDollorCount(double price) const;
 
     void on13901(const engine::Value& msg);
+    void applyIngotList(const engine::Value& answer);
 
   private:
     friend class base::Controller<ChongzhiCtrl>;
