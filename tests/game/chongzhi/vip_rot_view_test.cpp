@@ -12,6 +12,7 @@
 #include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "game/chongzhi/recharge_fixture.h"
 #include "game/chongzhi/rot/vip_rot_view.h"
+#include "services/view_manager.h"
 #include "support/value_records.h"
 
 namespace {
@@ -100,6 +101,21 @@ TEST_F(VipRotViewTest, RecordLinesStackFromTheTopAndEscapeNames) {
     const double h1 = fresh->awardLabels[0].second;
     EXPECT_DOUBLE_EQ(fresh->record_list->getInnerContainerSize().height, VipRotView::minScrollH);
     EXPECT_DOUBLE_EQ(fresh->awardLabels[0].first->getPosition().y, VipRotView::minScrollH - h1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VipRotViewTest, ShowPutsAPageOnTheViewsLayer) {
+    const auto layer =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+    const auto wheel = VipRotView::show();
+    EXPECT_TRUE(wheel->isOpen());
+    EXPECT_EQ(wheel->getRoot()->getParent(), layer.get());
+    wheel->DeleteMe();
+    EXPECT_FALSE(wheel->isOpen());
+    wheel->getRoot()->removeFromParent();
 }
 
 }  // namespace

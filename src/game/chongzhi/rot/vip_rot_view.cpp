@@ -61,7 +61,8 @@ std::shared_ptr<VipRotView> VipRotView::create(const engine::NodePtr& parent) {
 }
 
 std::shared_ptr<VipRotView> VipRotView::show() {
-    auto view = create(services::ViewManager::getInstance().getLayerByName("ui"));
+    auto view =
+        create(services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG));
     view->open();
     return view;
 }
