@@ -66,14 +66,24 @@ class ChongzhiCtrlTest : public RechargeTest {
 
 TEST_F(ChongzhiCtrlTest, IngotListKeepsHundredthsAndFindsTheEditionRow) {
     struct Case {
+        const char* inner;
         const char* route;
         int64_t cents;
-        int64_t firstAdd;
+        int64_t firstAdd;  // -1: no row
     };
-    for (const Case& c : {Case{"", 600, 60}, Case{"", 3000, 300}, Case{"udra", 1299, 0},
-                          Case{"udra", 499, 150}, Case{"udra", 600, -1}}) {
-        SCOPED_TRACE(std::string(c.route) + " " + std::to_string(c.cents));
-        common::GlobalConstants::getInstance().APP_ROUTE = c.route;
+    const Case cases[] = {{"", "", 600, 60},
+                          {"", "", 3000, 300},
+                          {"", "udra", 1299, 0},
+                          {"", "udra", 499, 150},
+                          {"", "udra", 600, -1},
+                          {"torvak", "udra", 600, 60},
+                          {"torvak", "udra", 1299, -1},
+                          {"nowhere", "", 3000, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inner) + "/" + c.route + " " + std::to_string(c.cents));
+        auto& k = common::GlobalConstants::getInstance();
+        k.INNER_PLATFORM = c.inner;
+        k.APP_ROUTE = c.route;
         const Value row = model().getCZInfo(c.cents);
         if (c.firstAdd < 0) {
             EXPECT_TRUE(row.isNil());
@@ -82,6 +92,7 @@ TEST_F(ChongzhiCtrlTest, IngotListKeepsHundredthsAndFindsTheEditionRow) {
             EXPECT_EQ(row["first_add"].toInt(-1), c.firstAdd);
         }
     }
+    common::GlobalConstants::getInstance().INNER_PLATFORM = "";
     common::GlobalConstants::getInstance().APP_ROUTE = "";
     ChongzhiCtrl::getInstance().request13901();
     play(
