@@ -18,6 +18,7 @@
 #include "game/shop/shop_ctrl.h"
 #include "game/story/story_ctrl.h"
 #include "game/team/team_ctrl.h"
+#include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_model.h"
 
 namespace game {
@@ -43,6 +44,11 @@ std::vector<base::ModuleEntry> serviceModules() {
         {"game/vip/vip_model",
          [] {
              KESTRAVA_REGISTER_CONTROLLER(VipModel);
+             return engine::Value();
+         }},
+        {"game/vip/vip_ctrl",
+         [] {
+             KESTRAVA_REGISTER_CONTROLLER(VipCtrl);
              return engine::Value();
          }},
         {"game/mainui/main_ctrl",

@@ -29,6 +29,9 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_use.h"
+#include "game/chongzhi/chongzhi_const.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -348,6 +351,15 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         return ui->getArenaView()->getRoot()->findDescendantByName(name);
     }
 
+    // ---- the recharge window on the copper products, logged in
+    void copperPage(const std::string& product) {
+        closeEventWindow();
+        play(R"([{"send": 10103, "fields": {"code": 1, "timestamp": 1000000}}])");
+        game::ChongzhiCtrl::getInstance().openView(Value(game::ChongZhiConst::TONG));
+        play(R"([{"expect": 13906}, {"send": 13906, "fields": {"label": 2, "val_list": [)" +
+             product + "]}}, {\"wait\": 0.05}]");
+    }
+
     // ---- a gift that costs 10 ingots to open, inside its window
     Value gift() {
         Value row = Value::table();
@@ -597,6 +609,25 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(arenaNode("cd_btn"));
              tapButton("确定", false);
              cost.set("val", Value(1));
+         }},
+        // The cell's first tap shows the price and the hint; the second tap is the confirmation.
+        {"copper for ingots (13907)", 13907,
+         [&] { copperPage(R"({"use_val": 50, "get_val": 5000})"); },
+         [&] {
+             // A touch outside closes the window (a frame later): it is opened again.
+             play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+             if (!game::ChongzhiCtrl::getInstance().getChongzhiPanel()->isOpen())
+                 copperPage(R"({"use_val": 50, "get_val": 5000})");
+             const auto cell = find("cz_cell_1");
+             ASSERT_TRUE(cell);
+             if (!cell->getChildByName("hint")) tap(cell);
+         },
+         [&] { tap(find("cz_cell_1")); },
+         [&] { play(R"([{"send": 13907, "fields": {"code": 1, "msg": ""}}])"); },
+         [&] {
+             copperPage(R"({"use_val": 0, "get_val": 5000})");
+             tap(find("cz_cell_1"));
+             tap(find("cz_cell_1"));
          }},
     };
     for (const PaidCase& c : cases) {

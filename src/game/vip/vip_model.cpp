@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "game/chongzhi/chongzhi_model.h"
 #include "game/message_fields.h"
 #include "game/role/role_ctrl.h"
 
@@ -12,8 +13,12 @@ using engine::Value;
 
 void VipModel::config() {
     pending_ = Value();
+    awards_.clear();
     base::FeatureLinks::fill("VipModel.getVipLev",
                              [this](const std::vector<Value>&) { return Value(getVipLev()); });
+    base::FeatureLinks::fill("VipModel.isCanGain", [this](const std::vector<Value>& a) {
+        return Value(!a.empty() && isCanGain(a[0].toInt(0)));
+    });
 }
 
 void VipModel::registerProtocals() {
@@ -25,6 +30,31 @@ int64_t VipModel::getVipLev() const {
     const Value role = RoleCtrl::getInstance().getSelfRoleVo();
     if (role.isTable() && role["vip_lev"].isInt()) return role["vip_lev"].toInt();
     return pending_.toInt(0);
+}
+
+int64_t VipModel::getOpenDefaultLev() const {
+    const int64_t own = getVipLev();
+    for (const auto& [level, award] : awards_)
+        if (level <= own && award == 0) return level;
+    if (ChongzhiModel::getInstance().vipGold(own + 1) > 0) return own + 1;
+    return own;
+}
+
+bool VipModel::isCanGain(int64_t level) const {
+    const auto it = awards_.find(level);
+    return level <= getVipLev() && it != awards_.end() && it->second == 0;
+}
+
+void VipModel::setLevelAwards(const Value& msg) {
+    const MessageFields fields(16701, msg);
+    const Value* info = fields.find("get_info");
+    if (!info) return;
+    awards_.clear();
+    for (int64_t i = 1; i <= info->size(); ++i) {
+        const Value& row = (*info)[i];
+        if (!row.isTable() || !row["vip_lev"].isInt()) continue;
+        awards_[row["vip_lev"].toInt()] = row["get_award"].toInt(0);
+    }
 }
 
 void VipModel::onVipState(const Value& msg) {

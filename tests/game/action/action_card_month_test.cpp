@@ -82,6 +82,9 @@ TEST_F(MonthCardTest, TheTwoCardsShowTheModelsValuesOrMinusOne) {
                              [forever](const base::Args&) { return forever; });
     base::FeatureLinks::fill("ChongzhiModel.getImperialCard",
                              [](const base::Args&) { return Value(1); });
+    // A month-card record without values, as an edition without the rows gives it.
+    base::FeatureLinks::fill("ChongzhiModel.getYuekaInfo",
+                             [](const base::Args&) { return Value::table(); });
     auto* page = dynamic_cast<game::ActionCardViewCZ*>(open(16));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->item_list.size(), 2u);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/base_controller.h"
+#include "engine/core/value.h"
+#include "game/pending_requests.h"
+#include "services/global_event.h"
+
+namespace game {
+
+class ChongzhiModel;
+class ChongzhiPanel;
+class ChongzhiView;
+
+// Recharge: the product lists, the purchase start through the native store, the card states,
+// the accumulated-recharge tiers and the recharge window every feature opens.
+class ChongzhiCtrl : public base::Controller<ChongzhiCtrl> {
+  public:
+    ChongzhiModel& getModel() const;
+
+    // Closed beta refuses ingots; otherwise the window on its products page.
+    void openView(const engine::Value& kind = {}, const engine::Value& vipLev = {});
+    void openChongzhiPanel(const engine::Value& tab = {}, const engine::Value& kind = {},
+                           const engine::Value& vipLev = {});
+    std::shared_ptr<ChongzhiPanel> getChongzhiPanel();
+    void closeChongzhiPanel();
+    ChongzhiView* getView();
+
+    void request13901();
+    void request13902(int64_t rmb) const;
+    void request13906(int64_t label) const;
+    // Buys a copper or silver product; false while an exchange waits or when it did not go out.
+    bool request13907(int64_t label, int64_t rmb) const;
+    void sender16900();
+    void sender16901(int64_t key);
+    void sender13999(int64_t sign) const;
+
+    // The price the dollar editions show for a local price (money units): the price of the
+    // dollar list's product that gives the same ingots; nil when none does.
+    engine::Value getDollorCount(double price) const;
+
+    void on13901(const engine::Value& msg);
+    void applyIngotList(const engine::Value& answer);
+
+  private:
+    friend class base::Controller<ChongzhiCtrl>;
+    ChongzhiCtrl() = default;
+    void config() override;
+    void registerEvents() override;
+    void registerProtocals() override;
+    void fillLinks();
+    // A message before the first login is dropped.
+    bool loggedIn(uint32_t number);
+
+    void on13902(const engine::Value& msg);
+    void on13906(const engine::Value& msg);
+    void on13907(const engine::Value& msg);
+    void hander13999(const engine::Value& msg);
+    void hander16900(const engine::Value& msg);
+    void hander16901(const engine::Value& msg);
+
+    std::shared_ptr<ChongzhiPanel> chongzhi_panel;
+    bool flag16900 = false;
+    bool logged_in_ = false;
+    // 16901 answers carry no key: the claims are paired first in, first out.
+    PendingRequests<int64_t> claims_{16901};
+    services::GlobalEvent::Handle open_view_evt_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,241 @@
+#include "game/chongzhi/rot/vip_rot_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
+#include "common/string_format.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/item_table.h"
+#include "engine/core/actions_ease.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "game/action/action_events.h"
+#include "services/global_event.h"
+#include "services/view_manager.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kW = 930, kH = 650;
+constexpr double kWheelSize = 470;
+constexpr double kWheelCX = 265, kWheelCY = 285;
+constexpr double kCellRadius = VipRotView::radius - 50;
+constexpr double kRecordW = 268;
+constexpr int kPlaceholderLines = 20;
+
+std::mt19937& random() {
+    static std::mt19937 gen(std::random_device{}());
+    return gen;
+}
+
+}  // namespace
+
+double rotationLong(int piecesCount, int minTurns, int maxTurns, int target, int turns) {
+    const double piece = 360.0 / std::max(piecesCount, 1);
+    const int whole = std::clamp(turns, minTurns, maxTurns);
+    return whole * 360.0 + target * piece - piece / 2;
+}
+
+std::shared_ptr<VipRotView> VipRotView::create(const engine::NodePtr& parent) {
+    auto view = std::make_shared<VipRotView>(Token{});
+    view->build(parent);
+    return view;
+}
+
+std::shared_ptr<VipRotView> VipRotView::show() {
+    auto view =
+        create(services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG));
+    view->open();
+    return view;
+}
+
+void VipRotView::build(const engine::NodePtr& parent) {
+    cfg = base::FeatureLinks::call("RotModel.getYBCfg");
+    root = common::createLayout(parent, 0, 0, engine::Size{kW, kH}, {}, {}, true);
+    root->setName("vip_rot_view");
+    common::keepAliveWith(root, shared_from_this());
+    const auto bg =
+        common::createLayout(root, kW / 2, kH / 2 - 24, engine::Size{866, 559}, 0.5, 0.5);
+    common::createImage(bg, common::PathTool::getBgRes("bg_19"), 433, 279.5);
+    common::createImage(bg, common::PathTool::getRotateTableRes("rot_bg"), 5, 5, {0, 0});
+    common::createImage(bg, common::PathTool::getRotateTableRes("rotatetable_bg5"), kWheelCX,
+                        kWheelCY);
+    wheel = common::createLayout(bg, kWheelCX, kWheelCY, engine::Size{kWheelSize, kWheelSize}, 0.5,
+                                 0.5);
+    wheel->setName("wheel");
+    wheel->setRotation(offSetRad);
+    const double c = kWheelSize / 2;
+    select = common::createImage(wheel, common::PathTool::getRotateTableRes("rotatetable_select3"),
+                                 c, c, {0.5, 0});
+    select->setName("select");
+    select->setVisible(false);
+    pointer =
+        common::createImage(wheel, common::PathTool::getRotateTableRes("rotatetable_point3"), c, c);
+    pointer->setName("pointer");
+    pointer->setRotation(-offSetRad);
+    turn_btn = common::createButton(wheel, "", c, c, {},
+                                    common::PathTool::getRotateTableRes("rotatetable_btn3"));
+    turn_btn->getRoot()->setName("turn_btn");
+    turn_btn->getRoot()->setRotation(-offSetRad);
+    const std::weak_ptr<VipRotView> weak = weak_from_this();
+    turn_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        const auto self = weak.lock();
+        if (!self || t != common::CustomButton::TouchType::ENDED) return;
+        // Placeholder: a test turn and a record line.
+        common::message("测试抽奖");
+        if (self->cfg.isTable() && self->cfg.size() > 0) {
+            const auto id = std::uniform_int_distribution<int64_t>(1, self->cfg.size())(random());
+            self->turnPointerById(id);
+            self->addAwardLabel("玩家", self->cfg[id]["show_item"].toInt(0));
+        }
+    });
+    createGoodsItem();
+
+    const auto right = common::createLayout(bg, 510, 5, engine::Size{350, 550});
+    common::createLabel(22, config::ConfigColor::labelColor(301), {}, 175, 520, "获奖记录", right,
+                        2, {0.5, 0.5});
+    common::createImage(right, common::PathTool::getCommonRes("line7"), 70, 520);
+    common::createImage(right, common::PathTool::getCommonRes("line7"), 280, 520)->setScaleX(-1);
+    record_list = common::createScrollView(kRecordW, minScrollH, 45, 156, right);
+    record_list->setName("record_list");
+    record_list->setBounceEnabled(false);
+    const auto cost = common::createLabel(21, config::ConfigColor::labelColor(301), {}, 60, 130,
+                                          "消耗:", right, 2, {0, 0.5});
+    const auto costValue = common::createLabel(
+        22, config::ConfigColor::labelColor(309), {}, 0, 130,
+        common::StringFormat("{0} x{1}", {Value("VIP幸运券"), Value("??")}), right, 2, {0, 0.5});
+    costValue->setName("cost");
+    common::appendToTarget(cost, costValue, 10);
+    auto owned = common::createLabel(18, config::ConfigColor::labelColor(310), {}, 175, 100,
+                                     common::StringFormat("(已拥有 {0} 个)", {Value("??")}), right,
+                                     2, {0.5, 0.5});
+    owned->setName("owned");
+    const auto more =
+        common::createButton(right, "", 175, 52, {}, common::PathTool::getBtnRes("btn1"));
+    more->setImageLabel(common::PathTool::getTxtRes("more"));
+    more->getRoot()->setName("more_btn");
+    more->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED) common::message("正在抽奖...");
+    });
+    for (int i = 0; cfg.isTable() && cfg.size() > 0 && i < kPlaceholderLines; ++i) {
+        const auto id = std::uniform_int_distribution<int64_t>(1, cfg.size())(random());
+        addAwardLabel("玩家" + std::to_string(i + 1), cfg[id]["show_item"].toInt(0));
+    }
+    isCompleted = true;
+}
+
+void VipRotView::createGoodsItem() {
+    const double c = kWheelSize / 2;
+    for (int i = 1; i <= pieces; ++i) {
+        auto cell = common::AwardItem::New(wheel);
+        cell->setAnchorPoint(0.5, 0.5);
+        const double angle = (90.0 - 45.0 * (i - 1)) * M_PI / 180.0;
+        cell->setPosition(c + kCellRadius * std::cos(angle), c + kCellRadius * std::sin(angle));
+        const Value& rec = cfg.isTable() ? cfg[i] : Value();
+        if (rec.isTable()) cell->setData(rec["show_item"].toInt(0), rec["num"].toInt(0));
+        cell->setNumScale(1.5);
+        cell->getRoot()->setRotation(-offSetRad);
+        cell->getRoot()->setName("prize_" + std::to_string(i));
+        if (cell->frame)
+            common::loadSpriteTexture(cell->frame,
+                                      common::PathTool::getRotateTableRes("rotatetable_cell"));
+        cell->addDefaultTip();
+        awardsList.push_back(std::move(cell));
+    }
+}
+
+void VipRotView::open() {
+    if (!isCompleted) return;
+    isOpen_ = true;
+}
+
+void VipRotView::turnPointerById(int64_t id) {
+    const Value& rec = cfg.isTable() ? cfg[id] : Value();
+    if (!rec.isTable() || !engine::isLive(pointer)) return;
+    const int target = static_cast<int>(rec["index"].toInt(1)) - 1;
+    const int turns = std::uniform_int_distribution<int>(minNum, maxNum)(random());
+    const double angle = rotationLong(pieces, minNum, maxNum, target, turns) + offSetRad;
+    const std::weak_ptr<VipRotView> weak = weak_from_this();
+    pointer->stopAllActions();
+    pointer->runAction(engine::Sequence::create(
+        {engine::EaseExponentialOut::create(engine::RotateTo::create(rotTime, angle)),
+         engine::CallFunc::create([weak, angle] {
+             const auto self = weak.lock();
+             if (!self) return;
+             if (engine::isLive(self->select)) {
+                 self->select->setRotation(angle);
+                 self->select->setVisible(true);
+             }
+             self->request11705();
+         })}));
+}
+
+void VipRotView::request11705() {
+    ++requests_11705_;
+    if (requests_11705_ == 1)
+        engine::logInfo("vip wheel: the turn's answer (11705) has no controller yet; nothing sent");
+}
+
+std::optional<std::pair<std::shared_ptr<common::RichLabel>, double>> VipRotView::createAwardLabel(
+    const std::string& name, int64_t itemId) {
+    const Value item = config::ItemTable::get(itemId);
+    if (!item.isTable()) return std::nullopt;
+    auto label = common::createRichLabel(18, 302, {0, 0}, {0, 0}, 0, 0, kRecordW);
+    label->setString(common::StringFormat(
+        "<div><div fontcolor={0}>{1}</div>\t 获得 \t<div fontcolor={2}>{3}</div></div>",
+        {Value(common::tranformC3bTostr(315)), Value(common::escapeRichText(name)),
+         Value(config::ConfigColor::qualityColorStr(item["quality"].toInt(0))),
+         Value(common::escapeRichText(item["name"].toText()))}));
+    return std::make_pair(label, label->getContentSize().height);
+}
+
+void VipRotView::addAwardLabel(const std::string& name, int64_t itemId) {
+    auto line = createAwardLabel(name, itemId);
+    if (!line) return;
+    record_list->addChild(line->first);
+    awardLabels.push_back(*line);
+    labelsH += line->second;
+    layoutRecords();
+    record_list->jumpToBottom();
+}
+
+void VipRotView::layoutRecords() {
+    const double h = std::max(minScrollH, labelsH);
+    record_list->setInnerContainerSize(engine::Size{kRecordW, h});
+    double used = 0;
+    for (const auto& [label, height] : awardLabels) {
+        used += height;
+        label->setPosition(0, h - used);
+    }
+}
+
+void VipRotView::flyToBackPack(int cellNumber) {
+    if (cellNumber < 1 || cellNumber > static_cast<int>(awardsList.size())) return;
+    const auto& cell = awardsList[static_cast<size_t>(cellNumber - 1)];
+    if (!cell->icon) return;
+    const engine::Vec2 at = cell->icon->convertToWorldSpaceAR({0, 0});
+    Value point = Value::table();
+    point.set("x", Value(at.x));
+    point.set("y", Value(at.y));
+    services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS, {Value(cell->bid), point});
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/widgets/scroll_view.h"
+#include "game/chongzhi/new_ui/chongzhi_recharge.h"
+#include "game/chongzhi/recharge_fixture.h"
+#include "services/view_manager.h"
+#include "support/value_records.h"
+
+namespace {
+
+using engine::Value;
+using recharge_testing::RechargeTest;
+
+class ChongzhiRechargeListTest : public RechargeTest {
+  protected:
+    size_t shownRows() const {
+        size_t n = 0;
+        for (const auto& r : list->rows())
+            if (r->getDataVo()) ++n;
+        return n;
+    }
+    std::shared_ptr<game::ChongzhiRecharge> list;
+};
+
+TEST_F(ChongzhiRechargeListTest, RowsAreMadeSixAPageAsTheListReachesItsBottom) {
+    Value acc = Value::table();
+    std::string status = "[";
+    for (int i = 1; i <= 13; ++i) {
+        acc.set(i * 100, testing_support::record({{"reward", parse("[[10001, 1]]")}}));
+        status += (i > 1 ? ", " : "") + std::string("{\"key\": ") + std::to_string(i * 100) +
+                  ", \"state\": " + std::to_string(i % 3) + "}";
+    }
+    replaceTable("ChargeAcc", acc);
+    list = game::ChongzhiRecharge::create(services::ViewManager::getInstance().getMainScene());
+    play(R"([{"send": 16900, "fields": {"charge": 250, "status": )" + status + "]}}]");
+    EXPECT_EQ(shownRows(), 6u);
+    EXPECT_GE(list->getScroll()->getInnerContainerSize().height, game::ChongzhiRecharge::kViewH);
+    list->getScroll()->jumpToBottom();
+    EXPECT_EQ(shownRows(), 12u);
+    list->getScroll()->jumpToBottom();
+    EXPECT_EQ(shownRows(), 13u);
+    EXPECT_EQ(list->getScroll()->getInnerContainerSize().height, 92.0 * 13 + 5);
+    // At the bottom, the rows far above the view are culled.
+    list->getScroll()->jumpToBottom();
+    EXPECT_EQ(shownRows(), 13u);
+    EXPECT_FALSE(list->rows().front()->getRoot()->isVisible());
+    EXPECT_TRUE(list->rows().back()->getRoot()->isVisible());
+    // An empty answer leaves no row with a record.
+    play(R"([{"send": 16900, "fields": {"charge": 250, "status": []}}])");
+    EXPECT_EQ(shownRows(), 0u);
+    list->DeleteMe();
+    list->getRoot()->removeFromParent();
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/global_constants.h"
+#include "common/tab_select_bar.h"
+#include "engine/platform/store_payment.h"
+#include "engine/text/label.h"
+#include "engine/widgets/image_view.h"
+#include "game/chongzhi/chongzhi_const.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/chongzhi/chongzhi_model.h"
+#include "game/chongzhi/new_ui/chongzhi_recharge_view.h"
+#include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "game/chongzhi/recharge/chongzhi_view.h"
+#include "game/chongzhi/recharge/cz_cell.h"
+#include "game/chongzhi/recharge_fixture.h"
+#include "game/chongzhi/recharge_switches.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "game/vip/vip_bar_ui.h"
+#include "support/value_records.h"
+
+namespace {
+
+using engine::Value;
+using game::ChongzhiCtrl;
+using recharge_testing::RechargeTest;
+
+// The device's store as the test plays it: the amounts it was asked to take.
+class FakeStore : public engine::StorePayment {
+  public:
+    explicit FakeStore(std::vector<std::string>* calls) : calls(calls) {}
+    void sdkPayMoney(double amount, const std::string& text, int kind) override {
+        std::string line = Value(amount).toText();
+        if (kind != 0) line += " \"" + text + "\" " + std::to_string(kind);
+        calls->push_back(line);
+    }
+    std::vector<std::string>* calls;
+};
+
+class ChongzhiViewTest : public RechargeTest {
+  protected:
+    void SetUp() override {
+        RechargeTest::SetUp();
+        engine::StorePayment::install(std::make_unique<FakeStore>(&paid));
+    }
+    static game::ChongzhiPanel& panel() { return *ChongzhiCtrl::getInstance().getChongzhiPanel(); }
+    static game::ChongzhiView* view() { return ChongzhiCtrl::getInstance().getView(); }
+    static engine::NodePtr cell(int i) {
+        return view() ? findByName(view()->getRoot(), "cz_cell_" + std::to_string(i)) : nullptr;
+    }
+    static bool hasHint(int i) { return findByName(cell(i), "hint") != nullptr; }
+    static bool toasted(const std::string& text) {
+        const auto all = toasts();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+    std::vector<std::string> paid;
+};
+
+TEST_F(ChongzhiViewTest, APurchaseOverTheSocketReachesTheStoreOnceWithItsAmount) {
+    openWith("[" + product(600, 60) + ", " + product(1299, 888) + "]");
+    ASSERT_TRUE(panel().isOpen());
+    ASSERT_NE(cell(2), nullptr);
+    tapNode(cell(2));
+    EXPECT_TRUE(paid.empty());  // the first tap only selects
+    EXPECT_TRUE(hasHint(2));
+    tapNode(cell(2));
+    EXPECT_EQ(paid, (std::vector<std::string>{"12.99"}));
+    EXPECT_FALSE(hasHint(2));
+    // The server reports the payment unasked and the list is asked again.
+    const size_t asked = count(13901);
+    play(R"([{"send": 13902, "fields": {"code": 1, "msg": "充值成功"}}, {"expect": 13901}])");
+    EXPECT_EQ(count(13901), asked + 1);
+    EXPECT_EQ(paid.size(), 1u);
+}
+
+TEST_F(ChongzhiViewTest, SelectionMovesAndEveryOtherTapBuys) {
+    openWith(prices({6, 30, 98}));
+    tapNode(cell(1));
+    tapNode(cell(2));
+    EXPECT_FALSE(hasHint(1));
+    EXPECT_TRUE(hasHint(2));
+    EXPECT_TRUE(paid.empty());
+    for (int i = 0; i < 3; ++i)
+        tapNode(cell(2));
+    EXPECT_EQ(paid, (std::vector<std::string>{"30", "30"}));
+    EXPECT_FALSE(hasHint(2));
+}
+
+TEST_F(ChongzhiViewTest, RowsAndTheDownArrow) {
+    for (const auto& [n, arrow] : {std::pair{8, false}, std::pair{9, true}}) {
+        SCOPED_TRACE(n);
+        std::vector<int64_t> units(static_cast<size_t>(n), 6);
+        openWith(prices(units));
+        EXPECT_EQ(view()->cells().size(), static_cast<size_t>(n));
+        EXPECT_EQ(view()->getArrow()->isVisible(), arrow);
+        EXPECT_EQ(view()->getScroll()->isBounceEnabled(), arrow);
+        // Four a row: the fifth starts the second row under the first.
+        const auto first = cell(1)->getPosition(), fifth = cell(5)->getPosition();
+        EXPECT_EQ(fifth.x, first.x);
+        EXPECT_LT(fifth.y, first.y);
+        closeWindow();
+    }
+}
+
+TEST_F(ChongzhiViewTest, ThePointCardPaysOnceAtItsFirstTap) {
+    game::RechargeSwitches::get().IS_VEK = true;
+    openWith("[" + product(600, 60) + "]");
+    ASSERT_EQ(view()->cells().size(), 2u);
+    EXPECT_EQ(textOf(cell(2), "title"), "点卡充值");
+    tapNode(cell(2));
+    EXPECT_EQ(paid, (std::vector<std::string>{"0 \"\" 1"}));
+    tapNode(cell(2));
+    tapNode(cell(2));
+    EXPECT_EQ(paid, (std::vector<std::string>{"0 \"\" 1"}));
+}
+
+TEST_F(ChongzhiViewTest, ARefusedPurchaseIsNotAnnouncedAsSent) {
+    common::GlobalConstants::getInstance().PLATFORM = "iphone";
+    auto& s = game::RechargeSwitches::get();
+    s.LIMIT_SIX_TIME = 0;
+    s.LIMIT_THIRTY_TIME = 2;
+    openWith(prices({6, 30}));
+    tapNode(cell(1));
+    tapNode(cell(1));
+    EXPECT_TRUE(paid.empty());
+    EXPECT_EQ(lastToast(), "今日充值6元额度次数已用完");
+    EXPECT_FALSE(toasted("充值请求已发送，请稍后"));
+    tapNode(cell(2));
+    tapNode(cell(2));
+    EXPECT_EQ(paid, (std::vector<std::string>{"30"}));
+    EXPECT_EQ(lastToast(), "充值请求已发送，请稍后");
+}
+
+TEST_F(ChongzhiViewTest, TheMonthCardRunsAndRefusesATap) {
+    const auto now = static_cast<int64_t>(net.getTime());
+    const int64_t out = now + 86400 * 5 + 43200;
+    openWith("[" + product(2500, 250) + ", " + product(600, 60, 0, 0, 1, 1) + "]",
+             ", \"month_card_timeout\": " + std::to_string(out));
+    EXPECT_EQ(textOf(cell(1), "price"), "剩余：5天");
+    EXPECT_EQ(textOf(cell(1), "title"), "月 卡 礼 包");
+    tapNode(cell(1));
+    EXPECT_EQ(lastToast(), "月卡已激活，不能重复激活月卡!");
+    EXPECT_FALSE(hasHint(1));
+    // The first offer of 6 shows the table's bonus and the first-charge label.
+    EXPECT_EQ(textOf(cell(2), "bonus_num"), "60");
+    EXPECT_EQ(textOf(cell(2), "form_text"), "首充");
+    EXPECT_EQ(textOf(cell(2), "price"), "￥6");
+}
+
+TEST_F(ChongzhiViewTest, VipStepUpRow) {
+    Value vip = Value::table();
+    Value normal = Value::table();
+    for (int64_t gold : {100, 1000, 1100, 1300})
+        normal.append(testing_support::record({{"gold", Value(gold)}}));
+    vip.set("normal", normal);
+    replaceTable("VipData", vip);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("vip_lev", Value(1));
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold_acc", Value(900));
+    openWith("[" + product(600, 60) + ", " + product(3000, 300) + "]");
+    EXPECT_EQ(findByName(cell(1), "vip_row"), nullptr);
+    const auto row = findByName(cell(2), "vip_row");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_NE(findByName(row, "vip_to_3"), nullptr);  // 1100 <= 1200 < 1300
+}
+
+TEST_F(ChongzhiViewTest, ACopperPurchaseBeyondTheIngotsSendsAndTurnsToIngots) {
+    ChongzhiCtrl::getInstance().openView(Value(game::ChongZhiConst::TONG));
+    play(R"([{"expect": 13906, "fields": {"label": 2}},
+             {"send": 13906, "fields": {"label": 2, "val_list": [{"use_val": 900, "get_val": 90000},
+                                                                {"use_val": 100, "get_val": 10000}]}}])");
+    ASSERT_EQ(view()->cells().size(), 2u);
+    const auto price = std::dynamic_pointer_cast<engine::Label>(findByName(cell(1), "price"));
+    ASSERT_NE(price, nullptr);
+    const size_t ingotAsks = count(13901);
+    tapNode(cell(1));
+    tapNode(cell(1));
+    play(R"([{"expect": 13907, "fields": {"label": 2, "rmb": 900}}, {"expect": 13901}])");
+    EXPECT_EQ(count(13907), 1u);
+    EXPECT_GT(count(13901), ingotAsks);
+    EXPECT_TRUE(paid.empty());
+}
+
+TEST_F(ChongzhiViewTest, AnExchangeGoesOncePerAnswerAndNeverWithoutItsPrice) {
+    ChongzhiCtrl::getInstance().openView(Value(game::ChongZhiConst::YINBI));
+    play(R"([{"expect": 13906, "fields": {"label": 3}},
+             {"send": 13906, "fields": {"label": 3, "val_list": [{"use_val": 100, "get_val": 10000},
+                                                                {"use_val": 0, "get_val": 500}]}}])");
+    for (int i = 0; i < 4; ++i)
+        tapNode(cell(1));
+    drain();
+    EXPECT_EQ(count(13907), 1u);
+    play(R"([{"send": 13907, "fields": {"code": 1, "msg": "兑换成功"}}])");
+    tapNode(cell(1));
+    tapNode(cell(1));
+    tapNode(cell(2));
+    tapNode(cell(2));
+    play(R"([{"expect": 13907, "fields": {"label": 3, "rmb": 100}}])");
+    drain();
+    EXPECT_EQ(count(13907), 2u);
+}
+
+TEST_F(ChongzhiViewTest, PagesAreRoutedByName) {
+    // A tier key for the accumulated-recharge page never becomes a product kind.
+    const size_t tiers = count(16900);
+    ChongzhiCtrl::getInstance().openChongzhiPanel(Value("recharge"), Value(1000));
+    play(R"([{"expect": 16900}, {"wait": 0.05}])");
+    EXPECT_EQ(count(16900), tiers + 2);  // the opening and the switch
+    EXPECT_EQ(count(13906), 0u);
+    EXPECT_NE(dynamic_cast<game::ChongzhiRechargeView*>(panel().shownPage()), nullptr);
+    EXPECT_EQ(panel().getProductView(), nullptr);
+    // The VIP request asks the rewards' state and shows the rights of the level given.
+    ChongzhiCtrl::getInstance().openChongzhiPanel(Value("chongzhi"), Value("VIP"), Value(3));
+    play(
+        R"([{"expect": 16701, "fields": {"vip_lev": 1}}, {"expect": 13906, "fields": {"label": 4}}])");
+    ASSERT_NE(view(), nullptr);
+    EXPECT_TRUE(view()->is_vip_type);
+    EXPECT_EQ(textOf(view()->getRoot(), "vip_right_title"), "V3特权");
+    // An unknown name shows the first tab.
+    ChongzhiCtrl::getInstance().openChongzhiPanel(Value("nowhere"), Value("YUANBAO"));
+    EXPECT_EQ(panel().shownPage(), view());
+    EXPECT_FALSE(view()->is_vip_type);
+    // Super VIP hands over and closes the window.
+    ChongzhiCtrl::getInstance().openChongzhiPanel(Value("superVip"));
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    EXPECT_FALSE(panel().isOpen());
+}
+
+TEST_F(ChongzhiViewTest, TheTabBarShowsOnlyForAReachedSuperVip) {
+    struct Case {
+        bool record;
+        int64_t open, reach, level;
+        bool review;
+        bool shown;
+    };
+    for (const Case& c : {Case{false, 1, 0, 5, false, false}, Case{true, 0, 0, 5, false, false},
+                          Case{true, 1, 6, 5, false, false}, Case{true, 1, 5, 5, false, true},
+                          Case{true, 1, 5, 5, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.open) + " " + std::to_string(c.reach) + " " +
+                     std::to_string(c.review));
+        replaceTable("VipSuperData", c.record
+                                         ? testing_support::record({{"is_open", Value(c.open)},
+                                                                    {"reach_lev", Value(c.reach)}})
+                                         : Value());
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("vip_lev", Value(c.level));
+        common::GlobalConstants::getInstance().IS_SHENHE = c.review;
+        common::GlobalConstants::getInstance().GVIP1 = c.review ? "至尊" : "vip";
+        ChongzhiCtrl::getInstance().openView();
+        ASSERT_TRUE(panel().tabBar);
+        EXPECT_EQ(panel().tabBar->getRoot()->isVisible(), c.shown);
+        EXPECT_EQ(panel().tabBar->getBtnByIndex(2)->getLabel()->getString(),
+                  c.review ? "超级至尊" : "超级vip");
+        closeWindow();
+    }
+}
+
+}  // namespace
