@@ -66,6 +66,13 @@ void DailyCtrl::config() {
     fillLinks();
 }
 
+void DailyCtrl::fillLinks() {
+    FeatureLinks::fill("DailyCtrl.dailyFun", [this](const std::vector<Value>& a) {
+        if (!a.empty()) dailyFun(a[0]);
+        return Value();
+    });
+}
+
 void DailyCtrl::registerEvents() {
     login_event_success = services::GlobalEvent::getInstance().Bind(
         SceneEvent::SCENE_START, [this](const services::EventArgs&) { onSceneStart(); });

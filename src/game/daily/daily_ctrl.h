@@ -48,7 +48,18 @@ class DailyCtrl : public base::Controller<DailyCtrl> {
     void guiderUp(const std::vector<HuoliRowPtr>& rows, int64_t total);
     bool isNeedGuiderUp() const;
 
+    void closeView();
     bool isOpenView() const;
+
+    // ---- the jump to an activity
+    // Only entry.id is read (a bare id serves too); the daily window closes after most jumps.
+    // Gives whether the id has a row.
+    bool dailyFun(const engine::Value& entry);
+    // The jump alone: none for an id without a row, else whether the window is to close.
+    std::optional<bool> dailyJump(const engine::Value& entry);
+    void gotoSoulStarDung();
+    // The number of ids with a row.
+    static size_t dispatchCount();
 
     DailyData& getData() const { return *data; }
     int64_t total = 0;

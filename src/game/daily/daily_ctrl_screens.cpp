@@ -9,6 +9,6 @@ bool DailyCtrl::isOpenView() const {
 
 void DailyCtrl::onViewReward(const std::vector<int64_t>&) {}
 
-void DailyCtrl::fillLinks() {}
+void DailyCtrl::closeView() {}
 
 }  // namespace game
