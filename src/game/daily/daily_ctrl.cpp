@@ -71,6 +71,7 @@ void DailyCtrl::fillLinks() {
         if (!a.empty()) dailyFun(a[0]);
         return Value();
     });
+    fillScreenLinks();
 }
 
 void DailyCtrl::registerEvents() {
@@ -79,6 +80,8 @@ void DailyCtrl::registerEvents() {
 }
 
 void DailyCtrl::onSceneStart() {
+    // The role and the tables are there now: the lists are built once, before any window.
+    initConfig();
     services::GlobalEvent::getInstance().Fire(ActivityContants::ACTIVITIES_ICON,
                                               {iconRecord("奖励", "reward"), Value(true)});
     if (RoleVo* role = RoleCtrl::getInstance().getRoleVo(); role && !vitality_event) {

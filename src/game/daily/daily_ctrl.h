@@ -8,6 +8,7 @@
 #include "engine/core/value.h"
 #include "game/daily/daily_data.h"
 #include "services/global_event.h"
+#include "services/time_zone.h"
 
 namespace game {
 
@@ -48,8 +49,15 @@ class DailyCtrl : public base::Controller<DailyCtrl> {
     void guiderUp(const std::vector<HuoliRowPtr>& rows, int64_t total);
     bool isNeedGuiderUp() const;
 
+    // ---- screens
+    void openView(std::optional<int64_t> tab = std::nullopt,
+                  std::optional<int64_t> selectedId = std::nullopt);
     void closeView();
     bool isOpenView() const;
+    DailyPanel* getView() const { return view.get(); }
+    void openTip(const DailyEntryPtr& entry);
+    void closeTip();
+    DailyTip* getTip() const { return tip.get(); }
 
     // ---- the jump to an activity
     // Only entry.id is read (a bare id serves too); the daily window closes after most jumps.
@@ -60,6 +68,9 @@ class DailyCtrl : public base::Controller<DailyCtrl> {
     void gotoSoulStarDung();
     // The number of ids with a row.
     static size_t dispatchCount();
+
+    // The server time in the client's time zone: every time-of-day rule of the daily list.
+    static services::CalendarTime serverClock();
 
     DailyData& getData() const { return *data; }
     int64_t total = 0;
@@ -74,6 +85,7 @@ class DailyCtrl : public base::Controller<DailyCtrl> {
     void registerEvents() override;
     void registerProtocals() override;
     void fillLinks();
+    void fillScreenLinks();
     void onSceneStart();
     void banditIcon(const engine::Value& record);
     // 13787 while the window is open: its steps of these thresholds show as claimed.
