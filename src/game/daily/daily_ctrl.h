@@ -58,6 +58,9 @@ class DailyCtrl : public base::Controller<DailyCtrl> {
     void openTip(const DailyEntryPtr& entry);
     void closeTip();
     DailyTip* getTip() const { return tip.get(); }
+    DailyCalendarPanel& getCalendarPanel();
+    void openCalendarPanel();
+    void closeCalendarPanel();
 
     // ---- the jump to an activity
     // Only entry.id is read (a bare id serves too); the daily window closes after most jumps.

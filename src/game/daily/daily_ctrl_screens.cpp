@@ -1,4 +1,5 @@
 #include "base/feature_links.h"
+#include "game/daily/daily_calendar_panel.h"
 #include "game/daily/daily_const.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_panel.h"
@@ -61,7 +62,27 @@ void DailyCtrl::closeTip() {
     if (tip && tip->isOpen()) tip->close();
 }
 
+DailyCalendarPanel& DailyCtrl::getCalendarPanel() {
+    if (!calendar_panel) calendar_panel = DailyCalendarPanel::New(*this);
+    return *calendar_panel;
+}
+
+void DailyCtrl::openCalendarPanel() {
+    getCalendarPanel();
+    const std::shared_ptr<DailyCalendarPanel> keep = calendar_panel;
+    keep->open();
+}
+
+void DailyCtrl::closeCalendarPanel() {
+    if (const std::shared_ptr<DailyCalendarPanel> keep = calendar_panel; keep && keep->isOpen())
+        keep->close();
+}
+
 void DailyCtrl::fillScreenLinks() {
+    FeatureLinks::fill("DailyCtrl.openCalendarPanel", [this](const std::vector<Value>&) {
+        openCalendarPanel();
+        return Value();
+    });
     FeatureLinks::fill("DailyCtrl.openView", [this](const std::vector<Value>& a) {
         std::optional<int64_t> selected;
         if (a.size() > 1 && a[1].isNumber()) selected = a[1].toInt();

@@ -354,6 +354,7 @@ void DailyPanel::cacheData(int64_t tab) {
     for (const auto& [t, v] : views)
         v->setVisible(t == tab);
     if (tab == DailyType::ZL) {
+        ctrl.openCalendarPanel();
         // The calendar tab never stays selected: the previous tab comes back next frame.
         const int64_t back = curType;
         common::delayRun(content, 1.0 / common::GlobalConstants::getInstance().DEFAULT_FPS,

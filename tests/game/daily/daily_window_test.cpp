@@ -8,6 +8,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/automate/view/automate_num_item.h"
 #include "game/battle/battle.h"
+#include "game/daily/daily_calendar_panel.h"
 #include "game/daily/daily_const.h"
 #include "game/daily/daily_fixture.h"
 #include "game/daily/daily_panel.h"
@@ -239,6 +240,7 @@ TEST_F(DailyWindowTest, CalendarTabGivesTheTabBack) {
     fillAll();
     const auto before = cellIds();
     panel().getTabBar()->selecteItemById(Value(DailyType::ZL));
+    EXPECT_TRUE(ctrl().getCalendarPanel().isOpen());
     frame();
     frame();
     EXPECT_EQ(panel().currentTab(), DailyType::XSHD);
@@ -354,7 +356,9 @@ TEST_F(DailyWindowTest, TheWheelFollowsTheClock) {
         net.setServerTime(static_cast<double>(at(22, 21, minute)));
         wheel->setData(entry);
         EXPECT_EQ(wheel->getButton()->isVisible(), button) << minute;
-        if (!button) EXPECT_EQ(labelOf(wheel->getRoot()->getChildByName("limit"), "text"), text);
+        if (!button) {
+            EXPECT_EQ(labelOf(wheel->getRoot()->getChildByName("limit"), "text"), text);
+        }
     }
     net.setServerTime(static_cast<double>(at(22, 20, 59)));
     wheel->setData(entry);
