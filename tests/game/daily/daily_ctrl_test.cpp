@@ -4,6 +4,7 @@
 
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/daily/daily_events.h"
 #include "game/daily/daily_fixture.h"
 #include "game/role/role_ctrl.h"
@@ -68,6 +69,10 @@ TEST_F(DailyCtrlTest, BanditIconFollowsItsStateAndOtherActivitiesAreLeftAlone) {
              {"send": 10925, "fields": {"id": 113, "status": 0, "int_args": []}}])");
     EXPECT_EQ(icons, (Events{"icon qiangdao 强盗 show 1700000600", "icon qiangdao 强盗 hide",
                              "icon qiangdao 强盗 show"}));
+    // The hub's own handlers of the same numbers ran too.
+    const game::ActivityState* hubState = game::ActivityCtrl::getInstance().getActiData(102);
+    ASSERT_NE(hubState, nullptr);
+    EXPECT_EQ(hubState->status, 1);
 }
 
 TEST_F(DailyCtrlTest, ListsFollowTheTablesWithTheVipBonus) {
@@ -232,6 +237,32 @@ TEST_F(DailyCtrlTest, AVitalityRowTheAnswerDoesNotNameIsCleared) {
         "huoli_list": [{"id": 1, "num": 1, "val": 5}], "lingqu_list": []}}])");
     EXPECT_EQ(events.back(), "HOULI_DATA_CHANGE 2:0/20 1:5/50");
     EXPECT_EQ(data().getCfgHuoliListById(2)->cur_num, 0);
+}
+
+TEST_F(DailyCtrlTest, AMalformedVitalityAnswerKeepsWhatItCannotRead) {
+    login();
+    ctrl().initConfig();
+    play(R"([{"send": 13781, "fields": {"total_val": 30, "huoli_list": [], "lingqu_list": []}}])");
+    frame();
+    // A total that is no number: the rows still follow, the total stays.
+    Value bad = Value::table();
+    bad.set("total_val", Value("many"));
+    Value rows = Value::table();
+    Value row = Value::table();
+    row.set("id", Value(2));
+    row.set("num", Value(1));
+    row.set("val", Value(4));
+    rows.append(row);
+    bad.set("huoli_list", rows);
+    bad.set("lingqu_list", Value::table());
+    net.deliver(13781, bad);
+    frame();
+    EXPECT_EQ(ctrl().total, 30);
+    EXPECT_EQ(data().getCfgHuoliListById(2)->cur_huoli, 4);
+    // Not a record at all: nothing changes.
+    net.deliver(13786, Value(5));
+    net.deliver(13790, Value("x"));
+    EXPECT_TRUE(data().getDailyData().isNil());
 }
 
 TEST_F(DailyCtrlTest, ClaimAnswersToastAndTellOnlyOnSuccess) {

@@ -4,6 +4,7 @@
 #include "common/custom_button.h"
 #include "common/item_buttons.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/automate/view/automate_num_item.h"
@@ -35,6 +36,16 @@ std::string labelOf(const engine::NodePtr& root, const std::string& name) {
     const engine::NodePtr n = root ? root->getChildByName(name) : nullptr;
     const auto* l = dynamic_cast<const engine::Label*>(n.get());
     return l ? l->getString() : "<none>";
+}
+
+// The screen-tree line of the node of that quoted name, "" when none.
+std::string lineOf(const std::string& tree, const std::string& quotedName) {
+    const size_t at = tree.find(quotedName);
+    if (at == std::string::npos) return "";
+    const size_t from = tree.rfind('\n', at);
+    const size_t to = tree.find('\n', at);
+    return tree.substr(from == std::string::npos ? 0 : from + 1,
+                       to == std::string::npos ? std::string::npos : to - from - 1);
 }
 
 bool shown(const engine::NodePtr& root, const std::string& name) {
@@ -207,6 +218,10 @@ TEST_F(DailyWindowTest, CellsAreMadeOnePerStepAndTheTabsWaitForThem) {
     EXPECT_EQ(panel().cells()[1]->getRoot()->getPosition(), (engine::Vec2{420, 316}));
     // 201 is used up (13 of 10 + 3): last, with the finish mark.
     const auto used = cell(201)->getRoot();
+    const std::string tree = engine::dumpScreenTree(*used);
+    EXPECT_EQ(lineOf(tree, "\"finish\"").find("[hidden]"), std::string::npos) << tree;
+    EXPECT_NE(lineOf(tree, "\"join\"").find("[hidden]"), std::string::npos) << tree;
+    EXPECT_NE(lineOf(tree, "\"count\"").find("13/13"), std::string::npos) << tree;
     EXPECT_TRUE(shown(used, "finish"));
     EXPECT_FALSE(shown(used, "join"));
     EXPECT_EQ(labelOf(used, "count"), "13/13");
