@@ -198,7 +198,8 @@ void DailyPanel::layoutBase() {
 
     double_item = AutomateNumItem::create();
     double_item->setItemLabel("双倍点数", "领取");
-    double_item->setNumLabel(base::FeatureLinks::call("AutomateCtrl.getCanDoubleNum").toText("0"));
+    // Not known yet (nil): no number.
+    double_item->setNumLabel(base::FeatureLinks::call("AutomateData.getCanDoubleNum").toText());
     double_item->addCallBack([] { base::FeatureLinks::call("AutomateCtrl.sender10930"); });
     double_item->setPosition(kDoubleX, kTopRowY + AutomateNumItem::kHeight / 2);
     double_item->getRoot()->setName("double");

@@ -66,7 +66,7 @@ class DailyWindowTest : public DailyTest {
         recordLink("XianMoCtrl.cs11400");
         recordLink("AutomateCtrl.sender10930");
         recordLink("SkillCtrl.openPanel");
-        recordLink("AutomateCtrl.getCanDoubleNum", Value(12));
+        recordLink("AutomateData.getCanDoubleNum", Value(12));
         login(30);
         // Tuesday 10:00.
         net.setServerTime(static_cast<double>(at(22, 10, 0)));
@@ -349,6 +349,11 @@ TEST_F(DailyWindowTest, TouchedRedDotsStayOffExceptTheQuiz) {
     EXPECT_TRUE(cell(105)->isShowTishi());
     tap(cell(105)->getRoot().get());
     EXPECT_FALSE(cell(105)->isShowTishi());
+    // The touch selects the cell and shows its tip, which the same release does not close.
+    ASSERT_NE(ctrl().getTip(), nullptr);
+    EXPECT_TRUE(ctrl().getTip()->isOpen());
+    EXPECT_EQ(labelOf(ctrl().getTip()->getRoot(), "name"), "答题");
+    EXPECT_TRUE(shown(cell(105)->getRoot(), "select"));
     EXPECT_TRUE(data().hasShowTishi(105));
     // The quiz's red dot comes back at the next filling.
     ctrl().closeView();
