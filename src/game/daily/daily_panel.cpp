@@ -150,8 +150,9 @@ void DailyPanel::closeCallBack() {
     for (const auto& step : reward_list)
         step->DeleteMe();
     reward_list.clear();
-    for (const auto& cell : cells_)
-        cell->destroy();
+    for (const auto& [tab, list] : cells_)
+        for (const auto& cell : list)
+            cell->destroy();
     cells_.clear();
     views.clear();
     curView.reset();
@@ -193,7 +194,7 @@ void DailyPanel::layoutBase() {
     calendar->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
         common::runMethod(common::methodOwnerOf(*this), "DailyPanel.calendar",
-                          [this] { tab_bar->selecteItemById(Value(DailyType::ZL)); });
+                          [this] { ctrl.openCalendarPanel(); });
     });
 
     double_item = AutomateNumItem::create();
@@ -369,6 +370,12 @@ void DailyPanel::cacheData(int64_t tab) {
     if (isDailyCalled && isHuoliCalled) update();
 }
 
+const std::vector<DailyCellPtr>& DailyPanel::cells() const {
+    static const std::vector<DailyCellPtr> none;
+    const auto it = cells_.find(curType);
+    return it == cells_.end() ? none : it->second;
+}
+
 std::vector<DailyEntryPtr> DailyPanel::getDataList() {
     const DailyTabLists lists = buildLists(context());
     if (tab_bar) {
@@ -391,11 +398,12 @@ void DailyPanel::update() {
     filling = getDataList();
     ++fillSerial_;
     listArea->stopAllActions();
-    for (const auto& cell : cells_) {
+    // Only this tab's cells go; the other tabs keep theirs.
+    for (const auto& cell : cells_[curType]) {
         cell->destroy();
         common::doRemoveFromParent(cell->getRoot());
     }
-    cells_.clear();
+    cells_[curType].clear();
     curView->getInnerContainer()->removeAllChildren();
     curView->jumpToTop();
     curSelectedCell.reset();
@@ -421,7 +429,7 @@ void DailyPanel::fillCell(size_t index, uint64_t serial) {
     auto cell = DailyCell::create(curView->getInnerContainer(), pos);
     cell->setData(entry);
     cell->addCallBack([this](DailyCell& c) { selectedCellHandler(c); });
-    cells_.push_back(cell);
+    cells_[curType].push_back(cell);
 
     const int64_t g = model->getGuilderID();
     const bool isSelected = selectedId && entry->id == *selectedId;

@@ -80,7 +80,8 @@ class DailyPanel : public common::CommonBackground {
     // ---- for the screen's readers
     int64_t currentTab() const { return curType; }
     engine::ScrollViewPtr currentList() const { return curView; }
-    const std::vector<DailyCellPtr>& cells() const { return cells_; }
+    // The cells of the current tab.
+    const std::vector<DailyCellPtr>& cells() const;
     const std::vector<DailyHuoliStepPtr>& steps() const { return reward_list; }
     bool isFilling() const { return filling_; }
     const std::shared_ptr<common::ItemButtons>& getTabBar() const { return tab_bar; }
@@ -133,7 +134,7 @@ class DailyPanel : public common::CommonBackground {
     // The filling of the current tab: its entries, cells and the serial that ends a filling
     // a later update() replaced.
     std::vector<DailyEntryPtr> filling;
-    std::vector<DailyCellPtr> cells_;
+    std::map<int64_t, std::vector<DailyCellPtr>> cells_;  // by tab
     uint64_t fillSerial_ = 0;
     bool filling_ = false;
     double innerHeight_ = 0;

@@ -262,6 +262,25 @@ TEST_F(DailyWindowTest, CalendarTabGivesTheTabBack) {
     EXPECT_EQ(panel().getTabBar()->getSelectedId().toInt(), DailyType::XSHD);
     EXPECT_EQ(cellIds(), before);
     EXPECT_FALSE(panel().isFilling());
+    // Another tab is filled once; coming back shows the first tab's cells as they were.
+    panel().getTabBar()->selecteItemById(Value(DailyType::RCHD));
+    fillAll();
+    EXPECT_EQ(cellIds(), (std::vector<int64_t>{203, 201}));
+    panel().getTabBar()->selecteItemById(Value(DailyType::XSHD));
+    EXPECT_FALSE(panel().isFilling());
+    EXPECT_EQ(cellIds(), before);
+    EXPECT_TRUE(panel().currentList()->isVisible());
+    EXPECT_EQ(panel().currentList()->getInnerContainer()->getChildren().size(), before.size());
+}
+
+TEST_F(DailyWindowTest, CalendarButtonOpensTheCalendar) {
+    open();
+    const auto button =
+        panel().getPanelContainer()->getChildByName("daily_content")->getChildByName("calendar");
+    ASSERT_NE(button, nullptr);
+    tap(button->getChildren().empty() ? button.get() : button->getChildren().front().get());
+    EXPECT_TRUE(ctrl().getCalendarPanel().isOpen());
+    EXPECT_EQ(panel().currentTab(), DailyType::RCHD);
 }
 
 TEST_F(DailyWindowTest, VitalityTrackAndClaims) {
