@@ -78,6 +78,12 @@ ItemButtons::Button ItemButtons::makeButton(const ItemButtonEntry& entry, int in
     return b;
 }
 
+void ItemButtons::setEnabled(bool enabled) {
+    engine::Widget::setEnabled(enabled);
+    for (const Button& b : btns)
+        if (b.layout) b.layout->setTouchEnabled(enabled);
+}
+
 void ItemButtons::build(const std::vector<ItemButtonEntry>& items) {
     const int n = static_cast<int>(items.size());
     btns.assign(items.size(), Button{});

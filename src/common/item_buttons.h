@@ -69,6 +69,8 @@ class ItemButtons : public engine::Widget {
     void showTishi(const engine::Value& id, bool flag);
     void updateTishiPos(double x, double y);
     void setTabVisible(const engine::Value& id, bool flag);
+    // False blocks touches on every button; selecteItemById still selects.
+    void setEnabled(bool enabled) override;
     void addSprite(const engine::Value& id, const engine::NodePtr& node, double dx = 0,
                    double dy = 0);
 

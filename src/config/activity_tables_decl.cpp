@@ -9,6 +9,11 @@ using S = RowsShape;
 }  // namespace
 
 void declareActivityTables() {
+    declareWorldTableModule("config/config_richang",
+                            {"RiChang", "Huoli", "HuoliClearVal2", "ActivityPrivilege"});
+    declareWorldTableModule("config/config_vip", {"Privilege"});
+    declareWorldTableModule("config/config_week_calendar",
+                            {"WeekCalendar", "WeekCalendarTime", "WeekCalendarDongTian"});
     declareWorldTableModule("config/config_exp_pool_data",
                             {"ExpPoolStatic", "ExpPoolLevExp", "ExpPoolVipDelay",
                              "ExpPoolVipContent", "ExpPoolType", "ExpPoolTimes"});

@@ -10,6 +10,7 @@
 #include "game/cash/cash_modules.h"
 #include "game/chat/chat_modules.h"
 #include "game/chongzhi/chongzhi_modules.h"
+#include "game/daily/daily_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
@@ -20,7 +21,7 @@ std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
                       dungeonModules, actionModules, activityModules, arenaNewModules, cashModules,
-                      arenaModules, auctionModules, chongzhiModules}) {
+                      arenaModules, auctionModules, chongzhiModules, dailyModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

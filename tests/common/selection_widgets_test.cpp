@@ -211,6 +211,22 @@ TEST_F(SelectionWidgetsTest, ItemButtonsStackFromTheTopAndSelectOnce) {
     EXPECT_EQ(btns[2].layout->getPosition().y, 30);  // the others keep their places
 }
 
+TEST_F(SelectionWidgetsTest, DisabledItemButtonsTakeNoTouchButStillSelectByCall) {
+    auto column = ItemButtons::create(scene, items(3, 10), ItemButtonsDirection::vertical);
+    std::vector<int64_t> ids;
+    column->selecteCallBack([&ids](const Value& id) { ids.push_back(id.toInt()); });
+    column->setPosition(100, 400);
+    step(0.016);
+    column->setEnabled(false);
+    tap(*column->getBtns()[1].layout);
+    EXPECT_TRUE(ids.empty());
+    column->selecteItemById(Value(int64_t{30}));
+    EXPECT_EQ(ids, std::vector<int64_t>{30});
+    column->setEnabled(true);
+    tap(*column->getBtns()[1].layout);
+    EXPECT_EQ(ids, (std::vector<int64_t>{30, 20}));
+}
+
 TEST_F(SelectionWidgetsTest, AnItemAskingForSelectionIsSelectedSilently) {
     auto list = items(2, 0);
     list[1].selectState = true;
