@@ -23,6 +23,7 @@
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_page.h"
 #include "game/dailysign/loginday/day_login_model.h"
+#include "game/dailysign/present_code_view.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_time_ticket.h"
@@ -61,7 +62,7 @@ int64_t configLevel(const char* table, const char* field, int64_t def) {
 }
 
 std::string welfareRes(const std::string& name) {
-    return common::PathTool::imagePath("dailysign", name, true);
+    return common::PathTool::getImage("dailysign", name);
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ DailySignView::DailySignView() {
     const std::string gift =
         std::string("等级") + (common::GlobalConstants::getInstance().IS_SHENHE ? "壕礼" : "礼包");
     TAB_TABLE = {
-        {"lev_gift", gift, &DailySignView::createLevGiftPanel, lev(0), 3, true, false, "dengji"},
+        {"lev_gift", "等级%s", &DailySignView::createLevGiftPanel, lev(0), 3, true, false,
+         "dengji"},
         {"dailysign", "签到奖励", &DailySignView::createSignPanel, lev(15), 5, true, false,
          "qiandao"},
         {"rotatetable", "幸运转盘", &DailySignView::createRotateTable, lev(30), 6, true, false,
@@ -244,7 +246,14 @@ void DailySignView::openTabByLev() {
         if (row.name == "lev_gift") row.is_show = !ctrl.isAllLevGiftFinish();
         if (row.name == "friendCall") row.is_show = !linkTrue("FriendBackModel.isBackOpen");
         if (row.name == "friendBack") row.is_show = linkTrue("FriendBackModel.isBackOpen");
-        if (levelOf(row) <= lev && row.is_show && !row.forcedHidden) taken.push_back(&row);
+        if (levelOf(row) > lev || !row.is_show || row.forcedHidden) continue;
+        if (!row.labelFormatted) {
+            // Only the level-gift label has a placeholder: the gift word of the edition.
+            if (const auto at = row.label.find("%s"); at != std::string::npos)
+                row.label.replace(at, 2, g.IS_SHENHE ? "壕礼" : "礼包");
+            row.labelFormatted = true;
+        }
+        taken.push_back(&row);
     }
     std::stable_sort(taken.begin(), taken.end(),
                      [](const TabRow* a, const TabRow* b) { return a->sort < b->sort; });
@@ -527,7 +536,7 @@ std::shared_ptr<DailySignPage> DailySignView::createReturnAssets(const engine::N
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createCodePanel(const engine::NodePtr& panel) {
-    return linkedPage("PresentCodeView", panel);
+    return PresentCodeView::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createMillionPanel(const engine::NodePtr& panel) {

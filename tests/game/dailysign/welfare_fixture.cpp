@@ -4,6 +4,7 @@
 
 #include "common/save_local_data.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 
 namespace welfare_testing {
@@ -61,6 +62,14 @@ std::vector<std::string> WelfareTest::traced(const std::string& prefix) const {
     for (const std::string& e : events)
         if (e.rfind(prefix, 0) == 0) out.push_back(e);
     return out;
+}
+
+void WelfareTest::tap(const engine::Node* node) {
+    ASSERT_TRUE(node);
+    const engine::Size size = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    frame();
 }
 
 bool WelfareTest::rewardDot() {

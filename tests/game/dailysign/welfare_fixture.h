@@ -28,6 +28,8 @@ class WelfareTest : public activity_testing::ActivityTest {
     game::DailySignCtrl& sign() { return game::DailySignCtrl::getInstance(); }
     game::DailySignView& window() { return *sign().getView(); }
     bool rewardDot();
+    // A touch at the node's centre.
+    void tap(const engine::Node* node);
     // The red dot of a left tab; false without the tab or the bar.
     bool tabDot(const std::string& name);
 
