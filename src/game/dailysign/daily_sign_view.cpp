@@ -22,6 +22,7 @@
 #include "game/backpack/back_pack_data.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_page.h"
+#include "game/dailysign/loginday/daily_sign_seven_day.h"
 #include "game/dailysign/loginday/day_login_model.h"
 #include "game/dailysign/present_code_view.h"
 #include "game/game_events.h"
@@ -554,7 +555,7 @@ std::shared_ptr<DailySignPage> DailySignView::createOnlinePanel(const engine::No
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createSevenHappy(const engine::NodePtr& panel) {
-    return linkedPage("DailySignSevenDay", panel);
+    return DailySignSevenDay::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createLoadResPanel(const engine::NodePtr& panel) {
