@@ -5,6 +5,7 @@
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
 #include "game/chat/chat_modules.h"
+#include "game/dailygoal/dailygoal_modules.h"
 #include "game/dailysign/dailysign_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/equip/equip_modules.h"
@@ -14,8 +15,9 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
-                      dungeonModules, actionModules, activityModules, dailysignModules}) {
+    for (auto list :
+         {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
+          dungeonModules, actionModules, activityModules, dailysignModules, dailygoalModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
