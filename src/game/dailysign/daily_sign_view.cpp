@@ -22,6 +22,7 @@
 #include "game/backpack/back_pack_data.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_page.h"
+#include "game/dailysign/daily_sign_panel.h"
 #include "game/dailysign/loginday/daily_sign_seven_day.h"
 #include "game/dailysign/loginday/day_login_model.h"
 #include "game/dailysign/present_code_view.h"
@@ -524,8 +525,9 @@ std::shared_ptr<DailySignPage> DailySignView::createRotateTable(const engine::No
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createSignPanel(const engine::NodePtr& panel) {
+    auto page = DailySignPanel::New(panel);
     DailySignCtrl::getInstance().request14100();
-    return linkedPage("DailySignPanel", panel);
+    return page;
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createFestGiftPanel(const engine::NodePtr& panel) {
