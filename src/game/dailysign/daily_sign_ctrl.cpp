@@ -14,6 +14,7 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/dailysign/daily_sign_events.h"
+#include "game/dailysign/daily_sign_tips.h"
 #include "game/dailysign/daily_sign_view.h"
 #include "game/dailysign/loginday/day_login_model.h"
 #include "game/game_events.h"
@@ -94,6 +95,7 @@ void DailySignCtrl::fillLinks() {
     FeatureLinks::fill("DailySignCtrl.updateLevFastBuyStatus", [this](const std::vector<Value>&) {
         return Value(updateLevFastBuyStatus().second);
     });
+    DailySignTips::fillLinks();
     FeatureLinks::fill("DayLoginModel.open", [](const std::vector<Value>&) {
         DayLoginModel::getInstance().open();
         return Value();

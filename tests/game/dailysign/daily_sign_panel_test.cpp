@@ -5,11 +5,14 @@
 
 #include "base/feature_links.h"
 #include "common/common_alert.h"
+#include "common/common_tips_manager.h"
 #include "common/global_constants.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
 #include "game/action/action_events.h"
 #include "game/dailysign/daily_sign_events.h"
 #include "game/dailysign/daily_sign_panel.h"
+#include "game/dailysign/daily_sign_tips.h"
 #include "game/dailysign/welfare_fixture.h"
 #include "support/value_records.h"
 
@@ -201,6 +204,33 @@ TEST_F(DailySignPanelTest, LoginBurstSetsTheRedDotsAndASignInIsClaimed) {
     EXPECT_FALSE(tabDot("dailysign"));
     EXPECT_FALSE(rewardDot()) << "nothing else waits";
     EXPECT_EQ(traced("SHOW_GOODS").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class DailySignTipsTest : public welfare_testing::WelfareTest {};
+
+TEST_F(DailySignTipsTest, AssetAndItemTipsSizeThemselvesAndAnUnknownItemStaysEmpty) {
+    loginWelfare(30);
+    auto& tips = common::CommonTipsManager::getInstance();
+    const common::TipsBoxPtr asset =
+        tips.showDailySignTips(Value(1), Value(), Value(12), {300, 300}, Value());
+    ASSERT_NE(asset, nullptr);
+    auto* box = dynamic_cast<game::DailySignTips*>(asset.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(box->getContentSize().width, 40);
+    EXPECT_NE(engine::dumpScreenTree(*box->root_wnd).find("本月第"), std::string::npos);
+    const common::TipsBoxPtr item =
+        tips.showDailySignTips(Value(10003), Value(), Value(3), {300, 300}, Value());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getContentSize().width, game::DailySignTips::kItemWidth);
+    auto missing = game::DailySignTips::New();
+    missing->showTips(Value(987654), Value(), 1);
+    EXPECT_EQ(missing->root_wnd->getChildrenCount(), 1u) << "only the background";
+    step(3.1);
+    EXPECT_EQ(item->getContentSize().width, game::DailySignTips::kItemWidth);
 }
 
 }  // namespace
