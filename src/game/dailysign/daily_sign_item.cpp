@@ -23,6 +23,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_events.h"
+#include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "services/global_event.h"
@@ -50,13 +51,13 @@ void offerRecharge() {
         [](common::CommonAlert&) {
             services::GlobalEvent::getInstance().Fire(base::BaseView::CLOSE_OTHER_VIEW, {});
             const Value investDay = FeatureLinks::call("InvestModel.getCurDate");
-            const GoalModel& goals = GoalModel::getInstance();
+            const GoalModel& goals = GoalCtrl::getInstance().getModel();
             if (investDay.isNumber() && investDay.toNumber() <= 0) {
                 FeatureLinks::call("InvestCtrl.openInvestPanel", {Value(true)});
             } else if (goals.getQitianStatus() == true) {
-                FeatureLinks::call("GoalCtrl.openGoalPanel", {Value(true), Value(1), Value(7)});
+                GoalCtrl::getInstance().openGoalPanel(true, Value(1), Value(7));
             } else if (goals.getShisitianStatus() == true) {
-                FeatureLinks::call("GoalCtrl.openGoalPanel", {Value(true), Value(2), Value(14)});
+                GoalCtrl::getInstance().openGoalPanel(true, Value(2), Value(14));
             } else {
                 FeatureLinks::call("ChongzhiCtrl.openChongzhiPanel");
             }
