@@ -45,26 +45,6 @@ std::string welfareRes(const std::string& name) {
     return common::PathTool::getImage("dailysign", name);
 }
 
-void offerRecharge() {
-    common::CommonAlert::showLeftApply(
-        "充值任意金额，可领取额外的签到奖励！", std::string("取消"),
-        [](common::CommonAlert&) {
-            services::GlobalEvent::getInstance().Fire(base::BaseView::CLOSE_OTHER_VIEW, {});
-            const Value investDay = FeatureLinks::call("InvestModel.getCurDate");
-            const GoalModel& goals = GoalCtrl::getInstance().getModel();
-            if (investDay.isNumber() && investDay.toNumber() <= 0) {
-                FeatureLinks::call("InvestCtrl.openInvestPanel", {Value(true)});
-            } else if (goals.getQitianStatus() == true) {
-                GoalCtrl::getInstance().openGoalPanel(true, Value(1), Value(7));
-            } else if (goals.getShisitianStatus() == true) {
-                GoalCtrl::getInstance().openGoalPanel(true, Value(2), Value(14));
-            } else {
-                FeatureLinks::call("ChongzhiCtrl.openChongzhiPanel");
-            }
-        },
-        std::string("充值"));
-}
-
 }  // namespace
 
 std::shared_ptr<DailySignItem> DailySignItem::New(const engine::NodePtr& parent) {
@@ -241,7 +221,24 @@ void DailySignItem::touchHandler() {
 }
 
 void DailySignItem::showTips() {
-    offerRecharge();
+    common::CommonAlert::showLeftApply(
+        "充值任意金额，可领取额外的签到奖励！", std::string("取消"),
+        [](common::CommonAlert&) { goRecharge(); }, std::string("充值"));
+}
+
+void DailySignItem::goRecharge() {
+    services::GlobalEvent::getInstance().Fire(base::BaseView::CLOSE_OTHER_VIEW, {});
+    const Value investDay = FeatureLinks::call("InvestModel.getCurDate");
+    const GoalModel& goals = GoalCtrl::getInstance().getModel();
+    if (investDay.isNumber() && investDay.toNumber() <= 0) {
+        FeatureLinks::call("InvestCtrl.openInvestPanel", {Value(true)});
+    } else if (goals.getQitianStatus() == true) {
+        GoalCtrl::getInstance().openGoalPanel(true, Value(1), Value(7));
+    } else if (goals.getShisitianStatus() == true) {
+        GoalCtrl::getInstance().openGoalPanel(true, Value(2), Value(14));
+    } else {
+        FeatureLinks::call("ChongzhiCtrl.openChongzhiPanel");
+    }
 }
 
 void DailySignItem::flyToBackPack() {

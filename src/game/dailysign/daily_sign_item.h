@@ -38,7 +38,11 @@ class DailySignItem : public std::enable_shared_from_this<DailySignItem> {
     void playEffect();
     void removeEffect();
     void touchHandler();
+    // The recharge offer of a waiting second reward.
     void showTips();
+    // Its "充值": the investment plan before it starts, else an open registration goal, else
+    // the recharge window.
+    static void goRecharge();
     void flyToBackPack();
     void setPosition(double x, double y);
     const std::shared_ptr<engine::Layout>& getRootWnd() const { return root; }

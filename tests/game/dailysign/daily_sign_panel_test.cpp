@@ -10,6 +10,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "game/action/action_events.h"
+#include "game/dailygoal/goal_model.h"
 #include "game/dailysign/daily_sign_events.h"
 #include "game/dailysign/daily_sign_panel.h"
 #include "game/dailysign/daily_sign_tips.h"
@@ -231,6 +232,41 @@ TEST_F(DailySignTipsTest, AssetAndItemTipsSizeThemselvesAndAnUnknownItemStaysEmp
     EXPECT_EQ(missing->root_wnd->getChildrenCount(), 1u) << "only the background";
     step(3.1);
     EXPECT_EQ(item->getContentSize().width, game::DailySignTips::kItemWidth);
+}
+
+}  // namespace
+
+namespace {
+
+class RechargeOfferTest : public welfare_testing::WelfareTest {};
+
+TEST_F(RechargeOfferTest, RechargeGoesToThePlanTheGoalsOrTheShop) {
+    loginWelfare(30);
+    for (const char* l : {"InvestCtrl.openInvestPanel", "GoalMainPanel.openTagByName",
+                          "ChongzhiCtrl.openChongzhiPanel"})
+        recordLink(l);
+    struct Case {
+        Value investDay;
+        std::optional<bool> qitian, shisitian;
+        const char* call;
+    };
+    const std::vector<Case> cases = {
+        {Value(0), true, true, "InvestCtrl.openInvestPanel true"},
+        {Value(3), true, true, "GoalMainPanel.openTagByName 1 7 nil"},
+        {Value(3), false, true, "GoalMainPanel.openTagByName 2 14 nil"},
+        {Value(), std::nullopt, std::nullopt, "ChongzhiCtrl.openChongzhiPanel"},
+    };
+    auto& goals = game::GoalModel::getInstance();
+    for (const Case& c : cases) {
+        recordLink("InvestModel.getCurDate", c.investDay);
+        goals.reset();
+        if (c.qitian) goals.isOpenQitian(*c.qitian);
+        if (c.shisitian) goals.isOpenShisitian(*c.shisitian);
+        calls.clear();
+        game::DailySignItem::goRecharge();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.back(), c.call);
+    }
 }
 
 }  // namespace
