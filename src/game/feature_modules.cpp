@@ -11,6 +11,8 @@
 #include "game/chat/chat_modules.h"
 #include "game/chongzhi/chongzhi_modules.h"
 #include "game/daily/daily_modules.h"
+#include "game/dailygoal/dailygoal_modules.h"
+#include "game/dailysign/dailysign_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
@@ -21,7 +23,8 @@ std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
                       dungeonModules, actionModules, activityModules, arenaNewModules, cashModules,
-                      arenaModules, auctionModules, chongzhiModules, dailyModules}) {
+                      arenaModules, auctionModules, chongzhiModules, dailyModules, dailysignModules,
+                      dailygoalModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

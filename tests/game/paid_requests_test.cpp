@@ -573,6 +573,19 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::GoodsUse::useDefault(vo, true, Value::table(), {});
              tapButton("开启", false);
          }},
+        {"one-key resource recovery (19604)", 19604, [] {},
+         [&] {
+             net.deliver(
+                 19603,
+                 record({{"type", Value(1)}, {"coin_type1", Value(1)}, {"coin1", Value(50)}}));
+         },
+         [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 19604, "fields": {"code": 1, "msg": ""}}])"); },
+         // A quote without its price shows no question.
+         [&] {
+             net.deliver(19603, record({{"type", Value(1)}, {"coin_type1", Value(1)}}));
+             tapButton("确定", false);
+         }},
         {"event goods bought (16604)", 16604,
          [&] {
              eventBuyPage(

@@ -1,0 +1,180 @@
+#include "game/dailysign/daily_sign_tips.h"
+
+#include <algorithm>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/global_constants.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/safe_call.h"
+#include "common/string_format.h"
+#include "config/config_color.h"
+#include "config/item_table.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "services/view_manager.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr int64_t kBaseColour = 213;
+constexpr double kGap = 8;
+constexpr double kTop = 25;
+
+void hideAllTips() {
+    base::FeatureLinks::call("CommonTipsManager.hideTips");
+}
+
+std::string fmt(const char* pattern, const std::string& a) {
+    std::string out = pattern;
+    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, a);
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<DailySignTips> DailySignTips::New(double d) {
+    auto tips = std::make_shared<DailySignTips>(d);
+    tips->build();
+    return tips;
+}
+
+DailySignTips::DailySignTips(double d) : delay(d > 0 ? d : kDefaultDelay) {}
+
+DailySignTips::~DailySignTips() {
+    engine::releaseHeld(bg_root);
+}
+
+void DailySignTips::build() {
+    const auto& k = common::GlobalConstants::getInstance();
+    bg_root = engine::Layout::create();
+    bg_root->retain();  // held here while off screen
+    bg_root->setName("daily_sign_tips");
+    bg_root->setContentSize(k.SCREEN_WIDTH, k.SCREEN_HEIGHT);
+    bg_root->setTouchEnabled(true);
+    bg_root->setSwallowTouches(true);
+    common::handleTouchEnded(bg_root, [](engine::Widget*) { hideAllTips(); });
+    root_wnd = engine::Widget::create();
+    root_wnd->setName("box");
+    root_wnd->setAnchorPoint(0, 1);
+    bg_root->addChild(root_wnd);
+    background = common::createScale9Sprite(common::PathTool::getBgRes("bg_26"));
+    background->setAnchorPoint(0, 0);
+    root_wnd->addChild(background);
+}
+
+void DailySignTips::open() {
+    if (!engine::isLive(bg_root)) return;
+    if (bg_root->getParent() == nullptr)
+        services::ViewManager::getInstance().addToLayerByTag(bg_root,
+                                                             services::ViewMgrTag::MSG_TAG);
+    bg_root->stopAllActions();
+    common::delayRun(bg_root, delay, [] { hideAllTips(); });
+}
+
+void DailySignTips::showTips(const Value& bid, const Value&, int64_t n) {
+    if (!root_wnd || !background) return;
+    root_wnd->removeAllChildren();
+    root_wnd->addChild(background);
+    const std::string count = std::to_string(n);
+    const Value assetKey = base::Config::get("CodeToAssets")[bid];
+    if (assetKey.isText()) {
+        const std::string name = base::Config::get("CodeToAssetsName")[bid].toText("");
+        auto text = common::createRichLabel(20, kBaseColour, {0, 1}, {20, 0}, 0, 0, 300);
+        text->setName("text");
+        text->setString(fmt("%s是Kestrava的通用货币之一。", name) + "\n\n" +
+                        fmt("本月第 <div fontcolor=#b7ec9a>%s</div> 次签到可领取此奖励。", count));
+        root_wnd->addChild(text);
+        const engine::Size bgSize = background->getContentSize();
+        const double w = std::max(40 + text->getSize().width, bgSize.width);
+        const double h = std::max(40 + text->getSize().height, bgSize.height);
+        text->setPosition(20, h - 20);
+        background->setContentSize({w, h});
+        root_wnd->setContentSize({w, h});
+        return;
+    }
+    const Value row = config::ItemTable::get(bid.toInt(0));
+    if (!row.isTable()) return;  // an empty background
+    const int64_t quality = row["quality"].toInt(0);
+    // Laid out from the top down at negative heights, then moved up by the total.
+    auto holder = engine::Node::create();
+    double y = -kTop;
+    common::createImage(
+        holder, common::PathTool::getItemRes("qualitycell" + std::to_string(quality)), 60, y - 40);
+    common::createImage(holder, common::PathTool::getItemResByBid(bid.toInt(0)), 60, y - 40)
+        ->setScale(0.7);
+    auto name = common::createLabel(26, config::ConfigColor::quality4BColor(quality), {}, 110, y,
+                                    row["name"].toText(""), holder, 2, {0, 1});
+    name->setMaxLineWidth(230);
+    name->setName("name");
+    const Value typeName = base::Config::get("ItemTypeName")[row["type"].toInt(0)];
+    common::createLabel(18, config::ConfigColor::labelColor(kBaseColour), {}, 110, y - 50,
+                        typeName.isText() ? typeName.toText() : std::string("物品"), holder, 2,
+                        {0, 1});
+    y -= 80 + kGap;
+    const auto divider = [&] {
+        auto line =
+            common::createScale9Sprite(common::PathTool::getCommonRes("line7"), kItemWidth / 2, y);
+        line->setContentSize({320, 2});
+        holder->addChild(line);
+        y -= kGap;
+    };
+    const auto block = [&](const std::string& text, double size, double width, const char* id) {
+        auto label = common::createRichLabel(size, kBaseColour, {0, 1}, {30, y}, 0, 0, width);
+        label->setName(id);
+        label->setString(text);
+        holder->addChild(label);
+        y -= label->getSize().height + kGap;
+    };
+    divider();
+    block(fmt("<div fontcolor=%s>描述</div>", common::tranformC3bTostr(212)), 26, 300, "heading");
+    block(row["desc"].toText(""), 18, 280, "desc");
+    divider();
+    block(common::StringFormat("本月第 <div fontcolor={0}>{1}</div> 次签到可领取此奖励。",
+                               {Value(common::tranformC3bTostr(214)), Value(count)}),
+          18, 300, "sign_count");
+    const double h = -y + kGap;
+    holder->setPosition(0, h);
+    root_wnd->addChild(holder);
+    background->setContentSize({kItemWidth, h});
+    root_wnd->setContentSize({kItemWidth, h});
+}
+
+void DailySignTips::close() {
+    if (!engine::isLive(bg_root)) return;
+    bg_root->stopAllActions();
+    bg_root->removeFromParent();
+}
+
+void DailySignTips::setPosition(double x, double y) {
+    if (root_wnd) root_wnd->setPosition(x, y);
+}
+
+void DailySignTips::addToParent(const engine::NodePtr& parent, int z) {
+    if (root_wnd) common::moveToParent(root_wnd, parent, z);
+}
+
+engine::Size DailySignTips::getContentSize() const {
+    return root_wnd ? root_wnd->getContentSize() : engine::Size{};
+}
+
+void DailySignTips::fillLinks() {
+    // {delay (nil: 3 s), bid, extra, sign-in of the month}: builds, opens and fills the tip.
+    base::FeatureLinks::fill("DailySignTips.showTips", [](const std::vector<Value>& a) {
+        const auto at = [&a](size_t i) { return i < a.size() ? a[i] : Value(); };
+        auto tips = New(at(0).toNumber(0));
+        tips->open();
+        tips->showTips(at(1), at(2), at(3).toInt(0));
+        return Value::object(std::static_pointer_cast<common::TipsBox>(tips));
+    });
+}
+
+}  // namespace game
