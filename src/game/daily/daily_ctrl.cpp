@@ -82,8 +82,8 @@ void DailyCtrl::registerEvents() {
 void DailyCtrl::onSceneStart() {
     // The role and the tables are there now: the lists are built once, before any window.
     initConfig();
-    services::GlobalEvent::getInstance().Fire(ActivityContants::ACTIVITIES_ICON,
-                                              {iconRecord("奖励", "reward"), Value(true)});
+    // The "reward" icon is the welfare window's: its controller shows it at this same first
+    // start and keeps its red dot, so it is not shown twice.
     if (RoleVo* role = RoleCtrl::getInstance().getRoleVo(); role && !vitality_event) {
         vitality_event = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this](const auto& a) {
             if (a.size() < 2 || a[0].toText() != "vitality" || !a[1].isNumber()) return;
