@@ -30,8 +30,7 @@ using engine::Value;
 
 namespace {
 
-// Events of the guide and of the downloader, which do not list them yet.
-constexpr const char* kGuiderDataChange = "GuiderConst.DATA_CHANGE";
+// The downloader's event, which it does not list yet.
 constexpr const char* kSpineDownloaded = "EventId.ON_SPINE_DOWNLOADED";
 
 bool linkTrue(const char* name, std::vector<Value> args = {}) {

@@ -37,7 +37,6 @@ using engine::Value;
 
 namespace {
 
-constexpr double kSubWidth = 1048;
 constexpr double kSubHeight = 576;
 constexpr double kPageBgWidth = 1056;
 constexpr double kColumnWidth = 170;
@@ -79,7 +78,7 @@ DailySignView::DailySignView() {
     popup_data = popup;
     is_full_screen = true;
     // The window builds its own root and panel: none of the frame's load step.
-    load_callback = [this] { setSomeLayerVisible(false); };
+    load_callback = [] { setSomeLayerVisible(false); };
     const auto lev = [](int64_t v) { return [v] { return v; }; };
     const std::string gift =
         std::string("等级") + (common::GlobalConstants::getInstance().IS_SHENHE ? "壕礼" : "礼包");

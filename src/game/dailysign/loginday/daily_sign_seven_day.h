@@ -45,7 +45,8 @@ class DailySignSevenDay : public DailySignPage,
     void DeleteMe() override;
 
     void selectHandler(SevenDayCell* cell);
-    void update();
+    // The detail of the selected day.
+    void update() override;
     void dayGotChange();
 
     SevenDayCell* selected() const { return selected_; }
