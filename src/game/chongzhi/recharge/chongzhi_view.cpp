@@ -37,8 +37,9 @@ constexpr double kRowH = CZCell::kHeight + kCellGapY;
 constexpr double kBarY = 540;
 constexpr int kVisibleCells = 8;
 
+// The model itself: a view torn down by a reset must not set the controller up again.
 ChongzhiModel& model() {
-    return ChongzhiCtrl::getInstance().getModel();
+    return ChongzhiModel::getInstance();
 }
 
 }  // namespace
@@ -216,7 +217,7 @@ void ChongzhiView::DeleteMe() {
     if (m.vLayout_data_event == list_evt_) m.clearViewEventId(m.vLayout_data_event);
     list_evt_ = 0;
     if (role_bound_)
-        if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) role->UnBind(updateAccEvt);
+        if (RoleVo* role = RoleCtrl::self().getRoleVo()) role->UnBind(updateAccEvt);
     role_bound_ = false;
     updateAccEvt = 0;
     if (vip_ui) vip_ui->closeView();
