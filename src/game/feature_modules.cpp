@@ -13,6 +13,7 @@
 #include "game/daily/daily_modules.h"
 #include "game/dailygoal/dailygoal_modules.h"
 #include "game/dailysign/dailysign_modules.h"
+#include "game/daydoing/daydoing_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
@@ -24,7 +25,7 @@ std::vector<base::ModuleEntry> featureModules() {
     for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
                       dungeonModules, actionModules, activityModules, arenaNewModules, cashModules,
                       arenaModules, auctionModules, chongzhiModules, dailyModules, dailysignModules,
-                      dailygoalModules}) {
+                      dailygoalModules, daydoingModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

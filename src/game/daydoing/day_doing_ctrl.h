@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/base_controller.h"
+#include "engine/core/value.h"
+#include "services/global_event.h"
+
+namespace game {
+
+// The daily must-do controller: its six requests (14103 to 14108), the answers turned into the
+// events of DayDoingEvents, the red dot of the main-screen icon "daydoing", and its windows.
+class DayDoingCtrl : public base::Controller<DayDoingCtrl> {
+  public:
+    // ---- requests
+    void sender14103(bool checkExp = false);
+    void sender14104();
+    void sender14105();
+    void sender14107();
+    // type 1 finds back everything (id 0), 0 one task.
+    void sender14108(int64_t type, int64_t id = 0);
+
+    // ---- handlers
+    void hander14103(const engine::Value& msg);
+    void hander14104(const engine::Value& msg);
+    void hander14105(const engine::Value& msg);
+    void hander14106(const engine::Value& msg);
+    void hander14107(const engine::Value& msg);
+    void hander14108(const engine::Value& msg);
+
+    // Sets or clears the red dot of the icon "daydoing"; once the window has been opened in
+    // this run the dot is not set again.
+    void showRedPoint(bool show);
+
+    bool is_login = false;
+    bool checkExp = false;
+    int64_t find_type = 0;
+    bool isClickActivityItemState = false;
+    bool _isFindBtnRedPointState = false;
+
+  private:
+    friend class base::Controller<DayDoingCtrl>;
+    DayDoingCtrl() = default;
+    ~DayDoingCtrl() override;
+
+    void config() override;
+    void registerEvents() override;
+    void registerProtocals() override;
+    void fillLinks();
+
+    services::GlobalEvent::Handle login_event_success = 0;
+};
+
+}  // namespace game
