@@ -1,5 +1,6 @@
 #include "game/feature_modules.h"
 
+#include "game/achieve/achieve_modules.h"
 #include "game/action/action_modules.h"
 #include "game/activity/activity_modules.h"
 #include "game/arena/arena_modules.h"
@@ -22,10 +23,10 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
-                      dungeonModules, actionModules, activityModules, arenaNewModules, cashModules,
-                      arenaModules, auctionModules, chongzhiModules, dailyModules, dailysignModules,
-                      dailygoalModules, daydoingModules}) {
+    for (auto list : {achieveModules, chatModules, battleModules, backpackModules, equipModules,
+                      equipforgeModules, dungeonModules, actionModules, activityModules,
+                      arenaNewModules, cashModules, arenaModules, auctionModules, chongzhiModules,
+                      dailyModules, dailysignModules, dailygoalModules, daydoingModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

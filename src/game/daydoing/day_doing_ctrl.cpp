@@ -44,10 +44,21 @@ void DayDoingCtrl::config() {
     isClickActivityItemState = false;
     _isFindBtnRedPointState = false;
     login_event_success = 0;
+    // A director reset took the windows' nodes: each is made again on its next use.
+    dayDoingPanel.reset();
     fillLinks();
 }
 
-void DayDoingCtrl::fillLinks() {}
+void DayDoingCtrl::fillLinks() {
+    base::FeatureLinks::fill("DayDoingCtrl.openMainPanel", [this](const std::vector<Value>& a) {
+        const auto arg = [&a](size_t i) { return i < a.size() ? a[i] : Value(); };
+        const Value id = arg(1);
+        openMainPanel(arg(0).toBool(true),
+                      id.isNumber() ? std::optional<int64_t>(id.toInt()) : std::nullopt,
+                      arg(2).toBool(false));
+        return Value();
+    });
+}
 
 void DayDoingCtrl::registerEvents() {
     if (login_event_success) return;

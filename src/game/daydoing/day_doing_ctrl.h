@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "services/global_event.h"
 
 namespace game {
+
+class DayDoingPanel;
 
 // The daily must-do controller: its six requests (14103 to 14108), the answers turned into the
 // events of DayDoingEvents, the red dot of the main-screen icon "daydoing", and its windows.
@@ -33,6 +36,15 @@ class DayDoingCtrl : public base::Controller<DayDoingCtrl> {
     // this run the dot is not set again.
     void showRedPoint(bool show);
 
+    // ---- windows
+    // true: opens the must-do window (made on first use), passes the pre-selected activity and
+    // the guide flag, and asks the state and the find-back list; false: closes and drops it.
+    void openMainPanel(bool open, std::optional<int64_t> richangId = std::nullopt,
+                       bool showGuide = false);
+    // The must-do window, made (not opened) when there is none.
+    DayDoingPanel& getMainPanel();
+    bool hasMainPanel() const { return dayDoingPanel != nullptr; }
+
     bool is_login = false;
     bool checkExp = false;
     int64_t find_type = 0;
@@ -50,6 +62,7 @@ class DayDoingCtrl : public base::Controller<DayDoingCtrl> {
     void fillLinks();
 
     services::GlobalEvent::Handle login_event_success = 0;
+    std::shared_ptr<DayDoingPanel> dayDoingPanel;
 };
 
 }  // namespace game

@@ -11,8 +11,8 @@ using engine::Value;
 
 namespace {
 
-// Tasks 1 (every day), 2 (Mondays only), 3 (guild), 4 (levels 40 to 50), 5 (unknown weekday
-// texts compared as numbers). Levels 0 to 5; level 3 raises the bonus, level 5 is the top.
+// Tasks 1 (every day), 2 (Mondays only), 3 (guild), 4 (levels 40 to 50), 5 (every day). Levels 0 to
+// 5; level 3 raises the bonus, level 5 is the top.
 constexpr const char* kMission = R"({
  "DailyMissionStatic": {"daily_exp": 160, "role_lev": 15, "vip_lev": 2},
  "DailyMissionList": [
@@ -29,7 +29,7 @@ constexpr const char* kMission = R"({
    "week_list": [1, 2, 3, 4, 5, 6, 7]},
   {"id": 5, "task_name": "寻宝", "count": 2, "exp": 3, "gold_once": 3000000000,
    "role_lev": 1, "cut_lev": 999, "is_guild": 0, "richang_id": 203, "sort_id": 5,
-   "week_list": ["1", "2", "3", "4", "5", "6", "7"]}
+   "week_list": [1, 2, 3, 4, 5, 6, 7]}
  ],
  "DailyMissionReward": {
   "0": {"lev": 0, "exp": 0, "desc": "", "res": "E60663", "res_name": "1", "res_desc": "",
@@ -41,7 +41,7 @@ constexpr const char* kMission = R"({
         "res_desc": "二级获得", "show_lev": 2,
         "attr": [["hp_max", 300], ["atk_s", 50], ["def_s", 10]], "per_desc": ["3%"],
         "up_reward": [["coin", 5000], [25327, 1]]},
-  "3": {"lev": 3, "exp": 60, "desc": "三级", "res_name": "3", "res_desc": "",
+  "3": {"lev": 3, "exp": 60, "desc": "三级", "res": "E60663", "res_name": "3", "res_desc": "",
         "show_lev": 3, "attr": [["hp_max", 300], ["atk_s", 80], ["def_s", 10]],
         "per_desc": ["5%"], "up_reward": [[25327, 3]]},
   "4": {"lev": 4, "exp": 80, "desc": "四级", "res": "E60700", "res_name": "4",
