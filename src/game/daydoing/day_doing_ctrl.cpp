@@ -46,6 +46,7 @@ void DayDoingCtrl::config() {
     login_event_success = 0;
     // A director reset took the windows' nodes: each is made again on its next use.
     dayDoingPanel.reset();
+    successView.reset();
     fillLinks();
 }
 

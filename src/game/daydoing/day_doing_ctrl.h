@@ -11,6 +11,7 @@
 namespace game {
 
 class DayDoingPanel;
+class DayDoingSuccessView;
 
 // The daily must-do controller: its six requests (14103 to 14108), the answers turned into the
 // events of DayDoingEvents, the red dot of the main-screen icon "daydoing", and its windows.
@@ -44,6 +45,10 @@ class DayDoingCtrl : public base::Controller<DayDoingCtrl> {
     // The must-do window, made (not opened) when there is none.
     DayDoingPanel& getMainPanel();
     bool hasMainPanel() const { return dayDoingPanel != nullptr; }
+    // true: opens the level-up window (made once) and fills it with the answer when one is
+    // given; false: closes and drops it.
+    void openSuccessView(bool open, const engine::Value& answer = {});
+    DayDoingSuccessView* getSuccessView() const { return successView.get(); }
 
     bool is_login = false;
     bool checkExp = false;
@@ -63,6 +68,7 @@ class DayDoingCtrl : public base::Controller<DayDoingCtrl> {
 
     services::GlobalEvent::Handle login_event_success = 0;
     std::shared_ptr<DayDoingPanel> dayDoingPanel;
+    std::shared_ptr<DayDoingSuccessView> successView;
 };
 
 }  // namespace game

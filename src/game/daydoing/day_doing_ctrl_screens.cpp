@@ -1,5 +1,6 @@
 #include "game/daydoing/day_doing_ctrl.h"
 #include "game/daydoing/day_doing_panel.h"
+#include "game/daydoing/day_doing_success_view.h"
 
 namespace game {
 
@@ -21,6 +22,18 @@ void DayDoingCtrl::openMainPanel(bool open, std::optional<int64_t> richangId, bo
 DayDoingPanel& DayDoingCtrl::getMainPanel() {
     if (!dayDoingPanel) dayDoingPanel = DayDoingPanel::New(*this);
     return *dayDoingPanel;
+}
+
+void DayDoingCtrl::openSuccessView(bool open, const engine::Value& answer) {
+    if (!open) {
+        if (const std::shared_ptr<DayDoingSuccessView> keep = std::move(successView); keep)
+            keep->close();
+        return;
+    }
+    if (!successView) successView = DayDoingSuccessView::New(*this);
+    const std::shared_ptr<DayDoingSuccessView> keep = successView;
+    keep->open();
+    if (!answer.isNil()) keep->setData(answer);
 }
 
 }  // namespace game

@@ -411,7 +411,7 @@ void DayDoingView::updateLevelUp(const Value& answer) {
     persent_level = lev;
     pageViewTurnToPage(lev + 1);
     if (lev >= limit_lev) unseal();
-    // SUCCESS_VIEW
+    DayDoingCtrl::getInstance().openSuccessView(true, answer);
     setBasicValue(lev);
     showProgress(lev, answer["exp"].toInt(0));
 }
