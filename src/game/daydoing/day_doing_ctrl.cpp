@@ -47,6 +47,7 @@ void DayDoingCtrl::config() {
     // A director reset took the windows' nodes: each is made again on its next use.
     dayDoingPanel.reset();
     successView.reset();
+    findView.reset();
     fillLinks();
 }
 
@@ -105,9 +106,9 @@ void DayDoingCtrl::sender14107() {
     sendRequest(14107);
 }
 
-void DayDoingCtrl::sender14108(int64_t type, int64_t id) {
+bool DayDoingCtrl::sender14108(int64_t type, int64_t id) {
     find_type = type;
-    sendRequest(14108, {{"id", Value(id)}, {"type", Value(type)}});
+    return sendRequest(14108, {{"id", Value(id)}, {"type", Value(type)}}).value_or(false);
 }
 
 // ---- handlers

@@ -12,6 +12,7 @@ namespace game {
 
 class DayDoingPanel;
 class DayDoingSuccessView;
+class DayDoingFindView;
 
 // The daily must-do controller: its six requests (14103 to 14108), the answers turned into the
 // events of DayDoingEvents, the red dot of the main-screen icon "daydoing", and its windows.
@@ -22,8 +23,8 @@ class DayDoingCtrl : public base::Controller<DayDoingCtrl> {
     void sender14104();
     void sender14105();
     void sender14107();
-    // type 1 finds back everything (id 0), 0 one task.
-    void sender14108(int64_t type, int64_t id = 0);
+    // type 1 finds back everything (id 0), 0 one task; whether it went out.
+    bool sender14108(int64_t type, int64_t id = 0);
 
     // ---- handlers
     void hander14103(const engine::Value& msg);
@@ -49,6 +50,11 @@ class DayDoingCtrl : public base::Controller<DayDoingCtrl> {
     // given; false: closes and drops it.
     void openSuccessView(bool open, const engine::Value& answer = {});
     DayDoingSuccessView* getSuccessView() const { return successView.get(); }
+    // Opens the find-back window, made once.
+    void openfindView();
+    // Closes the find-back window when there is one and drops it.
+    void closefindView();
+    DayDoingFindView* getFindView() const { return findView.get(); }
 
     bool is_login = false;
     bool checkExp = false;
@@ -69,6 +75,7 @@ class DayDoingCtrl : public base::Controller<DayDoingCtrl> {
     services::GlobalEvent::Handle login_event_success = 0;
     std::shared_ptr<DayDoingPanel> dayDoingPanel;
     std::shared_ptr<DayDoingSuccessView> successView;
+    std::shared_ptr<DayDoingFindView> findView;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/daydoing/day_doing_ctrl.h"
+#include "game/daydoing/day_doing_find_view.h"
 #include "game/daydoing/day_doing_panel.h"
 #include "game/daydoing/day_doing_success_view.h"
 
@@ -34,6 +35,16 @@ void DayDoingCtrl::openSuccessView(bool open, const engine::Value& answer) {
     const std::shared_ptr<DayDoingSuccessView> keep = successView;
     keep->open();
     if (!answer.isNil()) keep->setData(answer);
+}
+
+void DayDoingCtrl::openfindView() {
+    if (!findView) findView = MineGuildRank::create<DayDoingFindView>(*this);
+    const std::shared_ptr<DayDoingFindView> keep = findView;
+    keep->open();
+}
+
+void DayDoingCtrl::closefindView() {
+    if (const std::shared_ptr<DayDoingFindView> keep = std::move(findView); keep) keep->close();
 }
 
 }  // namespace game

@@ -274,7 +274,7 @@ void DayDoingView::build() {
             self->find_btn->showRedPoint(false);
             auto& ctrl = DayDoingCtrl::getInstance();
             ctrl._isFindBtnRedPointState = true;
-            // FIND_VIEW
+            ctrl.openfindView();
         });
     });
 
