@@ -22,7 +22,7 @@ class AchieveAnimateTest : public game_testing::GameServicesTest {
     }
     void SetUp() override {
         GameServicesTest::SetUp();
-        testing_support::writeSkeleton(writableDir(), "E9001", {{"E9001", 0.5}});
+        testing_support::writeSkeleton(writableDir(), "E9001", {{"E9001", 0.5, {}}});
         parent = engine::Node::create();
         services::ViewManager::getInstance()
             .getLayerByTag(services::ViewMgrTag::UI_TAG)

@@ -77,8 +77,8 @@ void RoleBaseTab::checkBtnStatus() {
 }
 
 void RoleBaseTab::showLRButton(bool flag) {
-    for (const engine::NodePtr n : {engine::NodePtr(left_btn), engine::NodePtr(right_btn),
-                                    engine::NodePtr(left_btn_bg), engine::NodePtr(right_btn_bg)})
+    for (const engine::NodePtr& n : {engine::NodePtr(left_btn), engine::NodePtr(right_btn),
+                                     engine::NodePtr(left_btn_bg), engine::NodePtr(right_btn_bg)})
         if (engine::isLive(n)) n->setVisible(flag);
 }
 
