@@ -361,7 +361,7 @@ void DayDoingView::update(const Value& answer) {
         unseal();
         const int64_t cap = base::Config::get("DailyMissionStatic")["daily_exp"].toInt(0);
         claimText->setString(common::StringFormat(
-            "<div><div fontcolor={0}>{1}</div>/{2}</div>经验可领取",
+            "<div><div fontcolor={0}>{1}/{2}</div>经验可领取",
             {Value(common::tranformC3bTostr(310)), answer["add_exp"], Value(cap)}));
     }
     showProgress(lev, exp);

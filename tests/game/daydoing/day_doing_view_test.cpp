@@ -216,7 +216,7 @@ TEST_F(DayDoingViewTest, TheChestOpensAtFiftyAndTheFindDotWaitsForThePress) {
     state(50, 0);
     EXPECT_FALSE(shown("seal"));
     EXPECT_FALSE(shown("chest_hint"));
-    EXPECT_NE(text("claim_text").find("30</div>/160"), std::string::npos);
+    EXPECT_NE(text("claim_text").find("30/160</div>经验可领取"), std::string::npos);
     tap(node("chest").get());
     EXPECT_EQ(sent(14104), 1u);
     play(R"([{"send": 14104, "fields": {"code": 1, "msg": ""}}])");
