@@ -1,5 +1,6 @@
 #include "game/feature_modules.h"
 
+#include "game/achieve/achieve_modules.h"
 #include "game/action/action_modules.h"
 #include "game/activity/activity_modules.h"
 #include "game/arena/arena_modules.h"
@@ -13,6 +14,7 @@
 #include "game/daily/daily_modules.h"
 #include "game/dailygoal/dailygoal_modules.h"
 #include "game/dailysign/dailysign_modules.h"
+#include "game/daydoing/daydoing_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
@@ -21,10 +23,10 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
-                      dungeonModules, actionModules, activityModules, arenaNewModules, cashModules,
-                      arenaModules, auctionModules, chongzhiModules, dailyModules, dailysignModules,
-                      dailygoalModules}) {
+    for (auto list : {achieveModules, chatModules, battleModules, backpackModules, equipModules,
+                      equipforgeModules, dungeonModules, actionModules, activityModules,
+                      arenaNewModules, cashModules, arenaModules, auctionModules, chongzhiModules,
+                      dailyModules, dailysignModules, dailygoalModules, daydoingModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -32,6 +32,7 @@
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "game/daydoing/day_doing_ctrl.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -622,6 +623,23 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(arenaNode("cd_btn"));
              tapButton("确定", false);
              cost.set("val", Value(1));
+         }},
+        {"must-do find-back of everything (14108)", 14108,
+         [&] {
+             game::DayDoingCtrl::getInstance().openfindView();
+             play(R"([{"send": 14107, "fields": {"list": [{"id": 1, "num": 3}]}},
+                      {"wait": 0.1}])");
+         },
+         [&] { tap(find("one_key_btn")); }, [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 14108, "fields": {"code": 1, "msg": "", "list": []}}])"); },
+         // Only tasks the table lacks: no price, no one-key button.
+         [&] {
+             game::DayDoingCtrl::getInstance().openfindView();
+             play(R"([{"send": 14107, "fields": {"list": [{"id": 99, "num": 3}]}},
+                      {"wait": 0.1}])");
+             if (const auto btn = find("one_key_btn"); btn && btn->isVisible()) tap(btn);
+             tapButton("确定", false);
+             game::DayDoingCtrl::getInstance().closefindView();
          }},
         // The cell's first tap shows the price and the hint; the second tap is the confirmation.
         {"copper for ingots (13907)", 13907,

@@ -32,6 +32,11 @@ RoleBaseTab::RoleBaseTab(const engine::NodePtr& parent, bool clip, const engine:
     __page_bg = common::createSprite(common::PathTool::getBgRes("bg_19"), size.width / 2,
                                      size.height / 2, root_wnd, engine::Vec2{0.5, 0.5});
     const double y = size.height / 2;
+    leftArrowBg = common::createSprite(common::PathTool::getBgRes("bg_10"), kArrowInset, y,
+                                       root_wnd, engine::Vec2{0.5, 0.5}, {}, 2);
+    rightArrowBg =
+        common::createSprite(common::PathTool::getBgRes("bg_10"), size.width - kArrowInset, y,
+                             root_wnd, engine::Vec2{0.5, 0.5}, {}, 2);
     left_btn_bg = common::createSprite(common::PathTool::getBgRes("bg_10"), kArrowInset, y,
                                        root_wnd, engine::Vec2{0.5, 0.5}, {}, 3);
     right_btn_bg =
@@ -69,6 +74,17 @@ void RoleBaseTab::checkBtnStatus() {
     const int count = static_cast<int>(page_view->getPages().size());
     left_btn->setEnabled(page > 0);
     right_btn->setEnabled(page + 1 < count);
+}
+
+void RoleBaseTab::showLRButton(bool flag) {
+    for (const engine::NodePtr& n : {engine::NodePtr(left_btn), engine::NodePtr(right_btn),
+                                     engine::NodePtr(left_btn_bg), engine::NodePtr(right_btn_bg)})
+        if (engine::isLive(n)) n->setVisible(flag);
+}
+
+void RoleBaseTab::removePageByIndex(int index) {
+    if (!page_view || index < 0 || index >= static_cast<int>(page_view->getPages().size())) return;
+    page_view->removePageAtIndex(index);
 }
 
 void RoleBaseTab::setVisible(bool visible) {

@@ -27,6 +27,11 @@ class RoleBaseTab {
     void createPageView();
     // With false the page view keeps one page even while the list has fewer than two.
     void setLessTwoRender(bool flag) { less_two_render = flag; }
+    bool isLessTwoRender() const { return less_two_render; }
+    // Shows or hides both arrows with their backgrounds.
+    void showLRButton(bool flag);
+    // Drops page `index` (from 0) of the page view; nothing for a page it lacks.
+    void removePageByIndex(int index);
     virtual void checkBtnStatus();
     void setVisible(bool visible);
     virtual void DeleteMe();
@@ -40,6 +45,9 @@ class RoleBaseTab {
     std::shared_ptr<engine::Button> right_btn;
     std::shared_ptr<engine::Sprite> left_btn_bg;
     std::shared_ptr<engine::Sprite> right_btn_bg;
+    // The outer pair of arrow backgrounds, behind left_btn_bg and right_btn_bg.
+    std::shared_ptr<engine::Sprite> leftArrowBg;
+    std::shared_ptr<engine::Sprite> rightArrowBg;
 
   protected:
     bool less_two_render = true;

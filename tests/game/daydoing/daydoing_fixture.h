@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/value.h"
+#include "game/daily/daily_fixture.h"
+#include "game/daydoing/day_doing_ctrl.h"
+
+namespace daydoing_testing {
+
+// The must-do controller after a login over the loopback peer, with a small task list and a
+// level table of five levels. The must-do events are traced as "GetData check" and the like.
+class DayDoingTest : public daily_testing::DailyTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    game::DayDoingCtrl& ctrl() { return game::DayDoingCtrl::getInstance(); }
+    // A task row as the list builder makes it.
+    static engine::Value taskRow(int64_t id, int64_t richang, int64_t done, int64_t count,
+                                 int64_t isGuild = 0);
+
+    std::vector<std::string> traced;
+    std::vector<engine::Value> payloads;
+};
+
+}  // namespace daydoing_testing
