@@ -7,6 +7,7 @@
 #include "game/auction/auction_modules.h"
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
+#include "game/build/build_modules.h"
 #include "game/cash/cash_modules.h"
 #include "game/chat/chat_modules.h"
 #include "game/chongzhi/chongzhi_modules.h"
@@ -24,7 +25,7 @@ std::vector<base::ModuleEntry> featureModules() {
     for (auto list : {chatModules, battleModules, backpackModules, equipModules, equipforgeModules,
                       dungeonModules, actionModules, activityModules, arenaNewModules, cashModules,
                       arenaModules, auctionModules, chongzhiModules, dailyModules, dailysignModules,
-                      dailygoalModules}) {
+                      dailygoalModules, buildModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
