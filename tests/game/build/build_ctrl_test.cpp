@@ -93,10 +93,11 @@ TEST_F(BuildCtrlTest, AnswersStoreLevelsFireAndToastInOrder) {
         play(std::string("[") + c.script + "]");
         EXPECT_EQ(buildEvents, c.events) << c.script;
         EXPECT_EQ(ctrl().getSkillLevByType(SKILL::CUT), c.cutLevel) << c.script;
-        if (c.toast.empty())
+        if (c.toast.empty()) {
             EXPECT_EQ(toasts().size(), before) << c.script;
-        else
+        } else {
             EXPECT_EQ(lastToast(), c.toast) << c.script;
+        }
     }
     EXPECT_FALSE(ctrl().stack_skill.contains(9));
 }
@@ -233,10 +234,11 @@ TEST_F(BuildCtrlTest, MakeChecksTellWhyAndTheAlertLeadsToTheDailyWindow) {
         EXPECT_EQ(BuildHelp::buildJudgeData(j.level, j.skill), j.ok);
         EXPECT_EQ(toasts().size(), before);
         EXPECT_EQ(BuildHelp::buildJudge(j.level, j.skill), j.ok);
-        if (j.ok)
+        if (j.ok) {
             EXPECT_EQ(toasts().size(), before);
-        else
+        } else {
             EXPECT_EQ(lastToast(), j.toast);
+        }
     }
     setRole("vitality", 10);
     EXPECT_TRUE(BuildHelp::judegeHuoli(10));
