@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/path_tool.h"
 #include "engine/core/event_dispatcher.h"
@@ -260,6 +261,44 @@ TEST_F(BuildPagesTest, ForgingEffectEndsOnATouchAndTheItemFliesOnlyFromTheSecond
     EXPECT_FALSE(forge->mask);
     step(2);
     EXPECT_EQ(flown, (Ints{702}));
+}
+
+TEST_F(BuildPagesTest, CookingGuidesRunOncePerRun) {
+    login();
+    levels(0, 6, 0, 0);
+    Value funs = Value::table();
+    funs.set("CookUpFiveTimes", Value::array({Value::array({Value(9001), Value(2)})}));
+    funs.set("CookLearn", Value::array({Value(9003), Value(9002)}));
+    replaceTable("LeadMisFuns", funs);
+    using base::FeatureLinks;
+    FeatureLinks::fill("MissionCtrl.getMissionByBid", [](const std::vector<Value>& a) {
+        return a.at(0).toInt() == 9003 ? Value() : Value::table();
+    });
+    std::vector<std::string> targets;
+    std::vector<std::shared_ptr<std::function<void()>>> actions;
+    FeatureLinks::fill("GuiderCtrl.newAutoSetUp", [&](const std::vector<Value>& a) {
+        const auto node = a.at(0).toObject<engine::Node>();
+        targets.push_back(node ? node->getName() : "?");
+        actions.push_back(a.at(1).toObject<std::function<void()>>());
+        return Value::object(engine::Node::create());
+    });
+    open(SKILL::COOK);
+    auto cook = page<game::CookUI>();
+    ASSERT_EQ(targets, (std::vector<std::string>{"btn_learn"}));
+    ASSERT_TRUE(actions.back());
+    (*actions.back())();
+    ASSERT_EQ(targets, (std::vector<std::string>{"btn_learn", "btn_learn"}));
+    (*actions.back())();
+    // After the last, the make-button guide, with no touch action.
+    EXPECT_EQ(targets, (std::vector<std::string>{"btn_learn", "btn_learn", "btn_build"}));
+    EXPECT_FALSE(actions.back());
+    EXPECT_TRUE(cook->finger);
+    ui->openTabView(SKILL::CUT);
+    EXPECT_FALSE(cook->finger);
+    ui->openTabView(SKILL::COOK);
+    EXPECT_EQ(targets.size(), 3u);
+    EXPECT_TRUE(ctrl().cookUp5);
+    EXPECT_TRUE(ctrl().cookLearnGuild);
 }
 
 }  // namespace
