@@ -217,6 +217,8 @@ void BuildHelp::showEffect(const std::string& effectName, const engine::NodePtr&
         if (const auto done = std::move(run->onDone)) done();
     };
     common::handleTouchEnded(mask, [finish](engine::Widget*) { finish(); });
+    // A page closed mid-effect takes the panel along: the touch layer must not outlive it.
+    common::registerRemmovePointer(panel, {}, [finish] { finish(); });
     flyProduct(parent, panel, itemBid, delay);
     const engine::Size ps = panel->getContentSize();
     auto spine = common::createEffectSpine(effectName, {ps.width / 2, ps.height / 2}, {0.5, 0.5},

@@ -261,6 +261,15 @@ TEST_F(BuildPagesTest, ForgingEffectEndsOnATouchAndTheItemFliesOnlyFromTheSecond
     EXPECT_FALSE(forge->mask);
     step(2);
     EXPECT_EQ(flown, (Ints{702}));
+
+    // Closing the window mid-effect leaves no touch layer behind.
+    answer(13731, 1);
+    ASSERT_TRUE(forge->mask);
+    ui->closeCallBack();
+    ui.reset();
+    EXPECT_EQ(engine::dumpScreenTree(*services::ViewManager::getInstance().getMainScene())
+                  .find("forge_effect_mask"),
+              std::string::npos);
 }
 
 TEST_F(BuildPagesTest, CookingGuidesRunOncePerRun) {

@@ -77,6 +77,12 @@ void ForgeUI::showEffect2() {
     if (effect_bid > 0 && graybg) BuildHelp::flyProduct(root, graybg, effect_bid, kItemDelay);
 }
 
+void ForgeUI::DeleteMe() {
+    // The touch layer lies on the top layer, outside the page.
+    removeEffect();
+    BuildProductPage::DeleteMe();
+}
+
 void ForgeUI::removeEffect() {
     common::doRemoveFromParent(std::exchange(mask, nullptr));
     common::doRemoveFromParent(std::exchange(graybg, nullptr));

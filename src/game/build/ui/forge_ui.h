@@ -20,6 +20,7 @@ class ForgeUI : public BuildProductPage {
     void showEffect1();
     void showEffect2();
     void removeEffect();
+    void DeleteMe() override;
 
     engine::LayoutPtr mask;
     engine::NodePtr graybg;
