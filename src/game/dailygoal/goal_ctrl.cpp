@@ -4,6 +4,7 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/dailygoal/goal_model.h"
+#include "game/dailygoal/view/goal_main_panel.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
@@ -41,6 +42,7 @@ GoalModel& GoalCtrl::getModel() const {
 }
 
 void GoalCtrl::config() {
+    panel.reset();
     GoalModel::getInstance().reset();
     FeatureLinks::fill("GoalCtrl.openGoalPanel", [this](const std::vector<Value>& a) {
         const auto at = [&a](size_t i) { return i < a.size() ? a[i] : Value(); };
@@ -66,11 +68,12 @@ void GoalCtrl::registerProtocals() {
 }
 
 void GoalCtrl::openGoalPanel(bool show, const Value& page, const Value& day, const Value& group) {
-    // The goals window is its own feature module; it opens through its link.
-    if (show)
-        FeatureLinks::call("GoalMainPanel.openTagByName", {page, day, group});
-    else
-        FeatureLinks::call("GoalMainPanel.close");
+    if (show) {
+        if (!panel) panel = GoalMainPanel::New(*this);
+        panel->openTagByName(page, day, group);
+    } else if (panel && panel->isOpen()) {
+        panel->close();
+    }
 }
 
 Value GoalCtrl::getFiles() {

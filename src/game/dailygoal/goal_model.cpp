@@ -103,9 +103,10 @@ const std::map<int64_t, std::map<int64_t, std::vector<GoalVOPtr>>>& GoalModel::g
             auto& rows = groups[group];
             const Value list = tasks[day][key];
             if (!list.isTable()) continue;
-            list.forEach([&](const engine::Key&, const Value& task) {
+            const int64_t groupId = group;
+            list.forEach([&rows, day, groupId](const engine::Key&, const Value& task) {
                 if (!task.isTable()) return;
-                auto vo = GoalVO::New(Value(day), Value(group));
+                auto vo = GoalVO::New(Value(day), Value(groupId));
                 vo->config = task;
                 vo->sort = task["sort"].toInt(0);
                 vo->items = listOr(task["reward"]);

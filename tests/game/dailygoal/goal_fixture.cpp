@@ -126,8 +126,8 @@ void GoalTest::SetUp() {
         if (a.size() > 3) node->setPosition(a[2].toNumber(), a[3].toNumber());
         return Value::object(node);
     });
-    base::BaseController::forgetAllSetUps();
-    game::GoalCtrl::getInstance();
+    // The day rows are built from the tables above on first use.
+    model().reset();
     login(30);
     frame();
     peer.clearReceived();
@@ -142,9 +142,10 @@ void GoalTest::TearDown() {
     ActivityTest::TearDown();
 }
 
-void GoalTest::state(int64_t day, const std::string& days, const std::string& more) {
+void GoalTest::state(int64_t day, const std::string& days, const std::string& more,
+                     int64_t endTime) {
     play(R"([{"send": 17110, "fields": {"code": 1, "msg": "", "day": )" + std::to_string(day) +
-         R"(, "end_time": 1700900000, "day_list": )" + days + more + "}}]");
+         R"(, "end_time": )" + std::to_string(endTime) + R"(, "day_list": )" + days + more + "}}]");
 }
 
 void GoalTest::frame(int n) {

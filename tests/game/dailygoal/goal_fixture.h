@@ -25,7 +25,8 @@ class GoalTest : public activity_testing::ActivityTest {
     // JSON with integer keys for numeric object keys, as the design tables hold them.
     static engine::Value json(const std::string& text);
     // A 17110 state on goal day `day`; `days` is the day_list JSON.
-    void state(int64_t day, const std::string& days = "[]", const std::string& more = "");
+    void state(int64_t day, const std::string& days = "[]", const std::string& more = "",
+               int64_t endTime = 1700900000);
     void frame(int n = 1);
     void trace(const char* event);
     // A touch at the node's centre, then a frame.
