@@ -15,6 +15,8 @@
 #include "engine/core/scene.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
+#include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "services/view_manager.h"
 
 namespace goal_testing {
@@ -138,6 +140,10 @@ void GoalTest::TearDown() {
         services::GlobalEvent::getInstance().UnBind(h);
     handles.clear();
     common::CommonAlert::clearLast();
+    // The recharge window a test opened closes with it.
+    if (const auto recharge = game::ChongzhiCtrl::getInstance().getChongzhiPanel();
+        recharge && recharge->isOpen())
+        recharge->close();
     frame(3);
     ActivityTest::TearDown();
 }
