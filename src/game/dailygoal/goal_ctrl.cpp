@@ -49,6 +49,15 @@ void GoalCtrl::config() {
         openGoalPanel(at(0).truthy(), at(1), at(2), at(3));
         return Value();
     });
+    // The activity hub reports the two goal icons through these.
+    FeatureLinks::fill("GoalModel.isOpenQitian", [](const std::vector<Value>& a) {
+        GoalModel::getInstance().isOpenQitian(!a.empty() && a[0].truthy());
+        return Value();
+    });
+    FeatureLinks::fill("GoalModel.isOpenShisitian", [](const std::vector<Value>& a) {
+        GoalModel::getInstance().isOpenShisitian(!a.empty() && a[0].truthy());
+        return Value();
+    });
 }
 
 void GoalCtrl::registerProtocals() {

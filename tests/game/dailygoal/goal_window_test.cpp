@@ -322,4 +322,13 @@ TEST_F(GoalWindowTest, LeavingForAPlaceClosesTheWindow) {
     EXPECT_EQ(sub().timeText(), "00:00:00");
 }
 
+// The activity hub's goal icons set the model's flags, read by the sign-in page's offer.
+TEST_F(GoalWindowTest, TheHubsGoalIconsSetTheModelsFlags) {
+    levelUp(40);
+    push(112, 1);
+    push(111, 0);
+    EXPECT_EQ(model().getQitianStatus(), true);
+    EXPECT_EQ(model().getShisitianStatus(), false);
+}
+
 }  // namespace
