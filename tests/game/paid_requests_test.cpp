@@ -32,6 +32,8 @@
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "game/dailygoal/goal_model.h"
+#include "game/dailygoal/view/goal_buy_unit.h"
 #include "game/daydoing/day_doing_ctrl.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
@@ -97,6 +99,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             auction->DeleteMe();
             auction->removeFromParent();
         }
+        if (offer) offer->removeFromParent();
         closeEventWindow();
         common::CommonAlert::SaveLocalTime().clear();
         JewelTest::TearDown();
@@ -400,6 +403,24 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         return auction->rows().begin()->second->findDescendantByName(name);
     }
     std::shared_ptr<game::AuctionMainUI> auction;
+
+    // ---- the goals' half-price offer of day 1 (300 ingots), shown by its unit
+    void goalOffer(bool priced) {
+        Value rows = Value::table();
+        rows.set(1, priced ? record({{"cost", Value(300)}, {"limit", Value(100)}})
+                           : record({{"limit", Value(100)}}));
+        replaceTable("RegisterTaskBuy", rows);
+        game::GoalModel::getInstance().reset();
+        play(R"([{"send": 17110, "fields": {"code": 1, "msg": "", "day": 1,
+                   "day_list": [{"day": 1, "is_buy": 0}]}}])");
+        if (!offer) {
+            offer = game::GoalBuyUnit::create();
+            host->addChild(offer);
+        }
+        const auto group = game::GoalModel::getInstance().getDayGroup(1, 4);
+        offer->setConf(group.empty() ? nullptr : group.front(), 1, 4);
+    }
+    std::shared_ptr<game::GoalBuyUnit> offer;
 };
 
 TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime) {
@@ -640,6 +661,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              if (const auto btn = find("one_key_btn"); btn && btn->isVisible()) tap(btn);
              tapButton("确定", false);
              game::DayDoingCtrl::getInstance().closefindView();
+         }},
+        {"goal offer bought (17114)", 17114, [&] { goalOffer(true); },
+         [&] { tap(offer->findDescendantByName("buyBtn")); }, [&] { tapButton("抢购"); },
+         [&] { play(R"([{"send": 17114, "fields": {"code": 1, "msg": "", "day": 1}}])"); },
+         // An offer row without its price asks nothing.
+         [&] {
+             goalOffer(false);
+             tap(offer->findDescendantByName("buyBtn"));
+             tapButton("抢购", false);
          }},
         // The cell's first tap shows the price and the hint; the second tap is the confirmation.
         {"copper for ingots (13907)", 13907,

@@ -4,6 +4,7 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/dailygoal/goal_model.h"
+#include "game/dailygoal/view/goal_main_panel.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
@@ -41,10 +42,20 @@ GoalModel& GoalCtrl::getModel() const {
 }
 
 void GoalCtrl::config() {
+    panel.reset();
     GoalModel::getInstance().reset();
     FeatureLinks::fill("GoalCtrl.openGoalPanel", [this](const std::vector<Value>& a) {
         const auto at = [&a](size_t i) { return i < a.size() ? a[i] : Value(); };
         openGoalPanel(at(0).truthy(), at(1), at(2), at(3));
+        return Value();
+    });
+    // The activity hub reports the two goal icons through these.
+    FeatureLinks::fill("GoalModel.isOpenQitian", [](const std::vector<Value>& a) {
+        GoalModel::getInstance().isOpenQitian(!a.empty() && a[0].truthy());
+        return Value();
+    });
+    FeatureLinks::fill("GoalModel.isOpenShisitian", [](const std::vector<Value>& a) {
+        GoalModel::getInstance().isOpenShisitian(!a.empty() && a[0].truthy());
         return Value();
     });
 }
@@ -66,11 +77,12 @@ void GoalCtrl::registerProtocals() {
 }
 
 void GoalCtrl::openGoalPanel(bool show, const Value& page, const Value& day, const Value& group) {
-    // The goals window is its own feature module; it opens through its link.
-    if (show)
-        FeatureLinks::call("GoalMainPanel.openTagByName", {page, day, group});
-    else
-        FeatureLinks::call("GoalMainPanel.close");
+    if (show) {
+        if (!panel) panel = GoalMainPanel::New(*this);
+        panel->openTagByName(page, day, group);
+    } else if (panel && panel->isOpen()) {
+        panel->close();
+    }
 }
 
 Value GoalCtrl::getFiles() {

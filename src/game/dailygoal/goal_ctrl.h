@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 
 namespace game {
 
+class GoalMainPanel;
 class GoalModel;
 
 // The registration goals: claims of login, level, task and progress rewards, the half-price
@@ -26,6 +28,8 @@ class GoalCtrl : public base::Controller<GoalCtrl> {
     void openGoalPanel(bool show, const engine::Value& page = {}, const engine::Value& day = {},
                        const engine::Value& group = {});
     void closeGoalPanelII() { openGoalPanel(false); }
+    // The goals window, made on the first opening; null before.
+    GoalMainPanel* getPanel() const { return panel.get(); }
     // The feature's modules by class name.
     static engine::Value getFiles();
 
@@ -51,6 +55,8 @@ class GoalCtrl : public base::Controller<GoalCtrl> {
 
     void config() override;
     void registerProtocals() override;
+
+    std::shared_ptr<GoalMainPanel> panel;
 };
 
 }  // namespace game

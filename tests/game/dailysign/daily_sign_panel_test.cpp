@@ -10,7 +10,9 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "game/action/action_events.h"
+#include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
+#include "game/dailygoal/view/goal_main_panel.h"
 #include "game/dailysign/daily_sign_events.h"
 #include "game/dailysign/daily_sign_panel.h"
 #include "game/dailysign/daily_sign_tips.h"
@@ -242,8 +244,7 @@ class RechargeOfferTest : public welfare_testing::WelfareTest {};
 
 TEST_F(RechargeOfferTest, RechargeGoesToThePlanTheGoalsOrTheShop) {
     loginWelfare(30);
-    for (const char* l : {"InvestCtrl.openInvestPanel", "GoalMainPanel.openTagByName",
-                          "ChongzhiCtrl.openChongzhiPanel"})
+    for (const char* l : {"InvestCtrl.openInvestPanel", "ChongzhiCtrl.openChongzhiPanel"})
         recordLink(l);
     struct Case {
         Value investDay;
@@ -264,6 +265,12 @@ TEST_F(RechargeOfferTest, RechargeGoesToThePlanTheGoalsOrTheShop) {
         if (c.shisitian) goals.isOpenShisitian(*c.shisitian);
         calls.clear();
         game::DailySignItem::goRecharge();
+        // The goals window opens directly, with its wishes kept until its state arrives.
+        if (auto* goal = game::GoalCtrl::getInstance().getPanel(); goal && goal->isOpen()) {
+            calls.push_back("GoalMainPanel.openTagByName " + goal->wishes());
+            goal->close();
+            frame();
+        }
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.back(), c.call);
     }

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "common/award_item.h"
+#include "common/common_alert.h"
+#include "common/common_background.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/color_filter.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "game/chongzhi/chongzhi_events.h"
+#include "game/daily/daily_ctrl.h"
+#include "game/daily/daily_panel.h"
+#include "game/dailygoal/goal_fixture.h"
+#include "game/dailygoal/view/goal_buy_unit.h"
+#include "game/dailygoal/view/goal_scroll_unit.h"
+#include "game/role/role_ctrl.h"
+
+namespace {
+
+using engine::Value;
+using game::GoalBuyUnit;
+using game::GoalScrollUnit;
+using goal_testing::nodeText;
+using goal_testing::shown;
+using Tab = game::GoalModel::GroupTab;
+using Kind = game::GoalModel::DailyGroup;
+
+// The text shown on a button (its plain or rich label, whichever is visible).
+std::string buttonText(const engine::Node* root) {
+    std::string out;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (!n.isVisible()) return;
+        if (const std::string t = nodeText(&n); !t.empty()) out = t;
+        for (const auto& c : n.getChildren())
+            walk(*c);
+    };
+    if (root) walk(*root);
+    return out;
+}
+
+const engine::Button* innerButton(const engine::Node* root) {
+    if (!root) return nullptr;
+    if (const auto* b = dynamic_cast<const engine::Button*>(root)) return b;
+    for (const auto& c : root->getChildren())
+        if (const auto* b = innerButton(c.get())) return b;
+    return nullptr;
+}
+
+class GoalRowsTest : public goal_testing::GoalTest {
+  protected:
+    void TearDown() override {
+        for (const auto& r : rows)
+            r->removeFromParent();
+        rows.clear();
+        if (buy) buy->removeFromParent();
+        buy.reset();
+        GoalTest::TearDown();
+    }
+    // The row of a day's group: a task by id, a welfare row by kind (a charge by its type).
+    game::GoalVOPtr vo(int64_t day, int64_t group, int64_t key, int64_t type = 0) {
+        for (const auto& v : model().getDayGroup(day, group)) {
+            if (group == Tab::Daily ? v->daily_flag == key && (type == 0 || v->id == type)
+                                    : v->config["id"].toInt() == key)
+                return v;
+        }
+        return nullptr;
+    }
+    GoalScrollUnit& row(int64_t day, int64_t group, int64_t key, int64_t type = 0) {
+        auto v = vo(day, group, key, type);
+        EXPECT_TRUE(v) << day << " " << group << " " << key;
+        auto unit = GoalScrollUnit::create();
+        host()->addChild(unit);
+        unit->setPosition(100, 100);
+        unit->setData(1, Value::object(v));
+        rows.push_back(unit);
+        return *unit;
+    }
+    static const engine::Node* part(const GoalScrollUnit& r, const char* name) {
+        return r.findDescendantByName(name).get();
+    }
+    // "pick+", "pick-" (greyed), "move:<text>", "charge", "dot", "got", joined by spaces.
+    static std::string look(const GoalScrollUnit& r) {
+        std::string out;
+        const auto add = [&out](const std::string& s) { out += (out.empty() ? "" : " ") + s; };
+        if (const auto* p = part(r, "pickBtn"); shown(p))
+            add(innerButton(p)->isTouchEnabled() ? "pick+" : "pick-");
+        if (const auto* m = part(r, "moveBtn"); shown(m))
+            add("move:" + buttonText(m) +
+                (engine::describeFilter(*innerButton(m)) == "grey" ? "(grey)" : ""));
+        if (shown(part(r, "rechargeBtn"))) add("charge");
+        if (shown(part(r, "redIcon"))) add("dot");
+        if (shown(part(r, "gainFlag"))) add("got");
+        return out;
+    }
+    static std::string prog(const GoalScrollUnit& r) { return nodeText(part(r, "lblProg")); }
+    static std::string days(const std::string& tasks, int64_t login = 0, int64_t lev = 0) {
+        return R"([{"day": 1, "login_reward": )" + std::to_string(login) + R"(, "lev_reward": )" +
+               std::to_string(lev) + R"(, "task_list": [)" + tasks +
+               R"(], "grow_list": [], "is_buy": 0}])";
+    }
+    std::vector<std::shared_ptr<GoalScrollUnit>> rows;
+    std::shared_ptr<GoalBuyUnit> buy;
+};
+
+TEST_F(GoalRowsTest, RowStatesFollowTheModel) {
+    struct Case {
+        const char* what;
+        int64_t goalDay;
+        std::string days;
+        int64_t group, key, type;
+        std::string look, prog;
+    };
+    const std::string t101 = R"({"task_id": 101, "finish_num": 3, "reward": )";
+    const Case cases[] = {
+        {"task without a record", 3, days(""), Tab::Today, 101, 0, "move:前 往", "(0/5)"},
+        {"task not earned", 3, days(t101 + "0}"), Tab::Today, 101, 0, "move:前 往", "(3/5)"},
+        {"task claimable", 3, days(t101 + "1}"), Tab::Today, 101, 0, "pick+ dot", "(3/5)"},
+        {"task claimed", 3, days(t101 + "2}"), Tab::Today, 101, 0, "got", "(3/5)"},
+        {"task of another status", 3, days(t101 + "9}"), Tab::Today, 101, 0, "got", "(3/5)"},
+        {"task above the role's level", 3, days(""), Tab::Today, 102, 0, "move:50级开启", "(0/1)"},
+        {"task of a day out of date", 8, days(t101 + "0}"), Tab::Today, 101, 0, "move:前 往(grey)",
+         "(3/5)"},
+        {"claimable task out of date", 8, days(t101 + "1}"), Tab::Today, 101, 0, "pick+ dot",
+         "(3/5)"},
+        {"login not earned", 3, days("", 0), Tab::Daily, Kind::Login, 0, "pick-", ""},
+        {"login claimable", 3, days("", 1), Tab::Daily, Kind::Login, 0, "pick+ dot", ""},
+        {"level claimed", 3, days("", 0, 2), Tab::Daily, Kind::Level, 0, "got", "(30/40)"},
+        {"login of a day the state lacks", 3, "[]", Tab::Daily, Kind::Login, 0, "pick-", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state(c.goalDay, c.days);
+        const GoalScrollUnit& r = row(1, c.group, c.key, c.type);
+        EXPECT_EQ(look(r), c.look);
+        EXPECT_EQ(prog(r), c.prog);
+    }
+}
+
+TEST_F(GoalRowsTest, ChargeRowsAndTheLevelProgress) {
+    rechargeDay = 1;
+    state(1, days(""));
+    struct Case {
+        std::set<int64_t> can, got;
+        std::string look;
+    };
+    for (const Case& c :
+         {Case{{}, {}, "charge"}, Case{{1}, {}, "pick+ dot"}, Case{{1}, {1}, "got"}}) {
+        canGot = c.can;
+        geted = c.got;
+        const GoalScrollUnit& r = row(1, Tab::Daily, Kind::Charge, 1);
+        EXPECT_EQ(look(r), c.look);
+    }
+    const GoalScrollUnit& charge = rows.front().operator*();
+    EXPECT_NE(
+        nodeText(part(charge, "lblDesc")).find("今日累计充值 <div fontcolor=#00ff00>60</div>"),
+        std::string::npos);
+    ASSERT_EQ(charge.getShowList().size(), 2u);
+    EXPECT_EQ(charge.getShowList()[0]->effect, nullptr);
+    EXPECT_NE(charge.getShowList()[1]->effect, nullptr) << "effect_pos marks the second";
+    const GoalScrollUnit& other = row(1, Tab::Daily, Kind::Charge, 2);
+    EXPECT_NE(nodeText(part(other, "lblDesc")).find(">0</div>"), std::string::npos)
+        << "a type without a gold step shows 0";
+
+    // The level row's progress is capped at the required level.
+    for (const auto& [level, text] : {std::pair{30, "(30/40)"}, std::pair{45, "(40/40)"}}) {
+        levelUp(level);
+        EXPECT_EQ(prog(row(1, Tab::Daily, Kind::Level)), text);
+    }
+}
+
+TEST_F(GoalRowsTest, RewardCellsSkipAssetsWithoutACodeAndReuseCells) {
+    state(3, days(""));
+    GoalScrollUnit& r = row(1, Tab::Daily, Kind::Login);
+    ASSERT_EQ(r.getShowList().size(), 2u) << "the item and the gold, not the unknown key";
+    EXPECT_EQ(r.getShowList()[0]->bid, 10001);
+    EXPECT_EQ(r.getShowList()[1]->bid, 1);
+    EXPECT_DOUBLE_EQ(r.getShowList()[1]->getPosition().x - r.getShowList()[0]->getPosition().x, 80);
+    // The same row refilled with a one-reward task keeps its cells, the second hidden.
+    r.setData(2, Value::object(vo(1, Tab::Today, 101)));
+    ASSERT_EQ(r.getShowList().size(), 2u);
+    EXPECT_TRUE(r.getShowList()[0]->getRoot()->isVisible());
+    EXPECT_FALSE(r.getShowList()[1]->getRoot()->isVisible());
+    EXPECT_EQ(look(r), "move:前 往") << "a refill starts from a clean state";
+}
+
+TEST_F(GoalRowsTest, ClaimButtonsSendTheirKindsRequest) {
+    rechargeDay = 1;
+    canGot = {1};
+    state(3, days(R"({"task_id": 101, "finish_num": 5, "reward": 1})", 1, 1));
+    tap(innerButton(part(row(1, Tab::Today, 101), "pickBtn")));
+    tap(innerButton(part(row(1, Tab::Daily, Kind::Login), "pickBtn")));
+    tap(innerButton(part(row(1, Tab::Daily, Kind::Level), "pickBtn")));
+    tap(innerButton(part(row(1, Tab::Daily, Kind::Charge, 1), "pickBtn")));
+    play(R"([{"expect": 17113, "fields": {"day": 1, "task_id": 101}},
+             {"expect": 17111, "fields": {"day": 1}}, {"expect": 17112, "fields": {"day": 1}}])");
+    EXPECT_EQ(callsOf("RechargeDailyCtrl"),
+              (std::vector<std::string>{"RechargeDailyCtrl.request17101 1"}));
+    EXPECT_EQ(look(*rows.front()), "pick+ dot") << "the row waits for the answer's event";
+}
+
+TEST_F(GoalRowsTest, GoButtonByModeAndDay) {
+    state(3, days(""));
+    tap(innerButton(part(row(1, Tab::Today, 102), "moveBtn")));
+    EXPECT_EQ(lastToast(), "角色达到50级开启");
+    state(8, days(""));
+    tap(innerButton(part(row(1, Tab::Today, 101), "moveBtn")));
+    EXPECT_EQ(lastToast(), "该目标完成时间已结束");
+    EXPECT_FALSE(game::DailyCtrl::getInstance().getView() &&
+                 game::DailyCtrl::getInstance().getView()->isOpen())
+        << "nothing opens";
+}
+
+// The router fires CloseOtherPanel for a window source before it opens the target; the row
+// fires nothing after, so the target stays open.
+TEST_F(GoalRowsTest, GoToAWindowClosesOthersOnceBeforeTheJump) {
+    state(3, days(""));
+    auto& daily = game::DailyCtrl::getInstance();
+    std::vector<std::string> order;
+    handles.push_back(services::GlobalEvent::getInstance().Bind(
+        common::CommonBackground::CloseOtherPanel, [&](const services::EventArgs&) {
+            order.push_back(daily.getView() && daily.getView()->isOpen() ? "close(open)" : "close");
+        }));
+    tap(innerButton(part(row(1, Tab::Today, 101), "moveBtn")));
+    frame(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"close"}));
+    ASSERT_TRUE(daily.getView());
+    EXPECT_TRUE(daily.getView()->isOpen()) << "the target stays open";
+    daily.getView()->close();
+    frame(3);
+
+    // A source that opens no window closes every view instead.
+    order.clear();
+    trace(base::BaseView::CLOSE_OTHER_VIEW);
+    tap(innerButton(part(row(1, Tab::Grow, 201), "moveBtn")));
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(events, (std::vector<std::string>{"CLOSE_OTHER_VIEW"}));
+}
+
+TEST_F(GoalRowsTest, RechargeButtonLeavesThenOpensIngotRecharge) {
+    rechargeDay = 1;
+    state(1, days(""));
+    trace(common::CommonBackground::CloseOtherPanel);
+    trace(game::ChongzhiEvent::OPENVIEW);
+    tap(innerButton(part(row(1, Tab::Daily, Kind::Charge, 1), "rechargeBtn")));
+    EXPECT_EQ(events, (std::vector<std::string>{"CommonBackground_CloseOtherPanel", "OPENVIEW 1"}));
+}
+
+TEST_F(GoalRowsTest, OfferUnitCountsWhatTheServerHasLeft) {
+    const auto offer = [&](int64_t day, int64_t bought, int64_t count) {
+        state(3,
+              R"([{"day": 1, "is_buy": )" + std::to_string(day == 1 ? bought : 0) +
+                  R"(}, {"day": 2, "is_buy": )" + std::to_string(day == 2 ? bought : 0) + "}]",
+              R"(, "shop_limits": [{"id": )" + std::to_string(day) + R"(, "num": )" +
+                  std::to_string(count) + "}]");
+        if (!buy) {
+            buy = GoalBuyUnit::create();
+            host()->addChild(buy);
+        }
+        auto rows = model().getDayGroup(day, Tab::Discount);
+        buy->setConf(rows.empty() ? nullptr : rows.front(), day, Tab::Discount);
+    };
+    struct Case {
+        int64_t day, bought, count, left;
+        const char* button;
+        bool active;
+    };
+    for (const Case c : {Case{1, 0, 7, 93, "购 买", true}, Case{1, 0, 100, 0, "已售罄", false},
+                         Case{1, 0, 120, 0, "已售罄", false}, Case{1, 1, 7, 93, "已购买", false},
+                         Case{2, 0, 0, 0, "已售罄", false}}) {
+        SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.count));
+        offer(c.day, c.bought, c.count);
+        EXPECT_EQ(buy->remaining(), c.left);
+        const auto* btn = buy->findDescendantByName("buyBtn").get();
+        EXPECT_EQ(buttonText(btn), c.button);
+        EXPECT_EQ(innerButton(btn)->isTouchEnabled(), c.active);
+    }
+    offer(1, 0, 7);
+    EXPECT_NE(nodeText(buy->findDescendantByName("richTimes").get())
+                  .find("限购次数: 100 (剩余:<div fontcolor=#00ff00>93</div>)"),
+              std::string::npos);
+    EXPECT_EQ(nodeText(buy->findDescendantByName("lblPrice").get()), "600");
+    EXPECT_EQ(nodeText(buy->findDescendantByName("lblPriceNow").get()), "300");
+    // Two items with their names, the gold, and the unknown key as code 2.
+    ASSERT_EQ(buy->cells().size(), 4u);
+    EXPECT_EQ(buy->cells()[2]->bid, 1);
+    EXPECT_EQ(buy->cells()[3]->bid, 2);
+    EXPECT_DOUBLE_EQ(buy->cells()[1]->getPosition().x - buy->cells()[0]->getPosition().x, 120);
+    EXPECT_DOUBLE_EQ(buy->cells()[0]->getPosition().x + buy->cells()[3]->getPosition().x,
+                     GoalBuyUnit::kWidth)
+        << "centred";
+    EXPECT_TRUE(buy->findDescendantByName("name_1"));
+    EXPECT_FALSE(buy->findDescendantByName("name_3"));
+
+    // A purchase: the confirmation shows the price; its answer takes one off at once.
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(1000));
+    tap(innerButton(buy->findDescendantByName("buyBtn").get()));
+    EXPECT_TRUE(sceneText("<div fontcolor=#FFFF00>300</div>"));
+    EXPECT_TRUE(sceneText("抢购半价礼包？"));
+    tapButton("抢购");
+    play(R"([{"expect": 17114, "fields": {"day": 1}},
+             {"send": 17114, "fields": {"code": 1, "msg": "", "day": 1}}])");
+    buy->checkServerData();
+    EXPECT_EQ(buy->remaining(), 92);
+    EXPECT_EQ(buttonText(buy->findDescendantByName("buyBtn").get()), "已购买");
+
+    // Too few ingots: nothing is sent.
+    offer(1, 0, 7);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(10));
+    peer.clearReceived();
+    tap(innerButton(buy->findDescendantByName("buyBtn").get()));
+    tapButton("抢购");
+    drain();
+    EXPECT_EQ(sentCount(17114), 0u);
+}
+
+}  // namespace

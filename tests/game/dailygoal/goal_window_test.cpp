@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/common_background.h"
+#include "common/scroll_vertical_view.h"
+#include "common/tab_select_bar.h"
+#include "engine/core/screen_dump.h"
+#include "engine/drawing/color_filter.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
+#include "game/daily/daily_ctrl.h"
+#include "game/daily/daily_panel.h"
+#include "game/dailygoal/goal_fixture.h"
+#include "game/dailygoal/view/goal_buy_unit.h"
+#include "game/dailygoal/view/goal_main_panel.h"
+#include "game/dailygoal/view/goal_scroll_unit.h"
+#include "game/dailygoal/view/goal_sub_panel.h"
+
+namespace {
+
+using engine::Value;
+using game::GoalScrollUnit;
+using game::GoalSubPanel;
+using Tab = game::GoalModel::GroupTab;
+
+class GoalWindowTest : public goal_testing::GoalTest {
+  protected:
+    void TearDown() override {
+        if (goals().getPanel() && goals().getPanel()->isOpen()) goals().closeGoalPanelII();
+        frame(3);
+        GoalTest::TearDown();
+    }
+    // Opens the window with the wishes and answers its 17110 with a state on `day`.
+    void open(int64_t day, Value page = {}, Value wishDay = {}, Value group = {},
+              const std::string& days = "[]", const std::string& more = "",
+              int64_t endTime = 1700900000) {
+        peer.clearReceived();
+        goals().openGoalPanel(true, page, wishDay, group);
+        frame();
+        play(R"([{"expect": 17110}])");
+        state(day, days, more, endTime);
+        frame();
+    }
+    void close() {
+        goals().closeGoalPanelII();
+        frame(3);
+    }
+    game::GoalMainPanel& win() { return *goals().getPanel(); }
+    GoalSubPanel& sub() { return *win().getSubPanel(); }
+    common::TabSelectBar* pageTabs() { return win().tabBar.get(); }
+    // The day tab of the shown half at a position.
+    common::TabSelectBtn& dayTab(int position) {
+        common::TabSelectBar* bar =
+            sub().getPage() == 1 ? sub().getFormerTab() : sub().getLatterTab();
+        return *bar->getBtnByIndex(position);
+    }
+    std::vector<GoalScrollUnit*> shownRows() {
+        std::vector<GoalScrollUnit*> out;
+        auto* list = sub().getCellScroll();
+        for (int64_t n = 1; n <= static_cast<int64_t>(list->getUnitCount()); ++n)
+            if (auto* u = dynamic_cast<GoalScrollUnit*>(list->getUnit(n)); u && u->isVisible())
+                out.push_back(u);
+        return out;
+    }
+};
+
+TEST_F(GoalWindowTest, TheFirstDataOpensThePageAndDayByTheGoalDayAndTheWishes) {
+    struct Case {
+        const char* what;
+        int64_t goalDay;
+        Value page, day, group;
+        bool tabs;
+        int64_t shownPage, shownDay, shownGroup;
+        const char* time;  // nullptr: not checked
+    };
+    const Case cases[] = {
+        {"day 8 shows both halves", 8, {}, {}, {}, true, 2, 8, Tab::Daily, nullptr},
+        {"day 10 has no page tabs", 10, {}, {}, {}, false, 2, 10, Tab::Daily, nullptr},
+        {"no tab bears day 20", 20, {}, {}, {}, false, 2, 8, Tab::Daily, "已结束"},
+        {"a wished day not open yet", 3, Value(1), Value(7), {}, false, 1, 3, Tab::Daily, nullptr},
+        {"the latter half has no day 5",
+         5,
+         Value(2),
+         Value(14),
+         {},
+         false,
+         2,
+         8,
+         Tab::Daily,
+         nullptr},
+        {"a wished group", 3, {}, {}, Value(Tab::Grow), false, 1, 3, Tab::Grow, nullptr},
+        {"day 7 counts to the former end", 7, {}, {}, {}, false, 1, 7, Tab::Daily, "3天10时"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.goalDay, c.page, c.day, c.group);
+        ASSERT_TRUE(win().isOpen());
+        EXPECT_EQ(pageTabs() != nullptr, c.tabs);
+        EXPECT_EQ(sub().getPage(), c.shownPage);
+        EXPECT_EQ(sub().getCurDay(), c.shownDay);
+        EXPECT_EQ(sub().getCurGroup(), c.shownGroup);
+        if (c.time) {
+            EXPECT_EQ(sub().timeText(), c.time);
+        }
+        close();
+    }
+
+    // Day 8: "前七天" shows day 1, whose half is over; "后七天" counts down to the end.
+    open(8);
+    ASSERT_TRUE(pageTabs());
+    EXPECT_EQ(pageTabs()->getSelectIndex(), 2);
+    EXPECT_EQ(sub().timeText(), "10天10时");
+    tap(pageTabs()->getBtnByIndex(1)->getRoot());
+    EXPECT_EQ(sub().getPage(), 1);
+    EXPECT_EQ(sub().getCurDay(), 1);
+    EXPECT_EQ(sub().timeText(), "已结束");
+    // A later state moves nothing shown.
+    state(8);
+    EXPECT_EQ(sub().getCurDay(), 1);
+}
+
+TEST_F(GoalWindowTest, DayTabsRefuseDaysNotOpenAndGreyThem) {
+    open(4);
+    EXPECT_EQ(engine::describeFilter(*dayTab(5).getRoot()), "grey");
+    EXPECT_EQ(engine::describeFilter(*dayTab(4).getRoot()), "");
+    const auto banner = dayTab(7).getRoot()->getChildByName("banner_text");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(engine::describeFilter(*banner), "") << "the banner stays in colour";
+    EXPECT_EQ(goal_testing::nodeText(banner.get()), "送悟空");
+    tap(dayTab(6).getRoot());
+    EXPECT_EQ(lastToast(), "注册第6天才可开启");
+    EXPECT_EQ(sub().getCurDay(), 4);
+    tap(dayTab(1).getRoot());
+    EXPECT_EQ(sub().getCurDay(), 1);
+    tap(sub().getGroupTab()->getBtnByIndex(4)->getRoot());
+    EXPECT_EQ(sub().getCurGroup(), Tab::Discount);
+    EXPECT_FALSE(sub().getCellScroll()->isVisible());
+    ASSERT_TRUE(sub().getBuyUi());
+    EXPECT_EQ(sub().getBuyUi()->getDay(), 1);
+}
+
+TEST_F(GoalWindowTest, RowsAreMadeOnePerTickAndAClaimRefreshesOnlyItsRow) {
+    Value tasks = base::Config::get("RegisterTaskTask");
+    Value many = Value::table();
+    for (int64_t i = 1; i <= 8; ++i)
+        many.set(i, json(R"({"id": )" + std::to_string(200 + i) + R"(, "sort": )" +
+                         std::to_string(i) + R"(, "task_desc": "任务", "finish_num": 1})"));
+    Value day2 = Value::table();
+    day2.set(1, many);
+    tasks.set(2, day2);
+    replaceTable("RegisterTaskTask", tasks);
+    model().reset();
+    open(3, Value(1), Value(2), Value(Tab::Today),
+         R"([{"day": 1}, {"day": 2, "task_list": [{"task_id": 203, "finish_num": 1, "reward": 1},
+                                                  {"task_id": 205, "finish_num": 1, "reward": 1}]}])");
+    std::vector<size_t> made;
+    for (int i = 0; i < 60; ++i) {
+        made.push_back(shownRows().size());
+        frame();
+    }
+    for (size_t i = 1; i < made.size(); ++i)
+        EXPECT_LE(made[i], made[i - 1] + 1) << "frame " << i;
+    EXPECT_EQ(made.front(), 0u) << "nothing before the first tick";
+    EXPECT_EQ(made.back(), 6u) << "the first page and one more";
+    ASSERT_GE(shownRows().size(), 3u);
+    EXPECT_EQ(shownRows()[0]->getID(), 203) << "claimable first";
+    EXPECT_EQ(shownRows()[1]->getID(), 205);
+    EXPECT_EQ(shownRows()[0]->getStatus(), 1);
+    play(R"([{"send": 17113, "fields": {"code": 1, "msg": "", "day": 2, "task_id": 203}}])");
+    EXPECT_EQ(shownRows()[0]->getID(), 203) << "the order stays until the group is shown again";
+    EXPECT_EQ(shownRows()[0]->getStatus(), 2);
+    EXPECT_EQ(shownRows()[1]->getStatus(), 1);
+    const std::string tree = engine::dumpScreenTree(*shownRows()[0]);
+    EXPECT_NE(tree.find("\"gainFlag\""), std::string::npos) << tree;
+}
+
+TEST_F(GoalWindowTest, ProgressStripFillMarksAndPointer) {
+    struct Case {
+        int64_t count;
+        bool shown;
+        double percent;
+    };
+    for (const Case c : {Case{0, false, 0}, Case{1, true, 3}, Case{30, true, 75}}) {
+        open(3, {}, {}, {}, "[]", R"(, "target_num": )" + std::to_string(c.count));
+        EXPECT_EQ(sub().fillShown(), c.shown) << c.count;
+        if (c.shown) {
+            EXPECT_DOUBLE_EQ(sub().fillPercent(), c.percent) << c.count;
+        }
+        close();
+    }
+    open(3, {}, {}, {}, "[]",
+         R"(, "target_num": 20, "target_reward_list": [{"target_id": 1}], "target_num2": 50)");
+    ASSERT_EQ(sub().shownTargets(), 3u);
+    EXPECT_DOUBLE_EQ(
+        sub().targetIcons()[1].icon->getPositionX() - sub().targetIcons()[0].icon->getPositionX(),
+        GoalSubPanel::kBarWidth * 0.25);
+    EXPECT_TRUE(sub().targetIcons()[0].got && sub().targetIcons()[0].got->isVisible());
+    EXPECT_EQ(sub().fingerTarget(), 2);
+    tap(sub().targetIcons()[1].icon);
+    play(R"([{"expect": 17115, "fields": {"flag": 1, "index": 2}},
+             {"send": 17115, "fields": {"code": 1, "msg": "", "flag": 1, "index": 2}}])");
+    EXPECT_TRUE(sub().targetIcons()[1].got->isVisible());
+    EXPECT_EQ(sub().fingerTarget(), 0) << "40 is not reached";
+    tap(dayTab(1).getRoot());  // no page tabs on day 3: the halves switch by the window's code
+    sub().openDayPage(2, 8);
+    EXPECT_EQ(sub().shownTargets(), 2u);
+    EXPECT_FALSE(sub().targetIcons()[0].got->isVisible()) << "track 2 has nothing claimed";
+    EXPECT_EQ(sub().fingerTarget(), 1);
+    sub().openDayPage(1, 1);
+    EXPECT_TRUE(sub().targetIcons()[0].got->isVisible());
+    EXPECT_TRUE(sub().targetIcons()[1].got->isVisible());
+}
+
+TEST_F(GoalWindowTest, TimeTextAndCountdown) {
+    const int64_t now = 1700000000;
+    net.setServerTime(static_cast<double>(now));
+    struct Case {
+        int64_t left;
+        const char* text;
+    };
+    for (const Case c : {Case{86400 + 3600 + 1, "1天1时"}, Case{3599, "59分59秒"},
+                         Case{65, "01分05秒"}, Case{0, "00分00秒"}, Case{-5, "00分00秒"}})
+        EXPECT_EQ(GoalSubPanel::getTimeStr(now + c.left), c.text) << c.left;
+    open(7, {}, {}, {}, "[]", "", now + 604800 + 100);
+    EXPECT_EQ(sub().timeText(), "01分40秒");
+    step(1.0);
+    EXPECT_EQ(sub().timeText(), "01分39秒");
+    for (int i = 0; i < 100; ++i)
+        step(1.0);
+    EXPECT_EQ(sub().timeText(), "00:00:00");
+}
+
+TEST_F(GoalWindowTest, RedDotsOfTabsAndTheMainScreenIcons) {
+    show(icon("qitianmubiao"));
+    show(icon("shisitianmubiao"));
+    frame();
+    ASSERT_TRUE(item("shisitianmubiao"));
+    open(8, {}, {}, {}, R"([{"day": 1}, {"day": 2}, {"day": 3}, {"day": 4}, {"day": 5},
+                            {"day": 6}, {"day": 7}, {"day": 8, "login_reward": 1}])");
+    ASSERT_TRUE(pageTabs());
+    const auto dot = [](const common::TabSelectBtn& tab) {
+        return tab.getCircleIcon() && tab.getCircleIcon()->isVisible();
+    };
+    EXPECT_FALSE(dot(*pageTabs()->getBtnByIndex(1)));
+    EXPECT_TRUE(dot(*pageTabs()->getBtnByIndex(2)));
+    EXPECT_TRUE(dot(dayTab(1))) << "day 8";
+    EXPECT_FALSE(dot(dayTab(2)));
+    EXPECT_TRUE(dot(*sub().getGroupTab()->getBtnByIndex(1)));
+    EXPECT_FALSE(dot(*sub().getGroupTab()->getBtnByIndex(2)));
+    // The claim's answer takes the dots off.
+    play(R"([{"send": 17111, "fields": {"code": 1, "msg": "", "day": 8}}])");
+    EXPECT_FALSE(dot(dayTab(1)));
+    EXPECT_FALSE(dot(*pageTabs()->getBtnByIndex(2)));
+    play(R"([{"send": 17110, "fields": {"code": 1, "msg": "", "day": 8, "day_list": [
+               {"day": 1}, {"day": 2}, {"day": 3}, {"day": 4}, {"day": 5}, {"day": 6},
+               {"day": 7}, {"day": 8, "login_reward": 1}]}}])");
+    close();
+    ASSERT_TRUE(item("shisitianmubiao"));
+    ASSERT_TRUE(item("qitianmubiao"));
+    EXPECT_TRUE(item("shisitianmubiao")->isShowTishi());
+    EXPECT_FALSE(item("qitianmubiao")->isShowTishi());
+}
+
+// A go button towards a window: the goals window goes on the back stack with its page, day and
+// group, the target stays open, and closing the target brings the goals window back.
+TEST_F(GoalWindowTest, LeavingForAWindowAndComingBack) {
+    open(3, Value(1), Value(1), Value(Tab::Today));
+    frame(30);
+    GoalScrollUnit* go = nullptr;
+    for (auto* r : shownRows())
+        if (r->getID() == 101) go = r;
+    ASSERT_TRUE(go);
+    std::vector<std::string> order;
+    handles.push_back(services::GlobalEvent::getInstance().Bind(
+        common::CommonBackground::CloseOtherPanel, [&order](const services::EventArgs&) {
+            auto* d = game::DailyCtrl::getInstance().getView();
+            order.push_back(d && d->isOpen() ? "close(open)" : "close");
+        }));
+    tap(go->findDescendantByName("moveBtn"));
+    frame(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"close"}));
+    EXPECT_FALSE(win().isOpen());
+    auto& stack = common::CommonBackground::view_tag_list();
+    ASSERT_FALSE(stack.empty());
+    EXPECT_EQ(stack.back().tag_id, "dailygoal");
+    EXPECT_EQ(stack.back().cur_subTab.toInt(), 1);
+    EXPECT_EQ(stack.back().custom_data.toInt(), Tab::Today);
+    auto* daily = game::DailyCtrl::getInstance().getView();
+    ASSERT_TRUE(daily && daily->isOpen()) << "the target stays open";
+    peer.clearReceived();
+    daily->close();
+    frame(3);
+    ASSERT_TRUE(win().isOpen());
+    play(R"([{"expect": 17110}])");
+    state(3);
+    EXPECT_EQ(sub().getCurDay(), 1);
+    EXPECT_EQ(sub().getCurGroup(), Tab::Today);
+}
+
+// A go button towards a place without a window closes the goals window, kept nowhere.
+TEST_F(GoalWindowTest, LeavingForAPlaceClosesTheWindow) {
+    common::CommonBackground::view_tag_list().clear();
+    open(3, Value(1), Value(1), Value(Tab::Grow));
+    frame(30);
+    const auto rows = shownRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->getID(), 201);
+    tap(rows[0]->findDescendantByName("moveBtn"));
+    frame(3);
+    EXPECT_FALSE(win().isOpen());
+    EXPECT_TRUE(common::CommonBackground::view_tag_list().empty());
+    // Opened again, the window asks for the state again and shows nothing until it comes.
+    peer.clearReceived();
+    goals().openGoalPanel(true);
+    frame();
+    drain();
+    EXPECT_EQ(sentCount(17110), 1u);
+    EXPECT_TRUE(shownRows().empty());
+    EXPECT_EQ(sub().timeText(), "00:00:00");
+}
+
+// The activity hub's goal icons set the model's flags, read by the sign-in page's offer.
+TEST_F(GoalWindowTest, TheHubsGoalIconsSetTheModelsFlags) {
+    levelUp(40);
+    push(112, 1);
+    push(111, 0);
+    EXPECT_EQ(model().getQitianStatus(), true);
+    EXPECT_EQ(model().getShisitianStatus(), false);
+}
+
+}  // namespace
