@@ -32,6 +32,7 @@
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "game/dailysign/lev_gift_panel.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -92,6 +93,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         if (strip) strip->DeleteMe();
         if (forge) forge->DeleteMe();
         if (inlay) inlay->DeleteMe();
+        if (giftPage) {
+            giftPage->DeleteMe();
+            giftHolder->removeFromParent();
+        }
         if (auction) {
             auction->DeleteMe();
             auction->removeFromParent();
@@ -308,6 +313,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     // ---- the jewel bag: a jewel not held that coin cannot pay, quoted 1500 ingots
     void jewelBag(bool priced) {
         if (inlay) inlay->DeleteMe();
+        if (giftPage) {
+            giftPage->DeleteMe();
+            giftHolder->removeFromParent();
+        }
         if (auction) {
             auction->DeleteMe();
             auction->removeFromParent();
@@ -399,6 +408,32 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         return auction->rows().begin()->second->findDescendantByName(name);
     }
     std::shared_ptr<game::AuctionMainUI> auction;
+
+    // ---- the level-gift page with the offer of level 36 running, its row on top
+    void levelOfferPage() {
+        if (!giftPage) {
+            giftHolder = engine::Node::create();
+            services::ViewManager::getInstance()
+                .getLayerByTag(services::ViewMgrTag::UI_TAG)
+                ->addChild(giftHolder);
+            giftPage = game::LevGiftPanel::New(giftHolder);
+        }
+        std::string list;
+        for (const int lev : {10, 16, 20, 26, 30})
+            list += R"({"lev": )" + std::to_string(lev) + R"(, "flag": 1, "time": 0}, )";
+        play(R"([{"send": 10527, "fields": {"state_list": [)" + list +
+             R"({"lev": 36, "flag": 0, "time": )" + std::to_string(kNow + 3600) + "}]}}]");
+        giftPage->scroll()->jumpToPercentVertical(0);
+    }
+    engine::NodePtr levelOfferButton() const {
+        if (!giftPage) return nullptr;
+        for (const auto& [slot, row] : giftPage->item_list())
+            if (row->root()->isVisible() && row->getDataInfo() && row->getDataInfo()->lev == 36)
+                return row->root()->findDescendantByName("gift_btn");
+        return nullptr;
+    }
+    std::shared_ptr<game::LevGiftPanel> giftPage;
+    engine::NodePtr giftHolder;
 };
 
 TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime) {
@@ -586,6 +621,23 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              net.deliver(19603, record({{"type", Value(1)}, {"coin_type1", Value(1)}}));
              tapButton("确定", false);
          }},
+        {"level-gift offer bought (10528)", 10528, [&] { levelOfferPage(); },
+         [&] { tap(levelOfferButton()); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 10528, "fields": {"code": 0, "msg": "", "lev": 36,
+                       "state_list": []}}])");
+         },
+         // An offer whose price cannot be read asks nothing and buys nothing.
+         [&] {
+             levelOfferPage();
+             const Value row = base::Config::get("ItemNewGift")[36];
+             const Value price = row["price"];
+             row.set("price", Value("abc"));
+             tap(levelOfferButton());
+             tapButton("确定", false);
+             row.set("price", price);
+         },
+         0, [](const Value& r) { return r["type"].toInt(-1) == 1; }},
         {"event goods bought (16604)", 16604,
          [&] {
              eventBuyPage(

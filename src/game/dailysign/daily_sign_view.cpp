@@ -23,6 +23,7 @@
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_page.h"
 #include "game/dailysign/daily_sign_panel.h"
+#include "game/dailysign/lev_gift_panel.h"
 #include "game/dailysign/loginday/daily_sign_seven_day.h"
 #include "game/dailysign/loginday/day_login_model.h"
 #include "game/dailysign/present_code_view.h"
@@ -549,7 +550,7 @@ std::shared_ptr<DailySignPage> DailySignView::createMillionPanel(const engine::N
 std::shared_ptr<DailySignPage> DailySignView::createLevGiftPanel(const engine::NodePtr& panel) {
     BackPackCtrl& bag = BackPackCtrl::getInstance();
     if (!bag.hasData() || !bag.getData().getGiftStatus().isTable()) bag.sender_10527();
-    return linkedPage("LevGiftPanel", panel);
+    return LevGiftPanel::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createOnlinePanel(const engine::NodePtr& panel) {
