@@ -26,6 +26,7 @@
 #include "game/dailysign/lev_gift_panel.h"
 #include "game/dailysign/loginday/daily_sign_seven_day.h"
 #include "game/dailysign/loginday/day_login_model.h"
+#include "game/dailysign/online/online_panel.h"
 #include "game/dailysign/present_code_view.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
@@ -554,7 +555,7 @@ std::shared_ptr<DailySignPage> DailySignView::createLevGiftPanel(const engine::N
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createOnlinePanel(const engine::NodePtr& panel) {
-    return linkedPage("OnlinePanel", panel);
+    return OnlinePanel::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createSevenHappy(const engine::NodePtr& panel) {
