@@ -17,6 +17,7 @@
 #include "game/dailysign/daily_sign_tips.h"
 #include "game/dailysign/daily_sign_view.h"
 #include "game/dailysign/loginday/day_login_model.h"
+#include "game/dailysign/million/million_model.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -67,6 +68,7 @@ void DailySignCtrl::config() {
     view = DailySignView::New();
     data = DailySignData();
     DayLoginModel::getInstance().reset();
+    MillionModel::getInstance().reset();
     isLoadResComplt = false;
     isLoadAuto = true;
     resGainStatus.reset();
@@ -96,6 +98,7 @@ void DailySignCtrl::fillLinks() {
         return Value(updateLevFastBuyStatus().second);
     });
     DailySignTips::fillLinks();
+    MillionModel::fillLinks();
     FeatureLinks::fill("DayLoginModel.open", [](const std::vector<Value>&) {
         DayLoginModel::getInstance().open();
         return Value();

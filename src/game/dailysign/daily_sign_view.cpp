@@ -26,6 +26,7 @@
 #include "game/dailysign/lev_gift_panel.h"
 #include "game/dailysign/loginday/daily_sign_seven_day.h"
 #include "game/dailysign/loginday/day_login_model.h"
+#include "game/dailysign/million/million_panel.h"
 #include "game/dailysign/online/online_panel.h"
 #include "game/dailysign/present_code_view.h"
 #include "game/game_events.h"
@@ -545,7 +546,7 @@ std::shared_ptr<DailySignPage> DailySignView::createCodePanel(const engine::Node
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createMillionPanel(const engine::NodePtr& panel) {
-    return linkedPage("MillionPanel", panel);
+    return MillionPanel::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createLevGiftPanel(const engine::NodePtr& panel) {
