@@ -23,6 +23,7 @@
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_page.h"
 #include "game/dailysign/daily_sign_panel.h"
+#include "game/dailysign/fest/fest_gift_panel.h"
 #include "game/dailysign/lev_gift_panel.h"
 #include "game/dailysign/loginday/daily_sign_seven_day.h"
 #include "game/dailysign/loginday/day_login_model.h"
@@ -534,7 +535,7 @@ std::shared_ptr<DailySignPage> DailySignView::createSignPanel(const engine::Node
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createFestGiftPanel(const engine::NodePtr& panel) {
-    return linkedPage("FestGiftPanel", panel);
+    return FestGiftPanel::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createReturnAssets(const engine::NodePtr& panel) {
