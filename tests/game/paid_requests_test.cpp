@@ -32,6 +32,7 @@
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "game/dailysign/assets/daily_sign_return_assets.h"
 #include "game/dailysign/lev_gift_panel.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
@@ -93,6 +94,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         if (strip) strip->DeleteMe();
         if (forge) forge->DeleteMe();
         if (inlay) inlay->DeleteMe();
+        if (recovery) {
+            recovery->DeleteMe();
+            recoveryHolder->removeFromParent();
+        }
         if (giftPage) {
             giftPage->DeleteMe();
             giftHolder->removeFromParent();
@@ -313,6 +318,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     // ---- the jewel bag: a jewel not held that coin cannot pay, quoted 1500 ingots
     void jewelBag(bool priced) {
         if (inlay) inlay->DeleteMe();
+        if (recovery) {
+            recovery->DeleteMe();
+            recoveryHolder->removeFromParent();
+        }
         if (giftPage) {
             giftPage->DeleteMe();
             giftHolder->removeFromParent();
@@ -434,6 +443,29 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     }
     std::shared_ptr<game::LevGiftPanel> giftPage;
     engine::NodePtr giftHolder;
+
+    // ---- the recovery page on perfect recovery, its one entry priced in ingots (or in an
+    // asset the client does not know)
+    void recoveryPage(bool priced) {
+        if (!recovery) {
+            recoveryHolder = engine::Node::create();
+            services::ViewManager::getInstance()
+                .getLayerByTag(services::ViewMgrTag::UI_TAG)
+                ->addChild(recoveryHolder);
+            recovery = game::DailySignReturnAssets::New(recoveryHolder);
+            recovery->openTabBarByName();
+        }
+        play(std::string(R"([{"send": 19600, "fields": {"type": 1, "list": [{"id": 1001,
+                 "order": 3, "tot_time": 1, "status": 0, "reward_list": [],
+                 "coin1": 50, "coin_type1": )") +
+             (priced ? "1" : "99") + "}]}}]");
+    }
+    engine::NodePtr recoveryButton() const {
+        if (!recovery || recovery->item_list().empty()) return nullptr;
+        return recovery->item_list().begin()->second->root()->findDescendantByName("return_btn");
+    }
+    std::shared_ptr<game::DailySignReturnAssets> recovery;
+    engine::NodePtr recoveryHolder;
 };
 
 TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime) {
@@ -638,6 +670,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              row.set("price", price);
          },
          0, [](const Value& r) { return r["type"].toInt(-1) == 1; }},
+        {"single resource recovery for ingots (19601)", 19601, [&] { recoveryPage(true); },
+         [&] { tap(recoveryButton()); }, [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 19601, "fields": {"code": 1, "msg": ""}}])"); },
+         // An entry without its price asks nothing.
+         [&] {
+             recoveryPage(false);
+             tap(recoveryButton());
+             tapButton("确定", false);
+         }},
         {"event goods bought (16604)", 16604,
          [&] {
              eventBuyPage(

@@ -20,6 +20,7 @@
 #include "engine/widgets/layout.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
+#include "game/dailysign/assets/daily_sign_return_assets.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_page.h"
 #include "game/dailysign/daily_sign_panel.h"
@@ -539,7 +540,7 @@ std::shared_ptr<DailySignPage> DailySignView::createFestGiftPanel(const engine::
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createReturnAssets(const engine::NodePtr& panel) {
-    return linkedPage("DailySignReturnAssets", panel);
+    return DailySignReturnAssets::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createCodePanel(const engine::NodePtr& panel) {
