@@ -18,6 +18,7 @@
 #include "game/dailysign/daily_sign_view.h"
 #include "game/dailysign/loginday/day_login_model.h"
 #include "game/dailysign/million/million_model.h"
+#include "game/dailysign/res_download_ngr.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -99,6 +100,7 @@ void DailySignCtrl::fillLinks() {
     });
     DailySignTips::fillLinks();
     MillionModel::fillLinks();
+    ResDownloadNgr::fillLinks();
     FeatureLinks::fill("DayLoginModel.open", [](const std::vector<Value>&) {
         DayLoginModel::getInstance().open();
         return Value();

@@ -26,6 +26,7 @@
 #include "game/dailysign/daily_sign_panel.h"
 #include "game/dailysign/fest/fest_gift_panel.h"
 #include "game/dailysign/lev_gift_panel.h"
+#include "game/dailysign/load_res_panel.h"
 #include "game/dailysign/loginday/daily_sign_seven_day.h"
 #include "game/dailysign/loginday/day_login_model.h"
 #include "game/dailysign/million/million_panel.h"
@@ -566,7 +567,7 @@ std::shared_ptr<DailySignPage> DailySignView::createSevenHappy(const engine::Nod
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createLoadResPanel(const engine::NodePtr& panel) {
-    return linkedPage("LoadResPanel", panel);
+    return LoadResPanel::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createFriendCallUI(const engine::NodePtr& panel) {
