@@ -34,6 +34,8 @@
 #include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "game/dailygoal/goal_model.h"
 #include "game/dailygoal/view/goal_buy_unit.h"
+#include "game/dailysign/assets/daily_sign_return_assets.h"
+#include "game/dailysign/lev_gift_panel.h"
 #include "game/daydoing/day_doing_ctrl.h"
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
@@ -95,6 +97,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         if (strip) strip->DeleteMe();
         if (forge) forge->DeleteMe();
         if (inlay) inlay->DeleteMe();
+        if (recovery) {
+            recovery->DeleteMe();
+            recoveryHolder->removeFromParent();
+        }
+        if (giftPage) {
+            giftPage->DeleteMe();
+            giftHolder->removeFromParent();
+        }
         if (auction) {
             auction->DeleteMe();
             auction->removeFromParent();
@@ -312,6 +322,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     // ---- the jewel bag: a jewel not held that coin cannot pay, quoted 1500 ingots
     void jewelBag(bool priced) {
         if (inlay) inlay->DeleteMe();
+        if (recovery) {
+            recovery->DeleteMe();
+            recoveryHolder->removeFromParent();
+        }
+        if (giftPage) {
+            giftPage->DeleteMe();
+            giftHolder->removeFromParent();
+        }
         if (auction) {
             auction->DeleteMe();
             auction->removeFromParent();
@@ -421,6 +439,54 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         offer->setConf(group.empty() ? nullptr : group.front(), 1, 4);
     }
     std::shared_ptr<game::GoalBuyUnit> offer;
+    // ---- the level-gift page with the offer of level 36 running, its row on top
+    void levelOfferPage() {
+        if (!giftPage) {
+            giftHolder = engine::Node::create();
+            services::ViewManager::getInstance()
+                .getLayerByTag(services::ViewMgrTag::UI_TAG)
+                ->addChild(giftHolder);
+            giftPage = game::LevGiftPanel::New(giftHolder);
+        }
+        std::string list;
+        for (const int lev : {10, 16, 20, 26, 30})
+            list += R"({"lev": )" + std::to_string(lev) + R"(, "flag": 1, "time": 0}, )";
+        play(R"([{"send": 10527, "fields": {"state_list": [)" + list +
+             R"({"lev": 36, "flag": 0, "time": )" + std::to_string(kNow + 3600) + "}]}}]");
+        giftPage->scroll()->jumpToPercentVertical(0);
+    }
+    engine::NodePtr levelOfferButton() const {
+        if (!giftPage) return nullptr;
+        for (const auto& [slot, row] : giftPage->item_list())
+            if (row->root()->isVisible() && row->getDataInfo() && row->getDataInfo()->lev == 36)
+                return row->root()->findDescendantByName("gift_btn");
+        return nullptr;
+    }
+    std::shared_ptr<game::LevGiftPanel> giftPage;
+    engine::NodePtr giftHolder;
+
+    // ---- the recovery page on perfect recovery, its one entry priced in ingots (or in an
+    // asset the client does not know)
+    void recoveryPage(bool priced) {
+        if (!recovery) {
+            recoveryHolder = engine::Node::create();
+            services::ViewManager::getInstance()
+                .getLayerByTag(services::ViewMgrTag::UI_TAG)
+                ->addChild(recoveryHolder);
+            recovery = game::DailySignReturnAssets::New(recoveryHolder);
+            recovery->openTabBarByName();
+        }
+        play(std::string(R"([{"send": 19600, "fields": {"type": 1, "list": [{"id": 1001,
+                 "order": 3, "tot_time": 1, "status": 0, "reward_list": [],
+                 "coin1": 50, "coin_type1": )") +
+             (priced ? "1" : "99") + "}]}}]");
+    }
+    engine::NodePtr recoveryButton() const {
+        if (!recovery || recovery->item_list().empty()) return nullptr;
+        return recovery->item_list().begin()->second->root()->findDescendantByName("return_btn");
+    }
+    std::shared_ptr<game::DailySignReturnAssets> recovery;
+    engine::NodePtr recoveryHolder;
 };
 
 TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime) {
@@ -606,6 +672,32 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          // A quote without its price shows no question.
          [&] {
              net.deliver(19603, record({{"type", Value(1)}, {"coin_type1", Value(1)}}));
+             tapButton("确定", false);
+         }},
+        {"level-gift offer bought (10528)", 10528, [&] { levelOfferPage(); },
+         [&] { tap(levelOfferButton()); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 10528, "fields": {"code": 0, "msg": "", "lev": 36,
+                       "state_list": []}}])");
+         },
+         // An offer whose price cannot be read asks nothing and buys nothing.
+         [&] {
+             levelOfferPage();
+             const Value row = base::Config::get("ItemNewGift")[36];
+             const Value price = row["price"];
+             row.set("price", Value("abc"));
+             tap(levelOfferButton());
+             tapButton("确定", false);
+             row.set("price", price);
+         },
+         0, [](const Value& r) { return r["type"].toInt(-1) == 1; }},
+        {"single resource recovery for ingots (19601)", 19601, [&] { recoveryPage(true); },
+         [&] { tap(recoveryButton()); }, [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 19601, "fields": {"code": 1, "msg": ""}}])"); },
+         // An entry without its price asks nothing.
+         [&] {
+             recoveryPage(false);
+             tap(recoveryButton());
              tapButton("确定", false);
          }},
         {"event goods bought (16604)", 16604,

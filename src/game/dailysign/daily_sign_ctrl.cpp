@@ -17,6 +17,8 @@
 #include "game/dailysign/daily_sign_tips.h"
 #include "game/dailysign/daily_sign_view.h"
 #include "game/dailysign/loginday/day_login_model.h"
+#include "game/dailysign/million/million_model.h"
+#include "game/dailysign/res_download_ngr.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -66,6 +68,7 @@ void DailySignCtrl::config() {
     view = DailySignView::New();
     data = DailySignData();
     DayLoginModel::getInstance().reset();
+    MillionModel::getInstance().reset();
     isLoadResComplt = false;
     isLoadAuto = true;
     resGainStatus.reset();
@@ -95,6 +98,8 @@ void DailySignCtrl::fillLinks() {
         return Value(updateLevFastBuyStatus().second);
     });
     DailySignTips::fillLinks();
+    MillionModel::fillLinks();
+    ResDownloadNgr::fillLinks();
     FeatureLinks::fill("DayLoginModel.open", [](const std::vector<Value>&) {
         DayLoginModel::getInstance().open();
         return Value();

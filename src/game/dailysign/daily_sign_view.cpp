@@ -20,11 +20,17 @@
 #include "engine/widgets/layout.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
+#include "game/dailysign/assets/daily_sign_return_assets.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_page.h"
 #include "game/dailysign/daily_sign_panel.h"
+#include "game/dailysign/fest/fest_gift_panel.h"
+#include "game/dailysign/lev_gift_panel.h"
+#include "game/dailysign/load_res_panel.h"
 #include "game/dailysign/loginday/daily_sign_seven_day.h"
 #include "game/dailysign/loginday/day_login_model.h"
+#include "game/dailysign/million/million_panel.h"
+#include "game/dailysign/online/online_panel.h"
 #include "game/dailysign/present_code_view.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
@@ -530,11 +536,11 @@ std::shared_ptr<DailySignPage> DailySignView::createSignPanel(const engine::Node
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createFestGiftPanel(const engine::NodePtr& panel) {
-    return linkedPage("FestGiftPanel", panel);
+    return FestGiftPanel::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createReturnAssets(const engine::NodePtr& panel) {
-    return linkedPage("DailySignReturnAssets", panel);
+    return DailySignReturnAssets::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createCodePanel(const engine::NodePtr& panel) {
@@ -542,17 +548,17 @@ std::shared_ptr<DailySignPage> DailySignView::createCodePanel(const engine::Node
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createMillionPanel(const engine::NodePtr& panel) {
-    return linkedPage("MillionPanel", panel);
+    return MillionPanel::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createLevGiftPanel(const engine::NodePtr& panel) {
     BackPackCtrl& bag = BackPackCtrl::getInstance();
     if (!bag.hasData() || !bag.getData().getGiftStatus().isTable()) bag.sender_10527();
-    return linkedPage("LevGiftPanel", panel);
+    return LevGiftPanel::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createOnlinePanel(const engine::NodePtr& panel) {
-    return linkedPage("OnlinePanel", panel);
+    return OnlinePanel::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createSevenHappy(const engine::NodePtr& panel) {
@@ -560,7 +566,7 @@ std::shared_ptr<DailySignPage> DailySignView::createSevenHappy(const engine::Nod
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createLoadResPanel(const engine::NodePtr& panel) {
-    return linkedPage("LoadResPanel", panel);
+    return LoadResPanel::New(panel);
 }
 
 std::shared_ptr<DailySignPage> DailySignView::createFriendCallUI(const engine::NodePtr& panel) {

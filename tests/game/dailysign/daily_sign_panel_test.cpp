@@ -181,7 +181,7 @@ TEST_F(DailySignPanelTest, LoginBurstSetsTheRedDotsAndASignInIsClaimed) {
       {"send": 10527, "fields": {"state_list": []}},
       {"send": 14600, "fields": {"days": 7, "get_day": [{"type": 1}, {"type": 1}, {"type": 1},
                                  {"type": 1}, {"type": 1}, {"type": 1}, {"type": 1}]}},
-      {"send": 17600, "fields": {"days": 1, "reward": 0, "get_day": []}},
+      {"send": 17600, "fields": {"days": 1, "reward": 0, "get_day": [{"day": 1, "num": 3}]}},
       {"send": 19600, "fields": {"type": 1, "list": []}},
       {"send": 14100, "fields": {"days": 4, "status": 0, "is_charge": 0}}])");
     frame();

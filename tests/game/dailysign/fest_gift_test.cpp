@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/custom_button.h"
+#include "game/dailysign/fest/fest_gift_ctrl.h"
+#include "game/dailysign/fest/fest_gift_panel.h"
+#include "game/dailysign/welfare_fixture.h"
+#include "services/time_zone.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace {
+
+using engine::Value;
+using testing_support::record;
+using welfare_testing::WelfareTest;
+
+class FestGiftTest : public WelfareTest {
+  protected:
+    void SetUp() override {
+        WelfareTest::SetUp();
+        services::TimeZone::getInstance().useFixedOffset(8 * 3600);
+    }
+    void TearDown() override {
+        services::TimeZone::getInstance().useLocalZone();
+        WelfareTest::TearDown();
+    }
+    struct Pack {
+        int64_t id;
+        int64_t start;  // seconds from now
+        int64_t end;
+    };
+    static void fields(Value& row, const char* side, int64_t at) {
+        const auto c = services::TimeZone::getInstance().toCalendar(at);
+        const std::string p = side;
+        row.set(p + "_year", Value(c.year));
+        row.set(p + "_month", Value(c.month));
+        row.set(p + "_day", Value(c.day));
+        row.set(p + "_hour", Value(c.hour));
+        row.set(p + "_minute", Value(c.minute));
+        row.set(p + "_second", Value(c.second));
+    }
+    void packs(const std::vector<Pack>& list) {
+        const auto t = static_cast<int64_t>(now());
+        Value rows = Value::table();
+        for (const Pack& p : list) {
+            Value row = record({{"id", Value(p.id)},
+                                {"name", Value("节日" + std::to_string(p.id))},
+                                {"desc", Value("快乐#47")},
+                                {"items", Value::array({Value::array({Value(10001), Value(2)})})}});
+            fields(row, "start", t + p.start);
+            fields(row, "end", t + p.end);
+            rows.append(row);
+        }
+        testing_support::ConfigTest::replaceTable("HolidayGift", rows);
+    }
+    game::FestGiftCtrl& fest() { return game::FestGiftCtrl::getInstance(); }
+    game::FestGiftPanel* page() {
+        return dynamic_cast<game::FestGiftPanel*>(window().pageOf("fes_gift"));
+    }
+    void openTab() {
+        sign().openViewByName("fes_gift");
+        play(R"([{"expect": 16628}, {"send": 16628, "fields": {"award_list": []}}])");
+        ASSERT_NE(page(), nullptr);
+    }
+    std::vector<int64_t> chosenIds() {
+        std::vector<int64_t> out;
+        for (const auto& p : game::FestGiftCtrl::choosePacks(static_cast<int64_t>(now())))
+            out.push_back(p.row["id"].toInt());
+        return out;
+    }
+    static std::string label(const game::FestGiftCell& c) {
+        return c.button()->getLabel()->getString();
+    }
+};
+
+TEST_F(FestGiftTest, RunningPacksFirstThenTheNearestComingAtMostThree) {
+    loginWelfare(40);
+    packs({{1, -86400 * 3, -86400 * 2},
+           {2, 86400 * 3, 86400 * 4},
+           {3, 86400, 86400 * 2},
+           {4, -100, 100},
+           {5, 86400 * 2, 86400 * 3}});
+    EXPECT_EQ(chosenIds(), (std::vector<int64_t>{4, 3, 5}));
+    EXPECT_TRUE(fest().checkDot());
+    openTab();
+    EXPECT_EQ(page()->title(), "节日4");
+    ASSERT_EQ(page()->items().size(), 3u);
+    const auto& top = *page()->items()[0];
+    EXPECT_FALSE(top.dateShown());
+    EXPECT_EQ(label(top), "可领取");
+    EXPECT_EQ(top.descText().find("#47"), std::string::npos) << "the face code becomes a face";
+    EXPECT_TRUE(page()->items()[1]->dateShown());
+    EXPECT_NE(page()->items()[1]->dateText().find("日开启"), std::string::npos);
+    EXPECT_TRUE(tabDot("fes_gift"));
+}
+
+TEST_F(FestGiftTest, AClaimFliesTheTopItemAndGreysItsButton) {
+    loginWelfare(40);
+    packs({{4, -100, 100}, {3, 86400, 86400 * 2}});
+    openTab();
+    trace("NavContants.SHOW_GOODS");
+    tap(page()->items()[0]->button()->getRoot());
+    play(R"([{"expect": 16629, "fields": {"id": 4}},
+             {"send": 16629, "fields": {"code": 1, "msg": "领取成功", "id": 4, "count": 1}}])");
+    EXPECT_EQ(traced("SHOW_GOODS").size(), 1u);
+    EXPECT_EQ(label(*page()->items()[0]), "已领取");
+    EXPECT_FALSE(fest().checkDot());
+    EXPECT_FALSE(tabDot("fes_gift"));
+
+    // A refused claim still takes the reply's count; a pack not yet recorded is added.
+    play(R"([{"send": 16629, "fields": {"code": 0, "msg": "不可领取", "id": 9, "count": 0}}])");
+    EXPECT_EQ(traced("SHOW_GOODS").size(), 1u);
+    EXPECT_EQ(fest().getRemoteData().size(), 2);
+    EXPECT_EQ(lastToast(), "不可领取");
+}
+
+TEST_F(FestGiftTest, WindowEdgesAndNoPackAtAll) {
+    loginWelfare(40);
+    packs({{1, 0, 100}});
+    EXPECT_TRUE(fest().checkDot()) << "now at the start: open";
+    packs({{1, -100, 0}});
+    EXPECT_EQ(chosenIds(), (std::vector<int64_t>{1})) << "now at the end: still chosen";
+    EXPECT_FALSE(fest().checkDot()) << "but not open";
+    openTab();
+    EXPECT_TRUE(page()->items()[0]->dateShown());
+    sign().closeView();
+    frame();
+
+    packs({{1, -200, -100}});
+    EXPECT_TRUE(chosenIds().empty());
+    EXPECT_FALSE(fest().checkDot());
+    openTab();
+    EXPECT_TRUE(page()->items().empty());
+    EXPECT_EQ(page()->title(), "");
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "engine/widgets/button.h"
+#include "game/dailysign/daily_sign_view.h"
+#include "game/dailysign/lev_gift_panel.h"
+#include "game/dailysign/welfare_fixture.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "services/game_net.h"
+
+namespace {
+
+using engine::Value;
+using welfare_testing::WelfareTest;
+
+class LevGiftPanelTest : public WelfareTest {
+  protected:
+    void SetUp() override {
+        WelfareTest::SetUp();
+        // Level 36's free pack holds what level 10's does.
+        const Value packs = base::Config::get("ItemGift");
+        packs.set(30053, packs[30010]);
+    }
+    // Entries {lev, flag, offset}: the offer's deadline at now + offset.
+    void states(const std::vector<std::tuple<int, int, int>>& list, uint32_t number = 10527,
+                const std::string& head = "") {
+        std::string body;
+        const auto t = static_cast<long long>(now());
+        for (const auto& [lev, flag, offset] : list)
+            body += (body.empty() ? "" : ", ") + std::string(R"({"lev": )") + std::to_string(lev) +
+                    R"(, "flag": )" + std::to_string(flag) + R"(, "time": )" +
+                    std::to_string(t + offset) + "}";
+        play(R"([{"send": )" + std::to_string(number) + R"(, "fields": {)" + head +
+             R"("state_list": [)" + body + "]}}]");
+    }
+    void openTab() {
+        sign().openViewByName("lev_gift");
+        frame();
+        ASSERT_NE(page(), nullptr);
+    }
+    game::LevGiftPanel* page() {
+        return dynamic_cast<game::LevGiftPanel*>(window().pageOf("lev_gift"));
+    }
+    // The shown row of a level, or null.
+    game::LevGiftItem* row(int64_t lev) {
+        for (const auto& [slot, r] : page()->item_list())
+            if (r->root()->isVisible() && r->getDataInfo() && r->getDataInfo()->lev == lev)
+                return r.get();
+        return nullptr;
+    }
+    std::vector<int64_t> shownLevels() {
+        std::vector<int64_t> out;
+        for (const auto& [slot, r] : page()->item_list())
+            if (r->root()->isVisible()) out.push_back(r->getDataInfo()->lev);
+        return out;
+    }
+    static std::string label(game::LevGiftItem* r) {
+        return r && r->button()->getLabel() ? r->button()->getLabel()->getString() : "";
+    }
+};
+
+TEST_F(LevGiftPanelTest, RowsWaitForTheStateListThenListTheUnfinishedLevels) {
+    loginWelfare(38);
+    {
+        auto holder = engine::Node::create();
+        auto bare = game::LevGiftPanel::New(holder);
+        EXPECT_TRUE(bare->emptyShown()) << "no state list yet";
+        EXPECT_TRUE(bare->item_list().empty());
+        bare->DeleteMe();
+    }
+    states({{10, 0, 0}, {20, 0, 0}, {36, 0, 100}});
+    openTab();
+    EXPECT_FALSE(page()->emptyShown());
+    const std::vector<int64_t> levels = shownLevels();
+    ASSERT_GE(levels.size(), 3u);
+    EXPECT_EQ(levels[0], 26) << "10 and 20 have no offer and are claimed";
+    EXPECT_EQ(levels[1], 30);
+    EXPECT_EQ(levels[2], 36);
+    EXPECT_FALSE(row(26)->offerShown());
+    EXPECT_EQ(label(row(26)), "26级领取");
+    EXPECT_TRUE(row(26)->button()->getButton()->isTouchEnabled());
+    EXPECT_TRUE(row(36)->offerShown()) << "claimed with a running offer";
+    EXPECT_EQ(label(row(36)), "购买");
+    EXPECT_EQ(row(36)->lessTimeText().rfind("限时优惠：", 0), 0u);
+    ASSERT_NE(row(40), nullptr);
+    EXPECT_FALSE(row(40)->button()->getButton()->isTouchEnabled()) << "above the role's level";
+    EXPECT_EQ(page()->scroll()->getInnerContainerSize().height,
+              132.0 * static_cast<double>(levels.size()) + 5);
+    EXPECT_EQ(row(40)->getBtnByLev(40), nullptr) << "greyed: no guide target";
+    EXPECT_NE(row(26)->getBtnByLev(26), nullptr);
+
+    // Reaching 40 while the page is open enables its button.
+    levelUp(40);
+    EXPECT_TRUE(row(40)->button()->getButton()->isTouchEnabled());
+}
+
+TEST_F(LevGiftPanelTest, AClaimFliesThePackItGaveAndOpensTheOffer) {
+    loginWelfare(40);
+    states({{10, 1, 0}, {16, 1, 0}, {20, 1, 0}, {26, 1, 0}, {30, 1, 0}});
+    openTab();
+    page()->scroll()->jumpToPercentVertical(0);
+    trace("NavContants.SHOW_GOODS");
+    ASSERT_NE(row(36), nullptr);
+    const size_t icons = row(36)->visibleIcons().size();
+    ASSERT_GT(icons, 0u);
+    tap(row(36)->button()->getRoot());
+    play(R"([{"expect": 10528, "fields": {"lev": 36, "type": 0}}])");
+    const auto t = static_cast<long long>(now());
+    play(R"([{"send": 10528, "fields": {"code": 1, "msg": "领取成功", "lev": 36, "state_list": [
+        {"lev": 10, "flag": 1, "time": 0}, {"lev": 16, "flag": 1, "time": 0}, {"lev": 20, "flag": 1, "time": 0},
+        {"lev": 26, "flag": 1, "time": 0}, {"lev": 30, "flag": 1, "time": 0},
+        {"lev": 36, "flag": 0, "time": )" +
+         std::to_string(t + 3600) + "}]}}]");
+    ASSERT_NE(row(36), nullptr);
+    EXPECT_TRUE(row(36)->offerShown()) << "the same level now offers its pack";
+    EXPECT_EQ(traced("SHOW_GOODS").size(), icons) << "the free pack's icons, not the offer's";
+}
+
+TEST_F(LevGiftPanelTest, OfferTimesOutAndItsPurchaseAsksFirst) {
+    loginWelfare(40);
+    states({{10, 1, 0}, {20, 1, 0}, {26, 1, 0}, {30, 1, 0}, {36, 0, 0}, {40, 0, 2}});
+    openTab();
+    EXPECT_EQ(label(row(36)), "已超时") << "a deadline equal to now is listed but over";
+    EXPECT_EQ(row(36)->lessTimeText(), "限时优惠：已超时");
+    EXPECT_EQ(label(row(40)), "购买");
+
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(10000));
+    tap(row(40)->button()->getRoot());
+    const auto alert = row(40)->buyAlert();
+    ASSERT_TRUE(alert);
+    drain();
+    EXPECT_EQ(sentCount(10528), 0u) << "nothing before the confirming tap";
+    tap(alert->ok_btn->getRoot());
+    play(R"([{"expect": 10528, "fields": {"lev": 40, "type": 1}}])");
+
+    step(3.5);
+    EXPECT_EQ(label(row(40)), "已超时") << "the countdown ran out";
+    EXPECT_EQ(row(40)->lessTimeText(), "限时优惠：已超时");
+}
+
+TEST_F(LevGiftPanelTest, EveryLevelFinishedShowsOnlyTheEmptyText) {
+    loginWelfare(40);
+    std::vector<std::tuple<int, int, int>> all;
+    for (const int lev : {10, 16, 20, 26, 30, 36, 40, 46, 50, 56, 60})
+        all.emplace_back(lev, 1, 0);
+    for (int lev = 60; lev <= 120; ++lev)
+        all.emplace_back(lev, 1, 0);
+    sign().openView();
+    frame();
+    auto holder = engine::Node::create();
+    auto bare = game::LevGiftPanel::New(holder);
+    states(all);
+    EXPECT_TRUE(bare->emptyShown());
+    for (const auto& [slot, r] : bare->item_list())
+        EXPECT_FALSE(r->root()->isVisible());
+    bare->DeleteMe();
+}
+
+TEST_F(LevGiftPanelTest, ScrollingToALevelMovesOnlyPastTheFourthRow) {
+    loginWelfare(40);
+    states({});
+    openTab();
+    auto* scroll = page()->scroll().get();
+    const double top = scroll->getInnerContainerPosition().y;
+    page()->updateSecondArgsName(Value(36));  // the 5th listed: 10, 16?, 20, 26, 30, 36
+    step(0.2);
+    int64_t p = 0;
+    for (const auto& g : page()->gift_array())
+        if (g.is_show && g.lev <= 36) ++p;
+    ASSERT_GT(p, 4);
+    EXPECT_NE(scroll->getInnerContainerPosition().y, top);
+    const double moved = scroll->getInnerContainerPosition().y;
+    page()->updateSecondArgsName(Value(10));
+    step(0.2);
+    EXPECT_EQ(scroll->getInnerContainerPosition().y, moved) << "the first row leaves it";
+}
+
+}  // namespace
