@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -820,6 +821,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         if (win() && win()->isOpen()) win()->close();
         dungeon.openOneKeyPanel(false);
         dungeon.openVipDungeon(false);
+        // The welfare pages stand on the UI layer: they would take the next rows' touches.
+        for (engine::NodePtr* holder : {&giftHolder, &recoveryHolder})
+            if (*holder) std::exchange(*holder, nullptr)->removeFromParent();
+        giftPage.reset();
+        recovery.reset();
         // The next row starts on a fresh connection: quotes still asked here pair with nothing.
         reconnect();
         play(R"([{"wait": 0.1}])");
