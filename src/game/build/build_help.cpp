@@ -20,6 +20,7 @@
 #include "game/action/action_events.h"
 #include "game/build/build_const.h"
 #include "game/daily/daily_ctrl.h"
+#include "game/goods_flight.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 
@@ -229,10 +230,7 @@ void BuildHelp::showEffect(const std::string& effectName, const engine::NodePtr&
 }
 
 void BuildHelp::moveItemToBag(int64_t itemBid, const engine::Vec2& worldPoint) {
-    Value point = Value::table();
-    point.set("x", Value(worldPoint.x));
-    point.set("y", Value(worldPoint.y));
-    services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS, {Value(itemBid), point});
+    fireShowGoods(itemBid, worldPoint);
 }
 
 }  // namespace game

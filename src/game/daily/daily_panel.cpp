@@ -26,6 +26,7 @@
 #include "game/daily/daily_const.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_events.h"
+#include "game/goods_flight.h"
 #include "services/global_time_ticket.h"
 
 namespace game {
@@ -512,11 +513,7 @@ void DailyPanel::updateReward(const std::vector<int64_t>& claimed) {
             if (data->item_list.empty()) continue;
             const engine::Vec2 local = step->getPosition();
             const engine::Vec2 world = track->convertToWorldSpace(local);
-            Value point = Value::table();
-            point.set("x", Value(world.x));
-            point.set("y", Value(world.y));
-            services::GlobalEvent::getInstance().Fire(
-                NavContants::SHOW_GOODS, {Value(data->item_list.front().first), point});
+            fireShowGoods(data->item_list.front().first, world);
         }
     }
 }

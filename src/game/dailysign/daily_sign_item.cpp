@@ -26,6 +26,7 @@
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
 #include "game/dailysign/daily_sign_ctrl.h"
+#include "game/goods_flight.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -246,10 +247,7 @@ void DailySignItem::flyToBackPack() {
     first_bid.reset();
     const engine::Vec2 at =
         cell && cell->getRoot() ? cell->getRoot()->convertToWorldSpace({37, 37}) : engine::Vec2{};
-    Value point = Value::table();
-    point.set("x", Value(at.x));
-    point.set("y", Value(at.y));
-    services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS, {Value(shown), point});
+    fireShowGoods(shown, at);
 }
 
 void DailySignItem::setPosition(double x, double y) {

@@ -27,6 +27,7 @@
 #include "game/action/action_events.h"
 #include "game/alchemy/alchemy_right_view.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/goods_flight.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -67,13 +68,6 @@ std::string priceText(const char* head, const Value& amount, const std::string& 
 }
 
 }  // namespace
-
-void fireShowGoods(int64_t bid, const engine::Vec2& at) {
-    Value point = Value::table();
-    point.set("x", Value(at.x));
-    point.set("y", Value(at.y));
-    services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS, {Value(bid), point});
-}
 
 std::shared_ptr<LevGiftItem> LevGiftItem::New() {
     auto row = std::make_shared<LevGiftItem>(Token{});

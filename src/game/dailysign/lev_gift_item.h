@@ -101,7 +101,4 @@ class LevGiftItem : public std::enable_shared_from_this<LevGiftItem> {
 
 using LevGiftItemPtr = std::shared_ptr<LevGiftItem>;
 
-// The item-to-bag flight of one icon from its world centre.
-void fireShowGoods(int64_t bid, const engine::Vec2& at);
-
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_view.h"
 #include "game/game_events.h"
+#include "game/goods_flight.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 

@@ -23,6 +23,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/goods_flight.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
 
@@ -157,11 +158,7 @@ void ActionBuyItem::flyToBackPack() {
     if (!goods_item || !goods_item->icon || !engine::isLive(goods_item->getRoot())) return;
     if (goods_item->bid <= 0) return;
     const engine::Vec2 at = goods_item->icon->convertToWorldSpaceAR({0, 0});
-    Value point = Value::table();
-    point.set("x", Value(at.x));
-    point.set("y", Value(at.y));
-    services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS,
-                                              {Value(goods_item->bid), point});
+    fireShowGoods(goods_item->bid, at);
 }
 
 // ---- the page

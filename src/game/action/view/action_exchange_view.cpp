@@ -21,6 +21,7 @@
 #include "game/action/view/action_panel_type_view.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
+#include "game/goods_flight.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -144,11 +145,7 @@ void ActionExchangeItem::flyToBackPack() {
     if (!gain_item || !gain_item->icon || !engine::isLive(gain_item->getRoot())) return;
     if (gain_item->bid <= 0) return;
     const engine::Vec2 at = gain_item->icon->convertToWorldSpaceAR({0, 0});
-    Value point = Value::table();
-    point.set("x", Value(at.x));
-    point.set("y", Value(at.y));
-    services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS,
-                                              {Value(gain_item->bid), point});
+    fireShowGoods(gain_item->bid, at);
 }
 
 void ActionExchangeView::registerPanelTypes() {

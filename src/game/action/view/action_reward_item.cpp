@@ -19,6 +19,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/goods_flight.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -189,11 +190,7 @@ void ActionRewardItem::flyToBackPack() {
         const auto& cell = items_list[i];
         if (cell->bid <= 0 || !cell->icon) continue;
         const engine::Vec2 at = cell->icon->convertToWorldSpaceAR({0, 0});
-        Value point = Value::table();
-        point.set("x", Value(at.x));
-        point.set("y", Value(at.y));
-        services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS,
-                                                  {Value(cell->bid), point});
+        fireShowGoods(cell->bid, at);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/chongzhi/new_ui/chongzhi_recharge_view.h"
 #include "game/chongzhi/new_ui/train_aptitude_bar.h"
+#include "game/goods_flight.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {
@@ -133,11 +134,7 @@ void ChongzhiRechargeItem::flyToBackPack() {
     for (const auto& cell : cells) {
         if (!cell->getRoot()->isVisible() || cell->bid <= 0 || !cell->icon) continue;
         const engine::Vec2 at = cell->icon->convertToWorldSpaceAR({0, 0});
-        Value point = Value::table();
-        point.set("x", Value(at.x));
-        point.set("y", Value(at.y));
-        services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS,
-                                                  {Value(cell->bid), point});
+        fireShowGoods(cell->bid, at);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/chongzhi/chongzhi_model.h"
 #include "game/chongzhi/new_ui/train_aptitude_bar.h"
+#include "game/goods_flight.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {
@@ -371,11 +372,7 @@ void ChongzhiRechargeView::flyToBackPack() {
         const auto& cell = items_list[i];
         if (cell->bid <= 0 || !cell->icon) continue;
         const engine::Vec2 at = cell->icon->convertToWorldSpaceAR({0, 0});
-        Value point = Value::table();
-        point.set("x", Value(at.x));
-        point.set("y", Value(at.y));
-        services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS,
-                                                  {Value(cell->bid), point});
+        fireShowGoods(cell->bid, at);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_events.h"
+#include "game/goods_flight.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 
@@ -232,10 +233,7 @@ void VipRotView::flyToBackPack(int cellNumber) {
     const auto& cell = awardsList[static_cast<size_t>(cellNumber - 1)];
     if (!cell->icon) return;
     const engine::Vec2 at = cell->icon->convertToWorldSpaceAR({0, 0});
-    Value point = Value::table();
-    point.set("x", Value(at.x));
-    point.set("y", Value(at.y));
-    services::GlobalEvent::getInstance().Fire(NavContants::SHOW_GOODS, {Value(cell->bid), point});
+    fireShowGoods(cell->bid, at);
 }
 
 }  // namespace game

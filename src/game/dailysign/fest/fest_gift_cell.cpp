@@ -13,6 +13,7 @@
 #include "engine/widgets/image_view.h"
 #include "game/dailysign/fest/fest_gift_ctrl.h"
 #include "game/dailysign/lev_gift_item.h"
+#include "game/goods_flight.h"
 #include "services/game_net.h"
 
 namespace game {

@@ -16,6 +16,7 @@
 #include "engine/widgets/button.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/lev_gift_item.h"
+#include "game/goods_flight.h"
 #include "services/game_net.h"
 
 namespace game {
