@@ -1,0 +1,179 @@
+#include "game/deviltrain/view/devil_train_panel.h"
+
+#include <utility>
+#include <vector>
+
+#include "common/error_handling.h"
+#include "common/path_tool.h"
+#include "common/tab_select_bar.h"
+#include "config/config_color.h"
+#include "engine/widgets/layout.h"
+#include "game/deviltrain/devil_train_const.h"
+#include "game/deviltrain/devil_train_ctrl.h"
+#include "game/deviltrain/devil_train_data.h"
+#include "game/deviltrain/view/message/deviltrain_msg_view.h"
+#include "game/deviltrain/view/qualification/deviltrain_qualification_view.h"
+#include "game/team/team_ctrl.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kTabWidth = 62;
+constexpr double kTabHeight = 126;
+constexpr double kTabSpace = 4;
+constexpr double kTabText = 25;
+
+struct Tab {
+    const char* label;
+    const char* name;
+    const char* title;
+};
+constexpr Tab kTabs[] = {{"信息", DevilTrainConst::TabBarName::Message, "tmsl"},
+                         {"资格", DevilTrainConst::TabBarName::Qualification, "zgsw"},
+                         {"排行", DevilTrainConst::TabBarName::Rank, ""}};
+
+bool leadsTeam() {
+    return TeamCtrl::getInstance().isLeader();
+}
+
+}  // namespace
+
+std::shared_ptr<DevilTrainPanel> DevilTrainPanel::New(DevilTrainCtrl& ctrl) {
+    return std::make_shared<DevilTrainPanel>(ctrl);
+}
+
+DevilTrainPanel::DevilTrainPanel(DevilTrainCtrl& owner) : ctrl(owner) {
+    title_assets = common::PathTool::getTxtRes("tmsl");
+    bgReSize = engine::Size{kWidth, kHeight};
+    panel_tag = "deviltrain";
+}
+
+DevilTrainPanel::~DevilTrainPanel() {
+    for (auto& [name, p] : panel_lists)
+        p->DeleteMe();
+}
+
+void DevilTrainPanel::loadCallBack() {
+    panelContainer = getPanelContainer();
+    std::vector<common::TabEntry> entries;
+    for (const Tab& t : kTabs) {
+        common::TabEntry e;
+        e.select_path = common::PathTool::getBtnRes("btn3_selectlight");
+        e.unselect_path = common::PathTool::getBtnRes("select_tab1");
+        e.width = kTabWidth;
+        e.height = kTabHeight;
+        e.label = t.label;
+        e.select_color = config::ConfigColor::labelColor(302);
+        e.unselect_color = config::ConfigColor::labelColor(302);
+        e.name = Value(t.name);
+        entries.push_back(std::move(e));
+    }
+    auto holder = engine::Layout::create();
+    holder->setContentSize({kTabWidth, 3 * kTabHeight + 2 * kTabSpace});
+    holder->setAnchorPoint({0, 1});
+    holder->setPosition({kWidth - 4, kHeight - 80});
+    holder->setName("tabs");
+    getRootPanel()->addChild(holder, -1);
+    tabBar = common::TabSelectBar::New(holder, common::TabSelectBarDirection::vertical, kTabSpace);
+    tabBar->setTextWidth(kTabText);
+    // Tab 1 is marked without a page; the callback comes after.
+    tabBar->setTabArray(std::move(entries));
+    const std::weak_ptr<const void> alive = life();
+    tabBar->setChangeItemByIndex([this, alive](int i) {
+        if (!alive.expired())
+            common::runMethod({alive, {}}, "DevilTrainPanel.changeTabBarIndex",
+                              [this, i] { changeTabBarIndex(i); });
+    });
+}
+
+void DevilTrainPanel::openTabByName(int64_t stage, const std::string& tabName,
+                                    std::optional<int64_t> guardBid) {
+    type = stage;
+    subName = guardBid;
+    if (!isOpen()) open();
+    if (!tabBar) return;
+    const auto& tabs = tabBar->getBtnTabel();
+    int found = 0;
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (!tabName.empty() && tabs[i]->getName().isText() &&
+            tabs[i]->getName().toText() == tabName)
+            found = static_cast<int>(i) + 1;
+    // No such tab: the "信息" page; the bar shows the tab of the page.
+    if (found == 0) found = 1;
+    if (tabBar->getSelectIndex() == found)
+        changeTabBarIndex(found);
+    else
+        tabBar->setSelectByIndex(found);
+}
+
+void DevilTrainPanel::changeTabBarIndex(int position) {
+    if (position < 1 || position > 3) return;
+    const Tab& tab = kTabs[position - 1];
+    if (pre_panel) pre_panel->setVisible(false);
+    const std::string name = tab.name;
+    if (name == DevilTrainConst::TabBarName::Rank) {
+        close();
+        ctrl.gotoRankingList();
+        return;
+    }
+    std::shared_ptr<DevilTrainPage> shown;
+    if (const auto it = panel_lists.find(name); it != panel_lists.end()) shown = it->second;
+    if (name == DevilTrainConst::TabBarName::Message) {
+        if (!shown) {
+            msgView = DeviltrainMsgView::New(panelContainer);
+            shown = msgView;
+            panel_lists[name] = shown;
+        }
+        updateTitle(common::PathTool::getTxtRes(tab.title));
+        if (type.value_or(1) == 2)
+            ctrl.sender21903();
+        else
+            ctrl.sender21900();
+        if (leadsTeam() && ctrl.receiveSend != 2) ctrl.sender21908(1);
+    } else {
+        std::shared_ptr<DeviltrainQualificationView> q =
+            std::dynamic_pointer_cast<DeviltrainQualificationView>(shown);
+        if (!q) {
+            q = DeviltrainQualificationView::New(panelContainer);
+            shown = q;
+            panel_lists[name] = shown;
+        }
+        q->treeSelectByBid(subName ? subName : ctrl.getData().getCurKillGuard());
+        updateTitle(common::PathTool::getTxtRes(tab.title));
+    }
+    pre_panel = shown;
+    if (pre_panel) pre_panel->setVisible(true);
+    subName.reset();
+}
+
+Value DevilTrainPanel::getCurSubTabIndex() const {
+    return type ? Value(*type) : Value();
+}
+
+DevilTrainPage* DevilTrainPanel::page(const std::string& name) const {
+    const auto it = panel_lists.find(name);
+    return it == panel_lists.end() ? nullptr : it->second.get();
+}
+
+void DevilTrainPanel::closeCallBack() {
+    if (leadsTeam() && ctrl.receiveSend != 2) ctrl.sender21908(0);
+    ctrl.receiveSend.reset();
+    closePages();
+}
+
+void DevilTrainPanel::closePages() {
+    if (tabBar) tabBar->DeleteMe();
+    tabBar.reset();
+    for (auto& [name, p] : panel_lists)
+        p->DeleteMe();
+    panel_lists.clear();
+    pre_panel.reset();
+    msgView.reset();
+    subName.reset();
+    type.reset();
+}
+
+}  // namespace game
