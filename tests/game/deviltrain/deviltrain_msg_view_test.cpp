@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/story_bubble.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
+#include "game/deviltrain/deviltrain_fixture.h"
+#include "game/deviltrain/view/devil_train_panel.h"
+#include "game/deviltrain/view/message/deviltrain_guard_item.h"
+#include "game/deviltrain/view/message/deviltrain_msg_view.h"
+#include "services/game_net.h"
+
+namespace deviltrain_testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class DeviltrainMsgViewTest : public DevilTrainTest {
+  protected:
+    // The stage page of an open window at the stage, after the answer given.
+    game::DeviltrainMsgView& page(int64_t stage, const std::string& answer) {
+        ctrl().openPanelByNameII(stage);
+        play(answer);
+        auto* view = ctrl().getMainPanel().msgPage();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    static std::string qualification(const std::vector<int>& stars, int beaten = 0,
+                                     int64_t end = 1800000000) {
+        std::string list;
+        for (size_t i = 0; i < stars.size(); ++i)
+            list += std::string(i ? "," : "") + R"({"mon_bid": )" + std::to_string(37050 + i) +
+                    R"(, "mon_star": )" + std::to_string(stars[i]) +
+                    R"(, "team_num": 1, "tot_num": 30, "my_status": )" +
+                    std::to_string(static_cast<int>(i) + 1 == beaten ? 1 : 0) + "}";
+        return R"([{"send": 21900, "fields": {"status": 1, "end_time": )" + std::to_string(end) +
+               R"(, "reward": 0, "star": 0, "mon_list": [)" + list + "]}}]";
+    }
+    // is_finish in display order; the server lists the chain last demon first.
+    static std::string challenge(const std::vector<int>& finished, int64_t end2 = 0) {
+        std::string list;
+        for (size_t k = finished.size(); k-- > 0;)
+            list += std::string(list.empty() ? "" : ",") + R"({"mon_bid": )" +
+                    std::to_string(37000 + k) + R"(, "team_num": 2, "is_finish": )" +
+                    std::to_string(finished[k]) + R"(, "reward": 0})";
+        return R"([{"send": 21903, "fields": {"end_time": 1800000000, "end_time2": )" +
+               std::to_string(end2) + R"(, "mon_list": [)" + list + "]}}]";
+    }
+    static Strings selected(const game::DeviltrainMsgView& v) {
+        Strings out;
+        for (size_t i = 1; i <= v.cellCount(); ++i)
+            if (v.cell(i)->isSelected()) out.push_back(std::to_string(v.cell(i)->npcId()));
+        return out;
+    }
+    // A tap on the visible left part of a cell's body.
+    static void tapCell(const game::DeviltrainMsgView& v, size_t i) {
+        const auto body = v.cell(i)->getBottomWidget();
+        engine::EventDispatcher::getInstance().tap(body->convertToWorldSpace({20, 150}));
+    }
+    void tapGo(game::DeviltrainMsgView& v) {
+        tapNode(v.getRoot()->getChildByName("go_btn"));
+        drain();
+    }
+};
+
+TEST_F(DeviltrainMsgViewTest, TheFewestStarsAreSelectedAndATouchMovesTheArrows) {
+    enter(120, true);
+    auto& v = page(1, qualification({3, 1, 1, 2}));
+    ASSERT_EQ(v.cellCount(), 4u);
+    EXPECT_EQ(selected(v), (Strings{"37051"}));
+    EXPECT_EQ(v.selectBid, 37051);
+    EXPECT_EQ(text(find(v.cell(4)->getRoot(), "count")), "1/30");
+    EXPECT_EQ(text(find(v.cell(1)->getRoot(), "name_plate/name")), "风之守卫");
+    EXPECT_EQ(v.cell(3)->getRoot()->getChildByName("stars")->getChildren().size(), 1u);
+    tapCell(v, 4);
+    EXPECT_EQ(selected(v), (Strings{"37053"}));
+    EXPECT_EQ(v.selectBid, 37053);
+}
+
+TEST_F(DeviltrainMsgViewTest, ABeatenGuardLeavesNothingToPick) {
+    enter(120, true);
+    team(3, true);
+    auto& v = page(1, qualification({3, 1, 1, 2}, 2));
+    EXPECT_TRUE(selected(v).empty());
+    EXPECT_TRUE(v.passStatue);
+    tapCell(v, 1);
+    EXPECT_EQ(lastToast(), "您当前已拥有下一阶段的参与资格，还是别和其他人争了吧！");
+    EXPECT_TRUE(selected(v).empty());
+    EXPECT_TRUE(v.cell(2)->getRoot()->getChildByName("killed")->isVisible());
+    tapGo(v);
+    EXPECT_EQ(lastToast(), "您已获得资格，无需再挑战~");
+    EXPECT_TRUE(callsOf("MissionUtil").empty());
+}
+
+TEST_F(DeviltrainMsgViewTest, TheChainSelectsTheDemonAfterTheLastFinished) {
+    enter(120, false, true);
+    team(3, true);
+    struct Case {
+        std::vector<int> finished;
+        Strings selected;
+        bool scrolled;
+    } cases[] = {{{1, 1, 0, 0, 0, 0}, {"37002"}, false},
+                 {{1, 1, 1, 0, 0, 0}, {"37003"}, true},
+                 {{0, 0, 0, 0, 0, 0}, {"37000"}, false},
+                 {{1, 1, 1, 1, 1, 1}, {}, false}};
+    auto& v = page(2, challenge({0, 0, 0, 0, 0, 0}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.finished));
+        play(challenge(c.finished));
+        settle(0.3);
+        EXPECT_EQ(selected(v), c.selected);
+        EXPECT_EQ(v.getRoot()->getChildByName("guard_strip")->getChildren().empty(), false);
+        const auto strip = std::dynamic_pointer_cast<engine::ScrollView>(
+            v.getRoot()->getChildByName("guard_strip"));
+        EXPECT_EQ(strip->getInnerContainerPosition().x < 0, c.scrolled);
+        strip->jumpToLeft();
+    }
+    EXPECT_TRUE(v.all_kill_status);
+    tapGo(v);
+    EXPECT_EQ(lastToast(), "您已挑战完全部守卫，当前队伍不可再挑战~");
+    EXPECT_FALSE(v.cell(6)->getRoot()->getChildByName("next_arrow")->isVisible());
+    EXPECT_TRUE(v.cell(5)->getRoot()->getChildByName("next_arrow")->isVisible());
+}
+
+TEST_F(DeviltrainMsgViewTest, TheAttemptClockRunsOutBeforeAnyTeamCheck) {
+    enter(120, false, true);
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    auto& v = page(2, challenge({1, 0, 0, 0, 0, 0}, now + 30));
+    const auto label = find(v.getRoot(), "c_time");
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_NE(text(label), "挑战时间已过");
+    EXPECT_FALSE(v.c_time_passed);
+    settle(31);
+    EXPECT_EQ(text(label), "挑战时间已过");
+    EXPECT_EQ(text(find(v.getRoot(), "c_time_title")), "");
+    tapGo(v);
+    EXPECT_EQ(lastToast(), "很遗憾，挑战时间已耗尽，请重新挑战！~");
+    EXPECT_FALSE(v.teamAlert()) << "no team check after the time ran out";
+}
+
+TEST_F(DeviltrainMsgViewTest, TheStageClockEndsWithTheStage) {
+    enter(120, true);
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    auto& v = page(1, qualification({1, 2, 3, 4}, 0, now + 3));
+    EXPECT_EQ(text(find(v.getRoot(), "less_time_text")), "后进入下一阶段");
+    settle(4);
+    EXPECT_EQ(text(find(v.getRoot(), "less_time")), "活动已结束");
+    EXPECT_EQ(text(find(v.getRoot(), "less_time_text")), "");
+}
+
+TEST_F(DeviltrainMsgViewTest, AShortTeamIsAskedToRecruitOnTheStagesTarget) {
+    enter(120, true);
+    team(2, true);
+    auto& v = page(1, qualification({3, 1, 1, 2}));
+    traced.clear();
+    tapGo(v);
+    const auto alert = v.teamAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(text(alert->alert_txt), "队伍人数不足3人，是否立即招募队友？");
+    tapNode(alert->ok_btn->getButton()->shared_from_this());
+    EXPECT_EQ(callsOf("TeamCtrl"), (Strings{"TeamCtrl.openView 3 13"}));
+    EXPECT_EQ(fired("CloseOtherPanel"), 1u);
+}
+
+TEST_F(DeviltrainMsgViewTest, AFullTeamWalksToTheSelectedGuard) {
+    enter(120, true);
+    team(3, true);
+    auto& v = page(1, qualification({3, 1, 1, 2}));
+    traced.clear();
+    tapGo(v);
+    EXPECT_EQ(callsOf("MissionUtil"), (Strings{"MissionUtil.gotoTarget NPC 30010 51 7 nil 37051"}));
+    EXPECT_EQ(fired("CloseOtherPanel"), 1u);
+}
+
+TEST_F(DeviltrainMsgViewTest, TauntsStayOverTheGuardsWhenTheTabIsShownAgain) {
+    enter(120, true);
+    auto& v = page(1, qualification({3, 1, 1, 2}));
+    v.seedBubbles(7);
+    ctrl().getMainPanel().changeTabBarIndex(1);
+    play(qualification({3, 1, 1, 2}));
+    EXPECT_EQ(v.star_nums, (std::vector<int64_t>{3, 1, 1, 2}));
+    EXPECT_EQ(v.cellCount(), 4u);
+    for (int i = 0; i < 6; ++i) {
+        v.showNpcBubble();
+        ASSERT_NE(v.bubble(), nullptr);
+        const double x = v.bubble()->getRootWnd()->getPosition().x;
+        EXPECT_GE(x, -game::DeviltrainMsgView::kWidth);
+        EXPECT_LE(x, game::DeviltrainMsgView::kWidth);
+    }
+    settle(5);
+    EXPECT_TRUE(v.bubble()->isDeleted()) << "a bubble fades and goes";
+}
+
+}  // namespace
+}  // namespace deviltrain_testing
