@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/custom_combox.h"
+#include "common/custom_scroll_view.h"
+#include "common/player_head.h"
+#include "common/tab_select_bar.h"
+#include "common/tree/common_tree.h"
+#include "engine/drawing/sprite.h"
+#include "game/deviltrain/devil_train_const.h"
+#include "game/deviltrain/deviltrain_fixture.h"
+#include "game/deviltrain/view/devil_train_panel.h"
+#include "game/deviltrain/view/qualification/deviltrain_qualification_item.h"
+#include "game/deviltrain/view/qualification/deviltrain_qualification_view.h"
+#include "support/value_records.h"
+
+namespace deviltrain_testing {
+namespace {
+
+using engine::Value;
+using testing_support::record;
+using Ints = std::vector<int64_t>;
+namespace Tab = game::DevilTrainConst::TabBarName;
+
+Value member(int64_t rid, const char* name, int64_t leader) {
+    return record({{"rid", Value(rid)},
+                   {"srvid", Value("s1_3")},
+                   {"name", Value(name)},
+                   {"lev", Value(120)},
+                   {"sex", Value(1)},
+                   {"career", Value(2)},
+                   {"is_leader", Value(leader)}});
+}
+
+Value teamRow(int64_t time, Value roles) {
+    return record({{"index", Value(1)},
+                   {"team_id", Value(time)},
+                   {"team_srvid", Value("s1_3")},
+                   {"leader_name", Value("队长")},
+                   {"time", Value(time)},
+                   {"role_list", std::move(roles)}});
+}
+
+// Zone 2 with teams of the given count (each of two members, the first leading), zone 1 empty.
+Value rankAnswer(int teams, int64_t myIndex) {
+    Value list = Value::table();
+    for (int i = 1; i <= teams; ++i)
+        list.append(teamRow(1700000000 + i,
+                            Value::array({member(10 * i, "甲", 1), member(10 * i + 1, "乙", 0)})));
+    return record(
+        {{"mon_bid", Value(37052)},
+         {"my_group", Value(2)},
+         {"my_index", Value(myIndex)},
+         {"group_list", Value::array({record({{"group", Value(1)}, {"team_list", Value::table()}}),
+                                      record({{"group", Value(2)}, {"team_list", list}})})}});
+}
+
+class DevilTrainPanelTest : public DevilTrainTest {
+  protected:
+    game::DevilTrainPanel& panel() { return ctrl().getMainPanel(); }
+    game::DeviltrainQualificationView* ranks() {
+        return dynamic_cast<game::DeviltrainQualificationView*>(panel().page(Tab::Qualification));
+    }
+    std::string tabName() { return panel().getCurTabbarName().toText("nil"); }
+};
+
+TEST_F(DevilTrainPanelTest, StageTwoOpensOnInformationAndALeaderAnnouncesIt) {
+    enter(120, true);
+    team(3, true);
+    panel().openTabByName(2);
+    EXPECT_TRUE(windowOpen());
+    EXPECT_EQ(tabName(), Tab::Message);
+    drain();
+    EXPECT_EQ(sentCount(21903), 1u);
+    EXPECT_EQ(sentCount(21900), 0u);
+    EXPECT_EQ(announcements(), (Ints{1}));
+    panel().openTabByName(1, "no such tab");
+    drain();
+    EXPECT_EQ(tabName(), Tab::Message) << "an unknown tab shows the information page";
+    EXPECT_EQ(sentCount(21900), 1u);
+}
+
+TEST_F(DevilTrainPanelTest, AGuardGivenOpensTheQualificationTabOnIt) {
+    enter(120, true);
+    ctrl().openPanelByNameII(1, Tab::Qualification, 37052);
+    EXPECT_EQ(tabName(), Tab::Qualification);
+    ASSERT_NE(ranks(), nullptr);
+    EXPECT_EQ(sentField(21901, "mon_bid"), (Ints{37052}));
+    EXPECT_EQ(ranks()->cur_treeItemI, 37052);
+
+    // The guard lasts one tab change: back to the tab, the first guard.
+    panel().changeTabBarIndex(1);
+    panel().changeTabBarIndex(2);
+    EXPECT_EQ(sentField(21901, "mon_bid"), (Ints{37052, 37050}));
+    // With a guard beaten, that guard.
+    play(R"([{"send": 21900, "fields": {"status": 1, "end_time": 1800000000, "reward": 0,
+               "star": 2, "mon_list": [{"mon_bid": 37053, "mon_star": 2, "team_num": 1,
+               "tot_num": 30, "my_status": 1}]}}])");
+    panel().changeTabBarIndex(1);
+    panel().changeTabBarIndex(2);
+    EXPECT_EQ(sentField(21901, "mon_bid"), (Ints{37052, 37050, 37053}));
+}
+
+TEST_F(DevilTrainPanelTest, TheRankTabLeavesForTheRankingOfTheBand) {
+    enter(120, true);
+    team(3, true);
+    ctrl().openPanelByNameII();
+    panel().changeTabBarIndex(3);
+    settle();
+    EXPECT_FALSE(windowOpen());
+    EXPECT_EQ(announcements(), (Ints{1, 0}));
+    EXPECT_EQ(callsOf("RankCtrl"),
+              (std::vector<std::string>{"RankCtrl.openMainView LocalRank 438"}));
+    EXPECT_EQ(panel().page(Tab::Message), nullptr) << "the pages go with the close";
+}
+
+TEST_F(DevilTrainPanelTest, TheZoneOfTheLevelIsChosenAndItsTeamsShown) {
+    enter(120, true);
+    ctrl().openPanelByNameII(1, Tab::Qualification);
+    auto* view = ranks();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->curIndex, 2);
+    EXPECT_EQ(view->zoneBox()->getSelectText(), "二战区 115-124级");
+    EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "未上榜");
+
+    net.deliver(21901, rankAnswer(4, 4));
+    EXPECT_EQ(view->teamList()->getMaxNum(), 4);
+    EXPECT_FALSE(find(view->getRoot(), "monkey")->isVisible());
+    EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "1");
+
+    view->zoneBox()->changeIndexHander(1);
+    EXPECT_EQ(view->teamList()->getMaxNum(), 0);
+    EXPECT_TRUE(find(view->getRoot(), "monkey")->isVisible());
+
+    net.deliver(21901, rankAnswer(4, 0));
+    EXPECT_TRUE(find(view->getRoot(), "monkey")->isVisible())
+        << "the data's arrival shows the chosen zone, empty";
+    EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "未上榜") << "my_index 0: not listed";
+}
+
+TEST_F(DevilTrainPanelTest, TeamRowsShowMedalsAndMarkOnlyTheirOwnLeader) {
+    enter(120, true);
+    auto row = game::DeviltrainQualificationItem::New();
+    const auto shown = [&row](const char* name) { return row->getChildByName(name)->isVisible(); };
+    row->updateTargetInfo(teamRow(
+        5, Value::array({member(1, "甲", 0), member(2, "<b>乙</b>", 1), member(3, "丙", 0)})));
+    EXPECT_TRUE(shown("rank_img"));
+    EXPECT_FALSE(shown("rank"));
+    ASSERT_EQ(row->heads().size(), 3u);
+    EXPECT_EQ(text(row->heads()[1]->txtName.get()), "<b>乙</b>") << "a name shows as typed";
+    EXPECT_FALSE(row->heads()[0]->leader_icon && row->heads()[0]->leader_icon->isVisible());
+    EXPECT_TRUE(row->heads()[1]->leader_icon->isVisible());
+
+    Value fourth = teamRow(6, Value::array({member(4, "丁", 1), member(5, "戊", 0)}));
+    fourth.set("index", Value(4));
+    row->updateTargetInfo(fourth);
+    EXPECT_FALSE(shown("rank_img"));
+    EXPECT_EQ(text(row->getChildByName("rank")), "4");
+    EXPECT_TRUE(row->heads()[0]->leader_icon->isVisible());
+    EXPECT_FALSE(row->heads()[1]->leader_icon->isVisible());
+    EXPECT_FALSE(row->heads()[2]->isVisible()) << "a reused row hides heads it no longer needs";
+
+    Value crowd = Value::table();
+    for (int i = 0; i < 40; ++i)
+        crowd.append(member(100 + i, "众", 0));
+    row->updateTargetInfo(teamRow(7, crowd));
+    EXPECT_EQ(row->heads().size(), game::DeviltrainQualificationItem::kMaxHeads);
+}
+
+TEST_F(DevilTrainPanelTest, AGuardWithoutAnNpcRecordGetsNoHeader) {
+    enter(120, true);
+    base::Config::get("Npc").set(37051, Value());
+    ctrl().openPanelByNameII(1, Tab::Qualification);
+    auto* tree = ranks()->guardTree();
+    EXPECT_NE(tree->getTreeItemIByName(Value(37050)), nullptr);
+    EXPECT_EQ(tree->getTreeItemIByName(Value(37051)), nullptr);
+    EXPECT_NE(tree->getTreeItemIByName(Value(37053)), nullptr);
+}
+
+}  // namespace
+}  // namespace deviltrain_testing
