@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/award_item.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
+#include "game/deviltrain/devil_train_const.h"
+#include "game/deviltrain/deviltrain_fixture.h"
+#include "game/deviltrain/view/message/deviltrain_msg_preview.h"
+#include "game/deviltrain/view/message/deviltrain_preview_cell.h"
+#include "game/deviltrain/view/message/deviltrain_stage_view.h"
+#include "support/value_records.h"
+
+namespace deviltrain_testing {
+namespace {
+
+using engine::Value;
+using testing_support::record;
+using Strings = std::vector<std::string>;
+namespace PreTab = game::DevilTrainConst::PreViewTabBarName;
+
+// n reward entries of items 32001, 32002 ...
+Value rewards(int n) {
+    Value list = Value::table();
+    for (int i = 1; i <= n; ++i)
+        list.append(Value::array({Value(32000 + i), Value(1), Value(0)}));
+    return list;
+}
+
+class DeviltrainMsgPreviewTest : public DevilTrainTest {
+  protected:
+    void SetUp() override {
+        DevilTrainTest::SetUp();
+        Value guard = Value::table();
+        for (int k = 1; k <= 3; ++k)
+            guard.append(record({{"min_lev", Value(115)},
+                                 {"max_lev", Value(124)},
+                                 {"kill_num", Value(k)},
+                                 {"show_reward", rewards(2 + k)},
+                                 {"assets", Value::table()}}));
+        replaceTable("DemonDanceReward3", guard);
+        replaceTable("DemonDanceReward4",
+                     Value::array({record(
+                         {{"min_lev", Value(115)},
+                          {"max_lev", Value(124)},
+                          {"desc", Value("第1名")},
+                          {"title", Value::array({Value(5)})},
+                          {"items", rewards(1)},
+                          {"assets", Value::array({Value::array({Value("gold"), Value(50)})})}})}));
+    }
+    game::DeviltrainMsgPreview& preview() { return *ctrl().msgPreview(); }
+    std::vector<std::shared_ptr<game::DeviltrainPreviewCell>> rows() {
+        settle(0.5);
+        return preview().cells();
+    }
+    static bool visible(const game::DeviltrainPreviewCell& c, const char* name) {
+        const auto n = c.getRoot()->getChildByName(name);
+        return n && n->isVisible();
+    }
+    static std::string caption(const game::DeviltrainPreviewCell& c) {
+        return text(c.getRoot()->getChildByName("caption"));
+    }
+    void stageOne(int reward, int star) {
+        play(R"([{"send": 21900, "fields": {"status": 1, "end_time": 1800000000, "reward": )" +
+             std::to_string(reward) + R"(, "star": )" + std::to_string(star) +
+             R"(, "mon_list": []}}])");
+    }
+};
+
+TEST_F(DeviltrainMsgPreviewTest, TheQualificationTabShowsTheBandAndItsStarRows) {
+    enter(117, true);
+    stageOne(1, 3);
+    ctrl().openMsgPreiew();
+    const auto list = rows();
+    ASSERT_EQ(list.size(), 8u);
+    EXPECT_EQ(caption(*list[0]), "击败任意守卫获得");
+    EXPECT_TRUE(visible(*list[0], "got_middle"));
+    ASSERT_EQ(list[0]->goods().size(), 4u) << "two items of the band, then its two assets";
+    EXPECT_TRUE(list[0]->inStrip());
+    EXPECT_FALSE(list[0]->hasArrows());
+    Strings tagged;
+    for (size_t r = 1; r < list.size(); ++r) {
+        EXPECT_NE(caption(*list[r]).find(std::to_string(r) + "<img"), std::string::npos);
+        if (visible(*list[r], "current")) tagged.push_back(std::to_string(r + 1));
+    }
+    EXPECT_EQ(tagged, (Strings{"4"}));
+    EXPECT_TRUE(preview().note()->isVisible());
+    EXPECT_DOUBLE_EQ(preview().list()->getContentSize().height, 303);
+}
+
+TEST_F(DeviltrainMsgPreviewTest, NoStarGradeTagsNoRow) {
+    enter(117, true);
+    stageOne(0, 0);
+    ctrl().openMsgPreiew(PreTab::Qualification);
+    const auto list = rows();
+    ASSERT_EQ(list.size(), 8u);
+    for (const auto& r : list)
+        EXPECT_FALSE(visible(*r, "current"));
+    EXPECT_FALSE(visible(*list[0], "got_middle"));
+}
+
+TEST_F(DeviltrainMsgPreviewTest, ChallengeRowsStampWhatWasReceivedAndLayOutByCount) {
+    enter(117, false, true);
+    play(R"([{"send": 21903, "fields": {"end_time": 1800000000, "end_time2": 0, "mon_list": [
+               {"mon_bid": 37000, "team_num": 1, "is_finish": 1, "reward": 1},
+               {"mon_bid": 37001, "team_num": 1, "is_finish": 1, "reward": 1},
+               {"mon_bid": 37002, "team_num": 1, "is_finish": 0, "reward": 0}]}}])");
+    ctrl().openMsgPreiew(PreTab::Guard);
+    const auto list = rows();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_FALSE(preview().note()->isVisible());
+    EXPECT_DOUBLE_EQ(preview().list()->getContentSize().height, 360);
+    Strings stamped;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (visible(*list[i], "got_corner")) stamped.push_back(std::to_string(i + 1));
+    EXPECT_EQ(stamped, (Strings{"1", "2"}));
+    // Three rewards side by side, four in a strip, five in a strip with arrows.
+    EXPECT_FALSE(list[0]->inStrip());
+    EXPECT_TRUE(list[1]->inStrip());
+    EXPECT_FALSE(list[1]->hasArrows());
+    EXPECT_TRUE(list[2]->hasArrows());
+    EXPECT_NE(caption(*list[1]).find(">2</div>名天魔可能获得"), std::string::npos);
+}
+
+TEST_F(DeviltrainMsgPreviewTest, RankingRowsShowTheirTitleAndAssetKeysAsCodes) {
+    enter(117, true);
+    ctrl().openMsgPreiew(PreTab::Rank);
+    const auto list = rows();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(caption(*list[0]), "第1名");
+    EXPECT_TRUE(visible(*list[0], "title"));
+    ASSERT_EQ(list[0]->goods().size(), 2u);
+}
+
+TEST_F(DeviltrainMsgPreviewTest, ATabChangeDropsTheRowsStillToCome) {
+    enter(117, true);
+    ctrl().openMsgPreiew();
+    frame();
+    ctrl().openMsgPreiew(PreTab::Rank);
+    EXPECT_EQ(rows().size(), 1u) << "no qualification row lands in the ranking tab";
+    ctrl().closeMsgPreview();
+    settle();
+    EXPECT_EQ(ctrl().msgPreview(), nullptr);
+}
+
+TEST_F(DeviltrainMsgPreviewTest, WithoutBandsTheQualificationTabIsEmpty) {
+    enter(117, true);
+    replaceTable("DemonDanceReward1", Value::table());
+    ctrl().openMsgPreiew();
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(DeviltrainMsgPreviewTest, TheZoneTableLightsTheRolesZoneAndATouchClosesIt) {
+    enter(130, true);
+    ctrl().openStageView(true);
+    auto* table = ctrl().stageViewOf();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->cells().size(), 3u);
+    Strings lit;
+    for (const auto& c : table->cells())
+        if (c->highlighted()) lit.push_back(text(c->getRoot()->getChildByName("name")));
+    EXPECT_EQ(lit, (Strings{"三战区"}));
+    EXPECT_EQ(text(table->cells()[1]->getRoot()->getChildByName("levels")), "115-124");
+    EXPECT_TRUE(base::Config::get("DemonDanceGroup")[1]["index"].isNil())
+        << "the design rows stay as shipped";
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    settle();
+    EXPECT_FALSE(table->isOpen());
+    ctrl().openStageView(true);
+    EXPECT_TRUE(table->isOpen()) << "made once and opened again";
+}
+
+}  // namespace
+}  // namespace deviltrain_testing
