@@ -9,9 +9,11 @@
 #include "common/story_bubble.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
+#include "game/deviltrain/devil_train_const.h"
 #include "game/deviltrain/deviltrain_fixture.h"
 #include "game/deviltrain/view/devil_train_panel.h"
 #include "game/deviltrain/view/message/deviltrain_guard_item.h"
+#include "game/deviltrain/view/message/deviltrain_msg_preview.h"
 #include "game/deviltrain/view/message/deviltrain_msg_view.h"
 #include "services/game_net.h"
 
@@ -194,6 +196,20 @@ TEST_F(DeviltrainMsgViewTest, TauntsStayOverTheGuardsWhenTheTabIsShownAgain) {
     }
     settle(5);
     EXPECT_TRUE(v.bubble()->isDeleted()) << "a bubble fades and goes";
+}
+
+TEST_F(DeviltrainMsgViewTest, TheNamePlateAndTheChestLeadToTheirScreens) {
+    enter(120, true);
+    auto& v = page(1, qualification({3, 1, 1, 2}));
+    tapNode(find(v.cell(3)->getRoot(), "name_plate"));
+    EXPECT_EQ(ctrl().getMainPanel().getCurTabbarName().toText(""),
+              game::DevilTrainConst::TabBarName::Qualification);
+    EXPECT_EQ(sentField(21901, "mon_bid"), (std::vector<int64_t>{37052}));
+
+    ctrl().getMainPanel().changeTabBarIndex(1);
+    tapNode(find(v.getRoot(), "box_btn"));
+    ASSERT_NE(ctrl().msgPreview(), nullptr);
+    EXPECT_TRUE(ctrl().msgPreview()->isOpen());
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void DeviltrainQualificationView::build(const engine::NodePtr& parent) {
     auto note =
         common::createRichLabel(16, 302, {0, 1}, {kTreeX, kTreeTop - kTreeHeight - 10}, 2, 0, 270);
     note->setName("rules_note");
-    note->setString(DevilTrainConst::qualificationTips ? DevilTrainConst::qualificationTips : "");
+    note->setString(DevilTrainConst::qualificationTips);
     root->addChild(note);
 
     const double y = kListY + kListHeight + 10;
