@@ -191,7 +191,8 @@ bool DevilTrainCtrl::judgeCanChallenge() {
                 TeamCtrl::getInstance().send_13201();
                 openTeamView(target);
             },
-            std::string("创建队伍"), [target](common::CommonAlert&) { openTeamView(target); });
+            std::string("创建队伍"), [target](common::CommonAlert&) { openTeamView(target); }, {},
+            [](common::CommonAlert&) {});  // a dismissal joins no team
         return false;
     }
     if (!team.isLeader()) {

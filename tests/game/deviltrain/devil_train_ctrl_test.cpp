@@ -157,6 +157,11 @@ TEST_F(DevilTrainCtrlTest, ChallengeChecksPromptByTeamState) {
     enter(120, true);
     team(0, false);
     EXPECT_FALSE(ctrl().judgeCanChallenge());
+    const auto question = ctrl().teamAlert();
+    tapNode(question->close_btn);
+    EXPECT_TRUE(question->isClosed());
+    EXPECT_TRUE(callsOf("TeamCtrl").empty()) << "closing the question opens nothing";
+    EXPECT_FALSE(ctrl().judgeCanChallenge());
     auto alert = ctrl().teamAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(text(alert->alert_txt), "至少3人组队方可挑战，是否寻觅队伍？");
