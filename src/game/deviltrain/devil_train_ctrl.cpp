@@ -36,6 +36,10 @@ void fire(const char* event, const Value& record = {}) {
     services::GlobalEvent::getInstance().Fire(event, {record});
 }
 
+void fireNone(const char* event) {
+    services::GlobalEvent::getInstance().Fire(event);
+}
+
 void toastMsg(const Value& msg) {
     if (msg["msg"].isText()) common::message(msg["msg"].toText());
 }
@@ -181,17 +185,22 @@ std::optional<int64_t> DevilTrainCtrl::teamTargetByIcon() {
 }
 
 bool DevilTrainCtrl::judgeCanChallenge() {
-    const auto target = teamTargetByIcon();
+    return teamReady(teamTargetByIcon(), false);
+}
+
+bool DevilTrainCtrl::teamReady(std::optional<int64_t> target, bool closeOthers) {
     TeamCtrl& team = TeamCtrl::getInstance();
     const int64_t need = config::devilTrainTeamSize();
+    const auto goTeam = [target, closeOthers](bool create) {
+        if (closeOthers) fireNone(common::CommonBackground::CloseOtherPanel);
+        if (create) TeamCtrl::getInstance().send_13201();
+        openTeamView(target);
+    };
     if (!team.isMyselfOnTeam()) {
         team_alert = common::CommonAlert::showLeftApply(
             config::devilTrainTeamPrompt(), std::string("加入队伍"),
-            [target](common::CommonAlert&) {
-                TeamCtrl::getInstance().send_13201();
-                openTeamView(target);
-            },
-            std::string("创建队伍"), [target](common::CommonAlert&) { openTeamView(target); }, {},
+            [goTeam](common::CommonAlert&) { goTeam(true); }, std::string("创建队伍"),
+            [goTeam](common::CommonAlert&) { goTeam(false); }, {},
             [](common::CommonAlert&) {});  // a dismissal joins no team
         return false;
     }
@@ -202,7 +211,7 @@ bool DevilTrainCtrl::judgeCanChallenge() {
     if (team.getTeamMemberNum() < need) {
         team_alert = common::CommonAlert::showLeftApply(
             "队伍人数不足" + std::to_string(need) + "人，是否立即招募队友？", std::string("取消"),
-            [target](common::CommonAlert&) { openTeamView(target); }, std::string("确定"));
+            [goTeam](common::CommonAlert&) { goTeam(false); }, std::string("确定"));
         return false;
     }
     return true;
@@ -307,10 +316,10 @@ void DevilTrainCtrl::hander21908(const Value& msg) {
     // The answer to this client's own announcement closes nothing else: the leader keeps the
     // window it has just opened (the ranking or the team window).
     if (flag == 0) {
-        if (!own) fire(common::CommonBackground::CloseOtherPanel);
+        if (!own) fireNone(common::CommonBackground::CloseOtherPanel);
         closeMainPanel();
     } else if (flag == 1 && !(mainPanel && mainPanel->isOpen())) {
-        if (!own) fire(common::CommonBackground::CloseOtherPanel);
+        if (!own) fireNone(common::CommonBackground::CloseOtherPanel);
         openPanelByNameII();
     }
 }

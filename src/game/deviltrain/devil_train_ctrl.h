@@ -41,6 +41,9 @@ class DevilTrainCtrl : public base::Controller<DevilTrainCtrl> {
     void gotoRankingList();
     // Whether the player may start a challenge; otherwise the matching prompt shows.
     bool judgeCanChallenge();
+    // The same checks for a team target (none: no team window); `closeOthers` closes the framed
+    // windows before a team window opens.
+    bool teamReady(std::optional<int64_t> target, bool closeOthers);
     // The last team prompt of judgeCanChallenge, while it is shown.
     std::shared_ptr<common::CommonAlert> teamAlert() const { return team_alert.lock(); }
 

@@ -142,7 +142,7 @@ TEST_F(DeviltrainMsgViewTest, TheAttemptClockRunsOutBeforeAnyTeamCheck) {
     EXPECT_EQ(text(find(v.getRoot(), "c_time_title")), "");
     tapGo(v);
     EXPECT_EQ(lastToast(), "很遗憾，挑战时间已耗尽，请重新挑战！~");
-    EXPECT_FALSE(v.teamAlert()) << "no team check after the time ran out";
+    EXPECT_FALSE(ctrl().teamAlert()) << "no team check after the time ran out";
 }
 
 TEST_F(DeviltrainMsgViewTest, TheStageClockEndsWithTheStage) {
@@ -161,7 +161,7 @@ TEST_F(DeviltrainMsgViewTest, AShortTeamIsAskedToRecruitOnTheStagesTarget) {
     auto& v = page(1, qualification({3, 1, 1, 2}));
     traced.clear();
     tapGo(v);
-    const auto alert = v.teamAlert();
+    const auto alert = ctrl().teamAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(text(alert->alert_txt), "队伍人数不足3人，是否立即招募队友？");
     tapNode(alert->ok_btn->getButton()->shared_from_this());

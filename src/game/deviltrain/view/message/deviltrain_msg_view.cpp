@@ -6,7 +6,6 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
-#include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
@@ -25,7 +24,6 @@
 #include "game/deviltrain/devil_train_const.h"
 #include "game/deviltrain/devil_train_ctrl.h"
 #include "game/deviltrain/view/message/deviltrain_guard_item.h"
-#include "game/team/team_ctrl.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -452,39 +450,7 @@ void DeviltrainMsgView::onChallenge() {
         common::message("很遗憾，挑战时间已耗尽，请重新挑战！~");
         return;
     }
-    const int64_t target = type == 2 ? 14 : 13;
-    TeamCtrl& team = TeamCtrl::getInstance();
-    const int64_t need = config::devilTrainTeamSize();
-    if (!team.isMyselfOnTeam()) {
-        team_alert = common::CommonAlert::showLeftApply(
-            config::devilTrainTeamPrompt(), std::string("加入队伍"),
-            [target](common::CommonAlert&) {
-                fireCloseOthers();
-                TeamCtrl::getInstance().send_13201();
-                openTeam(target);
-            },
-            std::string("创建队伍"),
-            [target](common::CommonAlert&) {
-                fireCloseOthers();
-                openTeam(target);
-            },
-            {}, [](common::CommonAlert&) {});
-        return;
-    }
-    if (!team.isLeader()) {
-        common::message("不是队长，不能发起挑战");
-        return;
-    }
-    if (team.getTeamMemberNum() < need) {
-        team_alert = common::CommonAlert::showLeftApply(
-            "队伍人数不足" + std::to_string(need) + "人，是否立即招募队友？", std::string("取消"),
-            [target](common::CommonAlert&) {
-                fireCloseOthers();
-                openTeam(target);
-            },
-            std::string("确定"));
-        return;
-    }
+    if (!DevilTrainCtrl::getInstance().teamReady(type == 2 ? 14 : 13, true)) return;
     if (selectBid) {
         const Value cell = config::devilTrainFightCell(type == 2 ? 2 : 1, *selectBid);
         if (!cell.isTable()) {

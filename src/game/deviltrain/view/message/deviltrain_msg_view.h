@@ -21,7 +21,6 @@ namespace common {
 class CustomButton;
 class RichLabel;
 class StoryBubble;
-class CommonAlert;
 }  // namespace common
 
 namespace game {
@@ -64,7 +63,6 @@ class DeviltrainMsgView : public DevilTrainPage,
     DeviltrainGuardItem* cell(size_t position) const;
     size_t cellCount() const { return guard_list.size(); }
     common::StoryBubble* bubble() const { return bubble_paopao.get(); }
-    std::shared_ptr<common::CommonAlert> teamAlert() const { return team_alert.lock(); }
     // Seeds the taunts' draws (tests).
     void seedBubbles(uint32_t seed) { rng.seed(seed); }
 
@@ -102,7 +100,6 @@ class DeviltrainMsgView : public DevilTrainPage,
     std::shared_ptr<common::CustomButton> team_btn;
     std::shared_ptr<common::CustomButton> go_btn;
     std::shared_ptr<common::StoryBubble> bubble_paopao;
-    std::weak_ptr<common::CommonAlert> team_alert;
     engine::NodePtr bubble_timer;
     int64_t less_end = 0;
     int64_t less_end2 = 0;
