@@ -1,5 +1,7 @@
 #include "game/deviltrain/view/devil_train_panel.h"
 
+#include "game/deviltrain/view/devil_train_tabs.h"
+
 #include <utility>
 #include <vector>
 
@@ -26,14 +28,9 @@ constexpr double kTabHeight = 126;
 constexpr double kTabSpace = 4;
 constexpr double kTabText = 25;
 
-struct Tab {
-    const char* label;
-    const char* name;
-    const char* title;
-};
-constexpr Tab kTabs[] = {{"信息", DevilTrainConst::TabBarName::Message, "tmsl"},
-                         {"资格", DevilTrainConst::TabBarName::Qualification, "zgsw"},
-                         {"排行", DevilTrainConst::TabBarName::Rank, ""}};
+constexpr DevilTrainTab kTabs[] = {{"信息", DevilTrainConst::TabBarName::Message, "tmsl"},
+                                   {"资格", DevilTrainConst::TabBarName::Qualification, "zgsw"},
+                                   {"排行", DevilTrainConst::TabBarName::Rank, ""}};
 
 bool leadsTeam() {
     return TeamCtrl::getInstance().isLeader();
@@ -58,29 +55,10 @@ DevilTrainPanel::~DevilTrainPanel() {
 
 void DevilTrainPanel::loadCallBack() {
     panelContainer = getPanelContainer();
-    std::vector<common::TabEntry> entries;
-    for (const Tab& t : kTabs) {
-        common::TabEntry e;
-        e.select_path = common::PathTool::getBtnRes("btn3_selectlight");
-        e.unselect_path = common::PathTool::getBtnRes("select_tab1");
-        e.width = kTabWidth;
-        e.height = kTabHeight;
-        e.label = t.label;
-        e.select_color = config::ConfigColor::labelColor(302);
-        e.unselect_color = config::ConfigColor::labelColor(302);
-        e.name = Value(t.name);
-        entries.push_back(std::move(e));
-    }
-    auto holder = engine::Layout::create();
-    holder->setContentSize({kTabWidth, 3 * kTabHeight + 2 * kTabSpace});
-    holder->setAnchorPoint({0, 1});
-    holder->setPosition({kWidth - 4, kHeight - 80});
-    holder->setName("tabs");
-    getRootPanel()->addChild(holder, -1);
-    tabBar = common::TabSelectBar::New(holder, common::TabSelectBarDirection::vertical, kTabSpace);
+    tabBar = buildDevilTrainTabs(getRootPanel(), kTabs, {kTabWidth, kTabHeight}, kTabSpace,
+                                 {kWidth - 4, kHeight - 80});
     tabBar->setTextWidth(kTabText);
     // Tab 1 is marked without a page; the callback comes after.
-    tabBar->setTabArray(std::move(entries));
     const std::weak_ptr<const void> alive = life();
     tabBar->setChangeItemByIndex([this, alive](int i) {
         if (!alive.expired())
@@ -95,12 +73,7 @@ void DevilTrainPanel::openTabByName(int64_t stage, const std::string& tabName,
     subName = guardBid;
     if (!isOpen()) open();
     if (!tabBar) return;
-    const auto& tabs = tabBar->getBtnTabel();
-    int found = 0;
-    for (size_t i = 0; i < tabs.size(); ++i)
-        if (!tabName.empty() && tabs[i]->getName().isText() &&
-            tabs[i]->getName().toText() == tabName)
-            found = static_cast<int>(i) + 1;
+    int found = devilTrainTabPosition(*tabBar, tabName);
     // No such tab: the "信息" page; the bar shows the tab of the page.
     if (found == 0) found = 1;
     if (tabBar->getSelectIndex() == found)
@@ -111,7 +84,7 @@ void DevilTrainPanel::openTabByName(int64_t stage, const std::string& tabName,
 
 void DevilTrainPanel::changeTabBarIndex(int position) {
     if (position < 1 || position > 3) return;
-    const Tab& tab = kTabs[position - 1];
+    const DevilTrainTab& tab = kTabs[position - 1];
     if (pre_panel) pre_panel->setVisible(false);
     const std::string name = tab.name;
     if (name == DevilTrainConst::TabBarName::Rank) {

@@ -16,6 +16,7 @@
 #include "game/deviltrain/devil_train_const.h"
 #include "game/deviltrain/devil_train_ctrl.h"
 #include "game/deviltrain/devil_train_data.h"
+#include "game/deviltrain/view/devil_train_tabs.h"
 #include "game/deviltrain/view/message/deviltrain_preview_cell.h"
 
 namespace game {
@@ -32,14 +33,10 @@ constexpr double kTabWidth = 50;
 constexpr double kTabHeight = 120;
 constexpr double kNoteWidth = 620;
 
-struct Tab {
-    const char* label;
-    const char* name;
-    const char* title;
-};
-constexpr Tab kTabs[] = {{"资格赛", DevilTrainConst::PreViewTabBarName::Qualification, "jlyl"},
-                         {"挑战赛", DevilTrainConst::PreViewTabBarName::Guard, "zsjlzl"},
-                         {"挑战排行", DevilTrainConst::PreViewTabBarName::Rank, "pmjlzl"}};
+constexpr DevilTrainTab kTabs[] = {
+    {"资格赛", DevilTrainConst::PreViewTabBarName::Qualification, "jlyl"},
+    {"挑战赛", DevilTrainConst::PreViewTabBarName::Guard, "zsjlzl"},
+    {"挑战排行", DevilTrainConst::PreViewTabBarName::Rank, "pmjlzl"}};
 
 }  // namespace
 
@@ -68,28 +65,11 @@ void DeviltrainMsgPreview::overrideView() {
                                 kListBottomShort - 16);
     arrow->setName("arrow");
 
-    std::vector<common::TabEntry> entries;
-    for (const Tab& t : kTabs) {
-        common::TabEntry e;
-        e.select_path = common::PathTool::getBtnRes("btn3_selectlight");
-        e.unselect_path = common::PathTool::getBtnRes("select_tab1");
-        e.width = kTabWidth;
-        e.height = kTabHeight;
-        e.label = t.label;
-        e.name = Value(t.name);
-        entries.push_back(std::move(e));
-    }
-    auto holder = engine::Layout::create();
-    holder->setName("tabs");
-    holder->setContentSize({kTabWidth, 3 * kTabHeight + 8});
-    holder->setAnchorPoint({0, 1});
-    holder->setPosition({WIDTH - 6, HEIGHT - 40});
-    root_panel->addChild(holder, -1);
-    tabBar = common::TabSelectBar::New(holder, common::TabSelectBarDirection::vertical, 4);
+    tabBar = buildDevilTrainTabs(root_panel, kTabs, {kTabWidth, kTabHeight}, 4,
+                                 {WIDTH - 6, HEIGHT - 40});
     tabBar->setTitleSize(18);
     tabBar->setTextWidth(20);
     // Tab 1 is marked before the callback exists: no page yet.
-    tabBar->setTabArray(std::move(entries));
     const std::weak_ptr<MineGuildRank> weak = weak_from_this();
     tabBar->setChangeItemByIndex([weak](int i) {
         if (const auto self = std::static_pointer_cast<DeviltrainMsgPreview>(weak.lock()))
@@ -117,12 +97,8 @@ void DeviltrainMsgPreview::registerEvents() {
 void DeviltrainMsgPreview::openTabByName(const std::string& tabName) {
     if (!isOpen()) open();
     if (!tabBar) return;
-    int found = 1;
-    const auto& tabs = tabBar->getBtnTabel();
-    for (size_t i = 0; i < tabs.size(); ++i)
-        if (!tabName.empty() && tabs[i]->getName().isText() &&
-            tabs[i]->getName().toText() == tabName)
-            found = static_cast<int>(i) + 1;
+    int found = devilTrainTabPosition(*tabBar, tabName);
+    if (found == 0) found = 1;
     if (tabBar->getSelectIndex() == found)
         changeTabBarIndex(found);
     else
@@ -131,7 +107,7 @@ void DeviltrainMsgPreview::openTabByName(const std::string& tabName) {
 
 void DeviltrainMsgPreview::changeTabBarIndex(int position) {
     if (position < 1 || position > 3 || !scrollView) return;
-    const Tab& tab = kTabs[position - 1];
+    const DevilTrainTab& tab = kTabs[position - 1];
     clearRows();
     setShowName(tab.name);
     const std::string image = common::PathTool::getTxtRes(tab.title);
