@@ -80,7 +80,7 @@ void DevilTrainCtrl::config() {
     (void)hooked;
     dropScreens();
     data.reset();
-    activeToSend = false;
+    own21908.clear();
     receiveSend.reset();
     enter_fight_evt = 0;
     fillLinks();
@@ -264,8 +264,7 @@ void DevilTrainCtrl::sender21904(int64_t monBid) {
 
 void DevilTrainCtrl::sender21908(int64_t flag) {
     // Only a leader's window announces itself; the server checks that the sender leads.
-    activeToSend = true;
-    sendRequest(21908, {{"open_or_close", Value(flag)}});
+    own21908.send(flag, {{"open_or_close", Value(flag)}});
 }
 
 void DevilTrainCtrl::sender21909(int64_t monBid) {
@@ -306,20 +305,23 @@ void DevilTrainCtrl::hander21904(const Value& msg) {
 
 void DevilTrainCtrl::hander21908(const Value& msg) {
     const MessageFields f(21908, msg);
-    const bool own = std::exchange(activeToSend, false);
+    // A push while an own announcement waits counts as its answer.
+    const bool own = !own21908.empty() && own21908.take().has_value();
     if (!f.has("open_or_close")) {
         engine::logError("devil train 21908 without open_or_close, dropped");
         return;
     }
     receiveSend = own ? 1 : 2;
+    // The answer to this client's own announcement echoes what its window did already: it
+    // closes and opens nothing, so the leader keeps the window it has just opened (the ranking
+    // or the team window) and a window closed meanwhile stays closed.
+    if (own) return;
     const int64_t flag = f.integer("open_or_close");
-    // The answer to this client's own announcement closes nothing else: the leader keeps the
-    // window it has just opened (the ranking or the team window).
     if (flag == 0) {
-        if (!own) fireNone(common::CommonBackground::CloseOtherPanel);
+        fireNone(common::CommonBackground::CloseOtherPanel);
         closeMainPanel();
     } else if (flag == 1 && !(mainPanel && mainPanel->isOpen())) {
-        if (!own) fireNone(common::CommonBackground::CloseOtherPanel);
+        fireNone(common::CommonBackground::CloseOtherPanel);
         openPanelByNameII();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/pending_requests.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -73,8 +74,8 @@ class DevilTrainCtrl : public base::Controller<DevilTrainCtrl> {
     void hander21908(const engine::Value& msg);
     void hander21909(const engine::Value& msg);
 
-    // Whether this client's own 21908 waits for its answer.
-    bool activeToSend = false;
+    // Whether one of this client's own 21908 waits for its answer.
+    bool activeToSend() const { return !own21908.empty(); }
     // How the window's opening came about: 1 after the answer to this client's own 21908, 2 on
     // the server's word or the reward popup's re-open; nullopt otherwise.
     std::optional<int64_t> receiveSend;
@@ -99,6 +100,9 @@ class DevilTrainCtrl : public base::Controller<DevilTrainCtrl> {
     std::shared_ptr<DeviltrainStageView> stageView;
     services::GlobalEvent::Handle enter_fight_evt = 0;
     std::weak_ptr<common::CommonAlert> team_alert;
+    // The own announcements waiting for their answers, each answered in turn; a lost
+    // connection drops them, so a later push is the server's word.
+    PendingRequests<int64_t> own21908{21908};
 };
 
 }  // namespace game

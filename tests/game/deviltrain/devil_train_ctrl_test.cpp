@@ -224,10 +224,10 @@ TEST_F(DevilTrainCtrlTest, TheLeadersOwnAnswersCloseNothingElse) {
     team(3, true);
     ctrl().openPanelByNameII();
     EXPECT_EQ(announcements(), (Ints{1}));
-    EXPECT_TRUE(ctrl().activeToSend);
+    EXPECT_TRUE(ctrl().activeToSend());
     play(R"([{"send": 21908, "fields": {"open_or_close": 1}}])");
     EXPECT_EQ(ctrl().receiveSend, 1);
-    EXPECT_FALSE(ctrl().activeToSend);
+    EXPECT_FALSE(ctrl().activeToSend());
     EXPECT_TRUE(windowOpen());
 
     // Leaving for the ranking closes the window, announced; its answer keeps the ranking.
@@ -259,6 +259,33 @@ TEST_F(DevilTrainCtrlTest, TheRewardPopupsReopenIsOnTheServersWord) {
     EXPECT_TRUE(windowOpen());
     EXPECT_TRUE(announcements().empty());
     EXPECT_FALSE(ctrl().receiveSend);
+}
+
+TEST_F(DevilTrainCtrlTest, AnnouncementsAnsweredLateAreStillTheLeadersOwn) {
+    enter(120, true);
+    team(3, true);
+    ctrl().openPanelByNameII();
+    ctrl().getMainPanel().changeTabBarIndex(3);
+    settle();
+    EXPECT_EQ(announcements(), (Ints{1, 0}));
+    play(R"([{"send": 21908, "fields": {"open_or_close": 1}},
+             {"send": 21908, "fields": {"open_or_close": 0}}])");
+    EXPECT_EQ(fired("CloseOtherPanel"), 0u) << "both answers are the leader's own";
+    EXPECT_FALSE(windowOpen()) << "the first answer does not bring the window back";
+    EXPECT_FALSE(ctrl().activeToSend());
+}
+
+TEST_F(DevilTrainCtrlTest, AReconnectDropsTheWaitingAnnouncement) {
+    enter(120, true);
+    team(3, true);
+    ctrl().openPanelByNameII();
+    EXPECT_TRUE(ctrl().activeToSend());
+    reconnect();
+    EXPECT_FALSE(ctrl().activeToSend());
+    play(R"([{"send": 21908, "fields": {"open_or_close": 0}}])");
+    settle();
+    EXPECT_EQ(fired("CloseOtherPanel"), 1u) << "after a reconnect a 21908 is the server's word";
+    EXPECT_EQ(ctrl().receiveSend, std::nullopt) << "closing clears how the window came";
 }
 
 }  // namespace
