@@ -64,6 +64,10 @@ class DeviltrainMsgViewTest : public DevilTrainTest {
         const auto body = v.cell(i)->getBottomWidget();
         engine::EventDispatcher::getInstance().tap(body->convertToWorldSpace({20, 150}));
     }
+    static bool shown(const engine::NodePtr& root, const std::string& path) {
+        const auto n = find(root, path);
+        return n && n->isVisible();
+    }
     void tapGo(game::DeviltrainMsgView& v) {
         tapNode(v.getRoot()->getChildByName("go_btn"));
         drain();
@@ -125,8 +129,8 @@ TEST_F(DeviltrainMsgViewTest, TheChainSelectsTheDemonAfterTheLastFinished) {
     EXPECT_TRUE(v.all_kill_status);
     tapGo(v);
     EXPECT_EQ(lastToast(), "您已挑战完全部守卫，当前队伍不可再挑战~");
-    EXPECT_FALSE(v.cell(6)->getRoot()->getChildByName("next_arrow")->isVisible());
-    EXPECT_TRUE(v.cell(5)->getRoot()->getChildByName("next_arrow")->isVisible());
+    EXPECT_FALSE(shown(v.cell(6)->getRoot(), "next_arrow"));
+    EXPECT_TRUE(shown(v.cell(5)->getRoot(), "next_arrow"));
 }
 
 TEST_F(DeviltrainMsgViewTest, TheAttemptClockRunsOutBeforeAnyTeamCheck) {
@@ -196,6 +200,24 @@ TEST_F(DeviltrainMsgViewTest, TauntsStayOverTheGuardsWhenTheTabIsShownAgain) {
     }
     settle(5);
     EXPECT_TRUE(v.bubble()->isDeleted()) << "a bubble fades and goes";
+}
+
+TEST_F(DeviltrainMsgViewTest, TheQualificationAfterTheChallengeDropsTheDemonsParts) {
+    enter(120, true, true);
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    auto& v = page(2, challenge({1, 0, 0, 0, 0, 0}, now + 60));
+    EXPECT_TRUE(shown(v.cell(1)->getRoot(), "box"));
+    EXPECT_TRUE(shown(v.getRoot(), "c_time"));
+    play(qualification({2, 2, 1, 3}));
+    EXPECT_EQ(v.type, 1);
+    EXPECT_EQ(text(find(v.getRoot(), "stage_title")), "资\n格\n赛");
+    for (size_t i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(shown(v.cell(i)->getRoot(), "box")) << i;
+        EXPECT_FALSE(shown(v.cell(i)->getRoot(), "next_arrow")) << i;
+    }
+    EXPECT_FALSE(v.cell(5)->getRoot()->isVisible()) << "cells beyond the guards are hidden";
+    EXPECT_FALSE(shown(v.getRoot(), "c_time"));
+    EXPECT_EQ(selected(v), (Strings{"37052"}));
 }
 
 TEST_F(DeviltrainMsgViewTest, TheNamePlateAndTheChestLeadToTheirScreens) {

@@ -167,6 +167,7 @@ void DeviltrainGuardItem::showStar(int64_t count) {
 }
 
 void DeviltrainGuardItem::showBoxIcon(bool show) {
+    if (!box && !show) return;
     if (!box) {
         box = common::CustomButton::New(root, common::PathTool::getCommonRes("box_small"));
         box->setPosition(kWidth - 20, 40);
@@ -180,6 +181,7 @@ void DeviltrainGuardItem::showBoxIcon(bool show) {
         box_got->setVisible(false);
     }
     box->setVisible(show);
+    if (!show) box_got->setVisible(false);
 }
 
 void DeviltrainGuardItem::showBoxStatus(int64_t reward) {
@@ -189,6 +191,7 @@ void DeviltrainGuardItem::showBoxStatus(int64_t reward) {
 }
 
 void DeviltrainGuardItem::showNextArrow(bool show) {
+    if (!next_arrow && !show) return;
     if (!next_arrow) {
         next_arrow = common::createImage(root, common::PathTool::getCommonRes("next_arrow"),
                                          kWidth + 17, kHeight / 2);

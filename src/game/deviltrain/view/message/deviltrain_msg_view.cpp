@@ -243,6 +243,10 @@ void DeviltrainMsgView::onCellTouched(int64_t npcId) {
 
 void DeviltrainMsgView::setStageOneData(const Value& record) {
     title_lbl->setString("资\n格\n赛");
+    c_time_title->setVisible(false);
+    c_time_lbl->setVisible(false);
+    c_time_lbl->stopActionByTag(kClockTag);
+    c_time_passed = false;
     const int64_t star = record["star"].toInt(0);
     star_lbl->setVisible(star > 0);
     if (star > 0) star_lbl->setString("(当前最高" + std::to_string(star) + "星)");
@@ -270,6 +274,9 @@ void DeviltrainMsgView::setStageOneData(const Value& record) {
         const auto item = cellAt(i);
         item->setTouchEnabled(true);
         item->setNameTouchEnabled(true);
+        // A cell that showed a demon before.
+        item->showBoxIcon(false);
+        item->showNextArrow(false);
         item->getRoot()->setPosition({kStageOneLeft + kCellStep * static_cast<double>(i - 1), 10});
         item->setData(list[i - 1], 1);
         item->showStar(list[i - 1]["mon_star"].toInt(0));
