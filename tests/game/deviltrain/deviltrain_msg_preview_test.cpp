@@ -174,5 +174,43 @@ TEST_F(DeviltrainMsgPreviewTest, TheZoneTableLightsTheRolesZoneAndATouchClosesIt
     EXPECT_TRUE(table->isOpen()) << "made once and opened again";
 }
 
+// A later event's popups built on these bases: their own size and content, the frame's
+// closing and no request on opening.
+class OtherPreview : public game::DeviltrainMsgPreview {
+  public:
+    void init() override {
+        DeviltrainMsgPreview::init();
+        WIDTH = 500;
+    }
+    void overrideView() override { ++built; }
+    int built = 0;
+};
+
+class OtherZones : public game::DeviltrainStageView {
+  public:
+    void overrideView() override { createRightTitle(); }
+};
+
+TEST_F(DeviltrainMsgPreviewTest, DerivedPopupsKeepTheFrameAndReplaceTheContent) {
+    enter(117, true);
+    auto preview = game::MineGuildRank::create<OtherPreview>();
+    preview->open();
+    EXPECT_EQ(preview->built, 1);
+    EXPECT_DOUBLE_EQ(preview->getRootPanel()->getContentSize().width, 500);
+    tapNode(preview->getRootPanel()->getChildByName("close_btn"));
+    settle();
+    EXPECT_FALSE(preview->isOpen());
+    drain();
+    EXPECT_EQ(sentCount(14107), 0u) << "the find-back's own opening request stays out";
+
+    auto zones = game::MineGuildRank::create<OtherZones>();
+    zones->open();
+    EXPECT_NE(zones->getRootPanel()->getChildByName("header"), nullptr);
+    EXPECT_TRUE(zones->cells().empty());
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    settle();
+    EXPECT_FALSE(zones->isOpen());
+}
+
 }  // namespace
 }  // namespace deviltrain_testing
