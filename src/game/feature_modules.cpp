@@ -10,6 +10,7 @@
 #include "game/battle/battle_modules.h"
 #include "game/build/build_modules.h"
 #include "game/cash/cash_modules.h"
+#include "game/chair/chair_modules.h"
 #include "game/chat/chat_modules.h"
 #include "game/chongzhi/chongzhi_modules.h"
 #include "game/daily/daily_modules.h"
@@ -28,7 +29,7 @@ std::vector<base::ModuleEntry> featureModules() {
          {achieveModules, chatModules, battleModules, backpackModules, equipModules,
           equipforgeModules, dungeonModules, actionModules, activityModules, arenaNewModules,
           cashModules, arenaModules, auctionModules, chongzhiModules, dailyModules,
-          dailysignModules, dailygoalModules, daydoingModules, buildModules}) {
+          dailysignModules, dailygoalModules, daydoingModules, buildModules, chairModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
