@@ -8,6 +8,7 @@
 #include "common/game_data.h"
 #include "common/toasts.h"
 #include "config/attr_tables.h"
+#include "config/item_table.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/battle/battle.h"
 #include "game/scene/scene_model.h"
@@ -303,7 +304,7 @@ bool StageModel::isEquipOnRideByType(int64_t type) const {
 }
 
 bool StageModel::isEquipOnRideByGoodsVo(const common::GoodsVo& item) const {
-    if (!base::Config::get("Item")[item.bid].isTable()) return false;
+    if (config::ItemTable::get(item.bid).isNil()) return false;
     return isEquipOnRideByType(item.getType());
 }
 
@@ -361,7 +362,7 @@ common::GoodsVoPtr StageModel::getEatVo() {
             return eatVo_;
         }
     }
-    if (base::Config::get("Item")[eatVo_->bid].isTable()) {
+    if (!config::ItemTable::get(eatVo_->bid).isNil()) {
         const int64_t type = eatVo_->getType();
         for (const auto& piece : worn) {
             if (piece->getType() == type) {

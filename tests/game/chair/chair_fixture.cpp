@@ -19,6 +19,8 @@ void StageTest::SetUp() {
     recordEvents({f.events.HALO_UPDATE.c_str(), f.events.HALO_SURFACE.c_str(),
                   f.events.ADD_STAR_RESULT.c_str()});
     ctrl();
+    itemRow(26701, {{"name", Value("仙座进阶丹")}});
+    itemRow(2, {{"name", Value("铜币")}});
     makeRole(
         {{"lev", Value(80)}, {"coin", Value(100000)}, {"gold", Value(500)}, {"sex", Value(1)}});
 }
