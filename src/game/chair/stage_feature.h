@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/seat_tables.h"
@@ -56,6 +57,14 @@ struct StageFeature {
         double spineBottom;                 // the skeleton's bottom centre above the page's
     } page;
 
+    // ---- the equipment slots and the devour page
+    struct Equip {
+        std::vector<std::pair<int64_t, const char*>> slots;  // item type, slot name
+        std::vector<std::string> eatHelp;                    // joined into one rich text
+        int64_t barMin;    // the smallest percentage the experience bar shows
+        bool barHideZero;  // a percentage of 0 hides the fill instead of showing barMin
+    } equip;
+
     // ---- rules in which the features differ
     bool sceneTimerOnFirstRecord;   // the first record tells the scene object to check its timer
     bool rideOnRise;                // a stage rise re-sends the show request (checkDress)
@@ -66,6 +75,14 @@ struct StageFeature {
 
     std::string event(const char* member) const { return std::string(ctrlName) + "." + member; }
 };
+
+// The pages of a staged feature's window (the view tag of its controller).
+namespace StageSubTab {
+inline constexpr const char* info = "info";
+inline constexpr const char* state = "state";
+inline constexpr const char* eat = "eat";
+inline constexpr const char* fashion = "fashion";
+}  // namespace StageSubTab
 
 // The immortal seat.
 const StageFeature& chairFeature();

@@ -270,7 +270,10 @@ void StageStateView::updateView(int64_t stage) {
     gains.forEach([&](const engine::Key& k, const Value& v) {
         if (!k.isText()) return;
         const auto it = gains_.find(std::string(k.asText()));
-        if (it != gains_.end()) it->second->setString("+" + v.toText());
+        if (it == gains_.end()) return;
+        std::string text = v.toText();
+        text.insert(text.begin(), '+');
+        it->second->setString(text);
     });
 }
 
