@@ -10,7 +10,7 @@
 
 namespace game {
 
-class ChairStateView;
+class ChairSubShow;
 
 // The immortal seat's controller: the staged-feature controller over the seat's descriptor,
 // with the seat's sender names (20803 to 20809) and handlers (on20800 to on20809).
@@ -25,6 +25,9 @@ class ChairCtrl : public base::Controller<ChairCtrl>, public StageCtrl {
     void send20807(int64_t itemBid) { sendActivateTimed(itemBid); }
     void send20808(int64_t targetId, const std::vector<int64_t>& ids) { sendDevour(targetId, ids); }
     void send20809(int64_t flag) { sendShow(flag); }
+
+    // A display-only show panel for another host (the role window).
+    std::shared_ptr<ChairSubShow> getShowView();
 
   private:
     friend class base::Controller<ChairCtrl>;

@@ -1,5 +1,7 @@
 #include "game/chair/stage_feature.h"
 
+#include "common/path_tool.h"
+
 namespace game {
 
 const StageFeature& chairFeature() {
@@ -33,9 +35,14 @@ const StageFeature& chairFeature() {
           "fontcolor=#ffffff>清空倒计时为0时，幸运值将被清空，一次性完成进阶将避免幸运值损失\n</"
           "div>",
           "<div fontcolor=#116cac>幸运值越高，进阶成功率越高\n</div>"},
-         "chair_",
          false,
          215},
+        {"仙座技能",
+         "chair_grow",
+         "该变身状态不能使用仙座",
+         "您已经切换到仙座状态",
+         {212, 210, 213, 211}},
+        [](const std::string& res) { return common::PathTool::getTxtRes("chair_" + res); },
         {{{210, "仙滕"}, {211, "仙印"}, {212, "仙纹"}, {213, "仙垫"}},
          {"<div><div fontcolor=#ffff00>吞噬说明：</div>\n",
           "<div >1.装备主要通过<div fontcolor=#ffff00>世界BOSS</div>和<div "

@@ -52,10 +52,21 @@ struct StageFeature {
         std::vector<int64_t> luckEvents;    // open at build time: luck survives midnight
         const char* guideLink;              // the new-player guide check of the advance button
         std::vector<std::string> luckTips;  // joined; {0} the luck, {1} the countdown
-        const char* nameImagePrefix;        // "chair_" of PathTool.getTxtRes
         bool spineNamedAfterRes;            // false: the "stand" action
         double spineBottom;                 // the skeleton's bottom centre above the page's
     } page;
+
+    // ---- the show panel
+    struct Show {
+        const char* skillsTitle;  // "仙座技能"
+        const char* growImage;    // the text image of the growth area
+        const char* swinRefusal;  // the ride button while the role is transformed
+        const char* alreadyOn;    // the ride button while the feature shows on the role
+        // Slot order of the panel: two columns, lower row first.
+        std::vector<int64_t> slotOrder;
+    } show;
+    // The name image of a stage or look resource.
+    std::string (*nameImage)(const std::string& res);
 
     // ---- the equipment slots and the devour page
     struct Equip {

@@ -261,8 +261,7 @@ void StageStateView::updateView(int64_t stage) {
     txt_state->removeAllChildren();
     common::createVLabel(common::StringUtil::numToChinese(stage) + "阶", 0, 0, txt_state, 1, 30);
     const std::string res = row["res"].toText();
-    common::updateImage(rideName, common::PathTool::getTxtRes(feature_.page.nameImagePrefix + res),
-                        kNameX, kNameY);
+    common::updateImage(rideName, feature_.nameImage(res), kNameX, kNameY);
     showSpine(res);
     const Value owned = model_.getCfgVo(model_.getOwnState());
     if (!owned.isTable()) return;
