@@ -227,3 +227,22 @@ TEST_F(ChairStateViewTest, LuckTipsTellTheCountdownOfTheStage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChairStateViewTest, TheGuideLooksAtTheAdvanceButtonThreeTimesAtStageOne) {
+    recordLink("GuiderCtrl.analyseChairUp");
+    record(f, R"({"stage": 1})");
+    stock(26701, 50);
+    auto page = open();
+    page->stopAutoUpState();  // the guide's delay is not one of the loop's actions
+    run(0.1);
+    EXPECT_EQ(linkCalls.size(), 1u);
+    for (int i = 0; i < 4; ++i) {
+        page->onDataUpdate();
+        run(0.1);
+    }
+    EXPECT_EQ(linkCalls.size(), 3u);
+}
+
+}  // namespace
