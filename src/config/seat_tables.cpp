@@ -15,31 +15,10 @@ using engine::Value;
 
 constexpr int64_t kDefaultSitDelay = 20;
 
-struct SystemTables {
-    const char* stages;
-    const char* constants;  // rows by position (seat, halo) or one record (footprint)
-    const char* surfaces;
-    const char* stars;
-    const char* levels;
-    const char* equipAttrs;
-};
+using SystemTables = GrowthTableNames;
 
 const SystemTables& tablesOf(GrowthSystem sys) {
-    static const SystemTables chair{"Chair",       "ChairConstant", "ChairSurface",
-                                    "ChairUpstar", "ChairLev",      "ChairUpdateAttr"};
-    static const SystemTables halo{"Halo",       "HaloConstant", "HaloSurface",
-                                   "HaloUpstar", "HaloLev",      "HaloUpdateAttr"};
-    static const SystemTables foot{"FootPrint", "FPConstant", "FPSurface",
-                                   "FPUpstar",  "FPLev",      "FPUpdateAttr"};
-    switch (sys) {
-        case GrowthSystem::Chair:
-            return chair;
-        case GrowthSystem::Halo:
-            return halo;
-        case GrowthSystem::FootPrint:
-            break;
-    }
-    return foot;
+    return growthTablesOf(sys);
 }
 
 Value table(GrowthSystem sys, const char* SystemTables::*which) {
@@ -68,6 +47,28 @@ Value levelRow(GrowthSystem sys, int64_t type, int64_t quality, int64_t level) {
 }
 
 }  // namespace
+
+const GrowthTableNames& growthTablesOf(GrowthSystem sys) {
+    static const GrowthTableNames chair{"Chair",       "ChairConstant", "ChairSurface",
+                                        "ChairUpstar", "ChairLev",      "ChairUpdateAttr"};
+    static const GrowthTableNames halo{"Halo",       "HaloConstant", "HaloSurface",
+                                       "HaloUpstar", "HaloLev",      "HaloUpdateAttr"};
+    static const GrowthTableNames foot{"FootPrint", "FPConstant", "FPSurface",
+                                       "FPUpstar",  "FPLev",      "FPUpdateAttr"};
+    static const GrowthTableNames spirit{"Spirit",       "SpiritConstant", "SpiritSurface",
+                                         "SpiritUpstar", "SpiritLev",      "SpiritUpdateAttr"};
+    switch (sys) {
+        case GrowthSystem::Chair:
+            return chair;
+        case GrowthSystem::Halo:
+            return halo;
+        case GrowthSystem::Spirit:
+            return spirit;
+        case GrowthSystem::FootPrint:
+            break;
+    }
+    return foot;
+}
 
 Value growthStage(GrowthSystem sys, int64_t stage) {
     if (stage < 1) return {};
@@ -128,6 +129,7 @@ int64_t growthTimeLimitPill(GrowthSystem sys) {
         case GrowthSystem::Chair:
             return rowConstant(sys, 6).toInt();
         case GrowthSystem::Halo:
+        case GrowthSystem::Spirit:
             return rowConstant(sys, 3).toInt();
         case GrowthSystem::FootPrint:
             break;
@@ -141,6 +143,8 @@ std::vector<int64_t> growthTimeLimitEvents(GrowthSystem sys) {
             return {7038, 97038};
         case GrowthSystem::Halo:
             return {7021, 97021};
+        case GrowthSystem::Spirit:
+            return {7042, 97042};
         case GrowthSystem::FootPrint:
             break;
     }
@@ -158,8 +162,10 @@ bool footprintOpen(int64_t roleLevel) {
 
 Value growthPillAttrs(GrowthSystem sys) {
     if (sys == GrowthSystem::FootPrint) return footConstant("grow_attr");
-    return base::Config::get(sys == GrowthSystem::Chair ? "ChairOtherAttr"
-                                                        : "HaloOtherAttr")[1]["value"];
+    const char* table = sys == GrowthSystem::Chair    ? "ChairOtherAttr"
+                        : sys == GrowthSystem::Spirit ? "SpiritOtherAttr"
+                                                      : "HaloOtherAttr";
+    return base::Config::get(table)[1]["value"];
 }
 
 bool growthCanUsePill(GrowthSystem sys, int64_t stage, int64_t used, int64_t capBonus) {

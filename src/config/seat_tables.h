@@ -11,9 +11,20 @@
 
 namespace config {
 
-// The immortal seat (Chair*), the halo (Halo*) and the footprint (FootPrint, FP*) share one
-// form of tables and are read by the same rules.
-enum class GrowthSystem { Chair, Halo, FootPrint };
+// The immortal seat (Chair*), the halo (Halo*), the footprint (FootPrint, FP*) and the spirit
+// artifact (Spirit*) share one form of tables and are read by the same rules.
+enum class GrowthSystem { Chair, Halo, FootPrint, Spirit };
+
+// The names of one system's tables.
+struct GrowthTableNames {
+    const char* stages;
+    const char* constants;  // rows by position (seat, halo, spirit) or one record (footprint)
+    const char* surfaces;
+    const char* stars;
+    const char* levels;
+    const char* equipAttrs;
+};
+const GrowthTableNames& growthTablesOf(GrowthSystem sys);
 
 // ---- stages (stage 0: not owned, no record)
 engine::Value growthStage(GrowthSystem sys, int64_t stage);

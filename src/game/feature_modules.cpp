@@ -10,6 +10,7 @@
 #include "game/battle/battle_modules.h"
 #include "game/build/build_modules.h"
 #include "game/cash/cash_modules.h"
+#include "game/chair/chair_modules.h"
 #include "game/chat/chat_modules.h"
 #include "game/chongzhi/chongzhi_modules.h"
 #include "game/daily/daily_modules.h"
@@ -26,11 +27,11 @@ namespace game {
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list :
-         {achieveModules, chatModules, battleModules, backpackModules, equipModules,
-          equipforgeModules, dungeonModules, actionModules, activityModules, arenaNewModules,
-          cashModules, arenaModules, auctionModules, chongzhiModules, dailyModules,
-          dailysignModules, dailygoalModules, daydoingModules, buildModules,
-          deviltrainModules}) {
+         {achieveModules,    chatModules,      battleModules,   backpackModules, equipModules,
+          equipforgeModules, dungeonModules,   actionModules,   activityModules, arenaNewModules,
+          cashModules,       arenaModules,     auctionModules,  chongzhiModules, dailyModules,
+          dailysignModules,  dailygoalModules, daydoingModules, buildModules,    deviltrainModules,
+          chairModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -30,6 +30,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_use.h"
+#include "game/chair/view/chair_state_view.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
@@ -111,6 +112,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             auction->removeFromParent();
         }
         if (offer) offer->removeFromParent();
+        if (seat) seat->removeFromParent();
         closeEventWindow();
         common::CommonAlert::SaveLocalTime().clear();
         JewelTest::TearDown();
@@ -466,6 +468,26 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     std::shared_ptr<game::LevGiftPanel> giftPage;
     engine::NodePtr giftHolder;
 
+    // ---- the seat's advance page at stage 1 without its two materials, priced by the shop
+    // (or not)
+    void seatPage(bool priced) {
+        itemRow(26701, {});
+        role("coin", Value(100000));
+        base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
+                                 [priced](const auto&) { return priced ? Value(20) : Value(); });
+        play(R"([{"send": 20800, "fields": {"stage": 1}}])");
+        if (!seat) {
+            seat = game::ChairStateView::create();
+            engine::Director::getInstance().getRunningScene()->addChild(seat);
+        }
+        seat->onDataUpdate();
+    }
+    void seatAdvance() {
+        seat->onAdvanceReleased();
+        play(R"([{"wait": 0.15}])");
+    }
+    std::shared_ptr<game::ChairStateView> seat;
+
     // ---- the recovery page on perfect recovery, its one entry priced in ingots (or in an
     // asset the client does not know)
     void recoveryPage(bool priced) {
@@ -763,6 +785,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              goalOffer(false);
              tap(offer->findDescendantByName("buyBtn"));
              tapButton("抢购", false);
+         }},
+        {"seat advance buying its materials (20801)", 20801, [&] { seatPage(true); },
+         [&] { seatAdvance(); }, [&] { tap(find("换取", true)); },
+         [&] { play(R"([{"send": 20801, "fields": {"result": 0, "msg": "", "stage": 1}}])"); },
+         // The shop names no price for the material: nothing is bought.
+         [&] {
+             seatPage(false);
+             seatAdvance();
+             tapButton("换取", false);
          }},
         // The cell's first tap shows the price and the hint; the second tap is the confirmation.
         {"copper for ingots (13907)", 13907,

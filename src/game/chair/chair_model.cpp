@@ -1,0 +1,12 @@
+#include "game/chair/chair_model.h"
+
+namespace game {
+
+ChairModel::ChairModel() : StageModel(chairFeature()) {}
+
+ChairModel& ChairModel::getInstance() {
+    static ChairModel instance;
+    return instance;
+}
+
+}  // namespace game
