@@ -47,6 +47,12 @@ void EndlessTest::TearDown() {
     DungeonTest::TearDown();
 }
 
+void EndlessTest::advance(double seconds) {
+    constexpr double kFrame = 1.0 / 30;
+    for (double t = 0; t < seconds - 1e-9; t += kFrame)
+        step(kFrame);
+}
+
 std::vector<Value> EndlessTest::requests(uint16_t number) {
     drain();
     std::vector<Value> out;

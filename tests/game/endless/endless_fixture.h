@@ -44,6 +44,9 @@ class EndlessTest : public dungeon_testing::DungeonTest {
     static std::string rankRow(int64_t rank, int64_t rid, const std::string& name, int64_t type,
                                int64_t wave, const std::string& srv = "s1_3");
 
+    // Steps the clock frame by frame (at 30 frames a second) for that long.
+    void advance(double seconds);
+
     std::vector<std::string> events;
 };
 
