@@ -17,6 +17,7 @@
 #include "game/dailysign/dailysign_modules.h"
 #include "game/daydoing/daydoing_modules.h"
 #include "game/dungeon/dungeon_modules.h"
+#include "game/endless/endless_modules.h"
 #include "game/endless/partner/endless_partner_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
@@ -33,6 +34,8 @@ std::vector<base::ModuleEntry> featureModules() {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
+    for (auto& entry : endlessModules())
+        all.push_back(std::move(entry));
     for (auto& m : endlessPartnerModules())
         all.push_back(std::move(m));
     return all;

@@ -28,11 +28,6 @@ inline constexpr const char* STRENGTH = "artifact_intensify";
 inline constexpr const char* ARTIFACT_EXTENDS = "artifact_extends";  // inheritance
 inline constexpr const char* ARTIFACT_RESOLVE = "artifact_resolve";
 inline constexpr const char* ARTIFACT_BREACH = "artifact_breach";
-// Pages of the partner screen that the endless trial opens or names.
-inline constexpr const char* FORM = "form";
-inline constexpr const char* HELP = "help";
-inline constexpr const char* MESSAGE = "message";
-inline constexpr const char* LINGWU = "lingwu";
 }  // namespace HERO_EQUIP_OPEN_TYPE
 
 // One tab of the forge window: an operation key of EQUIP_OPEN_TYPE and its label.

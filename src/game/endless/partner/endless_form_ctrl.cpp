@@ -17,7 +17,6 @@
 #include "game/backpack/tips/goods_tips.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/partner/endless_partner_const.h"
-#include "game/equipforge/equipforge_const.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/hero/hero_equip_ctrl.h"
