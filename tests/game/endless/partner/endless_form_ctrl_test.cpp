@@ -231,6 +231,7 @@ TEST_F(EndlessFormCtrlTest, TheTeamLineUpIsAskedAtMostOnceAndOnlyOnATeam) {
     auto& bus = services::GlobalEvent::getInstance();
     bus.Fire("TeamEvent.AUTO_ADD_STATUS");
     bus.Fire("TeamEvent.AUTO_ADD_STATUS");
+    drain();
     EXPECT_EQ(sentCount(13250), 0u) << "not on a team at the first firing, and never after";
 }
 
