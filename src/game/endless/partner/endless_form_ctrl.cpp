@@ -12,11 +12,13 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/partner/endless_partner_const.h"
+#include "game/endless/partner/endless_send_panel.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/hero/hero_equip_ctrl.h"
@@ -81,6 +83,31 @@ void EndlessFormCtrl::config() {
     hero_list.clear();
     team_event = 0;
     data = std::make_unique<EndlessFormData>(&type);
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("EndlessFormCtrl",
+                                                     [] { self().dropScreens(); });
+        return true;
+    }();
+    (void)hooked;
+    dropScreens();
+    fillLinks();
+}
+
+// A director reset took the windows' nodes: each is made again on its next use.
+void EndlessFormCtrl::dropScreens() {
+    sendUi.reset();
+}
+
+void EndlessFormCtrl::fillLinks() {
+    base::FeatureLinks::fill("EndlessSendPanel.open", [this](const std::vector<Value>&) {
+        if (!sendUi) sendUi = EndlessSendPanel::New();
+        sendUi->open();
+        return Value();
+    });
+    base::FeatureLinks::fill("EndlessSendPanel.close", [this](const std::vector<Value>&) {
+        if (const auto panel = std::exchange(sendUi, nullptr)) panel->close();
+        return Value();
+    });
 }
 
 void EndlessFormCtrl::registerEvents() {

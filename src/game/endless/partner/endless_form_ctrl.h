@@ -13,6 +13,8 @@
 
 namespace game {
 
+class EndlessSendPanel;
+
 // The endless trial's own line-up: the formation requests 18700 to 18714, the one
 // EndlessFormData mirroring the answers, the EndLessConst events the formation screens redraw
 // on, the unit and assist counts of the role's level, and the partner-book offer after a quick
@@ -67,6 +69,10 @@ class EndlessFormCtrl : public base::Controller<EndlessFormCtrl> {
     void handle_18708(const engine::Value& msg);
     void handle_18714(const engine::Value& msg);
 
+    // The dispatch window of the hire market while open (the trial's controller opens and
+    // closes it through its links).
+    const std::shared_ptr<EndlessSendPanel>& sendPanel() const { return sendUi; }
+
     // Sum of the own partners' power on the attack form; fires HERO_POWER_CHANGE on a change.
     void setCurHeroPower();
 
@@ -83,9 +89,12 @@ class EndlessFormCtrl : public base::Controller<EndlessFormCtrl> {
     bool changePos(uint32_t number, const engine::Value& msg);
     void cheerHeroInfo(uint32_t number, const engine::Value& msg, const char* idField);
     void offerPartnerBook();
+    void fillLinks();
+    void dropScreens();
 
     std::unique_ptr<EndlessFormData> data;
     services::GlobalEvent::Handle team_event = 0;
+    std::shared_ptr<EndlessSendPanel> sendUi;
 };
 
 }  // namespace game
