@@ -1,6 +1,7 @@
 // The trial's own screens; each lands with its window.
 #include "game/endless/endless_ctrl.h"
 
+#include "game/endless/view/endless_main_panel.h"
 #include "game/endless/view/endless_preview_panel.h"
 
 namespace game {
@@ -14,7 +15,17 @@ void EndlessCtrl::dropScreens() {
     accHidesLayers = false;
 }
 
-void EndlessCtrl::openMainPanel(bool) {}
+void EndlessCtrl::openMainPanel(bool open) {
+    if (open) {
+        if (!mainUi) mainUi = EndlessMainPanel::New(*this);
+        mainUi->open();
+        return;
+    }
+    if (mainUi && mainUi->isOpen()) {
+        mainUi->close();
+        mainUi.reset();
+    }
+}
 void EndlessCtrl::openAccPanel(bool, const std::optional<EndlessResult>&) {}
 void EndlessCtrl::openPreviewPanel(bool open) {
     if (open) {

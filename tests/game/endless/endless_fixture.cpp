@@ -7,6 +7,7 @@
 #include "base/protocal_catalogue.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/screen_dump.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/endless/endless_const.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -72,6 +73,7 @@ namespace {
 std::string ownText(const engine::Node& node) {
     if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return label->getString();
     if (const auto* rich = dynamic_cast<const common::RichLabel*>(&node)) return rich->getString();
+    if (const auto* atlas = dynamic_cast<const engine::TextAtlas*>(&node)) return atlas->getString();
     return "";
 }
 
