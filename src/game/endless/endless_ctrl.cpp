@@ -12,6 +12,7 @@
 #include "game/endless/endless_const.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -122,7 +123,7 @@ void EndlessCtrl::send18713(int64_t rid, const std::string& srvId, int64_t partn
 }
 
 void EndlessCtrl::send18715() {
-    sendRequest(18715);
+    PaidRequests::getInstance().send(18715);
 }
 
 void EndlessCtrl::send18718() {

@@ -100,6 +100,8 @@ class EndlessCtrl : public base::Controller<EndlessCtrl> {
     void fillLinks();
     // The record's commission status and MINE_RECORD.
     void recordChanged();
+    // The settlement left the screen, however it went.
+    void onAccPanelGone();
     // Drops the screens (a director reset took their nodes).
     void dropScreens();
 

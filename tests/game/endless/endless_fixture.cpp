@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/screen_dump.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/endless/endless_const.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -47,6 +49,16 @@ void EndlessTest::TearDown() {
     DungeonTest::TearDown();
 }
 
+void EndlessTest::itemRow(int64_t bid, const std::string& name, int64_t quality) {
+    Value row = Value::table();
+    for (int c = 1; c <= 31; ++c)
+        row.append(Value(0));
+    row.set(1, Value(bid));
+    row.set(2, Value(name));
+    row.set(6, Value(quality));
+    base::Config::get("ItemData").set(bid, row);
+}
+
 void EndlessTest::advance(double seconds) {
     constexpr double kFrame = 1.0 / 30;
     for (double t = 0; t < seconds - 1e-9; t += kFrame)
@@ -72,6 +84,8 @@ namespace {
 std::string ownText(const engine::Node& node) {
     if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return label->getString();
     if (const auto* rich = dynamic_cast<const common::RichLabel*>(&node)) return rich->getString();
+    if (const auto* atlas = dynamic_cast<const engine::TextAtlas*>(&node))
+        return atlas->getString();
     return "";
 }
 

@@ -44,6 +44,8 @@ class EndlessTest : public dungeon_testing::DungeonTest {
     static std::string rankRow(int64_t rank, int64_t rid, const std::string& name, int64_t type,
                                int64_t wave, const std::string& srv = "s1_3");
 
+    // An item row of the design data (ItemData) with a name and a quality.
+    static void itemRow(int64_t bid, const std::string& name, int64_t quality);
     // Steps the clock frame by frame (at 30 frames a second) for that long.
     void advance(double seconds);
 

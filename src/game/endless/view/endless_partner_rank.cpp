@@ -194,7 +194,7 @@ void EndlessPartnerRank::build() {
 void EndlessPartnerRank::showHelp(const engine::Vec2& at) {
     std::string text;
     for (const char* line : kHelpLines)
-        text += (text.empty() ? "" : "<br>") + std::string(line);
+        text += (text.empty() ? "" : "\n") + std::string(line);
     common::CommonTipsManager::getInstance().showCommonTipsII(text, at, 20, 5);
 }
 
