@@ -18,6 +18,7 @@
 #include "game/backpack/tips/goods_tips.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/partner/endless_partner_const.h"
+#include "game/endless/partner/endless_partner_view.h"
 #include "game/endless/partner/endless_send_panel.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
@@ -96,12 +97,24 @@ void EndlessFormCtrl::config() {
 // A director reset took the windows' nodes: each is made again on its next use.
 void EndlessFormCtrl::dropScreens() {
     sendUi.reset();
+    partnerUi.reset();
 }
 
 void EndlessFormCtrl::fillLinks() {
     base::FeatureLinks::fill("EndlessSendPanel.open", [this](const std::vector<Value>&) {
         if (!sendUi) sendUi = EndlessSendPanel::New();
         sendUi->open();
+        return Value();
+    });
+    base::FeatureLinks::fill(
+        "EndlessPartnerView.openTabByName", [this](const std::vector<Value>& a) {
+            const auto arg = [&a](size_t i) { return i < a.size() ? a[i] : Value(); };
+            if (!partnerUi) partnerUi = EndlessPartnerView::New();
+            partnerUi->openTabByName(arg(0).toText(), arg(1), arg(2));
+            return Value();
+        });
+    base::FeatureLinks::fill("EndlessPartnerView.close", [this](const std::vector<Value>&) {
+        if (partnerUi && partnerUi->isOpen()) partnerUi->close();
         return Value();
     });
     base::FeatureLinks::fill("EndlessSendPanel.close", [this](const std::vector<Value>&) {
@@ -190,8 +203,9 @@ void EndlessFormCtrl::send_18707(int64_t flag, int64_t partnerId) const {
 void EndlessFormCtrl::send_18708(int64_t flag, int64_t formType, int64_t partnerId,
                                  const std::string& srvId, int64_t rid) {
     const Value own = HeroEquipCtrl::getInstance().getPartnerById(partnerId);
-    if (own.isTable() &&
-        base::FeatureLinks::call(EndlessFormConst::LINK_IS_YESHENG, {own}).toBool(false)) {
+    // A common-grade partner must be refined before it may stand on a line-up; the partner
+    // record answers that.
+    if (own.isTable() && base::FeatureLinks::call("PartnerVo.isYesheng", {own}).toBool(false)) {
         common::message(std::string("凡品伙伴洗髓后方可上阵"));
         return;
     }

@@ -14,6 +14,7 @@
 namespace game {
 
 class EndlessSendPanel;
+class EndlessPartnerView;
 
 // The endless trial's own line-up: the formation requests 18700 to 18714, the one
 // EndlessFormData mirroring the answers, the EndLessConst events the formation screens redraw
@@ -72,6 +73,8 @@ class EndlessFormCtrl : public base::Controller<EndlessFormCtrl> {
     // The dispatch window of the hire market while open (the trial's controller opens and
     // closes it through its links).
     const std::shared_ptr<EndlessSendPanel>& sendPanel() const { return sendUi; }
+    // The partner window, made at its first opening and kept for the run.
+    const std::shared_ptr<EndlessPartnerView>& partnerView() const { return partnerUi; }
 
     // Sum of the own partners' power on the attack form; fires HERO_POWER_CHANGE on a change.
     void setCurHeroPower();
@@ -95,6 +98,7 @@ class EndlessFormCtrl : public base::Controller<EndlessFormCtrl> {
     std::unique_ptr<EndlessFormData> data;
     services::GlobalEvent::Handle team_event = 0;
     std::shared_ptr<EndlessSendPanel> sendUi;
+    std::shared_ptr<EndlessPartnerView> partnerUi;
 };
 
 }  // namespace game

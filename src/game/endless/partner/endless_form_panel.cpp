@@ -1,11 +1,14 @@
 #include "game/endless/partner/endless_form_panel.h"
 
+#include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/toasts.h"
 #include "config/config_color.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/partner/endless_form_ctrl.h"
+#include "game/endless/partner/endless_form_help_panel.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -17,6 +20,7 @@ namespace {
 constexpr double kRightX = 225;
 constexpr double kRightWidth = 821;
 constexpr double kTabHeight = 46;
+constexpr int64_t kHelpLevel = 40;
 
 }  // namespace
 
@@ -91,7 +95,28 @@ void EndlessFormPanel::changeTab(int index) {
     services::GlobalEvent::getInstance().Fire(EndLessConst::CHANGE_FORM_TABBAR, {btn->getName()});
 }
 
+void EndlessFormPanel::openHelpPage() {
+    if (common::GameData::getInstance().getRoleLev() < kHelpLevel) {
+        common::message2(std::string("助阵功能40级开启"));
+        return;
+    }
+    if (form_area) form_area->setVisible(false);
+    auto& ctrl = EndlessFormCtrl::getInstance();
+    if (ctrl.type == 1) {
+        ctrl.type = 1;
+        ctrl.index = 2;
+    }
+    if (!help_panel) help_panel = EndlessFormHelpPanel::New(right_area);
+    help_panel->getRootWnd()->setVisible(true);
+    help_panel->getRootWnd()->setLocalZOrder(3);
+    const int64_t flag = ctrl.getData().flag;
+    ctrl.send_14009(flag == 0 ? 1 : flag);
+    services::GlobalEvent::getInstance().Fire(EndLessConst::CHANGE_FORM_TABBAR,
+                                              {Value(HERO_EQUIP_OPEN_TYPE::HELP)});
+}
+
 void EndlessFormPanel::openEndlessFormPanel() {
+    if (help_panel) help_panel->getRootWnd()->setVisible(false);
     if (!form_area) {
         form_area = engine::Layout::create();
         form_area->setName("form_area");
@@ -123,6 +148,8 @@ void EndlessFormPanel::DeleteMe() {
     if (partner_list) partner_list->DeleteMe();
     if (pos_attr) pos_attr->DeleteMe();
     if (type_list) type_list->DeleteMe();
+    if (help_panel) help_panel->DeleteMe();
+    help_panel.reset();
     if (tab_bar) tab_bar->DeleteMe();
     partner_list.reset();
     pos_attr.reset();

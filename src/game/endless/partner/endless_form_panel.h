@@ -14,6 +14,8 @@
 
 namespace game {
 
+class EndlessFormHelpPanel;
+
 // The formation page of the endless partner window: the partner column at the left and, under
 // the one tab "阵 型", the formation area with the grid and the type column; the line-up shown
 // is the hire form (flag 3), asked again each time the tab opens.
@@ -32,6 +34,9 @@ class EndlessFormPanel : public std::enable_shared_from_this<EndlessFormPanel> {
     void requirePartnerForm(EndlessHeroPhotoItem& cell);
     void setVisible(bool shown);
     void DeleteMe();
+    // The assist page in place of the formation area, from role level 40.
+    void openHelpPage();
+    const std::shared_ptr<EndlessFormHelpPanel>& getHelpPanel() const { return help_panel; }
 
     const engine::LayoutPtr& getRoot() const { return root; }
     const std::shared_ptr<EndlessFormPartnerList>& getPartnerList() const { return partner_list; }
@@ -51,6 +56,7 @@ class EndlessFormPanel : public std::enable_shared_from_this<EndlessFormPanel> {
     std::shared_ptr<common::TabSelectBar> tab_bar;
     std::shared_ptr<EndlessFormPosAttr> pos_attr;
     std::shared_ptr<EndlessFormTypeList> type_list;
+    std::shared_ptr<EndlessFormHelpPanel> help_panel;
     std::string second_name;
 };
 

@@ -5,9 +5,6 @@ namespace game::EndlessFormConst {
 
 // Fired by the team service with its automatic-join status.
 inline constexpr const char* TEAM_AUTO_ADD_STATUS = "TeamEvent.AUTO_ADD_STATUS";
-// Whether an own partner record is of the common grade, which must be refined before it may
-// stand on a line-up (the partner record's own question).
-inline constexpr const char* LINK_IS_YESHENG = "PartnerVo.isYesheng";
 // The partner screen's sub-tab of the partner book, and the market page that sells it.
 inline constexpr const char* PARTNER_MSG_LINGWU = "lingWu";
 inline constexpr const char* MARKET_NORMAL = "NORMAL";

@@ -4,11 +4,11 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/button.h"
-#include "game/game_events.h"
 #include "game/endless/endless_ctrl.h"
 #include "game/endless/partner/endless_form_fixture.h"
 #include "game/endless/partner/endless_hire_panel.h"
 #include "game/endless/partner/endless_send_panel.h"
+#include "game/game_events.h"
 #include "services/global_event.h"
 
 namespace endless_form_testing {
