@@ -116,7 +116,10 @@ void EndlessHireUnit::onPartnerUpdate() {
     if (row.isTable()) {
         name = base::FeatureLinks::call("HeroCalculate.getPrefixNameByVo", {partner}).toText() +
                row["name"].toText();
-        if (partner["stage"].toInt() > 0) name += "+" + std::to_string(partner["stage"].toInt());
+        if (const int64_t stage = partner["stage"].toInt(); stage > 0) {
+            name.push_back('+');
+            name.append(std::to_string(stage));
+        }
     }
     name_label->setString(name);
     const auto colour = config::ConfigColor::quality4BColor(partner["color"].toInt());
