@@ -348,7 +348,7 @@ void EndlessFormCtrl::offerPartnerBook() {
         "提升等级？",
         {Value(colorHex(partner["color"].toInt())), base["name"],
          Value(colorHex(item["quality"].toInt())), item["name"]});
-    common::CommonAlert::showLeftApply(
+    book_alert = common::CommonAlert::showLeftApply(
         text, std::string("取消"),
         [partner](common::CommonAlert&) {
             auto& bag = BackPackCtrl::getInstance().getData();

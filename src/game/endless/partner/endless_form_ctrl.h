@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/base_controller.h"
+#include "common/common_alert.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "game/endless/partner/endless_form_data.h"
@@ -73,6 +74,8 @@ class EndlessFormCtrl : public base::Controller<EndlessFormCtrl> {
     // The dispatch window of the hire market while open (the trial's controller opens and
     // closes it through its links).
     const std::shared_ptr<EndlessSendPanel>& sendPanel() const { return sendUi; }
+    // The partner-book question while it is shown.
+    std::shared_ptr<common::CommonAlert> bookAlert() const { return book_alert.lock(); }
     // The partner window, made at its first opening and kept for the run.
     const std::shared_ptr<EndlessPartnerView>& partnerView() const { return partnerUi; }
 
@@ -98,6 +101,7 @@ class EndlessFormCtrl : public base::Controller<EndlessFormCtrl> {
     std::unique_ptr<EndlessFormData> data;
     services::GlobalEvent::Handle team_event = 0;
     std::shared_ptr<EndlessSendPanel> sendUi;
+    std::weak_ptr<common::CommonAlert> book_alert;
     std::shared_ptr<EndlessPartnerView> partnerUi;
 };
 

@@ -3,9 +3,12 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
+#include "common/custom_button.h"
 #include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "engine/core/screen_dump.h"
+#include "engine/widgets/button.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/partner/endless_form_fixture.h"
 #include "services/global_event.h"
@@ -207,22 +210,59 @@ TEST_F(EndlessFormCtrlTest, ThePartnerBookIsOfferedOnlyToALowPartnerOfALowRole) 
     struct Case {
         int64_t roleLev, partnerId;
         bool offered;
-    } cases[] = {{35, 12, false}, {36, 11, false}, {35, 90, false}, {35, 11, true}};
+    } cases[] = {{35, 11, true}, {35, 12, false}, {36, 11, false}, {35, 90, false}};
     for (const Case& c : cases) {
         login(c.roleLev);
         givePartners(R"([{"id": 11, "bid": 30101, "lev": 25, "color": 2},
                          {"id": 12, "bid": 30102, "lev": 26, "color": 2}])");
         common::CommonAlert::clearLast();
+        const auto before = form().bookAlert();
         form().send_18708(3, 1, c.partnerId, "s1_3", 7);
         play(R"([{"send": 18708, "fields": {"tips": 1, "msg": "", "flag": 3,
                                             "pos_info": []}}])");
-        const std::string screen =
-            engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene());
-        EXPECT_EQ(screen.find("等级过低") != std::string::npos, c.offered)
-            << c.roleLev << " " << c.partnerId;
+        const auto alert = form().bookAlert();
+        EXPECT_EQ(alert && alert != before, c.offered) << c.roleLev << " " << c.partnerId;
         common::CommonAlert::clearLast();
         for (int i = 0; i < 3; ++i)
             frame();
+    }
+}
+
+// Confirming the book: with one in the bag, the partner screen on its book page and the book's
+// tips on the partner; without one, the market on the book.
+TEST_F(EndlessFormCtrlTest, ConfirmingTheBookOpensItsUseOrItsMarket) {
+    base::Config::get("ItemData")
+        .set(25201,
+             testing_support::record(
+                 {{"bid", Value(25201)}, {"name", Value("伙伴经验书")}, {"quality", Value(3)}}));
+    recordLink("HeroEquipCtrl.openMainPanel");
+    recordLink("MarketCtrl.openView");
+    for (const bool inBag : {false, true}) {
+        calls.clear();
+        login(30);
+        givePartners(R"([{"id": 11, "bid": 30101, "lev": 10, "color": 2}])");
+        if (inBag)
+            play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 31,
+                       "bid": 25201, "pos": 1, "quantity": 2}]}}])");
+        form().send_18708(3, 1, 11, "s1_3", 7);
+        play(R"([{"send": 18708, "fields": {"tips": 1, "msg": "", "flag": 3,
+                                            "pos_info": []}}])");
+        const auto alert = form().bookAlert();
+        ASSERT_TRUE(alert && alert->ok_btn) << inBag;
+        const engine::Node* ok = alert->ok_btn->getButton();
+        engine::EventDispatcher::getInstance().tap(ok->convertToWorldSpace(
+            {ok->getContentSize().width / 2, ok->getContentSize().height / 2}));
+        frame();
+        if (inBag) {
+            EXPECT_EQ(callsOf("HeroEquipCtrl.openMainPanel"),
+                      std::vector<std::string>{"HeroEquipCtrl.openMainPanel lingwu lingWu 30101"});
+            EXPECT_TRUE(callsOf("MarketCtrl.openView").empty());
+        } else {
+            EXPECT_EQ(callsOf("MarketCtrl.openView"),
+                      std::vector<std::string>{"MarketCtrl.openView NORMAL YINBI 25201"});
+            EXPECT_TRUE(callsOf("HeroEquipCtrl.openMainPanel").empty());
+        }
+        common::CommonAlert::clearLast();
     }
 }
 
