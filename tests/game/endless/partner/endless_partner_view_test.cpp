@@ -71,6 +71,38 @@ TEST_F(EndlessPartnerViewTest, TheWindowOpensOnTheHireTabAndKeepsBothPages) {
     EXPECT_TRUE(hire->isCircleShown());
 }
 
+// A whole hire over the peer: the market asked by the window, the hire sent from the row, and
+// the new hired list greying that row through the window's events.
+TEST_F(EndlessPartnerViewTest, AHireGoesOutAndItsHiredListGreysTheRow) {
+    login(60);
+    trial().openPartnerPanel(true);
+    play(R"([{"expect": 18710}, {"expect": 18714},
+             {"send": 18710, "fields": {"code": 1, "tips": "", "refresh_times": 0,
+               "coin_status": 0, "partner_list": [{"hero_bid": 30101, "partner_id": 301,
+               "lev": 30, "power": 900, "rid": 55, "srv_id": "s2_1", "color": 2, "rebirth": 0,
+               "role_name": "乙"}]}},
+             {"wait": 0.1}])");
+    const auto hire = view()->getHirePanel();
+    ASSERT_EQ(hire->getUnits().size(), 1u);
+    const auto& row = hire->getUnits().at(1);
+    tapNode(*row->getButton()->getButton());
+    play(R"([{"expect": 18712, "fields": {"rid": 55, "srv_id": "s2_1", "partner_id": 301}},
+             {"send": 18712, "fields": {"code": 1, "tips": "雇佣成功"}},
+             {"send": 18714, "fields": {"rid": 55, "srv_id": "s2_1", "partner_list": [
+               {"id": 301, "bid": 30101, "lev": 30, "power": 900}]}}])");
+    EXPECT_EQ(lastToast(), "雇佣成功");
+    EXPECT_NE(engine::dumpScreenTree(*row->getButton()->getRoot()).find("已雇佣"),
+              std::string::npos);
+
+    // The hired partner joins the formation's partner column.
+    view()->tabBar->setSelectByIndex(2);
+    play(R"([{"send": 18714, "fields": {"rid": 55, "srv_id": "s2_1", "partner_list": [
+               {"id": 301, "bid": 30101, "lev": 30, "power": 900}]}}])");
+    const auto& entries = view()->getFormPanel()->getPartnerList()->getEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].hire, 1);
+}
+
 // However the window closes, the trial's main panel opens again; the window object stays.
 TEST_F(EndlessPartnerViewTest, EveryCloseReopensTheMainPanel) {
     login(60);
