@@ -19,6 +19,8 @@
 #include "game/daydoing/daydoing_modules.h"
 #include "game/deviltrain/deviltrain_modules.h"
 #include "game/dungeon/dungeon_modules.h"
+#include "game/endless/endless_modules.h"
+#include "game/endless/partner/endless_partner_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
 
@@ -26,12 +28,12 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list :
-         {achieveModules,    chatModules,      battleModules,   backpackModules, equipModules,
-          equipforgeModules, dungeonModules,   actionModules,   activityModules, arenaNewModules,
-          cashModules,       arenaModules,     auctionModules,  chongzhiModules, dailyModules,
-          dailysignModules,  dailygoalModules, daydoingModules, buildModules,    deviltrainModules,
-          chairModules}) {
+    for (auto list : {achieveModules,   chatModules,       battleModules,        backpackModules,
+                      equipModules,     equipforgeModules, dungeonModules,       actionModules,
+                      activityModules,  arenaNewModules,   cashModules,          arenaModules,
+                      auctionModules,   chongzhiModules,   dailyModules,         dailysignModules,
+                      dailygoalModules, daydoingModules,   buildModules,         deviltrainModules,
+                      chairModules,     endlessModules,    endlessPartnerModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

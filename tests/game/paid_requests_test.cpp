@@ -46,6 +46,8 @@
 #include "game/dungeon/vip/vip_fb_panel.h"
 #include "game/dungeon/vip/vip_fb_unit.h"
 #include "game/dungeon/vip/vip_fb_view.h"
+#include "game/endless/endless_ctrl.h"
+#include "game/endless/view/endless_dujie_view.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/inlay_fixture.h"
@@ -248,6 +250,14 @@ class PaidRequestsTest : public equip_testing::JewelTest {
              R"(, "items": []}}])");
     }
     int64_t card = 0;
+
+    void endlessOffer(int64_t bid) {
+        game::EndlessOffer offer;
+        offer.bid = bid;
+        offer.cost = 75;
+        offer.sale = 19;
+        game::EndlessCtrl::getInstance().openDujiePanel(true, offer);
+    }
 
     // ---- the equipment strip: the worn sword short of two stones, quoted 50 ingots
     void swordStrip(bool quoted) {
@@ -814,6 +824,23 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tap(find("cz_cell_1"));
              tap(find("cz_cell_1"));
          }},
+        // The offer view shows the price; its buy button is the paying tap.
+        {"the endless trial's offer (18715)", 18715,
+         [&] {
+             itemRow(25327, {{"name", Value("渡劫丹")}, {"quality", Value(4)}});
+             endlessOffer(25327);
+         },
+         [&] {
+             auto& view = game::EndlessCtrl::getInstance().dujieView();
+             if (!view || !view->isOpen()) endlessOffer(25327);
+         },
+         [&] { tap(find("buy_btn")); },
+         [&] { play(R"([{"send": 18715, "fields": {"code": 0, "tips": "", "goods_index": 1}}])"); },
+         // An offer whose item has no row shows no price.
+         [&] {
+             endlessOffer(99999);
+             tap(find("buy_btn"));
+         }},
     };
     for (const PaidCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -852,6 +879,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         if (win() && win()->isOpen()) win()->close();
         dungeon.openOneKeyPanel(false);
         dungeon.openVipDungeon(false);
+        game::EndlessCtrl::getInstance().openDujiePanel(false);
         // The welfare pages stand on the UI layer: they would take the next rows' touches.
         for (engine::NodePtr* holder : {&giftHolder, &recoveryHolder})
             if (*holder) std::exchange(*holder, nullptr)->removeFromParent();

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/common_background.h"
+#include "common/goods_item.h"
+#include "common/hero_photo_cell.h"
+#include "engine/drawing/sprite.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/endless/endless_fixture.h"
+#include "game/endless/view/endless_main_panel.h"
+#include "game/endless/view/endless_partner_rank.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace endless_testing {
+namespace {
+
+using engine::Value;
+using testing_support::record;
+
+class EndlessMainPanelTest : public EndlessTest {
+  protected:
+    void SetUp() override {
+        EndlessTest::SetUp();
+        recordLink("EndlessPartnerView.openTabByName");
+    }
+    game::EndlessPartnerInfo& info() { return *endless().mainPanel()->content()->infoPage(); }
+    engine::NodePtr infoNode() { return endless().mainPanel()->content()->infoPage(); }
+    bool open() const {
+        const auto& panel = game::EndlessCtrl::getInstance().mainPanel();
+        return panel && panel->isOpen();
+    }
+    void openWith(const std::string& recordStepJson) {
+        endless().openMainPanel(true);
+        play("[" + recordStepJson + "]");
+    }
+};
+
+TEST_F(EndlessMainPanelTest, OpeningAsksTheRecordAndTheFirstFriendsSliceAndShowsTheRecord) {
+    endless().openMainPanel(true);
+    ASSERT_TRUE(open());
+    EXPECT_EQ(requests(13074).size(), 1u);
+    ASSERT_EQ(requests(13075).size(), 1u);
+    EXPECT_EQ(requests(13075)[0]["end_rank"].toInt(), 6);
+    EXPECT_EQ(textOf(infoNode(), "rank_value"), "0") << "before the record";
+    EXPECT_EQ(textOf(infoNode(), "max_wave"), "0");
+
+    play("[" + recordStep(2, 2, 88, 5, 0, 1, 0) + "]");
+    EXPECT_EQ(textOf(infoNode(), "max_wave"), "88");
+    EXPECT_TRUE(findIn(infoNode(), "mode_image")->isVisible()) << "the hard mode's image";
+    EXPECT_EQ(textOf(infoNode(), "rank_value"), "5");
+    EXPECT_EQ(textOf(infoNode(), "reward_label"), "当前奖励：");
+    EXPECT_EQ(info().rewardCells().size(), 2u);
+
+    play("[" + recordStep(1, 1, 3, 0, 0, 1, 0) + "]");
+    EXPECT_EQ(textOf(infoNode(), "rank_value"), "未上榜");
+    EXPECT_EQ(textOf(infoNode(), "reward_label"), "当前奖励：无");
+    EXPECT_FALSE(findIn(infoNode(), "mode_image")->isVisible());
+    for (const auto& cell : info().rewardCells())
+        EXPECT_FALSE(cell->getRoot()->isVisible());
+}
+
+TEST_F(EndlessMainPanelTest, ARewardBandOfThreeEntriesShowsItsFirstTwo) {
+    testing_support::ConfigTest::replaceTable(
+        "DungeonEndlessRankReward",
+        Value::array(
+            {record({{"start_rank", Value(1)},
+                     {"end_rank", Value(10)},
+                     {"items", Value::array({Value::array({Value(30644), Value(6)})})},
+                     {"assets", Value::array({Value::array({Value("coin"), Value(500)}),
+                                              Value::array({Value("gold"), Value(5)})})}})}));
+    openWith(recordStep(1, 1, 30, 4, 0, 1, 0));
+    int visible = 0;
+    for (const auto& cell : info().rewardCells())
+        visible += cell->getRoot()->isVisible();
+    EXPECT_EQ(visible, 2);
+}
+
+TEST_F(EndlessMainPanelTest, FortunePartnersShowTheirBonusGreenOrRed) {
+    openWith(recordStep(1, 1, 30, 4, 0, 1, 0,
+                        R"([{"partner_bid": 10001, "attr_id": 105, "attr_val": -5},
+                            {"partner_bid": 10002, "attr_id": 106, "attr_val": 0},
+                            {"partner_bid": 10003, "attr_id": 9999, "attr_val": 7}])"));
+    ASSERT_EQ(info().partnerCells().size(), 3u);
+    EXPECT_EQ(info().partnerCells()[0]->getHeroVo()["bid"].toInt(), 10001);
+    const auto label = [this](int i) {
+        return std::dynamic_pointer_cast<base::SizedLabel>(
+            findIn(infoNode(), "fortune_text_" + std::to_string(i)));
+    };
+    EXPECT_EQ(label(1)->getString(), "物攻-5%");
+    EXPECT_EQ(label(1)->getTextColor(), engine::Color4B(255, 0, 0, 255));
+    EXPECT_EQ(label(2)->getString(), "法攻+0%");
+    EXPECT_EQ(label(2)->getTextColor(), engine::Color4B(0, 255, 0, 255));
+    EXPECT_EQ(label(3)->getString(), "") << "an attribute without a name leaves the label";
+
+    // A shorter list hides the cells beyond it.
+    play("[" +
+         recordStep(1, 1, 30, 4, 0, 1, 0,
+                    R"([{"partner_bid": 10004, "attr_id": 9999, "attr_val": 1}])") +
+         "]");
+    EXPECT_TRUE(info().partnerCells()[0]->isVisible());
+    EXPECT_EQ(label(1)->getString(), "物攻-5%") << "left as it was";
+    EXPECT_FALSE(info().partnerCells()[1]->isVisible());
+    EXPECT_FALSE(info().partnerCells()[2]->isVisible());
+}
+
+TEST_F(EndlessMainPanelTest, ABoughtOfferReadsTakenAndTouchingItOnlyToasts) {
+    openWith(recordStep(1, 1, 30, 4, 0, 2, 0));
+    ASSERT_TRUE(info().offerCell());
+    EXPECT_EQ(textOf(infoNode(), "offer_label"), "渡劫宝物");
+    EXPECT_TRUE(info().offerCell()->item_effect) << "the offer glows";
+    EXPECT_FALSE(findIn(infoNode(), "offer_mask"));
+
+    play(R"([{"send": 18715, "fields": {"code": 1, "tips": "购买成功", "goods_index": 2}}])");
+    EXPECT_EQ(textOf(infoNode(), "offer_label"), "已领取");
+    EXPECT_TRUE(findIn(infoNode(), "offer_mask"));
+    EXPECT_FALSE(info().offerCell()->item_effect);
+    info().onOfferTouched();
+    EXPECT_EQ(lastToast(), "已领取渡劫宝物");
+
+    play("[" + recordStep(1, 1, 30, 4, 0, 999, 0) + "]");
+    EXPECT_FALSE(info().offerCell()) << "no row at the index, no offer";
+    EXPECT_FALSE(findIn(infoNode(), "offer_label"));
+}
+
+TEST_F(EndlessMainPanelTest, TheHireDotFollowsTheCommissionAndTheButtonGoesToTheMarket) {
+    openWith(recordStep(1, 1, 30, 4, 1, 1, 0));
+    EXPECT_TRUE(findIn(infoNode(), "hire_dot"));
+    play(R"([{"send": 18717, "fields": {"coin_status": 2}}])");
+    EXPECT_FALSE(findIn(infoNode(), "hire_dot"));
+    play(R"([{"send": 18717, "fields": {"coin_status": 1}}])");
+    EXPECT_TRUE(findIn(infoNode(), "hire_dot"));
+
+    info().onHireTouched();
+    EXPECT_EQ(callsOf("EndlessPartnerView.openTabByName"),
+              std::vector<std::string>{"EndlessPartnerView.openTabByName message nil nil"});
+    EXPECT_FALSE(open());
+    EXPECT_FALSE(endless().mainPanel()) << "the controller forgets the closed panel";
+}
+
+TEST_F(EndlessMainPanelTest, EnterEntersTheStartModesDungeonAndTheDungeonSceneClosesThePanel) {
+    endless().openMainPanel(true);
+    info().onEnterTouched();
+    EXPECT_EQ(requests(13000).size(), 0u) << "nothing before the record";
+    play("[" + recordStep(3, 2, 30, 4, 0, 1, 0) + "]");
+    info().onEnterTouched();
+    ASSERT_EQ(requests(13000).size(), 1u);
+    EXPECT_EQ(requests(13000)[0]["dung_bid"].toInt(), 50502);
+    play("[" + recordStep(7, 2, 30, 4, 0, 1, 0) + "]");
+    info().onEnterTouched();
+    EXPECT_EQ(requests(13000).size(), 1u) << "no dungeon for start type 7";
+
+    game::DungeonCtrl::getInstance().enterFbScene(true);
+    EXPECT_FALSE(open());
+}
+
+TEST_F(EndlessMainPanelTest, ClosingDropsTheRankListsAndTheBindingsAndReopeningBuildsAnew) {
+    endless().openMainPanel(true);
+    play(R"([{"send": 13075, "fields": {"type": 0, "rank_list": []}}])");
+    ASSERT_TRUE(model().getFriendList());
+    const auto first = endless().mainPanel();
+    tap(findIn(first->getWindow(), "close_btn").get());
+    EXPECT_FALSE(first->isOpen());
+    EXPECT_FALSE(model().getFriendList());
+    EXPECT_EQ(endless().mainPanel(), first) << "its own close keeps the object";
+    play("[" + recordStep(1, 1, 30, 4, 1, 1, 0) + "]");  // nothing is bound any more
+
+    endless().openMainPanel(true);
+    EXPECT_EQ(endless().mainPanel(), first);
+    EXPECT_TRUE(first->isOpen());
+    EXPECT_EQ(requests(13074).size(), 2u) << "the content is made again";
+    EXPECT_EQ(requests(13075).size(), 2u);
+}
+
+}  // namespace
+}  // namespace endless_testing

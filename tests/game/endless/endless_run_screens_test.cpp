@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/label_sizing.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/drawing/draw_node.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/battle/battle.h"
+#include "game/endless/endless_fixture.h"
+#include "game/endless/view/endless_acc_panel.h"
+#include "game/endless/view/endless_acc_rank_unit.h"
+#include "game/endless/view/endless_battle_ui.h"
+#include "game/endless/view/endless_dujie_view.h"
+#include "game/endless/view/endless_main_panel.h"
+#include "game/paid_requests.h"
+#include "services/view_manager.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace endless_testing {
+namespace {
+
+using engine::Value;
+using game::EndlessBattleUI;
+
+std::string progress(int64_t type, int64_t wave, int64_t rank, const std::string& perName,
+                     const std::string& assets = "[]") {
+    return R"([{"send": 13077, "fields": {"type": )" + std::to_string(type) + R"(, "wave": )" +
+           std::to_string(wave) + R"(, "rank": )" + std::to_string(rank) + R"(, "per_name": ")" +
+           perName + R"(", "per_type": 1, "per_wave": 30, "assets": )" + assets + "}}]";
+}
+
+class EndlessRunScreensTest : public EndlessTest {
+  protected:
+    int hidden() const { return common::GlobalConstants::getInstance().backviewnum__; }
+    std::shared_ptr<EndlessBattleUI> overlay() { return endless().battleOverlay(); }
+    void startFight() {
+        play(battle_testing::kFightData);
+        run(0.2);
+        ASSERT_TRUE(battle.inFight());
+    }
+    void endFight() {
+        play(R"([{"send": 20020, "fields": {"result": 1}}])");
+        run(3);
+    }
+    std::string result(const std::string& rows, int64_t addRank = 0) {
+        return R"([{"send": 13078, "fields": {"type": 3, "wave": 95, "rank": 5, "add_rank": )" +
+               std::to_string(addRank) +
+               R"(, "assets": [{"assets_code": 2, "val": 9000}], "rank_list": [)" + rows + "]}}]";
+    }
+    std::string rows(int n, int own) {
+        std::string out;
+        for (int i = 1; i <= n; ++i)
+            out += (i > 1 ? ", " : "") +
+                   rankRow(i, i == own ? 7 : 100 + i, "玩" + std::to_string(i), 1, 100 - i);
+        return out;
+    }
+    game::EndlessAccPanel& acc() { return *endless().accPanel(); }
+};
+
+// The ring's sweep angle by wave: 260 − 260/81 × wave + 1, kept at the wave-81 look beyond.
+TEST_F(EndlessRunScreensTest, TheRingAngleFallsWithTheWaveAndStaysFullFromWave81) {
+    struct Case {
+        int64_t wave;
+        double angle;
+    } cases[] = {{0, 261}, {1, 257.790123}, {40, 132.604938}, {80, 4.209877},
+                 {81, 1},  {82, 1},         {100, 1},         {65535, 1}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(EndlessBattleUI::ringAngle(c.wave), c.angle, 1e-5) << c.wave;
+
+    startFight();
+    for (int64_t wave : {81, 82, 200}) {
+        play(progress(1, wave, 3, "乙"));
+        ASSERT_TRUE(overlay());
+        EXPECT_FALSE(overlay()->stencil()->getPrimitives().empty())
+            << "the ring still shows red at wave " << wave;
+    }
+}
+
+TEST_F(EndlessRunScreensTest, TheOverlayShowsWaveRankAndGainsDuringAFightAndGoesWithIt) {
+    play(progress(2, 12, 0, "乙"));
+    EXPECT_FALSE(overlay()) << "outside a fight the progress is only stored";
+    startFight();
+    endless().battleInOrExit(true);
+    ASSERT_TRUE(overlay()) << "the fight start shows the stored progress";
+    EXPECT_EQ(overlay()->getParent(), battle.battle_view().get());
+    EXPECT_EQ(textOf(overlay(), "wave"), "12");
+    EXPECT_EQ(textOf(overlay(), "mode"), "困难模式");
+    const std::string text = overlay()->rankText()->getString();
+    EXPECT_NE(text.find("当前排名：</div>无"), std::string::npos) << text;
+    EXPECT_NE(text.find("前一名：</div><div fontcolor=#00ff00>乙"), std::string::npos) << text;
+    ASSERT_TRUE(findIn(overlay(), "asset_2")) << "copper 0 for an empty list";
+    EXPECT_EQ(textOf(findIn(overlay(), "asset_2"), "value"), "0");
+
+    play(progress(1, 13, 1, "乙",
+                  R"([{"assets_code": 1, "val": 20}, {"assets_code": 3, "val": 7}])"));
+    EXPECT_NE(overlay()->rankText()->getString().find("恭喜您是第一名"), std::string::npos);
+    EXPECT_FALSE(findIn(overlay(), "mode")->isVisible());
+    EXPECT_FALSE(findIn(overlay(), "asset_2")->isVisible()) << "codes not in the list hide";
+    EXPECT_EQ(textOf(findIn(overlay(), "asset_3"), "value"), "7");
+    EXPECT_EQ(
+        findIn(overlay(), "asset_3")->getPositionX() - findIn(overlay(), "asset_1")->getPositionX(),
+        40);
+
+    endFight();
+    EXPECT_FALSE(model().getRoundData()) << "the fight's end drops the progress";
+    EXPECT_FALSE(overlay()) << "the overlay went with the battle view";
+    startFight();
+    endless().battleInOrExit(true);
+    EXPECT_FALSE(overlay()) << "no overlay before the next progress";
+    play(progress(1, 14, 3, "乙"));
+    EXPECT_TRUE(overlay());
+}
+
+TEST_F(EndlessRunScreensTest, AnotherPlayersNameStaysTextInTheRankLine) {
+    startFight();
+    play(progress(1, 20, 4, "<img src='x'/><div href=1>坏</div>"));
+    const std::string text = overlay()->rankText()->getString();
+    EXPECT_EQ(text.find("<img"), std::string::npos) << text;
+    EXPECT_EQ(text.find("<div href"), std::string::npos) << text;
+    EXPECT_NE(text.find("坏"), std::string::npos) << "the name shows as text";
+}
+
+TEST_F(EndlessRunScreensTest, TheExitButtonAsksWithTheWaveReached) {
+    startFight();
+    play(progress(1, 33, 4, "乙"));
+    overlay()->onExitTouched();
+    EXPECT_TRUE(find("当前挑战至<div fontcolor=#00ff00>33</div>波，是否立即退出？", true))
+        << screen();
+}
+
+TEST_F(EndlessRunScreensTest, TheSettlementShowsTheResultAndRestsTheListByTheOwnPlace) {
+    const int before = hidden();
+    play(result(rows(2, 2), 3));
+    ASSERT_TRUE(endless().accPanel());
+    EXPECT_EQ(
+        endless().accPanel()->getParent(),
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG).get());
+    EXPECT_EQ(hidden(), before + 1);
+    EXPECT_EQ(textOf(endless().accPanel(), "wave"), "95");
+    EXPECT_TRUE(findIn(endless().accPanel(), "mode_image")->isVisible());
+    EXPECT_EQ(textOf(findIn(endless().accPanel(), "asset_2"), "value"), "9000");
+    EXPECT_EQ(acc().visibleAwardCells(), 2u) << "the band of rank 5";
+    advance(0.2);
+    ASSERT_EQ(acc().getUnits().size(), 2u);
+    EXPECT_EQ(acc().list()->getInnerContainerPosition().y, 0) << "few rows rest at the lower end";
+    const auto& own = acc().getUnits().at(2);
+    EXPECT_TRUE(own->isSelected());
+    EXPECT_TRUE(findIn(own, "rank_up")->isVisible());
+    EXPECT_EQ(textOf(own, "rank_up_num"), "3");
+    EXPECT_EQ(std::dynamic_pointer_cast<base::SizedLabel>(findIn(own, "name"))->getTextColor(),
+              engine::Color4B(0, 255, 0, 255));
+    EXPECT_FALSE(findIn(acc().getUnits().at(1), "rank_up"));
+
+    acc().touchRankUnit(1);
+    EXPECT_TRUE(acc().getUnits().at(1)->isSelected());
+    EXPECT_FALSE(own->isSelected());
+
+    // A second result while it is up refills the same overlay.
+    const auto first = endless().accPanel();
+    struct Case {
+        int n, own;
+        double y;  // the inner container's y: 0 the lower end, 312 − height the top
+    } cases[] = {
+        {8, 1, 312 - (8 * 97 - 3)},
+        {8, 3, -(8 * 97 - 3 - 312) / 5.0 * 3},
+        {8, 6, 0},
+        {8, 0, 312 - (8 * 97 - 3)},  // not in the list: the top, nothing marked
+    };
+    for (const Case& c : cases) {
+        play(result(rows(c.n, c.own)));
+        EXPECT_EQ(endless().accPanel(), first);
+        EXPECT_EQ(hidden(), before + 1) << "hidden once";
+        EXPECT_NEAR(acc().list()->getInnerContainerPosition().y, c.y, 1e-6) << c.own;
+        advance(0.3);
+        ASSERT_EQ(acc().getUnits().size(), static_cast<size_t>(c.n));
+        int selected = 0;
+        for (const auto& [i, unit] : acc().getUnits())
+            selected += unit->isSelected();
+        EXPECT_EQ(selected, c.own ? 1 : 0) << c.own;
+    }
+}
+
+TEST_F(EndlessRunScreensTest, TheButtonFollowsTheSceneAndLeavingOpensTheLobby) {
+    enterMap(5001);
+    const int before = hidden();
+    play(result(rows(1, 1)));
+    const auto button = [this] { return acc().exitButton()->getLabel()->getString(); };
+    EXPECT_EQ(button(), "退出副本");
+    enterMap(1001);
+    EXPECT_EQ(button(), "关闭界面");
+    acc().onExitTouched();
+    EXPECT_EQ(requests(13001).size(), 0u) << "no exit request outside a dungeon";
+    EXPECT_FALSE(endless().accPanel());
+    EXPECT_EQ(hidden(), before) << "the layers are shown again";
+    ASSERT_TRUE(endless().mainPanel());
+    EXPECT_TRUE(endless().mainPanel()->isOpen()) << "the lobby opens again";
+
+    endless().openMainPanel(false);
+    enterMap(5001);
+    play(result(rows(1, 1)));
+    acc().onExitTouched();
+    EXPECT_EQ(requests(13001).size(), 1u) << "inside the dungeon the button leaves it";
+}
+
+// However the settlement leaves the screen, the count of covering windows comes back.
+TEST_F(EndlessRunScreensTest, TheSettlementGivesBackTheLayersHoweverItGoes) {
+    const int before = hidden();
+    play(result(rows(1, 1)));
+    ASSERT_EQ(hidden(), before + 1);
+    services::ViewManager::getInstance()
+        .getLayerByTag(services::ViewMgrTag::TOP_TAG)
+        ->removeAllChildren();
+    EXPECT_EQ(hidden(), before);
+    EXPECT_FALSE(endless().accPanel());
+    endless().openAccPanel(false);
+    EXPECT_EQ(hidden(), before) << "never given back twice";
+}
+
+TEST_F(EndlessRunScreensTest, TheOfferViewFillsFromTheOfferAndBuysOnlyWithEnoughGold) {
+    itemRow(25327, "渡劫丹", 4);
+    endless().openDujiePanel(true);
+    ASSERT_TRUE(endless().dujieView());
+    EXPECT_TRUE(endless().dujieView()->isOpen());
+    EXPECT_EQ(textOf(endless().dujieView()->getWindow(), "old_price"), "") << "not filled";
+
+    game::EndlessOffer offer;
+    offer.bid = 25327;
+    offer.num = 5;
+    offer.cost = 75;
+    offer.sale = 19;
+    offer.wave = 88;
+    endless().openDujiePanel(true, offer);
+    const auto window = endless().dujieView()->getWindow();
+    EXPECT_EQ(textOf(window, "old_price"), "75");
+    EXPECT_EQ(textOf(window, "new_price"), "19");
+    EXPECT_NE(textOf(window, "desc").find("<div fontcolor=#00ff00>88</div>"), std::string::npos);
+    EXPECT_FALSE(std::dynamic_pointer_cast<engine::DrawNode>(findIn(window, "strike"))
+                     ->getPrimitives()
+                     .empty());
+
+    setRole("gold", Value(10));
+    endless().dujieView()->onBuyTouched();
+    EXPECT_EQ(requests(18715).size(), 0u) << "too little gold";
+    setRole("gold", Value(100));
+    endless().dujieView()->onBuyTouched();
+    EXPECT_EQ(requests(18715).size(), 1u);
+    play("[" + recordStep(1, 1, 88, 4, 0, 1, 0) +
+         R"(, {"send": 18715, "fields": {"code": 1, "tips": "购买成功", "goods_index": 1}}])");
+    EXPECT_FALSE(endless().dujieView()->isOpen()) << "a purchase closes the view";
+    EXPECT_EQ(model().getMyRecord()->goods_flag, 1);
+}
+
+}  // namespace
+}  // namespace endless_testing

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/screen_dump.h"
+#include "engine/text/label.h"
+#include "game/endless/endless_const.h"
+#include "game/endless/partner/endless_form_fixture.h"
+#include "game/endless/partner/endless_form_panel.h"
+#include "services/global_event.h"
+#include "services/global_time_ticket.h"
+#include "services/view_manager.h"
+
+namespace endless_form_testing {
+namespace {
+
+using engine::Value;
+using Ids = std::vector<int64_t>;
+using Lines = std::vector<std::string>;
+
+class EndlessFormPanelTest : public EndlessFormTest {
+  protected:
+    void SetUp() override {
+        EndlessFormTest::SetUp();
+        services::GlobalEvent::getInstance().Bind(
+            game::EndLessConst::CHANGE_FORM_TABBAR,
+            [this](const services::EventArgs& a) { tabs.push_back(a.at(0).toText()); });
+    }
+    // The own record with today's fortune partners.
+    void sendRecord(const std::string& fortunes) {
+        play(R"([{"send": 13074, "fields": {"start_type": 1, "type": 1, "max_wave": 3, "rank": 0,
+                  "coin_status": 0, "goods_index": 1, "goods_flag": 0, "partner_list": )" +
+             fortunes + "}}]");
+    }
+    std::shared_ptr<game::EndlessFormPanel> openPage() {
+        auto page = game::EndlessFormPanel::New(scene);
+        page->setDataVo("order");
+        return page;
+    }
+    // The hire form of type 1: the role at 5, own partner 11 at 2, hired 90 at 8, and an
+    // entry on the locked position 3.
+    void sendHireForm() {
+        sendHired(55, "s2_1", R"([{"id": 90, "bid": 30102, "lev": 20, "color": 3}])");
+        sendForms(3, 1,
+                  "[" +
+                      formEntry(1, 1, R"([{"hero_id": 11, "pos": 2},
+                                                 {"hero_id": 12, "pos": 3}])",
+                                R"([{"member_id": 7, "member_srv_id": "s1_3",
+                                             "career": 2, "pos": 5, "sex": 1}])",
+                                R"([{"hero_id": 90, "pos": 8, "rid": 55,
+                                             "srv_id": "s2_1"}])") +
+                      "]");
+    }
+    static engine::Vec2 centre(const game::EndlessFormPosItem& cell) {
+        return cell.getRoot()->convertToWorldSpace({37, 37});
+    }
+    static void drag(engine::Vec2 from, engine::Vec2 to) {
+        auto& d = engine::EventDispatcher::getInstance();
+        d.touchBegan(1, from);
+        d.touchMoved(1, to);
+        d.touchEnded(1, to);
+    }
+    std::vector<std::string> tabs;
+};
+
+TEST_F(EndlessFormPanelTest, EveryOpeningOfTheTabAsksTheHireFormAndTellsTheWindow) {
+    login(60);
+    sendRecord("[]");
+    auto page = openPage();
+    page->setDataVo("order");
+    EXPECT_EQ(sentField(18700, "flag"), (Ids{3, 3}));
+    EXPECT_EQ(sentCount(18714), 1u) << "the hired partners once, when the page is made";
+    EXPECT_EQ(tabs, (Lines{game::HERO_EQUIP_OPEN_TYPE::FORM, game::HERO_EQUIP_OPEN_TYPE::FORM}));
+    EXPECT_EQ(page->getSecondName(), "order");
+    EXPECT_EQ(form().index, 1);
+}
+
+TEST_F(EndlessFormPanelTest, TheGridShowsTheOpenPositionsAndTheUnitsOnThem) {
+    login(60);
+    sendRecord("[]");
+    givePartners(R"([{"id": 11, "bid": 30101, "lev": 20, "color": 2},
+                     {"id": 12, "bid": 30103, "lev": 20, "color": 2}])");
+    auto page = openPage();
+    sendHireForm();
+    const auto& cells = page->getPosAttr()->getCells();
+    std::vector<int> states;
+    for (const auto& c : cells)
+        states.push_back(c->status);
+    EXPECT_EQ(states, (std::vector<int>{2, 3, 1, 1, 3, 1, 1, 3, 2}))
+        << "type 1 opens 1, 2, 5, 8, 9; the entry on locked 3 is not shown";
+    EXPECT_EQ(cells[1]->bid, 11);
+    EXPECT_EQ(cells[1]->rid, 7) << "an own partner carries the own role key";
+    EXPECT_EQ(cells[4]->bid, 0);
+    EXPECT_EQ(cells[7]->rid, 55);
+    EXPECT_EQ(cells[7]->srv_id, "s2_1");
+    const std::string screen = engine::dumpScreenTree(*cells[7]->getRoot());
+    EXPECT_NE(screen.find("紫烟"), std::string::npos);
+    EXPECT_NE(screen.find("hire"), std::string::npos);
+    // The grid: 1 to 3 right column top-down, 7 to 9 left column.
+    EXPECT_GT(cells[0]->getRoot()->getPosition().x, cells[3]->getRoot()->getPosition().x);
+    EXPECT_GT(cells[0]->getRoot()->getPosition().y, cells[1]->getRoot()->getPosition().y);
+
+    // A previewed type not learnt shows its positions empty, units hidden.
+    data().setFormSelectType(2);
+    services::GlobalEvent::getInstance().Fire(game::EndLessConst::SELECTED_TYPE_UN);
+    states.clear();
+    for (const auto& c : cells)
+        states.push_back(c->status);
+    EXPECT_EQ(states, (std::vector<int>{1, 2, 1, 2, 2, 2, 1, 2, 1}));
+}
+
+TEST_F(EndlessFormPanelTest, DragsMoveTakeOffOrSendNothing) {
+    login(60);
+    sendRecord("[]");
+    givePartners(R"([{"id": 11, "bid": 30101, "lev": 20, "color": 2}])");
+    auto page = openPage();
+    sendHireForm();
+    const auto& cells = page->getPosAttr()->getCells();
+    auto& ticket = services::GlobalTimeTicket::getInstance();
+
+    // Partner 11 from position 2 onto the empty open position 9.
+    drag(centre(*cells[1]), centre(*cells[8]));
+    EXPECT_EQ(sentField(18701, "pos"), Ids{9});
+    EXPECT_EQ(sentField(18701, "hero_id"), Ids{11});
+    EXPECT_TRUE(ticket.hasTicket(game::EndlessFormPosItem::kResetTimer));
+    EXPECT_FALSE(ticket.hasTicket("resetTempValue")) << "the drag timer has its own name";
+    EXPECT_FALSE(cells[1]->getDragImage()) << "the drag image goes at the end";
+    step(0.3);
+    EXPECT_EQ(data().temp_hero_bid, 0);
+
+    // Onto a locked position, outside every cell, from an empty cell: nothing.
+    drag(centre(*cells[1]), centre(*cells[2]));
+    step(0.3);
+    drag(centre(*cells[1]), {5, 5});
+    step(0.3);
+    drag(centre(*cells[0]), centre(*cells[4]));
+    step(0.3);
+    EXPECT_EQ(sentCount(18701), 1u);
+    EXPECT_EQ(sentCount(18702), 0u);
+
+    // A tap on the role takes it off with partner id 0 and the role key.
+    engine::EventDispatcher::getInstance().tap(centre(*cells[4]));
+    EXPECT_EQ(sentField(18702, "hero_id"), Ids{0});
+    EXPECT_EQ(sentField(18702, "rid"), Ids{7});
+    EXPECT_EQ(sentField(18702, "pos"), Ids{5});
+}
+
+TEST_F(EndlessFormPanelTest, BonusesShareALinePerEqualPositions) {
+    login(60);
+    const auto lines = game::EndlessFormPosAttr::bonusGroups(1, 1);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].positions, "1、2阵位");
+    EXPECT_EQ(lines[0].bonuses, "伤害+5% ");
+    EXPECT_EQ(lines[1].positions, "5阵位");
+    EXPECT_EQ(lines[1].bonuses, "伤害+7.5% ");
+    EXPECT_EQ(lines[2].positions, "8、9阵位");
+    EXPECT_EQ(lines[2].bonuses, "速度+20 ");
+    EXPECT_TRUE(game::EndlessFormPosAttr::bonusGroups(1, 999).empty());
+    struct Case {
+        const char* key;
+        int64_t value;
+        const char* shown;
+    } cases[] = {{"hp_max_per", 5, "生命+5% "},
+                 {"hurt", -50, "伤害-5% "},
+                 {"reduce_s", 30, "物理免伤+30% "},
+                 {"atk_speed", 0, "速度+0 "}};
+    for (const Case& c : cases)
+        EXPECT_EQ(game::EndlessFormPosAttr::key2attr(c.key, c.value), c.shown) << c.key;
+}
+
+TEST_F(EndlessFormPanelTest, TheFortuneStripWaitsForTheRecordAndColoursTheSign) {
+    login(60);
+    auto page = openPage();
+    drain();
+    EXPECT_EQ(sentCount(13074), 1u) << "no record yet: asked";
+    sendRecord(R"([{"partner_bid": 30101, "attr_id": 101, "attr_val": 10},
+                   {"partner_bid": 30102, "attr_id": 102, "attr_val": -5}])");
+    const auto& strip = page->getPosAttr()->getFortuneStrip();
+    auto up = std::dynamic_pointer_cast<engine::Label>(strip->getChildByName("luck_label_1"));
+    auto down = std::dynamic_pointer_cast<engine::Label>(strip->getChildByName("luck_label_2"));
+    ASSERT_TRUE(up && down);
+    EXPECT_EQ(up->getString(), "力量+10%");
+    EXPECT_EQ(down->getString(), "智力-5%");
+    EXPECT_NE(up->getTextColor(), down->getTextColor());
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_FALSE(page->getPosAttr()->getBonusArea()->isVisible());
+    page->getPosAttr()->getSwitchBar()->setSelectByIndex(2);
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_TRUE(page->getPosAttr()->getBonusArea()->isVisible());
+}
+
+}  // namespace
+}  // namespace endless_form_testing
