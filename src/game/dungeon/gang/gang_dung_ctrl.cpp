@@ -82,6 +82,23 @@ GangDungModel& GangDungCtrl::getModel() const {
     return GangDungModel::getInstance();
 }
 
+std::map<std::string, std::string> GangDungCtrl::getFiles() {
+    const std::string view = "game/dungeon/gang/view/";
+    return {{"GangDungAwardPreviewPanel", view + "award_preview_panel"},
+            {"GangDungAwardPreviewUnit", view + "award_preview_unit"},
+            {"GangDungBannerUI", view + "banner_ui"},
+            {"GangDungModel", "game/dungeon/gang/gangdung_model"},
+            {"GangDungRankPanel", view + "rank_panel"},
+            {"GangDungRankUnit", view + "rank_unit"},
+            {"GangDungScoreShopPanel", view + "score_shop_panel"},
+            {"GangDungSelectPanel", view + "select_panel"},
+            {"GangDungSideUI", view + "side_ui"},
+            {"GangDungSkillBarUI", view + "skill_bar_ui"},
+            {"GangDungSkillBarUnit", view + "skill_bar_unit"},
+            {"GangDungSmallMapUI", view + "small_map_ui"},
+            {"GangDungWeekTargetUI", view + "week_target_ui"}};
+}
+
 void GangDungCtrl::config() {
     // The screens of the last run go with the reset, while the services they unbind from live.
     static const bool hooked = [] {
@@ -391,8 +408,8 @@ bool GangDungCtrl::joinActivity() {
     return true;
 }
 
-void GangDungCtrl::exitDung() {
-    common::CommonAlert::showLeftApply(
+std::shared_ptr<common::CommonAlert> GangDungCtrl::exitDung() {
+    return common::CommonAlert::showLeftApply(
         "是否要退出帮会守卫战？", std::string("取消"),
         [](common::CommonAlert&) { self().send21103(); }, std::string("确定"), {},
         common::CommonAlert::type::rich);

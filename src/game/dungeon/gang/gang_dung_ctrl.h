@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ class FbUINode;
 class GangDungCtrl : public base::Controller<GangDungCtrl> {
   public:
     GangDungModel& getModel() const;
+    // The feature's modules by class, for the module loader.
+    static std::map<std::string, std::string> getFiles();
 
     // ---- requests
     void send21100();
@@ -71,7 +74,8 @@ class GangDungCtrl : public base::Controller<GangDungCtrl> {
     void showJoinDialog(int64_t status);
     void joinDung();
     bool joinActivity();
-    void exitDung();
+    // The leave question (its confirm sends 21103).
+    std::shared_ptr<common::CommonAlert> exitDung();
     // The activity hub holds a state of the guild defence (its last state was 1 or 2).
     bool isActiOpen() const;
 
