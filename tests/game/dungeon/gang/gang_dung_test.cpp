@@ -337,6 +337,18 @@ TEST_F(GangDungTest, TheSmallMapIgnoresAMissingOrEmptySceneSize) {
     EXPECT_EQ(gang.mapUi->monPoolSize(), 0u) << "a tile count of 0 draws nothing";
 }
 
+TEST_F(GangDungTest, AHugeMonsterListMarksABoundedNumber) {
+    enterMap(kScene);
+    gang.openSmalMapUI(true);
+    std::string list;
+    for (int i = 0; i < 250; ++i)
+        list += std::string(i ? "," : "") + R"({"mon_id": )" + std::to_string(i) +
+                R"(, "mon_bid": 1, "pos_x": 1, "pos_y": 1, "type": 0})";
+    play(R"([{"send": 21104, "fields": {"mon_list": [)" + list + "]}}]");
+    EXPECT_EQ(model.getMonList()->size(), 250u) << "the model keeps what came";
+    EXPECT_EQ(gang.mapUi->monPoolSize(), 200u);
+}
+
 TEST_F(GangDungTest, SixQuickDurabilityChangesFloatFive) {
     enterMap(kScene);
     side(1);

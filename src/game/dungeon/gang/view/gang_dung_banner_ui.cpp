@@ -166,9 +166,13 @@ void GangDungBannerUI::onDataUpdate() {
     bossPart_->setVisible(boss);
     if (boss) {
         const Value mon = base::Config::get("Mon")[side->boss_bid];
-        if (mon.isTable() && mon["res_id"].toInt(0) != headRes_.value_or(-1)) {
-            headRes_ = mon["res_id"].toInt(0);
-            bossHead_->loadTexture(common::PathTool::getHeadRes(mon["res_id"].toText()));
+        const Value res = mon["res_id"];
+        if (mon.isTable() && (res.isText() || res.isInt())) {
+            const std::string id = res.isText() ? res.toText() : std::to_string(res.toInt());
+            if (headRes_ != id) {
+                headRes_ = id;
+                bossHead_->loadTexture(common::PathTool::getHeadRes(id));
+            }
         }
         const double percent = static_cast<double>(side->boss_hp) /
                                static_cast<double>(std::max<int64_t>(1, side->boss_hp_max)) * 100;

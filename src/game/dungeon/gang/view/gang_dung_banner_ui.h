@@ -56,7 +56,7 @@ class GangDungBannerUI : public FbUINode {
     std::shared_ptr<engine::LoadingBar> baseBar_, bossBar_;
     std::shared_ptr<engine::ImageView> bossHead_, help_, flag_;
     engine::NodePtr bossPart_, floats_;
-    std::optional<int64_t> headRes_;
+    std::optional<std::string> headRes_;
     std::optional<int64_t> lastHp_;
     std::vector<services::GlobalEvent::Handle> bindings_;
 };

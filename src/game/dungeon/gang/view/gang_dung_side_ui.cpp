@@ -60,7 +60,7 @@ void GangDungSideUI::ctor() {
             b.UnBind(h);
         bindings_.clear();
         unscheduleAllCallbacks();
-        base::FeatureLinks::call("SidebarTeamUI.DeleteMe");
+        if (teamMade_) base::FeatureLinks::call("SidebarTeamUI.DeleteMe");
     };
     // Shown in fights: it folds instead.
     setVisible(true);
@@ -194,7 +194,12 @@ void GangDungSideUI::onTabTouched(int index) {
     tab2_->loadTexture(common::PathTool::getCommonRes(index == 2 ? "tab_select" : "tab_unselect"));
     panel_->setVisible(index == 1);
     team_->setVisible(index == 2);
-    if (index == 2) base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo");
+    // The own team's list is the team feature's node, made once for this side bar.
+    if (index == 2 && !teamMade_) {
+        teamMade_ = true;
+        base::FeatureLinks::call("SidebarTeamUI.new");
+        base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo");
+    }
 }
 
 void GangDungSideUI::slide(bool fold) {

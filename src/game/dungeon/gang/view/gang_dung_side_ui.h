@@ -60,6 +60,7 @@ class GangDungSideUI : public FbUINode {
     std::shared_ptr<common::CustomButton> selectBtn_;
     std::shared_ptr<common::ScrollVerticalView> list_;
     bool folded_ = false;
+    bool teamMade_ = false;
     bool sliding_ = false;
     double fightOffset_ = 0;
     std::vector<services::GlobalEvent::Handle> bindings_;

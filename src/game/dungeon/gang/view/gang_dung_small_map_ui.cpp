@@ -1,8 +1,11 @@
 #include "game/dungeon/gang/view/gang_dung_small_map_ui.h"
 
+#include <algorithm>
+
 #include "base/feature_links.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "engine/core/log.h"
 #include "engine/drawing/texture.h"
 #include "engine/widgets/image_view.h"
 #include "game/battle/battle.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr double kDotDrop = 20;
 constexpr int64_t kDotEvery = 4;
+// A monster list from the server marks at most this many: the pool never grows past it.
+constexpr size_t kMaxMarkers = 200;
 
 // Tile counts of pixel lengths through the map view's tile rule; nothing without it.
 std::optional<double> toTiles(const char* link, double pixels) {
@@ -163,14 +168,17 @@ void GangDungSmallMapUI::checkMonPos() {
         m->setPosition(size_.width * x / scene->tilesW, size_.height * y / scene->tilesH);
     };
     if (const auto& mons = GangDungModel::getInstance().getMonList()) {
-        for (size_t i = 0; i < mons->size(); ++i) {
+        const size_t shown = std::min(mons->size(), kMaxMarkers);
+        if (shown < mons->size())
+            engine::logWarning("GangDungSmallMapUI: %zu monsters, %zu marked", mons->size(), shown);
+        for (size_t i = 0; i < shown; ++i) {
             const GangMonster& mon = (*mons)[i];
             auto m = marker(monMarkers_, i, {0.5, 0.5});
             m->loadTexture(
                 common::PathTool::getImage("smallmap", mon.type == 1 ? "bone" : "route"));
             place(m, static_cast<double>(mon.pos_x), static_cast<double>(mon.pos_y));
         }
-        for (size_t i = mons->size(); i < monMarkers_.size(); ++i)
+        for (size_t i = shown; i < monMarkers_.size(); ++i)
             monMarkers_[i]->setVisible(false);
     }
     const std::vector<Value> elements = dungeon_scene::elementList();
