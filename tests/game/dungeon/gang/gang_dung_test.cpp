@@ -12,6 +12,7 @@
 #include "common/custom_button.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/drawing/texture.h"
 #include "engine/widgets/image_view.h"
 #include "game/activity/activity_ctrl.h"
@@ -335,6 +336,26 @@ TEST_F(GangDungTest, TheSmallMapIgnoresAMissingOrEmptySceneSize) {
     maps[kScene].set("width", Value(2000));
     gang.mapUi->checkMonPos();
     EXPECT_EQ(gang.mapUi->monPoolSize(), 0u) << "a tile count of 0 draws nothing";
+}
+
+TEST_F(GangDungTest, ASkillCellUsesItsSkillOnReleaseEvenAfterALongPressShowedItsTips) {
+    enterMap(kScene);
+    side(1);
+    auto cell = node<game::GangDungSkillBarUnit>(gang.skillUI, "skill_1");
+    auto frame = node(cell, "frame");
+    ASSERT_TRUE(frame);
+    const engine::Size size = frame->getContentSize();
+    const engine::Vec2 at = frame->convertToWorldSpace({size.width / 2, size.height / 2});
+    recordLink("GoodsTips.openByBid");
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    EXPECT_DOUBLE_EQ(frame->getScale(), 0.93);
+    run(0.9);
+    ASSERT_EQ(callsOf("GoodsTips.openByBid").size(), 1u);
+    EXPECT_EQ(callsOf("GoodsTips.openByBid")[0].rfind("GoodsTips.openByBid 30092", 0), 0u);
+    touches.touchEnded(1, at);
+    EXPECT_DOUBLE_EQ(frame->getScale(), 1);
+    play(R"([{"expect": 21111, "fields": {"id": 1}}])");
 }
 
 TEST_F(GangDungTest, AHugeMonsterListMarksABoundedNumber) {

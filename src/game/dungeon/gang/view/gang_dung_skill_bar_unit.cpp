@@ -1,6 +1,7 @@
 #include "game/dungeon/gang/view/gang_dung_skill_bar_unit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/label_sizing.h"
 #include "common/cd_play_manager.h"
@@ -84,9 +85,12 @@ void GangDungSkillBarUnit::onTouch(TouchEventType type) {
             frame_->setScale(kPressScale);
             if (!show_tips) break;
             const std::weak_ptr<Node> weak = weak_from_this();
-            frame_->scheduleOnce(
+            if (tipsTimer_) frame_->unschedule(tipsTimer_);
+            tipsTimer_ = frame_->scheduleOnce(
                 [weak, this](double) {
-                    if (!weak.lock() || !touching || item_bid <= 0) return;
+                    if (!weak.lock()) return;
+                    tipsTimer_ = 0;
+                    if (!touching || item_bid <= 0) return;
                     common::TipsHelp::showGoodsTips(item_bid, frame_->getTouchBeganPosition());
                 },
                 kTipsDelay);
@@ -94,16 +98,22 @@ void GangDungSkillBarUnit::onTouch(TouchEventType type) {
         }
         case TouchEventType::ENDED:
             touching = false;
+            stopTipsTimer();
             frame_->setScale(1);
             if (touchFn_) touchFn_(id);
             break;
         case TouchEventType::CANCELED:
             touching = false;
+            stopTipsTimer();
             frame_->setScale(1);
             break;
         case TouchEventType::MOVED:
             break;
     }
+}
+
+void GangDungSkillBarUnit::stopTipsTimer() {
+    if (tipsTimer_) frame_->unschedule(std::exchange(tipsTimer_, 0));
 }
 
 void GangDungSkillBarUnit::updateCount(int64_t n) {

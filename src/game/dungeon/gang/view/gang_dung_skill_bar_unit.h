@@ -52,6 +52,7 @@ class GangDungSkillBarUnit : public engine::Widget {
   private:
     void build();
     void onTouch(TouchEventType type);
+    void stopTipsTimer();
     void drawShade(double share);
 
     std::shared_ptr<engine::Widget> frame_;
@@ -63,6 +64,7 @@ class GangDungSkillBarUnit : public engine::Widget {
     std::optional<int64_t> lastCount_;
     std::optional<bool> lastCovered_;
     double shade_share_ = 0;
+    engine::ScheduleId tipsTimer_ = 0;
 };
 
 }  // namespace game
