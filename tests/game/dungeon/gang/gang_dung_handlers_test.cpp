@@ -19,6 +19,7 @@
 #include "game/dungeon/gang/view/gang_dung_side_ui.h"
 #include "game/dungeon/ui_fixture.h"
 #include "game/game_events.h"
+#include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/value_records.h"
 
@@ -91,6 +92,30 @@ TEST_F(GangHandlersTest, AnswersThatStoreAndFire) {
              {"send": 21101, "fields": {"code": 1, "msg": "", "list": []}}])");
     EXPECT_EQ(toasts().back(), "设置时间成功");
     EXPECT_THROW(GangDungModel second, std::exception) << "a second model is an error";
+}
+
+TEST_F(GangHandlersTest, EachPatchKeySetsItsOwnFieldAndKey11JudgesTheFreeze) {
+    side(1);
+    const auto at = [](const game::GangSideInfo& s) {
+        return std::vector<int64_t>{s.wave,      s.hp,          s.boss_hp,     s.score,
+                                    s.role_num,  s.boss_hp_max, s.relive_time, s.hard_index,
+                                    s.wave_time, s.boss_bid,    s.ice_timeout, s.box_time,
+                                    s.status};
+    };
+    for (int64_t key = 1; key <= 13; ++key) {
+        play(R"([{"send": 21106, "fields": {"list": [{"key": )" + std::to_string(key) +
+             R"(, "val": )" + std::to_string(1000 + key) + "}]}}]");
+        EXPECT_EQ(at(*model.getSideData())[static_cast<size_t>(key - 1)], 1000 + key) << key;
+    }
+    const auto unchanged = std::pair(model.getSideData()->end_time, model.getSideData()->hp_max);
+    const int64_t now = static_cast<int64_t>(services::GameNet::getInstance().getTime());
+    play(R"([{"send": 21106, "fields": {"list": [{"key": 11, "val": )" + std::to_string(now + 30) +
+         "}]}}]");
+    EXPECT_TRUE(model.isFrozenNow());
+    play(R"([{"send": 21106, "fields": {"list": [{"key": 11, "val": 0}]}}])");
+    EXPECT_FALSE(model.isFrozenNow());
+    EXPECT_EQ(std::pair(model.getSideData()->end_time, model.getSideData()->hp_max), unchanged)
+        << "end_time and hp_max change only with a whole record";
 }
 
 TEST_F(GangHandlersTest, LeavingAsksFirstAndOnlyTheConfirmSends) {
