@@ -445,7 +445,7 @@ void GangDungCtrl::showJoinDialog(int64_t status) {
                                    ? config::fillDesignText("取消(%s)", {std::to_string(*count)})
                                    : std::string("取消"));
             },
-            1.0, kJoinSeconds - 1, 1.0);
+            1.0, kJoinSeconds, 1.0);
     }
     if (dialog->root_wnd) {
         dialog->root_wnd->scheduleOnce(

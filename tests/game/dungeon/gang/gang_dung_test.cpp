@@ -251,7 +251,10 @@ TEST_F(GangDungTest, TheJoinDialogCountsDownAndClosesByItselfSendingNothing) {
     run(1.05);
     EXPECT_EQ(gang.alert_btn->getLabel()->getString(), "取消(59)");
     const auto dialog = gang.alert;
-    run(60);
+    run(58);
+    EXPECT_EQ(gang.alert_btn->getLabel()->getString(), "取消(1)");
+    EXPECT_FALSE(dialog->isClosed());
+    run(1);
     EXPECT_TRUE(dialog->isClosed());
     EXPECT_FALSE(gang.alert);
     EXPECT_EQ(sent(21102), 0u);
