@@ -12,6 +12,7 @@
 #include "common/custom_button.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/time_tool.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/texture.h"
 #include "engine/widgets/image_view.h"
@@ -371,6 +372,26 @@ TEST_F(GangDungTest, AHugeMonsterListMarksABoundedNumber) {
     play(R"([{"send": 21104, "fields": {"mon_list": [)" + list + "]}}]");
     EXPECT_EQ(model.getMonList()->size(), 250u) << "the model keeps what came";
     EXPECT_EQ(gang.mapUi->monPoolSize(), 200u);
+}
+
+TEST_F(GangDungTest, TheBannerCountdownsFollowTheServerClockAndStop) {
+    enterMap(kScene);
+    side(0, R"(, "box_time": )" + std::to_string(now() + 2));
+    const auto phase = [this] { return rich(gang.bannerUi, "phase"); };
+    EXPECT_NE(phase().find(common::TimeTool::GetTimeFormat(100)), std::string::npos);
+    EXPECT_EQ(textOf(gang.bannerUi, "box_time"),
+              "天降宝箱时间：" + common::TimeTool::GetTimeFormat(2));
+    run(1.05);
+    EXPECT_NE(phase().find(common::TimeTool::GetTimeFormat(99)), std::string::npos);
+    run(1.05);
+    EXPECT_FALSE(gang.bannerUi->findDescendantByName("box_time")->isVisible());
+    run(99);
+    EXPECT_NE(phase().find("距离开始还剩：<div fontcolor=#00ff00>00:00:00</div>"),
+              std::string::npos)
+        << "the zero text, with its full-width colon";
+    const std::string last = phase();
+    run(2);
+    EXPECT_EQ(phase(), last);
 }
 
 TEST_F(GangDungTest, SixQuickDurabilityChangesFloatFive) {
