@@ -19,6 +19,7 @@
 #include "game/daydoing/daydoing_modules.h"
 #include "game/deviltrain/deviltrain_modules.h"
 #include "game/dungeon/dungeon_modules.h"
+#include "game/dungeon/gang/gang_dung_modules.h"
 #include "game/endless/endless_modules.h"
 #include "game/endless/partner/endless_partner_modules.h"
 #include "game/equip/equip_modules.h"
@@ -28,12 +29,13 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {achieveModules,   chatModules,       battleModules,        backpackModules,
-                      equipModules,     equipforgeModules, dungeonModules,       actionModules,
-                      activityModules,  arenaNewModules,   cashModules,          arenaModules,
-                      auctionModules,   chongzhiModules,   dailyModules,         dailysignModules,
-                      dailygoalModules, daydoingModules,   buildModules,         deviltrainModules,
-                      chairModules,     endlessModules,    endlessPartnerModules}) {
+    for (auto list :
+         {achieveModules,   chatModules,       battleModules,         backpackModules,
+          equipModules,     equipforgeModules, dungeonModules,        actionModules,
+          activityModules,  arenaNewModules,   cashModules,           arenaModules,
+          auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
+          dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
+          chairModules,     endlessModules,    endlessPartnerModules, gangDungModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

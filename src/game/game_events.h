@@ -24,7 +24,15 @@ inline constexpr const char* SCENE_WALKING = "SceneEvent.SCENE_WALKING";
 inline constexpr const char* SCENE_ADDMON = "SceneEvent.SCENE_ADDMON";
 inline constexpr const char* SCENE_ELEMENT_CLICK = "SceneEvent.SCENE_ELEMENT_CLICK";
 inline constexpr const char* ONTOUCHSCENE_END = "SceneEvent.ONTOUCHSCENE_END";
+// Fired by the map view: the role moves by a walk of its own; a touch on the scene begins.
+inline constexpr const char* SCENE_WALKING_EXT = "SceneEvent.SCENE_WALKING_EXT";
+inline constexpr const char* ONTOUCHSCENE_BEGAN = "SceneEvent.ONTOUCHSCENE_BEGAN";
 }  // namespace SceneEvent
+
+namespace NavContants {
+// The navigation bar's style number (2 inside the guild-defence scene, 1 after leaving it).
+inline constexpr const char* NAV_STYLE = "NavContants.NAV_STYLE";
+}  // namespace NavContants
 
 namespace RoleRpgEvents {
 // On the own role record (RoleVo::Bind): (attribute key, new value) per changed key.

@@ -1,0 +1,411 @@
+// The guild defence: the run's state from the server, the join gate and dialog, the overlay
+// set, the banner, the skill bar and the small map, over the loopback peer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/time_tool.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/drawing/texture.h"
+#include "engine/widgets/image_view.h"
+#include "game/activity/activity_ctrl.h"
+#include "game/dungeon/gang/gang_dung_ctrl.h"
+#include "game/dungeon/gang/gang_dung_events.h"
+#include "game/dungeon/gang/gangdung_model.h"
+#include "game/dungeon/gang/view/gang_dung_banner_ui.h"
+#include "game/dungeon/gang/view/gang_dung_side_ui.h"
+#include "game/dungeon/gang/view/gang_dung_skill_bar_ui.h"
+#include "game/dungeon/gang/view/gang_dung_skill_bar_unit.h"
+#include "game/dungeon/gang/view/gang_dung_small_map_ui.h"
+#include "game/dungeon/ui_fixture.h"
+#include "game/game_events.h"
+#include "services/game_net.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace {
+
+using engine::Value;
+using game::GangDungCtrl;
+using game::GangDungModel;
+using testing_support::record;
+
+constexpr int64_t kScene = game::GangDungConst::kSceneBid;
+
+size_t countNodes(const engine::Node& node) {
+    size_t n = 1;
+    for (const auto& child : node.getChildren())
+        n += countNodes(*child);
+    return n;
+}
+
+class GangDungTest : public dungeon_testing::DungeonUiTest {
+  protected:
+    void SetUp() override {
+        DungeonUiTest::SetUp();
+        Value maps = base::Config::get("Map");
+        maps.set(kScene, record({{"bid", Value(kScene)},
+                                 {"type", Value(1)},
+                                 {"width", Value(2000)},
+                                 {"height", Value(200)}}));
+        Value mons = Value::table();
+        mons.set(9001, record({{"name", Value("魔军统领")}, {"res_id", Value("9001")}}));
+        testing_support::ConfigTest::replaceTable("Mon", mons);
+        setRole("lev", Value(60));
+        // The map view's tile rule: 20 pixels a tile; every tile walkable but column 3.
+        base::FeatureLinks::fill("TileUtil.changeXToTile", [](const std::vector<Value>& a) {
+            return Value(static_cast<int64_t>(a.at(0).toNumber() / 20));
+        });
+        base::FeatureLinks::fill("TileUtil.changeYToTile", [](const std::vector<Value>& a) {
+            return Value(static_cast<int64_t>(a.at(0).toNumber() / 20));
+        });
+        base::FeatureLinks::fill("SceneModel.getMapBlock", [](const std::vector<Value>& a) {
+            return Value(a.at(1).toInt() == 3 ? 1 : 0);
+        });
+        base::FeatureLinks::fill("SceneModel.getPath", [this](const auto&) { return path; });
+        base::FeatureLinks::fill("SceneModel.getMyPlayerWorldPos",
+                                 [this](const auto&) { return rolePos; });
+        recordLink("SceneModel.setMonsEffect");
+        trace(game::NavContants::NAV_STYLE);
+        trace(game::GangDungEvents::SideBarInfo);
+    }
+
+    GangDungCtrl& gang = GangDungCtrl::self();
+    GangDungModel& model = GangDungModel::getInstance();
+    Value path;
+    Value rolePos;
+
+    int64_t now() const { return static_cast<int64_t>(services::GameNet::getInstance().getTime()); }
+    // A side record of the run: status, end in 100 s, hp 800 of 1000, score 30.
+    void side(int64_t status, const std::string& extra = "") {
+        play(R"([{"send": 21105, "fields": {"status": )" + std::to_string(status) +
+             R"(, "hard_index": 2, "end_time": )" + std::to_string(now() + 100) +
+             R"(, "boss_bid": 0, "boss_hp": 0, "boss_hp_max": 0, "role_num": 5, "wave": 1,
+               "hp": 800, "hp_max": 1000, "score": 30, "pass_hard": 1, "relive_time": 0,
+               "wave_time": 0, "ice_timeout": 0, "box_time": 0)" +
+             extra + "}}]");
+    }
+    std::string rich(const engine::NodePtr& root, const std::string& name) {
+        auto label = node<common::RichLabel>(root, name);
+        return label ? label->getString() : "<none>";
+    }
+};
+
+TEST_F(GangDungTest, ADefenceRunDrivesTheOverlaysFromEntryToLeaving) {
+    enterMap(kScene);
+    enterMap(kScene);  // a second judgement inside makes nothing twice
+    ASSERT_TRUE(gang.sideUi);
+    ASSERT_TRUE(gang.bannerUi);
+    ASSERT_TRUE(gang.skillUI);
+    EXPECT_FALSE(gang.mapUi) << "the small map opens only from its button";
+    EXPECT_EQ(gang.buttons.size(), 4u);
+    EXPECT_EQ(traced(game::NavContants::NAV_STYLE), std::vector<std::string>{"2"});
+    EXPECT_EQ(sent(21105), 1u);
+    EXPECT_EQ(sent(21110), 1u);
+    EXPECT_EQ(sent(21112), 1u);
+
+    // Preparation: the base shows the table's full durability whatever the record holds.
+    side(0);
+    EXPECT_EQ(textOf(gang.bannerUi, "base_value"), "1000/1000");
+    EXPECT_NE(rich(gang.bannerUi, "phase").find("准备期"), std::string::npos);
+    gang.skillUI->onUnitTouched(1);
+    EXPECT_EQ(toasts().back(), "活动暂未开始");
+
+    // The run starts: the record's durability, and the fall floats in red.
+    play(R"([{"send": 21106, "fields": {"list": [{"key": 13, "val": 1}, {"key": 10, "val": 9001},
+              {"key": 6, "val": 0}, {"key": 3, "val": 0}, {"key": 99, "val": 7}]}}])");
+    const game::GangSideInfo* info = model.getSideData();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->status, 1);
+    EXPECT_EQ(info->boss_bid, 9001);
+    EXPECT_EQ(textOf(gang.bannerUi, "base_value"), "800/1000");
+    EXPECT_EQ(gang.bannerUi->floatCount(), 1u);
+    EXPECT_EQ(textOf(gang.bannerUi, "boss_percent"), "0%") << "boss_hp_max 0 counts as 1";
+    EXPECT_EQ(traced(game::GangDungEvents::SideBarInfo).size(), 2u) << "one event per patch";
+
+    // Skills: 30 points cover 斩杀 (20) and 修复 (30), not 鼓舞 (80).
+    gang.skillUI->onUnitTouched(2);
+    EXPECT_EQ(toasts().back(), "您的积分不足");
+    EXPECT_EQ(sent(21111), 0u);
+    gang.skillUI->onUnitTouched(4);
+    play(R"([{"expect": 21111, "fields": {"id": 4}},
+             {"send": 21111, "fields": {"code": 2, "msg": "修复成功", "point": 0,
+                                        "list": [{"id": 4, "num": 3}]}}])");
+    EXPECT_EQ(model.getSideData()->score, 0) << "any positive code is a success";
+    EXPECT_EQ(model.getCanUseTimes(4), 0);
+    EXPECT_NE(rich(node(gang.skillUI, "skill_4"), "count").find("#ff0000>0<"), std::string::npos)
+        << "no uses left: a red 0";
+
+    // Leaving removes every overlay and the run's data.
+    enterMap(1001);
+    EXPECT_FALSE(gang.sideUi);
+    EXPECT_FALSE(gang.bannerUi);
+    EXPECT_FALSE(gang.skillUI);
+    EXPECT_TRUE(gang.buttons.empty());
+    EXPECT_FALSE(model.getSideData());
+    EXPECT_EQ(traced(game::NavContants::NAV_STYLE), (std::vector<std::string>{"2", "1"}));
+}
+
+TEST_F(GangDungTest, PatchesBeforeARecordAndAnsweredDifficultiesChangeOnlyWhatTheyMay) {
+    play(R"([{"send": 21106, "fields": {"list": [{"key": 2, "val": 5}]}},
+             {"send": 21108, "fields": {"hp": 5}}])");
+    EXPECT_FALSE(model.getSideData()) << "patches without a record are dropped";
+    side(0);
+    play(R"([{"send": 21108, "fields": {"hp": 640}}])");
+    EXPECT_EQ(model.getSideData()->hp, 640);
+    gang.send21109(3);
+    play(R"([{"expect": 21109, "fields": {"hard": 3}},
+             {"send": 21109, "fields": {"code": 0, "msg": "只有帮主和副帮主可选择难度"}}])");
+    EXPECT_EQ(model.getSideData()->hard_index, 2) << "a refusal changes nothing";
+    EXPECT_FALSE(gang.useHard);
+    gang.send21109(4);
+    play(R"([{"send": 21109, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_EQ(model.getSideData()->hard_index, 4);
+}
+
+TEST_F(GangDungTest, TheFreezeFollowsIceTimeoutAndLeavingDropsItWithoutTheScene) {
+    side(1, R"(, "ice_timeout": )" + std::to_string(now() + 20));
+    EXPECT_TRUE(model.isFrozenNow());
+    EXPECT_EQ(callsOf("SceneModel.setMonsEffect"),
+              std::vector<std::string>{"SceneModel.setMonsEffect E50017"});
+    model.removeData();
+    EXPECT_FALSE(model.isFrozenNow());
+    model.setFrozenTime(0);
+    EXPECT_EQ(callsOf("SceneModel.setMonsEffect").size(), 1u) << "no scene call on leaving";
+}
+
+TEST_F(GangDungTest, TheFreezeShadeAndItsClientSideBlock) {
+    enterMap(kScene);
+    side(1, R"(, "ice_timeout": )" + std::to_string(now() + 20));
+    auto freeze = node<game::GangDungSkillBarUnit>(gang.skillUI, "skill_3");
+    ASSERT_TRUE(freeze);
+    EXPECT_NEAR(freeze->shadeShare(), 2.0 / 3.0, 1e-9);
+    EXPECT_TRUE(freeze->in_cd);
+    gang.skillUI->onUnitTouched(3);
+    EXPECT_EQ(toasts().back(), "距离下次使用还剩余20秒");
+    EXPECT_EQ(sent(21111), 0u);
+    run(20.5);
+    EXPECT_FALSE(freeze->in_cd);
+    EXPECT_EQ(freeze->shadeShare(), 0);
+
+    side(1, R"(, "ice_timeout": )" + std::to_string(now() + 45));
+    EXPECT_NEAR(freeze->shadeShare(), 1.0, 1e-9) << "more than 30 s ahead: a full shade";
+}
+
+TEST_F(GangDungTest, TheJoinGate) {
+    struct Case {
+        int64_t lev;
+        Value guildLev;
+        int64_t activity;  // 0: not open
+        const char* toast;
+        bool result;
+        size_t joins;
+    };
+    const std::vector<Case> cases = {
+        {49, Value(), 1, "等级达到50才能参加", false, 0},
+        {60, Value(1), 1, "帮会等级需要达到2级", false, 0},
+        {60, Value(), 2, "", true, 1},  // the warning state already lets the role join
+        {60, Value(3), 1, "", true, 1},
+        {60, Value(3), 0, "", true, 0},  // not open: the time settings, and still true
+    };
+    for (const Case& c : cases) {
+        setRole("lev", Value(c.lev));
+        const Value guild = c.guildLev.isNil() ? Value() : record({{"lev", c.guildLev}});
+        base::FeatureLinks::fill("GuildCtrl.getGuildMsgVo", [guild](const auto&) { return guild; });
+        game::ActivityCtrl::getInstance().setActiData(118, c.activity, {});
+        const size_t before = sent(21102);
+        const size_t toastsBefore = toasts().size();
+        EXPECT_EQ(gang.joinActivity(), c.result) << c.lev;
+        EXPECT_EQ(sent(21102) - before, c.joins) << c.lev;
+        const auto all = toasts();
+        EXPECT_EQ(all.size() > toastsBefore ? all.back() : "", c.toast) << c.lev;
+    }
+    enterMap(kScene);
+    game::ActivityCtrl::getInstance().setActiData(118, 1, {});
+    const size_t before = sent(21102);
+    EXPECT_TRUE(gang.joinActivity());
+    EXPECT_EQ(toasts().back(), "您已经在当前场景");
+    gang.joinDung();
+    EXPECT_EQ(sent(21102), before) << "inside the scene nothing is sent";
+}
+
+TEST_F(GangDungTest, TheJoinDialogCountsDownAndClosesByItselfSendingNothing) {
+    gang.showJoinDialog(0);
+    EXPECT_FALSE(gang.alert);
+    gang.showJoinDialog(2);
+    ASSERT_TRUE(gang.alert);
+    const auto first = gang.alert;
+    run(5.05);
+    gang.showJoinDialog(1);  // a second state replaces the dialog, its countdown anew
+    ASSERT_TRUE(gang.alert);
+    EXPECT_NE(gang.alert, first);
+    EXPECT_TRUE(first->isClosed());
+    EXPECT_EQ(gang.alert_btn->getLabel()->getString(), "取消(60)");
+    run(1.05);
+    EXPECT_EQ(gang.alert_btn->getLabel()->getString(), "取消(59)");
+    const auto dialog = gang.alert;
+    run(58);
+    EXPECT_EQ(gang.alert_btn->getLabel()->getString(), "取消(1)");
+    EXPECT_FALSE(dialog->isClosed());
+    run(1);
+    EXPECT_TRUE(dialog->isClosed());
+    EXPECT_FALSE(gang.alert);
+    EXPECT_EQ(sent(21102), 0u);
+
+    enterMap(5001);  // any instance scene
+    gang.showJoinDialog(1);
+    EXPECT_FALSE(gang.alert);
+}
+
+TEST_F(GangDungTest, TheSmallMapPoolsItsMarkersWalksAndReleasesItsImage) {
+    enterMap(kScene);
+    side(1);
+    gang.openSmalMapUI(true, true);
+    ASSERT_TRUE(gang.mapUi);
+    gang.openSmalMapUI(true);
+    EXPECT_TRUE(gang.mapUi) << "without toggle a show never hides";
+    auto map = gang.mapUi;
+    EXPECT_EQ(sent(21104), 1u);
+    const auto mons = [](int n) {
+        std::string list;
+        for (int i = 0; i < n; ++i)
+            list += std::string(i ? "," : "") + R"({"mon_id": )" + std::to_string(i) +
+                    R"(, "mon_bid": 1, "pos_x": 50, "pos_y": 5, "type": )" + (i == 0 ? "1" : "0") +
+                    "}";
+        return R"([{"send": 21104, "fields": {"mon_list": [)" + list + "]}}]";
+    };
+    play(mons(5));
+    const size_t nodesAfterFive = countNodes(*map);
+    play(mons(3));
+    EXPECT_EQ(map->monPoolSize(), 5u);
+    EXPECT_EQ(game::GangDungSmallMapUI::shownOf(map->monMarkers()), 3u);
+    EXPECT_EQ(countNodes(*map), nodesAfterFive) << "markers are reused, none made";
+    // Tile 50 of 100 across the 1111-wide strip.
+    EXPECT_NEAR(map->monMarkers()[0]->getPositionX(), 1111.0 * 50 / 100, 1e-9);
+    run(3.05);
+    EXPECT_EQ(sent(21104), 2u) << "asked again every 3 seconds";
+
+    // A walk: a route of 10 points gets dots at points 1, 5 and 9.
+    path = Value::table();
+    for (int i = 1; i <= 10; ++i)
+        path.append(record({{"x", Value(i * 10)}, {"y", Value(5)}}));
+    map->clickMap({500, 50});
+    ASSERT_EQ(scene.walks.size(), 1u);
+    EXPECT_EQ(scene.walks[0]["pos"]["x"].toInt(), 500 * 2000 / 1111 / 20);
+    EXPECT_EQ(map->dotPoolSize(), 3u);
+    EXPECT_NEAR(map->dots()[2]->getPositionX(), 1111.0 * 90 / 100, 1e-9);
+    const size_t nodesWithDots = countNodes(*map);
+    map->clickMap({500, 50});
+    EXPECT_EQ(countNodes(*map), nodesWithDots) << "route dots are reused";
+    // An unwalkable tile (column 3) clears the route.
+    map->clickMap({3 * 20 * 1111.0 / 2000 + 1, 50});
+    EXPECT_EQ(game::GangDungSmallMapUI::shownOf(map->dots()), 0u);
+    EXPECT_EQ(scene.walks.size(), 2u);
+
+    // A member following the leader cannot walk by the map, not even clear the route.
+    map->clickMap({500, 50});
+    teamLedBy(8);
+    map->clickMap({3 * 20 * 1111.0 / 2000 + 1, 50});
+    EXPECT_EQ(game::GangDungSmallMapUI::shownOf(map->dots()), 3u);
+    EXPECT_EQ(scene.walks.size(), 3u);
+
+    // Closing drops the map image from the texture cache.
+    gang.openSmalMapUI(true, true);
+    EXPECT_FALSE(gang.mapUi);
+    auto& cache = engine::TextureCache::getInstance();
+    const std::string image = common::PathTool::getImage("smallmap", "s_map_30700");
+    const std::string key = cache.keyForName(image);
+    EXPECT_FALSE(cache.getTextureForKey(key.empty() ? image : key));
+}
+
+TEST_F(GangDungTest, TheSmallMapIgnoresAMissingOrEmptySceneSize) {
+    Value maps = base::Config::get("Map");
+    maps[kScene].set("width", Value(0));
+    enterMap(kScene);
+    gang.openSmalMapUI(true);
+    play(R"([{"send": 21104, "fields": {"mon_list": [
+              {"mon_id": 1, "mon_bid": 1, "pos_x": 5, "pos_y": 5, "type": 0}]}}])");
+    EXPECT_EQ(gang.mapUi->monPoolSize(), 0u);
+    gang.mapUi->clickMap({10, 10});
+    EXPECT_TRUE(scene.walks.empty());
+    base::FeatureLinks::fill("TileUtil.changeXToTile", [](const auto&) { return Value(0); });
+    maps[kScene].set("width", Value(2000));
+    gang.mapUi->checkMonPos();
+    EXPECT_EQ(gang.mapUi->monPoolSize(), 0u) << "a tile count of 0 draws nothing";
+}
+
+TEST_F(GangDungTest, ASkillCellUsesItsSkillOnReleaseEvenAfterALongPressShowedItsTips) {
+    enterMap(kScene);
+    side(1);
+    auto cell = node<game::GangDungSkillBarUnit>(gang.skillUI, "skill_1");
+    auto frame = node(cell, "frame");
+    ASSERT_TRUE(frame);
+    const engine::Size size = frame->getContentSize();
+    const engine::Vec2 at = frame->convertToWorldSpace({size.width / 2, size.height / 2});
+    recordLink("GoodsTips.openByBid");
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    EXPECT_DOUBLE_EQ(frame->getScale(), 0.93);
+    run(0.9);
+    ASSERT_EQ(callsOf("GoodsTips.openByBid").size(), 1u);
+    EXPECT_EQ(callsOf("GoodsTips.openByBid")[0].rfind("GoodsTips.openByBid 30092", 0), 0u);
+    touches.touchEnded(1, at);
+    EXPECT_DOUBLE_EQ(frame->getScale(), 1);
+    play(R"([{"expect": 21111, "fields": {"id": 1}}])");
+}
+
+TEST_F(GangDungTest, AHugeMonsterListMarksABoundedNumber) {
+    enterMap(kScene);
+    gang.openSmalMapUI(true);
+    std::string list;
+    for (int i = 0; i < 250; ++i)
+        list += std::string(i ? "," : "") + R"({"mon_id": )" + std::to_string(i) +
+                R"(, "mon_bid": 1, "pos_x": 1, "pos_y": 1, "type": 0})";
+    play(R"([{"send": 21104, "fields": {"mon_list": [)" + list + "]}}]");
+    EXPECT_EQ(model.getMonList()->size(), 250u) << "the model keeps what came";
+    EXPECT_EQ(gang.mapUi->monPoolSize(), 200u);
+}
+
+TEST_F(GangDungTest, TheBannerCountdownsFollowTheServerClockAndStop) {
+    enterMap(kScene);
+    side(0, R"(, "box_time": )" + std::to_string(now() + 2));
+    const auto phase = [this] { return rich(gang.bannerUi, "phase"); };
+    EXPECT_NE(phase().find(common::TimeTool::GetTimeFormat(100)), std::string::npos);
+    EXPECT_EQ(textOf(gang.bannerUi, "box_time"),
+              "天降宝箱时间：" + common::TimeTool::GetTimeFormat(2));
+    run(1.05);
+    EXPECT_NE(phase().find(common::TimeTool::GetTimeFormat(99)), std::string::npos);
+    run(1.05);
+    EXPECT_FALSE(gang.bannerUi->findDescendantByName("box_time")->isVisible());
+    run(99);
+    EXPECT_NE(phase().find("距离开始还剩：<div fontcolor=#00ff00>00:00:00</div>"),
+              std::string::npos)
+        << "the zero text, with its full-width colon";
+    const std::string last = phase();
+    run(2);
+    EXPECT_EQ(phase(), last);
+}
+
+TEST_F(GangDungTest, SixQuickDurabilityChangesFloatFive) {
+    enterMap(kScene);
+    side(1);
+    for (int i = 1; i <= 6; ++i)
+        play(R"([{"send": 21106, "fields": {"list": [{"key": 2, "val": )" +
+             std::to_string(800 - i) + "}]}}]");
+    EXPECT_EQ(gang.bannerUi->floatCount(), 5u);
+    run(3.1);
+    EXPECT_EQ(gang.bannerUi->floatCount(), 0u);
+    play(R"([{"send": 21106, "fields": {"list": [{"key": 13, "val": 2}]}}])");
+    EXPECT_NE(rich(gang.bannerUi, "phase").find("已结束"), std::string::npos);
+    EXPECT_FALSE(gang.bannerUi->findDescendantByName("boss")->isVisible());
+}
+
+}  // namespace
