@@ -1,5 +1,6 @@
 #include "game/shop/shop_ctrl.h"
 
+#include "base/feature_links.h"
 #include "engine/core/value.h"
 #include "game/game_request.h"
 
@@ -9,6 +10,10 @@ using engine::Value;
 
 void ShopCtrl::config() {
     model_.clear();
+    base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid", [](const base::Args& a) {
+        const auto price = a.empty() ? std::nullopt : ShopModel::getGoodsPriceByBid(a[0].toInt(0));
+        return price ? Value(*price) : Value();
+    });
 }
 
 void ShopCtrl::registerProtocals() {

@@ -37,6 +37,9 @@ int64_t tableLimit(const Value& v) {
     return 0;
 }
 
+// The asset code of ingots.
+constexpr int64_t kIngotCode = 1;
+
 }  // namespace
 
 int64_t ExchangeGoods::remaining() const {
@@ -57,6 +60,21 @@ ExchangeGoodsPtr ShopModel::findGoods(int64_t shopType, int64_t goodsId) const {
     for (const auto& g : getExChangeList(shopType))
         if (g->id == goodsId) return g;
     return nullptr;
+}
+
+std::optional<int64_t> ShopModel::getGoodsPriceByBid(int64_t bid) {
+    std::optional<int64_t> best;
+    base::Config::get("MallGoods").forEach([&](const engine::Key&, const Value& r) {
+        if (!r.isTable() || r["item_bid"].toInt(0) != bid) return;
+        const Value& pay = r["pay_type"];
+        const std::optional<int64_t> code = pay.isInt()
+                                                ? std::optional<int64_t>(pay.toInt())
+                                                : config::EnumsTables::assetCode(pay.toText());
+        const int64_t price = r["price"].toInt(-1);
+        if (code != kIngotCode || price < 0) return;
+        if (!best || price < *best) best = price;
+    });
+    return best;
 }
 
 void ShopModel::updateExchangeList(const Value& msg) {

@@ -36,6 +36,9 @@ class ShopModel {
     // The goods of the shop in display order; empty before its first answer.
     const std::vector<ExchangeGoodsPtr>& getExChangeList(int64_t shopType) const;
     ExchangeGoodsPtr findGoods(int64_t shopType, int64_t goodsId) const;
+    // The ingot price of one unit of `bid` in the mall (the cheapest row selling it for
+    // ingots); none when the mall does not sell it for ingots, so nothing is bought blind.
+    static std::optional<int64_t> getGoodsPriceByBid(int64_t bid);
 
     // 13401: replaces the shop's list; fires RENDER_EXCHNAGE.
     void updateExchangeList(const engine::Value& msg);
