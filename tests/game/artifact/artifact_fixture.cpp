@@ -8,6 +8,11 @@
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "common/common_alert.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
+#include "engine/text/label.h"
 #include "game/artifact/artifact_ctrl.h"
 #include "game/artifact/artifact_events.h"
 #include "game/artifact/artifact_model.h"
@@ -46,9 +51,9 @@ Value fromJson(const nlohmann::json& j) {
 constexpr const char* kPositionKeys[] = {"hp_max", "atk_s",    "def_s",    "def_p",
                                          "crit",   "tenacity", "red_def_s"};
 
-Value upgradeRows() {
+Value upgradeRows(int64_t count = 3) {
     Value layers = Value::table();
-    for (int64_t l = 1; l <= 3; ++l) {
+    for (int64_t l = 1; l <= count; ++l) {
         Value stars = Value::table();
         for (int64_t p = 1; p <= 7; ++p) {
             Value row = Value::table();
@@ -156,6 +161,73 @@ std::vector<std::string> ArtifactTest::take() {
     std::vector<std::string> out;
     out.swap(trace);
     return out;
+}
+
+void ArtifactTest::upgradeLayers(int64_t layers) {
+    Value upgrade = Value::table();
+    for (const int64_t id : {1001, 1002, 2001, 2002})
+        upgrade.set(id, upgradeRows(layers));
+    replaceTable("ShenqiUpgrade", upgrade);
+}
+
+void ArtifactTest::frame(int n) {
+    for (int i = 0; i < n; ++i)
+        step(1.0 / 60);
+}
+
+void ArtifactTest::tapAt(engine::Vec2 point) {
+    engine::EventDispatcher::getInstance().tap(point);
+    frame();
+}
+
+void ArtifactTest::tap(const engine::Node* node) {
+    ASSERT_TRUE(node);
+    const engine::Size size = node->getContentSize();
+    tapAt(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
+bool ArtifactTest::sceneText(const std::string& part) {
+    bool hit = false;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& n) {
+        if (!n.isVisible() || hit) return;
+        if (nodeText(&n).find(part) != std::string::npos) hit = true;
+        for (const auto& child : n.getChildren())
+            walk(*child);
+    };
+    walk(*engine::Director::getInstance().getRunningScene());
+    return hit;
+}
+
+std::string nodeText(const engine::Node* node) {
+    if (const auto* rich = dynamic_cast<const common::RichLabel*>(node)) return rich->getString();
+    if (const auto* label = dynamic_cast<const engine::Label*>(node)) return label->getString();
+    return "";
+}
+
+engine::Node* findPath(const engine::Node* root, const std::string& path) {
+    const engine::Node* at = root;
+    size_t from = 0;
+    while (at && from <= path.size()) {
+        const size_t slash = path.find('/', from);
+        const std::string name =
+            path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        const engine::Node* next = nullptr;
+        for (const auto& child : at->getChildren())
+            if (child->getName() == name) {
+                next = child.get();
+                break;
+            }
+        at = next;
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    return const_cast<engine::Node*>(at);
+}
+
+bool shown(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
 }
 
 }  // namespace artifact_testing

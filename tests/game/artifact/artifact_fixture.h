@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "game/activity/activity_fixture.h"
 #include "services/global_event.h"
@@ -32,9 +34,25 @@ class ArtifactTest : public activity_testing::ActivityTest {
     // The requests of that number the peer received, decoded.
     std::vector<engine::Value> sent(uint16_t number) const;
     std::vector<std::string> take();
+    // Gives every artifact `layers` layers of the fixture's rows.
+    static void upgradeLayers(int64_t layers);
+
+    // Screens: a frame of the manual clock; a touch at a point or a node's centre, then a frame.
+    void frame(int n = 1);
+    void tapAt(engine::Vec2 point);
+    void tap(const engine::Node* node);
+    // Whether a visible node of the running scene shows text containing `part`.
+    static bool sceneText(const std::string& part);
 
     std::vector<std::string> trace;
     std::vector<services::GlobalEvent::Handle> handles;
 };
+
+// The text of a label or rich label, "" for other nodes.
+std::string nodeText(const engine::Node* node);
+// The descendant of `root` found by a path of names ("upgrade/layer_num"), or null.
+engine::Node* findPath(const engine::Node* root, const std::string& path);
+// Whether the node and all its ancestors are visible.
+bool shown(const engine::Node* node);
 
 }  // namespace artifact_testing
