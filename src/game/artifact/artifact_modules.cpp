@@ -4,6 +4,7 @@
 #include "engine/core/value.h"
 #include "game/artifact/artifact_ctrl.h"
 #include "game/artifact/artifact_model.h"
+#include "game/artifact/artifact_ui.h"
 
 namespace game {
 
@@ -13,8 +14,14 @@ std::vector<base::ModuleEntry> artifactModules() {
                  KESTRAVA_REGISTER_CONTROLLER(ArtifactModel);
                  return engine::Value();
              }},
-            {"game/artifact/artifact_ctrl", [] {
+            {"game/artifact/artifact_ctrl",
+             [] {
                  KESTRAVA_REGISTER_CONTROLLER(ArtifactCtrl);
+                 return engine::Value();
+             }},
+            // The page is hosted by the role window, which reaches it through its links.
+            {"game/artifact/artifact_ui", [] {
+                 ArtifactUI::fillLinks();
                  return engine::Value();
              }}};
 }

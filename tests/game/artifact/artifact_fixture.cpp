@@ -205,19 +205,27 @@ std::string nodeText(const engine::Node* node) {
 }
 
 engine::Node* findPath(const engine::Node* root, const std::string& path) {
+    // Each name is looked for among the descendants, nearest first, so that the inner
+    // containers of scroll views need no name of their own.
+    const auto below = [](const engine::Node* from, const std::string& name) -> engine::Node* {
+        std::vector<const engine::Node*> level = {from};
+        while (!level.empty()) {
+            std::vector<const engine::Node*> next;
+            for (const engine::Node* n : level)
+                for (const auto& child : n->getChildren()) {
+                    if (child->getName() == name) return child.get();
+                    next.push_back(child.get());
+                }
+            level.swap(next);
+        }
+        return nullptr;
+    };
     const engine::Node* at = root;
     size_t from = 0;
-    while (at && from <= path.size()) {
+    while (at) {
         const size_t slash = path.find('/', from);
-        const std::string name =
-            path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-        const engine::Node* next = nullptr;
-        for (const auto& child : at->getChildren())
-            if (child->getName() == name) {
-                next = child.get();
-                break;
-            }
-        at = next;
+        at = below(
+            at, path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
         if (slash == std::string::npos) break;
         from = slash + 1;
     }
