@@ -387,7 +387,8 @@ void ArtifactUI::registerEvent(bool on) {
         bus.UnBind(h);
     events.clear();
     if (coin_evt != 0) {
-        if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) role->UnBind(coin_evt);
+        // Also run from the destructor: reach the role service without setting it up again.
+        if (RoleVo* role = RoleCtrl::self().getRoleVo()) role->UnBind(coin_evt);
         coin_evt = 0;
     }
     if (!on) return;
