@@ -133,6 +133,11 @@ TEST_F(ArtifactUITest, PageOpenedBeforeTheListRefreshesItsButtonsWhenTheListCome
     // The view stays; the attributes wait for the next selection or answer.
     EXPECT_TRUE(visible("acti_view"));
     EXPECT_EQ(text("cur_power_num"), "37");
+
+    // The marks tips read the cap at layer 2 star 3 (none in the table) plus the fly-up bonus.
+    base::FeatureLinks::fill("FlyUpCtrl.getFlyUpLev", [](const auto&) { return Value(1); });
+    tapPath("keyin");
+    EXPECT_TRUE(sceneText("当前刻印次数：<div fontcolor=#00ff00>2/2</div>"));
 }
 
 TEST_F(ArtifactUITest, SelectionShowsTheViewOfTheArtifactsState) {
