@@ -18,6 +18,7 @@
 #include "game/artifact/artifact_ui.h"
 #include "services/view_manager.h"
 #include "support/log_capture.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -260,9 +261,15 @@ TEST_F(ArtifactUITest, UpgradeShortOfItemsAsksToBuyWithIngots) {
 }
 
 TEST_F(ArtifactUITest, UpgradeOnANotActivatedArtifactGoesBackToActivation) {
+    // The looks have skeletons of their own, so each build is a node of its own.
+    for (const char* look : {"W1001", "W1002"})
+        testing_support::writeSkeleton(files().getWritablePath(), look, {{"show"}}, "show");
     list(R"([{"id": 1001, "lev": 1, "star": 0, "status": 0}])");
     open({}, false);
     ASSERT_TRUE(visible("acti_view"));
+    ASSERT_TRUE(at("acti_view/weapon"));
+    // Held, so that a new skeleton cannot take its address.
+    const engine::NodePtr weapon = at("acti_view/weapon")->shared_from_this();
     // The activation answer shows the upgrade view; the state still says not activated.
     play(R"([{"send": 15701, "fields": {"result": 1, "msg": "激活成功"}}])");
     ASSERT_TRUE(visible("zn_view"));
@@ -270,6 +277,16 @@ TEST_F(ArtifactUITest, UpgradeOnANotActivatedArtifactGoesBackToActivation) {
     EXPECT_EQ(lastToast(), "神器还没激活");
     EXPECT_TRUE(visible("acti_view"));
     EXPECT_FALSE(visible("zn_view"));
+    // The same look: the skeleton is kept, not built again.
+    EXPECT_EQ(at("acti_view/weapon"), weapon.get());
+    size_t skeletons = 0;
+    for (const auto& child : at("acti_view")->getChildren())
+        skeletons += child->getName() == "weapon" ? 1 : 0;
+    EXPECT_EQ(skeletons, 1u);
+    // Another look replaces it.
+    tapRow(1002);
+    EXPECT_EQ(page->selectedId(), 1002);
+    EXPECT_NE(at("acti_view/weapon"), weapon.get());
 }
 
 TEST_F(ArtifactUITest, ActivationUsesTheItemOrGoesToItsSource) {
