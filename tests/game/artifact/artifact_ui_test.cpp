@@ -263,7 +263,7 @@ TEST_F(ArtifactUITest, UpgradeShortOfItemsAsksToBuyWithIngots) {
 TEST_F(ArtifactUITest, UpgradeOnANotActivatedArtifactGoesBackToActivation) {
     // The looks have skeletons of their own, so each build is a node of its own.
     for (const char* look : {"W1001", "W1002"})
-        testing_support::writeSkeleton(files().getWritablePath(), look, {{"show"}}, "show");
+        testing_support::writeSkeleton(files().getWritablePath(), look, {{"show", 1, {}}}, "show");
     list(R"([{"id": 1001, "lev": 1, "star": 0, "status": 0}])");
     open({}, false);
     ASSERT_TRUE(visible("acti_view"));
