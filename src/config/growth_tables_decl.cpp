@@ -71,6 +71,9 @@ void declareGrowthTables() {
                                  "DestinyOffset", "DestinyCost", "DestinyUnsetCost",
                                  "DestinyDecompose", "DestinyRes", "DestinyName", "DestinyAttr"});
     ConfigLoader::declareTables("config/config_artifact_image", {"ArtifaceImage"});
+    ConfigLoader::declareTables("config/config_shenqi",
+                                {"Shenqi", "ShenqiList", "ShenqiUpgrade", "ShenqiMark",
+                                 "ShenqiMedal", "ShenqiMedalList", "ShenqiOther"});
     ConfigLoader::declareTables("config/config_live", {"LiveLev", "LiveGuild_contrib2coin",
                                                        "LiveFu", "LiveCai", "LiveDa", "LivePeng"});
     ConfigLoader::declareTables(

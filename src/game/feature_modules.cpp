@@ -5,6 +5,7 @@
 #include "game/activity/activity_modules.h"
 #include "game/arena/arena_modules.h"
 #include "game/arena/new/arena_new_modules.h"
+#include "game/artifact/artifact_modules.h"
 #include "game/auction/auction_modules.h"
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
@@ -29,13 +30,13 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list :
-         {achieveModules,   chatModules,       battleModules,         backpackModules,
-          equipModules,     equipforgeModules, dungeonModules,        actionModules,
-          activityModules,  arenaNewModules,   cashModules,           arenaModules,
-          auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
-          dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
-          chairModules,     endlessModules,    endlessPartnerModules, gangDungModules}) {
+    for (auto list : {achieveModules,   chatModules,       battleModules,         backpackModules,
+                      equipModules,     equipforgeModules, dungeonModules,        actionModules,
+                      activityModules,  arenaNewModules,   cashModules,           arenaModules,
+                      auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
+                      dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
+                      chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
+                      artifactModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

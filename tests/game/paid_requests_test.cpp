@@ -24,6 +24,7 @@
 #include "game/arena/new/arena_ctrl.h"
 #include "game/arena/new/arena_main_ui.h"
 #include "game/arena/new/arena_view.h"
+#include "game/artifact/artifact_ui.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/components/auction_main_ui.h"
 #include "game/auction/view/auction_bid_panel.h"
@@ -115,6 +116,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         }
         if (offer) offer->removeFromParent();
         if (seat) seat->removeFromParent();
+        closeArtifactPage();
         closeEventWindow();
         common::CommonAlert::SaveLocalTime().clear();
         JewelTest::TearDown();
@@ -520,6 +522,43 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     }
     std::shared_ptr<game::DailySignReturnAssets> recovery;
     engine::NodePtr recoveryHolder;
+
+    // ---- the artifact page on an activated artifact whose next star needs 2 of item 30002,
+    // none held, each priced in ingots (or not known)
+    void artifactPage(bool priced) {
+        Value row = Value::table();
+        row.set("attr", Value::array({Value::array({Value("hp_max"), Value(10)})}));
+        row.set("item_cost", Value::array({Value(30002), Value(2)}));
+        row.set("coin_cost", Value(100));
+        Value upgrade = Value::table();
+        upgrade.set(1001, Value::array({Value::array({row, row})}));
+        replaceTable("ShenqiUpgrade", upgrade);
+        Value rows = Value::table();
+        rows.set(1001, record({{"id", Value(1001)}, {"open", Value(1)}, {"show_res", Value("")}}));
+        replaceTable("Shenqi", rows);
+        Value lists = Value::table();
+        lists.set(1, Value::array({Value(1001)}));
+        replaceTable("ShenqiList", lists);
+        role("career", Value(1));
+        base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
+                                 [priced](const auto&) { return Value(priced ? 20 : 0); });
+        play(R"([{"send": 15700, "fields": {"use_id": 0, "shenqi_list": [
+                   {"id": 1001, "lev": 1, "star": 0, "status": 1, "mark": 0}]}}])");
+        if (!artifact) {
+            artifact = game::ArtifactUI::create();
+            services::ViewManager::getInstance()
+                .getLayerByTag(services::ViewMgrTag::UI_TAG)
+                ->addChild(artifact);
+            artifact->openCustomTag(1001);
+        }
+    }
+    void closeArtifactPage() {
+        if (!artifact) return;
+        artifact->DeleteMe();
+        artifact->removeFromParent();
+        artifact.reset();
+    }
+    std::shared_ptr<game::ArtifactUI> artifact;
 };
 
 TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime) {
@@ -787,6 +826,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("确定", false);
              game::DayDoingCtrl::getInstance().closefindView();
          }},
+        // The upgrade buys the missing stones with ingots.
+        {"artifact upgrade buying its stones (15703)", 15703, [&] { artifactPage(true); },
+         [&] { tap(find("zn_btn")); }, [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 15703, "fields": {"result": 0, "msg": "", "id": 1001}}])"); },
+         [&] {
+             artifactPage(false);
+             tap(find("zn_btn"));
+             tapButton("确定", false);
+         }},
         {"goal offer bought (17114)", 17114, [&] { goalOffer(true); },
          [&] { tap(offer->findDescendantByName("buyBtn")); }, [&] { tapButton("抢购"); },
          [&] { play(R"([{"send": 17114, "fields": {"code": 1, "msg": "", "day": 1}}])"); },
@@ -885,6 +933,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
             if (*holder) std::exchange(*holder, nullptr)->removeFromParent();
         giftPage.reset();
         recovery.reset();
+        closeArtifactPage();
         // The next row starts on a fresh connection: quotes still asked here pair with nothing.
         reconnect();
         play(R"([{"wait": 0.1}])");
