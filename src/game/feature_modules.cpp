@@ -16,6 +16,7 @@
 #include "game/dailygoal/dailygoal_modules.h"
 #include "game/dailysign/dailysign_modules.h"
 #include "game/daydoing/daydoing_modules.h"
+#include "game/demontower/demontower_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
@@ -28,7 +29,8 @@ std::vector<base::ModuleEntry> featureModules() {
          {achieveModules, chatModules, battleModules, backpackModules, equipModules,
           equipforgeModules, dungeonModules, actionModules, activityModules, arenaNewModules,
           cashModules, arenaModules, auctionModules, chongzhiModules, dailyModules,
-          dailysignModules, dailygoalModules, daydoingModules, buildModules}) {
+          dailysignModules, dailygoalModules, daydoingModules, buildModules,
+          demontowerModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+// The demon tower's events. CREATE_TEAM_SUCCESSED and CHECK_MONLIST_NIL, which the team service
+// and the patrol fire, stand in the dungeon's table.
+#include "game/dungeon/dungeon_events.h"
+
+namespace game::DemonTowerEvent {
+
+// (13034 record): a tower's pass list arrived.
+inline constexpr const char* PASS_LIST_BACK = "DemonTowerEvent.PASS_LIST_BACK";
+// (13035 record): the best teams of a floor arrived.
+inline constexpr const char* RANK_THREE_BACK = "DemonTowerEvent.RANK_THREE_BACK";
+// A first-pass reward was claimed (no arguments).
+inline constexpr const char* REWARD_SUCCESSED = "DemonTowerEvent.REWARD_SUCCESSED";
+// (kilobytes): the size of the selected floor's replay.
+inline constexpr const char* VEDIO_SIZE_BACK = "DemonTowerEvent.VEDIO_SIZE_BACK";
+// (z-order): the tower window opened; CLOSE_MAIN_VIEW: it closed (no arguments).
+inline constexpr const char* OPEN_MAIN_VIEW = "DemonTowerEvent.OPEN_MAIN_VIEW";
+inline constexpr const char* CLOSE_MAIN_VIEW = "DemonTowerEvent.CLOSE_MAIN_VIEW";
+
+}  // namespace game::DemonTowerEvent
