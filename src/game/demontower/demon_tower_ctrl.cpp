@@ -329,7 +329,9 @@ std::string DemonTowerCtrl::comfuseRes(const std::string& res_id) {
     const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
     if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size()) return res_id;
     const int64_t down = n >= 0 ? n / 100 * 100 : -((-n + 99) / 100 * 100);
-    return "H" + std::to_string(down);
+    std::string out(1, 'H');
+    out.append(std::to_string(down));
+    return out;
 }
 
 std::string DemonTowerCtrl::getTowerName() const {

@@ -19,3 +19,16 @@ inline constexpr const char* OPEN_MAIN_VIEW = "DemonTowerEvent.OPEN_MAIN_VIEW";
 inline constexpr const char* CLOSE_MAIN_VIEW = "DemonTowerEvent.CLOSE_MAIN_VIEW";
 
 }  // namespace game::DemonTowerEvent
+
+// Members of the formation and team tables that the tower line-ups bind; the formation data
+// and the team service's join and leave events are not built yet.
+namespace game::FormEvent {
+inline constexpr const char* INFO_CALL_BACK = "FormEvent.INFO_CALL_BACK";
+inline constexpr const char* UPDATE_POS_ITEMS = "FormEvent.UPDATE_POS_ITEMS";
+inline constexpr const char* SELECTED_TYPE = "FormEvent.SELECTED_TYPE";
+}  // namespace game::FormEvent
+
+namespace game::TeamEvent {
+inline constexpr const char* ADD_TEAM_CALLBACK = "TeamEvent.ADD_TEAM_CALLBACK";
+inline constexpr const char* EXIT_TEAM_CALLBACK = "TeamEvent.EXIT_TEAM_CALLBACK";
+}  // namespace game::TeamEvent
