@@ -32,3 +32,8 @@ namespace game::TeamEvent {
 inline constexpr const char* ADD_TEAM_CALLBACK = "TeamEvent.ADD_TEAM_CALLBACK";
 inline constexpr const char* EXIT_TEAM_CALLBACK = "TeamEvent.EXIT_TEAM_CALLBACK";
 }  // namespace game::TeamEvent
+
+// The main side bar's tab event that the tower window fires (with 2) when it opens.
+namespace game::SideBarEvents {
+inline constexpr const char* SELECT_TAB_BTN = "SideBarEvents.SELECT_TAB_BTN";
+}  // namespace game::SideBarEvents

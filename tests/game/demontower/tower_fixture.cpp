@@ -14,7 +14,7 @@ using engine::Value;
 using testing_support::record;
 
 void TowerTest::SetUp() {
-    DungeonTest::SetUp();
+    VipTest::SetUp();
     Value dungeons = base::Config::get("Dungeon");
     const char* names[] = {"镇妖塔", "玲珑塔", "通天塔"};
     for (int64_t i = 0; i < 3; ++i)

@@ -6,14 +6,14 @@
 
 #include "engine/core/value.h"
 #include "game/demontower/demon_tower_ctrl.h"
-#include "game/dungeon/dungeon_fixture.h"
+#include "game/dungeon/vip_fixture.h"
 
 namespace tower_testing {
 
-// The dungeon fixture with the tower's rows: the three towers in Dungeon (40001 "镇妖塔",
-// 40002 "玲珑塔", 40003 "通天塔"), bosses 18201.. in Mon with their line-ups, items of the
-// shipped floors, and map 21000 (the first floor's map, a dungeon map).
-class TowerTest : public dungeon_testing::DungeonTest {
+// The dungeon fixture (with its screen search) and the tower's rows: the three towers in Dungeon
+// (40001 "镇妖塔", 40002 "玲珑塔", 40003 "通天塔"), bosses 18201.. in Mon with their line-ups,
+// items of the shipped floors, and map 21000 (the first floor's map, a dungeon map).
+class TowerTest : public dungeon_testing::VipTest {
   protected:
     void SetUp() override;
 
