@@ -17,6 +17,7 @@
 #include "game/dailysign/dailysign_modules.h"
 #include "game/daydoing/daydoing_modules.h"
 #include "game/demontower/demontower_modules.h"
+#include "game/drop/drop_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
@@ -26,11 +27,11 @@ namespace game {
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list :
-         {achieveModules, chatModules, battleModules, backpackModules, equipModules,
-          equipforgeModules, dungeonModules, actionModules, activityModules, arenaNewModules,
-          cashModules, arenaModules, auctionModules, chongzhiModules, dailyModules,
-          dailysignModules, dailygoalModules, daydoingModules, buildModules,
-          demontowerModules}) {
+         {achieveModules,    chatModules,      battleModules,   backpackModules, equipModules,
+          equipforgeModules, dungeonModules,   actionModules,   activityModules, arenaNewModules,
+          cashModules,       arenaModules,     auctionModules,  chongzhiModules, dailyModules,
+          dailysignModules,  dailygoalModules, daydoingModules, buildModules,    demontowerModules,
+          dropModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
