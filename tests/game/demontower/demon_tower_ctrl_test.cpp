@@ -111,24 +111,27 @@ TEST_F(TowerCtrlTest, TheSideBarFollowsTheSideRecordAndLeavesOnAFieldMap) {
 }
 
 TEST_F(TowerCtrlTest, ReceivedCommandsAreCarriedOutAndNeverAnswered) {
-    inTeam(true);
-    play(R"([{"send": 13036, "fields": {"key": 3, "value": 2}},
-             {"send": 13036, "fields": {"key": 2, "value": 4}}])");
-    EXPECT_FALSE(tower.getViewIsOpen()) << "tower and floor need an open window";
+    for (const bool leader : {true, false}) {
+        SCOPED_TRACE(leader ? "leader" : "member");
+        inTeam(leader);
+        play(R"([{"send": 13036, "fields": {"key": 3, "value": 2}},
+                 {"send": 13036, "fields": {"key": 2, "value": 4}}])");
+        EXPECT_FALSE(tower.getViewIsOpen()) << "tower and floor need an open window";
 
-    play(R"([{"send": 13036, "fields": {"key": 1, "value": 0}}])");
-    ASSERT_TRUE(tower.getViewIsOpen());
-    EXPECT_EQ(tower.getView().index, 1);
-    play(R"([{"send": 13036, "fields": {"key": 3, "value": 3}}])");
-    EXPECT_EQ(tower.getView().index, 3);
-    EXPECT_EQ(tower.getSelectTabId(), 3);
-    play(R"([{"send": 13036, "fields": {"key": 3, "value": 9}}])");
-    EXPECT_EQ(tower.getView().index, 1) << "a tower the window lacks shows tower 1";
-    play(R"([{"send": 13036, "fields": {"key": 4, "value": 0}}])");
-    EXPECT_FALSE(tower.getViewIsOpen());
-    EXPECT_TRUE(commands().empty()) << "no command answers a command";
-    for (const auto& t : toasts())
-        EXPECT_NE(t, "你不是队长");
+        play(R"([{"send": 13036, "fields": {"key": 1, "value": 0}}])");
+        ASSERT_TRUE(tower.getViewIsOpen());
+        EXPECT_EQ(tower.getView().index, 1);
+        play(R"([{"send": 13036, "fields": {"key": 3, "value": 3}}])");
+        EXPECT_EQ(tower.getView().index, 3);
+        EXPECT_EQ(tower.getSelectTabId(), 3);
+        play(R"([{"send": 13036, "fields": {"key": 3, "value": 9}}])");
+        EXPECT_EQ(tower.getView().index, 1) << "a tower the window lacks shows tower 1";
+        play(R"([{"send": 13036, "fields": {"key": 4, "value": 0}}])");
+        EXPECT_FALSE(tower.getViewIsOpen());
+        EXPECT_TRUE(commands().empty()) << "no command answers a command";
+        for (const auto& t : toasts())
+            EXPECT_NE(t, "你不是队长") << "only the player's own action is refused";
+    }
 }
 
 TEST_F(TowerCtrlTest, TheCloseCommandGoesOnlyFromAnOpenWindowOfALeaderOutsideADungeon) {
