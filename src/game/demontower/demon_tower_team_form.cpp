@@ -9,7 +9,6 @@
 #include "common/path_tool.h"
 #include "common/toasts.h"
 #include "game/demontower/demon_tower_events.h"
-#include "game/demontower/demon_tower_mon_form.h"
 #include "game/demontower/demon_tower_team_item.h"
 #include "game/form/form_ctrl.h"
 #include "game/team/team_ctrl.h"
@@ -42,23 +41,11 @@ DemonTowerTeamForm::~DemonTowerTeamForm() {
 
 void DemonTowerTeamForm::build() {
     drag_ = std::make_shared<TowerDragKey>();
-    root_wnd = engine::Layout::create();
-    root_wnd->setName("DemonTowerTeamForm");
-    root_wnd->setContentSize({WIDTH, HEIGHT});
-    common::keepAliveWith(root_wnd, shared_from_this());
-    auto bg = common::createImage(root_wnd, common::PathTool::getDemonTowerRes("bg_zhenfa"),
-                                  WIDTH / 2, HEIGHT / 2);
-    bg->setScale9Enabled(true);
-    bg->setContentSize({WIDTH, HEIGHT});
-    common::createLabel2(22, 302, {}, WIDTH / 2 - 44, HEIGHT + 6, std::string("我方阵型"), root_wnd)
-        ->setName("title");
-    form_name =
-        common::createLabel2(20, 302, {}, 20, HEIGHT - 40, std::string("队伍阵法名称"), root_wnd);
-    form_name->setName("form_name");
+    buildFrame("DemonTowerTeamForm", "我方阵型", "队伍阵法名称");
     switch_btn = common::CustomButton::New(root_wnd, common::PathTool::getCommonRes("jiantou6"));
     switch_btn->setPosition(200, HEIGHT - 30);
     switch_btn->getRoot()->setName("switch_btn");
-    const std::weak_ptr<DemonTowerTeamForm> weak = weak_from_this();
+    const std::weak_ptr<DemonTowerTeamForm> weak = weakSelf();
     switch_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
         if (const auto self = weak.lock()) self->selectFormType();
@@ -67,7 +54,7 @@ void DemonTowerTeamForm::build() {
         auto cell = DemonTowerTeamItem::New(drag_);
         cell->initData(p);
         // The own panel stands on the left: its first column is its right one.
-        cell->getRootWnd()->setPosition(towerGridPoint(p, false, WIDTH, HEIGHT));
+        cell->getRootWnd()->setPosition(towerGridPoint(p, false, WIDTH));
         cell->getRootWnd()->setName("pos_" + std::to_string(p));
         root_wnd->addChild(cell->getRootWnd());
         pos_list[p] = cell;
@@ -76,7 +63,7 @@ void DemonTowerTeamForm::build() {
 
 void DemonTowerTeamForm::bindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
-    const std::weak_ptr<DemonTowerTeamForm> weak = weak_from_this();
+    const std::weak_ptr<DemonTowerTeamForm> weak = weakSelf();
     for (const char* e :
          {FormEvent::INFO_CALL_BACK, FormEvent::UPDATE_POS_ITEMS, FormEvent::SELECTED_TYPE})
         bindings_.push_back(bus.Bind(e, [weak](const services::EventArgs&) {
@@ -152,7 +139,7 @@ void DemonTowerTeamForm::selectFormType() {
     common::CommonOptions::getInstance().show1(options, btn->convertToWorldSpace({0, 0}));
     auto& bus = services::GlobalEvent::getInstance();
     if (choice_) bus.UnBind(std::exchange(choice_, 0));
-    const std::weak_ptr<DemonTowerTeamForm> weak = weak_from_this();
+    const std::weak_ptr<DemonTowerTeamForm> weak = weakSelf();
     choice_ =
         bus.Bind(common::CommonOptions::SELECT_ACTIVITY, [weak](const services::EventArgs& a) {
             const auto self = weak.lock();
@@ -163,23 +150,14 @@ void DemonTowerTeamForm::selectFormType() {
         });
 }
 
-void DemonTowerTeamForm::setAnchorPoint(double x, double y) {
-    root_wnd->setAnchorPoint({x, y});
-}
-
-void DemonTowerTeamForm::setPosition(double x, double y) {
-    root_wnd->setPosition(x, y);
-}
-
-void DemonTowerTeamForm::setParent(const engine::NodePtr& node) {
-    common::moveToParent(root_wnd, node);
+std::weak_ptr<DemonTowerTeamForm> DemonTowerTeamForm::weakSelf() {
+    return std::static_pointer_cast<DemonTowerTeamForm>(shared_from_this());
 }
 
 void DemonTowerTeamForm::DeleteMe() {
     unbindEvents();
     pos_list.clear();
-    if (root_wnd) root_wnd->removeFromParent();
-    root_wnd.reset();
+    DemonTowerFormPanel::DeleteMe();
 }
 
 }  // namespace game

@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/label_sizing.h"
-#include "engine/widgets/layout.h"
+#include "game/demontower/demon_tower_form_panel.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -21,27 +20,19 @@ struct TowerDragKey;
 // The own or team line-up ("我方阵型"): follows the formation service by itself, lets the
 // player drag a fighter to another position and switch the formation type. Every change is a
 // request; the panel redraws on the formation service's events.
-class DemonTowerTeamForm : public std::enable_shared_from_this<DemonTowerTeamForm> {
+class DemonTowerTeamForm : public DemonTowerFormPanel {
   public:
-    static constexpr double WIDTH = 322;
-    static constexpr double HEIGHT = 358;
-
     static std::shared_ptr<DemonTowerTeamForm> New(const engine::NodePtr& parent = nullptr);
-    ~DemonTowerTeamForm();
+    ~DemonTowerTeamForm() override;
 
     void updateFormCells();
     void updatePosItems();
     void updateFormName();
     void selectFormType();
 
-    const engine::LayoutPtr& getRootWnd() const { return root_wnd; }
-    void setAnchorPoint(double x, double y);
-    void setPosition(double x, double y);
-    void setParent(const engine::NodePtr& node);
-    void DeleteMe();
+    void DeleteMe() override;
 
     std::map<int64_t, std::shared_ptr<DemonTowerTeamItem>> pos_list;
-    base::SizedLabelPtr form_name;
     std::shared_ptr<common::CustomButton> switch_btn;
     const TowerDragKey& dragKey() const { return *drag_; }
 
@@ -52,7 +43,8 @@ class DemonTowerTeamForm : public std::enable_shared_from_this<DemonTowerTeamFor
     void bindEvents();
     void unbindEvents();
 
-    engine::LayoutPtr root_wnd;
+    std::weak_ptr<DemonTowerTeamForm> weakSelf();
+
     std::shared_ptr<TowerDragKey> drag_;
     std::vector<services::GlobalEvent::Handle> bindings_;
     services::GlobalEvent::Handle choice_ = 0;
