@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/tab_select_bar.h"
@@ -209,6 +210,32 @@ TEST_F(TowerViewTest, TheBestTeamsReplaceTheFirstKillPanel) {
     play(R"([{"send": 13035, "fields": {"team_list": []}}])");
     EXPECT_FALSE(view().rank_panel->isVisible());
     EXPECT_TRUE(view().first_kill_panel->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TowerViewTest, TheSecondTowersGuideMarkGoesWhenItsTabIsChosen) {
+    bool used = false;
+    base::FeatureLinks::fill("GuiderCtrl.judgeIsUsed",
+                             [&used](const auto&) { return Value(used); });
+    recordLink("GuiderCtrl.setStepUsed");
+    setRole("lev", Value(54));
+    tower.openView();
+    EXPECT_FALSE(tower.getView().showCircle) << "below level 55";
+    tower.getView().close();
+    setRole("lev", Value(56));
+    tower.openView();
+    EXPECT_TRUE(tower.getView().showCircle);
+    tower.openView(2);
+    EXPECT_FALSE(tower.getView().showCircle);
+    EXPECT_EQ(callsOf("GuiderCtrl.setStepUsed"),
+              std::vector<std::string>{"GuiderCtrl.setStepUsed linglongTower"});
+    tower.getView().close();
+    used = true;
+    tower.openView();
+    EXPECT_FALSE(tower.getView().showCircle) << "a recorded step shows no mark";
 }
 
 }  // namespace
