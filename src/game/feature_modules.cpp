@@ -18,7 +18,9 @@
 #include "game/dailygoal/dailygoal_modules.h"
 #include "game/dailysign/dailysign_modules.h"
 #include "game/daydoing/daydoing_modules.h"
+#include "game/demontower/demontower_modules.h"
 #include "game/deviltrain/deviltrain_modules.h"
+#include "game/drop/drop_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/dungeon/gang/gang_dung_modules.h"
 #include "game/endless/endless_modules.h"
@@ -30,13 +32,15 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {achieveModules,   chatModules,       battleModules,         backpackModules,
-                      equipModules,     equipforgeModules, dungeonModules,        actionModules,
-                      activityModules,  arenaNewModules,   cashModules,           arenaModules,
-                      auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
-                      dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
-                      chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
-                      artifactModules}) {
+    for (auto list : {achieveModules,   chatModules,           battleModules,
+                      backpackModules,  equipModules,          equipforgeModules,
+                      dungeonModules,   actionModules,         activityModules,
+                      arenaNewModules,  cashModules,           arenaModules,
+                      auctionModules,   chongzhiModules,       dailyModules,
+                      dailysignModules, dailygoalModules,      daydoingModules,
+                      buildModules,     deviltrainModules,     chairModules,
+                      endlessModules,   endlessPartnerModules, gangDungModules,
+                      artifactModules,  demontowerModules,     dropModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

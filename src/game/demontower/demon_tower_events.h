@@ -1,0 +1,39 @@
+#pragma once
+
+// The demon tower's events. CREATE_TEAM_SUCCESSED and CHECK_MONLIST_NIL, which the team service
+// and the patrol fire, stand in the dungeon's table.
+#include "game/dungeon/dungeon_events.h"
+
+namespace game::DemonTowerEvent {
+
+// (13034 record): a tower's pass list arrived.
+inline constexpr const char* PASS_LIST_BACK = "DemonTowerEvent.PASS_LIST_BACK";
+// (13035 record): the best teams of a floor arrived.
+inline constexpr const char* RANK_THREE_BACK = "DemonTowerEvent.RANK_THREE_BACK";
+// A first-pass reward was claimed (no arguments).
+inline constexpr const char* REWARD_SUCCESSED = "DemonTowerEvent.REWARD_SUCCESSED";
+// (kilobytes): the size of the selected floor's replay.
+inline constexpr const char* VEDIO_SIZE_BACK = "DemonTowerEvent.VEDIO_SIZE_BACK";
+// (z-order): the tower window opened; CLOSE_MAIN_VIEW: it closed (no arguments).
+inline constexpr const char* OPEN_MAIN_VIEW = "DemonTowerEvent.OPEN_MAIN_VIEW";
+inline constexpr const char* CLOSE_MAIN_VIEW = "DemonTowerEvent.CLOSE_MAIN_VIEW";
+
+}  // namespace game::DemonTowerEvent
+
+// Members of the formation and team tables that the tower line-ups bind; the formation data
+// and the team service's join and leave events are not built yet.
+namespace game::FormEvent {
+inline constexpr const char* INFO_CALL_BACK = "FormEvent.INFO_CALL_BACK";
+inline constexpr const char* UPDATE_POS_ITEMS = "FormEvent.UPDATE_POS_ITEMS";
+inline constexpr const char* SELECTED_TYPE = "FormEvent.SELECTED_TYPE";
+}  // namespace game::FormEvent
+
+namespace game::TeamEvent {
+inline constexpr const char* ADD_TEAM_CALLBACK = "TeamEvent.ADD_TEAM_CALLBACK";
+inline constexpr const char* EXIT_TEAM_CALLBACK = "TeamEvent.EXIT_TEAM_CALLBACK";
+}  // namespace game::TeamEvent
+
+// The main side bar's tab event that the tower window fires (with 2) when it opens.
+namespace game::SideBarEvents {
+inline constexpr const char* SELECT_TAB_BTN = "SideBarEvents.SELECT_TAB_BTN";
+}  // namespace game::SideBarEvents

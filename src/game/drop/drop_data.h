@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The drop feature's data: no fields.
+class DropData {};
+
+}  // namespace game

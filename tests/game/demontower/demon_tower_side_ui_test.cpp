@@ -1,0 +1,158 @@
+// The side bar inside a tower floor: what a 13032 draws, the redraw after a won fight, the
+// patrol button's rules, folding, the team tab and the link back to the window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
+#include "game/demontower/demon_tower_events.h"
+#include "game/demontower/demon_tower_side_ui.h"
+#include "game/demontower/demon_tower_view.h"
+#include "game/demontower/tower_fixture.h"
+#include "game/dungeon/auto_fight.h"
+#include "game/game_events.h"
+
+namespace {
+
+using engine::Value;
+
+class TowerSideTest : public tower_testing::TowerTest {
+  protected:
+    void SetUp() override {
+        TowerTest::SetUp();
+        recordLink("TeamCtrl.openTeamView");
+        enterMap(21000);
+    }
+    game::DemonTowerSideUI& side() { return *tower.getSideUi(); }
+    void record(int64_t kills, int64_t max, int64_t floor = 1) {
+        play(R"([{"send": 13032, "fields": {"dung_bid": 40001, "floor": )" + std::to_string(floor) +
+             R"(, "BossList": [{"boss_bid": 18201, "kill_num": )" + std::to_string(kills) +
+             R"(, "max_num": )" + std::to_string(max) + "}]}}]");
+    }
+    engine::Color4B bossColor() { return side().boss_label->getTextColor(); }
+    game::AutoFight& patrol() { return game::AutoFight::getInstance(); }
+};
+
+TEST_F(TowerSideTest, ARecordDrawsTheFloorTheBossAndItsRewards) {
+    // One drop with an item record and one without.
+    game::DemonTowerCtrl::getTowerConfig(40001, 1).set("drop_show",
+                                                       Value::array({Value(10001), Value(999999)}));
+    record(0, 1);
+    EXPECT_EQ(side().title_label->getString(), "镇妖塔-第一层");
+    EXPECT_EQ(side().boss_label->getString(), "首领18201（击杀0/1）");
+    EXPECT_EQ(bossColor(), config::ConfigColor::labelColor(311));
+    EXPECT_EQ(side().desc_label->getString(), "强盗首领，为了抢夺镇妖塔的灵玉而出现在此");
+    EXPECT_EQ(side().drop_list.size(), 1u);
+    record(1, 1, 2);
+    EXPECT_EQ(bossColor(), config::ConfigColor::labelColor(310)) << "all killed: green";
+    EXPECT_EQ(side().title_label->getString(), "镇妖塔-第二层");
+
+    play(R"([{"send": 13032, "fields": {"dung_bid": 40001, "floor": 12, "BossList": []}}])");
+    EXPECT_EQ(side().boss_label->getString(), "首领18201（击杀1/1）") << "no boss keeps it";
+    EXPECT_TRUE(side().drop_list.empty()) << "no floor record, no rewards";
+    EXPECT_EQ(side().title_label->getString(), "镇妖塔-第12层");
+}
+
+TEST_F(TowerSideTest, OnlyAWonFightRedraws) {
+    record(0, 2);
+    tower.sider_data->BossList[0].kill_num = 1;
+    auto& bus = services::GlobalEvent::getInstance();
+    bus.Fire(game::SceneEvent::EXIT_FIGHT, {Value(false), Value(false)});
+    EXPECT_EQ(side().boss_label->getString(), "首领18201（击杀0/2）");
+    bus.Fire(game::SceneEvent::EXIT_FIGHT, {Value(true), Value(false)});
+    EXPECT_EQ(side().boss_label->getString(), "首领18201（击杀1/2）");
+    bus.Fire(game::MainContants::SHOW_UI, {Value(false)});
+    EXPECT_FALSE(side().isVisible());
+    bus.Fire(game::MainContants::SHOW_UI, {Value(true)});
+    EXPECT_TRUE(side().isVisible());
+}
+
+TEST_F(TowerSideTest, ThePatrolIsTheLeadersOrTheSoloPlayers) {
+    record(0, 1);
+    inTeam(false);
+    tap(side().auto_btn->getRoot());
+    EXPECT_EQ(lastToast(), "组队副本，只有队长才能挂机");
+    EXPECT_FALSE(side().is_auto);
+    EXPECT_FALSE(patrol().isAuto());
+
+    inTeam(true);
+    tap(side().auto_btn->getRoot());
+    EXPECT_TRUE(side().is_auto);
+    EXPECT_TRUE(patrol().isAuto());
+    // The next floor's scene: a leader's patrol starts again there.
+    enterMap(21000);
+    EXPECT_TRUE(patrol().isAuto());
+    EXPECT_TRUE(side().is_auto);
+
+    services::GlobalEvent::getInstance().Fire(game::DemonTowerEvent::CHECK_MONLIST_NIL,
+                                              {Value(true)});
+    EXPECT_FALSE(side().is_auto);
+    EXPECT_FALSE(patrol().isAuto()) << "three empty checks cancel it";
+
+    play(R"([{"send": 13210, "fields": {"tips": 1, "msg": ""}}])");
+    tap(side().auto_btn->getRoot());
+    EXPECT_TRUE(patrol().isAuto()) << "alone, the patrol starts";
+    tap(side().auto_btn->getRoot());
+    EXPECT_FALSE(patrol().isAuto());
+    EXPECT_FALSE(side().is_auto);
+}
+
+TEST_F(TowerSideTest, ASoloPatrolIsNotRestartedOnASceneChange) {
+    record(0, 1);
+    tap(side().auto_btn->getRoot());
+    ASSERT_TRUE(side().is_auto);
+    const int cancels = scene.cancels;
+    enterMap(21000);
+    EXPECT_EQ(scene.cancels, cancels) << "nothing cancelled and started again";
+}
+
+TEST_F(TowerSideTest, FoldingRunsOneAtATime) {
+    record(0, 1);
+    side().onArrowTouched();
+    side().onArrowTouched();
+    EXPECT_TRUE(side().moving);
+    step(0.6);
+    EXPECT_FALSE(side().moving);
+    EXPECT_FALSE(side().is_normal) << "one fold, not a fold and back";
+    EXPECT_LT(side().container->getPositionX(), -200);
+    side().onArrowTouched();
+    step(0.6);
+    EXPECT_TRUE(side().is_normal);
+    EXPECT_EQ(side().container->getPositionX(), 0);
+}
+
+TEST_F(TowerSideTest, TheTeamTabOpensTheTeamWindowOnItsSecondTap) {
+    record(0, 1);
+    side().selectTab(2);
+    EXPECT_FALSE(side().info_panel->isVisible());
+    EXPECT_TRUE(side().member_list->isVisible());
+    EXPECT_TRUE(callsOf("TeamCtrl.openTeamView").empty());
+    side().selectTab(2);
+    EXPECT_EQ(callsOf("TeamCtrl.openTeamView").size(), 1u);
+    side().selectTab(1);
+    side().selectTab(1);
+    EXPECT_TRUE(side().info_panel->isVisible());
+    EXPECT_EQ(callsOf("TeamCtrl.openTeamView").size(), 1u);
+}
+
+TEST_F(TowerSideTest, TheLineUpLinkOpensTheWindowOnThisTower) {
+    play(R"([{"send": 13032, "fields": {"dung_bid": 40003, "floor": 2, "BossList": []}}])");
+    side().onFormLinkTapped();
+    ASSERT_TRUE(tower.getViewIsOpen());
+    EXPECT_EQ(tower.getView().index, 3);
+}
+
+TEST_F(TowerSideTest, LeavingForAFieldMapRemovesTheBarAndTheDungeonEndsThePatrol) {
+    record(0, 1);
+    tap(side().auto_btn->getRoot());
+    ASSERT_TRUE(patrol().isAuto());
+    enterMap(1001);
+    EXPECT_FALSE(tower.getSideUi());
+    EXPECT_FALSE(find("DemonTowerSideUI"));
+    EXPECT_FALSE(patrol().isAuto()) << "the patrol is the dungeon core's to end";
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// The tower window over the loopback peer: towers and floors chosen by the player or by the
+// leader's commands, the proposed floor of a pass list, the entry and matching buttons and the
+// clear replay.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/tab_select_bar.h"
+#include "game/demontower/demon_tower_events.h"
+#include "game/demontower/demon_tower_level.h"
+#include "game/demontower/demon_tower_view.h"
+#include "game/demontower/tower_fixture.h"
+
+namespace {
+
+using engine::Value;
+
+class TowerViewTest : public tower_testing::TowerTest {
+  protected:
+    game::DemonTowerView& view() { return tower.getView(); }
+    int64_t selected() { return view().pre_sel_item ? view().pre_sel_item->level : 0; }
+    void tapFloor(int64_t floor) {
+        tap(view().item_list.at(static_cast<size_t>(floor - 1))->getRootWnd().get());
+    }
+    void passList(const std::string& bid, const std::string& list) {
+        play(R"([{"send": 13034, "fields": {"dung_bid": )" + bid + R"(, "CengList": )" + list +
+             "}}]");
+    }
+    std::vector<int64_t> passListAsks() {
+        std::vector<int64_t> out;
+        for (const Value& r : requests(13034))
+            out.push_back(r["dung_bid"].toInt());
+        return out;
+    }
+    size_t notLeaderToasts() {
+        size_t n = 0;
+        for (const auto& t : toasts())
+            n += t == "你不是队长";
+        return n;
+    }
+};
+
+TEST_F(TowerViewTest, OpeningShowsTheAskedTowerOnceAndAsksItsPassList) {
+    tower.openView();
+    EXPECT_EQ(view().index, 1);
+    EXPECT_EQ(view().title_label->getString(), "镇妖塔-第一层");
+    EXPECT_EQ(sent(14000), 1u) << "the own line-up is asked for";
+    view().close();
+    tower.openView(3);
+    EXPECT_EQ(view().index, 3);
+    EXPECT_EQ(view().tabBar->getSelectIndex(), 3);
+    EXPECT_EQ(passListAsks(), (std::vector<int64_t>{40001, 40003})) << "one change, not two";
+    tower.openView(2);
+    EXPECT_EQ(view().index, 2) << "an open window only switches";
+    passList("40003", "[]");
+    tower.openView(3);
+    EXPECT_EQ(passListAsks().size(), 3u) << "a stored pass list is not asked again";
+    view().close();
+    tower.openView(3);
+    EXPECT_EQ(passListAsks().size(), 4u) << "closing forgets the pass lists";
+}
+
+TEST_F(TowerViewTest, APassListProposesTheLeastPassedFloor) {
+    tower.openView();
+    passList("40001", R"([{"ceng": 1, "count": 2, "can_get": 1, "is_get": 0},
+                          {"ceng": 2, "count": 0}, {"ceng": 3, "count": 0}])");
+    EXPECT_EQ(selected(), 2);
+    EXPECT_EQ(requests(13035).back()["ceng"].toInt(), 2);
+    EXPECT_EQ(requests(13038).back()["Bid"].toInt(), 40001);
+    EXPECT_EQ(tower.getCacheFloor(1), 2);
+    const auto& first = *view().item_list[0];
+    EXPECT_TRUE(first.pass_badge->isVisible());
+    EXPECT_EQ(first.pass_label->getString(), "2/2");
+    tapFloor(1);
+    EXPECT_EQ(view().count_label->getString(), "0");
+    passList("40001", R"([{"ceng": 4, "count": 1}])");
+    EXPECT_EQ(selected(), 4);
+    EXPECT_EQ(view().count_label->getString(), "1");
+    EXPECT_FALSE(first.pass_badge->isVisible()) << "every cell is reset first";
+    passList("40001", "[]");
+    EXPECT_EQ(selected(), 9) << "an empty list proposes floor 9";
+    passList("40002", R"([{"ceng": 1, "count": 0}])");
+    EXPECT_EQ(selected(), 9) << "another tower's list is only stored";
+
+    // Inside a dungeon the floor of the last side record is selected whatever the counts.
+    play(R"([{"send": 13032, "fields": {"dung_bid": 40001, "floor": 6, "BossList": []}}])");
+    enterMap(5001);
+    tower.openView();
+    passList("40001", R"([{"ceng": 1, "count": 0}])");
+    EXPECT_EQ(selected(), 6);
+}
+
+TEST_F(TowerViewTest, FloorTapsFollowTheTeamRule) {
+    struct Case {
+        const char* who;
+        int team;  // 0 none, 1 leader, 2 member
+        bool inDungeon;
+        int64_t selected;
+        std::vector<std::string> commands;
+    };
+    const std::vector<Case> cases = {
+        {"alone", 0, false, 3, {}},          {"leader outside", 1, false, 3, {"2 3", "2 3"}},
+        {"leader inside", 1, true, 3, {}},   {"member inside", 2, true, 3, {}},
+        {"member outside", 2, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        play(R"([{"send": 13210, "fields": {"tips": 1, "msg": ""}}])");
+        if (c.team) inTeam(c.team == 1);
+        enterMap(c.inDungeon ? 5001 : 1001);
+        tower.openView();
+        view().setSelected(nullptr);
+        const size_t before = commands().size();
+        tapFloor(3);
+        tapFloor(3);  // the selected floor again
+        const auto all = commands();
+        std::vector<std::string> floorCommands;
+        for (size_t i = before; i < all.size(); ++i)
+            if (all[i].starts_with("2 ")) floorCommands.push_back(all[i]);
+        EXPECT_EQ(floorCommands, c.commands);
+        EXPECT_EQ(selected() == 3, c.selected == 3);
+        if (c.team == 2 && !c.inDungeon) {
+            EXPECT_EQ(lastToast(), "你不是队长");
+        }
+        view().close();
+    }
+}
+
+TEST_F(TowerViewTest, ALeadersTowerIsSentAndAMemberIsToldOnceOnOpening) {
+    inTeam(false);
+    tower.openView(2);
+    EXPECT_EQ(notLeaderToasts(), 1u);
+    EXPECT_EQ(view().index, 2) << "the tower is still shown";
+    view().close();
+    EXPECT_TRUE(commands().empty());
+
+    inTeam(true);
+    tower.openView(3);
+    tap(view().tabBar->getBtnByIndex(1)->getRoot().get());
+    EXPECT_EQ(commands(), (std::vector<std::string>{"3 3", "3 1"}));
+}
+
+TEST_F(TowerViewTest, TheEntryButtonByTeamAndPlace) {
+    tower.openView(2);
+    passList("40002", R"([{"ceng": 4, "count": 0}])");
+    tap(view().enter_btn->getRoot());
+    ASSERT_TRUE(find("该副本难度较大，建议组队挑战", true)) << "alone: the question first";
+    EXPECT_EQ(sent(13020), 0u);
+    tap(find("单人进入", true).get());
+    auto entries = requests(13020);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["dung_bid"].toInt(), 40002);
+    EXPECT_EQ(entries[0]["args"][1]["value"].toInt(), 4);
+
+    inTeam(false);
+    tap(view().enter_btn->getRoot());
+    EXPECT_EQ(lastToast(), "你不是队长");
+    inTeam(true);
+    enterMap(5001);
+    EXPECT_FALSE(tower.getViewIsOpen()) << "entering a dungeon scene closes the window";
+    tower.openView(2);
+    tap(view().enter_btn->getRoot());
+    EXPECT_EQ(lastToast(), "在副本中不能进行该操作");
+    enterMap(1001);
+    tower.openView(2);
+    tap(view().enter_btn->getRoot());
+    EXPECT_EQ(requests(13020).size(), 2u);
+}
+
+TEST_F(TowerViewTest, MatchingLooksForOrMakesATeamForTheTower) {
+    tower.openView(3);
+    view().autoTeamBtnHandle();
+    tap(find("匹配队伍", true).get());
+    play(R"([{"expect": 13224}])");
+    EXPECT_EQ(lastToast(), "正在为你匹配队伍，请稍后");
+    view().autoTeamBtnHandle();
+    tap(find("创建队伍", true).get());
+    play(R"([{"expect": 13201}])");
+    services::GlobalEvent::getInstance().Fire(game::DemonTowerEvent::CREATE_TEAM_SUCCESSED);
+    play(R"([{"expect": 13223, "fields": {"purpose": 5, "arg": 40003}}])");
+    EXPECT_EQ(lastToast(), "创建队伍成功，正在为你匹配队员，请稍后");
+    services::GlobalEvent::getInstance().Fire(game::DemonTowerEvent::CREATE_TEAM_SUCCESSED);
+    EXPECT_EQ(sent(13223), 1u) << "the binding went with its answer";
+}
+
+TEST_F(TowerViewTest, TheReplayNeedsAnIdThenAYes) {
+    tower.openView();
+    tap(view().vedio_btn->getRoot());
+    EXPECT_EQ(lastToast(), "暂无战斗录像记录");
+    play(R"([{"send": 13038, "fields": {"record_str": "rec1"}}])");
+    tap(view().vedio_btn->getRoot());
+    play(R"([{"expect": 20026, "fields": {"id": "rec1"}},
+             {"send": 20026, "fields": {"size": 204800}}])");
+    ASSERT_TRUE(find("最低战力通关录像，是否确定播放", true));
+    tap(find("确定", true).get());
+    EXPECT_FALSE(tower.getViewIsOpen());
+    play(R"([{"expect": 20025, "fields": {"id": "rec1"}}])");
+}
+
+TEST_F(TowerViewTest, TheBestTeamsReplaceTheFirstKillPanel) {
+    tower.openView();
+    play(R"([{"send": 13035, "fields": {"team_list": [{"ceng": 1, "index": 1, "round": 3,
+               "time": 30, "member_list": [{"rid": 1, "srv_id": "s1", "name": "甲"}]}]}}])");
+    EXPECT_TRUE(view().rank_panel->isVisible());
+    EXPECT_FALSE(view().first_kill_panel->isVisible());
+    play(R"([{"send": 13035, "fields": {"team_list": []}}])");
+    EXPECT_FALSE(view().rank_panel->isVisible());
+    EXPECT_TRUE(view().first_kill_panel->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TowerViewTest, TheSecondTowersGuideMarkGoesWhenItsTabIsChosen) {
+    bool used = false;
+    base::FeatureLinks::fill("GuiderCtrl.judgeIsUsed",
+                             [&used](const auto&) { return Value(used); });
+    recordLink("GuiderCtrl.setStepUsed");
+    setRole("lev", Value(54));
+    tower.openView();
+    EXPECT_FALSE(tower.getView().showCircle) << "below level 55";
+    tower.getView().close();
+    setRole("lev", Value(56));
+    tower.openView();
+    EXPECT_TRUE(tower.getView().showCircle);
+    tower.openView(2);
+    EXPECT_FALSE(tower.getView().showCircle);
+    EXPECT_EQ(callsOf("GuiderCtrl.setStepUsed"),
+              std::vector<std::string>{"GuiderCtrl.setStepUsed linglongTower"});
+    tower.getView().close();
+    used = true;
+    tower.openView();
+    EXPECT_FALSE(tower.getView().showCircle) << "a recorded step shows no mark";
+}
+
+}  // namespace
