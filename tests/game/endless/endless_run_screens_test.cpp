@@ -221,6 +221,30 @@ TEST_F(EndlessRunScreensTest, TheSettlementGivesBackTheLayersHoweverItGoes) {
     EXPECT_EQ(hidden(), before) << "never given back twice";
 }
 
+// The escort dungeon fills the same row with its scores: no arrow, even on the own row.
+TEST_F(EndlessRunScreensTest, AnEscortRowShowsItsScoreWithoutARankArrow) {
+    const auto unit = game::EndlessAccRankUnit::create();
+    game::EndlessRankRow row;
+    row.rank = 2;
+    row.name = "甲";
+    row.type = 3;
+    row.wave = 40;
+    unit->showRankData(row, true, 4);
+    EXPECT_TRUE(findIn(unit, "rank_up")->isVisible());
+    EXPECT_TRUE(findIn(unit, "medal")->isVisible());
+    EXPECT_EQ(textOf(unit, "nums"), "地狱40波");
+    unit->showEscortData(
+        testing_support::record({{"ord", Value(12)}, {"name", Value("乙")}, {"score", Value(860)}}),
+        true);
+    EXPECT_EQ(unit->getNo(), 12);
+    EXPECT_EQ(textOf(unit, "rank_no"), "12");
+    EXPECT_FALSE(findIn(unit, "medal")->isVisible());
+    EXPECT_EQ(textOf(unit, "nums"), "860分");
+    EXPECT_FALSE(findIn(unit, "rank_up")->isVisible());
+    EXPECT_EQ(std::dynamic_pointer_cast<base::SizedLabel>(findIn(unit, "name"))->getTextColor(),
+              engine::Color4B(0, 255, 0, 255));
+}
+
 TEST_F(EndlessRunScreensTest, TheOfferViewFillsFromTheOfferAndBuysOnlyWithEnoughGold) {
     itemRow(25327, "渡劫丹", 4);
     endless().openDujiePanel(true);
