@@ -8,6 +8,7 @@
 #include "game/auction/auction_modules.h"
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
+#include "game/beast/beast_modules.h"
 #include "game/build/build_modules.h"
 #include "game/cash/cash_modules.h"
 #include "game/chat/chat_modules.h"
@@ -25,10 +26,10 @@ namespace game {
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list :
-         {achieveModules, chatModules, battleModules, backpackModules, equipModules,
-          equipforgeModules, dungeonModules, actionModules, activityModules, arenaNewModules,
-          cashModules, arenaModules, auctionModules, chongzhiModules, dailyModules,
-          dailysignModules, dailygoalModules, daydoingModules, buildModules}) {
+         {achieveModules,    chatModules,      battleModules,   backpackModules, equipModules,
+          equipforgeModules, dungeonModules,   actionModules,   activityModules, arenaNewModules,
+          cashModules,       arenaModules,     auctionModules,  chongzhiModules, dailyModules,
+          dailysignModules,  dailygoalModules, daydoingModules, buildModules,    beastModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
