@@ -24,7 +24,6 @@ using engine::Value;
 namespace {
 
 constexpr int64_t kMainBag = 1;
-constexpr int64_t kPassWaitCalls = 5;
 
 Value table(const char* name) {
     return base::Config::get(name);
@@ -87,7 +86,7 @@ void BeastModel::config() {
     star_list = Value();
     activeInfo = Value();
     selectSurface.reset();
-    in_levup.reset();
+    in_levup.clear();
     initState = false;
     max_state.reset();
     eatVo.reset();
@@ -236,7 +235,7 @@ int64_t BeastModel::getCurLuck() {
 
 void BeastModel::setCurLuck(int64_t luck) {
     if (info_.isTable()) info_.set("jie_luck", Value(luck));
-    in_levup.reset();
+    in_levup.clear();
 }
 
 int64_t BeastModel::getTotalLuck() const {
@@ -248,17 +247,7 @@ bool BeastModel::isDayClearLuck() const {
 }
 
 bool BeastModel::requestRidePass() {
-    if (!in_levup) {
-        ctrl().requestRidePass();
-        in_levup = 1;
-        return true;
-    }
-    if (*in_levup < kPassWaitCalls) {
-        ++*in_levup;
-        return true;
-    }
-    in_levup.reset();
-    return false;
+    return in_levup.tick([] { ctrl().requestRidePass(); });
 }
 
 // ---- attributes and power

@@ -9,6 +9,7 @@
 
 #include "base/base_controller.h"
 #include "common/goods_vo.h"
+#include "common/stage_advance_loop.h"
 #include "engine/core/value.h"
 #include "services/global_event.h"
 
@@ -52,7 +53,7 @@ class BeastModel : public base::Controller<BeastModel> {
     // One advance attempt: sends 15806 unless one awaits its answer. While one awaits, the
     // next four calls give true and the fifth gives false and ends the wait.
     bool requestRidePass();
-    std::optional<int64_t> inLevUp() const { return in_levup; }
+    std::optional<int> inLevUp() const { return in_levup.count(); }
 
     // ---- attributes and power
     engine::Value getRideAttr() const;
@@ -143,7 +144,8 @@ class BeastModel : public base::Controller<BeastModel> {
     engine::Value star_list;
     engine::Value activeInfo;
     std::optional<int64_t> selectSurface;
-    std::optional<int64_t> in_levup;
+    // The sending call counts 1; the call that finds 5 gives up.
+    common::AdvanceGuard in_levup{5};
     bool initState = false;
     std::optional<int64_t> max_state;
     common::GoodsVoPtr eatVo;

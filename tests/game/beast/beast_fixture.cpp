@@ -1,6 +1,11 @@
 #include "game/beast/beast_fixture.h"
 
+#include <gtest/gtest.h>
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
+
 #include "game/backpack/back_pack_const.h"
 #include "game/battle/screen_fixture.h"
 #include "game/beast/beast_const.h"
@@ -88,6 +93,38 @@ void BeastTest::bagPiece(int64_t id, int64_t bid, int64_t lev, int64_t quantity)
 void BeastTest::equipRows() {
     for (const int64_t type : game::BeastConst::kSlotTypes)
         itemRow(2000 + type, {{"type", Value(type)}, {"quality", Value(2)}});
+}
+
+engine::NodePtr BeastTest::findByName(const engine::NodePtr& root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (const engine::NodePtr& child : root->getChildren())
+        if (auto found = findByName(child, name)) return found;
+    return nullptr;
+}
+
+std::string BeastTest::labelText(const engine::NodePtr& root, const std::string& name) {
+    const auto label = std::dynamic_pointer_cast<base::SizedLabel>(findByName(root, name));
+    return label ? label->getString() : "<none>";
+}
+
+void BeastTest::tapNode(const engine::NodePtr& node) {
+    ASSERT_TRUE(node);
+    const engine::Size size = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({size.width / 2, size.height / 2}));
+}
+
+void BeastTest::wait(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 0.05)
+        step(0.05);
+}
+
+engine::NodePtr BeastTest::pageParent() {
+    auto parent = engine::Node::create();
+    parent->setContentSize({520, 517});
+    scene->addChild(parent);
+    return parent;
 }
 
 }  // namespace beast_testing

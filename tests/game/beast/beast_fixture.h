@@ -33,6 +33,16 @@ class BeastTest : public bag_testing::BagTest {
     static void equipRows();
 
     // The beast events fired so far ("INFO_CHANGE", "SELECTE_EAT_EQUIP 5" ...).
+    // A node under `root` by name, depth first; null when none.
+    static engine::NodePtr findByName(const engine::NodePtr& root, const std::string& name);
+    static std::string labelText(const engine::NodePtr& root, const std::string& name);
+    // A tap at the centre of the node.
+    static void tapNode(const engine::NodePtr& node);
+    // Steps the manual clock by `seconds` in frames of 0.05 s.
+    void wait(double seconds);
+    // A page parent of the beast window's container size on the scene.
+    engine::NodePtr pageParent();
+
     std::vector<std::string> beastTrace;
     std::vector<std::string> linkCalls;
 };
