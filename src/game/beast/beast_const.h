@@ -21,8 +21,9 @@ std::optional<int64_t> fromValue(const engine::Value& v);
 namespace BeastConst {
 // The role window's tab of the beast.
 inline constexpr const char* kRoleTab = "beast";
-// The god-soul type of the beast.
-inline constexpr const char* kGodSoulType = "Beast";
+// The god-soul type of the beast: its row of the god-soul strengthen table (IntensifyOpen2 2,
+// "仙灵").
+inline constexpr int64_t kGodSoulType = 2;
 // Each slot type and its partner.
 int64_t partnerType(int64_t type);  // 0 for a type that is no beast equipment
 inline constexpr int64_t kSlotTypes[] = {160, 161, 162, 163, 180, 181, 182, 183};

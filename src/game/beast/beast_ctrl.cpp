@@ -211,7 +211,11 @@ void BeastCtrl::on15816(const Value& msg) {
 void BeastCtrl::on15817(const Value& msg) {
     showMsg(msg["msg"]);
     const MessageFields fields(15817, msg);
-    if (fields.integer("code", 0) != 1 || !fields.has("flag")) return;
+    if (fields.integer("code", 0) != 1 || !fields.has("flag")) {
+        // Refused: the flag stays, and the window's toggle, flipped at the touch, redraws from it.
+        services::GlobalEvent::getInstance().Fire(BeastEvent::ONRIDE_CHANGE);
+        return;
+    }
     model().setOn(fields.integer("flag"));
 }
 

@@ -410,8 +410,11 @@ bool BeastModel::isHasEatEquipByGoodsVo(const GoodsVo& vo) {
 GoodsVoPtr BeastModel::getEatVo() {
     const std::vector<GoodsVoPtr> worn = getEquip();
     if (eatVo) {
-        const bool kept = std::any_of(worn.begin(), worn.end(), [this](const GoodsVoPtr& w) {
-            return w->id == eatVo->id || w->getType() == eatVo->getType();
+        // The same slot holds the choice: a partner-type piece put in its place counts too.
+        const int64_t type = eatVo->getType();
+        const bool kept = std::any_of(worn.begin(), worn.end(), [&](const GoodsVoPtr& w) {
+            return w->id == eatVo->id || w->getType() == type ||
+                   (type > 0 && BeastConst::partnerType(w->getType()) == type);
         });
         if (!kept) eatVo.reset();
     }

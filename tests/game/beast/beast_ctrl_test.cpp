@@ -93,8 +93,8 @@ TEST_F(BeastCtrlTest, AnswersShowTheirTextAndChangeStateOnlyOnSuccess) {
       {"send": 15820, "fields": {"code": 0, "msg": "碎片不足", "surface_id": 101}}])");
     EXPECT_EQ(toasts, (Lines{"穿戴失败", "穿戴成功", "卸下成功", "不可幻化", "幻化成功", "失败",
                              "激活失败", "激活成功", "限时激活", "碎片不足"}));
-    EXPECT_EQ(beastTrace, (Lines{"PUTON_EQUIP_SUCC Beast", "TAKEOFF_EQUIP_SUCC Beast",
-                                 "FACE_CHANGE", "ONRIDE_CHANGE", "ADD_STAR_RESULT {code 0}"}));
+    EXPECT_EQ(beastTrace, (Lines{"PUTON_EQUIP_SUCC 2", "TAKEOFF_EQUIP_SUCC 2", "FACE_CHANGE",
+                                 "ONRIDE_CHANGE", "ONRIDE_CHANGE", "ADD_STAR_RESULT {code 0}"}));
     EXPECT_EQ(model().getUseRes(), 1);
     EXPECT_TRUE(model().isOn());
     EXPECT_EQ(linkCalls, (Lines{"RoleCtrl.openRoleHeroPanel beast MIGRATION",
