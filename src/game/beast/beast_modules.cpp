@@ -4,6 +4,7 @@
 #include "engine/core/value.h"
 #include "game/beast/beast_ctrl.h"
 #include "game/beast/beast_model.h"
+#include "game/beast/view/beast_view.h"
 
 namespace game {
 
@@ -13,8 +14,13 @@ std::vector<base::ModuleEntry> beastModules() {
                  KESTRAVA_REGISTER_CONTROLLER(BeastModel);
                  return engine::Value();
              }},
-            {"game/beast/beast_ctrl", [] {
+            {"game/beast/beast_ctrl",
+             [] {
                  KESTRAVA_REGISTER_CONTROLLER(BeastCtrl);
+                 return engine::Value();
+             }},
+            {"game/beast/view/beast_view", [] {
+                 BeastView::fillLinks();
                  return engine::Value();
              }}};
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/feature_links.h"
 #include "common/goods_item.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/value.h"
@@ -181,6 +182,28 @@ TEST_F(BeastViewTest, DeleteMeReleasesEveryBindingOfTheWindowAndItsPages) {
     EXPECT_FALSE(model().peekEatVo());
     view.reset();
     info(R"({"jie": 4})");  // nothing left to redraw
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BeastViewTest, TheRoleWindowHostsTheTabThroughItsLinks) {
+    using base::FeatureLinks;
+    info(R"({"jie": 4})");
+    auto parent = engine::Node::create();
+    scene->addChild(parent);
+    const Value made =
+        FeatureLinks::call("BeastView.new", {Value::object(parent), Value(), Value("MIGRATION")});
+    const auto hosted = made.toObject<game::BeastView>();
+    ASSERT_TRUE(hosted);
+    EXPECT_EQ(hosted->curSelectedIdx(), Type::MIGRATION);
+    EXPECT_TRUE(FeatureLinks::call("BeastView.getTab", {made}).isObject());
+    EXPECT_TRUE(FeatureLinks::call("BeastView.getBtn", {made}).isNil());  // no stage page yet
+    FeatureLinks::call("BeastView.stopAutoUpStateAction", {made});
+    FeatureLinks::call("BeastView.DeleteMe", {made});
+    EXPECT_FALSE(model().isBound("beast_view_change"));
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
 }
 
 }  // namespace

@@ -602,6 +602,35 @@ engine::NodePtr BeastView::getBtn() const {
     return statePanel_ ? statePanel_->getDoBtn() : nullptr;
 }
 
+void BeastView::fillLinks() {
+    using base::FeatureLinks;
+    using Args = std::vector<Value>;
+    const auto arg = [](const Args& a, size_t i) { return i < a.size() ? a[i] : Value(); };
+    FeatureLinks::fill("BeastView.new", [arg](const Args& a) {
+        const auto parent = arg(a, 0).toObject<engine::Node>();
+        const Value pos = arg(a, 1);
+        const engine::Vec2 at{pos["x"].toNumber(0), pos["y"].toNumber(0)};
+        return Value::object(create(parent, at, arg(a, 2)));
+    });
+    const auto onView = [arg](void (*fn)(BeastView&)) {
+        return [arg, fn](const Args& a) {
+            if (const auto view = arg(a, 0).toObject<BeastView>()) fn(*view);
+            return Value();
+        };
+    };
+    FeatureLinks::fill("BeastView.stopAutoUpStateAction",
+                       onView([](BeastView& v) { v.stopAutoUpStateAction(); }));
+    FeatureLinks::fill("BeastView.DeleteMe", onView([](BeastView& v) { v.DeleteMe(); }));
+    FeatureLinks::fill("BeastView.getTab", [arg](const Args& a) {
+        const auto view = arg(a, 0).toObject<BeastView>();
+        return view ? Value::object(view->getTab()) : Value();
+    });
+    FeatureLinks::fill("BeastView.getBtn", [arg](const Args& a) {
+        const auto view = arg(a, 0).toObject<BeastView>();
+        return view && view->getBtn() ? Value::object(view->getBtn()) : Value();
+    });
+}
+
 void BeastView::DeleteMe() {
     for (const char* field : kEventFields)
         model().clearEvent(field);

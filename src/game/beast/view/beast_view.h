@@ -49,6 +49,10 @@ class BeastView : public std::enable_shared_from_this<BeastView> {
     engine::NodePtr getTab() const;
     engine::NodePtr getBtn() const;
     void DeleteMe();
+    // The links through which the role window, not built here, hosts the beast tab:
+    // "BeastView.new" (parent, position, type) gives the view; "BeastView.stopAutoUpStateAction",
+    // "BeastView.getTab", "BeastView.getBtn" and "BeastView.DeleteMe" take it.
+    static void fillLinks();
 
     void changeTabBarIndex(int64_t kind);
     void openSubPanelType(int64_t kind);
