@@ -102,7 +102,10 @@ TEST_F(BeastEatPanelTest, AtTheLastLevelAndForOldPiecesSelectionIsRefused) {
     EXPECT_TRUE(page->isMaxLev());
     page->touchPiece(0);
     EXPECT_EQ(lastToast(), "等级已达到上限，无法继续吞噬");
-    EXPECT_EQ(page->eatList().size(), 1u);
+    // Nothing offered at the last level: the button spends no piece for nothing.
+    EXPECT_TRUE(page->eatList().empty());
+    EXPECT_FALSE(page->cells()[0]->getSelected());
+    page->pressEat();
     info("{\"jie\": 4, \"items\": [" + worn(6, 2181) + "]}");
     bagPiece(41, 2161);
     page->update();

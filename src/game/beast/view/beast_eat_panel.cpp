@@ -184,8 +184,8 @@ void BeastEatPanel::update() {
     if (const auto colour = config::ConfigColor::quality4BColor(chosen->getQuality()))
         name_->setTextColor(*colour);
     lev_->setString("LV." + std::to_string(chosen->getAttrExtByCode(GoodsVo::AttrExt::beast_lev)));
-    fillList(*chosen);
     fillComparison(*chosen);
+    fillList(*chosen);
 }
 
 void BeastEatPanel::fillList(const GoodsVo& chosen) {
@@ -203,8 +203,9 @@ void BeastEatPanel::fillList(const GoodsVo& chosen) {
         cell->setData(GoodsVo::wrap(piece));
         const int64_t lev = piece->getAttrExtByCode(GoodsVo::AttrExt::beast_lev);
         cell->setNum(Value(lev != 0 ? "Lv." + std::to_string(lev) : std::string()));
-        cell->setSelected(true);
-        eatList_[piece->id] = piece;
+        // At the last level devouring gains nothing: the pieces are not offered preselected.
+        cell->setSelected(!isMaxLev_);
+        if (!isMaxLev_) eatList_[piece->id] = piece;
         cell->addCallBack([weak, k](const Value&, common::GoodsItem&) {
             if (const auto self = weak.lock())
                 common::runMethod({self, {}}, "BeastEatPanel.touchPiece",
