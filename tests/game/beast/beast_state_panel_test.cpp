@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/feature_links.h"
+#include "common/common_alert.h"
 #include "engine/core/value.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/beast/beast_fixture.h"
@@ -24,6 +25,10 @@ class BeastStatePanelTest : public BeastTest {
         bagPiece(800, 25367, 0, 500);
         info(R"({"jie": 4, "jie_luck": 10})");
         page = game::BeastStatePanel::create(pageParent());
+    }
+    void TearDown() override {
+        common::CommonAlert::SaveLocalTime().erase("BeastStatePanel_tishi_id");
+        BeastTest::TearDown();
     }
     size_t advances() {
         drain();
@@ -166,6 +171,30 @@ TEST_F(BeastStatePanelTest, MaterialShortOffersThePurchaseAndConfirmingMakesOneA
     wait(0.15);
     EXPECT_FALSE(page->isAutoUpState());
     EXPECT_EQ(advances(), 0u);  // nothing before the question is answered
+}
+
+TEST_F(BeastStatePanelTest, WithTheDaysTickTheShortfallIsBoughtWithoutTheQuestion) {
+    base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
+                             [](const std::vector<Value>&) { return Value(20); });
+    table("LingshouJie", R"([{"jie": 1, "next_jie": 2, "item_bid": 25368, "item_num": 3,
+                              "coin": 0, "max_luck": 30}, {"jie": 2, "next_jie": 0}])");
+    info(R"({"jie": 1})");
+    common::CommonAlert::SaveLocalTime()["BeastStatePanel_tishi_id"] = net.getTime();
+    page->pressAdvance();
+    wait(0.15);
+    EXPECT_EQ(advances(), 1u);
+    answer(0, 5);
+    // The automatic advance starts the buying loop at once; each step needs the ingots.
+    page->pressAuto();
+    wait(0.15);
+    EXPECT_TRUE(page->isAutoUpState());
+    wait(0.5);
+    EXPECT_EQ(advances(), 2u);
+    answer(0, 6);
+    makeRole({{"gold", Value(10)}});  // less than the 60 of the shortfall
+    wait(0.5);
+    EXPECT_FALSE(page->isAutoUpState());
+    EXPECT_EQ(advances(), 2u);
 }
 
 }  // namespace
