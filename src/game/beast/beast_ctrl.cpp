@@ -108,8 +108,8 @@ void BeastCtrl::requestRideInfo() const {
     sendRequest(15801);
 }
 
-void BeastCtrl::requestRidePass() const {
-    sendRequest(15806);
+bool BeastCtrl::requestRidePass() const {
+    return sendRequest(15806).value_or(false);
 }
 
 void BeastCtrl::requestRideGift() const {

@@ -18,7 +18,8 @@ class BeastCtrl : public base::Controller<BeastCtrl> {
     BeastModel& model() const;
 
     void requestRideInfo() const;
-    void requestRidePass() const;
+    // Whether it went out.
+    bool requestRidePass() const;
     void requestRideGift() const;
     void requestDressEquip(int64_t itemId) const;
     void requestOffEquip(int64_t itemId) const;

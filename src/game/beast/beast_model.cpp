@@ -14,6 +14,7 @@
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_ctrl.h"
 #include "game/beast/beast_events.h"
+#include "game/paid_requests.h"
 
 namespace game {
 
@@ -246,8 +247,14 @@ bool BeastModel::isDayClearLuck() const {
     return getCfgVo(own_state)["is_day_clear"].toInt(0) == 1;
 }
 
-bool BeastModel::requestRidePass() {
-    return in_levup.tick([] { ctrl().requestRidePass(); });
+bool BeastModel::requestRidePass(bool paid) {
+    return in_levup.tick([paid] {
+        if (paid) {
+            PaidRequests::getInstance().run(15806, [] { return ctrl().requestRidePass(); });
+        } else {
+            ctrl().requestRidePass();
+        }
+    });
 }
 
 // ---- attributes and power

@@ -52,7 +52,9 @@ class BeastModel : public base::Controller<BeastModel> {
     bool isDayClearLuck() const;
     // One advance attempt: sends 15806 unless one awaits its answer. While one awaits, the
     // next four calls give true and the fifth gives false and ends the wait.
-    bool requestRidePass();
+    // `paid`: the attempt buys the missing materials with ingots, so it goes out only while no
+    // paid 15806 awaits its answer (PaidRequests).
+    bool requestRidePass(bool paid = false);
     std::optional<int> inLevUp() const { return in_levup.count(); }
 
     // ---- attributes and power

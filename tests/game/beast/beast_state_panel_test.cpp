@@ -9,6 +9,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/beast/beast_fixture.h"
 #include "game/beast/view/beast_state_panel.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -195,6 +196,20 @@ TEST_F(BeastStatePanelTest, WithTheDaysTickTheShortfallIsBoughtWithoutTheQuestio
     wait(0.5);
     EXPECT_FALSE(page->isAutoUpState());
     EXPECT_EQ(advances(), 2u);
+}
+
+TEST_F(BeastStatePanelTest, AShortfallWithoutAShopPriceBuysNothing) {
+    table("LingshouJie", R"([{"jie": 1, "next_jie": 2, "item_bid": 25368, "item_num": 3,
+                              "coin": 0, "max_luck": 30}, {"jie": 2, "next_jie": 0}])");
+    info(R"({"jie": 1})");
+    common::CommonAlert::SaveLocalTime()["BeastStatePanel_tishi_id"] = net.getTime();
+    testing_support::LogCapture log;
+    page->pressAdvance();
+    page->pressAuto();
+    wait(1.5);
+    EXPECT_EQ(advances(), 0u);
+    EXPECT_FALSE(page->isAutoUpState());
+    EXPECT_TRUE(log.contains("no shop price"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "common/time_tool.h"
 #include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/log.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/action/action_ctrl.h"
@@ -55,6 +56,7 @@ constexpr double kButtonY = 35;
 constexpr const char* kShortageKey = "BeastStatePanel_tishi_id";
 constexpr int64_t kRankEvent = 97006;
 constexpr int64_t kMainBag = 1;
+constexpr int64_t kPriceUnknown = BeastStatePanel::kPriceUnknown;
 
 struct AttrRow {
     const char* key;
@@ -211,9 +213,15 @@ void BeastStatePanel::build(const engine::NodePtr& parent) {
         self->computeCost();
         return self->need_price;
     };
-    rules.autoAttempt = [] { return model().requestRidePass(); };
+    // Bought materials make the attempt a paid one.
+    rules.autoAttempt = [weak] {
+        const auto self = weak.lock();
+        return self && model().requestRidePass(self->need_price > 0);
+    };
     // A press while an attempt awaits its answer sends nothing: it counts in the model's guard.
-    rules.attemptOnce = [] { model().requestRidePass(); };
+    rules.attemptOnce = [weak] {
+        if (const auto self = weak.lock()) model().requestRidePass(self->need_price > 0);
+    };
     rules.offerShortage = [weak](std::function<void()> confirm) {
         const auto self = weak.lock();
         return self && self->offerShortage(std::move(confirm));
@@ -279,7 +287,8 @@ void BeastStatePanel::computeCost() {
     if (held_ < need) {
         const int64_t unit =
             base::FeatureLinks::call("ShopModel.getGoodsPriceByBid", {Value(bid)}).toInt(0);
-        need_price = unit * (need - held_);
+        // A shortfall without a shop price buys nothing.
+        need_price = unit > 0 ? unit * (need - held_) : kPriceUnknown;
     }
     need_coin = row["coin"].toInt(0);
 }
@@ -318,6 +327,11 @@ void BeastStatePanel::update() {
 }
 
 bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {
+    if (need_price == kPriceUnknown) {
+        engine::logError("beast advance: no shop price for item %lld: nothing bought",
+                         static_cast<long long>(model().getSJCaiLiao()["item_bid"].toInt(0)));
+        return true;
+    }
     Value list = Value::array({model().getSJCaiLiao()});
     return GoodsLessView::show(list, Value(need_price), "gold", std::move(onConfirm),
                                kShortageKey) != nullptr;

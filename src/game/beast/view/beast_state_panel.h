@@ -28,6 +28,9 @@ namespace game {
 // attempt, and the buttons for one attempt and for the automatic advance.
 class BeastStatePanel : public std::enable_shared_from_this<BeastStatePanel> {
   public:
+    // need_price of a shortfall the shop has no price for: nothing can be bought.
+    static constexpr int64_t kPriceUnknown = -1;
+
     static std::shared_ptr<BeastStatePanel> create(const engine::NodePtr& parent);
 
     void update();
