@@ -42,21 +42,22 @@ constexpr double kListY = 110;
 constexpr double kCellStep = 100;
 constexpr double kCompareY = 330;
 constexpr const char* kOldRefusal = "旧装备不能吞噬，可卸下来替换新装备";
-constexpr const char* kHelp[] = {
-    "<div><div fontcolor=#ffff00>吞噬说明：</div>\n",
+// The pieces of the text, joined.
+constexpr const char* kHelp =
+    "<div><div fontcolor=#ffff00>吞噬说明：</div>\n"
     "<div >1.装备主要通过<div fontcolor=#ffff00>世界BOSS</div>和<div "
-    "fontcolor=#ffff00>活动获得</div></div>\n",
-    "<div >2.只能<div fontcolor=#ffff00>同部件之间</div>的吞噬操作</div>\n",
-    "<div >3.可以吞噬<div fontcolor=#ffff00>多余低品质</div>的装备</div>\n",
+    "fontcolor=#ffff00>活动获得</div></div>\n"
+    "<div >2.只能<div fontcolor=#ffff00>同部件之间</div>的吞噬操作</div>\n"
+    "<div >3.可以吞噬<div fontcolor=#ffff00>多余低品质</div>的装备</div>\n"
     "<div >4.吞噬可以获得经验并提升等级，<div "
-    "fontcolor=#ffff00>等级越高，属性加成越多</div></div>\n",
+    "fontcolor=#ffff00>等级越高，属性加成越多</div></div>\n"
     "<div >5.装备品质分为白、<div fontcolor=#00ff00>绿</div>、<div "
     "fontcolor=#0000ff>蓝</div>、<div fontcolor=#ff00ff>紫</div>、<div "
-    "fontcolor=#ffff00>橙</div>等5品质</div>\n",
+    "fontcolor=#ffff00>橙</div>等5品质</div>\n"
     "<div >6.<div fontcolor=#ffff00>品质越高</div>，提升等级后获得<div "
-    "fontcolor=#ffff00>属性就越高</div></div>\n",
+    "fontcolor=#ffff00>属性就越高</div></div>\n"
     "<div >7.<div "
-    "fontcolor=#ffff00>低品质装备吞噬高品质装备时，将自动会被高品质吞噬</div></div></div>"};
+    "fontcolor=#ffff00>低品质装备吞噬高品质装备时，将自动会被高品质吞噬</div></div></div>";
 
 BeastModel& model() {
     return BeastModel::getInstance();
@@ -128,9 +129,7 @@ void BeastEatPanel::build(const engine::NodePtr& parent) {
     help->getRoot()->setName("eat_help");
     help->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
-        std::string text;
-        for (const char* piece : kHelp)
-            text += piece;
+        std::string text = kHelp;
         common::CommonTipsManager::getInstance().showCommonTipsII(text, {1080, 100}, 20);
     });
     label(root_, nullptr, 20, 308, 70, 45, "可获得经验：");

@@ -34,15 +34,16 @@ constexpr double kColGap = 230;
 constexpr double kLineGap = 32;
 constexpr double kGiftY = 120;
 constexpr int64_t kRebateStage = 4;
-constexpr const char* kHelp[] = {
-    "<div>仙灵说明：\n\n</div>",
+// The pieces of the text, joined.
+constexpr const char* kHelp =
+    "<div>仙灵说明：\n\n</div>"
     "<div >1.<div fontcolor=#ffff00>仙灵进阶</div>：消耗<div "
-    "fontcolor=#ffff00>仙灵进阶丹</div>可对仙灵进阶，阶数越高获得的属性就越多；\n</div>",
-    "<div >2.<div fontcolor=#ffff00>仙灵技能</div>：仙灵的阶数越高，可开启的仙灵技能就越多\n</div>",
-    "<div >3.<div fontcolor=#ffff00>道具返还</div>：进阶达到4阶以上都可以获得道具返还 \n</div>",
+    "fontcolor=#ffff00>仙灵进阶丹</div>可对仙灵进阶，阶数越高获得的属性就越多；\n</div>"
+    "<div >2.<div fontcolor=#ffff00>仙灵技能</div>：仙灵的阶数越高，可开启的仙灵技能就越多\n</div>"
+    "<div >3.<div fontcolor=#ffff00>道具返还</div>：进阶达到4阶以上都可以获得道具返还 \n</div>"
     "<div >4.<div "
     "fontcolor=#ffff00>装备吞噬</div>：装备之间可以互相吞噬来提升装备等级，等级越高，属性越多 "
-    "\n</div>"};
+    "\n</div>";
 
 BeastModel& model() {
     return BeastModel::getInstance();
@@ -72,9 +73,7 @@ void BeastInfoPanel::build(const engine::NodePtr& parent) {
     help->getRoot()->setName("info_help");
     help->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
-        std::string text;
-        for (const char* piece : kHelp)
-            text += piece;
+        std::string text = kHelp;
         common::CommonTipsManager::getInstance().showCommonTipsII(text, {1080, 531}, 20);
     });
     int k = 0;

@@ -56,7 +56,6 @@ constexpr double kButtonY = 35;
 constexpr const char* kShortageKey = "BeastStatePanel_tishi_id";
 constexpr int64_t kRankEvent = 97006;
 constexpr int64_t kMainBag = 1;
-constexpr int64_t kPriceUnknown = BeastStatePanel::kPriceUnknown;
 
 struct AttrRow {
     const char* key;
@@ -68,15 +67,16 @@ constexpr AttrRow kAttrRows[] = {{"hp_max", "生  命"},
                                  {"def_s", "物  防"},
                                  {"def_p", "法  防"}};
 
-constexpr const char* kLuckTips[] = {
-    "<div fontcolor=#ffc602>当前幸运值：{0}\n\n</div>",
-    "<div fontcolor=#06ffea>仙灵幸运值清空倒计时：<div fontcolor=#ff0000>{1}</div>\n\n</div>",
-    "<div fontcolor=#ffc602>仙灵幸运值：\n</div>",
-    "<div fontcolor=#ffffff>仙灵进阶失败后会产生幸运值，提高下次进阶的成功率\n</div>",
-    "<div fontcolor=#ffc602>幸运值清空倒计时：\n</div>",
+// The pieces of the text, joined.
+constexpr const char* kLuckTips =
+    "<div fontcolor=#ffc602>当前幸运值：{0}\n\n</div>"
+    "<div fontcolor=#06ffea>仙灵幸运值清空倒计时：<div fontcolor=#ff0000>{1}</div>\n\n</div>"
+    "<div fontcolor=#ffc602>仙灵幸运值：\n</div>"
+    "<div fontcolor=#ffffff>仙灵进阶失败后会产生幸运值，提高下次进阶的成功率\n</div>"
+    "<div fontcolor=#ffc602>幸运值清空倒计时：\n</div>"
     "<div "
-    "fontcolor=#ffffff>清空倒计时为0时，幸运值将被清空，一次性完成进阶将避免幸运值损失\n</div>",
-    "<div fontcolor=#116cac>幸运值越高，进阶成功率越高\n</div>"};
+    "fontcolor=#ffffff>清空倒计时为0时，幸运值将被清空，一次性完成进阶将避免幸运值损失\n</div>"
+    "<div fontcolor=#116cac>幸运值越高，进阶成功率越高\n</div>";
 
 BeastModel& model() {
     return BeastModel::getInstance();
@@ -369,9 +369,7 @@ void BeastStatePanel::showLuckTips(const engine::Vec2& at) {
         model().isDayClearLuck()
             ? common::TimeTool::GetTimeFormat(common::TimeTool::getOneDayLessTime())
             : std::string("不限时");
-    std::string text;
-    for (const char* piece : kLuckTips)
-        text += piece;
+    std::string text = kLuckTips;
     text = common::StringFormat(text, {Value(model().getCurLuck()), Value(countdown)});
     common::CommonTipsManager::getInstance().showCommonTipsII(text, at, 20, 5);
 }

@@ -270,25 +270,24 @@ void BeastView::renderSkill() {
 
 void BeastView::buildGodSoul() {
     const std::weak_ptr<BeastView> weak = weak_from_this();
-    const int64_t type = BeastConst::kGodSoulType;
+    static constexpr int64_t type = BeastConst::kGodSoulType;
     if (base::Config::get("ShenHunOpen")[type]["is_open"].toInt(0) == 1) {
         godSoulBtn_ =
             common::CustomButton::New(root_, common::PathTool::getGodSoulRes("godsoul_btn"));
         godSoulBtn_->setPosition(40, 540);
         godSoulBtn_->getRoot()->setName("godsoul_btn");
-        godSoulBtn_->addTouchEventListener(
-            [type](engine::Button*, common::CustomButton::TouchType t) {
-                if (t != common::CustomButton::TouchType::ENDED) return;
-                const Value answer =
-                    base::FeatureLinks::call("GodSoulCtrl.isOpenGodSoulFunc", {Value(type)});
-                if (answer[1].truthy()) {
-                    services::GlobalEvent::getInstance().Fire(
-                        common::CommonBackground::CloseOtherPanel);
-                    base::FeatureLinks::call("GodSoulCtrl.openGodSoulPanel", {Value(type)});
-                } else {
-                    common::message2(answer[2].toText());
-                }
-            });
+        godSoulBtn_->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            const Value answer =
+                base::FeatureLinks::call("GodSoulCtrl.isOpenGodSoulFunc", {Value(type)});
+            if (answer[1].truthy()) {
+                services::GlobalEvent::getInstance().Fire(
+                    common::CommonBackground::CloseOtherPanel);
+                base::FeatureLinks::call("GodSoulCtrl.openGodSoulPanel", {Value(type)});
+            } else {
+                common::message2(answer[2].toText());
+            }
+        });
     }
     if (config::IntensifyTables::godSoulButtonShown(type,
                                                     common::GameData::getInstance().getRoleLev())) {
@@ -305,7 +304,7 @@ void BeastView::buildGodSoul() {
             strengthBtn_->getRoot()->addChild(fx);
         }
         strengthBtn_->addTouchEventListener(
-            [type, attention](engine::Button*, common::CustomButton::TouchType t) {
+            [attention](engine::Button*, common::CustomButton::TouchType t) {
                 if (t != common::CustomButton::TouchType::ENDED) return;
                 if (attention)
                     base::FeatureLinks::call("GodSoulCalculate.writeEquipStrengthIsClick",
