@@ -9,6 +9,7 @@
 #include "game/auction/auction_modules.h"
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
+#include "game/beast/beast_modules.h"
 #include "game/build/build_modules.h"
 #include "game/cash/cash_modules.h"
 #include "game/chair/chair_modules.h"
@@ -32,15 +33,13 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {achieveModules,   chatModules,           battleModules,
-                      backpackModules,  equipModules,          equipforgeModules,
-                      dungeonModules,   actionModules,         activityModules,
-                      arenaNewModules,  cashModules,           arenaModules,
-                      auctionModules,   chongzhiModules,       dailyModules,
-                      dailysignModules, dailygoalModules,      daydoingModules,
-                      buildModules,     deviltrainModules,     chairModules,
-                      endlessModules,   endlessPartnerModules, gangDungModules,
-                      artifactModules,  demontowerModules,     dropModules}) {
+    for (auto list : {achieveModules,   chatModules,       battleModules,         backpackModules,
+                      equipModules,     equipforgeModules, dungeonModules,        actionModules,
+                      activityModules,  arenaNewModules,   cashModules,           arenaModules,
+                      auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
+                      dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
+                      chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
+                      artifactModules,  demontowerModules, dropModules,           beastModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

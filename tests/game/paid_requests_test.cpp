@@ -31,6 +31,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_use.h"
+#include "game/beast/view/beast_state_panel.h"
 #include "game/chair/view/chair_state_view.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
@@ -559,6 +560,35 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         artifact.reset();
     }
     std::shared_ptr<game::ArtifactUI> artifact;
+    // The beast's advance page at stage 1, one attempt short of 3 materials the shop prices at
+    // `unit` ingots each (0: no price).
+    void beastPage(int64_t unit) {
+        base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
+                                 [unit](const std::vector<Value>&) { return Value(unit); });
+        if (!beastHolder) {
+            itemRow(25368, {{"quality", Value(2)}});
+            Value rows = Value::array({record({{"jie", Value(1)},
+                                               {"next_jie", Value(2)},
+                                               {"item_bid", Value(25368)},
+                                               {"item_num", Value(3)},
+                                               {"coin", Value(0)},
+                                               {"max_luck", Value(30)}}),
+                                       record({{"jie", Value(2)}, {"next_jie", Value(0)}})});
+            replaceTable("LingshouJie", rows);
+            play(R"([{"send": 15801, "fields": {"jie": 1}}])");
+            beastHolder = engine::Node::create();
+            beastHolder->setContentSize({520, 517});
+            scene->addChild(beastHolder);
+            beast = game::BeastStatePanel::create(beastHolder);
+        }
+        beast->update();
+    }
+    void beastPress() {
+        beast->pressAdvance();
+        play(R"([{"wait": 0.15}])");
+    }
+    std::shared_ptr<game::BeastStatePanel> beast;
+    engine::NodePtr beastHolder;
 };
 
 TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime) {
@@ -889,6 +919,14 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              endlessOffer(99999);
              tap(find("buy_btn"));
          }},
+        // Last: its shop price stays filled for the rest of the table.
+        {"beast advance buying its materials (15806)", 15806, [&] { beastPage(20); },
+         [&] { beastPress(); }, [&] { tap(find("换取", true)); },
+         [&] { play(R"([{"send": 15806, "fields": {"code": 0, "msg": "", "jie_luck": 1}}])"); },
+         [&] {
+             beastPage(0);
+             beastPress();
+         }},
     };
     for (const PaidCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -934,6 +972,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         giftPage.reset();
         recovery.reset();
         closeArtifactPage();
+        if (beastHolder) std::exchange(beastHolder, nullptr)->removeFromParent();
+        beast.reset();
         // The next row starts on a fresh connection: quotes still asked here pair with nothing.
         reconnect();
         play(R"([{"wait": 0.1}])");

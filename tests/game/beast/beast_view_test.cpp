@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/feature_links.h"
+#include "common/goods_item.h"
+#include "common/tab_select_bar.h"
+#include "engine/core/value.h"
+#include "engine/drawing/sprite.h"
+#include "game/beast/beast_const.h"
+#include "game/beast/beast_fixture.h"
+#include "game/beast/view/beast_eat_panel.h"
+#include "game/beast/view/beast_equip_cell.h"
+#include "game/beast/view/beast_info_panel.h"
+#include "game/beast/view/beast_state_panel.h"
+#include "game/beast/view/beast_view.h"
+
+namespace {
+
+using beast_testing::BeastTest;
+using engine::Value;
+namespace Type = game::BeastViewType;
+
+class BeastViewTest : public BeastTest {
+  protected:
+    void SetUp() override {
+        BeastTest::SetUp();
+        equipRows();
+        itemRow(25367, {{"name", Value("仙灵进阶丹")}});
+    }
+    std::shared_ptr<game::BeastView> open(const Value& type = {}) {
+        auto parent = engine::Node::create();
+        scene->addChild(parent);
+        view = game::BeastView::create(parent, {0, 0}, type);
+        return view;
+    }
+    void TearDown() override {
+        if (view) view->DeleteMe();
+        BeastTest::TearDown();
+    }
+    std::shared_ptr<game::BeastView> view;
+};
+
+TEST_F(BeastViewTest, OpeningOnTheDevourTabBuildsInfoFirstAndSelectsTheFirstWornSlot) {
+    info("{\"jie\": 4, \"items\": [" + worn(5, 2160) + ", " + worn(6, 2163) + "]}");
+    open(Value("EAT"));
+    EXPECT_TRUE(view->infoPanel());
+    EXPECT_TRUE(view->eatPanel());
+    EXPECT_FALSE(view->statePanel());
+    EXPECT_EQ(view->curSelectedIdx(), Type::EAT);
+    EXPECT_FALSE(view->infoPanel()->getRoot()->isVisible());
+    ASSERT_TRUE(view->equipCurSelected());
+    EXPECT_EQ(view->equipCurSelected(), view->equipList()[1]->goodsItem().get());  // slot 2: 160
+    EXPECT_EQ(model().peekEatVo()->id, 5);
+    // Leaving the tab drops the choice; coming back picks the first worn piece again.
+    view->openSubPanelType(Type::INFO);
+    EXPECT_FALSE(model().peekEatVo());
+    EXPECT_FALSE(view->equipCurSelected());
+    view->openSubPanelType(Type::EAT);
+    EXPECT_EQ(view->equipCurSelected(), view->equipList()[1]->goodsItem().get());
+}
+
+TEST_F(BeastViewTest, EmptyingTheSelectedSlotDeselectsItReplacingItKeepsIt) {
+    info("{\"jie\": 4, \"items\": [" + worn(5, 2160) + ", " + worn(6, 2163) + "]}");
+    open(Value(Type::EAT));
+    view->selectEquipHandler(*view->equipList()[2]->goodsItem());  // 163
+    EXPECT_EQ(model().peekEatVo()->id, 6);
+    info("{\"jie\": 4, \"items\": [" + worn(5, 2160) + ", " + worn(7, 2183) + "]}");
+    EXPECT_EQ(view->equipCurSelected(), view->equipList()[2]->goodsItem().get());
+    EXPECT_EQ(model().peekEatVo()->id, 7);
+    EXPECT_EQ(labelText(view->getRoot(), "eat_name").empty(), false);
+    info("{\"jie\": 4, \"items\": [" + worn(5, 2160) + "]}");
+    // The emptied slot lets go; the first worn piece is chosen again.
+    EXPECT_EQ(view->equipCurSelected(), view->equipList()[1]->goodsItem().get());
+}
+
+TEST_F(BeastViewTest, BrowsingStopsAtBothEndsAndARecordReturnsToTheOwnedStage) {
+    info(R"({"jie": 2, "use": 1})");
+    open();
+    const int64_t last = model().getMaxState();
+    view->browse(-1);
+    EXPECT_EQ(view->curState(), 1);
+    view->browse(-1);
+    EXPECT_EQ(view->curState(), 1);
+    for (int i = 0; i < 20; ++i)
+        view->browse(1);
+    EXPECT_EQ(view->curState(), last);
+    EXPECT_EQ(model().getCurState(), last);
+    EXPECT_FALSE(findByName(view->getRoot(), "toggle")->isVisible());
+    info(R"({"jie": 2, "use": 1})");
+    EXPECT_EQ(view->curState(), 2);
+    EXPECT_TRUE(findByName(view->getRoot(), "toggle")->isVisible());
+    EXPECT_EQ(labelText(view->getRoot(), "show_badge"), "二阶");
+}
+
+TEST_F(BeastViewTest, TheToggleSendsOncePerFlipAndARefusalPutsItBack) {
+    info(R"({"jie": 2, "use": 0})");
+    open();
+    EXPECT_EQ(view->toggleImage(), "chenzou");
+    view->pressToggle();
+    view->pressToggle();  // within the flip: ignored
+    wait(0.6);
+    EXPECT_EQ(view->toggleImage(), "xiuxi");
+    wait(0.5);
+    play(R"([{"expect": 15817, "fields": {"flag": 1}},
+             {"send": 15817, "fields": {"code": 0, "msg": "不可", "flag": 0}}])");
+    EXPECT_EQ(sent(15817).size(), 1u);
+    EXPECT_EQ(view->toggleImage(), "chenzou");
+    view->pressToggle();
+    play(R"([{"send": 15817, "fields": {"code": 1, "msg": "", "flag": 1}}])");
+    wait(1.1);
+    EXPECT_EQ(view->toggleImage(), "xiuxi");
+}
+
+TEST_F(BeastViewTest, ATabSwitchMidLoopStopsTheAutomaticAdvance) {
+    bagPiece(800, 25367, 0, 500);
+    info(R"({"jie": 4})");
+    open(Value("STATE"));
+    ASSERT_TRUE(view->statePanel());
+    view->statePanel()->pressAuto();
+    wait(0.6);
+    drain();
+    EXPECT_EQ(sent(15806).size(), 1u);
+    EXPECT_TRUE(view->statePanel()->isAutoUpState());
+    play(R"([{"send": 15806, "fields": {"code": 0, "msg": "", "jie_luck": 20}}])");
+    view->openSubPanelType(Type::MIGRATION);
+    EXPECT_FALSE(view->statePanel()->isAutoUpState());
+    wait(2.0);
+    drain();
+    EXPECT_EQ(sent(15806).size(), 1u);
+    EXPECT_EQ(view->getBtn(), view->statePanel()->getDoBtn());
+}
+
+TEST_F(BeastViewTest, TheInfoTabCarriesTheRebateDot) {
+    info(R"({"jie": 4})");
+    open();
+    const auto tab = view->tabBar()->getBtnByIndex(Type::INFO);
+    ASSERT_TRUE(tab);
+    const auto dotShown = [&] {
+        for (const auto& child : tab->getRoot()->getChildren())
+            if (std::dynamic_pointer_cast<engine::Sprite>(child) && child->isVisible()) return true;
+        return false;
+    };
+    EXPECT_FALSE(dotShown());
+    info(R"({"jie": 4, "can_item_list": [{"jie": 4, "item_bid": 25367, "item_num": 25}]})");
+    EXPECT_TRUE(dotShown());
+    info(R"({"jie": 4})");
+    EXPECT_FALSE(dotShown());
+}
+
+TEST_F(BeastViewTest, TheGrowthTipListsTheStagesAroundTheOwnedOne) {
+    info(R"({"jie": 3, "grow": 0})");
+    open();
+    const std::string at3 = view->growTipsText();
+    EXPECT_NE(at3.find("当前已使用：0/7"), std::string::npos);  // stage 4's cap below stage 4
+    for (const char* s : {"四阶仙灵7个", "五阶仙灵12个", "六阶仙灵20个"})
+        EXPECT_NE(at3.find(s), std::string::npos) << s;
+    view->DeleteMe();
+    info(R"({"jie": 6, "grow": 0})");
+    open();
+    const std::string atTop = view->growTipsText();
+    EXPECT_NE(atTop.find("五阶仙灵12个"), std::string::npos);
+    EXPECT_NE(atTop.find("六阶仙灵20个"), std::string::npos);
+    EXPECT_EQ(atTop.find("七阶"), std::string::npos);
+}
+
+TEST_F(BeastViewTest, DeleteMeReleasesEveryBindingOfTheWindowAndItsPages) {
+    info(R"({"jie": 4})");
+    open();
+    for (int64_t kind : {Type::EAT, Type::MIGRATION, Type::STATE})
+        view->openSubPanelType(kind);
+    for (const char* f : {"beast_view_change", "face_change", "onride_change", "tishi",
+                          "beast_select_equip", "state_view_change", "state_view_up_state_change",
+                          "info_view_change", "beast_eat_change", "fashion_view_change"})
+        EXPECT_TRUE(model().isBound(f)) << f;
+    view->DeleteMe();
+    for (const char* f : {"beast_view_change", "face_change", "onride_change", "tishi",
+                          "beast_select_equip", "state_view_change", "state_view_up_state_change",
+                          "info_view_change", "beast_eat_change", "fashion_view_change"})
+        EXPECT_FALSE(model().isBound(f)) << f;
+    EXPECT_FALSE(model().peekEatVo());
+    view.reset();
+    info(R"({"jie": 4})");  // nothing left to redraw
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BeastViewTest, TheRoleWindowHostsTheTabThroughItsLinks) {
+    using base::FeatureLinks;
+    info(R"({"jie": 4})");
+    auto parent = engine::Node::create();
+    scene->addChild(parent);
+    const Value made =
+        FeatureLinks::call("BeastView.new", {Value::object(parent), Value(), Value("MIGRATION")});
+    const auto hosted = made.toObject<game::BeastView>();
+    ASSERT_TRUE(hosted);
+    EXPECT_EQ(hosted->curSelectedIdx(), Type::MIGRATION);
+    EXPECT_TRUE(FeatureLinks::call("BeastView.getTab", {made}).isObject());
+    EXPECT_TRUE(FeatureLinks::call("BeastView.getBtn", {made}).isNil());  // no stage page yet
+    FeatureLinks::call("BeastView.stopAutoUpStateAction", {made});
+    FeatureLinks::call("BeastView.DeleteMe", {made});
+    EXPECT_FALSE(model().isBound("beast_view_change"));
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+}  // namespace
