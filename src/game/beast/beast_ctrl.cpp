@@ -62,8 +62,11 @@ void BeastCtrl::registerEvents() {
     m.request_info_evt = bus.Bind(EventId::ROLE_CREATE_SUCCESS,
                                   [this](const services::EventArgs&) { requestRideInfo(); });
     if (relogin_event == 0) {
-        relogin_event = bus.Bind(DengluEvent::RE_LINK_GAME,
-                                 [this](const services::EventArgs&) { requestRideInfo(); });
+        // An advance sent on the lost connection is never answered: its guard ends with it.
+        relogin_event = bus.Bind(DengluEvent::RE_LINK_GAME, [this](const services::EventArgs&) {
+            model().endLevUp();
+            requestRideInfo();
+        });
     }
 }
 

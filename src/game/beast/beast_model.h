@@ -56,6 +56,8 @@ class BeastModel : public base::Controller<BeastModel> {
     // paid 15806 awaits its answer (PaidRequests).
     bool requestRidePass(bool paid = false);
     std::optional<int> inLevUp() const { return in_levup.count(); }
+    // Ends the wait for an unanswered advance (its connection was lost).
+    void endLevUp() { in_levup.clear(); }
 
     // ---- attributes and power
     engine::Value getRideAttr() const;

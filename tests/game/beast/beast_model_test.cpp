@@ -34,6 +34,19 @@ TEST_F(BeastModelTest, AnUnansweredAdvanceHoldsFourCallsAndEndsOnTheFifth) {
     EXPECT_EQ(sent(15806).size(), 3u);
 }
 
+TEST_F(BeastModelTest, AReconnectEndsTheWaitForAnAdvanceSentBeforeIt) {
+    info(R"({"jie": 2})");
+    EXPECT_TRUE(model().requestRidePass());
+    EXPECT_TRUE(model().inLevUp());
+    reconnect();
+    EXPECT_FALSE(model().inLevUp());
+    drain();
+    const size_t before = sent(15806).size();
+    EXPECT_TRUE(model().requestRidePass());
+    drain();
+    EXPECT_EQ(sent(15806).size(), before + 1) << "the next press sends at once";
+}
+
 TEST_F(BeastModelTest, LuckNeverReadsAboveItsCap) {
     info(R"({"jie": 4, "jie_luck": 300})");  // stage 4 caps at 240
     EXPECT_EQ(model().getCurLuck(), 240);
