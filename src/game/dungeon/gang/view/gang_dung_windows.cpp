@@ -1,0 +1,23 @@
+#include "game/dungeon/gang/view/gang_dung_windows.h"
+
+#include "game/dungeon/gang/gang_dung_ctrl.h"
+#include "game/dungeon/gang/view/gang_dung_select_panel.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+void add(GangDungWindow::Kind kind) {
+    addGangDungWindow(
+        kind, [] { return std::make_shared<GangDungWindowOf<T>>(T::New(GangDungCtrl::self())); });
+}
+
+}  // namespace
+
+void registerGangDungWindows() {
+    using Kind = GangDungWindow::Kind;
+    add<GangDungSelectPanel>(Kind::Select);
+}
+
+}  // namespace game
