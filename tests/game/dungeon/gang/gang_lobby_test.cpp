@@ -7,11 +7,14 @@
 
 #include "base/label_sizing.h"
 #include "common/richlabel/rich_label.h"
+#include "config/guild_dungeon_tables.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_select_panel.h"
 #include "game/dungeon/gang/view/gang_dung_select_unit.h"
 #include "game/dungeon/gang/view/gang_dung_windows.h"
+#include "game/dungeon/gang/view/gang_setting_scroll.h"
+#include "game/dungeon/gang/view/gang_setting_view.h"
 #include "game/dungeon/ui_fixture.h"
 #include "support/value_records.h"
 
@@ -23,6 +26,34 @@ using game::GangDungModel;
 
 class GangLobbyTest : public dungeon_testing::DungeonUiTest {
   protected:
+    void TearDown() override {
+        game::setGangLocalClock({});
+        DungeonUiTest::TearDown();
+    }
+    void clock(int64_t weekday, int64_t hour, int64_t minute) {
+        game::setGangLocalClock([=] { return game::GangLocalTime{weekday, hour, minute}; });
+    }
+    // Opens the time settings and answers 21100 with these start hours (Monday first).
+    game::GangSettingView& hours(const std::vector<int64_t>& starts, int64_t hard = 0) {
+        gang.openGangSettingView();
+        std::string list;
+        for (size_t i = 0; i < starts.size(); ++i)
+            list += (i ? "," : "") + std::string(R"({"week_num": )") + std::to_string(i + 1) +
+                    R"(, "start_index": )" + std::to_string(starts[i]) + "}";
+        play(R"([{"expect": 21100}, {"send": 21100, "fields": {"hard": )" + std::to_string(hard) +
+             R"(, "list": [)" + list + "]}}]");
+        return view<game::GangSettingView>(gang.settingView);
+    }
+    static game::GangSettingScroll& drum(game::GangSettingView& v, int64_t day) {
+        return *v.columns().at(static_cast<size_t>(day - 1))->scroll();
+    }
+    void step(game::GangSettingScroll& d, double dy) {
+        d.onTouch(engine::Widget::TouchEventType::BEGAN, 100);
+        d.onTouch(engine::Widget::TouchEventType::MOVED, 100 + dy);
+        d.onTouch(engine::Widget::TouchEventType::ENDED, 100 + dy);
+        run(0.05);
+    }
+    int64_t modelHour(int64_t day) { return model.getSettingHour().at(day).start_index; }
     void side(int64_t hard, int64_t pass, int64_t roles = 3) {
         play(R"([{"send": 21105, "fields": {"status": 0, "hard_index": )" + std::to_string(hard) +
              R"(, "end_time": 0, "boss_bid": 0, "boss_hp": 0, "boss_hp_max": 0, "role_num": )" +
@@ -95,6 +126,114 @@ TEST_F(GangLobbyTest, ChoosingADifficultyChecksPostClearedAndTheSameSecond) {
     run(1.1);
     panel.onSelectUnit(*panel.unit(5));
     EXPECT_EQ(sent(21109), 2u) << "a second later the choice goes out";
+}
+
+// ---- start hours
+
+TEST_F(GangLobbyTest, AColumnsHoursPutTheStartFourthAndWrapTheRest) {
+    const std::vector<int64_t> free = config::guildDungeonFreeHours(1);
+    ASSERT_EQ(free.size(), 11u) << "the shipped table leaves 9 to 19";
+    using H = std::vector<int64_t>;
+    EXPECT_EQ(game::gangSettingHourList(free, 9), (H{17, 18, 19, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(game::gangSettingHourList(free, 14), (H{11, 12, 13, 14, 15, 16, 17, 18, 19, 9, 10}));
+    EXPECT_EQ(game::gangSettingHourList(free, 21), game::gangSettingHourList(free, 9))
+        << "an excluded hour moves on to the next free one";
+    EXPECT_TRUE(game::gangSettingHourList({}, 9).empty());
+    // Eight hours fill the visible rows; the spare ninth row repeats the first hour.
+    auto d = game::GangSettingScroll::create(1);
+    d->init(game::gangSettingHourList({1, 2, 3, 4, 5, 6, 7, 8}, 4), false);
+    EXPECT_EQ(d->rowHours(), (H{1, 2, 3, 4, 5, 6, 7, 8, 1}));
+    EXPECT_EQ(d->centerHour(), 4);
+}
+
+TEST_F(GangLobbyTest, TodaysStartHourLocksTheDayAndNamesTheNextRun) {
+    struct Case {
+        int64_t weekday, hour, minute;
+        bool opened;
+        const char* next;
+    };
+    for (const Case& c : std::vector<Case>{{7, 19, 5, true, "星期一 19:00"},
+                                           {7, 18, 59, false, "星期日 19:00"},
+                                           {3, 19, 0, true, "星期四 12:00"}}) {
+        clock(c.weekday, c.hour, c.minute);
+        auto& v = hours({19, 19, 19, 12, 19, 19, 19}, 3);
+        ASSERT_EQ(v.columns().size(), 7u);
+        EXPECT_EQ(model.getTodayHasOpend(), c.opened) << c.next;
+        EXPECT_NE(v.bottomLabel()->getString().find(c.next), std::string::npos)
+            << v.bottomLabel()->getString();
+        EXPECT_NE(v.titleLabel()->getString().find("3级难度"), std::string::npos);
+        gang.closeGangSettingView();
+        run(0.1);
+    }
+    // A second answer replaces the columns; a hard of 0 reads as none cleared.
+    clock(2, 8, 0);
+    auto& v = hours({21, 14, 9, 9, 9, 9, 9});
+    play(R"([{"send": 21100, "fields": {"hard": 0, "list": [{"week_num": 1, "start_index": 21},
+             {"week_num": 2, "start_index": 14}]}}])");
+    EXPECT_EQ(v.columns().size(), 2u);
+    EXPECT_NE(v.titleLabel()->getString().find("暂无通关"), std::string::npos);
+    EXPECT_EQ(modelHour(1), 9) << "an excluded start hour shows and holds 9:00";
+}
+
+TEST_F(GangLobbyTest, TodaysDrumRefusesHoursThatHavePassedOrAreAboutTo) {
+    setRole("position", Value(1));
+    clock(3, 14, 45);
+    auto& v = hours({9, 9, 16, 9, 9, 9, 9});
+    auto& today = drum(v, 3);
+    step(today, -20);  // the finger goes down: the hour before, 15:00
+    EXPECT_EQ(today.centerHour(), 16) << "14:45 counts as 15:00";
+    EXPECT_EQ(toasts().back(), "今日活动未开启，无法设置已经过去的时间");
+    clock(3, 14, 39);
+    run(1.6);
+    step(today, -20);
+    EXPECT_EQ(today.centerHour(), 15);
+    EXPECT_EQ(modelHour(3), 15);
+    step(today, -20);
+    EXPECT_EQ(today.centerHour(), 15) << "14:00 has passed";
+
+    // Another day: one hour per move however long, wrapping past the last free hour.
+    auto& monday = drum(v, 1);
+    step(monday, 200);
+    EXPECT_EQ(monday.centerHour(), 10);
+    for (int i = 0; i < 9; ++i)
+        step(monday, 5);
+    EXPECT_EQ(monday.centerHour(), 19);
+    step(monday, 5);
+    EXPECT_EQ(monday.centerHour(), 9) << "after 19:00 comes 9:00";
+    step(monday, 2);
+    EXPECT_EQ(monday.centerHour(), 9) << "a move under 3 is no step";
+    EXPECT_EQ(monday.rowHours().at(3), 9) << "the middle row shows the chosen hour";
+
+    // The confirm sends what the drums show.
+    v.onConfirm();
+    play(R"([{"expect": 21101}, {"send": 21101, "fields": {"code": 1, "msg": "", "list": []}}])");
+    EXPECT_EQ(toasts().back(), "设置时间成功");
+    run(0.1);
+    EXPECT_FALSE(gang.settingView->isOpen());
+    EXPECT_EQ(modelHour(1), 9);
+    EXPECT_EQ(modelHour(3), 15);
+}
+
+TEST_F(GangLobbyTest, ColumnTouchesAreRefusedForMembersAndOnAStartedDay) {
+    setRole("position", Value(4));
+    clock(1, 20, 0);
+    auto& v = hours({19, 9, 9, 9, 9, 9, 9});
+    const size_t before = toasts().size();
+    step(drum(v, 2), 20);
+    step(drum(v, 2), 20);
+    EXPECT_EQ(toasts().size(), before + 1) << "one refusal toast per 1.5 s";
+    EXPECT_EQ(toasts().back(), "只有帮主和副帮主可设置活动时间~");
+    EXPECT_EQ(drum(v, 2).centerHour(), 9);
+    gang.closeGangSettingView();
+    run(0.1);
+
+    setRole("position", Value(2));
+    auto& again = hours({19, 9, 9, 9, 9, 9, 9});
+    step(drum(again, 1), 20);
+    EXPECT_EQ(toasts().back(), "今日活动已开启，不可再设置时间~");
+    EXPECT_EQ(drum(again, 1).centerHour(), 19);
+    step(drum(again, 2), 20);
+    EXPECT_EQ(drum(again, 2).centerHour(), 10) << "other days still move";
 }
 
 }  // namespace

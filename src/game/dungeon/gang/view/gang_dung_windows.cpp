@@ -2,6 +2,7 @@
 
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/view/gang_dung_select_panel.h"
+#include "game/dungeon/gang/view/gang_setting_view.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void add(GangDungWindow::Kind kind) {
 void registerGangDungWindows() {
     using Kind = GangDungWindow::Kind;
     add<GangDungSelectPanel>(Kind::Select);
+    add<GangSettingView>(Kind::Setting);
 }
 
 }  // namespace game
