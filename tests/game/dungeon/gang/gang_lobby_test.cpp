@@ -7,9 +7,12 @@
 
 #include "base/label_sizing.h"
 #include "common/richlabel/rich_label.h"
+#include "common/scroll_vertical_view.h"
 #include "config/guild_dungeon_tables.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gangdung_model.h"
+#include "game/dungeon/gang/view/gang_dung_rank_panel.h"
+#include "game/dungeon/gang/view/gang_dung_rank_unit.h"
 #include "game/dungeon/gang/view/gang_dung_select_panel.h"
 #include "game/dungeon/gang/view/gang_dung_select_unit.h"
 #include "game/dungeon/gang/view/gang_dung_windows.h"
@@ -234,6 +237,97 @@ TEST_F(GangLobbyTest, ColumnTouchesAreRefusedForMembersAndOnAStartedDay) {
     EXPECT_EQ(drum(again, 1).centerHour(), 19);
     step(drum(again, 2), 20);
     EXPECT_EQ(drum(again, 2).centerHour(), 10) << "other days still move";
+}
+
+// ---- ranks
+
+TEST_F(GangLobbyTest, EachRankTabIsAskedOncePerOpeningAndRefilledSortedOnRank) {
+    gang.GangDungRankPanel(true);
+    auto& panel = view<game::GangDungRankPanel>(gang.rankPanel);
+    EXPECT_EQ(panel.current(), game::GangDungRankPanel::Local);
+    EXPECT_NE(panel.helpText().find("本帮排行说明："), std::string::npos);
+    play(R"([{"expect": 21112, "fields": {"ord": 1, "num": 50}},
+             {"send": 21112, "fields": {"my_ord": 0, "my_val": 0, "rank_list": [
+              {"ord": 2, "rid": 9, "srv_id": "s1_3", "name": "乙", "lev": 60, "val": 10},
+              {"ord": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 60, "val": 30}]}}])");
+    run(0.2);
+    auto* first = dynamic_cast<game::GangDungRankUnit*>(
+        panel.list(game::GangDungRankPanel::Local)->getUnit(1));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->textOf("name"), "甲") << "sorted by ord";
+    EXPECT_EQ(first->textOf("val"), "30");
+    // Touching another member opens the player menu (its team asked first); the own row not.
+    auto* second = panel.list(game::GangDungRankPanel::Local)->getUnit(2);
+    ASSERT_TRUE(second);
+    panel.onSelectUnit(1, first, first->getData());
+    panel.onSelectUnit(2, second, second->getData());
+    play(R"([{"expect": 12771}])");
+    EXPECT_EQ(sent(12771), 1u);
+
+    panel.openTagByName(Value(2));
+    EXPECT_EQ(panel.current(), game::GangDungRankPanel::Cross);
+    panel.openTagByName(Value(1));
+    panel.openTagByName(Value(2));
+    play(R"([{"expect": 21202, "fields": {"ord": 1, "num": 50, "flag": 2}},
+             {"send": 21202, "fields": {"rank_list": [{"ord": 1, "rid": 3, "srv_id": "s2_17",
+              "name": "青龙", "lev": 4, "role_num": 12, "use_time": 600}]}}])");
+    run(0.2);
+    auto* guild = dynamic_cast<game::GangDungRankUnit*>(
+        panel.list(game::GangDungRankPanel::Cross)->getUnit(1));
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->textOf("srv"), "17服");
+    EXPECT_EQ(guild->textOf("hard"), "4级");
+    // The side bar's guild answer while the cross tab shows refills the cross list.
+    play(R"([{"send": 21112, "fields": {"my_ord": 0, "my_val": 0, "rank_list": []}}])");
+    EXPECT_EQ(panel.list(game::GangDungRankPanel::Cross)->getTotal(), 1);
+    EXPECT_EQ(sent(21112), 1u);
+    EXPECT_EQ(sent(21202), 1u);
+
+    gang.GangDungRankPanel(false);
+    run(0.1);
+    gang.GangDungRankPanel(true);
+    EXPECT_EQ(view<game::GangDungRankPanel>(gang.rankPanel).current(),
+              game::GangDungRankPanel::Local);
+    play(R"([{"expect": 21112}])");
+    EXPECT_EQ(sent(21112), 2u) << "a new opening asks again";
+}
+
+TEST_F(GangLobbyTest, RankRowsShowTheirBandsRewardsAndGroupedTips) {
+    recordLink("CrossAwardTips.showMultiTips");
+    const Value own = testing_support::record({{"ord", Value(4)},
+                                               {"rid", Value(7)},
+                                               {"srv_id", Value("")},
+                                               {"name", Value("甲")},
+                                               {"lev", Value(60)},
+                                               {"val", Value(30)}});
+    auto row = game::GangDungRankUnit::create();
+    row->setData(4, own);
+    const size_t band45 = config::guildDungeonPersonalRankRewards(4).size();
+    ASSERT_GT(band45, 3u) << "the shipped band 4-5 has more than three rewards";
+    EXPECT_EQ(row->shownAwards(), 3u);
+    EXPECT_TRUE(row->moreShown());
+    EXPECT_EQ(row->multiTipsData()[1]["title"].toText(), "排名奖励");
+    EXPECT_EQ(row->multiTipsData()[1]["items"].size(), static_cast<int64_t>(band45));
+    row->setData(25, own);
+    EXPECT_EQ(row->shownAwards(),
+              std::min<size_t>(3, config::guildDungeonPersonalRankRewards(25).size()));
+    EXPECT_EQ(row->moreShown(), config::guildDungeonPersonalRankRewards(25).size() > 3);
+
+    auto guild = game::GangDungRankUnit::create();
+    guild->buildUiByCode(Value("cross"));
+    const Value g = testing_support::record({{"ord", Value(3)},
+                                             {"srv_id", Value("s1_9")},
+                                             {"name", Value("青龙")},
+                                             {"lev", Value(2)},
+                                             {"role_num", Value(5)},
+                                             {"use_time", Value(61)}});
+    guild->setData(3, g);
+    EXPECT_EQ(guild->shownAwards(), 1u);
+    EXPECT_EQ(guild->multiTipsData()[1]["title"].toText(), "帮会排名第3名个人奖励");
+    EXPECT_EQ(guild->multiTipsData()[2]["title"].toText(), "帮会排名第3名帮会奖励");
+    guild->setData(21, g);
+    EXPECT_EQ(guild->shownAwards(), 0u) << "no band after 20";
+    EXPECT_FALSE(guild->moreShown());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/dungeon/gang/view/gang_dung_windows.h"
 
 #include "game/dungeon/gang/gang_dung_ctrl.h"
+#include "game/dungeon/gang/view/gang_dung_rank_panel.h"
 #include "game/dungeon/gang/view/gang_dung_select_panel.h"
 #include "game/dungeon/gang/view/gang_setting_view.h"
 
@@ -20,6 +21,7 @@ void registerGangDungWindows() {
     using Kind = GangDungWindow::Kind;
     add<GangDungSelectPanel>(Kind::Select);
     add<GangSettingView>(Kind::Setting);
+    add<GangDungRankPanel>(Kind::Rank);
 }
 
 }  // namespace game
