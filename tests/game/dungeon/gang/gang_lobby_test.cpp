@@ -15,6 +15,7 @@
 #include "game/dungeon/gang/view/gang_dung_rank_unit.h"
 #include "game/dungeon/gang/view/gang_dung_select_panel.h"
 #include "game/dungeon/gang/view/gang_dung_select_unit.h"
+#include "game/dungeon/gang/view/gang_dung_week_target_ui.h"
 #include "game/dungeon/gang/view/gang_dung_windows.h"
 #include "game/dungeon/gang/view/gang_setting_scroll.h"
 #include "game/dungeon/gang/view/gang_setting_view.h"
@@ -328,6 +329,44 @@ TEST_F(GangLobbyTest, RankRowsShowTheirBandsRewardsAndGroupedTips) {
     guild->setData(21, g);
     EXPECT_EQ(guild->shownAwards(), 0u) << "no band after 20";
     EXPECT_FALSE(guild->moreShown());
+}
+
+// ---- week targets
+
+TEST_F(GangLobbyTest, TheWeekBoxShowsOneTargetPerKindFromItsFirstAnswerOnly) {
+    gang.showWeekTips({200, 300});
+    ASSERT_TRUE(gang.weekUi);
+    auto box = std::dynamic_pointer_cast<game::GangDungWeekTargetUI>(gang.weekUi);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isOpen());
+    const char* answer = R"([{"expect": 21107},
+        {"send": 21107, "fields": {"list": [
+         {"id": 1, "num": 80, "state": 2}, {"id": 2, "num": 80, "state": 2},
+         {"id": 3, "num": 80, "state": 2}, {"id": 4, "num": 80, "state": 2},
+         {"id": 5, "num": 5, "state": 1}, {"id": 6, "num": 5, "state": 1},
+         {"id": 7, "num": 5, "state": 1}]}}])";
+    play(answer);
+    run(0.3);
+    const auto& list = box->list();
+    ASSERT_EQ(list->getTotal(), 2);
+    EXPECT_EQ(list->getUnit(1)->getData()["id"].toInt(), 6) << "the lower state first";
+    EXPECT_EQ(list->getUnit(2)->getData()["id"].toInt(), 4);
+    EXPECT_EQ(list->getUnit(1)->getData()["client_id"].toText(), "guild_dungeon");
+
+    play(R"([{"send": 21107, "fields": {"list": []}}])");
+    EXPECT_EQ(list->getTotal(), 2) << "a later answer leaves the open box as it is";
+    box->close();
+    EXPECT_FALSE(gang.weekUi);
+    play(R"([{"send": 21107, "fields": {"list": [{"id": 5, "num": 0, "state": 0}]}}])");
+    EXPECT_EQ(list->getTotal(), 2) << "a closed box takes no answer";
+
+    gang.showWeekTips({200, 300});
+    auto again = std::dynamic_pointer_cast<game::GangDungWeekTargetUI>(gang.weekUi);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, box) << "a new box per opening";
+    play(R"([{"expect": 21107}, {"send": 21107, "fields": {"list": []}}])");
+    EXPECT_EQ(again->list()->getTotal(), 0);
+    EXPECT_EQ(sent(21107), 2u);
 }
 
 }  // namespace

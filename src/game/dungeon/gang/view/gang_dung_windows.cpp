@@ -3,6 +3,7 @@
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/view/gang_dung_rank_panel.h"
 #include "game/dungeon/gang/view/gang_dung_select_panel.h"
+#include "game/dungeon/gang/view/gang_dung_week_target_ui.h"
 #include "game/dungeon/gang/view/gang_setting_view.h"
 
 namespace game {
@@ -22,6 +23,8 @@ void registerGangDungWindows() {
     add<GangDungSelectPanel>(Kind::Select);
     add<GangSettingView>(Kind::Setting);
     add<GangDungRankPanel>(Kind::Rank);
+    // A new box for every opening.
+    addGangDungWindow(Kind::WeekTarget, [] { return GangDungWeekTargetUI::New(); });
 }
 
 }  // namespace game
