@@ -11,6 +11,8 @@
 #include "config/guild_dungeon_tables.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gangdung_model.h"
+#include "game/dungeon/gang/view/gang_dung_award_preview_panel.h"
+#include "game/dungeon/gang/view/gang_dung_award_preview_unit.h"
 #include "game/dungeon/gang/view/gang_dung_rank_panel.h"
 #include "game/dungeon/gang/view/gang_dung_rank_unit.h"
 #include "game/dungeon/gang/view/gang_dung_select_panel.h"
@@ -367,6 +369,65 @@ TEST_F(GangLobbyTest, TheWeekBoxShowsOneTargetPerKindFromItsFirstAnswerOnly) {
     play(R"([{"expect": 21107}, {"send": 21107, "fields": {"list": []}}])");
     EXPECT_EQ(again->list()->getTotal(), 0);
     EXPECT_EQ(sent(21107), 2u);
+}
+
+// ---- award preview and score shop
+
+TEST_F(GangLobbyTest, TheAwardPreviewListsDifficultyOneWithItsSingleSideTab) {
+    gang.openAwardPanel(true, GangDungCtrl::awardGroup());
+    auto& panel = view<game::GangDungAwardPreviewPanel>(gang.awardPanel);
+    ASSERT_TRUE(panel.list());
+    const int64_t rows = GangDungModel::getHardAwardData(1, 1).size();
+    EXPECT_GT(rows, 0) << "the shipped table has rows for difficulty 1";
+    EXPECT_EQ(panel.list()->getTotal(), rows);
+    run(0.5);
+    auto* first = dynamic_cast<game::GangDungAwardPreviewUnit*>(panel.list()->getUnit(1));
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->desc().empty());
+    gang.openAwardPanel(false);
+    run(0.1);
+    EXPECT_FALSE(gang.awardPanel->isOpen());
+    EXPECT_EQ(GangDungModel::getHardAwardData(9, 1).size(), 0) << "a missing difficulty is empty";
+}
+
+TEST_F(GangLobbyTest, AnAwardRowCentresItsCellsAndHighlightsItsEffectIds) {
+    auto row = game::GangDungAwardPreviewUnit::create();
+    row->buildUiByCode(Value("gang_dung"));
+    Value show = Value::table();
+    for (const auto& [id, n] :
+         std::vector<std::pair<int64_t, int64_t>>{{10001, 2}, {1, 500}, {3, 20}})
+        show.append(Value::array({Value(id), Value(n), Value(0)}));
+    Value record = testing_support::record({{"desc", Value("通关奖励")}, {"show", show}});
+    record.set("effect_ids", Value::array({Value(10001)}));
+    row->setData(1, record);
+    ASSERT_EQ(row->shownCells(), 3u);
+    EXPECT_TRUE(row->shownItems()[0].highlighted);
+    EXPECT_FALSE(row->shownItems()[1].highlighted);
+    EXPECT_EQ(row->holder()->getPositionX(), 396);
+    EXPECT_EQ(row->holder()->getContentSize().width, 3 * 62);
+    record.set("effect_ids", Value::table());
+    record.set("show", Value::array({show[2]}));
+    row->setData(2, record);
+    EXPECT_EQ(row->shownCells(), 1u);
+    EXPECT_FALSE(row->shownItems()[0].highlighted);
+
+    auto other = game::GangDungAwardPreviewUnit::create();
+    other->buildUiByCode(Value("other"));
+    other->setData(1, record);
+    EXPECT_EQ(other->shownCells(), 0u) << "another list's code fills nothing";
+}
+
+TEST_F(GangLobbyTest, EachOpeningOfTheScoreShopMakesANewPageAndClosingReleasesIt) {
+    recordLink("ShopExchangeView.New", Value(1));
+    recordLink("ShopExchangeView.DeleteMe");
+    for (int i = 1; i <= 2; ++i) {
+        gang.openScoreShopPanel(true);
+        EXPECT_EQ(callsOf("ShopExchangeView.New").size(), static_cast<size_t>(i));
+        gang.openScoreShopPanel(false);
+        run(0.1);
+        EXPECT_EQ(callsOf("ShopExchangeView.DeleteMe").size(), static_cast<size_t>(i));
+    }
+    EXPECT_NE(callsOf("ShopExchangeView.New").back().find("GUILD_DUNG_SHOP"), std::string::npos);
 }
 
 }  // namespace
