@@ -26,13 +26,15 @@ namespace game {
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list :
-         {achieveModules,    chatModules,      battleModules,   backpackModules, equipModules,
-          equipforgeModules, dungeonModules,   actionModules,   activityModules, arenaNewModules,
-          cashModules,       arenaModules,     auctionModules,  chongzhiModules, dailyModules,
-          dailysignModules,  dailygoalModules, daydoingModules, buildModules,    gangDungModules}) {
+         {achieveModules, chatModules, battleModules, backpackModules, equipModules,
+          equipforgeModules, dungeonModules, actionModules, activityModules, arenaNewModules,
+          cashModules, arenaModules, auctionModules, chongzhiModules, dailyModules,
+          dailysignModules, dailygoalModules, daydoingModules, buildModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
+    const auto gangDung = gangDungModules();
+    all.insert(all.end(), gangDung.begin(), gangDung.end());
     return all;
 }
 
