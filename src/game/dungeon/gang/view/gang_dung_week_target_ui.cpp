@@ -91,7 +91,8 @@ void GangDungWeekTargetUI::build() {
     const auto& g = common::GlobalConstants::getInstance();
     root_wnd = engine::Layout::create();
     root_wnd->setName("gang_week");
-    root_wnd->setContentSize({g.SCREEN_WIDTH, g.SCREEN_HEIGHT});
+    root_wnd->setContentSize(
+        {static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)});
     root_wnd->setTouchEnabled(true);
     root_wnd->setSwallowTouches(false);
     const std::weak_ptr<GangDungWeekTargetUI> weak = weak_from_this();
