@@ -84,7 +84,8 @@ TEST_F(GangOpenersTest, LobbyWindowsAreMadeOnceAndAMissingOneOnlyLogs) {
     gang.GangDungRankPanel(true, Value("cross"));
     EXPECT_EQ(made, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"rank open", "rank close", "rank open cross"}));
-    gang.openSelectPanel(true);  // no maker yet
+    game::addGangDungWindow(GangDungWindow::Kind::Select, {});
+    gang.openSelectPanel(true);  // no maker
     EXPECT_FALSE(gang.selectPanel);
     gang.openSelectPanel(false);
 }

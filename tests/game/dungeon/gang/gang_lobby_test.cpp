@@ -1,0 +1,433 @@
+// The guild defence's lobby windows: difficulty, start hours, ranks, week targets, award
+// preview and score shop, over the loopback peer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/richlabel/rich_label.h"
+#include "common/scroll_vertical_view.h"
+#include "config/guild_dungeon_tables.h"
+#include "game/dungeon/gang/gang_dung_ctrl.h"
+#include "game/dungeon/gang/gangdung_model.h"
+#include "game/dungeon/gang/view/gang_dung_award_preview_panel.h"
+#include "game/dungeon/gang/view/gang_dung_award_preview_unit.h"
+#include "game/dungeon/gang/view/gang_dung_rank_panel.h"
+#include "game/dungeon/gang/view/gang_dung_rank_unit.h"
+#include "game/dungeon/gang/view/gang_dung_select_panel.h"
+#include "game/dungeon/gang/view/gang_dung_select_unit.h"
+#include "game/dungeon/gang/view/gang_dung_week_target_ui.h"
+#include "game/dungeon/gang/view/gang_dung_windows.h"
+#include "game/dungeon/gang/view/gang_setting_scroll.h"
+#include "game/dungeon/gang/view/gang_setting_view.h"
+#include "game/dungeon/ui_fixture.h"
+#include "support/value_records.h"
+
+namespace {
+
+using engine::Value;
+using game::GangDungCtrl;
+using game::GangDungModel;
+
+class GangLobbyTest : public dungeon_testing::DungeonUiTest {
+  protected:
+    void TearDown() override {
+        game::setGangLocalClock({});
+        DungeonUiTest::TearDown();
+    }
+    void clock(int64_t weekday, int64_t hour, int64_t minute) {
+        game::setGangLocalClock([=] { return game::GangLocalTime{weekday, hour, minute}; });
+    }
+    // Opens the time settings and answers 21100 with these start hours (Monday first).
+    game::GangSettingView& hours(const std::vector<int64_t>& starts, int64_t hard = 0) {
+        gang.openGangSettingView();
+        std::string list;
+        for (size_t i = 0; i < starts.size(); ++i)
+            list += (i ? "," : "") + std::string(R"({"week_num": )") + std::to_string(i + 1) +
+                    R"(, "start_index": )" + std::to_string(starts[i]) + "}";
+        play(R"([{"expect": 21100}, {"send": 21100, "fields": {"hard": )" + std::to_string(hard) +
+             R"(, "list": [)" + list + "]}}]");
+        return view<game::GangSettingView>(gang.settingView);
+    }
+    static game::GangSettingScroll& drum(game::GangSettingView& v, int64_t day) {
+        return *v.columns().at(static_cast<size_t>(day - 1))->scroll();
+    }
+    void step(game::GangSettingScroll& d, double dy) {
+        d.onTouch(engine::Widget::TouchEventType::BEGAN, 100);
+        d.onTouch(engine::Widget::TouchEventType::MOVED, 100 + dy);
+        d.onTouch(engine::Widget::TouchEventType::ENDED, 100 + dy);
+        run(0.05);
+    }
+    int64_t modelHour(int64_t day) { return model.getSettingHour().at(day).start_index; }
+    void side(int64_t hard, int64_t pass, int64_t roles = 3) {
+        play(R"([{"send": 21105, "fields": {"status": 0, "hard_index": )" + std::to_string(hard) +
+             R"(, "end_time": 0, "boss_bid": 0, "boss_hp": 0, "boss_hp_max": 0, "role_num": )" +
+             std::to_string(roles) + R"(, "wave": 1, "hp": 5, "hp_max": 10, "score": 0,
+               "pass_hard": )" +
+             std::to_string(pass) + R"(, "relive_time": 0, "wave_time": 0, "ice_timeout": 0,
+               "box_time": 0}}])");
+    }
+    template <class T>
+    static T& view(const game::GangDungWindowPtr& w) {
+        return *std::dynamic_pointer_cast<game::GangDungWindowOf<T>>(w)->view();
+    }
+    GangDungCtrl& gang = GangDungCtrl::self();
+    GangDungModel& model = GangDungModel::getInstance();
+};
+
+// ---- difficulty
+
+TEST_F(GangLobbyTest, TheDifficultyCellsMarkClearedAndCurrentFromTheSideRecord) {
+    struct Case {
+        int64_t hard, pass;
+        std::vector<bool> passed;  // cells 1..5
+        int64_t framed;            // 0: none
+    };
+    for (const Case& c : std::vector<Case>{{4, 3, {1, 1, 1, 0, 0}, 4},
+                                           {5, 5, {1, 1, 1, 1, 0}, 5},
+                                           {2, 2, {1, 1, 0, 0, 0}, 0},
+                                           {1, 0, {0, 0, 0, 0, 0}, 1}}) {
+        side(c.hard, c.pass);
+        gang.openSelectPanel(true);
+        auto& panel = view<game::GangDungSelectPanel>(gang.selectPanel);
+        for (int64_t i = 1; i <= 5; ++i) {
+            auto* cell = panel.unit(i);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->hasPassMark(), c.passed[static_cast<size_t>(i - 1)])
+                << "pass " << c.pass << " cell " << i;
+            EXPECT_EQ(cell->isEnabled(), !c.passed[static_cast<size_t>(i - 1)]);
+            EXPECT_EQ(cell->hasFrame(), i == c.framed) << "pass " << c.pass << " cell " << i;
+        }
+        EXPECT_NE(panel.hardLabel()->getString().find(std::to_string(c.hard) + "级难度"),
+                  std::string::npos);
+        EXPECT_EQ(panel.counter()->getString(), "3");
+        gang.openSelectPanel(false);
+        EXPECT_FALSE(gang.selectPanel->isOpen());
+    }
+}
+
+TEST_F(GangLobbyTest, ChoosingADifficultyChecksPostClearedAndTheSameSecond) {
+    side(2, 1);
+    setRole("position", Value(3));
+    gang.openSelectPanel(true);
+    auto& panel = view<game::GangDungSelectPanel>(gang.selectPanel);
+    panel.onSelectUnit(*panel.unit(2));
+    EXPECT_TRUE(toasts().empty()) << "the current difficulty does nothing";
+    panel.onSelectUnit(*panel.unit(1));
+    EXPECT_EQ(toasts().back(), "已通关的难度，本周无法继续挑战");
+    panel.onSelectUnit(*panel.unit(4));
+    EXPECT_EQ(toasts().back(), "只有帮主/副帮主才能设置");
+    EXPECT_EQ(sent(21109), 0u);
+
+    setRole("position", Value(2));
+    panel.onSelectUnit(*panel.unit(4));
+    panel.onSelectUnit(*panel.unit(5));
+    EXPECT_EQ(toasts().back(), "操作太频繁，请等待1秒后再次操作");
+    play(R"([{"expect": 21109, "fields": {"hard": 4}},
+             {"send": 21109, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_EQ(sent(21109), 1u);
+    EXPECT_TRUE(panel.unit(4)->hasFrame()) << "the answer redraws the window";
+    EXPECT_FALSE(panel.unit(2)->hasFrame());
+    run(1.1);
+    panel.onSelectUnit(*panel.unit(5));
+    EXPECT_EQ(sent(21109), 2u) << "a second later the choice goes out";
+}
+
+// ---- start hours
+
+TEST_F(GangLobbyTest, AColumnsHoursPutTheStartFourthAndWrapTheRest) {
+    const std::vector<int64_t> free = config::guildDungeonFreeHours(1);
+    ASSERT_EQ(free.size(), 11u) << "the shipped table leaves 9 to 19";
+    using H = std::vector<int64_t>;
+    EXPECT_EQ(game::gangSettingHourList(free, 9), (H{17, 18, 19, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(game::gangSettingHourList(free, 14), (H{11, 12, 13, 14, 15, 16, 17, 18, 19, 9, 10}));
+    EXPECT_EQ(game::gangSettingHourList(free, 21), game::gangSettingHourList(free, 9))
+        << "an excluded hour moves on to the next free one";
+    EXPECT_TRUE(game::gangSettingHourList({}, 9).empty());
+    // Eight hours fill the visible rows; the spare ninth row repeats the first hour.
+    auto d = game::GangSettingScroll::create(1);
+    d->init(game::gangSettingHourList({1, 2, 3, 4, 5, 6, 7, 8}, 4), false);
+    EXPECT_EQ(d->rowHours(), (H{1, 2, 3, 4, 5, 6, 7, 8, 1}));
+    EXPECT_EQ(d->centerHour(), 4);
+}
+
+TEST_F(GangLobbyTest, TodaysStartHourLocksTheDayAndNamesTheNextRun) {
+    struct Case {
+        int64_t weekday, hour, minute;
+        bool opened;
+        const char* next;
+    };
+    for (const Case& c : std::vector<Case>{{7, 19, 5, true, "星期一 19:00"},
+                                           {7, 18, 59, false, "星期日 19:00"},
+                                           {3, 19, 0, true, "星期四 12:00"}}) {
+        clock(c.weekday, c.hour, c.minute);
+        auto& v = hours({19, 19, 19, 12, 19, 19, 19}, 3);
+        ASSERT_EQ(v.columns().size(), 7u);
+        EXPECT_EQ(model.getTodayHasOpend(), c.opened) << c.next;
+        EXPECT_NE(v.bottomLabel()->getString().find(c.next), std::string::npos)
+            << v.bottomLabel()->getString();
+        EXPECT_NE(v.titleLabel()->getString().find("3级难度"), std::string::npos);
+        gang.closeGangSettingView();
+        run(0.1);
+    }
+    // A second answer replaces the columns; a hard of 0 reads as none cleared.
+    clock(2, 8, 0);
+    auto& v = hours({21, 14, 9, 9, 9, 9, 9});
+    play(R"([{"send": 21100, "fields": {"hard": 0, "list": [{"week_num": 1, "start_index": 21},
+             {"week_num": 2, "start_index": 14}]}}])");
+    EXPECT_EQ(v.columns().size(), 2u);
+    EXPECT_NE(v.titleLabel()->getString().find("暂无通关"), std::string::npos);
+    EXPECT_EQ(modelHour(1), 9) << "an excluded start hour shows and holds 9:00";
+}
+
+TEST_F(GangLobbyTest, TodaysDrumRefusesHoursThatHavePassedOrAreAboutTo) {
+    setRole("position", Value(1));
+    clock(3, 14, 45);
+    auto& v = hours({9, 9, 16, 9, 9, 9, 9});
+    auto& today = drum(v, 3);
+    step(today, -20);  // the finger goes down: the hour before, 15:00
+    EXPECT_EQ(today.centerHour(), 16) << "14:45 counts as 15:00";
+    EXPECT_EQ(toasts().back(), "今日活动未开启，无法设置已经过去的时间");
+    clock(3, 14, 39);
+    run(1.6);
+    step(today, -20);
+    EXPECT_EQ(today.centerHour(), 15);
+    EXPECT_EQ(modelHour(3), 15);
+    step(today, -20);
+    EXPECT_EQ(today.centerHour(), 15) << "14:00 has passed";
+
+    // Another day: one hour per move however long, wrapping past the last free hour.
+    auto& monday = drum(v, 1);
+    step(monday, 200);
+    EXPECT_EQ(monday.centerHour(), 10);
+    for (int i = 0; i < 9; ++i)
+        step(monday, 5);
+    EXPECT_EQ(monday.centerHour(), 19);
+    step(monday, 5);
+    EXPECT_EQ(monday.centerHour(), 9) << "after 19:00 comes 9:00";
+    step(monday, 2);
+    EXPECT_EQ(monday.centerHour(), 9) << "a move under 3 is no step";
+    EXPECT_EQ(monday.rowHours().at(3), 9) << "the middle row shows the chosen hour";
+
+    // The confirm sends what the drums show.
+    v.onConfirm();
+    play(R"([{"expect": 21101}, {"send": 21101, "fields": {"code": 1, "msg": "", "list": []}}])");
+    EXPECT_EQ(toasts().back(), "设置时间成功");
+    run(0.1);
+    EXPECT_FALSE(gang.settingView->isOpen());
+    EXPECT_EQ(modelHour(1), 9);
+    EXPECT_EQ(modelHour(3), 15);
+}
+
+TEST_F(GangLobbyTest, ColumnTouchesAreRefusedForMembersAndOnAStartedDay) {
+    setRole("position", Value(4));
+    clock(1, 20, 0);
+    auto& v = hours({19, 9, 9, 9, 9, 9, 9});
+    const size_t before = toasts().size();
+    step(drum(v, 2), 20);
+    step(drum(v, 2), 20);
+    EXPECT_EQ(toasts().size(), before + 1) << "one refusal toast per 1.5 s";
+    EXPECT_EQ(toasts().back(), "只有帮主和副帮主可设置活动时间~");
+    EXPECT_EQ(drum(v, 2).centerHour(), 9);
+    gang.closeGangSettingView();
+    run(0.1);
+
+    setRole("position", Value(2));
+    auto& again = hours({19, 9, 9, 9, 9, 9, 9});
+    step(drum(again, 1), 20);
+    EXPECT_EQ(toasts().back(), "今日活动已开启，不可再设置时间~");
+    EXPECT_EQ(drum(again, 1).centerHour(), 19);
+    step(drum(again, 2), 20);
+    EXPECT_EQ(drum(again, 2).centerHour(), 10) << "other days still move";
+}
+
+// ---- ranks
+
+TEST_F(GangLobbyTest, EachRankTabIsAskedOncePerOpeningAndRefilledSortedOnRank) {
+    gang.GangDungRankPanel(true);
+    auto& panel = view<game::GangDungRankPanel>(gang.rankPanel);
+    EXPECT_EQ(panel.current(), game::GangDungRankPanel::Local);
+    EXPECT_NE(panel.helpText().find("本帮排行说明："), std::string::npos);
+    play(R"([{"expect": 21112, "fields": {"ord": 1, "num": 50}},
+             {"send": 21112, "fields": {"my_ord": 0, "my_val": 0, "rank_list": [
+              {"ord": 2, "rid": 9, "srv_id": "s1_3", "name": "乙", "lev": 60, "val": 10},
+              {"ord": 1, "rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 60, "val": 30}]}}])");
+    run(0.2);
+    auto* first = dynamic_cast<game::GangDungRankUnit*>(
+        panel.list(game::GangDungRankPanel::Local)->getUnit(1));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->textOf("name"), "甲") << "sorted by ord";
+    EXPECT_EQ(first->textOf("val"), "30");
+    // Touching another member opens the player menu (its team asked first); the own row not.
+    auto* second = panel.list(game::GangDungRankPanel::Local)->getUnit(2);
+    ASSERT_TRUE(second);
+    panel.onSelectUnit(1, first, first->getData());
+    panel.onSelectUnit(2, second, second->getData());
+    play(R"([{"expect": 12771}])");
+    EXPECT_EQ(sent(12771), 1u);
+
+    panel.openTagByName(Value(2));
+    EXPECT_EQ(panel.current(), game::GangDungRankPanel::Cross);
+    panel.openTagByName(Value(1));
+    panel.openTagByName(Value(2));
+    play(R"([{"expect": 21202, "fields": {"ord": 1, "num": 50, "flag": 2}},
+             {"send": 21202, "fields": {"rank_list": [{"ord": 1, "rid": 3, "srv_id": "s2_17",
+              "name": "青龙", "lev": 4, "role_num": 12, "use_time": 600}]}}])");
+    run(0.2);
+    auto* guild = dynamic_cast<game::GangDungRankUnit*>(
+        panel.list(game::GangDungRankPanel::Cross)->getUnit(1));
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->textOf("srv"), "17服");
+    EXPECT_EQ(guild->textOf("hard"), "4级");
+    // The side bar's guild answer while the cross tab shows refills the cross list.
+    play(R"([{"send": 21112, "fields": {"my_ord": 0, "my_val": 0, "rank_list": []}}])");
+    EXPECT_EQ(panel.list(game::GangDungRankPanel::Cross)->getTotal(), 1);
+    EXPECT_EQ(sent(21112), 1u);
+    EXPECT_EQ(sent(21202), 1u);
+
+    gang.GangDungRankPanel(false);
+    run(0.1);
+    gang.GangDungRankPanel(true);
+    EXPECT_EQ(view<game::GangDungRankPanel>(gang.rankPanel).current(),
+              game::GangDungRankPanel::Local);
+    play(R"([{"expect": 21112}])");
+    EXPECT_EQ(sent(21112), 2u) << "a new opening asks again";
+}
+
+TEST_F(GangLobbyTest, RankRowsShowTheirBandsRewardsAndGroupedTips) {
+    recordLink("CrossAwardTips.showMultiTips");
+    const Value own = testing_support::record({{"ord", Value(4)},
+                                               {"rid", Value(7)},
+                                               {"srv_id", Value("")},
+                                               {"name", Value("甲")},
+                                               {"lev", Value(60)},
+                                               {"val", Value(30)}});
+    auto row = game::GangDungRankUnit::create();
+    row->setData(4, own);
+    const size_t band45 = config::guildDungeonPersonalRankRewards(4).size();
+    ASSERT_GT(band45, 3u) << "the shipped band 4-5 has more than three rewards";
+    EXPECT_EQ(row->shownAwards(), 3u);
+    EXPECT_TRUE(row->moreShown());
+    EXPECT_EQ(row->multiTipsData()[1]["title"].toText(), "排名奖励");
+    EXPECT_EQ(row->multiTipsData()[1]["items"].size(), static_cast<int64_t>(band45));
+    row->setData(25, own);
+    EXPECT_EQ(row->shownAwards(),
+              std::min<size_t>(3, config::guildDungeonPersonalRankRewards(25).size()));
+    EXPECT_EQ(row->moreShown(), config::guildDungeonPersonalRankRewards(25).size() > 3);
+
+    auto guild = game::GangDungRankUnit::create();
+    guild->buildUiByCode(Value("cross"));
+    const Value g = testing_support::record({{"ord", Value(3)},
+                                             {"srv_id", Value("s1_9")},
+                                             {"name", Value("青龙")},
+                                             {"lev", Value(2)},
+                                             {"role_num", Value(5)},
+                                             {"use_time", Value(61)}});
+    guild->setData(3, g);
+    EXPECT_EQ(guild->shownAwards(), 1u);
+    EXPECT_EQ(guild->multiTipsData()[1]["title"].toText(), "帮会排名第3名个人奖励");
+    EXPECT_EQ(guild->multiTipsData()[2]["title"].toText(), "帮会排名第3名帮会奖励");
+    guild->setData(21, g);
+    EXPECT_EQ(guild->shownAwards(), 0u) << "no band after 20";
+    EXPECT_FALSE(guild->moreShown());
+}
+
+// ---- week targets
+
+TEST_F(GangLobbyTest, TheWeekBoxShowsOneTargetPerKindFromItsFirstAnswerOnly) {
+    gang.showWeekTips({200, 300});
+    ASSERT_TRUE(gang.weekUi);
+    auto box = std::dynamic_pointer_cast<game::GangDungWeekTargetUI>(gang.weekUi);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isOpen());
+    const char* answer = R"([{"expect": 21107},
+        {"send": 21107, "fields": {"list": [
+         {"id": 1, "num": 80, "state": 2}, {"id": 2, "num": 80, "state": 2},
+         {"id": 3, "num": 80, "state": 2}, {"id": 4, "num": 80, "state": 2},
+         {"id": 5, "num": 5, "state": 1}, {"id": 6, "num": 5, "state": 1},
+         {"id": 7, "num": 5, "state": 1}]}}])";
+    play(answer);
+    run(0.3);
+    const auto& list = box->list();
+    ASSERT_EQ(list->getTotal(), 2);
+    EXPECT_EQ(list->getUnit(1)->getData()["id"].toInt(), 6) << "the lower state first";
+    EXPECT_EQ(list->getUnit(2)->getData()["id"].toInt(), 4);
+    EXPECT_EQ(list->getUnit(1)->getData()["client_id"].toText(), "guild_dungeon");
+
+    play(R"([{"send": 21107, "fields": {"list": []}}])");
+    EXPECT_EQ(list->getTotal(), 2) << "a later answer leaves the open box as it is";
+    box->close();
+    EXPECT_FALSE(gang.weekUi);
+    play(R"([{"send": 21107, "fields": {"list": [{"id": 5, "num": 0, "state": 0}]}}])");
+    EXPECT_EQ(list->getTotal(), 2) << "a closed box takes no answer";
+
+    gang.showWeekTips({200, 300});
+    auto again = std::dynamic_pointer_cast<game::GangDungWeekTargetUI>(gang.weekUi);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, box) << "a new box per opening";
+    play(R"([{"expect": 21107}, {"send": 21107, "fields": {"list": []}}])");
+    EXPECT_EQ(again->list()->getTotal(), 0);
+    EXPECT_EQ(sent(21107), 2u);
+}
+
+// ---- award preview and score shop
+
+TEST_F(GangLobbyTest, TheAwardPreviewListsDifficultyOneWithItsSingleSideTab) {
+    gang.openAwardPanel(true, GangDungCtrl::awardGroup());
+    auto& panel = view<game::GangDungAwardPreviewPanel>(gang.awardPanel);
+    ASSERT_TRUE(panel.list());
+    const int64_t rows = GangDungModel::getHardAwardData(1, 1).size();
+    EXPECT_GT(rows, 0) << "the shipped table has rows for difficulty 1";
+    EXPECT_EQ(panel.list()->getTotal(), rows);
+    run(0.5);
+    auto* first = dynamic_cast<game::GangDungAwardPreviewUnit*>(panel.list()->getUnit(1));
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->desc().empty());
+    gang.openAwardPanel(false);
+    run(0.1);
+    EXPECT_FALSE(gang.awardPanel->isOpen());
+    EXPECT_EQ(GangDungModel::getHardAwardData(9, 1).size(), 0) << "a missing difficulty is empty";
+}
+
+TEST_F(GangLobbyTest, AnAwardRowCentresItsCellsAndHighlightsItsEffectIds) {
+    auto row = game::GangDungAwardPreviewUnit::create();
+    row->buildUiByCode(Value("gang_dung"));
+    Value show = Value::table();
+    for (const auto& [id, n] :
+         std::vector<std::pair<int64_t, int64_t>>{{10001, 2}, {1, 500}, {3, 20}})
+        show.append(Value::array({Value(id), Value(n), Value(0)}));
+    Value record = testing_support::record({{"desc", Value("通关奖励")}, {"show", show}});
+    record.set("effect_ids", Value::array({Value(10001)}));
+    row->setData(1, record);
+    ASSERT_EQ(row->shownCells(), 3u);
+    EXPECT_TRUE(row->shownItems()[0].highlighted);
+    EXPECT_FALSE(row->shownItems()[1].highlighted);
+    EXPECT_EQ(row->holder()->getPositionX(), 396);
+    EXPECT_EQ(row->holder()->getContentSize().width, 3 * 62);
+    record.set("effect_ids", Value::table());
+    record.set("show", Value::array({show[2]}));
+    row->setData(2, record);
+    EXPECT_EQ(row->shownCells(), 1u);
+    EXPECT_FALSE(row->shownItems()[0].highlighted);
+
+    auto other = game::GangDungAwardPreviewUnit::create();
+    other->buildUiByCode(Value("other"));
+    other->setData(1, record);
+    EXPECT_EQ(other->shownCells(), 0u) << "another list's code fills nothing";
+}
+
+TEST_F(GangLobbyTest, EachOpeningOfTheScoreShopMakesANewPageAndClosingReleasesIt) {
+    recordLink("ShopExchangeView.New", Value(1));
+    recordLink("ShopExchangeView.DeleteMe");
+    for (int i = 1; i <= 2; ++i) {
+        gang.openScoreShopPanel(true);
+        EXPECT_EQ(callsOf("ShopExchangeView.New").size(), static_cast<size_t>(i));
+        gang.openScoreShopPanel(false);
+        run(0.1);
+        EXPECT_EQ(callsOf("ShopExchangeView.DeleteMe").size(), static_cast<size_t>(i));
+    }
+    EXPECT_NE(callsOf("ShopExchangeView.New").back().find("GUILD_DUNG_SHOP"), std::string::npos);
+}
+
+}  // namespace
