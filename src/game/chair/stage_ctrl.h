@@ -14,6 +14,10 @@
 #include "game/chair/stage_model.h"
 #include "services/global_event.h"
 
+namespace common {
+class GoodsItem;
+}
+
 namespace game {
 
 // The controller of a staged feature over its descriptor: the ten requests from the info
@@ -77,8 +81,8 @@ class StageCtrl {
     bool isViewTag(const std::optional<std::string>& name) const {
         return name && viewTag_ && *name == *viewTag_;
     }
-    void setViewCell(std::weak_ptr<engine::Node> cell) { viewCell_ = std::move(cell); }
-    engine::NodePtr getViewCell() const { return viewCell_.lock(); }
+    void setViewCell(std::weak_ptr<common::GoodsItem> cell) { viewCell_ = std::move(cell); }
+    std::shared_ptr<common::GoodsItem> getViewCell() const { return viewCell_.lock(); }
 
     bool dataInit() const { return dataInit_; }
 
@@ -95,7 +99,7 @@ class StageCtrl {
     common::AdvanceGuard guard_;
     bool dataInit_ = false;
     std::optional<std::string> viewTag_;
-    std::weak_ptr<engine::Node> viewCell_;
+    std::weak_ptr<common::GoodsItem> viewCell_;
     services::GlobalEvent::Handle relink_ = 0;
     services::GlobalEvent::Handle sceneStart_ = 0;
 };

@@ -21,6 +21,7 @@
 #include "game/achieve/achieve_ctrl.h"
 #include "game/chair/stage_ctrl.h"
 #include "game/chair/view/stage_equip_cell.h"
+#include "game/chair/view/stage_spine.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -256,17 +257,8 @@ void StageSubShow::showSpine(const std::string& res) {
     if (armature) armature->removeFromParent();
     armature.reset();
     if (res.empty()) return;
-    const std::string action = feature_.page.spineNamedAfterRes ? "" : "stand";
-    auto made = common::createSpine("role", res, action, spineArea_);
-    armature = made.node;
+    armature = makeStageSpine(feature_, res, spineArea_);
     ++spineBuilds_;
-    if (!armature) return;
-    armature->setName("spine");
-    armature->setAnchorPoint(0.5, 0);
-    std::string play = action;
-    if (feature_.page.spineNamedAfterRes)
-        play = made.json.find(res) == std::string::npos ? "P10001" : res;
-    armature->setAnimation(0, play, true);
 }
 
 void StageSubShow::checkStage() {
@@ -313,7 +305,7 @@ void StageSubShow::selectEquipHandler(common::GoodsItem* item) {
     if (equipCurSelected && equipCurSelected != item) equipCurSelected->setSelected(false);
     item->setSelected(true);
     equipCurSelected = item;
-    ctrl_.setViewCell(item->getRootWnd());
+    ctrl_.setViewCell(item->weak_from_this());
     model_.setEatVo(common::GoodsVo::ptrOf(item->getGoodsVo()));
     services::GlobalEvent::getInstance().Fire(feature_.events.SELECTE_EAT_EQUIP,
                                               {Value::object(item->getRootWnd())});
