@@ -121,6 +121,10 @@ void EscortCtrl::fillLinks() {
         exitScene();
         return Value();
     });
+    // The scene service names no hub scene of its own; the hub's exit icon asks it.
+    FeatureLinks::fill("SceneModel.isInOutOfSky", [this](const std::vector<Value>&) {
+        return Value(getModel().isInOutOfSky());
+    });
     FeatureLinks::fill("EscortModel.getScore", [this](const std::vector<Value>&) {
         const auto [score, hp] = getModel().getScore();
         return Value::array({Value(score), Value(hp)});
