@@ -5,6 +5,7 @@
 #include "game/dungeon/escort/view/escort_joinui.h"
 #include "game/dungeon/escort/view/escort_main_panel.h"
 #include "game/dungeon/escort/view/escort_rank_unit.h"
+#include "game/endless/view/endless_preview_panel.h"
 #include "game/escort/escort_fixture.h"
 
 namespace escort_testing {
@@ -158,6 +159,21 @@ TEST_F(EscortLobbyTest, ButtonsAndReopeningStartFromTheFirstPage) {
     page(6, 10);
     EXPECT_EQ(again->totalNum(), 10);
     EXPECT_EQ(ui->totalNum(), 5) << "the closed content is unbound";
+}
+
+TEST_F(EscortLobbyTest, ThePreviewListsTheBandsAndIsBuiltAgainAtEachOpening) {
+    escort().openPreviewPanel(true);
+    const auto first = escort().previewPanel();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isOpen());
+    advance(1);
+    EXPECT_EQ(first->getUnits().size(), 4u) << "every band of DungeonEscortRank";
+    escort().openPreviewPanel(false);
+    EXPECT_FALSE(escort().previewPanel());
+    escort().openPreviewPanel(true);
+    EXPECT_NE(escort().previewPanel(), first);
+    escort().openPreviewPanel(false);
+    escort().openPreviewPanel(false);  // nothing left to close
 }
 
 }  // namespace
