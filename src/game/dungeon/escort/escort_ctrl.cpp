@@ -155,6 +155,19 @@ void EscortCtrl::registerProtocals() {
     bind(19807, &EscortCtrl::on19807);
 }
 
+Value EscortCtrl::getFiles() {
+    Value files = Value::table();
+    for (const auto& [cls, module] :
+         {std::pair{"EscortAccPanel", "game/dungeon/escort/view/escort_acc_panel"},
+          {"EscortJoinUI", "game/dungeon/escort/view/escort_joinui"},
+          {"EscortMainPanel", "game/dungeon/escort/view/escort_main_panel"},
+          {"EscortModel", "game/dungeon/escort/escort_model"},
+          {"EscortRankUnit", "game/dungeon/escort/view/escort_rank_unit"},
+          {"EscortSideUI", "game/dungeon/escort/view/escort_sideui"}})
+        files.set(cls, Value(module));
+    return files;
+}
+
 // ---- requests
 
 void EscortCtrl::enterScene(bool force) {

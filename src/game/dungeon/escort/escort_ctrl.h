@@ -24,6 +24,8 @@ class EndlessPreviewPanel;
 class EscortCtrl : public base::Controller<EscortCtrl> {
   public:
     EscortModel& getModel() const { return EscortModel::getInstance(); }
+    // The escort classes by name, each with its module.
+    static engine::Value getFiles();
 
     void enterScene(bool force = false);
     void exitScene();
