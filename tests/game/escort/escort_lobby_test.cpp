@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "base/label_sizing.h"
+#include "common/scroll_vertical_view.h"
+#include "game/dungeon/escort/view/escort_joinui.h"
+#include "game/dungeon/escort/view/escort_main_panel.h"
+#include "game/dungeon/escort/view/escort_rank_unit.h"
+#include "game/endless/view/endless_preview_panel.h"
+#include "game/escort/escort_fixture.h"
+
+namespace escort_testing {
+namespace {
+
+using engine::Value;
+using game::EscortJoinUI;
+using game::EscortRankUnit;
+
+class EscortLobbyTest : public EscortTest {
+  protected:
+    std::shared_ptr<EscortJoinUI> open() {
+        escort().openMainUI(true);
+        auto panel = escort().mainPanel();
+        return panel ? panel->content() : nullptr;
+    }
+    void summary(int64_t rank) {
+        play(R"([{"send": 19802, "fields": {"code": 1, "msg": "", "score": 300, "rank": )" +
+             std::to_string(rank) + "}}]");
+    }
+    void page(int from, int to, int own = 0) {
+        std::string out;
+        for (int i = from; i <= to; ++i)
+            out += (i > from ? ", " : "") +
+                   rankRow(i, i == own ? 7 : 100 + i, "玩" + std::to_string(i), 500 - i);
+        play(R"([{"send": 19807, "fields": {"ord": )" + std::to_string(from) +
+             R"(, "len": 5, "rank_list": [)" + out + "]}}]");
+    }
+    EscortRankUnit* unit(EscortJoinUI& ui, int64_t n) {
+        return dynamic_cast<EscortRankUnit*>(ui.list()->getUnit(n));
+    }
+    std::string label(EscortJoinUI& ui, const std::string& name) {
+        return textOf(ui.shared_from_this(), name);
+    }
+};
+
+TEST_F(EscortLobbyTest, OpeningAsksTheSummaryAndTheFirstPageAndFillsTheOwnLineOnceBothCame) {
+    auto ui = open();
+    ASSERT_TRUE(ui);
+    ASSERT_EQ(requests(19802).size(), 1u);
+    ASSERT_EQ(requests(19807).size(), 1u);
+    EXPECT_EQ(requests(19807)[0]["ord"].toInt(), 1);
+    EXPECT_EQ(requests(19807)[0]["len"].toInt(), 5);
+    summary(7);
+    EXPECT_EQ(label(*ui, "rank"), "") << "the ranking has not come yet";
+    page(1, 5);
+    EXPECT_EQ(label(*ui, "rank"), "7");
+    EXPECT_EQ(label(*ui, "my_rank"), "7");
+    EXPECT_EQ(label(*ui, "reward"), "当前奖励：");
+    EXPECT_EQ(ui->visibleAwardCells(), 4u);
+    EXPECT_NE(findIn(ui, "title"), nullptr) << "the band's title picture";
+    EXPECT_EQ(label(*ui, "my_name"), "") << "rank 7 is not loaded yet";
+    ui->onScrollBottom();
+    ASSERT_EQ(requests(19807).size(), 2u);
+    EXPECT_EQ(requests(19807)[1]["ord"].toInt(), 6);
+    page(6, 10);
+    EXPECT_EQ(label(*ui, "my_name"), "玩7");
+    EXPECT_EQ(label(*ui, "my_score"), "493分");
+    EXPECT_EQ(ui->totalNum(), 10);
+}
+
+TEST_F(EscortLobbyTest, RewardsFollowTheRankBands) {
+    const struct {
+        int64_t rank;
+        const char* rankText;
+        const char* mine;
+        const char* reward;
+        size_t cells;
+        bool title;
+    } cases[] = {{0, "暂未上榜", "无", "当前奖励：暂无奖励，请再接再厉~", 0, false},
+                 {3, "3", "3", "当前奖励：", 4, true},
+                 {100, "100", "100", "当前奖励：", 4, false},
+                 {101, "101", "101", "当前奖励：暂无奖励，请再接再厉~", 0, false}};
+    auto ui = open();
+    ASSERT_TRUE(ui);
+    page(1, 5);
+    for (const auto& c : cases) {
+        summary(c.rank);
+        EXPECT_EQ(label(*ui, "rank"), c.rankText) << c.rank;
+        EXPECT_EQ(label(*ui, "my_rank"), c.mine) << c.rank;
+        EXPECT_EQ(label(*ui, "reward"), c.reward) << c.rank;
+        EXPECT_EQ(ui->visibleAwardCells(), c.cells) << c.rank;
+        EXPECT_EQ(findIn(ui, "title") != nullptr, c.title) << c.rank;
+    }
+}
+
+TEST_F(EscortLobbyTest, RowsShowRankMarksColoursAndTheOwnRowInGreen) {
+    auto ui = open();
+    ASSERT_TRUE(ui);
+    page(1, 5, 2);
+    advance(0.5);
+    const struct {
+        int64_t n;
+        bool medal;
+        engine::Color4B colour;
+    } cases[] = {{1, true, {255, 240, 0, 255}},
+                 {2, true, {0, 255, 0, 255}},  // the own row
+                 {3, true, {255, 198, 2, 255}},
+                 {4, false, {255, 255, 255, 255}}};
+    for (const auto& c : cases) {
+        EscortRankUnit* row = unit(*ui, c.n);
+        ASSERT_TRUE(row) << c.n;
+        const auto self = row->shared_from_this();
+        const auto medal = findIn(self, "medal");
+        EXPECT_EQ(medal && medal->isVisible(), c.medal) << c.n;
+        const auto name = std::dynamic_pointer_cast<engine::Label>(findIn(self, "name"));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->getTextColor(), c.colour) << c.n;
+    }
+    EXPECT_EQ(textOf(unit(*ui, 4)->shared_from_this(), "no"), "4");
+    EXPECT_EQ(textOf(unit(*ui, 4)->shared_from_this(), "score"), "496分");
+}
+
+TEST_F(EscortLobbyTest, TheListEndAsksOnePageASecond) {
+    auto ui = open();
+    ASSERT_TRUE(ui);
+    page(1, 5);
+    page(6, 10);
+    advance(1);
+    const size_t before = requests(19807).size();
+    ui->list()->jumpToBottom();
+    ui->list()->jumpToBottom();
+    EXPECT_EQ(requests(19807).size(), before + 1);
+    EXPECT_EQ(requests(19807).back()["ord"].toInt(), 11);
+    page(6, 10);  // no new rows
+    EXPECT_EQ(ui->totalNum(), 10);
+}
+
+TEST_F(EscortLobbyTest, ButtonsAndReopeningStartFromTheFirstPage) {
+    auto ui = open();
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(findIn(ui, "no_rank")->isVisible());
+    page(1, 5);
+    EXPECT_FALSE(findIn(ui, "no_rank")->isVisible());
+    ui->onJoinDung();
+    ASSERT_EQ(requests(13000).size(), 1u);
+    EXPECT_EQ(requests(13000)[0]["dung_bid"].toInt(), 65000);
+    ui->onCreateTeam();
+    EXPECT_EQ(callsOf("TeamCtrl.openView"),
+              (std::vector<std::string>{"TeamCtrl.openView 16 65000"}));
+
+    escort().openMainUI(false);
+    EXPECT_TRUE(model().getRankList().empty()) << "closing forgets the rows";
+    auto again = open();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, ui);
+    EXPECT_EQ(requests(19807).size(), 2u);
+    EXPECT_EQ(requests(19807)[1]["ord"].toInt(), 1);
+    EXPECT_EQ(again->totalNum(), 0);
+    page(1, 5);
+    page(6, 10);
+    EXPECT_EQ(again->totalNum(), 10);
+    EXPECT_EQ(ui->totalNum(), 5) << "the closed content is unbound";
+}
+
+TEST_F(EscortLobbyTest, ThePreviewListsTheBandsAndIsBuiltAgainAtEachOpening) {
+    escort().openPreviewPanel(true);
+    const auto first = escort().previewPanel();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isOpen());
+    advance(1);
+    EXPECT_EQ(first->getUnits().size(), 4u) << "every band of DungeonEscortRank";
+    escort().openPreviewPanel(false);
+    EXPECT_FALSE(escort().previewPanel());
+    escort().openPreviewPanel(true);
+    EXPECT_NE(escort().previewPanel(), first);
+    escort().openPreviewPanel(false);
+    escort().openPreviewPanel(false);  // nothing left to close
+}
+
+}  // namespace
+}  // namespace escort_testing

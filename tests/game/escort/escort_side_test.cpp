@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "base/feature_links.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/loading_bar.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/dungeon/escort/view/escort_sideui.h"
+#include "game/escort/escort_fixture.h"
+#include "support/value_records.h"
+
+namespace escort_testing {
+namespace {
+
+using engine::Value;
+using game::EscortSideUI;
+using testing_support::record;
+
+class EscortSideTest : public EscortTest {
+  protected:
+    void SetUp() override {
+        EscortTest::SetUp();
+        enterMap(23500);
+    }
+    std::shared_ptr<EscortSideUI> bar() { return escort().sideBar(); }
+    void side(int64_t floor, int64_t hp, int64_t hpMax, int64_t score = 0, int64_t boss = 11502) {
+        play("[" + sideStep(floor, hp, hpMax, score, 900, boss) + "]");
+    }
+    // The lit cells of each segment shown, as "4 0 0".
+    std::string lit() {
+        std::string out;
+        for (const auto& seg : bar()->segments()) {
+            if (!seg.stone->isVisible()) continue;
+            int n = 0;
+            for (const auto& c : seg.lit)
+                n += c->isVisible() ? 1 : 0;
+            out += (out.empty() ? "" : " ") + std::to_string(n);
+        }
+        return out;
+    }
+    double middle(const std::shared_ptr<engine::Sprite>& s) {
+        return s->getPositionX() + s->getContentSize().width / 2;
+    }
+    size_t nodesUnder(const engine::NodePtr& root) {
+        size_t n = 1;
+        for (const auto& c : root->getChildren())
+            n += nodesUnder(c);
+        return n;
+    }
+};
+
+TEST_F(EscortSideTest, StartsWithItsDefaultTextsAndNoRouteBar) {
+    ASSERT_TRUE(bar());
+    EXPECT_EQ(textOf(bar(), "floor_name"), "护送副本第一层");
+    EXPECT_EQ(textOf(bar(), "hp_percent"), "100%");
+    EXPECT_EQ(textOf(bar(), "score"), "0");
+    EXPECT_FALSE(bar()->routeNode());
+}
+
+TEST_F(EscortSideTest, HealthShowsItsWholePercentAndHidesTheBarAtZero) {
+    const struct {
+        int64_t hp, hpMax;
+        const char* text;
+        bool barShown;
+    } cases[] = {{250, 500, "50%", true},  {0, 500, "0%", false}, {1, 500, "0%", false},
+                 {500, 500, "100%", true}, {1, 0, "100%", true},  {0, 0, "0%", false}};
+    for (const auto& c : cases) {
+        side(1, c.hp, c.hpMax);
+        EXPECT_EQ(textOf(bar(), "hp_percent"), c.text) << c.hp << "/" << c.hpMax;
+        EXPECT_EQ(findIn(bar(), "hp_bar")->isVisible(), c.barShown) << c.hp << "/" << c.hpMax;
+    }
+}
+
+TEST_F(EscortSideTest, FillsFloorBossAndScoreAndKeepsThemWhenRowsAreMissing) {
+    side(1, 500, 500, 35);
+    EXPECT_EQ(textOf(bar(), "floor_name"), "梦境一层");
+    EXPECT_EQ(textOf(bar(), "boss_name"), "<div fontcolor=#ff0000>牛魔王</div>");
+    EXPECT_EQ(textOf(bar(), "score"), "35");
+    side(9, 500, 500, 40, 77777);
+    EXPECT_EQ(textOf(bar(), "floor_name"), "梦境一层") << "floor 9 has no row";
+    EXPECT_EQ(textOf(bar(), "boss_name"), "<div fontcolor=#ff0000>牛魔王</div>");
+    ASSERT_TRUE(bar()->routeNode());
+    EXPECT_EQ(lit(), "") << "no route points: no segments";
+}
+
+TEST_F(EscortSideTest, TheCountdownStartsOncePerFloorAndNotDuringAFight) {
+    side(1, 500, 500);
+    ASSERT_TRUE(escort().countDownLabel());
+    advance(3);
+    EXPECT_FALSE(escort().countDownLabel());
+    side(1, 480, 500);
+    EXPECT_FALSE(escort().countDownLabel()) << "the same floor again";
+    side(2, 480, 500);
+    ASSERT_TRUE(escort().countDownLabel());
+    advance(3);
+    startFight();
+    side(3, 480, 500);
+    EXPECT_FALSE(escort().countDownLabel()) << "floor 3 began in a fight";
+    EXPECT_FALSE(bar()->isVisible()) << "hidden during fights";
+}
+
+TEST_F(EscortSideTest, TheRouteLightsCellsUpToTheMonkAndPutsTheMarkerOnTheLastReached) {
+    side(1, 500, 500);
+    ASSERT_EQ(bar()->segments().size(), 3u);
+    const auto& segs = bar()->segments();
+    const struct {
+        int64_t x;
+        const char* lit;
+        std::shared_ptr<engine::Sprite> target;
+    } cases[] = {{30, "4 0 0", segs[0].lit[3]}, {56, "6 0 0", segs[0].stone},
+                 {60, "6 1 0", segs[1].lit[0]}, {100, "6 6 0", segs[1].stone},
+                 {150, "6 6 6", segs[2].stone}, {0, "0 0 0", nullptr}};
+    for (const auto& c : cases) {
+        const double before = bar()->marker()->getPositionX();
+        bar()->checkMonPos(c.x);
+        EXPECT_EQ(lit(), c.lit) << c.x;
+        EXPECT_DOUBLE_EQ(bar()->marker()->getPositionX(), c.target ? middle(c.target) : before)
+            << c.x;
+    }
+}
+
+TEST_F(EscortSideTest, TheMonkIsRedrawnOnlyWhenHeMovesAndSegmentsAreReusedAcrossFloors) {
+    monX[900] = 30;
+    side(1, 500, 500);
+    const int64_t first = bar()->routeDraws();
+    EXPECT_EQ(lit(), "4 0 0");
+    const size_t nodes = nodesUnder(bar()->routeNode());
+    advance(3.1);
+    EXPECT_EQ(bar()->routeDraws(), first) << "three ticks, the monk stood still";
+    monX[900] = 60;
+    advance(1.05);
+    EXPECT_EQ(bar()->routeDraws(), first + 1);
+    EXPECT_EQ(lit(), "6 1 0");
+    side(2, 500, 500);
+    side(3, 500, 500);
+    EXPECT_EQ(bar()->segments().size(), 3u);
+    EXPECT_EQ(nodesUnder(bar()->routeNode()), nodes) << "no sprite made for later floors";
+    startFight();
+    monX[900] = 120;
+    advance(1.05);
+    EXPECT_EQ(lit(), "6 1 0") << "not drawn during fights";
+    EXPECT_FALSE(bar()->routeNode()->isVisible());
+}
+
+TEST_F(EscortSideTest, FloatingTextsDropLossesOfZeroAndMoreThanFiveAtOnce) {
+    side(1, 500, 500);
+    const auto pops = findIn(bar(), "pops");
+    play(R"([{"send": 19805, "fields": {"state": 2, "hp": 500, "del_hp": 0}}])");
+    EXPECT_EQ(pops->getChildrenCount(), 0u);
+    for (int i = 0; i < 6; ++i)
+        play(R"([{"send": 19805, "fields": {"state": 2, "hp": 480, "del_hp": 20}}])");
+    EXPECT_EQ(pops->getChildrenCount(), 5u);
+    EXPECT_EQ(textOf(pops, "pop"), "血量 -20");
+    advance(3.2);
+    EXPECT_EQ(pops->getChildrenCount(), 0u) << "removed after rising and fading";
+    play(R"([{"send": 19805, "fields": {"state": 1, "hp": 490, "del_hp": 10}}])");
+    EXPECT_EQ(textOf(pops, "pop"), "血量 +10");
+}
+
+TEST_F(EscortSideTest, TheArrowSlidesOncePerMoveAndTheTeamTabOpensTheTeamOnASecondTouch) {
+    const auto moving = findIn(bar(), "moving");
+    const auto arrow = findIn(bar(), "arrow");
+    tap(arrow.get());
+    tap(arrow.get());
+    advance(0.3);
+    EXPECT_DOUBLE_EQ(moving->getPositionX(), EscortSideUI::kWidth + 20);
+    EXPECT_DOUBLE_EQ(arrow->getScaleX(), 1) << "flipped once";
+    tap(arrow.get());
+    advance(0.3);
+    EXPECT_DOUBLE_EQ(moving->getPositionX(), 0);
+
+    bar()->changeIndexHander(2);
+    EXPECT_EQ(callsOf("SidebarTeamUI.new").size(), 1u);
+    EXPECT_EQ(callsOf("SidebarTeamUI.checkTeamInfo").size(), 1u);
+    EXPECT_FALSE(findIn(bar(), "panel")->isVisible());
+    EXPECT_TRUE(callsOf("TeamCtrl.openTeamView").empty());
+    bar()->changeIndexHander(2);
+    EXPECT_EQ(callsOf("TeamCtrl.openTeamView").size(), 1u);
+    bar()->changeIndexHander(1);
+    EXPECT_TRUE(findIn(bar(), "panel")->isVisible());
+    enterMap(1001);
+    EXPECT_EQ(callsOf("SidebarTeamUI.DeleteMe").size(), 1u) << "the team list goes with the bar";
+}
+
+TEST_F(EscortSideTest, TheMonkIsDrawnLargerAndUntouchableWhileHisNodesLive) {
+    auto body = engine::Node::create();
+    auto area = engine::Widget::create();
+    area->setTouchEnabled(true);
+    base::FeatureLinks::fill("SceneModel.getMonById", [&](const std::vector<Value>& a) {
+        if (a.empty() || a[0].toInt(0) != 900) return Value();
+        return record({{"node", Value::object(body)}, {"container", Value::object(area)}});
+    });
+    side(1, 500, 500);
+    EXPECT_DOUBLE_EQ(body->getScale(), 1.3);
+    EXPECT_FALSE(area->isTouchEnabled());
+    body->release();
+    side(1, 490, 500);  // released nodes are skipped without error
+}
+
+}  // namespace
+}  // namespace escort_testing
