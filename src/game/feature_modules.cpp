@@ -3,6 +3,7 @@
 #include "game/achieve/achieve_modules.h"
 #include "game/action/action_modules.h"
 #include "game/activity/activity_modules.h"
+#include "game/animaequip/animaequip_modules.h"
 #include "game/arena/arena_modules.h"
 #include "game/arena/new/arena_new_modules.h"
 #include "game/auction/auction_modules.h"
@@ -26,10 +27,11 @@ namespace game {
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list :
-         {achieveModules, chatModules, battleModules, backpackModules, equipModules,
-          equipforgeModules, dungeonModules, actionModules, activityModules, arenaNewModules,
-          cashModules, arenaModules, auctionModules, chongzhiModules, dailyModules,
-          dailysignModules, dailygoalModules, daydoingModules, buildModules, chairModules}) {
+         {achieveModules,    chatModules,      battleModules,   backpackModules, equipModules,
+          equipforgeModules, dungeonModules,   actionModules,   activityModules, arenaNewModules,
+          cashModules,       arenaModules,     auctionModules,  chongzhiModules, dailyModules,
+          dailysignModules,  dailygoalModules, daydoingModules, buildModules,    chairModules,
+          animaequipModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
