@@ -11,6 +11,7 @@
 namespace game {
 
 class AnimaEquipSubShow;
+class AnimaEquipView;
 
 // The spirit artifact's controller: the staged-feature controller over the spirit artifact's
 // descriptor, with its sender names (21603 to 21609) and handlers (on21600 to on21609). Its
@@ -29,6 +30,8 @@ class AnimaEquipCtrl : public base::Controller<AnimaEquipCtrl>, public StageCtrl
 
     // A display-only show panel for another host.
     std::shared_ptr<AnimaEquipSubShow> getShowView();
+    // A new spirit artifact window for the role window's spirit-artifact tab.
+    std::shared_ptr<AnimaEquipView> getMainView();
 
   private:
     friend class base::Controller<AnimaEquipCtrl>;

@@ -84,6 +84,11 @@ const StageFeature& animaFeature() {
          AnimaEquipConst::EatViewContent(),
          3,
          true},
+        {"灵器幻化", 30},
+        [](const std::string& name) { return common::PathTool::getAnimaEquipRes(name); },
+        {"灵器说明", AnimaEquipConst::InfoViewContent()},
+        // The window shows what the model holds; the second condition names the artifact.
+        {false, "2、完成支线任务获得“深海仙贝”，\n     使用后可激活灵器功能；"},
         // No scene-object timer, no show request on a rise, every show answer spoken, takeOff
         // hides through the show request, the first scene start asks while shown.
         false,
@@ -92,7 +97,6 @@ const StageFeature& animaFeature() {
         false,
         true,
         4,
-        false,
         true};
     return feature;
 }

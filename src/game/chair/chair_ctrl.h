@@ -11,6 +11,7 @@
 namespace game {
 
 class ChairSubShow;
+class ChairView;
 
 // The immortal seat's controller: the staged-feature controller over the seat's descriptor,
 // with the seat's sender names (20803 to 20809) and handlers (on20800 to on20809).
@@ -28,6 +29,8 @@ class ChairCtrl : public base::Controller<ChairCtrl>, public StageCtrl {
 
     // A display-only show panel for another host (the role window).
     std::shared_ptr<ChairSubShow> getShowView();
+    // A new seat window for the role window's seat tab.
+    std::shared_ptr<ChairView> getMainView();
 
   private:
     friend class base::Controller<ChairCtrl>;

@@ -63,13 +63,20 @@ const StageFeature& chairFeature() {
           "fontcolor=#ffff00>低品质装备吞噬高品质装备时，将自动会被高品质吞噬</div></div></div>"},
          1,
          false},
+        {"仙座幻化", -70},
+        [](const std::string& name) { return common::PathTool::getChairRes(name); },
+        {"仙座说明",
+         {"1.仙座切换：若在场景中站立超过30秒，则自动进入仙座状态",
+          "2.仙座进阶：阶数越高，可获得的属性越多，以及绚丽的外观",
+          "3.仙座幸运值：进阶失败后会产生幸运值，累积越多，进阶的成功率越高",
+          "4.在仙椅状态下，每30秒可获得经验和铜钱奖励，达到每日上限则无法获得；"}},
+        {true, "2、完成支线任务获得“深海仙贝”，\n     使用后可激活仙座功能；"},
         true,
         true,
         true,
         true,
         false,
         4,
-        true,
         false};
     return feature;
 }

@@ -18,6 +18,9 @@
 namespace base {
 class BaseController;
 }
+namespace common {
+class GoodsItem;
+}
 
 namespace game {
 
@@ -82,8 +85,8 @@ class StageCtrl {
     bool isViewTag(const std::optional<std::string>& name) const {
         return name && viewTag_ && *name == *viewTag_;
     }
-    void setViewCell(std::weak_ptr<engine::Node> cell) { viewCell_ = std::move(cell); }
-    engine::NodePtr getViewCell() const { return viewCell_.lock(); }
+    void setViewCell(std::weak_ptr<common::GoodsItem> cell) { viewCell_ = std::move(cell); }
+    std::shared_ptr<common::GoodsItem> getViewCell() const { return viewCell_.lock(); }
 
     bool dataInit() const { return dataInit_; }
 
@@ -105,7 +108,7 @@ class StageCtrl {
     common::AdvanceGuard guard_;
     bool dataInit_ = false;
     std::optional<std::string> viewTag_;
-    std::weak_ptr<engine::Node> viewCell_;
+    std::weak_ptr<common::GoodsItem> viewCell_;
     std::function<void()> showRefused_;
     services::GlobalEvent::Handle relink_ = 0;
     services::GlobalEvent::Handle sceneStart_ = 0;

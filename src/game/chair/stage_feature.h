@@ -81,6 +81,26 @@ struct StageFeature {
         bool barHideZero;  // a percentage of 0 hides the fill instead of showing barMin
     } equip;
 
+    // ---- the looks page and the look star-up window
+    struct Looks {
+        const char* heading;  // "仙座幻化"
+        double spineBottom;   // the skeleton's bottom centre in the display area
+    } looks;
+    // The icon image of a stage or look ("show" followed by its id).
+    std::string (*lookIcon)(const std::string& name);
+
+    // ---- the attribute page
+    struct Info {
+        const char* heading;             // "仙座说明"
+        std::vector<std::string> lines;  // one rich-text line each
+    } info;
+
+    // ---- the window
+    struct Window {
+        bool asksInfo;              // every register(true) asks for the record
+        const char* leadCondition;  // the lead view's second condition line
+    } window;
+
     // ---- rules in which the features differ
     bool sceneTimerOnFirstRecord;   // the first record tells the scene object to check its timer
     bool rideOnRise;                // a stage rise re-sends the show request (checkDress)
@@ -88,7 +108,6 @@ struct StageFeature {
     bool takeOffBySceneObject;      // takeOff leaves through the scene object, else a hide request
     bool askAtSceneStartWhenShown;  // the first scene start asks for the record while shown
     int guardLimit;                 // unanswered ticks before the automatic advance gives up
-    bool windowAsks;                // the window asks for the record each time it is made
     bool askOnRelink;               // a reconnection asks again for a record already held
 
     std::string event(const char* member) const { return std::string(ctrlName) + "." + member; }

@@ -339,7 +339,7 @@ void StageSubShow::selectEquipHandler(common::GoodsItem* item) {
     if (equipCurSelected && equipCurSelected != item) equipCurSelected->setSelected(false);
     item->setSelected(true);
     equipCurSelected = item;
-    ctrl_.setViewCell(item->getRootWnd());
+    ctrl_.setViewCell(item->weak_from_this());
     model_.setEatVo(common::GoodsVo::ptrOf(item->getGoodsVo()));
     services::GlobalEvent::getInstance().Fire(feature_.events.SELECTE_EAT_EQUIP,
                                               {Value::object(item->getRootWnd())});

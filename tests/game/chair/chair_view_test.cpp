@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "common/common_background.h"
+#include "common/goods_item.h"
+#include "common/tab_select_bar.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/text/label.h"
+#include "game/battle/screen_fixture.h"
+#include "game/chair/chair_fixture.h"
+#include "game/chair/view/chair_info_view.h"
+#include "game/chair/view/chair_sub_tabui.h"
+#include "game/chair/view/chair_view.h"
+#include "game/chair/view/stage_eat_view.h"
+#include "game/chair/view/stage_equip_cell.h"
+#include "game/chair/view/stage_fashion_view.h"
+#include "game/chair/view/stage_info_view.h"
+#include "game/chair/view/stage_state_view.h"
+#include "game/chair/view/stage_sub_show.h"
+
+namespace {
+
+using chair_testing::StageTest;
+using engine::Value;
+using game::ChairSubTabUI;
+using game::ChairView;
+
+class ChairViewTest : public StageTest {
+  protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        smallTables(f);
+    }
+    std::shared_ptr<ChairView> open() {
+        auto view = ctrl().getMainView();
+        scene->addChild(view);
+        return view;
+    }
+    static std::string shownKind(const std::shared_ptr<ChairView>& view) {
+        const auto page = view->tabV() ? view->tabV()->shownPage() : nullptr;
+        return page && page->isVisible() ? page->kind() : "<none>";
+    }
+    static int highlighted(const std::shared_ptr<ChairView>& view) {
+        return view->tabV()->tabBar()->getSelectIndex().value_or(0);
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) {
+            step(0.05);
+            drain();
+        }
+    }
+    const game::StageFeature& f = game::chairFeature();
+};
+
+TEST_F(ChairViewTest, TheAttributePageAddsStageLooksAndGrowthAndForgetsWhatLeft) {
+    auto page = game::ChairInfoView::create();
+    scene->addChild(page);
+    replaceTable("ChairOtherAttr",
+                 battle_testing::json(R"([{"id": 1, "value": {"hp_max": 100, "dodge": 7}}])"));
+    page->showAttrs();
+    EXPECT_EQ(page->powerText(), "0");
+    EXPECT_EQ(page->rowText("dodge"), "0") << "no seat: a growth key with no pill";
+
+    record(f, R"({"stage": 2, "power": 812, "grow": 2,
+                  "surface_list": [{"surface_id": 102, "surface_time": 0}]})");
+    page->showAttrs();
+    EXPECT_EQ(page->powerText(), "812");
+    EXPECT_EQ(page->rowText("hp_max"), "350") << "150 + 2 pills of 100";
+    EXPECT_EQ(page->rowText("atk_s"), "20");
+    EXPECT_EQ(page->rowText("atk_p"), "7") << "a key only a look gives";
+    EXPECT_EQ(page->rowText("dodge"), "14");
+
+    // The look is gone: its row reads 0 again instead of its old total.
+    record(f, R"({"stage": 2, "power": 800, "grow": 2, "surface_list": []})");
+    page->showAttrs();
+    EXPECT_EQ(page->rowText("atk_p"), "0");
+}
+
+TEST_F(ChairViewTest, TheFirstDataOpensTheDefaultPageAndLaterDataOnlyRefreshes) {
+    auto view = open();
+    play(R"([{"expect": 20800}])");
+    EXPECT_FALSE(view->tabV()) << "nothing opened before the data";
+    record(f, R"({"stage": 2})");
+    ASSERT_TRUE(view->tabV());
+    EXPECT_EQ(shownKind(view), "ChairStateView");
+    EXPECT_EQ(view->showV()->curState(), 2);
+    record(f, R"({"stage": 2, "luck": 5})");
+    EXPECT_EQ(shownKind(view), "ChairStateView");
+
+    // Without a seat the default is the info page; a name that is no tab opens it as well and
+    // leaves the highlight where it was.
+    auto other = open();
+    model().reset();
+    other->openSubTab();
+    EXPECT_EQ(shownKind(other), "ChairInfoView");
+    other->openSubTab(std::string(ChairSubTabUI::TYPE::fashion));
+    EXPECT_EQ(highlighted(other), 4);
+    other->openSubTab(std::string("nothing"));
+    EXPECT_EQ(shownKind(other), "ChairInfoView");
+    EXPECT_EQ(highlighted(other), 4);
+    other->DeleteMe();
+    view->DeleteMe();
+}
+
+TEST_F(ChairViewTest, HiddenDevourAndLooksPagesWaitWhileInfoAndAdvanceFollowTheData) {
+    auto view = open();
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::fashion));
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::eat));
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::state));
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::info));
+    const auto tabs = view->tabV();
+    for (int i = 0; i < 10; ++i)
+        step(0.05);
+    const auto looks = tabs->fashionV()->cells().size();
+    record(f, R"({"stage": 3, "power": 99})");
+    EXPECT_EQ(tabs->fashionV()->cells().size(), looks) << "no rebuild while hidden";
+    EXPECT_EQ(tabs->stateV()->nextState(), 4);
+    EXPECT_EQ(tabs->infoV()->powerText(), "99");
+
+    // Opening the looks page again while shown runs the switch again.
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::fashion));
+    record(f, R"({"stage": 3, "power": 99})");
+    EXPECT_EQ(tabs->fashionV()->cells().size(), 1u) << "shown: rebuilt from the first cell";
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::fashion));
+    EXPECT_EQ(shownKind(view), "ChairFashionView");
+    view->DeleteMe();
+}
+
+TEST_F(ChairViewTest, TheDevourPageSelectsItsSlotAndLeavingDeselectsIt) {
+    itemRow(40001, {{"type", Value(210)}, {"quality", Value(2)}});
+    itemRow(40006, {{"type", Value(212)}, {"quality", Value(1)}});
+    auto view = open();
+    record(f, R"({"stage": 2, "items": [{"id": 1, "bid": 40001}, {"id": 3, "bid": 40006}]})");
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::eat));
+    const auto& slots = view->showV()->slots();
+    const auto first = slots[0]->getItem();
+    EXPECT_TRUE(first->getSelected()) << "no target yet: the first filled slot";
+    EXPECT_EQ(model().getEatVoII()->bid, 40006);
+    EXPECT_EQ(view->tabV()->eatV()->getChildByName("fed_name")->isVisible(), true);
+
+    // Another slot chosen on the page reaches the devour page through the window.
+    slots[1]->onPieceTapped();
+    EXPECT_EQ(model().getEatVoII()->bid, 40001);
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::info));
+    EXPECT_FALSE(slots[1]->getItem()->getSelected());
+    EXPECT_TRUE(ctrl().getViewCell()) << "the cell and the target stay";
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::eat));
+    EXPECT_TRUE(slots[1]->getItem()->getSelected());
+
+    view->DeleteMe();
+    EXPECT_FALSE(ctrl().isViewTag(std::string(ChairSubTabUI::TYPE::eat)));
+    EXPECT_FALSE(ctrl().getViewCell());
+    EXPECT_FALSE(model().getEatVoII());
+}
+
+TEST_F(ChairViewTest, ATabSwitchMidLoopStillStopsAtTheStageRiseOverTheSocket) {
+    stock(26701, 50);
+    auto view = open();
+    play(R"([{"expect": 20800}, {"send": 20800, "fields": {"stage": 2, "luck": 10}}])");
+    const auto state = view->tabV()->stateV();
+    ASSERT_TRUE(state);
+    state->onAutoReleased();
+    run(0.6);
+    view->openSubTab(std::string(ChairSubTabUI::TYPE::info));
+    play(R"([{"expect": 20801},
+             {"send": 20801, "fields": {"result": 0, "msg": "", "stage": 2}},
+             {"send": 20800, "fields": {"stage": 2, "luck": 20}}])");
+    run(0.5);
+    EXPECT_TRUE(state->isAutoUpState()) << "hidden, the loop goes on";
+    play(R"([{"expect": 20801},
+             {"send": 20801, "fields": {"result": 1, "msg": "进阶成功", "stage": 3}},
+             {"send": 20800, "fields": {"stage": 3, "luck": 0}}])");
+    run(3.0);
+    EXPECT_FALSE(state->isAutoUpState());
+    EXPECT_EQ(sent(20801).size(), 2u) << "nothing spent past the next stage";
+    EXPECT_EQ(view->showV()->curState(), 3);
+
+    // The host's stop reaches the page; without the page it does nothing.
+    state->onAutoReleased();
+    run(0.6);
+    view->stopAutoUpStateAction();
+    EXPECT_FALSE(state->isAutoUpState());
+    auto bare = open();
+    bare->stopAutoUpStateAction();
+    bare->DeleteMe();
+    view->DeleteMe();
+}
+
+TEST_F(ChairViewTest, TheLeadViewNamesTheOpeningLevelAndLeadsToTheSeat) {
+    replaceTable("ChairConstant", battle_testing::json(R"([{"id": 1, "value": 73}])"));
+    recordLink("MissionCtrl.getMissionByBid");
+    recordLink("MissionUtil.moveToNpc");
+    int closed = 0;
+    const auto handle = services::GlobalEvent::getInstance().Bind(
+        common::CommonBackground::CloseOtherPanel, [&](const auto&) { ++closed; });
+    auto view = open();
+    const auto lead = view->createLeadV();
+    EXPECT_FALSE(lead->getParent());
+    auto line = std::dynamic_pointer_cast<engine::Label>(lead->getChildByName("condition_1"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getString(), "1、角色等级达到73级;");
+    view->removeFromParent();
+    scene->addChild(lead);
+    engine::EventDispatcher::getInstance().tap({260, 80});  // "前往领取任务"
+    services::GlobalEvent::getInstance().UnBind(handle);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(linkCalls, (std::vector<std::string>{"MissionCtrl.getMissionByBid 86000",
+                                                   "MissionUtil.moveToNpc 10046"}));
+    view->DeleteMe();
+}
+
+}  // namespace
