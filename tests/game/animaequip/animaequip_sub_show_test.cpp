@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/path_tool.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "game/animaequip/animaequip_ctrl.h"
@@ -99,6 +100,22 @@ TEST_F(AnimaEquipSubShowTest, TheToggleHidesWithoutATestShowsAfterOneAndTakesOne
     panel->changeChairStatus();
     play(R"([{"expect": 21609, "fields": {"flag": 1}}])");
     EXPECT_EQ(sent(21609).size(), 2u);
+}
+
+TEST_F(AnimaEquipSubShowTest, APressShrinksTheToggleAndOnlyATouchEndingOnItActs) {
+    auto panel = open();
+    const auto root = panel->getChildByName("statusBtn");
+    const engine::Size size = root->getContentSize();
+    const engine::Vec2 at = root->convertToWorldSpace({size.width / 2, size.height / 2});
+    auto& touches = engine::EventDispatcher::getInstance();
+    touches.touchBegan(1, at);
+    EXPECT_DOUBLE_EQ(root->getScaleX(), 0.92);
+    touches.touchCancelled(1, at);
+    EXPECT_DOUBLE_EQ(root->getScaleX(), 1);
+    drain();
+    EXPECT_TRUE(sent(21609).empty());
+    touches.tap(at);
+    play(R"([{"expect": 21609, "fields": {"flag": 1}}])");
 }
 
 TEST_F(AnimaEquipSubShowTest, WhileTransformedTheToggleRefusesAndWorksAgainLater) {

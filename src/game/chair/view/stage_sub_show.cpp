@@ -45,6 +45,7 @@ constexpr double kDotStep = 18;
 constexpr double kStripLeftX = 50, kStripRightX = StageSubShow::kWidth - 50;
 constexpr double kToggleThin = 0.2, kToggleHalf = 0.5;
 constexpr int kToggleTag = 0x5157;
+constexpr double kPressedScale = 0.92;
 
 int64_t skillGroup(int64_t skillId) {
     const Value row = base::Config::get("Skill")[skillId];
@@ -176,8 +177,14 @@ void StageSubShow::bindTouches() {
     rightBtn_->addTouchEventListener([weak](engine::Button*, TouchType type) {
         if (auto p = weak.lock(); p && type == TouchType::ENDED) p->onRightReleased();
     });
+    // Pressed, the button shrinks a little; only a touch that ends on it acts. The toggle's
+    // turn owns the scale while it runs.
     statusBtn->addTouchEventListener([weak](engine::Button*, TouchType type) {
-        if (auto p = weak.lock(); p && type == TouchType::ENDED) p->changeChairStatus();
+        const auto p = weak.lock();
+        if (!p || type == TouchType::MOVED) return;
+        if (!p->isBtnRideAction_)
+            p->statusBtn->getRoot()->setScale(type == TouchType::BEGAN ? kPressedScale : 1);
+        if (type == TouchType::ENDED) p->changeChairStatus();
     });
     growArea_->setTouchEnabled(true);
     growArea_->addTouchEventListener([weak](engine::Widget* w, TouchType type) {
