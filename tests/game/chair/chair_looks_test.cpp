@@ -149,6 +149,13 @@ TEST_F(ChairLooksTest, TheStarWindowFromStarZeroToTheTopStar) {
               (std::vector<std::string>{"破  甲 35", "攻  击 59", "生  命 280"}));
     view->close();
     EXPECT_FALSE(view->eventsBound());
+
+    // A look without star rows: name and star only, nothing to buy.
+    auto bare = star(104);
+    EXPECT_TRUE(in(bare, "cur_attr")->getChildren().empty());
+    EXPECT_FALSE(shown(in(bare, "cost_layout")));
+    EXPECT_FALSE(shown(in(bare, "max_level")));
+    bare->close();
 }
 
 TEST_F(ChairLooksTest, TheStripBuildsOneCellPerFrameAndARebuildAbandonsTheOldOne) {

@@ -27,6 +27,7 @@
 #include "game/chair/stage_ctrl.h"
 #include "game/chair/view/stage_attr_rows.h"
 #include "game/chair/view/stage_look_cell.h"
+#include "game/chair/view/stage_spine.h"
 #include "game/chair/view/stage_star_view.h"
 #include "services/game_net.h"
 
@@ -418,18 +419,9 @@ void StageFashionView::showSpine(const std::string& res) {
     if (skeleton_) skeleton_->removeFromParent();
     skeleton_.reset();
     if (res.empty()) return;
-    const std::string action = feature_.page.spineNamedAfterRes ? "" : "stand";
-    auto made = common::createSpine("role", res, action, display_);
-    skeleton_ = made.node;
+    skeleton_ = makeStageSpine(feature_, res, display_);
     ++spineBuilds_;
-    if (!skeleton_) return;
-    skeleton_->setName("spine");
-    skeleton_->setAnchorPoint(0.5, 0);
-    skeleton_->setPosition(kSpineX, feature_.looks.spineBottom);
-    std::string play = action;
-    if (feature_.page.spineNamedAfterRes)
-        play = made.json.find(res) == std::string::npos ? "P10001" : res;
-    skeleton_->setAnimation(0, play, true);
+    if (skeleton_) skeleton_->setPosition(kSpineX, feature_.looks.spineBottom);
 }
 
 void StageFashionView::updateAttr(int64_t id) {

@@ -27,6 +27,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/tips/goods_less_view.h"
+#include "game/chair/view/stage_spine.h"
 #include "game/paid_requests.h"
 
 namespace game {
@@ -281,18 +282,9 @@ void StageStateView::showSpine(const std::string& res) {
     spine = res;
     if (skeleton_) skeleton_->removeFromParent();
     const auto self = std::static_pointer_cast<engine::Node>(shared_from_this());
-    const std::string action = feature_.page.spineNamedAfterRes ? "" : "stand";
-    auto made = common::createSpine("role", res, action, self);
-    skeleton_ = made.node;
+    skeleton_ = makeStageSpine(feature_, res, self);
     ++spineBuilds_;
-    if (!skeleton_) return;
-    skeleton_->setName("spine");
-    skeleton_->setAnchorPoint(0.5, 0);
-    skeleton_->setPosition(kSpineX, feature_.page.spineBottom);
-    std::string play = action;
-    if (feature_.page.spineNamedAfterRes)
-        play = made.json.find(res) == std::string::npos ? "P10001" : res;
-    skeleton_->setAnimation(0, play, true);
+    if (skeleton_) skeleton_->setPosition(kSpineX, feature_.page.spineBottom);
 }
 
 void StageStateView::showExtraReward() {

@@ -23,6 +23,7 @@
 #include "game/achieve/achieve_ctrl.h"
 #include "game/chair/stage_ctrl.h"
 #include "game/chair/view/stage_equip_cell.h"
+#include "game/chair/view/stage_spine.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -289,17 +290,8 @@ void StageSubShow::showSpine(const std::string& res) {
     if (armature) armature->removeFromParent();
     armature.reset();
     if (res.empty()) return;
-    const std::string action = feature_.page.spineNamedAfterRes ? "" : "stand";
-    auto made = common::createSpine("role", res, action, spineArea_);
-    armature = made.node;
+    armature = makeStageSpine(feature_, res, spineArea_);
     ++spineBuilds_;
-    if (!armature) return;
-    armature->setName("spine");
-    armature->setAnchorPoint(0.5, 0);
-    std::string play = action;
-    if (feature_.page.spineNamedAfterRes)
-        play = made.json.find(res) == std::string::npos ? "P10001" : res;
-    armature->setAnimation(0, play, true);
 }
 
 void StageSubShow::checkStage() {

@@ -50,12 +50,13 @@ class StageSubShow : public engine::Layout {
     void cellAutoSelect();
     void selectEquipHandler(common::GoodsItem* item);
     void updateLRBtn();
-    void updateInfo();
+    // A feature whose button shows and hides it redraws the button here and in the toggle.
+    virtual void updateInfo();
     void renderSkill();
     void updateDian(int page, int count);
     void updateSkillItem(std::optional<engine::Value> skills = std::nullopt);
     void showSpine(const std::string& res);
-    void changeChairStatus();
+    virtual void changeChairStatus();
     void showCircle(bool show);
     // The image the ride button shows or is about to show ("show" or "hide").
     const std::string& statusBtnRes() const { return statusBtnRes_; }
