@@ -174,6 +174,9 @@ TEST_F(AnimaEquipViewTest, TheLooksPagesSkeletonStandsHigherAndTheStarWindowIsTh
         star->getRootWnd()->findDescendantByName("rideName"));
     ASSERT_TRUE(name);
     EXPECT_EQ(name->getRenderFile(), common::PathTool::getAnimaEquipRes("anima_S101"));
+    star->onStarReleased();
+    play(R"([{"expect": 21605, "fields": {"surface_id": 101}}])");
+    EXPECT_TRUE(sent(20805).empty());
     star->close();
 }
 
