@@ -52,6 +52,9 @@ void declareGrowthTables() {
     ConfigLoader::declareTables("config/config_chair",
                                 {"Chair", "ChairConstant", "ChairOtherAttr", "ChairSurface",
                                  "ChairUpstar", "ChairLev", "ChairUpdateAttr", "ChairHeight"});
+    ConfigLoader::declareTables("config/config_spirit",
+                                {"Spirit", "SpiritConstant", "SpiritOtherAttr", "SpiritSurface",
+                                 "SpiritUpstar", "SpiritLev", "SpiritUpdateAttr"});
     ConfigLoader::declareTables(
         "config/config_halo", {"Halo", "HaloConstant", "HaloOtherAttr", "HaloSurface", "HaloUpstar",
                                "HaloLev", "HaloUpdateAttr"});

@@ -3,6 +3,7 @@
 #include "game/achieve/achieve_modules.h"
 #include "game/action/action_modules.h"
 #include "game/activity/activity_modules.h"
+#include "game/animaequip/animaequip_modules.h"
 #include "game/arena/arena_modules.h"
 #include "game/arena/new/arena_new_modules.h"
 #include "game/artifact/artifact_modules.h"
@@ -41,7 +42,7 @@ std::vector<base::ModuleEntry> featureModules() {
                       dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
                       chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
                       artifactModules,  demontowerModules, dropModules,           beastModules,
-                      escortModules}) {
+                      escortModules,    animaequipModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -29,22 +29,7 @@ void ChairCtrl::registerEvents() {
 }
 
 void ChairCtrl::registerProtocals() {
-    const uint32_t base = feature().base;
-    const auto bind = [this](uint32_t number, std::function<void(const Value&)> fn) {
-        const std::string name = "on" + std::to_string(number);
-        RegisterProtocal(number, name);
-        defineHandler(name, std::move(fn));
-    };
-    bind(base + 0, [this](const Value& m) { onInfo(m); });
-    bind(base + 1, [this](const Value& m) { onPass(m); });
-    bind(base + 2, [this](const Value& m) { onChange(m); });
-    bind(base + 3, [this](const Value& m) { onWear(m); });
-    bind(base + 4, [this](const Value& m) { onTakeOff(m); });
-    bind(base + 5, [this](const Value& m) { onStar(m); });
-    bind(base + 6, [this, base](const Value& m) { onActivate(m, base + 6); });
-    bind(base + 7, [this, base](const Value& m) { onActivate(m, base + 7); });
-    bind(base + 8, [this](const Value& m) { onDevour(m); });
-    bind(base + 9, [this](const Value& m) { onShow(m); });
+    registerAnswers(*this);
 }
 
 void ChairCtrl::fillLinks() {

@@ -41,7 +41,10 @@ const StageFeature& chairFeature() {
          "chair_grow",
          "该变身状态不能使用仙座",
          "您已经切换到仙座状态",
-         {212, 210, 213, 211}},
+         {212, 210, 213, 211},
+         0,
+         false,
+         false},
         [](const std::string& res) { return common::PathTool::getTxtRes("chair_" + res); },
         {{{210, "仙滕"}, {211, "仙印"}, {212, "仙纹"}, {213, "仙垫"}},
          {"<div><div fontcolor=#ffff00>吞噬说明：</div>\n",
@@ -73,7 +76,8 @@ const StageFeature& chairFeature() {
         true,
         true,
         false,
-        4};
+        4,
+        false};
     return feature;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/base_controller.h"
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_tips_manager.h"
@@ -91,6 +92,7 @@ void StageCtrl::resetState() {
     dataInit_ = false;
     viewTag_.reset();
     viewCell_.reset();
+    showRefused_ = nullptr;
     relink_ = sceneStart_ = 0;
     model_.setRiseHook([this](int64_t) {
         if (feature_.rideOnRise) checkDress();
@@ -99,9 +101,13 @@ void StageCtrl::resetState() {
 
 void StageCtrl::bindEvents() {
     auto& events = services::GlobalEvent::getInstance();
-    // An advance sent on a lost connection is never answered: the guard ends with it. The
-    // record is not asked again; the window asks whenever it is made.
-    relink_ = events.Bind(DengluEvent::RE_LINK_GAME, [this](const auto&) { guard_.clear(); });
+    // An advance sent on a lost connection is never answered: the guard ends with it. A window
+    // that asks whenever it is made needs no new record; one that never asks has its held
+    // record asked again, which may have missed an answer.
+    relink_ = events.Bind(DengluEvent::RE_LINK_GAME, [this](const auto&) {
+        guard_.clear();
+        if (feature_.askOnRelink && model_.getHaloData()) getHaloInfo();
+    });
     if (feature_.askAtSceneStartWhenShown) {
         sceneStart_ = events.Bind(SceneEvent::SCENE_START, [this](const auto&) {
             services::GlobalEvent::getInstance().UnBind(sceneStart_);
@@ -109,6 +115,25 @@ void StageCtrl::bindEvents() {
             if (model_.isOn()) getHaloInfo();
         });
     }
+}
+
+void StageCtrl::registerAnswers(base::BaseController& host) {
+    const uint32_t base = feature_.base;
+    const auto bind = [&host](uint32_t number, std::function<void(const Value&)> fn) {
+        const std::string name = "on" + std::to_string(number);
+        host.RegisterProtocal(number, name);
+        host.defineHandler(name, std::move(fn));
+    };
+    bind(base + 0, [this](const Value& m) { onInfo(m); });
+    bind(base + 1, [this](const Value& m) { onPass(m); });
+    bind(base + 2, [this](const Value& m) { onChange(m); });
+    bind(base + 3, [this](const Value& m) { onWear(m); });
+    bind(base + 4, [this](const Value& m) { onTakeOff(m); });
+    bind(base + 5, [this](const Value& m) { onStar(m); });
+    bind(base + 6, [this, base](const Value& m) { onActivate(m, base + 6); });
+    bind(base + 7, [this, base](const Value& m) { onActivate(m, base + 7); });
+    bind(base + 8, [this](const Value& m) { onDevour(m); });
+    bind(base + 9, [this](const Value& m) { onShow(m); });
 }
 
 // ---- requests
@@ -240,6 +265,7 @@ void StageCtrl::onDevour(const Value& msg) {
 
 void StageCtrl::onShow(const Value& msg) {
     const Answer a(feature_.base + 9, msg);
+    if (a.num("code") != 1 && showRefused_) showRefused_();
     if (feature_.quietLeaveInScenes && a.has("flag") && a.num("flag") == 0) {
         const Value scene = SceneModel::getInstance().getSceneInfo();
         if (scene.isTable() && (scene["type"].toInt(-1) == kQuietSceneType ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@
 #include "game/chair/stage_model.h"
 #include "services/global_event.h"
 
+namespace base {
+class BaseController;
+}
 namespace common {
 class GoodsItem;
 }
@@ -86,8 +90,13 @@ class StageCtrl {
 
     bool dataInit() const { return dataInit_; }
 
+    // The show panel's toggle learns of a refused show request (the state did not change).
+    void setShowRefusedHook(std::function<void()> hook) { showRefused_ = std::move(hook); }
+
   protected:
     void bindEvents();
+    // Binds the ten answers ("on" + number) on the feature's singleton controller.
+    void registerAnswers(base::BaseController& host);
 
   private:
     std::optional<bool> send(uint32_t offset,
@@ -100,6 +109,7 @@ class StageCtrl {
     bool dataInit_ = false;
     std::optional<std::string> viewTag_;
     std::weak_ptr<common::GoodsItem> viewCell_;
+    std::function<void()> showRefused_;
     services::GlobalEvent::Handle relink_ = 0;
     services::GlobalEvent::Handle sceneStart_ = 0;
 };

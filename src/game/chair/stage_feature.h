@@ -64,6 +64,11 @@ struct StageFeature {
         const char* alreadyOn;    // the ride button while the feature shows on the role
         // Slot order of the panel: two columns, lower row first.
         std::vector<int64_t> slotOrder;
+        double spineLift;  // the skeleton's area above the seat's
+        // The ride button shows and hides the feature and carries the image of the state
+        // ("hide" while shown); else it only puts the feature on and keeps its image.
+        bool toggles;
+        bool statusAtLeft;  // the ride button at the title strip's left end, god-soul at its right
     } show;
     // The name image of a stage or look resource.
     std::string (*nameImage)(const std::string& res);
@@ -103,6 +108,7 @@ struct StageFeature {
     bool takeOffBySceneObject;      // takeOff leaves through the scene object, else a hide request
     bool askAtSceneStartWhenShown;  // the first scene start asks for the record while shown
     int guardLimit;                 // unanswered ticks before the automatic advance gives up
+    bool askOnRelink;               // a reconnection asks again for a record already held
 
     std::string event(const char* member) const { return std::string(ctrlName) + "." + member; }
 };

@@ -4,6 +4,8 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "game/animaequip/animaequip_ctrl.h"
+#include "game/animaequip/animaequip_feature.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/battle/screen_fixture.h"
 #include "game/role/role_ctrl.h"
@@ -15,10 +17,11 @@ namespace Bag = game::BackPackConst::Bag_Code;
 
 void StageTest::SetUp() {
     BagTest::SetUp();
-    const game::StageFeature& f = game::chairFeature();
-    recordEvents({f.events.HALO_UPDATE.c_str(), f.events.HALO_SURFACE.c_str(),
-                  f.events.ADD_STAR_RESULT.c_str()});
+    for (const game::StageFeature* f : {&game::chairFeature(), &game::animaFeature()})
+        recordEvents({f->events.HALO_UPDATE.c_str(), f->events.HALO_SURFACE.c_str(),
+                      f->events.ADD_STAR_RESULT.c_str()});
     ctrl();
+    game::AnimaEquipCtrl::getInstance();
     itemRow(26701, {{"name", Value("仙座进阶丹")}});
     itemRow(2, {{"name", Value("铜币")}});
     makeRole(

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/animaequip/animaequip_feature.h"
+#include "game/animaequip/animaequip_model.h"
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
 #include "game/chair/chair_model.h"
@@ -20,7 +22,8 @@ struct Subject {
     StageModel& model;
 };
 std::vector<Subject> subjects() {
-    return {{game::chairFeature(), game::ChairModel::getInstance()}};
+    return {{game::chairFeature(), game::ChairModel::getInstance()},
+            {game::animaFeature(), game::AnimaEquipModel::getInstance()}};
 }
 
 class StageModelTest : public StageTest {};
@@ -100,11 +103,6 @@ TEST_F(StageModelTest, LooksSkillsAndAttributeSums) {
             ids.push_back(a.id);
         EXPECT_EQ(ids, (std::vector<int64_t>{101, 103, 1, 2, 3, 4})) << "sex 1, by seq";
 
-        EXPECT_EQ(m.getPieces(102), 30002);
-        stock(30003, 1);
-        EXPECT_EQ(m.getPieces(102), 30003);
-        EXPECT_EQ(m.getPieces(999), 0);
-
         const Value acti = m.getActiAttr();
         EXPECT_EQ(acti["hp_max"].toInt(), 7) << "look 5 plus its star-2 row 2";
         std::vector<std::string> keys;
@@ -123,6 +121,19 @@ TEST_F(StageModelTest, LooksSkillsAndAttributeSums) {
         EXPECT_TRUE(StageModel::isSkillSame(a, b));
         EXPECT_FALSE(StageModel::isSkillSame(c, a));
         EXPECT_TRUE(StageModel::isSkillSame(Value::table(), Value::table()));
+    }
+}
+
+TEST_F(StageModelTest, TheLookItemIsTheOneTheBagHolds) {
+    // One bag for every subject: the first item while the bag holds neither, then the held one.
+    for (const bool held : {false, true}) {
+        if (held) stock(30003, 1);
+        for (const Subject& s : subjects()) {
+            SCOPED_TRACE(s.feature.ctrlName);
+            smallTables(s.feature);
+            EXPECT_EQ(s.model.getPieces(102), held ? 30003 : 30002);
+            EXPECT_EQ(s.model.getPieces(999), 0);
+        }
     }
 }
 

@@ -16,6 +16,8 @@
 #include "common/toasts.h"
 #include "config/item_table.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/achieve/achieve_ctrl.h"
@@ -41,6 +43,10 @@ constexpr double kSlotLeftX = 86, kSlotColumnGap = 347, kSlotLowY = 190, kSlotRo
 constexpr double kGrowY = 470;
 constexpr double kSkillsY = 110, kSkillStep = 92, kSkillX = 5;
 constexpr double kDotStep = 18;
+constexpr double kStripLeftX = 50, kStripRightX = StageSubShow::kWidth - 50;
+constexpr double kToggleThin = 0.2, kToggleHalf = 0.5;
+constexpr int kToggleTag = 0x5157;
+constexpr double kPressedScale = 0.92;
 
 int64_t skillGroup(int64_t skillId) {
     const Value row = base::Config::get("Skill")[skillId];
@@ -72,6 +78,17 @@ void StageSubShow::build() {
     // The role window's decorate panel tells whether the growth area's red point shows.
     showCircle(FeatureLinks::call("RoleCtrl.isCircleEnabled", {Value(feature_.roleTab)}).truthy());
     bindTouches();
+    if (!feature_.show.toggles) return;
+    // A refused request changed nothing: the toggle shows the state again at once, not at the
+    // next browse.
+    const std::weak_ptr<StageSubShow> weak =
+        std::static_pointer_cast<StageSubShow>(shared_from_this());
+    ctrl_.setShowRefusedHook([weak] {
+        const auto panel = weak.lock();
+        if (!panel) return;
+        panel->statusBtnRes_ = panel->model_.isOn() ? "hide" : "show";
+        if (!panel->isBtnRideAction_) panel->loadStatusImage();
+    });
 }
 
 void StageSubShow::showCircle(bool show) {
@@ -96,8 +113,9 @@ void StageSubShow::buildLayout() {
     stageText_->setPosition(kCentreX + 90, kTitleY + 20);
     addChild(stageText_);
     common::createVLabel(common::StringUtil::numToChinese(1) + "阶", 0, 0, stageText_, 1, 22);
-    statusBtn = common::createButton(self, "", kWidth - 50, kTitleY, engine::Size{80, 40},
-                                     common::PathTool::getTxtRes("show"));
+    statusBtn =
+        common::createButton(self, "", feature_.show.statusAtLeft ? kStripLeftX : kStripRightX,
+                             kTitleY, engine::Size{80, 40}, common::PathTool::getTxtRes("show"));
     statusBtn->getRoot()->setName("statusBtn");
     statusBtn->setVisible(false);
 
@@ -109,7 +127,7 @@ void StageSubShow::buildLayout() {
 
     spineArea_ = engine::Node::create();
     spineArea_->setName("spine_area");
-    spineArea_->setPosition(kCentreX, kSpineY);
+    spineArea_->setPosition(kCentreX, kSpineY + feature_.show.spineLift);
     addChild(spineArea_);
     leftBtn_ = common::createButton(self, "", 30, kArrowY, engine::Size{40, 60},
                                     common::PathTool::getCommonRes("arrow_left"));
@@ -160,8 +178,14 @@ void StageSubShow::bindTouches() {
     rightBtn_->addTouchEventListener([weak](engine::Button*, TouchType type) {
         if (auto p = weak.lock(); p && type == TouchType::ENDED) p->onRightReleased();
     });
+    // Pressed, the button shrinks a little; only a touch that ends on it acts. The toggle's
+    // turn owns the scale while it runs.
     statusBtn->addTouchEventListener([weak](engine::Button*, TouchType type) {
-        if (auto p = weak.lock(); p && type == TouchType::ENDED) p->changeChairStatus();
+        const auto p = weak.lock();
+        if (!p || type == TouchType::MOVED) return;
+        if (!p->isBtnRideAction_)
+            p->statusBtn->getRoot()->setScale(type == TouchType::BEGAN ? kPressedScale : 1);
+        if (type == TouchType::ENDED) p->changeChairStatus();
     });
     growArea_->setTouchEnabled(true);
     growArea_->addTouchEventListener([weak](engine::Widget* w, TouchType type) {
@@ -174,8 +198,9 @@ void StageSubShow::showGodSoul() {
     const auto self = std::static_pointer_cast<engine::Node>(shared_from_this());
     const std::string type = feature_.godSoulType;
     if (base::Config::get("ShenHunOpen")[type]["is_open"].toInt(0) == 1) {
-        godSoulBtn = common::createButton(self, "", 50, kTitleY, engine::Size{60, 60},
-                                          common::PathTool::getGodSoulRes("godsoul_btn"));
+        godSoulBtn = common::createButton(
+            self, "", feature_.show.statusAtLeft ? kStripRightX : kStripLeftX, kTitleY,
+            engine::Size{60, 60}, common::PathTool::getGodSoulRes("godsoul_btn"));
         godSoulBtn->getRoot()->setName("godSoulBtn");
         godSoulBtn->addTouchEventListener([type](engine::Button*, TouchType t) {
             if (t != TouchType::ENDED) return;
@@ -248,7 +273,15 @@ void StageSubShow::updateInfo() {
                              1, 22);
         showSpine(res);
     }
-    if (isMe) statusBtn->setVisible(model_.getOwnState() >= cur_state);
+    if (!isMe) return;
+    statusBtn->setVisible(model_.getOwnState() >= cur_state);
+    if (!feature_.show.toggles) return;
+    statusBtnRes_ = model_.isOn() ? "hide" : "show";
+    if (!isBtnRideAction_) loadStatusImage();
+}
+
+void StageSubShow::loadStatusImage() {
+    statusBtn->setBtnStateImg(common::PathTool::getTxtRes(statusBtnRes_), std::nullopt);
 }
 
 void StageSubShow::showSpine(const std::string& res) {
@@ -398,6 +431,10 @@ void StageSubShow::onGrowReleased(engine::Vec2 at) {
 }
 
 void StageSubShow::changeChairStatus() {
+    if (feature_.show.toggles) {
+        toggleShow();
+        return;
+    }
     if (FeatureLinks::call("SceneModel.isSwinStatus").truthy()) {
         common::message(std::string(feature_.show.swinRefusal));
         return;
@@ -408,6 +445,48 @@ void StageSubShow::changeChairStatus() {
     }
     if (!model_.isUseEnable(true)) return;
     ctrl_.sendShow(1);
+}
+
+}  // namespace game
+
+namespace game {
+
+// The show/hide toggle: one request and one turn of the button at a time.
+void StageSubShow::toggleShow() {
+    if (isBtnRideAction_) return;
+    isBtnRideAction_ = true;
+    if (FeatureLinks::call("SceneModel.isSwinStatus").truthy()) {
+        common::message(std::string(feature_.show.swinRefusal));
+        isBtnRideAction_ = false;
+        return;
+    }
+    if (model_.isOn()) {
+        ctrl_.sendShow(0);
+    } else if (!model_.isUseEnable(true)) {
+        isBtnRideAction_ = false;
+        return;
+    } else {
+        ctrl_.sendShow(1);
+    }
+    statusBtnRes_ = statusBtnRes_ == "show" ? "hide" : "show";
+    engine::Widget* root = statusBtn->getRoot();
+    const std::weak_ptr<StageSubShow> weak =
+        std::static_pointer_cast<StageSubShow>(shared_from_this());
+    const double scaleY = root->getScaleY();
+    auto turn = engine::Sequence::create({engine::ScaleTo::create(kToggleHalf, kToggleThin, scaleY),
+                                          engine::CallFunc::create([weak] {
+                                              const auto panel = weak.lock();
+                                              if (!panel || !panel->statusBtn) return;
+                                              panel->loadStatusImage();
+                                          }),
+                                          engine::ScaleTo::create(kToggleHalf, 1, scaleY),
+                                          engine::CallFunc::create([weak] {
+                                              if (const auto panel = weak.lock())
+                                                  panel->isBtnRideAction_ = false;
+                                          })});
+    turn->setTag(kToggleTag);
+    root->stopActionByTag(kToggleTag);
+    root->runAction(turn);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/value.h"
@@ -57,6 +58,9 @@ class StageSubShow : public engine::Layout {
     void showSpine(const std::string& res);
     virtual void changeChairStatus();
     void showCircle(bool show);
+    // The image the ride button shows or is about to show ("show" or "hide").
+    const std::string& statusBtnRes() const { return statusBtnRes_; }
+    bool isBtnRideAction() const { return isBtnRideAction_; }
 
     // ---- the touches (the handlers call them)
     void onLeftReleased();
@@ -88,6 +92,8 @@ class StageSubShow : public engine::Layout {
     void buildSlots();
     void bindTouches();
     void showGodSoul();
+    void toggleShow();
+    void loadStatusImage();
 
     StageCtrl& ctrl_;
     StageModel& model_;
@@ -103,6 +109,8 @@ class StageSubShow : public engine::Layout {
     int spineBuilds_ = 0;
     bool leftGrey_ = false;
     bool rightGrey_ = false;
+    bool isBtnRideAction_ = false;
+    std::string statusBtnRes_ = "show";
 
     std::shared_ptr<engine::ImageView> nameImage_;
     engine::NodePtr stageText_;

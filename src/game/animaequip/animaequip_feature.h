@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/chair/stage_feature.h"
+
+namespace game {
+
+// The spirit artifact: the staged feature of messages 21600 to 21609 over the Spirit tables.
+const StageFeature& animaFeature();
+
+}  // namespace game
