@@ -23,6 +23,7 @@
 #include "game/deviltrain/deviltrain_modules.h"
 #include "game/drop/drop_modules.h"
 #include "game/dungeon/dungeon_modules.h"
+#include "game/dungeon/fourdoor/fourdoor_modules.h"
 #include "game/dungeon/gang/gang_dung_modules.h"
 #include "game/endless/endless_modules.h"
 #include "game/endless/partner/endless_partner_modules.h"
@@ -39,7 +40,8 @@ std::vector<base::ModuleEntry> featureModules() {
                       auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
                       dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
                       chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
-                      artifactModules,  demontowerModules, dropModules,           beastModules}) {
+                      artifactModules,  demontowerModules, dropModules,           beastModules,
+                      fourdoorModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
