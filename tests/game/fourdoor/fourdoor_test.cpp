@@ -14,6 +14,8 @@
 #include "engine/core/node.h"
 #include "game/answer/answer_btn.h"
 #include "game/dungeon/dungeon_fixture.h"
+#include "game/dungeon/fourdoor/door_answer_panel.h"
+#include "game/dungeon/fourdoor/door_answer_view.h"
 #include "game/dungeon/fourdoor/door_main_view.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/fourdoor/door_side_ui.h"
@@ -334,6 +336,35 @@ TEST_F(FourDoorTest, TheBarSlidesOnceAtATimeAndTheTeamTabOpensTheTeam) {
     EXPECT_FALSE(side->isVisible());
     ctrl.onBattleIn(false);
     EXPECT_TRUE(side->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FourDoorTest, TheCentredWindowKeepsEmptyOptionsAndMarksAllFour) {
+    question(11);
+    const auto window = game::DoorAnswerPanel::New(ctrl);
+    window->open();
+    ASSERT_TRUE(window->view());
+    window->view()->setSeed(9);
+    window->onUpdate();
+    const auto& buttons = window->view()->buttons();
+    for (const auto& b : buttons) {
+        EXPECT_TRUE(b->isVisible()) << *b->getCurChar();
+        if (b->getCurChar() == "d") {
+            EXPECT_EQ(b->title(), "");
+        }
+    }
+    tap(buttons[0].get());
+    play(R"([{"expect": 13066, "fields": {"npc_bid": 9, "question_id": 11}}])");
+    for (const auto& b : buttons) {
+        ASSERT_TRUE(b->markShown());
+        EXPECT_EQ(b->markImage(), b->getCurChar() == "b" ? "right" : "wrong");
+    }
+    window->close();
+    run(0.1);
+    EXPECT_FALSE(window->view());
 }
 
 }  // namespace

@@ -198,12 +198,12 @@ void DoorQuestionPanel::adjustPos() {
     const auto n = static_cast<double>(shown.size());
     const double step = shown.size() >= 4 ? 62 : 64;
     const double total = n * step;
-    const double inner = total > 0 ? total - 4 : 0;
+    // The scrolling inner height the rows take.
+    list_inner = total > 0 ? total - 4 : 0;
     const double visible = total < default_bottom ? default_bottom : std::min(total, 282.0);
     max_height = std::max(default_top + visible + 20, default_height);
     for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->setPosition(kBtnX, (n - static_cast<double>(i + 1)) * step + kBtnH / 2 +
-                                         std::max(0.0, visible - inner));
+        shown[i]->setPosition(kBtnX, (n - static_cast<double>(i + 1)) * step + kBtnH / 2);
     list->setContentSize(kListW, visible);
     list->setPositionY(shown.size() >= 4 ? 14 : 35);
     container->setContentSize(kWidth, max_height);

@@ -56,6 +56,7 @@ class DoorQuestionPanel : public base::BaseView,
 
     const std::vector<std::shared_ptr<AnswerBtn>>& buttons() const { return btn_list; }
     double max_height = default_height;
+    double list_inner = 0;
     std::optional<std::string> cur_answer;
     std::string npc_res_id;
     std::shared_ptr<AnswerBtn> selectBtn;

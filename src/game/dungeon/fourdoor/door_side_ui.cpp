@@ -89,6 +89,7 @@ void DoorSideUI::ctor() {
                                                              if (const auto s = weak.lock())
                                                                  s->onTeamUpdate();
                                                          });
+    onTeamInit();
     dispose_call_back = [this] {
         if (team_evt) services::GlobalEvent::getInstance().UnBind(team_evt);
         team_evt = 0;

@@ -121,16 +121,18 @@ void SwornSideUI::ctor() {
             b.UnBind(h);
         bindings.clear();
         stopTimer();
-        if (team_made) base::FeatureLinks::call("SidebarTeamUI.DeleteMe");
+        if (team_made) base::FeatureLinks::call("SidebarTeamUI.DeleteMe", {team_list});
+        team_list = Value();
     };
     // The team list is made with the bar and checks its team at once.
     team_made = true;
-    base::FeatureLinks::call("SidebarTeamUI.new");
-    base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo");
+    team_list = base::FeatureLinks::call("SidebarTeamUI.new");
+    if (const auto list = team_list.toObject<engine::Node>()) getTeamNode()->addChild(list);
+    base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo", {team_list});
 }
 
 void SwornSideUI::onTeamShown() {
-    base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo");
+    base::FeatureLinks::call("SidebarTeamUI.checkTeamInfo", {team_list});
 }
 
 const std::string& SwornSideUI::caption() const {

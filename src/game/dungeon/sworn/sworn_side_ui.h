@@ -63,6 +63,7 @@ class SwornSideUI : public FbSideFrame {
     std::shared_ptr<common::RichLabel> target_label, desc_label;
     std::shared_ptr<common::CustomButton> auto_btn, next_btn, exit_btn;
     bool team_made = false;
+    engine::Value team_list;  // the team list's handle
     bool timer_on = false;
     int64_t end_time = 0;
     std::vector<services::GlobalEvent::Handle> bindings;
