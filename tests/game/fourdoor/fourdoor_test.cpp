@@ -11,6 +11,7 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
 #include "game/answer/answer_btn.h"
 #include "game/dungeon/dungeon_fixture.h"
@@ -365,6 +366,55 @@ TEST_F(FourDoorTest, TheCentredWindowKeepsEmptyOptionsAndMarksAllFour) {
     window->close();
     run(0.1);
     EXPECT_FALSE(window->view());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FourDoorTest, TheMissionQuizAnswersThroughTheMissionServiceAndClosesOnAnOutsideTap) {
+    recordLink("MissionCtrl.isCorrectMyself", Value(false));
+    recordLink("MissionCtrl.getCorrectAnswer", Value("c"));
+    scene.npcs = {record({{"bid", Value(9)}, {"x", Value(100)}, {"res_id", Value("N1001")}}),
+                  record({{"bid", Value(10)}, {"x", Value(200)}, {"res_id", Value("N1002")}})};
+    ctrl.openQuestionPanel(base::Config::get("SMJZQuestion")[12], 12, 9, "couple");
+    const auto p = panel();
+    ASSERT_TRUE(p && p->isOpen());
+    EXPECT_EQ(p->npc_res_id, "N1001");
+    const auto byLetter = [&p](const std::string& l) {
+        for (const auto& b : p->buttons())
+            if (b->getCurChar() == l) return b;
+        return std::shared_ptr<game::AnswerBtn>();
+    };
+    tap(byLetter("a").get());
+    play(R"([{"expect": 12451, "fields": {"type": 1, "answer_id": 1}}])");
+    EXPECT_EQ(byLetter("a")->markImage(), "wrong");
+    for (const char* other : {"b", "c", "d"})
+        EXPECT_FALSE(byLetter(other)->markShown()) << other;
+    // The quizzer's own right answer: only the first right option is marked.
+    recordLink("MissionCtrl.isCorrectMyself", Value(true));
+    recordLink("MissionCtrl.getCorrectFirst", Value("d"));
+    tap(byLetter("b").get());
+    EXPECT_EQ(byLetter("d")->markImage(), "right");
+    EXPECT_FALSE(byLetter("a")->markShown());
+    EXPECT_FALSE(byLetter("b")->markShown());
+
+    // Same NPC: the figure stays; another NPC: replaced.
+    const engine::NodePtr figure = p->getRootWnd()->findDescendantByName("npc_figure");
+    ctrl.openQuestionPanel(base::Config::get("SMJZQuestion")[12], 12, 9, "couple");
+    EXPECT_EQ(p->getRootWnd()->findDescendantByName("npc_figure"), figure);
+    ctrl.openQuestionPanel(base::Config::get("SMJZQuestion")[12], 12, 10, "couple");
+    EXPECT_EQ(p->npc_res_id, "N1002");
+    EXPECT_NE(p->getRootWnd()->findDescendantByName("npc_figure"), figure);
+
+    // A tap on the scene outside the panel closes it, without the mission walk.
+    engine::EventDispatcher::getInstance().tap({40, 40});
+    EXPECT_FALSE(p->isOpen());
+    EXPECT_TRUE(p->npc_res_id.empty());
+    // The dungeon's own questions stay open.
+    question(11);
+    engine::EventDispatcher::getInstance().tap({40, 40});
+    EXPECT_TRUE(p->isOpen());
 }
 
 }  // namespace

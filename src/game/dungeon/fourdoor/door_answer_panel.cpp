@@ -1,6 +1,7 @@
 #include "game/dungeon/fourdoor/door_answer_panel.h"
 
 #include "common/node_factories.h"
+#include "common/path_tool.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/fourdoor/door_answer_view.h"
@@ -9,7 +10,7 @@ namespace game {
 
 DoorAnswerPanel::DoorAnswerPanel(DungeonCtrl& c) : ctrl(c) {
     bgReSize = engine::Size{kWidth, kHeight};
-    title_assets = "dt";
+    title_assets = common::PathTool::getTxtRes("dt");
 }
 
 DoorAnswerPanel::~DoorAnswerPanel() = default;

@@ -133,9 +133,9 @@ void DoorSideUI::showAnswerView(const Value&) {
             tick->setVisible(false);
             answer_ticks.push_back(tick);
         }
-        button(root, "前往答题", "answer_btn", kBtnW, kBtnH, kWidth / 2, 40, [this] {
+        button(root, "前往答题", "answer_btn", kBtnW, kBtnH, kWidth / 2, 40, [] {
             if (!leads()) return common::message(kLeaderOnly);
-            ctrl.autoFindQuestionNpc();
+            DungeonCtrl::self().autoFindQuestionNpc();
         });
     }
     const auto [answered, all] = ctrl.getData().getDoorCount();
@@ -173,9 +173,9 @@ void DoorSideUI::showPoemView(const Value&) {
         hint->setName("poem_hint");
         root->addChild(hint);
         poem_hint = hint;
-        poem_btn = button(root, "重新选题", "poem_btn", kBtnW, 52, kWidth / 2, 36, [this] {
+        poem_btn = button(root, "重新选题", "poem_btn", kBtnW, 52, kWidth / 2, 36, [] {
             if (!leads()) return common::message(kLeaderOnly);
-            ctrl.moveToNpc(kVerseNpc);
+            DungeonCtrl::self().moveToNpc(kVerseNpc);
         });
         poem_btn->setVisible(false);
     }
