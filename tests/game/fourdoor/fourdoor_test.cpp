@@ -418,3 +418,19 @@ TEST_F(FourDoorTest, TheMissionQuizAnswersThroughTheMissionServiceAndClosesOnAnO
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FourDoorAnswer, OnlyTheDigitsOneToFourNameAnOption) {
+    const std::pair<Value, std::optional<std::string>> cases[] = {
+        {Value("1"), "a"}, {Value("4"), "d"}, {Value(3), "c"}, {Value("0"), {}}, {Value("5"), {}},
+        {Value("12"), {}}, {Value(""), {}},   {Value(), {}},   {Value("b"), {}}, {Value(" 2"), {}},
+    };
+    for (const auto& [answer, letter] : cases) {
+        Value row = Value::table();
+        row.set("answer", answer);
+        EXPECT_EQ(game::answerLetter(game::answerDigit(row)), letter) << answer.toText("nil");
+    }
+}
+
+}  // namespace

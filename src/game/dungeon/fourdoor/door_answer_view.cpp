@@ -24,12 +24,6 @@ constexpr double kBoxW = 538;
 constexpr double kBoxH = 193;
 const engine::Color4B kWhite{255, 255, 255, 255};
 
-std::optional<std::string> letterOf(const std::optional<std::string>& digit) {
-    static const char* kLetters[] = {"a", "b", "c", "d"};
-    if (!digit || digit->size() != 1 || (*digit)[0] < '1' || (*digit)[0] > '4') return std::nullopt;
-    return std::string(kLetters[(*digit)[0] - '1']);
-}
-
 }  // namespace
 
 DoorAnswerView::DoorAnswerView(DungeonCtrl& c, const engine::NodePtr& parent)
@@ -92,11 +86,7 @@ void DoorAnswerView::onDataUpdate() {
         return;
     }
     question->setString(record["content"].toText(""));
-    const Value answer = record["answer"];
-    cur_answer = answer.isNil()
-                     ? std::nullopt
-                     : std::optional<std::string>(
-                           answer.isText() ? answer.toText() : std::to_string(answer.toInt(0)));
+    cur_answer = answerDigit(record);
     const auto letters = dealAnswerLetters(rng);
     // An option without text stays on screen, empty.
     for (size_t i = 0; i < answer_list.size(); ++i)
@@ -112,7 +102,7 @@ void DoorAnswerView::onTap(const std::string& letter) {
 }
 
 void DoorAnswerView::showAnswer() {
-    const auto right = letterOf(cur_answer);
+    const auto right = answerLetter(cur_answer);
     if (!right) return;
     for (const auto& b : answer_list) {
         const bool ok = b->getCurChar() == right;

@@ -35,12 +35,6 @@ constexpr double kBtnX = 210;
 constexpr double kFigureHide = 0.1;
 constexpr std::array<const char*, 4> kLetters{"a", "b", "c", "d"};
 
-// "1" to "4" as the letter a to d; nullopt otherwise.
-std::optional<std::string> letterOf(const std::optional<std::string>& digit) {
-    if (!digit || digit->size() != 1 || (*digit)[0] < '1' || (*digit)[0] > '4') return std::nullopt;
-    return std::string(kLetters[static_cast<size_t>((*digit)[0] - '1')]);
-}
-
 int64_t numberOf(const std::string& letter) {
     for (size_t i = 0; i < kLetters.size(); ++i)
         if (letter == kLetters[i]) return static_cast<int64_t>(i + 1);
@@ -48,6 +42,17 @@ int64_t numberOf(const std::string& letter) {
 }
 
 }  // namespace
+
+std::optional<std::string> answerLetter(const std::optional<std::string>& digit) {
+    if (!digit || digit->size() != 1 || (*digit)[0] < '1' || (*digit)[0] > '4') return std::nullopt;
+    return std::string(kLetters[static_cast<size_t>((*digit)[0] - '1')]);
+}
+
+std::optional<std::string> answerDigit(const Value& record) {
+    const Value answer = record["answer"];
+    if (answer.isNil()) return std::nullopt;
+    return answer.isText() ? answer.toText() : std::to_string(answer.toInt(0));
+}
 
 std::array<std::string, 4> dealAnswerLetters(std::mt19937& rng) {
     std::vector<std::string> left(kLetters.begin(), kLetters.end());
@@ -145,12 +150,7 @@ void DoorQuestionPanel::onUpdate() {
         cur_answer.reset();
     } else {
         question->setString(record["content"].toText(""));
-        cur_answer =
-            record["answer"].isNil()
-                ? std::nullopt
-                : std::optional<std::string>(record["answer"].isText()
-                                                 ? record["answer"].toText()
-                                                 : std::to_string(record["answer"].toInt(0)));
+        cur_answer = answerDigit(record);
         const auto letters = dealAnswerLetters(rng);
         for (size_t i = 0; i < btn_list.size(); ++i) {
             const std::string text = record[letters[i]].toText("");
@@ -233,7 +233,7 @@ void DoorQuestionPanel::onBtnTouch(const std::string& letter,
 }
 
 void DoorQuestionPanel::showBtnAnswer(const std::shared_ptr<AnswerBtn>& button) {
-    const auto right = letterOf(cur_answer);
+    const auto right = answerLetter(cur_answer);
     if (!right || !button->getCurChar()) return;
     const bool ok = *button->getCurChar() == *right;
     button->showState(ok, ok);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/base_view.h"
+#include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 
 namespace common {
@@ -24,6 +25,10 @@ class DungeonCtrl;
 // The letters a to d in the order dealt to the four buttons: each button draws one of the
 // letters left, uniformly.
 std::array<std::string, 4> dealAnswerLetters(std::mt19937& rng);
+// The question record's right option as written ("1" to "4" expected); nullopt without one.
+std::optional<std::string> answerDigit(const engine::Value& record);
+// The digit "1" to "4" as the letter a to d; nullopt for anything else.
+std::optional<std::string> answerLetter(const std::optional<std::string>& digit);
 
 // The question panel at the right edge: the asking NPC's figure with the question, and up to
 // four answers in shuffled order. A tap sends the answer ("smz" through the dungeon controller,
