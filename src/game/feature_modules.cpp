@@ -25,6 +25,7 @@
 #include "game/drop/drop_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/dungeon/escort/escort_modules.h"
+#include "game/dungeon/fourdoor/fourdoor_modules.h"
 #include "game/dungeon/gang/gang_dung_modules.h"
 #include "game/endless/endless_modules.h"
 #include "game/endless/partner/endless_partner_modules.h"
@@ -42,7 +43,7 @@ std::vector<base::ModuleEntry> featureModules() {
                       dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
                       chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
                       artifactModules,  demontowerModules, dropModules,           beastModules,
-                      escortModules,    animaequipModules}) {
+                      escortModules,    animaequipModules, fourdoorModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
