@@ -3,6 +3,7 @@
 #include "game/achieve/achieve_modules.h"
 #include "game/action/action_modules.h"
 #include "game/actionfenmo/actionfenmo_modules.h"
+#include "game/actionfuben/actionfuben_modules.h"
 #include "game/activity/activity_modules.h"
 #include "game/arena/arena_modules.h"
 #include "game/arena/new/arena_new_modules.h"
@@ -35,14 +36,14 @@ namespace game {
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list :
-         {achieveModules,    chatModules,       battleModules,         backpackModules,
-          equipModules,      equipforgeModules, dungeonModules,        actionModules,
-          activityModules,   arenaNewModules,   cashModules,           arenaModules,
-          auctionModules,    chongzhiModules,   dailyModules,          dailysignModules,
-          dailygoalModules,  daydoingModules,   buildModules,          deviltrainModules,
-          chairModules,      endlessModules,    endlessPartnerModules, gangDungModules,
-          artifactModules,   demontowerModules, dropModules,           beastModules,
-          actionfenmoModules}) {
+         {achieveModules,     chatModules,       battleModules,         backpackModules,
+          equipModules,       equipforgeModules, dungeonModules,        actionModules,
+          activityModules,    arenaNewModules,   cashModules,           arenaModules,
+          auctionModules,     chongzhiModules,   dailyModules,          dailysignModules,
+          dailygoalModules,   daydoingModules,   buildModules,          deviltrainModules,
+          chairModules,       endlessModules,    endlessPartnerModules, gangDungModules,
+          artifactModules,    demontowerModules, dropModules,           beastModules,
+          actionfenmoModules, actionfubenModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
