@@ -192,7 +192,8 @@ void ActionFuBenMonUI::shakeTimeLabel(int64_t endTime) {
 }
 
 void ActionFuBenMonUI::floatScoreNum(int64_t diff, int64_t newScore) {
-    const std::string atlas = PathTool::getAttrRes(diff >= 0 ? "num_green" : "num_red");
+    float_atlas = diff >= 0 ? "num_green" : "num_red";
+    const std::string atlas = PathTool::getAttrRes(float_atlas);
     const int64_t magnitude = diff < 0 ? -diff : diff;
     auto num = engine::TextAtlas::create("/" + std::to_string(magnitude), atlas, 19, 24, "/");
     num->setName("score_float");

@@ -44,6 +44,8 @@ class ActionFuBenMonUI : public engine::Layout {
     const std::shared_ptr<common::RichLabel>& timeLine() const { return time_label; }
     const std::shared_ptr<common::ScrollingValue>& score() const { return score_value; }
     bool shaking() const { return is_shaking; }
+    // The digit atlas of the last score float.
+    const std::string& floatAtlas() const { return float_atlas; }
 
   private:
     void init();
@@ -58,6 +60,7 @@ class ActionFuBenMonUI : public engine::Layout {
     std::shared_ptr<common::ScrollingValue> score_value;
     engine::Vec2 time_pos;
     bool is_shaking = false;
+    std::string float_atlas;
 };
 
 // The current target of a floor data record: the first element of `mon_list` whose `index`
