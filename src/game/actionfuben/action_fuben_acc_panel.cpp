@@ -1,6 +1,7 @@
 #include "game/actionfuben/action_fuben_acc_panel.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/label_sizing.h"
 #include "common/award_item.h"
@@ -50,10 +51,38 @@ std::string dungeonImage(const char* name) {
 
 }  // namespace
 
+namespace {
+
+// Whether every tag of the text closes: each "<name ...>" has its "</name>" in order, "/>"
+// tags stand alone, and no "<" is left open.
+bool wellFormed(std::string_view text) {
+    std::vector<std::string> open;
+    for (size_t at = text.find_first_of("<>"); at != std::string_view::npos;
+         at = text.find_first_of("<>", at + 1)) {
+        if (text[at] == '>') return false;
+        const size_t end = text.find_first_of("<>", at + 1);
+        if (end == std::string_view::npos || text[end] != '>') return false;
+        std::string_view tag = text.substr(at + 1, end - at - 1);
+        at = end;
+        if (!tag.empty() && tag.back() == '/') continue;
+        const bool closing = !tag.empty() && tag.front() == '/';
+        if (closing) tag.remove_prefix(1);
+        const std::string name(tag.substr(0, tag.find_first_of(" \t")));
+        if (!closing) {
+            open.push_back(name);
+        } else if (open.empty() || open.back() != name) {
+            return false;
+        } else {
+            open.pop_back();
+        }
+    }
+    return open.empty();
+}
+
+}  // namespace
+
 std::string statusMessageMarkup(const std::string& text) {
-    const auto opens = std::count(text.begin(), text.end(), '<');
-    const auto closes = std::count(text.begin(), text.end(), '>');
-    const std::string safe = opens == closes ? text : common::escapeRichText(text);
+    const std::string safe = wellFormed(text) ? text : common::escapeRichText(text);
     return common::WordCensor::relapceFaceIconTag(safe).second;
 }
 
