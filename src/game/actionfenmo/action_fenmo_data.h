@@ -13,6 +13,7 @@ class ActionFenMoData {
     explicit ActionFenMoData(ActionFenMoCtrl* owner) : ctrl(owner) {}
 
     void updateSceneInfo(const engine::Value& record) { sceneInfo = record; }
+    ActionFenMoCtrl* getCtrl() const { return ctrl; }
     // Nil before the first report.
     const engine::Value& getSceneInfo() const { return sceneInfo; }
 

@@ -11,6 +11,7 @@ class ActionFuBenData {
   public:
     explicit ActionFuBenData(ActionFuBenCtrl* owner) : ctrl(owner) {}
 
+    ActionFuBenCtrl* getCtrl() const { return ctrl; }
     const engine::Value& getFuBenFloor() const { return fuBenFloorInfo; }
     void setFuBenFloor(const engine::Value& record) { fuBenFloorInfo = record; }
     const engine::Value& getFuBenResultInfo() const { return fuBenResultInfo; }
