@@ -2,6 +2,8 @@
 
 #include "game/achieve/achieve_modules.h"
 #include "game/action/action_modules.h"
+#include "game/actionfenmo/actionfenmo_modules.h"
+#include "game/actionfuben/actionfuben_modules.h"
 #include "game/activity/activity_modules.h"
 #include "game/animaequip/animaequip_modules.h"
 #include "game/arena/arena_modules.h"
@@ -36,14 +38,16 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {achieveModules,   chatModules,       battleModules,         backpackModules,
-                      equipModules,     equipforgeModules, dungeonModules,        actionModules,
-                      activityModules,  arenaNewModules,   cashModules,           arenaModules,
-                      auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
-                      dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
-                      chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
-                      artifactModules,  demontowerModules, dropModules,           beastModules,
-                      escortModules,    animaequipModules, fourdoorModules}) {
+    for (auto list :
+         {achieveModules,    chatModules,       battleModules,         backpackModules,
+          equipModules,      equipforgeModules, dungeonModules,        actionModules,
+          activityModules,   arenaNewModules,   cashModules,           arenaModules,
+          auctionModules,    chongzhiModules,   dailyModules,          dailysignModules,
+          dailygoalModules,  daydoingModules,   buildModules,          deviltrainModules,
+          chairModules,      endlessModules,    endlessPartnerModules, gangDungModules,
+          artifactModules,   demontowerModules, dropModules,           beastModules,
+          escortModules,     animaequipModules, fourdoorModules,       actionfenmoModules,
+          actionfubenModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -1,0 +1,167 @@
+#include "game/actionfuben/action_fuben_target_ui.h"
+
+#include "base/common_ui.h"
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_text_escape.h"
+#include "common/toasts.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
+#include "game/actionfuben/action_fuben_const.h"
+#include "game/actionfuben/action_fuben_ctrl.h"
+#include "game/actionfuben/action_fuben_mon_ui.h"
+#include "game/actionfuben/action_fuben_target_item.h"
+#include "services/view_manager.h"
+
+namespace game {
+
+using common::PathTool;
+using engine::Value;
+namespace Param = ActionFuBenConst::FloatStarParam;
+
+namespace {
+
+constexpr double kDealTime = 0.3;
+
+}  // namespace
+
+std::shared_ptr<ActionFuBenTargetUi> ActionFuBenTargetUi::create(ActionFuBenCtrl* ctrl) {
+    auto ui = engine::Node::make<ActionFuBenTargetUi>(ctrl);
+    ui->init();
+    return ui;
+}
+
+void ActionFuBenTargetUi::init() {
+    setName("target_bar");
+    setContentSize({kWidth, kHeight});
+    setAnchorPoint({0, 1});
+    setTouchEnabled(true);
+    const engine::NodePtr self = shared_from_this();
+    auto bg = common::createImage(self, PathTool::getCommonRes("bg_79"), kWidth / 2, kHeight / 2);
+    bg->setScale9Enabled(true);
+    bg->setContentSize({kWidth, kHeight});
+    auto title = common::createLabel2(20, 301, {}, 10, kHeight - 10,
+                                      std::string(ActionFuBenConst::ActionTitleName), self);
+    title->setAnchorPoint({0, 1});
+    title->setMaxLineWidth(20);
+    title->setName("title");
+    auto rules = common::CustomButton::New(self, PathTool::getCommonRes("tanhao2"));
+    rules->getRoot()->setScale(0.8);
+    rules->setPosition(kWidth - 25, kHeight / 2);
+    rules->getRoot()->setName("rules_btn");
+    ActionFuBenCtrl* owner = ctrl;
+    rules->addTouchEventListener([owner](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED && owner) owner->openRuleDescPanel();
+    });
+}
+
+void ActionFuBenTargetUi::updateTargetUi(const Value& floorData) {
+    if (!floorData.isTable()) return;
+    updateTargetList(floorData["mon_list"]);
+    const Value list = floorData["mon_list"];
+    const int64_t now = floorData["mon_index"].toInt(0);
+    if (targetInfo.isTable() && targetInfo["mon_index"].toInt(0) < now && list.isTable()) {
+        const int64_t before = targetInfo["mon_index"].toInt(0);
+        for (int64_t i = 1; i <= list.size(); ++i) {
+            if (list[i]["index"].toInt(-1) != before || list[i]["star"].toInt(0) <= 0) continue;
+            playFloatStarNum(list[i]["star"].toInt(0), i);
+            break;
+        }
+    }
+    targetInfo = floorData;
+    bool anyStar = false;
+    for (int64_t i = 1; list.isTable() && i <= list.size(); ++i)
+        anyStar = anyStar || list[i]["star"].toInt(0) > 0;
+    if (now == 1 && !anyStar) playReflashEffect();
+}
+
+void ActionFuBenTargetUi::updateTargetList(const Value& list) {
+    if (!list.isTable()) return;
+    const std::weak_ptr<ActionFuBenTargetUi> weak =
+        std::static_pointer_cast<ActionFuBenTargetUi>(shared_from_this());
+    for (int64_t i = 1; i <= list.size(); ++i) {
+        const size_t at = static_cast<size_t>(i - 1);
+        if (targetList.size() <= at) {
+            auto cell = ActionFuBenTargetItem::create();
+            cell->setName("cell_" + std::to_string(i));
+            addChild(cell, 1);
+            cell->addClickCallBack([weak] {
+                if (auto bar = weak.lock()) bar->onCellTapped();
+            });
+            targetList.push_back(cell);
+        }
+        const auto& cell = targetList[at];
+        cell->setPosition(kFirstX + kPitch * static_cast<double>(i - 1), kHeight / 2 + 2);
+        cell->updateTargetInfo(list[i]);
+    }
+}
+
+void ActionFuBenTargetUi::playReflashEffect() {
+    for (size_t i = 0; i < targetList.size(); ++i) {
+        const auto& cell = targetList[i];
+        const engine::Vec2 place{kFirstX + kPitch * static_cast<double>(i), kHeight / 2 + 2};
+        cell->stopAllActions();
+        cell->setPosition(kFirstX, place.y);
+        cell->runAction(engine::MoveTo::create(kDealTime, place));
+    }
+}
+
+void ActionFuBenTargetUi::onCellTapped() {
+    const Value target = currentTarget(targetInfo);
+    if (!target.isTable()) return;
+    const int64_t bid = target["mon_bid"].toInt(0);
+    common::message2("请按照顺序在场景中寻找<div fontcolor=" + targetColour(bid) + ">" +
+                     common::escapeRichText(monsterName(bid)) + "</div>挑战！");
+}
+
+void ActionFuBenTargetUi::playFloatStarNum(int64_t stars, int64_t position) {
+    if (stars <= 0 || position < 1 || position > static_cast<int64_t>(targetList.size())) return;
+    const std::shared_ptr<ActionFuBenTargetItem> cell =
+        targetList[static_cast<size_t>(position - 1)];
+    cell->clearStars();
+    const auto& g = common::GlobalConstants::getInstance();
+    const engine::Vec2 from{g.SCREEN_WIDTH / 2.0 + Param::startPosOffsetX * g.SCALE_RATE,
+                            g.SCREEN_HEIGHT / 2.0 + Param::startPosOffsetY * g.SCALE_RATE};
+    const engine::Size size = cell->getContentSize();
+    const engine::Vec2 to = cell->convertToWorldSpace(
+        {size.width * cell->getAnchorPoint().x, size.height * cell->getAnchorPoint().y});
+    const std::weak_ptr<ActionFuBenTargetItem> weakCell = cell;
+    floatStarPartical(stars, from, to, [weakCell, stars] {
+        if (auto c = weakCell.lock()) c->showStarNum(stars);
+    });
+}
+
+void ActionFuBenTargetUi::floatStarPartical(int64_t count, engine::Vec2 from, engine::Vec2 to,
+                                            std::function<void()> done) {
+    const engine::NodePtr layer =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::UI_TAG);
+    if (!layer) return;
+    const engine::Vec2 mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    const int64_t last = Param::callBackIndex > 0 ? Param::callBackIndex : count;
+    for (int64_t k = 1; k <= count; ++k) {
+        std::uniform_int_distribution<int> spread(10, static_cast<int>(20 + 15 * k));
+        std::bernoulli_distribution sign(0.5);
+        const auto point = [&] {
+            const double a = spread(random) * (sign(random) ? 1 : -1);
+            const double b = spread(random) * (sign(random) ? 1 : -1);
+            return engine::Vec2{mid.x + a, mid.y + b};
+        };
+        engine::BezierConfig curve{point(), point(), to};
+        auto star =
+            common::createSprite(PathTool::getActionFuBenRes(Param::starRes), from.x, from.y, layer,
+                                 {}, {}, base::CommonUI::getCommonUIZOrder());
+        star->setName("flying_star");
+        std::vector<engine::FiniteActionPtr> steps{
+            engine::DelayTime::create(Param::createTime * static_cast<double>(k)),
+            engine::BezierTo::create(Param::floatTime, curve)};
+        if (k == last && done) steps.push_back(engine::CallFunc::create(done));
+        steps.push_back(engine::RemoveSelf::create());
+        star->runAction(engine::Sequence::create(std::move(steps)));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,176 @@
+// The mid-autumn screen and its bars: the countdown and its shake, the score float, the star
+// flight and the deal-out, the taps, the floor bar's tabs, and a screen built anew per opening.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/node_utils.h"
+#include "common/richlabel/rich_label.h"
+#include "common/scrolling_value.h"
+#include "common/tab_bar_button.h"
+#include "common/tab_button.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/actionfenmo/holiday_fixture.h"
+#include "game/actionfuben/action_fuben_ctrl.h"
+#include "game/actionfuben/action_fuben_floor_ui.h"
+#include "game/actionfuben/action_fuben_mon_ui.h"
+#include "game/actionfuben/action_fuben_screen.h"
+#include "game/actionfuben/action_fuben_target_item.h"
+#include "game/actionfuben/action_fuben_target_ui.h"
+#include "game/dungeon/dungeon_mgr.h"
+
+namespace {
+
+using engine::Value;
+
+constexpr int64_t kNow = 2000000;
+
+class FuBenBarsTest : public holiday_testing::HolidayTest {
+  protected:
+    void SetUp() override {
+        HolidayTest::SetUp();
+        net.setServerTime(kNow);
+        teamLedBy(8);
+        game::DungeonMgr::getInstance().enter(80020);
+        enterMap(5101);
+    }
+    game::ActionFuBenCtrl& fuben = game::ActionFuBenCtrl::getInstance();
+
+    // A floor report shown after its delay; stars by place (index 1, 2, 3 in that order).
+    void floor(int64_t score, int64_t monIndex, std::vector<int64_t> stars = {0, 0, 0},
+               int64_t endIn = 3600) {
+        std::string list;
+        for (size_t i = 0; i < stars.size(); ++i)
+            list += std::string(i ? "," : "") + R"({"index": )" + std::to_string(i + 1) +
+                    R"(, "mon_bid": )" + std::to_string(12200 + static_cast<int64_t>(i % 2)) +
+                    R"(, "star": )" + std::to_string(stars[i]) + "}";
+        play(R"([{"send": 13089, "fields": {"end_time": )" + std::to_string(kNow + endIn) +
+             R"(, "score": )" + std::to_string(score) + R"(, "mon_index": )" +
+             std::to_string(monIndex) + R"(, "mon_list": [)" + list + "]}}]");
+        wait(0.55);
+    }
+    game::ActionFuBenScreen& screen() { return *fuben.screen(); }
+    game::ActionFuBenMonUI& panel() { return *screen().floorUi()->targetPanel(); }
+    game::ActionFuBenTargetUi& targets() { return *screen().targetUi(); }
+    std::string timeLine() { return panel().timeLine()->getString(); }
+    size_t flyingStars() {
+        size_t n = 0;
+        for (const auto& c : uiLayer()->getChildren())
+            n += c->getName() == "flying_star";
+        return n;
+    }
+};
+
+TEST_F(FuBenBarsTest, TheCountdownTurnsRedAndShakesUnderThreeMinutesAndEnds) {
+    floor(0, 1, {0, 0, 0}, 200);
+    EXPECT_NE(timeLine().find(common::tranformC3bTostr(310)), std::string::npos) << timeLine();
+    EXPECT_NE(timeLine().find("3分"), std::string::npos);
+    EXPECT_FALSE(panel().shaking());
+    wait(21);
+    EXPECT_NE(timeLine().find(common::tranformC3bTostr(311)), std::string::npos) << timeLine();
+    EXPECT_TRUE(panel().shaking());
+    wait(180);
+    EXPECT_EQ(timeLine(), "已结束");
+    EXPECT_FALSE(panel().shaking());
+    floor(0, 1, {0, 0, 0}, -5);
+    EXPECT_EQ(timeLine(), "已结束") << "an end in the past";
+}
+
+TEST_F(FuBenBarsTest, AScoreRiseFloatsTheDifferenceAndRollsTheNumber) {
+    floor(120, 1);
+    EXPECT_FALSE(node(panel().shared_from_this(), "score_float")) << "the first record: no float";
+    floor(120, 1);
+    EXPECT_FALSE(node(panel().shared_from_this(), "score_float")) << "same score";
+    floor(150, 1);
+    auto num = node<engine::TextAtlas>(panel().shared_from_this(), "score_float");
+    ASSERT_TRUE(num);
+    EXPECT_EQ(num->getString(), "/30");
+    EXPECT_EQ(panel().floatAtlas(), "num_green");
+    wait(3);
+    EXPECT_EQ(panel().score()->getString(), "150");
+    EXPECT_FALSE(node(panel().shared_from_this(), "score_float")) << "removed after its fade";
+    floor(100, 1);
+    num = node<engine::TextAtlas>(panel().shared_from_this(), "score_float");
+    ASSERT_TRUE(num);
+    EXPECT_EQ(num->getString(), "/50");
+    EXPECT_EQ(panel().floatAtlas(), "num_red");
+}
+
+TEST_F(FuBenBarsTest, ABeatenTargetsStarsFlyIntoItsCell) {
+    floor(10, 2, {2, 0, 0});
+    EXPECT_EQ(flyingStars(), 0u);
+    floor(20, 3, {2, 3, 0});
+    EXPECT_EQ(flyingStars(), 3u);
+    ASSERT_EQ(targets().cells().size(), 3u);
+    EXPECT_TRUE(targets().cells()[1]->shownStars().empty()) << "hidden while they fly";
+    wait(2);
+    EXPECT_EQ(flyingStars(), 0u);
+    EXPECT_EQ(
+        targets().cells()[1]->shownStars(),
+        (std::vector<std::string>{"actionfuben_star", "actionfuben_star", "actionfuben_star"}));
+    EXPECT_EQ(targets().cells()[2]->shownStars(), (std::vector<std::string>{"actionfuben_unstar"}));
+    floor(20, 4, {2, 3, 0});
+    EXPECT_EQ(flyingStars(), 0u) << "the target left without stars: nothing flies";
+}
+
+TEST_F(FuBenBarsTest, AFreshRunDealsTheCellsOutFromTheFirstPlace) {
+    floor(0, 1);
+    ASSERT_EQ(targets().cells().size(), 3u);
+    EXPECT_DOUBLE_EQ(targets().cells()[2]->getPositionX(), 50);
+    wait(0.4);
+    EXPECT_DOUBLE_EQ(targets().cells()[2]->getPositionX(), 190);
+    floor(0, 2);
+    EXPECT_DOUBLE_EQ(targets().cells()[2]->getPositionX(), 190) << "no deal-out mid-run";
+}
+
+TEST_F(FuBenBarsTest, TapsNameTheCurrentTarget) {
+    floor(0, 2);
+    tap(targets().cells()[0].get());
+    EXPECT_EQ(lastToast(), "请按照顺序在场景中寻找<div fontcolor=" + game::targetColour(12201) +
+                               ">桂花仙</div>挑战！")
+        << "the current target, whichever cell is tapped";
+    tapNamed(panel().shared_from_this(), "strip");
+    EXPECT_EQ(lastToast(),
+              "请在场景中寻找<div fontcolor=" + game::targetColour(12201) + ">桂花仙</div>挑战！");
+    EXPECT_EQ(
+        panel().targetLine()->getString(),
+        "寻找并击败 <div fontcolor=" + game::targetColour(12201) + " href=12201 >桂花仙</div>");
+    tapNamed(panel().shared_from_this(), "rank_btn");
+    EXPECT_EQ(callsOf("RankCtrl.openMainView"),
+              (std::vector<std::string>{"RankCtrl.openMainView LocalRank 420"}));
+    tapNamed(targets().shared_from_this(), "rules_btn");
+    EXPECT_EQ(callsOf("WeddingCtrl.showDetail").size(), 1u);
+}
+
+TEST_F(FuBenBarsTest, TheTeamTabHidesTheTargetPanelAndItsRetapOpensTheTeam) {
+    floor(0, 1);
+    const auto bar = screen().floorUi();
+    tap(bar->tabBar()->getBtnByIndex(2)->getRoot().get());
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_TRUE(callsOf("TeamCtrl.openTeamView").empty());
+    tap(bar->tabBar()->getBtnByIndex(2)->getRoot().get());
+    EXPECT_EQ(callsOf("TeamCtrl.openTeamView").size(), 1u);
+    tap(bar->tabBar()->getBtnByIndex(1)->getRoot().get());
+    EXPECT_TRUE(panel().isVisible());
+    tap(bar->tabBar()->getBtnByIndex(1)->getRoot().get());
+    EXPECT_EQ(callsOf("TeamCtrl.openTeamView").size(), 1u) << "a floor tab re-tap opens nothing";
+}
+
+TEST_F(FuBenBarsTest, AReportRedrawsTheOpenScreenAndAReopenedOneStartsAfresh) {
+    floor(10, 2, {1, 0, 0});
+    const auto bar = screen().floorUi();
+    floor(30, 2, {1, 0, 0});
+    EXPECT_EQ(screen().floorUi(), bar) << "redrawn, not rebuilt";
+    enterMap(1001);
+    EXPECT_FALSE(screen().isOpen());
+    game::DungeonMgr::getInstance().enter(80020);
+    enterMap(5101);
+    floor(60, 3, {1, 2, 0});
+    ASSERT_TRUE(screen().isOpen());
+    EXPECT_NE(screen().floorUi(), bar);
+    EXPECT_FALSE(node(panel().shared_from_this(), "score_float")) << "no float on the first record";
+    EXPECT_EQ(flyingStars(), 0u) << "no flight on the first record";
+    EXPECT_EQ(targets().cells()[1]->shownStars().size(), 2u);
+}
+
+}  // namespace
