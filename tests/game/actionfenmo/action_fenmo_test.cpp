@@ -159,7 +159,9 @@ TEST_F(FenMoTest, OnlyATeamLeaderSwitchesThePatrol) {
         tap(mon().autoNode().get());
         EXPECT_EQ(game::AutoFight::getInstance().isAuto(), c.patrols) << c.leader;
         EXPECT_EQ(label(), c.patrols ? "取消自动" : "自动寻路");
-        if (!c.patrols) EXPECT_EQ(lastToast(), "不是队长不能够寻路！");
+        if (!c.patrols) {
+            EXPECT_EQ(lastToast(), "不是队长不能够寻路！");
+        }
     }
 }
 
