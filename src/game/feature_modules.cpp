@@ -24,6 +24,7 @@
 #include "game/drop/drop_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/dungeon/gang/gang_dung_modules.h"
+#include "game/dungeon/goldencicada/goldencicada_modules.h"
 #include "game/endless/endless_modules.h"
 #include "game/endless/partner/endless_partner_modules.h"
 #include "game/equip/equip_modules.h"
@@ -34,14 +35,15 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {achieveModules,   chatModules,       battleModules,         backpackModules,
-                      equipModules,     equipforgeModules, dungeonModules,        actionModules,
-                      activityModules,  arenaNewModules,   cashModules,           arenaModules,
-                      auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
-                      dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
-                      chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
-                      artifactModules,  demontowerModules, dropModules,           beastModules,
-                      teamWidgetModules}) {
+    for (auto list :
+         {achieveModules,    chatModules,        battleModules,         backpackModules,
+          equipModules,      equipforgeModules,  dungeonModules,        actionModules,
+          activityModules,   arenaNewModules,    cashModules,           arenaModules,
+          auctionModules,    chongzhiModules,    dailyModules,          dailysignModules,
+          dailygoalModules,  daydoingModules,    buildModules,          deviltrainModules,
+          chairModules,      endlessModules,     endlessPartnerModules, gangDungModules,
+          artifactModules,   demontowerModules,  dropModules,           beastModules,
+          teamWidgetModules, goldencicadaModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
