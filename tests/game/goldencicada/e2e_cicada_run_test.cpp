@@ -8,10 +8,10 @@
 #include "common/custom_button.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/goldencicada/golden_ciada_fb_ui.h"
+#include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/golden_cicade_buff_ui.h"
 #include "game/dungeon/goldencicada/golden_cicade_result_ui.h"
 #include "game/goldencicada/cicada_fixture.h"
-#include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/paid_requests.h"
 
 namespace cicada_testing {

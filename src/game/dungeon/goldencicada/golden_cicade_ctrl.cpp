@@ -15,6 +15,10 @@
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_buff_ui.h"
 #include "game/dungeon/goldencicada/golden_cicade_result_ui.h"
+#include "game/dungeon/goldencicada/view/golden_cicada_join_ui.h"
+#include "game/dungeon/goldencicada/view/golden_cicada_preview_panel.h"
+#include "game/dungeon/goldencicada/view/golden_cicade_main_panel.h"
+#include "game/dungeon/goldencicada/view/goldencicada_stage_view.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -73,12 +77,30 @@ void GoldenCicadeCtrl::config() {
 }
 
 void GoldenCicadeCtrl::dropScreens() {
+    mainUi.reset();
+    previewUi.reset();
+    stageView.reset();
     fb_ui.reset();
     buff_ui.reset();
     result_ui.reset();
 }
 
 void GoldenCicadeCtrl::fillLinks() {
+    FeatureLinks::fill("GoldenCicadeCtrl.openMainUI", [this](const std::vector<Value>& a) {
+        openMainUI(a.empty() || a[0].truthy());
+        return Value();
+    });
+    // The fate stone window's tab "十世金蝉": the page, which it DeleteMe()s when it closes.
+    FeatureLinks::fill("GoldenCicadeCtrl.newJoinUI", [](const std::vector<Value>&) {
+        return Value::object(engine::NodePtr(GoldenCicadaJoinUI::create()));
+    });
+    FeatureLinks::fill("GoldenCicadeCtrl.deleteJoinUI", [](const std::vector<Value>& a) {
+        if (const auto page = a.empty() ? nullptr
+                                        : std::dynamic_pointer_cast<GoldenCicadaJoinUI>(
+                                              a[0].toObject<engine::Node>()))
+            page->DeleteMe();
+        return Value();
+    });
     FeatureLinks::fill("GoldenCicadeCtrl.sender19808", [this](const std::vector<Value>&) {
         sender19808();
         return Value();
@@ -124,11 +146,51 @@ GoldenCicadaData& GoldenCicadeCtrl::getData() {
 void GoldenCicadeCtrl::onEnterFight() {
     const int64_t map = mapBid();
     if (map == 0 || SceneModel::getInstance().getSceneId() != map) return;
+    openMainUI(false);
     showFbUI();
     FeatureLinks::call("FateStoneCtrl.closeMainPanel");
 }
 
 // ---- screens
+
+GoldenCicadeMainPanel& GoldenCicadeCtrl::getMainUI() {
+    if (!mainUi) mainUi = GoldenCicadeMainPanel::New(*this);
+    return *mainUi;
+}
+
+void GoldenCicadeCtrl::openMainUI(bool show) {
+    if (show) {
+        getMainUI();
+        const std::shared_ptr<GoldenCicadeMainPanel> ui = mainUi;
+        ui->open();
+    } else if (mainUi && mainUi->isOpen()) {
+        const std::shared_ptr<GoldenCicadeMainPanel> ui = mainUi;
+        ui->close();
+    }
+}
+
+void GoldenCicadeCtrl::openPreviewPanel(bool show) {
+    if (show) {
+        if (!previewUi) previewUi = MineGuildRank::create<GoldenCicadaPreviewPanel>();
+        const std::shared_ptr<GoldenCicadaPreviewPanel> ui = previewUi;
+        ui->open();
+        ui->setRankData();
+        return;
+    }
+    const std::shared_ptr<GoldenCicadaPreviewPanel> ui = std::move(previewUi);
+    if (ui && ui->isOpen()) ui->close();
+}
+
+void GoldenCicadeCtrl::openStageView(bool show) {
+    if (show) {
+        if (!stageView) stageView = MineGuildRank::create<GoldencicadaStageView>();
+        const std::shared_ptr<GoldencicadaStageView> ui = stageView;
+        ui->open();
+    } else if (stageView && stageView->isOpen()) {
+        const std::shared_ptr<GoldencicadaStageView> ui = stageView;
+        ui->close();
+    }
+}
 
 void GoldenCicadeCtrl::showFbUI() {
     auto bar = GoldenCiadaFbUI::create([] { GoldenCicadeCtrl::self().openBuffUI(false); });

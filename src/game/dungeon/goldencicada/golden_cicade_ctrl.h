@@ -25,6 +25,10 @@ class GoldenCicadeCtrl : public base::Controller<GoldenCicadeCtrl> {
   public:
     GoldenCicadaData& getData();
 
+    GoldenCicadeMainPanel& getMainUI();
+    void openMainUI(bool show);
+    void openPreviewPanel(bool show);
+    void openStageView(bool show);
     void showFbUI();
     void openBuffUI(bool show, const engine::Value& record = {});
     void openResultUI(bool show);
@@ -33,6 +37,9 @@ class GoldenCicadeCtrl : public base::Controller<GoldenCicadeCtrl> {
     GoldenCicadeBuffUI* buffUI() const { return buff_ui.get(); }
     GoldenCicadeResultUI* resultUI() const { return result_ui.get(); }
     std::shared_ptr<GoldenCiadaFbUI> fbUI() const { return fb_ui.lock(); }
+    GoldenCicadeMainPanel* mainUI() const { return mainUi.get(); }
+    GoldenCicadaPreviewPanel* previewUI() const { return previewUi.get(); }
+    GoldencicadaStageView* stageUI() const { return stageView.get(); }
 
     void sender19808();
     // Paid: the flip of card `id`; false when it did not go out (one waits, or no connection).
@@ -63,6 +70,9 @@ class GoldenCicadeCtrl : public base::Controller<GoldenCicadeCtrl> {
     void onEnterFight();
 
     std::unique_ptr<GoldenCicadaData> data;
+    std::shared_ptr<GoldenCicadeMainPanel> mainUi;
+    std::shared_ptr<GoldenCicadaPreviewPanel> previewUi;
+    std::shared_ptr<GoldencicadaStageView> stageView;
     std::weak_ptr<GoldenCiadaFbUI> fb_ui;
     std::shared_ptr<GoldenCicadeBuffUI> buff_ui;
     std::shared_ptr<GoldenCicadeResultUI> result_ui;

@@ -184,13 +184,13 @@ void GoldenCicadeResultUI::tapCard(size_t index) {
     }
     const Value price = *slot.price;
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
-    question_ = common::CommonAlert::show("是否花费 <div fontcolor=#ffde00>" +
-                                  std::to_string(price["asset_cnt"].toInt(0)) + "</div><img src='" +
-                                  assetIcon(price["assets"].toInt(0)) + "' scale=0.35 /> 翻开牌面?",
-                              "确定", PaidRequests::onTap([weak, index] {
-                                  if (const auto s = weak.lock()) s->pay(index);
-                              }),
-                              "取消");
+    question_ = common::CommonAlert::show(
+        "是否花费 <div fontcolor=#ffde00>" + std::to_string(price["asset_cnt"].toInt(0)) +
+            "</div><img src='" + assetIcon(price["assets"].toInt(0)) + "' scale=0.35 /> 翻开牌面?",
+        "确定", PaidRequests::onTap([weak, index] {
+            if (const auto s = weak.lock()) s->pay(index);
+        }),
+        "取消");
 }
 
 void GoldenCicadeResultUI::pay(size_t index) {
@@ -287,15 +287,15 @@ void GoldenCicadeResultUI::pressOpenAll() {
     const int64_t code = costList.empty() ? 0 : costList.back()["assets"].toInt(0);
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
     question_ = common::CommonAlert::show("是否花费 <div fontcolor=#ffde00>" + std::to_string(sum) +
-                                  "</div><img src='" + assetIcon(code) +
-                                  "' scale=0.35 /> 翻开全部牌面?",
-                              "确定", PaidRequests::onTap([weak] {
-                                  const auto s = weak.lock();
-                                  if (!s) return;
-                                  s->is_open_all = true;
-                                  s->openAllCard();
-                              }),
-                              "取消");
+                                              "</div><img src='" + assetIcon(code) +
+                                              "' scale=0.35 /> 翻开全部牌面?",
+                                          "确定", PaidRequests::onTap([weak] {
+                                              const auto s = weak.lock();
+                                              if (!s) return;
+                                              s->is_open_all = true;
+                                              s->openAllCard();
+                                          }),
+                                          "取消");
 }
 
 void GoldenCicadeResultUI::openAllCard() {
