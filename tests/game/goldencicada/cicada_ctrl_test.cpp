@@ -74,5 +74,17 @@ TEST_F(CicadaCtrlTest, AnUnreadableRecordKeepsTheLastOne) {
     EXPECT_EQ(traced(game::GoldenCicadeEvents::BATTLEVO).size(), 1u);
 }
 
+TEST_F(CicadaCtrlTest, ASecondResultOnAnOpenScreenKeepsItsOpenedCards) {
+    play("[" + resultStep(60) + "]");
+    advance(0.3);
+    play(R"([{"send": 19811, "fields": {"code": 1, "msg": "", "rewards2": [{"id": 12,
+               "assets": 1, "asset_cnt": 10, "bid": 5, "cnt": 1, "star": 0, "quality": 0}]}}])");
+    play("[" + resultStep(60) + "]");
+    EXPECT_TRUE(cicada().openedCards().contains(12)) << "the open screen may not ask 12 again";
+    cicada().openResultUI(false);
+    play("[" + resultStep(60) + "]");
+    EXPECT_TRUE(cicada().openedCards().empty()) << "a new screen, new cards";
+}
+
 }  // namespace
 }  // namespace cicada_testing

@@ -119,10 +119,15 @@ TEST_F(CicadaRunTest, TheLeaderRunsWavesBuysASupplyAndFlipsEveryCardOnce) {
     EXPECT_FALSE(cicada().resultUI()->slots()[2].is_touch);
     EXPECT_EQ(cicada().resultUI()->slots()[2].shown["bid"].toInt(), 30001);
     EXPECT_TRUE(ids(19811).empty()) << "the free card asks nothing";
+    EXPECT_TRUE(resultNode("currency_44")) << "an asset reward is a currency line";
+    EXPECT_NE(textOf(resultNode("card_1"), "caption").find("10<img"), std::string::npos);
+    EXPECT_TRUE(findIn(resultNode("card_1"), "half")->isVisible());
+    EXPECT_FALSE(findIn(resultNode("card_3"), "half"));
     tap(resultNode("open_all_btn").get());
     confirm();
     EXPECT_EQ(ids(19811), (Ints{12}));
     opened(12);
+    EXPECT_FALSE(findIn(resultNode("card_2"), "half")->isVisible()) << "half price only once";
     advance(0.1);
     EXPECT_EQ(ids(19811), (Ints{12, 13}));
     // The server names a card already open: the chain still moves on to a new one.

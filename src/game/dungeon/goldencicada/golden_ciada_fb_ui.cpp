@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -12,6 +13,7 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/sprite.h"
+#include "engine/widgets/button.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
@@ -101,6 +103,16 @@ void GoldenCiadaFbUI::build() {
 
     const std::weak_ptr<GoldenCiadaFbUI> weak =
         std::static_pointer_cast<GoldenCiadaFbUI>(shared_from_this());
+    info = common::createButton(self, "", 0, 25, engine::Size{30, 30},
+                                common::PathTool::getCommonRes("btn_tips"));
+    info->getRoot()->setName("info_btn");
+    info->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
+        const engine::Size sz = b->getContentSize();
+        common::CommonTipsManager::getInstance().showCommonTipsII(
+            GoldenCicadaConst::tips1, b->convertToWorldSpace({sz.width / 2, sz.height / 2}), 20);
+    });
+    placeInfo();
     auto exit = common::createButton(self, "", kWidth - 40, kHeight / 2, engine::Size{70, 70},
                                      common::PathTool::getFbCommon("btn_exit"));
     exit->getRoot()->setName("exit_btn");
@@ -108,6 +120,12 @@ void GoldenCiadaFbUI::build() {
         if (t != common::CustomButton::TouchType::ENDED) return;
         if (const auto s = weak.lock()) s->pressExit();
     });
+}
+
+void GoldenCiadaFbUI::placeInfo() {
+    // 10 past the end of the score.
+    info->getRoot()->setPosition(score->getPositionX() + score->getContentSize().width + 10 + 15,
+                                 25 + 10);
 }
 
 void GoldenCiadaFbUI::registerEvent(bool on) {
@@ -141,6 +159,7 @@ void GoldenCiadaFbUI::onDataUpdate() {
     cur_round = w;
     wave->setString(std::to_string(w));
     score->setString(std::to_string(vo["my_score"].toInt(0)));
+    placeInfo();
     const int64_t total = config::worldTable("DunEscort2Const")["wave_limit"].toInt(0);
     // A limit of 0 (or none) leaves the gauge where it is.
     if (total > 0)

@@ -12,6 +12,10 @@ namespace base {
 class SizedLabel;
 }
 
+namespace common {
+class CustomButton;
+}
+
 namespace game {
 
 // The golden cicada bar of a fight in the dungeon map: wave, run score, gained rewards, the
@@ -33,6 +37,7 @@ class GoldenCiadaFbUI : public engine::Widget {
 
   private:
     void build();
+    void placeInfo();
 
     std::function<void()> on_exit;
     services::GlobalEvent::Handle info_evt = 0;
@@ -41,6 +46,7 @@ class GoldenCiadaFbUI : public engine::Widget {
     std::shared_ptr<base::SizedLabel> score;
     std::shared_ptr<base::SizedLabel> none;
     std::vector<std::shared_ptr<engine::Widget>> items;
+    std::shared_ptr<common::CustomButton> info;
 };
 
 }  // namespace game

@@ -270,9 +270,11 @@ void GoldenCicadeCtrl::on19810(const Value& msg) {
     const Value rec = whole(19810, msg);
     if (rec.isNil()) return;
     getData().setResultData(rec);
-    // A new result: its cards are new ones.
-    opened_cards.clear();
-    flip_asked = 0;
+    // A new screen shows new cards; an open screen keeps its own, so its opened ids stay.
+    if (!result_ui || !result_ui->isOpen()) {
+        opened_cards.clear();
+        flip_asked = 0;
+    }
     openResultUI(true);
 }
 

@@ -5,13 +5,17 @@
 
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
+#include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
 #include "common/toasts.h"
+#include "config/config_color.h"
 #include "config/enums_tables.h"
+#include "config/item_table.h"
 #include "engine/core/log.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
@@ -37,6 +41,11 @@ constexpr size_t kCards = 4;
 constexpr double kLeaveDelay = 2;
 constexpr int64_t kExtraTicks = 5;
 constexpr const char* kLeaving = "退出状态中~";
+constexpr double kRewardLeft = 150;
+constexpr double kCurrencyY = kPanelHeight - 230;
+constexpr double kCurrencyStep = 200;
+constexpr double kCellY = kPanelHeight - 320;
+constexpr double kCellStep = 110;
 
 int64_t serverNow() {
     return static_cast<int64_t>(std::floor(services::GameNet::getInstance().getTime()));
@@ -159,9 +168,84 @@ void GoldenCicadeResultUI::setAccData() {
         if (t != common::CustomButton::TouchType::ENDED) return;
         if (const auto s = weak.lock()) s->pressOpenAll();
     });
-    dungeon_ui::addAwardRow(panel, dungeon_ui::rewardList(Value(), Value()), 110,
-                            kPanelHeight - 260);
+    showRewards(result);
     countDown(true, result["end_time"].toInt(0));
+}
+
+void GoldenCicadeResultUI::showRewards(const Value& result) {
+    const Value& rewards = result["rewards"];
+    if (rewards.size() == 0) return;
+    // Leader rewards stand first, marked; assets other than those are currency lines.
+    std::vector<std::pair<Value, bool>> list;
+    const Value& leader = result["leader_rewards"];
+    for (int64_t i = 1; i <= leader.size(); ++i)
+        list.emplace_back(leader[i], true);
+    for (int64_t i = 1; i <= rewards.size(); ++i)
+        list.emplace_back(rewards[i], false);
+    const engine::NodePtr panel = panel_;
+    double lineX = kRewardLeft;
+    size_t slot = 0;
+    for (const auto& [entry, isLeader] : list) {
+        const int64_t bid = entry["bid"].toInt(0);
+        const std::string key = config::EnumsTables::assetKey(bid);
+        if (!isLeader && !key.empty()) {
+            auto line = common::createRichLabel(22, 302, {0, 0.5}, {lineX, kCurrencyY});
+            line->setName("currency_" + std::to_string(bid));
+            line->setString("<img src='" + assetIcon(bid) + "' scale=0.45 /> " +
+                            std::to_string(entry["cnt"].toInt(0)));
+            panel->addChild(line);
+            lineX += kCurrencyStep;
+            continue;
+        }
+        auto cell = common::AwardItem::New(panel);
+        cell->setData(bid, entry["cnt"].toInt(0));
+        cell->addDefaultTip(true);
+        cell->setName(cell->name, key.empty() ? 93 : 75);
+        cell->setPosition(kRewardLeft + kCellStep * static_cast<double>(slot++), kCellY);
+        if (const auto& root = cell->getRoot()) root->setName("reward_cell");
+        if (isLeader) {
+            cell->addItemEffect("E60542", true);
+            cell->showMark(true, "", "队长奖励", 11);
+        }
+    }
+    const Value& items = result["items"];
+    for (int64_t i = 1; i <= items.size(); ++i) {
+        auto cell = common::AwardItem::New(panel);
+        cell->setData(items[i]["bid"].toInt(0), items[i]["quantity"].toInt(1));
+        cell->addDefaultTip(true);
+        cell->setPosition(kRewardLeft + kCellStep * static_cast<double>(slot++), kCellY);
+        if (const auto& root = cell->getRoot()) root->setName("item_cell");
+    }
+}
+
+void GoldenCicadeResultUI::setCaption(size_t index) {
+    Slot& slot = card_cache[index - 1];
+    auto caption =
+        std::dynamic_pointer_cast<common::RichLabel>(slot.back->getChildByName("caption"));
+    if (!caption) {
+        common::createSprite(common::PathTool::getCommonRes("bg_jianbian_blue"), 75, 20, slot.back);
+        caption = common::createRichLabel(18, 302, {0.5, 0.5}, {75, 20});
+        caption->setName("caption");
+        slot.back->addChild(caption);
+    }
+    caption->setString(
+        !slot.price ? std::string("免费")
+                    : std::to_string((*slot.price)["asset_cnt"].toInt(0)) + "<img src='" +
+                          assetIcon((*slot.price)["assets"].toInt(0)) + "' scale=0.35 />翻开");
+}
+
+void GoldenCicadeResultUI::showDiscount(bool show, size_t except) {
+    for (size_t i = 1; i <= card_cache.size(); ++i) {
+        if (i == except) continue;
+        const engine::LayoutPtr& back = card_cache[i - 1].back;
+        engine::NodePtr ribbon = back->getChildByName("half");
+        if (!ribbon && show) {
+            ribbon = common::createLabel2(12, 302, {}, 110, 190, "半价", back);
+            ribbon->setRotation(45);
+            ribbon->setName("half");
+        }
+        if (ribbon) ribbon->setVisible(show && card_cache[i - 1].is_touch);
+    }
 }
 
 void GoldenCicadeResultUI::tapCard(size_t index) {
@@ -208,10 +292,19 @@ void GoldenCicadeResultUI::chooseCard(size_t index) {
         for (int64_t i = 1; i <= cards_rewards.size(); ++i)
             if (cards_rewards[i]["bid"].toInt(0) > 0) firstVo_index = i;
         if (!firstVo_index) return;
-        reveal(index, cards_rewards[*firstVo_index], true);
-        for (size_t i = 1; i <= card_cache.size(); ++i)
-            if (card_cache[i - 1].is_touch && !costList.empty())
-                card_cache[i - 1].price = costList.front();
+        const Value& free = cards_rewards[*firstVo_index];
+        reveal(index, free, true);
+        const Value item = config::ItemTable::get(free["bid"].toInt(0));
+        common::message("恭喜你获得<div fontcolor=" +
+                        config::ConfigColor::qualityColorStr(item["quality"].toInt(0)) + ">" +
+                        common::escapeRichText(item["name"].toText()) + "</div>X" +
+                        std::to_string(free["cnt"].toInt(0)));
+        for (size_t i = 1; i <= card_cache.size(); ++i) {
+            if (!card_cache[i - 1].is_touch) continue;
+            if (!costList.empty()) card_cache[i - 1].price = costList.front();
+            setCaption(i);
+        }
+        showDiscount(true, index);
         first = false;
         if (is_open_all) openAllCard();
         updateBtnStatus();
@@ -250,6 +343,7 @@ void GoldenCicadeResultUI::onOpenCard(const Value& reply) {
     updateCost();
     const Value& card = reply["rewards2"][1];
     if (!card.isNil() && card_cache[choose_index - 1].is_touch) reveal(choose_index, card, true);
+    showDiscount(false, 0);
     updateBtnStatus();
     if (!is_open_all) return;
     // The next step after this answer has ended the paid wait (its handler runs after ours).
@@ -263,8 +357,11 @@ void GoldenCicadeResultUI::onOpenCard(const Value& reply) {
 
 void GoldenCicadeResultUI::updateCost() {
     if (costList.empty()) return;
-    for (auto& slot : card_cache)
-        if (slot.is_touch) slot.price = costList.front();
+    for (size_t i = 1; i <= card_cache.size(); ++i) {
+        if (!card_cache[i - 1].is_touch) continue;
+        card_cache[i - 1].price = costList.front();
+        setCaption(i);
+    }
 }
 
 void GoldenCicadeResultUI::updateBtnStatus() {

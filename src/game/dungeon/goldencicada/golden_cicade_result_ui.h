@@ -60,6 +60,9 @@ class GoldenCicadeResultUI : public base::BaseView,
     void reveal(size_t index, const engine::Value& card, bool gained);
     void onOpenCard(const engine::Value& reply);
     void updateCost();
+    void showRewards(const engine::Value& result);
+    void setCaption(size_t index);
+    void showDiscount(bool show, size_t except);
     void updateBtnStatus();
     void tick();
 
