@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/lazy_loader.h"
+#include "game/dungeon/goldencicada/golden_ciada_fb_ui.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/goldencicada/cicada_fixture.h"
 
@@ -84,6 +86,18 @@ TEST_F(CicadaCtrlTest, ASecondResultOnAnOpenScreenKeepsItsOpenedCards) {
     cicada().openResultUI(false);
     play("[" + resultStep(60) + "]");
     EXPECT_TRUE(cicada().openedCards().empty()) << "a new screen, new cards";
+}
+
+TEST_F(CicadaCtrlTest, AWaveLimitOfZeroLeavesTheGaugeWhereItIs) {
+    const Value limits = base::Config::get("DunEscort2Const");
+    const Value kept = limits["wave_limit"];
+    limits.set("wave_limit", Value(0));
+    play(
+        R"([{"send": 19809, "fields": {"wave": 3, "my_score": 5, "wave_score": 1, "rewards": []}}])");
+    const auto bar = game::GoldenCiadaFbUI::create({});
+    EXPECT_DOUBLE_EQ(bar->gaugeAngle(), 260);
+    EXPECT_EQ(textOf(bar, "wave"), "3");
+    limits.set("wave_limit", kept);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/cd_play_manager.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -12,6 +13,8 @@
 #include "config/world_table_support.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/clipping_node.h"
+#include "engine/drawing/draw_node.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -29,6 +32,7 @@ namespace {
 constexpr double kWidth = 720;
 constexpr double kHeight = 110;
 constexpr double kFullAngle = 260;
+constexpr double kRing = 110;
 constexpr double kRewardPitch = 128;
 constexpr double kRewardX = 250;
 constexpr double kRewardY = 70;
@@ -92,6 +96,18 @@ void GoldenCiadaFbUI::build() {
     setName("golden_cicada_fb");
     setContentSize(engine::Size{kWidth, kHeight});
     const engine::NodePtr self = shared_from_this();
+    // The red ring shows where the stencil is drawn: more of it with every wave.
+    stencil = engine::DrawNode::create();
+    common::CDPlayManager::drawPolygon(stencil, engine::Size{kRing, kRing}, angle);
+    auto ring =
+        common::createSprite(common::PathTool::getFbCommon("prog_red"), kRing / 2, kRing / 2);
+    auto clip = engine::ClippingNode::create(stencil);
+    clip->setContentSize(kRing, kRing);
+    clip->setPosition(0, 0);
+    clip->setName("ring");
+    clip->addChild(ring);
+    addChild(clip);
+    common::createSprite(common::PathTool::getFbCommon("prog_frame"), kRing / 2, kRing / 2, self);
     wave = common::createLabel2(30, 302, {}, 45, 40, "1", self);
     wave->setName("wave");
     common::createLabel2(20, 302, {}, kRewardX - 80, kRewardY, "已获得:", self);
@@ -162,8 +178,10 @@ void GoldenCiadaFbUI::onDataUpdate() {
     placeInfo();
     const int64_t total = config::worldTable("DunEscort2Const")["wave_limit"].toInt(0);
     // A limit of 0 (or none) leaves the gauge where it is.
-    if (total > 0)
+    if (total > 0) {
         angle = kFullAngle - kFullAngle / static_cast<double>(total) * static_cast<double>(w) + 1;
+        common::CDPlayManager::drawPolygon(stencil, engine::Size{kRing, kRing}, angle);
+    }
     for (const auto& item : items)
         item->setVisible(false);
     const Value& rewards = vo["rewards"];

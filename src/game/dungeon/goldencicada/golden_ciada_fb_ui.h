@@ -15,6 +15,9 @@ class SizedLabel;
 namespace common {
 class CustomButton;
 }
+namespace engine {
+class DrawNode;
+}
 
 namespace game {
 
@@ -47,6 +50,7 @@ class GoldenCiadaFbUI : public engine::Widget {
     std::shared_ptr<base::SizedLabel> none;
     std::vector<std::shared_ptr<engine::Widget>> items;
     std::shared_ptr<common::CustomButton> info;
+    std::shared_ptr<engine::DrawNode> stencil;
 };
 
 }  // namespace game
