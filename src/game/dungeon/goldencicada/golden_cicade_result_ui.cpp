@@ -16,6 +16,7 @@
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "config/item_table.h"
+#include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
@@ -39,6 +40,7 @@ constexpr double kCardX = 720;
 constexpr double kCardY = 300;
 constexpr size_t kCards = 4;
 constexpr double kLeaveDelay = 2;
+constexpr double kTurn = 0.4;
 constexpr int64_t kExtraTicks = 5;
 constexpr const char* kLeaving = "退出状态中~";
 constexpr double kRewardLeft = 150;
@@ -329,6 +331,9 @@ void GoldenCicadeResultUI::reveal(size_t index, const Value& card, bool gained) 
     slot.shown = card;
     slot.gained = gained;
     slot.back->setTouchEnabled(false);
+    // The card turns: the back narrows to nothing, the front widens back.
+    slot.back->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(kTurn, 0, 1), engine::ScaleTo::create(kTurn, 1, 1)}));
     auto name = common::createLabel2(
         19, 302, {}, 20, 20,
         std::to_string(card["bid"].toInt(0)) + "X" + std::to_string(card["cnt"].toInt(0)),
