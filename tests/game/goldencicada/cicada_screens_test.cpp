@@ -99,10 +99,12 @@ TEST_F(CicadaScreensTest, TheChallengeChecksTheTeamThenTheCount) {
     play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,
                "leader_srv_id": "s1_3", "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3"},
                {"member_id": 8, "member_srv_id": "s1_3"}, {"member_id": 9, "member_srv_id": "s1_3"}]}}])");
+    lobby->pressChallenge();
+    EXPECT_EQ(ids(13000).size(), 1u) << "before any summary the count is not checked";
     summary(0, 0, "[]", "[]");
     lobby->pressChallenge();
     EXPECT_EQ(lastToast(), "今日次数已耗尽，请明日再来！");
-    EXPECT_TRUE(ids(13000).empty());
+    EXPECT_EQ(ids(13000).size(), 1u);
 }
 
 TEST_F(CicadaScreensTest, RankingPagesSortByPlaceAndRowsShowMedalsAndTheOwnRow) {
