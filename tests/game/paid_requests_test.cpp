@@ -12,6 +12,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/game_data.h"
 #include "common/goods_vo.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -44,6 +45,8 @@
 #include "game/dungeon/dung_ui_win.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
+#include "game/dungeon/goldencicada/golden_cicade_result_ui.h"
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
 #include "game/dungeon/vip/vip_fb_panel.h"
 #include "game/dungeon/vip/vip_fb_unit.h"
@@ -61,6 +64,7 @@
 #include "game/game_events.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
+#include "game/team/team_ctrl.h"
 #include "services/game_net.h"
 #include "services/view_manager.h"
 #include "support/value_records.h"
@@ -194,6 +198,37 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         if (!panel->isOpen()) return;
         panel->close();
         play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+    void cicadaLeader() {
+        const Value role = common::GameData::getInstance().getRoleVo();
+        const std::string rid = std::to_string(role["rid"].toInt(0));
+        const std::string srv = role["srv_id"].toText();
+        play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": ")" + srv +
+             R"(", "leader_id": )" + rid + R"(, "leader_srv_id": ")" + srv +
+             R"(", "team_member_list": [{"member_id": )" + rid + R"(, "member_srv_id": ")" + srv +
+             R"("}]}}])");
+        ASSERT_TRUE(game::TeamCtrl::getInstance().isLeader());
+    }
+    void cicadaOffer(int64_t supply) {
+        game::GoldenCicadeCtrl::getInstance().openBuffUI(false);
+        play(R"([{"send": 19812, "fields": {"wave": 1, "end_time": 1900000000, "my_supply": [],
+                   "supply_list": [{"id": )" +
+             std::to_string(supply) + R"(, "assets": 1, "cnt": 100}]}}])");
+    }
+    void cicadaResult(bool paid) {
+        game::GoldenCicadeCtrl::getInstance().openResultUI(false);
+        const std::string card = paid ? R"(, {"id": 12, "assets": 1, "asset_cnt": 10, "bid": 0,
+                                            "cnt": 0, "star": 0, "quality": 0})"
+                                      : "";
+        play(R"([{"send": 19810, "fields": {"wave": 1, "score": 1, "end_time": 1900000000,
+                   "rewards": [], "items": [], "show_rewards": [], "leader_rewards": [],
+                   "rewards2": [{"id": 11, "assets": 0, "asset_cnt": 0, "bid": 30001, "cnt": 1,
+                                 "star": 0, "quality": 0})" +
+             card + R"(]}}, {"wait": 0.3}])");
+    }
+    static engine::NodePtr cicadaCard(int index) {
+        const auto* ui = game::GoldenCicadeCtrl::getInstance().resultUI();
+        return ui ? ui->slots().at(static_cast<size_t>(index - 1)).back : nullptr;
     }
     size_t paidSent(const PaidCase& c) {
         drain();
@@ -919,6 +954,48 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              endlessOffer(99999);
              tap(find("buy_btn"));
          }},
+        // The golden cicada supply card shows its price on its buy button, the paying tap; a
+        // decline (id 0) pays nothing.
+        {"a golden cicada supply (19813)", 19813,
+         [&] {
+             cicadaLeader();
+             cicadaOffer(1002);
+         },
+         [&] {
+             if (!game::GoldenCicadeCtrl::getInstance().buffUI()) cicadaOffer(1002);
+         },
+         [&] { tap(find("buy_btn")); },
+         [&] { play(R"([{"send": 19813, "fields": {"code": 0, "msg": "", "id": 1002}}])"); },
+         // A supply without a row shows no price and no button.
+         [&] {
+             cicadaOffer(9999);
+             if (const auto buy = find("buy_btn")) tap(buy);
+         },
+         0, [](const Value& r) { return r["id"].toInt(0) != 0; }},
+        // A paid golden cicada card: its question shows the price, "确定" pays.
+        {"a golden cicada card flip (19811)", 19811,
+         [&] {
+             cicadaResult(true);
+             tap(cicadaCard(1));  // the free card
+         },
+         [&] {
+             if (!game::GoldenCicadeCtrl::getInstance().resultUI()) {
+                 cicadaResult(true);
+                 tap(cicadaCard(1));
+             }
+             tap(cicadaCard(2));
+         },
+         [&] {
+             const auto* ui = game::GoldenCicadeCtrl::getInstance().resultUI();
+             if (const auto q = ui ? ui->question() : nullptr) tap(q->ok_btn->getRoot());
+         },
+         [&] { play(R"([{"send": 19811, "fields": {"code": 0, "msg": "", "rewards2": []}}])"); },
+         // A result without paid cards names no price: after the free one nothing is asked.
+         [&] {
+             cicadaResult(false);
+             tap(cicadaCard(1));
+             tap(cicadaCard(2));
+         }},
         // Last: its shop price stays filled for the rest of the table.
         {"beast advance buying its materials (15806)", 15806, [&] { beastPage(20); },
          [&] { beastPress(); }, [&] { tap(find("换取", true)); },
@@ -966,6 +1043,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         dungeon.openOneKeyPanel(false);
         dungeon.openVipDungeon(false);
         game::EndlessCtrl::getInstance().openDujiePanel(false);
+        game::GoldenCicadeCtrl::getInstance().openBuffUI(false);
+        game::GoldenCicadeCtrl::getInstance().openResultUI(false);
         // The welfare pages stand on the UI layer: they would take the next rows' touches.
         for (engine::NodePtr* holder : {&giftHolder, &recoveryHolder})
             if (*holder) std::exchange(*holder, nullptr)->removeFromParent();

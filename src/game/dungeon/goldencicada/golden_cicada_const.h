@@ -1,0 +1,25 @@
+#pragma once
+
+namespace game {
+
+namespace GoldenCicadeEvents {
+inline constexpr const char* MAININFO = "GoldenCicadeCtrl.MAININFO";
+inline constexpr const char* BATTLEVO = "GoldenCicadeCtrl.BATTLEVO";
+inline constexpr const char* OPENCARD = "GoldenCicadeCtrl.OPENCARD";
+inline constexpr const char* RANKLIST = "GoldenCicadeCtrl.RANKLIST";
+}  // namespace GoldenCicadeEvents
+
+namespace GoldenCicadeTabBarName {
+inline constexpr const char* Present = "GoldenCicadeCtrl.Present";
+inline constexpr const char* All = "GoldenCicadeCtrl.All";
+}  // namespace GoldenCicadeTabBarName
+
+namespace GoldenCicadaConst {
+inline constexpr const char* tips1 =
+    "每波怪物击败后累计积分与奖励，队长可在波次间购买补给；中途退出保留已获得的奖励。";
+inline constexpr const char* tips2 = "每日挑战可能获得的奖励，队长另有额外奖励。";
+inline constexpr const char* tips3 = "今日首次挑战不消耗次数以外的资源。";
+inline constexpr const char* PANEL_TAG = "goldencicade";
+}  // namespace GoldenCicadaConst
+
+}  // namespace game

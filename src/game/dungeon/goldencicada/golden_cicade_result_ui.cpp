@@ -1,0 +1,492 @@
+#include "game/dungeon/goldencicada/golden_cicade_result_ui.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/label_sizing.h"
+#include "common/asset_checks.h"
+#include "common/award_item.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/enums_tables.h"
+#include "config/item_table.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/goldencicada/golden_cicada_const.h"
+#include "game/dungeon/goldencicada/golden_cicada_data.h"
+#include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
+#include "game/dungeon/ui/dungeon_ui_common.h"
+#include "game/paid_requests.h"
+#include "game/team/team_ctrl.h"
+#include "services/game_net.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kPanelWidth = 1278;
+constexpr double kPanelHeight = 557;
+constexpr double kCardPitch = 180;
+constexpr double kCardX = 720;
+constexpr double kCardY = 300;
+constexpr size_t kCards = 4;
+constexpr double kLeaveDelay = 2;
+constexpr double kTurn = 0.4;
+constexpr int64_t kExtraTicks = 5;
+constexpr const char* kLeaving = "退出状态中~";
+constexpr double kRewardLeft = 150;
+constexpr double kCurrencyY = kPanelHeight - 230;
+constexpr double kCurrencyStep = 200;
+constexpr double kCellY = kPanelHeight - 320;
+constexpr double kCellStep = 110;
+
+int64_t serverNow() {
+    return static_cast<int64_t>(std::floor(services::GameNet::getInstance().getTime()));
+}
+
+std::string assetIcon(int64_t code) {
+    return common::PathTool::getCommonRes(config::EnumsTables::assetKey(code));
+}
+
+}  // namespace
+
+std::shared_ptr<GoldenCicadeResultUI> GoldenCicadeResultUI::New(GoldenCicadeCtrl& ctrl) {
+    return std::make_shared<GoldenCicadeResultUI>(ctrl);
+}
+
+GoldenCicadeResultUI::GoldenCicadeResultUI(GoldenCicadeCtrl& owner) : ctrl(owner) {
+    open_mode = base::OpenMode::OPEN_ONLY;
+    close_mode = base::CloseMode::CLOSE_DESTROY;
+}
+
+GoldenCicadeResultUI::~GoldenCicadeResultUI() {
+    if (open_evt) services::GlobalEvent::getInstance().UnBind(open_evt);
+}
+
+void GoldenCicadeResultUI::createRootWnd() {
+    auto root = dungeon_ui::createDimRoot("golden_cicade_result");
+    root_wnd = root;
+    panel_ = dungeon_ui::createCentrePanel(root, kPanelWidth, kPanelHeight, "panel");
+}
+
+void GoldenCicadeResultUI::loadCallback() {
+    // A fresh screen on every build.
+    card_cache.clear();
+    first = false;
+    costList.clear();
+    firstVo_index.reset();
+    choose_index = 0;
+    is_open_all = false;
+    exit_status = false;
+    const engine::NodePtr panel = panel_;
+    count_label = common::createLabel2(20, 44, {}, kPanelWidth / 2 - 60, 30, "", panel);
+    count_label->setName("count_down");
+    common::createLabel2(18, 159, {}, kPanelWidth / 2 - 20, 30, "秒后界面自动关闭", panel);
+    const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
+    const auto button = [&](const char* label, const char* name, double x, double y,
+                            void (GoldenCicadeResultUI::*fn)()) {
+        auto btn = common::createButton(panel, label, x, y, engine::Size{160, 60},
+                                        common::PathTool::getBtnRes("btn_yellow"), 24);
+        btn->getRoot()->setName(name);
+        btn->addTouchEventListener([weak, fn](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            if (const auto s = weak.lock()) ((*s).*fn)();
+        });
+        return btn;
+    };
+    button("", "close_btn", kPanelWidth - 30, kPanelHeight - 30,
+           &GoldenCicadeResultUI::onTouchCloseBtn);
+    for (size_t i = 1; i <= kCards; ++i) {
+        Slot slot;
+        slot.back = common::createLayout(panel, kCardX + kCardPitch * static_cast<double>(i - 1),
+                                         kCardY, engine::Size{150, 220}, 0.5, 0.5, true);
+        slot.back->setName("card_" + std::to_string(i));
+        slot.back->addTouchEventListener(
+            [weak, i](engine::Widget*, engine::Widget::TouchEventType t) {
+                if (t != engine::Widget::TouchEventType::ENDED) return;
+                if (const auto s = weak.lock()) s->tapCard(i);
+            });
+        card_cache.push_back(std::move(slot));
+    }
+    if (!open_evt) {
+        open_evt = services::GlobalEvent::getInstance().Bind(
+            GoldenCicadeEvents::OPENCARD, [weak](const services::EventArgs& a) {
+                if (const auto s = weak.lock()) s->onOpenCard(a.empty() ? Value() : a[0]);
+            });
+    }
+    setAccData();
+}
+
+void GoldenCicadeResultUI::closeCallback() {
+    countDown(false);
+    if (open_evt) services::GlobalEvent::getInstance().UnBind(open_evt);
+    open_evt = 0;
+    card_cache.clear();
+    costList.clear();
+    is_open_all = false;
+    if (ctrl.resultUI() == this) ctrl.openResultUI(false);
+}
+
+void GoldenCicadeResultUI::setAccData() {
+    const Value result = ctrl.getData().getResultData();
+    if (result.isNil()) return;
+    first = true;
+    cards_rewards = result["rewards2"];
+    show_rewards = ctrl.getData().getShowRewars();
+    for (int64_t i = 1; i <= cards_rewards.size(); ++i)
+        if (cards_rewards[i]["bid"].toInt(0) <= 0) costList.push_back(cards_rewards[i]);
+    const engine::NodePtr panel = panel_;
+    auto wave =
+        common::createLabel2(30, 302, {}, 200, kPanelHeight - 120,
+                             "本次挑战" + std::to_string(result["wave"].toInt(0)) + "波", panel);
+    wave->setName("wave");
+    auto score = common::createRichLabel(24, 302, {0, 0.5}, {200, kPanelHeight - 170});
+    score->setName("score");
+    score->setString("<img src='" + common::PathTool::getCommonRes("goldencicada_socre") +
+                     "' scale=0.36 />  " + std::to_string(result["score"].toInt(0)));
+    panel->addChild(score);
+    const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
+    auto leave = common::createButton(panel, "立即离开", 300, 80, engine::Size{160, 60},
+                                      common::PathTool::getBtnRes("btn_yellow"), 24);
+    leave->getRoot()->setName("leave_btn");
+    leave->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
+        if (const auto s = weak.lock()) s->onTouchCloseBtn();
+    });
+    auto all =
+        common::createButton(panel, "全部翻牌", kCardX + kCardPitch * 1.5, 80,
+                             engine::Size{160, 60}, common::PathTool::getBtnRes("btn_yellow"), 24);
+    all->getRoot()->setName("open_all_btn");
+    all->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
+        if (const auto s = weak.lock()) s->pressOpenAll();
+    });
+    showRewards(result);
+    countDown(true, result["end_time"].toInt(0));
+}
+
+void GoldenCicadeResultUI::showRewards(const Value& result) {
+    const Value& rewards = result["rewards"];
+    if (rewards.size() == 0) return;
+    // Leader rewards stand first, marked; assets other than those are currency lines.
+    std::vector<std::pair<Value, bool>> list;
+    const Value& leader = result["leader_rewards"];
+    for (int64_t i = 1; i <= leader.size(); ++i)
+        list.emplace_back(leader[i], true);
+    for (int64_t i = 1; i <= rewards.size(); ++i)
+        list.emplace_back(rewards[i], false);
+    const engine::NodePtr panel = panel_;
+    double lineX = kRewardLeft;
+    size_t slot = 0;
+    for (const auto& [entry, isLeader] : list) {
+        const int64_t bid = entry["bid"].toInt(0);
+        const std::string key = config::EnumsTables::assetKey(bid);
+        if (!isLeader && !key.empty()) {
+            auto line = common::createRichLabel(22, 302, {0, 0.5}, {lineX, kCurrencyY});
+            line->setName("currency_" + std::to_string(bid));
+            line->setString("<img src='" + assetIcon(bid) + "' scale=0.45 /> " +
+                            std::to_string(entry["cnt"].toInt(0)));
+            panel->addChild(line);
+            lineX += kCurrencyStep;
+            continue;
+        }
+        auto cell = common::AwardItem::New(panel);
+        cell->setData(bid, entry["cnt"].toInt(0));
+        cell->addDefaultTip(true);
+        cell->setName(cell->name, key.empty() ? 93 : 75);
+        cell->setPosition(kRewardLeft + kCellStep * static_cast<double>(slot++), kCellY);
+        if (const auto& root = cell->getRoot()) root->setName("reward_cell");
+        if (isLeader) {
+            cell->addItemEffect("E60542", true);
+            cell->showMark(true, "", "队长奖励", 11);
+        }
+    }
+    const Value& items = result["items"];
+    for (int64_t i = 1; i <= items.size(); ++i) {
+        auto cell = common::AwardItem::New(panel);
+        cell->setData(items[i]["bid"].toInt(0), items[i]["quantity"].toInt(1));
+        cell->addDefaultTip(true);
+        cell->setPosition(kRewardLeft + kCellStep * static_cast<double>(slot++), kCellY);
+        if (const auto& root = cell->getRoot()) root->setName("item_cell");
+    }
+}
+
+void GoldenCicadeResultUI::setCaption(size_t index) {
+    Slot& slot = card_cache[index - 1];
+    auto caption =
+        std::dynamic_pointer_cast<common::RichLabel>(slot.back->getChildByName("caption"));
+    if (!caption) {
+        common::createSprite(common::PathTool::getCommonRes("bg_jianbian_blue"), 75, 20, slot.back);
+        caption = common::createRichLabel(18, 302, {0.5, 0.5}, {75, 20});
+        caption->setName("caption");
+        slot.back->addChild(caption);
+    }
+    caption->setString(
+        !slot.price ? std::string("免费")
+                    : std::to_string((*slot.price)["asset_cnt"].toInt(0)) + "<img src='" +
+                          assetIcon((*slot.price)["assets"].toInt(0)) + "' scale=0.35 />翻开");
+}
+
+void GoldenCicadeResultUI::showDiscount(bool show, size_t except) {
+    for (size_t i = 1; i <= card_cache.size(); ++i) {
+        if (i == except) continue;
+        const engine::LayoutPtr& back = card_cache[i - 1].back;
+        engine::NodePtr ribbon = back->getChildByName("half");
+        if (!ribbon && show) {
+            ribbon = common::createLabel2(12, 302, {}, 110, 190, "半价", back);
+            ribbon->setRotation(45);
+            ribbon->setName("half");
+        }
+        if (ribbon) ribbon->setVisible(show && card_cache[i - 1].is_touch);
+    }
+}
+
+void GoldenCicadeResultUI::tapCard(size_t index) {
+    if (index < 1 || index > card_cache.size() || !card_cache[index - 1].is_touch) return;
+    if (exit_status) {
+        common::message(kLeaving);
+        return;
+    }
+    Slot& slot = card_cache[index - 1];
+    if (first) {
+        choose_index = index;
+        chooseCard(index);
+        return;
+    }
+    if (!slot.price) return;  // a free caption takes no touch
+    choose_index = index;
+    if (is_open_all) {
+        pay(index);
+        return;
+    }
+    const Value price = *slot.price;
+    const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
+    question_ = common::CommonAlert::show(
+        "是否花费 <div fontcolor=#ffde00>" + std::to_string(price["asset_cnt"].toInt(0)) +
+            "</div><img src='" + assetIcon(price["assets"].toInt(0)) + "' scale=0.35 /> 翻开牌面?",
+        "确定", PaidRequests::onTap([weak, index] {
+            if (const auto s = weak.lock()) s->pay(index);
+        }),
+        "取消");
+}
+
+void GoldenCicadeResultUI::pay(size_t index) {
+    const Value price = card_cache[index - 1].price.value_or(Value());
+    if (!common::isMoneyIn(price["assets"].toInt(0), price["asset_cnt"])) {
+        is_open_all = false;
+        return;
+    }
+    choose_index = index;
+    chooseCard(index);
+}
+
+void GoldenCicadeResultUI::chooseCard(size_t index) {
+    if (first) {
+        for (int64_t i = 1; i <= cards_rewards.size(); ++i)
+            if (cards_rewards[i]["bid"].toInt(0) > 0) firstVo_index = i;
+        if (!firstVo_index) return;
+        const Value& free = cards_rewards[*firstVo_index];
+        reveal(index, free, true);
+        const Value item = config::ItemTable::get(free["bid"].toInt(0));
+        common::message("恭喜你获得<div fontcolor=" +
+                        config::ConfigColor::qualityColorStr(item["quality"].toInt(0)) + ">" +
+                        common::escapeRichText(item["name"].toText()) + "</div>X" +
+                        std::to_string(free["cnt"].toInt(0)));
+        for (size_t i = 1; i <= card_cache.size(); ++i) {
+            if (!card_cache[i - 1].is_touch) continue;
+            if (!costList.empty()) card_cache[i - 1].price = costList.front();
+            setCaption(i);
+        }
+        showDiscount(true, index);
+        first = false;
+        if (is_open_all) openAllCard();
+        updateBtnStatus();
+        return;
+    }
+    // One request at a time, and never a card already opened.
+    if (PaidRequests::getInstance().waiting(19811)) return;
+    const auto& opened = ctrl.openedCards();
+    for (int64_t i = 1; i <= cards_rewards.size(); ++i) {
+        if (firstVo_index && i == *firstVo_index) continue;
+        const Value& id = cards_rewards[i]["id"];
+        if (!id.isNumber() || opened.contains(id.toInt())) continue;
+        if (!ctrl.sender19811(id.toInt())) is_open_all = false;
+        return;
+    }
+    is_open_all = false;
+}
+
+void GoldenCicadeResultUI::reveal(size_t index, const Value& card, bool gained) {
+    Slot& slot = card_cache[index - 1];
+    slot.is_touch = false;
+    slot.shown = card;
+    slot.gained = gained;
+    slot.back->setTouchEnabled(false);
+    // The card turns: the back narrows to nothing, the front widens back.
+    slot.back->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(kTurn, 0, 1), engine::ScaleTo::create(kTurn, 1, 1)}));
+    auto name = common::createLabel2(
+        19, 302, {}, 20, 20,
+        std::to_string(card["bid"].toInt(0)) + "X" + std::to_string(card["cnt"].toInt(0)),
+        slot.back);
+    name->setName("prize");
+    if (gained) common::createLabel2(12, 302, {}, 100, 190, "已获得", slot.back)->setName("gained");
+}
+
+void GoldenCicadeResultUI::onOpenCard(const Value& reply) {
+    if (reply.isNil() || choose_index == 0 || choose_index > card_cache.size()) return;
+    if (!costList.empty()) costList.erase(costList.begin());
+    updateCost();
+    const Value& card = reply["rewards2"][1];
+    if (!card.isNil() && card_cache[choose_index - 1].is_touch) reveal(choose_index, card, true);
+    showDiscount(false, 0);
+    updateBtnStatus();
+    if (!is_open_all) return;
+    // The next step after this answer has ended the paid wait (its handler runs after ours).
+    const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
+    panel_->scheduleOnce(
+        [weak](double) {
+            if (const auto s = weak.lock(); s && s->is_open_all) s->openAllCard();
+        },
+        0);
+}
+
+void GoldenCicadeResultUI::updateCost() {
+    if (costList.empty()) return;
+    for (size_t i = 1; i <= card_cache.size(); ++i) {
+        if (!card_cache[i - 1].is_touch) continue;
+        card_cache[i - 1].price = costList.front();
+        setCaption(i);
+    }
+}
+
+void GoldenCicadeResultUI::updateBtnStatus() {
+    for (const auto& slot : card_cache)
+        if (slot.is_touch) return;
+    is_open_all = false;
+    if (const auto btn = panel_->getChildByName("open_all_btn")) {
+        if (auto w = std::dynamic_pointer_cast<engine::Widget>(btn)) w->setEnabled(false);
+    }
+}
+
+void GoldenCicadeResultUI::pressOpenAll() {
+    if (exit_status) {
+        common::message(kLeaving);
+        return;
+    }
+    int64_t sum = 0;
+    for (const auto& price : costList)
+        sum += price["asset_cnt"].toInt(0);
+    const int64_t code = costList.empty() ? 0 : costList.back()["assets"].toInt(0);
+    const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
+    question_ = common::CommonAlert::show("是否花费 <div fontcolor=#ffde00>" + std::to_string(sum) +
+                                              "</div><img src='" + assetIcon(code) +
+                                              "' scale=0.35 /> 翻开全部牌面?",
+                                          "确定", PaidRequests::onTap([weak] {
+                                              const auto s = weak.lock();
+                                              if (!s) return;
+                                              s->is_open_all = true;
+                                              s->openAllCard();
+                                          }),
+                                          "取消");
+}
+
+void GoldenCicadeResultUI::openAllCard() {
+    for (size_t i = 1; i <= card_cache.size(); ++i) {
+        Slot& slot = card_cache[i - 1];
+        if (!slot.is_touch) continue;
+        if (slot.price) {
+            choose_index = i;
+            pay(i);
+        } else if (first) {
+            choose_index = 1;
+            chooseCard(1);
+        } else {
+            is_open_all = false;
+        }
+        return;
+    }
+    is_open_all = false;
+}
+
+void GoldenCicadeResultUI::onTouchCloseBtn() {
+    bool faceDown = false;
+    for (const auto& slot : card_cache)
+        faceDown = faceDown || slot.is_touch;
+    if (ctrl.getData().getResultData().isNil() || !faceDown) {
+        close();
+        return;
+    }
+    if (exit_status) {
+        common::message(kLeaving);
+        return;
+    }
+    exit_status = true;
+    is_open_all = false;
+    int64_t next = 1;
+    for (size_t i = 1; i <= card_cache.size(); ++i) {
+        if (!card_cache[i - 1].is_touch) continue;
+        const Value entry = show_rewards[next++];
+        if (!entry.isNil()) reveal(i, entry, false);
+    }
+    const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
+    count_label->scheduleOnce(
+        [weak](double) {
+            const auto s = weak.lock();
+            if (!s) return;
+            if (TeamCtrl::getInstance().isLeader()) DungeonCtrl::getInstance().exitDung();
+            if (s->isOpen()) s->close();
+        },
+        kLeaveDelay);
+}
+
+void GoldenCicadeResultUI::countDown(bool on, int64_t endTime) {
+    if (!on) {
+        if (count_down_evt && engine::isLive(count_label)) count_label->unschedule(count_down_evt);
+        count_down_evt = 0;
+        return;
+    }
+    if (count_down_evt) return;
+    end_time = endTime;
+    const int64_t remaining = end_time - serverNow();
+    if (auto l = std::dynamic_pointer_cast<base::SizedLabel>(count_label))
+        l->setString(std::to_string(remaining));
+    const int64_t ticks = remaining + kExtraTicks;
+    if (ticks <= 0) {
+        // Long past: nothing to count down.
+        const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
+        count_label->scheduleOnce(
+            [weak](double) {
+                if (const auto s = weak.lock(); s && s->isOpen()) s->close();
+            },
+            0);
+        return;
+    }
+    const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
+    count_down_evt = count_label->schedule(
+        [weak](double) {
+            if (const auto s = weak.lock()) s->tick();
+        },
+        1, static_cast<unsigned>(std::min<int64_t>(ticks, 1 << 20)));
+}
+
+void GoldenCicadeResultUI::tick() {
+    const int64_t remaining = end_time - serverNow();
+    if (auto l = std::dynamic_pointer_cast<base::SizedLabel>(count_label))
+        l->setString(std::to_string(remaining));
+    if (remaining <= 0) {
+        countDown(false);
+        if (isOpen()) close();
+    }
+}
+
+}  // namespace game

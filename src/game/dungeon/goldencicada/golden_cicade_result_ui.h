@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "base/base_view.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/value.h"
+#include "engine/widgets/layout.h"
+#include "services/global_event.h"
+
+namespace common {
+class CommonAlert;
+}
+
+namespace game {
+
+class GoldenCicadeCtrl;
+
+// The settlement of a golden cicada run (19810): waves, score, rewards and four face-down
+// cards, the first turned free, each further one paid (19811). Closes at end_time.
+class GoldenCicadeResultUI : public base::BaseView,
+                             public std::enable_shared_from_this<GoldenCicadeResultUI> {
+  public:
+    struct Slot {
+        engine::LayoutPtr back;
+        bool is_touch = true;  // face down
+        std::optional<engine::Value> price;
+        engine::Value shown;  // what the slot revealed
+        bool gained = false;
+    };
+
+    static std::shared_ptr<GoldenCicadeResultUI> New(GoldenCicadeCtrl& ctrl);
+    explicit GoldenCicadeResultUI(GoldenCicadeCtrl& ctrl);
+    ~GoldenCicadeResultUI() override;
+
+    void setAccData();
+    void tapCard(size_t index);  // 1..4
+    void chooseCard(size_t index);
+    void pressOpenAll();
+    void openAllCard();
+    void onTouchCloseBtn();
+    void countDown(bool on, int64_t endTime = 0);
+
+    const std::vector<Slot>& slots() const { return card_cache; }
+    bool leaving() const { return exit_status; }
+    engine::NodePtr panel() const { return panel_; }
+    // The last price question, while it is shown.
+    std::shared_ptr<common::CommonAlert> question() const { return question_.lock(); }
+
+  protected:
+    void createRootWnd() override;
+    void loadCallback() override;
+    void closeCallback() override;
+
+  private:
+    void pay(size_t index);
+    void reveal(size_t index, const engine::Value& card, bool gained);
+    void onOpenCard(const engine::Value& reply);
+    void updateCost();
+    void showRewards(const engine::Value& result);
+    void setCaption(size_t index);
+    void showDiscount(bool show, size_t except);
+    void updateBtnStatus();
+    void tick();
+
+    GoldenCicadeCtrl& ctrl;
+    engine::LayoutPtr panel_;
+    std::shared_ptr<engine::Node> count_label;
+    std::vector<Slot> card_cache;
+    bool first = false;
+    engine::Value cards_rewards;
+    engine::Value show_rewards;
+    std::vector<engine::Value> costList;
+    std::optional<int64_t> firstVo_index;
+    size_t choose_index = 0;
+    bool is_open_all = false;
+    bool exit_status = false;
+    int64_t end_time = 0;
+    engine::ScheduleId count_down_evt = 0;
+    services::GlobalEvent::Handle open_evt = 0;
+    std::weak_ptr<common::CommonAlert> question_;
+};
+
+}  // namespace game

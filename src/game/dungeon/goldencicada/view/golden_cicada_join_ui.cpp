@@ -1,0 +1,375 @@
+#include "game/dungeon/goldencicada/view/golden_cicada_join_ui.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/common_alert.h"
+#include "common/common_background.h"
+#include "common/common_tips_manager.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/scroll_vertical_view.h"
+#include "common/toasts.h"
+#include "config/golden_cicada_tables.h"
+#include "config/world_table_support.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/goldencicada/golden_cicada_const.h"
+#include "game/dungeon/goldencicada/golden_cicada_data.h"
+#include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
+#include "game/dungeon/goldencicada/view/goldencicada_rank_unit.h"
+#include "game/team/team_ctrl.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+constexpr int64_t kTeamDest = 16;
+constexpr double kListX = 40;
+constexpr double kListY = 60;
+constexpr double kDailyBand = 365;
+constexpr double kDailyX = 640;
+constexpr double kDailyY = 140;
+constexpr double kDailyStep = 94;  // 74 wide, 20 apart
+constexpr double kRewardStep = 85;
+constexpr double kRewardStripWidth = 300;
+
+Value cicadaConst() {
+    return config::worldTable("DunEscort2Const");
+}
+
+int64_t dungBid() {
+    return cicadaConst()["dung_bid"].toInt(0);
+}
+
+int64_t roleNum() {
+    return cicadaConst()["role_num"].toInt(0);
+}
+
+void openTeamFinder() {
+    FeatureLinks::call("TeamCtrl.openView", {Value(kTeamDest), Value(dungBid())});
+}
+
+}  // namespace
+
+std::shared_ptr<GoldenCicadaJoinUI> GoldenCicadaJoinUI::create() {
+    auto page = std::make_shared<GoldenCicadaJoinUI>();
+    page->build();
+    page->registerNotifers(true);
+    GoldenCicadeCtrl::getInstance().sender19808();
+    page->senderRankCmd(1, page_num);
+    return page;
+}
+
+GoldenCicadaJoinUI::GoldenCicadaJoinUI() = default;
+
+GoldenCicadaJoinUI::~GoldenCicadaJoinUI() = default;
+
+size_t GoldenCicadaJoinUI::dailyCells() const {
+    return static_cast<size_t>(std::count_if(dailys.begin(), dailys.end(), [](const auto& c) {
+        return c->getRoot() && c->getRoot()->isVisible();
+    }));
+}
+
+void GoldenCicadaJoinUI::build() {
+    setName("golden_cicada_join");
+    setContentSize(engine::Size{kWidth, kHeight});
+    const engine::NodePtr self = shared_from_this();
+    const std::weak_ptr<GoldenCicadaJoinUI> weak =
+        std::static_pointer_cast<GoldenCicadaJoinUI>(shared_from_this());
+    const auto button = [&](const std::string& label, const char* name, double x, double y,
+                            std::function<void(GoldenCicadaJoinUI&)> fn) {
+        auto btn = common::createButton(self, label, x, y, engine::Size{150, 56},
+                                        common::PathTool::getBtnRes("btn_yellow"), 22);
+        btn->getRoot()->setName(name);
+        btn->addTouchEventListener([weak, fn](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            if (const auto s = weak.lock()) fn(*s);
+        });
+        return btn;
+    };
+
+    // Tabs and the ranking.
+    button("当前战区", "tab_present", 120, kHeight - 30, [](auto& s) { s.pressTab(false); });
+    button("全部战区", "tab_all", 280, kHeight - 30, [](auto& s) { s.pressTab(true); });
+    double hx = kListX + 20;
+    for (const char* h : {"排名", "角色名称", "波数", "积分"}) {
+        common::createLabel2(20, 302, {}, hx, kHeight - 80, std::string(h), self);
+        hx += h == std::string("角色名称") ? 170 : 100;
+    }
+    common::ScrollVerticalParams params;
+    params.size = {430, 438};
+    params.count = 6;
+    params.delay = 0.05;
+    params.gap = 8;
+    params.height = 87;
+    list = common::ScrollVerticalView::create(
+        [] { return common::ScrollVerticalUnitPtr(goldencicadaRankUnit::create()); }, params);
+    list->setName("rank_list");
+    list->setPosition(kListX, kListY);
+    addChild(list);
+    list->setScrollBottomCallBack([weak] {
+        if (const auto s = weak.lock()) s->senderRankCmd(s->total_num + 1, page_num);
+    });
+    list->addTouchCallBack([weak](int64_t number, common::ScrollVerticalUnit*, const Value&) {
+        if (const auto s = weak.lock()) s->list->selectUnit(number);
+    });
+    emptyText =
+        common::createLabel2(22, 302, {}, kListX + 120, kListY + 200, "暂无排行榜数据", self);
+    emptyText->setName("empty");
+    myPlace = common::createLabel2(20, 302, {}, kListX + 120, 25, "无", self);
+    myPlace->setName("my_place");
+
+    // The week's best, the current reward and place, the zone.
+    common::createLabel2(22, 302, {}, 560, kHeight - 80, "本周最高", self);
+    wave = common::createLabel2(22, 302, {}, 680, kHeight - 80, "5", self);
+    wave->setName("wave");
+    common::createLabel2(22, 302, {}, 720, kHeight - 80, "波", self);
+    score = common::createLabel2(22, 302, {}, 780, kHeight - 80, "1500", self);
+    score->setName("score");
+    common::createLabel2(22, 302, {}, 860, kHeight - 80, "分", self);
+    rewardTitle = common::createLabel2(20, 302, {}, 560, kHeight - 140, "当前奖励：暂无", self);
+    rewardTitle->setName("reward_title");
+    rewardStrip = common::createScrollView(kRewardStripWidth, 80, 680, kHeight - 190, self,
+                                           engine::ScrollView::Direction::HORIZONTAL);
+    rewardStrip->setName("reward_strip");
+    rewardStrip->setVisible(false);
+    leftArrow = common::createSprite(common::PathTool::getCommonRes("btn_jiantou1"), 665,
+                                     kHeight - 150, self);
+    leftArrow->setVisible(false);
+    rightArrow = common::createSprite(common::PathTool::getCommonRes("btn_jiantou1"), 995,
+                                      kHeight - 150, self);
+    rightArrow->setScaleX(-1);
+    rightArrow->setVisible(false);
+    common::createLabel2(20, 302, {}, 560, kHeight - 230, "当前排名：", self);
+    curRank = common::createLabel2(20, 302, {}, 660, kHeight - 230, "暂未上榜", self);
+    curRank->setName("cur_rank");
+    common::createLabel2(20, 302, {}, 560, kHeight - 270, "所属战区:", self);
+    const int64_t group = GoldenCicadeCtrl::getInstance().getData().getMyLevelGroup().value_or(0);
+    const std::string zone =
+        group > 0 ? config::worldTable("DunEscort2Group")[group]["name"].toText() : "";
+    common::createLabel2(20, 302, {}, 660, kHeight - 270, zone, self)->setName("zone");
+    if (group > 0)
+        button("", "find_btn", 800, kHeight - 260,
+               [](auto&) { GoldenCicadeCtrl::getInstance().openStageView(true); });
+    button("", "preview_btn", 980, kHeight - 80,
+           [](auto&) { GoldenCicadeCtrl::getInstance().openPreviewPanel(true); });
+
+    // Today's rewards, the hint and the buttons.
+    common::createLabel2(20, 302, {}, 560, kDailyY + 60, "今日可能奖励", self);
+    auto info = button("", "info_btn", 700, kDailyY + 65, [](auto& s) {
+        common::CommonTipsManager::getInstance().showCommonTipsII(GoldenCicadaConst::tips2,
+                                                                  s.getTouchEndPosition(), 20);
+    });
+    (void)info;
+    dailyStrip = common::createLayout(self, kDailyX, kDailyY - 40, engine::Size{kDailyBand, 90});
+    dailyStrip->setName("daily_strip");
+    common::createLabel2(18, 302, {}, 560, 90, "最高可获得红色、4星晶石，每次4张牌面千万别错过哟~",
+                         self);
+    button("便捷组队", "team_btn", 650, 40, [](auto& s) {
+        s.onCreateTeam();
+        services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+    });
+    auto challenge = button("", "challenge_btn", 900, 40, [](auto& s) { s.pressChallenge(); });
+    auto label = common::createRichLabel(20, 302, {0.5, 0.5}, {75, 28});
+    label->setString(std::to_string(cicadaConst()["need_sinew2"].toInt(0)) + "<img src='" +
+                     common::PathTool::getCommonRes("sinew2") + "' scale=0.35 />挑战");
+    challenge->getRoot()->addChild(label);
+    count = common::createRichLabel(20, 302, {0.5, 0.5}, {900, 85}, 0, 0, 340);
+    count->setName("count");
+    count->setString("今日可挑战0/0次");
+    addChild(count);
+    auto badge = common::createLayout(self, 960, 60, engine::Size{30, 60}, 0.5, 0.5, true);
+    badge->setName("free_mark");
+    badge->setVisible(false);
+    common::createVLabel("免消耗", 5, 55, badge, 1, 12);
+    badge->addTouchEventListener([](engine::Widget* w, engine::Widget::TouchEventType t) {
+        if (t != engine::Widget::TouchEventType::ENDED) return;
+        common::CommonTipsManager::getInstance().showCommonTipsII(GoldenCicadaConst::tips3,
+                                                                  w->getTouchEndPosition(), 20);
+    });
+    freeMark = badge;
+}
+
+void GoldenCicadaJoinUI::registerNotifers(bool on) {
+    auto& bus = services::GlobalEvent::getInstance();
+    if (!on) {
+        if (info_evt) bus.UnBind(std::exchange(info_evt, 0));
+        if (rank_evt) bus.UnBind(std::exchange(rank_evt, 0));
+        return;
+    }
+    const std::weak_ptr<GoldenCicadaJoinUI> weak =
+        std::static_pointer_cast<GoldenCicadaJoinUI>(shared_from_this());
+    if (!info_evt)
+        info_evt = bus.Bind(GoldenCicadeEvents::MAININFO, [weak](const services::EventArgs& a) {
+            if (const auto s = weak.lock()) s->onDataUpdate(a.empty() ? Value() : a[0]);
+        });
+    if (!rank_evt)
+        rank_evt = bus.Bind(GoldenCicadeEvents::RANKLIST, [weak](const services::EventArgs& a) {
+            if (const auto s = weak.lock()) s->onRankUpdate(a.empty() ? Value() : a[0]);
+        });
+}
+
+void GoldenCicadaJoinUI::onDataUpdate(const Value& summary) {
+    if (summary.isNil()) return;
+    uiData = summary;
+    daily_cnt = summary["daily_cnt"].toInt(0);
+    const int64_t tableCnt = cicadaConst()["daily_cnt"].toInt(0);
+    count->setString("今日可挑战<div fontcolor=#00ff00>" + std::to_string(*daily_cnt) + "/" +
+                     std::to_string(tableCnt) + "</div>次");
+    freeMark->setVisible(config::cicadaFreeMark(*daily_cnt));
+
+    // Leader rewards first, each marked, then the daily ones; cells reused by position.
+    std::vector<std::pair<Value, bool>> entries;
+    for (const char* key : {"leader_rewards", "daily_rewards"}) {
+        const Value& l = summary[key];
+        for (int64_t i = 1; i <= l.size(); ++i)
+            entries.emplace_back(l[i], key == std::string("leader_rewards"));
+    }
+    for (const auto& cell : dailys)
+        cell->setVisible(false);
+    const double left = (kDailyBand - kDailyStep * static_cast<double>(entries.size()) + 20) / 2 +
+                        common::AwardItem::kWidth / 2;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (dailys.size() <= i) dailys.push_back(common::AwardItem::New(dailyStrip));
+        const auto& cell = dailys[i];
+        cell->removeItemEffect();
+        cell->showMark(false);
+        cell->setData(entries[i].first["bid"].toInt(0), entries[i].first["cnt"].toInt(0));
+        cell->setName(cell->name, 75);
+        cell->addDefaultTip();
+        cell->setPosition(left + kDailyStep * static_cast<double>(i), 50);
+        cell->setVisible(true);
+        if (entries[i].second) {
+            cell->addItemEffect("E60542", true);
+            cell->showMark(true, "", "队长奖励", 11);
+        }
+    }
+
+    wave->setString(std::to_string(summary["wave"].toInt(0)));
+    score->setString(std::to_string(summary["score"].toInt(0)));
+    const int64_t rank = summary["my_rank"].toInt(0);
+    for (const auto& cell : reward_list)
+        cell->DeleteMe();
+    reward_list.clear();
+    if (rank > 0) {
+        curRank->setString(std::to_string(rank));
+        myPlace->setString(std::to_string(rank));
+        rewardTitle->setString("当前奖励：");
+        const auto rewards = GoldenCicadeCtrl::getInstance().getData().getCurrentRewars(rank);
+        rewardStrip->removeAllChildren();
+        for (size_t i = 0; i < rewards.size(); ++i) {
+            auto cell = common::AwardItem::New(rewardStrip);
+            cell->setData(rewards[i].id, rewards[i].count);
+            cell->addDefaultTip();
+            cell->setPosition(kRewardStep * (static_cast<double>(i) + 0.5), 40);
+            reward_list.push_back(cell);
+        }
+        rewardStrip->setInnerContainerSize(
+            {std::max(kRewardStripWidth, kRewardStep * static_cast<double>(rewards.size())), 80});
+        for (const auto& n : {engine::NodePtr(rewardStrip), leftArrow, rightArrow})
+            n->setVisible(true);
+    } else {
+        curRank->setString("暂未上榜");
+        myPlace->setString("无");
+        rewardTitle->setString("当前奖励：暂无");
+        for (const auto& n : {engine::NodePtr(rewardStrip), leftArrow, rightArrow})
+            n->setVisible(false);
+    }
+}
+
+void GoldenCicadaJoinUI::onRankUpdate(const Value& rankRecord) {
+    const Value& rows = rankRecord["rank_list"];
+    if (rankRecord.isNil() || !rows.isTable() || rows.size() == 0) return;
+    total_num = rows.size();
+    myList.clear();
+    for (int64_t i = 1; i <= rows.size(); ++i)
+        myList.push_back(rows[i]);
+    std::stable_sort(myList.begin(), myList.end(), [](const Value& a, const Value& b) {
+        return a["ord"].toInt(0) < b["ord"].toInt(0);
+    });
+    emptyText->setVisible(false);
+    Value sorted = Value::table();
+    for (const Value& r : myList)
+        sorted.append(r);
+    list->onDataListUpdate(sorted);
+}
+
+void GoldenCicadaJoinUI::senderRankCmd(std::optional<int64_t> start, std::optional<int64_t> n) {
+    const auto group = GoldenCicadeCtrl::getInstance().getData().getMyLevelGroup();
+    const int64_t number = config::cicadaRankingRequest(group.value_or(0));
+    if (number == 0) return;
+    std::vector<Value> args;
+    if (start && n) args = {Value(*start), Value(*n)};
+    FeatureLinks::call("RankCtrl.send_" + std::to_string(number), args);
+}
+
+void GoldenCicadaJoinUI::onCreateTeam() {
+    openTeamFinder();
+}
+
+void GoldenCicadaJoinUI::pressTab(bool all) {
+    if (all == allTab) return;  // the bar calls back only on a change
+    allTab = all;
+    if (all) {
+        FeatureLinks::call("FateStoneCtrl.closeMainPanel");
+        GoldenCicadeCtrl::getInstance().gotoRankingList();
+    } else {
+        senderRankCmd();
+    }
+}
+
+void GoldenCicadaJoinUI::pressChallenge() {
+    TeamCtrl& team = TeamCtrl::getInstance();
+    const std::string need = std::to_string(roleNum());
+    if (!team.isMyselfOnTeam()) {
+        common::CommonAlert::showLeftApply(
+            "至少" + need + "人组队方可挑战，是否寻觅队伍？", "加入队伍",
+            [](common::CommonAlert&) {
+                TeamCtrl::getInstance().send_13201();
+                openTeamFinder();
+            },
+            "创建队伍", [](common::CommonAlert&) { openTeamFinder(); });
+        return;
+    }
+    if (!team.isLeader()) {
+        common::message("不是队长，不能发起挑战");
+        return;
+    }
+    if (team.getTeamMemberNum() < roleNum()) {
+        common::CommonAlert::showLeftApply(
+            "队伍人数不足" + need + "人，是否立即招募队友？", "取消",
+            [](common::CommonAlert&) { openTeamFinder(); }, "确定");
+        return;
+    }
+    onJoinDung();
+}
+
+void GoldenCicadaJoinUI::onJoinDung() {
+    if (daily_cnt && *daily_cnt <= 0) {
+        common::message("今日次数已耗尽，请明日再来！");
+        return;
+    }
+    DungeonCtrl::getInstance().enterDung(dungBid());
+}
+
+void GoldenCicadaJoinUI::DeleteMe() {
+    registerNotifers(false);
+    for (const auto& cell : dailys)
+        cell->DeleteMe();
+    dailys.clear();
+    for (const auto& cell : reward_list)
+        cell->DeleteMe();
+    reward_list.clear();
+}
+
+}  // namespace game

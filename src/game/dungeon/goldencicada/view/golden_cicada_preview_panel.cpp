@@ -1,0 +1,83 @@
+#include "game/dungeon/goldencicada/view/golden_cicada_preview_panel.h"
+
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/safe_call.h"
+#include "engine/widgets/image_view.h"
+#include "game/dungeon/goldencicada/golden_cicada_data.h"
+#include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kListBottom = 40;
+constexpr double kLineWidth = 615;
+
+}  // namespace
+
+std::shared_ptr<GoldenCicadaPreviewCell> GoldenCicadaPreviewCell::New(const engine::NodePtr& parent,
+                                                                      engine::Vec2 position) {
+    auto cell = std::make_shared<GoldenCicadaPreviewCell>();
+    cell->build(parent, position);
+    return cell;
+}
+
+void GoldenCicadaPreviewCell::setRankData(const Value& row) {
+    if (row.isNil()) return;
+    // The table gives the title as a number; the base reads a list.
+    Value copy = row.shallowCopy();
+    const Value title = row["title"];
+    copy.set("title", title.isTable() ? title : Value::array({title}));
+    DeviltrainPreviewCell::setRankData(copy);
+}
+
+void GoldenCicadaPreviewPanel::init() {
+    DeviltrainMsgPreview::init();
+    title_assets = common::PathTool::getTxtRes("jianlizonglan");
+}
+
+void GoldenCicadaPreviewPanel::overrideView() {
+    rows_.clear();
+    const double top = kListBottom + kListHeight;
+    top_line = common::createImage(root_panel, common::PathTool::getCommonRes("line1"), WIDTH / 2,
+                                   top + 4);
+    top_line->setScale9Enabled(true);
+    top_line->setContentSize({kLineWidth, 2});
+    top_line->setName("top_line");
+    scrollView = common::createScrollView(WIDTH, kListHeight, 0, kListBottom, root_panel);
+    scrollView->setName("reward_list");
+    bottom_line = common::createImage(root_panel, common::PathTool::getCommonRes("line1"),
+                                      WIDTH / 2, kListBottom - 4);
+    bottom_line->setScale9Enabled(true);
+    bottom_line->setContentSize({kLineWidth, 2});
+    bottom_line->setName("bottom_line");
+    arrow = common::createImage(root_panel, common::PathTool::getCommonRes("btn_jiantou1"),
+                                WIDTH / 2, kListBottom - 16);
+    arrow->setRotation(90);
+    arrow->setName("arrow");
+}
+
+void GoldenCicadaPreviewPanel::setRankData() {
+    if (!scrollView) return;
+    clearRows();
+    const std::vector<Value> rows = GoldenCicadeCtrl::getInstance().getData().getPreviewConfig();
+    setInnerRows(static_cast<int64_t>(rows.size()));
+    const uint64_t mine = serial;
+    const std::weak_ptr<MineGuildRank> weak = weak_from_this();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int64_t r = static_cast<int64_t>(i) + 1;
+        common::delayRun(root_panel, static_cast<double>(r) / 30, [weak, mine, r, row = rows[i]] {
+            const auto self = std::static_pointer_cast<GoldenCicadaPreviewPanel>(weak.lock());
+            if (!self || self->serial != mine || !self->scrollView) return;
+            const double y = self->innerHeight - kRowStep * static_cast<double>(r);
+            auto cell = GoldenCicadaPreviewCell::New(self->scrollView, {0, y});
+            self->rows_.push_back(cell);
+            cell->setRankData(row);
+        });
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/team/sidebar_team_ui.h"
+
+#include "base/feature_links.h"
+#include "engine/core/log.h"
+#include "game/game_events.h"
+#include "game/team/team_ctrl.h"
+#include "game/team/team_side_bar_item.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+std::shared_ptr<SidebarTeamUI> SidebarTeamUI::create() {
+    auto ui = std::make_shared<SidebarTeamUI>();
+    ui->setContentSize(engine::Size{TeamSideBarItem::kWidth, 0});
+    const std::weak_ptr<SidebarTeamUI> weak = ui;
+    ui->team_evt = services::GlobalEvent::getInstance().Bind(SideBarEvents::UPDATE_TEAM,
+                                                             [weak](const services::EventArgs&) {
+                                                                 if (const auto self = weak.lock())
+                                                                     self->refresh();
+                                                             });
+    ui->refresh();
+    return ui;
+}
+
+SidebarTeamUI::SidebarTeamUI() = default;
+
+SidebarTeamUI::~SidebarTeamUI() = default;
+
+void SidebarTeamUI::onExit() {
+    DeleteMe();
+    Widget::onExit();
+}
+
+void SidebarTeamUI::checkTeamInfo() {
+    TeamCtrl::getInstance().send_13200();
+}
+
+void SidebarTeamUI::DeleteMe() {
+    if (team_evt) services::GlobalEvent::getInstance().UnBind(team_evt);
+    team_evt = 0;
+}
+
+void SidebarTeamUI::refresh() {
+    const Value members = TeamCtrl::getInstance().getAllMemberData();
+    const int64_t n = members.isTable() ? members.size() : 0;
+    while (static_cast<int64_t>(rows_.size()) < n) {
+        auto row = TeamSideBarItem::create();
+        row->setAnchorPoint({0, 1});
+        addChild(row);
+        rows_.push_back(row);
+    }
+    const double height = n * (TeamSideBarItem::kHeight + kRowGap);
+    setContentSize(engine::Size{TeamSideBarItem::kWidth, height});
+    double top = height;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const bool shown = static_cast<int64_t>(i) < n;
+        rows_[i]->setVisible(shown);
+        if (!shown) continue;
+        rows_[i]->setData(members[static_cast<int64_t>(i) + 1]);
+        rows_[i]->setPosition(0, top);
+        top -= TeamSideBarItem::kHeight + kRowGap;
+    }
+}
+
+void fillTeamWidgetLinks() {
+    // Callers that hold no row object reach the last list made.
+    static std::weak_ptr<SidebarTeamUI> last;
+    const auto target = [](const std::vector<Value>& a) {
+        if (!a.empty())
+            if (auto ui = std::dynamic_pointer_cast<SidebarTeamUI>(a[0].toObject<engine::Node>()))
+                return ui;
+        return last.lock();
+    };
+    FeatureLinks::fill("TeamSideBarItem.new", [](const std::vector<Value>&) {
+        // Callers hold rows as nodes.
+        return Value::object(engine::NodePtr(TeamSideBarItem::create()));
+    });
+    FeatureLinks::fill("TeamSideBarItem.setData", [](const std::vector<Value>& a) {
+        const auto row =
+            a.empty() ? nullptr
+                      : std::dynamic_pointer_cast<TeamSideBarItem>(a[0].toObject<engine::Node>());
+        if (!row) {
+            engine::logError("TeamSideBarItem.setData: no row");
+            return Value();
+        }
+        row->setData(a.size() > 1 ? a[1] : Value());
+        return Value();
+    });
+    FeatureLinks::fill("SidebarTeamUI.new", [](const std::vector<Value>&) {
+        auto ui = SidebarTeamUI::create();
+        last = ui;
+        return Value::object(engine::NodePtr(ui));
+    });
+    FeatureLinks::fill("SidebarTeamUI.checkTeamInfo", [target](const std::vector<Value>& a) {
+        if (const auto ui = target(a)) ui->checkTeamInfo();
+        return Value();
+    });
+    FeatureLinks::fill("SidebarTeamUI.DeleteMe", [target](const std::vector<Value>& a) {
+        if (const auto ui = target(a)) ui->DeleteMe();
+        return Value();
+    });
+}
+
+}  // namespace game

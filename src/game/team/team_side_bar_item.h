@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/value.h"
+#include "engine/widgets/widget.h"
+
+namespace base {
+class SizedLabel;
+}
+namespace common {
+class PlayerHead;
+}
+
+namespace game {
+
+// One member row of the side bars' team list: head, name, level and the leader mark. A touch
+// runs clickEventFn when one is set.
+class TeamSideBarItem : public engine::Widget {
+  public:
+    static constexpr double kWidth = 250;
+    static constexpr double kHeight = 70;
+
+    static std::shared_ptr<TeamSideBarItem> create();
+    TeamSideBarItem();
+    ~TeamSideBarItem() override;
+
+    // A member record of 13200 (member_id, member_srv_id, member_name, member_lev ...).
+    void setData(const engine::Value& member);
+    const engine::Value& getData() const { return data; }
+
+    std::function<void(const engine::Value& member)> clickEventFn;
+    engine::Value data;
+
+  private:
+    void build();
+
+    std::shared_ptr<common::PlayerHead> head;
+    std::shared_ptr<base::SizedLabel> name;
+    std::shared_ptr<base::SizedLabel> lev;
+    engine::NodePtr leader;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/goldencicada/cicada_fixture.h"
+
+#include "base/message_codec.h"
+#include "base/protocal_catalogue.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/text/label.h"
+#include "game/dungeon/goldencicada/golden_cicada_const.h"
+
+namespace cicada_testing {
+
+using engine::Value;
+
+void CicadaTest::SetUp() {
+    DungeonTest::SetUp();
+    net.setServerTime(static_cast<double>(kNow));
+    setRole("lev", Value(105));
+    trace(game::GoldenCicadeEvents::MAININFO);
+    trace(game::GoldenCicadeEvents::BATTLEVO);
+    trace(game::GoldenCicadeEvents::OPENCARD);
+    recordLink("FateStoneCtrl.closeMainPanel");
+    recordLink("RankCtrl.openMainView");
+}
+
+void CicadaTest::advance(double seconds) {
+    constexpr double kFrame = 1.0 / 30;
+    for (double t = 0; t < seconds - 1e-9; t += kFrame)
+        step(kFrame);
+}
+
+std::vector<int64_t> CicadaTest::ids(uint16_t number) {
+    drain();
+    std::vector<int64_t> out;
+    const base::MessageClass* cls =
+        base::ProtocalCatalogue::getInstance().find(number, base::Direction::Client);
+    for (const test_peer::Frame& f : peer.received()) {
+        if (f.number != number || !cls) continue;
+        const auto decoded = base::MessageCodec::decode(*cls, f.body.data(), f.body.size());
+        out.push_back(decoded ? (*decoded)["id"].toInt(-1) : -1);
+    }
+    return out;
+}
+
+engine::NodePtr CicadaTest::findIn(const engine::NodePtr& root, const std::string& name) {
+    if (!root || !engine::isLive(root)) return nullptr;
+    if (root->getName() == name) return root;
+    for (const auto& child : root->getChildren())
+        if (auto hit = findIn(child, name)) return hit;
+    return nullptr;
+}
+
+std::string CicadaTest::textOf(const engine::NodePtr& root, const std::string& name) {
+    const engine::NodePtr node = findIn(root, name);
+    if (const auto* l = dynamic_cast<const engine::Label*>(node.get())) return l->getString();
+    if (const auto* r = dynamic_cast<const common::RichLabel*>(node.get())) return r->getString();
+    return "<none>";
+}
+
+std::string CicadaTest::resultStep(int64_t left, int64_t price) {
+    const std::string p = std::to_string(price);
+    return R"({"send": 19810, "fields": {"wave": 4, "score": 900, "end_time": )" +
+           std::to_string(kNow + left) + R"(, "rewards": [{"bid": 44, "cnt": 50}],
+      "rewards2": [{"id": 11, "assets": 0, "asset_cnt": 0, "bid": 30001, "cnt": 1, "star": 2, "quality": 3},
+                   {"id": 12, "assets": 1, "asset_cnt": )" +
+           p + R"(, "bid": 0, "cnt": 0, "star": 0, "quality": 0},
+                   {"id": 13, "assets": 1, "asset_cnt": )" +
+           p + R"(, "bid": 0, "cnt": 0, "star": 0, "quality": 0},
+                   {"id": 14, "assets": 1, "asset_cnt": )" +
+           p + R"(, "bid": 0, "cnt": 0, "star": 0, "quality": 0}],
+      "items": [], "leader_rewards": [],
+      "show_rewards": [{"id": 1, "bid": 30002, "cnt": 2, "star": 0, "quality": 0},
+                       {"id": 2, "bid": 30003, "cnt": 3, "star": 0, "quality": 0},
+                       {"id": 3, "bid": 30004, "cnt": 4, "star": 0, "quality": 0}]}})";
+}
+
+}  // namespace cicada_testing

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "common/common_alert.h"
+#include "common/scroll_vertical_view.h"
+#include "game/dungeon/goldencicada/golden_cicada_const.h"
+#include "game/dungeon/goldencicada/view/golden_cicada_join_ui.h"
+#include "game/dungeon/goldencicada/view/golden_cicada_preview_panel.h"
+#include "game/dungeon/goldencicada/view/golden_cicade_main_panel.h"
+#include "game/dungeon/goldencicada/view/goldencicada_rank_unit.h"
+#include "game/dungeon/goldencicada/view/goldencicada_stage_view.h"
+#include "game/goldencicada/cicada_fixture.h"
+#include "services/global_event.h"
+#include "support/value_records.h"
+
+namespace cicada_testing {
+namespace {
+
+using engine::Value;
+
+class CicadaScreensTest : public CicadaTest {
+  protected:
+    void SetUp() override {
+        CicadaTest::SetUp();
+        for (const char* link : {"RankCtrl.send_19814", "RankCtrl.send_19815",
+                                 "RankCtrl.send_19816", "TeamCtrl.openView"})
+            recordLink(link);
+    }
+    std::shared_ptr<game::GoldenCicadaJoinUI> page() {
+        cicada().openMainUI(true);
+        advance(0.2);
+        auto* window = cicada().mainUI();
+        return window && window->joinPage() ? std::static_pointer_cast<game::GoldenCicadaJoinUI>(
+                                                  window->joinPage()->shared_from_this())
+                                            : nullptr;
+    }
+    void summary(int64_t left, int64_t rank, const std::string& leader, const std::string& daily) {
+        play(R"([{"send": 19808, "fields": {"wave": 4, "score": 900, "my_rank": )" +
+             std::to_string(rank) + R"(, "daily_cnt": )" + std::to_string(left) +
+             R"(, "leader_rewards": )" + leader + R"(, "daily_rewards": )" + daily + "}}]");
+    }
+    // Rows of places n down to 1, as the ranking service gathers them.
+    static Value rankRecord(int n) {
+        Value rows = Value::table();
+        for (int i = n; i >= 1; --i)
+            rows.append(
+                testing_support::record({{"ord", Value(i)},
+                                         {"rid", Value(100 + i)},
+                                         {"srv_id", Value("s1_3")},
+                                         {"name", Value("<b>名" + std::to_string(i) + "</b>")},
+                                         {"val", Value(10)},
+                                         {"score", Value(3)},
+                                         {"role_lev", Value(105)},
+                                         {"career", Value(1)},
+                                         {"sex", Value(0)}}));
+        Value record = Value::table();
+        record.set("rank_list", rows);
+        return record;
+    }
+};
+
+TEST_F(CicadaScreensTest, TheLobbyAsksItsDataAndDrawsTheSummary) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    drain();
+    EXPECT_EQ(ids(19808).size(), 1u);
+    EXPECT_EQ(callsOf("RankCtrl.send_19814"), std::vector<std::string>{"RankCtrl.send_19814 1 5"});
+    EXPECT_EQ(textOf(lobby, "count"), "今日可挑战0/0次");
+    EXPECT_EQ(textOf(lobby, "wave"), "5");
+    EXPECT_EQ(textOf(lobby, "cur_rank"), "暂未上榜");
+    EXPECT_FALSE(findIn(lobby, "free_mark")->isVisible());
+    EXPECT_EQ(textOf(lobby, "zone"), "太乙金仙");
+
+    summary(6, 12, R"([{"bid": 3, "cnt": 1}, {"bid": 44, "cnt": 2}])",
+            R"([{"bid": 3, "cnt": 5}, {"bid": 44, "cnt": 6}, {"bid": 1, "cnt": 7}])");
+    EXPECT_EQ(textOf(lobby, "count"), "今日可挑战<div fontcolor=#00ff00>6/6</div>次");
+    EXPECT_TRUE(findIn(lobby, "free_mark")->isVisible());
+    EXPECT_EQ(lobby->dailyCells(), 5u);
+    EXPECT_EQ(textOf(lobby, "cur_rank"), "12");
+    EXPECT_EQ(textOf(lobby, "reward_title"), "当前奖励：");
+    summary(0, 0, "[]", R"([{"bid": 3, "cnt": 5}, {"bid": 44, "cnt": 6}, {"bid": 1, "cnt": 7}])");
+    EXPECT_EQ(lobby->dailyCells(), 3u);
+    EXPECT_EQ(textOf(lobby, "reward_title"), "当前奖励：暂无");
+    EXPECT_FALSE(findIn(lobby, "reward_strip")->isVisible());
+}
+
+TEST_F(CicadaScreensTest, TheChallengeChecksTheTeamThenTheCount) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    // Alone: the team alert, nothing entered.
+    lobby->pressChallenge();
+    EXPECT_TRUE(ids(13000).empty());
+    common::CommonAlert::clearLast();
+    teamLedBy(8);
+    lobby->pressChallenge();
+    EXPECT_EQ(lastToast(), "不是队长，不能发起挑战");
+    teamLedBy(7);  // a team of two
+    lobby->pressChallenge();
+    EXPECT_TRUE(ids(13000).empty());
+    play(R"([{"send": 13200, "fields": {"team_id": 5, "team_srv_id": "s1_3", "leader_id": 7,
+               "leader_srv_id": "s1_3", "team_member_list": [{"member_id": 7, "member_srv_id": "s1_3"},
+               {"member_id": 8, "member_srv_id": "s1_3"}, {"member_id": 9, "member_srv_id": "s1_3"}]}}])");
+    lobby->pressChallenge();
+    EXPECT_EQ(ids(13000).size(), 1u) << "before any summary the count is not checked";
+    summary(0, 0, "[]", "[]");
+    lobby->pressChallenge();
+    EXPECT_EQ(lastToast(), "今日次数已耗尽，请明日再来！");
+    EXPECT_EQ(ids(13000).size(), 1u);
+}
+
+TEST_F(CicadaScreensTest, RankingPagesSortByPlaceAndRowsShowMedalsAndTheOwnRow) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    services::GlobalEvent::getInstance().Fire(game::GoldenCicadeEvents::RANKLIST, {Value::table()});
+    EXPECT_TRUE(findIn(lobby, "empty")->isVisible()) << "an empty record changes nothing";
+    services::GlobalEvent::getInstance().Fire(game::GoldenCicadeEvents::RANKLIST, {rankRecord(5)});
+    EXPECT_EQ(lobby->total_num, 5);
+    ASSERT_EQ(lobby->rankRows().size(), 5u);
+    EXPECT_EQ(lobby->rankRows().front()["ord"].toInt(), 1);
+    EXPECT_FALSE(findIn(lobby, "empty")->isVisible());
+
+    auto row = game::goldencicadaRankUnit::create();
+    Value own = lobby->rankRows()[3].shallowCopy();
+    own.set("rid", Value(7));
+    row->setData(4, own);
+    EXPECT_EQ(textOf(row, "rank_no"), "4");
+    EXPECT_FALSE(findIn(row, "rank_icon"));
+    EXPECT_NE(textOf(row, "name").find("<b>名4</b>"), std::string::npos) << "plain text";
+    row->setData(2, lobby->rankRows()[1]);
+    EXPECT_TRUE(findIn(row, "rank_icon"));
+    EXPECT_FALSE(findIn(row, "rank_no"));
+    EXPECT_EQ(textOf(row, "nums"), "3") << "score under 波数";
+    EXPECT_EQ(textOf(row, "vals"), "10") << "val under 积分";
+}
+
+TEST_F(CicadaScreensTest, TheZoneTableLightsTheRoleZoneAndThePreviewListsItsBand) {
+    for (const auto& [lev, lit] : {std::pair{110, 1}, {111, 2}, {99, 0}}) {
+        setRole("lev", Value(lev));
+        cicada().openStageView(true);
+        advance(0.1);
+        auto* table = cicada().stageUI();
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->cells().size(), 3u);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(table->cells()[i]->highlighted(), static_cast<int>(i) + 1 == lit) << lev;
+        cicada().openStageView(false);
+        advance(0.1);
+    }
+    setRole("lev", Value(105));
+    for (int twice = 0; twice < 2; ++twice) {
+        cicada().openPreviewPanel(true);
+        advance(0.3);
+        auto* preview = cicada().previewUI();
+        ASSERT_TRUE(preview);
+        ASSERT_EQ(preview->cells().size(), 3u) << "each row once";
+        EXPECT_TRUE(preview->cells()[0]->inStrip()) << "four rewards scroll";
+        EXPECT_FALSE(preview->cells()[0]->hasArrows());
+        EXPECT_TRUE(findIn(preview->cells()[0]->getRoot(), "title"));
+        EXPECT_FALSE(findIn(preview->cells()[1]->getRoot(), "title")) << "title 0";
+        cicada().openPreviewPanel(false);
+        advance(0.1);
+    }
+    setRole("lev", Value(99));
+    cicada().openPreviewPanel(true);
+    advance(0.3);
+    EXPECT_TRUE(cicada().previewUI()->cells().empty());
+}
+
+TEST_F(CicadaScreensTest, ClosingTheWindowLeavesNoListenerAndAFightClosesIt) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    cicada().openMainUI(false);
+    advance(0.2);
+    summary(3, 0, "[]", "[]");
+    EXPECT_FALSE(lobby->daily_cnt) << "the closed page heard nothing";
+    ASSERT_TRUE(page());
+    enterMap(23505);
+    play(battle_testing::kFightData);
+    run(0.2);
+    EXPECT_FALSE(cicada().mainUI()->isOpen());
+}
+
+}  // namespace
+}  // namespace cicada_testing

@@ -1,0 +1,220 @@
+// A golden cicada run over the loopback peer: a fight in the dungeon map puts the bar into the
+// battle view, 19809 keeps it current, 19812 offers supplies that only the leader buys, the
+// fight's end closes the offer, and 19810 opens the result whose cards are flipped one paid
+// request at a time; as the team's leader and as a member.
+#include <gtest/gtest.h>
+
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "game/battle/battle.h"
+#include "game/dungeon/goldencicada/golden_ciada_fb_ui.h"
+#include "game/dungeon/goldencicada/golden_cicada_const.h"
+#include "game/dungeon/goldencicada/golden_cicade_buff_ui.h"
+#include "game/dungeon/goldencicada/golden_cicade_result_ui.h"
+#include "game/goldencicada/cicada_fixture.h"
+#include "game/paid_requests.h"
+
+namespace cicada_testing {
+namespace {
+
+using engine::Value;
+using Ints = std::vector<int64_t>;
+
+class CicadaRunTest : public CicadaTest {
+  protected:
+    std::shared_ptr<game::GoldenCiadaFbUI> fight() {
+        enterMap(23505);
+        play(battle_testing::kFightData);
+        run(0.2);
+        return cicada().fbUI();
+    }
+    void offer(int64_t left) {
+        play(R"([{"send": 19812, "fields": {"wave": 2, "end_time": )" +
+             std::to_string(kNow + left) + R"(,
+             "my_supply": [{"id": 1001}, {"id": 1001}, {"id": 1003}],
+             "supply_list": [{"id": 1001, "assets": 1, "cnt": 100},
+                             {"id": 1002, "assets": 3, "cnt": 1000},
+                             {"id": 1003, "assets": 1, "cnt": 100}]}}])");
+    }
+    engine::NodePtr buffNode(const std::string& name) {
+        return cicada().buffUI() ? findIn(cicada().buffUI()->panel(), name) : nullptr;
+    }
+    engine::NodePtr resultNode(const std::string& name) {
+        return cicada().resultUI() ? findIn(cicada().resultUI()->panel(), name) : nullptr;
+    }
+    void confirm() {
+        auto* result = cicada().resultUI();
+        ASSERT_TRUE(result);
+        const auto question = result->question();
+        ASSERT_TRUE(question && question->ok_btn);
+        tap(question->ok_btn->getRoot());
+    }
+    void opened(int64_t id) {
+        play(
+            R"([{"send": 19811, "fields": {"code": 1, "msg": "", "rewards2": [{"id": )" +
+            std::to_string(id) +
+            R"(, "assets": 1, "asset_cnt": 10, "bid": 30010, "cnt": 1, "star": 0, "quality": 0}]}}])");
+    }
+};
+
+TEST_F(CicadaRunTest, TheLeaderRunsWavesBuysASupplyAndFlipsEveryCardOnce) {
+    teamLedBy(7);
+    setRole("gold", Value(1000));
+    const auto bar = fight();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->getParent(), battle.battle_view().get());
+    EXPECT_EQ(callsOf("FateStoneCtrl.closeMainPanel").size(), 1u);
+    EXPECT_EQ(textOf(bar, "wave"), "1");
+    EXPECT_DOUBLE_EQ(bar->gaugeAngle(), 260);
+
+    // Waves: digits, score, gauge and the gained assets with their rise.
+    play(R"([{"send": 19809, "fields": {"wave": 3, "my_score": 850, "wave_score": 300,
+               "rewards": [{"bid": 44, "cnt": 20}, {"bid": 3, "cnt": 500}]}}])");
+    EXPECT_EQ(textOf(bar, "wave"), "3");
+    EXPECT_EQ(textOf(bar, "score"), "850");
+    EXPECT_DOUBLE_EQ(bar->gaugeAngle(), 131);
+    EXPECT_FALSE(findIn(bar, "none")->isVisible());
+    EXPECT_EQ(textOf(findIn(bar, "reward_2"), "num"), "*500");
+    play(R"([{"send": 19809, "fields": {"wave": 4, "my_score": 900, "wave_score": 50,
+               "rewards": [{"bid": 44, "cnt": 35}]}}])");
+    EXPECT_EQ(textOf(findIn(bar, "reward_1"), "add"), "+15");
+    EXPECT_FALSE(findIn(bar, "reward_2")->isVisible()) << "fewer rewards hide the rest";
+
+    // Supplies: the header sums, the leader's purchase is paid and sent once.
+    offer(30);
+    ASSERT_TRUE(cicada().buffUI());
+    EXPECT_EQ(cicada().buffUI()->headerValue(1001), "20%");
+    EXPECT_EQ(cicada().buffUI()->headerValue(1002), "0%");
+    EXPECT_EQ(cicada().buffUI()->headerValue(1003), "1") << "the revive is a count";
+    EXPECT_EQ(cicada().buffUI()->selected(), 0u);
+    tap(findIn(buffNode("card_2"), "buy_btn").get());
+    tap(findIn(buffNode("card_2"), "buy_btn").get());
+    EXPECT_EQ(ids(19813), (Ints{1002})) << "a second tap waits for the answer";
+    EXPECT_EQ(cicada().buffUI()->selected(), 1u);
+    play(R"([{"send": 19813, "fields": {"code": 1, "msg": "购买成功", "id": 1002}}])");
+    EXPECT_FALSE(cicada().buffUI());
+    EXPECT_EQ(lastToast(), "购买成功");
+
+    // The next offer runs out: the leader declines for the team at the deadline.
+    offer(3);
+    advance(2.5);
+    EXPECT_TRUE(cicada().buffUI());
+    advance(1.2);
+    EXPECT_FALSE(cicada().buffUI());
+    EXPECT_EQ(ids(19813), (Ints{1002, 0}));
+
+    // An offer still open when the fight ends goes with the bar.
+    offer(30);
+    ASSERT_TRUE(cicada().buffUI());
+    play(R"([{"send": 20020, "fields": {"result": 1}}])");
+    run(3);
+    EXPECT_FALSE(bar->isRunning()) << "the bar left with the battle view";
+    EXPECT_FALSE(cicada().buffUI());
+
+    // The result: the free card where touched, then open-all pays 12, 13 and 14 in turn.
+    play("[" + resultStep(60) + "]");
+    advance(0.3);
+    ASSERT_TRUE(cicada().resultUI());
+    tap(resultNode("card_3").get());
+    EXPECT_FALSE(cicada().resultUI()->slots()[2].is_touch);
+    EXPECT_EQ(cicada().resultUI()->slots()[2].shown["bid"].toInt(), 30001);
+    EXPECT_TRUE(ids(19811).empty()) << "the free card asks nothing";
+    EXPECT_TRUE(resultNode("currency_44")) << "an asset reward is a currency line";
+    EXPECT_NE(textOf(resultNode("card_1"), "caption").find("10<img"), std::string::npos);
+    EXPECT_TRUE(findIn(resultNode("card_1"), "half")->isVisible());
+    EXPECT_FALSE(findIn(resultNode("card_3"), "half"));
+    tap(resultNode("open_all_btn").get());
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    opened(12);
+    EXPECT_FALSE(findIn(resultNode("card_2"), "half")->isVisible()) << "half price only once";
+    advance(0.1);
+    EXPECT_EQ(ids(19811), (Ints{12, 13}));
+    // The server names a card already open: the chain still moves on to a new one.
+    opened(12);
+    advance(0.1);
+    EXPECT_EQ(ids(19811), (Ints{12, 13, 14}));
+    opened(14);
+    advance(0.1);
+    EXPECT_EQ(ids(19811), (Ints{12, 13, 14}));
+    for (const auto& slot : cicada().resultUI()->slots())
+        EXPECT_FALSE(slot.is_touch);
+    EXPECT_EQ(traced(game::GoldenCicadeEvents::OPENCARD).size(), 3u);
+
+    // Nothing face down: leaving closes at once and asks no leave.
+    tap(resultNode("leave_btn").get());
+    EXPECT_FALSE(cicada().resultUI());
+    advance(2.5);
+    EXPECT_TRUE(ids(13001).empty());
+}
+
+TEST_F(CicadaRunTest, AMemberBuysNothingDeclinesNothingAndLeavesWithoutTheLeaveRequest) {
+    teamLedBy(8);
+    setRole("gold", Value(1000));
+    const auto bar = fight();
+    ASSERT_TRUE(bar);
+    tap(findIn(bar, "exit_btn").get());
+    EXPECT_EQ(lastToast(), "队长才可进行操作~");
+
+    offer(30);
+    tap(findIn(buffNode("card_1"), "buy_btn").get());
+    EXPECT_EQ(lastToast(), "只有队长才可进行操作");
+    tap(buffNode("close_btn").get());
+    EXPECT_FALSE(cicada().buffUI());
+    EXPECT_TRUE(ids(19813).empty()) << "only the leader declines for the team";
+
+    // A refused paid flip leaves the card face down and lets the player try again.
+    play("[" + resultStep(60) + "]");
+    advance(0.3);
+    tap(resultNode("card_1").get());
+    tap(resultNode("card_2").get());
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    play(R"([{"send": 19811, "fields": {"code": 0, "msg": "元宝不足", "rewards2": []}}])");
+    EXPECT_EQ(lastToast(), "元宝不足");
+    EXPECT_TRUE(cicada().resultUI()->slots()[1].is_touch);
+    EXPECT_TRUE(traced(game::GoldenCicadeEvents::OPENCARD).empty());
+
+    // Leaving reveals the rest from the show list, unmarked; a member sends no leave.
+    tap(resultNode("leave_btn").get());
+    const auto& slots = cicada().resultUI()->slots();
+    EXPECT_EQ(slots[1].shown["bid"].toInt(), 30002);
+    EXPECT_EQ(slots[2].shown["bid"].toInt(), 30003);
+    EXPECT_EQ(slots[3].shown["bid"].toInt(), 30004);
+    EXPECT_FALSE(slots[3].gained);
+    tap(resultNode("open_all_btn").get());
+    EXPECT_EQ(lastToast(), "退出状态中~");
+    advance(2.2);
+    EXPECT_FALSE(cicada().resultUI());
+    EXPECT_TRUE(ids(13001).empty());
+}
+
+TEST_F(CicadaRunTest, DeadlinesLongPastEndTheScreensAtOnce) {
+    teamLedBy(7);
+    fight();
+    // remaining + 5 <= 0: no tick would ever run.
+    offer(-10);
+    EXPECT_FALSE(cicada().buffUI());
+    EXPECT_EQ(ids(19813), (Ints{0}));
+    play("[" + resultStep(-10) + "]");
+    advance(0.5);
+    EXPECT_FALSE(cicada().resultUI());
+    // A deadline just past shows its remainder for a second first.
+    play("[" + resultStep(-2) + "]");
+    advance(0.5);
+    ASSERT_TRUE(cicada().resultUI());
+    EXPECT_EQ(textOf(cicada().resultUI()->panel(), "count_down"), "-2");
+    advance(0.7);
+    EXPECT_FALSE(cicada().resultUI());
+}
+
+TEST_F(CicadaRunTest, AFightOutsideTheMapBuildsNoBarAndClosesNothing) {
+    enterMap(5001);
+    play(battle_testing::kFightData);
+    run(0.2);
+    EXPECT_FALSE(cicada().fbUI());
+    EXPECT_TRUE(callsOf("FateStoneCtrl.closeMainPanel").empty());
+}
+
+}  // namespace
+}  // namespace cicada_testing
