@@ -24,6 +24,7 @@
 #include "game/drop/drop_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/dungeon/gang/gang_dung_modules.h"
+#include "game/dungeon/zhenhuo/zhenhuo_modules.h"
 #include "game/endless/endless_modules.h"
 #include "game/endless/partner/endless_partner_modules.h"
 #include "game/equip/equip_modules.h"
@@ -39,7 +40,8 @@ std::vector<base::ModuleEntry> featureModules() {
                       auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
                       dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
                       chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
-                      artifactModules,  demontowerModules, dropModules,           beastModules}) {
+                      artifactModules,  demontowerModules, dropModules,           beastModules,
+                      zhenhuoModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
