@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/zhenhuo/fire_acc_ui.h"
 #include "game/dungeon/zhenhuo/fire_buff_ui.h"
 #include "game/dungeon/zhenhuo/fire_hard_ui.h"
 #include "game/dungeon/zhenhuo/fire_main_ui.h"
@@ -68,6 +69,11 @@ void fillFireRunLinks() {
     FeatureLinks::fill("FireBuffUI.showData", [](const Args& a) {
         if (const auto view = held<FireBuffUI>(&DungeonCtrl::fire_buff_ui))
             view->showData(arg(a, 0));
+        return Value();
+    });
+    fillWindowLinks("FireAccUI", &DungeonCtrl::fire_acc_ui, static_cast<const FireAccUI*>(nullptr));
+    FeatureLinks::fill("FireAccUI.show", [](const Args&) {
+        if (const auto view = held<FireAccUI>(&DungeonCtrl::fire_acc_ui)) view->show();
         return Value();
     });
 }

@@ -13,6 +13,7 @@
 #include "engine/core/screen_dump.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
+#include "game/dungeon/zhenhuo/fire_acc_ui.h"
 #include "game/dungeon/zhenhuo/fire_buff_ui.h"
 #include "game/dungeon/zhenhuo/fire_fixture.h"
 #include "game/dungeon/zhenhuo/fire_hard_ui.h"
@@ -57,6 +58,9 @@ class FireRunTest : public FireTest {
     }
     std::shared_ptr<game::FireBuffUI> buff() const {
         return ctrl.fire_buff_ui.toObject<game::FireBuffUI>();
+    }
+    std::shared_ptr<game::FireAccUI> acc() const {
+        return ctrl.fire_acc_ui.toObject<game::FireAccUI>();
     }
     static std::string richOf(const engine::NodePtr& root, const std::string& name) {
         const auto label = node<common::RichLabel>(root, name);
@@ -178,6 +182,42 @@ TEST_F(FireRunTest, ChoiceWindowsLeftAloneCloseAfterThirtySecondsSendingNothing)
     EXPECT_FALSE(hard());
     EXPECT_FALSE(buff());
     EXPECT_EQ(sent(13060) + sent(13055), 0u);
+}
+
+TEST_F(FireRunTest, TheSettlementRanksTheAssetsAndClosesWithoutLeaving) {
+    play(R"([{"send": 13056, "fields": {"bid": 50001, "score": 40, "max_wave": 15,
+               "gain": [{"type": 2, "count": 100}, {"type": 15, "count": 30},
+                        {"type": 99, "count": 1}, {"type": 20, "count": 40},
+                        {"type": 4, "count": 500}],
+               "items": [{"item_bid": 7777777, "num": 2, "is_bind": 0}]}}])");
+    ASSERT_TRUE(acc() && acc()->isOpen());
+    run(0.5);
+    const auto root = acc()->getRootWnd();
+    EXPECT_EQ(node<engine::TextAtlas>(root, "wave")->getString(), "15");
+    std::vector<std::string> counts;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string text = richOf(node(root, "asset" + std::to_string(i)), "text");
+        counts.push_back(text.substr(text.rfind("#ffe747>") + 8));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"40</div>", "500</div>", "30</div>", "100</div>",
+                                                "1</div>"}));
+    EXPECT_NE(richOf(node(root, "asset5"), "text").find("AskGM："), std::string::npos);
+    EXPECT_EQ(textOf(node(root, "goods1"), "name"), "") << "no design row, no name";
+
+    // The countdown closes it and the player stays.
+    run(30);
+    EXPECT_FALSE(acc());
+    EXPECT_TRUE(ctrl.getFireAccData().second.isNil());
+    EXPECT_EQ(sent(13001), 0u);
+
+    // An eagle-gorge result shows its floor as the waves; the exit leaves.
+    Value dungeons = base::Config::get("Dungeon");
+    play(R"([{"send": 13027, "fields": {"bid": 40001, "arg": 12, "gain": [], "items": []}}])");
+    ASSERT_TRUE(acc());
+    EXPECT_EQ(node<engine::TextAtlas>(acc()->getRootWnd(), "wave")->getString(), "12");
+    tapNamed(acc()->getRootWnd(), "exit_btn");
+    EXPECT_FALSE(acc());
+    EXPECT_EQ(sent(13001), 1u);
 }
 
 }  // namespace
