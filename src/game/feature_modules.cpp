@@ -24,6 +24,7 @@
 #include "game/drop/drop_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/dungeon/gang/gang_dung_modules.h"
+#include "game/dungeon/yingchoujian/ycj_modules.h"
 #include "game/dungeon/zhenhuo/zhenhuo_modules.h"
 #include "game/endless/endless_modules.h"
 #include "game/endless/partner/endless_partner_modules.h"
@@ -41,7 +42,7 @@ std::vector<base::ModuleEntry> featureModules() {
                       dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
                       chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
                       artifactModules,  demontowerModules, dropModules,           beastModules,
-                      zhenhuoModules}) {
+                      zhenhuoModules,   ycjModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
