@@ -216,8 +216,10 @@ void YCJMainUI::revealItem(size_t index, int64_t bid) {
         root->setVisible(true);
         root->setName("item" + std::to_string(index + 1));
     }
-    cell->setData(Value(bid));
-    cell->setNum(Value(1));
+    Value vo = Value::table();
+    vo.set("bid", bid);
+    vo.set("num", 1);
+    cell->setData(vo);
 }
 
 void YCJMainUI::updateTimes() {

@@ -234,8 +234,10 @@ void YcjSideUI::showItems(const Value& bids) {
             continue;
         }
         if (root) root->setVisible(true);
-        items[i]->setData(Value(bids[static_cast<int64_t>(i + 1)].toInt(0)));
-        items[i]->setNum(Value(1));
+        Value vo = Value::table();
+        vo.set("bid", bids[static_cast<int64_t>(i + 1)].toInt(0));
+        vo.set("num", 1);
+        items[i]->setData(vo);
     }
 }
 

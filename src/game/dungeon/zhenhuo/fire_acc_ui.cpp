@@ -178,8 +178,10 @@ engine::NodePtr FireAccUI::createGoods(const engine::NodePtr& parent, double x, 
     parent->addChild(box);
     const int64_t bid = item["item_bid"].toInt(0);
     auto cell = common::GoodsItem::New(box);
-    cell->setData(Value(bid));
-    cell->setNum(Value(item["num"].toInt(0)));
+    Value vo = Value::table();
+    vo.set("bid", bid);
+    vo.set("num", item["num"].toInt(0));
+    cell->setData(vo);
     cell->setDefaultTip();
     cell->setPosition(-common::GoodsItem::GOODS_WIDTH / 2, 0);
     const Value row = config::ItemTable::get(bid);

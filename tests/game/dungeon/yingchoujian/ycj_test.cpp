@@ -37,7 +37,7 @@ class YcjTest : public dungeon_testing::DungeonUiTest {
                                     {"team_confirm", Value(1)},
                                     {"hard", Value(3)},
                                     {"desc", Value("守护")},
-                                    {"show_drop", Value::array({Value(101), Value(102)})}}));
+                                    {"show_drop", Value::array({Value(10001), Value(10003)})}}));
         testing_support::ConfigTest::replaceTable("Dungeon", dungeons);
         Value kinds = Value::table();
         kinds.set(8, Value::array({Value(40001)}));
@@ -47,8 +47,8 @@ class YcjTest : public dungeon_testing::DungeonUiTest {
         testing_support::ConfigTest::replaceTable("TypeGroup", groups);
         other(1000);
         Value waves = Value::table();
-        waves.set(3, record({{"item", Value::array({Value(201), Value(202), Value(203)})}}));
-        waves.set(10, record({{"item", Value::array({Value(204)})}}));
+        waves.set(3, record({{"item", Value::array({Value(10001), Value(10003), Value(10005)})}}));
+        waves.set(10, record({{"item", Value::array({Value(10007)})}}));
         testing_support::ConfigTest::replaceTable("YCJ", waves);
     }
     static void other(int64_t npcHp) {
