@@ -24,6 +24,7 @@
 #include "game/drop/drop_modules.h"
 #include "game/dungeon/dungeon_modules.h"
 #include "game/dungeon/gang/gang_dung_modules.h"
+#include "game/dungeon/gaolaozhuang/glz_modules.h"
 #include "game/dungeon/yingchoujian/ycj_modules.h"
 #include "game/dungeon/zhenhuo/zhenhuo_modules.h"
 #include "game/endless/endless_modules.h"
@@ -35,14 +36,17 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {achieveModules,   chatModules,       battleModules,         backpackModules,
-                      equipModules,     equipforgeModules, dungeonModules,        actionModules,
-                      activityModules,  arenaNewModules,   cashModules,           arenaModules,
-                      auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
-                      dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
-                      chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
-                      artifactModules,  demontowerModules, dropModules,           beastModules,
-                      zhenhuoModules,   ycjModules}) {
+    for (auto list : {achieveModules,   chatModules,           battleModules,
+                      backpackModules,  equipModules,          equipforgeModules,
+                      dungeonModules,   actionModules,         activityModules,
+                      arenaNewModules,  cashModules,           arenaModules,
+                      auctionModules,   chongzhiModules,       dailyModules,
+                      dailysignModules, dailygoalModules,      daydoingModules,
+                      buildModules,     deviltrainModules,     chairModules,
+                      endlessModules,   endlessPartnerModules, gangDungModules,
+                      artifactModules,  demontowerModules,     dropModules,
+                      beastModules,     zhenhuoModules,        ycjModules,
+                      glzModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
