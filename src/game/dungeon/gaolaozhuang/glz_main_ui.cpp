@@ -23,6 +23,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/ui/dung_button.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
+#include "game/dungeon/ui/team_lobby.h"
 #include "game/game_events.h"
 #include "game/team/team_ctrl.h"
 
@@ -46,9 +47,7 @@ constexpr double kHardPitch = 90;
 constexpr int64_t kLevelReach = 10;
 constexpr int64_t kTeamDest = 7;
 constexpr const char* kLevelToast = "该副本需%s级开启，请努力提升等级";
-constexpr const char* kNotLeader = "只有队长才可进行操作";
 constexpr const char* kNoTimes = "今日次数耗尽，请明日再来！";
-constexpr const char* kTeamAsk = "该难度建议%s人组队挑战，是否立即组队？";
 constexpr const char* kTimesText = "（今日剩余次数：<div fontcolor=#00ff00>%s</div>）";
 constexpr const char* kSizeText =
     "<div outline=1,#000000>( 建议人数：<div outline=1,#000000>%s</div> )</div>";
@@ -64,21 +63,8 @@ constexpr Hard kHards[] = {
     {"hard_3", "<div fontcolor=#fca000 outline=1,#000000 >高级难度</div>", "5"},
 };
 
-std::string fill(std::string format, const std::string& value) {
-    if (const auto at = format.find("%s"); at != std::string::npos) format.replace(at, 2, value);
-    return format;
-}
-
 int64_t roleLev() {
     return common::GameData::getInstance().getRoleLev();
-}
-
-std::shared_ptr<common::CustomButton> textButton(const engine::NodePtr& parent, const char* label,
-                                                 const char* name, double x, double y) {
-    auto btn =
-        common::createButton2(PathTool::getBtnRes("btn1"), parent, 150, 56, 24, 304, label, x, y);
-    btn->getRoot()->setName(name);
-    return btn;
 }
 
 }  // namespace
@@ -150,13 +136,13 @@ void GLZMainUI::createRootWnd() {
     times_txt = common::createRichLabel(18, 302, {0.5, 0.5}, {kHardX + 90, 100}, 0, 0, 300);
     times_txt->setName("times");
     panel->addChild(times_txt);
-    btn_team = textButton(panel, "自动匹配", "match_btn", kHardX - 20, 20);
+    btn_team = team_lobby::button(panel, "自动匹配", "match_btn", kHardX - 20, 20);
     btn_team->getRoot()->setVisible(false);
     btn_team->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
         if (const auto self = weak.lock()) self->autoWithTeam();
     });
-    textButton(panel, "进入挑战", "enter_btn", kHardX + 150, 20)
+    team_lobby::button(panel, "进入挑战", "enter_btn", kHardX + 150, 20)
         ->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
             if (const auto self = weak.lock()) self->onEnterTapped();
@@ -174,7 +160,7 @@ std::shared_ptr<common::CustomButton> GLZMainUI::createHardBtn(const engine::Nod
     title->setString(h.title);
     btn->getRoot()->addChild(title);
     auto size = common::createRichLabel(16, 302, {0.5, 0.5}, {40, -42});
-    size->setString(fill(kSizeText, h.size));
+    size->setString(team_lobby::format(kSizeText, {h.size}));
     btn->getRoot()->addChild(size);
     const std::weak_ptr<GLZMainUI> weak = weak_from_this();
     btn->addTouchEventListener([weak, hard](engine::Button* b, common::CustomButton::TouchType t) {
@@ -288,7 +274,7 @@ void GLZMainUI::selectFbItem(int64_t index, bool force) {
     const auto btn = tab(index);
     if (index == _select_index || !btn) return;
     if (!force && btn->getOpenLev() > roleLev()) {
-        common::message(fill(kLevelToast, std::to_string(btn->getOpenLev())));
+        common::message(team_lobby::format(kLevelToast, {std::to_string(btn->getOpenLev())}));
         return;
     }
     _select_index = index;
@@ -355,7 +341,8 @@ void GLZMainUI::showItems(const Value& ids) {
 void GLZMainUI::updateTimes() {
     if (!times_txt) return;
     const auto left = ctrl.getGLZEnterTimes();
-    times_txt->setString(left ? fill(kTimesText, std::to_string(*left)) : std::string());
+    times_txt->setString(left ? team_lobby::format(kTimesText, {std::to_string(*left)})
+                              : std::string());
 }
 
 void GLZMainUI::autoWithTeam() {
@@ -370,26 +357,13 @@ void GLZMainUI::onEnterTapped() {
         common::message(std::string(kNoTimes));
         return;
     }
-    const Value row = config::dungeonRow(*id);
-    if (row["team_confirm"].toInt(0) == 1) {
-        const TeamCtrl& team = TeamCtrl::getInstance();
-        if (team.isMyselfOnTeam()) {
-            if (team.isLeader())
-                ctrl.enterDung(*id);
-            else
-                common::message(std::string(kNotLeader));
-            return;
-        }
-        const std::weak_ptr<GLZMainUI> weak = weak_from_this();
-        team_alert = common::CommonAlert::showLeftApply(
-            fill(kTeamAsk, row["hard"].toInt(0) == 3 ? "5" : "3"), std::string("取消"),
-            [weak](common::CommonAlert&) {
-                if (const auto self = weak.lock()) self->autoWithTeam();
-            },
-            std::string("确定"), {}, common::CommonAlert::type::rich);
-        return;
-    }
-    if (ctrl.enterDungJudge(*id).first) ctrl.enterDung(*id);
+    const std::weak_ptr<GLZMainUI> weak = weak_from_this();
+    team_alert = team_lobby::enter(
+        ctrl, *id, config::dungeonRow(*id),
+        [weak] {
+            if (const auto self = weak.lock()) self->autoWithTeam();
+        },
+        common::CommonAlert::type::rich);
 }
 
 void GLZMainUI::openDung(std::optional<int64_t> target) {

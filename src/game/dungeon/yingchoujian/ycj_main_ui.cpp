@@ -19,6 +19,7 @@
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
+#include "game/dungeon/ui/team_lobby.h"
 #include "game/game_events.h"
 #include "game/team/team_ctrl.h"
 
@@ -38,28 +39,7 @@ constexpr double kItemPitch = 90;
 constexpr double kRevealStep = 0.1;
 constexpr int64_t kTimesFlag = 1;
 constexpr int64_t kTeamDest = 8;
-constexpr const char* kNotLeader = "只有队长才可进行操作";
-constexpr const char* kTeamAsk = "该难度建议%s人组队挑战，是否立即组队？";
 constexpr const char* kTimesText = "（今日剩余：<div fontcolor=#00ff00>%s/%s</div>次）";
-
-std::string fill(std::string format, const std::vector<std::string>& values) {
-    size_t from = 0;
-    for (const std::string& v : values) {
-        const auto at = format.find("%s", from);
-        if (at == std::string::npos) break;
-        format.replace(at, 2, v);
-        from = at + v.size();
-    }
-    return format;
-}
-
-std::shared_ptr<common::CustomButton> textButton(const engine::NodePtr& parent, const char* label,
-                                                 const char* name, double x, double y) {
-    auto btn =
-        common::createButton2(PathTool::getBtnRes("btn1"), parent, 150, 56, 24, 304, label, x, y);
-    btn->getRoot()->setName(name);
-    return btn;
-}
 
 }  // namespace
 
@@ -106,7 +86,7 @@ void YCJMainUI::createRootWnd() {
     wave_num->setName("wave");
     common::createSprite(PathTool::getFbCommon("bo"), kPlateX + 80, 500, panel);
     times_label = common::createRichLabel(18, 302, {0.5, 0.5}, {kPlateX, 200}, 0, 0, 300);
-    times_label->setString(fill(kTimesText, {"0", "1"}));
+    times_label->setString(team_lobby::format(kTimesText, {"0", "1"}));
     times_label->setName("times");
     panel->addChild(times_label);
 
@@ -123,12 +103,12 @@ void YCJMainUI::createRootWnd() {
     close_btn->addTouchEventListener([closer](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) closer();
     });
-    textButton(panel, "自动匹配", "match_btn", kPlateX - 160, 60)
+    team_lobby::button(panel, "自动匹配", "match_btn", kPlateX - 160, 60)
         ->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
             if (const auto self = weak.lock()) self->enterDung();
         });
-    textButton(panel, "进入挑战", "enter_btn", kPlateX + 10, 60)
+    team_lobby::button(panel, "进入挑战", "enter_btn", kPlateX + 10, 60)
         ->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
             if (const auto self = weak.lock()) self->onEnterTapped();
@@ -138,13 +118,7 @@ void YCJMainUI::createRootWnd() {
 
 engine::NodePtr YCJMainUI::createTitle(const engine::NodePtr& parent, double x, double y,
                                        const std::string& text) {
-    auto strip = common::createSprite(PathTool::getFbCommon("title_bg"), x, y, parent);
-    auto label = common::createLabel2(20, 302, {}, 0, 0, text, strip);
-    label->setAnchorPoint({0.5, 0.5});
-    const engine::Size size = strip->getContentSize();
-    label->setPosition(size.width / 2, size.height / 2);
-    label->setName("title");
-    return strip;
+    return team_lobby::createTitle(parent, x, y, text);
 }
 
 void YCJMainUI::openCallback() {
@@ -228,7 +202,8 @@ void YCJMainUI::updateTimes() {
     const auto group = DungeonCtrl::getYcjGroupId();
     const std::optional<int64_t> left = group ? ctrl.getTimes(kTimesFlag, *group) : std::nullopt;
     const int64_t shown = std::clamp<int64_t>(left.value_or(0), 0, limit);
-    times_label->setString(fill(kTimesText, {std::to_string(shown), std::to_string(limit)}));
+    times_label->setString(
+        team_lobby::format(kTimesText, {std::to_string(shown), std::to_string(limit)}));
 }
 
 void YCJMainUI::onUpdate(const std::string& kind) {
@@ -244,26 +219,10 @@ void YCJMainUI::onEnterTapped() {
     if (!dung_bid) return;
     const Value row = config::dungeonRow(*dung_bid);
     if (!row.isTable()) return;
-    const int64_t bid = *dung_bid;
-    const TeamCtrl& team = TeamCtrl::getInstance();
-    if (row["team_confirm"].toInt(0) == 1) {
-        if (team.isMyselfOnTeam()) {
-            if (team.isLeader())
-                ctrl.enterDung(bid);
-            else
-                common::message(std::string(kNotLeader));
-            return;
-        }
-        const std::weak_ptr<YCJMainUI> weak = weak_from_this();
-        team_alert = common::CommonAlert::showLeftApply(
-            fill(kTeamAsk, {row["hard"].toInt(0) == 3 ? "5" : "3"}), std::string("取消"),
-            [weak](common::CommonAlert&) {
-                if (const auto self = weak.lock()) self->enterDung();
-            },
-            std::string("确定"));
-        return;
-    }
-    if (ctrl.enterDungJudge(bid).first) ctrl.enterDung(bid);
+    const std::weak_ptr<YCJMainUI> weak = weak_from_this();
+    team_alert = team_lobby::enter(ctrl, *dung_bid, row, [weak] {
+        if (const auto self = weak.lock()) self->enterDung();
+    });
 }
 
 }  // namespace game

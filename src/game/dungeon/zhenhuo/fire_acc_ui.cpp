@@ -18,6 +18,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
+#include "game/dungeon/ui/team_lobby.h"
 #include "game/dungeon/zhenhuo/fire_choice_view.h"
 
 namespace game {
@@ -86,9 +87,7 @@ void FireAccUI::createRootWnd() {
     time_label = common::createRichLabel(20, 302, {0.5, 0.5}, {kWidth / 2, 30});
     time_label->setName("countdown");
     panel->addChild(time_label);
-    auto exit = common::createButton2(PathTool::getBtnRes("btn1"), panel, 150, 56, 24, 304,
-                                      "退出副本", kWidth - 200, 90);
-    exit->getRoot()->setName("exit_btn");
+    auto exit = team_lobby::button(panel, "退出副本", "exit_btn", kWidth - 200, 90);
     const std::weak_ptr<FireAccUI> weak = weak_from_this();
     exit->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
@@ -111,13 +110,7 @@ void FireAccUI::closeCallback() {
 
 engine::NodePtr FireAccUI::createTitle(const engine::NodePtr& parent, double x, double y,
                                        const std::string& text) {
-    auto strip = common::createSprite(PathTool::getFbCommon("title_bg"), x, y, parent);
-    auto label = common::createLabel2(20, 302, {}, 0, 0, text, strip);
-    label->setAnchorPoint({0.5, 0.5});
-    const engine::Size size = strip->getContentSize();
-    label->setPosition(size.width / 2, size.height / 2);
-    label->setName("title");
-    return strip;
+    return team_lobby::createTitle(parent, x, y, text);
 }
 
 void FireAccUI::show() {
@@ -165,7 +158,7 @@ engine::NodePtr FireAccUI::createAssets(const engine::NodePtr& parent, double x,
     std::string name = config::EnumsTables::assetName(code);
     if (name.empty()) name = "AskGM";
     auto text = common::createRichLabel(20, 302, {0, 0.5}, {30, 0});
-    text->setString(fireFormat(kAssetText, {name, std::to_string(gain["count"].toInt(0))}));
+    text->setString(team_lobby::format(kAssetText, {name, std::to_string(gain["count"].toInt(0))}));
     text->setName("text");
     row->addChild(text);
     return row;
@@ -216,7 +209,7 @@ void FireAccUI::countDown(bool on, int64_t seconds) {
 }
 
 void FireAccUI::drawCountDown() {
-    if (time_label) time_label->setString(fireFormat(kTimeText, {std::to_string(left)}));
+    if (time_label) time_label->setString(team_lobby::format(kTimeText, {std::to_string(left)}));
 }
 
 }  // namespace game

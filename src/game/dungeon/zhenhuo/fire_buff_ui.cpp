@@ -14,6 +14,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/ui/team_lobby.h"
 #include "game/team/team_ctrl.h"
 
 namespace game {
@@ -119,7 +120,8 @@ void FireBuffUI::createBuffUI(int64_t position, int64_t effectId) {
                              kCardH - 60, c)
             ->setName("icon");
         std::string desc = row["desc"].toText();
-        desc = fireFormat(desc, {"<div fontcolor=#00ff00>" + row["desc_val"].toText() + "</div>"});
+        desc = team_lobby::format(
+            desc, {"<div fontcolor=#00ff00>" + row["desc_val"].toText() + "</div>"});
         auto text = common::createRichLabel(kDescFont, 302, {0.5, 1}, {kCardW / 2, kCardH - 110}, 0,
                                             0, kCardW - 10);
         text->setString("<div>" + desc + "</div>");
@@ -128,7 +130,8 @@ void FireBuffUI::createBuffUI(int64_t position, int64_t effectId) {
     }
     auto btn = common::createButton2(PathTool::getBtnRes("btn1"), c, 150, 50, 22, 304, "",
                                      (kCardW - 150) / 2, 8);
-    btn->setRichText(fireFormat(kCostText, {std::to_string(cost), PathTool::getFbCommon("star")}));
+    btn->setRichText(
+        team_lobby::format(kCostText, {std::to_string(cost), PathTool::getFbCommon("star")}));
     btn->getRoot()->setName("buy_btn");
     const std::weak_ptr<FireChoiceView> weak = weak_from_this();
     btn->addTouchEventListener(

@@ -9,6 +9,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
+#include "game/dungeon/ui/team_lobby.h"
 
 namespace game {
 
@@ -27,17 +28,6 @@ constexpr const char* kStageText =
 constexpr const char* kTimeText = "<div>剩余时间: <div fontcolor=#00ff00>%s</div> 秒</div>";
 
 }  // namespace
-
-std::string fireFormat(std::string format, const std::vector<std::string>& values) {
-    size_t from = 0;
-    for (const std::string& v : values) {
-        const auto at = format.find("%s", from);
-        if (at == std::string::npos) break;
-        format.replace(at, 2, v);
-        from = at + v.size();
-    }
-    return format;
-}
 
 FireChoiceView::FireChoiceView(DungeonCtrl& ctrl, std::string titleImage)
     : ctrl(ctrl), title_image(std::move(titleImage)) {
@@ -122,8 +112,9 @@ void FireChoiceView::selectIndex(int64_t position) {
 
 void FireChoiceView::setStage(int64_t round, int64_t stars) {
     if (!stage_label) return;
-    stage_label->setString(fireFormat(kStageText, {std::to_string(round), std::to_string(stars),
-                                                   PathTool::getCommonRes("star_select")}));
+    stage_label->setString(team_lobby::format(
+        kStageText,
+        {std::to_string(round), std::to_string(stars), PathTool::getCommonRes("star_select")}));
 }
 
 void FireChoiceView::countDown(bool on, int64_t seconds) {
@@ -148,7 +139,7 @@ void FireChoiceView::countDown(bool on, int64_t seconds) {
 }
 
 void FireChoiceView::drawCountDown() {
-    if (time_label) time_label->setString(fireFormat(kTimeText, {std::to_string(left)}));
+    if (time_label) time_label->setString(team_lobby::format(kTimeText, {std::to_string(left)}));
 }
 
 }  // namespace game

@@ -74,7 +74,4 @@ class FireChoiceView : public base::BaseView, public std::enable_shared_from_thi
     uint64_t timer = 0;
 };
 
-// "%s" in the format replaced in order by the values.
-std::string fireFormat(std::string format, const std::vector<std::string>& values);
-
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/ui/team_lobby.h"
 #include "game/team/team_ctrl.h"
 
 namespace game {
@@ -105,8 +106,8 @@ void FireHardUI::createHardUI(int64_t position, int64_t bossBid, int64_t stars) 
     name->setAnchorPoint({0.5, 0.5});
     name->setName("name");
     auto reward = common::createRichLabel(18, 302, {0.5, 0.5}, {kCardW / 2, 70});
-    reward->setString(
-        fireFormat(kRewardText, {PathTool::getCommonRes("star_select"), std::to_string(stars)}));
+    reward->setString(team_lobby::format(
+        kRewardText, {PathTool::getCommonRes("star_select"), std::to_string(stars)}));
     reward->setName("reward");
     c->addChild(reward);
     auto btn = common::createButton2(PathTool::getBtnRes("btn1"), c, 130, 50, 22, 304, "选  择",

@@ -24,6 +24,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/ui/dung_button.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
+#include "game/dungeon/ui/team_lobby.h"
 #include "game/game_events.h"
 #include "game/team/team_ctrl.h"
 
@@ -52,8 +53,6 @@ constexpr int64_t kTimesFlag = 4;
 constexpr int64_t kTeamDest = 9;
 constexpr const char* kShopType = "JIFEN";
 constexpr const char* kLevelToast = "该副本需%s级开启，请努力提升等级";
-constexpr const char* kNotLeader = "只有队长才可进行操作";
-constexpr const char* kTeamAsk = "该难度建议%s人组队挑战，是否立即组队？";
 constexpr const char* kTimesText =
     "<div fontcolor=#fbf1b0>今日可获得积分奖励次数：<div fontcolor=#00ff00>%s</div></div>";
 constexpr const char* kHelp[] = {
@@ -63,21 +62,8 @@ constexpr const char* kHelp[] = {
     "4、每波战斗后，单位的血量和技能冷却等效果也会延续至下一波，请合理使用技能！",
     "5、每挑战通过3关将会获得积分，积分可在兑换商店中使用，请努力挑战吧！"};
 
-std::string fill(std::string format, const std::string& value) {
-    if (const auto at = format.find("%s"); at != std::string::npos) format.replace(at, 2, value);
-    return format;
-}
-
 int64_t roleLev() {
     return common::GameData::getInstance().getRoleLev();
-}
-
-std::shared_ptr<common::CustomButton> textButton(const engine::NodePtr& parent, const char* label,
-                                                 const char* name, double x, double y) {
-    auto btn =
-        common::createButton2(PathTool::getBtnRes("btn1"), parent, 150, 56, 24, 304, label, x, y);
-    btn->getRoot()->setName(name);
-    return btn;
 }
 
 }  // namespace
@@ -176,12 +162,12 @@ void FireMainUI::bindControls(const engine::NodePtr& panel) {
         }
     });
 
-    textButton(panel, "自动匹配", "match_btn", kPlateX - 160, 60)
+    team_lobby::button(panel, "自动匹配", "match_btn", kPlateX - 160, 60)
         ->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
             if (const auto self = weak.lock()) self->autoWithTeam();
         });
-    textButton(panel, "进入挑战", "enter_btn", kPlateX + 10, 60)
+    team_lobby::button(panel, "进入挑战", "enter_btn", kPlateX + 10, 60)
         ->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
             if (const auto self = weak.lock()) self->onEnterTapped();
@@ -190,13 +176,7 @@ void FireMainUI::bindControls(const engine::NodePtr& panel) {
 
 engine::NodePtr FireMainUI::createTitle(const engine::NodePtr& parent, double x, double y,
                                         const std::string& text) {
-    auto strip = common::createSprite(PathTool::getFbCommon("title_bg"), x, y, parent);
-    auto label = common::createLabel2(20, 302, {}, 0, 0, text, strip);
-    label->setAnchorPoint({0.5, 0.5});
-    const engine::Size size = strip->getContentSize();
-    label->setPosition(size.width / 2, size.height / 2);
-    label->setName("title");
-    return strip;
+    return team_lobby::createTitle(parent, x, y, text);
 }
 
 void FireMainUI::openCallback() {
@@ -281,7 +261,7 @@ void FireMainUI::selectFbItem(int64_t index, bool force) {
     if (!force && row.isTable()) {
         const int64_t need = row["level_low"].toInt(0);
         if (need > roleLev()) {
-            common::message(fill(kLevelToast, std::to_string(need)));
+            common::message(team_lobby::format(kLevelToast, {std::to_string(need)}));
             return;
         }
     }
@@ -357,7 +337,8 @@ void FireMainUI::updateTimes() {
     const Value other = base::Config::get("SealOther");
     const int64_t limit = other["limit"].isNumber() ? other["limit"].toInt() : kDefaultLimit;
     const int64_t used = std::clamp<int64_t>(*taken, 0, std::max<int64_t>(limit, 0));
-    times_label->setString(fill(kTimesText, std::to_string(std::max<int64_t>(limit - used, 0))));
+    times_label->setString(
+        team_lobby::format(kTimesText, {std::to_string(std::max<int64_t>(limit - used, 0))}));
 }
 
 void FireMainUI::autoWithTeam() {
@@ -367,27 +348,10 @@ void FireMainUI::autoWithTeam() {
 
 void FireMainUI::onEnterTapped() {
     if (!select_bid || !select_row.isTable()) return;
-    const int64_t bid = *select_bid;
-    const TeamCtrl& team = TeamCtrl::getInstance();
-    if (select_row["team_confirm"].toInt(0) == 1) {
-        if (team.isMyselfOnTeam()) {
-            if (team.isLeader())
-                ctrl.enterDung(bid);
-            else
-                common::message(std::string(kNotLeader));
-            return;
-        }
-        const std::string size = select_row["hard"].toInt(0) == 3 ? "5" : "3";
-        const std::weak_ptr<FireMainUI> weak = weak_from_this();
-        team_alert = common::CommonAlert::showLeftApply(
-            fill(kTeamAsk, size), std::string("取消"),
-            [weak](common::CommonAlert&) {
-                if (const auto self = weak.lock()) self->autoWithTeam();
-            },
-            std::string("确定"));
-        return;
-    }
-    if (ctrl.enterDungJudge(bid).first) ctrl.enterDung(bid);
+    const std::weak_ptr<FireMainUI> weak = weak_from_this();
+    team_alert = team_lobby::enter(ctrl, *select_bid, select_row, [weak] {
+        if (const auto self = weak.lock()) self->autoWithTeam();
+    });
 }
 
 }  // namespace game
