@@ -36,17 +36,18 @@ namespace game {
 
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
-    for (auto list : {achieveModules,   chatModules,           battleModules,
-                      backpackModules,  equipModules,          equipforgeModules,
-                      dungeonModules,   actionModules,         activityModules,
-                      arenaNewModules,  cashModules,           arenaModules,
-                      auctionModules,   chongzhiModules,       dailyModules,
-                      dailysignModules, dailygoalModules,      daydoingModules,
-                      buildModules,     deviltrainModules,     chairModules,
-                      endlessModules,   endlessPartnerModules, gangDungModules,
-                      artifactModules,  demontowerModules,     dropModules,
-                      beastModules,     zhenhuoModules,        ycjModules,
-                      glzModules}) {
+    for (auto list : {achieveModules,   chatModules,       battleModules,         backpackModules,
+                      equipModules,     equipforgeModules, dungeonModules,        actionModules,
+                      activityModules,  arenaNewModules,   cashModules,           arenaModules,
+                      auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
+                      dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
+                      chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
+                      artifactModules,  demontowerModules, dropModules,           beastModules}) {
+        auto modules = list();
+        all.insert(all.end(), modules.begin(), modules.end());
+    }
+    // The screens that the dungeon controller opens through its links.
+    for (auto list : {zhenhuoModules, ycjModules, glzModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
