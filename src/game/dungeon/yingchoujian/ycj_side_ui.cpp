@@ -26,7 +26,6 @@ using engine::Value;
 
 namespace {
 
-constexpr double kBarW = 200;
 constexpr double kItemPitch = 80;
 constexpr double kItemScale = 0.8;
 constexpr const char* kWaiting = "下一波妖魔即将出现";

@@ -47,7 +47,6 @@ constexpr double kMapY = 380;
 constexpr double kDescW = 330;
 constexpr double kDescFont = 18;
 constexpr double kPlateX = 800;
-constexpr int64_t kLevelReach = 10;
 constexpr int64_t kDefaultLimit = 10;
 constexpr int64_t kTimesFlag = 4;
 constexpr int64_t kTeamDest = 9;
