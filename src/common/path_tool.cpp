@@ -75,6 +75,7 @@ const std::vector<PathTool::ImageKind>& PathTool::imageKinds() {
         {"getFormRes", "form"},
         {"getFbCommon", "fb_common"},
         {"getDungEffectRes", "dung_effect"},
+        {"getFireMapRes", "fire_map"},
         {"getBuildRes", "build"},
         {"getBattleRes", "battle"},
         {"getArtifactRes", "artifact"},
@@ -173,6 +174,7 @@ KESTRAVA_IMAGE_KIND(getHeroRes, "hero")
 KESTRAVA_IMAGE_KIND(getFormRes, "form")
 KESTRAVA_IMAGE_KIND(getFbCommon, "fb_common")
 KESTRAVA_IMAGE_KIND(getDungEffectRes, "dung_effect")
+KESTRAVA_IMAGE_KIND(getFireMapRes, "fire_map")
 KESTRAVA_IMAGE_KIND(getBuildRes, "build")
 KESTRAVA_IMAGE_KIND(getBattleRes, "battle")
 KESTRAVA_IMAGE_KIND(getArtifactRes, "artifact")

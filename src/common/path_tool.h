@@ -76,6 +76,7 @@ class PathTool : public base::Controller<PathTool> {
     static std::string getFormRes(std::string_view name, bool asFrame = false);
     static std::string getFbCommon(std::string_view name, bool asFrame = false);
     static std::string getDungEffectRes(std::string_view name, bool asFrame = false);
+    static std::string getFireMapRes(std::string_view name, bool asFrame = false);
     static std::string getBuildRes(std::string_view name, bool asFrame = false);
     static std::string getBattleRes(std::string_view name, bool asFrame = false);
     static std::string getArtifactRes(std::string_view name, bool asFrame = false);

@@ -29,7 +29,10 @@
 #include "game/dungeon/escort/escort_modules.h"
 #include "game/dungeon/fourdoor/fourdoor_modules.h"
 #include "game/dungeon/gang/gang_dung_modules.h"
+#include "game/dungeon/gaolaozhuang/glz_modules.h"
 #include "game/dungeon/goldencicada/goldencicada_modules.h"
+#include "game/dungeon/yingchoujian/ycj_modules.h"
+#include "game/dungeon/zhenhuo/zhenhuo_modules.h"
 #include "game/endless/endless_modules.h"
 #include "game/endless/partner/endless_partner_modules.h"
 #include "game/equip/equip_modules.h"
@@ -49,7 +52,8 @@ std::vector<base::ModuleEntry> featureModules() {
           chairModules,       endlessModules,    endlessPartnerModules, gangDungModules,
           artifactModules,    demontowerModules, dropModules,           beastModules,
           escortModules,      animaequipModules, fourdoorModules,       actionfenmoModules,
-          actionfubenModules, teamWidgetModules, goldencicadaModules}) {
+          actionfubenModules, teamWidgetModules, goldencicadaModules,   zhenhuoModules,
+          ycjModules,         glzModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

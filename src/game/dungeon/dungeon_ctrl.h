@@ -213,7 +213,8 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     // The stored record of a fire dungeon; nil (and a request for it) when none is stored.
     engine::Value getFireRecord(int64_t bid);
     const engine::Value& getFireAwardList() const { return _fire_award_list; }
-    void cleanupFireData() { _fire_record.clear(); }
+    // Forgets the records and the requests still waiting: their answers are dropped.
+    void cleanupFireData();
     // ("fire" or "", the result record).
     std::pair<std::string, engine::Value> getFireAccData() const;
     void sender13055(int64_t effectId);
@@ -260,6 +261,8 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     std::map<int64_t, engine::Value> _fire_record;
     // Bids of record requests not yet answered: the answers do not name them.
     PendingRequests<int64_t> _fire_tmp_bids{13058};
+    // Record requests sent before the last cleanup: their answers are swallowed, in order.
+    PendingRequests<int64_t> _fire_forgotten_bids{13058};
     engine::Value _fire_award_list;
     // Bids of 13057 requests not yet answered.
     PendingRequests<int64_t> _fire_pick_dung_bids{13057};

@@ -194,10 +194,23 @@ void DungeonCtrl::handle13058(const Value& msg) {
     const MessageFields f(13058, msg);
     if (!f.known()) return;
     if (f.has("AwardBidList")) _fire_award_list = fieldOf(f, "AwardBidList");
+    // The answers come in request order; those of requests sent before a cleanup come first.
+    if (!_fire_forgotten_bids.empty()) {
+        _fire_forgotten_bids.take();
+        return;
+    }
     const auto asked = _fire_tmp_bids.take();
     if (!asked) return;
     _fire_record[asked->what] = msg;
     if (FeatureLinks::call("FireMainUI.isOpen").truthy()) FeatureLinks::call("FireMainUI.showData");
+}
+
+void DungeonCtrl::cleanupFireData() {
+    _fire_record.clear();
+    // Still answered, but by then under no dungeon: a reopened lobby's requests must not take
+    // these answers for their own.
+    for (size_t n = _fire_tmp_bids.size(); n > 0; --n)
+        if (const auto waiting = _fire_tmp_bids.take()) _fire_forgotten_bids.add(waiting->what);
 }
 
 Value DungeonCtrl::getFireRecord(int64_t bid) {

@@ -30,6 +30,7 @@ void DungeonCtrl::configModes() {
     zhenhuo_ui.reset();
     _fire_record.clear();
     _fire_tmp_bids.clear();
+    _fire_forgotten_bids.clear();
     _fire_award_list = Value();
     _fire_pick_dung_bids.clear();
     enter_count = 0;

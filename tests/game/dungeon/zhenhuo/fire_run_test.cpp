@@ -1,0 +1,223 @@
+// The fire trial's in-run choices and its settlement over the loopback peer: cards in their
+// positions, the leader's choice and purchase, refusals on the client, the countdowns, and
+// the settlement's order of assets, its exit and its close without leaving.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
+#include "engine/core/screen_dump.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/dungeon/zhenhuo/fire_acc_ui.h"
+#include "game/dungeon/zhenhuo/fire_buff_ui.h"
+#include "game/dungeon/zhenhuo/fire_fixture.h"
+#include "game/dungeon/zhenhuo/fire_hard_ui.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace {
+
+using engine::Value;
+using fire_testing::FireTest;
+using testing_support::record;
+
+class FireRunTest : public FireTest {
+  protected:
+    void SetUp() override {
+        FireTest::SetUp();
+        Value hards = Value::table();
+        for (int64_t h = 1; h <= 3; ++h)
+            hards.set(h, record({{"star", Value(h * 2)}}));
+        Value rounds = Value::table();
+        rounds.set(6, hards);
+        Value seal = Value::table();
+        seal.set(50001, rounds);
+        testing_support::ConfigTest::replaceTable("SealHard", seal);
+        Value mons = Value::table();
+        for (int64_t bid : {901, 902, 903})
+            mons.set(bid, record({{"name", Value("妖" + std::to_string(bid))},
+                                  {"career", Value(1)},
+                                  {"res_id", Value("h" + std::to_string(bid))}}));
+        testing_support::ConfigTest::replaceTable("Mon", mons);
+        Value effects = Value::table();
+        for (auto [id, cost] : {std::pair{11, 3}, std::pair{12, 1}, std::pair{13, 2}})
+            effects.set(id, record({{"star_use", Value(cost)},
+                                    {"res", Value("e" + std::to_string(id))},
+                                    {"desc", Value("攻击提升%s")},
+                                    {"desc_val", Value("5%")}}));
+        testing_support::ConfigTest::replaceTable("Effect", effects);
+        peer.clearReceived();
+    }
+    std::shared_ptr<game::FireHardUI> hard() const {
+        return ctrl.fire_hard_ui.toObject<game::FireHardUI>();
+    }
+    std::shared_ptr<game::FireBuffUI> buff() const {
+        return ctrl.fire_buff_ui.toObject<game::FireBuffUI>();
+    }
+    std::shared_ptr<game::FireAccUI> acc() const {
+        return ctrl.fire_acc_ui.toObject<game::FireAccUI>();
+    }
+    static std::string richOf(const engine::NodePtr& root, const std::string& name) {
+        const auto label = node<common::RichLabel>(root, name);
+        return label ? label->getString() : "<none>";
+    }
+    // The rich text of a button.
+    static std::string buttonText(const engine::NodePtr& card, const std::string& name) {
+        const auto btn = node(card, name);
+        if (!btn) return "<none>";
+        for (const auto& child : btn->getChildren())
+            if (const auto rich = std::dynamic_pointer_cast<common::RichLabel>(child))
+                return rich->getString();
+        return "<none>";
+    }
+    void offerHard(const std::string& hards) {
+        play(R"([{"send": 13059, "fields": {"bid": 50001, "round": 6, "star": 4, "hard_boss": )" +
+             hards + "}}]");
+    }
+    void tapIn(const engine::NodePtr& card, const std::string& name) {
+        ASSERT_TRUE(card);
+        tapNamed(card, name);
+    }
+};
+
+TEST_F(FireRunTest, DifficultyCardsKeepTheirPositionsAndOnlyTheLeaderChooses) {
+    teamLedBy(7);
+    offerHard(R"([{"hard": 1, "boss_bid": 901}, {"hard": 9, "boss_bid": 902},
+                  {"hard": 3, "boss_bid": 903}])");
+    ASSERT_TRUE(hard() && hard()->isOpen());
+    EXPECT_FALSE(hard()->card(2)) << "a difficulty without a row leaves its place empty";
+    ASSERT_TRUE(hard()->card(1) && hard()->card(3));
+    EXPECT_EQ(hard()->selectedPosition(), 0) << "the second place is empty";
+    EXPECT_EQ(textOf(hard()->card(3), "name"), "妖903");
+    const auto name = node<base::SizedLabel>(hard()->card(3), "name");
+    EXPECT_EQ(name->getTextColor(), *config::ConfigColor::quality4BColor(4))
+        << "the colour of its position, not of its difficulty";
+    EXPECT_NE(richOf(hard()->card(3), "reward").find("x6"), std::string::npos);
+    EXPECT_FALSE(node(hard()->getRootWnd(), "close_btn")->isVisible()) << "the leader has none";
+    EXPECT_NE(richOf(hard()->getRootWnd(), "stage").find("6/18"), std::string::npos);
+
+    tapIn(hard()->card(3), "choose_btn");
+    EXPECT_EQ(hard()->selectedPosition(), 3);
+    play(R"([{"expect": 13060, "fields": {"bid": 50001, "round": 6, "hard": 3}},
+             {"send": 13060, "fields": {"tips": 0, "msg": "稍后再试", "round": 6}}])");
+    EXPECT_EQ(lastToast(), "稍后再试");
+    ASSERT_TRUE(hard() && hard()->isOpen()) << "a refusal leaves it open";
+    tapIn(hard()->card(1), "choose_btn");
+    play(R"([{"expect": 13060, "fields": {"bid": 50001, "round": 6, "hard": 1}},
+             {"send": 13060, "fields": {"tips": 1, "msg": "选择成功", "round": 7}}])");
+    run(0.1);
+    EXPECT_FALSE(hard()) << "closed and dropped";
+
+    // A member sees the close button and is refused on the client.
+    teamLedBy(8);
+    offerHard(R"([{"hard": 1, "boss_bid": 901}, {"hard": 2, "boss_bid": 902}])");
+    ASSERT_TRUE(hard());
+    EXPECT_EQ(hard()->selectedPosition(), 2);
+    EXPECT_TRUE(node(hard()->getRootWnd(), "close_btn")->isVisible());
+    const size_t chosen = sent(13060);
+    tapIn(hard()->card(2), "choose_btn");
+    EXPECT_EQ(lastToast(), "只有队长才可进行操作");
+    EXPECT_EQ(sent(13060), chosen);
+    tapNamed(hard()->getRootWnd(), "close_btn");
+    run(0.1);
+    EXPECT_FALSE(hard());
+}
+
+TEST_F(FireRunTest, EffectsGoCheapestFirstAndThePurchaseNeedsTheStars) {
+    teamLedBy(7);
+    play(R"([{"send": 13029, "fields": {"bid": 50001, "round": 9, "star": 2, "score": 0}},
+             {"send": 13054, "fields": {"star": 2, "EffectList": [{"EffectId": 11},
+                 {"EffectId": 12}, {"EffectId": 13}],
+               "effect_type_per": [{"effect_type": 2, "effect_type_per": 15}]}}])");
+    ASSERT_TRUE(buff() && buff()->isOpen());
+    EXPECT_EQ(buff()->selectedPosition(), 1);
+    for (int64_t i = 1; i <= 3; ++i)
+        EXPECT_NE(buttonText(buff()->card(i), "buy_btn").find("消耗 " + std::to_string(i) + "星"),
+                  std::string::npos)
+            << engine::dumpScreenTree(*buff()->card(i));
+    EXPECT_EQ(richOf(buff()->card(1), "desc"),
+              "<div>攻击提升<div fontcolor=#00ff00>5%</div></div>");
+    EXPECT_EQ(textOf(buff()->getRootWnd(), "effect1011"), "15%");
+    EXPECT_EQ(textOf(buff()->getRootWnd(), "effect1001"), "0%");
+    EXPECT_NE(richOf(buff()->getRootWnd(), "stage").find("9/18"), std::string::npos);
+
+    tapIn(buff()->card(3), "buy_btn");  // 3 stars
+    EXPECT_EQ(lastToast(), "您的星数不足");
+    EXPECT_EQ(buff()->selectedPosition(), 3);
+    tapIn(buff()->card(2), "buy_btn");  // 2 stars
+    play(R"([{"expect": 13055, "fields": {"EffectId": 13}},
+             {"send": 13055, "fields": {"tips": 1, "msg": "购买成功", "star": 0,
+               "effect_type_per": [{"effect_type": 1, "effect_type_per": 5}]}}])");
+    run(0.1);
+    EXPECT_FALSE(buff());
+    EXPECT_EQ(ctrl.getFireStar(), 0);
+
+    teamLedBy(8);
+    play(R"([{"send": 13054, "fields": {"star": 0, "EffectList": [{"EffectId": 12}]}}])");
+    ASSERT_TRUE(buff());
+    tapIn(buff()->card(1), "buy_btn");
+    EXPECT_EQ(lastToast(), "只有队长才可进行操作");
+    EXPECT_EQ(sent(13055), 1u);
+}
+
+TEST_F(FireRunTest, ChoiceWindowsLeftAloneCloseAfterThirtySecondsSendingNothing) {
+    teamLedBy(7);
+    offerHard(R"([{"hard": 1, "boss_bid": 901}])");
+    play(R"([{"send": 13054, "fields": {"star": 0, "EffectList": [{"EffectId": 12}]}}])");
+    const auto h = hard();
+    const auto b = buff();
+    ASSERT_TRUE(h && b);
+    run(29.5);
+    EXPECT_TRUE(h->isOpen());
+    EXPECT_EQ(h->secondsLeft(), 1);
+    run(1);
+    EXPECT_FALSE(h->isOpen());
+    EXPECT_FALSE(b->isOpen());
+    EXPECT_EQ(h->secondsLeft(), 0);
+    EXPECT_FALSE(hard());
+    EXPECT_FALSE(buff());
+    EXPECT_EQ(sent(13060) + sent(13055), 0u);
+}
+
+TEST_F(FireRunTest, TheSettlementRanksTheAssetsAndClosesWithoutLeaving) {
+    play(R"([{"send": 13056, "fields": {"bid": 50001, "score": 40, "max_wave": 15,
+               "gain": [{"type": 2, "count": 100}, {"type": 15, "count": 30},
+                        {"type": 99, "count": 1}, {"type": 20, "count": 40},
+                        {"type": 4, "count": 500}],
+               "items": [{"item_bid": 7777777, "num": 2, "is_bind": 0}]}}])");
+    ASSERT_TRUE(acc() && acc()->isOpen());
+    run(0.5);
+    const auto root = acc()->getRootWnd();
+    EXPECT_EQ(node<engine::TextAtlas>(root, "wave")->getString(), "15");
+    std::vector<std::string> counts;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string text = richOf(node(root, "asset" + std::to_string(i)), "text");
+        counts.push_back(text.substr(text.rfind("#ffe747>") + 8));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"40</div>", "500</div>", "30</div>", "100</div>",
+                                                "1</div>"}));
+    EXPECT_NE(richOf(node(root, "asset5"), "text").find("AskGM："), std::string::npos);
+    EXPECT_EQ(textOf(node(root, "goods1"), "name"), "") << "no design row, no name";
+
+    // The countdown closes it and the player stays.
+    run(30);
+    EXPECT_FALSE(acc());
+    EXPECT_TRUE(ctrl.getFireAccData().second.isNil());
+    EXPECT_EQ(sent(13001), 0u);
+
+    // An eagle-gorge result shows its floor as the waves; the exit leaves.
+    Value dungeons = base::Config::get("Dungeon");
+    play(R"([{"send": 13027, "fields": {"bid": 40001, "arg": 12, "gain": [], "items": []}}])");
+    ASSERT_TRUE(acc());
+    EXPECT_EQ(node<engine::TextAtlas>(acc()->getRootWnd(), "wave")->getString(), "12");
+    tapNamed(acc()->getRootWnd(), "exit_btn");
+    EXPECT_FALSE(acc());
+    EXPECT_EQ(sent(13001), 1u);
+}
+
+}  // namespace
