@@ -28,6 +28,7 @@
 #include "game/endless/partner/endless_partner_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
+#include "game/fatestone/fatestone_modules.h"
 
 namespace game {
 
@@ -39,7 +40,8 @@ std::vector<base::ModuleEntry> featureModules() {
                       auctionModules,   chongzhiModules,   dailyModules,          dailysignModules,
                       dailygoalModules, daydoingModules,   buildModules,          deviltrainModules,
                       chairModules,     endlessModules,    endlessPartnerModules, gangDungModules,
-                      artifactModules,  demontowerModules, dropModules,           beastModules}) {
+                      artifactModules,  demontowerModules, dropModules,           beastModules,
+                      fatestoneModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
