@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include "common/goods_vo.h"
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
@@ -10,6 +13,7 @@
 namespace game {
 
 class FateStoneData;
+class FateStoneMainPanel;
 
 // The fate stones: fetches the worn stones 1.5 s after the first scene start and after every
 // relink, sends the put-on, take-off, resolve and strengthen requests (21430-21434), applies
@@ -37,6 +41,20 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void hander21433(const engine::Value& msg);
     void hander21434(const engine::Value& msg);
 
+    // The main window, made on first call.
+    FateStoneMainPanel& getMainPanel();
+    bool hasMainPanel() const { return mainPanel != nullptr; }
+    // tab: a PanelConst name, or nil for the stones tab. Refused with a toast below the
+    // opening level.
+    void openMainPanel(const engine::Value& tab = {}, std::optional<int64_t> partnerId = {});
+    void closeMainPanel();
+    // The strengthening and resolving windows.
+    void openStrengthPanel(const common::GoodsVoPtr& vo, bool isRole, const engine::Value& wearer,
+                           std::optional<int64_t> bagCode);
+    void closeStrengthPanel();
+    void openResolvePanel();
+    void closeResolvePanel();
+
     // The worn-stone fetch: from one level below the opening level, 21430 after 1.5 s.
     void initAllBackPackData();
 
@@ -53,6 +71,7 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void onFirstCicadaSummary();
 
     std::unique_ptr<FateStoneData> data;
+    std::shared_ptr<FateStoneMainPanel> mainPanel;
     services::GlobalEvent::Handle scene_start_evt = 0;
     services::GlobalEvent::Handle relink_evt = 0;
     services::GlobalEvent::Handle cicada_info_evt = 0;

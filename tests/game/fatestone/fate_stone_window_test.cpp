@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "fate_stone_fixture.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/fatestone/fate_stone_const.h"
+#include "game/fatestone/view/fate_stone_equip_cell.h"
+#include "game/fatestone/view/fate_stone_main_panel.h"
+#include "game/fatestone/view/fate_stone_main_view.h"
+
+namespace fatestone_testing {
+namespace {
+
+using engine::Value;
+using V = std::vector<std::string>;
+
+// The window over the loopback peer; the two outside pages are recorded link calls.
+class FateStoneWindowTest : public FateStoneTest {
+  protected:
+    void SetUp() override {
+        FateStoneTest::SetUp();
+        recordLink("GoldenCicadaJoinUI.new", Value("lobby"));
+        recordLink("GoldenCicadaJoinUI.setVisible");
+        recordLink("GoldenCicadaJoinUI.DeleteMe");
+        recordLink("SweepMapEnterView.new", Value("zodiac"));
+        recordLink("SweepMapEnterView.setVisible");
+        recordLink("SweepMapEnterView.DeleteMe");
+        recordLink("GoldenCicadeCtrl.isFreeTag", Value(true));
+        recordLink("GoldenCicadeCtrl.getShowRedPointTag", Value(false));
+        recordLink("GoldenCicadeCtrl.setShowRedPointTag");
+        recordLink("SweepMapCtrl.isFullSinew", Value(false));
+        recordLink("NavCtrl.tishiHandler");
+    }
+    void TearDown() override {
+        ctrl().closeMainPanel();
+        step(0.1);
+        FateStoneTest::TearDown();
+    }
+    game::FateStoneMainPanel& panel() { return ctrl().getMainPanel(); }
+};
+
+TEST_F(FateStoneWindowTest, BelowTheOpeningLevelTheWindowRefuses) {
+    login(102);
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::ZONGHE));
+    EXPECT_FALSE(ctrl().hasMainPanel() && panel().isOpen());
+    EXPECT_EQ(lastToast(), "功能103级开启，请努力升级吧！");
+}
+
+TEST_F(FateStoneWindowTest, TabsMakeTheirPagesOnceAndTheCicadaDotGoes) {
+    login(110);
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
+    ASSERT_TRUE(panel().isOpen());
+    EXPECT_EQ(callsOf("NavCtrl.tishiHandler"), (V{"NavCtrl.tishiHandler FUN_FATESTONE false"}));
+    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.new").size(), 1u);
+    EXPECT_EQ(callsOf("GoldenCicadeCtrl.setShowRedPointTag"),
+              (V{"GoldenCicadeCtrl.setShowRedPointTag true"}));
+    EXPECT_EQ(panel().stonesPage(), nullptr);
+    EXPECT_EQ(panel().getCurTabbarName(), Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
+    // An unknown name, or none, shows the stones page.
+    ctrl().openMainPanel(Value("nowhere"));
+    ASSERT_NE(panel().stonesPage(), nullptr);
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
+    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.new").size(), 1u);
+    // Closing releases the pages; the next opening makes them again.
+    ctrl().closeMainPanel();
+    step(0.1);
+    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.DeleteMe").size(), 1u);
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
+    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.new").size(), 2u);
+}
+
+TEST_F(FateStoneWindowTest, APutOnFromTheStonesPageGoesOverTheSocket) {
+    login(110);
+    stoneBag(stone(101, 7011) + "," + stone(102, 7002));
+    worn(stone(11, 7001, 0, 1), "");
+    ctrl().openMainPanel();
+    step(0.1);
+    game::FateStoneMainView* page = panel().stonesPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->wearerIsRole());
+    EXPECT_EQ(page->cell(1)->getEquipVo()->id, 11);
+    auto& bag = game::BackPackCtrl::getInstance().getData();
+    page->putOnStone(bag.getBagItemById(12, 101));
+    play(R"([{"expect": 21431, "fields": {"bag_item_id": 101, "eqm_item_id": 11, "eqm_pos": 1,
+                                          "hero_id": 0}},
+             {"send": 21431, "fields": {"code": 1, "msg": "镶嵌成功", "bag_item_id": 101,
+                                        "eqm_item_id": 11, "eqm_pos": 1, "hero_id": 0}}])");
+    EXPECT_EQ(page->cell(1)->getEquipVo()->id, 101);
+    page->putOnStone(bag.getBagItemById(12, 102));
+    play(R"([{"expect": 21431, "fields": {"bag_item_id": 102, "eqm_item_id": 0, "eqm_pos": 2}}])");
+    // The take-off of slot 1 costs nothing at strengthen level 0: sent at once.
+    page->takeOffStone(1);
+    play(R"([{"expect": 21432, "fields": {"eqm_item_id": 101, "hero_bid": 0}}])");
+    EXPECT_EQ(panel().getCustomData()["hero_id"], Value());
+}
+
+}  // namespace
+}  // namespace fatestone_testing
