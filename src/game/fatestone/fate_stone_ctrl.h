@@ -55,6 +55,13 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void openResolvePanel();
     void closeResolvePanel();
 
+    // The new-player guide: while its lead mission runs, onto the first bag stone and its tips
+    // first button, then the zodiac-map tab and its first fight, then the first guard and the
+    // challenge button. Each step ends silently when a node it needs is missing.
+    void analyFateStoneGuider();
+    void secondGuiderStep();
+    void thirdGuiderStep();
+
     // The worn-stone fetch: from one level below the opening level, 21430 after 1.5 s.
     void initAllBackPackData();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/feature_links.h"
+#include "common/tab_select_bar.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/fatestone/fate_stone_const.h"
@@ -91,6 +93,45 @@ TEST_F(FateStoneWindowTest, APutOnFromTheStonesPageGoesOverTheSocket) {
     page->takeOffStone(1);
     play(R"([{"expect": 21432, "fields": {"eqm_item_id": 101, "hero_bid": 0}}])");
     EXPECT_EQ(panel().getCustomData()["hero_id"], Value());
+}
+
+}  // namespace
+}  // namespace fatestone_testing
+
+namespace fatestone_testing {
+namespace {
+
+TEST_F(FateStoneWindowTest, TheGuideWalksFromTheZodiacTabToItsFirstFight) {
+    login(110);
+    std::vector<std::pair<engine::NodePtr, std::shared_ptr<std::function<void()>>>> fingers;
+    base::FeatureLinks::fill("GuiderCtrl.autoSetUp", [&](const std::vector<Value>& a) {
+        fingers.emplace_back(a[0].toObject<engine::Node>(), a[1].toObject<std::function<void()>>());
+        return Value();
+    });
+    recordLink("GuiderCtrl.analyseHasMis", Value(false));
+    ctrl().analyFateStoneGuider();
+    EXPECT_FALSE(ctrl().hasMainPanel() && panel().isOpen());
+    recordLink("GuiderCtrl.analyseHasMis", Value(true));
+    ctrl().analyFateStoneGuider();
+    ASSERT_TRUE(panel().isOpen());
+    ASSERT_NE(panel().stonesPage(), nullptr);
+    step(0.6);
+    EXPECT_TRUE(fingers.empty());  // no bag cell to guide onto: the step ends quietly
+
+    const auto fight = engine::Node::create();
+    recordLink("SweepMapEnterView.getFirstFightBtn", Value::object(fight));
+    ctrl().secondGuiderStep();
+    ASSERT_EQ(fingers.size(), 1u);
+    EXPECT_EQ(
+        fingers[0].first,
+        panel().tabBar->getBtnByName(Value(game::FateStoneConst::PanelConst::SWEEPMAP))->getRoot());
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::SWEEPMAP));
+    (*fingers[0].second)();
+    step(0.6);
+    ASSERT_EQ(fingers.size(), 2u);
+    EXPECT_EQ(fingers[1].first, fight);
+    EXPECT_EQ(callsOf("SweepMapEnterView.getFirstFightBtn"),
+              (V{"SweepMapEnterView.getFirstFightBtn zodiac"}));
 }
 
 }  // namespace

@@ -271,6 +271,15 @@ void FateStoneMainView::openResolve() {
     ctrl.openResolvePanel();
 }
 
+engine::NodePtr FateStoneMainView::guideFirstBagCell() const {
+    // The bag view answers once it is there.
+    return nullptr;
+}
+
+engine::NodePtr FateStoneMainView::guideTipsFirstButton() const {
+    return nullptr;
+}
+
 void FateStoneMainView::setVisible(bool on) {
     root_wnd->setVisible(on);
 }

@@ -65,6 +65,10 @@ class FateStoneMainView : public std::enable_shared_from_this<FateStoneMainView>
     const engine::LayoutPtr& getRoot() const { return root_wnd; }
     const engine::LayoutPtr& getBagContainer() const { return bag_container; }
     const std::shared_ptr<FateStoneListView>& listView() const { return list_view; }
+    // The guide's nodes in the bag view: its first stone cell and the first button of the open
+    // stone tips; null while there is no bag view or no such node.
+    engine::NodePtr guideFirstBagCell() const;
+    engine::NodePtr guideTipsFirstButton() const;
     // The suit and sum lines shown under the ring.
     std::vector<std::string> summaryLines() const;
 
