@@ -6,6 +6,7 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/view/fate_stone_equip_cell.h"
+#include "game/fatestone/view/fate_stone_list_view.h"
 #include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/fatestone/view/fate_stone_main_view.h"
 
@@ -132,6 +133,47 @@ TEST_F(FateStoneWindowTest, TheGuideWalksFromTheZodiacTabToItsFirstFight) {
     EXPECT_EQ(fingers[1].first, fight);
     EXPECT_EQ(callsOf("SweepMapEnterView.getFirstFightBtn"),
               (V{"SweepMapEnterView.getFirstFightBtn zodiac"}));
+}
+
+}  // namespace
+}  // namespace fatestone_testing
+
+namespace fatestone_testing {
+namespace {
+
+TEST_F(FateStoneWindowTest, TheStonesTabTakesANewPartnerAndTheBackStackKeepsTheTab) {
+    login(110);
+    base::FeatureLinks::fill("FormCtrl.getPartnerFormPos",
+                             [](const std::vector<Value>&) { return Value(1); });
+    replaceTable("PartnerBase", json(R"({"30101": {"is_show": 1}})"));
+    play(R"([{"send": 11200, "fields": {"volume": 5, "volume_open": 5, "partner_bag": [
+               {"id": 2, "bid": 30101, "lev": 40}, {"id": 4, "bid": 30101, "lev": 30}]}}])");
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::ZONGHE));
+    for (int i = 0; i < 5; ++i)
+        step(1.0 / 60);
+    game::FateStoneMainView* page = panel().stonesPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->wearerIsRole());
+    ASSERT_EQ(page->listView()->items().size(), 3u);
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::ZONGHE), 4);
+    EXPECT_EQ(page->wearerId(), 4);
+    EXPECT_EQ(panel().getCustomData()["hero_id"], Value(4));
+
+    // Covered by another window on the zodiac tab, it comes back on that tab.
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::SWEEPMAP));
+    services::GlobalEvent::getInstance().Fire("CommonBackground_CloseOtherPanel");
+    step(0.1);
+    EXPECT_FALSE(panel().isOpen());
+    auto& stack = common::CommonBackground::view_tag_list();
+    ASSERT_FALSE(stack.empty());
+    const common::BackStackEntry entry = stack.back();
+    EXPECT_EQ(entry.tag_id, "fateStone");
+    EXPECT_EQ(entry.cur_tab, Value(game::FateStoneConst::PanelConst::SWEEPMAP));
+    stack.clear();
+    common::CommonBackground::reopenByTag(entry);
+    ASSERT_TRUE(panel().isOpen());
+    EXPECT_EQ(panel().getCurTabbarName(), Value(game::FateStoneConst::PanelConst::SWEEPMAP));
+    EXPECT_EQ(callsOf("SweepMapEnterView.new").size(), 2u);
 }
 
 }  // namespace

@@ -339,6 +339,15 @@ void FateStoneListView::updateFateStoneItem(bool role, int64_t id) {
     }
 }
 
+bool FateStoneListView::selectPartner(int64_t id) {
+    for (const auto& [index, item] : item_list)
+        if (!item->isRole && item->partner_vo["id"].toInt(-1) == id) {
+            __clickCallBack(item.get(), item->partner_vo, false);
+            return true;
+        }
+    return false;
+}
+
 void FateStoneListView::clearItemList() {
     for (const auto& [index, item] : item_list) {
         item->setSelected(false);

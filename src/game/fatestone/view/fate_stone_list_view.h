@@ -84,6 +84,8 @@ class FateStoneListView : public std::enable_shared_from_this<FateStoneListView>
     void updatePagesEquip();
     void onlyUpdatePagesInfo();
     void updateFateStoneItem(bool role, int64_t id);
+    // Selects the built entry of that partner; false when it is not built.
+    bool selectPartner(int64_t id);
     void adjustPagesPos();
     void clearItemList();
     void checkUnvisible();

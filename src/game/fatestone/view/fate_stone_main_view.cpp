@@ -149,6 +149,9 @@ void FateStoneMainView::unbindEvents() {
 void FateStoneMainView::updateDataVo(std::optional<int64_t> partnerId) {
     // The column selects the role, or the partner asked for, and reports it (onWearer).
     list_view->setDataVo(partnerId);
+    // A partner asked for while the column stands is selected at once when it is built; one on
+    // a page not built yet is selected when that page comes.
+    if (partnerId) list_view->selectPartner(*partnerId);
     refreshCells();
 }
 
