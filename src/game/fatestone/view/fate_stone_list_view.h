@@ -104,6 +104,8 @@ class FateStoneListView : public std::enable_shared_from_this<FateStoneListView>
     explicit FateStoneListView(FateStoneCtrl& owner) : ctrl(owner) {}
     ~FateStoneListView();
 
+    FateStoneCtrl& ctrl;
+
   private:
     struct Pending {
         int64_t index;                  // 1-based list index
@@ -116,7 +118,6 @@ class FateStoneListView : public std::enable_shared_from_this<FateStoneListView>
     void __clickCallBack(FateStoneListItem* item, const engine::Value& record, bool role);
     int64_t shownCount() const;
 
-    FateStoneCtrl& ctrl;
     engine::NodePtr parent_wnd;
     engine::LayoutPtr root_wnd;
     engine::ScrollViewPtr scroll_view;

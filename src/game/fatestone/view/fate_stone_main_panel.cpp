@@ -26,16 +26,15 @@ constexpr double kLabelWidth = 25;
 struct Tab {
     const char* label;
     const char* name;
-    // The links of an outside page: maker, shower and remover.
-    const char* make;
+    // The links that show and remove an outside page.
     const char* show;
     const char* remove;
 };
-constexpr Tab kTabs[] = {{"晶石", Panel::ZONGHE, "", "", ""},
-                         {"十二生肖", Panel::SWEEPMAP, "SweepMapEnterView.new",
-                          "SweepMapEnterView.setVisible", "SweepMapEnterView.DeleteMe"},
-                         {"十世金蝉", Panel::GOLDENCICADA, "GoldenCicadaJoinUI.new",
-                          "GoldenCicadaJoinUI.setVisible", "GoldenCicadaJoinUI.DeleteMe"}};
+constexpr Tab kTabs[] = {
+    {"晶石", Panel::ZONGHE, "", ""},
+    {"十二生肖", Panel::SWEEPMAP, "SweepMapEnterView.setVisible", "SweepMapEnterView.DeleteMe"},
+    {"十世金蝉", Panel::GOLDENCICADA, "GoldenCicadaJoinUI.setVisible",
+     "GoldenCicadaJoinUI.DeleteMe"}};
 
 bool flag(const char* link) {
     return FeatureLinks::call(link).truthy();
@@ -182,7 +181,7 @@ void FateStoneMainPanel::changeTabBarIndex(int index) {
 
 Value FateStoneMainPanel::getCustomData() const {
     Value data = Value::table();
-    if (stones_ && stones_->selectHeroVo["id"].isNumber())
+    if (stones_ && !stones_->wearerIsRole() && stones_->selectHeroVo["id"].isNumber())
         data.set("hero_id", stones_->selectHeroVo["id"]);
     return data;
 }
