@@ -37,6 +37,7 @@
 #include "game/endless/partner/endless_partner_modules.h"
 #include "game/equip/equip_modules.h"
 #include "game/equipforge/equipforge_modules.h"
+#include "game/fatestone/fatestone_modules.h"
 #include "game/team/team_widget_modules.h"
 
 namespace game {
@@ -53,7 +54,7 @@ std::vector<base::ModuleEntry> featureModules() {
           artifactModules,    demontowerModules, dropModules,           beastModules,
           escortModules,      animaequipModules, fourdoorModules,       actionfenmoModules,
           actionfubenModules, teamWidgetModules, goldencicadaModules,   zhenhuoModules,
-          ycjModules,         glzModules}) {
+          ycjModules,         glzModules,        fatestoneModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -34,6 +34,9 @@ inline constexpr int64_t FIRECRACKER = 18;
 namespace Use_Code {
 inline constexpr int64_t NORMAL = 1;
 inline constexpr int64_t CHAT_SHOW = 2;
+// The fate stone bag views: wearing and resolving.
+inline constexpr int64_t IN_FATESTONE_BACKPACK = 3;
+inline constexpr int64_t IN_FATESTONE_REFINING = 4;
 }  // namespace Use_Code
 
 // The reveals that may wait while one plays.
