@@ -14,6 +14,8 @@
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/dungeon/goldencicada/golden_cicada_data.h"
+#include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_data.h"
 #include "game/fatestone/view/fate_stone_main_panel.h"
@@ -115,14 +117,14 @@ void FateStoneCtrl::onFirstSceneStart() {
     const Value lev = common::GameData::getInstance().getRoleVo()["lev"];
     const Value openLev = base::Config::get("DunEscort2Const")["open_lev"];
     if (lev.isNumber() && openLev.isNumber() && lev.toInt() >= openLev.toInt())
-        FeatureLinks::call("GoldenCicadeCtrl.sender19808");
+        GoldenCicadeCtrl::getInstance().sender19808();
 }
 
 void FateStoneCtrl::onFirstCicadaSummary() {
     if (!cicada_info_evt) return;
     services::GlobalEvent::getInstance().UnBind(cicada_info_evt);
     cicada_info_evt = 0;
-    const bool on = FeatureLinks::call("GoldenCicadeCtrl.isFreeTag").truthy() ||
+    const bool on = GoldenCicadeCtrl::getInstance().getData().isFreeTag() ||
                     FeatureLinks::call("SweepMapCtrl.isFullSinew").truthy();
     FeatureLinks::call("NavCtrl.tishiHandler", {Value("FUN_FATESTONE"), Value(on)});
 }

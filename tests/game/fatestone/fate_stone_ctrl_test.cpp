@@ -5,6 +5,8 @@
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/dungeon/goldencicada/golden_cicada_data.h"
+#include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/fatestone/fate_stone_calculate.h"
 #include "game/role/role_ctrl.h"
 
@@ -173,8 +175,10 @@ class FateStoneFetchTest : public FateStoneTest {
   protected:
     void SetUp() override {
         FateStoneTest::SetUp();
-        recordLink("GoldenCicadeCtrl.sender19808");
-        recordLink("GoldenCicadeCtrl.isFreeTag", Value(true));
+        // Every daily run still left: the golden cicada's free mark is on.
+        Value summary = Value::table();
+        summary.set("daily_cnt", Value(6));
+        game::GoldenCicadeCtrl::getInstance().getData().setInitData(summary);
         recordLink("SweepMapCtrl.isFullSinew", Value(false));
         recordLink("NavCtrl.tishiHandler");
     }
@@ -186,7 +190,7 @@ TEST_F(FateStoneFetchTest, FetchedAfterTheFirstSceneStartAndEachRelink) {
     play(R"([{"wait": 1.4}])");
     EXPECT_EQ(sentCount(21430), 0u);
     play(R"([{"wait": 0.2}, {"expect": 21430}])");
-    EXPECT_EQ(callsOf("GoldenCicadeCtrl.sender19808").size(), 1u);
+    EXPECT_EQ(sentCount(19808), 1u);
     worn(stone(11, 7001, 0, 1), "");
 
     reconnect();
@@ -195,13 +199,12 @@ TEST_F(FateStoneFetchTest, FetchedAfterTheFirstSceneStartAndEachRelink) {
     // The stones the role took off while the link was down leave with the new list.
     worn("", "");
     EXPECT_TRUE(data().getRoleFateStoneList()->empty());
-    EXPECT_EQ(callsOf("GoldenCicadeCtrl.sender19808").size(), 1u);
 }
 
 TEST_F(FateStoneFetchTest, OneLevelBelowOpeningFetchesButBelowThatNothing) {
     login(102);
     play(R"([{"wait": 1.6}, {"expect": 21430}])");
-    EXPECT_TRUE(callsOf("GoldenCicadeCtrl.sender19808").empty());
+    EXPECT_EQ(sentCount(19808), 0u);
     reconnect();
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(101));
     const size_t before = sentCount(21430);

@@ -4,11 +4,14 @@
 #include "common/tab_select_bar.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/dungeon/goldencicada/golden_cicada_data.h"
+#include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/view/fate_stone_equip_cell.h"
 #include "game/fatestone/view/fate_stone_list_view.h"
 #include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/fatestone/view/fate_stone_main_view.h"
+#include "services/view_manager.h"
 
 namespace fatestone_testing {
 namespace {
@@ -21,15 +24,14 @@ class FateStoneWindowTest : public FateStoneTest {
   protected:
     void SetUp() override {
         FateStoneTest::SetUp();
-        recordLink("GoldenCicadaJoinUI.new", Value("lobby"));
-        recordLink("GoldenCicadaJoinUI.setVisible");
-        recordLink("GoldenCicadaJoinUI.DeleteMe");
         recordLink("SweepMapEnterView.new", Value("zodiac"));
         recordLink("SweepMapEnterView.setVisible");
         recordLink("SweepMapEnterView.DeleteMe");
-        recordLink("GoldenCicadeCtrl.isFreeTag", Value(true));
-        recordLink("GoldenCicadeCtrl.getShowRedPointTag", Value(false));
-        recordLink("GoldenCicadeCtrl.setShowRedPointTag");
+        // Every daily run still left: the golden cicada's free mark is on, its dot not seen.
+        Value summary = Value::table();
+        summary.set("daily_cnt", Value(6));
+        cicada().setInitData(summary);
+        cicada().setShowRedPointTag(false);
         recordLink("SweepMapCtrl.isFullSinew", Value(false));
         recordLink("NavCtrl.tishiHandler");
     }
@@ -39,6 +41,22 @@ class FateStoneWindowTest : public FateStoneTest {
         FateStoneTest::TearDown();
     }
     game::FateStoneMainPanel& panel() { return ctrl().getMainPanel(); }
+    static game::GoldenCicadaData& cicada() {
+        return game::GoldenCicadeCtrl::getInstance().getData();
+    }
+    // The golden cicada lobby pages standing in the window.
+    size_t lobbies() {
+        size_t n = 0;
+        if (auto scene = services::ViewManager::getInstance().getMainScene())
+            n = countNamed(*scene, "golden_cicada_join");
+        return n;
+    }
+    static size_t countNamed(const engine::Node& n, const std::string& name) {
+        size_t c = n.getName() == name ? 1 : 0;
+        for (const auto& child : n.getChildren())
+            c += countNamed(*child, name);
+        return c;
+    }
 };
 
 TEST_F(FateStoneWindowTest, BelowTheOpeningLevelTheWindowRefuses) {
@@ -53,22 +71,21 @@ TEST_F(FateStoneWindowTest, TabsMakeTheirPagesOnceAndTheCicadaDotGoes) {
     ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
     ASSERT_TRUE(panel().isOpen());
     EXPECT_EQ(callsOf("NavCtrl.tishiHandler"), (V{"NavCtrl.tishiHandler FUN_FATESTONE false"}));
-    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.new").size(), 1u);
-    EXPECT_EQ(callsOf("GoldenCicadeCtrl.setShowRedPointTag"),
-              (V{"GoldenCicadeCtrl.setShowRedPointTag true"}));
+    EXPECT_EQ(lobbies(), 1u);
+    EXPECT_TRUE(cicada().getShowRedPointTag()) << "the free mark's dot is seen";
     EXPECT_EQ(panel().stonesPage(), nullptr);
     EXPECT_EQ(panel().getCurTabbarName(), Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
     // An unknown name, or none, shows the stones page.
     ctrl().openMainPanel(Value("nowhere"));
     ASSERT_NE(panel().stonesPage(), nullptr);
     ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
-    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.new").size(), 1u);
+    EXPECT_EQ(lobbies(), 1u) << "made once";
     // Closing releases the pages; the next opening makes them again.
     ctrl().closeMainPanel();
     step(0.1);
-    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.DeleteMe").size(), 1u);
+    EXPECT_EQ(lobbies(), 0u);
     ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
-    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.new").size(), 2u);
+    EXPECT_EQ(lobbies(), 1u);
 }
 
 TEST_F(FateStoneWindowTest, APutOnFromTheStonesPageGoesOverTheSocket) {

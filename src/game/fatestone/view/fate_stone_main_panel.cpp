@@ -8,6 +8,9 @@
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
 #include "engine/widgets/layout.h"
+#include "game/dungeon/goldencicada/golden_cicada_data.h"
+#include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
+#include "game/dungeon/goldencicada/view/golden_cicada_join_ui.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/view/fate_stone_main_view.h"
@@ -33,8 +36,7 @@ struct Tab {
 constexpr Tab kTabs[] = {
     {"晶石", Panel::ZONGHE, "", ""},
     {"十二生肖", Panel::SWEEPMAP, "SweepMapEnterView.setVisible", "SweepMapEnterView.DeleteMe"},
-    {"十世金蝉", Panel::GOLDENCICADA, "GoldenCicadaJoinUI.setVisible",
-     "GoldenCicadaJoinUI.DeleteMe"}};
+    {"十世金蝉", Panel::GOLDENCICADA, "", ""}};
 
 bool flag(const char* link) {
     return FeatureLinks::call(link).truthy();
@@ -44,8 +46,12 @@ bool sweepDot() {
     return flag("SweepMapCtrl.isFullSinew") && !flag("SweepMapCtrl.getShowRedPointTagForTabBar");
 }
 
+GoldenCicadaData& cicada() {
+    return GoldenCicadeCtrl::getInstance().getData();
+}
+
 bool cicadaDot() {
-    return flag("GoldenCicadeCtrl.isFreeTag") && !flag("GoldenCicadeCtrl.getShowRedPointTag");
+    return cicada().isFreeTag() && !cicada().getShowRedPointTag();
 }
 
 const Value& nil() {
@@ -145,8 +151,12 @@ void FateStoneMainPanel::setPageVisible(const std::string& name, bool on) {
         if (stones_) stones_->setVisible(on);
         return;
     }
+    if (name == Panel::GOLDENCICADA) {
+        if (cicada_) cicada_->setVisible(on);
+        return;
+    }
     for (const Tab& t : kTabs)
-        if (name == t.name && panel_lists.count(name))
+        if (name == t.name && *t.show && panel_lists.count(name))
             FeatureLinks::call(t.show, {panel_lists[name], Value(on)});
 }
 
@@ -160,11 +170,11 @@ void FateStoneMainPanel::changeTabBarIndex(int index) {
         if (!stones_) stones_ = FateStoneMainView::New(ctrl, panelContainer);
         stones_->updateDataVo(hero_id);
     } else if (name == Panel::GOLDENCICADA) {
-        if (!panel_lists.count(name))
-            panel_lists[name] =
-                FeatureLinks::call("GoldenCicadaJoinUI.new", {Value::object(panelContainer)});
-        if (flag("GoldenCicadeCtrl.isFreeTag"))
-            FeatureLinks::call("GoldenCicadeCtrl.setShowRedPointTag", {Value(true)});
+        if (!cicada_) {
+            cicada_ = GoldenCicadaJoinUI::create();
+            panelContainer->addChild(cicada_);
+        }
+        if (cicada().isFreeTag()) cicada().setShowRedPointTag(true);
         tabBar->setCircleByName(Value(name), false);
     } else if (name == Panel::SWEEPMAP) {
         if (!panel_lists.count(name))
@@ -189,8 +199,13 @@ Value FateStoneMainPanel::getCustomData() const {
 void FateStoneMainPanel::deletePages() {
     if (stones_) stones_->DeleteMe();
     stones_.reset();
+    if (cicada_) {
+        cicada_->DeleteMe();
+        cicada_->removeFromParent();
+        cicada_.reset();
+    }
     for (const Tab& t : kTabs)
-        if (const auto it = panel_lists.find(t.name); it != panel_lists.end())
+        if (const auto it = panel_lists.find(t.name); *t.remove && it != panel_lists.end())
             FeatureLinks::call(t.remove, {it->second});
     panel_lists.clear();
 }

@@ -13,6 +13,7 @@ namespace game {
 
 class FateStoneCtrl;
 class FateStoneMainView;
+class GoldenCicadaJoinUI;
 
 // The fate stone window: the standard frame with a tab column at its right edge and three
 // pages made on first show: the stones page, the zodiac-map page and the golden cicada lobby.
@@ -52,6 +53,7 @@ class FateStoneMainPanel : public common::CommonBackground {
     FateStoneCtrl& ctrl;
     engine::NodePtr panelContainer;
     std::shared_ptr<FateStoneMainView> stones_;
+    std::shared_ptr<GoldenCicadaJoinUI> cicada_;
     std::map<std::string, engine::Value> panel_lists;  // outside pages by tab name
     std::string pre_panel;
     std::optional<int64_t> hero_id;
