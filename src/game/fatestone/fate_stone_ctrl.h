@@ -2,14 +2,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/base_controller.h"
+#include "common/goods_vo.h"
 #include "engine/core/value.h"
 #include "services/global_event.h"
 
 namespace game {
 
 class FateStoneData;
+class FateStoneResolvePanel;
+class FateStoneStrengthPanel;
 
 // The fate stones: fetches the worn stones 1.5 s after the first scene start and after every
 // relink, sends the put-on, take-off, resolve and strengthen requests (21430-21434), applies
@@ -29,13 +33,21 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void sender21432(int64_t eqmItemId, int64_t bagItemId, int64_t bagPos, int64_t partnerId) const;
     // {id} entries.
     void sender21433(const engine::Value& list) const;
-    void sender21434(int64_t bagCode, int64_t itemId) const;
+    // True when the request went out.
+    bool sender21434(int64_t bagCode, int64_t itemId) const;
 
     void hander21430(const engine::Value& msg);
     void hander21431(const engine::Value& msg);
     void hander21432(const engine::Value& msg);
     void hander21433(const engine::Value& msg);
     void hander21434(const engine::Value& msg);
+
+    // The strengthening and resolving windows, one each for the run.
+    const std::shared_ptr<FateStoneStrengthPanel>& getStrengthPanel();
+    void openStrengthPanel(const common::GoodsVoPtr& stone, bool isRole,
+                           const engine::Value& roleVo, std::optional<int64_t> bagCode = {});
+    const std::shared_ptr<FateStoneResolvePanel>& getResolvePanel();
+    void openResolvePanel();
 
     // The worn-stone fetch: from one level below the opening level, 21430 after 1.5 s.
     void initAllBackPackData();
@@ -53,6 +65,8 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void onFirstCicadaSummary();
 
     std::unique_ptr<FateStoneData> data;
+    std::shared_ptr<FateStoneStrengthPanel> strength_panel;
+    std::shared_ptr<FateStoneResolvePanel> resolve_panel;
     services::GlobalEvent::Handle scene_start_evt = 0;
     services::GlobalEvent::Handle relink_evt = 0;
     services::GlobalEvent::Handle cicada_info_evt = 0;
