@@ -7,13 +7,16 @@
 #include "base/lazy_loader.h"
 #include "common/game_data.h"
 #include "common/goods_vo.h"
+#include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/destiny_tables.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_data.h"
+#include "game/fatestone/view/fate_stone_main_panel.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -51,6 +54,15 @@ FateStoneData& FateStoneCtrl::getData() {
 }
 
 void FateStoneCtrl::config() {
+    // The window of the last run goes with the reset, while the services it unbinds from live.
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("FateStoneCtrl",
+                                                     [] { self().mainPanel.reset(); });
+        return true;
+    }();
+    (void)hooked;
+    if (mainPanel && mainPanel->isOpen()) mainPanel->close();
+    mainPanel.reset();
     data.reset();
     strength_panel.reset();
     resolve_panel.reset();
@@ -64,6 +76,17 @@ void FateStoneCtrl::fillLinks() {
         if (a.empty()) return Value::table();
         const auto* items = getData().getBagListByCode(a[0].toInt());
         return items ? FateStoneData::toValue(*items) : Value::table();
+    });
+    FeatureLinks::fill("FateStoneCtrl.openMainPanel", [this](const Args& a) {
+        const Value tab = a.empty() ? Value() : a[0];
+        std::optional<int64_t> partner;
+        if (a.size() > 1 && a[1].isNumber()) partner = a[1].toInt();
+        openMainPanel(tab, partner);
+        return Value();
+    });
+    FeatureLinks::fill("FateStoneCtrl.closeMainPanel", [this](const Args&) {
+        closeMainPanel();
+        return Value();
     });
     FeatureLinks::fill("FateStoneCtrl.getRoleFateStoneList", [this](const Args&) {
         const auto* items = getData().getRoleFateStoneList();
@@ -111,6 +134,45 @@ void FateStoneCtrl::initAllBackPackData() {
     if (lev < config::destinyStatic("role_lev") - 1) return;
     services::GlobalTimeTicket::getInstance().add([this] { sender21430(); }, kFetchDelay, 1,
                                                   kFetchTimer);
+}
+
+FateStoneMainPanel& FateStoneCtrl::getMainPanel() {
+    if (!mainPanel) mainPanel = FateStoneMainPanel::New(*this);
+    return *mainPanel;
+}
+
+void FateStoneCtrl::openMainPanel(const Value& tab, std::optional<int64_t> partnerId) {
+    const int64_t open = config::destinyStatic("role_lev");
+    if (common::GameData::getInstance().getRoleVo()["lev"].toInt(1) < open) {
+        common::message(common::StringFormat("功能{0}级开启，请努力升级吧！", {Value(open)}));
+        return;
+    }
+    FeatureLinks::call("NavCtrl.tishiHandler", {Value("FUN_FATESTONE"), Value(false)});
+    getMainPanel().openTabByName(tab, partnerId);
+}
+
+void FateStoneCtrl::closeMainPanel() {
+    if (mainPanel && mainPanel->isOpen()) mainPanel->close();
+}
+
+void FateStoneCtrl::openStrengthPanel(const common::GoodsVoPtr& vo, bool isRole,
+                                      const Value& wearer, std::optional<int64_t> bagCode) {
+    if (!vo) return;
+    FeatureLinks::call(
+        "FateStoneStrengthPanel.openPanel",
+        {common::GoodsVo::wrap(vo), Value(isRole), wearer, bagCode ? Value(*bagCode) : Value()});
+}
+
+void FateStoneCtrl::closeStrengthPanel() {
+    FeatureLinks::call("FateStoneStrengthPanel.close");
+}
+
+void FateStoneCtrl::openResolvePanel() {
+    FeatureLinks::call("FateStoneResolvePanel.openPanel");
+}
+
+void FateStoneCtrl::closeResolvePanel() {
+    FeatureLinks::call("FateStoneResolvePanel.close");
 }
 
 void FateStoneCtrl::registerProtocals() {

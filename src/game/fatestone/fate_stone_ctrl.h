@@ -4,14 +4,16 @@
 #include <memory>
 #include <optional>
 
-#include "base/base_controller.h"
 #include "common/goods_vo.h"
+
+#include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "services/global_event.h"
 
 namespace game {
 
 class FateStoneData;
+class FateStoneMainPanel;
 class FateStoneResolvePanel;
 class FateStoneStrengthPanel;
 
@@ -42,12 +44,29 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void hander21433(const engine::Value& msg);
     void hander21434(const engine::Value& msg);
 
-    // The strengthening and resolving windows, one each for the run.
-    const std::shared_ptr<FateStoneStrengthPanel>& getStrengthPanel();
-    void openStrengthPanel(const common::GoodsVoPtr& stone, bool isRole,
-                           const engine::Value& roleVo, std::optional<int64_t> bagCode = {});
-    const std::shared_ptr<FateStoneResolvePanel>& getResolvePanel();
+    // The main window, made on first call.
+    FateStoneMainPanel& getMainPanel();
+    bool hasMainPanel() const { return mainPanel != nullptr; }
+    // tab: a PanelConst name, or nil for the stones tab. Refused with a toast below the
+    // opening level.
+    void openMainPanel(const engine::Value& tab = {}, std::optional<int64_t> partnerId = {});
+    void closeMainPanel();
+    // The strengthening and resolving windows.
+    void openStrengthPanel(const common::GoodsVoPtr& vo, bool isRole, const engine::Value& wearer,
+                           std::optional<int64_t> bagCode);
+    void closeStrengthPanel();
     void openResolvePanel();
+    void closeResolvePanel();
+    // The windows themselves, one each for the run; their links open and close them.
+    const std::shared_ptr<FateStoneStrengthPanel>& getStrengthPanel();
+    const std::shared_ptr<FateStoneResolvePanel>& getResolvePanel();
+
+    // The new-player guide: while its lead mission runs, onto the first bag stone and its tips
+    // first button, then the zodiac-map tab and its first fight, then the first guard and the
+    // challenge button. Each step ends silently when a node it needs is missing.
+    void analyFateStoneGuider();
+    void secondGuiderStep();
+    void thirdGuiderStep();
 
     // The worn-stone fetch: from one level below the opening level, 21430 after 1.5 s.
     void initAllBackPackData();
@@ -65,6 +84,7 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void onFirstCicadaSummary();
 
     std::unique_ptr<FateStoneData> data;
+    std::shared_ptr<FateStoneMainPanel> mainPanel;
     std::shared_ptr<FateStoneStrengthPanel> strength_panel;
     std::shared_ptr<FateStoneResolvePanel> resolve_panel;
     services::GlobalEvent::Handle scene_start_evt = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/value.h"
 #include "game/fatestone/fate_stone_calculate.h"
 #include "game/fatestone/fate_stone_ctrl.h"
+#include "game/fatestone/strength/fate_stone_strength_panel.h"
 
 namespace game {
 
@@ -14,8 +15,13 @@ std::vector<base::ModuleEntry> fatestoneModules() {
                  return engine::Value();
              }},
             // The rule book has no controller: its links are filled on every boot.
-            {"game/fatestone/fate_stone_calculate", [] {
+            {"game/fatestone/fate_stone_calculate",
+             [] {
                  FateStoneCalculate::fillLinks();
+                 return engine::Value();
+             }},
+            {"game/fatestone/strength/fate_stone_strength_panel", [] {
+                 fillFateStoneStrengthLinks();
                  return engine::Value();
              }}};
 }

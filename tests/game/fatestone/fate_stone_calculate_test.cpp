@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/feature_links.h"
 #include "common/path_tool.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
@@ -184,6 +185,37 @@ TEST_F(FateStoneCalculateTest, SuitsAndTheStoneAlreadyInASlot) {
     EXPECT_EQ(Calc::isPutOnEquipByPos(7002, false, partner), nullptr);
     EXPECT_EQ(Calc::isPutOnEquipByPos(7001, true, Value()), nullptr);
     EXPECT_EQ(Calc::isPutOnEquipByPos(9999, true, role), nullptr);
+}
+
+}  // namespace
+}  // namespace fatestone_testing
+
+namespace fatestone_testing {
+namespace {
+
+TEST_F(FateStoneCalculateTest, WearersAreTheRoleThenFormationSupportAndFetterPartners) {
+    using base::FeatureLinks;
+    FeatureLinks::fill("FormCtrl.getPartnerFormPos", [](const std::vector<Value>& a) {
+        const int64_t id = a[0].toInt();
+        return Value(id == 1 || id == 2 || id == 6 ? id : 0);
+    });
+    FeatureLinks::fill("FormCtrl.getPartnerSupportPos", [](const std::vector<Value>& a) {
+        return Value(a[0].toInt() == 3 && a[1].toInt() == 1 ? 2 : 0);
+    });
+    FeatureLinks::fill("PartnerExtConstants.isFetterCommonForm",
+                       [](const std::vector<Value>&) { return Value(7); });
+    replaceTable("PartnerBase", json(R"({"30101": {"is_show": 1}, "30102": {"is_show": 0}})"));
+    play(R"([{"send": 11200, "fields": {"volume": 9, "volume_open": 9, "partner_bag": [
+               {"id": 1, "bid": 30101, "lev": 50}, {"id": 2, "bid": 30101, "lev": 60},
+               {"id": 3, "bid": 30101, "lev": 90},
+               {"id": 4, "bid": 30101, "lev": 99, "ext": [{"key": 7, "val": 1}]},
+               {"id": 5, "bid": 30101, "lev": 100}, {"id": 6, "bid": 30102, "lev": 70}]}}])");
+    std::vector<std::string> order;
+    for (const game::FateStoneWearer& w : Calc::getRolePartnerArr())
+        order.push_back(w.isRole ? "role"
+                                 : std::to_string(w.id) + ":" + std::to_string(w.pos1) + "/" +
+                                       std::to_string(w.pos2));
+    EXPECT_EQ(order, (std::vector<std::string>{"role", "2:1/0", "1:1/0", "3:0/2", "4:0/1"}));
 }
 
 }  // namespace

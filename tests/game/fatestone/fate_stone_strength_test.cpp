@@ -41,7 +41,7 @@ class FateStoneStrengthTest : public FateStoneTest {
         worn(stone(11, 7001, 0, 1, lev, star, 4), "");
         auto vo = data().getRoleFateStoneById(11);
         vo->setAttrExtByCode(common::GoodsVo::AttrExt::fateStoneStrengthFail, bonus);
-        ctrl().openStrengthPanel(vo, true, Value::table());
+        ctrl().openStrengthPanel(vo, true, Value::table(), {});
         return vo;
     }
     std::string line() { return panel()->succLabel->getString(); }

@@ -114,4 +114,7 @@ class FateStoneStrengthPanel : public common::CommonBackground,
     services::GlobalEvent::Handle refusedEvt = 0;
 };
 
+// Fills the window's links (open, close) on every boot.
+void fillFateStoneStrengthLinks();
+
 }  // namespace game

@@ -1,0 +1,297 @@
+#include "game/fatestone/view/fate_stone_main_view.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "base/label_sizing.h"
+#include "common/asset_checks.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/error_handling.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/destiny_tables.h"
+#include "engine/core/log.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_events.h"
+#include "game/fatestone/fate_stone_calculate.h"
+#include "game/fatestone/fate_stone_const.h"
+#include "game/fatestone/fate_stone_ctrl.h"
+#include "game/fatestone/fate_stone_data.h"
+#include "game/fatestone/view/fate_stone_equip_cell.h"
+#include "game/fatestone/view/fate_stone_list_view.h"
+
+namespace game {
+
+using engine::Value;
+namespace Bag_Code = BackPackConst::Bag_Code;
+
+namespace {
+
+constexpr int64_t kSlots = 6;
+constexpr int64_t kCrystal = 44;
+constexpr double kRingX = FateStoneMainView::kListWidth + 250;
+constexpr double kRingY = 360;
+constexpr double kSummaryTop = 150;
+constexpr double kSummaryStep = 22;
+constexpr size_t kSummaryLines = 5;
+constexpr double kButtonY = 28;
+constexpr double kLabelSize = 20;
+
+std::string tenths(double v) {
+    // Shown numbers print in their shortest form (80, 3.5).
+    if (std::floor(v) == v) return std::to_string(static_cast<long long>(v));
+    std::string s = engine::formatText("%.1f", v);
+    return s;
+}
+
+}  // namespace
+
+std::shared_ptr<FateStoneMainView> FateStoneMainView::New(FateStoneCtrl& ctrl,
+                                                          const engine::NodePtr& container) {
+    auto self = std::make_shared<FateStoneMainView>(ctrl);
+    self->build(container);
+    self->bindEvents();
+    return self;
+}
+
+FateStoneMainView::~FateStoneMainView() {
+    unbindEvents();
+}
+
+void FateStoneMainView::build(const engine::NodePtr& container) {
+    root_wnd = engine::Layout::create();
+    root_wnd->setContentSize({kWidth, kHeight});
+    root_wnd->setName("fate_stone_main_view");
+    common::keepAliveWith(root_wnd, shared_from_this());
+    container->addChild(root_wnd);
+
+    list_container = common::createLayout(root_wnd, 0, 0, engine::Size{kListWidth, kHeight});
+    list_container->setName("wearers");
+    list_view = FateStoneListView::New(ctrl, list_container);
+    const std::weak_ptr<FateStoneMainView> weak = weak_from_this();
+    list_view->addClickCallBack([weak](FateStoneListItem*, const Value& record, bool role) {
+        if (const auto self = weak.lock()) self->onWearer(record, role);
+    });
+
+    bag_container =
+        common::createLayout(root_wnd, kWidth - kBagWidth, 0, engine::Size{kBagWidth, kHeight});
+    bag_container->setName("bag");
+
+    wearer_name = common::createLabel(kLabelSize + 2, config::ConfigColor::labelColor(302), {},
+                                      kRingX, kRingY, "", root_wnd, 2, {0.5, 0.5});
+    wearer_name->setName("wearer_name");
+    const double step = 2 * std::numbers::pi / static_cast<double>(kSlots);
+    for (int64_t slot = 1; slot <= kSlots; ++slot) {
+        auto c = FateStoneEquipCell::create(slot);
+        const double angle = std::numbers::pi / 2 - step * static_cast<double>(slot - 1);
+        c->getRoot()->setPosition(kRingX + kRingRadius * std::cos(angle),
+                                  kRingY + kRingRadius * std::sin(angle));
+        c->addClickCallBack([weak](FateStoneEquipCell& tapped) {
+            if (const auto self = weak.lock()) self->selectCell(tapped.getCellPos());
+        });
+        root_wnd->addChild(c->getRoot());
+        cells[static_cast<size_t>(slot - 1)] = std::move(c);
+    }
+    for (size_t i = 0; i < kSummaryLines; ++i) {
+        auto l = common::createLabel(kLabelSize - 2, config::ConfigColor::labelColor(302), {},
+                                     kRingX, kSummaryTop - kSummaryStep * static_cast<double>(i),
+                                     "", root_wnd, 2, {0.5, 1});
+        l->setName("summary_" + std::to_string(i + 1));
+        summary_labels.push_back(std::move(l));
+    }
+    const auto button = [&](const char* label, const char* name, double x, auto fn) {
+        auto b = common::createButton(root_wnd, label, x, kButtonY, engine::Size{120, 50}, "", 24);
+        b->getRoot()->setName(name);
+        b->addTouchEventListener([weak, fn](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            if (const auto self = weak.lock())
+                common::runMethod({self, {}}, "FateStoneMainView.button", [&] { fn(*self); });
+        });
+        return b;
+    };
+    takeoff_btn = button("卸下", "takeoff_btn", kRingX - 150,
+                         [](FateStoneMainView& v) { v.takeOffStone(v.selected_slot); });
+    strength_btn =
+        button("强化", "strength_btn", kRingX, [](FateStoneMainView& v) { v.openStrength(); });
+    resolve_btn =
+        button("分解", "resolve_btn", kRingX + 150, [](FateStoneMainView& v) { v.openResolve(); });
+}
+
+void FateStoneMainView::bindEvents() {
+    auto& bus = services::GlobalEvent::getInstance();
+    const std::weak_ptr<FateStoneMainView> weak = weak_from_this();
+    const auto refresh = [weak](const services::EventArgs&) {
+        if (const auto self = weak.lock()) {
+            self->refreshCells();
+            self->refreshSummary();
+        }
+    };
+    for (const char* e :
+         {FateStoneConst::PUTON_FATESTONE_EVT, FateStoneConst::PUTOFF_FATESTONE_EVT,
+          FateStoneConst::UPDATE_FATESTONE_DATA, FateStoneConst::STRENGTH_FATESTONE_SUCC})
+        events.push_back(bus.Bind(e, refresh));
+    events.push_back(bus.Bind(BackPackEvent::GET_ALL_DATA, [refresh](const services::EventArgs& a) {
+        const int64_t bag = a.empty() ? 0 : a[0].toInt();
+        if (bag == Bag_Code::FATESTONE_ROLEPACK || bag == Bag_Code::FATESTONE_HEROPACK) refresh(a);
+    }));
+}
+
+void FateStoneMainView::unbindEvents() {
+    auto& bus = services::GlobalEvent::getInstance();
+    for (const auto h : events)
+        bus.UnBind(h);
+    events.clear();
+}
+
+void FateStoneMainView::updateDataVo(std::optional<int64_t> partnerId) {
+    // The column selects the role, or the partner asked for, and reports it (onWearer).
+    list_view->setDataVo(partnerId);
+    // A partner asked for while the column stands is selected at once when it is built; one on
+    // a page not built yet is selected when that page comes.
+    if (partnerId) list_view->selectPartner(*partnerId);
+    refreshCells();
+}
+
+void FateStoneMainView::onWearer(const Value& record, bool role) {
+    selectHeroVo = record;
+    selectIsRole = role;
+    selectCell(0);
+    wearer_name->setString(record["name"].toText());
+    refreshCells();
+    refreshSummary();
+}
+
+int64_t FateStoneMainView::wearerId() const {
+    return selectIsRole ? 0 : selectHeroVo["id"].toInt(0);
+}
+
+FateStoneEquipCell* FateStoneMainView::cell(int64_t slot) const {
+    if (slot < 1 || slot > kSlots) return nullptr;
+    return cells[static_cast<size_t>(slot - 1)].get();
+}
+
+void FateStoneMainView::selectCell(int64_t slot) {
+    selected_slot = slot;
+    for (const auto& c : cells)
+        c->setSelected(c->getCellPos() == slot);
+}
+
+void FateStoneMainView::refreshCells() {
+    if (selectHeroVo.isNil()) return;
+    const FateStoneData& state = ctrl.getData();
+    for (const auto& c : cells) {
+        if (auto vo = state.getFateStoneVoByIdPos(wearerId(), c->getCellPos()))
+            c->putOnEquip(vo);
+        else if (!c->isTakeOff())
+            c->takeOffEquip();
+    }
+}
+
+std::vector<std::string> FateStoneMainView::summaryLines() const {
+    std::vector<std::string> lines;
+    if (selectHeroVo.isNil()) return lines;
+    const FateStoneData& state = ctrl.getData();
+    const FateStoneData::ItemMap* worn =
+        selectIsRole ? state.getRoleFateStoneList() : &state.getPartnerFateStoneById(wearerId());
+    if (!worn) return lines;
+    for (const auto& [suit, count] : FateStoneCalculate::isActivateStoneSuit(worn)) {
+        if (count.activate_num <= 0 || count.num < count.activate_num) continue;
+        std::string name;
+        for (const auto& [id, vo] : *worn)
+            if (vo && FateStoneCalculate::getGroupIdByItemBid(vo->bid) == suit)
+                name = config::destinyItem(vo->bid)["group_name"].toText();
+        lines.push_back(name + " " + std::to_string(count.num) + "/" +
+                        std::to_string(count.activate_num));
+    }
+    const auto [flat, percent] = FateStoneCalculate::getSumAttrsByEquipList(*worn);
+    for (const auto& [key, value] : flat)
+        lines.push_back(FateStoneCalculate::getAttrName(key) + " +" + tenths(value));
+    for (const auto& [key, value] : percent)
+        lines.push_back(FateStoneCalculate::getAttrName(key) + " +" + tenths(value) + "%");
+    return lines;
+}
+
+void FateStoneMainView::refreshSummary() {
+    const std::vector<std::string> lines = summaryLines();
+    for (size_t i = 0; i < summary_labels.size(); ++i)
+        summary_labels[i]->setString(i < lines.size() ? lines[i] : "");
+}
+
+void FateStoneMainView::putOnStone(const common::GoodsVoPtr& bagStone) {
+    if (!bagStone || selectHeroVo.isNil()) return;
+    const int64_t slot = FateStoneCalculate::getPosByItemBid(bagStone->bid);
+    if (slot < 1 || slot > kSlots || !FateStoneCalculate::isCanPutOnStone(*bagStone, slot)) {
+        engine::logWarning("fate stones: stone %lld fits no slot",
+                           static_cast<long long>(bagStone->bid));
+        common::message(std::string("该物品无法镶嵌"));
+        return;
+    }
+    const auto worn =
+        FateStoneCalculate::isPutOnEquipByPos(bagStone->bid, selectIsRole, selectHeroVo);
+    ctrl.sender21431(bagStone->id, worn ? worn->id : 0, slot, wearerId());
+}
+
+void FateStoneMainView::takeOffStone(int64_t slot) {
+    const FateStoneEquipCell* c = cell(slot);
+    if (!c || !c->getEquipVo()) {
+        common::message(std::string("请先选择已镶嵌的晶石"));
+        return;
+    }
+    const common::GoodsVoPtr vo = c->getEquipVo();
+    const int64_t cost = FateStoneCalculate::getTakeOffCostByEquipVo(*vo);
+    const int64_t partner = wearerId();
+    const auto send = [this, vo, partner] { ctrl.sender21432(vo->id, 0, 0, partner); };
+    if (cost <= 0) {
+        send();
+        return;
+    }
+    const std::weak_ptr<FateStoneMainView> weak = weak_from_this();
+    common::CommonAlert::show(
+        "卸下需要消耗" + std::to_string(cost) + "晶石碎片，是否卸下？", "确定",
+        [weak, vo, partner, cost](common::CommonAlert&) {
+            const auto self = weak.lock();
+            if (!self || !common::isMoneyIn(kCrystal, Value(cost))) return;
+            self->ctrl.sender21432(vo->id, 0, 0, partner);
+        },
+        "取消");
+}
+
+void FateStoneMainView::openStrength() {
+    const FateStoneEquipCell* c = cell(selected_slot);
+    if (!c || !c->getEquipVo()) {
+        common::message(std::string("请先选择已镶嵌的晶石"));
+        return;
+    }
+    ctrl.openStrengthPanel(
+        c->getEquipVo(), selectIsRole, selectHeroVo,
+        selectIsRole ? Bag_Code::FATESTONE_ROLEPACK : Bag_Code::FATESTONE_HEROPACK);
+}
+
+void FateStoneMainView::openResolve() {
+    ctrl.openResolvePanel();
+}
+
+engine::NodePtr FateStoneMainView::guideFirstBagCell() const {
+    // The bag view answers once it is there.
+    return nullptr;
+}
+
+engine::NodePtr FateStoneMainView::guideTipsFirstButton() const {
+    return nullptr;
+}
+
+void FateStoneMainView::setVisible(bool on) {
+    root_wnd->setVisible(on);
+}
+
+void FateStoneMainView::DeleteMe() {
+    unbindEvents();
+    if (list_view) list_view->DeleteMe();
+    list_view.reset();
+    if (root_wnd) root_wnd->removeFromParent();
+}
+
+}  // namespace game

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "base/feature_links.h"
+#include "common/tab_select_bar.h"
+#include "fate_stone_fixture.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/fatestone/fate_stone_const.h"
+#include "game/fatestone/view/fate_stone_equip_cell.h"
+#include "game/fatestone/view/fate_stone_list_view.h"
+#include "game/fatestone/view/fate_stone_main_panel.h"
+#include "game/fatestone/view/fate_stone_main_view.h"
+
+namespace fatestone_testing {
+namespace {
+
+using engine::Value;
+using V = std::vector<std::string>;
+
+// The window over the loopback peer; the two outside pages are recorded link calls.
+class FateStoneWindowTest : public FateStoneTest {
+  protected:
+    void SetUp() override {
+        FateStoneTest::SetUp();
+        recordLink("GoldenCicadaJoinUI.new", Value("lobby"));
+        recordLink("GoldenCicadaJoinUI.setVisible");
+        recordLink("GoldenCicadaJoinUI.DeleteMe");
+        recordLink("SweepMapEnterView.new", Value("zodiac"));
+        recordLink("SweepMapEnterView.setVisible");
+        recordLink("SweepMapEnterView.DeleteMe");
+        recordLink("GoldenCicadeCtrl.isFreeTag", Value(true));
+        recordLink("GoldenCicadeCtrl.getShowRedPointTag", Value(false));
+        recordLink("GoldenCicadeCtrl.setShowRedPointTag");
+        recordLink("SweepMapCtrl.isFullSinew", Value(false));
+        recordLink("NavCtrl.tishiHandler");
+    }
+    void TearDown() override {
+        ctrl().closeMainPanel();
+        step(0.1);
+        FateStoneTest::TearDown();
+    }
+    game::FateStoneMainPanel& panel() { return ctrl().getMainPanel(); }
+};
+
+TEST_F(FateStoneWindowTest, BelowTheOpeningLevelTheWindowRefuses) {
+    login(102);
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::ZONGHE));
+    EXPECT_FALSE(ctrl().hasMainPanel() && panel().isOpen());
+    EXPECT_EQ(lastToast(), "功能103级开启，请努力升级吧！");
+}
+
+TEST_F(FateStoneWindowTest, TabsMakeTheirPagesOnceAndTheCicadaDotGoes) {
+    login(110);
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
+    ASSERT_TRUE(panel().isOpen());
+    EXPECT_EQ(callsOf("NavCtrl.tishiHandler"), (V{"NavCtrl.tishiHandler FUN_FATESTONE false"}));
+    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.new").size(), 1u);
+    EXPECT_EQ(callsOf("GoldenCicadeCtrl.setShowRedPointTag"),
+              (V{"GoldenCicadeCtrl.setShowRedPointTag true"}));
+    EXPECT_EQ(panel().stonesPage(), nullptr);
+    EXPECT_EQ(panel().getCurTabbarName(), Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
+    // An unknown name, or none, shows the stones page.
+    ctrl().openMainPanel(Value("nowhere"));
+    ASSERT_NE(panel().stonesPage(), nullptr);
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
+    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.new").size(), 1u);
+    // Closing releases the pages; the next opening makes them again.
+    ctrl().closeMainPanel();
+    step(0.1);
+    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.DeleteMe").size(), 1u);
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::GOLDENCICADA));
+    EXPECT_EQ(callsOf("GoldenCicadaJoinUI.new").size(), 2u);
+}
+
+TEST_F(FateStoneWindowTest, APutOnFromTheStonesPageGoesOverTheSocket) {
+    login(110);
+    stoneBag(stone(101, 7011) + "," + stone(102, 7002));
+    worn(stone(11, 7001, 0, 1), "");
+    ctrl().openMainPanel();
+    step(0.1);
+    game::FateStoneMainView* page = panel().stonesPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->wearerIsRole());
+    EXPECT_EQ(page->cell(1)->getEquipVo()->id, 11);
+    auto& bag = game::BackPackCtrl::getInstance().getData();
+    page->putOnStone(bag.getBagItemById(12, 101));
+    play(R"([{"expect": 21431, "fields": {"bag_item_id": 101, "eqm_item_id": 11, "eqm_pos": 1,
+                                          "hero_id": 0}},
+             {"send": 21431, "fields": {"code": 1, "msg": "镶嵌成功", "bag_item_id": 101,
+                                        "eqm_item_id": 11, "eqm_pos": 1, "hero_id": 0}}])");
+    EXPECT_EQ(page->cell(1)->getEquipVo()->id, 101);
+    page->putOnStone(bag.getBagItemById(12, 102));
+    play(R"([{"expect": 21431, "fields": {"bag_item_id": 102, "eqm_item_id": 0, "eqm_pos": 2}}])");
+    // The take-off of slot 1 costs nothing at strengthen level 0: sent at once.
+    page->takeOffStone(1);
+    play(R"([{"expect": 21432, "fields": {"eqm_item_id": 101, "hero_bid": 0}}])");
+    EXPECT_EQ(panel().getCustomData()["hero_id"], Value());
+}
+
+}  // namespace
+}  // namespace fatestone_testing
+
+namespace fatestone_testing {
+namespace {
+
+TEST_F(FateStoneWindowTest, TheGuideWalksFromTheZodiacTabToItsFirstFight) {
+    login(110);
+    std::vector<std::pair<engine::NodePtr, std::shared_ptr<std::function<void()>>>> fingers;
+    base::FeatureLinks::fill("GuiderCtrl.autoSetUp", [&](const std::vector<Value>& a) {
+        fingers.emplace_back(a[0].toObject<engine::Node>(), a[1].toObject<std::function<void()>>());
+        return Value();
+    });
+    recordLink("GuiderCtrl.analyseHasMis", Value(false));
+    ctrl().analyFateStoneGuider();
+    EXPECT_FALSE(ctrl().hasMainPanel() && panel().isOpen());
+    recordLink("GuiderCtrl.analyseHasMis", Value(true));
+    ctrl().analyFateStoneGuider();
+    ASSERT_TRUE(panel().isOpen());
+    ASSERT_NE(panel().stonesPage(), nullptr);
+    step(0.6);
+    EXPECT_TRUE(fingers.empty());  // no bag cell to guide onto: the step ends quietly
+
+    const auto fight = engine::Node::create();
+    recordLink("SweepMapEnterView.getFirstFightBtn", Value::object(fight));
+    ctrl().secondGuiderStep();
+    ASSERT_EQ(fingers.size(), 1u);
+    EXPECT_EQ(
+        fingers[0].first,
+        panel().tabBar->getBtnByName(Value(game::FateStoneConst::PanelConst::SWEEPMAP))->getRoot());
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::SWEEPMAP));
+    (*fingers[0].second)();
+    step(0.6);
+    ASSERT_EQ(fingers.size(), 2u);
+    EXPECT_EQ(fingers[1].first, fight);
+    EXPECT_EQ(callsOf("SweepMapEnterView.getFirstFightBtn"),
+              (V{"SweepMapEnterView.getFirstFightBtn zodiac"}));
+}
+
+}  // namespace
+}  // namespace fatestone_testing
+
+namespace fatestone_testing {
+namespace {
+
+TEST_F(FateStoneWindowTest, TheStonesTabTakesANewPartnerAndTheBackStackKeepsTheTab) {
+    login(110);
+    base::FeatureLinks::fill("FormCtrl.getPartnerFormPos",
+                             [](const std::vector<Value>&) { return Value(1); });
+    replaceTable("PartnerBase", json(R"({"30101": {"is_show": 1}})"));
+    play(R"([{"send": 11200, "fields": {"volume": 5, "volume_open": 5, "partner_bag": [
+               {"id": 2, "bid": 30101, "lev": 40}, {"id": 4, "bid": 30101, "lev": 30}]}}])");
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::ZONGHE));
+    for (int i = 0; i < 5; ++i)
+        step(1.0 / 60);
+    game::FateStoneMainView* page = panel().stonesPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->wearerIsRole());
+    ASSERT_EQ(page->listView()->items().size(), 3u);
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::ZONGHE), 4);
+    EXPECT_EQ(page->wearerId(), 4);
+    EXPECT_EQ(panel().getCustomData()["hero_id"], Value(4));
+
+    // Covered by another window on the zodiac tab, it comes back on that tab.
+    ctrl().openMainPanel(Value(game::FateStoneConst::PanelConst::SWEEPMAP));
+    services::GlobalEvent::getInstance().Fire("CommonBackground_CloseOtherPanel");
+    step(0.1);
+    EXPECT_FALSE(panel().isOpen());
+    auto& stack = common::CommonBackground::view_tag_list();
+    ASSERT_FALSE(stack.empty());
+    const common::BackStackEntry entry = stack.back();
+    EXPECT_EQ(entry.tag_id, "fateStone");
+    EXPECT_EQ(entry.cur_tab, Value(game::FateStoneConst::PanelConst::SWEEPMAP));
+    stack.clear();
+    common::CommonBackground::reopenByTag(entry);
+    ASSERT_TRUE(panel().isOpen());
+    EXPECT_EQ(panel().getCurTabbarName(), Value(game::FateStoneConst::PanelConst::SWEEPMAP));
+    EXPECT_EQ(callsOf("SweepMapEnterView.new").size(), 2u);
+}
+
+}  // namespace
+}  // namespace fatestone_testing
