@@ -4,6 +4,7 @@
 #include "engine/core/value.h"
 #include "game/fatestone/fate_stone_calculate.h"
 #include "game/fatestone/fate_stone_ctrl.h"
+#include "game/fatestone/resolve/fate_stone_resolve_panel.h"
 #include "game/fatestone/strength/fate_stone_strength_panel.h"
 
 namespace game {
@@ -20,8 +21,13 @@ std::vector<base::ModuleEntry> fatestoneModules() {
                  FateStoneCalculate::fillLinks();
                  return engine::Value();
              }},
-            {"game/fatestone/strength/fate_stone_strength_panel", [] {
+            {"game/fatestone/strength/fate_stone_strength_panel",
+             [] {
                  fillFateStoneStrengthLinks();
+                 return engine::Value();
+             }},
+            {"game/fatestone/resolve/fate_stone_resolve_panel", [] {
+                 fillFateStoneResolveLinks();
                  return engine::Value();
              }}};
 }
