@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/game_data.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/strength/fate_stone_strength_panel.h"
 
@@ -22,8 +23,12 @@ void fillFateStoneStrengthLinks() {
         if (!a[1].isNil()) isRole = a[1].truthy();
         std::optional<int64_t> bag;
         if (a.size() > 3 && a[3].isNumber()) bag = a[3].toInt();
+        // The role's own stones may come without the record: the role is the wearer.
+        Value wearer = a[2];
+        if (wearer.isNil() && isRole.value_or(false))
+            wearer = common::GameData::getInstance().getRoleVo();
         FateStoneCtrl::getInstance().getStrengthPanel()->openPanel(common::GoodsVo::ptrOf(a[0]),
-                                                                   isRole, a[2], bag);
+                                                                   isRole, wearer, bag);
         return Value();
     });
     base::FeatureLinks::fill("FateStoneStrengthPanel.close", [](const Args&) {
