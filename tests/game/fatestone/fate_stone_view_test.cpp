@@ -101,6 +101,17 @@ TEST_F(FateStoneViewTest, SlotCellsShowStonesPlatesAndGlow) {
     EXPECT_EQ(artifact_testing::nodeText(findPath(cell->getRoot().get(), "desc_label")), "槽位四");
 }
 
+TEST_F(FateStoneViewTest, AMissingFrameImageIsLoggedNotShownToThePlayer) {
+    const auto cell = game::FateStoneEquipCell::create(1);
+    auto vo = common::GoodsVo::New();
+    vo->bid = 7001;
+    vo->setAttrExtByCode(common::GoodsVo::AttrExt::fateStoneQuality, 99);
+    cell->putOnEquip(vo);
+    EXPECT_TRUE(cell->getEquipStatus() == game::RoleEquipCellStatus::PUT_ON_EQUIP);
+    for (const std::string& t : toasts())
+        EXPECT_EQ(t.find("不存在图片"), std::string::npos) << t;
+}
+
 TEST_F(FateStoneViewTest, TheColumnBuildsOneItemPerFrameAndAPageOnlyAtTheBottom) {
     partners(19);  // the role and 19 formation partners: 20 entries, 3 pages
     auto list = column();
