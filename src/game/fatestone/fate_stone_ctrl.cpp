@@ -66,6 +66,8 @@ void FateStoneCtrl::config() {
     if (mainPanel && mainPanel->isOpen()) mainPanel->close();
     mainPanel.reset();
     data.reset();
+    strength_panel.reset();
+    resolve_panel.reset();
     services::GlobalTimeTicket::getInstance().remove(kFetchTimer);
     fillLinks();
 }
@@ -212,8 +214,9 @@ void FateStoneCtrl::sender21433(const Value& list) const {
     sendRequest(21433, {{"list", list}});
 }
 
-void FateStoneCtrl::sender21434(int64_t bagCode, int64_t itemId) const {
-    sendRequest(21434, {{"bag_code", Value(bagCode)}, {"item_id", Value(itemId)}});
+bool FateStoneCtrl::sender21434(int64_t bagCode, int64_t itemId) const {
+    return sendRequest(21434, {{"bag_code", Value(bagCode)}, {"item_id", Value(itemId)}})
+        .value_or(false);
 }
 
 void FateStoneCtrl::hander21430(const Value& msg) {
@@ -255,7 +258,12 @@ void FateStoneCtrl::hander21433(const Value& msg) {
 void FateStoneCtrl::hander21434(const Value& msg) {
     const MessageFields f(21434, msg);
     toast(f);
-    if (f.integer("code", 0) != 1) return;
+    if (f.integer("code", 0) != 1) {
+        services::GlobalEvent::getInstance().Fire(
+            FateStoneConst::STRENGTH_FATESTONE_REFUSED,
+            {Value(f.integer("bag_code")), Value(f.integer("item_id"))});
+        return;
+    }
     const int64_t bag = f.integer("bag_code");
     const int64_t id = f.integer("item_id");
     const int64_t lev = f.integer("new_lev");

@@ -14,6 +14,8 @@ namespace game {
 
 class FateStoneData;
 class FateStoneMainPanel;
+class FateStoneResolvePanel;
+class FateStoneStrengthPanel;
 
 // The fate stones: fetches the worn stones 1.5 s after the first scene start and after every
 // relink, sends the put-on, take-off, resolve and strengthen requests (21430-21434), applies
@@ -33,7 +35,8 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void sender21432(int64_t eqmItemId, int64_t bagItemId, int64_t bagPos, int64_t partnerId) const;
     // {id} entries.
     void sender21433(const engine::Value& list) const;
-    void sender21434(int64_t bagCode, int64_t itemId) const;
+    // True when the request went out.
+    bool sender21434(int64_t bagCode, int64_t itemId) const;
 
     void hander21430(const engine::Value& msg);
     void hander21431(const engine::Value& msg);
@@ -54,6 +57,9 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     void closeStrengthPanel();
     void openResolvePanel();
     void closeResolvePanel();
+    // The windows themselves, one each for the run; their links open and close them.
+    const std::shared_ptr<FateStoneStrengthPanel>& getStrengthPanel();
+    const std::shared_ptr<FateStoneResolvePanel>& getResolvePanel();
 
     // The new-player guide: while its lead mission runs, onto the first bag stone and its tips
     // first button, then the zodiac-map tab and its first fight, then the first guard and the
@@ -79,6 +85,8 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
 
     std::unique_ptr<FateStoneData> data;
     std::shared_ptr<FateStoneMainPanel> mainPanel;
+    std::shared_ptr<FateStoneStrengthPanel> strength_panel;
+    std::shared_ptr<FateStoneResolvePanel> resolve_panel;
     services::GlobalEvent::Handle scene_start_evt = 0;
     services::GlobalEvent::Handle relink_evt = 0;
     services::GlobalEvent::Handle cicada_info_evt = 0;

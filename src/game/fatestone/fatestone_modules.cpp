@@ -4,6 +4,8 @@
 #include "engine/core/value.h"
 #include "game/fatestone/fate_stone_calculate.h"
 #include "game/fatestone/fate_stone_ctrl.h"
+#include "game/fatestone/resolve/fate_stone_resolve_panel.h"
+#include "game/fatestone/strength/fate_stone_strength_panel.h"
 
 namespace game {
 
@@ -14,8 +16,18 @@ std::vector<base::ModuleEntry> fatestoneModules() {
                  return engine::Value();
              }},
             // The rule book has no controller: its links are filled on every boot.
-            {"game/fatestone/fate_stone_calculate", [] {
+            {"game/fatestone/fate_stone_calculate",
+             [] {
                  FateStoneCalculate::fillLinks();
+                 return engine::Value();
+             }},
+            {"game/fatestone/strength/fate_stone_strength_panel",
+             [] {
+                 fillFateStoneStrengthLinks();
+                 return engine::Value();
+             }},
+            {"game/fatestone/resolve/fate_stone_resolve_panel", [] {
+                 fillFateStoneResolveLinks();
                  return engine::Value();
              }}};
 }

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/message_codec.h"
+#include "base/protocal_catalogue.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/goods_item.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
+#include "fate_stone_fixture.h"
+#include "game/fatestone/pack/fate_stone_pack_view.h"
+#include "game/fatestone/resolve/fate_stone_resolve_panel.h"
+#include "services/game_net.h"
+#include "test_peer/test_peer.h"
+
+namespace {
+
+using engine::Value;
+using fatestone_testing::FateStoneTest;
+using fatestone_testing::json;
+using game::FateStoneResolvePanel;
+
+class FateStoneResolveTest : public FateStoneTest {
+  protected:
+    void SetUp() override {
+        FateStoneTest::SetUp();
+        replaceTable("StorageConstant", json(R"({"stone_bag_vol_max": {"val": 40},
+                                                 "stone_bag_vol_def": {"val": 40}})"));
+        replaceTable("DestinyDecompose", json(R"({"2": {"3": [[44, 5]], "4": [[44, 8]]},
+                                                  "4": {"3": [[44, 20]]}})"));
+        common::CommonAlert::SaveLocalTime().erase(FateStoneResolvePanel::kAlertKey);
+        login(110);
+        // Id, bid, star, quality: 1 (2, 3) and 2 (2, 3) plain; 3 (2, 4) purple; 4 (4, 3).
+        stoneBag(stone(1, 7001, 0, 0, 0, 2, 3) + "," + stone(2, 7002, 0, 0, 0, 2, 3) + "," +
+                 stone(3, 7003, 0, 0, 0, 2, 4) + "," + stone(4, 7011, 0, 0, 0, 4, 3));
+        ctrl().openResolvePanel();
+        frames(0.6);
+    }
+    void TearDown() override {
+        common::CommonAlert::clearLast();
+        if (panel()->isOpen()) panel()->close();
+        step(0.1);
+        common::CommonAlert::SaveLocalTime().erase(FateStoneResolvePanel::kAlertKey);
+        FateStoneTest::TearDown();
+    }
+    const std::shared_ptr<FateStoneResolvePanel>& panel() { return ctrl().getResolvePanel(); }
+    void frames(double s) {
+        for (double t = 0; t < s; t += 1.0 / 60)
+            step(1.0 / 60);
+    }
+    // Selects the stone of the given id in the bag.
+    void choose(int64_t id) {
+        const auto& grids = panel()->backPackView->pack_grids;
+        for (size_t n = 1; n <= grids->pack_data.size(); ++n) {
+            if (grids->pack_data[n - 1]->id != id) continue;
+            const auto cell = grids->cellAt(static_cast<int64_t>(n));
+            ASSERT_NE(cell, nullptr);
+            grids->clickCallBack(grids->pack_data[n - 1], cell);
+        }
+    }
+    // A tap on "一键分解", as the player makes it.
+    void press() {
+        engine::Button* btn = panel()->resolveBtn->getButton();
+        const engine::Size size = btn->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            btn->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
+    std::vector<int64_t> sentIds() {
+        drain();
+        std::vector<int64_t> ids;
+        const base::MessageClass* cls =
+            base::ProtocalCatalogue::getInstance().find(21433, base::Direction::Client);
+        for (const auto& frame : peer.received()) {
+            if (!cls || frame.number != 21433) continue;
+            const auto m = base::MessageCodec::decode(*cls, frame.body.data(), frame.body.size());
+            if (!m) continue;
+            for (const Value& e : (*m)["list"].elements())
+                ids.push_back(e["id"].toInt());
+        }
+        return ids;
+    }
+};
+
+TEST_F(FateStoneResolveTest, AnEmptyChoiceOnlyToasts) {
+    panel()->clickResolveBtnFunc();
+    EXPECT_EQ(lastToast(), "请选择分解的晶石！");
+    EXPECT_EQ(sentCount(21433), 0u);
+}
+
+TEST_F(FateStoneResolveTest, PlainStonesGoAtOnceAndTheYieldShowsBesideTheTotal) {
+    choose(1);
+    choose(2);
+    EXPECT_EQ(panel()->addExpLabel->getString(), "+10");
+    press();
+    frames(0.5);
+    press();  // inside the lock
+    EXPECT_EQ(sentIds().size(), 2u);
+    EXPECT_EQ(sentCount(21433), 1u);
+}
+
+TEST_F(FateStoneResolveTest, ValuableStonesAskFirstUnlessTickedToday) {
+    struct Case {
+        bool quality, star;
+        const char* has;
+    };
+    for (const Case& c : {Case{true, true, "4星且紫色及以上"}, Case{true, false, ">紫色及以上"},
+                          Case{false, true, ">4星及以上"}})
+        EXPECT_NE(FateStoneResolvePanel::confirmText(c.quality, c.star).find(c.has),
+                  std::string::npos)
+            << c.has;
+    EXPECT_EQ(FateStoneResolvePanel::confirmText(false, false), "");
+
+    choose(3);
+    panel()->clickResolveBtnFunc();
+    EXPECT_EQ(sentCount(21433), 0u) << "asked, not sent";
+    common::CommonAlert::clearLast();
+
+    // Ticked today: the press sends at once.
+    common::CommonAlert::SaveLocalTime()[FateStoneResolvePanel::kAlertKey] =
+        services::GameNet::getInstance().getTime();
+    panel()->clickResolveBtnFunc();
+    EXPECT_EQ(sentIds(), std::vector<int64_t>{3});
+
+    // Ticked yesterday: asked again.
+    common::CommonAlert::SaveLocalTime()[FateStoneResolvePanel::kAlertKey] =
+        services::GameNet::getInstance().getTime() - 86400;
+    panel()->clickResolveBtnFunc();
+    EXPECT_EQ(sentCount(21433), 1u);
+}
+
+TEST_F(FateStoneResolveTest, SuccessWithNothingOnThePageShownRelistsAtOnce) {
+    choose(1);
+    panel()->clickResolveBtnFunc();
+    panel()->backPackView->pack_grids->turnToPage(2);
+    panel()->backPackView->getFlyItemToTargetPos();
+    const int64_t before = panel()->backPackView->listings;
+    play(R"([{"send": 21433, "fields": {"code": 1, "msg": "", "add_val": 5, "val": 105,
+              "list": [{"id": 1}]}}])");
+    EXPECT_EQ(panel()->addExpLabel->getString(), "");
+    frames(0.1);
+    EXPECT_EQ(panel()->backPackView->listings, before + 1);
+    EXPECT_TRUE(panel()->backPackView->getSelectFateStoneList().empty());
+}
+
+TEST_F(FateStoneResolveTest, SuccessFliesTheChosenStonesBeforeRelisting) {
+    choose(1);
+    choose(2);
+    panel()->clickResolveBtnFunc();
+    ASSERT_EQ(panel()->backPackView->getFlyItemTargetList().size(), 2u);
+    const int64_t before = panel()->backPackView->listings;
+    play(R"([{"send": 21433, "fields": {"code": 1, "msg": "", "add_val": 10, "val": 110,
+              "list": [{"id": 1}, {"id": 2}]}}])");
+    frames(0.5);
+    EXPECT_EQ(panel()->backPackView->listings, before) << "still flying";
+    frames(2);
+    EXPECT_EQ(panel()->backPackView->listings, before + 1);
+    frames(2);
+    EXPECT_EQ(panel()->num_label->getString(), "110");
+}
+
+TEST_F(FateStoneResolveTest, ARefusalKeepsTheChoice) {
+    choose(1);
+    panel()->clickResolveBtnFunc();
+    play(R"([{"send": 21433, "fields": {"code": 0, "msg": "不可分解", "add_val": 0, "val": 0,
+              "list": []}}])");
+    EXPECT_EQ(lastToast(), "不可分解");
+    EXPECT_EQ(panel()->addExpLabel->getString(), "+5");
+    EXPECT_EQ(panel()->backPackView->getSelectFateStoneList().size(), 1u);
+}
+
+}  // namespace
