@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/feature_links.h"
 #include "common/tab_select_bar.h"
 #include "fate_stone_fixture.h"
@@ -7,6 +9,7 @@
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/fatestone/fate_stone_const.h"
+#include "game/fatestone/pack/fate_stone_pack_view.h"
 #include "game/fatestone/view/fate_stone_equip_cell.h"
 #include "game/fatestone/view/fate_stone_list_view.h"
 #include "game/fatestone/view/fate_stone_main_panel.h"
@@ -98,6 +101,16 @@ TEST_F(FateStoneWindowTest, APutOnFromTheStonesPageGoesOverTheSocket) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->wearerIsRole());
     EXPECT_EQ(page->cell(1)->getEquipVo()->id, 11);
+    // The unworn stones stand in the bag column, listed a frame later.
+    ASSERT_NE(page->backPackView, nullptr);
+    for (int i = 0; i < 30; ++i)
+        step(1.0 / 60);
+    std::vector<int64_t> listed;
+    for (const auto& vo : page->backPackView->pack_grids->pack_data)
+        listed.push_back(vo->id);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<int64_t>{101, 102}));
+    EXPECT_NE(page->guideFirstBagCell(), nullptr);
     auto& bag = game::BackPackCtrl::getInstance().getData();
     page->putOnStone(bag.getBagItemById(12, 101));
     play(R"([{"expect": 21431, "fields": {"bag_item_id": 101, "eqm_item_id": 11, "eqm_pos": 1,

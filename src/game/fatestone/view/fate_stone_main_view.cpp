@@ -4,10 +4,12 @@
 #include <numbers>
 
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
+#include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/toasts.h"
@@ -20,6 +22,7 @@
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/fate_stone_data.h"
+#include "game/fatestone/pack/fate_stone_pack_view.h"
 #include "game/fatestone/view/fate_stone_equip_cell.h"
 #include "game/fatestone/view/fate_stone_list_view.h"
 
@@ -39,6 +42,9 @@ constexpr double kSummaryStep = 22;
 constexpr size_t kSummaryLines = 5;
 constexpr double kButtonY = 28;
 constexpr double kLabelSize = 20;
+// The bag column beside the tabs: two cells a row, five rows a page.
+constexpr int kBagRows = 5;
+constexpr int kBagCols = 2;
 
 std::string tenths(double v) {
     // Shown numbers print in their shortest form (80, 3.5).
@@ -79,6 +85,11 @@ void FateStoneMainView::build(const engine::NodePtr& container) {
     bag_container =
         common::createLayout(root_wnd, kWidth - kBagWidth, 0, engine::Size{kBagWidth, kHeight});
     bag_container->setName("bag");
+    // The unworn stones, in the wearing mode: a tap opens the wear tips.
+    const int64_t open = base::Config::get("StorageConstant")["stone_bag_vol_def"]["val"].toInt(0);
+    backPackView = FateStonePackView::New(bag_container, true, {kBagWidth, kHeight}, kBagRows,
+                                          kBagCols, Bag_Code::FATESTONE_PACK,
+                                          BackPackConst::Use_Code::IN_FATESTONE_BACKPACK, open);
 
     wearer_name = common::createLabel(kLabelSize + 2, config::ConfigColor::labelColor(302), {},
                                       kRingX, kRingY, "", root_wnd, 2, {0.5, 0.5});
@@ -158,6 +169,7 @@ void FateStoneMainView::updateDataVo(std::optional<int64_t> partnerId) {
 void FateStoneMainView::onWearer(const Value& record, bool role) {
     selectHeroVo = record;
     selectIsRole = role;
+    if (backPackView) backPackView->setDataVo(role, record);
     selectCell(0);
     wearer_name->setString(record["name"].toText());
     refreshCells();
@@ -275,8 +287,9 @@ void FateStoneMainView::openResolve() {
 }
 
 engine::NodePtr FateStoneMainView::guideFirstBagCell() const {
-    // The bag view answers once it is there.
-    return nullptr;
+    if (!backPackView || !backPackView->pack_grids) return nullptr;
+    const auto cell = backPackView->pack_grids->cellAt(1);
+    return cell ? cell->getRootWnd() : nullptr;
 }
 
 engine::NodePtr FateStoneMainView::guideTipsFirstButton() const {
@@ -291,6 +304,8 @@ void FateStoneMainView::DeleteMe() {
     unbindEvents();
     if (list_view) list_view->DeleteMe();
     list_view.reset();
+    if (backPackView) backPackView->DeleteMe();
+    backPackView.reset();
     if (root_wnd) root_wnd->removeFromParent();
 }
 

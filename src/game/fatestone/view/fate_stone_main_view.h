@@ -74,7 +74,7 @@ class FateStoneMainView : public std::enable_shared_from_this<FateStoneMainView>
 
     // The selected wearer's record (its id is the partner id; the role's record has none).
     engine::Value selectHeroVo;
-    // The stone bag of the wear mode; made by the bag's module when it is there.
+    // The stone bag of the wear mode, in the bag column.
     std::shared_ptr<FateStonePackView> backPackView;
 
     explicit FateStoneMainView(FateStoneCtrl& owner) : ctrl(owner) {}
