@@ -3,7 +3,6 @@
 // artifact's attributes, marks and medal) against the star count S that every redraw asks for,
 // which is read from the tables once and kept, and against the uncached read it replaces.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,16 +10,11 @@
 #include <string>
 
 #include "base/lazy_loader.h"
-#include "base/message_codec.h"
-#include "config/config_loader.h"
-#include "config/protocal/catalogue_modules.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "engine/platform/file_utils.h"
-#include "file_update/game_hand_over.h"
 #include "game/artifact/artifact_model.h"
-#include "game/feature_modules.h"
-#include "game/service_modules.h"
+#include "support/game_layer.h"
 
 namespace fs = std::filesystem;
 using engine::Value;
@@ -111,24 +105,12 @@ struct Setup {
 
     Setup() {
         const fs::path src(KESTRAVA_SOURCE_DIR);
-        writable =
-            fs::temp_directory_path() / ("kestrava_bench_artifact_" + std::to_string(::getpid()));
-        fs::create_directories(writable);
+        writable = bench_support::writableFolder("artifact");
         auto& files = engine::FileUtils::getInstance();
         files.setSearchPaths({(src / "assets").lexically_normal().string()});
         files.setWritablePath(writable.string());
         engine::Log::setMinLevel(engine::LogLevel::Error);
-        config::ConfigLoader::install();
-        config::loadCatalogueModules();
-        base::MessageCodec::install();
-        auto& loader = base::LazyLoader::getInstance();
-        for (const auto& list : {game::serviceModules(), game::featureModules()}) {
-            for (const base::ModuleEntry& m : list) {
-                loader.registerModule(m.path, m.fn);
-                loader.loadModule(m.path);
-            }
-        }
-        file_update::GameHandOver::createInstances();
+        bench_support::loadGameLayer();
         tables();
         ArtifactModel::getInstance().setMySqInfo(listMessage());
         if (ArtifactModel::getInstance().getTotalPower() <= 0) {

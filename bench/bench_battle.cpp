@@ -4,7 +4,6 @@
 // folder), so every strike, hurt and move runs its real animations and events.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -16,20 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include "base/lazy_loader.h"
-#include "base/message_codec.h"
-#include "config/config_loader.h"
-#include "config/protocal/catalogue_modules.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "engine/platform/file_utils.h"
-#include "file_update/game_hand_over.h"
 #include "game/battle/battle.h"
-#include "game/feature_modules.h"
 #include "game/login/denglu_mgr.h"
-#include "game/service_modules.h"
 #include "services/game_net.h"
 #include "services/view_manager.h"
+#include "support/game_layer.h"
 
 namespace fs = std::filesystem;
 using engine::Value;
@@ -103,17 +97,7 @@ void boot(const fs::path& writable) {
     files.setWritablePath(writable.string());
     files.setSearchPaths({(fs::path(KESTRAVA_SOURCE_DIR) / "assets").string()});
     base::LazyLoader::getInstance().reset();
-    config::ConfigLoader::install();
-    config::loadCatalogueModules();
-    base::MessageCodec::install();
-    auto& loader = base::LazyLoader::getInstance();
-    for (const auto& list : {game::serviceModules(), game::featureModules()}) {
-        for (const base::ModuleEntry& m : list) {
-            loader.registerModule(m.path, m.fn);
-            loader.loadModule(m.path);
-        }
-    }
-    file_update::GameHandOver::createInstances();
+    bench_support::loadGameLayer();
     engine::Director::getInstance().runWithScene(
         services::ViewManager::getInstance().getMainScene());
     skeleton(writable, "M30001", "M30001", {{"stand", 1, {}}, {"hurt", 0.3, {}}, {"die", 0.5, {}}});
@@ -190,9 +174,7 @@ int64_t peakRssKb() {
 }
 
 void BM_RecordedBattle(benchmark::State& state) {
-    const fs::path writable =
-        fs::temp_directory_path() / ("kestrava_bench_battle_" + std::to_string(::getpid()));
-    fs::create_directories(writable);
+    const fs::path writable = bench_support::writableFolder("battle");
     boot(writable);
     auto& net = services::GameNet::getInstance();
     auto& director = engine::Director::getInstance();

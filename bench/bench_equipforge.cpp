@@ -3,7 +3,6 @@
 // 500 records with stones, jewels and spare equipment. The shipped design tables are loaded;
 // only the item rows are written. Against the floor of a plain loop reading the same fields.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,25 +12,20 @@
 #include <vector>
 
 #include "base/lazy_loader.h"
-#include "base/message_codec.h"
-#include "config/config_loader.h"
 #include "config/item_table.h"
-#include "config/protocal/catalogue_modules.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "engine/platform/file_utils.h"
-#include "file_update/game_hand_over.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_events.h"
 #include "game/equipforge/equipforge_calculate.h"
-#include "game/feature_modules.h"
 #include "game/login/denglu_mgr.h"
 #include "game/role/role_ctrl.h"
-#include "game/service_modules.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "support/game_layer.h"
 
 namespace fs = std::filesystem;
 using common::GoodsVo;
@@ -169,25 +163,12 @@ struct Setup {
 
     Setup() {
         const fs::path src(KESTRAVA_SOURCE_DIR);
-        writable =
-            fs::temp_directory_path() / ("kestrava_bench_forge_" + std::to_string(::getpid()));
-        fs::create_directories(writable);
+        writable = bench_support::writableFolder("forge");
         auto& files = engine::FileUtils::getInstance();
         files.setSearchPaths({(src / "assets").lexically_normal().string()});
         files.setWritablePath(writable.string());
         engine::Log::setMinLevel(engine::LogLevel::Error);
-        config::ConfigLoader::install();
-        config::loadCatalogueModules();
-        base::MessageCodec::install();
-        auto& loader = base::LazyLoader::getInstance();
-        for (const auto& list : {game::serviceModules(), game::featureModules()}) {
-            for (const base::ModuleEntry& m : list) {
-                loader.registerModule(m.path, m.fn);
-                loader.loadModule(m.path);
-            }
-        }
-        // Every controller as the boot makes them: the handlers bound, the links filled.
-        file_update::GameHandOver::createInstances();
+        bench_support::loadGameLayer();
         itemRows();
         game::DengluMgr::getInstance().loginRole(7, "s1");
         services::GameNet::getInstance().deliver(

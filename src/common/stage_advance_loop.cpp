@@ -36,20 +36,25 @@ bool test(const std::function<bool()>& fn) {
 
 }  // namespace
 
-void StageAdvanceLoop::later(double seconds, void (StageAdvanceLoop::*method)()) {
-    const auto node = node_.lock();
-    if (!node) return;
+std::shared_ptr<engine::CallFunc> StageAdvanceLoop::guardedCall(void (StageAdvanceLoop::*method)(),
+                                                                const char* name) {
     const std::weak_ptr<StageAdvanceLoop> weak = weak_from_this();
-    auto call = engine::CallFunc::create([weak, method] {
+    return engine::CallFunc::create([weak, method, name] {
         const auto self = weak.lock();
         if (!self) return;
         runMethod({self,
                    [weak] {
                        if (auto s = weak.lock()) s->stop();
                    }},
-                  "pressStep", [&] { ((*self).*method)(); });
+                  name, [&] { ((*self).*method)(); });
     });
-    auto action = engine::Sequence::create({engine::DelayTime::create(seconds), call});
+}
+
+void StageAdvanceLoop::later(double seconds, void (StageAdvanceLoop::*method)()) {
+    const auto node = node_.lock();
+    if (!node) return;
+    auto action = engine::Sequence::create(
+        {engine::DelayTime::create(seconds), guardedCall(method, "pressStep")});
     action->setTag(kActionTag);
     node->runAction(action);
 }
@@ -60,19 +65,9 @@ void StageAdvanceLoop::startLoop(Loop loop) {
     running_ = true;
     startStage_.reset();
     if (rules_.ownStage) startStage_ = rules_.ownStage();
-    const std::weak_ptr<StageAdvanceLoop> weak = weak_from_this();
     const auto method = loop == Loop::Button ? &StageAdvanceLoop::tick : &StageAdvanceLoop::step;
-    auto call = engine::CallFunc::create([weak, method] {
-        const auto self = weak.lock();
-        if (!self) return;
-        runMethod({self,
-                   [weak] {
-                       if (auto s = weak.lock()) s->stop();
-                   }},
-                  "autoTick", [&] { ((*self).*method)(); });
-    });
-    auto action = engine::RepeatForever::create(
-        engine::Sequence::create({engine::DelayTime::create(kTickSeconds), call}));
+    auto action = engine::RepeatForever::create(engine::Sequence::create(
+        {engine::DelayTime::create(kTickSeconds), guardedCall(method, "autoTick")}));
     action->setTag(kActionTag);
     node->runAction(action);
 }

@@ -7,6 +7,10 @@
 
 #include "engine/core/node.h"
 
+namespace engine {
+class CallFunc;
+}
+
 namespace common {
 
 // The in-flight guard of an automatic advance: at most one advance request waits for its
@@ -76,6 +80,9 @@ class StageAdvanceLoop : public std::enable_shared_from_this<StageAdvanceLoop> {
 
   private:
     enum class Loop { Button, Buying };
+    // The call of one step, run guarded: a step that fails stops the loop.
+    std::shared_ptr<engine::CallFunc> guardedCall(void (StageAdvanceLoop::*step)(),
+                                                  const char* name);
     void later(double seconds, void (StageAdvanceLoop::*step)());
     void startLoop(Loop loop);
     void advanceStep();  // the delayed step of "进阶"
