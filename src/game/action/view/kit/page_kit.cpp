@@ -1,0 +1,304 @@
+#include "game/action/view/kit/page_kit.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/feature_links.h"
+#include "common/award_item.h"
+#include "common/common_background.h"
+#include "common/custom_button.h"
+#include "common/path_tool.h"
+#include "common/safe_call.h"
+#include "common/string_format.h"
+#include "common/time_tool.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/value.h"
+#include "engine/drawing/sprite.h"
+#include "game/action/action_data.h"
+#include "game/backpack/source_constants.h"
+#include "game/goods_flight.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "services/global_event.h"
+
+namespace game::kit {
+
+using engine::Value;
+
+// ---- item marks
+
+Effects effectsOf(const HolidayDetail& record) {
+    Effects out;
+    mergeEffects(out, record);
+    return out;
+}
+
+void mergeEffects(Effects& into, const HolidayDetail& record) {
+    for (const HolidayDetail::ItemEffect& e : record.item_effect_list)
+        into[e.bid] = e;
+}
+
+void applyMarks(common::AwardItem& cell, int64_t bid, const Effects& effects) {
+    cell.removeItemEffect();
+    cell.addItemTag("");
+    const auto e = effects.find(bid);
+    if (e == effects.end()) return;
+    if (e->second.effect_1 > 0) cell.addItemEffect("E60542", true);
+    if (e->second.effect_2 > 0)
+        cell.addItemTag(common::PathTool::getActionRes(std::string("txt_") + kLang + "_tag_" +
+                                                       std::to_string(e->second.effect_2)));
+}
+
+// ---- resource names
+
+std::string actionImage(std::string_view prefix, std::string_view name, std::string_view suffix) {
+    const auto plain = plainName(name, "event image");
+    if (!plain) return {};
+    return common::PathTool::getActionRes(std::string(prefix) + *plain + std::string(suffix));
+}
+
+std::string titleImage(std::string_view title2) {
+    if (title2.empty() || title2 == "0") return {};
+    return actionImage(std::string("txt_") + kLang + "_title2_", title2);
+}
+
+std::string bannerImage(std::string_view topBanner) {
+    return actionImage("top_banner_", topBanner);
+}
+
+std::string langImage(std::string_view word) {
+    return actionImage(std::string("txt_") + kLang + "_", word);
+}
+
+// ---- text
+
+std::string colourText(int64_t palette) {
+    return config::ConfigColor::tranformC3bTostr(palette);
+}
+
+std::string remainingLine(int64_t seconds, int64_t palette) {
+    return common::StringFormat(
+        "活动剩余时间：<div fontcolor={0}>{1}</div>",
+        {Value(colourText(palette)), Value(common::TimeTool::GetTimeFormatDayII(seconds))});
+}
+
+// ---- reward strips
+
+RewardStrip::~RewardStrip() {
+    clear();
+}
+
+void RewardStrip::show(const std::vector<HolidayAim::Item>& items, const Effects& effects,
+                       double x0, double y, double step, double scale) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i >= cells_.size()) {
+            if (!engine::isLive(parent_)) break;
+            auto cell = common::AwardItem::New(parent_);
+            cell->addDefaultTip();
+            cell->setAnchorPoint(0, 0);
+            cells_.push_back(cell);
+        }
+        const auto& cell = cells_[i];
+        cell->setVisible(true);
+        cell->setScale(scale);
+        cell->setPosition(x0 + step * static_cast<double>(i), y);
+        cell->setData(items[i].bid, items[i].num);
+        applyMarks(*cell, items[i].bid, effects);
+    }
+    shown_ = std::min(items.size(), cells_.size());
+    for (size_t i = shown_; i < cells_.size(); ++i)
+        cells_[i]->setVisible(false);
+}
+
+double RewardStrip::centredStart(double width, size_t n, double step, double cell) {
+    if (n == 0) return width / 2;
+    return (width - (step * static_cast<double>(n - 1) + cell)) / 2;
+}
+
+void RewardStrip::hideAll() {
+    for (const auto& c : cells_)
+        c->setVisible(false);
+    shown_ = 0;
+}
+
+void RewardStrip::flyOne(size_t index) const {
+    if (index >= shown_ || index >= cells_.size()) return;
+    const auto& cell = cells_[index];
+    if (cell->bid <= 0 || !cell->icon) return;
+    fireShowGoods(cell->bid, cell->icon->convertToWorldSpaceAR({0, 0}));
+}
+
+void RewardStrip::flyToBag() const {
+    for (size_t i = 0; i < shown_; ++i)
+        flyOne(i);
+}
+
+void RewardStrip::clear() {
+    for (const auto& c : cells_)
+        c->DeleteMe();
+    cells_.clear();
+    shown_ = 0;
+}
+
+// ---- claim buttons and locks
+
+bool applyClaimState(common::CustomButton& btn, std::optional<int64_t> status, ClaimWords words) {
+    if (!status) return false;
+    const bool exchange = words == ClaimWords::Exchange;
+    switch (*status) {
+        case 0:
+            btn.setBtnLabel("未达成");
+            btn.setGrayAndUnClick(true);
+            return true;
+        case 1:
+            btn.setBtnLabel(exchange ? "可兑换" : "可领取");
+            btn.setGrayAndUnClick(false);
+            return true;
+        case 2:
+            btn.setBtnLabel(exchange ? "已兑换" : "已领取");
+            btn.setGrayAndUnClick(true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ClaimLock::take(const engine::NodePtr& node, double seconds, const char* toast) {
+    if (state_->locked) {
+        if (toast) common::message(std::string(toast));
+        return false;
+    }
+    state_->locked = true;
+    const uint64_t serial = ++state_->serial;
+    const std::weak_ptr<State> weak = state_;
+    common::delayRun(node, seconds, [weak, serial] {
+        if (const auto s = weak.lock(); s && s->serial == serial) s->locked = false;
+    });
+    return true;
+}
+
+// ---- countdowns
+
+void stopCountdown(const engine::NodePtr& node, int tag) {
+    if (engine::isLive(node)) node->stopAllActionsByTag(tag);
+}
+
+void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
+                  std::function<void(int64_t)> show, std::function<void()> ended) {
+    if (!engine::isLive(node)) return;
+    node->stopAllActionsByTag(tag);
+    if (seconds <= 0) {
+        if (ended) ended();
+        return;
+    }
+    if (show) show(seconds);
+    auto left = std::make_shared<int64_t>(seconds);
+    engine::Node* const raw = node.get();
+    auto tick = engine::RepeatForever::create(engine::Sequence::create(
+        {engine::DelayTime::create(1), engine::CallFunc::create([left, raw, tag, show, ended] {
+             *left -= 1;
+             if (*left < 0) {
+                 // The callbacks may drop the node: stop first.
+                 raw->stopAllActionsByTag(tag);
+                 if (ended) ended();
+                 return;
+             }
+             if (show) show(*left);
+         })}));
+    tick->setTag(tag);
+    node->runAction(tick);
+}
+
+// ---- paging
+
+void Pager::reset(int64_t count) {
+    cur_page = 0;
+    pages_num = count <= 0 ? 0 : (count - 1) / std::max<int64_t>(per_page, 1) + 1;
+}
+
+bool Pager::next() {
+    if (!pages_num || cur_page + 1 > *pages_num) return false;
+    cur_page += 1;
+    return true;
+}
+
+int64_t Pager::built(int64_t count) const {
+    return std::clamp<int64_t>(cur_page * per_page, 0, std::max<int64_t>(count, 0));
+}
+
+// ---- shared tabs
+
+bool HolidayGather::add(const HolidayDetailPtr& record, int64_t panelType, const ActionData& data) {
+    if (!record) return false;
+    const auto same = std::find_if(list_.begin(), list_.end(), [&](const HolidayDetailPtr& r) {
+        return r->bid == record->bid;
+    });
+    if (same != list_.end())
+        *same = record;
+    else
+        list_.push_back(record);
+    size_t n = 0;
+    for (const HolidaySummary& s : data.getHolidayList())
+        if (s.panel_type == panelType) ++n;
+    return list_.size() == n;
+}
+
+// ---- jumps
+
+bool runJump(const std::vector<JumpEntry>& table, std::string_view text) {
+    const auto jump = parseJump(text);
+    if (!jump) return false;
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [&](const JumpEntry& e) { return e.word == jump->word; });
+    if (it == table.end() || !it->act) return false;
+    it->act(jump->args);
+    return true;
+}
+
+void closeOtherWindows() {
+    services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel, {});
+}
+
+JumpEntry jumpFindNpc(std::string word) {
+    return {std::move(word), [](const JumpArgs& a) {
+                const auto id = a.empty() ? std::nullopt : parseNumber(a[0], 0);
+                if (!id) return;
+                closeOtherWindows();
+                SourceConstants::findToTargetNpc(Value(*id));
+            }};
+}
+
+JumpEntry jumpFindScenePos() {
+    return {"findScenePos", [](const JumpArgs& a) {
+                if (a.size() < 3) return;
+                const auto scene = parseNumber(a[0], 0), x = parseNumber(a[1]),
+                           y = parseNumber(a[2]);
+                if (!scene || !x || !y) return;
+                closeOtherWindows();
+                SourceConstants::findToTargetXy(Value(*scene), Value(*x), Value(*y));
+            }};
+}
+
+JumpEntry jumpGuildBeast() {
+    return {"banghuishenshou", [](const JumpArgs&) {
+                const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+                if (role && role->isHasGuild()) {
+                    base::FeatureLinks::call("GuildCtrl.openBoss");
+                    return;
+                }
+                common::message(std::string("加入帮会后才能参与帮会神兽活动！"));
+                base::FeatureLinks::call("GuildCtrl.openListsPanel");
+            }};
+}
+
+JumpEntry jumpClosing(std::string word, std::function<void()> fn) {
+    return {std::move(word), [fn = std::move(fn)](const JumpArgs&) {
+                closeOtherWindows();
+                if (fn) fn();
+            }};
+}
+
+}  // namespace game::kit

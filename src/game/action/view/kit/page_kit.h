@@ -1,0 +1,219 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "game/action/holiday_vo.h"
+#include "game/action/view/kit/kit_text.h"
+
+namespace common {
+class AwardItem;
+class CustomButton;
+}  // namespace common
+
+namespace game {
+class ActionData;
+}
+
+// The pieces the event pages share: reward strips, claim buttons and their locks, flights to
+// the bag, rows kept by position and paged, countdowns, server image names, shared-tab
+// gathering and jump tables.
+namespace game::kit {
+
+// The language placed in language-bound image names.
+inline constexpr const char* kLang = "cn";
+
+// ---- item marks
+
+// Item bid -> its two marks.
+using Effects = std::map<int64_t, HolidayDetail::ItemEffect>;
+Effects effectsOf(const HolidayDetail& record);
+// Adds a record's marks over those held (a later entry for the same item wins).
+void mergeEffects(Effects& into, const HolidayDetail& record);
+// Glow for effect_1 > 0, tag image "txt_<lang>_tag_<effect_2>" for effect_2 > 0; clears both
+// first, so a reused cell keeps nothing of its last item.
+void applyMarks(common::AwardItem& cell, int64_t bid, const Effects& effects);
+
+// ---- resource names from the server
+
+// The event image prefix + name + suffix when `name` is plain; "" (the default art) otherwise.
+std::string actionImage(std::string_view prefix, std::string_view name,
+                        std::string_view suffix = "");
+// "txt_<lang>_title2_<title2>", none for "0" or an empty title2.
+std::string titleImage(std::string_view title2);
+// "top_banner_<top_banner>".
+std::string bannerImage(std::string_view topBanner);
+// "txt_<lang>_<word>".
+std::string langImage(std::string_view word);
+
+// ---- text
+
+// The palette entry as colour text for markup.
+std::string colourText(int64_t palette);
+// "活动剩余时间：<div fontcolor=…>…</div>" with the day-and-clock text of seconds.
+std::string remainingLine(int64_t seconds, int64_t palette = 310);
+
+// ---- reward strips
+
+// A line of reward cells on one parent, kept by position and reused: show() fills the first
+// n, hides the rest, and marks each; flyToBag() flies the shown ones.
+class RewardStrip {
+  public:
+    static constexpr double kCell = 74;
+    static constexpr double kGap = 10;
+
+    RewardStrip() = default;
+    explicit RewardStrip(engine::NodePtr parent) : parent_(std::move(parent)) {}
+    ~RewardStrip();
+    RewardStrip(const RewardStrip&) = delete;
+    RewardStrip& operator=(const RewardStrip&) = delete;
+
+    void setParent(engine::NodePtr parent) { parent_ = std::move(parent); }
+    // Cells from x0 (left edges) at y (bottom edges), `step` apart, at `scale`.
+    void show(const std::vector<HolidayAim::Item>& items, const Effects& effects, double x0,
+              double y, double step = kCell + kGap, double scale = 1);
+    // The left edge of the first of n cells centred in `width`.
+    static double centredStart(double width, size_t n, double step = kCell + kGap,
+                               double cell = kCell);
+    void hideAll();
+    // SHOW_GOODS for every shown cell with an item.
+    void flyToBag() const;
+    // SHOW_GOODS for the shown cell at a position (from 0).
+    void flyOne(size_t index) const;
+    size_t shown() const { return shown_; }
+    const std::vector<std::shared_ptr<common::AwardItem>>& cells() const { return cells_; }
+    void clear();
+
+  private:
+    engine::NodePtr parent_;
+    std::vector<std::shared_ptr<common::AwardItem>> cells_;
+    size_t shown_ = 0;
+};
+
+// ---- claim buttons and locks
+
+enum class ClaimWords { Claim, Exchange };
+// 0 "未达成" grey, 1 "可领取" (or "可兑换"), 2 "已领取" (or "已兑换") grey; any other or no
+// status leaves the button as it is. Whether the state was applied.
+bool applyClaimState(common::CustomButton& btn, std::optional<int64_t> status,
+                     ClaimWords words = ClaimWords::Claim);
+
+// The in-flight guard of a claim tap: take() sets it unless set and frees it after `seconds`
+// through a delay on `node` (so the delay dies with the row); a later release() or take() is
+// not undone by an earlier delay.
+class ClaimLock {
+  public:
+    // False (and the toast, when given) while set.
+    bool take(const engine::NodePtr& node, double seconds, const char* toast = nullptr);
+    void release() { state_->locked = false; }
+    bool locked() const { return state_->locked; }
+
+  private:
+    struct State {
+        bool locked = false;
+        uint64_t serial = 0;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+inline constexpr const char* kClaimingToast = "正在领取中。。。";
+
+// ---- countdowns
+
+// Shows `seconds`, then once a second one less while it is 0 or more; below 0 (or at once for
+// seconds <= 0) calls ended() and stops. Runs as an action tagged `tag` on the node, so it ends
+// with the node; a running one of that tag stops first.
+void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
+                  std::function<void(int64_t)> show, std::function<void()> ended);
+void stopCountdown(const engine::NodePtr& node, int tag);
+
+// ---- rows by position and paging
+
+// Rows made on first need, reused by position (from 1), hidden rather than removed.
+template <class Row>
+class RowPool {
+  public:
+    template <class Make>
+    Row& at(size_t pos, Make&& make) {
+        auto& slot = rows_[pos];
+        if (!slot) slot = make();
+        return *slot;
+    }
+    Row* find(size_t pos) const {
+        const auto it = rows_.find(pos);
+        return it == rows_.end() ? nullptr : it->second.get();
+    }
+    void hideAll() {
+        for (auto& [pos, row] : rows_)
+            row->setVisible(false);
+    }
+    template <class F>
+    void each(F&& f) {
+        for (auto& [pos, row] : rows_)
+            f(pos, *row);
+    }
+    size_t made() const { return rows_.size(); }
+    void clear() { rows_.clear(); }
+
+  private:
+    std::map<size_t, std::unique_ptr<Row>> rows_;
+};
+
+// A list built a page at a time as the player scrolls to its end.
+struct Pager {
+    int64_t per_page = 6;
+    int64_t cur_page = 0;
+    std::optional<int64_t> pages_num;
+
+    // floor((count - 1) / per_page) + 1 pages, 0 for an empty list; no page loaded yet.
+    void reset(int64_t count);
+    // Loads the next page when there is one.
+    bool next();
+    bool more() const { return pages_num && cur_page < *pages_num; }
+    // The items of the loaded pages.
+    int64_t built(int64_t count) const;
+};
+
+// ---- shared tabs
+
+// The records of a tab shared by every holiday of a panel type, gathered one answer at a time;
+// complete when it holds as many as the current group lists of that type.
+class HolidayGather {
+  public:
+    // Replaces the record of the same bid, else appends; whether the list is now complete.
+    bool add(const HolidayDetailPtr& record, int64_t panelType, const ActionData& data);
+    const std::vector<HolidayDetailPtr>& list() const { return list_; }
+    void clear() { list_.clear(); }
+
+  private:
+    std::vector<HolidayDetailPtr> list_;
+};
+
+// ---- jumps
+
+using JumpArgs = std::vector<std::string>;
+// One target of a jump table: the word and what it does with the arguments; an entry closes the
+// windows itself (closeOtherWindows) where it should, after checking its arguments.
+struct JumpEntry {
+    std::string word;
+    std::function<void(const JumpArgs&)> act;
+};
+// Acts on the first word of the text; false for an empty text or a word outside the table.
+bool runJump(const std::vector<JumpEntry>& table, std::string_view text);
+// CloseOtherPanel of CommonBackground: every open window frame closes, the event window too.
+void closeOtherWindows();
+// Shared targets: walk to an NPC (one number), walk to a scene point (three numbers), and the
+// guild beast (own guild: its boss screen; otherwise a toast and the guild list).
+JumpEntry jumpFindNpc(std::string word = "findNpc");
+JumpEntry jumpFindScenePos();
+JumpEntry jumpGuildBeast();
+// An entry that closes the windows, then runs `fn`.
+JumpEntry jumpClosing(std::string word, std::function<void()> fn);
+
+}  // namespace game::kit
