@@ -47,25 +47,6 @@ std::optional<int64_t> argAt(const HolidayAim& g, size_t pos) {
 
 }  // namespace
 
-// ---- the lucky-day frame
-
-void ActionLuckDayView::initView() {
-    const engine::Size size =
-        engine::isLive(parent_wnd) ? parent_wnd->getContentSize() : engine::Size{kWidth, kHeight};
-    auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
-    root->setName("action_page_" + std::to_string(holiday_bid));
-    root_wnd = root;
-    common::createImage(root, common::PathTool::getActionRes("action_page_bg"), size.width / 2,
-                        size.height / 2);
-    common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
-                        size.height / 2);
-    common::createImage(root, common::PathTool::getCommonRes("shade_top"), size.width / 2,
-                        size.height, {0.5, 1});
-    common::createImage(root, common::PathTool::getCommonRes("shade_bottom"), size.width / 2, 0,
-                        {0.5, 0});
-    overrideView();
-}
-
 // ---- the row
 
 ActionVipWelfareItem::ActionVipWelfareItem(ActionCtrl* ctrl, const engine::NodePtr& parent)

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/action/view/action_base_view.h"
+#include "game/action/kaifu/action_luck_day_view.h"
 
 namespace common {
 class AwardItem;
@@ -16,17 +16,6 @@ class ImageView;
 }
 
 namespace game {
-
-// The frame of the lucky-day page: a root filling the page area with its backgrounds, then the
-// derived page's own content (overrideView). The lucky-day rows themselves belong to the
-// opening-server events.
-class ActionLuckDayView : public ActionBaseView {
-  public:
-    using ActionBaseView::ActionBaseView;
-
-  protected:
-    void initView() override;
-};
 
 // A row of the VIP daily welfare page: the goal's VIP level, "专属福利", the rewards, what is
 // still to recharge, and the button that recharges or claims.

@@ -4,22 +4,28 @@
 #include <utility>
 
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/award_item.h"
+#include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
+#include "common/game_data.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/value.h"
 #include "engine/drawing/sprite.h"
 #include "game/action/action_data.h"
+#include "game/backpack/back_pack_tool.h"
 #include "game/backpack/source_constants.h"
 #include "game/goods_flight.h"
+#include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 #include "services/global_event.h"
@@ -83,6 +89,54 @@ std::string remainingLine(int64_t seconds, int64_t palette) {
     return common::StringFormat(
         "活动剩余时间：<div fontcolor={0}>{1}</div>",
         {Value(colourText(palette)), Value(common::TimeTool::GetTimeFormatDayII(seconds))});
+}
+
+// ---- items and assets
+
+std::string assetField(int64_t code) {
+    return base::Config::get("CodeToAssets")[code].toText("");
+}
+
+std::string assetIcon(int64_t code) {
+    const auto plain = plainName(assetField(code), "asset icon");
+    return plain ? common::PathTool::getCommonRes(*plain) : std::string();
+}
+
+int64_t roleAsset(int64_t code) {
+    const std::string field = assetField(code);
+    return field.empty() ? 0 : common::GameData::getInstance().getRoleVo()[field].toInt(0);
+}
+
+std::string itemName(int64_t bid) {
+    return bid > 0 ? config::ItemTable::get(bid)["name"].toText("") : std::string();
+}
+
+std::string itemColour(int64_t bid) {
+    return BackPackTool::getItemColor(bid > 0 ? std::optional<int64_t>(bid) : std::nullopt, true)
+        .toText("");
+}
+
+bool itemKnown(int64_t bid) {
+    return bid > 0 && config::ItemTable::get(bid).isTable();
+}
+
+void confirmToday(const std::string& text, const std::string& key, std::function<void()> pay) {
+    if (common::CommonAlert::countIsToday(key)) {
+        if (pay) pay();
+        return;
+    }
+    common::CommonAlert::showLeftCheckApply(text, "取消", {}, "确定",
+                                            PaidRequests::onTap(std::move(pay)),
+                                            common::CommonAlert::type::rich, {}, key);
+}
+
+void confirm(const std::string& text, std::function<void()> ok) {
+    common::CommonAlert::showLeftApply(
+        text, "取消",
+        [ok = std::move(ok)](common::CommonAlert&) {
+            if (ok) ok();
+        },
+        "确定", {}, common::CommonAlert::type::rich);
 }
 
 // ---- reward strips

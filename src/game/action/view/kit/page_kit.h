@@ -60,6 +60,25 @@ std::string colourText(int64_t palette);
 // "活动剩余时间：<div fontcolor=…>…</div>" with the day-and-clock text of seconds.
 std::string remainingLine(int64_t seconds, int64_t palette = 310);
 
+// ---- items and assets
+
+// The icon of an asset code (its common image, CodeToAssets), "" without one.
+std::string assetIcon(int64_t code);
+// The own role's balance of an asset code (the field CodeToAssets names), 0 without one.
+int64_t roleAsset(int64_t code);
+// The asset field of a code, "" without one.
+std::string assetField(int64_t code);
+// The item's design name and its quality colour as colour text.
+std::string itemName(int64_t bid);
+std::string itemColour(int64_t bid);
+bool itemKnown(int64_t bid);
+
+// A spending confirmation with the "今日不再提示" box under `key`: once ticked, the same day
+// pays at once with no dialog. The paying tap goes through PaidRequests::onTap.
+void confirmToday(const std::string& text, const std::string& key, std::function<void()> pay);
+// A plain confirmation ("取消" left, "确定").
+void confirm(const std::string& text, std::function<void()> ok);
+
 // ---- reward strips
 
 // A line of reward cells on one parent, kept by position and reused: show() fills the first

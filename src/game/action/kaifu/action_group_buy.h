@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/action/view/action_base_view.h"
+#include "game/action/view/kit/page_kit.h"
+
+namespace common {
+class RichLabel;
+}
+namespace engine {
+class LoadingBar;
+}
+
+namespace game {
+
+// One group-buy offer: the item, the limit, the old and the current price, the time left, the
+// tier bar with the group's progress, and the buy button.
+class ActionGroupBuyItem {
+  public:
+    static constexpr double WIDTH = 873;
+    static constexpr double HEIGHT = 157;
+    static constexpr double kBarW = 648;
+
+    ActionGroupBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
+    ~ActionGroupBuyItem();
+    ActionGroupBuyItem(const ActionGroupBuyItem&) = delete;
+    ActionGroupBuyItem& operator=(const ActionGroupBuyItem&) = delete;
+
+    // `aim` carries its holiday's bid, remain_sec and client_reward beside it.
+    struct Offer {
+        HolidayAim aim;
+        int64_t holiday_bid = 0;
+        int64_t remain_sec = 0;
+        std::string client_reward;
+    };
+    void updateHolidayVo(const Offer& offer, const kit::Effects& item_effects);
+    std::optional<int64_t> getAim() const;
+    std::optional<int64_t> getHolidayBid() const { return holiday_bid; }
+    void flyToBackPack() const { items_list.flyToBag(); }
+    void setVisible(bool flag);
+    void setPosition(const engine::Vec2& point);
+    const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
+    // The buy tap (public for the dialog's tests).
+    void onBuy();
+
+    ActionCtrl* ctrl = nullptr;
+    std::optional<Offer> holiday_vo;
+    std::optional<int64_t> holiday_bid;
+    std::optional<int64_t> cur_assets_code;
+    std::optional<int64_t> cur_new_price;
+    int64_t cur_good_bid = 0;
+    std::string showTipsString;
+    kit::ClaimLock is_geting;
+    std::vector<std::shared_ptr<base::SizedLabel>> kedu_list;
+    kit::RewardStrip items_list;
+    std::shared_ptr<engine::LoadingBar> bar;
+    std::shared_ptr<common::CustomButton> btn;
+    std::shared_ptr<base::SizedLabel> name_label, limit_label, old_price, new_price;
+    std::shared_ptr<common::RichLabel> time_label;
+
+  private:
+    void updateBar(const HolidayAim& aim);
+    std::shared_ptr<engine::Layout> root;
+    std::shared_ptr<engine::ImageView> old_icon, new_icon;
+};
+
+// The group-buy page: every group-buy holiday of the group in one tab, one row per offer.
+class ActionGroupBuy : public ActionBaseView {
+  public:
+    static void registerPanelTypes();
+
+    ActionGroupBuy(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
+                   std::vector<HolidaySummary> ranks_list = {});
+    ~ActionGroupBuy() override;
+
+    void updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& record,
+                             bool asked) override;
+    using ActionBaseView::setDataVo;
+    void setDataVo(const std::vector<HolidayDetailPtr>& list, bool asked);
+    void DeleteMe() override;
+
+    kit::HolidayGather holiday_list;
+    std::vector<ActionGroupBuyItem::Offer> aim_list;
+    kit::Effects item_effects;
+    kit::RowPool<ActionGroupBuyItem> item_list;
+
+  protected:
+    void overrideView() override;
+    void registerEvents() override;
+
+  private:
+    int64_t reward_evt_ = 0;
+};
+
+}  // namespace game

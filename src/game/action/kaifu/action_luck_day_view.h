@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/action/view/action_base_view.h"
+#include "game/action/view/kit/page_kit.h"
+
+namespace common {
+class RichLabel;
+}
+namespace engine {
+class ImageView;
+}
+
+namespace game {
+
+// A row of the lucky-day list: the holiday's banner as icon, its rule text and a jump button.
+class ActionLuckDayItem {
+  public:
+    static constexpr double WIDTH = 645;
+    static constexpr double HEIGHT = 155;
+
+    ActionLuckDayItem(ActionCtrl* ctrl, const engine::NodePtr& parent, double buttonW = 144,
+                      double buttonH = 56);
+    virtual ~ActionLuckDayItem();
+    ActionLuckDayItem(const ActionLuckDayItem&) = delete;
+    ActionLuckDayItem& operator=(const ActionLuckDayItem&) = delete;
+
+    void updateInfo(const HolidayDetail& detail);
+    // Runs one jump, then closes the event window whatever the key.
+    void clickLinkFunc(const std::string& key);
+    void setVisible(bool flag);
+    void setPosition(double x, double y);
+    const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
+
+    ActionCtrl* ctrl = nullptr;
+    HolidayDetailPtr holidayVo;
+    std::shared_ptr<engine::ImageView> icon;
+    std::shared_ptr<base::SizedLabel> desc;
+    std::shared_ptr<common::CustomButton> btn;
+    std::string jump_key;
+    bool has_jump = false;
+
+  protected:
+    void setButton(const std::string& label, const std::string& key);
+    std::shared_ptr<engine::Layout> root;
+};
+
+// A row of the lucky-drop list, drawn from one aim ("icon|text|label|key").
+class ActionLuckDropItem : public ActionLuckDayItem {
+  public:
+    ActionLuckDropItem(ActionCtrl* ctrl, const engine::NodePtr& parent);
+    void updateInfo(const HolidayAim& aim);
+    HolidayAim aim;
+};
+
+// The lucky-day page: every lucky-day holiday of the group in one tab, one row per holiday in
+// the order their first answers came, once all have answered. Also the frame of the VIP
+// welfare page, which replaces everything but initView.
+class ActionLuckDayView : public ActionBaseView {
+  public:
+    static void registerPanelTypes();
+
+    // Builds nothing: a derived page builds itself; make() builds the lucky-day page.
+    using ActionBaseView::ActionBaseView;
+    ~ActionLuckDayView() override;
+    static std::unique_ptr<ActionLuckDayView> make(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
+                                                   int64_t holiday_bid,
+                                                   std::vector<HolidaySummary> ranks_list = {});
+
+    void updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& detail,
+                             bool asked) override;
+    using ActionBaseView::setDataVo;
+    void setDataVo(const std::vector<HolidayDetailPtr>& list, bool asked);
+    void setLessTime(int64_t seconds) override;
+    void updateDescLabel();
+    void DeleteMe() override;
+
+    kit::RowPool<ActionLuckDayItem> item_list;
+    kit::HolidayGather holiday_list;
+    std::shared_ptr<engine::ImageView> title;
+    std::shared_ptr<engine::ImageView> arrow;
+    std::shared_ptr<common::RichLabel> time_rich;
+
+  protected:
+    void initView() override;
+    void overrideView() override;
+    // Lays out n rows, each filled by fill(row, i).
+    template <class Row, class Fill>
+    void drawRows(kit::RowPool<Row>& pool, size_t n, Fill&& fill);
+};
+
+// The lucky-drop page: one holiday, one row per aim.
+class ActionLuckDropView : public ActionLuckDayView {
+  public:
+    ActionLuckDropView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
+                       std::vector<HolidaySummary> ranks_list = {});
+    ~ActionLuckDropView() override;
+    void setDataVo(const HolidayDetailPtr& detail, bool asked) override;
+    void DeleteMe() override;
+
+    kit::RowPool<ActionLuckDropItem> drop_list;
+};
+
+}  // namespace game

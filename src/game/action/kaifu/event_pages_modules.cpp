@@ -1,0 +1,25 @@
+#include "game/action/kaifu/event_pages_modules.h"
+
+#include "engine/core/value.h"
+#include "game/action/hefu/action_marray_rank.h"
+#include "game/action/hefu/action_vip_gift.h"
+#include "game/action/kaifu/action_desc_view.h"
+#include "game/action/kaifu/action_group_buy.h"
+#include "game/action/kaifu/action_ju_bao_dz_view.h"
+#include "game/action/kaifu/action_luck_day_view.h"
+
+namespace game {
+
+std::vector<base::ModuleEntry> eventPagesModules() {
+    return {{"game/action/kaifu/event_pages", [] {
+                 ActionLuckDayView::registerPanelTypes();
+                 ActionGroupBuy::registerPanelTypes();
+                 ActionMarrayRank::registerPanelTypes();
+                 ActionVipGift::registerPanelTypes();
+                 ActionDescView::registerPanelTypes();
+                 ActionJuBaoDzView::registerPanelTypes();
+                 return engine::Value();
+             }}};
+}
+
+}  // namespace game
