@@ -1,7 +1,10 @@
 #include "game/action/kaifu/event_pages_modules.h"
 
 #include "engine/core/value.h"
+#include "game/action/hefu/action_guild_rank.h"
 #include "game/action/hefu/action_marray_rank.h"
+#include "game/action/hefu/action_multi_exchange.h"
+#include "game/action/hefu/action_multi_vip_gift.h"
 #include "game/action/hefu/action_vip_gift.h"
 #include "game/action/kaifu/action_desc_view.h"
 #include "game/action/kaifu/action_group_buy.h"
@@ -16,6 +19,9 @@ std::vector<base::ModuleEntry> eventPagesModules() {
                  ActionGroupBuy::registerPanelTypes();
                  ActionMarrayRank::registerPanelTypes();
                  ActionVipGift::registerPanelTypes();
+                 ActionGuildRank::registerPanelTypes();
+                 ActionMultiExchange::registerPanelTypes();
+                 ActionMultiVipGift::registerPanelTypes();
                  ActionDescView::registerPanelTypes();
                  ActionJuBaoDzView::registerPanelTypes();
                  return engine::Value();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/action/holiday_vo.h"
 #include "game/action/view/kit/kit_text.h"
 
@@ -183,6 +185,24 @@ class RowPool {
   private:
     std::map<size_t, std::unique_ptr<Row>> rows_;
 };
+
+// A full redraw of n rows in a vertical list: every row hidden, the inner height
+// max(view, n × step + 5), row i (from 1, made when missing) shown centred across the width with
+// its bottom at inner − step × i, then fill(row, i).
+template <class Row, class Make, class Fill>
+void layRows(RowPool<Row>& pool, engine::ScrollView& list, size_t n, double step, Make&& make,
+             Fill&& fill) {
+    pool.hideAll();
+    const engine::Size view = list.getContentSize();
+    const double inner = std::max(view.height, step * static_cast<double>(n) + 5);
+    list.setInnerContainerSize(engine::Size{view.width, inner});
+    for (size_t i = 1; i <= n; ++i) {
+        Row& row = pool.at(i, make);
+        row.setVisible(true);
+        row.setPosition(view.width / 2, inner - step * static_cast<double>(i));
+        fill(row, i);
+    }
+}
 
 // A list built a page at a time as the player scrolls to its end.
 struct Pager {
