@@ -6,7 +6,10 @@
 #include "game/action/hefu/action_multi_exchange.h"
 #include "game/action/hefu/action_multi_vip_gift.h"
 #include "game/action/hefu/action_vip_gift.h"
+#include "game/action/kaifu/action_anniversary_view.h"
+#include "game/action/kaifu/action_choose_reward.h"
 #include "game/action/kaifu/action_desc_view.h"
+#include "game/action/kaifu/action_double_view.h"
 #include "game/action/kaifu/action_group_buy.h"
 #include "game/action/kaifu/action_ju_bao_dz_view.h"
 #include "game/action/kaifu/action_luck_day_view.h"
@@ -23,6 +26,9 @@ std::vector<base::ModuleEntry> eventPagesModules() {
                  ActionMultiExchange::registerPanelTypes();
                  ActionMultiVipGift::registerPanelTypes();
                  ActionDescView::registerPanelTypes();
+                 ActionAnniversaryView::registerPanelTypes();
+                 ActionChooseReward::registerPanelTypes();
+                 ActionDoubleView::registerPanelTypes();
                  ActionJuBaoDzView::registerPanelTypes();
                  return engine::Value();
              }}};

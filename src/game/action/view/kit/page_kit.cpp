@@ -130,6 +130,11 @@ void confirmToday(const std::string& text, const std::string& key, std::function
                                             common::CommonAlert::type::rich, {}, key);
 }
 
+void confirmPaid(const std::string& text, std::function<void()> pay) {
+    common::CommonAlert::showLeftApply(text, "取消", PaidRequests::onTap(std::move(pay)), "确定",
+                                       {}, common::CommonAlert::type::rich);
+}
+
 void confirm(const std::string& text, std::function<void()> ok) {
     common::CommonAlert::showLeftApply(
         text, "取消",

@@ -78,6 +78,8 @@ bool itemKnown(int64_t bid);
 // A spending confirmation with the "今日不再提示" box under `key`: once ticked, the same day
 // pays at once with no dialog. The paying tap goes through PaidRequests::onTap.
 void confirmToday(const std::string& text, const std::string& key, std::function<void()> pay);
+// A spending confirmation without the day box; the paying tap goes through PaidRequests::onTap.
+void confirmPaid(const std::string& text, std::function<void()> pay);
 // A plain confirmation ("取消" left, "确定").
 void confirm(const std::string& text, std::function<void()> ok);
 
