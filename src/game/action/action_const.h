@@ -67,6 +67,8 @@ inline constexpr int64_t ActionLuckDayType = 33;   // luck day
 namespace ActionConstants {
 inline constexpr int64_t DoublePanelType = 31;  // double rewards
 inline constexpr int64_t MultiRewardType = 34;  // multi reward
+// The cash-coupon events: one tab, the page's own tabs per event.
+inline constexpr int64_t CashCouponType = 37;
 // Kinds shown in a window of their own, never as a tab.
 inline bool isSplitActionType(int64_t panelType) {
     return panelType == ActionSplitRankType;
@@ -74,7 +76,8 @@ inline bool isSplitActionType(int64_t panelType) {
 // Kinds whose holidays share one tab and one page.
 inline bool isSpeciallyType(int64_t panelType) {
     return panelType == ActionGroupBuyType || panelType == ActionLuckDayType ||
-           panelType == DoublePanelType || panelType == MultiRewardType;
+           panelType == DoublePanelType || panelType == MultiRewardType ||
+           panelType == CashCouponType;
 }
 // The shared kinds whose page takes every holiday of the kind one by one.
 inline bool isCollectedType(int64_t panelType) {

@@ -20,6 +20,8 @@ inline constexpr const char* GET_LUCK_WALL_EVT = "ActionConstants.GET_LUCK_WALL_
 inline constexpr const char* GET_ACTION_SECRET_DATA = "ActionConstants.GET_ACTION_SECRET_DATA";
 inline constexpr const char* GET_ROTATETABLE_DATA = "ActionConstants.GET_ROTATETABLE_DATA";
 inline constexpr const char* LIMIT_TIME_DISCOUNT = "ActionConstants.LIMIT_TIME_DISCOUNT";
+// The cash-coupon page: a claimed coupon flies from a row to the counter (asset code, {x, y}).
+inline constexpr const char* CASH_FLY_TO_POS = "ActionConstants.CASH_FLY_TO_POS";
 }  // namespace ActionConstants
 
 // The navigation bar's event (its owner follows it when it lands).

@@ -205,8 +205,7 @@ void ActionAnniversaryView::onBuy() {
         "是否花费 <div fontcolor={0}>{1}</div><img src={2} scale=0.35 /> 购买 <div "
         "fontcolor={3}>{4}</div>？",
         {Value(kit::colourText(309)), Value(*maxPrice), Value(kit::assetIcon(price->pay_type)),
-         Value(config::ConfigColor::qualityColorStr(4)),
-         Value(holiday_vo->client_reward)});
+         Value(config::ConfigColor::qualityColorStr(4)), Value(holiday_vo->client_reward)});
     const int64_t bid = holiday_vo->bid;
     ActionCtrl* c = ctrl;
     kit::confirmToday(text, kDayKey, [c, bid, n] { c->buy16604(bid, 0, n); });

@@ -7,12 +7,15 @@
 #include "game/action/hefu/action_multi_vip_gift.h"
 #include "game/action/hefu/action_vip_gift.h"
 #include "game/action/kaifu/action_anniversary_view.h"
+#include "game/action/kaifu/action_attention_view.h"
+#include "game/action/kaifu/action_cash_view.h"
 #include "game/action/kaifu/action_choose_reward.h"
 #include "game/action/kaifu/action_desc_view.h"
 #include "game/action/kaifu/action_double_view.h"
 #include "game/action/kaifu/action_group_buy.h"
 #include "game/action/kaifu/action_ju_bao_dz_view.h"
 #include "game/action/kaifu/action_luck_day_view.h"
+#include "game/action/kaifu/action_online_reward.h"
 
 namespace game {
 
@@ -29,6 +32,9 @@ std::vector<base::ModuleEntry> eventPagesModules() {
                  ActionAnniversaryView::registerPanelTypes();
                  ActionChooseReward::registerPanelTypes();
                  ActionDoubleView::registerPanelTypes();
+                 ActionOnlineReward::registerPanelTypes();
+                 ActionAttentionView::registerPanelTypes();
+                 ActionCashView::registerPanelTypes();
                  ActionJuBaoDzView::registerPanelTypes();
                  return engine::Value();
              }}};

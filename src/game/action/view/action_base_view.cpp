@@ -218,6 +218,7 @@ void ActionBaseView::setDataVo(const HolidayDetailPtr& record) {
     if (!record->client_reward.empty()) applyClientReward(record->client_reward);
     const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid);
     if (s && !s->time_str.empty()) {
+        if (!time_label || !time_desc_label) return;
         time_label->stopAllActionsByTag(kCountdownTag);
         time_desc_label->setString(kTimeFixed);
         common::appendToTarget(time_desc_label, time_label);
@@ -228,6 +229,8 @@ void ActionBaseView::setDataVo(const HolidayDetailPtr& record) {
 }
 
 void ActionBaseView::applyClientReward(const std::string& keyword) {
+    // A page that builds its own layout without the top part takes no top buttons.
+    if (!engine::isLive(top_container)) return;
     const auto jump = std::find_if(std::begin(kJumpKeywords), std::end(kJumpKeywords),
                                    [&](const JumpKeyword& k) { return keyword == k.keyword; });
     if (jump != std::end(kJumpKeywords)) {
@@ -333,7 +336,7 @@ void ActionBaseView::setLessTime(int64_t seconds) {
 }
 
 void ActionBaseView::setTimeFormatString(int64_t seconds) {
-    if (!engine::isLive(time_label)) return;
+    if (!engine::isLive(time_label) || !time_desc_label) return;
     if (seconds > 0) {
         time_label->setString(common::TimeTool::GetTimeFormatDayII(seconds));
         return;
