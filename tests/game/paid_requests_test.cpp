@@ -193,6 +193,29 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                     "int_args": )" +
              args + "}]}}]");
     }
+    // The event window on a group-buy holiday (5021) whose one offer has these arguments.
+    void groupBuyPage(const std::string& args) {
+        closeEventWindow();
+        game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 5021, "panel_type": 18}]}},
+                 {"expect": 16603, "fields": {"bid": 5021}},
+                 {"send": 16603, "fields": {"bid": 5021, "remain_sec": 60, "aim_list": [
+                   {"aim": 1, "status": 1, "aim_str": "9折,10", "item_list": [{"bid": 10001, "num": 1}],
+                    "int_args": )" +
+             args + "}]}}]");
+    }
+    // The event window on a choose-reward holiday (9301) with its reroll open.
+    void chooseRewardPage(const std::string& price) {
+        closeEventWindow();
+        game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 9301, "panel_type": 35}]}},
+                 {"expect": 16640},
+                 {"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 60,
+                   "refresh_status": 0, "status": 1)" +
+             price + "}}]");
+    }
     void closeEventWindow() {
         const auto panel = game::ActionCtrl::getInstance().getMainPanel();
         if (!panel->isOpen()) return;
@@ -848,6 +871,31 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              eventBuyPage(R"([{"key": 2, "val": 20}, {"key": 3, "val": 5}])");
              tap(find("buy_btn"));
+             tapButton("确定", false);
+         }},
+        {"group-buy offer bought (16604)", 16604,
+         [&] {
+             groupBuyPage(
+                 R"([{"key": 1, "val": 0}, {"key": 2, "val": 5}, {"key": 12, "val": 1}, {"key": 14, "val": 30}])");
+         },
+         [&] { tap(find("buy_btn")); }, [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 16604, "fields": {"code": 1, "msg": ""}}])"); },
+         // An offer without its price asks nothing and buys nothing.
+         [&] {
+             groupBuyPage(R"([{"key": 2, "val": 5}, {"key": 12, "val": 1}])");
+             tap(find("buy_btn"));
+             tapButton("确定", false);
+         }},
+        {"choose-reward offers rerolled (16641)", 16641,
+         [&] { chooseRewardPage(R"(, "refresh_cost": 20, "coin_type": 1)"); },
+         [&] { tap(find("refresh_btn")); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 16641, "fields": {"code": 1, "msg": "", "holiday_bid": 9301}}])");
+         },
+         // No reroll price: nothing asked, nothing bought.
+         [&] {
+             chooseRewardPage("");
+             tap(find("refresh_btn"));
              tapButton("确定", false);
          }},
         {"extra arena challenge (17906)", 17906, [&] { arenaPage(0, 0); },

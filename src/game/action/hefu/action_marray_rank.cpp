@@ -312,13 +312,24 @@ void ActionMarrayRank::createOnePageItem() {
 
 void ActionMarrayRank::openRoleChat(const MarrayEntry& entry) {
     if (!entry.real()) return;
-    // The ranking feature's role menu, toggled for this entry.
-    base::FeatureLinks::call("RankRoleOper.toggleFor", {entry.record});
+    // The ranking feature's role menu, made once and flipped for each entry touched.
+    if (!oper_made_) {
+        oper_made_ = true;
+        base::FeatureLinks::call("RankRoleOper.New", {});
+    }
+    base::FeatureLinks::call("RankRoleOper.updateRoleData", {entry.record});
+    const engine::Vec2 at = root_wnd->convertToWorldSpace({kListX + kListW, kListY + kListH / 2});
+    base::FeatureLinks::call("RankRoleOper.setPosition", {Value(at.x), Value(at.y)});
+    oper_visible_ = !oper_visible_;
+    base::FeatureLinks::call("RankRoleOper.setVisible", {Value(oper_visible_)});
 }
 
 void ActionMarrayRank::DeleteMe() {
     if (reward_evt_) services::GlobalEvent::getInstance().UnBind(reward_evt_);
     reward_evt_ = 0;
+    if (oper_made_) base::FeatureLinks::call("RankRoleOper.DeleteMe", {});
+    oper_made_ = false;
+    oper_visible_ = false;
     item_list.clear();
     items_list.clear();
     ActionBaseView::DeleteMe();

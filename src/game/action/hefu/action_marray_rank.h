@@ -94,6 +94,7 @@ class ActionMarrayRank : public ActionBaseView {
     int64_t couples() const { return (static_cast<int64_t>(rank_list.size()) + 1) / 2; }
     int64_t reward_evt_ = 0;
     std::shared_ptr<engine::Layout> reward_area_;
+    bool oper_made_ = false, oper_visible_ = false;
 };
 
 }  // namespace game

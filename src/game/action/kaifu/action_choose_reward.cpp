@@ -293,6 +293,8 @@ void ActionChooseReward::onRefresh() {
             std::string(lastDay() ? "活动最后一天不能刷新奖励！" : "选择奖励后不需要再刷新！"));
         return;
     }
+    // A price the page cannot show buys nothing.
+    if (!r["refresh_cost"].isNumber() || kit::assetIcon(r["coin_type"].toInt(0)).empty()) return;
     const std::string text = common::StringFormat(
         "是否花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 /> 刷新登录奖励？",
         {Value(kit::colourText(309)), Value(r["refresh_cost"].toInt(0)),

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/common_background.h"
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/widgets/image_view.h"
+#include "game/action/action_const.h"
+#include "game/action/action_events.h"
+#include "game/action/action_fixture.h"
+#include "game/action/hefu/action_guild_rank.h"
+#include "game/action/hefu/action_multi_exchange.h"
+#include "game/action/hefu/action_multi_vip_gift.h"
+#include "game/action/kaifu/action_anniversary_view.h"
+#include "game/action/kaifu/action_attention_view.h"
+#include "game/action/kaifu/action_cash_view.h"
+#include "game/action/kaifu/action_choose_reward.h"
+#include "game/action/kaifu/action_double_view.h"
+#include "game/action/kaifu/action_online_reward.h"
+#include "game/action/kaifu/kaifu_panel_types.h"
+#include "game/action/view/action_panel.h"
+#include "services/global_event.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+namespace T = game::EventPageTypes;
+
+class MorePagesTest : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        flight_evt = services::GlobalEvent::getInstance().Bind(
+            game::NavContants::SHOW_GOODS,
+            [this](const auto& a) { flights.push_back(a.empty() ? 0 : a[0].toInt()); });
+    }
+    void TearDown() override {
+        services::GlobalEvent::getInstance().UnBind(flight_evt);
+        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        common::CommonBackground::view_tag_list().clear();
+        ActionTest::TearDown();
+    }
+    // The window on one holiday list (bid, panel type, remain_sec), its first tab's loads
+    // answered with the records given.
+    template <class Page>
+    Page* open(const std::string& list, const std::vector<std::string>& records) {
+        ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": )" + list + "}}]");
+        for (const std::string& r : records)
+            play(R"([{"expect": 16603}, {"send": 16603, "fields": )" + r + "}]");
+        return dynamic_cast<Page*>(ctrl().getMainPanel()->currentPage());
+    }
+    static std::string one(int64_t bid, int64_t type, int64_t remain = 100000) {
+        return R"([{"bid": )" + std::to_string(bid) + R"(, "panel_type": )" + std::to_string(type) +
+               R"(, "remain_sec": )" + std::to_string(remain) + "}]";
+    }
+    services::GlobalEvent::Handle flight_evt = 0;
+    std::vector<int64_t> flights;
+};
+
+TEST(AnniversaryPriceTest, TheDaysSpecialPacksComeFirst) {
+    using V = game::ActionAnniversaryView;
+    struct Case {
+        int64_t b, d, n, total;
+    };
+    const Case cases[] = {{3, 5, 1, 80},  {3, 5, 2, 160}, {3, 5, 3, 280}, {3, 5, 4, 400},
+                          {5, 5, 3, 360}, {7, 5, 1, 120}, {0, 5, 0, 0},   {0, 5, 5, 400}};
+    for (const Case& c : cases) {
+        const V::Price p{2, 120, 80, c.b, c.d};
+        EXPECT_EQ(V::totalPrice(p, c.n), c.total) << c.b << " " << c.n;
+    }
+    game::HolidayAim aim;
+    aim.int_args = {{41, 2}, {42, 120}, {43, 80}, {44, 3}};
+    EXPECT_FALSE(V::priceOf(aim));
+    aim.int_args.push_back({45, 5});
+    EXPECT_TRUE(V::priceOf(aim));
+}
+
+TEST(DoubleCardsTest, CardsStandByTheirCount) {
+    using V = game::ActionDoubleView;
+    EXPECT_EQ(V::cardXs(800, 1), (std::vector<double>{279}));
+    EXPECT_EQ(V::cardXs(800, 2), (std::vector<double>{131.25, 425.75}));
+    EXPECT_EQ(V::cardXs(800, 3), (std::vector<double>{19, 280, 541}));
+    EXPECT_TRUE(V::cardXs(800, 0).empty());
+}
+
+TEST_F(MorePagesTest, DoublePageLoadsThreeCardsAPageOnlyAsTheListReachesItsEnd) {
+    std::string list = "[";
+    std::vector<std::string> records;
+    for (int i = 0; i < 7; ++i) {
+        const std::string bid = std::to_string(7100 + i);
+        list += (i ? "," : "") + std::string(R"({"bid": )") + bid + R"(, "panel_type": 31})";
+        records.push_back(R"({"bid": )" + bid + R"(, "client_reward": "xuanshang"})");
+    }
+    auto* page = open<game::ActionDoubleView>(list + "]", records);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->right_arrow->isVisible());
+    EXPECT_EQ(page->item_list.made(), 3u);
+    page->createOnePageItem();
+    EXPECT_EQ(page->item_list.made(), 6u);
+    page->createOnePageItem();
+    page->createOnePageItem();
+    EXPECT_EQ(page->item_list.made(), 7u);
+    // An unasked record redraws only its loaded card.
+    play(R"([{"send": 16603, "fields": {"bid": 7106, "client_reward": "peakwar"}}])");
+    EXPECT_EQ(page->item_list.find(7)->holiday_vo->client_reward, "peakwar");
+    page->item_list.find(7)->onGo();
+    EXPECT_EQ(lastToast(), "活动尚未开启，请耐心等待！");
+}
+
+TEST_F(MorePagesTest, ChooseRewardPicksTomorrowAndExplainsAClosedDay) {
+    std::string offers = "[";
+    for (int i = 1; i <= 7; ++i)
+        offers += (i > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
+                  R"(, "item_bid": 101, "item_cnt": 1, "item_status": )" + (i == 6 ? "1" : "0") +
+                  "}";
+    offers += "]";
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": )" +
+         one(9301, T::ChooseReward, 86399) + R"(}},
+             {"expect": 16640, "fields": {"holiday_bid": 9301}},
+             {"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 50, "refresh_status": 1,
+              "refresh_cost": 20, "coin_type": 3, "status": 1,
+              "reward_list": [{"item_bid": 101, "item_cnt": 1}, {"item_bid": 102, "item_cnt": 2}],
+              "choose_list": )" +
+         offers + "}}]");
+    auto* page = dynamic_cast<game::ActionChooseReward*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->days_list.made(), 7u);
+    EXPECT_EQ(page->days_list.find(6)->title->getString(), "明天等你拿");
+    EXPECT_EQ(page->days_list.find(1)->title->getString(), "");
+    EXPECT_EQ(page->item_list.shown(), 2u);
+    page->onRefresh();
+    EXPECT_EQ(lastToast(), "活动最后一天不能刷新奖励！");
+    page->days_list.find(2)->onTouch();
+    EXPECT_EQ(lastToast(), "活动最后1天不能选择奖励！");
+    page->onClaim();
+    play(R"([{"expect": 16643, "fields": {"holiday_bid": 9301}},
+             {"send": 16643, "fields": {"holiday_bid": 9301, "code": 1, "msg": "ok"}}])");
+    EXPECT_EQ(page->claim_btn->getSize().width > 0, true);
+    EXPECT_EQ(flights, (std::vector<int64_t>{101, 102}));
+}
+
+TEST_F(MorePagesTest, GuildTiersSplitLeaderAndMemberRewards) {
+    auto* page =
+        open<game::ActionGuildRank>(one(9401, T::GuildRank), {R"({"bid": 9401, "aim_list": [
+             {"aim": 1, "aim_str": "第1名", "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 1},
+               {"bid": 103, "num": 1}, {"bid": 104, "num": 1}], "int_args": [{"key": 1, "val": 1}]},
+             {"aim": 2, "aim_str": "第2名", "item_list": [{"bid": 105, "num": 1}, {"bid": 106, "num": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->item_list.made(), 2u);
+    EXPECT_EQ(page->item_list.find(1)->leader.shown(), 1u);
+    EXPECT_EQ(page->item_list.find(1)->members.shown(), 3u);
+    EXPECT_EQ(page->item_list.find(2)->leader.shown(), 0u);
+    EXPECT_EQ(page->item_list.find(2)->members.shown(), 2u);
+    // Fewer rewards later: nothing left over.
+    play(R"([{"send": 16603, "fields": {"bid": 9401, "aim_list": [
+             {"aim": 1, "aim_str": "第1名", "item_list": [{"bid": 101, "num": 1}], "int_args": [{"key": 1, "val": 1}]}]}}])");
+    EXPECT_EQ(page->item_list.find(1)->members.shown(), 0u);
+}
+
+TEST_F(MorePagesTest, MultiExchangeShowsAllowanceAndExchangesOncePerSecond) {
+    auto* page =
+        open<game::ActionMultiExchange>(one(9501, T::MultiExchange), {R"({"bid": 9501, "aim_list": [
+             {"aim": 3, "status": 1, "item_list": [{"bid": 101, "num": 2}, {"bid": 102, "num": 3}, {"bid": 103, "num": 1}],
+              "int_args": [{"key": 1, "val": 999}, {"key": 6, "val": 2}]},
+             {"aim": 4, "status": 2, "item_list": [{"bid": 101, "num": 2}],
+              "int_args": [{"key": 1, "val": 3}, {"key": 6, "val": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    const auto* first = page->item_list.find(1);
+    EXPECT_EQ(first->allowance->getString(), "不限兑换");
+    EXPECT_EQ(first->costs.shown(), 2u);
+    EXPECT_EQ(first->rewards.shown(), 1u);
+    EXPECT_EQ(first->costs.cells()[1]->num_label->getString(), "0/3");
+    EXPECT_EQ(page->item_list.find(2)->allowance->getString(), "可兑换3次");
+    EXPECT_FALSE(page->done_hint->isVisible());
+    page->item_list.find(1)->onExchange();
+    page->item_list.find(1)->onExchange();
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(sentField(16604, "arg"), (std::vector<int64_t>{1}));
+    EXPECT_EQ(lastToast(), "正在领取中。。。");
+}
+
+TEST_F(MorePagesTest, MultiVipClaimsEachRewardWithItsArgumentAndFliesOnlyIt) {
+    auto* page =
+        open<game::ActionMultiVipGift>(one(9601, T::MultiVipGift), {R"({"bid": 9601, "aim_list": [
+             {"aim": 500, "status": 1, "aim_str": "VIP3|VIP5", "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 1}],
+              "int_args": [{"key": 26, "val": 120}, {"key": 27, "val": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    auto* row = page->item_list.find(1);
+    EXPECT_NE(row->progress->getString().find("120/500"), std::string::npos);
+    row->onClaim(27);
+    row->onClaim(0);  // within 0.2 s: nothing
+    play(R"([{"wait": 0.3}])");
+    row->onClaim(0);
+    play(R"([{"wait": 0.05}, {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_EQ(sentField(16604, "arg"), (std::vector<int64_t>{27, 0}));
+    EXPECT_EQ(flights, (std::vector<int64_t>{102}));
+}
+
+TEST_F(MorePagesTest, OnlineCheckInOpensTheClaimableGiftFirst) {
+    auto* page = open<game::ActionOnlineReward>(
+        one(9701, T::OnlineReward), {R"({"bid": 9701, "client_reward": "累计", "aim_list": [
+             {"aim": 1, "aim_str": "第1天", "status": 2, "item_list": [{"bid": 101, "num": 1}], "int_args": [{"key": 25, "val": 2}]},
+             {"aim": 2, "aim_str": "第2天", "status": 1, "item_list": [{"bid": 102, "num": 1}, {"bid": 103, "num": 1}]},
+             {"aim": 10000, "aim_str": "额外", "status": 1, "item_list": [{"bid": 104, "num": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->curSelectAim, 10000);
+    EXPECT_EQ(page->shown_cells, 1u);
+    EXPECT_NE(page->desc_label->getString().find("2次"), std::string::npos);
+    EXPECT_EQ(game::ActionOnlineReward::stateWord(1, 2), "get");
+    EXPECT_EQ(game::ActionOnlineReward::stateWord(2, 1), "clock");
+    EXPECT_EQ(game::ActionOnlineReward::stateWord(10000, 2), "gift");
+    page->changeTabBarIndex(2);
+    EXPECT_EQ(page->shown_cells, 2u);
+    page->onClaim();
+    page->onClaim();
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(sentField(16604, "aim"), (std::vector<int64_t>{2}));
+}
+
+TEST_F(MorePagesTest, AttentionTextsFollowTheEdition) {
+    EXPECT_NE(game::ActionAttentionView::sectionText(1, true).find("udragame_pemb"),
+              std::string::npos);
+    EXPECT_NE(game::ActionAttentionView::sectionText(2, false).find("udragamedolk"),
+              std::string::npos);
+    auto* page = open<game::ActionAttentionView>(
+        one(9801, T::Attention),
+        {R"({"bid": 9801, "aim_list": [{"aim": 1, "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 1}]}]})"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->item_list[0].shown(), 2u);
+    EXPECT_EQ(page->item_list[1].shown(), 0u);
+}
+
+TEST_F(MorePagesTest, CashTabsAskOnlyWhenOpenedAndTheRechargeGoalLeadsToRecharge) {
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": [
+              {"bid": 91008, "panel_type": 37, "aim_title": "充值"},
+              {"bid": 91009, "panel_type": 37, "aim_title": "消费"}]}},
+             {"expect": 16603, "fields": {"bid": 91008}},
+             {"send": 16603, "fields": {"bid": 91008, "remain_sec": 50, "aim_list": [
+               {"aim": 1, "aim_str": "充值100", "status": 0, "item_list": [{"bid": 22, "num": 50}],
+                "int_args": [{"key": 1, "val": 60}]},
+               {"aim": 2, "aim_str": "充值200", "status": 1, "item_list": [{"bid": 22, "num": 90}]}]}}])");
+    auto* page = dynamic_cast<game::ActionCashView*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{91008}));
+    auto* first = page->item_list.find(1);
+    EXPECT_EQ(first->btn_state, "chongzhi");
+    EXPECT_EQ(first->small->getString(), "再充值60元宝");
+    EXPECT_EQ(first->count->getString(), "获赠 50");
+    EXPECT_EQ(page->item_list.find(2)->btn_state, "lingqu");
+    // The second tab asks its event.
+    page->openTabByName(91009);
+    play(R"([{"expect": 16603, "fields": {"bid": 91009}}])");
+    EXPECT_EQ(page->getHolidayBid(), 91009);
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/common_background.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/loading_bar.h"
+#include "game/action/action_const.h"
+#include "game/action/action_events.h"
+#include "game/action/action_fixture.h"
+#include "game/action/hefu/action_marray_rank.h"
+#include "game/action/hefu/action_vip_gift.h"
+#include "game/action/kaifu/action_group_buy.h"
+#include "game/action/kaifu/action_ju_bao_dz_view.h"
+#include "game/action/kaifu/action_luck_day_view.h"
+#include "game/action/kaifu/kaifu_panel_types.h"
+#include "game/action/view/action_panel.h"
+#include "game/role/role_ctrl.h"
+#include "services/global_event.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+namespace T = game::EventPageTypes;
+
+class EventPagesTest : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        Value role = Value::table();
+        role.set("rid", Value(7));
+        role.set("srv_id", Value("s1"));
+        role.set("lev", Value(50));
+        net.deliver(10301, role);
+        auto& bus = services::GlobalEvent::getInstance();
+        evts.push_back(bus.Bind(game::NavContants::SHOW_GOODS, [this](const auto& a) {
+            flights.push_back(a.empty() ? 0 : a[0].toInt());
+        }));
+        evts.push_back(
+            bus.Bind(common::CommonBackground::CloseOtherPanel, [this](const auto&) { ++closes; }));
+    }
+    void TearDown() override {
+        for (auto h : evts)
+            services::GlobalEvent::getInstance().UnBind(h);
+        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        common::CommonBackground::view_tag_list().clear();
+        ActionTest::TearDown();
+    }
+    // Opens the event window on a list of (bid, panel type) and answers the first tab's loads
+    // with the records given, in order.
+    template <class Page>
+    Page* open(const std::vector<std::pair<int64_t, int64_t>>& holidays,
+               const std::vector<std::string>& records) {
+        std::string list = "[";
+        for (size_t i = 0; i < holidays.size(); ++i)
+            list += (i ? "," : "") + std::string(R"({"bid": )") +
+                    std::to_string(holidays[i].first) + R"(, "panel_type": )" +
+                    std::to_string(holidays[i].second) + R"(, "title2": "5", "top_banner": "b1"})";
+        list += "]";
+        ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": )" + list + "}}]");
+        for (const std::string& r : records)
+            play(R"([{"expect": 16603}, {"send": 16603, "fields": )" + r + "}]");
+        return dynamic_cast<Page*>(ctrl().getMainPanel()->currentPage());
+    }
+    std::vector<services::GlobalEvent::Handle> evts;
+    std::vector<int64_t> flights;
+    int closes = 0;
+};
+
+std::string groupAim(int64_t aim, int64_t bought, int64_t item) {
+    return R"({"aim": )" + std::to_string(aim) +
+           R"(, "status": 1, "aim_str": "9折,10|8折,50|7折,100", "item_list": [{"bid": )" +
+           std::to_string(item) +
+           R"(, "num": 1}], "int_args": [{"key": 1, "val": 0}, {"key": 2, "val": 5}, {"key": 12, "val": 3}, {"key": 13, "val": 100}, {"key": 14, "val": 30}, {"key": 15, "val": )" +
+           std::to_string(bought) + "}]}";
+}
+
+TEST_F(EventPagesTest, GroupBuyGathersEveryHolidayThenShowsTheTierBarAndFliesOnlyTheBoughtRow) {
+    auto* page =
+        open<game::ActionGroupBuy>({{5021, T::GroupBuy}, {5022, T::GroupBuy}},
+                                   {R"({"bid": 5021, "remain_sec": 50, "aim_list": [)" +
+                                        groupAim(1, 0, 101) + "," + groupAim(2, 3, 102) + "]}",
+                                    R"({"bid": 5022, "remain_sec": 50, "aim_list": [)" +
+                                        groupAim(1, 30, 103) + "," + groupAim(2, 100, 104) + "]}"});
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->item_list.made(), 4u);
+    struct Row {
+        size_t pos;
+        bool barShown;
+        double percent;
+        const char* tips;
+    };
+    const Row rows[] = {{1, false, 0, "还差<div fontcolor="},
+                        {2, true, 9, ">7个</div>"},
+                        {3, true, 49, ">20个</div>"},
+                        {4, true, 100, "已经达到最高折扣"}};
+    for (const Row& r : rows) {
+        const auto* row = page->item_list.find(r.pos);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->bar->isVisible(), r.barShown) << r.pos;
+        EXPECT_DOUBLE_EQ(row->bar->getPercent(), r.percent) << r.pos;
+        EXPECT_NE(row->showTipsString.find(r.tips), std::string::npos) << row->showTipsString;
+    }
+    services::GlobalEvent::getInstance().Fire(game::ActionConstants::GET_REWARD_SUCCESS,
+                                              {Value(5022), Value(1), Value(0)});
+    EXPECT_EQ(flights, (std::vector<int64_t>{103}));
+}
+
+TEST_F(EventPagesTest, LuckDayDrawsOnceAllHolidaysAnsweredInArrivalOrder) {
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601}, {"send": 16601, "fields": {"holiday_list": [
+              {"bid": 95026, "panel_type": 33, "top_banner": "b1", "rule_str": "r1"},
+              {"bid": 95029, "panel_type": 33, "top_banner": "../x", "rule_str": "r2"},
+              {"bid": 95030, "panel_type": 33, "top_banner": "b3", "rule_str": "r3"}]}}])");
+    auto* page = dynamic_cast<game::ActionLuckDayView*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    play(
+        R"([{"send": 16603, "fields": {"bid": 95030, "remain_sec": 5, "client_reward": "refine|去炼化"}},
+             {"send": 16603, "fields": {"bid": 95026, "remain_sec": 9, "client_reward": "zuoqi"}}])");
+    EXPECT_EQ(page->item_list.made(), 0u);
+    play(
+        R"([{"send": 16603, "fields": {"bid": 95029, "remain_sec": 2, "client_reward": "nothing|走"}}])");
+    ASSERT_EQ(page->item_list.made(), 3u);
+    EXPECT_TRUE(page->arrow->isVisible());
+    EXPECT_EQ(page->item_list.find(1)->desc->getString(), "r3");
+    EXPECT_EQ(page->item_list.find(1)->jump_key, "refine");
+    // No "|": the fresh row has no jump.
+    EXPECT_FALSE(page->item_list.find(2)->has_jump);
+    EXPECT_NE(page->time_rich->getString().find("活动剩余时间"), std::string::npos);
+    // A tap on a key outside the table only closes the window.
+    page->item_list.find(3)->clickLinkFunc("nothing");
+    play(R"([{"wait": 0.05}])");
+    EXPECT_FALSE(ctrl().getMainPanel()->isOpen());
+}
+
+TEST_F(EventPagesTest, MarriageRankFillsPlaceholdersPagesBySixAndEscapesNames) {
+    std::string ranks = "[";
+    for (int i = 1; i <= 14; ++i)
+        ranks += (i > 1 ? "," : "") + std::string(R"({"rid": )") + std::to_string(100 + i) +
+                 R"(, "srv_id": "s2", "name": ")" + (i == 1 ? "<img src=x/>" : "p") +
+                 R"(", "val": )" + std::to_string((i + 1) / 2) + "}";
+    ranks += "]";
+    auto* page = open<game::ActionMarrayRank>(
+        {{8001, T::MarrayRank}},
+        {R"({"bid": 8001, "client_reward": "11|12", "rank_list": )" + ranks +
+         R"(, "aim_list": [{"aim": 1, "status": 1, "item_list": [{"bid": 101, "num": 1}],
+             "int_args": [{"key": 9, "val": 3}, {"key": 10, "val": 10}]}]})"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->item_list.made(), 6u);
+    EXPECT_EQ(page->count_label->getString(), "3/10");
+    const std::string first = page->item_list.find(1)->names->getString();
+    EXPECT_EQ(first.find("<img src=x/>"), std::string::npos) << first;
+    page->createOnePageItem();
+    EXPECT_EQ(page->item_list.made(), 7u);
+    page->createOnePageItem();
+    EXPECT_EQ(page->item_list.made(), 7u);
+    // Two taps within a second claim once.
+    page->onClaim();
+    page->onClaim();
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(sentField(16604, "aim"), (std::vector<int64_t>{1}));
+    EXPECT_EQ(lastToast(), "正在领取中。。。");
+    // The server grants it: the reward cell flies to the bag.
+    play(R"([{"send": 16604, "fields": {"code": 1, "msg": "领取成功"}}])");
+    EXPECT_EQ(flights, (std::vector<int64_t>{101}));
+}
+
+TEST_F(EventPagesTest, MarriageRankWithNoCouplesShowsFivePlaceholderRows) {
+    auto* page = open<game::ActionMarrayRank>({{8001, T::MarrayRank}}, {R"({"bid": 8001})"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->item_list.made(), 5u);
+    EXPECT_FALSE(page->item_list.find(5)->vo1.real());
+    EXPECT_TRUE(page->item_list.find(2)->rank_icon->isVisible());
+    EXPECT_EQ(page->item_list.find(5)->rank_label->getString(), "5");
+}
+
+TEST_F(EventPagesTest, VipGiftNamesTheNewestOtherPlayerAndClaimsWithoutALock) {
+    std::string ranks = R"([{"rid": 7, "srv_id": "s1", "name": "me", "val": 3})";
+    for (int i = 2; i <= 13; ++i)
+        ranks += R"(,{"rid": )" + std::to_string(i) + R"(, "srv_id": "s2", "name": ")" +
+                 (i == 2 ? "<div click=9>x</div>" : "p") + R"(", "val": 2})";
+    ranks += "]";
+    auto* page = open<game::ActionVipGift>(
+        {{8101, T::VipGift}},
+        {R"({"bid": 8101, "finish": 13, "rank_list": )" + ranks +
+         R"(, "aim_list": [{"aim": 4, "status": 1, "item_list": [{"bid": 101, "num": 2}],
+             "int_args": [{"key": 4, "val": 10}, {"key": 5, "val": 2}]}]})"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->newest_label->isVisible());
+    const std::string newest = page->newest_label->getString();
+    EXPECT_EQ(newest.find("<div click=9>"), std::string::npos) << newest;
+    EXPECT_NE(newest.find("click=2"), std::string::npos);
+    EXPECT_EQ(page->item_list.made(), 6u);
+    page->createOnePageItem();
+    page->createOnePageItem();
+    page->createOnePageItem();
+    EXPECT_EQ(page->item_list.made(), 13u);
+    page->onClaim();
+    page->onClaim();
+    play(R"([{"wait": 0.05}])");
+    EXPECT_EQ(sentField(16604, "aim"), (std::vector<int64_t>{4, 4}));
+}
+
+TEST_F(EventPagesTest, GuidePageFacesAndJumpsFollowTheFirstWord) {
+    struct Case {
+        const char* reward;
+        std::string face;
+        int closes;
+    };
+    const Case cases[] = {
+        {"lookstar", "findholiday", 1},
+        {"shop", "shop", 0},
+        {"findScenePos|1001|30", "findScenePos", 0},
+        {"unknown|1", "unknown", 0},
+    };
+    auto* page = open<game::ActionJuBaoDzView>(
+        {{8201, T::JuBaoDz}}, {R"({"bid": 8201, "remain_sec": 3, "client_reward": "hfsc"})"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(game::ActionJuBaoDzView::faceImage("hfsc").find("qwcz") != std::string::npos, true);
+    for (const Case& c : cases) {
+        closes = 0;
+        play(
+            std::string(
+                R"([{"send": 16603, "fields": {"bid": 8201, "remain_sec": 3, "client_reward": ")") +
+            c.reward + "\"}}]");
+        EXPECT_NE(game::ActionJuBaoDzView::faceImage(c.face).find(c.face), std::string::npos);
+        page->onJump();
+        EXPECT_EQ(closes, c.closes) << c.reward;
+    }
+    // A server word that is no plain name gives the default art.
+    EXPECT_EQ(game::ActionJuBaoDzView::faceImage("../x"), "");
+}
+
+TEST_F(EventPagesTest, GuideCountdownEndsAfterZero) {
+    auto* page = open<game::ActionJuBaoDzView>(
+        {{8201, T::JuBaoDz}}, {R"({"bid": 8201, "remain_sec": 1, "client_reward": ""})"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->time_line->getString().find("活动剩余时间"), std::string::npos);
+    play(R"([{"wait": 1.0}])");
+    EXPECT_NE(page->time_line->getString().find("活动剩余时间"), std::string::npos);
+    play(R"([{"wait": 1.0}])");
+    EXPECT_EQ(page->time_line->getString(), "活动已结束");
+}
+
+}  // namespace
