@@ -162,10 +162,10 @@ void ActionMultiVipGift::overrideView() {
     if (lev >= 0) {
         vip_label = common::createRichLabel(20, 302, {1, 0.5}, {area.width - 20, area.height + 10});
         vip_label->setName("vip_label");
+        std::string badge = "v";
+        badge += std::to_string(std::min<int64_t>(lev, 99));
         vip_label->setString(common::StringFormat(
-            "<div>当前：<img src='{0}'/></div>",
-            {Value(common::PathTool::getChongzhiRes("v" +
-                                                    std::to_string(std::min<int64_t>(lev, 99))))}));
+            "<div>当前：<img src='{0}'/></div>", {Value(common::PathTool::getChongzhiRes(badge))}));
         bottom_container->addChild(vip_label);
     }
     scroll_view = common::createScrollView(area.width, std::min(kListH, area.height - 5), 0, 5,

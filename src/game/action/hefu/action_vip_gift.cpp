@@ -40,7 +40,9 @@ constexpr double kRowStep = ActionVipGiftItem::HEIGHT + 5;
 constexpr size_t kMaxEntries = 300;
 
 std::string vipBadge(int64_t lev) {
-    return common::PathTool::getChongzhiRes("v" + std::to_string(std::clamp<int64_t>(lev, 0, 99)));
+    std::string name = "v";
+    name += std::to_string(std::clamp<int64_t>(lev, 0, 99));
+    return common::PathTool::getChongzhiRes(name);
 }
 
 void openFlowers(const Value& entry) {

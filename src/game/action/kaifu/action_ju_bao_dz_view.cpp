@@ -68,10 +68,15 @@ const std::vector<kit::JumpEntry>& ActionJuBaoDzView::jumps() {
     return table;
 }
 
+std::string ActionJuBaoDzView::faceWord(const std::string& word) {
+    const bool holiday = word == "lookstar" || word == "luckyteam" || word == "sanjieyoushang";
+    return holiday ? "findholiday" : word;
+}
+
 std::string ActionJuBaoDzView::faceImage(const std::string& word) {
     if (word == "hfsc") return common::PathTool::getTxtRes("qwcz");
-    const bool holiday = word == "lookstar" || word == "luckyteam" || word == "sanjieyoushang";
-    return kit::langImage(holiday ? "findholiday" : word);
+    // The server's word becomes a resource name only when it is plain.
+    return kit::langImage(faceWord(word));
 }
 
 void ActionJuBaoDzView::registerPanelTypes() {
@@ -175,7 +180,10 @@ void ActionJuBaoDzView::setDataVo(const HolidayDetailPtr& record, bool) {
         rich_rule->setString(s ? kit::lineBreaks(s->rule_str) : std::string());
     }
     if (rich_rule) rich_rule->setVisible(star);
-    if (jump) go_btn->setImageLabel(faceImage(jump->word));
+    if (jump) {
+        face_word = faceWord(jump->word);
+        go_btn->setImageLabel(faceImage(jump->word));
+    }
 }
 
 void ActionJuBaoDzView::DeleteMe() {

@@ -20,7 +20,8 @@ class ActionJuBaoDzView : public ActionBaseView {
   public:
     static void registerPanelTypes();
     static const std::vector<kit::JumpEntry>& jumps();
-    // The face image of a jump's first word.
+    // The word that names the face of a jump's first word ("hfsc" keeps its own text image).
+    static std::string faceWord(const std::string& word);
     static std::string faceImage(const std::string& word);
 
     ActionJuBaoDzView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
@@ -37,6 +38,8 @@ class ActionJuBaoDzView : public ActionBaseView {
     std::shared_ptr<base::SizedLabel> rule;
     std::shared_ptr<common::RichLabel> rich_rule, time_line;
     std::shared_ptr<common::CustomButton> go_btn;
+    // The face word of the record shown.
+    std::string face_word;
 
   protected:
     void initView() override;

@@ -144,6 +144,8 @@ void ActionOnlineReward::createTabUi() {
     tab_bar->setTitleOffset(5, 0);
     tab_bar->setIconOffset(-85, 0);
     tab_bar->setChangeItemByIndex([this](int index) { changeTabBarIndex(index); });
+    // Selecting the selected tab again shows it again.
+    tab_bar->setCurItemByIndex([this](int index) { changeTabBarIndex(index); });
 }
 
 void ActionOnlineReward::setDataVo(const HolidayDetailPtr& record, bool asked) {

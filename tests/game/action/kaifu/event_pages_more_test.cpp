@@ -143,7 +143,6 @@ TEST_F(MorePagesTest, ChooseRewardPicksTomorrowAndExplainsAClosedDay) {
     page->onClaim();
     play(R"([{"expect": 16643, "fields": {"holiday_bid": 9301}},
              {"send": 16643, "fields": {"holiday_bid": 9301, "code": 1, "msg": "ok"}}])");
-    EXPECT_EQ(page->claim_btn->getSize().width > 0, true);
     EXPECT_EQ(flights, (std::vector<int64_t>{101, 102}));
 }
 

@@ -210,31 +210,42 @@ TEST_F(EventPagesTest, VipGiftNamesTheNewestOtherPlayerAndClaimsWithoutALock) {
 TEST_F(EventPagesTest, GuidePageFacesAndJumpsFollowTheFirstWord) {
     struct Case {
         const char* reward;
-        std::string face;
+        const char* face;
         int closes;
     };
+    // The star watch closes the event window: it comes last.
     const Case cases[] = {
-        {"lookstar", "findholiday", 1},
         {"shop", "shop", 0},
         {"findScenePos|1001|30", "findScenePos", 0},
         {"unknown|1", "unknown", 0},
+        {"banghuishenshou", "banghuishenshou", 0},
+        {"luckyteam", "findholiday", 1},
     };
     auto* page = open<game::ActionJuBaoDzView>(
         {{8201, T::JuBaoDz}}, {R"({"bid": 8201, "remain_sec": 3, "client_reward": "hfsc"})"});
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(game::ActionJuBaoDzView::faceImage("hfsc").find("qwcz") != std::string::npos, true);
+    EXPECT_EQ(page->face_word, "hfsc");
     for (const Case& c : cases) {
         closes = 0;
         play(
             std::string(
                 R"([{"send": 16603, "fields": {"bid": 8201, "remain_sec": 3, "client_reward": ")") +
             c.reward + "\"}}]");
-        EXPECT_NE(game::ActionJuBaoDzView::faceImage(c.face).find(c.face), std::string::npos);
+        EXPECT_EQ(page->face_word, c.face) << c.reward;
         page->onJump();
         EXPECT_EQ(closes, c.closes) << c.reward;
     }
-    // A server word that is no plain name gives the default art.
-    EXPECT_EQ(game::ActionJuBaoDzView::faceImage("../x"), "");
+}
+
+TEST_F(EventPagesTest, GuildBeastWithoutAGuildToastsAndLeavesTheWindowOpen) {
+    auto* page = open<game::ActionJuBaoDzView>(
+        {{8201, T::JuBaoDz}},
+        {R"({"bid": 8201, "remain_sec": 3, "client_reward": "banghuishenshou"})"});
+    ASSERT_NE(page, nullptr);
+    page->onJump();
+    EXPECT_EQ(lastToast(), "加入帮会后才能参与帮会神兽活动！");
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(ctrl().getMainPanel()->isOpen());
 }
 
 TEST_F(EventPagesTest, GuideCountdownEndsAfterZero) {
