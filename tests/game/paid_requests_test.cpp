@@ -878,7 +878,12 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              groupBuyPage(
                  R"([{"key": 1, "val": 0}, {"key": 2, "val": 5}, {"key": 12, "val": 1}, {"key": 14, "val": 30}])");
          },
-         [&] { tap(find("buy_btn")); }, [&] { tapButton("确定"); },
+         // A row's button rests a second after each touch.
+         [&] {
+             play(R"([{"wait": 1.1}])");
+             tap(find("buy_btn"));
+         },
+         [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 16604, "fields": {"code": 1, "msg": ""}}])"); },
          // An offer without its price asks nothing and buys nothing.
          [&] {

@@ -294,7 +294,7 @@ void ActionChooseReward::onRefresh() {
         return;
     }
     // A price the page cannot show buys nothing.
-    if (!r["refresh_cost"].isNumber() || kit::assetIcon(r["coin_type"].toInt(0)).empty()) return;
+    if (!r["refresh_cost"].isNumber() || kit::assetField(r["coin_type"].toInt(0)).empty()) return;
     const std::string text = common::StringFormat(
         "是否花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 /> 刷新登录奖励？",
         {Value(kit::colourText(309)), Value(r["refresh_cost"].toInt(0)),
