@@ -35,6 +35,7 @@ class ActionChooseRewardItem {
     void onTouch();
     void setVisible(bool flag);
     void setPosition(double x, double y);
+    const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
 
     ActionCtrl* ctrl = nullptr;
     engine::Value aim_vo;

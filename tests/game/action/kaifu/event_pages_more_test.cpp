@@ -144,6 +144,14 @@ TEST_F(MorePagesTest, ChooseRewardPicksTomorrowAndExplainsAClosedDay) {
     play(R"([{"expect": 16643, "fields": {"holiday_bid": 9301}},
              {"send": 16643, "fields": {"holiday_bid": 9301, "code": 1, "msg": "ok"}}])");
     EXPECT_EQ(flights, (std::vector<int64_t>{101, 102}));
+    // A later answer with fewer offers reuses the cards by position and hides the rest.
+    play(R"([{"send": 16640, "fields": {"holiday_bid": 9301, "remain_sec": 50, "refresh_status": 0,
+              "choose_list": [{"id": 1, "item_bid": 101, "item_cnt": 1}, {"id": 2, "item_bid": 102, "item_cnt": 1}]}}])");
+    EXPECT_EQ(page->days_list.made(), 7u);
+    EXPECT_TRUE(page->days_list.find(2)->getRoot()->isVisible());
+    EXPECT_FALSE(page->days_list.find(3)->getRoot()->isVisible());
+    EXPECT_EQ(page->days_list.find(1)->title->getString(), "点击选择");
+    EXPECT_EQ(page->item_list.shown(), 0u);
 }
 
 TEST_F(MorePagesTest, GuildTiersSplitLeaderAndMemberRewards) {
