@@ -194,6 +194,16 @@ void ActionGroupBuyItem::updateBar(const HolidayAim& a) {
     bar->setPercent(static_cast<double>(p.percent));
 }
 
+ActionGroupBuyItem::Payment ActionGroupBuyItem::splitPrice(int64_t price, int64_t worth,
+                                                           int64_t held) {
+    price = std::max<int64_t>(price, 0);
+    held = std::max<int64_t>(held, 0);
+    if (worth <= 0 || held == 0) return {0, price};
+    const int64_t covering = (price + worth - 1) / worth;
+    if (held >= covering) return {covering, 0};
+    return {held, price - held * worth};
+}
+
 void ActionGroupBuyItem::onBuy() {
     if (!holiday_bid || !holiday_vo || !is_geting.take(root, 1)) return;
     if (!cur_new_price || !cur_assets_code) return;
@@ -212,22 +222,20 @@ void ActionGroupBuyItem::onBuy() {
         const std::string v = common::StringFormat(
             "<div fontcolor={0}>{1}</div>",
             {Value(kit::itemColour(voucher->bid)), Value(kit::itemName(voucher->bid))});
-        // Whole vouchers that cover the price; held × worth ≥ price keeps this within held.
-        const int64_t worth = voucher->worth;
-        if (held >= (price + worth - 1) / worth) {
+        const Payment pay = splitPrice(price, voucher->worth, held);
+        if (pay.rest == 0) {
             question = common::StringFormat(
                 "<div>您是否使用 <div fontcolor={0}>{1}个</div> {2} 参与团购 {3} ？</div>",
-                {Value(white), Value((price + worth - 1) / worth), Value(v), Value(good)});
+                {Value(white), Value(pay.vouchers), Value(v), Value(good)});
         } else {
-            const int64_t rest = price - held * worth;
-            if (!common::isMoneyIn(asset, Value(rest))) {
+            if (!common::isMoneyIn(asset, Value(pay.rest))) {
                 is_geting.release();
                 return;
             }
             question = common::StringFormat(
                 "<div>您是否花费 <div fontcolor={0}>{1}<img src='{2}' scale=0.35 /></div> 参与团购 "
                 "{3} <div fontcolor={0}>(优先使用{4}个{5})</div>？</div>",
-                {Value(white), Value(rest), Value(icon), Value(good), Value(held), Value(v)});
+                {Value(white), Value(pay.rest), Value(icon), Value(good), Value(held), Value(v)});
         }
     } else {
         if (!common::isMoneyIn(asset, Value(price))) {

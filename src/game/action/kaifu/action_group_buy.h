@@ -45,7 +45,14 @@ class ActionGroupBuyItem {
     void setVisible(bool flag);
     void setPosition(const engine::Vec2& point);
     const std::shared_ptr<engine::Layout>& getRoot() const { return root; }
-    // The buy tap (public for the dialog's tests).
+    // How a price is paid: vouchers first (whole ones, as many as cover the price, at most those
+    // held), the rest in the asset.
+    struct Payment {
+        int64_t vouchers = 0;
+        int64_t rest = 0;
+    };
+    static Payment splitPrice(int64_t price, int64_t worth, int64_t held);
+    // The buy tap.
     void onBuy();
 
     ActionCtrl* ctrl = nullptr;

@@ -5,7 +5,9 @@
 
 #include "base/label_sizing.h"
 #include "common/award_item.h"
+#include "common/common_alert.h"
 #include "common/common_background.h"
+#include "common/common_num_bar.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/widgets/image_view.h"
@@ -20,9 +22,13 @@
 #include "game/action/kaifu/action_cash_view.h"
 #include "game/action/kaifu/action_choose_reward.h"
 #include "game/action/kaifu/action_double_view.h"
+#include "game/action/kaifu/action_group_buy.h"
 #include "game/action/kaifu/action_online_reward.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
 #include "game/action/view/action_panel.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "services/game_net.h"
 #include "services/global_event.h"
 
 namespace {
@@ -82,6 +88,22 @@ TEST(AnniversaryPriceTest, TheDaysSpecialPacksComeFirst) {
     EXPECT_TRUE(V::priceOf(aim));
 }
 
+TEST(GroupBuyPriceTest, VouchersPayFirstInWholeOnes) {
+    using Item = game::ActionGroupBuyItem;
+    struct Case {
+        int64_t price, worth, held, vouchers, rest;
+    };
+    const Case cases[] = {
+        {30, 10, 5, 3, 0},  {80, 10, 5, 5, 30}, {35, 10, 5, 4, 0},
+        {30, 10, 0, 0, 30}, {30, 0, 5, 0, 30},  {0, 10, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Item::Payment p = Item::splitPrice(c.price, c.worth, c.held);
+        EXPECT_EQ(p.vouchers, c.vouchers) << c.price << " " << c.held;
+        EXPECT_EQ(p.rest, c.rest) << c.price << " " << c.held;
+    }
+}
+
 TEST(DoubleCardsTest, CardsStandByTheirCount) {
     using V = game::ActionDoubleView;
     EXPECT_EQ(V::cardXs(800, 1), (std::vector<double>{279}));
@@ -112,6 +134,41 @@ TEST_F(MorePagesTest, DoublePageLoadsThreeCardsAPageOnlyAsTheListReachesItsEnd) 
     EXPECT_EQ(page->item_list.find(7)->holiday_vo->client_reward, "peakwar");
     page->item_list.find(7)->onGo();
     EXPECT_EQ(lastToast(), "活动尚未开启，请耐心等待！");
+}
+
+TEST_F(MorePagesTest, AnniversaryBuysAtOnceOnceTheDayBoxWasTicked) {
+    Value role = Value::table();
+    role.set("rid", Value(7));
+    role.set("srv_id", Value("s1"));
+    net.deliver(10301, role);
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(100000));
+    common::CommonAlert::SaveLocalTime().clear();
+    net.setServerTime(1'000'000);
+    auto* page = open<game::ActionAnniversaryView>(
+        one(5055, T::Anniversary),
+        {R"({"bid": 5055, "client_reward": "周年礼包", "aim_list": [{"aim": 1, "item_list": [{"bid": 101, "num": 1}],
+             "int_args": [{"key": 41, "val": 1}, {"key": 42, "val": 120}, {"key": 43, "val": 80},
+                          {"key": 44, "val": 3}, {"key": 45, "val": 5}]}]})"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->pack_name->getString(), "周年礼包");
+    EXPECT_EQ(page->cost_label->getString(), "80");
+    EXPECT_EQ(page->own_label->getString(), "100000");
+    // Only the paying asset rewrites the holding.
+    auto* vo = game::RoleCtrl::getInstance().getRoleVo();
+    vo->setRoleAttribute("coin", Value(7));
+    EXPECT_EQ(page->own_label->getString(), "100000");
+    vo->setRoleAttribute("gold", Value(99000));
+    EXPECT_EQ(page->own_label->getString(), "99000");
+    page->num_bar->setNum(3);
+    EXPECT_EQ(page->maxPrice, 280);
+    page->num_bar->setNum(0);
+    page->onBuy();
+    EXPECT_EQ(lastToast(), "请选择开启礼包的数量！");
+    page->num_bar->setNum(2);
+    common::CommonAlert::SaveLocalTime()["actionAnniversaryTishi"] = net.getTime();
+    page->onBuy();
+    play(R"([{"expect": 16604, "fields": {"bid": 5055, "aim": 0, "arg": 2}}])");
+    common::CommonAlert::SaveLocalTime().clear();
 }
 
 TEST_F(MorePagesTest, ChooseRewardPicksTomorrowAndExplainsAClosedDay) {
