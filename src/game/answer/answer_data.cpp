@@ -163,12 +163,12 @@ int64_t AnswerData::luckQuestionId() const {
     return hasLuckQuestion() ? lucky_answer_data["question_id"].toInt(0) : 0;
 }
 
-Value AnswerData::luckOption(int64_t index) const {
+Value AnswerData::luckOption(int64_t optionIndex) const {
     const Value& options = lucky_answer_data["answer_list"];
     if (!options.isTable()) return {};
     const int64_t n = std::min(options.size(), kMaxOptions);
     for (int64_t i = 1; i <= n; ++i)
-        if (options[i]["index"].toInt(-1) == index) return options[i];
+        if (options[i]["index"].toInt(-1) == optionIndex) return options[i];
     return {};
 }
 

@@ -70,7 +70,7 @@ class AnswerData {
     bool isLuckSelected() const;
     // The held question's id (0 without one) and its option of that index, if any.
     int64_t luckQuestionId() const;
-    engine::Value luckOption(int64_t index) const;
+    engine::Value luckOption(int64_t optionIndex) const;
 
   private:
     void setIfPresent(const engine::Value& answer, const char* key);

@@ -56,6 +56,13 @@ int64_t answerLen(const Value& r) {
                                static_cast<int64_t>(AnswerGuessView::kCandidates));
 }
 
+// 7 -> "a7".
+std::string keyOf(int64_t id) {
+    std::string key(1, 'a');
+    key += std::to_string(id);
+    return key;
+}
+
 // "a7" -> 7; nullopt for anything but a key of a candidate.
 std::optional<int64_t> idOfKey(const std::string& key) {
     if (key.size() < 2 || key.size() > 3 || key[0] != 'a') return std::nullopt;
@@ -212,7 +219,7 @@ void AnswerGuessView::updateQueationId() {
     }
     std::vector<std::string> keys;
     for (size_t i = 1; i <= kCandidates; ++i)
-        keys.push_back("a" + std::to_string(i));
+        keys.push_back(keyOf(static_cast<int64_t>(i)));
     std::shuffle(keys.begin(), keys.end(), rng);
     size_t next = 0;
     for (const std::string& key : keys) {
@@ -327,7 +334,7 @@ void AnswerGuessView::checkCorrentAnswer() {
             const Value r = riddle(d.getGuessQuestionid());
             std::string word;
             for (int64_t i = 1; i <= n; ++i) {
-                const std::string key = "a" + std::to_string(correct[i]["answer_id"].toInt(0));
+                const std::string key = keyOf(correct[i]["answer_id"].toInt(0));
                 if (r.isTable()) word += r[key].toText();
                 for (const auto& b : answer_list) {
                     if (!b->isVisible() || b->getCurChar() != key) continue;

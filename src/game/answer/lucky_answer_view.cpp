@@ -149,7 +149,7 @@ void LuckyAnswerView::onDataUpdate() {
         }
         const int64_t index = option["index"].toInt(0);
         std::string letter = AnswerConstants::LuckyLetter(index);
-        if (letter.empty()) letter = "A";
+        if (letter.empty()) letter.assign(1, 'A');
         btn->setAnswerData(
             letter, common::tipsFormat("%s:%s", {Value(letter), Value(option["answer"].toText())}));
         btn->setVisible(true);
