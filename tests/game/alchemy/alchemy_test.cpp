@@ -167,6 +167,16 @@ TEST_F(AlchemyTest, GroupSlotsCountEveryItemOfTheirGroupAndShareATotal) {
     EXPECT_EQ(market(), (V{"addNeedByGroup 70 4 1", "addNeedByGroup 70 6 1"}));
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->left().items()[0]->countText(), "5/4");
+    // A bag change redraws the cells half a second after the last change of a burst.
+    play(
+        R"([{"send": 10501, "fields": {"code": 1, "num_up_arr": [{"item_id": 3, "new_qty": 5}]}}])");
+    step(0.3);
+    play(
+        R"([{"send": 10501, "fields": {"code": 1, "num_up_arr": [{"item_id": 3, "new_qty": 6}]}}])");
+    step(0.3);
+    EXPECT_EQ(view()->left().items()[0]->countText(), "5/4");
+    step(0.3);
+    EXPECT_EQ(view()->left().items()[0]->countText(), "9/4");
     // The next own furnace withdraws every earlier need and registers afresh.
     own(14801, 1, slot(1, 30011, 4, 0, 0, 70));
     EXPECT_EQ(market(),
