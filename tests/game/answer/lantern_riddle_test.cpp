@@ -2,6 +2,8 @@
 // in slot order, and the verdicts with their marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
 #include "game/answer/answer_guess_btn.h"
@@ -133,6 +135,27 @@ TEST_F(LanternRiddleTest, AnEmptyCorrectListIsNoRightAnswer) {
     EXPECT_NE(lastToast(), "回答正确！");
     step(2.1);
     EXPECT_FALSE(game::AnswerCtrl::getInstance().getData().isGuessAnswering());
+}
+
+}  // namespace
+}  // namespace quiz_testing
+
+namespace quiz_testing {
+namespace {
+
+TEST_F(LanternRiddleTest, AnotherOpeningAnswerRebuildsTheOpenWindow) {
+    tapNode(candidate("a1"));
+    play(R"([{"send": 16111, "fields": {"code": 1, "msg": "", "left_time": 200, "index": 3,
+                                        "correct_num": 2, "question_id": 10001}}])");
+    step(0.1);
+    ASSERT_NE(view(), nullptr);
+    const auto shown = toasts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(),
+                        "您尚未完成所有猜谜，请在20分钟内通过猜灯谜活动图标继续猜谜！"),
+              shown.end())
+        << "closed mid-run, then built anew";
+    EXPECT_EQ(game::AnswerCtrl::getInstance().getData().getGuessQuestionIndex(), 3);
+    EXPECT_EQ(slotKeys(), (std::vector<std::string>{"-", "-", "-"}));
 }
 
 }  // namespace
