@@ -17,4 +17,14 @@ void playCommonEffect(const char* name) {
     common::AudioMgr::getInstance().playEffect(common::AudioMgr::AUDIO_TYPE::COMMON, name);
 }
 
+engine::Value checkedFields(uint32_t number, const engine::Value& msg,
+                            std::initializer_list<MessageFields::Range> ranges) {
+    const MessageFields f(number, msg, ranges);
+    if (!f.known()) return {};
+    engine::Value out = engine::Value::table();
+    for (const auto& [name, value] : f.fields())
+        out.set(name, value);
+    return out;
+}
+
 }  // namespace game

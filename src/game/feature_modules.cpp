@@ -3,10 +3,13 @@
 #include "game/achieve/achieve_modules.h"
 #include "game/action/action_modules.h"
 #include "game/action/kaifu/event_pages_modules.h"
+#include "game/actionanswer/actionanswer_modules.h"
 #include "game/actionfenmo/actionfenmo_modules.h"
 #include "game/actionfuben/actionfuben_modules.h"
 #include "game/activity/activity_modules.h"
+#include "game/alchemy/alchemy_modules.h"
 #include "game/animaequip/animaequip_modules.h"
+#include "game/answer/answer_modules.h"
 #include "game/arena/arena_modules.h"
 #include "game/arena/new/arena_new_modules.h"
 #include "game/artifact/artifact_modules.h"
@@ -46,16 +49,17 @@ namespace game {
 std::vector<base::ModuleEntry> featureModules() {
     std::vector<base::ModuleEntry> all;
     for (auto list :
-         {achieveModules,     chatModules,       battleModules,         backpackModules,
-          equipModules,       equipforgeModules, dungeonModules,        actionModules,
-          activityModules,    arenaNewModules,   cashModules,           arenaModules,
-          auctionModules,     chongzhiModules,   dailyModules,          dailysignModules,
-          dailygoalModules,   daydoingModules,   buildModules,          deviltrainModules,
-          chairModules,       endlessModules,    endlessPartnerModules, gangDungModules,
-          artifactModules,    demontowerModules, dropModules,           beastModules,
-          escortModules,      animaequipModules, fourdoorModules,       actionfenmoModules,
-          actionfubenModules, teamWidgetModules, goldencicadaModules,   zhenhuoModules,
-          ycjModules,         glzModules,        fatestoneModules,      eventPagesModules}) {
+         {achieveModules,     chatModules,         battleModules,         backpackModules,
+          equipModules,       equipforgeModules,   dungeonModules,        actionModules,
+          activityModules,    arenaNewModules,     cashModules,           arenaModules,
+          auctionModules,     chongzhiModules,     dailyModules,          dailysignModules,
+          dailygoalModules,   daydoingModules,     buildModules,          deviltrainModules,
+          chairModules,       endlessModules,      endlessPartnerModules, gangDungModules,
+          artifactModules,    demontowerModules,   dropModules,           beastModules,
+          escortModules,      animaequipModules,   fourdoorModules,       actionfenmoModules,
+          actionfubenModules, teamWidgetModules,   goldencicadaModules,   zhenhuoModules,
+          ycjModules,         glzModules,          fatestoneModules,      eventPagesModules,
+          answerModules,      actionanswerModules, alchemyModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -3,6 +3,7 @@
 #include "base/label_sizing.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "config/config_color.h"
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr double kTitleSize = 24;
+constexpr int64_t kTitleColour = 301;  // the palette's answer-button titles
 constexpr double kMarkX = 28;
 constexpr double kPressScale = 0.95;
 constexpr double kPressTime = 0.05;
@@ -39,8 +41,9 @@ void AnswerBtn::init(engine::Size size) {
     bg->setContentSize(size);
     bg->setName("bg");
     addChild(bg);
-    label = common::createLabel(kTitleSize, {}, {}, size.width / 2, size.height / 2, std::string(),
-                                shared_from_this(), 2, {0.5, 0.5});
+    label = common::createLabel(kTitleSize, config::ConfigColor::labelColor(kTitleColour), {},
+                                size.width / 2, size.height / 2, std::string(), shared_from_this(),
+                                2, {0.5, 0.5});
     label->setName("title");
     state = common::createImage(shared_from_this(), common::PathTool::getCommonRes("right"), kMarkX,
                                 size.height / 2);

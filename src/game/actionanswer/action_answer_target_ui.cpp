@@ -1,0 +1,100 @@
+#include "game/actionanswer/action_answer_target_ui.h"
+
+#include <cmath>
+
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/string_format.h"
+#include "config/answer_tables.h"
+#include "config/config_color.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/widgets/image_view.h"
+#include "game/actionanswer/action_answer_side_ui.h"
+#include "services/game_net.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr int kCountTag = 19903;
+
+int64_t secondsTo(int64_t endTime) {
+    return endTime - static_cast<int64_t>(std::floor(services::GameNet::getInstance().getTime()));
+}
+
+std::string colour(int64_t index) {
+    return config::ConfigColor::tranformC3bTostr(index);
+}
+
+}  // namespace
+
+std::shared_ptr<ActionAnswerTargetUi> ActionAnswerTargetUi::create(ActionAnswerCtrl& ctrl) {
+    auto ui = engine::Node::make<ActionAnswerTargetUi>(ctrl);
+    ui->build();
+    return ui;
+}
+
+void ActionAnswerTargetUi::build() {
+    setName("ActionAnswerTargetUi");
+    setContentSize(kWidth, kHeight);
+    setAnchorPoint(0.5, 1);
+    setTouchEnabled(true);
+    const std::string title = common::PathTool::getCommonRes("title_bg");
+    common::createImage(shared_from_this(), title, kWidth / 4, kHeight - 20);
+    common::createImage(shared_from_this(), title, kWidth * 3 / 4, kHeight - 20)->setScaleX(-1);
+    time_label = common::createRichLabel(20, 302, {0.5, 0.5}, {kWidth / 2, kHeight - 20});
+    time_label->setName("target_time");
+    time_label->setString(
+        common::StringFormat("本轮剩余时间：<div fontcolor={0}>10s</div> ", {Value(colour(310))}));
+    addChild(time_label);
+    targetLabel = common::createRichLabel(18, 302, {0.5, 0.5}, {kWidth / 2, 18});
+    targetLabel->setName("targetLabel");
+    addChild(targetLabel);
+}
+
+void ActionAnswerTargetUi::updateTargetUi(const Value& floor) {
+    if (!floor.isTable()) return;
+    setLessTime(floor["end_time"].toInt(0), floor["round"].toInt(0), floor["status"].toInt(0));
+    targetLabel->setString(common::StringFormat(
+        "场内人数：<div fontcolor={0}>{1}</div> ，剩余气球：<div fontcolor={0}>{2}</div>",
+        {Value(colour(310)), floor["role_num"], floor["balloon_num"]}));
+}
+
+void ActionAnswerTargetUi::setLessTime(int64_t endTime, int64_t round, int64_t status) {
+    stopActionByTag(kCountTag);
+    if (!step(endTime, round, status)) return;
+    const std::weak_ptr<ActionAnswerTargetUi> weak =
+        std::static_pointer_cast<ActionAnswerTargetUi>(shared_from_this());
+    auto action = engine::RepeatForever::create(engine::Sequence::create(
+        {engine::DelayTime::create(1), engine::CallFunc::create([weak, endTime, round, status] {
+             if (const auto s = weak.lock()) s->step(endTime, round, status);
+         })}));
+    action->setTag(kCountTag);
+    runAction(action);
+}
+
+bool ActionAnswerTargetUi::step(int64_t endTime, int64_t round, int64_t status) {
+    const int64_t left = secondsTo(endTime);
+    const Value r(balloonRound(round));
+    if (left <= 0) {
+        stopActionByTag(kCountTag);
+        time_label->setString(common::StringFormat(status == 1
+                                                       ? "第<div fontcolor={0}>{1}</div>轮开始"
+                                                       : "第<div fontcolor={0}>{1}</div>轮已结束",
+                                                   {Value(colour(310)), r}));
+        return false;
+    }
+    const std::string c = colour(config::balloonCountdownWarning(left) ? 311 : 310);
+    time_label->setString(common::StringFormat(
+        status == 1
+            ? "距第<div fontcolor={0}>{2}</div>轮开始剩余时间：<div fontcolor={0}>{1}s</div>"
+            : "第<div fontcolor={0}>{2}</div>轮结束剩余时间：<div fontcolor={0}>{1}s</div>",
+        {Value(c), Value(left), r}));
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "engine/core/node.h"
+#include "services/global_event.h"
+
+namespace common {
+class GoodsItem;
+class RichLabel;
+}  // namespace common
+
+namespace game {
+
+class AnswerBtn;
+class AnswerCtrl;
+
+// The world quiz's content: the rules, score and score rewards on the left, the question
+// number, time left, question and four answers on the right. It redraws from the state's
+// change events; a tap answers once per question and the verdict shows for 2 seconds.
+class AnswerView {
+  public:
+    static constexpr double kWidth = 874;
+    static constexpr double kHeight = 484;
+    static constexpr double kVerdictPause = 2;
+
+    AnswerView(AnswerCtrl& ctrl, const engine::NodePtr& parent);
+    ~AnswerView();
+    AnswerView(const AnswerView&) = delete;
+    AnswerView& operator=(const AnswerView&) = delete;
+
+    void setDataVo();
+    void setLessTime(int64_t seconds);
+    void updateAnswerNum();
+    void updateQuestionNum();
+    void updateAnswerIndex();
+    void updateQueationId();
+    void checkCorrentAnswer();
+    void setSeed(uint32_t seed) { rng.seed(seed); }
+
+    const std::vector<std::shared_ptr<AnswerBtn>>& buttons() const { return answer_list; }
+    const engine::NodePtr& root() const { return root_; }
+
+  private:
+    void onTap(const std::string& key);
+    void onChange(const std::string& field);
+
+    AnswerCtrl& ctrl;
+    std::mt19937 rng;
+    engine::NodePtr root_;
+    base::SizedLabelPtr index_label;
+    base::SizedLabelPtr time_label;
+    base::SizedLabelPtr score_label;
+    std::shared_ptr<common::RichLabel> question;
+    std::vector<std::shared_ptr<AnswerBtn>> answer_list;
+    std::vector<std::shared_ptr<common::GoodsItem>> award_items;
+    std::vector<int64_t> award_need;
+    services::GlobalEvent::Handle change_answer_evt = 0;
+    services::GlobalEvent::Handle update_answer_evt = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,191 @@
+// The balloon quiz over the loopback peer: the scene entered and left, its overlay through a
+// fight, a question answered to its result, and the prompts of entry and exit.
+#include <gtest/gtest.h>
+
+#include "base/feature_links.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
+#include "game/actionanswer/action_answer_ctrl.h"
+#include "game/actionanswer/action_answer_data.h"
+#include "game/actionanswer/action_answer_floor_ui.h"
+#include "game/actionanswer/action_answer_panel.h"
+#include "game/actionanswer/action_answer_screen.h"
+#include "game/answer/answer_btn.h"
+#include "game/answer/quiz_fixture.h"
+#include "game/game_events.h"
+#include "support/value_records.h"
+
+namespace quiz_testing {
+namespace {
+
+using engine::Value;
+using testing_support::record;
+
+constexpr int64_t kEventMap = 24001;
+
+class BalloonQuizTest : public QuizTest {
+  protected:
+    void SetUp() override {
+        QuizTest::SetUp();
+        Value maps = Value::table();
+        for (const auto& [bid, type] :
+             std::vector<std::pair<int64_t, int64_t>>{{1001, 0}, {1002, 0}, {kEventMap, 24}})
+            maps.set(bid, record({{"bid", Value(bid)}, {"type", Value(type)}}));
+        replaceTable("Map", maps);
+        Value bank = Value::table();
+        bank.set(501, record({{"content", Value("气球问")},
+                              {"a", Value("甲")},
+                              {"b", Value("乙")},
+                              {"c", Value("")},
+                              {"d", Value("")}}));
+        replaceTable("BalloonQuestion", bank);
+        Value consts = Value::table();
+        for (int i = 1; i <= 17; ++i)
+            consts.append(
+                record({{"desc", Value("")},
+                        {"label", Value("")},
+                        {"val", i == 8 ? Value(5) : Value("第" + std::to_string(i) + "行")}}));
+        replaceTable("BalloonConst", consts);
+        login(40);
+        recordLink("NavCtrl.getView", record({{"style", Value(2)}}));
+        trace({game::NavContants::NAV_STYLE});
+    }
+    game::ActionAnswerCtrl& ctrl() { return game::ActionAnswerCtrl::getInstance(); }
+    void floor(int64_t status, int64_t seconds, const std::string& ranks = "") {
+        const auto end = static_cast<long long>(now()) + seconds;
+        play(R"([{"send": 19902, "fields": {"code": 1, "msg": "", "round": 0, "status": )" +
+             std::to_string(status) + R"(, "end_time": )" + std::to_string(end) +
+             R"(, "role_num": 12, "balloon_num": 3, "right_num": 4, "rank_list": [)" + ranks +
+             "]}}]");
+    }
+    void questionIn(int64_t seconds) {
+        const auto end = static_cast<long long>(now()) + seconds;
+        play(R"([{"send": 19900, "fields": {"code": 1, "msg": "", "state": 0, "question_id": 501,
+                  "end_time": )" +
+             std::to_string(end) + "}}]");
+    }
+    std::string rich(const char* name) {
+        const auto n = find(name);
+        return n ? static_cast<common::RichLabel*>(n.get())->getString() : "<none>";
+    }
+};
+
+TEST_F(BalloonQuizTest, TheSceneIsEnteredPlayedThroughAFightAndLeft) {
+    floor(1, 30);
+    EXPECT_FALSE(ctrl().isAnswerScreenOpen()) << "outside the scene the floor is only stored";
+    enterMap(kEventMap);
+    EXPECT_EQ(take(), (std::vector<std::string>{"NavContants.NAV_STYLE 2"}));
+    floor(2, 30, R"({"role_id": 9, "srv_id": "s1_3"}, {"role_id": 7, "srv_id": "s1_3"})");
+    ASSERT_TRUE(ctrl().isAnswerScreenOpen());
+    EXPECT_NE(rich("rankLabel").find(">2<"), std::string::npos) << rich("rankLabel");
+    EXPECT_NE(rich("correctLabel").find(">4<"), std::string::npos);
+    EXPECT_NE(rich("targetLabel").find(">12<"), std::string::npos);
+    EXPECT_NE(rich("target_time").find(">1<"), std::string::npos) << "round 0 shows as 1";
+    EXPECT_NE(rich("time_label").find(">30s<"), std::string::npos) << rich("time_label");
+    EXPECT_EQ(rich("stateLabel"), "找到气球进行答题");
+    // A fight hides the overlay, its end shows it again.
+    services::GlobalEvent::getInstance().Fire(game::SceneEvent::ENTER_FIGHT);
+    EXPECT_FALSE(ctrl().getAnswerScreen().getRootWnd()->isVisible());
+    services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT,
+                                              {Value(true), Value(false)});
+    EXPECT_TRUE(ctrl().getAnswerScreen().getRootWnd()->isVisible());
+    // A question, answered right: the right option marked animated, the panel gone 2 s later.
+    questionIn(10);
+    ASSERT_TRUE(ctrl().isAnswerPanelOpen());
+    std::shared_ptr<game::AnswerBtn> a;
+    for (const auto& b : ctrl().getAnswerPanel().buttons())
+        if (b->isVisible() && b->getCurChar() == "a") a = b;
+    ASSERT_NE(a, nullptr);
+    tapNode(a);
+    tapNode(a);
+    EXPECT_EQ(lastToast(), "你已完成此道答题");
+    const auto answers = sent(19901);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]["answer"].toInt(), 1);
+    play(R"([{"send": 19901, "fields": {"msg": "答对了", "right_answer": 1}}])");
+    EXPECT_EQ(a->markImage(), "right");
+    EXPECT_TRUE(ctrl().getData().getCurRandAnswer());
+    step(2.2);
+    step(0.1);
+    EXPECT_FALSE(ctrl().isAnswerPanelOpen());
+    EXPECT_FALSE(ctrl().getData().isAnswering());
+    floor(2, 30);
+    EXPECT_EQ(rich("stateLabel"), "等待结算");
+    floor(1, 30);
+    EXPECT_EQ(rich("stateLabel"), "等待刷新气球");
+    EXPECT_FALSE(ctrl().getData().getCurRandAnswer());
+    // Leaving: style 1 (the bar is at 2), overlay closed.
+    enterMap(1001);
+    EXPECT_EQ(take(), (std::vector<std::string>{"NavContants.NAV_STYLE 1"}));
+    EXPECT_FALSE(ctrl().isAnswerScreenOpen());
+    enterMap(1002);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(BalloonQuizTest, AQuestionAlreadyDueClosesAtOnceAndAResultWithoutAnswerIsNotRight) {
+    enterMap(kEventMap);
+    questionIn(0);
+    EXPECT_FALSE(ctrl().isAnswerPanelOpen());
+    play(R"([{"send": 19901, "fields": {"msg": "", "right_answer": 2}}])");
+    EXPECT_FALSE(ctrl().getData().getCurRandAnswer());
+}
+
+TEST_F(BalloonQuizTest, TheBarFallsByItsStepEachSecond) {
+    EXPECT_DOUBLE_EQ(game::ActionAnswerPanel::stepOf(7), 14.2);
+    EXPECT_DOUBLE_EQ(game::ActionAnswerPanel::stepOf(3), 33.3);
+    EXPECT_DOUBLE_EQ(game::ActionAnswerPanel::stepOf(0), 0);
+    EXPECT_DOUBLE_EQ(game::ActionAnswerPanel::stepOf(-4), 0);
+    enterMap(kEventMap);
+    questionIn(7);
+    EXPECT_DOUBLE_EQ(ctrl().getAnswerPanel().barPercent(), 100);
+    step(1);
+    EXPECT_NEAR(ctrl().getAnswerPanel().barPercent(), 85.8, 1e-9);
+    step(1);
+    EXPECT_NEAR(ctrl().getAnswerPanel().barPercent(), 71.6, 1e-9);
+    step(7);
+    step(0.1);
+    EXPECT_FALSE(ctrl().isAnswerPanelOpen());
+}
+
+TEST_F(BalloonQuizTest, TheSidePanelSlidesOnceForTwoQuickTaps) {
+    enterMap(kEventMap);
+    floor(2, 30);
+    const auto& side = ctrl().getAnswerScreen().floorUi();
+    ASSERT_NE(side, nullptr);
+    side->moveUiAction();
+    side->moveUiAction();
+    step(0.3);
+    EXPECT_TRUE(side->isOut());
+    EXPECT_FALSE(side->isSliding());
+}
+
+TEST_F(BalloonQuizTest, InvitationAndExitAskFirst) {
+    const auto tapAt = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    };
+    play(R"([{"send": 19905, "fields": {"code": 1, "msg": ""}}])");
+    auto prompt = ctrl().getPrompt();
+    ASSERT_NE(prompt, nullptr);
+    tapAt(prompt->cancel_btn->getRoot());
+    EXPECT_EQ(sentCount(19904), 0u) << "cancel sends nothing";
+    play(R"([{"send": 19905, "fields": {"code": 1, "msg": ""}}])");
+    tapAt(ctrl().getPrompt()->ok_btn->getRoot());
+    play(R"([{"expect": 19904}])");
+    base::FeatureLinks::call("ActionAnswerCtrl.exitActionScene");
+    tapAt(ctrl().getPrompt()->ok_btn->getRoot());
+    play(R"([{"expect": 19903}])");
+}
+
+TEST_F(BalloonQuizTest, AFailedEntryWalksToTheFallbackPoint) {
+    base::FeatureLinks::call("ActionAnswerCtrl.sender19904");
+    play(R"([{"expect": 19904}, {"send": 19904, "fields": {"code": 0, "msg": "未开启"}}])");
+    EXPECT_EQ(lastToast(), "未开启");
+    EXPECT_TRUE(base::FeatureLinks::call("ActionAnswerCtrl.isOnCrossScene").isBool());
+}
+
+}  // namespace
+}  // namespace quiz_testing
