@@ -75,8 +75,8 @@ void ActionCtrl::configRank() {
         return Value();
     });
     // The ranking windows: the first opening makes the window with its bid, which it keeps.
-    const auto window = [this](const char* name, auto& slot, auto make) {
-        FeatureLinks::fill(std::string(name) + ".open", [this, &slot, make](const base::Args& a) {
+    const auto window = [](const char* name, auto& slot, auto make) {
+        FeatureLinks::fill(std::string(name) + ".open", [&slot, make](const base::Args& a) {
             if (!slot) slot = make(numberAt(a, 0).value_or(0));
             slot->open();
             return Value();
