@@ -126,7 +126,7 @@ void ActionResourceBackItem::onRecover() {
 }
 
 void ActionResourceBackItem::flyToBackPack() {
-    items_list.flyToBag();
+    items_list.flyOnScreen();
 }
 
 void ActionResourceBackItem::setVisible(bool flag) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
@@ -176,6 +177,29 @@ TEST_F(RankPanelTest, ThePageTopFollowsTheHolidaysSummary) {
     EXPECT_TRUE(page()->power_value->isVisible());
     EXPECT_FALSE(page()->title_image->isTouchEnabled());
     EXPECT_EQ(rank_testing::firstLabel(page()->btn->getRoot()), "战力排行");
+}
+
+TEST_F(RankPanelTest, TheTopButtonOpensTheGeneralRankingOfTheTabAndClosesTheWindow) {
+    std::vector<std::string> opened;
+    base::FeatureLinks::fill("RankCtrl.openMainView", [&](const std::vector<Value>& a) {
+        opened.push_back(a.at(0).toText() + " " + std::to_string(a.at(1).toInt()));
+        return Value();
+    });
+    struct Case {
+        int64_t bid;
+        const char* list;
+    };
+    for (const Case& c :
+         {Case{6001, "LocalRank 104"}, Case{6002, "LocalRank 102"}, Case{6007, "LocalRank 112"}}) {
+        SCOPED_TRACE(c.bid);
+        opened.clear();
+        open(c.bid);
+        ASSERT_NE(page(), nullptr);
+        rank_testing::tapNode(named(page()->rootWnd(), "top_btn"));
+        EXPECT_EQ(opened, Strings{c.list});
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        EXPECT_FALSE(panel().isOpen());
+    }
 }
 
 }  // namespace

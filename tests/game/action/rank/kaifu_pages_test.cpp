@@ -17,6 +17,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
@@ -276,6 +277,45 @@ TEST_F(KaiFuPagesTest, TheRecoveryListGrowsAPageAtATimeAndTabsAskTheirType) {
     page->onRecoverAll();
     EXPECT_EQ(lastToast(), "资源已全部找回！");
     EXPECT_TRUE(sentField(16649, "type").empty());
+}
+
+TEST_F(KaiFuPagesTest, ARecoveredRowFliesOnlyTheCellsStandingOnScreen) {
+    ctrl().openMainPanel(game::ActionIDConstants::KaiFu);
+    answerList(game::ActionIDConstants::KaiFu,
+               R"([{"bid": 20051, "panel_type": 65, "aim_title": "类型一"}])");
+    play(R"([{"expect": 16646, "fields": {"type": 1}},
+             {"send": 16646, "fields": {"type": 1, "countdown": 100, "list": [
+               {"id": 1, "order": 1, "tot_time": 1, "status": 0, "coin_type1": 1, "coin1": 10,
+                "reward_list": [{"bid": 501, "cnt": 1}, {"bid": 502, "cnt": 2}]}]}}])");
+    auto* page = dynamic_cast<game::ActionResourceBack*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    auto list =
+        std::dynamic_pointer_cast<engine::ScrollView>(named(page->rootWnd(), "resource_list"));
+    ASSERT_TRUE(list);
+    const engine::Vec2 rest = list->getInnerContainerPosition();
+    struct Case {
+        const char* name;
+        double shift;
+        std::vector<int64_t> flies;
+    };
+    // The list is moved by hand so the row stands above, on or below the screen.
+    for (const Case& c :
+         {Case{"on screen", 0, {501, 502}}, Case{"above", 3000, {}}, Case{"below", -3000, {}}}) {
+        SCOPED_TRACE(c.name);
+        list->setInnerContainerPosition({rest.x, rest.y + c.shift});
+        flown.clear();
+        ctrl().sender16647(1, 1, 1);
+        play(R"([{"expect": 16647},
+                 {"send": 16647, "fields": {"code": 1, "msg": "", "id": 1, "type": 1,
+                  "order": 1}}])");
+        EXPECT_EQ(flown, c.flies);
+    }
+    list->setInnerContainerPosition(rest);
+    page->rows().front()->setVisible(false);
+    flown.clear();
+    ctrl().sender16647(1, 1, 1);
+    play(R"([{"send": 16647, "fields": {"code": 1, "msg": "", "id": 1, "type": 1, "order": 1}}])");
+    EXPECT_TRUE(flown.empty()) << "a hidden row";
 }
 
 TEST_F(KaiFuPagesTest, TheLuckPagePlacesItsSkeletonsAndLeadsToTheGrowthTab) {
