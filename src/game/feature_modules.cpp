@@ -3,6 +3,7 @@
 #include "game/achieve/achieve_modules.h"
 #include "game/action/action_modules.h"
 #include "game/action/kaifu/event_pages_modules.h"
+#include "game/action/rank/rank_modules.h"
 #include "game/actionanswer/actionanswer_modules.h"
 #include "game/actionfenmo/actionfenmo_modules.h"
 #include "game/actionfuben/actionfuben_modules.h"
@@ -59,7 +60,7 @@ std::vector<base::ModuleEntry> featureModules() {
           escortModules,      animaequipModules,   fourdoorModules,       actionfenmoModules,
           actionfubenModules, teamWidgetModules,   goldencicadaModules,   zhenhuoModules,
           ycjModules,         glzModules,          fatestoneModules,      eventPagesModules,
-          answerModules,      actionanswerModules, alchemyModules}) {
+          answerModules,      actionanswerModules, alchemyModules,        rankModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -216,6 +216,29 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                    "refresh_status": 0, "status": 1)" +
              price + "}}]");
     }
+    // The opening-server exchange page with one pack of the given arguments.
+    void kaiFuExchangePage(const std::string& args) {
+        closeEventWindow();
+        game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::KaiFu);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 5040, "panel_type": 63}]}},
+                 {"expect": 16603, "fields": {"bid": 5040}},
+                 {"send": 16603, "fields": {"bid": 5040, "remain_sec": 60, "aim_list": [
+                   {"aim": 1, "status": 1, "item_list": [{"bid": 10001, "num": 1}],
+                    "int_args": )" +
+             args + "}]}}]");
+    }
+    // The resource recovery page with one recoverable entry priced in ingots.
+    void resourceBackPage() {
+        closeEventWindow();
+        game::ActionCtrl::getInstance().openMainPanel(game::ActionIDConstants::KaiFu);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 20051, "panel_type": 65}]}},
+                 {"expect": 16646, "fields": {"type": 1}},
+                 {"send": 16646, "fields": {"type": 1, "countdown": 60, "list": [
+                   {"id": 3, "order": 2, "tot_time": 1, "status": 0, "reward_list": [],
+                    "coin_type1": 1, "coin1": 30}]}}])");
+    }
     void closeEventWindow() {
         const auto panel = game::ActionCtrl::getInstance().getMainPanel();
         if (!panel->isOpen()) return;
@@ -858,6 +881,51 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              recoveryPage(false);
              tap(recoveryButton());
+             tapButton("确定", false);
+         }},
+        {"opening-server pack bought (16604)", 16604,
+         [&] {
+             kaiFuExchangePage(
+                 R"([{"key": 1, "val": 58}, {"key": 2, "val": 128}, {"key": 3, "val": 5}])");
+         },
+         // The row's tap guard lasts a second.
+         [&] {
+             play(R"([{"wait": 1.1}])");
+             tap(find("buy_btn"));
+         },
+         [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 16604, "fields": {"code": 1, "msg": ""}}])"); },
+         // A pack whose price the server did not state is not sold at a made-up one.
+         [&] {
+             kaiFuExchangePage(
+                 R"([{"key": 2, "val": 100}, {"key": 3, "val": 2}, {"key": 4, "val": 0}])");
+             tap(find("buy_btn"));
+             tapButton("确定", false);
+         }},
+        {"one resource recovered (16647)", 16647, [&] { resourceBackPage(); },
+         [&] { tap(find("recover_btn")); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 16647, "fields": {"code": 1, "msg": "", "id": 3, "type": 1}}])");
+         },
+         // Nothing to recover once the entry is taken back.
+         [&] {
+             resourceBackPage();
+             play(R"([{"send": 16648, "fields": {"type": 1, "list": [{"id": 3, "status": 1}]}}])");
+             tap(find("recover_btn"));
+             tapButton("确定", false);
+         }},
+        {"all resources recovered (16650)", 16650, [&] { resourceBackPage(); },
+         [&] {
+             tap(find("all_btn"));
+             play(R"([{"expect": 16649, "fields": {"type": 1}},
+                      {"send": 16649, "fields": {"type": 1, "coin_type1": 1, "coin1": 30}}])");
+         },
+         [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 16650, "fields": {"code": 1, "msg": "", "type": 1}}])"); },
+         // No quote answered: nothing is asked.
+         [&] {
+             resourceBackPage();
+             tap(find("all_btn"));
              tapButton("确定", false);
          }},
         {"event goods bought (16604)", 16604,

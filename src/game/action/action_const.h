@@ -38,15 +38,44 @@ inline constexpr const char* FirstPage = "FirstPage";
 inline constexpr int64_t ActionSplitRankType = 99;
 
 // A ranking holiday and the holiday linked to it (whose goals its page shows beside the
-// ranking).
+// ranking), with an optional third holiday, the ranking kind (which ranking list its button
+// opens), the button's text and the caption of the ranked value. The design leaves the rows
+// open: these are authored here, the one table of the ranking holidays (docs/data.md).
 struct ActionRankConstant {
     int64_t bid = 0;
     int64_t linkBid = 0;
     int64_t panelType = 0;
+    int64_t secLinkBid = 0;  // 0: none
+    const char* name = "";
+    const char* btn_res = "";
+    const char* label = "";
 };
+// The panel types of the opening- and merged-server pages (the event window's page table).
+namespace ActionRankPanelTypes {
+inline constexpr int64_t RankView = 60;       // ranking page with tabs of rankings
+inline constexpr int64_t NewRankView = 61;    // ranking page with reward tiers
+inline constexpr int64_t LoveRankView = 62;   // couple ranking page
+inline constexpr int64_t KaiFuExchange = 63;  // opening-server exchange
+inline constexpr int64_t LianChong = 64;      // continuous recharge
+inline constexpr int64_t ResourceBack = 65;   // resource recovery (grouped)
+inline constexpr int64_t RideLuck = 66;       // growth-system luck
+}  // namespace ActionRankPanelTypes
 inline constexpr ActionRankConstant kActionRankConstants[] = {
-    {6101, 6001, ActionSplitRankType},
-    {96101, 96001, ActionSplitRankType},
+    // the opening-server ranking window, one ranking a day
+    {6001, 6101, ActionSplitRankType, 0, "lev_rank", "等级排行", "等级"},
+    {6002, 6102, ActionSplitRankType, 0, "power_rank", "战力排行", "战力"},
+    {6003, 6103, ActionSplitRankType, 0, "partner_rank", "伙伴排行", "伙伴战力"},
+    {6004, 6104, ActionSplitRankType, 0, "ride_rank", "坐骑排行", "坐骑战力"},
+    {6005, 6105, ActionSplitRankType, 0, "beast_rank", "仙灵排行", "仙灵战力"},
+    {6006, 6106, ActionSplitRankType, 6206, "chibang_rank", "翅膀排行", "翅膀战力"},
+    {6007, 6107, ActionSplitRankType, 6207, "qianghuaRank", "强化排行", "强化积分"},
+    // the merged-server rankings, tabs of one event-window page
+    {96001, 96101, ActionRankPanelTypes::RankView, 0, "lev_rank", "等级排行", "等级"},
+    {96002, 96102, ActionRankPanelTypes::RankView, 0, "power_rank", "战力排行", "战力"},
+    {96003, 96103, ActionRankPanelTypes::RankView, 0, "jinji_rank", "进阶排行", "进阶"},
+    // the continuous recharge and its grand reward
+    {5030, 5031, ActionRankPanelTypes::LianChong, 0, "", "", ""},
+    {95030, 95031, ActionRankPanelTypes::LianChong, 0, "", "", ""},
 };
 // The ranking record of a bid, none when the bid is no ranking holiday.
 inline const ActionRankConstant* actionRankConstants(int64_t bid) {
@@ -54,10 +83,10 @@ inline const ActionRankConstant* actionRankConstants(int64_t bid) {
         if (r.bid == bid) return &r;
     return nullptr;
 }
-// The ranking holiday whose linked holiday `bid` is, none otherwise.
+// The ranking holiday whose linked (second or third) holiday `bid` is, none otherwise.
 inline const ActionRankConstant* actionRankReverseLink(int64_t linkBid) {
     for (const ActionRankConstant& r : kActionRankConstants)
-        if (r.linkBid == linkBid) return &r;
+        if (r.linkBid == linkBid || (r.secLinkBid != 0 && r.secLinkBid == linkBid)) return &r;
     return nullptr;
 }
 
@@ -77,7 +106,7 @@ inline bool isSplitActionType(int64_t panelType) {
 inline bool isSpeciallyType(int64_t panelType) {
     return panelType == ActionGroupBuyType || panelType == ActionLuckDayType ||
            panelType == DoublePanelType || panelType == MultiRewardType ||
-           panelType == CashCouponType;
+           panelType == CashCouponType || panelType == ActionRankPanelTypes::ResourceBack;
 }
 // The shared kinds whose page takes every holiday of the kind one by one.
 inline bool isCollectedType(int64_t panelType) {

@@ -135,6 +135,7 @@ void ActionCtrl::config() {
     configSkyTreasure();
     configMerchantPartner();
     configFestival();
+    configRank();
 }
 
 void ActionCtrl::fillLinks() {

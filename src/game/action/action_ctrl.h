@@ -19,6 +19,10 @@ namespace game {
 
 class ActionFirstChargePanel;
 class ActionPanel;
+class ActionRankPanel;
+class ActionReputationAlert;
+class RankActionConsume;
+class RankActionRecharge;
 
 // The timed-event controller: asks which holidays are open, lists a group's holidays, loads
 // holiday records, claims, and keeps the store the event windows read.
@@ -473,6 +477,26 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void configFestival();
     bool giftEffect = false;
     std::optional<double> s16658Time;
+    // ---- the ranking windows (the activity ranking window, the recharge and spending ranking
+    // windows) and the review prompt, each made on first use and kept for the run
+  public:
+    std::shared_ptr<ActionRankPanel> getActionRankPanel();
+    std::shared_ptr<ActionReputationAlert> getReputationAlert();
+    // The ranking windows made so far (null before their first opening).
+    const std::shared_ptr<RankActionRecharge>& rankActionRecharge() const {
+        return rank_action_recharge;
+    }
+    const std::shared_ptr<RankActionConsume>& rankActionConsume() const {
+        return rank_action_consume;
+    }
+
+  private:
+    void configRank();
+    void dropRankWindows();
+    std::shared_ptr<ActionRankPanel> action_rank_panel;
+    std::shared_ptr<ActionReputationAlert> reputation_alert;
+    std::shared_ptr<RankActionRecharge> rank_action_recharge;
+    std::shared_ptr<RankActionConsume> rank_action_consume;
 };
 
 }  // namespace game

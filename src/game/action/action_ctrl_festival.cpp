@@ -21,6 +21,7 @@
 #include "game/action/action_festival_events.h"
 #include "game/action/view/action_panel.h"
 #include "game/game_request.h"
+#include "game/paid_requests.h"
 #include "game/scene/scene_model.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -158,12 +159,16 @@ void ActionCtrl::hander16649(const Value& msg) {
     const std::string text = fill(
         "是否愿意花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />，一键找回所有资源？",
         {config::ConfigColor::tranformC3bTostr(301), std::to_string(price.toInt()), icon});
-    common::CommonAlert::showLeftApply(
-        text, std::string("取消"),
-        [this, type, coin, price](common::CommonAlert&) {
-            if (common::isMoneyIn(coin, price)) sender16650(type);
-        },
-        std::string("确定"));
+    // The recovery spends the quoted price: only the confirming tap sends it, once.
+    common::CommonAlert::showLeftApply(text, std::string("取消"),
+                                       PaidRequests::onTap([this, type, coin, price] {
+                                           if (common::isMoneyIn(coin, price))
+                                               PaidRequests::getInstance().run(16650, [this, type] {
+                                                   sender16650(type);
+                                                   return true;
+                                               });
+                                       }),
+                                       std::string("确定"));
 }
 
 void ActionCtrl::hander16650(const Value& msg) {

@@ -69,8 +69,12 @@ void ActionCtrl::openActionRankPanel(int64_t group, std::optional<int64_t> panel
             if (panelType || bid) {
                 win("ActionRankPanel.openTabByName",
                     {panelType ? Value(*panelType) : Value(), bid ? Value(*bid) : Value()});
-            } else if (MainCtrl::getInstance().world_data.isTable()) {
-                const auto today = actionRankOpenTime(MainCtrl::getInstance().getOpenSeverDays());
+            } else {
+                // Without world data there is no opening-server day: the first tab shows.
+                const auto today =
+                    MainCtrl::getInstance().world_data.isTable()
+                        ? actionRankOpenTime(MainCtrl::getInstance().getOpenSeverDays())
+                        : std::nullopt;
                 win("ActionRankPanel.openTabByName", {Value(), today ? Value(*today) : Value()});
             }
             return true;

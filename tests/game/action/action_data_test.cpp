@@ -30,8 +30,8 @@ TEST_F(ActionDotsTest, ClaimableCountsLightTheirGroupsIcon) {
     EXPECT_TRUE(dotOn("6"));
     counts(Group::YunYing, R"({"bid": 10, "can_get_num": 0})");
     EXPECT_FALSE(dotOn("6"));
-    // 6001 is a ranking holiday: its count goes to the ranking icon.
-    counts(Group::KaiFu, R"({"bid": 20, "can_get_num": 0}, {"bid": 6001, "can_get_num": 1})");
+    // 6101 is linked to a ranking holiday: its count goes to the ranking icon.
+    counts(Group::KaiFu, R"({"bid": 20, "can_get_num": 0}, {"bid": 6101, "can_get_num": 1})");
     counts(Group::HeFu, R"({"bid": 30, "can_get_num": 1})");
     // The returning-player icon is absent: nothing is fired for it.
     counts(Group::Recruit, R"({"bid": 40, "can_get_num": 1})");

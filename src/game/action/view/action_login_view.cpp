@@ -102,7 +102,7 @@ void ActionLoginItem::updateBtnState(std::optional<int64_t> status) {
     const bool claimable = *status == ActionGoalStatus::CLAIMABLE;
     const bool claimed = *status == ActionGoalStatus::CLAIMED;
     if (claimable && !red_dot) {
-        red_dot = common::createImage(root, common::PathTool::getCommonRes("tishi"), WIDTH - 12,
+        red_dot = common::createImage(root, common::PathTool::imagePath("common", "tishi", false), WIDTH - 12,
                                       HEIGHT - 12);
         red_dot->setName("red_dot");
     }

@@ -19,6 +19,7 @@
 #include "config/item_table.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/director.h"
 #include "engine/core/value.h"
 #include "engine/drawing/sprite.h"
 #include "game/action/action_data.h"
@@ -193,6 +194,17 @@ void RewardStrip::flyOne(size_t index) const {
 void RewardStrip::flyToBag() const {
     for (size_t i = 0; i < shown_; ++i)
         flyOne(i);
+}
+
+void RewardStrip::flyOnScreen() const {
+    const double screenHeight = engine::Director::getInstance().getVisibleSize().height;
+    for (size_t i = 0; i < shown_ && i < cells_.size(); ++i) {
+        const auto& cell = cells_[i];
+        if (!cell || !engine::isLive(cell->getRoot()) || !cell->getRoot()->isVisible()) continue;
+        if (cell->bid <= 0 || !engine::isLive(cell->icon)) continue;
+        const engine::Vec2 at = cell->icon->convertToWorldSpaceAR({0, 0});
+        if (at.y > 0 && at.y < screenHeight) fireShowGoods(cell->bid, at);
+    }
 }
 
 void RewardStrip::clear() {

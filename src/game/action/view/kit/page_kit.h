@@ -110,6 +110,9 @@ class RewardStrip {
     void flyToBag() const;
     // SHOW_GOODS for the shown cell at a position (from 0).
     void flyOne(size_t index) const;
+    // Like flyToBag(), for the live, visible cells whose icon stands inside the screen's
+    // height (a row scrolled out of the list flies nothing).
+    void flyOnScreen() const;
     size_t shown() const { return shown_; }
     const std::vector<std::shared_ptr<common::AwardItem>>& cells() const { return cells_; }
     void clear();

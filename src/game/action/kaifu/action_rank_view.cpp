@@ -1,0 +1,185 @@
+#include "game/action/kaifu/action_rank_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/label_sizing.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "config/config_color.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_events.h"
+#include "game/action/kaifu/action_rank_head.h"
+#include "game/action/kaifu/action_rank_item.h"
+#include "game/action/view/action_panel_type_view.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kHeaderH = 34, kListH = 270 - 34 - 10;
+constexpr double kRowStep = ActionRankItem::HEIGHT + 5;
+constexpr double kHeaderSize = 20;
+constexpr double kHeaderX[] = {95, 465, 798};
+constexpr const char* kHeaderText[] = {"排名", "丰厚奖励", "操作"};
+
+}  // namespace
+
+void ActionRankView::registerPanelTypes() {
+    ActionPanelTypeView::add(ActionRankPanelTypes::RankView,
+                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+                                const std::vector<HolidaySummary>&) -> std::unique_ptr<ActionPage> {
+                                 // The tabs are every holiday of the page's panel type, in list
+                                 // order.
+                                 std::vector<HolidaySummary> ranks;
+                                 const HolidaySummary* own = ctrl->getData().getHolidayByBid(bid);
+                                 for (const HolidaySummary& s : ctrl->getData().getHolidayList())
+                                     if (own && s.panel_type == own->panel_type) ranks.push_back(s);
+                                 return std::make_unique<ActionRankView>(ctrl, area, bid,
+                                                                         std::move(ranks));
+                             });
+}
+
+ActionRankView::ActionRankView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid,
+                               std::vector<HolidaySummary> ranksList)
+    : ActionRankBase(ctrl, std::move(parent), holidayBid, std::move(ranksList)) {
+    build();
+}
+
+ActionRankView::~ActionRankView() {
+    onDelete();
+}
+
+void ActionRankView::initData() {
+    item_list.clear();
+}
+
+void ActionRankView::overrideView() {
+    const double w = bottom_container->getContentSize().width;
+    const double h = bottom_container->getContentSize().height;
+    auto header =
+        common::createLayout(bottom_container, 0, h - kHeaderH, engine::Size{w, kHeaderH});
+    header->setName("rank_header");
+    common::createImage(header, common::PathTool::getCommonRes("bg_title"), w / 2, kHeaderH / 2);
+    for (size_t i = 0; i < 3; ++i)
+        common::createLabel(kHeaderSize, config::ConfigColor::labelColor(301), {}, kHeaderX[i],
+                            kHeaderH / 2, kHeaderText[i], header, 2, {0.5, 0.5});
+    scroll_view = common::createScrollView(w, kListH, 0, h - kHeaderH - kListH, bottom_container);
+    scroll_view->setName("rank_list");
+    scroll_view->setBounceEnabled(false);
+    common::createSprite(common::PathTool::getCommonRes("arrow_down"), w / 2, 0, bottom_container,
+                         engine::Vec2{0.5, 0});
+}
+
+void ActionRankView::registerEvents() {
+    const std::weak_ptr<int> alive = lifeToken();
+    get_reward_evt = services::GlobalEvent::getInstance().Bind(
+        ActionConstants::GET_REWARD_SUCCESS, [this, alive](const services::EventArgs& a) {
+            if (alive.expired() || a.size() < 2 || !holiday_sec_vo) return;
+            if (a[0].toInt() != holiday_sec_vo->bid) return;
+            if (ActionRankItem* row = linkedRowOfAim(a[1].toInt())) row->flyToBackPack();
+        });
+}
+
+void ActionRankView::onDelete() {
+    services::GlobalEvent::getInstance().UnBind(get_reward_evt);
+    get_reward_evt = 0;
+    for (auto& row : item_list)
+        if (row) row->DeleteMe();
+    item_list.clear();
+}
+
+void ActionRankView::setDataVo(const HolidayDetailPtr& record, bool asked) {
+    if (!record) return;
+    // The window keys the page by the ranking it was made for; a record of another tab's
+    // ranking is not the one shown.
+    if (record->bid != holiday_bid) {
+        if (sec_holiday_bid && record->bid == *sec_holiday_bid) setSecDataVo(record, asked);
+        return;
+    }
+    holiday_vo = record;
+    if (holiday_sec_vo) updateDataVo();
+    setLessTime(record->remain_sec);
+    rank_label->setString(record->finish > 0 ? std::to_string(record->finish) : "暂未上榜");
+    updateRankData(record->rank_list);
+}
+
+void ActionRankView::setSecDataVo(const HolidayDetailPtr& record, bool asked) {
+    if (!record) return;
+    holiday_sec_vo = record;
+    if (!asked) {
+        if (!holiday_vo) return;
+        for (const HolidayAim& tier : record->aim_list) {
+            if (ActionRankItem* row = linkedRowOfAim(tier.aim)) {
+                row->updateHolidayVo(tier, item_effects, true);
+                row->setHolidayBid(record->bid);
+            }
+        }
+        return;
+    }
+    if (holiday_vo) updateDataVo();
+}
+
+ActionRankItem* ActionRankView::linkedRowOfAim(int64_t aim) const {
+    const size_t first = holiday_vo ? holiday_vo->aim_list.size() : 0;
+    for (size_t i = first; i < item_list.size(); ++i)
+        if (item_list[i]->getAim() == aim) return item_list[i].get();
+    return nullptr;
+}
+
+void ActionRankView::updateDataVo() {
+    if (!holiday_vo || !holiday_sec_vo) return;
+    const auto& own = holiday_vo->aim_list;
+    const auto& linked = holiday_sec_vo->aim_list;
+    const size_t total = own.size() + linked.size();
+    const engine::Size view = scroll_view->getContentSize();
+    const double inner = std::max(view.height, kRowStep * static_cast<double>(total) + 5);
+    scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
+    item_effects.clear();
+    rank::mergeEffects(item_effects, holiday_vo);
+    rank::mergeEffects(item_effects, holiday_sec_vo);
+    clearItem();
+    std::optional<size_t> firstClaimable;
+    for (size_t i = 0; i < total; ++i) {
+        if (i >= item_list.size())
+            item_list.push_back(std::make_unique<ActionRankItem>(ctrl, scroll_view, holiday_bid));
+        ActionRankItem& row = *item_list[i];
+        const bool isOwn = i < own.size();
+        const HolidayAim& tier = isOwn ? own[i] : linked[i - own.size()];
+        row.updateHolidayVo(tier, item_effects, !isOwn);
+        row.setHolidayBid(isOwn ? holiday_vo->bid : holiday_sec_vo->bid);
+        row.setVisible(true);
+        row.setPosition({view.width / 2, inner - kRowStep * static_cast<double>(i + 1)});
+        if (!isOwn && !firstClaimable && tier.status == ActionGoalStatus::CLAIMABLE)
+            firstClaimable = i + 1;
+    }
+    if (firstClaimable) {
+        const double percent =
+            std::ceil(100.0 * static_cast<double>(*firstClaimable) / static_cast<double>(total));
+        scrolled_percent = percent;
+        scroll_view->scrollToPercentVertical(percent, 0.1, true);
+    }
+}
+
+void ActionRankView::updateRankData(const Value& list) {
+    for (size_t i = 0; i < rank_heads.size(); ++i) {
+        const Value entry = list.isTable() ? list[static_cast<int64_t>(i + 1)] : Value();
+        if (entry.isTable())
+            rank_heads[i]->setHeadVo(entry, holiday_bid);
+        else
+            rank_heads[i]->setDefaultState();
+    }
+}
+
+void ActionRankView::clearItem() {
+    for (auto& row : item_list)
+        row->setVisible(false);
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+// The ranking windows and the review prompt held by the timed-event controller.
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "base/feature_links.h"
+#include "engine/core/director.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/kaifu/action_reputation_alert.h"
+#include "game/action/rank/action_rank_panel.h"
+#include "game/action/rank_action/rank_action_consume.h"
+#include "game/action/rank_action/rank_action_recharge.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+std::optional<int64_t> numberAt(const base::Args& a, size_t i) {
+    return i < a.size() && a[i].isNumber() ? std::optional<int64_t>(a[i].toInt()) : std::nullopt;
+}
+
+}  // namespace
+
+std::shared_ptr<ActionRankPanel> ActionCtrl::getActionRankPanel() {
+    if (!action_rank_panel) action_rank_panel = std::make_shared<ActionRankPanel>(this);
+    return action_rank_panel;
+}
+
+std::shared_ptr<ActionReputationAlert> ActionCtrl::getReputationAlert() {
+    if (!reputation_alert) reputation_alert = std::make_shared<ActionReputationAlert>();
+    return reputation_alert;
+}
+
+void ActionCtrl::dropRankWindows() {
+    if (reputation_alert && reputation_alert->isOpen()) reputation_alert->close();
+    reputation_alert.reset();
+    for (const auto& w : std::initializer_list<std::shared_ptr<common::CommonBackground>>{
+             action_rank_panel, rank_action_recharge, rank_action_consume})
+        if (w && w->isOpen()) w->close();
+    action_rank_panel.reset();
+    rank_action_recharge.reset();
+    rank_action_consume.reset();
+}
+
+void ActionCtrl::configRank() {
+    // The windows of the last run go with the reset, while the services they unbind from live.
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("ActionCtrl.rankWindows",
+                                                     [] { self().dropRankWindows(); });
+        return true;
+    }();
+    (void)hooked;
+    dropRankWindows();
+    FeatureLinks::fill("ActionRankPanel.openTabByName", [this](const base::Args& a) {
+        getActionRankPanel()->openTabByName(numberAt(a, 0), numberAt(a, 1));
+        return Value();
+    });
+    FeatureLinks::fill("ActionRankPanel.close", [this](const base::Args&) {
+        if (action_rank_panel && action_rank_panel->isOpen()) action_rank_panel->close();
+        return Value();
+    });
+    FeatureLinks::fill("ActionReputationAlert.open", [this](const base::Args&) {
+        // A prompt already open is not built again.
+        if (!getReputationAlert()->isOpen()) getReputationAlert()->open();
+        return Value();
+    });
+    FeatureLinks::fill("ActionReputationAlert.isOpen", [this](const base::Args&) {
+        return Value(reputation_alert && reputation_alert->isOpen());
+    });
+    FeatureLinks::fill("ActionReputationAlert.close", [this](const base::Args&) {
+        if (reputation_alert && reputation_alert->isOpen()) reputation_alert->close();
+        return Value();
+    });
+    // The ranking windows: the first opening makes the window with its bid, which it keeps.
+    const auto window = [](const char* name, auto& slot, auto make) {
+        FeatureLinks::fill(std::string(name) + ".open", [&slot, make](const base::Args& a) {
+            if (!slot) slot = make(numberAt(a, 0).value_or(0));
+            slot->open();
+            return Value();
+        });
+        FeatureLinks::fill(std::string(name) + ".isOpen",
+                           [&slot](const base::Args&) { return Value(slot && slot->isOpen()); });
+        FeatureLinks::fill(std::string(name) + ".close", [&slot](const base::Args&) {
+            if (slot && slot->isOpen()) slot->close();
+            return Value();
+        });
+    };
+    window("RankActionRecharge", rank_action_recharge,
+           [this](int64_t bid) { return std::make_shared<RankActionRecharge>(this, bid); });
+    window("RankActionConsume", rank_action_consume,
+           [this](int64_t bid) { return std::make_shared<RankActionConsume>(this, bid); });
+}
+
+}  // namespace game

@@ -1,0 +1,234 @@
+#include "game/action/rank/action_rank_base_view.h"
+
+#include <string>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/time_tool.h"
+#include "common/tips_help.h"
+#include "config/config_color.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/action/action_const.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/kaifu/action_rank_head.h"
+#include "game/action/rank/rank_tools.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+constexpr double kTopH = 270, kBottomH = 270;
+constexpr double kTitleX = 150, kTitleY = 190, kRankTitleY = 95;
+constexpr double kPowerY = 40, kPowerScale = 0.8;
+constexpr double kHeadX = 440, kHeadY = 150;
+constexpr double kRuleX = 560, kRuleY = 250, kRuleW = 310;
+constexpr double kBarY = 22, kTimeX = 560, kRankX = 20;
+constexpr double kBtnW = 144, kBtnH = 54, kBtnFont = 22;
+constexpr double kLabelSize = 20;
+constexpr double kOperX = 300;
+
+}  // namespace
+
+ActionRankBaseView::ActionRankBaseView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t bid)
+    : ctrl(ctrl ? ctrl : &ActionCtrl::getInstance()),
+      parent_wnd(std::move(parent)),
+      holiday_bid(bid) {
+    if (const ActionRankConstant* rank = actionRankConstants(bid)) sec_holiday_bid = rank->linkBid;
+}
+
+ActionRankBaseView::~ActionRankBaseView() {
+    life_.reset();
+    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
+}
+
+engine::NodePtr ActionRankBaseView::rootWnd() const {
+    return root_wnd;
+}
+
+void ActionRankBaseView::build() {
+    initData();
+    initView();
+    registerEvents();
+}
+
+void ActionRankBaseView::initView() {
+    const engine::Size size = parent_wnd ? parent_wnd->getContentSize() : engine::Size{};
+    const engine::Size page{size.width > 0 ? size.width : kWidth,
+                            size.height > 0 ? size.height : kHeight};
+    root_wnd = common::createLayout(parent_wnd, 0, 0, page);
+    root_wnd->setName("rank_page");
+    common::createImage(root_wnd, common::PathTool::getBgRes("bg_19"), page.width / 2,
+                        page.height / 2);
+    top_container =
+        common::createLayout(root_wnd, 0, page.height - kTopH, engine::Size{page.width, kTopH});
+    top_container->setName("top_container");
+    createTopContainer();
+    bottom_container = common::createLayout(root_wnd, 0, 0, engine::Size{page.width, kBottomH});
+    bottom_container->setName("bottom_container");
+    overrideView();
+}
+
+void ActionRankBaseView::createTopContainer() {
+    title_image = common::createImage(top_container, "", kTitleX, kTitleY);
+    title_image->setName("title_image");
+    const std::weak_ptr<int> alive = life_;
+    title_image->addTouchEventListener(
+        [this, alive](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED && !alive.expired() && title_item_)
+                common::TipsHelp::showGoodsTips(*title_item_);
+        });
+    rank_title =
+        common::createSprite("", kTitleX, kRankTitleY, top_container, engine::Vec2{0.5, 0.5});
+    rank_title->setName("rank_title");
+    power_label = common::createSprite(
+        common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_action_zlj"),
+        kTitleX - 40, kPowerY, top_container, engine::Vec2{1, 0.5});
+    power_label->setName("power_label");
+    const std::string atlas = common::PathTool::getNumberRes("num5");
+    const engine::Size glyph = common::getNumberSize("num5");
+    power_value = common::createTextAtlas(atlas, static_cast<int>(glyph.width),
+                                          static_cast<int>(glyph.height), engine::Vec2{0, 0.5},
+                                          kTitleX - 35, kPowerY, top_container);
+    power_value->setName("power_value");
+    power_value->setScale(kPowerScale);
+    line = common::createSprite(common::PathTool::getActionRes("action_shine_line"), kTitleX,
+                                kPowerY - 20, top_container, engine::Vec2{0.5, 0.5});
+    rank_head1 = std::make_unique<ActionRankHead>(top_container);
+    rank_head1->getRoot()->setName("rank_head1");
+    rank_head1->setPosition(kHeadX, kHeadY);
+    rank_head1->setRankNum(1);
+    rank_head1->setDefaultState();
+    rank_head1->addCallBack([this, alive](const Value& record) {
+        if (!alive.expired() && record.isTable()) openRoleChat(record);
+    });
+    rule_str = common::createRichLabel(18, 302, {0, 1}, {kRuleX, kRuleY}, 4, 0, kRuleW);
+    rule_str->setName("rule_str");
+    top_container->addChild(rule_str);
+    time_desc_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(302), {},
+                                          kTimeX, kBarY, "", top_container, 2, {0, 0.5});
+    time_desc_label->setName("time_desc_label");
+    time_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {}, kTimeX,
+                                     kBarY, "", top_container, 2, {0, 0.5});
+    time_label->setName("time_label");
+    common::createSprite(
+        common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_kaifu_wdpm"), kRankX,
+        kBarY, top_container, engine::Vec2{0, 0.5});
+    rank_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {},
+                                     kRankX + 110, kBarY, "", top_container, 2, {0, 0.5});
+    rank_label->setName("rank_label");
+    btn = common::createButton(top_container, "", top_container->getContentSize().width - 90,
+                               kBarY + 50, engine::Size{kBtnW, kBtnH},
+                               common::PathTool::getBtnRes("btn1"), kBtnFont,
+                               config::ConfigColor::labelColor(304));
+    btn->getRoot()->setName("top_btn");
+    btn->addTouchEventListener([this, alive](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onTopButton();
+    });
+}
+
+void ActionRankBaseView::updateBtnLabel() {
+    if (!btn) return;
+    if (const ActionRankConstant* rank = actionRankConstants(holiday_bid))
+        btn->setBtnLabel(rank->btn_res);
+}
+
+void ActionRankBaseView::updateAssetsRes() {
+    updateBtnLabel();
+    const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid);
+    if (!s || !top_container) return;
+    if (s->title2 != "0" && !s->title2.empty()) {
+        const std::string name = rank::plainName(s->title2);
+        common::updateImage(
+            title_image, name.empty() ? std::string()
+                                      : common::PathTool::getActionRes(
+                                            std::string("txt_") + rank::kLang + "_title2_" + name));
+        title_image->setTouchEnabled(false);
+        title_item_.reset();
+    } else if (s->ico != "0" && !s->ico.empty()) {
+        const auto item = rank::parseCount(s->ico);
+        common::updateImage(title_image, item ? common::PathTool::getItemResByBid(*item) : "");
+        title_item_ = item;
+        title_image->setTouchEnabled(item.has_value());
+    }
+    const auto banner = rank::parseCount(s->top_banner);
+    const bool showBanner = banner && *banner > 0;
+    power_label->setVisible(showBanner);
+    power_value->setVisible(showBanner);
+    line->setVisible(showBanner);
+    if (showBanner) power_value->setString(std::to_string(*banner));
+    const std::string title = rank::plainName(s->title);
+    common::loadSpriteTexture(
+        rank_title, title.empty() ? std::string()
+                                  : common::PathTool::getActionRes(
+                                        std::string("txt_") + rank::kLang + "_ranktitle_" + title));
+    rule_str->setString(s->rule_str);
+}
+
+void ActionRankBaseView::setLessTime(int64_t seconds) {
+    if (!engine::isLive(time_label)) return;
+    const std::weak_ptr<int> alive = life_;
+    rank::startCountdown(time_label, seconds, [this, alive](int64_t s) {
+        if (alive.expired()) return false;
+        setTimeFormatString(s);
+        return true;
+    });
+}
+
+void ActionRankBaseView::setTimeFormatString(int64_t seconds) {
+    if (!engine::isLive(time_label)) return;
+    if (seconds > 0) {
+        time_label->setString("活动结束剩余时间：" + common::TimeTool::GetTimeFormatDayII(seconds));
+    } else {
+        if (time_desc_label) time_desc_label->setString("");
+        time_label->setString("排行活动已结算");
+    }
+    if (time_desc_label)
+        time_label->setPositionX(time_desc_label->getPositionX() +
+                                 time_desc_label->getContentSize().width);
+}
+
+void ActionRankBaseView::onTopButton() {
+    const ActionRankConstant* rank = actionRankConstants(holiday_bid);
+    if (rank)
+        if (const auto id = rank::localRankOfName(rank->name)) rank::openLocalRank(*id);
+    ctrl->closeActionRankPanel();
+}
+
+void ActionRankBaseView::openRoleChat(const Value& record) {
+    if (!oper_made) {
+        oper_made = true;
+        FeatureLinks::call("RankRoleOper.New", {});
+    }
+    FeatureLinks::call("RankRoleOper.updateRoleData", {record});
+    const engine::Vec2 at = root_wnd->convertToWorldSpace({kOperX, kHeight / 2});
+    FeatureLinks::call("RankRoleOper.setPosition", {Value(at.x), Value(at.y)});
+    oper_visible = !oper_visible;
+    FeatureLinks::call("RankRoleOper.setVisible", {Value(oper_visible)});
+}
+
+void ActionRankBaseView::setVisible(bool flag) {
+    if (root_wnd) root_wnd->setVisible(flag);
+}
+
+void ActionRankBaseView::DeleteMe() {
+    onDelete();
+    if (oper_made) FeatureLinks::call("RankRoleOper.DeleteMe", {});
+    oper_made = oper_visible = false;
+    rank_head1.reset();
+    if (btn) btn->DeleteMe();
+    btn.reset();
+    life_.reset();
+    if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "game/action/rank/rank_tools.h"
+
+#include <memory>
+
+#include "base/feature_links.h"
+#include "common/award_item.h"
+#include "common/path_tool.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/layout.h"
+#include "game/goods_flight.h"
+
+namespace game::rank {
+
+namespace {
+
+// The tag of the countdown action on its label.
+constexpr int kCountdownTag = 33151;
+
+struct LocalRank {
+    const char* name;
+    int64_t id;
+};
+// The ranking kinds of the ranking holidays and the local ranking list each opens.
+constexpr LocalRank kLocalRanks[] = {
+    {"power_rank", 102},   {"partner_rank", 103}, {"lev_rank", 104},     {"ride_rank", 105},
+    {"beast_rank", 106},   {"chibang_rank", 107}, {"xiulianskill", 108}, {"shengqi_rank", 110},
+    {"qianghuaRank", 112}, {"jinji_rank", 301},   {"guildRank", 501},    {"xiangzhuRank", 503},
+};
+
+}  // namespace
+
+void mergeEffects(Effects& into, const HolidayDetailPtr& record) {
+    if (record) kit::mergeEffects(into, *record);
+}
+
+void flyCells(const std::vector<std::shared_ptr<common::AwardItem>>& cells) {
+    for (const auto& cell : cells) {
+        if (!cell || cell->bid <= 0 || !cell->icon) continue;
+        const auto& root = cell->getRoot();
+        if (!engine::isLive(root) || !root->isVisible()) continue;
+        fireShowGoods(cell->bid, cell->icon->convertToWorldSpaceAR({0, 0}));
+    }
+}
+
+void startCountdown(const engine::NodePtr& label, int64_t seconds,
+                    std::function<bool(int64_t)> show) {
+    const std::weak_ptr<engine::Node> weak = label;
+    kit::runCountdown(
+        label, kCountdownTag, seconds,
+        [weak, show](int64_t s) {
+            // The first value never stops: the ticking starts after it.
+            if (!show(s))
+                if (const auto node = weak.lock()) kit::stopCountdown(node, kCountdownTag);
+        },
+        [show] { show(0); });
+}
+
+std::optional<int64_t> localRankOfName(const std::string& name) {
+    for (const LocalRank& r : kLocalRanks)
+        if (name == r.name) return r.id;
+    return std::nullopt;
+}
+
+void openLocalRank(int64_t id) {
+    base::FeatureLinks::call("RankCtrl.openMainView",
+                             {engine::Value("LocalRank"), engine::Value(id)});
+}
+
+std::string fillS(const std::string& templ, const std::vector<std::string>& values) {
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < templ.size(); ++i) {
+        if (templ[i] == '%' && i + 1 < templ.size() && templ[i + 1] == 's') {
+            if (next < values.size()) out += values[next];
+            ++next;
+            ++i;
+        } else {
+            out += templ[i];
+        }
+    }
+    return out;
+}
+
+std::string plainName(const std::string& text) {
+    if (text.empty()) return {};
+    return kit::plainName(text, "ranking pages").value_or("");
+}
+
+std::optional<int64_t> parseCount(const std::string& text) {
+    return kit::parseNumber(text, 0);
+}
+
+}  // namespace game::rank

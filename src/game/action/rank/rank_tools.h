@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "game/action/holiday_vo.h"
+#include "game/action/view/kit/page_kit.h"
+
+namespace common {
+class AwardItem;
+}
+
+namespace game::rank {
+
+// The ranking pages' uses of the page kit.
+using kit::Effects;
+using kit::kLang;
+
+// Adds a record's item marks to the map (none for no record).
+void mergeEffects(Effects& into, const HolidayDetailPtr& record);
+
+// Fires the fly-to-bag event for each shown cell holding an item (cells laid out by hand).
+void flyCells(const std::vector<std::shared_ptr<common::AwardItem>>& cells);
+
+// The kit's countdown on the label: `show` draws a value (at once, then each second, 0 and
+// below as 0) and returns false to stop the ticking from a later second on.
+void startCountdown(const engine::NodePtr& label, int64_t seconds,
+                    std::function<bool(int64_t)> show);
+
+// The local ranking list a ranking kind opens, none for other kinds.
+std::optional<int64_t> localRankOfName(const std::string& name);
+// Opens the ranking window at a local ranking list.
+void openLocalRank(int64_t id);
+
+// Replaces each "%s" in turn with the next value; missing values leave the rest empty.
+std::string fillS(const std::string& templ, const std::vector<std::string>& values);
+
+// A server text that names an image: the text when it is a plain resource name, else "".
+std::string plainName(const std::string& text);
+
+// A whole number of 0 or more in a server text, none for other text.
+std::optional<int64_t> parseCount(const std::string& text);
+
+}  // namespace game::rank

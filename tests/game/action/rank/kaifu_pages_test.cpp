@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/drawing/sprite.h"
+#include "engine/platform/call_record.h"
+#include "engine/text/label.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/action/action_const.h"
+#include "game/action/action_events.h"
+#include "game/action/hefu/action_resource_back.h"
+#include "game/action/hefu/action_resource_back_item.h"
+#include "game/action/kaifu/action_kai_fu_exchange.h"
+#include "game/action/kaifu/action_lian_chong.h"
+#include "game/action/kaifu/action_lian_chong_item.h"
+#include "game/action/kaifu/action_reputation_alert.h"
+#include "game/action/kaifu/action_reputation_view.h"
+#include "game/action/kaifu/action_ride_luck_view.h"
+#include "game/action/kaifu/kai_fu_exchange_item.h"
+#include "game/action/rank/action_rank_panel.h"
+#include "game/action/rank/rank_testing.h"
+#include "game/action/view/action_panel.h"
+
+namespace {
+
+using engine::Value;
+using rank_testing::named;
+using rank_testing::text;
+using rank_testing::tier;
+using Strings = std::vector<std::string>;
+
+class KaiFuPagesTest : public rank_testing::RankTest {
+  protected:
+    void TearDown() override {
+        ctrl().getReputationAlert()->close();
+        common::CommonAlert::clearLast();
+        RankTest::TearDown();
+    }
+    // Opens the event window on one holiday and answers the requests its tab makes with
+    // `answers` (a script).
+    template <class Page>
+    Page* open(int64_t bid, int64_t panelType, const std::string& answers,
+               const std::string& summary = "") {
+        ctrl().openMainPanel(game::ActionIDConstants::KaiFu);
+        answerList(game::ActionIDConstants::KaiFu, R"([{"bid": )" + std::to_string(bid) +
+                                                       R"(, "panel_type": )" +
+                                                       std::to_string(panelType) + summary + "}]");
+        play(answers);
+        return dynamic_cast<Page*>(ctrl().getMainPanel()->currentPage());
+    }
+    static std::string record(int64_t bid, const std::string& fields) {
+        return R"({"send": 16603, "fields": {"bid": )" + std::to_string(bid) + ", " + fields + "}}";
+    }
+};
+
+TEST_F(KaiFuPagesTest, ExchangeRowsShowTheirPricesAndAPackWithoutAPriceIsNotSold) {
+    const std::string pack = R"([{"bid": 10001, "num": 1}])";
+    const std::string aims =
+        "[" +
+        tier(1, "", 1, pack,
+             R"([{"key": 1, "val": 58}, {"key": 2, "val": 128}, {"key": 3, "val": 1}])") +
+        "," +
+        tier(2, "", 1, pack,
+             R"([{"key": 1, "val": 58}, {"key": 2, "val": 128}, {"key": 3, "val": 5}])") +
+        "," +
+        tier(3, "", 1, pack,
+             R"([{"key": 2, "val": 100}, {"key": 3, "val": 2}, {"key": 4, "val": 0}])") +
+        "]";
+    auto* page = open<game::ActionKaiFuExchange>(
+        5040, 63, R"([{"expect": 16603}, )" + record(5040, R"("aim_list": )" + aims) + "]");
+    ASSERT_NE(page, nullptr);
+    const auto& rows = page->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->new_price_val, 58);
+    EXPECT_NE(std::dynamic_pointer_cast<common::RichLabel>(named(rows[0]->getRoot(), "old_price"))
+                  ->getString()
+                  .find("原价：128"),
+              std::string::npos);
+    EXPECT_FALSE(named(rows[0]->getRoot(), "limit_label")->isVisible());
+    EXPECT_TRUE(named(rows[1]->getRoot(), "limit_label")->isVisible());
+    EXPECT_EQ(text(named(rows[1]->getRoot(), "limit_label")), "（限购5个）");
+    // No price from the server: nothing is asked and nothing bought.
+    EXPECT_EQ(rows[2]->new_price_val, std::nullopt);
+    rows[2]->onBuy();
+    play(R"([{"wait": 1.1}])");
+    EXPECT_TRUE(sentField(16604, "aim").empty());
+}
+
+TEST_F(KaiFuPagesTest, InReviewModeTheColumnsNameTheGift) {
+    common::GlobalConstants::getInstance().LB = "壕礼";
+    auto* page = open<game::ActionKaiFuExchange>(
+        5040, 63, R"([{"expect": 16603}, )" + record(5040, R"("remain_sec": 5)") + "]");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(text(named(page->rootWnd(), "column1")), "壕礼");
+    EXPECT_EQ(text(named(page->rootWnd(), "column2")), "壕礼物品");
+}
+
+std::string days(int64_t n, const std::vector<int64_t>& claimable = {}) {
+    std::string out = "[";
+    for (int64_t i = 1; i <= n; ++i) {
+        const bool c = std::find(claimable.begin(), claimable.end(), i) != claimable.end();
+        out +=
+            (i > 1 ? "," : "") + tier(i, "第" + std::to_string(i) + "天", c ? 1 : 0,
+                                      R"([{"bid": )" + std::to_string(300 + i) + R"(, "num": 1}])");
+    }
+    return out + "]";
+}
+
+TEST_F(KaiFuPagesTest, TheRechargeBarFollowsTheDaysReachedAndOneDayDrawsNoBar) {
+    struct Case {
+        int64_t n, finish;
+        std::optional<double> percent;
+        size_t markers;
+    };
+    const std::vector<Case> cases = {
+        {7, 1, 0, 7}, {7, 7, 100, 7}, {7, 0, 0, 7}, {7, 3, 34, 7}, {1, 1, std::nullopt, 0}};
+    game::ActionLianChong* page = nullptr;
+    for (const Case& c : cases) {
+        const std::string main = record(
+            5030, R"("finish": )" + std::to_string(c.finish) + R"(, "aim_list": )" + days(c.n));
+        if (!page) {
+            page = open<game::ActionLianChong>(
+                5030, 64,
+                R"([{"expect": 16603, "fields": {"bid": 5031}}, {"expect": 16603, "fields": {"bid": 5030}},)" +
+                    main + "]");
+            ASSERT_NE(page, nullptr);
+        } else {
+            play("[" + main + "]");
+        }
+        EXPECT_EQ(page->barPercent(), c.percent) << c.n << "/" << c.finish;
+        size_t shownMarkers = 0;
+        for (const auto& m : page->markers())
+            shownMarkers += m->isVisible() ? 1 : 0;
+        EXPECT_EQ(shownMarkers, c.markers) << c.n << "/" << c.finish;
+    }
+    // Markers up to the days reached are in colour.
+    play("[" + record(5030, R"("finish": 3, "aim_list": )" + days(7)) + "]");
+    const auto label = [&](size_t i) {
+        return std::dynamic_pointer_cast<engine::Label>(
+            page->markers()[i]->getChildByName("day_label"));
+    };
+    EXPECT_EQ(label(2)->getTextColor(), config::ConfigColor::labelColor(302));
+    EXPECT_EQ(label(3)->getTextColor(), config::ConfigColor::labelColor(308));
+}
+
+TEST_F(KaiFuPagesTest,
+       TheDayStripScrollsToTheFirstClaimableDayPastTheFourthAndCardsShowTheirState) {
+    struct Case {
+        std::vector<int64_t> claimable;
+        std::optional<double> percent;
+    };
+    for (const Case& c : {Case{{6}, 75}, Case{{3, 7}, 88}, Case{{3}, std::nullopt}}) {
+        auto* page = open<game::ActionLianChong>(
+            5030, 64,
+            R"([{"expect": 16603}, {"expect": 16603},)" +
+                record(5030, R"("finish": 2, "aim_list": )" + days(8, c.claimable)) + "]");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->scrolled_percent, c.percent);
+        const auto& card = page->cards()[static_cast<size_t>(c.claimable.front() - 1)];
+        EXPECT_TRUE(card->button()->isVisible());
+        EXPECT_FALSE(card->stamp()->isVisible());
+        EXPECT_FALSE(page->cards()[0]->button()->isVisible());
+        ctrl().getMainPanel()->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    }
+}
+
+TEST_F(KaiFuPagesTest, TheGrandRewardClaimsTheLinkedHolidayAndFliesOnlyItsCells) {
+    auto* page = open<game::ActionLianChong>(
+        5030, 64,
+        R"([{"expect": 16603}, {"expect": 16603},)" +
+            record(5031,
+                   R"("aim_list": [)" + tier(9, "大奖", 1, R"([{"bid": 777, "num": 1}])") + "]") +
+            "," + record(5030, R"("aim_list": )" + days(2, {1})) + "]");
+    ASSERT_NE(page, nullptr);
+    rank_testing::tapNode(named(page->rootWnd(), "big_btn"));
+    rank_testing::tapNode(named(page->rootWnd(), "big_btn"));
+    play(R"([{"expect": 16604, "fields": {"bid": 5031, "aim": 9}},
+             {"send": 16604, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_EQ(sentField(16604, "aim"), std::vector<int64_t>{9});
+    EXPECT_EQ(flown, std::vector<int64_t>{777});
+}
+
+TEST_F(KaiFuPagesTest, TheReviewButtonSignsUpThenClaims) {
+    engine::CallRecord::clear();
+    const std::string reward = R"([{"bid": 10001, "num": 1}])";
+    auto* page = open<game::ActionReputationView>(
+        5090, 14,
+        R"([{"expect": 16603}, )" +
+            record(5090, R"("aim_list": [)" + tier(4, "", 0, reward) + "]") + "]");
+    ASSERT_NE(page, nullptr);
+    page->onButton();
+    play(R"([{"expect": 16606, "fields": {"bid": 5090}}, {"wait": 0.1}])");
+    EXPECT_EQ(engine::CallRecord::count("device.openAppStoreRating"), 1u);
+    EXPECT_FALSE(ctrl().getMainPanel()->isOpen());
+
+    page = open<game::ActionReputationView>(
+        5090, 14,
+        R"([{"expect": 16603}, )" +
+            record(5090, R"("aim_list": [)" + tier(4, "", 1, reward) + "]") + "]");
+    ASSERT_NE(page, nullptr);
+    page->onButton();
+    play(R"([{"expect": 16604, "fields": {"bid": 5090, "aim": 4, "arg": 0}}])");
+    play("[" + record(5090, R"("aim_list": [)" + tier(4, "", 2, reward) + "]") + "]");
+    play(R"([{"wait": 1.1}])");
+    page->onButton();
+    EXPECT_EQ(sentField(16604, "aim").size(), 1u);
+}
+
+TEST_F(KaiFuPagesTest, TheReviewPromptOpensOnceAndItsFirstChoiceRates) {
+    engine::CallRecord::clear();
+    ctrl().openReputationAlert();
+    ctrl().openReputationAlert();
+    auto alert = ctrl().getReputationAlert();
+    ASSERT_TRUE(alert->isOpen());
+    size_t prompts = 0;
+    for (const auto& c : alert->getRootWnd()->getParent()->getChildren())
+        prompts += c->getName() == "reputation_alert" ? 1 : 0;
+    EXPECT_EQ(prompts, 1u);
+    rank_testing::tapNode(named(alert->getRootWnd(), "rate_choice_hit"));
+    EXPECT_EQ(engine::CallRecord::count("device.openAppStoreRating"), 1u);
+    EXPECT_FALSE(alert->isOpen());
+}
+
+std::string entries(int64_t n) {
+    std::string out = "[";
+    for (int64_t i = 1; i <= n; ++i)
+        out +=
+            std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(i) +
+            R"(, "order": 1, "tot_time": 1, "status": 0, "reward_list": [], "coin_type1": 1, "coin1": 10})";
+    return out + "]";
+}
+
+TEST_F(KaiFuPagesTest, TheRecoveryListGrowsAPageAtATimeAndTabsAskTheirType) {
+    ctrl().openMainPanel(game::ActionIDConstants::KaiFu);
+    answerList(game::ActionIDConstants::KaiFu,
+               R"([{"bid": 20051, "panel_type": 65, "aim_title": "类型一"},
+                   {"bid": 20050, "panel_type": 65, "aim_title": "类型二"}])");
+    play(R"([{"expect": 16646, "fields": {"type": 1}},
+             {"send": 16646, "fields": {"type": 1, "countdown": 100, "list": )" +
+         entries(9) + "}}]");
+    auto* page = dynamic_cast<game::ActionResourceBack*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    const auto visibleRows = [page] {
+        size_t n = 0;
+        for (const auto& r : page->rows())
+            n += r->isVisible() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(visibleRows(), 4u);
+    page->loadNextPage();
+    EXPECT_EQ(visibleRows(), 8u);
+    page->loadNextPage();
+    page->loadNextPage();
+    EXPECT_EQ(visibleRows(), 9u);
+    EXPECT_EQ(page->rows().size(), 9u);
+
+    page->openTabByName(20050);
+    play(R"([{"expect": 16646, "fields": {"type": 2}},
+             {"send": 16646, "fields": {"type": 2, "countdown": 100, "list": )" +
+         entries(0) + "}}]");
+    EXPECT_EQ(visibleRows(), 0u);
+    EXPECT_TRUE(named(page->rootWnd(), "empty_label")->isVisible());
+    page->onRecoverAll();
+    EXPECT_EQ(lastToast(), "资源已全部找回！");
+    EXPECT_TRUE(sentField(16649, "type").empty());
+}
+
+TEST_F(KaiFuPagesTest, ARecoveredRowFliesOnlyTheCellsStandingOnScreen) {
+    ctrl().openMainPanel(game::ActionIDConstants::KaiFu);
+    answerList(game::ActionIDConstants::KaiFu,
+               R"([{"bid": 20051, "panel_type": 65, "aim_title": "类型一"}])");
+    play(R"([{"expect": 16646, "fields": {"type": 1}},
+             {"send": 16646, "fields": {"type": 1, "countdown": 100, "list": [
+               {"id": 1, "order": 1, "tot_time": 1, "status": 0, "coin_type1": 1, "coin1": 10,
+                "reward_list": [{"bid": 501, "cnt": 1}, {"bid": 502, "cnt": 2}]}]}}])");
+    auto* page = dynamic_cast<game::ActionResourceBack*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    auto list =
+        std::dynamic_pointer_cast<engine::ScrollView>(named(page->rootWnd(), "resource_list"));
+    ASSERT_TRUE(list);
+    const engine::Vec2 rest = list->getInnerContainerPosition();
+    struct Case {
+        const char* name;
+        double shift;
+        std::vector<int64_t> flies;
+    };
+    // The list is moved by hand so the row stands above, on or below the screen.
+    for (const Case& c :
+         {Case{"on screen", 0, {501, 502}}, Case{"above", 3000, {}}, Case{"below", -3000, {}}}) {
+        SCOPED_TRACE(c.name);
+        list->setInnerContainerPosition({rest.x, rest.y + c.shift});
+        flown.clear();
+        ctrl().sender16647(1, 1, 1);
+        play(R"([{"expect": 16647},
+                 {"send": 16647, "fields": {"code": 1, "msg": "", "id": 1, "type": 1,
+                  "order": 1}}])");
+        EXPECT_EQ(flown, c.flies);
+    }
+    list->setInnerContainerPosition(rest);
+    page->rows().front()->setVisible(false);
+    flown.clear();
+    ctrl().sender16647(1, 1, 1);
+    play(R"([{"send": 16647, "fields": {"code": 1, "msg": "", "id": 1, "type": 1, "order": 1}}])");
+    EXPECT_TRUE(flown.empty()) << "a hidden row";
+}
+
+TEST_F(KaiFuPagesTest, TheLuckPagePlacesItsSkeletonsAndLeadsToTheGrowthTab) {
+    auto* page = open<game::ActionRideLuckView>(
+        5072, 66,
+        R"([{"expect": 16603}, )" +
+            record(
+                5072,
+                R"("remain_sec": 0, "client_reward": "R1|stand|1|200|300,../bad|run|0.5|x|1,ride")") +
+            "]");
+    ASSERT_NE(page, nullptr);
+    // The element with a place that is no number is left out.
+    ASSERT_EQ(page->spines().size(), 1u);
+    EXPECT_EQ(page->spines()[0]->getPositionX(), 200);
+    page->onButton();
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    EXPECT_FALSE(ctrl().getMainPanel()->isOpen());
+
+    page = open<game::ActionRideLuckView>(
+        5073, 66,
+        R"([{"expect": 16603}, )" + record(5073, R"("client_reward": "B1|B1|1|10|10,beast")") +
+            "]");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->spines().size(), 1u);
+    page->onButton();  // no third element: nothing happens
+    EXPECT_TRUE(ctrl().getMainPanel()->isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "common/custom_scroll_view.h"
+#include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
+#include "engine/drawing/sprite.h"
+#include "engine/text/label.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/action/action_const.h"
+#include "game/action/action_events.h"
+#include "game/action/rank/action_rank_panel.h"
+#include "game/action/rank/rank_testing.h"
+#include "game/action/rank_action/rank_action_const.h"
+#include "game/action/rank_action/rank_action_rank_item.h"
+#include "game/action/rank_action/rank_action_recharge.h"
+#include "game/action/rank_action/rank_action_reward.h"
+#include "services/global_event.h"
+
+namespace {
+
+using engine::Value;
+using rank_testing::named;
+using rank_testing::text;
+using rank_testing::tier;
+
+Value place(int64_t ord, int64_t val = 100, int64_t limit = 0) {
+    Value r = Value::table();
+    r.set("ord", Value(ord));
+    r.set("rid", Value(1000 + ord));
+    r.set("srv_id", Value("s1"));
+    r.set("name", Value("玩家" + std::to_string(ord)));
+    r.set("sex", Value(ord % 2));
+    r.set("career", Value(1));
+    r.set("val", Value(val));
+    r.set("limit", Value(limit));
+    return r;
+}
+
+Value answer(int64_t places, int64_t myOrd, int64_t needGold = 0, int64_t nextRank = 0) {
+    Value list = Value::table();
+    for (int64_t i = 1; i <= places; ++i)
+        list.append(place(i));
+    Value a = Value::table();
+    a.set("my_ord", Value(myOrd));
+    a.set("need_gold", Value(needGold));
+    a.set("next_rank", Value(nextRank));
+    a.set("rank_list", list);
+    return a;
+}
+
+class RankActionTest : public rank_testing::RankTest {
+  protected:
+    void TearDown() override {
+        if (const auto& w = ctrl().rankActionRecharge(); w && w->isOpen()) w->close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        RankTest::TearDown();
+    }
+    static game::RankActionRecharge& window() { return *ctrl().rankActionRecharge(); }
+    // The ranking module's answer; the list selects its row once shown.
+    void rank(const Value& a) {
+        services::GlobalEvent::getInstance().Fire(game::RankEvent::NEW_RECHARGE_DATA, {a});
+        play(R"([{"wait": 0.2}, {"wait": 0.2}])");
+    }
+    void openRecharge(int64_t bid) {
+        ctrl().openRankActionRecharge(true, bid);
+        play(R"([{"expect": 16603, "fields": {"bid": 7043}}])");
+    }
+    static std::string descLine() { return window().rankDescLabel->getString(); }
+};
+
+TEST_F(RankActionTest, TheWindowKeepsTheBidItWasMadeForAndTakesEitherNumberingsDetail) {
+    openRecharge(7043);
+    window().close();
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    openRecharge(97043);  // the window made with 7043 asks for 7043 again
+    const std::string three =
+        R"([{"bid": 1, "num": 1}, {"bid": 2, "num": 1}, {"bid": 3, "num": 1}])";
+    play(R"([{"send": 16603, "fields": {"bid": 97043, "remain_sec": 60, "client_reward": "规则",
+               "aim_list": [)" +
+         tier(1, "第1名", 0, three) + "," +
+         tier(2, "第2名", 0, R"([{"bid": 1, "num": 1}, {"bid": 2, "num": 1}])") + "]}}]");
+    const auto& tiers = window().rewardList()->getScrollItemList();
+    ASSERT_GE(tiers.size(), 2u);
+    const auto* first = dynamic_cast<game::RankActionReward*>(tiers[0].get());
+    const auto* second = dynamic_cast<game::RankActionReward*>(tiers[1].get());
+    EXPECT_EQ(first->shownCells(), 2u);
+    EXPECT_TRUE(named(tiers[0], "more_label")->isVisible());
+    EXPECT_TRUE(first->isTouchEnabled());  // the row lists all three in its tips
+    EXPECT_FALSE(named(tiers[1], "more_label")->isVisible());
+    EXPECT_FALSE(second->isTouchEnabled());
+    EXPECT_EQ(window().rule_label->getString(), "规则");
+}
+
+TEST_F(RankActionTest, TheOwnPlaceIsSelectedAndTheLineTellsWhatIsStillNeeded) {
+    openRecharge(7043);
+    rank(answer(100, 5, 250, 4));
+    EXPECT_EQ(text(window().myRankLbl), "5");
+    EXPECT_EQ(window().selectData["ord"].toInt(), 5);
+    EXPECT_EQ(text(window().rank_label), "第5名");
+    play(R"([{"expect": 10959, "fields": {"rid": 1005}}])");
+    const std::string gold = descLine();
+    EXPECT_NE(gold.find("再充值"), std::string::npos);
+    EXPECT_NE(gold.find(">250</div>"), std::string::npos);
+    EXPECT_NE(gold.find(">4</div>名"), std::string::npos);
+    // One page plus two rows for a list of 100.
+    EXPECT_LE(window().rankList()->getScrollItemList().size(), 8u);
+
+    const std::string c310 = config::ConfigColor::tranformC3bTostr(310);
+    struct Case {
+        int64_t places, needGold;
+        std::string line;
+    };
+    for (const Case& c : {Case{1, 250, "当前排名第<div fontcolor=" + c310 + ">1</div>，再接再厉"},
+                          Case{5, 0, "当前排名第<div fontcolor=" + c310 + ">1</div>，再接再厉"}}) {
+        rank(answer(c.places, 1, c.needGold, 2));
+        EXPECT_EQ(descLine(), c.line) << c.places;
+    }
+    rank(answer(5, 1, 250, 2));
+    EXPECT_EQ(descLine().rfind("领先第 ", 0), 0u);
+    EXPECT_NE(descLine().find(">250</div>，再接再厉"), std::string::npos);
+
+    rank(answer(5, 0));
+    EXPECT_EQ(text(window().myRankLbl), "未上榜");
+    EXPECT_EQ(window().selectData["ord"].toInt(), 1);
+}
+
+TEST_F(RankActionTest, AnEmptyRankingShowsNobody) {
+    openRecharge(7043);
+    rank(answer(0, 0));
+    EXPECT_TRUE(window().noBodyLbl.front()->isVisible());
+    EXPECT_EQ(text(window().showName), "虚位以待");
+    EXPECT_FALSE(window().selectData.isTable());
+    rank(answer(3, 2));
+    EXPECT_FALSE(window().noBodyLbl.front()->isVisible());
+}
+
+// A reused row is filled again in full.
+TEST_F(RankActionTest, ARankingRowShowsItsPlaceWhateverItShowedBefore) {
+    auto row = game::RankActionRankItem::New();
+    const auto medal = named(row, "medal");
+    const auto number = named(row, "rank_num");
+    const auto limit = std::dynamic_pointer_cast<engine::Label>(named(row, "limit_label"));
+    Value second = place(2, 90, 100);
+    second.set("titleType", Value(1));
+    row->updateTargetInfo(second);
+    EXPECT_TRUE(medal->isVisible());
+    EXPECT_FALSE(number->isVisible());
+    EXPECT_TRUE(limit->isVisible());
+    EXPECT_EQ(limit->getString(), "最低充值元宝: 100");
+    EXPECT_EQ(limit->getTextColor(), config::ConfigColor::labelColor(311));
+    row->updateTargetInfo(place(7, 500, 100));  // past the fourth record: no type mark
+    EXPECT_FALSE(medal->isVisible());
+    EXPECT_EQ(text(number), "7");
+    EXPECT_FALSE(limit->isVisible());
+    row->updateTargetInfo(place(1));
+    EXPECT_TRUE(medal->isVisible());
+    EXPECT_FALSE(number->isVisible());
+}
+
+}  // namespace
