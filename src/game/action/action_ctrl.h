@@ -500,6 +500,9 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     std::shared_ptr<ActionPaperPanel> getPaperPanel();
     std::shared_ptr<ActionWallContentPanel> getPaperContentPanel() const { return paperMsgUI; }
     std::shared_ptr<PartnerComingPanel> getPartnerComingPanel(int64_t type = 1);
+    const std::shared_ptr<PartnerComingPanel>& partnerComingWindow() const {
+        return partnerComingPanel;
+    }
     void closePartnerComingPanel();
     // Seconds a one-shot opener waits for its answer; then its binding goes, so a later
     // answer opens nothing and the next call binds afresh.

@@ -38,6 +38,7 @@
 #include "game/action/discount/action_discount_panel.h"
 #include "game/action/doublemoney/action_double_money_panel.h"
 #include "game/action/festivalblessing/action_festival_blessing_view.h"
+#include "game/action/godsend/action_god_send_panel.h"
 #include "game/action/halloween/action_halloween_view.h"
 #include "game/action/partnercoming/partner_coming_panel.h"
 #include "game/action/secret/action_letter_panel.h"
@@ -48,6 +49,7 @@
 #include "game/action/wall/action_paper_panel.h"
 #include "game/action/wall/action_wall_effect_panel.h"
 #include "game/action/wall/action_wall_panel.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 
@@ -303,6 +305,25 @@ TEST_F(FestivalWindowsTest, OneCandyCelebrationAtATime) {
     EXPECT_FALSE(engine::isLive(first));
     effect.showEffect("E60450", "candy.png");
     EXPECT_TRUE(effect.running);
+}
+
+TEST_F(FestivalWindowsTest, TheFeastIconOpensTheFeastWindowOnItsHoliday) {
+    game::ActivityCtrl::getInstance().funHandler("godsend");
+    play(R"([{"expect": 16603, "fields": {"bid": 5076}},
+             {"send": 16603, "fields": {"bid": 5076, "remain_sec": 60, "client_reward": "规则",
+               "aim_list": [{"aim": 1, "status": 0, "int_args": [{"key": 1, "val": 0},
+                 {"key": 2, "val": 12}, {"key": 3, "val": 1}], "item_list": []}],
+               "rank_list": [{"srv_id": "", "name": "<b>甲</b>", "sex": 0, "val": 1},
+                             {"srv_id": "", "name": "乙", "sex": 1, "val": 1}]}}])");
+    const auto window = ctrl().getGodSendPanel();
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_EQ(window->rank_label->getString(), "未上榜");
+    EXPECT_EQ(window->btnState, 1);
+    ASSERT_TRUE(window->rows.contains(1));
+    EXPECT_EQ(window->rows[1]->leftName->getString(), "<b>甲</b>") << "a plain label";
+    window->onButton();
+    EXPECT_TRUE(window->isOpen()) << "a missed ranking only tells so";
+    window->close();
 }
 
 // ---- the rebate popup and the one-shot openers
