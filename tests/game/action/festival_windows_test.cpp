@@ -45,6 +45,8 @@
 #include "game/action/secret/action_secret_panel.h"
 #include "game/action/secret/action_secret_view.h"
 #include "game/action/skygift/action_sky_gift_effect.h"
+#include "game/action/skypresent/sky_present_ctrl.h"
+#include "game/action/skypresent/sky_present_panel.h"
 #include "game/action/view/action_panel.h"
 #include "game/action/wall/action_paper_panel.h"
 #include "game/action/wall/action_wall_effect_panel.h"
@@ -93,6 +95,8 @@ class FestivalWindowsTest : public ActionTest {
                                  std::shared_ptr<base::BaseView>(ctrl().getDoubleMoneyPanel())})
             if (view->isOpen()) view->close();
         ctrl().showSkyGiftEffect(false);
+        ctrl().closePartnerComingPanel();
+        game::SkyPresentCtrl::getInstance().closePanel();
         play(R"([{"wait": 0.05}, {"wait": 0.05}])");
         common::CommonAlert::clearLast();
         common::CommonBackground::view_tag_list().clear();
@@ -323,6 +327,74 @@ TEST_F(FestivalWindowsTest, TheFeastIconOpensTheFeastWindowOnItsHoliday) {
     EXPECT_EQ(window->rows[1]->leftName->getString(), "<b>甲</b>") << "a plain label";
     window->onButton();
     EXPECT_TRUE(window->isOpen()) << "a missed ranking only tells so";
+    window->close();
+}
+
+// ---- the Halloween page
+
+TEST_F(FestivalWindowsTest, HalloweenMarksAndTheCandyStillNeeded) {
+    struct Mark {
+        int64_t v;
+        const char* shown;
+    };
+    for (const Mark& m : {Mark{2000, "2k"}, Mark{1500, "1.5k"}, Mark{9999, "10k"},
+                          Mark{12000, "1.2w"}, Mark{30000, "3w"}, Mark{999, "999"}})
+        EXPECT_EQ(game::ActionHalloweenView::shortMark(m.v), m.shown) << m.v;
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601},
+             {"send": 16601, "fields": {"holiday_list": [{"bid": 5048, "panel_type": 38}]}},
+             {"expect": 16644},
+             {"send": 16644, "fields": {"code": 1, "msg": "", "remain_sec": 0, "progress": 1,
+               "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 2}],
+               "progress_list": [{"point": 2000}, {"point": 30000}]}}])");
+    auto* page = dynamic_cast<game::ActionHalloweenView*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->barText->getString(), "1/30000");
+    EXPECT_DOUBLE_EQ(page->fill->getPercent(), 2.6);
+    EXPECT_TRUE(page->remainLine->isVisible());
+    EXPECT_NE(page->remainLine->getString().find(">1999<"), std::string::npos);
+    EXPECT_EQ(page->cells.size(), 2u);
+    EXPECT_EQ(page->time_label->getString(), "活动已结束");
+    // Past the last mark: no candy line, a full bar; fewer rewards, fewer cells.
+    play(R"([{"send": 16644, "fields": {"code": 1, "msg": "", "remain_sec": 30,
+               "progress": 30000, "item_list": [{"bid": 101, "num": 1}],
+               "progress_list": [{"point": 2000}, {"point": 30000}]}}])");
+    EXPECT_FALSE(page->remainLine->isVisible());
+    EXPECT_DOUBLE_EQ(page->fill->getPercent(), 100);
+    EXPECT_EQ(page->cells.size(), 1u);
+    // No marks at all: the full value is 1.
+    play(R"([{"send": 16644, "fields": {"code": 1, "msg": "", "remain_sec": 30, "progress": 0,
+               "item_list": [], "progress_list": []}}])");
+    EXPECT_EQ(page->barText->getString(), "0/1");
+    EXPECT_FALSE(page->fill->isVisible());
+}
+
+// ---- the gift packs
+
+TEST_F(FestivalWindowsTest, GiftPacksSelectTheFirstOpenPackAndClaimOnlyAReachedOne) {
+    FeatureLinks::call("SkyPresentCtrl.openPanel");
+    play(R"([{"expect": 16603, "fields": {"bid": 1015}},
+             {"send": 16603, "fields": {"bid": 1015, "remain_sec": 0, "aim_list": [
+               {"aim": 11, "aim_str": "小礼包", "status": 2, "int_args": [{"key": 1, "val": 0}],
+                "item_list": [{"bid": 101, "num": 1}]},
+               {"aim": 12, "aim_str": "中礼包", "status": 2, "int_args": [{"key": 1, "val": 0}],
+                "item_list": [{"bid": 102, "num": 1}]},
+               {"aim": 13, "aim_str": "大礼包", "status": 1, "int_args": [{"key": 1, "val": 0}],
+                "item_list": [{"bid": 103, "num": 1}, {"bid": 104, "num": 2}]}]}}])");
+    const auto window = game::SkyPresentCtrl::getInstance().getPanel();
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_EQ(window->index, 2u);
+    EXPECT_NE(window->need_label->getString().find("恭喜您获得"), std::string::npos);
+    EXPECT_NE(window->need_label->getString().find("大礼包"), std::string::npos);
+    EXPECT_EQ(window->itemList.size(), 2u);
+    EXPECT_EQ(window->time_label->getString(), std::string(13, ' ') + "活动已结束");
+    window->onGiftTap(0);
+    EXPECT_EQ(lastToast(), "该礼包已领取");
+    EXPECT_EQ(window->index, 0u);
+    EXPECT_TRUE(got(16604, "aim").empty());
+    window->onGiftTap(2);
+    EXPECT_EQ(got(16604, "aim"), std::vector<int64_t>{13});
+    EXPECT_EQ(got(16604, "arg"), std::vector<int64_t>{0});
     window->close();
 }
 
@@ -618,6 +690,43 @@ TEST_F(FestivalWindowsTest, ASecretLetterDoneIsHandedInFromThePopup) {
 }
 
 // ---- the partner arrival
+
+TEST_F(FestivalWindowsTest, PartnerWindowSelectsTheClaimableBoxAndClaimsIt) {
+    Value group = Value::table();
+    for (int64_t id = 1; id <= 3; ++id) {
+        Value m = Value::table();
+        m.set("args", Value(10 * id));
+        m.set("item_list", Value::array({Value::array(
+                               {Value(101), Value(id), Value(0), Value(id == 2 ? 1 : 0)})}));
+        m.set("assets", Value::table());
+        group.set(id, m);
+    }
+    Value groups = Value::table();
+    groups.set(1, group);
+    replaceTable("PartnerGainMission", groups);
+    showIcons({"partner_coming"});
+    ASSERT_TRUE(ctrl().openPartnerComingPanel(1));
+    play(R"([{"expect": 22000},
+             {"send": 22000, "fields": {"end_time": 0, "is_buy": 0, "mission_list1": [
+               {"id": 3, "state": 0}, {"id": 1, "state": 2}, {"id": 2, "state": 1}]}}])");
+    const auto window = ctrl().partnerComingWindow();
+    ASSERT_TRUE(window && window->isOpen());
+    ASSERT_EQ(window->boxs.size(), 3u);
+    EXPECT_EQ(window->selectId, 2);
+    EXPECT_EQ(window->boxs[0]->levLbl->getString(), "10级");
+    EXPECT_FALSE(window->time_label->isVisible());
+    EXPECT_EQ(window->items.size(), 1u);
+    window->onGoOrClaim();
+    EXPECT_EQ(got(22001, "id"), std::vector<int64_t>{2});
+    // The souls are complete: the recruit prompt waits for the reward popup.
+    play(R"([{"send": 22001, "fields": {"code": 2, "msg": "", "id": 2, "state": 2}}])");
+    EXPECT_EQ(window->boxs[1]->getState(), 2);
+    EXPECT_EQ(window->selectId, 3) << "no box left to claim: the first unreached one";
+    EXPECT_EQ(data().getPartnerComingTipsType(), 1);
+    window->close();
+    play(R"([{"wait": 0.1}])");
+    EXPECT_FALSE(dotOn("partner_coming")) << "nothing claimable left";
+}
 
 TEST_F(FestivalWindowsTest, PartnerBarAndScrollNeverDivideByAnEmptySpan) {
     using P = game::PartnerComingPanel;
