@@ -330,9 +330,13 @@ void ActionCtrl::closeDiscountPanel(const Value& info) {
         {colour, std::to_string(info["rate"].toInt()),
          common::TimeTool::GetTimeFormatDayII(left > 0 ? left : 0)});
     // The left button gives the offer up; the right one keeps the window.
+    // A touch outside the question or its close button gives the offer up as well.
     common::CommonAlert::showLeftApply(
         text, std::string("稍后再看"), [](common::CommonAlert&) {}, std::string("抓住机会"),
-        [close](common::CommonAlert&) { close(); });
+        [close](common::CommonAlert&) { close(); }, {},
+        [close](common::CommonAlert& alert) {
+            if (alert.answer() == common::CommonAlert::Answer::dismiss) close();
+        });
 }
 
 // ---- the pair ranking

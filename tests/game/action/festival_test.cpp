@@ -215,6 +215,15 @@ TEST_F(FestivalTest, ClosingTheRebateAsksWhileAnOfferRunsEvenAtRateZero) {
     tap("稍后再看");
     step(0.1);
     EXPECT_FALSE(popup->isOpen());
+    // A touch outside the question gives the offer up too.
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664}, {"send": 16664, "fields": {"status": 0, "rate": 5,
+               "end_time": 1003600}}])");
+    ASSERT_TRUE(popup->isOpen());
+    ctrl().closeDiscountPanel(offer);
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    step(0.1);
+    EXPECT_FALSE(popup->isOpen());
     // Without an offer it closes at once.
     ctrl().openDiscountPanel();
     play(R"([{"expect": 16664}, {"send": 16664, "fields": {"status": 0, "rate": 5,
