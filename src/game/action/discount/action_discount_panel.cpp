@@ -162,8 +162,9 @@ void ActionDiscountPanel::closeCallback() {
 }
 
 void ActionDiscountPanel::onExit() {
-    // Tutorial checks held back while the popup was up may run now.
-    DailySignCtrl::getInstance().checkGuideDelay();
+    // Tutorial checks held back while the popup was up may run now (self(): a reset that takes
+    // the popup down sets no controller up again).
+    DailySignCtrl::self().checkGuideDelay();
 }
 
 void ActionDiscountPanel::openPanelByInfo(const Value& info) {
