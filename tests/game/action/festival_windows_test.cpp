@@ -27,6 +27,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_festival_const.h"
+#include "game/action/action_festival_events.h"
 #include "game/action/action_festival_tools.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_luckbox_events.h"
@@ -687,6 +688,52 @@ TEST_F(FestivalWindowsTest, ASecretLetterDoneIsHandedInFromThePopup) {
     letter->onRefresh();
     EXPECT_EQ(lastToast(), "刷新次数已用完！");
     EXPECT_TRUE(got(16639, "mission_type").empty());
+}
+
+TEST_F(FestivalWindowsTest, ASecretLetterRefreshesFreeThenGivesUp) {
+    const auto missionOf = [](int64_t bid) {
+        Value m = Value::table();
+        m.set("mis_bid", Value(bid));
+        m.set("mis_content", Value("收集"));
+        m.set("mis_status", Value(1));
+        return m;
+    };
+    FeatureLinks::fill("MissionCtrl.getMissionByBid",
+                       [missionOf](const base::Args& a) { return missionOf(a.at(0).toInt()); });
+    Strings given;
+    const auto h = services::GlobalEvent::getInstance().Bind(
+        game::MissionContants::GIVE_UP_MISSION,
+        [&given](const services::EventArgs& a) { given.push_back(a.at(0).toText()); });
+    play(R"([{"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0, "tot_times": 5,
+               "list": [{"mission_type": 1, "status": 1, "cur_progress": 0, "tot_progress": 3,
+                         "aim_str": "", "item_list": [],
+                         "mission_list": [{"mission_bid": 8101, "flag": 1}]}]}}])");
+    ctrl().openSecretLetter(missionOf(8101));
+    const auto letter = ctrl().getSecretLetter();
+    ASSERT_TRUE(letter->isOpen());
+    letter->onRefresh();
+    ASSERT_NE(reading("本次刷新免费，是否确认刷新当前密令任务？"), nullptr);
+    tapNode(reading("确定"));
+    EXPECT_EQ(got(16639, "old_mission_bid"), std::vector<int64_t>{8101});
+    play(R"([{"send": 16639, "fields": {"code": 1, "msg": "", "mission_type": 1,
+               "old_mission_bid": 8101, "new_mission_bid": 8102, "new_flag": 1,
+               "refresh_times": 1}}])");
+    EXPECT_EQ(letter->missionVo["mis_bid"].toInt(), 8102);
+    EXPECT_EQ(data().getSecretData()["refresh_times"].toInt(), 1);
+    play(R"([{"wait": 0.6}])");
+    // Giving up asks first; the mission service's removal report closes the letter.
+    letter->onGiveUp();
+    tapNode(reading("确定"));
+    EXPECT_EQ(given, Strings{"8102"});
+    services::GlobalEvent::getInstance().Fire(game::SideBarEvents::UPDATE_MISSION,
+                                              {Value(1), missionOf(8102)});
+    EXPECT_TRUE(letter->isOpen()) << "a change other than a removal";
+    services::GlobalEvent::getInstance().Fire(game::SideBarEvents::UPDATE_MISSION,
+                                              {Value(-1), missionOf(8102)});
+    step(0.1);
+    EXPECT_FALSE(letter->isOpen());
+    EXPECT_EQ(lastToast(), "你已放弃该密令任务!");
+    services::GlobalEvent::getInstance().UnBind(h);
 }
 
 // ---- the partner arrival
