@@ -21,7 +21,11 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/dailygift/action_daily_gift_view.h"
+#include "game/action/partnercoming/partner_coming_panel.h"
+#include "game/action/secret/action_letter_panel.h"
 #include "game/action/view/action_panel.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/arena/new/arena_ctrl.h"
 #include "game/arena/new/arena_main_ui.h"
 #include "game/arena/new/arena_view.h"
@@ -674,7 +678,68 @@ class PaidRequestsTest : public equip_testing::JewelTest {
 
 TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime) {
     game::DungeonCtrl& dungeon = game::DungeonCtrl::getInstance();
+    game::ActionCtrl& action = game::ActionCtrl::getInstance();
+    // The daily gift page, priced (key 43) or not.
+    const auto dailyGift = [&](bool priced) -> game::ActionDailyGiftView* {
+        closeEventWindow();
+        action.openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 5090, "panel_type": 42}]}},
+                 {"expect": 16603, "fields": {"bid": 5090}},
+                 {"send": 16603, "fields": {"bid": 5090, "remain_sec": 60, "aim_list": [
+                   {"aim": 1, "status": 0, "item_list": [{"bid": 10001, "num": 1}],
+                    "int_args": )" +
+             std::string(priced ? R"([{"key": 43, "val": 98}])" : "[]") + "}]}}]");
+        return dynamic_cast<game::ActionDailyGiftView*>(action.getMainPanel()->currentPage());
+    };
+    // A secret order of the gold grade with `used` refreshes used, its letter open.
+    const auto secretLetter = [&](int64_t used) {
+        play(R"([{"send": 16626, "fields": {"remain_sec": 100, "refresh_times": )" +
+             std::to_string(used) + R"(, "tot_times": 200, "list": [{"mission_type": 3,
+               "status": 1, "cur_progress": 0, "tot_progress": 1, "aim_str": "", "item_list": [],
+               "mission_list": [{"mission_bid": 8301, "flag": 1}]}]}}])");
+        action.openSecretLetter(record({{"mis_bid", Value(8301)}, {"mis_status", Value(1)}}));
+    };
+    const auto partnerWindow = [&](bool priced) {
+        replaceTable("PartnerGainStatic", priced ? record({{"price", Value(60)}}) : Value::table());
+        game::ActivityCtrl::getInstance().openView();
+        game::ActivityCtrl::getInstance().iconHandler(record({{"name", Value("partner_coming")}}),
+                                                      true);
+        action.openPartnerComingPanel(1);
+        play(R"([{"wait": 0.1}])");
+    };
     const PaidCase cases[] = {
+        {"daily gift bought (16654)", 16654, [] {},
+         [&] {
+             if (auto* page = dailyGift(true)) page->onBuyBtnClick();
+         },
+         [&] { tapButton("确定"); }, [&] { play(R"([{"send": 16654, "fields": {"msg": ""}}])"); },
+         // A record without the price offers nothing to buy.
+         [&] {
+             if (auto* page = dailyGift(false)) page->onBuyBtnClick();
+             tapButton("确定", false);
+         }},
+        {"secret order refreshed for gold (16639)", 16639, [&] { secretLetter(2); },
+         [&] { action.getSecretLetter()->onRefresh(); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 16639, "fields": {"code": 0, "msg": "", "mission_type": 3,
+                       "old_mission_bid": 8301}}])");
+         },
+         // A refresh beyond the table's bands has no price: the button does nothing.
+         [&] {
+             secretLetter(150);
+             action.getSecretLetter()->onRefresh();
+             tapButton("确定", false);
+         }},
+        {"partner gift pack bought (22005)", 22005, [&] { partnerWindow(true); },
+         [&] { action.getPartnerComingPanel()->onBuy(); }, [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 22005, "fields": {"code": 0, "msg": ""}}])"); },
+         // No price in the table: no question.
+         [&] {
+             partnerWindow(false);
+             action.getPartnerComingPanel()->onBuy();
+             tapButton("确定", false);
+         }},
         {"auction buy-out for guild contribution (18022)", 18022, [&] { auctionPage(); },
          [&] { tap(auctionButton("buy_btn")); }, [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 18022, "fields": {"code": 1, "msg": "", "id": 1}}])"); },
@@ -1162,6 +1227,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         outside();
         if (win() && win()->isOpen()) win()->close();
         dungeon.openOneKeyPanel(false);
+        action.closeSecretLetter();
+        action.closePartnerComingPanel();
         dungeon.openVipDungeon(false);
         game::EndlessCtrl::getInstance().openDujiePanel(false);
         game::GoldenCicadeCtrl::getInstance().openBuffUI(false);

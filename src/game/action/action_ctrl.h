@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,6 +24,17 @@ class ActionRankPanel;
 class ActionReputationAlert;
 class RankActionConsume;
 class RankActionRecharge;
+
+class ActionSkyGiftEffect;
+class ActionDiscountPanel;
+class ActionDoubleMoneyPanel;
+class ActionGodSendPanel;
+class ActionSecretPanel;
+class ActionLetterPanel;
+class ActionWallPanel;
+class ActionPaperPanel;
+class ActionWallContentPanel;
+class PartnerComingPanel;
 
 // The timed-event controller: asks which holidays are open, lists a group's holidays, loads
 // holiday records, claims, and keeps the store the event windows read.
@@ -472,11 +484,16 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void hander16664(const engine::Value& msg);
     void handle12994_(const engine::Value& msg);
     static constexpr double kCandyAskSeconds = 300;
+    // Refusals after which a sky gift leaves the layer.
+    static constexpr int kSkyGiftTries = 3;
+    const std::shared_ptr<ActionSkyGiftEffect>& getSkyGiftLayer() const { return skyGiftLayer; }
 
   private:
     void configFestival();
     bool giftEffect = false;
     std::optional<double> s16658Time;
+    std::shared_ptr<ActionSkyGiftEffect> skyGiftLayer;
+    std::map<int64_t, int> skyGiftRefusals;
     // ---- the ranking windows (the activity ranking window, the recharge and spending ranking
     // windows) and the review prompt, each made on first use and kept for the run
   public:
@@ -497,6 +514,38 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     std::shared_ptr<ActionReputationAlert> reputation_alert;
     std::shared_ptr<RankActionRecharge> rank_action_recharge;
     std::shared_ptr<RankActionConsume> rank_action_consume;
+
+    // ---- the festival, gift and mission windows
+  public:
+    std::shared_ptr<ActionDiscountPanel> getDiscountPanel();
+    std::shared_ptr<ActionDoubleMoneyPanel> getDoubleMoneyPanel();
+    std::shared_ptr<ActionGodSendPanel> getGodSendPanel();
+    std::shared_ptr<ActionSecretPanel> getSecretPanel();
+    std::shared_ptr<ActionLetterPanel> getSecretLetter();
+    std::shared_ptr<ActionWallPanel> getActionWallPanel();
+    std::shared_ptr<ActionPaperPanel> getPaperPanel();
+    std::shared_ptr<ActionWallContentPanel> getPaperContentPanel() const { return paperMsgUI; }
+    std::shared_ptr<PartnerComingPanel> getPartnerComingPanel(int64_t type = 1);
+    const std::shared_ptr<PartnerComingPanel>& partnerComingWindow() const {
+        return partnerComingPanel;
+    }
+    void closePartnerComingPanel();
+    // Seconds a one-shot opener waits for its answer; then its binding goes, so a later
+    // answer opens nothing and the next call binds afresh.
+    static constexpr double kOpenerWaitSeconds = 10;
+    void expireWait(services::GlobalEvent::Handle& slot);
+
+  private:
+    void configFestivalWindows();
+    std::shared_ptr<ActionDiscountPanel> discountPanel;
+    std::shared_ptr<ActionDoubleMoneyPanel> doubleMoneyPanel;
+    std::shared_ptr<ActionGodSendPanel> godSendPanel;
+    std::shared_ptr<ActionSecretPanel> secretPanel;
+    std::shared_ptr<ActionLetterPanel> secretLetter;
+    std::shared_ptr<ActionWallPanel> wallPanel;
+    std::shared_ptr<ActionPaperPanel> paperPanel;
+    std::shared_ptr<ActionWallContentPanel> paperMsgUI;
+    std::shared_ptr<PartnerComingPanel> partnerComingPanel;
 };
 
 }  // namespace game

@@ -15,16 +15,21 @@
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "config/holiday_tables.h"
+#include "engine/core/log.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
 #include "game/action/action_festival_events.h"
+#include "game/action/christmas/action_chris_effect.h"
+#include "game/action/discount/action_discount_panel.h"
+#include "game/action/skygift/action_sky_gift_effect.h"
 #include "game/action/view/action_panel.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
 #include "game/scene/scene_model.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
+#include "services/view_manager.h"
 
 namespace game {
 
@@ -43,7 +48,9 @@ void toastOf(const Value& msg, const char* field = "msg") {
 std::string fill(std::string text, std::initializer_list<std::string> values) {
     size_t i = 0;
     for (const std::string& v : values) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
+        std::string mark = std::to_string(i++);
+        mark.insert(0, 1, '{');
+        mark += '}';
         for (auto at = text.find(mark); at != std::string::npos;
              at = text.find(mark, at + v.size()))
             text.replace(at, mark.size(), v);
@@ -55,6 +62,10 @@ std::string fill(std::string text, std::initializer_list<std::string> values) {
 
 void ActionCtrl::configFestival() {
     giftEffect = false;
+    skyGiftLayer.reset();
+    skyGiftRefusals.clear();
+    configFestivalWindows();
+    ActionChrisEffect::getInstance().reset();
     s16658Time.reset();
     const auto bind = [this](uint32_t number, const std::string& name,
                              void (ActionCtrl::*fn)(const Value&)) {
@@ -179,28 +190,40 @@ void ActionCtrl::hander16650(const Value& msg) {
 
 void ActionCtrl::handle20601(const Value& msg) {
     const Value& list = msg["item_list"].isTable() ? msg["item_list"] : Value::table();
-    if (!giftEffect) {
+    if (!skyGiftLayer) {
         data->setSkyGiftList(Value::table());
         data->addSkyGifts(list);
+        skyGiftRefusals.clear();
+        // A layer without gifts could never be picked empty, and it takes every touch.
+        if (data->getSkyGiftCount() == 0) {
+            engine::logInfo("20601 brought no gift: no gift layer");
+            return;
+        }
         showSkyGiftEffect(true);
         return;
     }
     // Gifts still on the screen stay pickable: the new ones join them and drop as well, so the
     // layer goes only once every gift shown was picked up.
     const Value added = data->addSkyGifts(list);
-    if (added.size() > 0) FeatureLinks::call("ActionSkyGiftEffect.showEffect", {added});
+    if (added.size() > 0) skyGiftLayer->showEffect(added);
 }
 
 void ActionCtrl::showSkyGiftEffect(bool show) {
     if (!show) {
-        if (giftEffect) FeatureLinks::call("ActionSkyGiftEffect.remove");
+        if (skyGiftLayer) skyGiftLayer->remove();
+        skyGiftLayer.reset();
         giftEffect = false;
         return;
     }
-    if (giftEffect) return;
+    if (skyGiftLayer) return;
     fire(base::BaseView::CLOSE_OTHER_VIEW);
     giftEffect = true;
-    FeatureLinks::call("ActionSkyGiftEffect.showEffect", {data->getSkyGiftList()});
+    skyGiftLayer = ActionSkyGiftEffect::create(this);
+    skyGiftLayer->showEffect(data->getSkyGiftList());
+    if (const engine::NodePtr top = services::ViewManager::getInstance().getLayerByName("top"))
+        top->addChild(skyGiftLayer->getRoot());
+    else
+        engine::logError("no \"top\" layer for the sky gifts");
 }
 
 void ActionCtrl::send20602(int64_t id) {
@@ -209,17 +232,24 @@ void ActionCtrl::send20602(int64_t id) {
 
 void ActionCtrl::handle20602(const Value& msg) {
     toastOf(msg);
-    if (msg["state"].toInt() != 1) return;
     const int64_t id = msg["id"].toInt();
-    if (!data->removeSkyGift(id) || !giftEffect) return;
-    FeatureLinks::call("ActionSkyGiftEffect.removeItem", {Value(id)});
+    if (msg["state"].toInt() != 1) {
+        // The layer has no close: a gift the server keeps refusing must not hold it for ever.
+        if (!data->hasSkyGift(id) || ++skyGiftRefusals[id] < kSkyGiftTries) return;
+        engine::logError("sky gift %lld refused %d times: dropped from the layer",
+                         static_cast<long long>(id), kSkyGiftTries);
+    }
+    skyGiftRefusals.erase(id);
+    if (!data->removeSkyGift(id) || !skyGiftLayer) return;
+    skyGiftLayer->removeItem(id);
     if (data->getSkyGiftCount() == 0) showSkyGiftEffect(false);
 }
 
 // ---- the daily gift and the Christmas candy
 
 void ActionCtrl::send16654(int64_t bid) {
-    sendRequest(16654, {{"bid", Value(bid)}});
+    // The daily gift is bought with gold.
+    PaidRequests::getInstance().send(16654, {{"bid", Value(bid)}});
 }
 
 void ActionCtrl::handle16654(const Value& msg) {
@@ -266,7 +296,8 @@ void ActionCtrl::handle16658(const Value& msg) {
 void ActionCtrl::handle16660(const Value& msg) {
     const int64_t code = msg["code"].toInt();
     if (code == 1)
-        FeatureLinks::call("ActionChrisEffect.showEffect", {Value("E60450"), Value("candy")});
+        ActionChrisEffect::getInstance().showEffect("E60450",
+                                                    common::PathTool::getCommonRes("candy"));
     else if (code == 2)
         common::ParticalMgr::getInstance().show(Value(10));
 }
@@ -288,8 +319,7 @@ void ActionCtrl::hander16664(const Value& msg) {
 void ActionCtrl::closeDiscountPanel(const Value& info) {
     // The window flies to its icon and closes; nothing when it was never made.
     const auto close = [this] {
-        if (made_.contains("ActionDiscountPanel"))
-            FeatureLinks::call("ActionDiscountPanel.closeToIcon");
+        if (discountPanel) discountPanel->closeToIcon();
     };
     if (!info.isTable() || !info["rate"].isNumber()) {
         close();
@@ -304,9 +334,13 @@ void ActionCtrl::closeDiscountPanel(const Value& info) {
         {colour, std::to_string(info["rate"].toInt()),
          common::TimeTool::GetTimeFormatDayII(left > 0 ? left : 0)});
     // The left button gives the offer up; the right one keeps the window.
+    // A touch outside the question or its close button gives the offer up as well.
     common::CommonAlert::showLeftApply(
         text, std::string("稍后再看"), [](common::CommonAlert&) {}, std::string("抓住机会"),
-        [close](common::CommonAlert&) { close(); });
+        [close](common::CommonAlert&) { close(); }, {},
+        [close](common::CommonAlert& alert) {
+            if (alert.answer() == common::CommonAlert::Answer::dismiss) close();
+        });
 }
 
 // ---- the pair ranking

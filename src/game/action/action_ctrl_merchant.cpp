@@ -11,7 +11,9 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_ctrl_parts.h"
 #include "game/action/action_merchant_events.h"
+#include "game/action/partnercoming/partner_coming_panel.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/arena/trophy_arena_ctrl.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/scene/scene_model.h"
@@ -226,9 +228,7 @@ bool ActionCtrl::openPartnerComingPanel(int64_t kind) {
         common::message("诗仙已飘然而去了~");
         return false;
     }
-    made_.insert("PartnerComingPanel");
-    FeatureLinks::call("PartnerComingPanel.setType", {Value(kind)});
-    FeatureLinks::call("PartnerComingPanel.open");
+    getPartnerComingPanel(kind)->open();
     return true;
 }
 
@@ -252,8 +252,8 @@ void ActionCtrl::showAlertTips(int64_t kind) {
 void ActionCtrl::partnerTipsAction(int64_t kind) {
     const int64_t partner = partnerComingId();
     if (kind == 2) data->setGuideJinjie(true);
-    if (made_.contains("PartnerComingPanel")) FeatureLinks::call("PartnerComingPanel.close");
-    FeatureLinks::call("TrophyArenaCtrl.closeDisplayReward");
+    closePartnerComingPanel();
+    TrophyArenaCtrl::getInstance().closeDisplayReward();
     if (kind == 1)
         FeatureLinks::call("HeroEquipCtrl.openMainPanel",
                            {Value("ATLAS"), Value(), Value(partner)});

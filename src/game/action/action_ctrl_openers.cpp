@@ -14,7 +14,15 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/discount/action_discount_panel.h"
+#include "game/action/doublemoney/action_double_money_panel.h"
+#include "game/action/godsend/action_god_send_panel.h"
+#include "game/action/secret/action_letter_panel.h"
+#include "game/action/secret/action_secret_panel.h"
 #include "game/action/view/action_first_charge_panel.h"
+#include "game/action/wall/action_paper_panel.h"
+#include "game/action/wall/action_wall_effect_panel.h"
+#include "game/action/wall/action_wall_panel.h"
 #include "game/game_request.h"
 #include "game/mainui/main_ctrl.h"
 
@@ -129,61 +137,60 @@ void ActionCtrl::closeTurnTablePanel() {
 }
 
 void ActionCtrl::openActionWallPanel() {
+    const bool waiting = get_data_evt != 0;
     waitOnce(get_data_evt, ActionConstants::GET_LUCK_WALL_EVT, [this](const auto&) {
-        made_.insert("ActionWallPanel");
-        win("ActionWallPanel.open");
+        getActionWallPanel()->open();
         return true;
     });
+    if (!waiting) expireWait(get_data_evt);
     sender16614();
 }
 void ActionCtrl::closeActionWallPanel() {
-    if (made_.contains("ActionWallPanel")) win("ActionWallPanel.close");
+    if (wallPanel && wallPanel->isOpen()) wallPanel->close();
 }
 
 void ActionCtrl::openPaperPanel() {
-    made_.insert("ActionPaperPanel");
-    win("ActionPaperPanel.open");
+    getPaperPanel()->open();
 }
 void ActionCtrl::closePaperPanel() {
-    if (made_.contains("ActionPaperPanel")) win("ActionPaperPanel.close");
+    if (paperPanel && paperPanel->isOpen()) paperPanel->close();
 }
 
 void ActionCtrl::openPaperContentPanel(bool show, const std::string& name,
                                        const std::string& text) {
     if (show) {
-        made_.insert("ActionWallContentPanel");
-        win("ActionWallContentPanel.open");
-        win("ActionWallContentPanel.setData", {Value(name), Value(text)});
-    } else if (made_.erase("ActionWallContentPanel") > 0) {
-        // The next opening makes a new window.
-        win("ActionWallContentPanel.close");
-        win("ActionWallContentPanel.DeleteMe");
+        if (!paperMsgUI) paperMsgUI = std::make_shared<ActionWallContentPanel>();
+        paperMsgUI->open();
+        paperMsgUI->setData(name, text);
+    } else if (paperMsgUI) {
+        // The next opening makes a new reader.
+        if (paperMsgUI->isOpen()) paperMsgUI->close();
+        paperMsgUI.reset();
     }
 }
 
 void ActionCtrl::openSecretPanel() {
-    waitOnce(action_secret_evt, ActionConstants::GET_ACTION_SECRET_DATA, [this](const auto& a) {
-        made_.insert("ActionSecretPanel");
-        win("ActionSecretPanel.openPanelByData", {a.empty() ? Value() : a[0]});
+    const bool waiting = action_secret_evt != 0;
+    waitOnce(action_secret_evt, ActionConstants::GET_ACTION_SECRET_DATA, [this](const auto&) {
+        getSecretPanel()->openPanelByData(data->getSecretData());
         return true;
     });
+    if (!waiting) expireWait(action_secret_evt);
     sender16626();
 }
 void ActionCtrl::closeSecretPanel() {
-    if (made_.contains("ActionSecretPanel")) win("ActionSecretPanel.close");
+    if (secretPanel && secretPanel->isOpen()) secretPanel->close();
 }
 
 void ActionCtrl::openSecretLetter(const Value& missionVo) {
-    made_.insert("ActionLetterPanel");
-    win("ActionLetterPanel.openMissionByVo", {missionVo});
+    getSecretLetter()->openMissionByVo(missionVo);
 }
 void ActionCtrl::closeSecretLetter() {
-    if (made_.contains("ActionLetterPanel")) win("ActionLetterPanel.close");
+    if (secretLetter && secretLetter->isOpen()) secretLetter->close();
 }
 
 void ActionCtrl::openSecretMission(const Value& missionVo) {
-    made_.insert("ActionSecretPanel");
-    win("ActionSecretPanel.open");
+    if (!getSecretPanel()->isOpen()) secretPanel->open();
     openSecretPanel();
     openSecretLetter(missionVo);
 }
@@ -229,11 +236,12 @@ void ActionCtrl::closeRotatePanel() {
 }
 
 void ActionCtrl::openDiscountPanel() {
+    const bool waiting = limitDiscountEvt != 0;
     waitOnce(limitDiscountEvt, ActionConstants::LIMIT_TIME_DISCOUNT, [this](const auto& a) {
-        made_.insert("ActionDiscountPanel");
-        win("ActionDiscountPanel.openPanelByInfo", {a.empty() ? Value() : a[0]});
+        getDiscountPanel()->openPanelByInfo(a.empty() ? Value() : a[0]);
         return true;
     });
+    if (!waiting) expireWait(limitDiscountEvt);
     sender16664();
 }
 
@@ -322,22 +330,17 @@ void ActionCtrl::openBreakEggsPanel(bool show) {
 }
 
 void ActionCtrl::openDoubleMoneyPanel(bool show) {
-    if (show) {
-        made_.insert("ActionDoubleMoneyPanel");
-        win("ActionDoubleMoneyPanel.open");
-    } else if (made_.contains("ActionDoubleMoneyPanel") &&
-               win("ActionDoubleMoneyPanel.isOpen").truthy()) {
-        win("ActionDoubleMoneyPanel.close");
-    }
+    if (show)
+        getDoubleMoneyPanel()->open();
+    else if (doubleMoneyPanel && doubleMoneyPanel->isOpen())
+        doubleMoneyPanel->close();
 }
 
 void ActionCtrl::openGodSendPanel(bool show) {
-    if (show) {
-        made_.insert("ActionGodSendPanel");
-        win("ActionGodSendPanel.open");
-    } else if (made_.contains("ActionGodSendPanel") && win("ActionGodSendPanel.isOpen").truthy()) {
-        win("ActionGodSendPanel.close");
-    }
+    if (show)
+        getGodSendPanel()->open();
+    else if (godSendPanel && godSendPanel->isOpen())
+        godSendPanel->close();
 }
 
 // A ranking window keeps the bid it was made for, whatever later calls pass.

@@ -193,6 +193,7 @@ class ActionData {
     const engine::Value& getSkyGiftList() const { return skyGiftList; }
     int64_t getSkyGiftCount() const { return skyGiftList.isTable() ? skyGiftList.size() : 0; }
     bool removeSkyGift(int64_t id);
+    bool hasSkyGift(int64_t id) const;
     void setQingYuanRankData(engine::Value v) { qingYuanRankData = std::move(v); }
     engine::Value getQingYuanRankList() const;
     // The player's pair rank, "暂未上榜" before any ranking.

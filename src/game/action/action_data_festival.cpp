@@ -85,6 +85,13 @@ bool ActionData::removeSkyGift(int64_t id) {
     return false;
 }
 
+bool ActionData::hasSkyGift(int64_t id) const {
+    if (!skyGiftList.isTable()) return false;
+    for (const Value& g : skyGiftList.elements())
+        if (g["id"].toInt() == id) return true;
+    return false;
+}
+
 Value ActionData::getQingYuanRankList() const {
     const Value& list = qingYuanRankData["rank_list"];
     if (!list.isTable()) return Value::table();

@@ -12,6 +12,9 @@
 #include "game/action/action_events.h"
 #include "game/action/action_festival_events.h"
 #include "game/action/action_fixture.h"
+#include "game/action/christmas/action_chris_effect.h"
+#include "game/action/discount/action_discount_panel.h"
+#include "game/action/skygift/action_sky_gift_effect.h"
 #include "support/config_fixture.h"
 
 namespace {
@@ -37,21 +40,6 @@ class FestivalTest : public ActionTest {
                 trace.push_back(line);
             }));
         }
-        FeatureLinks::fill("ActionSkyGiftEffect.showEffect", [this](const base::Args& a) {
-            std::string ids;
-            for (const Value& g : a.at(0).elements())
-                ids += " " + g["id"].toText();
-            trace.push_back("drop" + ids);
-            return Value();
-        });
-        FeatureLinks::fill("ActionSkyGiftEffect.removeItem", [this](const base::Args& a) {
-            trace.push_back("pick " + a.at(0).toText());
-            return Value();
-        });
-        FeatureLinks::fill("ActionSkyGiftEffect.remove", [this](const base::Args&) {
-            trace.push_back("layer gone");
-            return Value();
-        });
         FeatureLinks::fill("MissionUtil.gotoTarget", [this](const base::Args& a) {
             trace.push_back("walk " + a.at(1).toText());
             return Value();
@@ -109,19 +97,22 @@ TEST_F(FestivalTest, RetrievalListsSortRetrievableFirstAndPushesAmendInPlace) {
 
 TEST_F(FestivalTest, SkyGiftsPushedWhileShownJoinThemAndTheLayerGoesWithTheLast) {
     play(R"([{"send": 20601, "fields": {"item_list": [{"id": 1}, {"id": 2}]}},
-             {"send": 20601, "fields": {"item_list": [{"id": 2}, {"id": 3}]}}])");
-    EXPECT_EQ(take(), (Strings{"drop 1 2", "drop 3"}));
+             {"send": 20601, "fields": {"item_list": [{"id": 2}, {"id": 3}]}}, {"wait": 0.3}])");
+    ASSERT_TRUE(ctrl().getSkyGiftLayer());
+    EXPECT_EQ(ctrl().getSkyGiftLayer()->cellCount(), 3u);
     EXPECT_EQ(gifts(data().getSkyGiftList()), "1 2 3");
     play(R"([{"send": 20602, "fields": {"state": 0, "id": 1, "msg": "已被拾取"}},
              {"send": 20602, "fields": {"state": 1, "id": 1, "msg": ""}},
              {"send": 20602, "fields": {"state": 1, "id": 9, "msg": ""}},
-             {"send": 20602, "fields": {"state": 1, "id": 2, "msg": ""}},
-             {"send": 20602, "fields": {"state": 1, "id": 3, "msg": ""}}])");
-    EXPECT_EQ(take(), (Strings{"pick 1", "pick 2", "pick 3", "layer gone"}));
+             {"send": 20602, "fields": {"state": 1, "id": 2, "msg": ""}}])");
+    EXPECT_EQ(ctrl().getSkyGiftLayer()->cellCount(), 1u);
+    play(R"([{"send": 20602, "fields": {"state": 1, "id": 3, "msg": ""}}])");
     EXPECT_FALSE(ctrl().isSkyGiftEffectShown());
+    EXPECT_FALSE(ctrl().getSkyGiftLayer());
     // A later push starts a new layer with its own gifts.
-    play(R"([{"send": 20601, "fields": {"item_list": [{"id": 5}]}}])");
-    EXPECT_EQ(take(), Strings{"drop 5"});
+    play(R"([{"send": 20601, "fields": {"item_list": [{"id": 5}]}}, {"wait": 0.3}])");
+    ASSERT_TRUE(ctrl().getSkyGiftLayer());
+    EXPECT_EQ(ctrl().getSkyGiftLayer()->cellCount(), 1u);
     EXPECT_EQ(data().getSkyGiftCount(), 1);
 }
 
@@ -165,13 +156,6 @@ TEST_F(FestivalTest, CandyIsAskedAtMostOnceInFiveMinutes) {
 }
 
 TEST_F(FestivalTest, RebateAndPairRanking) {
-    FeatureLinks::fill("ActionChrisEffect.showEffect", [this](const base::Args& a) {
-        trace.push_back("candy " + a.at(0).toText());
-        return Value();
-    });
-    play(R"([{"send": 16660, "fields": {"code": 1}}, {"send": 16660, "fields": {"code": 2}},
-             {"send": 16660, "fields": {"code": 7}}])");
-    EXPECT_EQ(take(), Strings{"candy E60450"});
     play(R"([{"send": 16664, "fields": {"status": 1, "msg": "暂无返利"}},
              {"send": 16664, "fields": {"status": 0, "rate": 0, "end_time": 0}}])");
     EXPECT_EQ(lastToast(), "暂无返利");
@@ -203,19 +187,15 @@ engine::NodePtr labelReading(const engine::NodePtr& root, const std::string& tex
 }
 
 TEST_F(FestivalTest, ClosingTheRebateAsksWhileAnOfferRunsEvenAtRateZero) {
-    std::vector<std::string> closes;
-    FeatureLinks::fill("ActionDiscountPanel.openPanelByInfo",
-                       [](const base::Args&) { return Value(); });
-    FeatureLinks::fill("ActionDiscountPanel.closeToIcon", [&closes](const base::Args&) {
-        closes.push_back("close");
-        return Value();
-    });
+    net.setServerTime(1'000'000);
     ctrl().openDiscountPanel();
     play(R"([{"expect": 16664}, {"send": 16664, "fields": {"status": 0, "rate": 0,
-               "end_time": 0}}])");
+               "end_time": 1003600}}])");
+    const auto popup = ctrl().getDiscountPanel();
+    ASSERT_TRUE(popup->isOpen());
     Value offer = Value::table();
     offer.set("rate", Value(0));
-    offer.set("end_time", Value(0));
+    offer.set("end_time", Value(1'003'600));
     const auto tap = [this](const char* label) {
         const auto scene = engine::Director::getInstance().getRunningScene();
         const engine::NodePtr node = labelReading(scene, label);
@@ -228,14 +208,30 @@ TEST_F(FestivalTest, ClosingTheRebateAsksWhileAnOfferRunsEvenAtRateZero) {
     // "抓住机会" keeps the window.
     ctrl().closeDiscountPanel(offer);
     tap("抓住机会");
-    EXPECT_TRUE(closes.empty());
-    // "稍后再看" gives the offer up: the window goes.
+    step(0.5);
+    EXPECT_TRUE(popup->isOpen());
+    // "稍后再看" gives the offer up: without the icon the window goes at once.
     ctrl().closeDiscountPanel(offer);
     tap("稍后再看");
-    EXPECT_EQ(closes, Strings{"close"});
+    step(0.1);
+    EXPECT_FALSE(popup->isOpen());
+    // A touch outside the question gives the offer up too.
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664}, {"send": 16664, "fields": {"status": 0, "rate": 5,
+               "end_time": 1003600}}])");
+    ASSERT_TRUE(popup->isOpen());
+    ctrl().closeDiscountPanel(offer);
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    step(0.1);
+    EXPECT_FALSE(popup->isOpen());
     // Without an offer it closes at once.
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664}, {"send": 16664, "fields": {"status": 0, "rate": 5,
+               "end_time": 1003600}}])");
+    ASSERT_TRUE(popup->isOpen());
     ctrl().closeDiscountPanel();
-    EXPECT_EQ(closes, (Strings{"close", "close"}));
+    step(0.1);
+    EXPECT_FALSE(popup->isOpen());
 }
 
 }  // namespace

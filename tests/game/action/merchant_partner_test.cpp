@@ -8,6 +8,7 @@
 #include "common/goods_vo.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_merchant_events.h"
+#include "game/action/partnercoming/partner_coming_panel.h"
 #include "game/game_events.h"
 #include "game/scene/scene_model.h"
 #include "support/config_fixture.h"
@@ -24,6 +25,11 @@ namespace A = game::ActionConstants;
 // traced with the merchant's and partner's events.
 class MerchantPartnerTest : public ActionTest {
   protected:
+    // The partner window: "open <type>" or "shut".
+    static std::string windowShown() {
+        const auto& w = ctrl().partnerComingWindow();
+        return w && w->isOpen() ? "open " + std::to_string(w->type) : std::string("shut");
+    }
     void SetUp() override {
         ActionTest::SetUp();
         auto& bus = services::GlobalEvent::getInstance();
@@ -38,15 +44,7 @@ class MerchantPartnerTest : public ActionTest {
                 trace.push_back(line);
             }));
         }
-        for (const char* link : {"PartnerComingPanel.open", "PartnerComingPanel.close",
-                                 "TrophyArenaCtrl.closeDisplayReward"}) {
-            FeatureLinks::fill(link, [this, link](const base::Args&) {
-                trace.push_back(link);
-                return Value();
-            });
-        }
-        for (const char* link : {"PartnerComingPanel.setType", "HeroEquipCtrl.openGainPanel",
-                                 "HeroEquipCtrl.openMainPanel"}) {
+        for (const char* link : {"HeroEquipCtrl.openGainPanel", "HeroEquipCtrl.openMainPanel"}) {
             FeatureLinks::fill(link, [this, link](const base::Args& a) {
                 std::string line = link;
                 for (const Value& v : a)
@@ -129,7 +127,7 @@ TEST_F(MerchantPartnerTest, ArrivalDuringAFightOpensOnceTheFightEnds) {
     game::SceneModel::getInstance().setOnFight(false);
     services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT, {});
     services::GlobalEvent::getInstance().Fire(game::SceneEvent::EXIT_FIGHT, {});
-    EXPECT_EQ(take(), (Strings{"PartnerComingPanel.setType 1", "PartnerComingPanel.open"}));
+    EXPECT_EQ(windowShown(), "open 1");
     EXPECT_FALSE(ctrl().isWaitingFightEnd());
 }
 
@@ -138,14 +136,14 @@ TEST_F(MerchantPartnerTest, GatesRefuseEveryOpening) {
     EXPECT_FALSE(FeatureLinks::call("ActionCtrl.openPartnerComingPanel", {Value(2)}).truthy());
     EXPECT_NE(lastToast().find("初入江湖"), std::string::npos);
     play(R"([{"send": 22002, "fields": {"code": 1, "msg": ""}}])");
-    EXPECT_EQ(take(), Strings{});
+    EXPECT_EQ(windowShown(), "shut");
     misBid = 100;
     hideIcons({"partner_coming", "travel_shop"});
     EXPECT_FALSE(ctrl().openPartnerComingPanel(1));
     EXPECT_EQ(lastToast(), "诗仙已飘然而去了~");
     showIcons({"partner_coming"});
     EXPECT_TRUE(ctrl().openPartnerComingPanel(2));
-    EXPECT_EQ(take(), (Strings{"PartnerComingPanel.setType 2", "PartnerComingPanel.open"}));
+    EXPECT_EQ(windowShown(), "open 2");
 }
 
 TEST_F(MerchantPartnerTest, RecruitClaimsPushAndPrompts) {
@@ -162,10 +160,12 @@ TEST_F(MerchantPartnerTest, RecruitClaimsPushAndPrompts) {
     FeatureLinks::call("ActionCtrl.setPartnerComingTipsType", {Value()});
     EXPECT_TRUE(FeatureLinks::call("ActionCtrl.getPartnerComingTipsType").isNil());
     ctrl().openPartnerComingPanel(1);
+    EXPECT_EQ(windowShown(), "open 1");
     take();
     ctrl().partnerTipsAction(1);
-    EXPECT_EQ(take(), (Strings{"PartnerComingPanel.close", "TrophyArenaCtrl.closeDisplayReward",
-                               "HeroEquipCtrl.openMainPanel ATLAS nil 36100"}));
+    play(R"([{"wait": 0.1}])");
+    EXPECT_EQ(windowShown(), "shut");
+    EXPECT_EQ(take(), (Strings{"HeroEquipCtrl.openMainPanel ATLAS nil 36100"}));
     EXPECT_FALSE(data().getGuideJinjie());
     ctrl().partnerTipsAction(2);
     EXPECT_TRUE(data().getGuideJinjie());

@@ -54,7 +54,6 @@ TEST_F(ActivityDispatchTest, EachEntryCallsItsOperationWithItsArguments) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
         {"yiyuanduobao", {"ActionTreasurePanel.openTabByName FirstPage nil"}},
         {"action_lottery", {"ActionLotteryPanel.open", "ActionLotteryPanel.openTagByName nil"}},
-        {"godsend", {"ActionGodSendPanel.open"}},
         {"travel_shop", {"TravelShopMainPanel.open"}},
         {"skytreasure", {"ActionSkyTreasurePanel.open"}},
         {"ph", {"AchieveCtrl.openView 1 1"}},

@@ -319,7 +319,10 @@ void GoodsBaseTips::setDescription(const Value& record) {
     const int64_t type = row["type"].toInt(-1);
     const bool rune = type == 41 || type == 42;
     const config::ClientEffect effect = config::clientEffectOf(row);
-    std::string desc = row["desc"].toText();
+    // A caller may show its own text as the description of this one tips (tips_desc), never
+    // changing the item's design record.
+    std::string desc =
+        record["tips_desc"].isText() ? record["tips_desc"].toText() : row["desc"].toText();
     bool market = false;
     if (!effect.kind.empty() && !rune && effect.kind == "market") {
         market = true;

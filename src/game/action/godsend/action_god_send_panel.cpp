@@ -1,0 +1,273 @@
+#include "game/action/godsend/action_god_send_panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/label_sizing.h"
+#include "common/asset_checks.h"
+#include "common/award_item.h"
+#include "common/common_tips_manager.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/time_tool.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/holiday_util_tables.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_events.h"
+#include "game/action/action_festival_tools.h"
+#include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_item.h"
+#include "game/backpack/source_constants.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+engine::Color4B palette(int64_t index) {
+    return config::ConfigColor::labelColor(index);
+}
+
+bool isGodSend(int64_t bid) {
+    return bid == 5076 || bid == 95076;
+}
+
+}  // namespace
+
+// ---- the ranking row
+
+ActionGodSendCell::ActionGodSendCell(const engine::NodePtr& parent, int64_t r) : rank(r) {
+    root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT});
+    root->setName("rank_" + std::to_string(r));
+    if (r % 2 == 0)
+        common::createImage(root, common::PathTool::getCommonRes("bg_y_2"), WIDTH / 2, HEIGHT / 2);
+    if (r >= 1 && r <= 3) {
+        std::string medal = std::to_string(r);
+        medal.insert(0, 1, 'r');
+        common::createImage(root, common::PathTool::getRankRes(medal), 50, HEIGHT / 2);
+    } else {
+        common::createLabel(24, palette(302), {}, 50, HEIGHT / 2, std::to_string(r), root, 2,
+                            {0.5, 0.5});
+    }
+    common::createImage(root, common::PathTool::getActionRes("love"), 320, HEIGHT / 2);
+    leftName = common::createLabel(22, palette(302), {}, 305, HEIGHT / 2, "", root, 2, {1, 0.5});
+    leftName->setName("left_name");
+    leftSex = common::createImage(root, common::PathTool::getCommonRes("sex_0"), 0, HEIGHT / 2);
+    rightName = common::createLabel(22, palette(302), {}, 335, HEIGHT / 2, "", root, 2, {0, 0.5});
+    rightName->setName("right_name");
+    rightSex = common::createImage(root, common::PathTool::getCommonRes("sex_1"), 0, HEIGHT / 2);
+}
+
+void ActionGodSendCell::setSpouse(int64_t sex, const Value& entry) {
+    if (sex == 0) {
+        leftName->setString(
+            common::transformNameByServ(entry["name"].toText(), entry["srv_id"].toText()));
+        leftSex->setPositionX(leftName->getPositionX() - leftName->getContentSize().width - 20);
+    } else {
+        rightName->setString(entry["name"].toText());
+        rightSex->setPositionX(rightName->getPositionX() + rightName->getContentSize().width + 5);
+    }
+}
+
+void ActionGodSendCell::setPosition(const engine::Vec2& p) {
+    root->setPosition(p);
+}
+
+// ---- the window
+
+ActionGodSendPanel::ActionGodSendPanel(ActionCtrl* ctrl) : ctrl(ctrl) {
+    open_mode = base::OpenMode::OPEN_ONLY;
+    close_mode = base::CloseMode::CLOSE_DESTROY;
+    title_assets = common::PathTool::getActionRes("action_doublemoney_titleBg");
+}
+
+ActionGodSendPanel::~ActionGodSendPanel() {
+    for (const auto h : evts_)
+        services::GlobalEvent::getInstance().UnBind(h);
+}
+
+void ActionGodSendPanel::loadCallBack() {
+    const int64_t asked = !ctrl->isOpenActivity(5076) && ctrl->isOpenActivity(95076) ? 95076 : 5076;
+    rows.clear();
+    rankState = myRank = bid = weddingState = btnState = 0;
+    const auto panel = getPanelContainer();
+    const engine::Size size = panel->getContentSize();
+    common::createLabel(24, palette(302), {}, size.width / 2, size.height - 20, "天赐良缘", panel,
+                        2, {0.5, 0.5})
+        ->setName("window_title");
+    common::createImage(panel, common::PathTool::getActionRes("action_godsend_title"),
+                        size.width / 2, size.height - 70);
+    feast_label = common::createRichLabel(24, 309, {0.5, 0.5}, {size.width / 2, size.height - 110},
+                                          0, 0, 666);
+    feast_label->setName("feast_label");
+    panel->addChild(feast_label);
+    time_desc_label = common::createLabel(19, palette(302), {}, 40, size.height - 150,
+                                          "活动剩余时间：", panel, 2, {0, 0.5});
+    time_label =
+        common::createLabel(21, palette(310), {}, 175, size.height - 150, "", panel, 2, {0, 0.5});
+    time_label->setName("time_label");
+    common::createLabel(19, palette(302), {}, 40, size.height - 180, "活动内容：", panel, 2,
+                        {0, 0.5});
+    rule_label =
+        common::createLabel(21, palette(309), {}, 135, size.height - 180, "", panel, 2, {0, 0.5});
+    rule_label->setName("rule_label");
+    auto box = common::createLayout(panel, 30, 30, engine::Size{kListW, 330});
+    common::createImage(box, common::PathTool::getCommonRes("bg_y_1"), kListW / 2, 165);
+    common::createLabel(20, palette(55), {}, 50, 310, "排名", box, 2, {0.5, 0.5});
+    common::createLabel(20, palette(302), {}, 320, 310, "夫妻名", box, 2, {0.5, 0.5});
+    list = common::createScrollView(kListW, kListH, 0, 45, box);
+    list->setName("rank_list");
+    list->setBounceEnabled(false);
+    common::createLabel(19, palette(301), {}, 20, 20, "当前排名:", box, 2, {0, 0.5});
+    rank_label = common::createLabel(21, palette(310), {}, 110, 20, "", box, 2, {0, 0.5});
+    rank_label->setName("my_rank");
+    common::createImage(panel, common::PathTool::getActionRes("action_godsend_di"),
+                        size.width - 220, 330);
+    rewardBox = common::createLayout(panel, size.width - 400, 150, engine::Size{358, 102});
+    rewardBox->setName("reward_box");
+    btn = common::createButton(panel, "", size.width - 220, 80, {},
+                               common::PathTool::getActionRes("fest_btn"), 24);
+    btn->getRoot()->setName("action_btn");
+    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED) onButton();
+    });
+    const auto help = common::createButton(panel, "", size.width - 30, size.height - 30, {},
+                                           common::PathTool::getCommonRes("tanhao2"));
+    help->setScale(0.8);
+    help->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
+        common::CommonTipsManager::getInstance().showCommonTipsII(
+            config::tipsConstant("wedding_feast_tips"), b->convertToWorldSpace({0, 0}));
+    });
+    auto& bus = services::GlobalEvent::getInstance();
+    evts_.push_back(
+        bus.Bind(ActionConstants::GET_SINGLE_HOLIDAY, [this](const services::EventArgs& a) {
+            if (a.empty() || !isGodSend(a[0].toInt())) return;
+            bid = a[0].toInt();
+            if (const HolidayDetailPtr r = ctrl->getData().getSingleHolidayByBid(bid)) setData(r);
+        }));
+    evts_.push_back(
+        bus.Bind(ActionConstants::GET_REWARD_SUCCESS, [this](const services::EventArgs& a) {
+            if (!a.empty() && isGodSend(a[0].toInt())) setButton("recharge_ylq", 3, true);
+        }));
+    ctrl->sender16603(asked);
+}
+
+void ActionGodSendPanel::setButton(const char* image, int64_t state, bool grey) {
+    if (!btn) return;
+    btnState = state;
+    btn->setImageLabel(common::PathTool::getTxtRes(image));
+    btn->setGrayAndUnClick(grey);
+}
+
+void ActionGodSendPanel::setLessTime(int64_t seconds) {
+    const double captionX = time_desc_label->getPositionX();
+    festival::countdown(time_label, seconds, [this, captionX](int64_t s) {
+        if (!engine::isLive(time_label)) return;
+        if (s > 0) {
+            time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
+            return;
+        }
+        time_label->setString("活动已结束");
+        time_desc_label->setString("");
+        time_label->setPositionX(captionX);
+    });
+}
+
+void ActionGodSendPanel::setData(const HolidayDetailPtr& record) {
+    if (!record || !engine::isLive(time_label)) return;
+    setLessTime(record->remain_sec);
+    rule_label->setString(record->client_reward);
+    if (!record->aim_list.empty()) {
+        const HolidayAim& aim = record->aim_list.front();
+        const auto at = [&aim](size_t i) -> std::optional<int64_t> {
+            if (i < aim.int_args.size()) return aim.int_args[i].val;
+            return std::nullopt;
+        };
+        myRank = at(0).value_or(0);
+        rank_label->setString(myRank == 0 ? std::string("未上榜") : std::to_string(myRank));
+        feast_label->setString("今日全平台已有<div fontcolor=#00ff00>" +
+                               std::to_string(at(1).value_or(0)) + "</div>对仙侣举办豪华婚宴");
+        rankState = aim.status;
+        if (const auto w = at(2)) weddingState = *w;
+        if (rankState == 0 && weddingState == 0)
+            setButton("jbhy", 0, false);
+        else if (rankState == 0 && weddingState == 1)
+            setButton("wsb", 1, false);
+        else if (rankState == 1)
+            setButton("lingqu", 2, false);
+        else if (rankState == 2)
+            setButton("recharge_ylq", 3, true);
+        for (const auto& c : rewards)
+            c->DeleteMe();
+        rewards.clear();
+        const double n = static_cast<double>(aim.item_list.size());
+        for (size_t i = 0; i < aim.item_list.size(); ++i) {
+            auto cell = common::AwardItem::New(rewardBox);
+            cell->setScale(0.85);
+            cell->addDefaultTip();
+            cell->setData(aim.item_list[i].bid, aim.item_list[i].num);
+            cell->setPosition(6 + (358 - 84 * n) / 2 + 84 * static_cast<double>(i), 15);
+            rewards.push_back(cell);
+        }
+    }
+    const Value& ranks = record->rank_list;
+    const int64_t m = ranks.isTable() ? ranks.size() : 0;
+    const double inner = std::max(static_cast<double>(m / 2) * ActionGodSendCell::HEIGHT, kListH);
+    list->setInnerContainerSize({kListW, inner});
+    for (int64_t i = 1; i <= m; ++i) {
+        const Value& e = ranks[i];
+        const int64_t r = e["val"].toInt(0);
+        // A rank outside what the list can hold is the server's fault: it gets no row.
+        if (r < 1 || r > m) continue;
+        auto& row = rows[r];
+        if (!row) row = std::make_unique<ActionGodSendCell>(list->getInnerContainer(), r);
+        row->setPosition({4, inner - ActionGodSendCell::HEIGHT * static_cast<double>(r)});
+        row->setSpouse(e["sex"].toInt(0), e);
+    }
+}
+
+void ActionGodSendPanel::onButton() {
+    switch (btnState) {
+        case 0:
+            close();
+            SourceConstants::findToTargetNpc(Value(50000));
+            break;
+        case 1:
+            common::message(config::weddingFeastButtonText());
+            break;
+        case 2: {
+            const int64_t claim = bid != 0 ? bid : 5076;
+            close();
+            ctrl->sender16604(claim, 1, 1);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void ActionGodSendPanel::closeCallBack() {
+    if (rankState == 1)
+        if (const auto icon = ActivityCtrl::getInstance().getActivityItem("godsend"))
+            icon->createParticle();
+    rows.clear();
+    for (const auto& c : rewards)
+        c->DeleteMe();
+    rewards.clear();
+    for (const auto h : evts_)
+        services::GlobalEvent::getInstance().UnBind(h);
+    evts_.clear();
+    if (btn) btn->DeleteMe();
+    btn.reset();
+}
+
+}  // namespace game

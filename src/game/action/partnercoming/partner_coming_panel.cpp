@@ -1,0 +1,459 @@
+#include "game/action/partnercoming/partner_coming_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/asset_checks.h"
+#include "common/award_item.h"
+#include "common/common_alert.h"
+#include "common/common_tips_manager.h"
+#include "common/custom_button.h"
+#include "common/game_data.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/time_tool.h"
+#include "common/tips_format.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/loading_bar.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_festival_tools.h"
+#include "game/action/action_merchant_events.h"
+#include "game/action/partnercoming/partner_coming_partner_views.h"
+#include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_item.h"
+#include "game/paid_requests.h"
+#include "services/game_net.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+engine::Color4B palette(int64_t index) {
+    return config::ConfigColor::labelColor(index);
+}
+
+// A mission's record in whichever group of PartnerGainMission holds it.
+Value missionRecord(int64_t id) {
+    const Value groups = base::Config::get("PartnerGainMission");
+    for (const int64_t g : {1, 2})
+        if (const Value& r = groups[g][id]; r.isTable()) return r;
+    return Value();
+}
+
+std::optional<int64_t> levelThreshold(int64_t id) {
+    const Value& r = base::Config::get("PartnerGainMission")[1][id];
+    if (!r.isTable() || !r["args"].isNumber()) return std::nullopt;
+    return r["args"].toInt();
+}
+
+const char* chestOf(int64_t state) {
+    return state == 1 ? "fb_baoxiang_kai" : state == 2 ? "fb_baoxiang_kong" : "fb_baoxiang_guan";
+}
+
+}  // namespace
+
+// ---- the box
+
+PartnerComingItem::PartnerComingItem(const engine::NodePtr& parent) {
+    root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT});
+    root->setName("partner_box");
+    levLbl =
+        common::createLabel(19, palette(302), {}, WIDTH / 2, HEIGHT - 15, "", root, 2, {0.5, 0.5});
+    levLbl->setName("lev");
+    btn = common::createImage(root, common::PathTool::getSweepMapRes(chestOf(0)), WIDTH / 2, 80);
+    btn->setName("chest");
+    btn->setTouchEnabled(true);
+    arrow =
+        common::createImage(root, common::PathTool::getCommonRes("btn_jiantou4"), WIDTH / 2, 25);
+    arrow->setVisible(false);
+    common::handleTouchEnded(btn, [this](engine::Widget*) {
+        const auto id = getId();
+        if (!id) return;
+        if (callfun) callfun(*id);
+        setSelectState(true);
+    });
+}
+
+void PartnerComingItem::setData(const Value& entry, int64_t kind) {
+    data = entry;
+    updateBoxRes(entry["state"].toInt(0));
+    const Value r = missionRecord(entry["id"].toInt());
+    levLbl->setString(r.isTable() ? festival::fillMarks(kind == 2 ? "坐骑%s阶" : "%s级",
+                                                        {std::to_string(r["args"].toInt())})
+                                  : std::string());
+}
+
+void PartnerComingItem::setSelectState(bool on) {
+    arrow->setVisible(on);
+}
+
+std::optional<int64_t> PartnerComingItem::getId() const {
+    if (!data.isTable()) return std::nullopt;
+    return data["id"].toInt();
+}
+
+void PartnerComingItem::updateBoxRes(int64_t s) {
+    state = s;
+    common::updateImage(btn, common::PathTool::getSweepMapRes(chestOf(s)), WIDTH / 2, 80);
+}
+
+// ---- the window
+
+PartnerComingPanel::PartnerComingPanel(ActionCtrl* ctrl) : ctrl(ctrl) {
+    panel_tag = "partnercoming";
+    open_mode = base::OpenMode::OPEN_ONLY;
+    close_mode = base::CloseMode::CLOSE_DESTROY;
+}
+
+PartnerComingPanel::~PartnerComingPanel() {
+    for (const auto h : evts_)
+        services::GlobalEvent::getInstance().UnBind(h);
+}
+
+int64_t PartnerComingPanel::scrollPercent(size_t i, size_t n) {
+    // One box (or none) gives the list nowhere to scroll.
+    if (n <= 1 || i < 1) return 0;
+    return static_cast<int64_t>(
+        std::floor(static_cast<double>(i - 1) / static_cast<double>(n - 1) * 100));
+}
+
+double PartnerComingPanel::fillLength(int64_t level,
+                                      const std::vector<std::optional<int64_t>>& thresholds,
+                                      std::optional<int64_t>* nextGap) {
+    double fill = 0;
+    for (size_t i = 0; i < thresholds.size(); ++i) {
+        const auto t = thresholds[i];
+        if (!t || level < *t) continue;
+        fill = std::max(kBoxStep * static_cast<double>(i), 5.0);
+        if (i + 1 >= thresholds.size()) continue;
+        const auto next = thresholds[i + 1];
+        // Equal or falling thresholds give no span to grow in.
+        if (!next || level >= *next || *next <= *t) continue;
+        fill += kBoxStep * static_cast<double>(level - *t) / static_cast<double>(*next - *t);
+        if (nextGap) *nextGap = *next - level;
+    }
+    return fill;
+}
+
+void PartnerComingPanel::loadCallBack() {
+    boxs.clear();
+    items.clear();
+    is_select = false;
+    selectId.reset();
+    const auto panel = getPanelContainer();
+    const engine::Size size = panel->getContentSize();
+    time_desc_label = common::createLabel(18, palette(302), {}, 40, size.height - 30,
+                                          "活动倒计时：", panel, 2, {0, 0.5});
+    time_label =
+        common::createLabel(18, palette(310), {}, 150, size.height - 30, "", panel, 2, {0, 0.5});
+    time_label->setName("time_label");
+    partner_model = std::make_unique<PartnerComingPartnerModel>(panel);
+    partner_model->getRoot()->setPosition({100, 250});
+    aptitude_skill = std::make_unique<PartnerComingPartnerSkill>(panel, engine::Size{400, 260});
+    aptitude_skill->setSkillScale(0.9);
+    aptitude_skill->getRoot()->setPosition({20, 250});
+    const int64_t partner = ActionCtrl::partnerComingId();
+    const Value base = base::Config::get("PartnerBase")[partner];
+    if (base.isTable()) {
+        Value vo = Value::table();
+        vo.set("bid", Value(partner));
+        vo.set("stage", Value(1));
+        partner_model->setDataVo(vo);
+        std::vector<Value> skills;
+        const auto skill = [&skills](const Value& bid, int64_t kind) {
+            Value e = Value::table();
+            e.set("skill_bid", bid);
+            e.set("type", Value(kind));
+            e.set("sort", base::Config::get("PartnerSkill")[bid.toInt()]["sort"]);
+            skills.push_back(e);
+        };
+        if (base["innate_skill"].isNumber()) skill(base["innate_skill"], 1);
+        for (const Value& s : base["random_skill"].elements())
+            skill(s, 2);
+        std::stable_sort(skills.begin(), skills.end(), [](const Value& a, const Value& b) {
+            if (a["type"].toInt() != b["type"].toInt())
+                return a["type"].toInt() < b["type"].toInt();
+            return a["sort"].toInt() < b["sort"].toInt();
+        });
+        aptitude_skill->updatePartnerSkill(skills);
+    }
+    souls_label = common::createLabel(20, palette(302), {}, size.width - 200, size.height - 80, "",
+                                      panel, 2, {0.5, 0.5});
+    souls_label->setName("souls");
+    list = common::createScrollView(700, 170, 320, 200, panel,
+                                    engine::ScrollView::Direction::HORIZONTAL);
+    list->setName("box_list");
+    bar = engine::LoadingBar::create(common::PathTool::getCommonRes("bg_loading1"));
+    bar->setName("bar");
+    list->getInnerContainer()->addChild(bar);
+    rewardStrip = common::createLayout(panel, 320, 110, engine::Size{600, 84});
+    rewardStrip->setName("reward_strip");
+    hint_label = common::createLabel(18, engine::Color4B{0, 255, 0, 255}, {}, 620, 90, "", panel, 2,
+                                     {0.5, 0.5});
+    hint_label->setName("hint");
+    goBtn = common::createButton(panel, "", 620, 45, {}, common::PathTool::getActionRes("fest_btn"),
+                                 24);
+    goBtn->setImageLabel(common::PathTool::getTxtRes("lijilinqu2"));
+    goBtn->getRoot()->setName("go_btn");
+    goBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED) onGoOrClaim();
+    });
+    buyBtn = common::createButton(panel, "立即领取", size.width - 120, 45, engine::Size{149, 56},
+                                  common::PathTool::getBtnRes("btn2"), 24, palette(302));
+    buyBtn->getRoot()->setName("buy_btn");
+    buyBtn->setGrayAndUnClick(true);
+    buyBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED) onBuy();
+    });
+    auto& bus = services::GlobalEvent::getInstance();
+    evts_.push_back(
+        bus.Bind(ActionConstants::GET_PROGRESS_DATA, [this](const services::EventArgs& a) {
+            if (!a.empty()) updateProgress(a[0]);
+        }));
+    evts_.push_back(
+        bus.Bind(ActionConstants::GET_RECEIVE_AWARD, [this](const services::EventArgs& a) {
+            if (!a.empty()) updateReceiveState(a[0]);
+        }));
+    evts_.push_back(bus.Bind(ActionConstants::BUY_REWARD_EVT, [this](const services::EventArgs& a) {
+        if (a.empty() || a[0]["code"].toInt() != 1) return;
+        buyBtn->setBtnLabel("已领取");
+        buyBtn->setBtnLableColor(palette(4));
+        buyBtn->setGrayAndUnClick(true);
+        const int64_t claimed = std::count_if(boxs.begin(), boxs.end(),
+                                              [](const auto& b) { return b->getState() == 2; });
+        const Value group = base::Config::get("PartnerGainMission")[1];
+        if (group.isTable() && claimed == group.size())
+            this->ctrl->getData().setPartnerComingTipsType(2);
+    }));
+    ctrl->sender22000();
+}
+
+void PartnerComingPanel::setLessTime(int64_t endTime) {
+    const int64_t left = endTime - static_cast<int64_t>(services::GameNet::getInstance().getTime());
+    festival::countdown(time_label, left, [this](int64_t s) {
+        if (!engine::isLive(time_label)) return;
+        if (s > 0) {
+            time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
+            return;
+        }
+        time_label->setString("活动已结束");
+        time_desc_label->setString("");
+    });
+}
+
+void PartnerComingPanel::updateProgress(const Value& msg) {
+    if (!engine::isLive(time_label)) return;
+    const int64_t end = msg["end_time"].toInt(0);
+    time_label->setVisible(end > 0);
+    time_desc_label->setVisible(end > 0);
+    if (end > 0) setLessTime(end);
+    if (msg["is_buy"].toInt(0) == 1) {
+        buyBtn->setBtnLabel("已领取");
+        buyBtn->setBtnLableColor(palette(4));
+        buyBtn->setGrayAndUnClick(true);
+    } else {
+        buyBtn->setBtnLabel("立即领取");
+        buyBtn->setBtnLableColor(palette(302));
+        buyBtn->setGrayAndUnClick(false);
+    }
+    setLevMissionData(msg);
+}
+
+void PartnerComingPanel::select(size_t i, bool guide) {
+    updateBoxState();
+    boxs[i]->setSelectState(true);
+    guideShown = guide;
+    if (const auto id = boxs[i]->getId()) {
+        selectId = *id;
+        updateGoods(*id);
+    }
+    list->scrollToPercentHorizontal(static_cast<double>(scrollPercent(i + 1, boxs.size())), 0.1,
+                                    false);
+}
+
+void PartnerComingPanel::setLevMissionData(const Value& msg) {
+    std::vector<Value> missions(msg["mission_list1"].elements().begin(),
+                                msg["mission_list1"].elements().end());
+    std::stable_sort(missions.begin(), missions.end(), [](const Value& a, const Value& b) {
+        return a["id"].toInt() < b["id"].toInt();
+    });
+    const size_t n = missions.size();
+    const double track = n > 1 ? kBoxStep * static_cast<double>(n - 1) : 0;
+    list->setInnerContainerSize(
+        {std::max(list->getContentSize().width, kListPitch * static_cast<double>(n)),
+         list->getContentSize().height});
+    std::vector<std::optional<int64_t>> thresholds;
+    for (size_t i = 0; i < n; ++i) {
+        if (i >= boxs.size())
+            boxs.push_back(std::make_unique<PartnerComingItem>(list->getInnerContainer()));
+        auto& box = *boxs[i];
+        box.getRoot()->setPosition({kBoxStep * static_cast<double>(i), 10});
+        box.setData(missions[i], type);
+        box.addTouchCallBack([this](int64_t id) {
+            updateBoxState();
+            updateGoods(id);
+            selectId = id;
+        });
+        thresholds.push_back(levelThreshold(missions[i]["id"].toInt()));
+    }
+    for (size_t i = n; i < boxs.size(); ++i)
+        boxs[i]->getRoot()->setVisible(false);
+    if (!is_select)
+        for (size_t i = 0; i < n; ++i)
+            if (boxs[i]->getState() == 1) {
+                select(i, true);
+                is_select = true;
+                break;
+            }
+    const int64_t level = common::GameData::getInstance().getRoleLev();
+    std::optional<int64_t> gap;
+    const double fill = fillLength(level, thresholds, &gap);
+    if (gap) {
+        nextStr = festival::fillMarks("再升%s级可领取下一份奖励", {std::to_string(*gap)});
+        hint_label->setString(nextStr);
+    }
+    if (!is_select && n > 0) {
+        size_t pick = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (boxs[i]->getState() == 0) {
+                pick = i;
+                break;
+            }
+        select(pick, false);
+        is_select = true;
+    }
+    bar->setContentSize({std::max(track, 0.0), 13});
+    bar->setPercent(track > 0 ? std::min(100.0, fill / track * 100) : (fill > 0 ? 100 : 0));
+}
+
+void PartnerComingPanel::updateGoods(int64_t missionId) {
+    Value r = missionRecord(missionId);
+    if (!r.isTable()) return;
+    for (const auto& c : items)
+        c->setVisible(false);
+    std::vector<Value> rewards;
+    for (const char* list_name : {"item_list", "assets"})
+        for (const Value& e : r[list_name].elements())
+            if (e.isTable()) rewards.push_back(e);
+    const double m = static_cast<double>(rewards.size());
+    const double x0 = (600 - (74 * m + 20 * std::max(0.0, m - 1))) / 2;
+    for (size_t k = 0; k < rewards.size(); ++k) {
+        if (k >= items.size()) {
+            auto c = common::AwardItem::New(rewardStrip);
+            c->addDefaultTip();
+            items.push_back(c);
+        }
+        const Value& e = rewards[k];
+        if (!e[1].isNumber()) e.set(1, base::Config::get("AssetsEnToCode")[e[1].toText()]);
+        auto& c = items[k];
+        c->setVisible(true);
+        c->setData(e[1].toInt(0), e[2].toInt(1));
+        c->setPosition(x0 + 94 * static_cast<double>(k), 5);
+        c->removeItemEffect();
+        if (e[4].toInt(0) == 1) c->addItemEffect("E60542", true);
+    }
+}
+
+void PartnerComingPanel::updateBoxState() {
+    for (const auto& b : boxs)
+        b->setSelectState(false);
+}
+
+void PartnerComingPanel::updateReceiveState(const Value& msg) {
+    const int64_t code = msg["code"].toInt();
+    if (code != 1 && code != 2) return;
+    for (const auto& b : boxs)
+        if (b->getId() == msg["id"].toInt()) b->updateBoxRes(msg["state"].toInt(0));
+    guideShown = false;
+    bool chosen = false;
+    for (size_t i = 0; i < boxs.size() && !chosen; ++i)
+        if (boxs[i]->getRoot()->isVisible() && boxs[i]->getState() == 1) {
+            select(i, true);
+            chosen = true;
+        }
+    for (size_t i = 0; i < boxs.size() && !chosen; ++i)
+        if (boxs[i]->getRoot()->isVisible() && boxs[i]->getState() == 0) {
+            select(i, false);
+            chosen = true;
+        }
+    if (code == 2) ctrl->getData().setPartnerComingTipsType(1);
+}
+
+void PartnerComingPanel::onGoOrClaim() {
+    if (!selectId) return;
+    int64_t state = 0;
+    for (const auto& b : boxs)
+        if (b->getId() == *selectId) state = b->getState();
+    if (state == 1) {
+        ctrl->sender22001(*selectId);
+    } else if (state == 2) {
+        common::message(std::string("奖励已领取"));
+    } else {
+        common::CommonAlert::showLeftApply(
+            nextStr, std::string("取消"),
+            [this](common::CommonAlert&) {
+                close();
+                FeatureLinks::call("MissionCtrl.inteliRunMission");
+            },
+            std::string("前往升级"));
+    }
+}
+
+void PartnerComingPanel::onBuy() {
+    const Value price = base::Config::get("PartnerGainStatic")["price"];
+    // A pack whose price the table does not give is not offered for nothing.
+    if (!price.isNumber()) return;
+    const std::string text = common::tipsFormat(
+        "是否花费<div fontcolor=#00ff00>%s</div><img src='%s' scale=0.35 />领取礼包？\n\n<div  "
+        "fontsize=22 fontcolor=#00ff00>快人一步招募诗剑仙！\n附送全属性+5%%及酷炫外装！</div>",
+        {price, Value(common::PathTool::getCommonRes("gold"))});
+    ActionCtrl* const c = ctrl;
+    common::CommonAlert::showLeftApply(text, std::string("取消"), PaidRequests::onTap([c, price] {
+                                           if (common::isMoneyIn(1, price))
+                                               PaidRequests::getInstance().run(22005, [c] {
+                                                   c->sender22005();
+                                                   return true;
+                                               });
+                                       }),
+                                       std::string("确定"));
+}
+
+void PartnerComingPanel::closeCallBack() {
+    const bool claimable =
+        std::any_of(boxs.begin(), boxs.end(), [](const auto& b) { return b->getState() == 1; });
+    if (claimable)
+        if (const auto icon = ActivityCtrl::getInstance().getActivityItem("partner_coming"))
+            icon->createParticle();
+    is_select = false;
+    selectId.reset();
+    for (const auto& c : items)
+        c->DeleteMe();
+    items.clear();
+    boxs.clear();
+    for (const auto h : evts_)
+        services::GlobalEvent::getInstance().UnBind(h);
+    evts_.clear();
+    partner_model.reset();
+    aptitude_skill.reset();
+    for (auto* b : {&goBtn, &buyBtn})
+        if (*b) {
+            (*b)->DeleteMe();
+            b->reset();
+        }
+    if (common::GameData::getInstance().getRoleLev() <= 15)
+        FeatureLinks::call("MissionCtrl.inteliRunMission");
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/common_background.h"
+#include "engine/core/value.h"
+#include "engine/widgets/layout.h"
+#include "services/global_event.h"
+
+namespace base {
+class SizedLabel;
+}
+namespace common {
+class AwardItem;
+class CustomButton;
+}  // namespace common
+namespace engine {
+class ImageView;
+class LoadingBar;
+class ScrollView;
+}  // namespace engine
+
+namespace game {
+
+class ActionCtrl;
+class PartnerComingPartnerModel;
+class PartnerComingPartnerSkill;
+
+// One milestone box: its level, its chest by state (0 shut, 1 claimable, 2 claimed) and the
+// selection arrow.
+class PartnerComingItem {
+  public:
+    static constexpr double WIDTH = 120, HEIGHT = 160;
+    explicit PartnerComingItem(const engine::NodePtr& parent);
+    void setData(const engine::Value& entry, int64_t type = 1);
+    void setSelectState(bool on);
+    std::optional<int64_t> getId() const;
+    void updateBoxRes(int64_t state);
+    int64_t getState() const { return state; }
+    void addTouchCallBack(std::function<void(int64_t id)> fn) { callfun = std::move(fn); }
+    const engine::LayoutPtr& getRoot() const { return root; }
+
+    engine::Value data;
+    int64_t state = 0;
+    std::shared_ptr<base::SizedLabel> levLbl;
+    std::shared_ptr<engine::ImageView> btn;
+    std::shared_ptr<engine::ImageView> arrow;
+
+  private:
+    engine::LayoutPtr root;
+    std::function<void(int64_t)> callfun;
+};
+
+// The partner-arrival event window: countdown, the featured partner, the milestone boxes on a
+// bar with the selected box's rewards, the go-or-claim button (22001) and the gift pack
+// (22005).
+class PartnerComingPanel : public common::CommonBackground {
+  public:
+    static constexpr double kBoxStep = 150, kListPitch = 145;
+
+    explicit PartnerComingPanel(ActionCtrl* ctrl);
+    ~PartnerComingPanel() override;
+
+    void setType(std::optional<int64_t> kind) { type = kind.value_or(1); }
+    void updateProgress(const engine::Value& msg);
+    void setLevMissionData(const engine::Value& msg);
+    void updateGoods(int64_t missionId);
+    void updateBoxState();
+    void updateReceiveState(const engine::Value& msg);
+    void setLessTime(int64_t endTime);
+    void onGoOrClaim();
+    void onBuy();
+    // The list's scroll percentage for box i (from 1) of n; 0 for a single box.
+    static int64_t scrollPercent(size_t i, size_t n);
+    // The bar's fill for the level against the sorted thresholds (none for a missing record).
+    static double fillLength(int64_t level, const std::vector<std::optional<int64_t>>& thresholds,
+                             std::optional<int64_t>* nextGap = nullptr);
+
+    ActionCtrl* ctrl = nullptr;
+    int64_t type = 1;
+    std::vector<std::unique_ptr<PartnerComingItem>> boxs;
+    std::vector<std::shared_ptr<common::AwardItem>> items;
+    bool is_select = false;
+    std::optional<int64_t> selectId;
+    std::string nextStr;
+    bool guideShown = false;
+    std::shared_ptr<base::SizedLabel> time_desc_label, time_label, hint_label, souls_label;
+    std::shared_ptr<common::CustomButton> buyBtn, goBtn;
+    std::shared_ptr<engine::LoadingBar> bar;
+    std::shared_ptr<engine::ScrollView> list;
+    engine::LayoutPtr rewardStrip;
+    std::unique_ptr<PartnerComingPartnerModel> partner_model;
+    std::unique_ptr<PartnerComingPartnerSkill> aptitude_skill;
+
+  protected:
+    void loadCallBack() override;
+    void closeCallBack() override;
+
+  private:
+    void select(size_t i, bool guide);
+    std::vector<services::GlobalEvent::Handle> evts_;
+};
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "game/action/skygift/action_sky_gift_view.h"
+
+#include <map>
+#include <string>
+
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/time_tool.h"
+#include "config/config_color.h"
+#include "engine/widgets/image_view.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_festival_const.h"
+#include "game/action/action_festival_events.h"
+#include "game/action/action_festival_tools.h"
+#include "game/action/view/action_panel_type_view.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr const char* kLang = "cn";
+
+engine::Color4B palette(int64_t index) {
+    return config::ConfigColor::labelColor(index);
+}
+
+}  // namespace
+
+void ActionSkyGiftView::registerPanelTypes() {
+    ActionPanelTypeView::add(ActionConstants::FestivalPanelType::SkyGift,
+                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+                                const std::vector<HolidaySummary>& s) {
+                                 return std::make_unique<ActionSkyGiftView>(ctrl, area, bid, s);
+                             });
+}
+
+ActionSkyGiftView::ActionSkyGiftView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
+                                     int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
+    build();
+}
+
+ActionSkyGiftView::~ActionSkyGiftView() {
+    DeleteMe();
+}
+
+void ActionSkyGiftView::initView() {
+    const engine::Size size =
+        engine::isLive(parent_wnd) ? parent_wnd->getContentSize() : engine::Size{kWidth, kHeight};
+    auto root = common::createLayout(parent_wnd, 0, 0, size, 0, 0);
+    root->setName("action_page_" + std::to_string(holiday_bid));
+    root_wnd = root;
+    common::createImage(root, common::PathTool::getCommonRes("bg_19"), size.width / 2,
+                        size.height / 2);
+    common::createImage(root, common::PathTool::getActionRes("panel_bg_1"), size.width / 2,
+                        size.height / 2);
+    if (const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid)) {
+        common::createImage(
+            root,
+            common::PathTool::getActionRes(std::string("txt_") + kLang + "_title2_" + s->title2),
+            size.width / 2, size.height - 40);
+        common::createImage(root, common::PathTool::getActionRes("top_banner_" + s->top_banner),
+                            size.width / 2, size.height - 80)
+            ->setVisible(false);
+        auto desc = common::createRichLabel(18, 302, {0, 1}, {20, 60}, 0, 0, 252);
+        desc->setString("活动介绍：");
+        root->addChild(desc);
+    }
+    common::createImage(
+        root, common::PathTool::getActionRes(std::string("txt_") + kLang + "_action_hplbjl"),
+        size.width / 2, 110);
+    time_desc_label = common::createLabel(18, palette(302), engine::Color4B{0, 0, 0, 255}, 20, 90,
+                                          "活动剩余时间：", root, 1, {0, 0.5});
+    time_label = common::createLabel(18, palette(310), engine::Color4B{0, 0, 0, 255}, 146, 90,
+                                     "00:00", root, 1, {0, 0.5});
+    time_label->setName("time_label");
+    strip = common::createLayout(root, (size.width - 450) / 2, 10, engine::Size{450, 85});
+    strip->setName("reward_row");
+    // The page has no item, model or rule of its own: its buttons stay without action, and no
+    // owned line, model or help is drawn from empty settings.
+    btns_.push_back(common::createButton(root, "喂 养", size.width - 150, 260,
+                                         engine::Size{144, 56}, common::PathTool::getBtnRes("btn2"),
+                                         24));
+    btns_.push_back(common::createButton(root, "前往活动", size.width - 150, 180,
+                                         engine::Size{144, 56}, common::PathTool::getBtnRes("btn1"),
+                                         24, engine::Color4B{125, 67, 4, 255}));
+    common::createImage(root, common::PathTool::getCommonRes("huoli_bg"), size.width / 2 - 80, 150);
+    common::createLabel(18, engine::Color4B{255, 255, 255, 255}, {}, size.width / 2 - 80, 150,
+                        "0/0", root, 2, {0.5, 0.5});
+}
+
+void ActionSkyGiftView::registerEvents() {
+    evts_.push_back(services::GlobalEvent::getInstance().Bind(
+        ActionConstants::HALLOWEEN_DATA,
+        [this](const services::EventArgs& a) { onDataUpdate(!a.empty()); }));
+}
+
+void ActionSkyGiftView::setDataVo(const HolidayDetailPtr& record, bool) {
+    if (record) holiday_vo = record;
+    const Value& h = ctrl->getData().getHalloweenData();
+    if (!h.isTable() || !engine::isLive(root_wnd)) return;
+    updateGoodsItem(h);
+    showLeftTime(h["remain_sec"].toInt(0));
+}
+
+void ActionSkyGiftView::onDataUpdate(bool) {
+    setDataVo(ctrl->getData().getSingleHolidayByBid(holiday_bid), false);
+}
+
+void ActionSkyGiftView::showLeftTime(int64_t seconds) {
+    festival::countdown(time_label, seconds, [this](int64_t s) {
+        if (engine::isLive(time_label))
+            time_label->setString(s > 0 ? common::TimeTool::GetTimeFormatDayII(s)
+                                        : std::string("活动已结束"));
+    });
+}
+
+void ActionSkyGiftView::updateGoodsItem(const Value& record) {
+    std::map<int64_t, std::pair<int64_t, int64_t>> effects;
+    for (const Value& e : record["item_effect_list"].elements())
+        effects[e["bid"].toInt()] = {e["effect_1"].toInt(0), e["effect_2"].toInt(0)};
+    for (const auto& c : cells)
+        c->DeleteMe();
+    cells.clear();
+    for (const Value& item : record["item_list"].elements()) {
+        auto c = common::AwardItem::New(strip);
+        const int64_t bid = item["bid"].toInt(0);
+        c->setData(bid, item["num"].toInt(1));
+        c->addDefaultTip();
+        c->setPosition(84.0 * static_cast<double>(cells.size()), 6);
+        if (const auto e = effects.find(bid); e != effects.end()) {
+            if (e->second.first > 0) c->addItemEffect("E60542", true);
+            if (e->second.second > 0)
+                c->addItemTag(common::PathTool::getActionRes(std::string("txt_") + kLang + "_tag_" +
+                                                             std::to_string(e->second.second)));
+        }
+        cells.push_back(c);
+    }
+}
+
+void ActionSkyGiftView::DeleteMe() {
+    for (const auto h : evts_)
+        services::GlobalEvent::getInstance().UnBind(h);
+    evts_.clear();
+    for (const auto& c : cells)
+        c->DeleteMe();
+    cells.clear();
+    for (const auto& b : btns_)
+        b->DeleteMe();
+    btns_.clear();
+    ActionBaseView::DeleteMe();
+}
+
+}  // namespace game

@@ -1,0 +1,801 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/award_item.h"
+#include "common/common_alert.h"
+#include "common/common_background.h"
+#include "common/custom_button.h"
+#include "common/game_data.h"
+#include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
+#include "config/item_table.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
+#include "engine/text/label.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/loading_bar.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_const.h"
+#include "game/action/action_events.h"
+#include "game/action/action_festival_const.h"
+#include "game/action/action_festival_events.h"
+#include "game/action/action_festival_tools.h"
+#include "game/action/action_fixture.h"
+#include "game/action/action_luckbox_events.h"
+#include "game/action/christmas/action_chris_effect.h"
+#include "game/action/christmas/action_chris_gift_panel.h"
+#include "game/action/dailygift/action_dailiy_gift_unit.h"
+#include "game/action/dailygift/action_daily_gift_effect.h"
+#include "game/action/dailygift/action_daily_gift_view.h"
+#include "game/action/discount/action_discount_panel.h"
+#include "game/action/doublemoney/action_double_money_panel.h"
+#include "game/action/festivalblessing/action_festival_blessing_view.h"
+#include "game/action/godsend/action_god_send_panel.h"
+#include "game/action/halloween/action_halloween_view.h"
+#include "game/action/partnercoming/partner_coming_panel.h"
+#include "game/action/secret/action_letter_panel.h"
+#include "game/action/secret/action_secret_panel.h"
+#include "game/action/secret/action_secret_view.h"
+#include "game/action/skygift/action_sky_gift_effect.h"
+#include "game/action/skypresent/sky_present_ctrl.h"
+#include "game/action/skypresent/sky_present_panel.h"
+#include "game/action/view/action_panel.h"
+#include "game/action/wall/action_paper_panel.h"
+#include "game/action/wall/action_wall_effect_panel.h"
+#include "game/action/wall/action_wall_panel.h"
+#include "game/activity/activity_ctrl.h"
+#include "game/paid_requests.h"
+#include "game/role/role_ctrl.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using base::FeatureLinks;
+using engine::Value;
+using Strings = std::vector<std::string>;
+
+engine::NodePtr findIn(const engine::NodePtr& node,
+                       const std::function<bool(const engine::NodePtr&)>& hit) {
+    if (!engine::isLive(node)) return nullptr;
+    if (hit(node)) return node;
+    std::vector<engine::NodePtr> children = node->getChildren();
+    if (auto scroll = std::dynamic_pointer_cast<engine::ScrollView>(node))
+        children.push_back(scroll->getInnerContainer());
+    for (const auto& c : children)
+        if (auto found = findIn(c, hit)) return found;
+    return nullptr;
+}
+
+std::string textOf(const engine::NodePtr& node) {
+    if (const auto l = std::dynamic_pointer_cast<engine::Label>(node)) return l->getString();
+    if (const auto r = std::dynamic_pointer_cast<common::RichLabel>(node)) return r->getString();
+    return "";
+}
+
+class FestivalWindowsTest : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        net.setServerTime(kNow);
+    }
+    void TearDown() override {
+        if (auto w = ctrl().getMainPanel(); w->isOpen()) w->close();
+        for (const auto& view : {std::shared_ptr<base::BaseView>(ctrl().getActionWallPanel()),
+                                 std::shared_ptr<base::BaseView>(ctrl().getSecretPanel()),
+                                 std::shared_ptr<base::BaseView>(ctrl().getSecretLetter()),
+                                 std::shared_ptr<base::BaseView>(ctrl().getDiscountPanel()),
+                                 std::shared_ptr<base::BaseView>(ctrl().getDoubleMoneyPanel())})
+            if (view->isOpen()) view->close();
+        ctrl().showSkyGiftEffect(false);
+        ctrl().closePartnerComingPanel();
+        game::SkyPresentCtrl::getInstance().closePanel();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+        common::CommonAlert::clearLast();
+        common::CommonBackground::view_tag_list().clear();
+        ActionTest::TearDown();
+    }
+    static constexpr int64_t kNow = 1'000'000;
+
+    // The requests the peer got so far, once it has read what the client sent.
+    std::vector<int64_t> got(uint16_t number, const char* field) {
+        play("[]");
+        return sentField(number, field);
+    }
+    // The player's role, with gold and a guild (gid 0: none).
+    void role(int64_t gid) {
+        Value r = Value::table();
+        r.set("rid", Value(7));
+        r.set("srv_id", Value("s1"));
+        r.set("lev", Value(50));
+        r.set("gid", Value(gid));
+        net.deliver(10301, r);
+        if (game::RoleVo* vo = game::RoleCtrl::getInstance().getRoleVo())
+            vo->setRoleAttribute("gold", Value(1000));
+    }
+
+    static engine::NodePtr scene() { return engine::Director::getInstance().getRunningScene(); }
+    static engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {
+        return findIn(root, [&](const engine::NodePtr& n) { return n->getName() == name; });
+    }
+    static engine::NodePtr reading(const std::string& text) {
+        return findIn(
+            scene(), [&](const engine::NodePtr& n) { return n->isVisible() && textOf(n) == text; });
+    }
+    void tapNode(const engine::NodePtr& node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size s = node->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            node->convertToWorldSpace({s.width / 2, s.height / 2}));
+        step(0);
+    }
+    // The event window on one holiday of `panelType`, its record answered.
+    game::ActionPage* openPage(int64_t bid, int64_t panelType, const std::string& record) {
+        ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16601},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": )" +
+             std::to_string(bid) + R"(, "panel_type": )" + std::to_string(panelType) +
+             R"(}]}}, {"expect": 16603, "fields": {"bid": )" + std::to_string(bid) +
+             R"(}}, {"send": 16603, "fields": )" + record + "}]");
+        return ctrl().getMainPanel()->currentPage();
+    }
+};
+
+// ---- the sky gifts
+
+TEST_F(FestivalWindowsTest, SkyGiftLayerNeedsGiftsMergesPushesAndDropsAGiftRefusedTooOften) {
+    // An empty push puts up nothing: a layer without gifts could never go.
+    play(R"([{"send": 20601, "fields": {"item_list": []}}, {"wait": 0.3}])");
+    EXPECT_FALSE(ctrl().getSkyGiftLayer());
+    play(R"([{"send": 20601, "fields": {"item_list": [{"id": 1, "item_bid": 101, "num": 2},
+               {"id": 2, "item_bid": 102}]}}, {"wait": 0.3},
+             {"send": 20601, "fields": {"item_list": [{"id": 2}, {"id": 3}]}}, {"wait": 1.5}])");
+    const auto layer = ctrl().getSkyGiftLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->cellCount(), 3u);
+    const auto& points = layer->landingPoints();
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + 1; j < points.size(); ++j)
+            EXPECT_GT(std::hypot(points[i].x - points[j].x, points[i].y - points[j].y), 100);
+    // A landed gift asks for itself at every tap.
+    tapNode(layer->cellOf(1)->getRoot());
+    tapNode(layer->cellOf(1)->getRoot());
+    EXPECT_EQ(got(20602, "id"), (std::vector<int64_t>{1, 1}));
+    // Gift 3 is refused every time: after the bounded tries it leaves the layer.
+    for (int i = 0; i < game::ActionCtrl::kSkyGiftTries; ++i)
+        play(R"([{"send": 20602, "fields": {"state": 0, "id": 3, "msg": "领取失败"}}])");
+    EXPECT_FALSE(layer->cellOf(3));
+    EXPECT_EQ(lastToast(), "领取失败");
+    play(R"([{"send": 20602, "fields": {"state": 1, "id": 1, "msg": ""}},
+             {"send": 20602, "fields": {"state": 1, "id": 1, "msg": "已领取过"}}])");
+    EXPECT_EQ(layer->cellCount(), 1u);
+    play(R"([{"send": 20602, "fields": {"state": 1, "id": 2, "msg": ""}}])");
+    EXPECT_FALSE(ctrl().getSkyGiftLayer());
+    EXPECT_FALSE(engine::isLive(layer->getRoot()));
+}
+
+// ---- the daily gift roller
+
+TEST_F(FestivalWindowsTest, TheRollerStopsOnEveryMultiplierAndClaimsAfterTheRoll) {
+    auto holder = engine::Layout::create();
+    scene()->addChild(holder);
+    for (const int64_t times : {1, 2, 3, 4, 5, 7}) {
+        SCOPED_TRACE(times);
+        game::ActionDailiyGiftUnit card(&ctrl(), holder, 5090);
+        game::HolidayAim aim;
+        aim.aim = 2;
+        aim.status = 1;
+        aim.int_args = {{game::ActionConstants::INT_ARGS::DAILY_GIFT_TIMES, times}};
+        card.setData(aim);
+        const size_t before = got(16604, "aim").size();
+        card.onGainTouch();
+        if (times <= 5) card.onGainTouch();  // a second touch while it rolls is ignored
+        double rolled = 0;
+        while (got(16604, "aim").size() == before && rolled < 5) {
+            step(1.0 / 60);
+            rolled += 1.0 / 60;
+            play("[]");
+        }
+        ASSERT_EQ(got(16604, "aim").size(), before + 1);
+        EXPECT_EQ(got(16604, "arg").back(), 1);
+        EXPECT_FALSE(card.roller().isRunning());
+        EXPECT_FALSE(card.running);
+        if (times > 5) {
+            // No digit to stop on: the claim goes out without a roll.
+            EXPECT_LT(rolled, 0.1);
+            continue;
+        }
+        EXPECT_GE(rolled, game::ActionDailiyGiftUnit::kRollSeconds - 1e-6);
+        const double h = card.roller().vSize.height;
+        const double bottom = card.roller().digitBottom(times);
+        EXPECT_GE(bottom, h / 3 + 1 - 1.01);  // stop() settles one pixel lower
+        EXPECT_LE(bottom, h / 3 + 2 * 3);
+    }
+    holder->removeFromParent();
+}
+
+TEST_F(FestivalWindowsTest, DailyGiftPageCardsAndItsPricedPurchase) {
+    auto* page = dynamic_cast<game::ActionDailyGiftView*>(
+        openPage(5090, game::ActionConstants::FestivalPanelType::DailyGift,
+                 R"({"bid": 5090, "remain_sec": 60, "aim_list": [
+             {"aim": 1, "status": 2, "item_list": [{"bid": 101, "num": 1}],
+              "int_args": [{"key": 43, "val": 98}, {"key": 42, "val": 3}]},
+             {"aim": 2, "status": 1, "item_list": [{"bid": 101, "num": 1}]},
+             {"aim": 3, "status": 0, "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 2},
+              {"bid": 103, "num": 7}]}]})"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->scroll_view->getInnerContainerSize().width, 870);
+    ASSERT_EQ(page->units.size(), 3u);
+    EXPECT_EQ(textOf(named(page->units[0]->getRoot(), "day")), "第一天");
+    EXPECT_TRUE(named(page->units[0]->getRoot(), "result")->isVisible());
+    EXPECT_TRUE(named(page->units[1]->getRoot(), "tishi")->isVisible());
+    EXPECT_EQ(textOf(named(page->units[2]->getRoot(), "count")), "7");
+    EXPECT_EQ(page->buyGold, 98);
+    // Dismissing the price question buys nothing; its confirm sends once.
+    page->onBuyBtnClick();
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    step(0);
+    EXPECT_TRUE(got(16654, "bid").empty());
+    role(0);
+    page->onBuyBtnClick();
+    tapNode(reading("确定"));
+    EXPECT_EQ(got(16654, "bid"), std::vector<int64_t>{5090});
+}
+
+// ---- the candy
+
+TEST_F(FestivalWindowsTest, AskingForCandyNeedsAGuildAndWaitsFiveMinutes) {
+    auto* page = dynamic_cast<game::ActionChrisGiftPanel*>(
+        openPage(5054, game::ActionConstants::FestivalPanelType::ChrisGift,
+                 R"({"bid": 5054, "aim_list": [{"aim": 1, "status": 0,
+                     "int_args": [{"key": 41, "val": 6}]}]})"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(textOf(page->count_line), "今日收取数量:<div fontcolor=#00ff00>6</div>");
+    role(0);
+    page->onCandyBtnTouch();
+    EXPECT_EQ(lastToast(), "索要糖果失败，请先加入帮会");
+    EXPECT_TRUE(got(16658, "code").empty());
+    role(9);
+    page->onCandyBtnTouch();
+    EXPECT_EQ(got(16658, "code").size(), 1u);
+    // The limit runs on the server clock, which the client's clock steps.
+    play(R"([{"wait": 299}])");
+    page->onCandyBtnTouch();
+    EXPECT_EQ(got(16658, "code").size(), 1u);
+    EXPECT_NE(lastToast().find("距离下次索要还有"), std::string::npos);
+    play(R"([{"wait": 1}])");
+    page->onCandyBtnTouch();
+    EXPECT_EQ(got(16658, "code").size(), 2u);
+    EXPECT_TRUE(ctrl().getMainPanel()->isOpen());
+}
+
+TEST_F(FestivalWindowsTest, ChrisPageRowsFollowTheFilterAndPushedRecordsOnlyUpdate) {
+    auto* page = dynamic_cast<game::ActionChrisGiftPanel*>(
+        openPage(5053, game::ActionConstants::FestivalPanelType::ChrisGift,
+                 R"({"bid": 5053, "aim_list": []})"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->done_label->isVisible());
+    EXPECT_EQ(page->scroll_view->getInnerContainerSize().height, 276);
+    game::HolidayAim unmet{3, "", 0, {}, {}}, claimable{3, "", 1, {}, {}}, high{6, "", 0, {}, {}};
+    FeatureLinks::fill("HorseModel.getOwnState", [](const base::Args&) { return Value(5); });
+    EXPECT_FALSE(game::ActionChrisGiftPanel::showsAim(3001, unmet));
+    EXPECT_TRUE(game::ActionChrisGiftPanel::showsAim(3001, claimable));
+    EXPECT_TRUE(game::ActionChrisGiftPanel::showsAim(3001, high));
+    game::HolidayAim big{9999, "", 0, {}, {}};
+    EXPECT_TRUE(game::ActionChrisGiftPanel::showsAim(1001, big));
+}
+
+TEST_F(FestivalWindowsTest, OneCandyCelebrationAtATime) {
+    auto& effect = game::ActionChrisEffect::getInstance();
+    // The push names a picture this package lacks: nothing plays without it.
+    play(R"([{"send": 16660, "fields": {"code": 1}}, {"send": 16660, "fields": {"code": 7}}])");
+    EXPECT_FALSE(effect.running);
+    effect.showEffect("E60450", "candy.png");
+    ASSERT_TRUE(effect.running);
+    const engine::NodePtr first = effect.root;
+    step(1);
+    effect.showEffect("E60450", "candy.png");
+    EXPECT_EQ(effect.root, first) << "a push while one plays is dropped";
+    for (int i = 0; i < 5; ++i)
+        step(1);
+    EXPECT_FALSE(effect.running);
+    EXPECT_FALSE(engine::isLive(first));
+    effect.showEffect("E60450", "candy.png");
+    EXPECT_TRUE(effect.running);
+}
+
+TEST_F(FestivalWindowsTest, TheFeastIconOpensTheFeastWindowOnItsHoliday) {
+    game::ActivityCtrl::getInstance().funHandler("godsend");
+    play(R"([{"expect": 16603, "fields": {"bid": 5076}},
+             {"send": 16603, "fields": {"bid": 5076, "remain_sec": 60, "client_reward": "规则",
+               "aim_list": [{"aim": 1, "status": 0, "int_args": [{"key": 1, "val": 0},
+                 {"key": 2, "val": 12}, {"key": 3, "val": 1}], "item_list": []}],
+               "rank_list": [{"srv_id": "", "name": "<b>甲</b>", "sex": 0, "val": 1},
+                             {"srv_id": "", "name": "乙", "sex": 1, "val": 1}]}}])");
+    const auto window = ctrl().getGodSendPanel();
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_EQ(window->rank_label->getString(), "未上榜");
+    EXPECT_EQ(window->btnState, 1);
+    ASSERT_TRUE(window->rows.contains(1));
+    EXPECT_EQ(window->rows[1]->leftName->getString(), "<b>甲</b>") << "a plain label";
+    window->onButton();
+    EXPECT_TRUE(window->isOpen()) << "a missed ranking only tells so";
+    window->close();
+}
+
+// ---- the Halloween page
+
+TEST_F(FestivalWindowsTest, HalloweenMarksAndTheCandyStillNeeded) {
+    struct Mark {
+        int64_t v;
+        const char* shown;
+    };
+    for (const Mark& m : {Mark{2000, "2k"}, Mark{1500, "1.5k"}, Mark{9999, "10k"},
+                          Mark{12000, "1.2w"}, Mark{30000, "3w"}, Mark{999, "999"}})
+        EXPECT_EQ(game::ActionHalloweenView::shortMark(m.v), m.shown) << m.v;
+    ctrl().openMainPanel(game::ActionIDConstants::YunYing);
+    play(R"([{"expect": 16601},
+             {"send": 16601, "fields": {"holiday_list": [{"bid": 5048, "panel_type": 38}]}},
+             {"expect": 16644},
+             {"send": 16644, "fields": {"code": 1, "msg": "", "remain_sec": 0, "progress": 1,
+               "item_list": [{"bid": 101, "num": 1}, {"bid": 102, "num": 2}],
+               "progress_list": [{"point": 2000}, {"point": 30000}]}}])");
+    auto* page = dynamic_cast<game::ActionHalloweenView*>(ctrl().getMainPanel()->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->barText->getString(), "1/30000");
+    EXPECT_DOUBLE_EQ(page->fill->getPercent(), 2.6);
+    EXPECT_TRUE(page->remainLine->isVisible());
+    EXPECT_NE(page->remainLine->getString().find(">1999<"), std::string::npos);
+    EXPECT_EQ(page->cells.size(), 2u);
+    EXPECT_EQ(page->time_label->getString(), "活动已结束");
+    // Past the last mark: no candy line, a full bar; fewer rewards, fewer cells.
+    play(R"([{"send": 16644, "fields": {"code": 1, "msg": "", "remain_sec": 30,
+               "progress": 30000, "item_list": [{"bid": 101, "num": 1}],
+               "progress_list": [{"point": 2000}, {"point": 30000}]}}])");
+    EXPECT_FALSE(page->remainLine->isVisible());
+    EXPECT_DOUBLE_EQ(page->fill->getPercent(), 100);
+    EXPECT_EQ(page->cells.size(), 1u);
+    // No marks at all: the full value is 1.
+    play(R"([{"send": 16644, "fields": {"code": 1, "msg": "", "remain_sec": 30, "progress": 0,
+               "item_list": [], "progress_list": []}}])");
+    EXPECT_EQ(page->barText->getString(), "0/1");
+    EXPECT_FALSE(page->fill->isVisible());
+}
+
+// ---- the gift packs
+
+TEST_F(FestivalWindowsTest, GiftPacksSelectTheFirstOpenPackAndClaimOnlyAReachedOne) {
+    FeatureLinks::call("SkyPresentCtrl.openPanel");
+    play(R"([{"expect": 16603, "fields": {"bid": 1015}},
+             {"send": 16603, "fields": {"bid": 1015, "remain_sec": 0, "aim_list": [
+               {"aim": 11, "aim_str": "小礼包", "status": 2, "int_args": [{"key": 1, "val": 0}],
+                "item_list": [{"bid": 101, "num": 1}]},
+               {"aim": 12, "aim_str": "中礼包", "status": 2, "int_args": [{"key": 1, "val": 0}],
+                "item_list": [{"bid": 102, "num": 1}]},
+               {"aim": 13, "aim_str": "大礼包", "status": 1, "int_args": [{"key": 1, "val": 0}],
+                "item_list": [{"bid": 103, "num": 1}, {"bid": 104, "num": 2}]}]}}])");
+    const auto window = game::SkyPresentCtrl::getInstance().getPanel();
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_EQ(window->index, 2u);
+    EXPECT_NE(window->need_label->getString().find("恭喜您获得"), std::string::npos);
+    EXPECT_NE(window->need_label->getString().find("大礼包"), std::string::npos);
+    EXPECT_EQ(window->itemList.size(), 2u);
+    EXPECT_EQ(window->time_label->getString(), std::string(13, ' ') + "活动已结束");
+    window->onGiftTap(0);
+    EXPECT_EQ(lastToast(), "该礼包已领取");
+    EXPECT_EQ(window->index, 0u);
+    EXPECT_TRUE(got(16604, "aim").empty());
+    window->onGiftTap(2);
+    EXPECT_EQ(got(16604, "aim"), std::vector<int64_t>{13});
+    EXPECT_EQ(got(16604, "arg"), std::vector<int64_t>{0});
+    window->close();
+}
+
+// ---- the rebate popup and the one-shot openers
+
+TEST_F(FestivalWindowsTest, AnOpenerWhoseAnswerNeverCameLetsGo) {
+    ctrl().openDiscountPanel();
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664}, {"expect": 16664}, {"wait": 11}])");
+    // The late answer opens nothing.
+    play(R"([{"send": 16664, "fields": {"status": 0, "rate": 20, "end_time": 1003600}}])");
+    EXPECT_FALSE(ctrl().getDiscountPanel()->isOpen());
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664},
+             {"send": 16664, "fields": {"status": 0, "rate": 20, "end_time": 1003600}}])");
+    EXPECT_TRUE(ctrl().getDiscountPanel()->isOpen());
+}
+
+TEST_F(FestivalWindowsTest, RebateCountdownTurnsAtFifteenMinutesAndClosesAtTheEnd) {
+    const auto popup = ctrl().getDiscountPanel();
+    struct Case {
+        int64_t left;
+        Strings digits;
+        bool red;
+        int64_t percent;
+    };
+    for (const Case& c :
+         {Case{901, {"00", "15", "01"}, false, 8}, Case{900, {"00", "15", "00"}, true, 8},
+          Case{5400, {"01", "30", "00"}, false, 50},
+          Case{360000, {"00", "00", "00"}, false, 100}}) {
+        SCOPED_TRACE(c.left);
+        Value info = Value::table();
+        info.set("rate", Value(20));
+        info.set("end_time", Value(kNow + c.left));
+        popup->openPanelByInfo(info);
+        ASSERT_TRUE(popup->isOpen());
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(popup->digits[i]->getString(), c.digits[i]);
+        EXPECT_EQ(popup->isProgressRed, c.red);
+        EXPECT_EQ(static_cast<int64_t>(popup->bar->getPercent()), c.percent);
+        EXPECT_EQ(popup->rateLabel->getString(), ".20");
+        popup->close();
+        step(0.1);
+    }
+    // An offer already over shows zeros and closes at once.
+    Value over = Value::table();
+    over.set("rate", Value(20));
+    over.set("end_time", Value(kNow - 5));
+    popup->openPanelByInfo(over);
+    step(0.1);
+    EXPECT_FALSE(popup->isOpen());
+}
+
+// ---- the recharge rebate window
+
+TEST_F(FestivalWindowsTest, RebateRowsFillTheServerTemplateLiterally) {
+    EXPECT_EQ(game::festival::fillMarks("a%sb%dc%%d%se%s", {"<1>", "<2>"}), "a<1>b%dc%%d<2>e%s");
+    EXPECT_EQ(game::festival::fillMarks("%s", {}), "%s");
+    ctrl().openDoubleMoneyPanel(true);
+    play(R"([{"expect": 16603, "fields": {"bid": 1017}},
+             {"send": 16603, "fields": {"bid": 1017, "remain_sec": 2, "client_reward": "规则",
+               "aim_list": [
+                 {"aim": 1, "aim_str": "充%s返%s%d%%", "int_args": [{"key": 1, "val": 3},
+                   {"key": 2, "val": 0}, {"key": 3, "val": 680}]},
+                 {"aim": 2, "aim_str": "充%s返%s", "int_args": [{"key": 1, "val": 0}]}]}}])");
+    const auto window = ctrl().getDoubleMoneyPanel();
+    ASSERT_EQ(window->richLabel.size(), 2u);
+    const std::string first = window->richLabel[0]->getString();
+    EXPECT_EQ(first.find("充<div fontcolor=#FFFCA000>680</div>返<img src='"), 0u) << first;
+    EXPECT_NE(first.find("%d%% 可领<div fontcolor=#ff00ff00>3</div> 次)"), std::string::npos)
+        << first;
+    EXPECT_NE(window->richLabel[1]->getString().find("已领取)"), std::string::npos);
+    EXPECT_EQ(window->rule_label->getString(), "规则");
+    play(R"([{"wait": 1.0}, {"wait": 1.0}, {"wait": 1.0}])");
+    EXPECT_EQ(window->time_label->getString(), "活动已结束");
+    EXPECT_EQ(window->time_desc_label->getString(), "");
+}
+
+// ---- the festival blessing
+
+TEST_F(FestivalWindowsTest, BlessingTipsShowTheBlessingWithoutTouchingTheItemRecord) {
+    const int64_t item = 30101;
+    Value row = Value::table();
+    for (int c = 1; c <= 31; ++c)
+        row.append(Value(0));
+    row.set(1, Value(item));
+    row.set(2, Value("福袋"));
+    row.set(3, Value(1));
+    row.set(23, Value("原本的说明"));
+    base::Config::get("ItemData").set(item, row);
+    auto* page = dynamic_cast<game::ActionFestivalBlessingView*>(
+        openPage(5100, game::ActionConstants::FestivalPanelType::FestivalBlessing,
+                 R"({"bid": 5100, "remain_sec": 0, "aim_list": [
+             {"aim": 30101, "aim_str": "充值福利一", "status": 0,
+              "int_args": [{"key": 1, "val": 60}, {"key": 2, "val": 0}, {"key": 3, "val": 1},
+                           {"key": 4, "val": 2}]},
+             {"aim": 77, "aim_str": "充值福利二", "status": 1,
+              "int_args": [{"key": 1, "val": 300}, {"key": 2, "val": 600}]}]})"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->time_label->getString(), "活动已结束");
+    ASSERT_EQ(page->columns.size(), 2u);
+    EXPECT_FALSE(page->columns[0]->btn->isVisible());
+    EXPECT_EQ(page->columns[0]->condition->getString().find("单笔充值 <div fontcolor="), 0u);
+    EXPECT_NE(page->columns[1]->condition->getString().find("300元宝或600元宝"), std::string::npos);
+    EXPECT_EQ(page->tip_str, "充值福利一\n充值福利二");
+    page->showBlessingTips(0, {400, 300});
+    step(0.1);
+    const auto desc = findIn(scene(), [](const engine::NodePtr& n) {
+        return n->getName() == "desc" && textOf(n) == "充值福利一";
+    });
+    EXPECT_NE(desc, nullptr);
+    EXPECT_EQ(config::ItemTable::get(item)["desc"].toText(), "原本的说明");
+    // An aim that is no item opens nothing and fails nothing.
+    page->showBlessingTips(1, {400, 300});
+}
+
+// ---- the wish wall
+
+TEST_F(FestivalWindowsTest, WallOpensOnceOnItsStateAndShowsPlayersTextAsText) {
+    ctrl().openActionWallPanel();
+    ctrl().openActionWallPanel();
+    play(R"([{"expect": 16614}, {"expect": 16614},
+             {"send": 16614, "fields": {"total_score": 250, "time_str": "x", "rule_str": "规则",
+               "aim_list": [{"aim": 100, "status": 2, "item_list": [{"bid": 101, "num": 1}]},
+                            {"aim": 200, "status": 1, "item_list": [{"bid": 102, "num": 1}]},
+                            {"aim": 300, "status": 0, "item_list": [{"bid": 103, "num": 1}]},
+                            {"aim": 400, "status": 0, "item_list": []}],
+               "record_list": [{"srv_id": "", "name": "<div href=x>坏</div>",
+                                "msg": "<img src='../../x.png' />"}]}}])");
+    const auto wall = ctrl().getActionWallPanel();
+    ASSERT_TRUE(wall->isOpen());
+    EXPECT_EQ(wall->time_label->getString(), "活动已结束");
+    EXPECT_EQ(wall->zhufu_value->getString(), "250");
+    EXPECT_EQ(static_cast<int64_t>(wall->bar->getPercent()), 62);
+    ASSERT_EQ(wall->wish_list.size(), 1u);
+    EXPECT_NE(reading("<img src='../../x.png' />"), nullptr) << "plain label, shown as written";
+    // A claimable box claims; a box without rewards takes no state.
+    EXPECT_EQ(wall->stone_list[1].state, 1);
+    EXPECT_FALSE(wall->stone_list[3].state);
+    // The reader shows another player's blessing as text, never as markup.
+    ctrl().openPaperContentPanel(true, "<div href=x>坏</div>", "<img src='a.png' />");
+    const auto reader = ctrl().getPaperContentPanel();
+    ASSERT_TRUE(reader && reader->isOpen());
+    EXPECT_EQ(reader->textLabel->getString(), common::escapeRichText("<img src='a.png' />"));
+    EXPECT_EQ(common::unescapeRichText(reader->textLabel->getString()), "<img src='a.png' />");
+    EXPECT_NE(reader->nameLabel->getString().find(common::escapeRichText("<div href=x>坏</div>")),
+              std::string::npos);
+    ctrl().openPaperContentPanel(false);
+    EXPECT_FALSE(ctrl().getPaperContentPanel());
+    ctrl().openPaperContentPanel(false);  // nothing made: nothing to do
+}
+
+TEST_F(FestivalWindowsTest, WallBarSharesTheBarEquallyBetweenBoxes) {
+    using W = game::ActionWallPanel;
+    const std::vector<int64_t> four{100, 200, 300, 400};
+    struct Case {
+        int64_t total;
+        std::vector<int64_t> aims;
+        int64_t percent;
+    };
+    for (const Case& c : {Case{250, four, 62}, Case{0, four, 0}, Case{100, four, 25},
+                          Case{400, four, 100}, Case{999, four, 100}, Case{3, {100}, 3},
+                          Case{150, {100, 100, 300}, 74}, Case{5, {}, 0}, Case{5, {0}, 0}}) {
+        SCOPED_TRACE(c.total);
+        EXPECT_EQ(W::progressPercent(c.total, c.aims), c.percent);
+    }
+}
+
+TEST_F(FestivalWindowsTest, WishPopupHintKeepsTheRealLimitAndEmptyTextSendsNothing) {
+    ctrl().openPaperPanel();
+    const auto popup = ctrl().getPaperPanel();
+    ASSERT_TRUE(popup->isOpen());
+    EXPECT_EQ(popup->edit_label->getString(), "点击输入内容");
+    EXPECT_EQ(popup->mirrorText(""), "点击输入内容(限40字)");
+    EXPECT_EQ(popup->mirrorText("  "), "  ");
+    // Without a wish item nothing is sent, whatever was typed.
+    popup->edit_box->setText("新年快乐");
+    popup->onSend();
+    EXPECT_TRUE(got(16616, "code").empty());
+    // The post's success closes it.
+    services::GlobalEvent::getInstance().Fire(game::ActionConstants::LUCK_WALL_SUCCESS);
+    step(0.1);
+    EXPECT_FALSE(popup->isOpen());
+}
+
+TEST_F(FestivalWindowsTest, LanternsArePooledAndAtMostTenFly) {
+    const auto records = [](int n) {
+        std::string out = "[";
+        for (int i = 1; i <= n; ++i)
+            out += (i > 1 ? "," : "") + std::string(R"({"srv_id": "", "name": "n)") +
+                   std::to_string(i) + R"(", "msg": "m)" + std::to_string(i) + R"("})";
+        return out + "]";
+    };
+    play(R"([{"send": 16614, "fields": {"total_score": 1, "time_str": "600",
+               "aim_list": [{"aim": 10, "status": 0, "item_list": []}], "record_list": )" +
+         records(3) + "}}]");
+    auto wall = std::make_shared<game::ActionWallEffectPanel>(&ctrl());
+    wall->open();
+    step(0);
+    for (int i = 0; i < 3; ++i)
+        step(game::ActionWallEffectPanel::create_rate + 0.01);
+    EXPECT_EQ(wall->lanternsInAir(), 3u);
+    step(5);
+    EXPECT_EQ(wall->lanternsInAir(), 3u) << "the next pass waits for the last lantern";
+    for (int i = 0; i < 30; ++i)
+        step(1);
+    EXPECT_EQ(wall->lanternNodes(), 3u) << "ended lanterns carry the next pass";
+    EXPECT_GE(wall->lanternsInAir(), 1u);
+    // Thirty blessings: never more than ten lantern nodes.
+    play(R"([{"send": 16614, "fields": {"total_score": 1, "time_str": "600",
+               "aim_list": [{"aim": 10, "status": 0, "item_list": []}], "record_list": )" +
+         records(30) + "}}]");
+    for (int i = 0; i < 60; ++i)
+        step(1);
+    EXPECT_LE(wall->lanternsInAir(), 10u);
+    EXPECT_LE(wall->lanternNodes(), 10u);
+    // A tap reads the blessing the lantern carries now.
+    engine::NodePtr flying;
+    for (const auto& l : wall->moveObjList)
+        if (l->isVisible()) flying = l;
+    tapNode(flying);
+    const auto reader = ctrl().getPaperContentPanel();
+    ASSERT_TRUE(reader && reader->isOpen());
+    EXPECT_EQ(reader->textLabel->getString().front(), 'm');
+    wall->close();
+    step(0.1);
+    ctrl().openPaperContentPanel(false);
+}
+
+// ---- the secret orders
+
+TEST_F(FestivalWindowsTest, ASecretLetterDoneIsHandedInFromThePopup) {
+    Strings calls;
+    const Value mission = [] {
+        Value m = Value::table();
+        m.set("mis_bid", Value(8101));
+        m.set("mis_content", Value("击败妖怪"));
+        m.set("mis_status", Value(2));
+        return m;
+    }();
+    FeatureLinks::fill("MissionCtrl.getMissionByBid",
+                       [mission](const base::Args&) { return mission; });
+    FeatureLinks::fill("MissionCtrl.commitMisByMyself", [&calls](const base::Args& a) {
+        calls.push_back("commit " + a.at(0)["mis_bid"].toText());
+        return Value(true);
+    });
+    FeatureLinks::fill("MissionUtil.missionGoto", [&calls](const base::Args&) {
+        calls.push_back("goto");
+        return Value();
+    });
+    ctrl().openSecretPanel();
+    play(R"([{"expect": 16626},
+             {"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0, "tot_times": 5,
+               "list": [{"mission_type": 1, "type_name": "初级", "status": 1, "cur_progress": 1,
+                         "tot_progress": 1, "aim_str": "完成1个",
+                         "item_list": [{"item_bid": 101, "cnt": 1}],
+                         "mission_list": [{"mission_bid": 8101, "flag": 1}]},
+                        {"mission_type": 2, "type_name": "中级", "status": 0, "cur_progress": 0,
+                         "tot_progress": 3, "aim_str": "完成3个", "item_list": [],
+                         "mission_list": [{"mission_bid": 8201, "flag": 0}]}]}}])");
+    play(R"([{"wait": 0.5}])");
+    const auto window = ctrl().getSecretPanel();
+    ASSERT_TRUE(window->isOpen());
+    ASSERT_EQ(window->view->rows.size(), 2u);
+    auto& first = *window->view->rows[0];
+    EXPECT_TRUE(first.claimable());
+    tapNode(first.box);
+    EXPECT_EQ(got(16627, "mission_type"), std::vector<int64_t>{1});
+    // A locked group's letter tells what unlocks it.
+    window->view->rows[1]->letters[0]->onTap();
+    EXPECT_NE(lastToast().find("初级"), std::string::npos) << lastToast();
+    // The taken letter opens its popup; the mission is done, so the popup hands it in.
+    first.letters[0]->onTap();
+    const auto letter = ctrl().getSecretLetter();
+    ASSERT_TRUE(letter->isOpen());
+    EXPECT_FALSE(letter->giveUpBtn->isVisible());
+    EXPECT_FALSE(letter->refreshBtn->isVisible());
+    EXPECT_TRUE(letter->finishStamp->isVisible());
+    letter->onGo();
+    step(0.1);
+    EXPECT_EQ(calls, Strings{"commit 8101"});
+    EXPECT_FALSE(letter->isOpen());
+    EXPECT_TRUE(window->isOpen()) << "handing in closes only the popup";
+    // No refresh is left: refused before any price.
+    play(R"([{"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 5, "tot_times": 5,
+               "list": []}}])");
+    Value open = mission;
+    open.set("mis_status", Value(1));
+    ctrl().openSecretLetter(open);
+    letter->onRefresh();
+    EXPECT_EQ(lastToast(), "刷新次数已用完！");
+    EXPECT_TRUE(got(16639, "mission_type").empty());
+}
+
+TEST_F(FestivalWindowsTest, ASecretLetterRefreshesFreeThenGivesUp) {
+    const auto missionOf = [](int64_t bid) {
+        Value m = Value::table();
+        m.set("mis_bid", Value(bid));
+        m.set("mis_content", Value("收集"));
+        m.set("mis_status", Value(1));
+        return m;
+    };
+    FeatureLinks::fill("MissionCtrl.getMissionByBid",
+                       [missionOf](const base::Args& a) { return missionOf(a.at(0).toInt()); });
+    Strings given;
+    const auto h = services::GlobalEvent::getInstance().Bind(
+        game::MissionContants::GIVE_UP_MISSION,
+        [&given](const services::EventArgs& a) { given.push_back(a.at(0).toText()); });
+    play(R"([{"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0, "tot_times": 5,
+               "list": [{"mission_type": 1, "status": 1, "cur_progress": 0, "tot_progress": 3,
+                         "aim_str": "", "item_list": [],
+                         "mission_list": [{"mission_bid": 8101, "flag": 1}]}]}}])");
+    ctrl().openSecretLetter(missionOf(8101));
+    const auto letter = ctrl().getSecretLetter();
+    ASSERT_TRUE(letter->isOpen());
+    letter->onRefresh();
+    ASSERT_NE(reading("本次刷新免费，是否确认刷新当前密令任务？"), nullptr);
+    tapNode(reading("确定"));
+    EXPECT_EQ(got(16639, "old_mission_bid"), std::vector<int64_t>{8101});
+    play(R"([{"send": 16639, "fields": {"code": 1, "msg": "", "mission_type": 1,
+               "old_mission_bid": 8101, "new_mission_bid": 8102, "new_flag": 1,
+               "refresh_times": 1}}])");
+    EXPECT_EQ(letter->missionVo["mis_bid"].toInt(), 8102);
+    EXPECT_EQ(data().getSecretData()["refresh_times"].toInt(), 1);
+    play(R"([{"wait": 0.6}])");
+    // Giving up asks first; the mission service's removal report closes the letter.
+    letter->onGiveUp();
+    tapNode(reading("确定"));
+    EXPECT_EQ(given, Strings{"8102"});
+    services::GlobalEvent::getInstance().Fire(game::SideBarEvents::UPDATE_MISSION,
+                                              {Value(1), missionOf(8102)});
+    EXPECT_TRUE(letter->isOpen()) << "a change other than a removal";
+    services::GlobalEvent::getInstance().Fire(game::SideBarEvents::UPDATE_MISSION,
+                                              {Value(-1), missionOf(8102)});
+    step(0.1);
+    EXPECT_FALSE(letter->isOpen());
+    EXPECT_EQ(lastToast(), "你已放弃该密令任务!");
+    services::GlobalEvent::getInstance().UnBind(h);
+}
+
+// ---- the partner arrival
+
+TEST_F(FestivalWindowsTest, PartnerWindowSelectsTheClaimableBoxAndClaimsIt) {
+    Value group = Value::table();
+    for (int64_t id = 1; id <= 3; ++id) {
+        Value m = Value::table();
+        m.set("args", Value(10 * id));
+        m.set("item_list", Value::array({Value::array(
+                               {Value(101), Value(id), Value(0), Value(id == 2 ? 1 : 0)})}));
+        m.set("assets", Value::table());
+        group.set(id, m);
+    }
+    Value groups = Value::table();
+    groups.set(1, group);
+    replaceTable("PartnerGainMission", groups);
+    showIcons({"partner_coming"});
+    ASSERT_TRUE(ctrl().openPartnerComingPanel(1));
+    play(R"([{"expect": 22000},
+             {"send": 22000, "fields": {"end_time": 0, "is_buy": 0, "mission_list1": [
+               {"id": 3, "state": 0}, {"id": 1, "state": 2}, {"id": 2, "state": 1}]}}])");
+    const auto window = ctrl().partnerComingWindow();
+    ASSERT_TRUE(window && window->isOpen());
+    ASSERT_EQ(window->boxs.size(), 3u);
+    EXPECT_EQ(window->selectId, 2);
+    EXPECT_EQ(window->boxs[0]->levLbl->getString(), "10级");
+    EXPECT_FALSE(window->time_label->isVisible());
+    EXPECT_EQ(window->items.size(), 1u);
+    window->onGoOrClaim();
+    EXPECT_EQ(got(22001, "id"), std::vector<int64_t>{2});
+    // The souls are complete: the recruit prompt waits for the reward popup.
+    play(R"([{"send": 22001, "fields": {"code": 2, "msg": "", "id": 2, "state": 2}}])");
+    EXPECT_EQ(window->boxs[1]->getState(), 2);
+    EXPECT_EQ(window->selectId, 3) << "no box left to claim: the first unreached one";
+    EXPECT_EQ(data().getPartnerComingTipsType(), 1);
+    window->close();
+    play(R"([{"wait": 0.1}])");
+    EXPECT_FALSE(dotOn("partner_coming")) << "nothing claimable left";
+}
+
+TEST_F(FestivalWindowsTest, PartnerBarAndScrollNeverDivideByAnEmptySpan) {
+    using P = game::PartnerComingPanel;
+    EXPECT_EQ(P::scrollPercent(1, 1), 0);
+    EXPECT_EQ(P::scrollPercent(1, 0), 0);
+    EXPECT_EQ(P::scrollPercent(3, 5), 50);
+    EXPECT_EQ(P::scrollPercent(5, 5), 100);
+    struct Case {
+        int64_t level;
+        std::vector<std::optional<int64_t>> thresholds;
+        double fill;
+        std::optional<int64_t> gap;
+    };
+    for (const Case& c : {Case{25, {20, 30, 40}, 80, 5}, Case{10, {20, 30}, 0, std::nullopt},
+                          Case{45, {20, 30, 40}, 300, std::nullopt},
+                          Case{20, {20}, 5, std::nullopt}, Case{25, {20, 20, 30}, 225, 5},
+                          Case{25, {20, std::nullopt, 30}, 5, std::nullopt}, Case{1, {}, 0, {}}}) {
+        SCOPED_TRACE(c.level);
+        std::optional<int64_t> gap;
+        EXPECT_DOUBLE_EQ(P::fillLength(c.level, c.thresholds, &gap), c.fill);
+        EXPECT_EQ(gap, c.gap);
+    }
+}
+
+}  // namespace
