@@ -24,7 +24,6 @@ class ActionRankPanel;
 class ActionReputationAlert;
 class RankActionConsume;
 class RankActionRecharge;
-
 class ActionSkyGiftEffect;
 class ActionDiscountPanel;
 class ActionDoubleMoneyPanel;
