@@ -16,8 +16,11 @@
 #include "game/build/build_modules.h"
 #include "game/cash/cash_modules.h"
 #include "game/chair/chair_modules.h"
+#include "game/advance/advance_modules.h"
 #include "game/chat/chat_modules.h"
+#include "game/chief/chief_modules.h"
 #include "game/chongzhi/chongzhi_modules.h"
+#include "game/crossserver/crossserver_modules.h"
 #include "game/daily/daily_modules.h"
 #include "game/dailygoal/dailygoal_modules.h"
 #include "game/dailysign/dailysign_modules.h"
@@ -54,7 +57,9 @@ std::vector<base::ModuleEntry> featureModules() {
           artifactModules,    demontowerModules, dropModules,           beastModules,
           escortModules,      animaequipModules, fourdoorModules,       actionfenmoModules,
           actionfubenModules, teamWidgetModules, goldencicadaModules,   zhenhuoModules,
-          ycjModules,         glzModules,        fatestoneModules}) {
+          ycjModules,         glzModules,        fatestoneModules,
+          // cross-server progress, the chief contest and the promotion guide
+          crossserverModules, chiefModules,      advanceModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
