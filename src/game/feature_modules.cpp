@@ -5,6 +5,7 @@
 #include "game/actionfenmo/actionfenmo_modules.h"
 #include "game/actionfuben/actionfuben_modules.h"
 #include "game/activity/activity_modules.h"
+#include "game/advance/advance_modules.h"
 #include "game/animaequip/animaequip_modules.h"
 #include "game/arena/arena_modules.h"
 #include "game/arena/new/arena_new_modules.h"
@@ -16,7 +17,6 @@
 #include "game/build/build_modules.h"
 #include "game/cash/cash_modules.h"
 #include "game/chair/chair_modules.h"
-#include "game/advance/advance_modules.h"
 #include "game/chat/chat_modules.h"
 #include "game/chief/chief_modules.h"
 #include "game/chongzhi/chongzhi_modules.h"
@@ -57,9 +57,12 @@ std::vector<base::ModuleEntry> featureModules() {
           artifactModules,    demontowerModules, dropModules,           beastModules,
           escortModules,      animaequipModules, fourdoorModules,       actionfenmoModules,
           actionfubenModules, teamWidgetModules, goldencicadaModules,   zhenhuoModules,
-          ycjModules,         glzModules,        fatestoneModules,
-          // cross-server progress, the chief contest and the promotion guide
-          crossserverModules, chiefModules,      advanceModules}) {
+          ycjModules,         glzModules,        fatestoneModules}) {
+        auto modules = list();
+        all.insert(all.end(), modules.begin(), modules.end());
+    }
+    // Cross-server progress, the chief contest and the promotion guide.
+    for (auto list : {crossserverModules, chiefModules, advanceModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+#include "engine/core/director.h"
 
 #include "base/feature_links.h"
 #include "common/global_constants.h"
@@ -141,6 +142,17 @@ void AchieveCtrl::fillLinks() {
 // ---- set-up
 
 void AchieveCtrl::config() {
+    // The window and the toast of the last run go with the reset, while the services they
+    // unbind from still live.
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("AchieveCtrl", [] {
+            self().view.reset();
+            self().float_item.reset();
+            self().float_panel.reset();
+        });
+        return true;
+    }();
+    (void)hooked;
     data = std::make_unique<AchieveData>();
     view.reset();
     float_panel.reset();
@@ -180,9 +192,8 @@ void AchieveCtrl::fillOwnLinks() {
 
 void AchieveCtrl::registerEvents() {
     role_create_event = services::GlobalEvent::getInstance().Bind(
-        EventId::ROLE_CREATE_SUCCESS, [](const services::EventArgs&) {
-            getInstance().onRoleCreated();
-        });
+        EventId::ROLE_CREATE_SUCCESS,
+        [](const services::EventArgs&) { getInstance().onRoleCreated(); });
 }
 
 void AchieveCtrl::onRoleCreated() {
@@ -191,16 +202,15 @@ void AchieveCtrl::onRoleCreated() {
     if (ownLev() >= kOpenLev) return startRequests();
     RoleVo* role = RoleCtrl::getInstance().getRoleVo();
     if (!role || role_attr_event) return;
-    role_attr_event = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE,
-                                 [](const std::vector<Value>& args) {
-                                     if (args.size() < 2 || args[0].toText() != "lev") return;
-                                     if (args[1].toInt(0) < kOpenLev) return;
-                                     AchieveCtrl& self = getInstance();
-                                     if (RoleVo* r = RoleCtrl::getInstance().getRoleVo())
-                                         r->UnBind(self.role_attr_event);
-                                     self.role_attr_event = 0;
-                                     self.startRequests();
-                                 });
+    role_attr_event =
+        role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [](const std::vector<Value>& args) {
+            if (args.size() < 2 || args[0].toText() != "lev") return;
+            if (args[1].toInt(0) < kOpenLev) return;
+            AchieveCtrl& self = getInstance();
+            if (RoleVo* r = RoleCtrl::getInstance().getRoleVo()) r->UnBind(self.role_attr_event);
+            self.role_attr_event = 0;
+            self.startRequests();
+        });
 }
 
 void AchieveCtrl::startRequests() {
@@ -287,8 +297,10 @@ void AchieveCtrl::openView(int64_t nameType, int64_t subIndex, int64_t subIndex2
                            std::optional<int64_t> achieveBid) {
     if (!view) view = AchievePanel::New();
     view->setOpenValues(nameType, subIndex, subIndex2, achieveBid);
-    if (view->isOpen()) view->openTabByName(nameType);
-    else view->open();
+    if (view->isOpen())
+        view->openTabByName(nameType);
+    else
+        view->open();
 }
 
 void AchieveCtrl::closeView() {
@@ -335,13 +347,12 @@ void AchieveCtrl::floatAchieveItem(int64_t bid) {
     float_panel->stopAllActions();
     float_item->playSatrAction();
     const std::weak_ptr<engine::Widget> weak = float_panel;
-    float_panel->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(5), engine::CallFunc::create([weak] {
-             AchieveCtrl& self = getInstance();
-             if (self.float_panel == weak.lock()) self.dropToast();
-         })}));
-    float_panel->addChild(
-        startAnimate("E60540", {}, g.SCREEN_WIDTH / 2.0, 180.0, false));
+    float_panel->runAction(
+        engine::Sequence::create({engine::DelayTime::create(5), engine::CallFunc::create([weak] {
+                                      AchieveCtrl& self = getInstance();
+                                      if (self.float_panel == weak.lock()) self.dropToast();
+                                  })}));
+    float_panel->addChild(startAnimate("E60540", {}, g.SCREEN_WIDTH / 2.0, 180.0, false));
 }
 
 }  // namespace game

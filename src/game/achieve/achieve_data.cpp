@@ -37,10 +37,6 @@ std::vector<int64_t> chainOf(const Value& list) {
     return ids;
 }
 
-std::vector<int64_t> chainOf(int64_t group) {
-    return chainOf(config::worldRow(kGroups, Value(group)));
-}
-
 int64_t roleLev() {
     return common::GameData::getInstance().getRoleLev();
 }

@@ -128,14 +128,14 @@ double AchieveDescTips::fillHalf(double x, const Value& row, const std::string& 
     auto head = common::createLabel2(20, 302, {}, x, y, std::string("成就："), root_wnd);
     head->setAnchorPoint({0, 1});
     const Value type = config::worldRow("ChengJiuType", Value(row["type2"].toInt(0)));
-    auto name = common::createLabel2(
-        20, 309, {}, x + head->getContentSize().width, y,
-        common::StringFormat("{0}-{1}", {type["name"], row["name"]}), root_wnd);
+    auto name = common::createLabel2(20, 309, {}, x + head->getContentSize().width, y,
+                                     common::StringFormat("{0}-{1}", {type["name"], row["name"]}),
+                                     root_wnd);
     name->setAnchorPoint({0, 1});
     name->setName(prefix + "title");
     y -= head->getContentSize().height + 10;
-    auto line = common::createSprite(PathTool::getCommonRes("line1"), x, y, root_wnd,
-                                     engine::Vec2{0, 1});
+    auto line =
+        common::createSprite(PathTool::getCommonRes("line1"), x, y, root_wnd, engine::Vec2{0, 1});
     line->setScaleX(kTextWidth / std::max(1.0, line->getContentSize().width));
     y -= 10;
     const auto rich = [&](const std::string& text, int64_t color, const std::string& nodeName) {
@@ -222,9 +222,9 @@ void AchieveDescTips::updateAchieveData(const Value& record) {
     fillHalf(WIDTH + title_space, shownRow, mine, rateLine(shownRow, rate), false);
     if (!got) return;
     share_record = recordValue(shown);
-    auto btn = common::createButton(root_wnd, "分享", 525, 45, engine::Size{144, 56},
-                                    PathTool::getBtnRes("btn1"), 24,
-                                    config::ConfigColor::color4(304));
+    auto btn =
+        common::createButton(root_wnd, "分享", 525, 45, engine::Size{144, 56},
+                             PathTool::getBtnRes("btn1"), 24, config::ConfigColor::color4(304));
     btn->getRoot()->setName("share_btn");
     const std::weak_ptr<AchieveDescTips> weak = weak_from_this();
     btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {

@@ -52,7 +52,7 @@ std::vector<int64_t> chainOf(int64_t group) {
 
 std::string dateText(int64_t seconds) {
     const auto c = common::TimeTool::getDate(seconds);
-    char buf[32];
+    char buf[96];
     std::snprintf(buf, sizeof buf, "%04lld.%02lld.%02lld", static_cast<long long>(c.year),
                   static_cast<long long>(c.month), static_cast<long long>(c.day));
     return buf;
@@ -93,13 +93,15 @@ void AchieveItem::build() {
     bg->setBackGroundImageScale9Enabled(true);
     bg->setBackGroundImage("resource/common/bg/bg_16.png");
 
-    star_bg = common::createSprite("resource/common/bg/bg_40.png", 88, 58, bg, engine::Vec2{0.5, 0.5});
+    star_bg =
+        common::createSprite("resource/common/bg/bg_40.png", 88, 58, bg, engine::Vec2{0.5, 0.5});
     star_bg->setName("star_bg");
     star_bg->setScale(1);
     star_bg->setVisible(false);
     for (int i = 0; i < 3; ++i) {
-        stars[i] = common::createSprite(PathTool::getAchieveRes(i == 0 ? "star_select" : "star_unselect"),
-                                        kStarX[i], 58, bg, engine::Vec2{0.5, 0.5});
+        stars[i] =
+            common::createSprite(PathTool::getAchieveRes(i == 0 ? "star_select" : "star_unselect"),
+                                 kStarX[i], 58, bg, engine::Vec2{0.5, 0.5});
         stars[i]->setName("star" + std::to_string(i + 1));
         stars[i]->setScale(kStarScale[i]);
     }
@@ -121,9 +123,11 @@ void AchieveItem::build() {
     bar_num = common::createLabel2(16, 301, {}, 340, 25, "", bg);
     bar_num->setName("bar_num");
     bar_num->setAnchorPoint({0.5, 0.5});
-    auto line1 = common::createSprite("resource/common/line7.png", 150, 95, bg, engine::Vec2{0.5, 0.5});
+    auto line1 =
+        common::createSprite("resource/common/line7.png", 150, 95, bg, engine::Vec2{0.5, 0.5});
     line1->setName("line7_1");
-    auto line2 = common::createSprite("resource/common/line7.png", 400, 95, bg, engine::Vec2{0.5, 0.5});
+    auto line2 =
+        common::createSprite("resource/common/line7.png", 400, 95, bg, engine::Vec2{0.5, 0.5});
     line2->setName("line7_2");
     line2->setFlippedX(true);
 
@@ -261,9 +265,11 @@ void AchieveItem::showPercentTips() {
     if (!achieve_vo) return;
     const std::string color = common::tranformC3bTostr(301);
     const auto line = [&](const Value& row, int64_t rate) {
-        const char* fmt = rate > 0
-                              ? "本服获得 <div fontcolor={0}>{1}</div> 的人数比例为<div fontcolor={0}>{2}%</div>"
-                              : "本服获得 <div fontcolor={0}>{1}</div> 的人数比例为<div fontcolor={0}><{2}%</div>";
+        const char* fmt =
+            rate > 0
+                ? "本服获得 <div fontcolor={0}>{1}</div> 的人数比例为<div fontcolor={0}>{2}%</div>"
+                : "本服获得 <div fontcolor={0}>{1}</div> 的人数比例为<div "
+                  "fontcolor={0}><{2}%</div>";
         return common::StringFormat(fmt, {Value(color), row["name"], Value(rate > 0 ? rate : 1)});
     };
     std::string text;
@@ -294,12 +300,14 @@ void AchieveItem::onPointsTouch(const engine::Vec2& at) {
             if (vo && vo->is_finish == 1) had += cent;
         }
         text = common::StringFormat(
-            "成就共<div fontcolor={0}>{3}阶段</div>，共<div fontcolor={0}>{1}成就点</div>，目前已获得<div fontcolor={0}>{2}点</div>",
+            "成就共<div fontcolor={0}>{3}阶段</div>，共<div "
+            "fontcolor={0}>{1}成就点</div>，目前已获得<div fontcolor={0}>{2}点</div>",
             {Value(color), Value(all), Value(had), Value(static_cast<int64_t>(chain.size()))});
     } else {
         const int64_t cent = field(row, "cent");
         text = common::StringFormat(
-            "成就共<div fontcolor={0}>1阶段</div>，共<div fontcolor={0}>{1}成就点</div>，目前已获得<div fontcolor={0}>{2}点</div>",
+            "成就共<div fontcolor={0}>1阶段</div>，共<div "
+            "fontcolor={0}>{1}成就点</div>，目前已获得<div fontcolor={0}>{2}点</div>",
             {Value(color), Value(cent), Value(achieve_vo->is_finish == 1 ? cent : 0)});
     }
     common::CommonTipsManager::getInstance().showCommonTipsII(text, at);
@@ -309,7 +317,8 @@ void AchieveItem::onShare() {
     if (!achieve_vo) return;
     const engine::Size size = share_btn->getSize();
     const engine::Vec2 p = share_btn->getPosition();
-    const engine::Vec2 at = root->convertToWorldSpace({p.x - size.width / 2, p.y - size.height / 2});
+    const engine::Vec2 at =
+        root->convertToWorldSpace({p.x - size.width / 2, p.y - size.height / 2});
     AchieveVoPtr record = achieve_vo;
     const Value row = designRow(record->bid);
     if (record->is_finish == 0 && field(row, "group") > 0 && field(row, "pre") != 0) {

@@ -33,9 +33,12 @@ constexpr int kCrossScope = 2;
 
 std::string titleOf(int64_t name) {
     switch (name) {
-        case 2: return "chengjiu";
-        case 4: return "circle_shop";
-        default: return "rank_s_title";
+        case 2:
+            return "chengjiu";
+        case 4:
+            return "circle_shop";
+        default:
+            return "rank_s_title";
     }
 }
 
@@ -104,8 +107,8 @@ void AchievePanel::createRootWnd() {
     box->setName("frame");
     frame = box;
     open_actionUi = box;
-    auto close_btn = common::createImage(box, PathTool::getCommonRes("close_btn"),
-                                         kFrameWidth - 20, kFrameHeight - 20);
+    auto close_btn = common::createImage(box, PathTool::getCommonRes("close_btn"), kFrameWidth - 20,
+                                         kFrameHeight - 20);
     close_btn->setName("close_btn");
     close_btn->setTouchEnabled(true);
     common::handleTouchEnded(close_btn, [weak](engine::Widget*) {
@@ -153,8 +156,10 @@ void AchievePanel::openTabByName(int64_t name) {
     for (size_t i = 0; i < tab_table.size(); ++i) {
         if (tab_table[i].name != name) continue;
         const int position = static_cast<int>(i) + 1;
-        if (tabBar->getSelectIndex() == position) changeTabBarIndex(position);
-        else tabBar->setSelectByIndex(position);
+        if (tabBar->getSelectIndex() == position)
+            changeTabBarIndex(position);
+        else
+            tabBar->setSelectByIndex(position);
         return;
     }
 }
@@ -173,13 +178,19 @@ void AchievePanel::changeTabBarIndex(int position) {
     Tab& tab = tab_table[static_cast<size_t>(position - 1)];
     if (!tab.view) {
         switch (tab.name) {
-            case 1: tab.view = linkedPage("RankView.New", {Value("LocalRank")}); break;
-            case 3: tab.view = linkedPage("RankView.New", {Value("CrossRank")}); break;
+            case 1:
+                tab.view = linkedPage("RankView.New", {Value("LocalRank")});
+                break;
+            case 3:
+                tab.view = linkedPage("RankView.New", {Value("CrossRank")});
+                break;
             case 2:
                 achieve_page = AchieveView::New(frame, 25, 15);
                 tab.view = achieve_page->root_wnd;
                 break;
-            default: tab.view = linkedPage("CircleShopView.new", {}); break;
+            default:
+                tab.view = linkedPage("CircleShopView.new", {});
+                break;
         }
         if (!tab.view->getParent()) frame->addChild(tab.view);
     }
@@ -194,10 +205,9 @@ void AchievePanel::changeTabBarIndex(int position) {
     } else if (tab.name == 4) {
         FeatureLinks::call("CircleShopView.openTagByName");
     } else {
-        FeatureLinks::call("RankView.setData",
-                           {Value(tab.name == 3 ? "CrossRank" : "LocalRank"),
-                            Value(sub_index.value_or(1)), Value(sub_index2),
-                            achieve_bid ? Value(*achieve_bid) : Value()});
+        FeatureLinks::call("RankView.setData", {Value(tab.name == 3 ? "CrossRank" : "LocalRank"),
+                                                Value(sub_index.value_or(1)), Value(sub_index2),
+                                                achieve_bid ? Value(*achieve_bid) : Value()});
     }
     tab.view->setVisible(true);
     sub_index.reset();
@@ -225,8 +235,7 @@ void AchievePanel::closeCallback() {
     if (tag == "deviltrain") {
         DevilTrainCtrl::getInstance().openPanelByNameII(std::nullopt, tab.toText());
     } else if (tag == "fateStone") {
-        FateStoneCtrl::getInstance().openMainPanel(
-            Value(FateStoneConst::PanelConst::GOLDENCICADA));
+        FateStoneCtrl::getInstance().openMainPanel(Value(FateStoneConst::PanelConst::GOLDENCICADA));
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/tips_format.h"
 #include "common/tree/common_tree.h"
 #include "config/chengjiu_tables.h"
 #include "config/world_table_support.h"
-#include "common/game_data.h"
 #include "engine/widgets/layout.h"
 #include "game/achieve/achieve_const.h"
 #include "game/achieve/achieve_ctrl.h"
@@ -74,35 +74,34 @@ void AchieveView::build() {
     if (tree->getRootWnd()->getParent() == nullptr) left->addChild(tree->getRootWnd());
 
     auto& bus = services::GlobalEvent::getInstance();
-    events.push_back(bus.Bind(AchieveConstants::UPDATE_ACHIEVE_FINISH,
-                              [weak](const services::EventArgs&) {
-                                  auto self = weak.lock();
-                                  if (!self) return;
-                                  self->setData(self->index, self->sub_index, self->achieve_bid);
-                                  self->updateAchievePoint();
-                              }));
-    events.push_back(bus.Bind(AchieveConstants::UPDATE_ACHIEVE_DATA,
-                              [weak](const services::EventArgs& a) {
-                                  auto self = weak.lock();
-                                  if (!self || a.empty()) return;
-                                  const int64_t bid = a[0].toInt(0);
-                                  for (const auto& item : self->item_list) {
-                                      if (item->isVisible() && item->getAchieveBid() == bid)
-                                          item->setData(data().getAchieveVoByBid(bid));
-                                  }
-                              }));
-    events.push_back(bus.Bind(AchieveConstants::UPDATE_ACHIEVE_RATE,
-                              [weak](const services::EventArgs& a) {
-                                  auto self = weak.lock();
-                                  if (!self || a.size() < 2) return;
-                                  const int64_t bid = a[0].toInt(0);
-                                  for (const auto& item : self->item_list) {
-                                      if (!item->isVisible() || item->getAchieveBid() != bid)
-                                          continue;
-                                      item->updatePercent(a[1].toInt(0));
-                                      item->showPercentTips();
-                                  }
-                              }));
+    events.push_back(
+        bus.Bind(AchieveConstants::UPDATE_ACHIEVE_FINISH, [weak](const services::EventArgs&) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->setData(self->index, self->sub_index, self->achieve_bid);
+            self->updateAchievePoint();
+        }));
+    events.push_back(
+        bus.Bind(AchieveConstants::UPDATE_ACHIEVE_DATA, [weak](const services::EventArgs& a) {
+            auto self = weak.lock();
+            if (!self || a.empty()) return;
+            const int64_t bid = a[0].toInt(0);
+            for (const auto& item : self->item_list) {
+                if (item->isVisible() && item->getAchieveBid() == bid)
+                    item->setData(data().getAchieveVoByBid(bid));
+            }
+        }));
+    events.push_back(
+        bus.Bind(AchieveConstants::UPDATE_ACHIEVE_RATE, [weak](const services::EventArgs& a) {
+            auto self = weak.lock();
+            if (!self || a.size() < 2) return;
+            const int64_t bid = a[0].toInt(0);
+            for (const auto& item : self->item_list) {
+                if (!item->isVisible() || item->getAchieveBid() != bid) continue;
+                item->updatePercent(a[1].toInt(0));
+                item->showPercentTips();
+            }
+        }));
 }
 
 void AchieveView::createTreeBar() {
@@ -132,13 +131,13 @@ void AchieveView::createTreeBar() {
         auto self = weak.lock();
         if (!self || !record["name"].isNumber()) return;
         self->index = record["name"].toInt();
-        if (self->index == AchieveConstants::RecentlyList) self->updateAchieveData();
+        if (self->index == AchieveConstants::RecentlyList) self->rebuildOrDefer();
     });
     tree->setSecondCallBack([weak](const Value& record) {
         auto self = weak.lock();
         if (!self || !record["name"].isNumber()) return;
         self->sub_index = record["name"].toInt();
-        self->updateAchieveData();
+        self->rebuildOrDefer();
     });
 }
 
@@ -146,7 +145,21 @@ void AchieveView::setData(int64_t idx, int64_t subIndex, std::optional<int64_t> 
     index = idx;
     sub_index = subIndex;
     achieve_bid = achieveBid;
-    if (tree) tree->selectedTreeByName(Value(idx), Value(subIndex));
+    if (!tree) return;
+    // The tree selects the category's remembered sub-type before the named one: the list is
+    // built once, for the final choice, so the achievement to bring into view is not lost.
+    selecting = true;
+    rebuild_wanted = false;
+    tree->selectedTreeByName(Value(idx), Value(subIndex));
+    selecting = false;
+    if (rebuild_wanted) updateAchieveData();
+}
+
+void AchieveView::rebuildOrDefer() {
+    if (selecting)
+        rebuild_wanted = true;
+    else
+        updateAchieveData();
 }
 
 void AchieveView::updateAchieveData() {
@@ -185,8 +198,8 @@ void AchieveView::createOnePageItem() {
     if (cur_page >= pages_num) return;
     ++cur_page;
     const auto n = static_cast<int64_t>(achieve_array.size());
-    for (int64_t pos = (cur_page - 1) * one_page_num + 1; pos <= std::min(n, cur_page * one_page_num);
-         ++pos) {
+    for (int64_t pos = (cur_page - 1) * one_page_num + 1;
+         pos <= std::min(n, cur_page * one_page_num); ++pos) {
         const auto i = static_cast<size_t>(pos - 1);
         if (i >= item_list.size()) {
             item_list.push_back(AchieveItem::New(scroll));

@@ -54,8 +54,11 @@ class AchieveView : public std::enable_shared_from_this<AchieveView> {
     void createTreeBar();
     void adjustPagesPos();
     void onBottom();
+    void rebuildOrDefer();
 
     std::vector<services::GlobalEvent::Handle> events;
+    bool selecting = false;
+    bool rebuild_wanted = false;
 };
 
 }  // namespace game

@@ -152,7 +152,9 @@ std::vector<AdvanceModel::WayRow> AdvanceModel::getResourceWays(int64_t catalogI
         r.finish = f != flags.end() && f->second == 1;
         (r.finish ? done : open).push_back(std::move(r));
     }
-    const auto byPriority = [](const WayRow& a, const WayRow& b) { return a.priority < b.priority; };
+    const auto byPriority = [](const WayRow& a, const WayRow& b) {
+        return a.priority < b.priority;
+    };
     std::stable_sort(open.begin(), open.end(), byPriority);
     std::stable_sort(done.begin(), done.end(), byPriority);
     open.insert(open.end(), done.begin(), done.end());
@@ -163,15 +165,20 @@ AdvanceModel::Band AdvanceModel::getProgressData(int64_t rate) {
     const int64_t r = std::max<int64_t>(rate, 5);
     Band b;
     b.percent = static_cast<double>(std::min<int64_t>(r, 100));
-    if (r < 25) b = {1, "急需提升！", {0, 255, 0, 255}, "bg_jifen1", b.percent};
-    else if (r < 50) b = {2, "登堂入室！", {11, 155, 255, 255}, "bg_jifen4", b.percent};
-    else if (r < 75) b = {3, "精益求精！", {255, 0, 252, 255}, "bg_jifen5", b.percent};
-    else b = {4, "冠绝一时！", {252, 160, 0, 255}, "bg_jifen2", b.percent};
+    if (r < 25)
+        b = {1, "急需提升！", {0, 255, 0, 255}, "bg_jifen1", b.percent};
+    else if (r < 50)
+        b = {2, "登堂入室！", {11, 155, 255, 255}, "bg_jifen4", b.percent};
+    else if (r < 75)
+        b = {3, "精益求精！", {255, 0, 252, 255}, "bg_jifen5", b.percent};
+    else
+        b = {4, "冠绝一时！", {252, 160, 0, 255}, "bg_jifen2", b.percent};
     return b;
 }
 
 int64_t AdvanceModel::getPowerRange(int64_t power, int64_t recommended) {
-    const double ratio = static_cast<double>(power) / static_cast<double>(std::max<int64_t>(recommended, 1));
+    const double ratio =
+        static_cast<double>(power) / static_cast<double>(std::max<int64_t>(recommended, 1));
     if (ratio < 0.6) return 1;
     if (ratio < 0.8) return 2;
     if (ratio < 0.9) return 3;
@@ -202,7 +209,8 @@ std::string AdvanceModel::recommendLine(int64_t id) const {
         const Value grade = config::worldRow("EqmGradeBase", Value(v.p));
         const std::string name = grade.isTable() ? grade["name"].toText() : "凡品";
         filled = common::tipsFormat(
-            tmpl, {Value(common::tipsFormat("<div fontcolor=%s>%s</div>", {Value(color), Value(name)}))});
+            tmpl,
+            {Value(common::tipsFormat("<div fontcolor=%s>%s</div>", {Value(color), Value(name)}))});
     } else if (v.four) {
         const bool targetFirst = id == 12 || id == 14 || id == 18;
         filled = common::tipsFormat(tmpl, targetFirst ? std::vector<Value>{Value(v.t), Value(v.p)}
@@ -210,8 +218,7 @@ std::string AdvanceModel::recommendLine(int64_t id) const {
     } else {
         filled = common::tipsFormat(tmpl, {Value(v.t), Value(0)});
     }
-    return common::tipsFormat("%s (%s/%s)",
-                              {Value(filled), Value(std::min(v.c, v.t)), Value(v.t)});
+    return common::tipsFormat("%s (%s/%s)", {Value(filled), Value(std::min(v.c, v.t)), Value(v.t)});
 }
 
 }  // namespace game

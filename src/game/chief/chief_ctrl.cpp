@@ -9,6 +9,7 @@
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/world_table_support.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "game/activity/activity_events.h"
@@ -40,6 +41,14 @@ void fireInfo(const Value& info) {
 }  // namespace
 
 void ChiefCtrl::config() {
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("ChiefCtrl", [] {
+            self().xiuLuoSideUi.reset();
+            self().chief_result_panel.reset();
+        });
+        return true;
+    }();
+    (void)hooked;
     data.reset();
     closeXiuLuoSideUi();
     chief_result_panel.reset();
@@ -67,8 +76,10 @@ void ChiefCtrl::registerEvents() {
             const Value& list = a[0];
             if (list.isTable() && list[1].isNil()) return;
             ChiefCtrl& self = getInstance();
-            if (self.isXiuLuoScene()) self.openXiuLuoSideUi();
-            else self.closeXiuLuoSideUi();
+            if (self.isXiuLuoScene())
+                self.openXiuLuoSideUi();
+            else
+                self.closeXiuLuoSideUi();
         });
 }
 
@@ -159,7 +170,8 @@ void ChiefCtrl::sender18862() const {
 void ChiefCtrl::exitXiuLuoScene() const {
     if (!isXiuLuoPkScene()) return sender18862();
     const std::string text = common::StringFormat(
-        "<div fontsize=24>您是否确定退出活动？\n<div fontsize=20 fontcolor={0}>(退出后无法再次进入活动)</div></div>",
+        "<div fontsize=24>您是否确定退出活动？\n<div fontsize=20 "
+        "fontcolor={0}>(退出后无法再次进入活动)</div></div>",
         {Value(common::tranformC3bTostr(310))});
     common::CommonAlert::showLeftApply(
         text, std::string("取消"), [](common::CommonAlert&) { getInstance().sender18862(); },
@@ -210,9 +222,8 @@ std::shared_ptr<ChiefSideViwe> ChiefCtrl::getXiuLuoSideUi() {
         const engine::Size size = ChiefSideViwe::getVSize();
         const double rate = g.SCALE_RATE;
         xiuLuoSideUi->getRoot()->setScale(rate);
-        xiuLuoSideUi->getRoot()->setPosition(
-            {g.SCREEN_RIGHT_X - size.width * rate - 6,
-             g.SCREEN_SIZE.height - 140 / rate - size.height});
+        xiuLuoSideUi->getRoot()->setPosition({g.SCREEN_RIGHT_X - size.width * rate - 6,
+                                              g.SCREEN_SIZE.height - 140 / rate - size.height});
         services::ViewManager::getInstance().addToLayerByTag(xiuLuoSideUi->getRoot(),
                                                              services::ViewMgrTag::UI_TAG);
     }
@@ -244,13 +255,12 @@ void ChiefCtrl::openResultPanelByName(int64_t career) {
 void ChiefCtrl::showTitleAlert(const Value& msg) const {
     const Value row = config::worldRow("Title", msg["title_bid"]);
     if (!row.isTable()) return;
-    const std::string text = common::StringFormat(
-        "<div>{0}</div>", {config::worldTable("XiuLuoContent")[3]});
+    const std::string text =
+        common::StringFormat("<div>{0}</div>", {config::worldTable("XiuLuoContent")[3]});
     common::CommonAlertOptions options;
     options.title = "获得新称号";
-    auto alert = common::CommonAlert::showLeftApply(text, std::nullopt, {}, std::string("确定"),
-                                                    {}, common::CommonAlert::type::rich, {},
-                                                    options);
+    auto alert = common::CommonAlert::showLeftApply(text, std::nullopt, {}, std::string("确定"), {},
+                                                    common::CommonAlert::type::rich, {}, options);
     if (!alert || !alert->getRootWnd()) return;
     auto image = common::createImage(alert->getRootWnd(),
                                      common::PathTool::getTitleRes(row["res"].toText()));

@@ -1,6 +1,7 @@
 #include "game/crossserver/cross_ctrl.h"
 
 #include <vector>
+#include "engine/core/director.h"
 
 #include "base/feature_links.h"
 #include "common/common_background.h"
@@ -27,6 +28,11 @@ using engine::Value;
 namespace T = CrossServerTarget;
 
 void CrossCtrl::config() {
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook("CrossCtrl", [] { self().panel.reset(); });
+        return true;
+    }();
+    (void)hooked;
     if (panel) panel->close();
     panel.reset();
     create_event = lev_event = world_event = 0;
@@ -63,8 +69,10 @@ void CrossCtrl::analyseLev() {
     if (!world.isTable() || !world["open_day"].isNumber()) return;
     if (lev < config::crossOpenLevel() || world["open_day"].toInt(0) < config::crossOpenDay())
         return;
-    if (CrossModel::getInstance().getProgData().isTable()) analyseOpen();
-    else send18400();
+    if (CrossModel::getInstance().getProgData().isTable())
+        analyseOpen();
+    else
+        send18400();
     releaseLevelBindings();
 }
 
@@ -133,20 +141,35 @@ void CrossCtrl::openProgPanel(bool open) {
 void CrossCtrl::openTarget(int64_t id) {
     services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
     switch (id) {
-        case T::Chat: ChatCtrl::getInstance().openChatPanel(); break;
-        case T::Friend: ChatCtrl::getInstance().openChatPanel(ChatConst::Channel::Friend); break;
-        case T::Rank: AchieveCtrl::getInstance().openView(1, 1); break;
-        case T::Arena: TrophyArenaCtrl::getInstance().openView(); break;
-        case T::XianZun: FeatureLinks::call("XianzunCtrl.openView"); break;
-        case T::XianMo: FeatureLinks::call("XianMoCtrl.cs11400"); break;
-        case T::Race: FeatureLinks::call("RaceCtrl.openMainPanel", {Value(true)}); break;
+        case T::Chat:
+            ChatCtrl::getInstance().openChatPanel();
+            break;
+        case T::Friend:
+            ChatCtrl::getInstance().openChatPanel(ChatConst::Channel::Friend);
+            break;
+        case T::Rank:
+            AchieveCtrl::getInstance().openView(1, 1);
+            break;
+        case T::Arena:
+            TrophyArenaCtrl::getInstance().openView();
+            break;
+        case T::XianZun:
+            FeatureLinks::call("XianzunCtrl.openView");
+            break;
+        case T::XianMo:
+            FeatureLinks::call("XianMoCtrl.cs11400");
+            break;
+        case T::Race:
+            FeatureLinks::call("RaceCtrl.openMainPanel", {Value(true)});
+            break;
         case T::Guild:
             FeatureLinks::call("GuildWarsCtrl.sender17501", {Value("Enter")});
             break;
         case T::Mine:
             FeatureLinks::call("MineCtrl.openPanelByName", {Value("GuildType")});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

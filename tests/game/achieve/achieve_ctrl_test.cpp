@@ -83,7 +83,8 @@ TEST_F(AchieveCtrlTest, AnEarlyPushKeepsTheListTheDeviceHeld) {
 
 TEST_F(AchieveCtrlTest, AFinishedStageStartsTheNextOnlyWhenNewlyPushed) {
     login(20);
-    play(R"([{"send": 16400, "fields": {"type": 1, "chengjiu_has": [{"bid": 10010, "time_out": 9}]}}])");
+    play(
+        R"([{"send": 16400, "fields": {"type": 1, "chengjiu_has": [{"bid": 10010, "time_out": 9}]}}])");
     EXPECT_EQ(data().findVo(10011)->val, 0) << "a listed finish sets nothing on the next stage";
     EXPECT_EQ(data().findVo(10010)->val, 40);
 
@@ -131,9 +132,8 @@ TEST_F(AchieveCtrlTest, AFinishToastPassesOverTheSocketAndGoesFiveSecondsAfterTh
     auto item = AchieveCtrl::getInstance().toastItem();
     ASSERT_TRUE(item);
     EXPECT_EQ(item->getAchieveBid(), 10011);
-    EXPECT_EQ(countIf(*panels.front(), [](engine::Node& n) {
-                  return std::string(n.kind()) == "SkeletonAnimation";
-              }),
+    EXPECT_EQ(countIf(*panels.front(),
+                      [](engine::Node& n) { return std::string(n.kind()) == "SkeletonAnimation"; }),
               3u);
     EXPECT_EQ(recent(), (std::vector<int64_t>{10011, 10010, 10000}));
     run(4.5);
@@ -149,7 +149,8 @@ TEST_F(AchieveCtrlTest, BelowLevel20AFinishIsStoredAndAnnouncedWithoutAToast) {
     handles.push_back(services::GlobalEvent::getInstance().Bind(
         game::AchieveConstants::UPDATE_ACHIEVE_FINISH,
         [&finished](const services::EventArgs&) { ++finished; }));
-    play(R"([{"send": 16402, "fields": {"chengjiu": [{"bid": 10000, "time_out": 100}, {"bid": 999}]}}])");
+    play(
+        R"([{"send": 16402, "fields": {"chengjiu": [{"bid": 10000, "time_out": 100}, {"bid": 999}]}}])");
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(AchieveCtrl::getInstance().toastPanel());
     EXPECT_EQ(recent(), (std::vector<int64_t>{999, 10000})) << "an unknown id still moved";
@@ -157,7 +158,8 @@ TEST_F(AchieveCtrlTest, BelowLevel20AFinishIsStoredAndAnnouncedWithoutAToast) {
 
 TEST_F(AchieveCtrlTest, RatesChangeOnlyOnASuccessfulAnswer) {
     login(20);
-    play(R"([{"send": 16404, "fields": {"code": 0, "msg": "no", "chengjiu_rate": [{"bid": 10000, "rate": 40}]}},
+    play(
+        R"([{"send": 16404, "fields": {"code": 0, "msg": "no", "chengjiu_rate": [{"bid": 10000, "rate": 40}]}},
              {"send": 16404, "fields": {"code": 1, "msg": "", "chengjiu_rate": [{"bid": 10001, "rate": 7}]}}])");
     EXPECT_EQ(data().findVo(10000)->rate, 0);
     EXPECT_EQ(data().findVo(10001)->rate, 7);

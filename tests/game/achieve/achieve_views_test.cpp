@@ -16,6 +16,7 @@
 #include "game/achieve/achieve_panel.h"
 #include "game/achieve/achieve_view.h"
 #include "support/skeleton_files.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -64,7 +65,9 @@ TEST_F(AchieveViewsTest, TheBarFollowsTheTargetAndADesignTargetOf0IsGuarded) {
         auto* bar = dynamic_cast<engine::LoadingBar*>(findOne(*item->getRoot(), "bar"));
         ASSERT_TRUE(bar);
         EXPECT_EQ(bar->isVisible(), c.shown) << c.value;
-        if (c.shown) EXPECT_EQ(bar->getPercent(), c.percent) << c.value;
+        if (c.shown) {
+            EXPECT_EQ(bar->getPercent(), c.percent) << c.value;
+        }
         EXPECT_NE(describeOf(findOne(*item->getRoot(), "bar_num")).find(c.text), std::string::npos);
     }
     rows[10001].set("val", Value(0));
@@ -75,7 +78,9 @@ TEST_F(AchieveViewsTest, TheBarFollowsTheTargetAndADesignTargetOf0IsGuarded) {
 TEST_F(AchieveViewsTest, StarsShareAndTheRateRequestFollowTheStage) {
     login(20);
     auto item = row();
-    const auto lit = [&](const char* star) { return findOne(*item->getRoot(), star)->getTag() == 1; };
+    const auto lit = [&](const char* star) {
+        return findOne(*item->getRoot(), star)->getTag() == 1;
+    };
     item->setData(vo(10000, 10, 1));
     EXPECT_TRUE(lit("star1"));
     EXPECT_FALSE(lit("star2"));
@@ -106,9 +111,10 @@ TEST_F(AchieveViewsTest, SeveralEffectsReportTheFirstEndOnce) {
     auto parent = engine::Node::create();
     ui().addChild(parent);
     int done = 0;
-    Value list = Value::array({Value("E9001"), Value(1), Value(2), Value("E9002"), Value(3),
-                               Value(4), Value("E9003")});
-    AchieveCtrl::startMutiAnimate(list, [&done] { ++done; }, parent);
+    Value list = Value::array(
+        {Value("E9001"), Value(1), Value(2), Value("E9002"), Value(3), Value(4), Value("E9003")});
+    AchieveCtrl::startMutiAnimate(
+        list, [&done] { ++done; }, parent);
     EXPECT_EQ(parent->getChildrenCount(), 2u) << "the seventh value is ignored";
     run(1);
     EXPECT_EQ(done, 1);
@@ -117,12 +123,12 @@ TEST_F(AchieveViewsTest, SeveralEffectsReportTheFirstEndOnce) {
     EXPECT_EQ(done, 1);
 
     auto other = engine::Node::create();
-    AchieveCtrl::startMutiAnimate(Value::array({Value("E0000"), Value(0), Value(0)}),
-                                  [&done] { ++done; }, other);
+    AchieveCtrl::startMutiAnimate(
+        Value::array({Value("E0000"), Value(0), Value(0)}), [&done] { ++done; }, other);
     EXPECT_EQ(done, 2) << "a missing first effect reports at once";
     EXPECT_EQ(other->getChildrenCount(), 0u);
-    AchieveCtrl::startMutiAnimate(Value::array({Value("E9001"), Value(0)}), [&done] { ++done; },
-                                  other);
+    AchieveCtrl::startMutiAnimate(
+        Value::array({Value("E9001"), Value(0)}), [&done] { ++done; }, other);
     EXPECT_EQ(done, 2) << "no whole triple: nothing";
 }
 
@@ -130,16 +136,29 @@ TEST_F(AchieveViewsTest, TheWindowBuildsRowsFourAtATimeAndReusesThem) {
     Value rows = Value::table();
     for (int64_t i = 0; i < 9; ++i) {
         Value r = Value::table();
-        for (const auto& [k, v] : std::vector<std::pair<const char*, Value>>{
-                 {"bid", Value(20000 + i)}, {"name", Value("a")}, {"desc", Value("d")},
-                 {"type", Value(1)}, {"type2", Value(1)}, {"group", Value(0)}, {"pre", Value(0)},
-                 {"post", Value(0)}, {"val", Value(10)}, {"cent", Value(1)}, {"show", Value(1)},
-                 {"open_lev", Value(1)}})
+        for (const auto& [k, v] :
+             std::vector<std::pair<const char*, Value>>{{"bid", Value(40000 + i)},
+                                                        {"name", Value("a")},
+                                                        {"desc", Value("d")},
+                                                        {"type", Value(1)},
+                                                        {"type2", Value(1)},
+                                                        {"group", Value(0)},
+                                                        {"pre", Value(0)},
+                                                        {"post", Value(0)},
+                                                        {"val", Value(10)},
+                                                        {"cent", Value(1)},
+                                                        {"show", Value(1)},
+                                                        {"open_lev", Value(1)}})
             r.set(k, v);
-        rows.set(20000 + i, r);
+        rows.set(40000 + i, r);
     }
     replaceTable("ChengJiuData", rows);
     login(20);
+    std::string list;
+    for (int64_t i = 0; i < 9; ++i)
+        list += std::string(i ? "," : "") + R"({"bid": )" + std::to_string(40000 + i) +
+                R"(, "val": 0, "time": 1})";
+    play(R"([{"send": 16400, "fields": {"type": 1, "chengjiu": [)" + list + "]}}]");
     AchieveCtrl::getInstance().openView(2);
     auto* panel = AchieveCtrl::getInstance().getView();
     ASSERT_TRUE(panel && panel->isOpen());
@@ -158,7 +177,7 @@ TEST_F(AchieveViewsTest, TheWindowBuildsRowsFourAtATimeAndReusesThem) {
     EXPECT_EQ(page->cur_page, 3);
 
     // Opening on the ninth entry builds every page at once; rows are refilled, not made.
-    AchieveCtrl::getInstance().openView(2, 1, 1, 20000);
+    AchieveCtrl::getInstance().openView(2, 1, 1, 40000);
     EXPECT_EQ(page->cur_page, 3);
     EXPECT_EQ(page->item_list.size(), 9u);
     AchieveCtrl::getInstance().closeView();
@@ -167,10 +186,13 @@ TEST_F(AchieveViewsTest, TheWindowBuildsRowsFourAtATimeAndReusesThem) {
 
 TEST_F(AchieveViewsTest, AnotherPlayersLinkShowsTheirNameAsTextAndTheViewersStanding) {
     login(20);
-    const Value link = testing_support::record(
-        {{"bid", Value(10000)}, {"role_id", Value(9)}, {"srv_id", Value("s1_3")},
-         {"role_name", Value("<img src='x'/>乙")}, {"time", Value(1700000000)},
-         {"rate", Value(35)}, {"source", Value("chat")}});
+    const Value link = testing_support::record({{"bid", Value(10000)},
+                                                {"role_id", Value(9)},
+                                                {"srv_id", Value("s1_3")},
+                                                {"role_name", Value("<img src='x'/>乙")},
+                                                {"time", Value(1700000000)},
+                                                {"rate", Value(35)},
+                                                {"source", Value("chat")}});
     auto tips = game::AchieveDescTips::New();
     tips->open();
     tips->updateAchieveData(link);
@@ -185,9 +207,11 @@ TEST_F(AchieveViewsTest, AnotherPlayersLinkShowsTheirNameAsTextAndTheViewersStan
 
     auto own = game::AchieveDescTips::New();
     own->open();
-    own->updateAchieveData(testing_support::record(
-        {{"bid", Value(10000)}, {"role_id", Value(7)}, {"srv_id", Value("s1_3")},
-         {"role_name", Value("甲")}, {"rate", Value(0)}}));
+    own->updateAchieveData(testing_support::record({{"bid", Value(10000)},
+                                                    {"role_id", Value(7)},
+                                                    {"srv_id", Value("s1_3")},
+                                                    {"role_name", Value("甲")},
+                                                    {"rate", Value(0)}}));
     EXPECT_EQ(own->getContentSize().width, 350);
     EXPECT_NE(describeOf(findOne(*own->getRoot(), "left_rate")).find("<1%"), std::string::npos);
     own->close();

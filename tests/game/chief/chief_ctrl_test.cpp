@@ -30,8 +30,11 @@ class ChiefCtrlTest : public ActivityTest {
         floors.set(2, record({{"exp_mults", Value(200)}, {"score_max", Value(199)}}));
         replaceTable("XiuLuoScene", floors);
         Value bands = Value::table();
-        bands.append(record({{"min_lev", Value(1)}, {"max_lev", Value(60)}, {"hero_exp", Value(101)},
-                             {"exp", Value(200)}, {"coin", Value(0)}}));
+        bands.append(record({{"min_lev", Value(1)},
+                             {"max_lev", Value(60)},
+                             {"hero_exp", Value(101)},
+                             {"exp", Value(200)},
+                             {"coin", Value(0)}}));
         replaceTable("XiuLuoSceneExp", bands);
     }
     ChiefCtrl& ctrl() { return ChiefCtrl::getInstance(); }
@@ -43,7 +46,7 @@ class ChiefCtrlTest : public ActivityTest {
                     R"(, "rid": )" + std::to_string(firstRid + i) +
                     R"(, "srv_id": "s1_3", "name": "n", "score": 1})";
         play(R"([{"send": 18865, "fields": {"career": 0, "ord": )" + std::to_string(ord) +
-             R"(, "num": 10, "rank_list": [)" + rows + "]}}])");
+             R"(, "num": 10, "rank_list": [)" + rows + "]}}]");
     }
 };
 
@@ -71,7 +74,7 @@ TEST_F(ChiefCtrlTest, PagesMergeByRoleStaySortedAndAFirstPageStartsAgain) {
 TEST_F(ChiefCtrlTest, RankingPagesPast255AreNotAsked) {
     login(30);
     for (int64_t ord = 1; ord <= 251; ord += 10)
-        page(ord, 10);
+        page(ord, 10, 1000 + ord);
     auto& panel = ctrl().getResultPanel();
     ASSERT_TRUE(panel.isOpen()) << "a page opens the window";
     EXPECT_EQ(ctrl().getData().getRankList().size(), 260u);
@@ -90,13 +93,14 @@ TEST_F(ChiefCtrlTest, TheRankingRowsMakeSixLabelsOncePerIndex) {
     login(30);
     page(1, 10);
     auto& panel = ctrl().getResultPanel();
-    const size_t labels = panel.scroll->getChildrenCount();
+    const size_t labels = panel.scroll->getInnerContainer()->getChildrenCount();
     EXPECT_EQ(panel.item_list.size(), 10u);
     EXPECT_TRUE(panel.arrow_hint->isVisible());
     page(1, 10);
     panel.changeTabBarIndex(1);
     page(1, 9);
-    EXPECT_EQ(panel.scroll->getChildrenCount(), labels) << "refilled, not made again";
+    EXPECT_EQ(panel.scroll->getInnerContainer()->getChildrenCount(), labels)
+        << "refilled, not made again";
     EXPECT_FALSE(panel.arrow_hint->isVisible()) << "nine rows";
     panel.onBottomBounce();
     panel.onBottomBounce();
@@ -131,7 +135,8 @@ TEST_F(ChiefCtrlTest, SceneInformationBelongsToTheCrossFlagAndTheClaimFlies) {
     enterMap(30201);
     play(R"([{"send": 18866, "fields": {"score": 5}}])");
     EXPECT_TRUE(ctrl().getData().getSideInfo().isNil()) << "nothing held: nothing patched";
-    play(R"([{"send": 18864, "fields": {"floor": 1, "score": 3, "end_time": 1, "reward_flag": 1}}])");
+    play(
+        R"([{"send": 18864, "fields": {"floor": 1, "score": 3, "end_time": 1, "reward_flag": 1}}])");
     auto side = ctrl().sideUi();
     ASSERT_TRUE(side);
     EXPECT_TRUE(side->reward_box->isVisible());
@@ -143,10 +148,12 @@ TEST_F(ChiefCtrlTest, SceneInformationBelongsToTheCrossFlagAndTheClaimFlies) {
         game::ChiefConstants::GET_REWARD_SUCCESS,
         [&](const services::EventArgs&) { order.push_back("reward"); });
     const auto b = services::GlobalEvent::getInstance().Bind(
-        game::ChiefConstants::GET_XIULUO_SCENE_INFO,
-        [&](const services::EventArgs& e) { order.push_back("info " + e[0]["reward_flag"].toText()); });
+        game::ChiefConstants::GET_XIULUO_SCENE_INFO, [&](const services::EventArgs& e) {
+            order.push_back("info " + e[0]["reward_flag"].toText());
+        });
     side->onRewardTap();
-    play(R"([{"expect": 18868}, {"send": 18868, "fields": {"code": 1, "msg": "ok", "reward_flag": 2}}])");
+    play(
+        R"([{"expect": 18868}, {"send": 18868, "fields": {"code": 1, "msg": "ok", "reward_flag": 2}}])");
     EXPECT_EQ(order, (std::vector<std::string>{"reward", "info 2"}));
     EXPECT_FALSE(side->reward_box->isVisible());
     services::GlobalEvent::getInstance().UnBind(a);

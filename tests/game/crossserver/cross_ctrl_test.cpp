@@ -54,7 +54,7 @@ TEST_F(CrossCtrlTest, ServerNumbersAndPlatformTags) {
     for (const auto& [id, no] : nos)
         EXPECT_EQ(CrossModel::getSrvNo(id), no) << id.value_or("<none>");
     const std::vector<std::pair<std::string, std::optional<std::string>>> tags = {
-        {"torvak", "S"}, {"torvakios", "F"}, {"torvakm", "M"}, {"torvakn", "N"},
+        {"torvak", "S"},           {"torvakios", "F"}, {"torvakm", "M"},        {"torvakn", "N"},
         {"torvakx", std::nullopt}, {"", std::nullopt}, {"TORVAK", std::nullopt}};
     for (const auto& [code, tag] : tags)
         EXPECT_EQ(CrossModel::getTorvakName(code), tag) << code;
@@ -126,7 +126,8 @@ TEST_F(CrossCtrlTest, StepListsSortAsTextKeepTheFirstElementAndTakeTheOwnValue) 
 TEST_F(CrossCtrlTest, TheDefaultStepWithoutAClaim) {
     login(60);
     EXPECT_EQ(model().getTopStep(), 1) << "no record";
-    for (const auto& [step, top] : std::vector<std::pair<int64_t, int64_t>>{{0, 1}, {1, 2}, {3, 4}, {4, 4}}) {
+    for (const auto& [step, top] :
+         std::vector<std::pair<int64_t, int64_t>>{{0, 1}, {1, 2}, {3, 4}, {4, 4}}) {
         prog(1, step);
         EXPECT_EQ(model().getTopStep(), top) << step;
     }
@@ -143,15 +144,18 @@ TEST_F(CrossCtrlTest, TheGroupListDecidesWhoIsOfTheSameGroup) {
 
 TEST_F(CrossCtrlTest, TheWindowAddsServerRowsOneByOneAndMoreAtTheBottom) {
     login(60);
-    prog(1, 1);
+    prog(1, 0);
     std::string list;
     for (int i = 1; i <= 7; ++i)
-        list += std::string(i > 1 ? "," : "") + R"({"srv_id": "s1_)" + std::to_string(i) + R"(", "val": 1})";
+        list += std::string(i > 1 ? "," : "") + R"({"srv_id": "s1_)" + std::to_string(i) +
+                R"(", "val": 1})";
     game::CrossCtrl::getInstance().openProgPanel(true);
     auto* panel = game::CrossCtrl::getInstance().getPanel();
     ASSERT_TRUE(panel && panel->isOpen());
+    drain();
     EXPECT_EQ(sentCount(18402), 1u);
-    play(R"([{"send": 18402, "fields": {"step_list": [{"step": 1, "srv_list": [)" + list + "]}]}}])");
+    play(R"([{"send": 18402, "fields": {"step_list": [{"step": 1, "srv_list": [)" + list +
+         "]}]}}]");
     auto page = panel->getPage();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->select_step, 1);
@@ -171,6 +175,7 @@ TEST_F(CrossCtrlTest, TheWindowAddsServerRowsOneByOneAndMoreAtTheBottom) {
         step(0.06);
     EXPECT_EQ(page->shown.size() + page->pool.size(), made) << "rows are reused";
     game::CrossCtrl::getInstance().openProgPanel(false);
+    step(0.05);
     EXPECT_FALSE(panel->isOpen());
 }
 

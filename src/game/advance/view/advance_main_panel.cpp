@@ -76,10 +76,11 @@ void AdvanceResourceUI::build(const engine::NodePtr& parent) {
     power_label = common::createLabel2(22, 310, {}, 850, 520, std::string("0"), root);
     power_label->setName("power");
     const std::weak_ptr<AdvanceResourceUI> weak = weak_from_this();
-    rise_evt = services::GlobalEvent::getInstance().Bind(
-        AdvanceEvents::RiseInfo, [weak](const services::EventArgs&) {
-            if (auto self = weak.lock()) self->onDataUpdate();
-        });
+    rise_evt = services::GlobalEvent::getInstance().Bind(AdvanceEvents::RiseInfo,
+                                                         [weak](const services::EventArgs&) {
+                                                             if (auto self = weak.lock())
+                                                                 self->onDataUpdate();
+                                                         });
     onDataUpdate();
 }
 
@@ -90,7 +91,10 @@ std::shared_ptr<common::ScrollVerticalView> AdvanceResourceUI::makeList(int64_t 
     p.gap = 5;
     p.count = 5;
     auto list = common::ScrollVerticalView::create(
-        [] { return std::static_pointer_cast<common::ScrollVerticalUnit>(AdvanceScrollUnit::create()); },
+        [] {
+            return std::static_pointer_cast<common::ScrollVerticalUnit>(
+                AdvanceScrollUnit::create());
+        },
         p);
     list->setName(tag == AdvanceMainPanel::Tag::Rise ? "rise_list" : "reso_list");
     list->setPosition({12, 10});
@@ -187,11 +191,15 @@ void AdvanceMainPanel::openTagByName(const Value& tabName) {
     const int64_t name = tabName.isNumber() ? tabName.toInt() : Tag::Rise;
     int position = 1;
     for (size_t i = 0; i < tabBar->getBtnTabel().size(); ++i) {
-        if (tabBar->getBtnTabel()[i]->getName().toInt(0) == name) position = static_cast<int>(i) + 1;
+        if (tabBar->getBtnTabel()[i]->getName().toInt(0) == name)
+            position = static_cast<int>(i) + 1;
     }
-    if (tabBar->getSelectIndex() == position && resourceUi) changeTabBarIndex(position);
-    else if (tabBar->getSelectIndex() == position) changeTabBarIndex(position);
-    else tabBar->setSelectByIndex(position);
+    if (tabBar->getSelectIndex() == position && resourceUi)
+        changeTabBarIndex(position);
+    else if (tabBar->getSelectIndex() == position)
+        changeTabBarIndex(position);
+    else
+        tabBar->setSelectByIndex(position);
 }
 
 void AdvanceMainPanel::changeTabBarIndex(int index) {

@@ -90,8 +90,8 @@ void AdvanceScrollUnit::buildFor(int64_t kindOf) {
         bar->setContentSize({kBarWidth, 22});
         addChild(bar);
         fill = bar;
-        word_label = common::createLabel2(20, 302, {}, 130 + kBarWidth + 10, 15, "",
-                                          shared_from_this());
+        word_label =
+            common::createLabel2(20, 302, {}, 130 + kBarWidth + 10, 15, "", shared_from_this());
         word_label->setName("word");
     } else if (kindOf == AdvanceModel::Reso) {
         purpose_label = common::createLabel2(22, 308, {}, 130, h - 40, "", shared_from_this());
@@ -114,7 +114,8 @@ void AdvanceScrollUnit::setData(int64_t index, const Value& entry) {
     if (!built) buildFor(typeS);
     if (typeS == AdvanceModel::Rise) {
         const int64_t id = conf["id"].toInt(0);
-        common::updateImage(std::static_pointer_cast<engine::ImageView>(icon), guideIcon(conf["icon"]));
+        common::updateImage(std::static_pointer_cast<engine::ImageView>(icon),
+                            guideIcon(conf["icon"]));
         name_label->setString(conf["way"].toText());
         line->setString(AdvanceModel::getInstance().recommendLine(id));
         const auto band = AdvanceModel::getProgressData(entry["rate"].toInt(0));
@@ -127,15 +128,16 @@ void AdvanceScrollUnit::setData(int64_t index, const Value& entry) {
             word_label->setTextColor(band.color);
         }
     } else if (typeS == AdvanceModel::Reso) {
-        common::updateImage(std::static_pointer_cast<engine::ImageView>(icon), guideIcon(conf["icon_id"]));
+        common::updateImage(std::static_pointer_cast<engine::ImageView>(icon),
+                            guideIcon(conf["icon_id"]));
         name_label->setString(conf["name"].toText());
         purpose_label->setString(common::tipsFormat("主要用途：%s", {conf["purpose"]}));
         line->setString(common::tipsFormat(
-            "获取途径：%s",
-            {Value(common::tipsFormat("<div fontcolor=%s>%s</div>",
-                                      {Value("#FF00FF00"), entry["desc"]}))}));
+            "获取途径：%s", {Value(common::tipsFormat("<div fontcolor=%s>%s</div>",
+                                                      {Value("#FF00FF00"), entry["desc"]}))}));
     } else {
-        common::updateImage(std::static_pointer_cast<engine::ImageView>(icon), guideIcon(conf["icon_id"]));
+        common::updateImage(std::static_pointer_cast<engine::ImageView>(icon),
+                            guideIcon(conf["icon_id"]));
         common::setChildUnEnabled(entry["finish"].truthy(), icon);
         name_label->setString(conf["channel_name"].toText());
         line->setString(conf["content"].toText());
@@ -165,8 +167,10 @@ void AdvanceScrollUnit::onGo() {
     }
     if (typeS == AdvanceModel::Reso) {
         const auto ways = AdvanceModel::getInstance().getResourceWays(conf["id"].toInt(0));
-        if (ways.size() != 1) AdvanceCtrl::getInstance().openWayPanel(true, ways);
-        else if (ways.front().conf["button"].truthy()) jump(ways.front().conf["button"]);
+        if (ways.size() != 1)
+            AdvanceCtrl::getInstance().openWayPanel(true, ways);
+        else if (ways.front().conf["button"].truthy())
+            jump(ways.front().conf["button"]);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/advance/view/advance_view.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "common/common_tips_manager.h"
 #include "common/game_data.h"
@@ -34,7 +35,12 @@ int64_t roleLev() {
 }
 
 std::string keyOf(int64_t top, std::optional<size_t> button) {
-    return "m" + std::to_string(top) + (button ? "_" + std::to_string(*button + 1) : "");
+    char buf[64];
+    if (button)
+        std::snprintf(buf, sizeof buf, "m%lld_%zu", static_cast<long long>(top), *button + 1);
+    else
+        std::snprintf(buf, sizeof buf, "m%lld", static_cast<long long>(top));
+    return buf;
 }
 
 }  // namespace
@@ -70,15 +76,18 @@ void AdvanceUnit::build() {
         if (t == T::ENDED || t == T::CANCELED) self->head->setScale(1);
         if (t == T::ENDED) self->onTouch();
     });
-    auto tips = common::createImage(root, PathTool::getCommonRes("wenhao1"), kWidth - 20, kHeight - 20);
+    auto tips =
+        common::createImage(root, PathTool::getCommonRes("wenhao1"), kWidth - 20, kHeight - 20);
     tips->setName("tips_btn");
     tips->setTouchEnabled(true);
     tips->addTouchEventListener([weak](engine::Widget* w, engine::Widget::TouchEventType t) {
         auto self = weak.lock();
         if (!self) return;
         using T = engine::Widget::TouchEventType;
-        if (t == T::BEGAN) self->onTips(w->getTouchBeganPosition());
-        else if (t == T::ENDED || t == T::CANCELED) common::CommonTipsManager::getInstance().hideTips();
+        if (t == T::BEGAN)
+            self->onTips(w->getTouchBeganPosition());
+        else if (t == T::ENDED || t == T::CANCELED)
+            common::CommonTipsManager::getInstance().hideTips();
     });
 }
 
@@ -115,8 +124,8 @@ void AdvanceItem::build() {
     root->setName("advance_item_" + std::to_string(id));
     root->setContentSize({kMenuWidth, kItemHeight + gap});
     common::keepAliveWith(root, shared_from_this());
-    auto image = common::createLayout(root, 0, gap, engine::Size{kMenuWidth, kItemHeight}, {}, {},
-                                      true);
+    auto image =
+        common::createLayout(root, 0, gap, engine::Size{kMenuWidth, kItemHeight}, {}, {}, true);
     image->setName("item_image");
     image->setBackGroundImage(PathTool::getBtnRes("btn7"));
     const std::weak_ptr<AdvanceItem> weak = weak_from_this();
@@ -144,7 +153,8 @@ void AdvanceItem::initData(const Value& topEntry) {
 }
 
 double AdvanceItem::height() const {
-    const double sub = is_selected ? std::min(kButtonStep * static_cast<double>(open_list.size()), 225.0) : 0;
+    const double sub =
+        is_selected ? std::min(kButtonStep * static_cast<double>(open_list.size()), 225.0) : 0;
     return kItemHeight + gap + sub;
 }
 
@@ -226,8 +236,8 @@ void AdvanceView::createRootWnd() {
     panel->setName("panel");
     panel->setBackGroundImage(PathTool::getBgRes("bg_13"));
     common::createImage(panel, PathTool::getTxtRes("tisheng"), 60, kPanelHeight - 20);
-    auto close_btn = common::createImage(panel, PathTool::getCommonRes("close_btn"), kPanelWidth - 15,
-                                         kPanelHeight - 15);
+    auto close_btn = common::createImage(panel, PathTool::getCommonRes("close_btn"),
+                                         kPanelWidth - 15, kPanelHeight - 15);
     close_btn->setName("close_btn");
     close_btn->setTouchEnabled(true);
     common::handleTouchEnded(close_btn, [weak](engine::Widget*) {

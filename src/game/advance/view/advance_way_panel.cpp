@@ -45,8 +45,8 @@ void AdvanceWayPanel::createRootWnd() {
                                       engine::Size{kWidth, kHeight}, 0.5, 0.5, true);
     frame->setName("frame");
     frame->setBackGroundImage(PathTool::getBgRes("bg_13"));
-    auto close_btn = common::createImage(frame, PathTool::getCommonRes("close_btn"), kWidth - 15,
-                                         kHeight - 15);
+    auto close_btn =
+        common::createImage(frame, PathTool::getCommonRes("close_btn"), kWidth - 15, kHeight - 15);
     close_btn->setName("close_btn");
     close_btn->setTouchEnabled(true);
     common::handleTouchEnded(close_btn, [weak](engine::Widget*) {
@@ -60,7 +60,10 @@ void AdvanceWayPanel::createRootWnd() {
     p.delay = 0.01;
     p.bounced = 1;
     scroll = common::ScrollVerticalView::create(
-        [] { return std::static_pointer_cast<common::ScrollVerticalUnit>(AdvanceScrollUnit::create()); },
+        [] {
+            return std::static_pointer_cast<common::ScrollVerticalUnit>(
+                AdvanceScrollUnit::create());
+        },
         p);
     scroll->setName("way_list");
     scroll->setPosition({5, 15});
@@ -80,9 +83,9 @@ void AdvanceWayPanel::setData(const std::vector<AdvanceModel::WayRow>& ways) {
     }
     scroll->initView(list);
     if (ways.empty() && !txtTips) {
-        txtTips = common::createLabel2(20, 308, {}, kWidth / 2, kHeight / 2, std::string("暂无数据"),
-                                       scroll->getParent() ? scroll->getParent()->shared_from_this()
-                                                           : root_wnd);
+        txtTips = common::createLabel2(
+            20, 308, {}, kWidth / 2, kHeight / 2, std::string("暂无数据"),
+            scroll->getParent() ? scroll->getParent()->shared_from_this() : root_wnd);
         txtTips->setAnchorPoint({0.5, 0.5});
         txtTips->setName("empty_tips");
     } else if (!ways.empty() && txtTips) {

@@ -14,7 +14,8 @@ class ScrollVerticalView;
 namespace game {
 
 // The ways of one resource, unfinished first; a touch on a way jumps to it.
-class AdvanceWayPanel : public base::BaseView, public std::enable_shared_from_this<AdvanceWayPanel> {
+class AdvanceWayPanel : public base::BaseView,
+                        public std::enable_shared_from_this<AdvanceWayPanel> {
   public:
     static std::shared_ptr<AdvanceWayPanel> New();
     AdvanceWayPanel();

@@ -52,9 +52,9 @@ void ChiefResultPanel::loadCallBack() {
     const double top = size.height - 80;
     for (int i = 0; i < 6; ++i) {
         static const char* const kHeads[6] = {"排名",     "玩家名",       "达到层数",
-                                               "首席积分", "比武段位积分", "总分"};
-        auto l = common::createLabel2(20, 308, {}, 20 + kColX[i], top, std::string(kHeads[i]),
-                                      panel);
+                                              "首席积分", "比武段位积分", "总分"};
+        auto l =
+            common::createLabel2(20, 308, {}, 20 + kColX[i], top, std::string(kHeads[i]), panel);
         l->setAnchorPoint({0.5, 0.5});
     }
     scroll = common::createScrollView(kListWidth, kListHeight, 20, top - 20 - kListHeight, panel);
@@ -64,8 +64,8 @@ void ChiefResultPanel::loadCallBack() {
         if (t != engine::ScrollView::EventType::BOUNCE_BOTTOM) return;
         if (auto self = weak.lock()) self->onBottomBounce();
     });
-    auto empty = common::createLabel2(20, 302, {}, 20 + kListWidth / 2,
-                                      top - 20 - kListHeight / 2, std::string("暂无排行数据"), panel);
+    auto empty = common::createLabel2(20, 302, {}, 20 + kListWidth / 2, top - 20 - kListHeight / 2,
+                                      std::string("暂无排行数据"), panel);
     empty->setAnchorPoint({0.5, 0.5});
     empty->setName("empty_text");
     empty_text = empty;
@@ -164,8 +164,10 @@ void ChiefResultPanel::openTabByName(int64_t career) {
         const auto& list = tabBar->getBtnTabel();
         position = static_cast<int>(std::find(list.begin(), list.end(), btn) - list.begin()) + 1;
     }
-    if (tabBar->getSelectIndex() == position) changeTabBarIndex(position);
-    else tabBar->setSelectByIndex(position);
+    if (tabBar->getSelectIndex() == position)
+        changeTabBarIndex(position);
+    else
+        tabBar->setSelectByIndex(position);
 }
 
 void ChiefResultPanel::onBottomBounce() {
@@ -174,9 +176,10 @@ void ChiefResultPanel::onBottomBounce() {
     if (!mine.isTable()) return;  // no page yet
     isScrolling = true;
     const std::weak_ptr<ChiefResultPanel> weak = weak_from_this();
-    auto hold = engine::Sequence::create({engine::DelayTime::create(1), engine::CallFunc::create([weak] {
-                                              if (auto self = weak.lock()) self->isScrolling = false;
-                                          })});
+    auto hold =
+        engine::Sequence::create({engine::DelayTime::create(1), engine::CallFunc::create([weak] {
+                                      if (auto self = weak.lock()) self->isScrolling = false;
+                                  })});
     hold->setTag(kHoldTag);
     scroll->runAction(hold);
     ChiefCtrl::getInstance().sender18865(mine["career"].toInt(0), next_num, one_page_num);
@@ -219,8 +222,8 @@ void ChiefResultPanel::drawRows() {
     for (int64_t i = start_num; i <= n; ++i) {
         const Value& r = list[static_cast<size_t>(i - 1)];
         Row& row = rowAt(i);
-        const bool own = common::GameData::getInstance().isMyself(r["rid"].toInt(0),
-                                                                   r["srv_id"].toText());
+        const bool own =
+            common::GameData::getInstance().isMyself(r["rid"].toInt(0), r["srv_id"].toText());
         const engine::Color4B c = colorOf(own ? 310 : 302);
         const int64_t rank = r["rank"].toInt(0);
         if (rank >= 1 && rank <= 3) {

@@ -96,8 +96,8 @@ void ChiefSideViwe::build() {
     auto strip = common::createLayout(slide, 6, 60, engine::Size{262, 36});
     strip->setName("bottom_strip");
     strip->setBackGroundImage(PathTool::getBgRes("bg_59"));
-    auto exit = common::createButton2(PathTool::getBtnRes("btn1"), slide, 118, 49, 24, 304,
-                                      "退出", kWidth / 2 - 59, 0);
+    auto exit = common::createButton2(PathTool::getBtnRes("btn1"), slide, 118, 49, 24, 304, "退出",
+                                      kWidth / 2 - 59, 0);
     exit->getRoot()->setName("exit_btn");
     exit->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) ctrl().exitXiuLuoScene();
@@ -130,24 +130,27 @@ void ChiefSideViwe::build() {
                                     std::string("结束时根据层数发放\n层数越高，奖励越好"), plate);
     tip->setAnchorPoint({0.5, 0.5});
 
-    events.push_back(bus.Bind(ChiefConstants::GET_XIULUO_SCENE_INFO,
-                              [weak](const services::EventArgs&) {
-                                  if (auto self = weak.lock()) self->updateSceneInfo();
-                              }));
-    events.push_back(bus.Bind(ChiefConstants::GET_REWARD_SUCCESS, [weak](const services::EventArgs&) {
-        auto self = weak.lock();
-        if (!self || !self->reward_cell || giftBid() <= 0) return;
-        const engine::Vec2 at = self->reward_cell->convertToWorldSpace(
-            {common::AwardItem::kHeight / 2, common::AwardItem::kHeight / 2});
-        services::GlobalEvent::getInstance().Fire(
-            "NavContants.SHOW_GOODS", {Value(giftBid()), Value(at.x), Value(at.y)});
-    }));
+    events.push_back(
+        bus.Bind(ChiefConstants::GET_XIULUO_SCENE_INFO, [weak](const services::EventArgs&) {
+            if (auto self = weak.lock()) self->updateSceneInfo();
+        }));
+    events.push_back(
+        bus.Bind(ChiefConstants::GET_REWARD_SUCCESS, [weak](const services::EventArgs&) {
+            auto self = weak.lock();
+            if (!self || !self->reward_cell || giftBid() <= 0) return;
+            const engine::Vec2 at = self->reward_cell->convertToWorldSpace(
+                {common::AwardItem::kHeight / 2, common::AwardItem::kHeight / 2});
+            services::GlobalEvent::getInstance().Fire("NavContants.SHOW_GOODS",
+                                                      {Value(giftBid()), Value(at.x), Value(at.y)});
+        }));
 }
 
 void ChiefSideViwe::onRewardTap() {
     const Value info = ctrl().getData().getSideInfo();
-    if (info.isTable() && info["reward_flag"].toInt(0) == 1) ctrl().sender18868();
-    else common::TipsHelp::showGoodsTips(giftBid());
+    if (info.isTable() && info["reward_flag"].toInt(0) == 1)
+        ctrl().sender18868();
+    else
+        common::TipsHelp::showGoodsTips(giftBid());
 }
 
 void ChiefSideViwe::hideSideView() {
@@ -226,7 +229,9 @@ void ChiefSideViwe::fillFloor() {
     const auto income3 = ctrl().getExpCoinByFloor(floor);
     const std::string c = common::tranformC3bTostr(309);
     income->setString(common::StringFormat(
-        "每<div fontcolor={0}>{1}秒</div>可获得<div fontcolor={0}>{2}<img src='{4}' scale=0.25 /></div>、<div fontcolor={0}>{3}<img src='{5}' scale=0.25 /></div>、<div fontcolor={0}>{6}<img src='{7}' scale=0.25 /></div>",
+        "每<div fontcolor={0}>{1}秒</div>可获得<div fontcolor={0}>{2}<img src='{4}' scale=0.25 "
+        "/></div>、<div fontcolor={0}>{3}<img src='{5}' scale=0.25 /></div>、<div "
+        "fontcolor={0}>{6}<img src='{7}' scale=0.25 /></div>",
         {Value(c), Value(30), Value(income3[1]), Value(income3[0]),
          Value(PathTool::getCommonRes("exp")), Value(PathTool::getCommonRes("hero_exp")),
          Value(income3[2]), Value(PathTool::getCommonRes("coin"))}));
@@ -234,8 +239,7 @@ void ChiefSideViwe::fillFloor() {
     const Value next = config::worldRow("XiuLuoScene", Value(floor + 1));
     if (cur.isTable() && next.isTable()) {
         bottom_line->setString(common::StringFormat(
-            "积分达到{0}可进入第{1}层",
-            {Value(cur["score_max"].toInt(0) + 1), Value(floor + 1)}));
+            "积分达到{0}可进入第{1}层", {Value(cur["score_max"].toInt(0) + 1), Value(floor + 1)}));
     } else {
         bottom_line->setString("你已经到了最高层");
     }
@@ -277,14 +281,15 @@ void ChiefSideViwe::moveUiAction() {
     moving = true;
     const double target = expanded ? kWidth + 20 : 0;
     const std::weak_ptr<ChiefSideViwe> weak = weak_from_this();
-    slide->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kMoveTime, engine::Vec2{target, 0}), engine::CallFunc::create([weak] {
-             auto self = weak.lock();
-             if (!self) return;
-             self->moving = false;
-             self->expanded = !self->expanded;
-             self->arrow->setScaleX(self->expanded ? -1 : 1);
-         })}));
+    slide->runAction(
+        engine::Sequence::create({engine::MoveTo::create(kMoveTime, engine::Vec2{target, 0}),
+                                  engine::CallFunc::create([weak] {
+                                      auto self = weak.lock();
+                                      if (!self) return;
+                                      self->moving = false;
+                                      self->expanded = !self->expanded;
+                                      self->arrow->setScaleX(self->expanded ? -1 : 1);
+                                  })}));
 }
 
 void ChiefSideViwe::onEnterFight() {

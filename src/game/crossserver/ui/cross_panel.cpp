@@ -47,8 +47,8 @@ void CrossPanel::loadCallBack() {
     const auto container = getPanelContainer();
     const engine::Size size = container->getContentSize();
     std::vector<common::TabEntry> tabs;
-    for (const auto& [label, name] : {std::pair{"跨服", "cross"}, std::pair{"排行", "rank"},
-                                      std::pair{"兑换", "exchange"}}) {
+    for (const auto& [label, name] :
+         {std::pair{"跨服", "cross"}, std::pair{"排行", "rank"}, std::pair{"兑换", "exchange"}}) {
         common::TabEntry e;
         e.select_path = common::PathTool::getBtnRes("btn3_selectlight");
         e.unselect_path = common::PathTool::getBtnRes("select_tab1");
@@ -94,16 +94,16 @@ void CrossPanel::changeTabBarIndex(int index) {
 
 void CrossPanel::openCallBack() {
     const std::weak_ptr<CrossPanel> weak = weak_from_this();
-    if (num_item) num_item->addCallBack([weak] {
-        if (auto self = weak.lock()) self->openShop();
-    });
+    if (num_item)
+        num_item->addCallBack([weak] {
+            if (auto self = weak.lock()) self->openShop();
+        });
     if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) {
-        role_event = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE,
-                                [weak](const std::vector<Value>& a) {
-                                    auto self = weak.lock();
-                                    if (self && !a.empty() && a[0].toText() == "course")
-                                        self->updateCrossValue();
-                                });
+        role_event =
+            role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [weak](const std::vector<Value>& a) {
+                auto self = weak.lock();
+                if (self && !a.empty() && a[0].toText() == "course") self->updateCrossValue();
+            });
     }
     step_event = services::GlobalEvent::getInstance().Bind(
         CrossServerEvent::STEP_UPDATE, [weak](const services::EventArgs& a) {
@@ -117,8 +117,10 @@ void CrossPanel::openCallBack() {
 
 void CrossPanel::onDataUpdate(const std::string& kind, std::optional<int64_t> step) {
     if (!page) return;
-    if (kind == "prog") page->onProgUpdate();
-    else if (kind == "step") page->onStepUpdate(step);
+    if (kind == "prog")
+        page->onProgUpdate();
+    else if (kind == "step")
+        page->onStepUpdate(step);
 }
 
 void CrossPanel::updateCrossValue() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/feature_links.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -14,7 +15,6 @@
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/widgets/image_view.h"
-#include "base/feature_links.h"
 #include "game/crossserver/cross_ctrl.h"
 #include "game/crossserver/ui/prog_unit.h"
 #include "game/game_events.h"
@@ -123,8 +123,8 @@ void CrossProgUI::build(engine::Size size) {
 
     top_layer = common::createLayout(root, 0, 0, size);
     top_layer->setName("top_layer");
-    auto header = common::createLayout(top_layer, 200, size.height - 40, engine::Size{400, 40},
-                                       {}, {}, true);
+    auto header =
+        common::createLayout(top_layer, 200, size.height - 40, engine::Size{400, 40}, {}, {}, true);
     header->setName("header");
     header->setBackGroundImage(PathTool::getCommonRes("bg_jianbian15"));
     header->addTouchEventListener([weak](engine::Widget* w, engine::Widget::TouchEventType t) {
@@ -299,8 +299,8 @@ void CrossProgUI::adjust() {
     const double h = std::max(ProgUnit::kHeight * n + kRowGap * (n - 1), kListHeight);
     scroll->setInnerContainerSize({kListWidth, h});
     for (size_t i = 1; i <= shown.size(); ++i) {
-        const double top = ProgUnit::kHeight * static_cast<double>(i) +
-                           kRowGap * static_cast<double>(i - 1);
+        const double top =
+            ProgUnit::kHeight * static_cast<double>(i) + kRowGap * static_cast<double>(i - 1);
         shown[i - 1]->getRoot()->setPosition({2, h - top});
     }
 }
@@ -326,8 +326,10 @@ void CrossProgUI::showFuns(int64_t step) {
         btn->setChildUnEnabled(!open, btn->getRoot());
         btn->addTouchEventListener([id, open](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
-            if (open) CrossCtrl::getInstance().openTarget(id);
-            else common::message2("玩法未开放，敬请留意！");
+            if (open)
+                CrossCtrl::getInstance().openTarget(id);
+            else
+                common::message2("玩法未开放，敬请留意！");
         });
         ++k;
     }

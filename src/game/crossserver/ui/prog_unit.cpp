@@ -22,10 +22,6 @@ using engine::Value;
 
 namespace {
 
-std::string crossRes(const char* name) {
-    return PathTool::getImage("crossserver", name);
-}
-
 Value awardList(const Value& items) {
     Value out = Value::table();
     for (int64_t i = 1; items.isTable() && i <= items.size(); ++i) {
@@ -110,7 +106,8 @@ void ProgUnit::onDataUpdate(const Value& data, const std::string& no, int64_t fo
     const Value row = model.getCurMergConf(forStep);
     prog_label->setString(data["val"].toText("0") + "/" + std::to_string(row["tar_val"].toInt(0)));
     target_label->setString(row["first_desc"].toText());
-    help_btn->setPositionX(target_label->getPositionX() + target_label->getContentSize().width + 20);
+    help_btn->setPositionX(target_label->getPositionX() + target_label->getContentSize().width +
+                           20);
 }
 
 void ProgUnit::onClaim() {
