@@ -10,6 +10,7 @@
 #include "game/crossserver/ui/cross_panel.h"
 #include "game/crossserver/ui/cross_prog_ui.h"
 #include "services/global_event.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ using game::CrossModel;
 
 class CrossCtrlTest : public ActivityTest {
   protected:
+    // Chat opens at step 1, the ranking at step 2.
+    void SetUp() override {
+        ActivityTest::SetUp();
+        Value sys = Value::table();
+        for (const auto& [id, need] : std::vector<std::pair<int64_t, int64_t>>{
+                 {game::CrossServerTarget::Chat, 1}, {game::CrossServerTarget::Rank, 2}})
+            sys.set(id, testing_support::record({{"id", Value(id)},
+                                                 {"name", Value("f")},
+                                                 {"need_step", Value(need)},
+                                                 {"is_open", Value(1)}}));
+        replaceTable("ControlSys", sys);
+    }
     CrossModel& model() { return CrossModel::getInstance(); }
     void world(int64_t openDay) {
         play(R"([{"send": 10921, "fields": {"world_lev": 50, "open_day": )" +
