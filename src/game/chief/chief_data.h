@@ -24,6 +24,7 @@ class ChiefData {
     void updateMyRankInfo(const engine::Value& page);
     const std::vector<engine::Value>& getRankList() const { return rank_list; }
     const engine::Value& getMyArgsInfo() const { return myArgsInfo; }
+    ChiefCtrl* getCtrl() const { return ctrl; }
 
   private:
     ChiefCtrl* ctrl;
