@@ -8,6 +8,7 @@
 #include "game/actionfenmo/actionfenmo_modules.h"
 #include "game/actionfuben/actionfuben_modules.h"
 #include "game/activity/activity_modules.h"
+#include "game/advance/advance_modules.h"
 #include "game/alchemy/alchemy_modules.h"
 #include "game/animaequip/animaequip_modules.h"
 #include "game/answer/answer_modules.h"
@@ -22,7 +23,9 @@
 #include "game/cash/cash_modules.h"
 #include "game/chair/chair_modules.h"
 #include "game/chat/chat_modules.h"
+#include "game/chief/chief_modules.h"
 #include "game/chongzhi/chongzhi_modules.h"
+#include "game/crossserver/crossserver_modules.h"
 #include "game/daily/daily_modules.h"
 #include "game/dailygoal/dailygoal_modules.h"
 #include "game/dailysign/dailysign_modules.h"
@@ -60,7 +63,8 @@ std::vector<base::ModuleEntry> featureModules() {
           escortModules,      animaequipModules,   fourdoorModules,       actionfenmoModules,
           actionfubenModules, teamWidgetModules,   goldencicadaModules,   zhenhuoModules,
           ycjModules,         glzModules,          fatestoneModules,      eventPagesModules,
-          answerModules,      actionanswerModules, alchemyModules,        rankModules}) {
+          answerModules,      actionanswerModules, alchemyModules,        rankModules,
+          crossserverModules, chiefModules,        advanceModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

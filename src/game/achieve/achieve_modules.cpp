@@ -1,15 +1,16 @@
 #include "game/achieve/achieve_modules.h"
 
+#include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/achieve/achieve_ctrl.h"
 
 namespace game {
 
-// The skeleton effect helper is built ahead of the achievement controller: its boot entry
-// fills the link, which every boot runs again.
 std::vector<base::ModuleEntry> achieveModules() {
     return {{"game/achieve/achieve_ctrl", [] {
+                 // The effect links need no instance: filled before the controller's set-up.
                  AchieveCtrl::fillLinks();
+                 KESTRAVA_REGISTER_CONTROLLER(AchieveCtrl);
                  return engine::Value();
              }}};
 }

@@ -1,0 +1,135 @@
+#include "game/crossserver/ui/prog_unit.h"
+
+#include "common/common_options.h"
+#include "common/common_tips_manager.h"
+#include "common/custom_button.h"
+#include "common/game_data.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
+#include "common/tips_format.h"
+#include "engine/widgets/image_view.h"
+#include "game/cross/cross_model.h"
+#include "game/crossserver/cross_ctrl.h"
+#include "game/friend/friend_ctrl.h"
+
+namespace game {
+
+using common::PathTool;
+using engine::Value;
+
+namespace {
+
+Value awardList(const Value& items) {
+    Value out = Value::table();
+    for (int64_t i = 1; items.isTable() && i <= items.size(); ++i) {
+        Value e = Value::table();
+        e.set("bid", items[i][1]);
+        e.set("num", items[i][2]);
+        out.append(e);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<ProgUnit> ProgUnit::New(const engine::NodePtr& parent) {
+    auto unit = std::make_shared<ProgUnit>();
+    unit->build();
+    if (parent) parent->addChild(unit->root);
+    return unit;
+}
+
+void ProgUnit::build() {
+    root = engine::Layout::create();
+    root->setName("prog_unit");
+    root->setContentSize({kWidth, kHeight});
+    common::keepAliveWith(root, shared_from_this());
+    const std::weak_ptr<ProgUnit> weak = weak_from_this();
+    no_label = common::createLabel2(24, 310, {}, 20, 40, "", root);
+    no_label->setName("srv_no");
+    auto fu = common::createImage(root, PathTool::getTxtRes("fu"), 80, 48);
+    fu->setName("fu");
+    auto fin = common::createImage(root, PathTool::getTxtRes("finish"), 120, 48);
+    fin->setName("finish");
+    finish_mark = fin;
+    first_kill = common::createRichLabel(20, 302, {0, 0.5}, {150, 55}, 0, 0, 300);
+    first_kill->setName("first_kill");
+    root->addChild(first_kill);
+    first_kill->addTouchLinkListener(
+        [weak](const std::string&, const Value&, engine::Widget* layer) {
+            auto self = weak.lock();
+            if (self && layer) self->onLeader(layer->getTouchEndPosition());
+        });
+    prog_label = common::createLabel2(18, 302, {}, 150, 15, "", root);
+    prog_label->setName("prog");
+    target_label = common::createLabel2(18, 302, {}, 260, 15, "", root);
+    target_label->setName("target");
+    auto help = common::createImage(root, PathTool::getCommonRes("tanhao2"), 400, 22);
+    help->setName("help_btn");
+    help->setTouchEnabled(true);
+    help->addTouchEventListener([weak](engine::Widget* w, engine::Widget::TouchEventType t) {
+        if (t != engine::Widget::TouchEventType::ENDED) return;
+        if (auto self = weak.lock()) self->onHelp(w->getTouchBeganPosition());
+    });
+    help_btn = help;
+    claim_btn = common::createButton(root, "领取奖励", 520, kHeight / 2, engine::Size{120, 46},
+                                     PathTool::getBtnRes("btn2"), 20);
+    claim_btn->getRoot()->setName("claim_btn");
+    claim_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
+        if (auto self = weak.lock()) self->onClaim();
+    });
+}
+
+void ProgUnit::onDataUpdate(const Value& data, const std::string& no, int64_t forStep) {
+    step = forStep;
+    no_label->setString(no);
+    finish_mark->setVisible(data["status"].toInt(0) == 1);
+    const CrossModel& model = CrossModel::getInstance();
+    claim_btn->setGrayAndUnClick(data["can_reward"].toInt(0) != 1);
+    claim_btn->setVisible(model.isTheSame(data["srv_id"].toText()));
+    const Value& roles = data["role_list"];
+    if (roles.isTable() && roles.size() > 0) {
+        leaderInfo = roles[1];
+        // A player's name: shown as text inside the link, never as markup.
+        first_kill->setString(
+            "首杀队伍：" +
+            common::tipsFormat("<div fontcolor=#00ff00 fontsize=20 click=''>%s</div>",
+                               {Value(common::escapeRichText(roles[1]["name"].toText()))}));
+    } else {
+        leaderInfo = Value();
+        first_kill->setString("首杀队伍：<div fontcolor=#666666 fontsize=20>暂无</div>");
+    }
+    const Value row = model.getCurMergConf(forStep);
+    prog_label->setString(data["val"].toText("0") + "/" + std::to_string(row["tar_val"].toInt(0)));
+    target_label->setString(row["first_desc"].toText());
+    help_btn->setPositionX(target_label->getPositionX() + target_label->getContentSize().width +
+                           20);
+}
+
+void ProgUnit::onClaim() {
+    if (step > 0) CrossCtrl::getInstance().send18401(step);
+}
+
+void ProgUnit::onHelp(const engine::Vec2& at) {
+    const Value row = CrossModel::getInstance().getCurMergConf(step);
+    const Value& items = row["first_items"];
+    if (!items.isTable() || items.size() == 0) return;
+    common::CommonTipsManager::getInstance().showCrossAwardTips(awardList(items),
+                                                                Value("首杀队伍奖励"), at, 6);
+}
+
+void ProgUnit::onLeader(const engine::Vec2& at) {
+    if (!leaderInfo.isTable()) return;
+    const std::string srv = leaderInfo["srv_id"].toText();
+    const int64_t rid = leaderInfo["rid"].toInt(0);
+    if (common::GameData::getInstance().isMyself(rid, srv)) return;
+    const bool friendOf = FriendCtrl::getInstance().isFriend(srv, rid);
+    common::CommonOptions::getInstance().showByTable(
+        friendOf ? std::vector<int64_t>{6, 11} : std::vector<int64_t>{6, 5, 11}, at, leaderInfo);
+}
+
+}  // namespace game

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "achieve_fixture.h"
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
+#include "common/common_tips_manager.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/widgets/loading_bar.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_desc_tips.h"
+#include "game/achieve/achieve_item.h"
+#include "game/achieve/achieve_panel.h"
+#include "game/achieve/achieve_view.h"
+#include "support/skeleton_files.h"
+#include "support/value_records.h"
+
+namespace {
+
+using achieve_testing::AchieveTest;
+using achieve_testing::findOne;
+using engine::Value;
+using game::AchieveCtrl;
+using game::AchieveItem;
+using game::AchieveVo;
+
+std::string describeOf(engine::Node* n) {
+    return n ? n->describe() : "<none>";
+}
+
+class AchieveViewsTest : public AchieveTest {
+  protected:
+    game::AchieveData& data() { return AchieveCtrl::getInstance().getData(); }
+    std::shared_ptr<AchieveItem> row() {
+        auto item = AchieveItem::New(ui().shared_from_this(), 0, 0);
+        return item;
+    }
+    static std::shared_ptr<AchieveVo> vo(int64_t bid, int64_t val, int64_t finish = 0) {
+        auto v = std::make_shared<AchieveVo>();
+        v->bid = static_cast<uint32_t>(bid);
+        v->group = base::Config::get("ChengJiuData")[bid]["group"].toInt(0);
+        v->val = val;
+        v->is_finish = finish;
+        return v;
+    }
+};
+
+TEST_F(AchieveViewsTest, TheBarFollowsTheTargetAndADesignTargetOf0IsGuarded) {
+    login(20);
+    auto item = row();
+    Value rows = base::Config::get("ChengJiuData");
+    rows[10001].set("val", Value(100));
+    struct Case {
+        int64_t value;
+        bool shown;
+        double percent;
+        const char* text;
+    };
+    for (const Case c : {Case{2, false, 5, "2/100"}, Case{4, true, 5, "4/100"},
+                         Case{50, true, 50, "50/100"}, Case{150, true, 100, "150/100"}}) {
+        item->setData(vo(10001, c.value));
+        auto* bar = dynamic_cast<engine::LoadingBar*>(findOne(*item->getRoot(), "bar"));
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->isVisible(), c.shown) << c.value;
+        if (c.shown) {
+            EXPECT_EQ(bar->getPercent(), c.percent) << c.value;
+        }
+        EXPECT_NE(describeOf(findOne(*item->getRoot(), "bar_num")).find(c.text), std::string::npos);
+    }
+    rows[10001].set("val", Value(0));
+    item->setData(vo(10001, 7));  // no division by the design's 0
+    EXPECT_FALSE(findOne(*item->getRoot(), "bar")->isVisible());
+}
+
+TEST_F(AchieveViewsTest, StarsShareAndTheRateRequestFollowTheStage) {
+    login(20);
+    auto item = row();
+    const auto lit = [&](const char* star) {
+        return findOne(*item->getRoot(), star)->getTag() == 1;
+    };
+    item->setData(vo(10000, 10, 1));
+    EXPECT_TRUE(lit("star1"));
+    EXPECT_FALSE(lit("star2"));
+    EXPECT_TRUE(findOne(*item->getRoot(), "star_bg")->isVisible());
+    item->setData(vo(10000, 3, 0));
+    EXPECT_FALSE(lit("star1"));
+    EXPECT_FALSE(findOne(*item->getRoot(), "star_bg")->isVisible());
+    item->setData(vo(10001, 20, 0));
+    EXPECT_TRUE(lit("star1"));
+    EXPECT_FALSE(lit("star2"));
+
+    EXPECT_NE(describeOf(findOne(*item->getRoot(), "percent")).find("<1%"), std::string::npos);
+    item->updatePercent(48);
+    EXPECT_NE(describeOf(findOne(*item->getRoot(), "percent")).find("48%"), std::string::npos);
+
+    item->onRateTap();
+    item->onRateTap();
+    EXPECT_EQ(sentField(16404, "group"), (std::vector<int64_t>{10000})) << "once per record";
+    item->setData(vo(10001, 20, 0));
+    item->onRateTap();
+    EXPECT_EQ(sentField(16404, "group").size(), 2u);
+    common::CommonTipsManager::getInstance().hideTips();
+}
+
+TEST_F(AchieveViewsTest, SeveralEffectsReportTheFirstEndOnce) {
+    testing_support::writeSkeleton(writableDir(), "E9001", {{"E9001", 0.5, {}}});
+    testing_support::writeSkeleton(writableDir(), "E9002", {{"E9002", 2.0, {}}});
+    auto parent = engine::Node::create();
+    ui().addChild(parent);
+    int done = 0;
+    Value list = Value::array(
+        {Value("E9001"), Value(1), Value(2), Value("E9002"), Value(3), Value(4), Value("E9003")});
+    AchieveCtrl::startMutiAnimate(
+        list, [&done] { ++done; }, parent);
+    EXPECT_EQ(parent->getChildrenCount(), 2u) << "the seventh value is ignored";
+    run(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(parent->getChildrenCount(), 1u) << "only the first removes itself";
+    run(3);
+    EXPECT_EQ(done, 1);
+
+    auto other = engine::Node::create();
+    AchieveCtrl::startMutiAnimate(
+        Value::array({Value("E0000"), Value(0), Value(0)}), [&done] { ++done; }, other);
+    EXPECT_EQ(done, 2) << "a missing first effect reports at once";
+    EXPECT_EQ(other->getChildrenCount(), 0u);
+    AchieveCtrl::startMutiAnimate(
+        Value::array({Value("E9001"), Value(0)}), [&done] { ++done; }, other);
+    EXPECT_EQ(done, 2) << "no whole triple: nothing";
+}
+
+TEST_F(AchieveViewsTest, TheWindowBuildsRowsFourAtATimeAndReusesThem) {
+    Value rows = Value::table();
+    for (int64_t i = 0; i < 9; ++i) {
+        Value r = Value::table();
+        for (const auto& [k, v] :
+             std::vector<std::pair<const char*, Value>>{{"bid", Value(40000 + i)},
+                                                        {"name", Value("a")},
+                                                        {"desc", Value("d")},
+                                                        {"type", Value(1)},
+                                                        {"type2", Value(1)},
+                                                        {"group", Value(0)},
+                                                        {"pre", Value(0)},
+                                                        {"post", Value(0)},
+                                                        {"val", Value(10)},
+                                                        {"cent", Value(1)},
+                                                        {"show", Value(1)},
+                                                        {"open_lev", Value(1)}})
+            r.set(k, v);
+        rows.set(40000 + i, r);
+    }
+    replaceTable("ChengJiuData", rows);
+    login(20);
+    std::string list;
+    for (int64_t i = 0; i < 9; ++i)
+        list += std::string(i ? "," : "") + R"({"bid": )" + std::to_string(40000 + i) +
+                R"(, "val": 0, "time": 1})";
+    play(R"([{"send": 16400, "fields": {"type": 1, "chengjiu": [)" + list + "]}}]");
+    AchieveCtrl::getInstance().openView(2);
+    auto* panel = AchieveCtrl::getInstance().getView();
+    ASSERT_TRUE(panel && panel->isOpen());
+    EXPECT_EQ(panel->titleImage(), "chengjiu");
+    auto page = panel->achieveView();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->index, 1);
+    EXPECT_EQ(page->sub_index, 1);
+    EXPECT_EQ(page->achieve_array.size(), 9u);
+    EXPECT_EQ(page->item_list.size(), 4u);
+    page->createOnePageItem();
+    EXPECT_EQ(page->item_list.size(), 8u);
+    page->createOnePageItem();
+    page->createOnePageItem();
+    EXPECT_EQ(page->item_list.size(), 9u);
+    EXPECT_EQ(page->cur_page, 3);
+
+    // Opening on the ninth entry builds every page at once; rows are refilled, not made.
+    AchieveCtrl::getInstance().openView(2, 1, 1, 40000);
+    EXPECT_EQ(page->cur_page, 3);
+    EXPECT_EQ(page->item_list.size(), 9u);
+    AchieveCtrl::getInstance().closeView();
+    EXPECT_FALSE(panel->isOpen());
+}
+
+TEST_F(AchieveViewsTest, AnotherPlayersLinkShowsTheirNameAsTextAndTheViewersStanding) {
+    login(20);
+    const Value link = testing_support::record({{"bid", Value(10000)},
+                                                {"role_id", Value(9)},
+                                                {"srv_id", Value("s1_3")},
+                                                {"role_name", Value("<img src='x'/>乙")},
+                                                {"time", Value(1700000000)},
+                                                {"rate", Value(35)},
+                                                {"source", Value("chat")}});
+    auto tips = game::AchieveDescTips::New();
+    tips->open();
+    tips->updateAchieveData(link);
+    EXPECT_EQ(tips->getContentSize().width, 700);
+    const std::string who = describeOf(findOne(*tips->getRoot(), "left_who"));
+    EXPECT_EQ(who.find("<img"), std::string::npos) << who;
+    EXPECT_NE(describeOf(findOne(*tips->getRoot(), "right_who")).find("我正在努力达成这项成就"),
+              std::string::npos);
+    EXPECT_NE(describeOf(findOne(*tips->getRoot(), "left_rate")).find("35%"), std::string::npos);
+    EXPECT_FALSE(findOne(*tips->getRoot(), "share_btn"));
+    tips->close();
+
+    auto own = game::AchieveDescTips::New();
+    own->open();
+    own->updateAchieveData(testing_support::record({{"bid", Value(10000)},
+                                                    {"role_id", Value(7)},
+                                                    {"srv_id", Value("s1_3")},
+                                                    {"role_name", Value("甲")},
+                                                    {"rate", Value(0)}}));
+    EXPECT_EQ(own->getContentSize().width, 350);
+    EXPECT_NE(describeOf(findOne(*own->getRoot(), "left_rate")).find("<1%"), std::string::npos);
+    own->close();
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/scroll_vertical_view.h"
+#include "game/activity/activity_fixture.h"
+#include "game/advance/advance_ctrl.h"
+#include "game/advance/advance_model.h"
+#include "game/advance/view/advance_main_panel.h"
+#include "game/advance/view/advance_view.h"
+#include "game/advance/view/advance_way_panel.h"
+#include "services/global_event.h"
+#include "support/value_records.h"
+
+namespace {
+
+using activity_testing::ActivityTest;
+using engine::Value;
+using game::AdvanceCtrl;
+using game::AdvanceModel;
+using testing_support::record;
+
+class AdvanceTest : public ActivityTest {
+  protected:
+    AdvanceModel& model() { return AdvanceModel::getInstance(); }
+    void rise(const std::string& promote, int64_t power = 0, int64_t recommended = 0) {
+        play(R"([{"send": 20100, "fields": {"power": [{"code": 1, "val": )" +
+             std::to_string(power) + R"(}, {"code": 2, "val": )" + std::to_string(recommended) +
+             R"(}], "promote": [)" + promote + "]}}]");
+    }
+    static std::string values(int64_t code, std::vector<int64_t> v) {
+        std::string s = R"({"code": )" + std::to_string(code) + R"(, "val": [)";
+        for (size_t i = 0; i < v.size(); ++i)
+            s += std::string(i ? "," : "") + R"({"code": )" + std::to_string(i + 1) +
+                 R"(, "val": )" + std::to_string(v[i]) + "}";
+        return s + "]}";
+    }
+};
+
+TEST_F(AdvanceTest, EveryGuideTargetCallsItsFeature) {
+    login(30);
+    const std::vector<std::pair<int64_t, std::string>> cases = {
+        {2, "MissionCtrl.gotoKillYao"},
+        {3, "MissionCtrl.gotoHongChen"},
+        {5, "AutomateCtrl.openAutomatePanel"},
+        {7, "SkillCtrl.openPanel 2"},
+        {8, "AlchemyCrtl.openAlchemyAction"},
+        {9, "MarketCtrl.openView NORMAL YINBI"},
+        {10, "SkillCtrl.openPanel 2"},
+        {11, "RoleCtrl.openRoleHeroPanel ride"},
+        {12, "RoleCtrl.openRoleHeroPanel beast"},
+        {14, "HeroEquipCtrl.openMainPanel ATLAS"},
+        {15, "HeroEquipCtrl.openMainPanel MESSAGE"},
+        {16, "HeroEquipCtrl.openMainPanel LINGWU"},
+        {17, "MissionCtrl.gotoXunBao"},
+        {19, "SkillCtrl.openPanel 3"},
+        {20, "XuanCtrl.openView"},
+        {21, "MissionCtrl.gotoBaotu"},
+        {28, "MarketCtrl.openView BAITANG TANGWEI 38010"}};
+    for (const auto& [id, call] : cases) {
+        recordLink(call.substr(0, call.find(' ')));
+        calls.clear();
+        AdvanceCtrl::getInstance().openTarget(id);
+        EXPECT_EQ(calls, (std::vector<std::string>{call})) << id;
+    }
+    std::vector<std::string> events;
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto h1 = bus.Bind("ShopEvent.OPEN_PARTNER_VIEW",
+                             [&](const services::EventArgs&) { events.push_back("partner"); });
+    const auto h2 = bus.Bind("ChongzhiEvent.OPENVIEW", [&](const services::EventArgs& a) {
+        events.push_back("recharge " + a[0].toText());
+    });
+    for (const int64_t id : {13, 18, 22})
+        AdvanceCtrl::getInstance().openTarget(id);
+    EXPECT_EQ(events, (std::vector<std::string>{"partner", "recharge 2", "recharge 3"}));
+    bus.UnBind(h1);
+    bus.UnBind(h2);
+
+    recordLink("GuildCtrl.openGuildUnionPanel");
+    calls.clear();
+    AdvanceCtrl::getInstance().openTarget(4);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(lastToast(), "您还没有加入帮会");
+    AdvanceCtrl::getInstance().openTarget(29);
+    AdvanceCtrl::getInstance().openTarget(0);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(AdvanceTest, PowerGrades) {
+    const std::vector<std::tuple<int64_t, int64_t, int64_t>> cases = {
+        {59, 100, 1},
+        {60, 100, 2},
+        {80, 100, 3},
+        {90, 100, 4},
+        {99, 100, 4},
+        {100, 100, 5},
+        {99899, 100, 5},
+        {500, 0, 5},
+        {0, 0, 1},
+        {0, 100, 1},
+        // Far above the recommendation is still the top grade.
+        {5000, 0, 5},
+        {100000, 100, 5}};
+    for (const auto& [power, recommended, grade] : cases)
+        EXPECT_EQ(AdvanceModel::getPowerRange(power, recommended), grade)
+            << power << "/" << recommended;
+}
+
+TEST_F(AdvanceTest, RatingBands) {
+    const std::vector<std::tuple<int64_t, int64_t, double>> cases = {
+        {0, 1, 5},   {4, 1, 5},   {24, 1, 24},   {25, 2, 25},
+        {50, 3, 50}, {75, 4, 75}, {100, 4, 100}, {150, 4, 100}};
+    for (const auto& [rate, band, percent] : cases) {
+        const auto b = AdvanceModel::getProgressData(rate);
+        EXPECT_EQ(b.index, band) << rate;
+        EXPECT_EQ(b.percent, percent) << rate;
+    }
+}
+
+TEST_F(AdvanceTest, RiseRowsFilterSortAndWordTheirRecommendation) {
+    Value promote = Value::table();
+    promote.set(3, record({{"display_lev", Value(1)}, {"recommend", Value("穿戴%s装备")}}));
+    promote.set(12, record({{"display_lev", Value(1)}, {"recommend", Value("%s级%s阶")}}));
+    promote.set(13, record({{"display_lev", Value(1)}, {"recommend", Value("%s级%s阶")}}));
+    promote.set(
+        20,
+        record({{"display_lev", Value(1)}, {"is_hide", Value(1)}, {"recommend", Value("满%s")}}));
+    promote.set(21, record({{"display_lev", Value(99)}, {"recommend", Value("x")}}));
+    promote.set(22, record({{"display_lev", Value(1)}, {"recommend", Value("%d%s%s")}}));
+    replaceTable("Promote", promote);
+    login(30);
+    rise(values(3, {4, 1, 5, 60}) + "," + values(12, {3, 12, 40, 10}) + "," +
+         values(13, {3, 12, 40, 20}) + "," + values(20, {5, 10, 100}) + "," +
+         values(22, {1, 2, 30}));
+    std::vector<int64_t> ids;
+    for (const auto& r : model().getRiseList())
+        ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<int64_t>{12, 13, 22, 3})) << "by rate; hidden at 100; level";
+    EXPECT_EQ(model().recommendLine(12), "40级3阶 (12/40)");
+    EXPECT_EQ(model().recommendLine(13), "3级40阶 (12/40)");
+    EXPECT_EQ(model().recommendLine(20), "满10 (5/10)") << "three values: (T, 0)";
+    EXPECT_NE(model().recommendLine(3).find("<div fontcolor="), std::string::npos);
+    // A template asking more than it is given reads nothing beyond its values.
+    EXPECT_EQ(model().recommendLine(22), "20 (1/2)");
+}
+
+TEST_F(AdvanceTest, WaysKeepTheMarriageRuleAndPutFinishedOnesLast) {
+    Value catalog = Value::table();
+    catalog.set(1, record({{"lev_min", Value(30)},
+                           {"lev_max", Value(40)},
+                           {"priority", Value(1)},
+                           {"name", Value("银")}}));
+    catalog.set(2,
+                record({{"lev_min", Value(31)}, {"lev_max", Value(50)}, {"priority", Value(2)}}));
+    replaceTable("Promote_Catalog", catalog);
+    Value ways = Value::table();
+    const auto way = [&](int64_t id, int64_t prio, int64_t res, const char* name) {
+        ways.set(id, record({{"id", Value(id)},
+                             {"belong_catalog_id", Value(1)},
+                             {"priority", Value(prio)},
+                             {"resource_id", Value(res)},
+                             {"channel_name", Value(name)},
+                             {"display_lev", Value(1)}}));
+    };
+    way(1, 1, 51, "甲");
+    way(2, 9, 52, "乙");
+    way(10035, 3, 53, "丙");
+    way(10036, 4, 54, "丁");
+    replaceTable("Promote_Way", ways);
+    login(30);
+    const auto list = model().getResourceList();
+    ASSERT_EQ(list.size(), 1u) << "level 30 is inside 30..40 only";
+    EXPECT_EQ(list[0].desc, "甲、丙、乙") << "an unmarried role never sees 10036";
+    play(R"([{"send": 20101, "fields": {"resource": [{"code": 51, "val": 1}]}}])");
+    std::vector<int64_t> order;
+    for (const auto& w : model().getResourceWays(1))
+        order.push_back(w.conf["id"].toInt());
+    EXPECT_EQ(order, (std::vector<int64_t>{10035, 2, 1}));
+    EXPECT_TRUE(model().getResourceWays(7).empty());
+}
+
+TEST_F(AdvanceTest, TheGuideWindowAsksEachTabOnceAnOpening) {
+    login(30);
+    AdvanceCtrl::getInstance().openAdvancePanel(true, Value(2));
+    auto* panel = AdvanceCtrl::getInstance().mainUi();
+    ASSERT_TRUE(panel && panel->isOpen());
+    drain();
+    EXPECT_EQ(sentCount(20101), 1u);
+    EXPECT_EQ(sentCount(20100), 0u);
+    ASSERT_TRUE(panel->resourceUi);
+    EXPECT_EQ(panel->resourceUi->grade_image->getTag(), 1);
+    panel->openTagByName(Value(1));
+    panel->openTagByName(Value(1));
+    drain();
+    EXPECT_EQ(sentCount(20100), 1u);
+    AdvanceCtrl::getInstance().openAdvancePanel(false);
+    EXPECT_FALSE(AdvanceCtrl::getInstance().mainUi());
+    AdvanceCtrl::getInstance().openAdvancePanel(true);
+    drain();
+    EXPECT_EQ(sentCount(20100), 2u);
+    AdvanceCtrl::getInstance().openWayPanel(true, {});
+    ASSERT_TRUE(AdvanceCtrl::getInstance().wayUi()->txtTips);
+    AdvanceCtrl::getInstance().openWayPanel(false);
+}
+
+TEST_F(AdvanceTest, TheListWindowShowsTheOpeningListAndReusesRows) {
+    login(30);
+    AdvanceCtrl::getInstance().openView();
+    auto* view = AdvanceCtrl::getInstance().advanceUi();
+    ASSERT_TRUE(view && view->isOpen());
+    EXPECT_EQ(view->_keys, game::AdvanceView::kOpeningKey);
+    // The opening list: levels 15, 22, 25, 20 and 30 of the first sub-entry, at level 30.
+    for (int i = 0; i < 10; ++i)
+        step(0.11);
+    EXPECT_EQ(view->units.size(), 5u);
+    const Value leaves = base::Config::get("GuideData")[1]["content"][1]["content"];
+    view->showUnits(leaves, "another");
+    EXPECT_EQ(view->units.size(), 5u) << "pooled rows come back at once";
+    EXPECT_TRUE(view->_pool.empty());
+    recordLink("MissionCtrl.gotoHongChen");
+    calls.clear();
+    view->units[0]->onTouch();
+    EXPECT_EQ(calls, (std::vector<std::string>{"MissionCtrl.gotoHongChen"}));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/activity/activity_fixture.h"
+#include "game/chief/chief_const.h"
+#include "game/chief/chief_ctrl.h"
+#include "game/chief/view/chief_result_panel.h"
+#include "game/chief/view/chief_side_viwe.h"
+#include "services/global_event.h"
+#include "support/value_records.h"
+
+namespace {
+
+using activity_testing::ActivityTest;
+using engine::Value;
+using game::ChiefCtrl;
+using testing_support::record;
+
+class ChiefCtrlTest : public ActivityTest {
+  protected:
+    void SetUp() override {
+        ActivityTest::SetUp();
+        Value maps = base::Config::get("Map");
+        maps.set(30200, record({{"bid", Value(30200)}, {"type", Value(12)}}));
+        maps.set(30201, record({{"bid", Value(30201)}, {"type", Value(12)}}));
+        Value floors = Value::table();
+        floors.set(1, record({{"exp_mults", Value(150)}, {"score_max", Value(99)}}));
+        floors.set(2, record({{"exp_mults", Value(200)}, {"score_max", Value(199)}}));
+        replaceTable("XiuLuoScene", floors);
+        Value bands = Value::table();
+        bands.append(record({{"min_lev", Value(1)},
+                             {"max_lev", Value(60)},
+                             {"hero_exp", Value(101)},
+                             {"exp", Value(200)},
+                             {"coin", Value(0)}}));
+        replaceTable("XiuLuoSceneExp", bands);
+    }
+    ChiefCtrl& ctrl() { return ChiefCtrl::getInstance(); }
+    // One page of `count` rows from `ord` on, rank = ordinal.
+    void page(int64_t ord, int64_t count, int64_t firstRid = 100) {
+        std::string rows;
+        for (int64_t i = 0; i < count; ++i)
+            rows += std::string(i ? "," : "") + R"({"rank": )" + std::to_string(ord + i) +
+                    R"(, "rid": )" + std::to_string(firstRid + i) +
+                    R"(, "srv_id": "s1_3", "name": "n", "score": 1})";
+        play(R"([{"send": 18865, "fields": {"career": 0, "ord": )" + std::to_string(ord) +
+             R"(, "num": 10, "rank_list": [)" + rows + "]}}]");
+    }
+};
+
+TEST_F(ChiefCtrlTest, IncomePerFloorRoundsEachProductUp) {
+    login(30);
+    EXPECT_EQ(ctrl().getExpCoinByFloor(1), (std::array<int64_t, 3>{152, 300, 0}));
+    EXPECT_EQ(ctrl().getExpCoinByFloor(9), (std::array<int64_t, 3>{0, 0, 0})) << "no floor row";
+}
+
+TEST_F(ChiefCtrlTest, PagesMergeByRoleStaySortedAndAFirstPageStartsAgain) {
+    login(30);
+    page(11, 3, 200);
+    page(1, 2, 100);
+    ASSERT_EQ(ctrl().getData().getRankList().size(), 2u) << "a first page replaces the list";
+    page(11, 2, 200);
+    page(11, 2, 200);
+    const auto& list = ctrl().getData().getRankList();
+    ASSERT_EQ(list.size(), 4u) << "repeated roles update in place";
+    for (size_t i = 1; i < list.size(); ++i)
+        EXPECT_LE(list[i - 1]["rank"].toInt(), list[i]["rank"].toInt());
+    EXPECT_EQ(ctrl().getData().getMyArgsInfo()["ord"].toInt(), 11);
+}
+
+// `ord` is one byte on the wire: paging stops at the last page it can ask for.
+TEST_F(ChiefCtrlTest, RankingPagesPast255AreNotAsked) {
+    login(30);
+    for (int64_t ord = 1; ord <= 251; ord += 10)
+        page(ord, 10, 1000 + ord);
+    auto& panel = ctrl().getResultPanel();
+    ASSERT_TRUE(panel.isOpen()) << "a page opens the window";
+    EXPECT_EQ(ctrl().getData().getRankList().size(), 260u);
+    EXPECT_EQ(panel.next_num, 261);
+    const size_t before = sentCount(18865);
+    panel.onBottomBounce();
+    drain();
+    EXPECT_EQ(sentCount(18865), before) << "ord 261 does not fit";
+    EXPECT_FALSE(ctrl().sender18865(0, 256, 10));
+    EXPECT_TRUE(ctrl().sender18865(0, 255, 10));
+    drain();
+    EXPECT_EQ(sentField(18865, "ord").back(), 255);
+}
+
+TEST_F(ChiefCtrlTest, TheRankingRowsMakeSixLabelsOncePerIndex) {
+    login(30);
+    page(1, 10);
+    auto& panel = ctrl().getResultPanel();
+    const size_t labels = panel.scroll->getInnerContainer()->getChildrenCount();
+    EXPECT_EQ(panel.item_list.size(), 10u);
+    EXPECT_TRUE(panel.arrow_hint->isVisible());
+    page(1, 10);
+    panel.changeTabBarIndex(1);
+    page(1, 9);
+    EXPECT_EQ(panel.scroll->getInnerContainer()->getChildrenCount(), labels)
+        << "refilled, not made again";
+    EXPECT_FALSE(panel.arrow_hint->isVisible()) << "nine rows";
+    panel.onBottomBounce();
+    panel.onBottomBounce();
+    drain();
+    EXPECT_EQ(sentField(18865, "ord").back(), 10) << "one page per second";
+}
+
+TEST_F(ChiefCtrlTest, AttacksWaitForTheFloorsAndLeavingAFloorAsksFirst) {
+    login(30);
+    enterMap(30200);
+    ASSERT_TRUE(ctrl().isXiuLuoReadyScene());
+    ctrl().clickPlayerFunc(record({{"srv_id", Value("s2_1")}, {"rid", Value(5)}}));
+    EXPECT_EQ(lastToast(), "活动开始后才可点击攻击！");
+    ctrl().exitXiuLuoScene();
+    drain();
+    EXPECT_EQ(sentCount(18862), 1u) << "the ready area leaves at once";
+    ASSERT_TRUE(ctrl().sideUi()) << "a contest scene shows the side panel";
+
+    enterMap(30201);
+    ctrl().clickPlayerFunc(record({{"srv_id", Value("s2_1")}, {"rid", Value(5)}}));
+    play(R"([{"expect": 18863, "fields": {"rid": 5, "string": "s2_1"}}])");
+    ctrl().exitXiuLuoScene();
+    drain();
+    EXPECT_EQ(sentCount(18862), 1u) << "a floor asks first";
+
+    enterMap(1001);
+    EXPECT_FALSE(ctrl().sideUi());
+}
+
+TEST_F(ChiefCtrlTest, SceneInformationBelongsToTheCrossFlagAndTheClaimFlies) {
+    login(30);
+    enterMap(30201);
+    play(R"([{"send": 18866, "fields": {"score": 5}}])");
+    EXPECT_TRUE(ctrl().getData().getSideInfo().isNil()) << "nothing held: nothing patched";
+    play(
+        R"([{"send": 18864, "fields": {"floor": 1, "score": 3, "end_time": 1, "reward_flag": 1}}])");
+    auto side = ctrl().sideUi();
+    ASSERT_TRUE(side);
+    EXPECT_TRUE(side->reward_box->isVisible());
+    EXPECT_EQ(side->bottom_line->describe(), "积分达到100可进入第2层");
+    EXPECT_EQ(side->floor_time->describe(), "00分00秒") << "an end already past";
+
+    std::vector<std::string> order;
+    const auto a = services::GlobalEvent::getInstance().Bind(
+        game::ChiefConstants::GET_REWARD_SUCCESS,
+        [&](const services::EventArgs&) { order.push_back("reward"); });
+    const auto b = services::GlobalEvent::getInstance().Bind(
+        game::ChiefConstants::GET_XIULUO_SCENE_INFO, [&](const services::EventArgs& e) {
+            order.push_back("info " + e[0]["reward_flag"].toText());
+        });
+    side->onRewardTap();
+    play(
+        R"([{"expect": 18868}, {"send": 18868, "fields": {"code": 1, "msg": "ok", "reward_flag": 2}}])");
+    EXPECT_EQ(order, (std::vector<std::string>{"reward", "info 2"}));
+    EXPECT_FALSE(side->reward_box->isVisible());
+    services::GlobalEvent::getInstance().UnBind(a);
+    services::GlobalEvent::getInstance().UnBind(b);
+
+    ctrl().getData().setCrossState(1);
+    EXPECT_TRUE(ctrl().getData().getSideInfo().isNil());
+}
+
+}  // namespace

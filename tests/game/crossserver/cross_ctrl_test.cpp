@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/activity/activity_fixture.h"
+#include "game/cross/cross_model.h"
+#include "game/crossserver/cross_ctrl.h"
+#include "game/crossserver/ui/cross_panel.h"
+#include "game/crossserver/ui/cross_prog_ui.h"
+#include "services/global_event.h"
+#include "support/value_records.h"
+
+namespace {
+
+using activity_testing::ActivityTest;
+using engine::Value;
+using game::CrossModel;
+
+class CrossCtrlTest : public ActivityTest {
+  protected:
+    // Chat opens at step 1, the ranking at step 2.
+    void SetUp() override {
+        ActivityTest::SetUp();
+        Value sys = Value::table();
+        for (const auto& [id, need] : std::vector<std::pair<int64_t, int64_t>>{
+                 {game::CrossServerTarget::Chat, 1}, {game::CrossServerTarget::Rank, 2}})
+            sys.set(id, testing_support::record({{"id", Value(id)},
+                                                 {"name", Value("f")},
+                                                 {"need_step", Value(need)},
+                                                 {"is_open", Value(1)}}));
+        replaceTable("ControlSys", sys);
+    }
+    CrossModel& model() { return CrossModel::getInstance(); }
+    void world(int64_t openDay) {
+        play(R"([{"send": 10921, "fields": {"world_lev": 50, "open_day": )" +
+             std::to_string(openDay) + "}}]");
+    }
+    void prog(int64_t isOpen, int64_t step, int64_t val = 10, int64_t tar = 9000) {
+        play(R"([{"send": 18400, "fields": {"is_open": )" + std::to_string(isOpen) +
+             R"(, "merge_index": 0, "step": )" + std::to_string(step) + R"(, "val": )" +
+             std::to_string(val) + R"(, "tar_val": )" + std::to_string(tar) + "}}]");
+    }
+    // Step 1 with servers "s1_9", "s1_10" (the own server "s1_3" has a reward to claim).
+    void steps() {
+        play(R"([{"send": 18402, "fields": {"step_list": [
+          {"step": 1, "srv_list": [
+            {"srv_id": "s1_9", "val": 1}, {"srv_id": "s1_10", "val": 2},
+            {"srv_id": "s1_3", "val": 77, "can_reward": 1,
+             "role_list": [{"rid": 7, "srv_id": "s1_3", "name": "甲"}]}]},
+          {"step": 2, "srv_list": [{"srv_id": "s1_5", "val": 1}]},
+          {"step": 1, "srv_list": [{"srv_id": "x_1"}]}]}}])");
+    }
+    std::vector<std::string> stepNos(int64_t step) {
+        std::vector<std::string> out;
+        if (const auto* l = model().getStepData(step))
+            for (const auto& p : *l)
+                out.push_back(p.no);
+        return out;
+    }
+};
+
+TEST_F(CrossCtrlTest, ServerNumbersAndPlatformTags) {
+    const std::vector<std::pair<std::optional<std::string>, std::string>> nos = {
+        {"torvak_s1_12", "12"}, {"a_b", "b"}, {"plain", "plain"}, {"x_", ""}, {std::nullopt, "1"}};
+    for (const auto& [id, no] : nos)
+        EXPECT_EQ(CrossModel::getSrvNo(id), no) << id.value_or("<none>");
+    const std::vector<std::pair<std::string, std::optional<std::string>>> tags = {
+        {"torvak", "S"},           {"torvakios", "F"}, {"torvakm", "M"},        {"torvakn", "N"},
+        {"torvakx", std::nullopt}, {"", std::nullopt}, {"TORVAK", std::nullopt}};
+    for (const auto& [code, tag] : tags)
+        EXPECT_EQ(CrossModel::getTorvakName(code), tag) << code;
+    EXPECT_EQ(CrossModel::getSrvRoleName("乙", "torvak_s1_12"), "[S12]乙");
+}
+
+TEST_F(CrossCtrlTest, StartsOnceFromTheOpenLevelAndDay) {
+    login(44);
+    world(10);
+    EXPECT_EQ(sentCount(18400), 0u);
+    levelUp(45);
+    EXPECT_EQ(sentCount(18400), 1u);
+    levelUp(46);
+    world(11);
+    EXPECT_EQ(sentCount(18400), 1u);
+}
+
+TEST_F(CrossCtrlTest, WaitsForTheWorldDataBeforeStarting) {
+    login(60);
+    EXPECT_EQ(sentCount(18400), 0u);
+    world(3);
+    EXPECT_EQ(sentCount(18400), 0u) << "day 3 is before the opening day";
+    world(4);
+    EXPECT_EQ(sentCount(18400), 1u);
+}
+
+TEST_F(CrossCtrlTest, TheIconFollowsIsOpenAndTheGatesFollowTheStep) {
+    login(60);
+    int iconEvents = 0;
+    const auto h = services::GlobalEvent::getInstance().Bind(
+        "ActivityContants.ACTIVITIES_ICON", [&](const services::EventArgs&) { ++iconEvents; });
+    EXPECT_FALSE(model().isChatOpen());
+    EXPECT_FALSE(model().isRankOpen());
+    prog(1, 1);
+    EXPECT_EQ(iconEvents, 1);
+    EXPECT_TRUE(item("crossserver"));
+    prog(1, 1);
+    EXPECT_EQ(iconEvents, 1) << "shown already";
+    EXPECT_TRUE(model().isChatOpen());
+    EXPECT_FALSE(model().isRankOpen()) << "rank opens at step 2";
+    prog(1, 2);
+    EXPECT_TRUE(model().isRankOpen());
+    EXPECT_FALSE(model().isCrossOpen(999)) << "no ControlSys row";
+    prog(0, 2);
+    EXPECT_EQ(iconEvents, 2);
+    services::GlobalEvent::getInstance().UnBind(h);
+}
+
+TEST_F(CrossCtrlTest, RankIsOpenFromLevel100WithoutARecord) {
+    login(100);
+    EXPECT_TRUE(model().isRankOpen());
+    EXPECT_FALSE(model().isChatOpen());
+}
+
+// Server numbers are compared as text, so "10" sorts before "9".
+TEST_F(CrossCtrlTest, StepListsSortAsTextKeepTheFirstElementAndTakeTheOwnValue) {
+    login(60);
+    prog(1, 1);
+    steps();
+    EXPECT_EQ(stepNos(1), (std::vector<std::string>{"10", "3", "9"}));
+    EXPECT_EQ(model().getProgData()["val"].toInt(), 77);
+    EXPECT_EQ(model().getTopStep(), 1) << "a reward waits in step 1";
+    play(R"([{"send": 18401, "fields": {"step": 1, "code": 1, "msg": "领取成功"}}])");
+    EXPECT_EQ(lastToast(), "领取成功");
+    EXPECT_EQ((*model().getStepData(1))[1].data["can_reward"].toInt(), 0);
+    EXPECT_EQ(model().getTopStep(), 2);
+}
+
+TEST_F(CrossCtrlTest, TheDefaultStepWithoutAClaim) {
+    login(60);
+    EXPECT_EQ(model().getTopStep(), 1) << "no record";
+    for (const auto& [step, top] :
+         std::vector<std::pair<int64_t, int64_t>>{{0, 1}, {1, 2}, {3, 4}, {4, 4}}) {
+        prog(1, step);
+        EXPECT_EQ(model().getTopStep(), top) << step;
+    }
+}
+
+TEST_F(CrossCtrlTest, TheGroupListDecidesWhoIsOfTheSameGroup) {
+    login(60);
+    EXPECT_TRUE(model().isTheSame(std::string("anything_1")));
+    play(R"([{"send": 10995, "fields": {"srv_list": [{"srv_id": "s1_3"}, {"srv_id": "s1_4"}]}}])");
+    EXPECT_TRUE(model().isTheSame(std::string("s1_4")));
+    EXPECT_FALSE(model().isTheSame(std::string("s2_1")));
+    EXPECT_TRUE(model().isTheSame(std::nullopt));
+}
+
+TEST_F(CrossCtrlTest, TheWindowAddsServerRowsOneByOneAndMoreAtTheBottom) {
+    login(60);
+    prog(1, 0);
+    std::string list;
+    for (int i = 1; i <= 7; ++i)
+        list += std::string(i > 1 ? "," : "") + R"({"srv_id": "s1_)" + std::to_string(i) +
+                R"(", "val": 1})";
+    game::CrossCtrl::getInstance().openProgPanel(true);
+    auto* panel = game::CrossCtrl::getInstance().getPanel();
+    ASSERT_TRUE(panel && panel->isOpen());
+    drain();
+    EXPECT_EQ(sentCount(18402), 1u);
+    play(R"([{"send": 18402, "fields": {"step_list": [{"step": 1, "srv_list": [)" + list +
+         "]}]}}]");
+    auto page = panel->getPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->select_step, 1);
+    EXPECT_EQ(page->shown.size(), 0u);
+    step(0.06);
+    EXPECT_EQ(page->shown.size(), 1u);
+    for (int i = 0; i < 10; ++i)
+        step(0.06);
+    EXPECT_EQ(page->shown.size(), 6u) << "the limit plus one";
+    page->onScrollBottom();
+    for (int i = 0; i < 3; ++i)
+        step(0.06);
+    EXPECT_EQ(page->shown.size(), 7u);
+    const size_t made = page->shown.size() + page->pool.size();
+    page->selectStep(1, true);
+    for (int i = 0; i < 10; ++i)
+        step(0.06);
+    EXPECT_EQ(page->shown.size() + page->pool.size(), made) << "rows are reused";
+    game::CrossCtrl::getInstance().openProgPanel(false);
+    step(0.05);
+    EXPECT_FALSE(panel->isOpen());
+}
+
+}  // namespace
