@@ -21,6 +21,12 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_shop_windows.h"
+#include "game/action/skytreasure/action_sky_treasure_panel.h"
+#include "game/action/skytreasure/action_sky_treasure_view.h"
+#include "game/action/travelshop/travel_shop_main_panel.h"
+#include "game/action/travelshop/travel_shop_main_view.h"
+#include "game/action/treasure/action_treasure_buy_alert.h"
 #include "game/action/view/action_panel.h"
 #include "game/arena/new/arena_ctrl.h"
 #include "game/arena/new/arena_main_ui.h"
@@ -125,6 +131,41 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         closeEventWindow();
         common::CommonAlert::SaveLocalTime().clear();
         JewelTest::TearDown();
+    }
+
+    // ---- the event shops
+    static game::ActionCtrl& action() { return game::ActionCtrl::getInstance(); }
+    static game::ActionSkyTreasurePanel& hunt() {
+        return action().shopWindows().getSkyTreasurePanel();
+    }
+    static game::TravelShopMainPanel& travel() { return action().shopWindows().getTravelShop(); }
+    // The hunt open; with `board` its state answered and its board built.
+    void huntReady(bool board) {
+        action().openSkyTreasurePanel();
+        drain();
+        if (!board) return;
+        std::string squares;
+        for (int i = 1; i <= 35; ++i)
+            squares += (i > 1 ? "," : "") + std::string(R"({"index": )") + std::to_string(i) +
+                       R"(, "index_type": 2})";
+        play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "map_id": 1, "my_index": 1,
+                  "today_times": 0, "index_list": [)" +
+             squares + R"(]}}, {"wait": 2.0}])");
+    }
+    void crowdOrder() {
+        play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "list": [{"type": 10,
+                  "order_bid": 12, "version": 3, "rest": 0, "total": 100,
+                  "item_list": [{"item_bid": 1, "item_cnt": 1}], "shelf": 1}]}}])");
+    }
+    static game::ActionTreasureVoPtr crowdVo() {
+        return action().getData().getTreasureVoByKey(10, 12, 3);
+    }
+    void merchant(int64_t asset) {
+        if (!travel().isOpen()) action().openTravelShop();
+        play(R"([{"send": 12857, "fields": {"end_time": 1900000000, "shop_status": 1,
+                  "end_time2": 1800000000, "asset": )" +
+             std::to_string(asset) + R"(, "asset_cnt": 20, "item_bid": 0, "item_cnt": 0,
+                  "goods_list": [], "extra_list": []}}])");
     }
 
     static constexpr int64_t kNow = 1'000'000;
@@ -995,6 +1036,38 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              cicadaResult(false);
              tap(cicadaCard(1));
              tap(cicadaCard(2));
+         }},
+        {"dice hunt throw paid in gold (16672)", 16672, [&] { huntReady(true); },
+         [&] { hunt().getMainView()->clickTouziBtnFunc(1); }, [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 16672, "fields": {"code": 0, "msg": ""}}])"); },
+         // The board not built yet: no throw is priced.
+         [&] {
+             hunt().close();
+             huntReady(false);
+             hunt().getMainView()->clickTouziBtnFunc(1);
+             tapButton("确定", false);
+             hunt().close();
+         }},
+        {"crowd treasure shares (16632)", 16632, [&] { crowdOrder(); },
+         [&] { game::ActionTreasureBuyAlert::show(&action(), crowdVo(), 10); },
+         [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 16632, "fields": {"code": 1, "msg": "", "order_bid": 12}}])"); },
+         // An order the window no longer names buys nothing.
+         [&] {
+             game::ActionTreasureBuyAlert::show(&action(), game::ActionTreasureVo::New(), 10);
+             tapButton("确定", false);
+             outside();
+             action().closeTreasureBuyPanel();
+         }},
+        {"merchant refresh paid in gold (12859)", 12859, [&] { merchant(1); },
+         [&] { travel().getMainView()->touchFreshBtn(1); }, [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 12859, "fields": {"code": 1, "msg": "", "type": 1}}])"); },
+         // An asset the client cannot price pays nothing.
+         [&] {
+             merchant(250);
+             travel().getMainView()->touchFreshBtn(1);
+             tapButton("确定", false);
+             travel().close();
          }},
         // Last: its shop price stays filled for the rest of the table.
         {"beast advance buying its materials (15806)", 15806, [&] { beastPage(20); },
