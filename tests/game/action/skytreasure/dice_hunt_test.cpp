@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "base/label_sizing.h"
 #include "common/global_constants.h"
 #include "engine/core/director.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/skytreasure/action_sky_treasure_map.h"
 #include "game/action/skytreasure/action_sky_treasure_panel.h"
+#include "game/action/skytreasure/action_sky_treasure_reward.h"
+#include "game/action/skytreasure/action_sky_treasure_select_dice_view.h"
+#include "game/action/skytreasure/action_sky_treasure_story_panel.h"
 #include "game/action/skytreasure/action_sky_treasure_view.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -207,6 +211,70 @@ TEST_F(DiceHuntTest, ClosingIsRefusedDuringAThrowButCloseAllEndsIt) {
     panel().close();
     play(R"([{"wait": 0.1}])");
     EXPECT_FALSE(data().isSkyTreasurePlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceHuntTest, TheLuckyDiePickerPassesOneChosenNumber) {
+    std::vector<int64_t> chosen;
+    ctrl().openSkyTreasureSelectDiceView([&](int64_t n) { chosen.push_back(n); });
+    auto& picker = ctrl().shopWindows().getSkyTreasureSelectDiceView();
+    picker.confirm();
+    EXPECT_EQ(lastToast(), "请选择一个点数");
+    EXPECT_TRUE(picker.isOpen());
+    picker.choose(2);
+    picker.choose(5);
+    picker.confirm();
+    EXPECT_EQ(chosen, std::vector<int64_t>{5});
+    EXPECT_FALSE(picker.isOpen());
+    ctrl().openSkyTreasureSelectDiceView([&](int64_t n) { chosen.push_back(n); });
+    EXPECT_FALSE(picker.select.has_value()) << "each opening starts without a choice";
+    picker.closePicker();
+    EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(DiceHuntTest, LapRewardRowsComeOneByOneAndFollowTheirClaims) {
+    ctrl().openSkyRewardPanel();
+    play(R"([{"expect": 16674},
+             {"send": 16674, "fields": {"list": [
+               {"id": 1, "aim_str": "1次", "status": 1, "rewards": [{"item_bid": 1, "cnt": 1}]},
+               {"id": 2, "aim_str": "2次", "status": 0, "rewards": [{"item_bid": 1, "cnt": 1},
+                 {"item_bid": 2, "cnt": 1}, {"item_bid": 3, "cnt": 1}, {"item_bid": 4, "cnt": 1}]},
+               {"id": 3, "aim_str": "3次", "status": 2, "rewards": []},
+               {"id": 4, "aim_str": "4次", "status": 0, "rewards": []},
+               {"id": 5, "aim_str": "5次", "status": 0, "rewards": []}]}}, {"wait": 0.05}])");
+    auto& popup = ctrl().shopWindows().getSkyRewardPanel();
+    EXPECT_LT(popup.itemList.size(), 5u) << "rows appear one after the other";
+    play(R"([{"wait": 0.2}, {"wait": 0.2}, {"wait": 0.2}])");
+    ASSERT_EQ(popup.itemList.size(), 5u);
+    EXPECT_EQ(popup.scroll->getInnerContainerSize().height, 87 * 5 + 3);
+    EXPECT_EQ(popup.itemList[1]->btn_text, "可领取");
+    EXPECT_TRUE(popup.itemList[2]->dianLabel->isVisible()) << "four rewards: three cells and ...";
+    play(R"([{"send": 16675, "fields": {"code": 1, "msg": "", "id": 1, "status": 2,
+               "round_reward": 0}}])");
+    EXPECT_EQ(popup.itemList[1]->btn_text, "已领取");
+}
+
+TEST_F(DiceHuntTest, TheStoryIgnoresTouchesUntilItHasOpened) {
+    Value row = Value::table();
+    row.set("npc_name", Value("老者"));
+    row.set("desc", Value("你好"));
+    Value rewards = Value::table();
+    ctrl().openSkyTreasureStoryPanel(row, rewards);
+    auto& story = ctrl().shopWindows().getSkyTreasureStoryPanel();
+    EXPECT_FALSE(story.is_show);
+    play(R"([{"wait": 0.4}])");
+    EXPECT_TRUE(story.is_show);
+    EXPECT_TRUE(story.isOpen());
+}
+
+TEST_F(DiceHuntTest, PlayersNamesGoIntoTheRecordLinesAsText) {
+    Value record = Value::table();
+    record.set("role_name", Value("<img src='x'/>"));
+    record.set("reward", Value::table());
+    EXPECT_EQ(game::ActionSkyTreasureView::recordText(record).find("<img"), std::string::npos);
 }
 
 }  // namespace
