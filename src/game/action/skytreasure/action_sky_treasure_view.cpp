@@ -30,7 +30,10 @@
 #include "game/action/shop/shop_view_tool.h"
 #include "game/action/skytreasure/action_sky_treasure_map.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/game_events.h"
 #include "game/paid_requests.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 #include "services/game_net.h"
 #include "services/view_manager.h"
 
@@ -103,7 +106,16 @@ std::shared_ptr<ActionSkyTreasureView> ActionSkyTreasureView::New(ActionCtrl* ct
     return view;
 }
 
-ActionSkyTreasureView::~ActionSkyTreasureView() = default;
+ActionSkyTreasureView::~ActionSkyTreasureView() {
+    unbindGold();
+}
+
+void ActionSkyTreasureView::unbindGold() {
+    RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    if (gold_evt_ && role && role == gold_role_) role->UnBind(gold_evt_);
+    gold_role_ = nullptr;
+    gold_evt_ = 0;
+}
 
 void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
     const auto& g = common::GlobalConstants::getInstance();
@@ -190,6 +202,14 @@ void ActionSkyTreasureView::build(const engine::NodePtr& parent) {
     goldValue = common::CommonAssetItem::New(bottomPanel, kGold);
     goldValue->setPosition({w - 300, 30});
     goldValue->setValue(Value(shop_view::holding(kGold)));
+    if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) {
+        gold_role_ = role;
+        gold_evt_ = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [weak](const auto& a) {
+            const auto self = weak.lock();
+            if (!self || a.size() < 2 || a[0].toText() != "gold" || !self->goldValue) return;
+            self->goldValue->setValue(a[1]);
+        });
+    }
 }
 
 void ActionSkyTreasureView::updateSkyTreasureInfo() {
@@ -564,6 +584,7 @@ void ActionSkyTreasureView::finishWalk() {
 }
 
 void ActionSkyTreasureView::DeleteMe() {
+    unbindGold();
     if (gridMap) gridMap->DeleteMe();
     gridMap.reset();
     goldValue.reset();

@@ -50,6 +50,9 @@ class ActionSkyTreasureView : public std::enable_shared_from_this<ActionSkyTreas
     static std::shared_ptr<ActionSkyTreasureView> New(ActionCtrl* ctrl,
                                                       const engine::NodePtr& parent);
     ~ActionSkyTreasureView();
+    ActionSkyTreasureView() = default;
+    ActionSkyTreasureView(const ActionSkyTreasureView&) = delete;
+    ActionSkyTreasureView& operator=(const ActionSkyTreasureView&) = delete;
 
     void updateSkyTreasureInfo();
     void updateScoreTurnData();
@@ -96,7 +99,11 @@ class ActionSkyTreasureView : public std::enable_shared_from_this<ActionSkyTreas
     // The secret-shop warning before a throw or a lucky die while a shop is open.
     bool warnOpenShop(std::function<void()> goOn);
 
+    void unbindGold();
+
     std::unique_ptr<common::CommonAssetItem> goldValue;
+    void* gold_role_ = nullptr;  // the role record the gold binding is on
+    int64_t gold_evt_ = 0;
 };
 
 }  // namespace game
