@@ -21,9 +21,18 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_shop_windows.h"
 #include "game/action/dailygift/action_daily_gift_view.h"
 #include "game/action/partnercoming/partner_coming_panel.h"
 #include "game/action/secret/action_letter_panel.h"
+#include "game/action/shop/action_ex_shop_view.h"
+#include "game/action/skytreasure/action_sky_treasure_panel.h"
+#include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
+#include "game/action/skytreasure/action_sky_treasure_view.h"
+#include "game/action/travelshop/travel_shop_exchange_item.h"
+#include "game/action/travelshop/travel_shop_main_panel.h"
+#include "game/action/travelshop/travel_shop_main_view.h"
+#include "game/action/treasure/action_treasure_buy_alert.h"
 #include "game/action/view/action_panel.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/arena/new/arena_ctrl.h"
@@ -129,6 +138,58 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         closeEventWindow();
         common::CommonAlert::SaveLocalTime().clear();
         JewelTest::TearDown();
+    }
+
+    // ---- the event shops
+    static game::ActionCtrl& action() { return game::ActionCtrl::getInstance(); }
+    static game::ActionSkyTreasurePanel& hunt() {
+        return action().shopWindows().getSkyTreasurePanel();
+    }
+    static game::TravelShopMainPanel& travel() { return action().shopWindows().getTravelShop(); }
+    // The hunt open; with `board` its state answered and its board built.
+    void huntReady(bool board) {
+        action().openSkyTreasurePanel();
+        drain();
+        if (!board) return;
+        std::string squares;
+        for (int i = 1; i <= 35; ++i)
+            squares += (i > 1 ? "," : "") + std::string(R"({"index": )") + std::to_string(i) +
+                       R"(, "index_type": 2})";
+        play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "map_id": 1, "my_index": 1,
+                  "today_times": 0, "index_list": [)" +
+             squares + R"(]}}, {"wait": 2.0}])");
+    }
+    static game::ActionSkyTreasureSecretShop& secret() {
+        return action().shopWindows().getSecretShopPanel();
+    }
+    void merchantGoods(bool open) {
+        if (open && !travel().isOpen()) action().openTravelShop();
+        play(R"([{"send": 12857, "fields": {"end_time": 1900000000, "shop_status": 1,
+                  "end_time2": 1800000000, "asset": 1, "asset_cnt": 0, "item_bid": 0,
+                  "item_cnt": 0, "goods_list": [{"index": 1, "id": 1, "item_bid": 1,
+                  "item_cnt": 100, "pay_type": 1, "price": 10, "rest_time": 2, "items": [],
+                  "discount": 100, "effect": 0}], "extra_list": []}}])");
+    }
+    void secretShop(int64_t payType) {
+        if (!secret().isOpen()) action().openSecretShopPanel(Value(4), Value(kNow + 60));
+        play(R"([{"send": 16676, "fields": {"shop_id": 4, "item_list": [{"id": 1,
+                  "item_bid": 1, "item_cnt": 1, "limit": 5, "buy": 0, "pay_type": )" +
+             std::to_string(payType) + R"(, "price": 20, "discount": ""}]}}, {"wait": 0.3}])");
+    }
+    void crowdOrder() {
+        play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "list": [{"type": 10,
+                  "order_bid": 12, "version": 3, "rest": 0, "total": 100,
+                  "item_list": [{"item_bid": 1, "item_cnt": 1}], "shelf": 1}]}}])");
+    }
+    static game::ActionTreasureVoPtr crowdVo() {
+        return action().getData().getTreasureVoByKey(10, 12, 3);
+    }
+    void merchant(int64_t asset) {
+        if (!travel().isOpen()) action().openTravelShop();
+        play(R"([{"send": 12857, "fields": {"end_time": 1900000000, "shop_status": 1,
+                  "end_time2": 1800000000, "asset": )" +
+             std::to_string(asset) + R"(, "asset_cnt": 20, "item_bid": 0, "item_cnt": 0,
+                  "goods_list": [], "extra_list": []}}])");
     }
 
     static constexpr int64_t kNow = 1'000'000;
@@ -1181,6 +1242,64 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              cicadaResult(false);
              tap(cicadaCard(1));
              tap(cicadaCard(2));
+         }},
+        {"dice hunt throw paid in gold (16672)", 16672, [&] { huntReady(true); },
+         [&] { hunt().getMainView()->clickTouziBtnFunc(1); }, [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 16672, "fields": {"code": 0, "msg": ""}}])"); },
+         // The board not built yet: no throw is priced.
+         [&] {
+             hunt().close();
+             huntReady(false);
+             hunt().getMainView()->clickTouziBtnFunc(1);
+             tapButton("确定", false);
+             hunt().close();
+         }},
+        {"crowd treasure shares (16632)", 16632, [&] { crowdOrder(); },
+         [&] { game::ActionTreasureBuyAlert::show(&action(), crowdVo(), 10); },
+         [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 16632, "fields": {"code": 1, "msg": "", "order_bid": 12}}])"); },
+         // An order the window no longer names buys nothing.
+         [&] {
+             game::ActionTreasureBuyAlert::show(&action(), game::ActionTreasureVo::New(), 10);
+             tapButton("确定", false);
+             outside();
+             action().closeTreasureBuyPanel();
+         }},
+        {"merchant refresh paid in gold (12859)", 12859, [&] { merchant(1); },
+         [&] { travel().getMainView()->touchFreshBtn(1); }, [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 12859, "fields": {"code": 1, "msg": "", "type": 1}}])"); },
+         // An asset the client cannot price pays nothing.
+         [&] {
+             merchant(250);
+             travel().getMainView()->touchFreshBtn(1);
+             tapButton("确定", false);
+             travel().close();
+         }},
+        {"merchant goods paid in gold (12858)", 12858, [&] { merchantGoods(true); },
+         [&] { travel().getMainView()->cells_list[1]->costAlert(); },
+         [&] { tapButton("购买", false); },
+         [&] {
+             play(R"([{"send": 12858, "fields": {"code": 1, "msg": "", "index": 1,
+                       "rest_time": 1, "my_score": 0, "extra_list": []}}])");
+         },
+         // A slot cleared for the next layout offers nothing.
+         [&] {
+             travel().getMainView()->cells_list[1]->clearCellData();
+             travel().getMainView()->cells_list[1]->costAlert();
+             tapButton("购买", false);
+             travel().close();
+         }},
+        {"secret shop goods paid in gold (16677)", 16677, [&] { secretShop(1); },
+         [&] { secret().getMainView()->exchange(); }, [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 16677, "fields": {"code": 0, "msg": ""}}])"); },
+         // A shop whose goods have not come: nothing is priced.
+         [&] {
+             secret().close();
+             play(R"([{"wait": 0.1}])");
+             action().openSecretShopPanel(Value(5), Value(kNow + 60));
+             secret().getMainView()->exchange();
+             tapButton("确定", false);
+             secret().close();
          }},
         // Last: its shop price stays filled for the rest of the table.
         {"beast advance buying its materials (15806)", 15806, [&] { beastPage(20); },

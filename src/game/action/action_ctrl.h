@@ -34,6 +34,7 @@ class ActionWallPanel;
 class ActionPaperPanel;
 class ActionWallContentPanel;
 class PartnerComingPanel;
+struct ActionShopWindows;
 
 // The timed-event controller: asks which holidays are open, lists a group's holidays, loads
 // holiday records, claims, and keeps the store the event windows read.
@@ -336,8 +337,14 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void hander16637(const engine::Value& msg);
     void hander16638(const engine::Value& msg);
 
+    // The windows of the crowd treasure, the dice hunt and the shops, each made on first use
+    // and kept for the run (dropped at a director reset).
+    ActionShopWindows& shopWindows();
+
   private:
     void configTreasure();
+    void configShopWindows();
+    std::shared_ptr<ActionShopWindows> shop_windows_;
     struct Order {
         int64_t order_bid = 0;
         int64_t version = 0;
@@ -390,6 +397,13 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void sender16676(int64_t shopId);
     void sender16677(int64_t shopId, int64_t id, int64_t num);
     void sender16678(int64_t point);
+    // A throw paid in gold: once per confirming tap, never while one waits for its answer.
+    bool sender16672Paid(int64_t times);
+    // A secret-shop purchase priced in a currency, the same way.
+    bool sender16677Paid(int64_t shopId, int64_t id, int64_t num);
+    // The lucky-die picker, which hands the chosen number to `callback`.
+    void openSkyTreasureSelectDiceView(std::function<void(int64_t)> callback);
+    void closeSkyTreasureSelectDiceView();
     // The play guard: a throw plays for at most 10 seconds.
     void starPlaySkyTreasureCd();
     void removePlaySkyTreasureCd();
@@ -407,12 +421,17 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
 
   private:
     void configSkyTreasure();
+    // The hunt window's walk in play, ended at once (the play guard ran out).
+    void endSkyTreasureWalk();
     // The hunt window's redraws, each only while it is open.
     bool skyTreasureWindowOpen() const;
     engine::Value info_hander16672;
     uint64_t playSkyTreasureCdTime = 0;
     // ---- the travelling merchant and the partner arrival
   public:
+    // The merchant's purchase and paid refresh: once per confirming tap, not while one waits.
+    bool sender12858Paid(int64_t index);
+    bool sender12859Paid(int64_t type);
     void sender12857();
     void sender12858(int64_t index);
     void sender12859(int64_t type);

@@ -16,6 +16,7 @@
 #include "game/arena/trophy_arena_ctrl.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
+#include "game/paid_requests.h"
 #include "game/scene/scene_model.h"
 #include "services/global_event.h"
 
@@ -106,6 +107,14 @@ void ActionCtrl::sender12857() {
 }
 void ActionCtrl::sender12858(int64_t index) {
     sendRequest(12858, {{"index", Value(index)}});
+}
+bool ActionCtrl::sender12858Paid(int64_t index) {
+    const auto sent = PaidRequests::getInstance().send(12858, {{"index", Value(index)}});
+    return sent && *sent;
+}
+bool ActionCtrl::sender12859Paid(int64_t type) {
+    const auto sent = PaidRequests::getInstance().send(12859, {{"type", Value(type)}});
+    return sent && *sent;
 }
 void ActionCtrl::sender12859(int64_t type) {
     sendRequest(12859, {{"type", Value(type)}});

@@ -10,6 +10,7 @@
 #include "game/action/action_sky_treasure_events.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/game_request.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 
@@ -74,6 +75,19 @@ void ActionCtrl::sender16672(int64_t times) {
     starPlaySkyTreasureCd();
     sendRequest(16672, {{"times", Value(times)}});
 }
+bool ActionCtrl::sender16672Paid(int64_t times) {
+    if (data->isSkyTreasurePlaying()) return false;
+    const auto sent = PaidRequests::getInstance().send(16672, {{"times", Value(times)}});
+    if (!sent || !*sent) return false;
+    starPlaySkyTreasureCd();
+    return true;
+}
+bool ActionCtrl::sender16677Paid(int64_t shopId, int64_t id, int64_t num) {
+    if (num <= 0) return false;
+    const auto sent = PaidRequests::getInstance().send(
+        16677, {{"shop_id", Value(shopId)}, {"id", Value(id)}, {"num", Value(num)}});
+    return sent && *sent;
+}
 void ActionCtrl::sender16673() {
     sendRequest(16673);
 }
@@ -87,6 +101,7 @@ void ActionCtrl::sender16676(int64_t shopId) {
     sendRequest(16676, {{"shop_id", Value(shopId)}});
 }
 void ActionCtrl::sender16677(int64_t shopId, int64_t id, int64_t num) {
+    if (num <= 0) return;
     sendRequest(16677, {{"shop_id", Value(shopId)}, {"id", Value(id)}, {"num", Value(num)}});
 }
 void ActionCtrl::sender16678(int64_t point) {
@@ -102,6 +117,8 @@ void ActionCtrl::starPlaySkyTreasureCd() {
     playSkyTreasureCdTime = services::GlobalTimeTicket::getInstance().add(
         [this] {
             playSkyTreasureCdTime = 0;
+            // A walk still in play ends on its square, reported, rather than run unguarded.
+            if (data->isSkyTreasurePlaying()) endSkyTreasureWalk();
             data->setSkyTreasurePlaying(false);
         },
         kPlayGuardSeconds, 1);

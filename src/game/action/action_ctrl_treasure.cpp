@@ -11,6 +11,7 @@
 #include "game/action/action_ctrl_parts.h"
 #include "game/action/action_treasure_events.h"
 #include "game/game_request.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -24,6 +25,7 @@ namespace {
 
 // A tab name read as a number: the home tab's and the grade tabs' names.
 std::optional<int64_t> tabNumber(const std::string& name) {
+    if (name == ActionConstants::TreasureType::FirstPage) return 0;
     if (name.empty()) return std::nullopt;
     int64_t n = 0;
     for (const char c : name) {
@@ -37,6 +39,7 @@ std::optional<int64_t> tabNumber(const std::string& name) {
 
 void ActionCtrl::configTreasure() {
     buyers_16633.clear();
+    configShopWindows();
     const auto bind = [this](uint32_t number, void (ActionCtrl::*fn)(const Value&)) {
         const std::string name = "hander" + std::to_string(number);
         RegisterProtocal(number, name);
@@ -71,12 +74,17 @@ void ActionCtrl::sender16631() {
 }
 void ActionCtrl::sender16632(int64_t orderBid, int64_t version, int64_t type, int64_t buyCnt,
                              int64_t itemBid, int64_t itemCnt) {
-    sendRequest(16632, {{"order_bid", Value(orderBid)},
-                        {"version", Value(version)},
-                        {"type", Value(type)},
-                        {"buy_cnt", Value(buyCnt)},
-                        {"item_bid", Value(itemBid)},
-                        {"item_cnt", Value(itemCnt)}});
+    // Shares cost gold: the confirmation's tap pays once, and not while a purchase waits.
+    if (orderBid <= 0 || buyCnt <= 0) {
+        engine::logError("16632: no order or no shares; nothing bought");
+        return;
+    }
+    PaidRequests::getInstance().send(16632, {{"order_bid", Value(orderBid)},
+                                             {"version", Value(version)},
+                                             {"type", Value(type)},
+                                             {"buy_cnt", Value(buyCnt)},
+                                             {"item_bid", Value(itemBid)},
+                                             {"item_cnt", Value(itemCnt)}});
 }
 void ActionCtrl::sender16633(int64_t orderBid, int64_t version) {
     buyers_16633.send({orderBid, version},

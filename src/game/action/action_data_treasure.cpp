@@ -40,9 +40,9 @@ void ActionData::updateAllTreasureByType(int64_t page, const Value& answer) {
     treasure_holiday_bid = answer["holiday_bid"].toInt();
     treasure_remain_sec = answer["remain_sec"].toInt();
     curTreasureTimeTicket = answer["end_time"].toInt();
+    // Records dropped here stay whole for a window or cell that still holds one: an open buy
+    // window keeps buying the period it shows, never an emptied order 0.
     TreasureList& fresh = treasure_list[page];
-    for (const ActionTreasureVoPtr& vo : fresh)
-        vo->DeleteMe();
     fresh.clear();
     for (const Value& order : answer["list"].elements()) {
         if (!order.isTable()) {
@@ -102,9 +102,6 @@ ActionTreasureVoPtr ActionData::getTreasureVoByOrderId(int64_t type, int64_t ord
 }
 
 void ActionData::updateMyTreasureRecord(const Value& answer) {
-    if (myTreasureRecord)
-        for (const ActionTreasureVoPtr& vo : *myTreasureRecord)
-            vo->DeleteMe();
     TreasureList list;
     for (const Value& order : answer["order_list"].elements())
         if (order.isTable()) list.push_back(recordOf(order));

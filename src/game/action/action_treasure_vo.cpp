@@ -26,4 +26,32 @@ std::string ActionTreasureVo::getTreasureKey() const {
     return std::to_string(num("version")) + "_" + std::to_string(num("order_bid"));
 }
 
+namespace treasure_maths {
+
+int64_t progress(int64_t rest, int64_t total) {
+    if (total <= 0) return 0;
+    if (rest >= total) return 100;
+    if (rest <= 0) return 0;
+    return rest * 100 / total;
+}
+
+int64_t remaining(int64_t rest, int64_t total) {
+    return total > rest ? total - rest : 0;
+}
+
+bool soldOut(int64_t rest, int64_t total) {
+    return rest >= total;
+}
+
+int64_t numberCount(int64_t total, int64_t grade) {
+    return grade > 0 && total > 0 ? total / grade : 0;
+}
+
+int64_t maxShares(int64_t rest, int64_t total, int64_t grade) {
+    if (grade <= 0) return 0;
+    return remaining(rest, total) / grade * grade;
+}
+
+}  // namespace treasure_maths
+
 }  // namespace game

@@ -83,10 +83,11 @@ TEST_F(TreasureTest, HomePageKeepsGradeListsCurrentAndSortsByTagThenOrder) {
     EXPECT_EQ(keys(0), "8_3 2_9");
     EXPECT_EQ(data().getTreasureTimeTicket(), 1000);
     EXPECT_EQ(data().getTreasureSec(), 40);
-    // A page rebuilt clears its former records for the screens still holding them.
+    // A page rebuilt drops its former records, which stay whole for the screens still holding
+    // them (a buy window keeps buying the period it shows).
     const auto home = data().getTreasureVoByKey(0, 9, 2);
     play(R"([{"send": 16630, "fields": {"page": 0, "list": []}}])");
-    EXPECT_TRUE(home->get("order_bid").isNil());
+    EXPECT_EQ(home->num("order_bid"), 9);
     EXPECT_EQ(keys(0), "");
     EXPECT_TRUE(data().getTreasureVoByKey(0, 9, 2)->get("order_bid").isNil());
     EXPECT_EQ(data().getTreasureVoByOrderId(1, 9)->num("version"), 2);
@@ -132,6 +133,7 @@ TEST_F(TreasureTest, SingleIssueFollowUpsGoByTheCurrentTab) {
     };
     for (const Case& c : cases) {
         showTab(c.tab);
+        drain();  // the window's own questions on showing the tab
         const auto pagesBefore = pagesAsked().size();
         const auto mineBefore = sentField(16636, "order_bid").size();
         play(std::string(R"([{"send": 16634, "fields": {)") + c.answer + "}}, {\"wait\": 0.05}]");

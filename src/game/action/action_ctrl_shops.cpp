@@ -1,0 +1,222 @@
+// The windows of the crowd treasure, the dice hunt and the shops: made on first use, reached
+// by the openers through their links.
+#include "base/feature_links.h"
+#include "engine/core/director.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_shop_windows.h"
+#include "game/action/action_treasure_events.h"
+#include "game/action/shop/action_exchange_shop.h"
+#include "game/action/skytreasure/action_sky_treasure_panel.h"
+#include "game/action/skytreasure/action_sky_treasure_reward.h"
+#include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
+#include "game/action/skytreasure/action_sky_treasure_select_dice_view.h"
+#include "game/action/skytreasure/action_sky_treasure_story_panel.h"
+#include "game/action/travelshop/travel_shop_main_panel.h"
+#include "game/action/treasure/action_treasure_buy_panel.h"
+#include "game/action/treasure/action_treasure_panel.h"
+#include "game/action/treasure/action_treasure_rule_tips.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+Value at(const base::Args& a, size_t i) {
+    return i < a.size() ? a[i] : Value();
+}
+
+std::string textOf(const Value& v) {
+    if (v.isText()) return v.toText();
+    if (v.isNumber()) return std::to_string(v.toInt());
+    return {};
+}
+
+}  // namespace
+
+ActionShopWindows::~ActionShopWindows() = default;
+
+ActionTreasurePanel& ActionShopWindows::getTreasurePanel() {
+    if (!treasure_panel) treasure_panel = std::make_shared<ActionTreasurePanel>(ctrl);
+    return *treasure_panel;
+}
+
+ActionTreasureBuyPanel& ActionShopWindows::getTreasureBuyPanel() {
+    if (!treasure_buy_panel) treasure_buy_panel = ActionTreasureBuyPanel::New(ctrl);
+    return *treasure_buy_panel;
+}
+
+template <class T>
+static T& made(std::shared_ptr<T>& slot, ActionCtrl* ctrl) {
+    if (!slot) slot = std::make_shared<T>(ctrl);
+    return *slot;
+}
+
+ActionExchangeShop& ActionShopWindows::getActionExShopPanel() {
+    return made(exchange_shop, ctrl);
+}
+ActionSkyTreasurePanel& ActionShopWindows::getSkyTreasurePanel() {
+    return made(skyTreasurePanel, ctrl);
+}
+ActionSkyTreasureReward& ActionShopWindows::getSkyRewardPanel() {
+    return made(skyRewardPanel, ctrl);
+}
+ActionSkyTreasureSecretShop& ActionShopWindows::getSecretShopPanel() {
+    return made(secretShopPanel, ctrl);
+}
+ActionSkyTreasureSelectDiceView& ActionShopWindows::getSkyTreasureSelectDiceView() {
+    return made(selectDiceView, ctrl);
+}
+ActionSkyTreasureStoryPanel& ActionShopWindows::getSkyTreasureStoryPanel() {
+    return made(storyPanel, ctrl);
+}
+TravelShopMainPanel& ActionShopWindows::getTravelShop() {
+    return made(travelShopPanel, ctrl);
+}
+
+void ActionCtrl::openSkyTreasureSelectDiceView(std::function<void(int64_t)> callback) {
+    shopWindows().getSkyTreasureSelectDiceView().openPanelByCallBack(std::move(callback));
+}
+
+void ActionCtrl::closeSkyTreasureSelectDiceView() {
+    if (shop_windows_ && shop_windows_->selectDiceView)
+        shop_windows_->selectDiceView->closePicker();
+}
+
+void ActionCtrl::endSkyTreasureWalk() {
+    if (shop_windows_ && shop_windows_->skyTreasurePanel &&
+        shop_windows_->skyTreasurePanel->isOpen())
+        shop_windows_->skyTreasurePanel->finishWalk();
+}
+
+ActionShopWindows& ActionCtrl::shopWindows() {
+    if (!shop_windows_) shop_windows_ = std::make_shared<ActionShopWindows>(this);
+    return *shop_windows_;
+}
+
+void ActionCtrl::configShopWindows() {
+    // The windows of the last run go with the reset, while the services they unbind from
+    // still live.
+    static const bool hooked = [] {
+        engine::Director::getInstance().addResetHook(
+            "ActionCtrl.shopWindows", [] { ActionCtrl::self().shop_windows_.reset(); });
+        return true;
+    }();
+    (void)hooked;
+    shop_windows_.reset();
+
+    FeatureLinks::fill("ActionTreasurePanel.openTabByName", [this](const base::Args& a) {
+        shopWindows().getTreasurePanel().openTabByName(textOf(at(a, 0)), at(a, 1));
+        return Value();
+    });
+    FeatureLinks::fill("ActionTreasurePanel.close", [this](const base::Args&) {
+        if (shop_windows_ && shop_windows_->treasure_panel) shop_windows_->treasure_panel->close();
+        return Value();
+    });
+    FeatureLinks::fill("ActionTreasurePanel.getTabName", [this](const base::Args&) {
+        if (!shop_windows_ || !shop_windows_->treasure_panel) return Value();
+        const std::string name = shop_windows_->treasure_panel->getTabName();
+        return name.empty() ? Value() : Value(name);
+    });
+    FeatureLinks::fill("ActionTreasureBuyPanel.openTabByName", [this](const base::Args& a) {
+        shopWindows().getTreasureBuyPanel().openTabByName(textOf(at(a, 0)), textOf(at(a, 1)),
+                                                          at(a, 2).toObject<ActionTreasureVo>());
+        return Value();
+    });
+    FeatureLinks::fill("ActionTreasureBuyPanel.close", [this](const base::Args&) {
+        if (shop_windows_ && shop_windows_->treasure_buy_panel &&
+            shop_windows_->treasure_buy_panel->isOpen())
+            shop_windows_->treasure_buy_panel->close();
+        return Value();
+    });
+    const auto fill = [](const char* name, std::function<Value(const base::Args&)> fn) {
+        FeatureLinks::fill(name, std::move(fn));
+    };
+    fill("ActionExchangeShop.openPanelByData", [this](const base::Args& a) {
+        shopWindows().getActionExShopPanel().openPanelByData(at(a, 0), at(a, 1).truthy());
+        return Value();
+    });
+    fill("ActionExchangeShop.close", [this](const base::Args&) {
+        if (shop_windows_ && shop_windows_->exchange_shop && shop_windows_->exchange_shop->isOpen())
+            shop_windows_->exchange_shop->close();
+        return Value();
+    });
+    fill("ActionSkyTreasurePanel.open", [this](const base::Args&) {
+        auto& w = shopWindows().getSkyTreasurePanel();
+        if (!w.isOpen()) w.open();
+        return Value();
+    });
+    const auto hunt = [this]() -> ActionSkyTreasurePanel* {
+        if (!shop_windows_ || !shop_windows_->skyTreasurePanel) return nullptr;
+        return shop_windows_->skyTreasurePanel->isOpen() ? shop_windows_->skyTreasurePanel.get()
+                                                         : nullptr;
+    };
+    fill("ActionSkyTreasurePanel.close", [hunt](const base::Args&) {
+        if (auto* w = hunt()) w->requestClose();
+        return Value();
+    });
+    fill("ActionSkyTreasurePanel.isOpen",
+         [hunt](const base::Args&) { return Value(hunt() != nullptr); });
+    fill("ActionSkyTreasurePanel.updateInfoBySuccEvt", [hunt](const base::Args&) {
+        if (auto* w = hunt()) w->updateInfoBySuccEvt();
+        return Value();
+    });
+    fill("ActionSkyTreasurePanel.updateRecordList", [hunt](const base::Args&) {
+        if (auto* w = hunt()) w->updateRecordList();
+        return Value();
+    });
+    fill("ActionSkyTreasurePanel.moveIconToPosition", [hunt](const base::Args& a) {
+        if (auto* w = hunt()) w->moveIconToPosition(textOf(at(a, 0)));
+        return Value();
+    });
+    fill("ActionSkyTreasureReward.open", [this](const base::Args&) {
+        auto& w = shopWindows().getSkyRewardPanel();
+        if (!w.isOpen()) w.open();
+        return Value();
+    });
+    fill("ActionSkyTreasureReward.close", [this](const base::Args&) {
+        if (shop_windows_ && shop_windows_->skyRewardPanel &&
+            shop_windows_->skyRewardPanel->isOpen())
+            shop_windows_->skyRewardPanel->close();
+        return Value();
+    });
+    fill("ActionSkyTreasureSecretShop.openPanelByData", [this](const base::Args& a) {
+        shopWindows().getSecretShopPanel().openPanelByData(at(a, 0).toInt(), at(a, 1).toInt());
+        return Value();
+    });
+    fill("ActionSkyTreasureSecretShop.close", [this](const base::Args&) {
+        if (shop_windows_ && shop_windows_->secretShopPanel &&
+            shop_windows_->secretShopPanel->isOpen())
+            shop_windows_->secretShopPanel->close();
+        return Value();
+    });
+    fill("ActionSkyTreasureStoryPanel.openPanelByInfo", [this](const base::Args& a) {
+        shopWindows().getSkyTreasureStoryPanel().openPanelByInfo(at(a, 0), at(a, 1));
+        return Value();
+    });
+    fill("ActionSkyTreasureStoryPanel.close", [this](const base::Args&) {
+        if (shop_windows_ && shop_windows_->storyPanel && shop_windows_->storyPanel->isOpen())
+            shop_windows_->storyPanel->close();
+        return Value();
+    });
+    fill("TravelShopMainPanel.open", [this](const base::Args&) {
+        auto& w = shopWindows().getTravelShop();
+        if (!w.isOpen()) w.open();
+        return Value();
+    });
+    fill("TravelShopMainPanel.close", [this](const base::Args&) {
+        if (shop_windows_ && shop_windows_->travelShopPanel &&
+            shop_windows_->travelShopPanel->isOpen())
+            shop_windows_->travelShopPanel->close();
+        return Value();
+    });
+    FeatureLinks::fill("ActionTreasureRuleTips.updateRuleData", [](const base::Args& a) {
+        auto tips = ActionTreasureRuleTips::New(at(a, 0).toNumber(10));
+        tips->open();
+        tips->updateRuleData(at(a, 1));
+        return Value::object(std::static_pointer_cast<common::TipsBox>(tips));
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/core/value.h"
+#include "game/action/shop/action_ex_shop_item.h"
+#include "game/equip/ui/inlay/role_base_tab.h"
+
+namespace game {
+
+// The paged offer grid of the event shops: 2 x 4 cells a page; the shown page and the next are
+// built, a further page when the player turns onto the last built one; only the shown page and
+// its neighbours are visible. The cell kind and whether cells outlive a rebuild are the shop's.
+class ActionExShopPage : public RoleBaseTab, public std::enable_shared_from_this<ActionExShopPage> {
+  public:
+    static constexpr int cols = 2;
+    static constexpr int rows = 4;
+    static constexpr int one_page_num = cols * rows;
+    static constexpr double cell_width = ActionExShopItem::WIDTH;
+    static constexpr double cell_height = ActionExShopItem::HEIGHT;
+    using Callback = std::function<void(ActionExShopItem& cell, const engine::Value& offer)>;
+    enum class Kind { Exchange, Coupon, Secret };
+
+    static std::shared_ptr<ActionExShopPage> New(const engine::NodePtr& parent,
+                                                 const engine::Size& size, Kind kind);
+    ActionExShopPage(const engine::NodePtr& parent, const engine::Size& size, Kind kind);
+    ~ActionExShopPage() override;
+
+    // Rebuilds from the offers (the record's list) with their effect marks.
+    void updateHolidayVo(const engine::Value& offers, const engine::Value& itemEffectList);
+    // The cell of that offer redraws in place (keeping its glow and tag); the selection runs
+    // again when it is the selected one.
+    void updateHolidayAim(int64_t aim, const engine::Value& offer);
+    void addCallBack(Callback fn) { click_call_back = std::move(fn); }
+    void flyToBackPack(int64_t aim);
+    void createPage(int index);
+    void removePageByIndex(int index);
+    engine::Vec2 getPosByIndex(int slot) const;
+    void checkPageVisible();
+    void pageViewTurning();
+    void turnTo(int page);
+    void checkBtnStatus() override;
+    void DeleteMe() override;
+    int builtPages() const;
+    ActionExShopItem* selectedItem() const { return pre_select_item.get(); }
+    ActionExShopItemPtr cellOf(int64_t aim) const;
+
+    Kind kind;
+    std::map<int, ActionExShopItemPtr> item_list;  // by position in the whole list, from 1
+    ActionExShopItemPtr pre_select_item;
+    engine::Value aim_list;
+    ShopEffects item_effects;
+    int pages_num = 1;
+    int cur_page = 1;
+    int max_num = 0;
+    Callback click_call_back;
+
+  private:
+    void bindControls();
+    void selectItem(ActionExShopItem& cell);
+    void fillCell(int index, int slot);
+    ActionExShopItemPtr makeCell(const engine::NodePtr& page) const;
+};
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "game/action/skytreasure/action_sky_treasure_panel.h"
+
+#include "base/lazy_loader.h"
+#include "common/common_background.h"
+#include "common/common_tips_manager.h"
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/toasts.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_sky_treasure_events.h"
+#include "game/action/shop/shop_view_tool.h"
+#include "game/action/skytreasure/action_sky_treasure_view.h"
+
+namespace game {
+
+using engine::Value;
+
+ActionSkyTreasurePanel::ActionSkyTreasurePanel(ActionCtrl* owner) : ctrl(owner) {
+    open_mode = base::OpenMode::OPEN_ONLY;
+    close_mode = base::CloseMode::CLOSE_DESTROY;
+    is_full_screen = true;
+}
+
+ActionSkyTreasurePanel::~ActionSkyTreasurePanel() {
+    for (const auto h : events)
+        services::GlobalEvent::getInstance().UnBind(h);
+}
+
+void ActionSkyTreasurePanel::createRootWnd() {
+    const auto& g = common::GlobalConstants::getInstance();
+    auto root = engine::Layout::create();
+    root->setName("sky_treasure_panel");
+    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
+    root->setTouchEnabled(true);
+    root->setSwallowTouches(true);
+    root_wnd = root;
+    auto panel = common::createLayout(
+        root, 0, 0, engine::Size{double(g.SCREEN_WIDTH), double(g.SCREEN_HEIGHT)});
+    panel->setName("root_panel");
+    common::createSprite(common::PathTool::getSkyTreasureRes("skytreasure_bg"),
+                         g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0, panel);
+    common::createSprite(common::PathTool::getSkyTreasureRes("skytreasure_tgxb"),
+                         g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT - 30.0, panel);
+    const std::weak_ptr<ActionSkyTreasurePanel> weak = weak_from_this();
+    auto close_btn = common::CustomButton::New(panel, common::PathTool::getBtnRes("exit_icon"));
+    close_btn->getRoot()->setName("close_btn");
+    close_btn->setPosition(g.SCREEN_WIDTH - 50.0, g.SCREEN_HEIGHT - 40.0);
+    shop_view::onEnded(*close_btn, [weak] {
+        if (const auto self = weak.lock()) self->requestClose();
+    });
+    auto rule_btn = common::CustomButton::New(panel, common::PathTool::getCommonRes("tanhao2"));
+    rule_btn->getRoot()->setName("rule_btn");
+    rule_btn->setScale(0.8);
+    rule_btn->setPosition(50, g.SCREEN_HEIGHT - 40.0);
+    shop_view::onEnded(*rule_btn, [] {
+        const Value v = base::Config::get("BRTips")["tips"];
+        const auto& k = common::GlobalConstants::getInstance();
+        common::CommonTipsManager::getInstance().showCommonTipsII(
+            v.isText() ? v.toText() : v[1].toText(), {50, k.SCREEN_HEIGHT - 60.0});
+    });
+    mainView = ActionSkyTreasureView::New(ctrl, panel);
+    auto& bus = services::GlobalEvent::getInstance();
+    events.push_back(bus.Bind(ActionConstants::GET_SKYTREASURE_INFO, [weak](const auto&) {
+        const auto self = weak.lock();
+        if (self && self->mainView) self->mainView->updateSkyTreasureInfo();
+    }));
+    events.push_back(
+        bus.Bind(ActionConstants::SKYTREASURE_TOUZHI_SUCC, [weak](const services::EventArgs& a) {
+            const auto self = weak.lock();
+            if (self && self->mainView && a.size() >= 2)
+                self->mainView->playTouZiEffect(a[0].toInt(), a[1].toInt());
+        }));
+    events.push_back(bus.Bind(ActionConstants::GET_LUNHUI_REWARD_EVT, [weak](const auto&) {
+        const auto self = weak.lock();
+        if (self && self->mainView) self->mainView->updateRewardBtn();
+    }));
+    events.push_back(bus.Bind(common::CommonBackground::CloseOtherPanel, [weak](const auto&) {
+        const auto self = weak.lock();
+        if (self && self->isOpen()) self->close();
+    }));
+}
+
+void ActionSkyTreasurePanel::openCallback() {
+    if (ctrl) ctrl->sender16671();
+}
+
+void ActionSkyTreasurePanel::requestClose() {
+    if (ctrl && ctrl->getData().isSkyTreasurePlaying()) {
+        common::message2("当前正在投掷骰子...");
+        return;
+    }
+    close();
+}
+
+void ActionSkyTreasurePanel::closeCallback() {
+    for (const auto h : std::exchange(events, {}))
+        services::GlobalEvent::getInstance().UnBind(h);
+    if (mainView) mainView->DeleteMe();
+    mainView.reset();
+    // Whoever closed it, a throw in play ends with the window.
+    if (ctrl) ctrl->getData().setSkyTreasurePlaying(false);
+}
+
+void ActionSkyTreasurePanel::updateInfoBySuccEvt() {
+    if (!mainView) return;
+    mainView->updateScoreTurnData();
+    mainView->updateCostMatrial();
+}
+
+void ActionSkyTreasurePanel::updateRecordList() {
+    if (mainView) mainView->updateAwardList();
+}
+
+void ActionSkyTreasurePanel::moveIconToPosition(const std::string& code) {
+    if (mainView) mainView->moveIconToPosition(code);
+}
+
+void ActionSkyTreasurePanel::updateSecretShopList() {
+    if (mainView) mainView->updateSecretShopList();
+}
+
+void ActionSkyTreasurePanel::finishWalk() {
+    if (mainView) mainView->finishWalk();
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
+
+#include "base/label_sizing.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/time_tool.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/widgets/layout.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_sky_treasure_events.h"
+#include "game/action/shop/action_ex_shop_view.h"
+#include "services/game_net.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+int64_t serverNow() {
+    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
+}
+
+}  // namespace
+
+ActionSkyTreasureSecretShop::ActionSkyTreasureSecretShop(ActionCtrl* owner) : ctrl(owner) {
+    title_assets = common::PathTool::getTxtRes("shop_title");
+    open_mode = base::OpenMode::OPEN_ONLY;
+    close_mode = base::CloseMode::CLOSE_DESTROY;
+}
+
+ActionSkyTreasureSecretShop::~ActionSkyTreasureSecretShop() {
+    for (const auto h : events)
+        services::GlobalEvent::getInstance().UnBind(h);
+}
+
+void ActionSkyTreasureSecretShop::loadCallBack() {
+    const auto panel = getPanelContainer();
+    main_view = ActionSkyTreasureShopView::New(ctrl, panel);
+    const double w = panel ? panel->getContentSize().width : 1055;
+    const double h = panel ? panel->getContentSize().height : 600;
+    time_label = common::createLabel2(18, 309, {}, w - 20, h - 10, std::string(), panel);
+    time_label->setName("time_label");
+    time_label->setAnchorPoint({1, 0});
+    time_caption =
+        common::createLabel2(18, 302, {}, w - 200, h - 10, std::string("活动剩余时间："), panel);
+    time_caption->setName("time_caption");
+    time_caption->setAnchorPoint({1, 0});
+    const std::weak_ptr<ActionSkyTreasureSecretShop> weak = weak_from_this();
+    auto& bus = services::GlobalEvent::getInstance();
+    events.push_back(
+        bus.Bind(ActionConstants::GET_SKYTREASURE_SECRETSHOP, [weak](const services::EventArgs& a) {
+            const auto self = weak.lock();
+            if (!self || !self->ctrl || a.empty() || !self->main_view) return;
+            if (a[0].toInt() != self->shop_id) return;
+            const Value record = self->ctrl->getData().getTreasureSecretShopById(self->shop_id);
+            if (record.isTable()) self->main_view->updateHolidayVo(record, true);
+        }));
+    events.push_back(
+        bus.Bind(ActionConstants::BUY_SKYTREASURE_SHOP_SUCC, [weak](const services::EventArgs& a) {
+            const auto self = weak.lock();
+            if (!self || a.size() < 2 || !self->main_view || a[0].toInt() != self->shop_id ||
+                !self->main_view->page)
+                return;
+            const int64_t id = a[1].toInt();
+            self->main_view->flyToBackPack(id);
+            if (const auto cell = self->main_view->page->cellOf(id))
+                self->main_view->page->updateHolidayAim(id, cell->getHolidayVo());
+        }));
+}
+
+void ActionSkyTreasureSecretShop::openCallBack() {
+    if (ctrl && shop_id > 0) ctrl->sender16676(shop_id);
+}
+
+void ActionSkyTreasureSecretShop::closeCallBack() {
+    for (const auto h : std::exchange(events, {}))
+        services::GlobalEvent::getInstance().UnBind(h);
+    if (main_view) main_view->DeleteMe();
+    main_view.reset();
+    time_label.reset();
+    time_caption.reset();
+}
+
+void ActionSkyTreasureSecretShop::openPanelByData(int64_t shopId, int64_t closeTime) {
+    shop_id = shopId;
+    remain_sec = closeTime;
+    if (!isOpen()) open();
+    setLessTime(closeTime);
+}
+
+void ActionSkyTreasureSecretShop::setLessTime(int64_t closeTime) {
+    if (!engine::isLive(time_label)) return;
+    time_label->stopAllActions();
+    auto label = time_label;
+    auto caption = time_caption;
+    const auto show = [label, caption, closeTime] {
+        const int64_t left = closeTime - serverNow();
+        if (left > 0) {
+            label->setString(common::TimeTool::GetTimeFormatDayII(left));
+            caption->setString("活动剩余时间：");
+            caption->setPositionX(label->getPositionX() - label->getContentSize().width);
+            return true;
+        }
+        caption->setString("");
+        label->setString("活动已结束");
+        return false;
+    };
+    if (!show()) return;
+    time_label->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::DelayTime::create(1), engine::CallFunc::create([show, label] {
+             if (!show()) label->stopAllActions();
+         })})));
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "game/action/skytreasure/action_sky_treasure_story_panel.h"
+
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/global_constants.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/resource_names.h"
+#include "common/richlabel/rich_label.h"
+#include "common/spine_pool.h"
+#include "common/string_format.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/drawing/sprite.h"
+#include "game/action/shop/shop_view_tool.h"
+
+namespace game {
+
+using engine::Value;
+using TouchType = engine::Widget::TouchEventType;
+
+ActionSkyTreasureStoryPanel::ActionSkyTreasureStoryPanel(ActionCtrl* owner) : ctrl(owner) {
+    open_mode = base::OpenMode::OPEN_ONLY;
+    close_mode = base::CloseMode::CLOSE_DESTROY;
+}
+
+void ActionSkyTreasureStoryPanel::createRootWnd() {
+    const auto& g = common::GlobalConstants::getInstance();
+    is_show = false;
+    auto root = engine::Layout::create();
+    root->setName("sky_story_panel");
+    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
+    root->setTouchEnabled(true);
+    root->setSwallowTouches(true);
+    root_wnd = root;
+    const std::weak_ptr<ActionSkyTreasureStoryPanel> weak = weak_from_this();
+    root->addTouchEventListener([weak](engine::Widget*, TouchType t) {
+        const auto self = weak.lock();
+        if (!self || t != TouchType::ENDED || !self->is_show) return;
+        self->is_show = false;
+        self->close();
+    });
+    base_wnd = engine::Layout::create();
+    base_wnd->setName("base_wnd");
+    base_wnd->setContentSize(WIDTH, HEIGHT);
+    base_wnd->setAnchorPoint({0.5, 0.5});
+    base_wnd->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0 - 25);
+    base_wnd->setCascadeOpacityEnabled(true);
+    base_wnd->setBackGroundImageScale9Enabled(true);
+    base_wnd->setBackGroundImage(common::PathTool::getBgRes("bg_jianbian22"));
+    root->addChild(base_wnd);
+    lblDesc = common::createLabel2(20, 301, {}, WIDTH / 2 - 90, -30,
+                                   std::string("<点击任意地方继续>"), base_wnd);
+    lblDesc->setName("hint");
+    lblDesc->setVisible(false);
+    base_wnd->setScaleX(0);
+    base_wnd->setOpacity(0);
+    base_wnd->runAction(
+        engine::Sequence::create({engine::Spawn::create({engine::FadeIn::create(kOpenTime),
+                                                         engine::ScaleTo::create(kOpenTime, 1)}),
+                                  engine::CallFunc::create([weak] {
+                                      const auto self = weak.lock();
+                                      if (!self) return;
+                                      self->is_show = true;
+                                      if (self->lblDesc) self->lblDesc->setVisible(true);
+                                  })}));
+}
+
+void ActionSkyTreasureStoryPanel::openPanelByInfo(const Value& eventRecord, const Value& rewards) {
+    eventConfig = eventRecord;
+    rewardList = rewards;
+    if (!isOpen()) open();
+    setData(eventConfig, base_wnd, rewardList);
+}
+
+void ActionSkyTreasureStoryPanel::setData(const Value& eventRecord, const engine::NodePtr& parent,
+                                          const Value& rewards) {
+    if (!eventRecord.isTable() || !engine::isLive(parent) || !rewards.isTable()) return;
+    // The figure: a skeleton named by the design row, looked up as a plain resource name.
+    const std::string npc = eventRecord["npc_id"].isText()
+                                ? eventRecord["npc_id"].toText()
+                                : std::to_string(eventRecord["npc_id"].toInt());
+    common::createSprite(common::PathTool::getBgRes("bg_18"), 150, 40, parent)->setScale(0.75);
+    if (common::isPlainResourceName(npc)) {
+        auto figure = common::createEffectSpine(npc, {150, 40}, {0.5, 0}, true, "stand");
+        if (figure) {
+            figure->setName("npc");
+            figure->setScale(0.85);
+            parent->addChild(figure);
+        }
+    }
+    auto name = common::createLabel2(20, 301, {}, 330, HEIGHT - 40,
+                                     eventRecord["npc_name"].toText(), parent);
+    name->setName("npc_name");
+    auto talk = common::createRichLabel(18, 302, {0, 1}, {330, HEIGHT - 60}, 0, 0, 600);
+    talk->setName("npc_talk");
+    talk->setString(common::StringFormat("{0}", {eventRecord["desc"]}));
+    parent->addChild(talk);
+    const int64_t n = rewards.size();
+    const double x0 = 630 - 95.0 * static_cast<double>(n - 1) / 2;
+    int64_t i = 0;
+    for (const Value& r : rewards.elements()) {
+        const int64_t bid = r["item_bid"].toInt();
+        auto cell = common::AwardItem::New(parent);
+        cell->getRoot()->setName("reward_" + std::to_string(i + 1));
+        cell->setScale(0.85);
+        cell->setAnchorPoint(0.5, 0.5);
+        cell->setPosition(x0 + 95.0 * static_cast<double>(i), 70);
+        cell->setData(bid, r["cnt"].toInt());
+        cell->addDefaultTip();
+        const shop_view::GoodsName goods = shop_view::goodsName(bid, 301);
+        auto label = common::createLabel2(18, 301, {}, x0 + 95.0 * static_cast<double>(i) - 30, 15,
+                                          goods.name, parent);
+        label->setName("reward_name_" + std::to_string(i + 1));
+        if (goods.colour4) label->setTextColor(*goods.colour4);
+        ++i;
+    }
+}
+
+}  // namespace game

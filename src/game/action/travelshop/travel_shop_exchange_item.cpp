@@ -1,0 +1,221 @@
+#include "game/action/travelshop/travel_shop_exchange_item.h"
+
+#include "base/label_sizing.h"
+#include "common/asset_checks.h"
+#include "common/award_item.h"
+#include "common/common_alert.h"
+#include "common/common_goods_type.h"
+#include "common/goods_vo.h"
+#include "common/money_tool.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/string_format.h"
+#include "common/tips_help.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/enums_tables.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/layout.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/shop/shop_view_tool.h"
+#include "game/fatestone/fate_stone_calculate.h"
+#include "game/paid_requests.h"
+
+namespace game {
+
+using engine::Value;
+using TouchType = engine::Widget::TouchEventType;
+
+std::string TravelShopExchangeItem::discountText(int64_t discount) {
+    if (discount % 10 == 0) return std::to_string(discount / 10) + "折";
+    return std::to_string(discount / 10) + "." + std::to_string(discount % 10) + "折";
+}
+
+std::shared_ptr<TravelShopExchangeItem> TravelShopExchangeItem::New(ActionCtrl* ctrl) {
+    auto item = std::make_shared<TravelShopExchangeItem>();
+    item->ctrl = ctrl;
+    item->build();
+    return item;
+}
+
+void TravelShopExchangeItem::build() {
+    root = engine::Layout::create();
+    root->setName("travel_item");
+    root->setContentSize(WIDTH, HEIGHT);
+    root->setAnchorPoint({0.5, 0.5});
+    root->setTouchEnabled(true);
+    root->setBackGroundImage(common::PathTool::getBgRes("cell_bg"));
+    common::keepAliveWith(root, shared_from_this());
+    const std::weak_ptr<TravelShopExchangeItem> weak = weak_from_this();
+    root->addTouchEventListener([weak](engine::Widget*, TouchType type) {
+        const auto self = weak.lock();
+        if (!self || self->isLockState) return;
+        if (self->call_back) self->call_back(*self, self->unitD);
+        if (type != TouchType::ENDED || !self->unitD.isTable()) return;
+        if (self->unitD["rest_time"].toInt() == 0) {
+            common::message("此商品已售罄!");
+            return;
+        }
+        self->costAlert();
+    });
+}
+
+void TravelShopExchangeItem::setData(const Value& goods) {
+    unitD = goods;
+    if (goods.isTable()) onDataUpdate();
+}
+
+void TravelShopExchangeItem::onDataUpdate() {
+    if (!unitD.isTable()) return;
+    if (lockStateCon) lockStateCon->setVisible(false);
+    isLockState = false;
+    if (!container) {
+        auto c = engine::Layout::create();
+        c->setName("content");
+        c->setContentSize(WIDTH, HEIGHT);
+        root->addChild(c);
+        container = c;
+        cell = common::AwardItem::New(container);
+        cell->getRoot()->setName("goods_cell");
+        cell->setAnchorPoint(0.5, 0.5);
+        cell->setPosition(WIDTH / 2, HEIGHT / 2 + 10);
+        lblName = common::createLabel2(22, 302, {}, 20, HEIGHT - 30, std::string(), container);
+        lblName->setName("name");
+        assetsIcon = common::createSprite("", 0, 40, container);
+        assetsIcon->setScale(0.35);
+        lblScore = common::createLabel2(22, 309, {}, 0, 30, std::string(), container);
+        lblScore->setName("price");
+        limitLabel = common::createRichLabel(18, 302, {0.5, 0.5}, {WIDTH / 2, 12});
+        limitLabel->setName("limit");
+        container->addChild(limitLabel);
+    }
+    container->setVisible(true);
+    const int64_t payType = unitD["pay_type"].toInt();
+    common::loadSpriteTexture(
+        assetsIcon, common::PathTool::getCommonRes(config::EnumsTables::assetKey(payType)));
+    const Value& vo = unitD["vo"];
+    const bool full = unitD["isGoodsVo"].truthy();
+    const common::GoodsVo* goods = full ? common::GoodsVo::of(vo) : nullptr;
+    const int64_t bid = goods ? goods->getGoodsAttr("bid").toInt() : vo["bid"].toInt();
+    const int64_t count = goods ? goods->getGoodsAttr("quantity").toInt(1) : vo["quantity"].toInt();
+    cell->setData(bid, count);
+    cell->setSwallowTouches(true);
+    const Value voCopy = vo;
+    cell->addCallBack([full, voCopy, bid](int64_t, std::optional<int64_t>, common::AwardItem&) {
+        if (shop_view::isAssetCode(bid) && !full)
+            common::TipsHelp::showAssetsTips(bid);
+        else if (full)
+            common::TipsHelp::showGoodsTipsByVo(voCopy);
+        else
+            common::TipsHelp::showGoodsTips(bid);
+    });
+    if (unitD["effect"].toInt() == 1)
+        cell->addItemEffect("E60542", true);
+    else
+        cell->removeItemEffect();
+    updateBuyState();
+    if (goods && common::CommonGoodsType::isFateStoneGoods(bid)) {
+        const auto [name, quality] = FateStoneCalculate::getFullNameByGoodsVo(*goods);
+        goodsNameStr = name;
+        goodsQuality = config::ConfigColor::qualityColorStr(quality);
+        if (const auto c = config::ConfigColor::quality4BColor(quality)) lblName->setTextColor(*c);
+    } else {
+        const shop_view::GoodsName name = shop_view::goodsName(bid, 309);
+        goodsNameStr = name.name;
+        goodsQuality = name.colour;
+        if (name.colour4) lblName->setTextColor(*name.colour4);
+    }
+    lblName->setString(goodsNameStr);
+    lblScore->setString(std::to_string(unitD["price"].toInt() * unitD["rest_time"].toInt()));
+    const double iconW = 24, total = iconW + 2 + lblScore->getContentSize().width;
+    assetsIcon->setPosition(WIDTH / 2 - total / 2 + iconW / 2, 40);
+    lblScore->setPosition(WIDTH / 2 - total / 2 + iconW + 2, 30);
+    const int64_t discount = unitD["discount"].toInt(100);
+    showMark(discount < 100, discountText(discount));
+}
+
+void TravelShopExchangeItem::updateBuyState() {
+    if (!limitLabel || !unitD.isTable()) return;
+    const int64_t rest = unitD["rest_time"].toInt();
+    limitLabel->setString(common::StringFormat(
+        "限购<div fontcolor={0}>{1}</div>份", {Value(common::tranformC3bTostr(310)), Value(rest)}));
+    setIsOver(rest == 0);
+}
+
+void TravelShopExchangeItem::setIsOver(bool flag) {
+    if (flag && !overIcon) {
+        overIcon = common::createSprite(common::PathTool::getTxtRes("sell_finish"), WIDTH / 2,
+                                        HEIGHT / 2, root, engine::Vec2{0.5, 0.5}, {}, 5);
+        overIcon->setName("sell_finish");
+    }
+    if (!flag && overIcon) {
+        overIcon->removeFromParent();
+        overIcon.reset();
+    }
+    if (cell) common::setChildUnEnabled(flag, cell->getRoot());
+}
+
+void TravelShopExchangeItem::lockMarketState() {
+    if (container) container->setVisible(false);
+    if (overIcon) overIcon->setVisible(false);
+    if (!lockStateCon) {
+        auto c = engine::Layout::create();
+        c->setName("lock");
+        c->setContentSize(WIDTH, HEIGHT);
+        root->addChild(c, 6);
+        common::createSprite(common::PathTool::getCommonRes("arena_lock"), WIDTH / 2, HEIGHT / 2,
+                             c);
+        common::createLabel2(18, 302, {}, WIDTH / 2 - 45, 30, std::string("闭店补货中"), c);
+        lockStateCon = c;
+    }
+    lockStateCon->setVisible(true);
+    showMark(false);
+    isLockState = true;
+}
+
+void TravelShopExchangeItem::showMark(bool show, const std::string& text) {
+    if (!mark_icon) {
+        if (!show) return;
+        mark_icon = common::createSprite(common::PathTool::getCommonRes("bg_label"), 25,
+                                         HEIGHT - 25, root, engine::Vec2{0.5, 0.5}, {}, 7);
+        mark_icon->setName("mark");
+        mark_icon->setRotation(-45);
+        mark_text = common::createLabel2(16, 302, {}, 5, 5, std::string(), mark_icon);
+        mark_text->setName("mark_text");
+    }
+    mark_icon->setVisible(show);
+    mark_text->setString(text);
+}
+
+void TravelShopExchangeItem::setSelected(bool flag) {
+    if (flag && !select) {
+        select = common::createSprite(common::PathTool::getBgRes("bg_32"), WIDTH / 2, HEIGHT / 2,
+                                      root, engine::Vec2{0.5, 0.5}, {}, 8);
+        select->setName("select");
+    }
+    if (select) select->setVisible(flag);
+}
+
+void TravelShopExchangeItem::costAlert() {
+    if (!unitD.isTable() || !ctrl) return;
+    const int64_t payType = unitD["pay_type"].toInt();
+    const int64_t price = unitD["price"].toInt();
+    const std::string text = common::StringFormat(
+        "是否花费<div fontcolor=#FFFF00> {0}<img src='{1}' scale=0.35 /></div> 购买 <div "
+        "fontcolor={2}>{3}</div> ？",
+        {Value(price * unitD["rest_time"].toInt()),
+         Value(common::PathTool::getCommonRes(config::EnumsTables::assetKey(payType))),
+         Value(goodsQuality), Value(goodsNameStr)});
+    const Value goods = unitD;
+    ActionCtrl* c = ctrl;
+    common::CommonAlert::showLeftApply(
+        text, std::string("取消"), PaidRequests::onTap([c, goods, payType, price] {
+            if (!common::isMoneyIn(payType, Value(price)) || goods["index"].isNil()) return;
+            c->sender12858Paid(goods["index"].toInt());
+        }),
+        std::string("购买"), {}, common::CommonAlert::type::rich);
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#include "game/action/treasure/action_treasure_buy_panel.h"
+
+#include "common/common_background.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_treasure_events.h"
+#include "game/action/shop/shop_view_tool.h"
+#include "game/action/treasure/action_treasure_buy_msg.h"
+#include "game/action/treasure/action_treasure_buy_number.h"
+#include "game/action/treasure/action_treasure_buy_record.h"
+#include "game/action/treasure/action_treasure_buy_view.h"
+
+namespace game {
+
+namespace TT = ActionConstants::TreasureType;
+
+std::shared_ptr<ActionTreasureBuyPanel> ActionTreasureBuyPanel::New(ActionCtrl* ctrl) {
+    return std::make_shared<ActionTreasureBuyPanel>(ctrl);
+}
+
+ActionTreasureBuyPanel::ActionTreasureBuyPanel(ActionCtrl* owner) : ctrl(owner) {}
+
+ActionTreasureBuyPanel::~ActionTreasureBuyPanel() {
+    if (close_evt) services::GlobalEvent::getInstance().UnBind(close_evt);
+}
+
+void ActionTreasureBuyPanel::createRootWnd() {
+    auto root = shop_view::dimRoot("treasure_buy_panel");
+    root_wnd = root;
+    const std::weak_ptr<ActionTreasureBuyPanel> weak = weak_from_this();
+    const auto closer = [weak] {
+        if (const auto self = weak.lock()) self->close();
+    };
+    shop_view::onEnded(*root, closer);
+    auto panel = shop_view::centrePanel(root, WIDTH, HEIGHT, "panel");
+    container = panel;
+    auto close_btn = common::CustomButton::New(panel, common::PathTool::getBtnRes("btn_close"));
+    close_btn->getRoot()->setName("close_btn");
+    close_btn->setPosition(WIDTH - 20, HEIGHT - 20);
+    shop_view::onEnded(*close_btn, closer);
+    const auto tab = [&](const char* name, const char* label, double y) {
+        auto btn = common::createButton(panel, label, WIDTH + 30, y, engine::Size{50, 111},
+                                        common::PathTool::getBtnRes("tab_btn"), 20);
+        btn->getRoot()->setName(std::string("tab_") + name);
+        const std::string tabName = name;
+        shop_view::onEnded(*btn, [weak, tabName] {
+            if (const auto self = weak.lock()) self->changeTabBarIndex(tabName);
+        });
+        tabs[name] = btn;
+    };
+    tab(TT::TreasureGoods, "宝物", HEIGHT - 70);
+    tab(TT::TreasureRecord, "夺宝记录", HEIGHT - 190);
+    close_evt = services::GlobalEvent::getInstance().Bind(common::CommonBackground::CloseOtherPanel,
+                                                          [weak](const auto&) {
+                                                              const auto self = weak.lock();
+                                                              if (self && self->isOpen())
+                                                                  self->close();
+                                                          });
+}
+
+void ActionTreasureBuyPanel::openTabByName(const std::string& tab, const std::string& page,
+                                           const ActionTreasureVoPtr& vo) {
+    if (!isOpen()) open();
+    treasureVo = vo;
+    if (!page.empty())
+        second_name = page;
+    else if (second_name.empty())
+        second_name = TT::RewardMsg;
+    changeTabBarIndex(tab);
+}
+
+std::shared_ptr<ActionTreasureBuyPage> ActionTreasureBuyPanel::makePage(const std::string& name) {
+    if (name == TT::DuoBao) return ActionTreasureBuyView::New(ctrl, container);
+    if (name == TT::MyNumber) return ActionTreasureBuyNumber::New(ctrl, container);
+    if (name == TT::TreasureRecord) return ActionTreasureBuyRecord::New(ctrl, container);
+    return ActionTreasureBuyMsg::New(ctrl, container);
+}
+
+ActionTreasureBuyPage* ActionTreasureBuyPanel::getPage(const std::string& name) const {
+    const auto it = panel_list.find(name);
+    return it == panel_list.end() ? nullptr : it->second.get();
+}
+
+void ActionTreasureBuyPanel::changeTabBarIndex(const std::string& tabName) {
+    if (!engine::isLive(container)) return;
+    const std::string tab = tabName == TT::TreasureRecord ? tabName : TT::TreasureGoods;
+    cur_tab = tab;
+    if (pre_panel) pre_panel->setVisible(false);
+    const std::string name = tab == TT::TreasureRecord ? std::string(TT::TreasureRecord)
+                             : (second_name == TT::DuoBao || second_name == TT::MyNumber)
+                                 ? second_name
+                                 : std::string(TT::RewardMsg);
+    auto& page = panel_list[name];
+    if (!page) page = makePage(name);
+    if (treasureVo) {
+        page->updateTreasureVo(treasureVo);
+        const int64_t bid = treasureVo->num("order_bid");
+        const int64_t version = treasureVo->num("version");
+        if (ctrl && name == TT::DuoBao) ctrl->sender16634(treasureVo->num("type"), bid, version);
+        if (ctrl && name == TT::MyNumber) ctrl->sender16637(bid, version);
+        if (ctrl && name == TT::TreasureRecord) ctrl->sender16633(bid, version);
+    }
+    page->setVisible(true);
+    pre_panel = page.get();
+    for (auto& [n, btn] : tabs)
+        btn->setGrayAndUnClick(false), btn->setScale(n == tab ? 1.05 : 1.0);
+}
+
+void ActionTreasureBuyPanel::closeCallback() {
+    if (close_evt) services::GlobalEvent::getInstance().UnBind(close_evt);
+    close_evt = 0;
+    for (auto& [n, page] : panel_list)
+        if (page) page->DeleteMe();
+    panel_list.clear();
+    tabs.clear();
+    pre_panel = nullptr;
+    container.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "game/action/treasure/action_treasure_buy_record.h"
+
+#include <algorithm>
+
+#include "base/label_sizing.h"
+#include "common/asset_checks.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
+#include "common/string_format.h"
+#include "common/time_tool.h"
+#include "game/action/action_treasure_events.h"
+#include "game/action/shop/shop_view_tool.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kW = ActionTreasureBuyPage::WIDTH;
+
+}  // namespace
+
+std::shared_ptr<ActionTreasureBuyRecord> ActionTreasureBuyRecord::New(
+    ActionCtrl* ctrl, const engine::NodePtr& parent) {
+    auto page = std::make_shared<ActionTreasureBuyRecord>();
+    page->ctrl = ctrl;
+    page->build(parent);
+    return page;
+}
+
+ActionTreasureBuyRecord::~ActionTreasureBuyRecord() {
+    if (record_evt) services::GlobalEvent::getInstance().UnBind(record_evt);
+}
+
+void ActionTreasureBuyRecord::build(const engine::NodePtr& parent) {
+    root = engine::Layout::create();
+    root->setName("treasure_buy_record");
+    root->setContentSize(kW, HEIGHT);
+    common::keepAliveWith(root, shared_from_this());
+    if (engine::isLive(parent)) parent->addChild(root);
+    common::createLabel2(22, 309, {}, 30, HEIGHT - 35, std::string("夺宝记录"), root);
+    scroll = common::createScrollView(kW, kListHeight, 0, 40, root);
+    scroll->setName("record_scroll");
+    const std::weak_ptr<ActionTreasureBuyRecord> weak = weak_from_this();
+    scroll->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType type) {
+        if (type != engine::ScrollView::EventType::BOUNCE_BOTTOM) return;
+        if (const auto self = weak.lock()) self->createTxtOnePageItem();
+    });
+    empty_label = common::createLabel2(20, 302, {}, kW / 2 - 60, HEIGHT / 2,
+                                       std::string("暂无夺宝记录"), root);
+    empty_label->setName("empty_label");
+    foot_label = common::createLabel2(16, 302, {}, kW / 2 - 80, 12,
+                                      std::string("显示最近30个夺宝记录"), root);
+    foot_label->setName("foot_label");
+    foot_label->setVisible(false);
+    record_evt = services::GlobalEvent::getInstance().Bind(
+        ActionConstants::CHECK_MENU_RECORDS, [weak](const services::EventArgs& a) {
+            const auto self = weak.lock();
+            if (!self || a.size() < 3 || !self->treasureVo) return;
+            if (a[0].toInt() != self->treasureVo->num("order_bid") ||
+                a[1].toInt() != self->treasureVo->num("version"))
+                return;
+            self->updateAwardList(a[2]);
+        });
+}
+
+std::string ActionTreasureBuyRecord::lineText(const Value& p) {
+    const std::string name = common::escapeRichText(
+        common::transformNameByServ(p["role_name"].toText(), p["srv_id"].toText()));
+    return common::StringFormat(
+        "<div>{0} <div fontcolor={2}>{1}</div> 参与了 <div fontcolor={4}>{3}人次</div> </div>",
+        {Value(common::TimeTool::getYMDHMS(p["time"].toInt())), Value(name),
+         Value(common::tranformC3bTostr(301)), Value(p["buy_cnt"].toInt()),
+         Value(common::tranformC3bTostr(309))});
+}
+
+void ActionTreasureBuyRecord::updateAwardList(const Value& answer) {
+    record_server = answer["list"].isTable() ? answer["list"] : Value::table();
+    const int64_t n = record_server.size();
+    empty_label->setVisible(n == 0);
+    foot_label->setVisible(n > 0);
+    txt_pages_num = n == 0 ? 0 : static_cast<int>((n - 1) / txt_one_page_num + 1);
+    for (auto& [i, l] : txt_list)
+        l->setVisible(false);
+    txt_cur_page = 0;
+    createTxtOnePageItem();
+}
+
+void ActionTreasureBuyRecord::createTxtOnePageItem() {
+    if (txt_cur_page >= txt_pages_num || !engine::isLive(scroll)) return;
+    ++txt_cur_page;
+    const int shown = static_cast<int>(
+        std::min<int64_t>(record_server.size(), int64_t{txt_cur_page} * txt_one_page_num));
+    for (int i = (txt_cur_page - 1) * txt_one_page_num + 1; i <= shown; ++i) {
+        auto& label = txt_list[i];
+        if (!label) {
+            label = common::createRichLabel(18, 302, {0.5, 1}, {kW / 2, 0}, 0, 0, 2000);
+            label->setName("record_" + std::to_string(i));
+            scroll->addChild(label);
+        }
+        label->setString(lineText(record_server[i]));
+        label->setVisible(true);
+    }
+    double total = 5;
+    for (int i = 1; i <= shown; ++i)
+        total += std::max(txt_list[i]->getContentSize().height, 30.0) + 5;
+    const double height = std::max(total, kListHeight);
+    scroll->setInnerContainerSize({kW, height});
+    double y = height - 5;
+    for (int i = 1; i <= shown; ++i) {
+        txt_list[i]->setPosition(kW / 2, y);
+        y -= std::max(txt_list[i]->getContentSize().height, 30.0) + 5;
+    }
+}
+
+void ActionTreasureBuyRecord::DeleteMe() {
+    if (record_evt) services::GlobalEvent::getInstance().UnBind(record_evt);
+    record_evt = 0;
+    txt_list.clear();
+    if (engine::isLive(root)) root->removeFromParent();
+}
+
+}  // namespace game

@@ -1,0 +1,257 @@
+#include "game/action/treasure/action_treasure_panel.h"
+
+#include <cmath>
+
+#include "base/feature_links.h"
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/common_tips_manager.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/safe_call.h"
+#include "common/string_format.h"
+#include "engine/widgets/layout.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_treasure_events.h"
+#include "game/action/shop/shop_view_tool.h"
+#include "game/action/treasure/action_treasure_record_view.h"
+#include "game/action/treasure/action_treasure_view.h"
+#include "services/game_net.h"
+
+namespace game {
+
+using engine::Value;
+namespace TT = ActionConstants::TreasureType;
+
+namespace {
+
+std::optional<int64_t> numberOf(const std::string& name) {
+    if (name == TT::FirstPage) return 0;
+    if (name.empty() || name.size() > 6) return std::nullopt;
+    int64_t n = 0;
+    for (const char c : name) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+bool hasZonePage(int64_t grade) {
+    return grade == 1 || grade == 10 || grade == 50 || grade == 100;
+}
+
+std::string twoDigits(int64_t n) {
+    n = std::abs(n) % 100;
+    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+}
+
+}  // namespace
+
+ActionTreasurePanel::ActionTreasurePanel(ActionCtrl* owner) : ctrl(owner) {
+    title_assets = common::PathTool::getTxtRes("yiyuanduobao");
+    open_mode = base::OpenMode::OPEN_ONLY;
+    close_mode = base::CloseMode::CLOSE_DESTROY;
+}
+
+ActionTreasurePanel::~ActionTreasurePanel() {
+    if (pages_evt) services::GlobalEvent::getInstance().UnBind(pages_evt);
+}
+
+void ActionTreasurePanel::loadCallBack() {
+    const auto panel = getPanelContainer();
+    tab_names = {TT::FirstPage};
+    for (const Value& g : base::Config::get("CrowdLotteryConstant")["grade_list"].elements())
+        if (g.isNumber()) tab_names.push_back(std::to_string(g.toInt()));
+    tab_names.push_back(TT::Record);
+    tab_names.push_back(TT::ExchangeShop);
+    const std::weak_ptr<ActionTreasurePanel> weak = weak_from_this();
+    tab_btns.clear();
+    const double size = panel ? panel->getContentSize().height : 600;
+    for (size_t i = 0; i < tab_names.size(); ++i) {
+        const std::string& n = tab_names[i];
+        std::string label = n == TT::FirstPage      ? "首页"
+                            : n == TT::Record       ? "我的夺宝"
+                            : n == TT::ExchangeShop ? "兑换"
+                                                    : common::StringFormat("{0}元宝区", {Value(n)});
+        auto btn =
+            common::createButton(panel, label, (panel ? panel->getContentSize().width : 1000) + 31,
+                                 size - 60 - static_cast<double>(i) * 116, engine::Size{62, 111},
+                                 common::PathTool::getBtnRes("tab_btn"), 20);
+        btn->getRoot()->setName("tab_" + n);
+        const int index = static_cast<int>(i) + 1;
+        shop_view::onEnded(*btn, [weak, index] {
+            if (const auto self = weak.lock()) self->selectTab(index);
+        });
+        tab_btns.push_back(btn);
+    }
+    cur_index = 1;  // the bar starts on its first tab without running the switch
+
+    count_node = engine::Layout::create();
+    count_node->setName("draw_countdown");
+    if (panel) {
+        count_node->setPosition(20, panel->getContentSize().height - 40);
+        panel->addChild(count_node);
+    }
+    common::createLabel2(20, 302, {}, 0, 0, std::string("本期揭晓倒计时："), count_node);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        digits[i] = common::createLabel2(
+            20, 309, {}, 160 + static_cast<double>(i) * 26 + static_cast<double>(i / 2) * 8, 0,
+            std::string("0"), count_node);
+        digits[i]->setName("digit_" + std::to_string(i + 1));
+    }
+    auto rule = common::CustomButton::New(panel, common::PathTool::getCommonRes("tanhao2"));
+    rule->getRoot()->setName("rule_btn");
+    rule->setPosition(420, panel ? panel->getContentSize().height - 30 : 0);
+    shop_view::onEnded(*rule, [] {
+        const Value t = base::Config::get("CrowdLotteryConstant")["holiday_rule"];
+        common::CommonTipsManager::getInstance().showCommonTipsII(
+            t.isText() ? t.toText() : t[1].toText(), {420, 500}, 20, 20);
+    });
+    pages_evt = services::GlobalEvent::getInstance().Bind(
+        ActionConstants::UPDATE_ALL_TREASURES, [weak](const services::EventArgs& a) {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (self->order_page && self->pre_panel == self->order_page->root && !a.empty())
+                self->order_page->updateTreasurePageData(a[0].toInt());
+            self->setTimeLessCount();
+        });
+}
+
+void ActionTreasurePanel::closeCallBack() {
+    if (pages_evt) services::GlobalEvent::getInstance().UnBind(pages_evt);
+    pages_evt = 0;
+    if (order_page) order_page->DeleteMe();
+    if (record_page) record_page->DeleteMe();
+    order_page.reset();
+    record_page.reset();
+    exchange_page.reset();
+    pre_panel.reset();
+    tab_btns.clear();
+    tab_names.clear();
+    cur_index = 0;
+    count_node.reset();
+    digits = {};
+}
+
+std::string ActionTreasurePanel::getTabName() const {
+    if (cur_index < 1 || cur_index > static_cast<int>(tab_names.size())) return {};
+    return tab_names[cur_index - 1];
+}
+
+void ActionTreasurePanel::openTabByName(const std::string& name, const Value& itemBid) {
+    if (!isOpen()) open();
+    pending_item_bid = itemBid;
+    for (size_t i = 0; i < tab_names.size(); ++i) {
+        if (tab_names[i] != name) continue;
+        selectTab(static_cast<int>(i) + 1);
+        return;
+    }
+    changeTabBarIndex(1);
+}
+
+void ActionTreasurePanel::selectTab(int index) {
+    cur_index = index;
+    for (size_t i = 0; i < tab_btns.size(); ++i)
+        tab_btns[i]->setScale(static_cast<int>(i) + 1 == index ? 1.05 : 1.0);
+    changeTabBarIndex(index);
+}
+
+void ActionTreasurePanel::changeTabBarIndex(int index) {
+    if (index < 1 || index > static_cast<int>(tab_names.size())) return;
+    const std::string name = tab_names[index - 1];
+    const auto number = numberOf(name);
+    if (number && *number != 0 && !hasZonePage(*number)) return;  // no page for that grade
+    const auto container = getPanelContainer();
+    if (pre_panel) pre_panel->setVisible(false);
+    if (number) {
+        if (!order_page) order_page = ActionTreasureView::New(ctrl, container);
+        order_page->updateDataByType(name, std::exchange(pending_item_bid, Value()));
+        pre_panel = order_page->root;
+    } else if (name == TT::Record) {
+        if (!record_page) record_page = ActionTreasureRecordView::New(ctrl, container);
+        pre_panel = record_page->root;
+    } else {
+        if (!exchange_page) {
+            auto page = engine::Layout::create();
+            page->setName("exchange_page");
+            if (container) container->addChild(page);
+            exchange_page = page;
+            // The lottery-point exchange belongs to the shop feature.
+            base::FeatureLinks::call("ShopExchangeView.New",
+                                     {Value::object(exchange_page), Value("LOTTERYPOINT")});
+        }
+        pre_panel = exchange_page;
+    }
+    requireProtocalByTab(name);
+    if (pre_panel) pre_panel->setVisible(true);
+}
+
+void ActionTreasurePanel::requireProtocalByTab(const std::string& name) {
+    if (!ctrl) return;
+    const auto number = numberOf(name);
+    if (number && *number == 0) {
+        ctrl->sender16631();
+        ctrl->sender16630(0);
+    } else if (number) {
+        ctrl->sender16630(*number);
+    } else if (name == TT::Record) {
+        ctrl->sender16635();
+    }
+}
+
+void ActionTreasurePanel::setTimeLessCount() {
+    if (!engine::isLive(count_node)) return;
+    if (count_id) count_node->unschedule(count_id);
+    last_second = -1;
+    hundredths = 0;
+    const std::weak_ptr<ActionTreasurePanel> weak = weak_from_this();
+    count_id = count_node->scheduleUpdate([weak](double) {
+        if (const auto self = weak.lock()) self->countdownFrame();
+    });
+    countdownFrame();
+}
+
+void ActionTreasurePanel::countdownFrame() {
+    if (!ctrl || !engine::isLive(count_node)) return;
+    const int64_t now = static_cast<int64_t>(services::GameNet::getInstance().getTime());
+    if (now != last_second) {
+        hundredths = 59;
+        last_second = now;
+    } else if (hundredths > 0) {
+        --hundredths;
+    }
+    const int64_t left = ctrl->getData().getTreasureTimeTicket().value_or(0) - now;
+    if (left >= 0) {
+        const std::string parts =
+            twoDigits(left / 60) + twoDigits(left % 60) + twoDigits(hundredths);
+        for (size_t i = 0; i < digits.size(); ++i)
+            digits[i]->setString(std::string(1, parts[i]));
+        return;
+    }
+    digits[4]->setString("0");
+    digits[5]->setString("0");
+    if (count_id) count_node->unschedule(count_id);
+    count_id = 0;
+    // One question again in 3 seconds, for a page tab only; its answer restarts the count.
+    const std::weak_ptr<ActionTreasurePanel> weak = weak_from_this();
+    common::delayRun(count_node, kReaskSeconds, [weak] {
+        const auto self = weak.lock();
+        if (!self || !self->ctrl) return;
+        const auto number = numberOf(self->getTabName());
+        if (number) self->ctrl->sender16630(*number);
+    });
+}
+
+std::string ActionTreasurePanel::countdownText() const {
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (!digits[i]) return {};
+        out += digits[i]->getString();
+        if (i == 1 || i == 3) out += ':';
+    }
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/common_num_bar.h"
+#include "game/action/action_fixture.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "game/action/action_shop_windows.h"
+#include "game/action/shop/action_ex_shop_item.h"
+#include "game/action/shop/action_ex_shop_page.h"
+#include "game/action/shop/action_ex_shop_view.h"
+#include "game/action/shop/action_exchange_shop.h"
+#include "game/action/skytreasure/action_sky_treasure_secret_shop.h"
+#include "game/action/travelshop/travel_shop_exchange_item.h"
+#include "game/action/travelshop/travel_shop_main_panel.h"
+#include "game/action/travelshop/travel_shop_main_view.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+
+Value rec(std::initializer_list<std::pair<const char*, Value>> fields) {
+    Value v = Value::table();
+    for (const auto& [k, x] : fields)
+        v.set(k, x);
+    return v;
+}
+
+// An exchange offer: cost item 5 at 3 a unit, goods 6 when `goods`, the first int argument.
+Value exchangeOffer(bool goods, int64_t key, int64_t val) {
+    Value items = Value::table();
+    items.append(rec({{"bid", Value(5)}, {"num", Value(3)}}));
+    if (goods) items.append(rec({{"bid", Value(6)}, {"num", Value(1)}}));
+    Value args = Value::table();
+    args.append(rec({{"key", Value(key)}, {"val", Value(val)}}));
+    return rec({{"aim", Value(1)}, {"item_list", items}, {"int_args", args}});
+}
+
+TEST(EventShopOffers, LimitsReadByEachKindOfShop) {
+    struct Case {
+        const char* what;
+        game::ShopOffer offer;
+        int64_t limit;
+        bool valid;
+    };
+    using Item = game::ActionExShopItem;
+    using Secret = game::ActionSkyTreasureShopItem;
+    const Case cases[] = {
+        {"exchange, unlimited", Item::readExchangeOffer(exchangeOffer(true, 1, 5000)), 5000, true},
+        {"exchange, first key not 1", Item::readExchangeOffer(exchangeOffer(true, 2, 7)), 1, true},
+        {"exchange without goods", Item::readExchangeOffer(exchangeOffer(false, 1, 5)), 0, false},
+        {"secret, unlimited",
+         Secret::readSecretOffer(
+             rec({{"id", Value(2)}, {"limit", Value(9999)}, {"buy", Value(0)}})),
+         9999, true},
+        {"secret, all bought",
+         Secret::readSecretOffer(rec({{"id", Value(2)}, {"limit", Value(3)}, {"buy", Value(3)}})),
+         0, true},
+        {"secret, more bought than the limit",
+         Secret::readSecretOffer(rec({{"id", Value(2)}, {"limit", Value(3)}, {"buy", Value(5)}})),
+         0, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.offer.limit, c.limit) << c.what;
+        EXPECT_EQ(c.offer.valid, c.valid) << c.what;
+        EXPECT_EQ(c.offer.unlimited(), c.limit > 1000) << c.what;
+    }
+}
+
+TEST(TravelShopRules, BarFillAndDiscounts) {
+    using V = game::TravelShopMainView;
+    EXPECT_NEAR(V::fillPercent(200, {100, 300, 600}), 50, 0.01);
+    EXPECT_EQ(V::fillPercent(0, {100, 300, 600}), 0);
+    EXPECT_EQ(V::fillPercent(700, {100, 300, 600}), 100);
+    EXPECT_EQ(V::fillPercent(50, {}), 0);
+    EXPECT_EQ(V::fillPercent(0, {0, 100}), 0) << "equal thresholds divide by nothing";
+    EXPECT_FALSE(V::shownValue(2).has_value());
+    EXPECT_EQ(*V::shownValue(4), 5);
+    EXPECT_EQ(*V::shownValue(40), 40);
+    EXPECT_EQ(game::TravelShopExchangeItem::discountText(80), "8折");
+    EXPECT_EQ(game::TravelShopExchangeItem::discountText(85), "8.5折");
+}
+
+class EventShopsTest : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        Value role = Value::table();
+        role.set("rid", Value(7));
+        role.set("srv_id", Value("s1"));
+        role.set("lev", Value(50));
+        role.set("gold", Value(1000));
+        net.deliver(10301, role);
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(100000));
+    }
+    // A holiday of `n` offers, each costing 3 of item 10001 for 2 of item 1.
+    void holiday(int64_t bid, int n, bool asked) {
+        std::string aims;
+        for (int i = 1; i <= n; ++i)
+            aims += (i > 1 ? "," : "") + std::string(R"({"aim": )") + std::to_string(i) +
+                    R"(, "item_list": [{"bid": 10001, "num": 3}, {"bid": 1, "num": 2}],
+                    "int_args": [{"key": 1, "val": 5}]})";
+        if (asked) ctrl().openActionExShop(bid);
+        play(R"([{"send": 16603, "fields": {"bid": )" + std::to_string(bid) +
+             R"(, "remain_sec": 60, "aim_list": [)" + aims + "]}}, {\"wait\": 0.3}]");
+    }
+    game::ActionExchangeShop& shop() { return ctrl().shopWindows().getActionExShopPanel(); }
+};
+
+TEST_F(EventShopsTest, PagesAreBuiltAsThePlayerTurnsOntoThem) {
+    data().setCurExChangeBid(5010);
+    holiday(5010, 17, true);
+    auto page = shop().getMainView()->page;
+    EXPECT_EQ(page->pages_num, 3);
+    EXPECT_EQ(page->builtPages(), 2);
+    EXPECT_EQ(page->item_list.size(), 16u);
+    page->turnTo(2);
+    play(R"([{"wait": 0.3}])");
+    EXPECT_EQ(page->builtPages(), 3);
+    EXPECT_EQ(page->item_list.size(), 17u);
+}
+
+TEST_F(EventShopsTest, APushForTheOtherExchangeHolidayLeavesTheOpenShop) {
+    data().setCurExChangeBid(5010);
+    data().setCurExChangeBid2(95010);
+    holiday(5010, 2, true);
+    ASSERT_TRUE(shop().isOpen());
+    holiday(95010, 9, false);
+    EXPECT_EQ(shop().shownBid(), 5010);
+    EXPECT_EQ(shop().getMainView()->page->pages_num, 1);
+}
+
+TEST_F(EventShopsTest, ExchangesCheckTheStockAndNeverAskForNothing) {
+    holiday(5010, 1, true);
+    auto view = shop().getMainView();
+    view->num_bar->setNum(4);
+    view->exchange();
+    EXPECT_EQ(lastToast(), "兑换道具不足！");
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 10001,
+               "quantity": 10, "pos": 1}]}}])");
+    view->num_bar->setNum(3);
+    view->exchange();
+    view->num_bar->setNum(0);
+    view->exchange();
+    drain();
+    EXPECT_EQ(sentField(16604, "arg"), std::vector<int64_t>{3});
+}
+
+TEST_F(EventShopsTest, TheSecretShopShowsWhatIsLeftAndNothingBelowZero) {
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    ctrl().openSecretShopPanel(Value(4), Value(now + 60));
+    play(R"([{"expect": 16676, "fields": {"shop_id": 4}},
+             {"send": 16676, "fields": {"shop_id": 4, "item_list": [
+               {"id": 1, "item_bid": 1, "item_cnt": 1, "limit": 3, "buy": 5, "pay_type": 10001,
+                "price": 20, "discount": ""}]}}, {"wait": 0.3}])");
+    auto& secret = ctrl().shopWindows().getSecretShopPanel();
+    auto view = secret.getMainView();
+    ASSERT_TRUE(view->page->selectedItem());
+    EXPECT_EQ(view->limit_num, 0);
+    view->exchange();
+    EXPECT_EQ(lastToast(), "购买物品已售罄！");
+    drain();
+    EXPECT_TRUE(sentField(16677, "id").empty());
+}
+
+TEST_F(EventShopsTest, AStalePhaseEndAsksAgainOnlyAfterAPause) {
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    ctrl().openTravelShop();
+    const std::string stale = R"({"end_time": )" + std::to_string(now + 9000) +
+                              R"(, "shop_status": 1, "end_time2": )" + std::to_string(now - 1) +
+                              R"(, "goods_list": [], "extra_list": []})";
+    play(R"([{"expect": 12857}, {"send": 12857, "fields": )" + stale + R"(},
+             {"send": 12857, "fields": )" +
+         stale + R"(}, {"wait": 0.5}])");
+    drain();
+    EXPECT_EQ(sentField(12857, "").size(), 1u) << "no question at the answers' own rate";
+    play(R"([{"wait": 3.0}])");
+    drain();
+    EXPECT_EQ(sentField(12857, "").size(), 2u);
+}
+
+TEST_F(EventShopsTest, ASkippedSecondStillEndsThePhase) {
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    ctrl().openTravelShop();
+    play(R"([{"expect": 12857}, {"send": 12857, "fields": {"end_time": )" +
+         std::to_string(now + 9000) + R"(, "shop_status": 1, "end_time2": )" +
+         std::to_string(now + 200) + R"(, "goods_list": [], "extra_list": []}}, {"wait": 3.5}])");
+    drain();
+    const size_t before = sentField(12857, "").size();
+    net.setServerTime(now + 400);
+    play(R"([{"wait": 1.1}])");
+    drain();
+    EXPECT_EQ(sentField(12857, "").size(), before + 1);
+}
+
+}  // namespace

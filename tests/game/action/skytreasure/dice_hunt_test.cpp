@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/global_constants.h"
+#include "engine/core/director.h"
+#include "game/action/action_fixture.h"
+#include "game/action/action_shop_windows.h"
+#include "game/action/skytreasure/action_sky_treasure_map.h"
+#include "game/action/skytreasure/action_sky_treasure_panel.h"
+#include "game/action/skytreasure/action_sky_treasure_reward.h"
+#include "game/action/skytreasure/action_sky_treasure_select_dice_view.h"
+#include "game/action/skytreasure/action_sky_treasure_story_panel.h"
+#include "game/action/skytreasure/action_sky_treasure_view.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "support/config_fixture.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+using game::ActionSkyTreasureMap;
+using game::ActionSkyTreasureView;
+using Path = std::vector<int>;
+
+TEST(DiceBoardRules, WalkPathsOnTheRing) {
+    struct Case {
+        int from, to, steps;
+        Path want;
+    };
+    const Case cases[] = {
+        {33, 2, 4, {34, 35, 1, 2}},        // forward across the end
+        {2, 34, 3, {1, 35, 34}},           // backward across the start
+        {20, 17, 3, {19, 18, 17}},         // backward
+        {5, 9, 4, {6, 7, 8, 9}},           // forward
+        {33, 4, 6, {34, 35, 1, 2, 3, 4}},  // a jump of six across the end
+        {7, 7, 3, {}},                     // no move
+        {3, 9, 2, {}},                     // counts that fit no way round
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ActionSkyTreasureMap::walkPath(c.from, c.to, c.steps, 35), c.want)
+            << c.from << "->" << c.to << " in " << c.steps;
+}
+
+TEST(DiceBoardRules, MoveSquareJumpsTakeTheShortWayRound) {
+    struct Case {
+        int mine, mid, want;
+    };
+    const Case cases[] = {
+        {4, 33, 6},    // forward past the last square
+        {34, 2, -3},   // back past the first square
+        {17, 20, -3},  // back
+        {25, 20, 5},   // forward
+        {30, 10, 20},  // too far for a wrap: as it is
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ActionSkyTreasureMap::jumpOf(c.mine, c.mid, 35), c.want)
+            << c.mine << "<-" << c.mid;
+}
+
+TEST(DiceBoardRules, LatticePlacesStaggerTheEvenColumns) {
+    EXPECT_EQ(ActionSkyTreasureMap::latticePos(1, 1).x, 53);
+    EXPECT_EQ(ActionSkyTreasureMap::latticePos(1, 1).y, 514 - 56);
+    EXPECT_EQ(ActionSkyTreasureMap::latticePos(2, 2).y, 514 - 56 - 46 - 23);
+    EXPECT_EQ(ActionSkyTreasureMap::latticeZ(3, 4), 4);
+    EXPECT_EQ(ActionSkyTreasureMap::latticeZ(3, 5), 3);
+}
+
+// The shipped dice constants: 50 a die, half price for five dice a day.
+class DiceHuntTest : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        Value role = Value::table();
+        role.set("rid", Value(7));
+        role.set("srv_id", Value("s1"));
+        role.set("lev", Value(50));
+        role.set("gold", Value(100000));
+        net.deliver(10301, role);
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(100000));
+        common::GlobalConstants::getInstance().DEBUG_MODE = false;
+    }
+    void TearDown() override {
+        common::GlobalConstants::getInstance().DEBUG_MODE = false;
+        ActionTest::TearDown();
+    }
+    game::ActionSkyTreasurePanel& panel() { return ctrl().shopWindows().getSkyTreasurePanel(); }
+    ActionSkyTreasureMap& board() { return *panel().getMainView()->gridMap; }
+    // The whole shipped track, the role on `index`.
+    void openOn(int index, const std::string& extra = "") {
+        ctrl().openSkyTreasurePanel();
+        std::string squares;
+        for (int i = 1; i <= 35; ++i)
+            squares += (i > 1 ? "," : "") + std::string(R"({"index": )") + std::to_string(i) +
+                       R"(, "index_type": 2})";
+        play(R"([{"expect": 16671},
+                 {"send": 16671, "fields": {"code": 1, "msg": "", "remain_sec": 3600, "map_id": 1,
+                   "my_index": )" +
+             std::to_string(index) + R"(, "today_times": 0, "index_list": [)" + squares + "]" +
+             extra + R"(}}, {"wait": 2.0}])");
+    }
+    // Steps the clock frame by frame, so that walks take the time they take.
+    void step(double seconds) {
+        std::string waits;
+        for (double t = 0; t < seconds; t += 1.0 / 30)
+            waits += std::string(waits.empty() ? "" : ",") + R"({"wait": 0.0334})";
+        play("[" + waits + "]");
+    }
+    int playerSquare() {
+        const auto p = board().getPlayer()->getPosition();
+        for (int i = 1; i <= 35; ++i) {
+            const auto cell = board().cellOfIndex(i);
+            const auto c = cell->root->getPosition();
+            if (std::abs(c.x - p.x) < 1 && std::abs(c.y + 30 - p.y) < 1) return i;
+        }
+        return 0;
+    }
+};
+
+TEST_F(DiceHuntTest, GoldPricesFollowTheDailyDiscount) {
+    struct Case {
+        int64_t n, today, want;
+    };
+    const Case cases[] = {{1, 0, 25}, {1, 5, 50}, {10, 0, 375}, {10, 3, 450}, {10, 7, 500}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ActionSkyTreasureView::goldPrice(c.n, c.today), c.want) << c.n << " " << c.today;
+    EXPECT_EQ(ActionSkyTreasureView::costTypeOf(12, 1, 10), 1);
+    EXPECT_EQ(ActionSkyTreasureView::costTypeOf(4, 1, 10), 2);
+    EXPECT_EQ(ActionSkyTreasureView::costTypeOf(0, 1, 10), 3);
+}
+
+TEST_F(DiceHuntTest, BoardAppearsSquareBySquareAndItsCellsAreMadeOnce) {
+    ctrl().openSkyTreasurePanel();
+    play(R"([{"expect": 16671}])");
+    std::string squares;
+    for (int i = 1; i <= 35; ++i)
+        squares += (i > 1 ? "," : "") + std::string(R"({"index": )") + std::to_string(i) +
+                   R"(, "index_type": 3})";
+    play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "map_id": 1, "my_index": 1,
+               "index_list": [)" +
+         squares + R"(]}}, {"wait": 1.0}])");
+    EXPECT_FALSE(board().isInitMap());
+    play(R"([{"wait": 0.8}])");
+    EXPECT_TRUE(board().isInitMap());
+    EXPECT_EQ(board().gridsList.size(), 35u);
+    const size_t children = board().root->getChildren().size();
+    // A second state answer builds nothing more.
+    play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "map_id": 1, "my_index": 1,
+               "index_list": [)" +
+         squares + R"(]}}, {"wait": 0.1}])");
+    EXPECT_EQ(board().root->getChildren().size(), children);
+}
+
+TEST_F(DiceHuntTest, AStoredDeveloperSwitchLeavesTheHuntPlayable) {
+    common::GlobalConstants::getInstance().DEBUG_MODE = true;
+    openOn(1);
+    EXPECT_TRUE(board().isInitMap());
+    ASSERT_TRUE(board().getPlayer());
+}
+
+TEST_F(DiceHuntTest, AThrowOntoAMoveSquareWalksOnAndReportsOnce) {
+    openOn(29);
+    ASSERT_TRUE(board().isInitMap());
+    take();
+    ctrl().sender16672(1);
+    // The die stops on 33, a move square that sends the role on to 4.
+    play(R"([{"expect": 16672, "fields": {"times": 1}},
+             {"send": 16672, "fields": {"code": 1, "msg": "", "times": 1, "point": 4,
+               "index": 4, "mid_index": 33, "turn": 0, "my_score": 1}},
+             {"wait": 0.01}])");
+    step(1.2);
+    EXPECT_EQ(board().lastPath(), (Path{30, 31, 32, 33}));
+    EXPECT_TRUE(data().isSkyTreasurePlaying());
+    // Four hops, the landing and the one-second pause before the jump.
+    // The walk, the landing and the one-second pause; the jump starts with its toast.
+    for (int i = 0; i < 80 && board().lastPath().size() != 6; ++i)
+        step(0.1);
+    EXPECT_NE(lastToast().find("向前移动"), std::string::npos) << lastToast();
+    EXPECT_NE(lastToast().find("6格"), std::string::npos) << lastToast();
+    EXPECT_EQ(board().lastPath(), (Path{34, 35, 1, 2, 3, 4}));
+    // The jump's walk outlasts the play guard's ten seconds: it ends on its square there.
+    step(5.0);
+    EXPECT_EQ(playerSquare(), 4);
+    EXPECT_FALSE(data().isSkyTreasurePlaying());
+    drain();
+    EXPECT_EQ(sentField(16673, "").size(), 1u);
+}
+
+TEST_F(DiceHuntTest, AWalkOfNoSquaresEndsTheThrowAtOnce) {
+    openOn(7);
+    take();
+    ctrl().starPlaySkyTreasureCd();
+    // The server keeps the role where it stood.
+    play(R"([{"send": 16672, "fields": {"code": 1, "msg": "", "times": 1, "point": 3,
+               "index": 7, "mid_index": 0}}, {"wait": 1.5}])");
+    EXPECT_TRUE(board().lastPath().empty());
+    EXPECT_FALSE(data().isSkyTreasurePlaying());
+    drain();
+    EXPECT_EQ(sentField(16673, "").size(), 1u);
+}
+
+TEST_F(DiceHuntTest, ClosingIsRefusedDuringAThrowButCloseAllEndsIt) {
+    openOn(1);
+    ctrl().starPlaySkyTreasureCd();
+    panel().requestClose();
+    EXPECT_TRUE(panel().isOpen());
+    EXPECT_EQ(lastToast(), "当前正在投掷骰子...");
+    panel().close();
+    play(R"([{"wait": 0.1}])");
+    EXPECT_FALSE(data().isSkyTreasurePlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceHuntTest, TheLuckyDiePickerPassesOneChosenNumber) {
+    std::vector<int64_t> chosen;
+    ctrl().openSkyTreasureSelectDiceView([&](int64_t n) { chosen.push_back(n); });
+    auto& picker = ctrl().shopWindows().getSkyTreasureSelectDiceView();
+    picker.confirm();
+    EXPECT_EQ(lastToast(), "请选择一个点数");
+    EXPECT_TRUE(picker.isOpen());
+    picker.choose(2);
+    picker.choose(5);
+    picker.confirm();
+    EXPECT_EQ(chosen, std::vector<int64_t>{5});
+    EXPECT_FALSE(picker.isOpen());
+    ctrl().openSkyTreasureSelectDiceView([&](int64_t n) { chosen.push_back(n); });
+    EXPECT_FALSE(picker.select.has_value()) << "each opening starts without a choice";
+    picker.closePicker();
+    EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(DiceHuntTest, LapRewardRowsComeOneByOneAndFollowTheirClaims) {
+    ctrl().openSkyRewardPanel();
+    play(R"([{"expect": 16674},
+             {"send": 16674, "fields": {"list": [
+               {"id": 1, "aim_str": "1次", "status": 1, "rewards": [{"item_bid": 1, "cnt": 1}]},
+               {"id": 2, "aim_str": "2次", "status": 0, "rewards": [{"item_bid": 1, "cnt": 1},
+                 {"item_bid": 2, "cnt": 1}, {"item_bid": 3, "cnt": 1}, {"item_bid": 4, "cnt": 1}]},
+               {"id": 3, "aim_str": "3次", "status": 2, "rewards": []},
+               {"id": 4, "aim_str": "4次", "status": 0, "rewards": []},
+               {"id": 5, "aim_str": "5次", "status": 0, "rewards": []}]}}, {"wait": 0.05}])");
+    auto& popup = ctrl().shopWindows().getSkyRewardPanel();
+    EXPECT_LT(popup.itemList.size(), 5u) << "rows appear one after the other";
+    play(R"([{"wait": 0.2}, {"wait": 0.2}, {"wait": 0.2}])");
+    ASSERT_EQ(popup.itemList.size(), 5u);
+    EXPECT_EQ(popup.scroll->getInnerContainerSize().height, 87 * 5 + 3);
+    EXPECT_EQ(popup.itemList[1]->btn_text, "可领取");
+    EXPECT_TRUE(popup.itemList[2]->dianLabel->isVisible()) << "four rewards: three cells and ...";
+    play(R"([{"send": 16675, "fields": {"code": 1, "msg": "", "id": 1, "status": 2,
+               "round_reward": 0}}])");
+    EXPECT_EQ(popup.itemList[1]->btn_text, "已领取");
+}
+
+TEST_F(DiceHuntTest, TheStoryIgnoresTouchesUntilItHasOpened) {
+    Value row = Value::table();
+    row.set("npc_name", Value("老者"));
+    row.set("desc", Value("你好"));
+    Value rewards = Value::table();
+    ctrl().openSkyTreasureStoryPanel(row, rewards);
+    auto& story = ctrl().shopWindows().getSkyTreasureStoryPanel();
+    EXPECT_FALSE(story.is_show);
+    play(R"([{"wait": 0.4}])");
+    EXPECT_TRUE(story.is_show);
+    EXPECT_TRUE(story.isOpen());
+}
+
+TEST_F(DiceHuntTest, PlayersNamesGoIntoTheRecordLinesAsText) {
+    Value record = Value::table();
+    record.set("role_name", Value("<img src='x'/>"));
+    record.set("reward", Value::table());
+    EXPECT_EQ(game::ActionSkyTreasureView::recordText(record).find("<img"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/common_num_bar.h"
+#include "game/action/action_fixture.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "game/action/action_shop_windows.h"
+#include "game/action/action_treasure_events.h"
+#include "game/action/action_treasure_vo.h"
+#include "game/action/treasure/action_treasure_buy_alert.h"
+#include "game/action/treasure/action_treasure_buy_number.h"
+#include "game/action/treasure/action_treasure_buy_panel.h"
+#include "game/action/treasure/action_treasure_buy_record.h"
+#include "game/action/treasure/action_treasure_buy_view.h"
+#include "game/action/treasure/action_treasure_panel.h"
+#include "game/action/treasure/action_treasure_record_item.h"
+#include "game/action/treasure/action_treasure_record_view.h"
+#include "game/action/treasure/action_treasure_rule_tips.h"
+#include "game/action/treasure/action_treasure_view.h"
+
+namespace {
+
+using action_testing::ActionTest;
+using engine::Value;
+namespace TT = game::ActionConstants::TreasureType;
+namespace M = game::treasure_maths;
+
+TEST(CrowdTreasureMaths, SharesAreGuardedAtRestAboveTotalAndAtZero) {
+    struct Case {
+        int64_t rest, total, grade;
+        int64_t progress, remaining, numbers, maxShares;
+        bool soldOut;
+    };
+    const Case cases[] = {
+        {30, 100, 10, 30, 70, 10, 70, false},
+        {5, 100, 10, 5, 95, 10, 90, false},
+        {120, 100, 10, 100, 0, 10, 0, true},  // more sold than the total
+        {0, 0, 10, 0, 0, 0, 0, true},         // no total
+        {0, 100, 0, 0, 100, 0, 0, false},     // no grade
+        {99, 100, 10, 99, 1, 10, 0, false},   // less than one step open
+        {int64_t{3'000'000'000}, int64_t{4'000'000'000}, 1, 75, int64_t{1'000'000'000},
+         int64_t{4'000'000'000}, int64_t{1'000'000'000}, false},  // counts past 32 bits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rest) + "/" + std::to_string(c.total));
+        EXPECT_EQ(M::progress(c.rest, c.total), c.progress);
+        EXPECT_EQ(M::remaining(c.rest, c.total), c.remaining);
+        EXPECT_EQ(M::numberCount(c.total, c.grade), c.numbers);
+        EXPECT_EQ(M::maxShares(c.rest, c.total, c.grade), c.maxShares);
+        EXPECT_EQ(M::soldOut(c.rest, c.total), c.soldOut);
+    }
+    EXPECT_EQ(game::ActionTreasureRuleTips::divisorText(1000, 10), "100");
+    EXPECT_EQ(game::ActionTreasureRuleTips::divisorText(1005, 10), "100.5");
+    EXPECT_EQ(game::ActionTreasureRuleTips::divisorText(1000, 0), "0");
+}
+
+class TreasureWindowsTest : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        Value role = Value::table();
+        role.set("rid", Value(7));
+        role.set("srv_id", Value("s1"));
+        role.set("lev", Value(50));
+        role.set("gold", Value(100000));
+        net.deliver(10301, role);
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("gold", Value(100000));
+    }
+    game::ActionTreasureBuyPanel& buyPanel() { return ctrl().shopWindows().getTreasureBuyPanel(); }
+    game::ActionTreasureBuyView& buyView() {
+        return dynamic_cast<game::ActionTreasureBuyView&>(*buyPanel().getPage(TT::DuoBao));
+    }
+    // Grade 10, period 3 of order 12 with `rest` of `total` sold, on page 10.
+    void zonePage(int64_t rest, int64_t total) {
+        play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "end_time": 0,
+                  "remain_sec": 100, "list": [{"type": 10, "order_bid": 12, "version": 3,
+                  "tag": 0, "rest": )" +
+             std::to_string(rest) + R"(, "total": )" + std::to_string(total) +
+             R"(, "item_list": [{"item_bid": 1, "item_cnt": 100}], "shelf": 1}]}}])");
+    }
+    game::ActionTreasureVoPtr order() { return data().getTreasureVoByKey(10, 12, 3); }
+};
+
+TEST_F(TreasureWindowsTest, TheBuyPageStepsByGradeAndQuickAddsFromNothing) {
+    zonePage(5, 100);
+    ctrl().openTreasureBuyPanel(Value(TT::TreasureGoods), Value(TT::DuoBao),
+                                Value::object(order()));
+    play(R"([{"expect": 16634, "fields": {"type": 10, "order_bid": 12, "version": 3}}])");
+    auto& view = buyView();
+    EXPECT_EQ(view.num_bar->getNum(), 10);
+    EXPECT_EQ(*view.num_bar->max_suffix_num(), 90);
+    view.clickDoubleFunc(view.wubeiQu);
+    EXPECT_EQ(view.num_bar->getNum(), 50);
+    view.clickDoubleFunc(view.shibeiQu);
+    EXPECT_EQ(view.num_bar->getNum(), 90);
+    view.num_bar->setNum(25);
+    view.buy();
+    EXPECT_EQ(lastToast(), "购买人次需是10的倍数");
+    struct Case {
+        int64_t grade, first, second;
+    };
+    for (const Case& c : {Case{1, 10, 50}, Case{50, 2, 4}, Case{10, 5, 10}, Case{100, 5, 10}})
+        EXPECT_EQ(game::ActionTreasureBuyView::multiplesOf(c.grade),
+                  std::make_pair(c.first, c.second));
+}
+
+TEST_F(TreasureWindowsTest, APurchaseWithACouponSendsTheCouponOnce) {
+    play(R"([{"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 41, "bid": 25994,
+               "quantity": 1, "pos": 1}]}}])");
+    zonePage(0, 1000);
+    ctrl().openTreasureBuyPanel(Value(TT::TreasureGoods), Value(TT::DuoBao),
+                                Value::object(order()));
+    drain();
+    auto alert = game::ActionTreasureBuyAlert::show(&ctrl(), order(), 100);
+    ASSERT_EQ(alert->entries.size(), 2u);  // none, and the one coupon held
+    alert->changeComboxIndex(2);
+    alert->confirm();
+    EXPECT_NE(lastToast().find("至少花费"), std::string::npos);
+    EXPECT_TRUE(alert->isOpen());
+    alert->close();
+    alert = game::ActionTreasureBuyAlert::show(&ctrl(), order(), 200);
+    alert->changeComboxIndex(2);
+    EXPECT_EQ(alert->getDiscountNum(), 50);
+    alert->confirm();
+    alert->confirm();
+    play(R"([{"expect": 16632, "fields": {"order_bid": 12, "version": 3, "type": 10,
+               "buy_cnt": 200, "item_bid": 25994, "item_cnt": 1}}])");
+    EXPECT_EQ(sentField(16632, "buy_cnt").size(), 1u);
+    EXPECT_FALSE(alert->isOpen());
+}
+
+TEST_F(TreasureWindowsTest, AnOrderDroppedByARefreshStaysWholeForTheWindowHoldingIt) {
+    zonePage(0, 100);
+    const game::ActionTreasureVoPtr held = order();
+    ctrl().openTreasureBuyPanel(Value(TT::TreasureGoods), Value(TT::DuoBao), Value::object(held));
+    // The page is asked again and the period is gone from it.
+    play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "list": []}}])");
+    EXPECT_EQ(held->num("order_bid"), 12);
+    EXPECT_EQ(buyView().treasureVo, held);
+    // An emptied record buys nothing.
+    auto empty = game::ActionTreasureVo::New();
+    buyView().updateTreasureVo(empty);
+    buyView().num_bar->setNum(10);
+    buyView().buy();
+    auto alert = game::ActionTreasureBuyAlert::show(&ctrl(), empty, 10);
+    alert->confirm();
+    drain();
+    EXPECT_TRUE(sentField(16632, "order_bid").empty());
+}
+
+TEST_F(TreasureWindowsTest, NumbersComeFiftyAtATimeAndBuyersNamesStayText) {
+    zonePage(0, 1000);
+    ctrl().openTreasureBuyPanel(Value(TT::TreasureGoods), Value(TT::MyNumber),
+                                Value::object(order()));
+    play(R"([{"expect": 16637}])");
+    std::string numbers;
+    for (int i = 1; i <= 120; ++i)
+        numbers +=
+            (i > 1 ? "," : "") + std::string(R"({"number": )") + std::to_string(10000 + i) + "}";
+    play(R"([{"send": 16637, "fields": {"order_bid": 12, "version": 3, "buy_cnt": 120,
+               "status": 1, "num_list": [)" +
+         numbers + "]}}]");
+    auto& page = dynamic_cast<game::ActionTreasureBuyNumber&>(*buyPanel().getPage(TT::MyNumber));
+    EXPECT_EQ(page.record_server.size(), 121u);
+    EXPECT_EQ(page.record_server.back(), "......");
+    EXPECT_EQ(page.txt_list.size(), 50u);
+    page.createTxtOnePageItem();
+    page.createTxtOnePageItem();
+    page.createTxtOnePageItem();
+    EXPECT_EQ(page.txt_list.size(), 121u);
+
+    ctrl().openTreasureBuyPanel(Value(TT::TreasureRecord), Value(), Value::object(order()));
+    play(R"([{"expect": 16633, "fields": {"order_bid": 12, "version": 3}},
+             {"send": 16633, "fields": {"list": [{"role_name": "<img src='x'/>", "srv_id": "",
+               "buy_cnt": 10, "time": 0}]}}])");
+    auto& buyers =
+        dynamic_cast<game::ActionTreasureBuyRecord&>(*buyPanel().getPage(TT::TreasureRecord));
+    ASSERT_EQ(buyers.txt_list.size(), 1u);
+    EXPECT_EQ(game::ActionTreasureBuyRecord::lineText(buyers.record_server[1]).find("<img"),
+              std::string::npos);
+}
+
+TEST_F(TreasureWindowsTest, OrderPagesComeInBatchesOfNineAndReuseTheirCells) {
+    ctrl().openTreasurePanel(Value(TT::TenGold));
+    play(R"([{"expect": 16630, "fields": {"page": 10}}])");
+    std::string list;
+    for (int i = 1; i <= 20; ++i)
+        list += (i > 1 ? "," : "") + std::string(R"({"type": 10, "order_bid": )") +
+                std::to_string(i) + R"(, "version": 1, "tag": 0, "rest": 30, "total": 100,
+                 "item_list": [{"item_bid": 1, "item_cnt": 1}], "shelf": 1})";
+    play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "end_time": 0,
+               "remain_sec": 100, "list": [)" +
+         list + "]}}]");
+    auto& panel = ctrl().shopWindows().getTreasurePanel();
+    auto page = panel.getOrderPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->item_list.size(), 9u);
+    page->createOnePageItem();
+    page->createOnePageItem();
+    EXPECT_EQ(page->item_list.size(), 20u);
+    play(R"([{"send": 16630, "fields": {"holiday_bid": 1, "page": 10, "list": [)" + list + "]}}]");
+    EXPECT_EQ(page->item_list.size(), 20u) << "a redraw reuses the cells";
+    EXPECT_EQ(panel.getTabName(), TT::TenGold);
+    EXPECT_EQ(ctrl().getTreasureTabName(), std::optional<std::string>(TT::TenGold));
+}
+
+TEST_F(TreasureWindowsTest, OwnOrdersShowTheirStateAndAskUntilTheDrawIsReported) {
+    const int64_t now = static_cast<int64_t>(net.getTime());
+    ctrl().openTreasurePanel();
+    play(R"([{"expect": 16635},
+             {"send": 16635, "fields": {"order_list": [
+               {"type": 10, "order_bid": 1, "version": 1, "rest": 100, "total": 100,
+                "order_status": 0, "open_time": )" +
+         std::to_string(now - 5) + R"(, "item_list": [{"item_bid": 1, "item_cnt": 1}]},
+               {"type": 10, "order_bid": 2, "version": 1, "rest": 40, "total": 100,
+                "order_status": 1, "item_list": [{"item_bid": 1, "item_cnt": 1}]}]}}])");
+    auto page = ctrl().shopWindows().getTreasurePanel().getRecordPage();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->item_list.size(), 2u);
+    EXPECT_EQ(page->item_list[1]->btn_state, game::ActionTreasureRecordItem::SoldOut);
+    EXPECT_EQ(page->item_list[2]->btn_state, game::ActionTreasureRecordItem::Expired);
+    EXPECT_TRUE(page->running_title->isVisible());
+    EXPECT_TRUE(page->closed_title->isVisible());
+    play(R"([{"wait": 1.1}])");
+    drain();
+    EXPECT_EQ(sentField(16636, "order_bid").size(), 1u);
+    // Still running: the cell redraws and asks again a second later.
+    play(R"([{"send": 16636, "fields": {"type": 10, "order_bid": 1, "version": 1, "rest": 100,
+               "total": 100, "order_status": 0}}, {"wait": 1.1}])");
+    drain();
+    EXPECT_EQ(sentField(16636, "order_bid").size(), 2u);
+    play(R"([{"send": 16636, "fields": {"type": 10, "order_bid": 1, "version": 1, "rest": 100,
+               "total": 100, "order_status": 1, "role_name": "赢家", "srv_id": ""}},
+             {"wait": 2.0}])");
+    drain();
+    EXPECT_EQ(page->item_list[1]->btn_state, game::ActionTreasureRecordItem::Winner);
+    EXPECT_EQ(sentField(16636, "order_bid").size(), 2u) << "asked no more once reported";
+}
+
+}  // namespace
