@@ -10,14 +10,17 @@
 #include "game/arena/new/arena_new_modules.h"
 #include "game/artifact/artifact_modules.h"
 #include "game/auction/auction_modules.h"
+#include "game/automate/automate_modules.h"
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
 #include "game/beast/beast_modules.h"
+#include "game/boss/boss_modules.h"
 #include "game/build/build_modules.h"
 #include "game/cash/cash_modules.h"
 #include "game/chair/chair_modules.h"
 #include "game/chat/chat_modules.h"
 #include "game/chongzhi/chongzhi_modules.h"
+#include "game/convoy/convoy_modules.h"
 #include "game/daily/daily_modules.h"
 #include "game/dailygoal/dailygoal_modules.h"
 #include "game/dailysign/dailysign_modules.h"
@@ -54,7 +57,8 @@ std::vector<base::ModuleEntry> featureModules() {
           artifactModules,    demontowerModules, dropModules,           beastModules,
           escortModules,      animaequipModules, fourdoorModules,       actionfenmoModules,
           actionfubenModules, teamWidgetModules, goldencicadaModules,   zhenhuoModules,
-          ycjModules,         glzModules,        fatestoneModules}) {
+          ycjModules,         glzModules,        fatestoneModules,      automateModules,
+          convoyModules,      bossModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }
