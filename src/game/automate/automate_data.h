@@ -14,6 +14,7 @@ class AutomateCtrl;
 class AutomateData {
   public:
     explicit AutomateData(AutomateCtrl* ctrl = nullptr) : ctrl(ctrl) {}
+    AutomateCtrl* getCtrl() const { return ctrl; }
 
     void setAutomateState(int64_t s);
     int64_t getAutomateState() const { return automate_state; }
