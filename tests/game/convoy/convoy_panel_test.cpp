@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/widgets/button.h"
 #include "game/convoy/convoy_fixture.h"
+#include "game/convoy/view/convoy_alert.h"
 #include "game/convoy/view/convoy_item.h"
 #include "game/convoy/view/convoy_panel.h"
 #include "game/convoy/view/convoy_view.h"
@@ -87,6 +89,35 @@ TEST_F(ConvoyPanelTest, HelpHasACooldownThatEndsWithTheWindow) {
     advance(0.1);
     view = openWith(4, 3, 3);
     EXPECT_FALSE(view->isHelping()) << "a new window starts without the cooldown";
+}
+
+}  // namespace
+}  // namespace convoy_testing
+
+namespace convoy_testing {
+namespace {
+
+class ConvoyAlertTest : public ConvoyTest {};
+
+// An overlay opened before any info asks for it and fills itself when it arrives; folding
+// leaves the button strip and the title bar.
+TEST_F(ConvoyAlertTest, TheOverlayFillsOnTheInfoAndFolds) {
+    enterMap(1001);
+    missionUpdate(0);
+    advance(1.1);
+    auto alert = convoy().getConvoyAlert();
+    ASSERT_TRUE(alert->isOpen());
+    play(R"([{"expect": 12431}, {"send": 12431, "fields": {"bonus": [
+               {"quantity": 1, "coin": 11, "exp": 12, "hero_exp": 13}],
+             "cur_quantity": 0, "free_refresh_times": 3, "times": 3}}])");
+    const std::string text = alert->description()->getString();
+    EXPECT_NE(text.find("仙女1"), std::string::npos) << "quality 0 shows as 1";
+    EXPECT_NE(text.find("月老"), std::string::npos);
+    EXPECT_NE(text.find("天庭"), std::string::npos);
+    const double open = alert->panelHeight();
+    alert->onFold();
+    EXPECT_DOUBLE_EQ(alert->panelHeight(), 70 + 18 + 34 + 4);
+    EXPECT_LT(alert->panelHeight(), open);
 }
 
 }  // namespace
