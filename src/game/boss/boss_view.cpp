@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "common/common_tips_manager.h"
 #include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -67,6 +68,18 @@ void BossView::loadCallBack() {
     count_label = common::createLabel(20, config::ConfigColor::labelColor(310), {}, size.width - 80,
                                       size.height + 10, "0次", container);
     count_label->setName("count_label");
+    auto tips = common::createImage(container, common::PathTool::getCommonRes("tanhao2"),
+                                    size.width - 290, size.height + 20);
+    tips->setScale(0.8);
+    tips->setName("tips_btn");
+    tips->setTouchEnabled(true);
+    tips->addTouchEventListener([](engine::Widget* sender, engine::Widget::TouchEventType t) {
+        if (t != engine::Widget::TouchEventType::BEGAN || !sender) return;
+        common::CommonTipsManager::getInstance().showCommonTipsII(
+            "1.每天前6次挑战可获得物品奖励\n2.所有首领共享物品奖励次数\n3.物品奖励次数每天0点更新\n"
+            "4.挑战失败不扣除挑战次数",
+            sender->getTouchBeganPosition(), 20, 5);
+    });
     boss_label =
         common::createLabel(20, config::ConfigColor::labelColor(302), {}, 20, 520, "", container);
     boss_label->setName("boss_label");

@@ -15,6 +15,7 @@
 #include "config/config_color.h"
 #include "engine/core/actions_interval.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
 #include "game/automate/attack/automate_attack_rules.h"
 #include "game/automate/automate_ctrl.h"
@@ -370,6 +371,10 @@ void AutomateAttackView::clickRename() {
     auto card = std::make_shared<GoodsRenameCard>();
     card->open();
     if (card->title) card->title->setString("方案更名");
+    if (card->edit_box) {
+        card->edit_box->setPlaceHolder("请输入方案名");
+        card->edit_box->setMaxLength(GoodsRenameCard::kMaxNameLength);
+    }
     if (card->tips_label) card->tips_label->setVisible(false);
     if (card->tips_btn) card->tips_btn->setVisible(false);
     if (card->rename_btn) {
