@@ -2,6 +2,7 @@
 
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
 #include "game/convoy/convoy_constants.h"
 #include "game/convoy/convoy_fixture.h"
@@ -9,6 +10,7 @@
 #include "game/convoy/view/convoy_guess_panel.h"
 #include "game/convoy/view/convoy_guess_view.h"
 #include "game/game_events.h"
+#include "support/skeleton_files.h"
 
 namespace convoy_testing {
 namespace {
@@ -25,6 +27,13 @@ class ConvoyGuessTest : public ConvoyTest {
         return R"([{"send": 12435, "fields": {"total_win": )" + std::to_string(totalWin) +
                R"(, "round": )" + std::to_string(round) +
                R"(, "quality": 2, "team_win": [{"rid": 7, "srv_id": "s1_3", "finger": 0}]}}])";
+    }
+    void expectHandsUp(double effectSeconds, double stillWaitingAt, double upAt);
+    int skeletons() {
+        int n = 0;
+        for (const auto& child : view()->getRoot()->getChildren())
+            if (std::string(child->kind()) == "SkeletonAnimation") ++n;
+        return n;
     }
     int toastsWith(const std::string& part) {
         int n = 0;
@@ -82,6 +91,33 @@ TEST_F(ConvoyGuessTest, AGameWhoseStartEffectFailsStillPlaysToItsEnd) {
 
     play(roundStart(1, 0));
     EXPECT_EQ(toastsWith("仙女走累了"), 1) << "the next game toasts again";
+}
+
+// The start effect shipped as a skeleton of the given length: the hands stay down while it
+// plays and come up `upAt` seconds after the count reached 0.
+void ConvoyGuessTest::expectHandsUp(double effectSeconds, double stillWaitingAt, double upAt) {
+    testing_support::writeSkeleton(writableDir(), "E60348", {{"E60348", effectSeconds, {}}});
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    play(roundStart(1, 0));
+    ASSERT_TRUE(view());
+    advance(3 + stillWaitingAt);
+    EXPECT_EQ(skeletons(), 1) << "the effect really plays";
+    EXPECT_FALSE(view()->handsEnabled()) << "the hands wait for the effect";
+    advance(upAt - stillWaitingAt);
+    EXPECT_TRUE(view()->handsEnabled());
+    EXPECT_EQ(view()->lessTime(), 10) << "the choice count starts with the hands";
+}
+
+TEST_F(ConvoyGuessTest, TheHandsComeUpWhenTheStartEffectCompletes) {
+    expectHandsUp(1, 0.7, 1.2);
+}
+
+TEST_F(ConvoyGuessTest, AStartEffectThatOutlastsItsLimitDoesNotHoldTheHands) {
+    const double limit = game::ConvoyGuessView::kStartEffectLimit;
+    expectHandsUp(limit + 5, limit - 0.3, limit + 0.2);
+    advance(5);
+    EXPECT_TRUE(view()->handsEnabled()) << "the late completion changes nothing";
+    EXPECT_EQ(view()->lessTime(), 5) << "nor restarts the count";
 }
 
 TEST_F(ConvoyGuessTest, TheEndButtonEndsTheGameOnce) {
