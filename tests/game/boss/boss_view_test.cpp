@@ -100,6 +100,45 @@ TEST_F(BossViewTest, AnEmptyListStillShowsTheCountAndAReopenAsksAgain) {
     play(R"([{"expect": 16200}])");
 }
 
+// Ten bosses of the levels 1 to 10 (so the order is by bid); a boss handed over to the opening
+// beyond the sixth row becomes the lowest row in view, one within the first six leaves the list
+// at its top; either way it is the row selected.
+TEST_F(BossViewTest, TheHandedOverBossIsBroughtIntoViewAndSelected) {
+    Value bosses = Value::table();
+    std::string rows;
+    for (int64_t i = 1; i <= 10; ++i) {
+        bosses.set(20000 + i, record({{"boss_name", Value("首领" + std::to_string(i))},
+                                      {"player_lev", Value(i)},
+                                      {"world_lev", Value(0)}}));
+        rows += (i > 1 ? ", " : "") + row(20000 + i, 0, 100);
+    }
+    testing_support::ConfigTest::replaceTable("Boss", bosses);
+    for (const int64_t nth : {9, 3}) {
+        SCOPED_TRACE(nth);
+        boss().openView(20000 + nth);
+        play(R"([{"expect": 16200}, {"send": 16200, "fields": {"count": 6, "boss_list": [)" + rows +
+             "]}}]");
+        auto view = boss().getView();
+        ASSERT_EQ(view->rows().size(), 10u);
+        ASSERT_TRUE(view->selected());
+        EXPECT_EQ(view->selected()->getData()["mon_bid"].toInt(0), 20000 + nth);
+        const double offset = view->listView()->getInnerContainerPosition().y;
+        const auto bottomInView = [&](size_t i) {
+            return view->rows()[i - 1]->getPosition().y + offset;
+        };
+        if (nth > 6) {
+            EXPECT_DOUBLE_EQ(bottomInView(nth), 0) << "the lowest row in view";
+            EXPECT_LE(bottomInView(nth + 1) + 80, 0) << "the next row is out of view";
+        } else {
+            EXPECT_DOUBLE_EQ(bottomInView(1) + 85, game::BossView::kListHeight)
+                << "the list stays at its top";
+        }
+        boss().closeView();
+        advance(0.1);
+        peer.clearReceived();
+    }
+}
+
 TEST(BossModelTest, ASecondModelIsAnError) {
     game::BossModel::getInstance();
     EXPECT_ANY_THROW(game::BossModel second);
