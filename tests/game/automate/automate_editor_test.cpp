@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "base/feature_links.h"
+#include "common/common_skill.h"
+#include "common/common_tips_manager.h"
+#include "common/richlabel/rich_label.h"
+#include "common/tab_select_bar.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/image_view.h"
 #include "game/automate/attack/automate_attack_panel.h"
 #include "game/automate/attack/automate_attack_view.h"
 #include "game/automate/automate_fixture.h"
@@ -45,6 +51,17 @@ class AutomateEditorTest : public AutomateTest {
         play(R"([{"expect": 10642}, {"send": 10642, "fields": {"use_id": 0, "list": [
             {"id": 0, "name": "默认", "skill_list": []}, {"id": 1, "name": "方案一", "skill_list": []},
             {"id": 2, "name": "方案二", "skill_list": []}, {"id": 3, "name": "方案三", "skill_list": []}]}}])");
+    }
+    static bool richTextShown(const engine::Node& node, const std::string& part) {
+        if (const auto* rich = dynamic_cast<const common::RichLabel*>(&node);
+            rich && rich->getString().find(part) != std::string::npos)
+            return true;
+        for (const auto& child : node.getChildren())
+            if (richTextShown(*child, part)) return true;
+        return false;
+    }
+    static bool richTextShown(const std::string& part) {
+        return richTextShown(*engine::Director::getInstance().getRunningScene(), part);
     }
     std::shared_ptr<game::AutomateAttackView> view() {
         return automate().getAttackPanel()->getView();
@@ -101,6 +118,69 @@ TEST_F(AutomateEditorTest, ARenameNeedsMoreThanTwoBytesAndLandsOnTheAnswer) {
              {"send": 10644, "fields": {"code": 1, "msg": "", "id": 1, "name": "<div>火</div>"}}])");
     EXPECT_EQ(v->title(), "<div>火</div>执行顺序") << "shown as plain text";
     EXPECT_EQ(automate().getAttackPanel()->tabLabel(1), "<div>火</div>");
+}
+
+// The tabs carry the plans' names, also after they lose the selection; a tap on a tab shows its
+// plan, and a plan without a tab loads the first tab's plan and leaves the selection alone.
+TEST_F(AutomateEditorTest, TheTabsShowThePlansByName) {
+    auto panel = automate().getAttackPanel();
+    auto bar = panel->getTabBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->getSelectIndex(), 1);
+    play(R"([{"send": 10644, "fields": {"code": 1, "msg": "", "id": 2, "name": "火焰"}}])");
+    EXPECT_EQ(panel->tabLabel(2), "火焰");
+    tap(bar->getBtnByName(Value(2))->getRoot().get());
+    EXPECT_EQ(view()->selectName(), 2);
+    EXPECT_EQ(view()->title(), "火焰执行顺序");
+    tap(bar->getBtnByName(Value(1))->getRoot().get());
+    EXPECT_EQ(view()->selectName(), 1);
+    EXPECT_EQ(panel->tabLabel(2), "火焰") << "a deselected tab keeps its plan's name";
+    EXPECT_FALSE(panel->tabInUse(1) || panel->tabInUse(2) || panel->tabInUse(3))
+        << "the default plan is in use";
+
+    bar->setSelectByIndex(3);
+    panel->openTabByName(9);
+    EXPECT_EQ(view()->selectName(), 1);
+    EXPECT_EQ(bar->getSelectIndex(), 3);
+}
+
+// A left cell held a second shows the skill's tips and its release places nothing; a shorter
+// touch places the skill; a cancelled touch hides the tips. The tips button explains the order.
+TEST_F(AutomateEditorTest, ALongPressShowsTheSkillsTipsAndPlacesNothing) {
+    auto v = view();
+    auto& touch = engine::EventDispatcher::getInstance();
+    auto& tips = common::CommonTipsManager::getInstance();
+    const engine::Node& cell = *v->leftCells().at(0)->getRootWnd();
+    const auto at = cell.convertToWorldSpace(
+        {cell.getContentSize().width / 2, cell.getContentSize().height / 2});
+
+    touch.touchBegan(1, at);
+    advance(0.9);
+    EXPECT_TRUE(tips.tipsList().empty());
+    advance(0.2);
+    EXPECT_EQ(tips.tipsList().size(), 1u) << "held a second";
+    touch.touchEnded(1, at);
+    EXPECT_TRUE(tips.tipsList().empty());
+    EXPECT_EQ(v->freeCellIndex(), 1) << "the release after the tips places nothing";
+
+    touch.touchBegan(1, at);
+    advance(0.5);
+    touch.touchEnded(1, at);
+    EXPECT_EQ(v->freeCellIndex(), 2) << "a short tap places";
+    EXPECT_TRUE(tips.tipsList().empty());
+
+    touch.touchBegan(1, at);
+    advance(1.1);
+    touch.touchCancelled(1, at);
+    EXPECT_TRUE(tips.tipsList().empty());
+    advance(1.1);
+    EXPECT_TRUE(tips.tipsList().empty()) << "no tips pending after a cancel";
+    EXPECT_EQ(v->freeCellIndex(), 2);
+
+    tap(v->tipsButton().get());
+    ASSERT_EQ(tips.tipsList().size(), 1u);
+    EXPECT_TRUE(richTextShown("3、方案中所有技能都执行完后，将默认重头开始执行"));
+    tips.hideTips();
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/common_background.h"
 #include "services/global_event.h"
 
 namespace common {
-class CustomButton;
+class TabSelectBar;
 }
 
 namespace game {
@@ -29,6 +30,7 @@ class AutomateAttackPanel : public common::CommonBackground {
     void openTabByName(int64_t planId);
     void updateTabBarTag();
     std::optional<int64_t> selectName() const { return select_name; }
+    const std::shared_ptr<common::TabSelectBar>& getTabBar() const { return tabBar; }
     const std::shared_ptr<AutomateAttackView>& getView() const { return mainView; }
     // The tab's label and whether it carries the in-use badge.
     std::string tabLabel(int64_t planId) const;
@@ -36,18 +38,18 @@ class AutomateAttackPanel : public common::CommonBackground {
 
   protected:
     void loadCallBack() override;
+    void viewAutoSize() override;
     void openCallBack() override;
     void closeCallBack() override;
 
   private:
-    void selectTab(int64_t planId);
+    void changeTabBarIndex(int index);
     void unbind();
 
     AutomateCtrl& ctrl;
     std::optional<int64_t> select_name;
     std::shared_ptr<AutomateAttackView> mainView;
-    std::vector<std::shared_ptr<common::CustomButton>> tabs;
-    std::vector<bool> inUse;
+    std::shared_ptr<common::TabSelectBar> tabBar;
     std::vector<services::GlobalEvent::Handle> bindings;
 };
 

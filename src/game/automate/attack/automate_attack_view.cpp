@@ -6,6 +6,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/common_skill.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -13,6 +14,7 @@
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
@@ -32,6 +34,12 @@ namespace {
 constexpr int64_t kNotOffered = 5;
 constexpr int64_t kStateGroup = 200170;
 constexpr double kSlotStep = 100;
+constexpr double kLongPress = 1;
+constexpr int kLongPressTag = 0x4150;
+constexpr const char* kRuleTips =
+    "1、战斗中进入自动时，将按照所选方案依次使用技能\n"
+    "2、如果轮到的技能无法使用，会自动跳至下一个技能\n"
+    "3、方案中所有技能都执行完后，将默认重头开始执行";
 
 std::string qualityColour(int64_t q) {
     const auto c = config::ConfigColor::qualityColor(q);
@@ -123,6 +131,15 @@ void AutomateAttackView::build(const engine::NodePtr& parent) {
     button("save_btn", "btn2", "保存", 580, [](AutomateAttackView& v) { v.clickSaveProject(); });
     use_btn =
         button("use_btn", "btn1", "使用", 720, [](AutomateAttackView& v) { v.clickUseProject(); });
+    auto tips = common::createImage(root, common::PathTool::getCommonRes("tanhao2"), 940, 30);
+    tips->setName("tips_btn");
+    tips->setTouchEnabled(true);
+    tips->addTouchEventListener([](engine::Widget* sender, engine::Widget::TouchEventType t) {
+        if (t != engine::Widget::TouchEventType::ENDED || !sender) return;
+        common::CommonTipsManager::getInstance().showCommonTipsII(
+            kRuleTips, sender->convertToWorldSpace({0, 0}));
+    });
+    tips_btn = tips;
     for (int64_t slot = 1; slot <= Rules::kSlots; ++slot) {
         auto cell = common::CommonSkill::New(root);
         const int64_t col = (slot - 1) % 5, row = (slot - 1) / 5;
@@ -206,9 +223,12 @@ void AutomateAttackView::createLeftCareerSkill() {
             cell->setPosition(
                 {80 + static_cast<double>(i % 3) * 120, 440 - static_cast<double>(i / 3) * 130});
             cell->getRootWnd()->setName("skill_" + std::to_string(i + 1));
-            cell->addClickCallBack([weak, i](common::CommonSkill&) {
-                if (auto self = weak.lock()) self->clickLeftSkill(i);
-            });
+            const auto& cellRoot = cell->getRootWnd();
+            cellRoot->setTouchEnabled(true);
+            cellRoot->addTouchEventListener(
+                [weak, i](engine::Widget* sender, engine::Widget::TouchEventType t) {
+                    if (auto self = weak.lock()) self->onLeftTouch(i, sender, t);
+                });
             leftSkillItems.push_back(cell);
         }
         leftSkillItems[i]->setVisible(true);
@@ -263,6 +283,41 @@ void AutomateAttackView::showLeftSkillsCd() {
         const double cd = static_cast<double>(careerSkillArys[i].config["cd"].toInt(0));
         leftSkillItems[i]->setCDTime(left > 0, static_cast<double>(left), cd);
     }
+}
+
+void AutomateAttackView::onLeftTouch(size_t index, engine::Widget* sender,
+                                     engine::Widget::TouchEventType type) {
+    using T = engine::Widget::TouchEventType;
+    if (!sender || type == T::MOVED) return;
+    sender->stopActionByTag(kLongPressTag);
+    if (type == T::BEGAN) {
+        dalayClickState = 0;
+        const std::weak_ptr<AutomateAttackView> weak = shared_from_this();
+        const engine::Vec2 at = sender->getTouchBeganPosition();
+        auto press = engine::Sequence::create(
+            {engine::DelayTime::create(kLongPress), engine::CallFunc::create([weak, index, at] {
+                 if (auto self = weak.lock()) self->showSkillTips(index, at);
+             })});
+        press->setTag(kLongPressTag);
+        sender->runAction(press);
+        return;
+    }
+    const bool held = dalayClickState == 1;
+    dalayClickState = 0;
+    if (type == T::CANCELED || held) {
+        // The release after a long press only closes the tips.
+        common::CommonTipsManager::getInstance().hideTips();
+        return;
+    }
+    clickLeftSkill(index);
+}
+
+void AutomateAttackView::showSkillTips(size_t index, engine::Vec2 at) {
+    if (index >= careerSkillArys.size()) return;
+    dalayClickState = 1;
+    const int64_t career = RoleCtrl::getInstance().getSelfRoleVo()["career"].toInt(0);
+    common::CommonTipsManager::getInstance().showSkillTips(
+        careerSkillArys[index].config, base::Config::get("RoleCareerSkill")[career], at);
 }
 
 void AutomateAttackView::clickLeftSkill(size_t index) {

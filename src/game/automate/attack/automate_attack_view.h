@@ -10,6 +10,7 @@
 #include "base/label_sizing.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/widget.h"
 
 namespace common {
 class CommonSkill;
@@ -53,7 +54,9 @@ class AutomateAttackView : public std::enable_shared_from_this<AutomateAttackVie
     void updateProjectNameById(int64_t planId);
     void updateUseProjectId(int64_t planId);
 
-    // The player's actions.
+    // The player's actions. A touch on a left cell: held a second it shows the skill's tips and
+    // places nothing; released sooner it is a tap (clickLeftSkill).
+    void onLeftTouch(size_t index, engine::Widget* sender, engine::Widget::TouchEventType type);
     void clickLeftSkill(size_t index);
     void clickSlot(int64_t slot);
     void clickSaveProject();
@@ -72,12 +75,17 @@ class AutomateAttackView : public std::enable_shared_from_this<AutomateAttackVie
     std::string title() const;
     std::string useLabel() const;
     const std::vector<Offered>& offered() const { return careerSkillArys; }
+    const std::vector<std::shared_ptr<common::CommonSkill>>& leftCells() const {
+        return leftSkillItems;
+    }
+    const std::shared_ptr<engine::ImageView>& tipsButton() const { return tips_btn; }
 
   private:
     void build(const engine::NodePtr& parent);
     void createLeftCareerSkill();
     void createOrderSkillLists();
     void showLeftSkillsCd();
+    void showSkillTips(size_t index, engine::Vec2 at);
     Working* current();
 
     AutomateCtrl& ctrl;
@@ -89,7 +97,9 @@ class AutomateAttackView : public std::enable_shared_from_this<AutomateAttackVie
     std::vector<std::shared_ptr<common::CommonSkill>> rightOrderSkills;
     base::SizedLabelPtr title_label;
     std::shared_ptr<common::CustomButton> use_btn;
-    std::shared_ptr<engine::ImageView> select_bg, select_arrow;
+    std::shared_ptr<engine::ImageView> select_bg, select_arrow, tips_btn;
+    // 1 once a long press has shown a skill's tips during the current touch.
+    int dalayClickState = 0;
 };
 
 }  // namespace game
