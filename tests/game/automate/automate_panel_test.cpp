@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/custom_button.h"
+#include "common/radio_group.h"
 #include "game/automate/automate_events.h"
 #include "game/automate/automate_fixture.h"
 #include "game/automate/view/automate_num_item.h"
@@ -148,6 +149,15 @@ TEST_F(AutomatePanelTest, TheSelectorRefusesAnEmptyPlanAndPutsAnotherInUse) {
     EXPECT_EQ(list->shownName(), "默认");
     list->showOrHideProjectView();
     EXPECT_TRUE(list->isUnfolded());
+    ASSERT_TRUE(list->radioGroup());
+    ASSERT_EQ(list->radioGroup()->getBtnList().size(), 4u);
+    EXPECT_EQ(list->selectedRadio(), 1) << "the plan in use, ticked";
+    tap(list->radioGroup()->getBtnByIndex(3).get());
+    EXPECT_NE(lastToast().find("方案二"), std::string::npos) << "a radio runs the check too";
+    EXPECT_EQ(list->selectedRadio(), 1);
+    tap(list->radioGroup()->getBtnByIndex(1).get());
+    advance(0.1);
+    EXPECT_TRUE(requests(10645).empty()) << "the ticked radio again, or the first tick: nothing";
     list->chooseRow(3);
     EXPECT_NE(lastToast().find("方案二"), std::string::npos);
     EXPECT_EQ(list->selectedRadio(), 1);
@@ -157,6 +167,18 @@ TEST_F(AutomatePanelTest, TheSelectorRefusesAnEmptyPlanAndPutsAnotherInUse) {
     play(R"([{"expect": 10645, "fields": {"id": 3}}])");
     list->showOrHideProjectView();
     EXPECT_FALSE(list->isUnfolded());
+}
+
+TEST_F(AutomatePanelTest, WithoutAPlanRecordTheSelectorHasRowsButNoRadios) {
+    auto view = open(game::AutomateEvent::OpenAutoAttackLev);
+    ASSERT_TRUE(view && view->projectList());
+    auto list = view->projectList();
+    list->showOrHideProjectView();
+    EXPECT_EQ(list->shownName(), "默认");
+    EXPECT_FALSE(list->radioGroup());
+    list->chooseRow(2);
+    EXPECT_EQ(list->selectedRadio(), 0);
+    EXPECT_TRUE(requests(10645).empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/radio_group.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
@@ -25,6 +26,7 @@ constexpr double kBtnW = 160;
 constexpr double kBtnH = 50;
 constexpr double kRowH = 50;
 constexpr double kListW = 220;
+constexpr double kRadioSpace = 40;
 
 // The skill shown for the default plan, by career.
 int64_t defaultSkill(int64_t career) {
@@ -149,6 +151,46 @@ void AutomateProjectList::showOrHideProjectView() {
     unClickWidget->setVisible(isClickBtn);
 }
 
+void AutomateProjectList::buildRadios(double listHeight) {
+    // One radio per plan of the kept record, in its order: radio i stands for plan i - 1.
+    std::vector<common::RadioEntry> entries;
+    const Value plans = projectInfo["list"];
+    const auto colour = config::ConfigColor::labelColor(302);
+    for (int64_t i = 1; plans.isTable() && i <= plans.size() && i <= kPlans; ++i) {
+        common::RadioEntry e;
+        e.background = common::PathTool::getCommonRes("gouxuan1");
+        e.select_path = common::PathTool::getCommonRes("gouxuan");
+        e.label = plans[i]["name"].isNil() ? std::string() : plans[i]["name"].toText();
+        // Each radio's slot and the spacing make one row's height.
+        e.height = kRowH - kRadioSpace;
+        e.unselect_color = colour;
+        e.select_color = colour;
+        entries.push_back(std::move(e));
+    }
+    if (entries.empty()) return;
+    const double groupH = kRowH * static_cast<double>(entries.size());
+    project_group =
+        common::RadioGroup::create(projectListView, common::RadioGroupDir::vertical, kRadioSpace);
+    project_group->setName("plan_radios");
+    project_group->setTitleSize(22);
+    project_group->setRadioArray(std::move(entries));
+    project_group->setPosition(20, listHeight - 10 - groupH + kRadioSpace / 2);
+    // The plan in use is ticked without putting it in use again.
+    project_group->setSelectByIndex(selected, true);
+    const std::weak_ptr<AutomateProjectList> weak = shared_from_this();
+    project_group->setCheckItemChagneFun([weak](int i) {
+        const auto self = weak.lock();
+        return self && self->changItemCheckFunc(i);
+    });
+    project_group->setChangeItemByIndex([weak](int i) {
+        if (auto self = weak.lock()) self->changeGroupIndex(i);
+    });
+}
+
+int AutomateProjectList::selectedRadio() const {
+    return project_group ? project_group->getSelectIndex().value_or(0) : 0;
+}
+
 void AutomateProjectList::buildList() {
     const double h = kRowH * kPlans + 20;
     double x = 100 + (kBtnW - kListW) / 2, y = kBtnH + offsetX;
@@ -196,23 +238,14 @@ void AutomateProjectList::buildList() {
                     if (auto self = weak.lock()) self->editRow(i);
                 });
         }
-        const Value plan = planOf(projectInfo, i - 1);
-        if (!plan.isTable()) continue;
-        auto radio = common::createImage(
-            projectListView, common::PathTool::getCommonRes(i == selected ? "gouxuan" : "gouxuan1"),
-            30, rowY + kRowH / 2);
-        radio->setName("radio_" + std::to_string(i));
-        radios.resize(static_cast<size_t>(i));
-        radios[static_cast<size_t>(i - 1)] = radio;
-        common::createLabel(22, config::ConfigColor::labelColor(302), {}, 60, rowY + kRowH / 2,
-                            plan["name"].toText(""), projectListView, 2, {0, 0.5});
     }
+    buildRadios(h);
     updateShowSkillCell(selected);
 }
 
 bool AutomateProjectList::changItemCheckFunc(int i) const {
-    const Value plan = planOf(projectInfo, i - 1);
-    if (i - 1 == 0 || !plan.isTable()) return true;
+    const Value plan = projectInfo["list"][i];
+    if (!plan.isTable() || plan["id"].toInt(0) == 0) return true;
     const Value skills = plan["skill_list"];
     if (skills.isTable() && skills.size() > 0) return true;
     common::message(common::StringFormat(
@@ -222,13 +255,13 @@ bool AutomateProjectList::changItemCheckFunc(int i) const {
 }
 
 void AutomateProjectList::chooseRow(int i) {
-    if (!planOf(projectInfo, i - 1).isTable()) return;
+    // A row whose plan has no radio does nothing.
+    if (!project_group || !project_group->getBtnByIndex(i)) return;
     if (!changItemCheckFunc(i)) return;
-    if (i == selected) return;
-    for (size_t k = 0; k < radios.size(); ++k)
-        if (radios[k])
-            radios[k]->loadTexture(common::PathTool::getCommonRes(
-                static_cast<int>(k) + 1 == i ? "gouxuan" : "gouxuan1"));
+    project_group->setSelectByIndex(i);
+}
+
+void AutomateProjectList::changeGroupIndex(int i) {
     selected = i;
     AutomateCtrl::getInstance().sender10645(i - 1);
     updateShowSkillCell(i);

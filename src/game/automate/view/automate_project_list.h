@@ -12,6 +12,7 @@
 namespace common {
 class CommonSkill;
 class CustomButton;
+class RadioGroup;
 }  // namespace common
 
 namespace engine {
@@ -42,7 +43,9 @@ class AutomateProjectList : public std::enable_shared_from_this<AutomateProjectL
     void editRow(int i);
 
     bool isUnfolded() const { return isClickBtn; }
-    int selectedRadio() const { return selected; }
+    // The radio ticked (0 while the list has no radios).
+    int selectedRadio() const;
+    const std::shared_ptr<common::RadioGroup>& radioGroup() const { return project_group; }
     std::string shownName() const;
     std::optional<int64_t> shownSkill() const;
     const engine::LayoutPtr& listView() const { return projectListView; }
@@ -50,8 +53,10 @@ class AutomateProjectList : public std::enable_shared_from_this<AutomateProjectL
   private:
     void build();
     void buildList();
+    void buildRadios(double listHeight);
     void updateShowSkillCell(int i);
     bool changItemCheckFunc(int i) const;
+    void changeGroupIndex(int i);
 
     engine::NodePtr parent_wnd;
     std::string dir;
@@ -65,7 +70,8 @@ class AutomateProjectList : public std::enable_shared_from_this<AutomateProjectL
     engine::LayoutPtr projectListView;
     engine::LayoutPtr unClickWidget;
     std::vector<std::shared_ptr<common::CustomButton>> rows;
-    std::vector<std::shared_ptr<engine::ImageView>> radios;
+    std::shared_ptr<common::RadioGroup> project_group;
+    // The plan in use as the selector last showed it, as a radio index.
     int selected = 0;
     bool red = false;
 };
