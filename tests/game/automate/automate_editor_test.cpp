@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/feature_links.h"
+#include "common/common_alert.h"
 #include "common/common_skill.h"
 #include "common/common_tips_manager.h"
+#include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/event_dispatcher.h"
@@ -181,6 +183,32 @@ TEST_F(AutomateEditorTest, ALongPressShowsTheSkillsTipsAndPlacesNothing) {
     ASSERT_EQ(tips.tipsList().size(), 1u);
     EXPECT_TRUE(richTextShown("3、方案中所有技能都执行完后，将默认重头开始执行"));
     tips.hideTips();
+}
+
+// A skill of a group the role has not learned is offered greyed under its name; a tap explains
+// it and "前往学习" leaves the editor for the skill window.
+TEST_F(AutomateEditorTest, ASkillNotLearnedLeadsToTheSkillWindow) {
+    base::FeatureLinks::fill("SkillCtrl.findGroup", [](const std::vector<Value>& a) {
+        return a.size() > 1 && a[1].toInt(0) == 1003 ? Value() : a[1];
+    });
+    recordLink("SkillCtrl.openPanelByName");
+    automate().closeAttackPanel();
+    advance(0.1);
+    automate().openAttackPanel(1);
+    play(R"([{"expect": 10642}, {"send": 10642, "fields": {"use_id": 0, "list": [
+        {"id": 1, "name": "方案一", "skill_list": []}]}}])");
+    auto v = view();
+    ASSERT_EQ(v->offered().size(), 2u);
+    EXPECT_FALSE(v->offered()[1].learned);
+    EXPECT_EQ(v->leftName(1), "技1003");
+    v->clickLeftSkill(1);
+    EXPECT_EQ(v->freeCellIndex(), 1) << "nothing placed";
+    auto alert = v->learnAlert();
+    ASSERT_TRUE(alert && alert->ok_btn);
+    tap(alert->ok_btn->getRoot());
+    advance(0.1);
+    EXPECT_FALSE(automate().getAttackPanel()->isOpen());
+    EXPECT_EQ(callsOf("SkillCtrl.openPanelByName"), (std::vector<std::string>{"SkillCtrl.openPanelByName SKILL"}));
 }
 
 }  // namespace

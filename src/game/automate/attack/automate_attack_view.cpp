@@ -9,6 +9,7 @@
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
@@ -126,7 +127,15 @@ void AutomateAttackView::build(const engine::NodePtr& parent) {
         });
         return btn;
     };
-    button("rename_btn", "bg_7", "", 860, [](AutomateAttackView& v) { v.clickRename(); });
+    auto rename = common::CustomButton::New(root, common::PathTool::getCommonRes("bg_7"));
+    rename->setImageLabel(common::PathTool::getCommonRes("bi"));
+    rename->setScale(0.8);
+    rename->setPosition(840, kHeight - 40);
+    rename->getRoot()->setName("rename_btn");
+    rename->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
+        if (auto self = weak.lock()) self->clickRename();
+    });
     button("reset_btn", "reflash", "", 440, [](AutomateAttackView& v) { v.clickReset(); });
     button("save_btn", "btn2", "保存", 580, [](AutomateAttackView& v) { v.clickSaveProject(); });
     use_btn =
@@ -150,10 +159,11 @@ void AutomateAttackView::build(const engine::NodePtr& parent) {
         cell->addClickCallBack([weak, slot](common::CommonSkill&) {
             if (auto self = weak.lock()) self->clickSlot(slot);
         });
-        common::createLabel(18, config::ConfigColor::labelColor(302), {},
-                            470 + static_cast<double>(col) * kSlotStep,
-                            360 - static_cast<double>(row) * 120, std::to_string(slot), root, 2,
-                            {0.5, 0.5});
+        const double plateX = 470 + static_cast<double>(col) * kSlotStep;
+        const double plateY = 360 - static_cast<double>(row) * 120;
+        common::createImage(root, common::PathTool::getCommonRes("label_bg"), plateX, plateY);
+        common::createLabel(18, config::ConfigColor::labelColor(302), {}, plateX, plateY,
+                            std::to_string(slot), root, 2, {0.5, 0.5});
         rightOrderSkills.push_back(cell);
     }
     select_bg = common::createImage(
@@ -230,12 +240,25 @@ void AutomateAttackView::createLeftCareerSkill() {
                     if (auto self = weak.lock()) self->onLeftTouch(i, sender, t);
                 });
             leftSkillItems.push_back(cell);
+            auto name = common::createLabel(18, config::ConfigColor::labelColor(302), {},
+                                            cell->getPosition().x, cell->getPosition().y - 60, "",
+                                            root, 2, {0.5, 0.5});
+            name->setName("skill_name_" + std::to_string(i + 1));
+            leftSkillNames.push_back(name);
         }
+        const Offered& o = careerSkillArys[i];
         leftSkillItems[i]->setVisible(true);
-        leftSkillItems[i]->setData(careerSkillArys[i].bid, career);
+        leftSkillItems[i]->setData(o.bid, career);
+        // Not learned: greyed, and still touchable (a tap explains why it cannot be placed).
+        common::setChildUnEnabled(!o.learned, leftSkillItems[i]->getRootWnd());
+        leftSkillNames[i]->setVisible(true);
+        leftSkillNames[i]->setString(o.config["name"].isNil() ? std::string()
+                                                              : o.config["name"].toText());
     }
-    for (size_t i = careerSkillArys.size(); i < leftSkillItems.size(); ++i)
+    for (size_t i = careerSkillArys.size(); i < leftSkillItems.size(); ++i) {
         leftSkillItems[i]->setVisible(false);
+        leftSkillNames[i]->setVisible(false);
+    }
 }
 
 std::optional<int64_t> AutomateAttackView::freeCellIndex() const {
@@ -326,7 +349,7 @@ void AutomateAttackView::clickLeftSkill(size_t index) {
     const std::string name = o.config["name"].toText("");
     if (!o.learned) {
         AutomateCtrl* owner = &ctrl;
-        common::CommonAlert::showLeftApply(
+        learn_alert = common::CommonAlert::showLeftApply(
             common::StringFormat(
                 "您尚未学习 <div fontcolor={0}>{1}</div>，暂时不能设置为自动出招技能！",
                 {Value(qualityColour(4)), Value(name)}),

@@ -13,6 +13,7 @@
 #include "engine/widgets/widget.h"
 
 namespace common {
+class CommonAlert;
 class CommonSkill;
 class CustomButton;
 }  // namespace common
@@ -79,6 +80,11 @@ class AutomateAttackView : public std::enable_shared_from_this<AutomateAttackVie
         return leftSkillItems;
     }
     const std::shared_ptr<engine::ImageView>& tipsButton() const { return tips_btn; }
+    // The dialog about a skill not learned, while it is shown.
+    std::shared_ptr<common::CommonAlert> learnAlert() const { return learn_alert.lock(); }
+    std::string leftName(size_t index) const {
+        return index < leftSkillNames.size() ? leftSkillNames[index]->getString() : std::string();
+    }
 
   private:
     void build(const engine::NodePtr& parent);
@@ -94,12 +100,14 @@ class AutomateAttackView : public std::enable_shared_from_this<AutomateAttackVie
     std::map<int64_t, Working> attackProjectSkills;
     std::vector<Offered> careerSkillArys;
     std::vector<std::shared_ptr<common::CommonSkill>> leftSkillItems;
+    std::vector<base::SizedLabelPtr> leftSkillNames;
     std::vector<std::shared_ptr<common::CommonSkill>> rightOrderSkills;
     base::SizedLabelPtr title_label;
     std::shared_ptr<common::CustomButton> use_btn;
     std::shared_ptr<engine::ImageView> select_bg, select_arrow, tips_btn;
     // 1 once a long press has shown a skill's tips during the current touch.
     int dalayClickState = 0;
+    std::weak_ptr<common::CommonAlert> learn_alert;
 };
 
 }  // namespace game
