@@ -27,13 +27,11 @@ using engine::Value;
 namespace {
 
 constexpr double kMidY = BossItem::kHeight / 2;
-// Column centres: head, name, level, count, countdown, place, action.
-constexpr double kCols[] = {45, 150, 255, 345, 455, 565, 670};
-
 base::SizedLabelPtr column(const engine::NodePtr& parent, int col, const char* name,
                            const char* placeholder) {
-    auto label = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kCols[col],
-                                     kMidY, placeholder, parent, 2, {0.5, 0.5});
+    auto label =
+        common::createLabel(20, config::ConfigColor::labelColor(302), {}, BossItem::kColumns[col],
+                            kMidY, placeholder, parent, 2, {0.5, 0.5});
     label->setName(name);
     return label;
 }
@@ -58,23 +56,24 @@ void BossItem::init() {
     select_bg->setName("select_bg");
     select_bg->setVisible(false);
     head = BossHead::create();
-    head->setPosition({kCols[0], kMidY});
+    head->setPosition({BossItem::kColumns[0], kMidY});
     addChild(head);
     name = column(self, 1, "name", "?\?\?\?\?\?\?\?");
     level = column(self, 2, "level", "?\?\?");
     count = column(self, 3, "count", "?\?/?\?");
     countdown = column(self, 4, "countdown", "?\?:?\?");
     place = column(self, 5, "place", "??");
-    gate = common::createRichLabel(18, 302, {0.5, 0.5}, {kCols[6], kMidY});
+    gate = common::createRichLabel(18, 302, {0.5, 0.5}, {BossItem::kColumns[6], kMidY});
     gate->setName("level_gate");
     gate->setVisible(false);
     addChild(gate);
-    world_gate = common::createRichLabel(18, 302, {0.5, 0.5}, {(kCols[3] + kCols[4]) / 2, kMidY});
+    world_gate = common::createRichLabel(
+        18, 302, {0.5, 0.5}, {(BossItem::kColumns[3] + BossItem::kColumns[4]) / 2, kMidY});
     world_gate->setName("world_gate");
     world_gate->setVisible(false);
     addChild(world_gate);
     send_btn = common::createButton2(common::PathTool::getBtnRes("btn1"), self, 100, 46, 20, 304,
-                                     "传送", kCols[6] - 50, kMidY - 23);
+                                     "传送", BossItem::kColumns[6] - 50, kMidY - 23);
     send_btn->getRoot()->setName("send_btn");
     send_btn->setVisible(false);
     const std::weak_ptr<BossItem> weak = std::static_pointer_cast<BossItem>(self);

@@ -27,6 +27,8 @@ class BossItem : public engine::Layout {
   public:
     static constexpr double kWidth = 728;
     static constexpr double kHeight = 80;
+    // Column centres: head, name, level, count, countdown, place, action.
+    static constexpr double kColumns[] = {45, 150, 255, 345, 455, 565, 670};
     // Refresh requests one row object sends at most.
     static constexpr int64_t kMaxRequests = 3;
 

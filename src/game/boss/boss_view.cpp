@@ -1,6 +1,7 @@
 #include "game/boss/boss_view.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/feature_links.h"
 #include "common/common_tips_manager.h"
@@ -37,6 +38,7 @@ struct Guard {
 constexpr const char* kTimer = "BossView";
 constexpr double kDetailDelay = 0.04;
 constexpr double kDropStep = 87;
+constexpr const char* kColumns[] = {"首领", "名称", "等级", "数量", "刷新倒计时", "地点", "操作"};
 
 }  // namespace
 
@@ -80,17 +82,20 @@ void BossView::loadCallBack() {
             "4.挑战失败不扣除挑战次数",
             sender->getTouchBeganPosition(), 20, 5);
     });
-    boss_label =
-        common::createLabel(20, config::ConfigColor::labelColor(302), {}, 20, 520, "", container);
+    common::createImage(container, common::PathTool::getImage("boss", "boss_icon"), 30, 530);
+    boss_label = common::createLabel(20, config::ConfigColor::labelColor(302),
+                                     config::ConfigColor::labelColor(312), 50, 520, "", container);
     boss_label->setName("boss_label");
     desc = common::createRichLabel(18, 302, {0, 1}, {20, 500}, 0, 0, 265);
     desc->setName("desc");
     container->addChild(desc);
+    common::createImage(container, common::PathTool::getCommonRes("shadow"), 140, 235);
     model_area = common::createLayout(container, 60, 230, engine::Size{160, 200});
     model_area->setName("model_area");
     gift = common::createImage(container, common::PathTool::getItemRes("30036"), 250, 400);
     gift->setName("gift");
     gift->setVisible(false);
+    common::createImage(gift, common::PathTool::getTxtRes("quanfushousha"), 40, 0);
     gift->setTouchEnabled(true);
     const Guard weak{this, life()};
     gift->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
@@ -104,6 +109,16 @@ void BossView::loadCallBack() {
                         container);
     drop_area = common::createLayout(container, 20, 20, engine::Size{260, 156});
     drop_area->setName("drop_area");
+    // The column titles over the list, centred on the row's columns, with separators.
+    for (size_t i = 0; i < std::size(kColumns); ++i) {
+        const double x = 300 + 5 + BossItem::kColumns[i];
+        common::createLabel(20, config::ConfigColor::labelColor(301), {}, x, kListHeight + 30,
+                            kColumns[i], container, 2, {0.5, 0.5});
+        if (i > 0)
+            common::createImage(container, common::PathTool::getCommonRes("line3"),
+                                x - (BossItem::kColumns[i] - BossItem::kColumns[i - 1]) / 2,
+                                kListHeight + 30);
+    }
     list = common::createScrollView(kListWidth, kListHeight, 300, 10, container);
     list->setName("boss_list");
     arrow = common::createImage(container, common::PathTool::getCommonRes("jiant2"), 670, 20);
