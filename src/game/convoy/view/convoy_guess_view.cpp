@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -78,6 +79,7 @@ void ConvoyGuessView::build(const engine::NodePtr& parent) {
     auto talk = common::createLabel(20, config::ConfigColor::labelColor(301), {}, 60, 395,
                                     "好无聊，陪我猜拳吧！", root);
     talk->setDimensions(120, 0);
+    common::createImage(root, common::PathTool::getConvoyRes("convoy_bg_1"), 110, 300);
 
     for (int i = 0; i < 3; ++i) {
         stars[i] = common::createImage(root, common::PathTool::getConvoyRes("star_unselect"),
@@ -119,9 +121,30 @@ void ConvoyGuessView::build(const engine::NodePtr& parent) {
     round_title = common::createLabel(20, config::ConfigColor::labelColor(301), {}, kCentreX, 100,
                                       "", root, 2, {0.5, 0.5});
     round_title->setName("round_title");
+    common::createImage(root, common::PathTool::getConvoyRes("star_select"), kCentreX + 90, 130)
+        ->setScale(0.35);
+    for (const double side : {-1.0, 1.0}) {
+        auto line = common::createImage(root, common::PathTool::getCommonRes("line7"),
+                                        kCentreX + side * 90, 100);
+        line->setScaleX(side);
+    }
 
     common::createLabel(18, config::ConfigColor::labelColor(302), {}, kButtonX - 30, 420, "请出拳",
                         root);
+    common::createImage(root, common::PathTool::getConvoyRes("convoy_bg_2"), kButtonX, 400);
+    tips_btn = common::createImage(root, common::PathTool::getCommonRes("tanhao2"), kWidth - 30,
+                                   kHeight - 30);
+    tips_btn->setScale(0.9);
+    tips_btn->setName("tips_btn");
+    tips_btn->setTouchEnabled(true);
+    tips_btn->addTouchEventListener([](engine::Widget* sender, engine::Widget::TouchEventType t) {
+        if (t != engine::Widget::TouchEventType::ENDED || !sender) return;
+        common::CommonTipsManager::getInstance().showCommonTipsII(
+            common::StringFormat(ConvoyConstants::Guess_Desc,
+                                 {Value(config::ConfigColor::tranformC3bTostr(310)),
+                                  Value(config::ConfigColor::tranformC3bTostr(301))}),
+            sender->convertToWorldSpace({0, 0}));
+    });
     for (int i = 0; i < 3; ++i) {
         const int64_t finger = kButtonOrder[i];
         auto btn = common::CustomButton::New(root, common::PathTool::getConvoyRes("bg_42"));

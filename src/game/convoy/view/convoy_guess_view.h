@@ -47,6 +47,7 @@ class ConvoyGuessView : public std::enable_shared_from_this<ConvoyGuessView> {
     int64_t litStars() const { return lit_stars; }
     int64_t lessTime() const { return less_time; }
     const engine::LayoutPtr& getRoot() const { return root; }
+    const std::shared_ptr<engine::ImageView>& tipsButton() const { return tips_btn; }
     const std::vector<std::shared_ptr<ConvoyGuessItem>>& memberCells() const { return cells; }
 
   private:
@@ -68,6 +69,7 @@ class ConvoyGuessView : public std::enable_shared_from_this<ConvoyGuessView> {
     engine::LayoutPtr root;
     std::array<std::shared_ptr<engine::ImageView>, 3> stars;
     base::SizedLabelPtr count_label;
+    std::shared_ptr<engine::ImageView> tips_btn;
     base::SizedLabelPtr round_title;
     base::SizedLabelPtr need_label;
     base::SizedLabelPtr fairy_name;
