@@ -46,6 +46,8 @@ void declareWorldTables() {
                      {{"Boss", S::Map, {"boss_name", "player_lev", "world_lev"}}});
     declareWorldTableModule("config/config_map_npc", {"MapNpc"});
     declareWorldTableModule("config/config_npc", {"Npc"});
+    declareWorldTableModule("config/config_mission_escort",
+                            {"ConvoyConfig", "ConvoyName", "ConvoyPath", "Guess"});
     declareWorldTableModule("config/config_guaji", {"GuajiInfo", "GuajiMapList"});
     declareRowsCheck("config/config_guaji", {{"GuajiInfo", S::List, {"lev_l", "lev_r"}},
                                              {"GuajiMapList", S::Numbers, {}}});

@@ -16,15 +16,18 @@
 #include "game/arena/new/arena_new_modules.h"
 #include "game/artifact/artifact_modules.h"
 #include "game/auction/auction_modules.h"
+#include "game/automate/automate_modules.h"
 #include "game/backpack/backpack_modules.h"
 #include "game/battle/battle_modules.h"
 #include "game/beast/beast_modules.h"
+#include "game/boss/boss_modules.h"
 #include "game/build/build_modules.h"
 #include "game/cash/cash_modules.h"
 #include "game/chair/chair_modules.h"
 #include "game/chat/chat_modules.h"
 #include "game/chief/chief_modules.h"
 #include "game/chongzhi/chongzhi_modules.h"
+#include "game/convoy/convoy_modules.h"
 #include "game/crossserver/crossserver_modules.h"
 #include "game/daily/daily_modules.h"
 #include "game/dailygoal/dailygoal_modules.h"
@@ -64,7 +67,8 @@ std::vector<base::ModuleEntry> featureModules() {
           actionfubenModules, teamWidgetModules,   goldencicadaModules,   zhenhuoModules,
           ycjModules,         glzModules,          fatestoneModules,      eventPagesModules,
           answerModules,      actionanswerModules, alchemyModules,        rankModules,
-          crossserverModules, chiefModules,        advanceModules}) {
+          crossserverModules, chiefModules,        advanceModules,        automateModules,
+          convoyModules,      bossModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -50,6 +50,9 @@
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
+#include "game/convoy/convoy_ctrl.h"
+#include "game/convoy/view/convoy_panel.h"
+#include "game/convoy/view/convoy_view.h"
 #include "game/dailygoal/goal_model.h"
 #include "game/dailygoal/view/goal_buy_unit.h"
 #include "game/dailysign/assets/daily_sign_return_assets.h"
@@ -1309,6 +1312,25 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              beastPage(0);
              beastPress();
          }},
+        {"one-click orange fairy (12430)", 12430,
+         [&] {
+             base::FeatureLinks::fill("VipModel.getVipRight",
+                                      [](const std::vector<Value>&) { return Value(true); });
+             game::ConVoyCtrl::getInstance().openMainPanel();
+         },
+         [&] { game::ConVoyCtrl::getInstance().getMainPanel()->getView()->onOrange(); },
+         [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 12430, "fields": {"code": 1, "quantity": 4, "msg": ""}}])"); },
+         // No price in the design data: no question, nothing bought.
+         [&] {
+             Value conf = base::Config::get("ConvoyConfig");
+             const Value price = conf["yellow_gold"];
+             conf.set("yellow_gold", Value());
+             game::ConVoyCtrl::getInstance().getMainPanel()->getView()->onOrange();
+             conf.set("yellow_gold", price);
+             game::ConVoyCtrl::getInstance().closeMainPanel();
+         },
+         0, [](const Value& r) { return r["type"].toInt(-1) == 3; }},
     };
     for (const PaidCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "base/base_controller.h"
+#include "engine/core/value.h"
+#include "game/automate/automate_data.h"
+#include "services/global_time_ticket.h"
+
+namespace game {
+
+class AutomateAttackPanel;
+class AutomatePanel;
+class AutomateOfflineView;
+
+// Idle hunting: switching hunting, double points and offline hunting (10296, 10297, 10930 to
+// 10935), the patrol walk and the hunting mark, and the automatic skill plans (10642 to 10646).
+class AutomateCtrl : public base::Controller<AutomateCtrl> {
+  public:
+    // How often and how long the hunting mark waits for its scene object.
+    static constexpr double kMarkRetry = 0.05;
+    static constexpr int kMarkTries = 100;
+
+    AutomateData& getData() { return data; }
+
+    // ---- hunting requests
+    void sender10296();
+    void sender10930();
+    void sender10931();
+    void sender10932();
+    void sender10933();
+    void sender10934();
+
+    // ---- plan requests
+    void sender10642();
+    void sender10643(int64_t id, const engine::Value& skillList);
+    void sender10644(int64_t id, const std::string& name);
+    void sender10645(int64_t id);
+    void sender10646(int64_t id, const engine::Value& skillList);
+
+    // ---- handlers
+    void hander10296(const engine::Value& msg);
+    void hander10297(const engine::Value& msg);
+    void hander10930(const engine::Value& msg);
+    void hander10931(const engine::Value& msg);
+    void hander10932(const engine::Value& msg);
+    void hander10933(const engine::Value& msg);
+    void hander10934(const engine::Value& msg);
+    void hander10935(const engine::Value& msg);
+    void hander10642(const engine::Value& msg);
+    void hander10643(const engine::Value& msg);
+    void hander10644(const engine::Value& msg);
+    void hander10645(const engine::Value& msg);
+    void hander10646(const engine::Value& msg);
+
+    // ---- hunting
+    bool isAutomateScene() const;
+    void cancelAutomate();
+    void isLowerHunger();
+    void onSceneSuccess(const engine::Value& list);
+    void countRoleAutomate();
+    void changeAutomateState();
+    // A mark chain is waiting for its scene object.
+    bool isMarkPending() const { return mark_ticket != 0; }
+
+    // ---- screens
+    const std::shared_ptr<AutomatePanel>& getAutomatePanel() const { return automatePanel; }
+    const std::shared_ptr<AutomateOfflineView>& getOfflineView() const { return offlineView; }
+    void openAutomatePanel();
+    void closeAutomatePanel();
+    void openOfflineView();
+
+    // ---- plans
+    void openAttackPanel(std::optional<int64_t> planId = {});
+    std::shared_ptr<AutomateAttackPanel> getAttackPanel();
+    void closeAttackPanel();
+    bool isShowRedPointAttack();
+    bool isShowAttackRedPoint() const { return isShowAttackRedPoint_; }
+    void clickHideRedPointAttack();
+
+  private:
+    friend class base::Controller<AutomateCtrl>;
+    AutomateCtrl();
+    ~AutomateCtrl() override;
+
+    void config() override;
+    void registerEvents() override;
+    void registerProtocals() override;
+    void fillLinks();
+    bool isFollower() const;
+    // Puts the mark on the followed leader or the own role, retrying on a bounded chain.
+    void markRole(uint64_t chain, int tries);
+    void stopMarkChain();
+    // Answers 10645 and the use half of 10646.
+    void useAnswer(const engine::Value& msg);
+
+    AutomateData data;
+    std::shared_ptr<AutomateAttackPanel> attackPanel;
+    std::shared_ptr<AutomatePanel> automatePanel;
+    std::shared_ptr<AutomateOfflineView> offlineView;
+    std::optional<int64_t> openAttackName;
+    bool isOpenPanel10642 = false;
+    bool isAttackCheckRedPoint = false;
+    bool isShowAttackRedPoint_ = false;
+    services::GlobalTimeTicket::TicketId mark_ticket = 0;
+    uint64_t mark_chain = 0;
+};
+
+}  // namespace game

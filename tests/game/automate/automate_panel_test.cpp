@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "common/custom_button.h"
+#include "common/radio_group.h"
+#include "game/automate/automate_events.h"
+#include "game/automate/automate_fixture.h"
+#include "game/automate/view/automate_num_item.h"
+#include "game/automate/view/automate_offline_view.h"
+#include "game/automate/view/automate_page_item.h"
+#include "game/automate/view/automate_page_view.h"
+#include "game/automate/view/automate_panel.h"
+#include "game/automate/view/automate_project_list.h"
+#include "game/automate/view/automate_tips.h"
+#include "game/automate/view/automate_view.h"
+#include "support/config_fixture.h"
+#include "support/value_records.h"
+
+namespace automate_testing {
+namespace {
+
+using engine::Value;
+
+class AutomatePanelTest : public AutomateTest {
+  protected:
+    void SetUp() override {
+        AutomateTest::SetUp();
+        Value mons = Value::table();
+        for (int64_t bid = 10101; bid <= 10111; ++bid)
+            mons.set(bid, testing_support::record({{"res_id", Value("M" + std::to_string(bid))}}));
+        testing_support::ConfigTest::replaceTable("Mon", mons);
+        recordLink("SceneController.gotoScene");
+    }
+    std::shared_ptr<game::AutomateView> open(int64_t level) {
+        setRole("lev", Value(level));
+        automate().openAutomatePanel();
+        advance(1);
+        auto panel = automate().getAutomatePanel();
+        return panel ? panel->getView() : nullptr;
+    }
+    static int count(const engine::Node* node, const char* kind) {
+        int n = std::string(node->kind()) == kind ? 1 : 0;
+        for (const auto& c : node->getChildren())
+            n += count(c.get(), kind);
+        return n;
+    }
+};
+
+struct BandCase {
+    int64_t level;
+    size_t listed;
+    int pages;
+    int opening;
+    int recommended;  // card position, 0 for none
+};
+
+TEST_F(AutomatePanelTest, TheBandsListedThePagesAndTheRecommendedCard) {
+    const BandCase cases[] = {
+        {20, 1, 1, 1, 0},
+        {34, 2, 1, 1, 1},
+        {100, 9, 3, 2, 8},
+        {200, 11, 3, 3, 0},
+    };
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        auto view = open(c.level);
+        ASSERT_TRUE(view);
+        auto* pages = view->pageView();
+        EXPECT_EQ(pages->listed().size(), c.listed);
+        EXPECT_EQ(pages->pagesNum(), c.pages);
+        EXPECT_EQ(pages->curPage(), c.opening);
+        int recommended = 0;
+        for (size_t i = 0; i < pages->cells().size(); ++i)
+            if (pages->cells()[i] && pages->cells()[i]->isRecommended())
+                recommended = static_cast<int>(i) + 1;
+        EXPECT_EQ(recommended, c.recommended);
+        automate().closeAutomatePanel();
+        advance(0.1);
+    }
+}
+
+// Models are built only for the cards of the shown page.
+TEST_F(AutomatePanelTest, ModelsOnlyOnTheShownPage) {
+    auto view = open(100);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(count(view->getRoot().get(), "BaseRole"), 4) << "page 2: bands 5 to 8";
+    view->pageView()->turnTo(3);
+    advance(1);
+    EXPECT_EQ(view->pageView()->curPage(), 3);
+    EXPECT_EQ(count(view->getRoot().get(), "BaseRole"), 5) << "band 9 joins; no rebuilds";
+}
+
+TEST_F(AutomatePanelTest, ACardTouchAsksAboveTheLevelAndRefusesDuringAnEscort) {
+    open(20);
+    game::AutomatePageView::clickCallBack(base::Config::get("GuajiInfo")[1]);
+    EXPECT_TRUE(callsOf("SceneController.gotoScene").empty()) << "the band lies above: asks first";
+    game::AutomatePageView::clickCallBack(base::Config::get("GuajiInfo")[1]);
+    setRole("lev", Value(30));
+    game::AutomatePageView::clickCallBack(base::Config::get("GuajiInfo")[1]);
+    EXPECT_EQ(callsOf("SceneController.gotoScene"),
+              (std::vector<std::string>{"SceneController.gotoScene 10101"}));
+    EXPECT_TRUE(automate().getData().isGuaJi());
+    enterMap(1001);
+    missionUpdate(0);
+    calls.clear();
+    game::AutomatePageView::clickCallBack(base::Config::get("GuajiInfo")[1]);
+    EXPECT_EQ(lastToast(), "当前护送任务中");
+    EXPECT_TRUE(callsOf("SceneController.gotoScene").empty());
+}
+
+TEST_F(AutomatePanelTest, TheDoubleRowsFollowTheServer) {
+    auto view = open(40);
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->drawnRow()->getRoot()->isVisible()) << "no drawn points known";
+    play(R"([{"send": 10932, "fields": {"double": 0, "double_sum": 40, "double_state": 0,
+              "off_state": 0}}, {"send": 10935, "fields": {"double": 12}}])");
+    EXPECT_TRUE(view->drawnRow()->getRoot()->isVisible());
+    EXPECT_EQ(view->drawnRow()->numText(), "12");
+    EXPECT_EQ(view->doubleRow()->numText(), "40");
+    view->onPatrol();
+    EXPECT_EQ(lastToast(), "非挂机场景！");
+}
+
+TEST_F(AutomatePanelTest, TipsWidthAndTheOfflineSwitch) {
+    EXPECT_EQ(game::AutomateTips::widthFor(4), 405);
+    EXPECT_EQ(game::AutomateTips::widthFor(0), 150);
+    EXPECT_EQ(game::AutomateTips::widthFor(7), 500);
+    play(R"([{"send": 10932, "fields": {"double": 0, "double_sum": 0, "double_state": 0,
+              "off_state": 1}}])");
+    automate().openOfflineView();
+    auto offline = automate().getOfflineView();
+    ASSERT_TRUE(offline->isOpen());
+    offline->onSwitch();
+    play(R"([{"expect": 10934}, {"send": 10934, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_FALSE(automate().getData().isOffline());
+    EXPECT_EQ(lastToast(), "离线挂机关闭成功");
+}
+
+TEST_F(AutomatePanelTest, TheSelectorRefusesAnEmptyPlanAndPutsAnotherInUse) {
+    play(R"([{"send": 10642, "fields": {"use_id": 0, "list": [
+        {"id": 0, "name": "默认", "skill_list": []}, {"id": 1, "name": "方案一", "skill_list": []},
+        {"id": 2, "name": "方案二", "skill_list": []},
+        {"id": 3, "name": "方案三", "skill_list": [{"index": 4, "skill_bid": 504},
+            {"index": 1, "skill_bid": 501}, {"index": 2, "skill_bid": 502}]}]}}])");
+    auto view = open(game::AutomateEvent::OpenAutoAttackLev);
+    ASSERT_TRUE(view && view->projectList());
+    auto list = view->projectList();
+    EXPECT_EQ(list->shownName(), "默认");
+    list->showOrHideProjectView();
+    EXPECT_TRUE(list->isUnfolded());
+    ASSERT_TRUE(list->radioGroup());
+    ASSERT_EQ(list->radioGroup()->getBtnList().size(), 4u);
+    EXPECT_EQ(list->selectedRadio(), 1) << "the plan in use, ticked";
+    tap(list->radioGroup()->getBtnByIndex(3).get());
+    EXPECT_NE(lastToast().find("方案二"), std::string::npos) << "a radio runs the check too";
+    EXPECT_EQ(list->selectedRadio(), 1);
+    tap(list->radioGroup()->getBtnByIndex(1).get());
+    advance(0.1);
+    EXPECT_TRUE(requests(10645).empty()) << "the ticked radio again, or the first tick: nothing";
+    list->chooseRow(3);
+    EXPECT_NE(lastToast().find("方案二"), std::string::npos);
+    EXPECT_EQ(list->selectedRadio(), 1);
+    list->chooseRow(4);
+    EXPECT_EQ(list->selectedRadio(), 4);
+    EXPECT_EQ(list->shownSkill(), 501) << "the skill of the lowest slot";
+    play(R"([{"expect": 10645, "fields": {"id": 3}}])");
+    list->showOrHideProjectView();
+    EXPECT_FALSE(list->isUnfolded());
+}
+
+TEST_F(AutomatePanelTest, WithoutAPlanRecordTheSelectorHasRowsButNoRadios) {
+    auto view = open(game::AutomateEvent::OpenAutoAttackLev);
+    ASSERT_TRUE(view && view->projectList());
+    auto list = view->projectList();
+    list->showOrHideProjectView();
+    EXPECT_EQ(list->shownName(), "默认");
+    EXPECT_FALSE(list->radioGroup());
+    list->chooseRow(2);
+    EXPECT_EQ(list->selectedRadio(), 0);
+    EXPECT_TRUE(requests(10645).empty());
+}
+
+}  // namespace
+}  // namespace automate_testing

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "engine/platform/file_utils.h"
+#include "engine/widgets/button.h"
+#include "game/convoy/convoy_constants.h"
+#include "game/convoy/convoy_fixture.h"
+#include "game/convoy/view/convoy_guess_item.h"
+#include "game/convoy/view/convoy_guess_panel.h"
+#include "game/convoy/view/convoy_guess_view.h"
+#include "game/game_events.h"
+#include "support/skeleton_files.h"
+
+namespace convoy_testing {
+namespace {
+
+using engine::Value;
+
+class ConvoyGuessTest : public ConvoyTest {
+  protected:
+    std::shared_ptr<game::ConvoyGuessView> view() {
+        auto panel = convoy().getGuessPanel();
+        return panel ? panel->getView() : nullptr;
+    }
+    static std::string roundStart(int64_t round, int64_t totalWin) {
+        return R"([{"send": 12435, "fields": {"total_win": )" + std::to_string(totalWin) +
+               R"(, "round": )" + std::to_string(round) +
+               R"(, "quality": 2, "team_win": [{"rid": 7, "srv_id": "s1_3", "finger": 0}]}}])";
+    }
+    void expectHandsUp(double effectSeconds, double stillWaitingAt, double upAt);
+    int skeletons() {
+        int n = 0;
+        for (const auto& child : view()->getRoot()->getChildren())
+            if (std::string(child->kind()) == "SkeletonAnimation") ++n;
+        return n;
+    }
+    int toastsWith(const std::string& part) {
+        int n = 0;
+        for (const std::string& t : toasts())
+            if (t.find(part) != std::string::npos) ++n;
+        return n;
+    }
+};
+
+// A game during an escort whose start effect cannot play: the hands come up after the count
+// all the same, one hand goes out per round, the rounds' results light the stars, and the end
+// resumes the escort walk by itself.
+TEST_F(ConvoyGuessTest, AGameWhoseStartEffectFailsStillPlaysToItsEnd) {
+    enterMap(1001);
+    missionUpdate(0);
+    const size_t walks = scene.walks.size();
+    const int cancels = scene.cancels;
+    play(roundStart(1, 0));
+    EXPECT_GT(scene.cancels, cancels) << "the escort walk stops";
+    ASSERT_TRUE(view());
+    EXPECT_EQ(toastsWith("仙女走累了，陪她玩猜拳吧！赢1次护送奖励增加5%"), 1);
+    EXPECT_FALSE(view()->handsEnabled()) << "3, 2, 1 first";
+    advance(2.5);
+    EXPECT_FALSE(view()->handsEnabled());
+    advance(1);
+    EXPECT_TRUE(view()->handsEnabled()) << "the effect cannot play: the hands do not wait";
+    EXPECT_EQ(view()->lessTime(), 10);
+
+    view()->clickGuess(game::GuessConstants::bu);
+    view()->clickGuess(game::GuessConstants::shitou);
+    play(R"([{"expect": 12436, "fields": {"finger": 3}}])");
+    EXPECT_EQ(requests(12436).size(), 1u);
+    EXPECT_EQ(lastToast(), "你已经出拳了！");
+
+    play(R"([{"send": 12436, "fields": {"rid": 8, "srv_id": "s1_3", "role_finger": 1}},
+             {"send": 12438, "fields": {"total_win": 1, "round": 1, "sys_finger": 2,
+               "team_win": [{"rid": 7, "srv_id": "s1_3", "finger": 3, "win": 0}]}}])");
+    EXPECT_EQ(view()->litStars(), 1);
+    ASSERT_EQ(view()->memberCells().size(), 1u);
+    EXPECT_FALSE(view()->memberCells()[0]->isWin());
+
+    play(roundStart(2, 1));
+    EXPECT_EQ(toastsWith("仙女走累了"), 0) << "the start toast once a game";
+    EXPECT_EQ(lastToast(), "第2轮猜拳开始");
+    EXPECT_TRUE(view()->handsEnabled()) << "from round 2 at once";
+
+    play(R"([{"send": 12437, "fields": {"total_win": 2, "quality": 2}}])");
+    advance(2.1);
+    auto dialog = convoy().resultAlert();
+    ASSERT_TRUE(dialog);
+    advance(5.1);
+    EXPECT_FALSE(convoy().getGuessPanel()->isOpen());
+    EXPECT_FALSE(convoy().isGuessOpen());
+    EXPECT_GT(scene.walks.size(), walks) << "the escort walk resumes";
+
+    play(roundStart(1, 0));
+    EXPECT_EQ(toastsWith("仙女走累了"), 1) << "the next game toasts again";
+}
+
+// The start effect shipped as a skeleton of the given length: the hands stay down while it
+// plays and come up `upAt` seconds after the count reached 0.
+void ConvoyGuessTest::expectHandsUp(double effectSeconds, double stillWaitingAt, double upAt) {
+    testing_support::writeSkeleton(writableDir(), "E60348", {{"E60348", effectSeconds, {}}});
+    engine::FileUtils::getInstance().purgeCachedEntries();
+    play(roundStart(1, 0));
+    ASSERT_TRUE(view());
+    advance(3 + stillWaitingAt);
+    EXPECT_EQ(skeletons(), 1) << "the effect really plays";
+    EXPECT_FALSE(view()->handsEnabled()) << "the hands wait for the effect";
+    advance(upAt - stillWaitingAt);
+    EXPECT_TRUE(view()->handsEnabled());
+    EXPECT_EQ(view()->lessTime(), 10) << "the choice count starts with the hands";
+}
+
+TEST_F(ConvoyGuessTest, TheHandsComeUpWhenTheStartEffectCompletes) {
+    expectHandsUp(1, 0.7, 1.2);
+}
+
+TEST_F(ConvoyGuessTest, AStartEffectThatOutlastsItsLimitDoesNotHoldTheHands) {
+    const double limit = game::ConvoyGuessView::kStartEffectLimit;
+    expectHandsUp(limit + 5, limit - 0.3, limit + 0.2);
+    advance(5);
+    EXPECT_TRUE(view()->handsEnabled()) << "the late completion changes nothing";
+    EXPECT_EQ(view()->lessTime(), 5) << "nor restarts the count";
+}
+
+TEST_F(ConvoyGuessTest, TheEndButtonEndsTheGameOnce) {
+    play(roundStart(1, 3));
+    advance(4);
+    EXPECT_EQ(view()->litStars(), 3);
+    play(R"([{"send": 12437, "fields": {"total_win": 0, "quality": 1}}])");
+    advance(2.1);
+    auto dialog = convoy().resultAlert();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->ok_btn);
+    tap(dialog->ok_btn->getRoot());
+    advance(0.2);
+    EXPECT_FALSE(convoy().getGuessPanel()->isOpen());
+    EXPECT_FALSE(convoy().resultAlert());
+    EXPECT_TRUE(scene.walks.empty()) << "no escort runs: no walk";
+}
+
+}  // namespace
+}  // namespace convoy_testing

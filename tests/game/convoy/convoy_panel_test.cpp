@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/widgets/button.h"
+#include "game/convoy/convoy_fixture.h"
+#include "game/convoy/view/convoy_alert.h"
+#include "game/convoy/view/convoy_item.h"
+#include "game/convoy/view/convoy_panel.h"
+#include "game/convoy/view/convoy_view.h"
+
+namespace convoy_testing {
+namespace {
+
+using engine::Value;
+
+class ConvoyPanelTest : public ConvoyTest {
+  protected:
+    std::shared_ptr<game::ConvoyView> openWith(int64_t quality, int64_t free, int64_t times) {
+        convoy().openMainPanel();
+        play(R"([{"expect": 12431}, {"send": 12431, "fields": {"bonus": [
+                   {"quantity": 1, "coin": 11, "exp": 12, "hero_exp": 13},
+                   {"quantity": 4, "coin": 41, "exp": 42, "hero_exp": 43}],
+                 "cur_quantity": )" +
+             std::to_string(quality) + R"(, "free_refresh_times": )" + std::to_string(free) +
+             R"(, "times": )" + std::to_string(times) + "}}]");
+        return convoy().getMainPanel()->getView();
+    }
+    std::vector<int64_t> selected(const std::shared_ptr<game::ConvoyView>& view) {
+        std::vector<int64_t> out;
+        for (int64_t q = 1; q <= 4; ++q)
+            if (view->card(q)->isSelected()) out.push_back(q);
+        return out;
+    }
+};
+
+// The first fill selects the card at once; a refresh runs the light card by card from the one
+// after it, and a refresh to the same quality goes once around.
+TEST_F(ConvoyPanelTest, TheRunningLightAfterARefresh) {
+    auto view = openWith(2, 3, 3);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(selected(view), (std::vector<int64_t>{2}));
+    EXPECT_FALSE(view->helpBtn()->isVisible());
+    view->onRefresh();
+    play(R"([{"expect": 12430, "fields": {"type": 0}},
+             {"send": 12430, "fields": {"code": 1, "quantity": 4, "msg": ""}}])");
+    EXPECT_TRUE(view->helpBtn()->isVisible()) << "at once, not after the light";
+    EXPECT_TRUE(selected(view).empty());
+    advance(0.11);
+    EXPECT_EQ(selected(view), (std::vector<int64_t>{3}));
+    advance(0.1);
+    EXPECT_EQ(selected(view), (std::vector<int64_t>{4}));
+    advance(0.5);
+    EXPECT_EQ(selected(view), (std::vector<int64_t>{4})) << "the light stops on the quality";
+    EXPECT_EQ(view->refreshLabel(), "免费刷新*2");
+
+    play(R"([{"send": 12430, "fields": {"code": 1, "quantity": 4, "msg": ""}}])");
+    advance(0.35);
+    EXPECT_EQ(selected(view), (std::vector<int64_t>{3}));
+    advance(0.1);
+    EXPECT_EQ(selected(view), (std::vector<int64_t>{4})) << "once around";
+}
+
+TEST_F(ConvoyPanelTest, TheRefreshKindAndTheButtonsWithoutEscortsLeft) {
+    setRole("gold", Value(5));
+    auto view = openWith(1, 0, 0);
+    ASSERT_TRUE(view);
+    EXPECT_NE(view->refreshLabel().find("刷新20"), std::string::npos) << "the gold price";
+    EXPECT_FALSE(view->convoyBtn()->getButton()->isTouchEnabled()) << "no escorts left";
+    EXPECT_FALSE(view->refreshBtn()->getButton()->isTouchEnabled());
+    peer.clearReceived();
+    view->onRefresh();
+    EXPECT_TRUE(requests(12430).empty()) << "too little gold sends nothing";
+    setRole("gold", Value(500));
+    view->onRefresh();
+    play(R"([{"expect": 12430, "fields": {"type": 2}}])");
+    EXPECT_EQ(convoy().getMainPanel()->getView()->card(1)->isSelected(), true);
+}
+
+TEST_F(ConvoyPanelTest, HelpHasACooldownThatEndsWithTheWindow) {
+    auto view = openWith(4, 3, 3);
+    ASSERT_TRUE(view->helpBtn()->isVisible());
+    play(R"([{"send": 13200, "fields": {"team_id": 0, "team_member_list": []}}])");
+    view->onHelp();
+    play(R"([{"expect": 13201}, {"expect": 12434}])");
+    view->onHelp();
+    EXPECT_EQ(lastToast(), "求助冷却中！");
+    convoy().closeMainPanel();
+    advance(0.1);
+    view = openWith(4, 3, 3);
+    EXPECT_FALSE(view->isHelping()) << "a new window starts without the cooldown";
+}
+
+}  // namespace
+}  // namespace convoy_testing
+
+namespace convoy_testing {
+namespace {
+
+class ConvoyAlertTest : public ConvoyTest {};
+
+// An overlay opened before any info asks for it and fills itself when it arrives; folding
+// leaves the button strip and the title bar.
+TEST_F(ConvoyAlertTest, TheOverlayFillsOnTheInfoAndFolds) {
+    enterMap(1001);
+    missionUpdate(0);
+    advance(1.1);
+    auto alert = convoy().getConvoyAlert();
+    ASSERT_TRUE(alert->isOpen());
+    play(R"([{"expect": 12431}, {"send": 12431, "fields": {"bonus": [
+               {"quantity": 1, "coin": 11, "exp": 12, "hero_exp": 13}],
+             "cur_quantity": 0, "free_refresh_times": 3, "times": 3}}])");
+    const std::string text = alert->description()->getString();
+    EXPECT_NE(text.find("仙女1"), std::string::npos) << "quality 0 shows as 1";
+    EXPECT_NE(text.find("月老"), std::string::npos);
+    EXPECT_NE(text.find("天庭"), std::string::npos);
+    const double open = alert->panelHeight();
+    alert->onFold();
+    EXPECT_DOUBLE_EQ(alert->panelHeight(), 70 + 18 + 34 + 4);
+    EXPECT_LT(alert->panelHeight(), open);
+}
+
+}  // namespace
+}  // namespace convoy_testing
