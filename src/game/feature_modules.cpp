@@ -2,6 +2,7 @@
 
 #include "game/achieve/achieve_modules.h"
 #include "game/action/action_modules.h"
+#include "game/action/rotate/draws_modules.h"
 #include "game/actionfenmo/actionfenmo_modules.h"
 #include "game/actionfuben/actionfuben_modules.h"
 #include "game/activity/activity_modules.h"
@@ -54,7 +55,7 @@ std::vector<base::ModuleEntry> featureModules() {
           artifactModules,    demontowerModules, dropModules,           beastModules,
           escortModules,      animaequipModules, fourdoorModules,       actionfenmoModules,
           actionfubenModules, teamWidgetModules, goldencicadaModules,   zhenhuoModules,
-          ycjModules,         glzModules,        fatestoneModules}) {
+          ycjModules,         glzModules,        fatestoneModules,      drawsModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/common_background.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "common/richlabel/rich_label.h"
+#include "game/action/breakeggs/action_break_eggs_panel.h"
+#include "game/action/draws/draws_fixture.h"
+#include "game/action/goldentower/action_golden_tower_panel.h"
+#include "game/action/goldentower/action_golden_tower_view.h"
+#include "game/action/luckbox/luck_box_left_view.h"
+#include "game/action/luckbox/luck_box_panel.h"
+#include "services/global_event.h"
+
+namespace {
+
+using draws_testing::DrawsTest;
+using engine::Value;
+
+void closeOthers() {
+    services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+}
+
+// ---- the firecracker tower
+
+constexpr int64_t kTowerTicket = 25288;
+
+class TowerTest : public DrawsTest {
+  public:
+    std::shared_ptr<game::ActionGoldenTowerPanel> win() { return ctrl().getFirecrackerPanel(); }
+    game::ActionGoldenTowerView& page() { return *win()->view; }
+    void open() {
+        ctrl().openFirecrackerPanel(true);
+        ASSERT_TRUE(win()->isOpen());
+        play(R"([{"expect": 16665}, {"send": 16665, "fields": {"code": 1, "msg": "", "end_time": 0,
+                   "score": 0, "level": 2, "index": 1, "record_list": [{"msg": "m1"}]}}])");
+    }
+    void drawOnce() {
+        give(kTowerTicket, 1);
+        page().touchButton(0);
+        play(R"([{"expect": 16666, "fields": {"count": 1}},
+                 {"send": 16666, "fields": {"code": 1, "msg": "", "new_level": 3, "new_index": 6,
+                   "score": 0, "count": 1, "run_list": [{"sort": 1, "level": 2, "index": 6,
+                   "tmp_score": 0}]}}])");
+    }
+};
+
+TEST_F(TowerTest, EveryDrawAsksForItsRewardsExactlyOnce) {
+    struct Way {
+        const char* name;
+        std::function<void(TowerTest&)> end;
+    };
+    const std::vector<Way> ways = {
+        {"finish", [](TowerTest& t) { t.run(3.5); }},
+        {"skip", [](TowerTest& t) { t.page().setSkip(true); }},
+        {"close", [](TowerTest& t) { t.win()->close(); }},
+        {"close-others", [](TowerTest&) { closeOthers(); }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        open();
+        const size_t before = sent(16667);
+        drawOnce();
+        ASSERT_TRUE(page().running);
+        page().touchButton(0);
+        EXPECT_EQ(lastToast(), "抽奖中，请稍后");
+        w.end(*this);
+        run(4);
+        EXPECT_EQ(sent(16667) - before, 1u);
+        if (win()->isOpen()) {
+            EXPECT_FALSE(page().running);
+            win()->close();
+        }
+        run(0.1);
+        EXPECT_EQ(sent(16667) - before, 1u);
+    }
+}
+
+TEST_F(TowerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
+    open();
+    give(kTowerTicket, 9);
+    page().touchButton(1);
+    EXPECT_TRUE(asked("788")) << "nine tickets pay ten draws in gold";
+    EXPECT_EQ(sent(16666), 0u);
+    ASSERT_TRUE(answer("取消"));
+    give(kTowerTicket, 1);
+    page().touchButton(1);
+    EXPECT_EQ(sentValues(16666, "count"), std::vector<int64_t>{10});
+}
+
+// ---- the golden eggs
+
+std::string eggs(int unbroken) {
+    std::string out = "[";
+    for (int i = 1; i <= 8; ++i)
+        out += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i) +
+               R"(, "type": 0, "bid": )" + (i <= unbroken ? "0" : "1") +
+               R"(, "cnt": 1, "is_effect": 0})";
+    return out + "]";
+}
+
+class EggsTest : public DrawsTest {
+  public:
+    std::shared_ptr<game::ActionBreakEggsPanel> win() { return ctrl().getBreakEggsPanel(); }
+    game::ActionBreakEggsView& page() { return *win()->view; }
+    void open(int unbroken) {
+        ctrl().openBreakEggsPanel(true);
+        ASSERT_TRUE(win()->isOpen());
+        play(R"([{"expect": 16685}, {"send": 16685, "fields": {"remain_sec": 90, "free_time": 1,
+                   "lucky": 20, "cli_reward": "", "egg_list": )" +
+             eggs(unbroken) + R"(, "show_rewards": [], "records": [
+                   {"name": "<b>x</b>", "bid": 1, "cnt": 1}]}}])");
+    }
+};
+
+TEST_F(EggsTest, ARefusedBreakAllEndsTheWaitAndSendsOneRequest) {
+    open(3);
+    EXPECT_EQ(text(named(win()->getRootWnd(), "luck")), "16/16");
+    page().breakAll();
+    ASSERT_TRUE(asked("150")) << "three eggs at 50";
+    ASSERT_TRUE(answer("确定"));
+    EXPECT_TRUE(page().playing);
+    win()->close();
+    EXPECT_TRUE(win()->isOpen()) << "refused while breaking";
+    EXPECT_EQ(lastToast(), "砸蛋中~");
+    run(1);
+    EXPECT_EQ(sentValues(16686, "type"), std::vector<int64_t>{1});
+    play(R"([{"send": 16686, "fields": {"code": 0, "msg": "元宝不足"}}])");
+    EXPECT_FALSE(page().busy());
+    win()->close();
+    run(0.1);
+    EXPECT_FALSE(win()->isOpen());
+    EXPECT_EQ(sent(16686), 1u);
+}
+
+TEST_F(EggsTest, TheLastEggHoldsTheWindowUntilTheAutomaticRefreshIsAnswered) {
+    open(1);
+    give(18104, 1);
+    page().oneBreakCost(0);
+    EXPECT_TRUE(page().isFlash);
+    run(1);
+    play(
+        R"([{"expect": 16686, "fields": {"index": 1, "type": 0}},
+             {"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3, "egg_list": )" +
+        eggs(0) +
+        R"(, "records": [{"name": "A", "bid": 1, "cnt": 1}, {"name": "B", "bid": 1, "cnt": 1}]}}])");
+    EXPECT_FALSE(page().playing);
+    EXPECT_NE(page().lines[0]->getString().find(">B</div>"), std::string::npos) << "reversed";
+    win()->close();
+    EXPECT_TRUE(win()->isOpen());
+    run(1.1);
+    play(R"([{"expect": 16687}, {"send": 16687, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_FALSE(page().busy());
+    // Other players' names enter the list escaped.
+    EXPECT_EQ(page().lines[2]->getString().find("<b>x</b>"), std::string::npos);
+}
+
+TEST_F(EggsTest, AnUnansweredBreakFreesTheBoardAfterTenSeconds) {
+    open(4);
+    give(18104, 1);
+    page().oneBreakCost(0);
+    run(1);
+    EXPECT_EQ(sent(16686), 1u);
+    page().oneBreakCost(1);
+    EXPECT_EQ(lastToast(), "正在砸蛋中~");
+    run(9.5);
+    EXPECT_FALSE(page().playing);
+    closeOthers();
+    run(0.1);
+    EXPECT_FALSE(win()->isOpen()) << "the close-others event closes it whatever it does";
+}
+
+// ---- the lucky box
+
+std::string prizes(const std::vector<int>& won) {
+    std::string out = "[";
+    for (int i = 1; i <= 9; ++i) {
+        const bool w = std::find(won.begin(), won.end(), i) != won.end();
+        out += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(10 + i) +
+               R"(, "type": 1, "item_id": 1, "num": )" + std::to_string(i) + R"(, "state": )" +
+               (w ? "1" : "0") + "}";
+    }
+    return out + "]";
+}
+
+class LuckBoxTest : public DrawsTest {
+  public:
+    std::shared_ptr<game::LuckBoxPanel> win() { return ctrl().getLuckBoxPanel(); }
+    game::LuckBoxLeftView& board() { return *win()->view->board; }
+    void open(const std::vector<int>& won) {
+        ctrl().openLuckBoxPanel();
+        ASSERT_TRUE(win()->isOpen());
+        play(R"([{"expect": 16610}, {"expect": 16612},
+                 {"send": 16610, "fields": {"code": 1, "msg": "", "end_date": "abc", "cost_item": 25929,
+                   "cost_num": 1, "reward_list": )" +
+             prizes(won) + R"(}},
+                 {"send": 16612, "fields": {"his_list": [{"srv_id": "s", "name": "<img src=x>",
+                   "type": 1, "item_id": 1, "num": 1}]}}])");
+    }
+};
+
+TEST_F(LuckBoxTest, ASpinPassesWonCellsAndLandsOnThePrize) {
+    open({2, 3, 4, 5});
+    EXPECT_EQ(text(board().title), "活动已结束") << "an end_date that is no number";
+    EXPECT_EQ(win()->view->lines[0]->getString().find("<img src=x>"), std::string::npos);
+    give(25929, 1);
+    board().clickStart();
+    play(R"([{"expect": 16611}, {"send": 16611, "fields": {"code": 1, "msg": "", "reward_id": 17,
+               "reward_list": )" +
+         prizes({2, 3, 4, 5, 7}) + "}}]");
+    run(4);
+    EXPECT_EQ(board().highlighted(), 7u);
+    // 7 steps to cell 7 plus whole laps, minus the won cells passed without a highlight.
+    const int64_t steps = board().stepsRun;
+    EXPECT_TRUE(steps == 7 - 4 + 5 * 2 || steps == 7 - 4 + 5 * 3) << steps;
+    EXPECT_NE(lastToast().find("您获得"), std::string::npos);
+    EXPECT_TRUE(board().cell_list[6].is_choose);
+}
+
+TEST_F(LuckBoxTest, ABoardWonWholeMidSpinStopsTheSpin) {
+    open({});
+    give(25929, 2);
+    board().clickStart();
+    play(R"([{"expect": 16611}, {"send": 16611, "fields": {"code": 1, "msg": "", "reward_id": 19,
+               "reward_list": )" +
+         prizes({9}) + "}}]");
+    run(0.3);
+    // A second draw's redraw marks every cell won while the first spin still runs.
+    for (auto& c : board().cell_list)
+        c.is_choose = true;
+    run(5);
+    const int64_t steps = board().stepsRun;
+    run(5);
+    EXPECT_EQ(board().stepsRun, steps) << "the spin stopped";
+    board().updateLuckBoxData();
+    board().is_turning = false;
+    play(R"([{"send": 16610, "fields": {"code": 1, "msg": "", "end_date": "0", "cost_item": 25929,
+               "cost_num": 1, "reward_list": )" +
+         prizes({1, 2, 3, 4, 5, 6, 7, 8, 9}) + "}}]");
+    board().clickStart();
+    EXPECT_EQ(lastToast(), "已抽取完成！");
+    EXPECT_EQ(sent(16611), 1u);
+}
+
+}  // namespace
