@@ -1043,23 +1043,26 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickOneTimeBtn(); },
          [&] { tapButton("确认", false); },
          [&] { play(R"([{"send": 11718, "fields": {"code": 0, "msg": ""}}])"); },
-         [&] { wheelClosedBeforeTap([] {
-             game::ActionCtrl::getInstance().getRotatePanel()->clickOneTimeBtn();
-         }); }},
+         [&] {
+             wheelClosedBeforeTap(
+                 [] { game::ActionCtrl::getInstance().getRotatePanel()->clickOneTimeBtn(); });
+         }},
         {"lucky wheel ten-draw for gold (11719)", 11719, [&] { luckyWheel(2); },
          [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); },
          [&] { tapButton("确认", false); },
          [&] { play(R"([{"send": 11719, "fields": {"code": 0, "msg": ""}}])"); },
-         [&] { wheelClosedBeforeTap([] {
-             game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn();
-         }); }},
+         [&] {
+             wheelClosedBeforeTap(
+                 [] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); });
+         }},
         {"lucky wheel refresh for gold (11720)", 11720, [&] { luckyWheel(0); },
          [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn(); },
          [&] { tapButton("确认", false); },
          [&] { play(R"([{"send": 11720, "fields": {"code": 0, "msg": ""}}])"); },
-         [&] { wheelClosedBeforeTap([] {
-             game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn();
-         }); }},
+         [&] {
+             wheelClosedBeforeTap(
+                 [] { game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn(); });
+         }},
         {"firecracker tower draw for gold (16666)", 16666, [&] { tower(); },
          [&] { game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0); },
          [&] { tapButton("确定", false); },

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "base/label_sizing.h"
-#include "base/label_sizing.h"
 #include "common/common_background.h"
-#include "engine/widgets/image_view.h"
-#include "engine/widgets/layout.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "game/action/catrotate/cat_rotate_panel.h"
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/goldrotate/action_gold_rotate_view.h"
@@ -53,8 +52,10 @@ class GoldWheelTest : public DrawsTest {};
 TEST_F(GoldWheelTest, ARefusedTurnOrClaimChangesNothing) {
     std::vector<std::string> seen;
     auto& bus = services::GlobalEvent::getInstance();
-    const auto a = bus.Bind(game::GoldRotateEvent::TurnNumEvent, [&](const auto&) { seen.push_back("turn"); });
-    const auto b = bus.Bind(game::GoldRotateEvent::RewardEvent, [&](const auto&) { seen.push_back("claimed"); });
+    const auto a =
+        bus.Bind(game::GoldRotateEvent::TurnNumEvent, [&](const auto&) { seen.push_back("turn"); });
+    const auto b = bus.Bind(game::GoldRotateEvent::RewardEvent,
+                            [&](const auto&) { seen.push_back("claimed"); });
     auto& wheel = game::GoldRotateCtrl::getInstance();
     wheel.sender16656();
     play(R"([{"expect": 16656}, {"send": 16656, "fields": {"code": 0, "msg": "次数不足", "index": 1,
@@ -90,15 +91,18 @@ class CatTest : public DrawsTest {
 TEST_F(CatTest, TheConditionDecidesWhatAPressDoes) {
     struct Case {
         const char* fields;
+        int64_t roleGold;
         int64_t state;
         const char* toast;
     };
-    for (const Case c :
-         {Case{R"("remain_sec": 3, "gold": 200, "vip": 4, "time": 2, "vip_gold": 5)", 2, "VIP4"},
-          Case{R"("remain_sec": 3, "gold": 200000, "vip": 1, "time": 2, "vip_gold": 0)", 3,
-               "拥有元宝数不足"},
-          Case{R"("remain_sec": 3, "gold": 0, "vip": 1, "time": 0, "vip_gold": 0)", 0, "招财结束"}}) {
+    for (const Case c : {Case{R"("remain_sec": 3, "gold": 200, "vip": 4, "time": 2, "vip_gold": 5)",
+                              1000, 2, "VIP4"},
+                         Case{R"("remain_sec": 3, "gold": 200, "vip": 1, "time": 2, "vip_gold": 0)",
+                              100, 3, "拥有元宝数不足"},
+                         Case{R"("remain_sec": 3, "gold": 0, "vip": 1, "time": 0, "vip_gold": 0)",
+                              1000, 0, "招财结束"}}) {
         SCOPED_TRACE(c.fields);
+        setGold(c.roleGold);
         open(c.fields);
         EXPECT_EQ(win()->state, c.state);
         win()->clickLuckyBtn();
@@ -140,7 +144,8 @@ TEST_F(LotteryTest, TheCodeShowsFromLevelTenAndTheCashTabFollowsItsFlag) {
     setLevel(9);
     ctrl().openLotteryPanel(true, Value(7));
     ASSERT_TRUE(win()->isOpen());
-    EXPECT_EQ(win()->selected, game::ActionLotteryPanel::TAG::CODE) << "an unknown tab opens the first";
+    EXPECT_EQ(win()->selected, game::ActionLotteryPanel::TAG::CODE)
+        << "an unknown tab opens the first";
     play(R"([{"expect": 16905}, {"send": 16905, "fields": {"luck_num": 123456, "bonus_desc": "奖",
                "rule_desc": "规", "award_desc": "发", "time_desc": "时间", "hongbao_desc": "",
                "hongbao_desc2": "", "hongbao_flag": 0}}])");
@@ -172,7 +177,8 @@ TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {
         prizes += std::string(i > 1 ? "," : "") + R"({"reward_id": )" + std::to_string(i) +
                   R"(, "item_id": 1, "num": 1, "flag": 0})";
     play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
-               "reward_list": )" + prizes + R"(], "card_list": []}}])");
+               "reward_list": )" +
+         prizes + R"(], "card_list": []}}])");
     ASSERT_TRUE(win()->isOpen());
     auto& page = *win()->view;
     EXPECT_EQ(page.leftLabel->getString(), "剩余次数：8/8");

@@ -5,10 +5,9 @@
 
 #include "base/label_sizing.h"
 #include "common/common_background.h"
-#include "engine/widgets/image_view.h"
-#include "engine/widgets/layout.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
 #include "game/action/action_events.h"
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/rotate/action_rotate_panel.h"
@@ -154,7 +153,7 @@ TEST_F(RotatePanelTest, GoldDrawsAskFirstAndPayOnceFromTheConfirmingTap) {
     EXPECT_EQ(sentValues(11718, "pay_type"), std::vector<int64_t>{1});
     // Too little gold: the gold check speaks, nothing is asked.
     play(R"([{"send": 11718, "fields": {"code": 0, "msg": ""}}])");
-    setGold(10);
+    setGold(5);
     win()->clickReflashBtn();
     EXPECT_EQ(sent(11720), 1u) << "a free refresh is left";
     play(

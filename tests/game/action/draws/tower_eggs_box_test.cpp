@@ -6,9 +6,9 @@
 
 #include "base/label_sizing.h"
 #include "common/common_background.h"
+#include "common/richlabel/rich_label.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
-#include "common/richlabel/rich_label.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/goldentower/action_golden_tower_panel.h"
@@ -30,7 +30,7 @@ void closeOthers() {
 
 constexpr int64_t kTowerTicket = 25288;
 
-class TowerTest : public DrawsTest {
+class FirecrackerTest : public DrawsTest {
   public:
     std::shared_ptr<game::ActionGoldenTowerPanel> win() { return ctrl().getFirecrackerPanel(); }
     game::ActionGoldenTowerView& page() { return *win()->view; }
@@ -50,16 +50,16 @@ class TowerTest : public DrawsTest {
     }
 };
 
-TEST_F(TowerTest, EveryDrawAsksForItsRewardsExactlyOnce) {
+TEST_F(FirecrackerTest, EveryDrawAsksForItsRewardsExactlyOnce) {
     struct Way {
         const char* name;
-        std::function<void(TowerTest&)> end;
+        std::function<void(FirecrackerTest&)> end;
     };
     const std::vector<Way> ways = {
-        {"finish", [](TowerTest& t) { t.run(3.5); }},
-        {"skip", [](TowerTest& t) { t.page().setSkip(true); }},
-        {"close", [](TowerTest& t) { t.win()->close(); }},
-        {"close-others", [](TowerTest&) { closeOthers(); }},
+        {"finish", [](FirecrackerTest& t) { t.run(3.5); }},
+        {"skip", [](FirecrackerTest& t) { t.page().setSkip(true); }},
+        {"close", [](FirecrackerTest& t) { t.win()->close(); }},
+        {"close-others", [](FirecrackerTest&) { closeOthers(); }},
     };
     for (const Way& w : ways) {
         SCOPED_TRACE(w.name);
@@ -81,7 +81,7 @@ TEST_F(TowerTest, EveryDrawAsksForItsRewardsExactlyOnce) {
     }
 }
 
-TEST_F(TowerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
+TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
     open();
     give(kTowerTicket, 9);
     page().touchButton(1);
@@ -188,7 +188,7 @@ std::string prizes(const std::vector<int>& won) {
     return out + "]";
 }
 
-class LuckBoxTest : public DrawsTest {
+class LuckBoxBoardTest : public DrawsTest {
   public:
     std::shared_ptr<game::LuckBoxPanel> win() { return ctrl().getLuckBoxPanel(); }
     game::LuckBoxLeftView& board() { return *win()->view->board; }
@@ -204,7 +204,7 @@ class LuckBoxTest : public DrawsTest {
     }
 };
 
-TEST_F(LuckBoxTest, ASpinPassesWonCellsAndLandsOnThePrize) {
+TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     open({2, 3, 4, 5});
     EXPECT_EQ(text(board().title), "活动已结束") << "an end_date that is no number";
     EXPECT_EQ(win()->view->lines[0]->getString().find("<img src=x>"), std::string::npos);
@@ -213,16 +213,19 @@ TEST_F(LuckBoxTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     play(R"([{"expect": 16611}, {"send": 16611, "fields": {"code": 1, "msg": "", "reward_id": 17,
                "reward_list": )" +
          prizes({2, 3, 4, 5, 7}) + "}}]");
-    run(4);
+    // Until it lands (about 3 seconds).
+    for (int i = 0; i < 60 && !board().cell_list[6].is_choose; ++i)
+        run(0.1);
+    EXPECT_NE(lastToast().find("您获得"), std::string::npos);
+    run(1);
     EXPECT_EQ(board().highlighted(), 7u);
     // 7 steps to cell 7 plus whole laps, minus the won cells passed without a highlight.
     const int64_t steps = board().stepsRun;
     EXPECT_TRUE(steps == 7 - 4 + 5 * 2 || steps == 7 - 4 + 5 * 3) << steps;
-    EXPECT_NE(lastToast().find("您获得"), std::string::npos);
     EXPECT_TRUE(board().cell_list[6].is_choose);
 }
 
-TEST_F(LuckBoxTest, ABoardWonWholeMidSpinStopsTheSpin) {
+TEST_F(LuckBoxBoardTest, ABoardWonWholeMidSpinStopsTheSpin) {
     open({});
     give(25929, 2);
     board().clickStart();

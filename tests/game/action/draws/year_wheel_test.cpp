@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/lazy_loader.h"
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_background.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
