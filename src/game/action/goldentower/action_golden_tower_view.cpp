@@ -4,6 +4,7 @@
 
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
+#include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
 #include "common/node_factories.h"
@@ -117,6 +118,8 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
         bus.Bind(ActionConstants::DRAW_FIRECRACKER_DATA,
                  [this](const auto& a) { onDrawUpdate(a.empty() ? Value() : a[0]); }),
         bus.Bind(ActionConstants::FIRECRACKER_RECORD, [this](const auto&) { onMessageUpdate(); }),
+        bus.Bind(ActionConstants::FIRECRACKER_ONE,
+                 [this](const auto& a) { onMoveItem(a.empty() ? Value() : a[0]); }),
     };
     for (const char* e : {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS,
                           BackPackEvent::MODIFY_GOODS_NUM, "RoleRpgEvents.UPDATE_ROLE_ATTRIBUTE"})
@@ -290,6 +293,28 @@ void ActionGoldenTowerView::showRollMsg(const Value& step, std::optional<int64_t
     if (countScore == maxScore() && tmp.toInt(-1) == 0)
         common::message("恭喜你福气值爆涨，成功上升一层");
     countScore = tmp.isNil() ? -1 : tmp.toInt(-1);
+}
+
+void ActionGoldenTowerView::onMoveItem(const Value& reward) {
+    const Value& first = ctrl->getData().getRunList()[1];
+    if (!root || !reward.isTable() || !first.isTable()) return;
+    const ActionGoldenTowerItem::Entry* from = nullptr;
+    for (const auto& row : itemList)
+        if (row->getIndex() == first["level"].toInt(0))
+            from = row->getItem(first["index"].toInt(0));
+    if (!from) return;
+    // A copy of the drawn cell flies into the warehouse button and goes.
+    auto cell = common::AwardItem::New(root);
+    cell->setData(reward["item_bid"].toInt(0), 1);
+    const engine::Vec2 at =
+        root->convertToNodeSpace(from->item->getRoot()->convertToWorldSpace({0, 0}));
+    cell->setPosition(at.x, at.y);
+    cell->getRoot()->runAction(engine::Sequence::create(
+        {engine::Spawn::create({engine::MoveTo::create(0.5, {889, 65}),
+                                engine::ScaleTo::create(0.5, 0.5), engine::FadeIn::create(0.5)}),
+         engine::CallFunc::create([weak = std::weak_ptr<common::AwardItem>(cell)] {
+             if (const auto c = weak.lock()) c->DeleteMe();
+         })}));
 }
 
 void ActionGoldenTowerView::cancelDrawEffect() {

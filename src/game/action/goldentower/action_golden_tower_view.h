@@ -44,6 +44,7 @@ class ActionGoldenTowerView {
     void onBaseUpdate(const engine::Value& record);
     void onDrawUpdate(const engine::Value& answer);
     void onMessageUpdate();
+    void onMoveItem(const engine::Value& reward);
     void onFuqiUpdate(int64_t score);
     void showRollMsg(const engine::Value& step, std::optional<int64_t> finalFloor);
     void cancelDrawEffect();

@@ -150,9 +150,11 @@ void ActionRotatePanel::createRightPartUi() {
     const auto rules = common::createButton(panel, "", kWidth - 60, kHeight - 60, {},
                                             common::PathTool::getCommonRes("tanhao2"));
     rules->setScale(0.8);
-    draws::onTap(rules, [this, rules] {
+    // The listener lives with the button, so the button's own node is safe to reach.
+    engine::Widget* rulesNode = rules->getRoot();
+    draws::onTap(rules, [rulesNode] {
         common::CommonTipsManager::getInstance().showCommonTipsII(
-            table()["holiday_rule"].toText(""), rules->getRoot()->convertToWorldSpace({0, 0}));
+            table()["holiday_rule"].toText(""), rulesNode->convertToWorldSpace({0, 0}));
     });
     const config::WheelPrice once = config::luckyWheelPrice(false);
     goodMatrial = createAssetsMatrial(once.item, 640, 150, 0.8);

@@ -13,6 +13,7 @@
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/goldentower/action_golden_tower_panel.h"
 #include "game/action/goldentower/action_golden_tower_view.h"
+#include "game/action/goldentower/action_golden_tower_ware_house.h"
 #include "game/action/luckbox/luck_box_left_view.h"
 #include "game/action/luckbox/luck_box_panel.h"
 #include "services/global_event.h"
@@ -79,6 +80,18 @@ TEST_F(FirecrackerTest, EveryDrawAsksForItsRewardsExactlyOnce) {
         run(0.1);
         EXPECT_EQ(sent(16667) - before, 1u);
     }
+}
+
+TEST_F(FirecrackerTest, OneRewardHandedOutFliesIntoTheWarehouseAndGoes) {
+    open();
+    drawOnce();
+    run(3.5);
+    const size_t before = page().root->getChildrenCount();
+    play(R"([{"expect": 16667}, {"send": 16667, "fields": {"code": 1, "msg": "", "reward_list": [
+               {"item_bid": 1, "num": 1}]}}])");
+    EXPECT_EQ(page().root->getChildrenCount(), before + 1);
+    run(0.7);
+    EXPECT_EQ(page().root->getChildrenCount(), before);
 }
 
 TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
@@ -248,6 +261,33 @@ TEST_F(LuckBoxBoardTest, ABoardWonWholeMidSpinStopsTheSpin) {
     board().clickStart();
     EXPECT_EQ(lastToast(), "已抽取完成！");
     EXPECT_EQ(sent(16611), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class WareHouseTest : public draws_testing::DrawsTest {};
+
+TEST_F(WareHouseTest, TakeAllSendsTheWholeBagAndTidyCoolsDownForFifteenSeconds) {
+    auto w = std::make_shared<game::ActionGoldenTowerWareHouse>();
+    w->openView();
+    ASSERT_TRUE(w->isOpen());
+    EXPECT_TRUE(game::ActionGoldenTowerWareHouse::IS_SHOW);
+    w->takeAll();
+    EXPECT_EQ(sent(10586), 1u) << "an empty warehouse still asks, with an empty list";
+    w->tidy();
+    w->tidy();
+    EXPECT_EQ(lastToast(), "少侠不要太过频繁，请稍候再操作");
+    run(3.1);
+    EXPECT_EQ(w->tab, "all");
+    EXPECT_TRUE(w->sorting_state);
+    run(12);
+    EXPECT_FALSE(w->sorting_state);
+    EXPECT_TRUE(game::ActionGoldenTowerWareHouse::itemsOf("gem").empty());
+    w->close();
+    run(0.1);
+    EXPECT_FALSE(game::ActionGoldenTowerWareHouse::IS_SHOW);
 }
 
 }  // namespace

@@ -155,3 +155,26 @@ TEST_F(YearWheelTest, ARefusedDrawTurnsNothingAndTooFewItemsSendNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class YearWheelFlightTest : public YearWheelTest {};
+
+TEST_F(YearWheelFlightTest, TheExtraRewardsFlyOnlyWhenTheDrawReachedOne) {
+    std::vector<int64_t> flown;
+    const auto h = services::GlobalEvent::getInstance().Bind(
+        "NavContants.SHOW_GOODS", [&](const auto& a) { flown.push_back(a.at(0).toInt()); });
+    open();
+    win()->flyToBackPack();
+    EXPECT_TRUE(flown.empty()) << "receive_len 0";
+    give(kItem, 1);
+    win()->clickOneTimeBtn();
+    play(R"([{"expect": 16662}, {"send": 16662, "fields": {"code": 1, "msg": "", "icon_id": 1,
+               "times": 4, "times_reward": []}}])");
+    EXPECT_EQ(win()->getReceiveLen(), 1);
+    win()->flyToBackPack();
+    EXPECT_EQ(flown, std::vector<int64_t>{1}) << "the cumulative cells below per_time";
+    services::GlobalEvent::getInstance().UnBind(h);
+}
+
+}  // namespace
