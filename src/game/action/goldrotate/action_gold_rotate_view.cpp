@@ -9,15 +9,18 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/spine_pool.h"
 #include "common/time_tool.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/holiday_util_tables.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_ease.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/action_const.h"
 #include "game/action/goldrotate/gold_rotate_ctrl.h"
 #include "game/action/rotate/draw_helpers.h"
@@ -44,7 +47,10 @@ GoldRotateCardCell::GoldRotateCardCell(const engine::NodePtr& parent, int64_t t,
     root->setName("card" + std::to_string(t));
     common::createImage(root, common::PathTool::getActionRes("card"), 54, 86);
     question = common::createImage(root, common::PathTool::getActionRes("question"), 54, 86);
-    digitLabel = common::createLabel(40, palette(302), {}, 54, 86, "0", root, 2, {0.5, 0.5});
+    const engine::Size glyph = common::getNumberSize("num9");
+    digitLabel = common::createTextAtlas(
+        common::PathTool::getNumberRes("num9"), static_cast<int>(glyph.width),
+        static_cast<int>(glyph.height), engine::Vec2{0.5, 0.5}, 54, 86, root);
     digitLabel->setName("digit");
     digitLabel->setVisible(false);
 }
@@ -68,6 +74,29 @@ void GoldRotateCardCell::doAction(int64_t digit) {
          engine::ScaleTo::create(0.3, 1, 1)}));
 }
 
+// ---- the vitality step
+
+GoldRotateHuoliStep::GoldRotateHuoliStep(const engine::NodePtr& parent, int64_t t) : target(t) {
+    root = common::createLayout(parent, 0, 0, engine::Size{50, 70});
+    root->setName("huoli_step" + std::to_string(t));
+    common::createImage(root, common::PathTool::getActionRes("jiantou7"), 25, 45);
+    label =
+        common::createLabel(18, palette(317), {}, 25, 12, std::to_string(t), root, 2, {0.5, 0.5});
+}
+
+GoldRotateHuoliStep::~GoldRotateHuoliStep() {
+    if (root) root->removeFromParent();
+}
+
+void GoldRotateHuoliStep::setPosition(engine::Vec2 point) {
+    root->setPosition(point);
+}
+
+engine::Vec2 GoldRotateHuoliStep::getPosition() const {
+    const engine::Vec2 at = root->getPosition();
+    return {at.x + 25, at.y + 45};
+}
+
 // ---- the dial
 
 GoldRotateTurn::GoldRotateTurn(const engine::NodePtr& parent) {
@@ -79,6 +108,12 @@ GoldRotateTurn::GoldRotateTurn(const engine::NodePtr& parent) {
     btn = common::createButton(root, "", 0, 0, engine::Size{90, 90},
                                common::PathTool::getActionRes("gold_rotate_btn"));
     btn->getRoot()->setName("turn_btn");
+    effect = common::createEffectSpine("E60577");
+    effect->setName("turn_effect");
+    effect->setScale(0.88);
+    effect->setVisible(false);
+    root->addChild(effect, 5);
+    setBtnUnEnable(true);
     draws::onTap(btn, [this] {
         if (isTurning) {
             common::message2("正在抽奖...");
@@ -96,11 +131,18 @@ void GoldRotateTurn::setRotateNum(int64_t available, int64_t digit, int64_t stat
     own_time = available;
     isOver = status;
     setBtnUnEnable(available <= 0);
+    showEffect(available > 0);
     table->setRotation(-36.0 * static_cast<double>(draws::digitSector(digit)));
 }
 
 void GoldRotateTurn::setBtnUnEnable(bool g) {
     grey = g;
+    // Grey only: a touch still says why no turn is made.
+    btn->setChildUnEnabled(g, btn->getRoot());
+}
+
+void GoldRotateTurn::showEffect(bool show) {
+    if (effect) effect->setVisible(show);
 }
 
 void GoldRotateTurn::resume() {
@@ -120,6 +162,7 @@ void GoldRotateTurn::clickBtn() {
 void GoldRotateTurn::turnPointerById(int64_t digit, const Value& reply) {
     table->stopAllActions();
     isTurning = true;
+    showEffect(false);
     target = draws::digitRotation(draws::wholeTurns(3, 6, draws::uniform01()), digit);
     const double seconds = static_cast<double>(draws::uniformInt(5, 15));
     table->runAction(engine::Sequence::create(
@@ -134,6 +177,7 @@ void GoldRotateTurn::turnPointerById(int64_t digit, const Value& reply) {
 
 void GoldRotateTurn::DeleteMe() {
     if (table) table->stopAllActions();
+    effect.reset();
     if (root) root->removeFromParent();
     root.reset();
 }

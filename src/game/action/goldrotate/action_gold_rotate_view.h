@@ -10,7 +10,9 @@
 
 namespace engine {
 class ImageView;
-}
+class SkeletonAnimation;
+class TextAtlas;
+}  // namespace engine
 namespace common {
 class CustomButton;
 class RichLabel;
@@ -32,7 +34,22 @@ class GoldRotateCardCell {
     bool shown = false;
     engine::NodePtr root;
     std::shared_ptr<engine::ImageView> question;
-    std::shared_ptr<base::SizedLabel> digitLabel;
+    std::shared_ptr<engine::TextAtlas> digitLabel;
+};
+
+// The arrow and threshold marking one vitality step; the point it gives is the arrow's tip.
+class GoldRotateHuoliStep {
+  public:
+    GoldRotateHuoliStep(const engine::NodePtr& parent, int64_t target);
+    ~GoldRotateHuoliStep();
+    GoldRotateHuoliStep(const GoldRotateHuoliStep&) = delete;
+    GoldRotateHuoliStep& operator=(const GoldRotateHuoliStep&) = delete;
+    void setPosition(engine::Vec2 point);
+    engine::Vec2 getPosition() const;
+
+    int64_t target = 0;
+    engine::NodePtr root;
+    std::shared_ptr<base::SizedLabel> label;
 };
 
 // The dial of ten digits that spins onto the server's digit.
@@ -44,6 +61,7 @@ class GoldRotateTurn {
     void resume();
     void clickBtn();
     void turnPointerById(int64_t digit, const engine::Value& reply);
+    void showEffect(bool show);
     void DeleteMe();
 
     bool isTurning = false;
@@ -54,6 +72,8 @@ class GoldRotateTurn {
     engine::NodePtr root;
     std::shared_ptr<engine::ImageView> table;
     std::shared_ptr<common::CustomButton> btn;
+    // Loops over the button while a turn is available.
+    std::shared_ptr<engine::SkeletonAnimation> effect;
 };
 
 // The gold wheel page of the event window (page type 45): three turns unlocked by the day's

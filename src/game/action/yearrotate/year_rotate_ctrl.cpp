@@ -67,12 +67,7 @@ void YearRotateCtrl::hander16661(const Value& record) {
 }
 
 void YearRotateCtrl::hander16662(const Value& record) {
-    // Only a successful draw turns the disc (and is later reported stopped); a refusal says why.
-    if (record["code"].toInt(0) != 1) {
-        const Value& text = record["msg"];
-        if (text.isText() && !text.toText().empty()) common::message(text.toText());
-        return;
-    }
+    // `code` counts the extra rewards the draw reached, so every answer turns the disc.
     services::GlobalEvent::getInstance().Fire(YearRotateConst::TURN_ROTATE, {record});
 }
 

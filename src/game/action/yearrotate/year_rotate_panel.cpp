@@ -119,7 +119,15 @@ void YearRotatePanel::loadCallBack() {
                  [this](const auto& a) {
                      if (a.empty() || !a[0].isTable()) return;
                      updateMatrial(a[0]);
-                     reward_id = a[0]["icon_id"].toInt(0);
+                     const int64_t prize = a[0]["icon_id"].toInt(0);
+                     if (prize < 1 || prize > 8) {
+                         // No cell to stop on: nothing turns and nothing is reported.
+                         engine::logError("16662 names prize %lld outside 1-8: the disc stays",
+                                          static_cast<long long>(prize));
+                         isRotateTableing = false;
+                         return;
+                     }
+                     reward_id = prize;
                      turnPointerByIndex(reward_id);
                  }),
         bus.Bind(YearRotateConst::TURN_OVER, [](const auto&) {}),

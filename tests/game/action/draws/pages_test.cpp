@@ -7,8 +7,11 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/director.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/action/catrotate/cat_rotate_panel.h"
 #include "game/action/draws/draws_fixture.h"
 #include "game/action/goldrotate/action_gold_rotate_view.h"
@@ -194,6 +197,71 @@ TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {
     EXPECT_EQ(sent(16622), 1u) << "a won card only shows its tips";
     page.clickShuffle();
     EXPECT_EQ(sent(16623), 1u) << "one card is up and the shuffle item is held";
+}
+
+}  // namespace
+
+namespace {
+
+Value goldData(int64_t secondDigitFlag) {
+    Value list = Value::table();
+    const int64_t rows[3][4] = {{1, 30, 4, 1}, {2, 60, 7, secondDigitFlag}, {3, 90, 0, 0}};
+    for (const auto& r : rows) {
+        Value t = Value::table();
+        t.set("index", Value(r[0]));
+        t.set("need_huoli", Value(r[1]));
+        t.set("number", Value(r[2]));
+        t.set("flag", Value(r[3]));
+        list.append(t);
+    }
+    Value d = Value::table();
+    d.set("remain_sec", Value(100));
+    d.set("status", Value(0));
+    d.set("huoli_cnt", Value(60));
+    d.set("num_list", list);
+    return d;
+}
+
+TEST_F(DrawsTest, GoldWheelPageShowsDigitsInTheAtlasAndTheEffectOnlyWhileATurnWaits) {
+    const auto area = engine::Node::create();
+    engine::Director::getInstance().getRunningScene()->addChild(area);
+    game::ActionGoldRotateView page(&ctrl(), area, 0);
+    auto& bus = services::GlobalEvent::getInstance();
+    bus.Fire(game::GoldRotateEvent::GetActionData, {goldData(0)});
+    const auto& card = page.cards[0];
+    EXPECT_EQ(card->digitLabel->getString(), "4");
+    EXPECT_FALSE(page.cards[1]->digitLabel->isVisible());
+    const auto& effect = page.turn_table->effect;
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->isVisible());
+    EXPECT_EQ(effect->getScale(), 0.88);
+    Value turn = Value::table();
+    turn.set("index", Value(2));
+    turn.set("number", Value(7));
+    turn.set("flag", Value(1));
+    turn.set("status", Value(0));
+    bus.Fire(game::GoldRotateEvent::TurnNumEvent, {turn});
+    EXPECT_FALSE(effect->isVisible());
+    run(16);
+    EXPECT_EQ(page.cards[1]->digitLabel->getString(), "7");
+    EXPECT_TRUE(page.turn_table->grey);
+    // No turn left: the next data shows no effect.
+    bus.Fire(game::GoldRotateEvent::GetActionData, {goldData(1)});
+    EXPECT_FALSE(effect->isVisible());
+    area->removeFromParent();
+}
+
+TEST(GoldWheelStep, PointsAtTheArrowTipAndLeavesItsParentWhenDeleted) {
+    const auto parent = engine::Node::create();
+    {
+        game::GoldRotateHuoliStep step(parent, 60);
+        step.setPosition({100, 20});
+        EXPECT_EQ(step.getPosition().x, 125);
+        EXPECT_EQ(step.getPosition().y, 65);
+        EXPECT_EQ(step.label->getString(), "60");
+        EXPECT_EQ(parent->getChildrenCount(), 1u);
+    }
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
 }
 
 }  // namespace

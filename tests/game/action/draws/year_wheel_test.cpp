@@ -14,6 +14,7 @@
 #include "game/action/yearrotate/year_rotate_ctrl.h"
 #include "game/action/yearrotate/year_rotate_panel.h"
 #include "services/global_event.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -139,19 +140,48 @@ TEST_F(YearWheelTest, TheDiscStopsWithThePrizeUnderTheNeedle) {
     EXPECT_FALSE(win()->isRotateTableing);
 }
 
-TEST_F(YearWheelTest, ARefusedDrawTurnsNothingAndTooFewItemsSendNothing) {
+TEST_F(YearWheelTest, TooFewItemsSendNothing) {
     open();
     give(kItem, 9);
     win()->clickTenTimeBtn();
     EXPECT_EQ(lastToast(), "您的道具不足");
     EXPECT_EQ(sent(16662), 0u);
-    win()->clickOneTimeBtn();
-    play(R"([{"expect": 16662, "fields": {"times": 1}},
-             {"send": 16662, "fields": {"code": 0, "msg": "道具不足", "icon_id": 0}}])");
-    EXPECT_FALSE(win()->isRotateTableing);
-    win()->close();
-    run(0.1);
-    EXPECT_EQ(sent(16663), 0u);
+}
+
+TEST_F(YearWheelTest, EveryAnswerWithAPrizeTurnsAndAnyOtherTurnsNothing) {
+    struct Case {
+        int64_t code;
+        int64_t prize;
+        bool turns;
+    };
+    // `code` is the count of extra rewards reached: 0 still turns.
+    const std::vector<Case> cases = {{0, 3, true}, {2, 8, true}, {0, 0, false}, {1, 9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.prize));
+        open();
+        const auto before = sentValues(16663, "icon_id").size();
+        testing_support::LogCapture log;
+        give(kItem, 1);
+        win()->clickOneTimeBtn();
+        play(R"([{"expect": 16662, "fields": {"times": 1}},
+                 {"send": 16662, "fields": {"code": )" +
+             std::to_string(c.code) + R"(, "msg": "", "icon_id": )" + std::to_string(c.prize) +
+             R"(, "times": 4, "times_reward": []}}])");
+        EXPECT_EQ(win()->isRotateTableing, c.turns);
+        EXPECT_EQ(win()->getLotteryNum(), 4);
+        EXPECT_EQ(log.errors().empty(), c.turns);
+        run(6.5);
+        const auto stops = sentValues(16663, "icon_id");
+        ASSERT_EQ(stops.size() - before, c.turns ? 1u : 0u);
+        if (c.turns) {
+            EXPECT_EQ(stops.back(), c.prize);
+        }
+        win()->close();
+        run(0.1);
+        EXPECT_EQ(sentValues(16663, "icon_id").size() - before, c.turns ? 1u : 0u);
+        // A draw after a bad answer is not blocked.
+        EXPECT_FALSE(win()->isRotateTableing);
+    }
 }
 
 }  // namespace
