@@ -1,6 +1,5 @@
 #include "game/action/goldentower/action_golden_tower_ware_house.h"
 
-#include "common/award_item.h"
 #include "common/common_goods_type.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -12,6 +11,7 @@
 #include "game/action/rotate/draw_helpers.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/chat/ref/role_pack_view.h"
 
 namespace game {
 
@@ -55,8 +55,18 @@ void ActionGoldenTowerWareHouse::loadCallBack() {
         t->getRoot()->setName(std::string("tab_") + kTabs[i]);
         draws::onTap(t, [this, i] { changeIndexHander(i); });
     }
-    grid_ = common::createLayout(panel, 20, 60, engine::Size{744, 359});
-    grid_->setName("grid");
+    packGrid = RolePackView::New(panel, true, engine::Size{744, 409}, 4, 8, kBag);
+    packGrid->root_wnd->setPosition(20, 60 - 35);
+    // A touched item goes to the backpack.
+    packGrid->pack_grids->addCallBack(
+        [](engine::Widget*, PackGrids::TouchType type, const Value& item) {
+            if (type != PackGrids::TouchType::ENDED) return;
+            const common::GoodsVo* vo = common::GoodsVo::of(item);
+            if (!vo) return;
+            Value one = Value::table();
+            one.set("id", Value(vo->id));
+            BackPackCtrl::getInstance().sender_10586(Value::array({one}));
+        });
     common::createLabel(18, config::ConfigColor::labelColor(302), {}, 20, 30,
                         "提示:点击仓库物品可拾取到背包", panel, 2, {0, 0.5});
     const auto all = common::createButton(panel, "全部拾取", 560, 30, engine::Size{110, 46},
@@ -71,25 +81,12 @@ void ActionGoldenTowerWareHouse::loadCallBack() {
 }
 
 void ActionGoldenTowerWareHouse::show(const std::vector<std::shared_ptr<common::GoodsVo>>& items) {
-    for (const auto& c : cells)
-        c->DeleteMe();
-    cells.clear();
-    size_t i = 0;
-    for (const auto& vo : items) {
-        auto cell = common::AwardItem::New(grid_);
-        cell->setData(vo->bid, vo->quantity);
-        cell->setPosition(46 + 93.0 * static_cast<double>(i % 8),
-                          310 - 90.0 * static_cast<double>(i / 8 % 4));
-        const int64_t id = vo->id;
-        // A touched item goes to the backpack.
-        cell->addCallBack([id](int64_t, std::optional<int64_t>, common::AwardItem&) {
-            Value one = Value::table();
-            one.set("id", Value(id));
-            BackPackCtrl::getInstance().sender_10586(Value::array({one}));
-        });
-        cells.push_back(cell);
-        ++i;
-    }
+    if (!packGrid) return;
+    std::vector<Value> list;
+    list.reserve(items.size());
+    for (const auto& vo : items)
+        list.push_back(common::GoodsVo::wrap(vo));
+    packGrid->setPackByDataWithMark(std::move(list), 0);
 }
 
 void ActionGoldenTowerWareHouse::changeIndexHander(size_t index) {
@@ -113,6 +110,7 @@ void ActionGoldenTowerWareHouse::tidy() {
         return;
     }
     sorting_state = true;
+    BackPackCtrl::getInstance().sender_10509(kBag);
     const engine::NodePtr node = getPanelContainer();
     common::delayRun(node, kTidyReload, [this] {
         tab = "all";
@@ -123,9 +121,7 @@ void ActionGoldenTowerWareHouse::tidy() {
 
 void ActionGoldenTowerWareHouse::closeCallBack() {
     IS_SHOW = false;
-    for (const auto& c : cells)
-        c->DeleteMe();
-    cells.clear();
+    packGrid.reset();
     sorting_state = false;
 }
 

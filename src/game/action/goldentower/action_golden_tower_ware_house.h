@@ -9,11 +9,12 @@
 #include "common/goods_vo.h"
 
 namespace common {
-class AwardItem;
 class CustomButton;
 }  // namespace common
 
 namespace game {
+
+class RolePackView;
 
 // The firecracker tower's warehouse: the tower's own bag by tab, taken into the backpack one
 // item by a touch or all at once, and tidied with a 15-second cooldown.
@@ -32,7 +33,8 @@ class ActionGoldenTowerWareHouse : public common::CommonBackground {
 
     std::string tab = "all";
     bool sorting_state = false;
-    std::vector<std::shared_ptr<common::AwardItem>> cells;
+    // The bag grid: 4 rows of 8 cells a page.
+    std::shared_ptr<RolePackView> packGrid;
 
   protected:
     void loadCallBack() override;
@@ -40,7 +42,6 @@ class ActionGoldenTowerWareHouse : public common::CommonBackground {
 
   private:
     void show(const std::vector<std::shared_ptr<common::GoodsVo>>& items);
-    engine::NodePtr grid_;
     std::shared_ptr<common::CustomButton> tidyBtn_;
 };
 

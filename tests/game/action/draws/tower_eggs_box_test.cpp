@@ -1,5 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "base/message_codec.h"
+#include "base/protocal_catalogue.h"
+
+#include "common/goods_vo.h"
+
+#include "game/backpack/back_pack_const.h"
+
+#include "game/backpack/back_pack_ctrl.h"
+
+#include "game/chat/ref/role_pack_view.h"
+
+#include "common/goods_item.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -267,7 +280,24 @@ TEST_F(LuckBoxBoardTest, ABoardWonWholeMidSpinStopsTheSpin) {
 
 namespace {
 
-class WareHouseTest : public draws_testing::DrawsTest {};
+class WareHouseTest : public draws_testing::DrawsTest {
+  public:
+    // The item ids of every take request (10586) sent so far.
+    std::vector<int64_t> takenIds() {
+        drain();
+        std::vector<int64_t> out;
+        const base::MessageClass* cls =
+            base::ProtocalCatalogue::getInstance().find(10586, base::Direction::Client);
+        for (const test_peer::Frame& f : peer.received()) {
+            if (!cls || f.number != 10586) continue;
+            const auto decoded = base::MessageCodec::decode(*cls, f.body.data(), f.body.size());
+            if (!decoded) continue;
+            for (const Value& e : (*decoded)["ItemIdList"].elements())
+                out.push_back(e["id"].toInt());
+        }
+        return out;
+    }
+};
 
 TEST_F(WareHouseTest, TakeAllSendsTheWholeBagAndTidyCoolsDownForFifteenSeconds) {
     auto w = std::make_shared<game::ActionGoldenTowerWareHouse>();
@@ -279,15 +309,43 @@ TEST_F(WareHouseTest, TakeAllSendsTheWholeBagAndTidyCoolsDownForFifteenSeconds) 
     w->tidy();
     w->tidy();
     EXPECT_EQ(lastToast(), "少侠不要太过频繁，请稍候再操作");
+    EXPECT_EQ(sentValues(10509, "bag_code"),
+              std::vector<int64_t>{game::BackPackConst::Bag_Code::FIRECRACKER});
     run(3.1);
     EXPECT_EQ(w->tab, "all");
     EXPECT_TRUE(w->sorting_state);
     run(12);
     EXPECT_FALSE(w->sorting_state);
+    w->tidy();
+    EXPECT_EQ(sentValues(10509, "bag_code").size(), 2u);
     EXPECT_TRUE(game::ActionGoldenTowerWareHouse::itemsOf("gem").empty());
     w->close();
     run(0.1);
     EXPECT_FALSE(game::ActionGoldenTowerWareHouse::IS_SHOW);
+}
+
+TEST_F(WareHouseTest, TheBagGridShowsTheTabsItemsAndATouchTakesOne) {
+    auto vo = common::GoodsVo::New();
+    vo->setGoodsAttr("id", Value(77));
+    vo->setGoodsAttr("bid", Value(10001));
+    vo->setGoodsAttr("quantity", Value(3));
+    Value data = Value::table();
+    data.set("bag_code", Value(game::BackPackConst::Bag_Code::FIRECRACKER));
+    data.set("items", Value::array({common::GoodsVo::wrap(vo)}));
+    game::BackPackCtrl::getInstance().getData().addItemInBagCode(data);
+    auto w = std::make_shared<game::ActionGoldenTowerWareHouse>();
+    w->openView();
+    ASSERT_TRUE(w->packGrid);
+    const auto cell = w->packGrid->pack_grids->cell(1);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(w->packGrid->bagCode(), game::BackPackConst::Bag_Code::FIRECRACKER);
+    tapNode(cell->getRootWnd());
+    EXPECT_EQ(takenIds(), std::vector<int64_t>{77});
+    w->changeIndexHander(3);  // 宝石: an equipment-free bag shows nothing there
+    EXPECT_EQ(w->packGrid->pack_grids->cell(1) != nullptr,
+              !game::ActionGoldenTowerWareHouse::itemsOf("gem").empty());
+    w->close();
+    run(0.1);
 }
 
 }  // namespace
