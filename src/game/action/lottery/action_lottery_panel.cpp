@@ -1,5 +1,8 @@
 #include "game/action/lottery/action_lottery_panel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
@@ -7,8 +10,10 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tab_select_bar.h"
 #include "config/config_color.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_wheel_events.h"
 #include "game/action/rotate/draw_helpers.h"
@@ -20,6 +25,7 @@ using engine::Value;
 namespace {
 
 constexpr double kPageX = 200, kPageW = 860, kPageH = 560;
+constexpr double kColumnW = 170, kColumnH = 550, kTabSpace = 5, kFallbackTabH = 92;
 constexpr const char* kCashFirst =
     "一、  开服7天内角色等级达到42级，可以领取2元红包；\n二、  "
     "开服7天内角色等级达到50级，可以领取10元红包；\n三、  "
@@ -48,22 +54,39 @@ void ActionLotteryPanel::loadCallBack() {
     data = Value();
     selected = 0;
     pages.clear();
-    tabs.clear();
     const auto panel = getPanelContainer();
-    const std::pair<int64_t, const char*> tabList[] = {{TAG::CODE, "choujianma_s"},
-                                                       {TAG::HELP, "lingjiangshuoming"},
-                                                       {TAG::CASH, "million_cash_package"}};
-    double y = kPageH - 60;
-    for (const auto& [tag, image] : tabList) {
-        auto tab = common::createButton(panel, "", 90, y, engine::Size{160, 92},
-                                        common::PathTool::getActionRes(image));
-        tab->getRoot()->setName("tab" + std::to_string(tag));
-        const int64_t t = tag;
-        draws::onTap(tab, [this, t] { changeTabBarIndex(t); });
-        tabs[tag] = tab;
-        y -= 97;
+    tab_scroll = common::createScrollView(kColumnW, kColumnH, 10, 5, panel);
+    tab_scroll->setName("tab_scroll");
+    tab_scroll->setBounceEnabled(false);
+    tab_bar =
+        common::TabSelectBar::New(tab_scroll, common::TabSelectBarDirection::vertical, kTabSpace);
+    tab_bar->setTitleSize(21);
+    struct TabLook {
+        int64_t tag;
+        const char* icon;
+        const char* text;
+    };
+    std::vector<common::TabEntry> entries;
+    for (const TabLook& t :
+         {TabLook{TAG::CODE, "ico_1003", "choujianma_s"},
+          TabLook{TAG::HELP, "lingjianintr", "lingjiangshuoming"},
+          TabLook{TAG::CASH, "million_cash_package_icon", "million_cash_package"}}) {
+        common::TabEntry e;
+        e.select_path = common::PathTool::getBtnRes("btn37_select");
+        e.unselect_path = common::PathTool::getBtnRes("btn37_unselect");
+        e.select_icon = e.unselect_icon = common::PathTool::getActionRes(t.icon);
+        e.txt_icon = common::PathTool::getActionRes(t.text);
+        e.name = Value(t.tag);
+        entries.push_back(std::move(e));
     }
-    tabs[TAG::CASH]->setVisible(false);
+    tab_bar->setTabArray(std::move(entries));
+    tab_bar->setTabButtonVisible({static_cast<int>(TAG::CASH)}, false);
+    const auto& built = tab_bar->getBtnTabel();
+    const double tabH = built.empty() ? kFallbackTabH : built.front()->getContentSize().height;
+    tab_scroll->setInnerContainerSize(
+        {kColumnW, std::max(kColumnH, (tabH + kTabSpace) * 3 + kTabSpace)});
+    // Bound after the array is set, so building reports no change.
+    tab_bar->setChangeItemByIndex([this](int index) { changeTabBarIndex(index); });
     const std::string portal = base::FeatureLinks::call("DengluPlatForm.portalHost").toText("");
     dateLabel = common::createLabel(18, green(), {}, kPageX, 20,
                                     "活动时间：7月20-8月1日（官网查看抽奖主播" + portal + ")",
@@ -81,19 +104,27 @@ void ActionLotteryPanel::loadCallBack() {
 void ActionLotteryPanel::closeCallBack() {
     if (lotteryEvt_) services::GlobalEvent::getInstance().UnBind(lotteryEvt_);
     lotteryEvt_ = 0;
-    tabs.clear();
+    if (tab_bar) tab_bar->DeleteMe();
+    tab_bar.reset();
+    tab_scroll.reset();
     pages.clear();
     data = Value();
     selected = 0;
 }
 
 void ActionLotteryPanel::openTagByName(const Value& name) {
-    const int64_t tag = name.isNumber() ? name.toInt() : TAG::CODE;
-    if (!tabs.contains(tag)) {
+    const Value tag = name.isNumber() ? Value(name.toInt()) : Value(TAG::CODE);
+    const auto tab = tab_bar ? tab_bar->getBtnByName(tag) : nullptr;
+    if (!tab) {
         changeTabBarIndex(TAG::CODE);
         return;
     }
-    changeTabBarIndex(tag);
+    const int index = static_cast<int>(tag.toInt());
+    if (tab_bar->getSelectIndex() == index) {
+        changeTabBarIndex(index);
+    } else {
+        tab_bar->setSelectByIndex(index);
+    }
 }
 
 ActionLotteryPanel::Page& ActionLotteryPanel::buildPage(int64_t tag) {
@@ -143,7 +174,7 @@ ActionLotteryPanel::Page& ActionLotteryPanel::buildPage(int64_t tag) {
 }
 
 void ActionLotteryPanel::changeTabBarIndex(int64_t index) {
-    if (!tabs.contains(index)) index = TAG::CODE;
+    if (index < TAG::CODE || index > TAG::CASH) index = TAG::CODE;
     buildPage(index);
     selected = index;
     for (auto& [tag, page] : pages)
@@ -176,7 +207,9 @@ void ActionLotteryPanel::onViewUpdate() {
         it->second.second->setString(data["hongbao_desc2"].toText(""));
     }
     if (dateLabel) dateLabel->setString(data["time_desc"].toText(""));
-    tabs[TAG::CASH]->setVisible(data["hongbao_flag"].toInt(0) == 1);
+    if (tab_bar)
+        tab_bar->setTabButtonVisible({static_cast<int>(TAG::CASH)},
+                                     data["hongbao_flag"].toInt(0) == 1);
 }
 
 }  // namespace game

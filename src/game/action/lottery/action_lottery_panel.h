@@ -9,9 +9,12 @@
 #include "services/global_event.h"
 
 namespace common {
-class CustomButton;
 class RichLabel;
+class TabSelectBar;
 }  // namespace common
+namespace engine {
+class ScrollView;
+}
 namespace base {
 class SizedLabel;
 }
@@ -47,7 +50,8 @@ class ActionLotteryPanel : public common::CommonBackground {
     engine::Value data;
     int64_t selected = 0;
     std::map<int64_t, Page> pages;
-    std::map<int64_t, std::shared_ptr<common::CustomButton>> tabs;
+    std::shared_ptr<common::TabSelectBar> tab_bar;
+    std::shared_ptr<engine::ScrollView> tab_scroll;
     std::shared_ptr<base::SizedLabel> dateLabel;
 
   protected:

@@ -7,6 +7,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "common/tab_select_bar.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/director.h"
 #include "engine/widgets/image_view.h"
@@ -137,6 +138,9 @@ TEST_F(CatTest, ASpinHoldsTheWindowAndAsksTheNextStakeAtItsEnd) {
 class LotteryTest : public DrawsTest {
   public:
     std::shared_ptr<game::ActionLotteryPanel> win() { return ctrl().getLotteryPanel(); }
+    common::TabSelectBtnPtr cashTab() {
+        return win()->tab_bar->getBtnByName(Value(game::ActionLotteryPanel::TAG::CASH));
+    }
     void TearDown() override {
         if (win()->isOpen()) win()->common::CommonBackground::close();
         DrawsTest::TearDown();
@@ -155,13 +159,27 @@ TEST_F(LotteryTest, TheCodeShowsFromLevelTenAndTheCashTabFollowsItsFlag) {
     auto& code = win()->pages[game::ActionLotteryPanel::TAG::CODE];
     EXPECT_EQ(code.code->getString(), "******");
     EXPECT_TRUE(code.hint->isVisible());
-    EXPECT_FALSE(win()->tabs[game::ActionLotteryPanel::TAG::CASH]->getRoot()->isVisible());
+    EXPECT_FALSE(cashTab()->isVisible());
     setLevel(10);
     play(R"([{"send": 16905, "fields": {"luck_num": 123456, "bonus_desc": "新", "time_desc": "t",
                "hongbao_flag": 1}}])");
     EXPECT_EQ(code.code->getString(), "123456");
     EXPECT_EQ(code.first->getString(), "奖") << "descriptions are set once per opening";
-    EXPECT_TRUE(win()->tabs[game::ActionLotteryPanel::TAG::CASH]->getRoot()->isVisible());
+    EXPECT_TRUE(cashTab()->isVisible());
+}
+
+TEST_F(LotteryTest, TheTabBarOpensTheAskedTabAndATouchSwitchesThePage) {
+    ctrl().openLotteryPanel(true, Value(game::ActionLotteryPanel::TAG::HELP));
+    ASSERT_TRUE(win()->isOpen());
+    EXPECT_EQ(win()->selected, game::ActionLotteryPanel::TAG::HELP);
+    EXPECT_EQ(win()->tab_bar->getSelectIndex(), 2);
+    EXPECT_FALSE(win()->pages.contains(game::ActionLotteryPanel::TAG::CODE))
+        << "pages are built on first use";
+    tapNode(win()->tab_bar->getBtnByIndex(1)->getRoot());
+    EXPECT_EQ(win()->selected, game::ActionLotteryPanel::TAG::CODE);
+    EXPECT_TRUE(win()->pages[game::ActionLotteryPanel::TAG::CODE].root->isVisible());
+    EXPECT_FALSE(win()->pages[game::ActionLotteryPanel::TAG::HELP].root->isVisible());
+    EXPECT_TRUE(win()->dateLabel->isVisible());
 }
 
 class CardFlipTest : public DrawsTest {
