@@ -2,8 +2,10 @@
 
 #include "common/award_item.h"
 #include "common/effects.h"
+#include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/player_head.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/widgets/image_view.h"
@@ -60,6 +62,19 @@ void ActionGoldenTowerItem::showGoods(const Value& rewards) {
 void ActionGoldenTowerItem::selected(bool on) {
     isUse = on;
     selectBg->setVisible(on);
+    if (!on || head) return;
+    const Value role = common::GameData::getInstance().getRoleVo();
+    head = common::PlayerHead::create();
+    head->engine::Node::setName("own_head");
+    head->setScale(0.8);
+    head->setPosition(headWidth / 2 - 10, kHeight / 2);
+    head->setHeadRes(common::PathTool::getHeadResPro(role["career"].toInt(0), role["sex"].toInt(0),
+                                                     role["srv_id"].toText(""),
+                                                     role["rid"].toInt(0)));
+    selectBg->addChild(head);
+    auto arrow = common::createImage(selectBg, common::PathTool::getActionRes("arrow9"),
+                                     headWidth - 20, kHeight / 2);
+    arrow->setName("own_arrow");
 }
 
 void ActionGoldenTowerItem::showTargetFlag(bool on) {

@@ -12,7 +12,8 @@ class ImageView;
 }
 namespace common {
 class AwardItem;
-}
+class PlayerHead;
+}  // namespace common
 
 namespace game {
 
@@ -47,6 +48,8 @@ class ActionGoldenTowerItem {
     std::vector<Entry> itemList;
     engine::NodePtr root;
     std::shared_ptr<engine::ImageView> selectBg, tarIcon;
+    // The own role's head and arrow on the standing mark, made when first stood on.
+    std::shared_ptr<common::PlayerHead> head;
     bool rolling = false;
 };
 

@@ -5,21 +5,27 @@
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
+#include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
+#include "common/spine_pool.h"
 #include "common/string_format.h"
 #include "common/string_util.h"
 #include "common/time_tool.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/world_table_support.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/clipping_node.h"
+#include "engine/drawing/layer_color.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -67,6 +73,8 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
     ticketLabel->setName("tickets");
     goldLabel = common::createLabel(20, color(309), {}, 860, 390, "0", root, 2, {0, 0.5});
     goldLabel->setName("gold");
+    buildFuqiBar();
+    buildLooks();
     // Floors: floor 1 lowest at 106, each next 77 higher; a lower floor is drawn above.
     const int64_t floors = config::goldenTowerFloors();
     const Value rewards = config::worldTable("GoldenTowerReward");
@@ -130,6 +138,56 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
 
 ActionGoldenTowerView::~ActionGoldenTowerView() {
     DeleteMe();
+}
+
+void ActionGoldenTowerView::buildFuqiBar() {
+    const auto bar = common::createImage(root, common::PathTool::getActionRes("fuqi_bg"), kBarX,
+                                         kBarY, {0.5, 0});
+    bar->setName("fuqi_bg");
+    fuqiStencil = engine::LayerColor::create(engine::Color4B{255, 255, 255, 255}, kBarW, 0);
+    fuqiClip = engine::ClippingNode::create(fuqiStencil);
+    fuqiClip->setName("fuqi_clip");
+    fuqiClip->setContentSize({kBarW, kFuqiMax});
+    fuqiClip->setPosition(kBarX - kBarW / 2, kBarY);
+    root->addChild(fuqiClip);
+    common::createImage(fuqiClip, common::PathTool::getActionRes("fuqi_fill"), kBarW / 2, 0,
+                        {0.5, 0})
+        ->setName("fuqi_fill");
+    common::createImage(root, common::PathTool::getActionRes("fuqi"), kBarX, kBarY - 50);
+    baoZhu = common::createImage(root, common::PathTool::getActionRes("bao_zhu"), kBarX, kFireY);
+    baoZhu->setName("bao_zhu");
+    // A touch on the bar or the firecracker tells how luck works.
+    for (const auto& hit : {bar, baoZhu}) {
+        hit->setTouchEnabled(true);
+        hit->addTouchEventListener([](engine::Widget* sender, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED || !sender) return;
+            common::CommonTipsManager::getInstance().showCommonTipsII(
+                config::goldenTowerRule(2), sender->getTouchEndPosition(), 20, 5, 600);
+        });
+    }
+}
+
+void ActionGoldenTowerView::buildLooks() {
+    const Value role = common::GameData::getInstance().getRoleVo();
+    const Value list = config::goldenTowerLooks(role["career"].toInt(0), role["sex"].toInt(0));
+    if (!list.isTable() || list.size() == 0) return;
+    const auto box =
+        common::createImage(root, common::PathTool::getActionRes("dialog_bg"), 170, 420);
+    box->setName("dialog_bg");
+    lookBox = box;
+    for (const Value& entry : list.elements()) {
+        // {skeleton name, scale, x, y}
+        // The path service refuses a name that is not plain and gives the default skeleton.
+        const std::string name = entry[1].toText("");
+        auto spine = common::createSpineByName(name, config::goldenTowerAnimation(name));
+        if (!spine) continue;
+        spine->setName("look_" + name);
+        spine->setAnimation(0, config::goldenTowerAnimation(name), true);
+        spine->setScale(entry[2].toNumber(1));
+        spine->setPosition(entry[3].toNumber(0), entry[4].toNumber(0));
+        lookBox->addChild(spine);
+        looks.push_back(spine);
+    }
 }
 
 void ActionGoldenTowerView::refreshCounts() {
@@ -201,6 +259,9 @@ void ActionGoldenTowerView::onFuqiUpdate(int64_t score) {
     moveDis = 172.0 *
               std::min(1.0, max > 0 ? static_cast<double>(score) / static_cast<double>(max) : 0.0);
     fuqiLabel->setString(std::to_string(score) + "/" + std::to_string(max));
+    fuqiHeight = std::min(kFuqiBase + moveDis, kFuqiMax);
+    if (fuqiStencil) fuqiStencil->setContentSize({kBarW, fuqiHeight});
+    if (baoZhu) baoZhu->setPositionY(fuqiHeight > 40 ? kFireY + (fuqiHeight - 40) : kFireY);
 }
 
 void ActionGoldenTowerView::onDrawUpdate(const Value& answer) {

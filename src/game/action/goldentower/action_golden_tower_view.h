@@ -11,8 +11,11 @@
 #include "services/global_event.h"
 
 namespace engine {
+class ClippingNode;
 class ImageView;
+class LayerColor;
 class ScrollView;
+class SkeletonAnimation;
 }  // namespace engine
 namespace common {
 class CustomButton;
@@ -36,6 +39,9 @@ class ActionGoldenTowerView {
     static constexpr double kWidth = 1046, kHeight = 572;
     static constexpr double kStep = 0.7, kUnlock = 2, kBurst = 1;
     static constexpr const char* kTipsKey = "ActionGoldenTowerView";
+    // The luck bar: the fill's greatest height, and where its foot and the firecracker stand.
+    static constexpr double kFuqiFill = 172, kFuqiBase = 45, kFuqiMax = 218;
+    static constexpr double kBarX = 60, kBarY = 196, kBarW = 40, kFireY = 236;
 
     ActionGoldenTowerView(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~ActionGoldenTowerView();
@@ -68,12 +74,22 @@ class ActionGoldenTowerView {
     std::vector<std::shared_ptr<common::CustomButton>> buttons;
     std::shared_ptr<engine::ImageView> warehouseBadge;
     std::shared_ptr<ActionGoldenTowerWareHouse> warehouse;
+    // The bar fill shows only as high as the stencil reaches; the firecracker rides its top.
+    std::shared_ptr<engine::ClippingNode> fuqiClip;
+    std::shared_ptr<engine::LayerColor> fuqiStencil;
+    std::shared_ptr<engine::ImageView> baoZhu;
+    double fuqiHeight = 0;
+    // The role's looks in the picture box, one skeleton per entry of its GoldenTowerRes row.
+    engine::NodePtr lookBox;
+    std::vector<std::shared_ptr<engine::SkeletonAnimation>> looks;
 
   private:
     void startSteps(const std::vector<engine::Value>& steps, std::optional<int64_t> finalFloor,
                     double after);
     void send(size_t i);
     void refreshCounts();
+    void buildFuqiBar();
+    void buildLooks();
     std::vector<services::GlobalEvent::Handle> handles_;
     engine::NodePtr stepNode_;
     bool msgInit_ = false;

@@ -18,12 +18,18 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "base/lazy_loader.h"
 #include "common/common_background.h"
+#include "common/game_data.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/drawing/clipping_node.h"
+#include "engine/drawing/layer_color.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/draws/draws_fixture.h"
+#include "game/action/goldentower/action_golden_tower_item.h"
 #include "game/action/goldentower/action_golden_tower_panel.h"
 #include "game/action/goldentower/action_golden_tower_view.h"
 #include "game/action/goldentower/action_golden_tower_ware_house.h"
@@ -117,6 +123,41 @@ TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
     give(kTowerTicket, 1);
     page().touchButton(1);
     EXPECT_EQ(sentValues(16666, "count"), std::vector<int64_t>{10});
+}
+
+TEST_F(FirecrackerTest, ThePageShowsTheRolesLooksItsHeadOnItsFloorAndTheClippedLuckBar) {
+    const Value saved = base::Config::get("GoldenTowerRes");
+    const Value role = common::GameData::getInstance().getRoleVo();
+    Value row = Value::table();
+    row.set("career", Value(role["career"].toInt(0)));
+    row.set("sex", Value(role["sex"].toInt(0)));
+    row.set("res", Value::array({Value::array({Value("R10100"), Value(0.5), Value(10), Value(20)}),
+                                 Value::array({Value("W10100"), Value(1), Value(0), Value(0)})}));
+    base::Config::set("GoldenTowerRes", Value::array({row}));
+    open();
+    base::Config::set("GoldenTowerRes", saved);
+    ASSERT_TRUE(page().lookBox);
+    ASSERT_EQ(page().looks.size(), 2u);
+    EXPECT_EQ(page().looks[0]->getScale(), 0.5);
+    EXPECT_EQ(page().looks[0]->getPosition().x, 10);
+
+    // Standing on floor 2: only that row carries the head and the arrow.
+    for (const auto& r : page().itemList)
+        EXPECT_EQ(r->head != nullptr && r->selectBg->isVisible(), r->getIndex() == 2)
+            << r->getIndex();
+
+    struct Case {
+        int64_t score;
+        double height, fire;
+    };
+    // Fill 172 x score / 35 over a foot of 45; the firecracker rides 40 below the top.
+    for (const Case& c : {Case{0, 45, 241}, Case{35, 217, 413}, Case{70, 217, 413}}) {
+        SCOPED_TRACE(c.score);
+        page().onFuqiUpdate(c.score);
+        EXPECT_DOUBLE_EQ(page().fuqiStencil->getContentSize().height, c.height);
+        EXPECT_DOUBLE_EQ(page().baoZhu->getPositionY(), c.fire);
+    }
+    EXPECT_EQ(page().fuqiClip->getStencil(), page().fuqiStencil);
 }
 
 // ---- the golden eggs
