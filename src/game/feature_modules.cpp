@@ -4,6 +4,7 @@
 #include "game/action/action_modules.h"
 #include "game/action/kaifu/event_pages_modules.h"
 #include "game/action/rank/rank_modules.h"
+#include "game/action/rotate/draws_modules.h"
 #include "game/actionanswer/actionanswer_modules.h"
 #include "game/actionfenmo/actionfenmo_modules.h"
 #include "game/actionfuben/actionfuben_modules.h"
@@ -68,7 +69,7 @@ std::vector<base::ModuleEntry> featureModules() {
           ycjModules,         glzModules,          fatestoneModules,      eventPagesModules,
           answerModules,      actionanswerModules, alchemyModules,        rankModules,
           crossserverModules, chiefModules,        advanceModules,        automateModules,
-          convoyModules,      bossModules}) {
+          convoyModules,      bossModules,         drawsModules}) {
         auto modules = list();
         all.insert(all.end(), modules.begin(), modules.end());
     }

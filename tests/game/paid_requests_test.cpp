@@ -22,8 +22,12 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_shop_windows.h"
+#include "game/action/breakeggs/action_break_eggs_panel.h"
 #include "game/action/dailygift/action_daily_gift_view.h"
+#include "game/action/goldentower/action_golden_tower_panel.h"
+#include "game/action/goldentower/action_golden_tower_view.h"
 #include "game/action/partnercoming/partner_coming_panel.h"
+#include "game/action/rotate/action_rotate_panel.h"
 #include "game/action/secret/action_letter_panel.h"
 #include "game/action/shop/action_ex_shop_view.h"
 #include "game/action/skytreasure/action_sky_treasure_panel.h"
@@ -343,6 +347,43 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     static engine::NodePtr cicadaCard(int index) {
         const auto* ui = game::GoldenCicadeCtrl::getInstance().resultUI();
         return ui ? ui->slots().at(static_cast<size_t>(index - 1)).back : nullptr;
+    }
+    // The lucky wheel opened on its data, with that many free refreshes.
+    void luckyWheel(int64_t freeRefreshes) {
+        game::ActionCtrl::getInstance().openRotatePanel();
+        play(R"([{"expect": 11717}, {"send": 11717, "fields": {"timestamp": 0, "free_time": )" +
+             std::to_string(freeRefreshes) + R"(, "holiday_name": "", "reward_list": [],
+               "record_server": [], "show_list": []}}])");
+    }
+    void wheelClosedBeforeTap(const std::function<void()>& ask) {
+        luckyWheel(0);
+        ask();
+        closeDrawWindows();
+        tapButton("确认", false);
+    }
+    void tower() {
+        game::ActionCtrl::getInstance().openFirecrackerPanel(true);
+        play(R"([{"expect": 16665}, {"send": 16665, "fields": {"code": 1, "msg": "", "end_time": 0,
+                   "score": 0, "level": 1, "index": 1, "record_list": []}}])");
+    }
+    // The eggs' board with that many unbroken eggs and free refreshes.
+    void eggs(int unbroken, int64_t freeRefreshes) {
+        game::ActionCtrl::getInstance().openBreakEggsPanel(true);
+        std::string list = "[";
+        for (int i = 1; i <= 8; ++i)
+            list += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i) +
+                    R"(, "type": 0, "bid": )" + (i <= unbroken ? "0" : "1") +
+                    R"(, "cnt": 1, "is_effect": 0})";
+        play(R"([{"expect": 16685}, {"send": 16685, "fields": {"remain_sec": 90, "free_time": )" +
+             std::to_string(freeRefreshes) + R"(, "lucky": 0, "cli_reward": "", "egg_list": )" +
+             list + R"(], "show_rewards": [], "records": []}}])");
+    }
+    void closeDrawWindows() {
+        auto& ctrl = game::ActionCtrl::getInstance();
+        if (auto w = ctrl.getRotatePanel(); w->isOpen()) w->common::CommonBackground::close();
+        if (auto w = ctrl.getFirecrackerPanel(); w->isOpen()) w->common::CommonBackground::close();
+        if (auto w = ctrl.getBreakEggsPanel(); w->isOpen()) w->common::CommonBackground::close();
+        play(R"([{"wait": 0.05}, {"wait": 0.05}])");
     }
     size_t paidSent(const PaidCase& c) {
         drain();
@@ -1304,6 +1345,68 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("确定", false);
              secret().close();
          }},
+        // The lucky wheel's gold draws and refresh: each asks with its price, "确认" pays;
+        // a question answered after the window closed pays nothing.
+        {"lucky wheel draw for gold (11718)", 11718, [&] { luckyWheel(2); },
+         [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickOneTimeBtn(); },
+         [&] { tapButton("确认", false); },
+         [&] { play(R"([{"send": 11718, "fields": {"code": 0, "msg": ""}}])"); },
+         [&] {
+             wheelClosedBeforeTap(
+                 [] { game::ActionCtrl::getInstance().getRotatePanel()->clickOneTimeBtn(); });
+         }},
+        {"lucky wheel ten-draw for gold (11719)", 11719, [&] { luckyWheel(2); },
+         [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); },
+         [&] { tapButton("确认", false); },
+         [&] { play(R"([{"send": 11719, "fields": {"code": 0, "msg": ""}}])"); },
+         [&] {
+             wheelClosedBeforeTap(
+                 [] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); });
+         }},
+        {"lucky wheel refresh for gold (11720)", 11720, [&] { luckyWheel(0); },
+         [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn(); },
+         [&] { tapButton("确认", false); },
+         [&] { play(R"([{"send": 11720, "fields": {"code": 0, "msg": ""}}])"); },
+         [&] {
+             wheelClosedBeforeTap(
+                 [] { game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn(); });
+         }},
+        {"firecracker tower draw for gold (16666)", 16666, [&] { tower(); },
+         [&] { game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0); },
+         [&] { tapButton("确定", false); },
+         // A refused draw holds the buttons until its 2-second lock ends.
+         [&] { play(R"([{"send": 16666, "fields": {"code": 0, "msg": ""}}, {"wait": 2.1}])"); },
+         [&] {
+             tower();
+             game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0);
+             closeDrawWindows();
+             tapButton("确定", false);
+         }},
+        {"golden eggs broken all for gold (16686)", 16686, [&] { eggs(3, 1); },
+         [&] { game::ActionCtrl::getInstance().getBreakEggsPanel()->view->breakAll(); },
+         // The request follows the break's animation.
+         [&] {
+             tapButton("确定", false);
+             play(R"([{"wait": 1.0}])");
+         },
+         [&] { play(R"([{"send": 16686, "fields": {"code": 0, "msg": ""}}])"); },
+         [&] {
+             eggs(3, 1);
+             game::ActionCtrl::getInstance().getBreakEggsPanel()->view->breakAll();
+             closeDrawWindows();
+             tapButton("确定", false);
+             play(R"([{"wait": 1.0}])");
+         }},
+        {"golden eggs refreshed for gold (16687)", 16687, [&] { eggs(3, 0); },
+         [&] { game::ActionCtrl::getInstance().getBreakEggsPanel()->view->refresh(); },
+         [&] { tapButton("确定", false); },
+         [&] { play(R"([{"send": 16687, "fields": {"code": 0, "msg": ""}}])"); },
+         [&] {
+             eggs(3, 0);
+             game::ActionCtrl::getInstance().getBreakEggsPanel()->view->refresh();
+             closeDrawWindows();
+             tapButton("确定", false);
+         }},
         // Last: its shop price stays filled for the rest of the table.
         {"beast advance buying its materials (15806)", 15806, [&] { beastPage(20); },
          [&] { beastPress(); }, [&] { tap(find("换取", true)); },
@@ -1367,6 +1470,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         common::CommonAlert::clearLast();
         outside();
         if (win() && win()->isOpen()) win()->close();
+        closeDrawWindows();
         dungeon.openOneKeyPanel(false);
         action.closeSecretLetter();
         action.closePartnerComingPanel();

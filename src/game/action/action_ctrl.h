@@ -36,6 +36,15 @@ class ActionWallContentPanel;
 class PartnerComingPanel;
 struct ActionShopWindows;
 
+// The draw windows.
+class ActionRotatePanel;
+class CatRotatePanel;
+class ActionBreakEggsPanel;
+class ActionGoldenTowerPanel;
+class ActionLotteryPanel;
+class LuckBoxPanel;
+class ActionTurnTablePanel;
+
 // The timed-event controller: asks which holidays are open, lists a group's holidays, loads
 // holiday records, claims, and keeps the store the event windows read.
 class ActionCtrl : public base::Controller<ActionCtrl> {
@@ -383,10 +392,35 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void hander16668(const engine::Value& msg);
     void hander16670(const engine::Value& msg);
     const engine::Value& getRotateDrawKept() const { return hander11718_info; }
+    // The gold-paid draws and refresh of the lucky wheel (from a confirming tap only).
+    bool buy11718();
+    bool buy11719();
+    bool buy11720();
+    // The tower's draws paid with gold.
+    bool buy16666(int64_t count);
+    // The golden eggs' breaks and refresh paid with gold.
+    bool buy16686(int64_t index, int64_t kind);
+    bool buy16687();
+    // The draw windows, made once and kept for the run.
+    std::shared_ptr<ActionRotatePanel> getRotatePanel();
+    std::shared_ptr<CatRotatePanel> getCatRotatePanel();
+    std::shared_ptr<ActionBreakEggsPanel> getBreakEggsPanel();
+    std::shared_ptr<ActionGoldenTowerPanel> getFirecrackerPanel();
+    std::shared_ptr<ActionLotteryPanel> getLotteryPanel();
+    std::shared_ptr<LuckBoxPanel> getLuckBoxPanel();
+    std::shared_ptr<ActionTurnTablePanel> getTurnTablePanel();
 
   private:
     void configWheels();
+    void fillDrawLinks();
     engine::Value hander11718_info;
+    std::shared_ptr<ActionRotatePanel> rotatePanel_;
+    std::shared_ptr<CatRotatePanel> catRotatePanel_;
+    std::shared_ptr<ActionBreakEggsPanel> breakEggsPanel_;
+    std::shared_ptr<ActionGoldenTowerPanel> fireCrackerUi;
+    std::shared_ptr<ActionLotteryPanel> lotteryPanel_;
+    std::shared_ptr<LuckBoxPanel> luckBoxPanel_;
+    std::shared_ptr<ActionTurnTablePanel> turnTablePanel_;
     // ---- the dice treasure hunt
   public:
     void sender16671();

@@ -9,6 +9,7 @@
 #include "game/action/action_events.h"
 #include "game/action/action_wheel_events.h"
 #include "game/game_request.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -45,6 +46,7 @@ void ActionCtrl::configWheels() {
     bind(16670, "hander16670", &ActionCtrl::hander16670);
     FeatureLinks::fill("ActionData.getRotateTableData",
                        [this](const base::Args&) { return data->getRotateTableData(); });
+    fillDrawLinks();
 }
 
 // ---- requests
@@ -53,10 +55,33 @@ void ActionCtrl::sender16905() {
     sendRequest(16905);
 }
 void ActionCtrl::sender11718(int64_t payType) {
+    // A new draw: whatever an older one kept is no longer anyone's prize.
+    hander11718_info = Value();
+    if (payType == 1) {
+        buy11718();
+        return;
+    }
     sendRequest(11718, {{"pay_type", Value(payType)}});
 }
 void ActionCtrl::sender11719(int64_t payType) {
+    if (payType == 1) {
+        buy11719();
+        return;
+    }
     sendRequest(11719, {{"pay_type", Value(payType)}});
+}
+bool ActionCtrl::buy11718() {
+    hander11718_info = Value();
+    return PaidRequests::getInstance().send(11718, {{"pay_type", Value(1)}}).value_or(false);
+}
+bool ActionCtrl::buy11719() {
+    return PaidRequests::getInstance().send(11719, {{"pay_type", Value(1)}}).value_or(false);
+}
+bool ActionCtrl::buy16666(int64_t count) {
+    return PaidRequests::getInstance().send(16666, {{"count", Value(count)}}).value_or(false);
+}
+bool ActionCtrl::buy11720() {
+    return PaidRequests::getInstance().send(11720).value_or(false);
 }
 void ActionCtrl::sender11720() {
     sendRequest(11720);
@@ -75,6 +100,14 @@ void ActionCtrl::sender16686(int64_t index, int64_t kind) {
 }
 void ActionCtrl::sender16687() {
     sendRequest(16687);
+}
+bool ActionCtrl::buy16686(int64_t index, int64_t kind) {
+    return PaidRequests::getInstance()
+        .send(16686, {{"index", Value(index)}, {"type", Value(kind)}})
+        .value_or(false);
+}
+bool ActionCtrl::buy16687() {
+    return PaidRequests::getInstance().send(16687).value_or(false);
 }
 void ActionCtrl::sender16665() {
     sendRequest(16665);
@@ -104,7 +137,10 @@ void ActionCtrl::hander11717(const Value& msg) {
 
 void ActionCtrl::hander11718(const Value& msg) {
     toast(msg);
-    if (msg["code"].toInt() != 1) return;
+    if (msg["code"].toInt() != 1) {
+        fire(ActionConstants::ROTATE_TABLE_REFUSED, {msg});
+        return;
+    }
     // Its records join the list once the prize is collected (11721).
     hander11718_info = msg;
     fire(ActionConstants::ROTATE_TABLE_EVT, {msg["id"]});
@@ -128,8 +164,10 @@ void ActionCtrl::hander11720(const Value& msg) {
 
 void ActionCtrl::hander11721(const Value& msg) {
     toast(msg);
-    const Value& kept = hander11718_info;
-    if (msg["code"].toInt() != 1 || !kept["record_server"].isTable()) return;
+    if (msg["code"].toInt() != 1 || !hander11718_info["record_server"].isTable()) return;
+    // A kept draw serves one collection: a later report never replays its prize.
+    const Value kept = hander11718_info;
+    hander11718_info = Value();
     data->pushRotateRecord(kept["record_server"]);
     fire(ActionConstants::GET_ROTATE_REWARDS, {kept["id"]});
 }
@@ -151,12 +189,18 @@ void ActionCtrl::hander16685(const Value& msg) {
 
 void ActionCtrl::hander16686(const Value& msg) {
     toast(msg);
-    if (msg["code"].toInt() == 1) fire(ActionConstants::GET_BREAKEGGS_BREAK, {msg});
+    if (msg["code"].toInt() == 1)
+        fire(ActionConstants::GET_BREAKEGGS_BREAK, {msg});
+    else
+        fire(ActionConstants::BREAKEGGS_BREAK_REFUSED, {msg});
 }
 
 void ActionCtrl::hander16687(const Value& msg) {
     toast(msg);
-    if (msg["code"].toInt() == 1) fire(ActionConstants::GET_BREAKEGGS_FLASH, {msg});
+    if (msg["code"].toInt() == 1)
+        fire(ActionConstants::GET_BREAKEGGS_FLASH, {msg});
+    else
+        fire(ActionConstants::BREAKEGGS_FLASH_REFUSED, {msg});
 }
 
 // ---- the golden tower

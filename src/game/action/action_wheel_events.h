@@ -23,3 +23,14 @@ inline constexpr const char* DRAW_FIRECRACKER_DATA = "ActionConstants.DRAW_FIREC
 inline constexpr const char* FIRECRACKER_ONE = "ActionConstants.FIRECRACKER_ONE";
 inline constexpr const char* FIRECRACKER_RECORD = "ActionConstants.FIRECRACKER_RECORD";
 }  // namespace game::ActionConstants
+
+namespace game::ActionConstants {
+// The lucky wheel's single draw was refused (the answer): the window's draw is over.
+inline constexpr const char* ROTATE_TABLE_REFUSED = "ActionConstants.ROTATE_TABLE_REFUSED";
+}  // namespace game::ActionConstants
+
+namespace game::ActionConstants {
+// The golden eggs' break or refresh was refused (the answer): the board's waits end.
+inline constexpr const char* BREAKEGGS_BREAK_REFUSED = "ActionConstants.BREAKEGGS_BREAK_REFUSED";
+inline constexpr const char* BREAKEGGS_FLASH_REFUSED = "ActionConstants.BREAKEGGS_FLASH_REFUSED";
+}  // namespace game::ActionConstants

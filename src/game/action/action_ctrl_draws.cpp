@@ -1,0 +1,94 @@
+// The draw windows of the timed events: each is made once on first use and kept for the run;
+// the openers and the other features reach them through their links.
+#include "base/feature_links.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/breakeggs/action_break_eggs_panel.h"
+#include "game/action/catrotate/cat_rotate_panel.h"
+#include "game/action/goldentower/action_golden_tower_panel.h"
+#include "game/action/lottery/action_lottery_panel.h"
+#include "game/action/luckbox/action_turn_table_panel.h"
+#include "game/action/luckbox/luck_box_panel.h"
+#include "game/action/rotate/action_rotate_panel.h"
+
+namespace game {
+
+using base::FeatureLinks;
+using engine::Value;
+
+namespace {
+
+// Fills "<owner>.open", ".close" and ".isOpen" for a window got through `get`.
+template <class Get>
+void fillWindow(const std::string& owner, Get get) {
+    FeatureLinks::fill(owner + ".open", [get](const base::Args&) {
+        if (auto w = get(); !w->isOpen()) w->open();
+        return Value();
+    });
+    FeatureLinks::fill(owner + ".close", [get](const base::Args&) {
+        if (auto w = get(); w->isOpen()) w->close();
+        return Value();
+    });
+    FeatureLinks::fill(owner + ".isOpen",
+                       [get](const base::Args&) { return Value(get()->isOpen()); });
+}
+
+}  // namespace
+
+std::shared_ptr<ActionRotatePanel> ActionCtrl::getRotatePanel() {
+    if (!rotatePanel_) rotatePanel_ = std::make_shared<ActionRotatePanel>(this);
+    return rotatePanel_;
+}
+
+std::shared_ptr<CatRotatePanel> ActionCtrl::getCatRotatePanel() {
+    if (!catRotatePanel_) catRotatePanel_ = std::make_shared<CatRotatePanel>(this);
+    return catRotatePanel_;
+}
+
+std::shared_ptr<ActionBreakEggsPanel> ActionCtrl::getBreakEggsPanel() {
+    if (!breakEggsPanel_) breakEggsPanel_ = std::make_shared<ActionBreakEggsPanel>(this);
+    return breakEggsPanel_;
+}
+
+std::shared_ptr<ActionGoldenTowerPanel> ActionCtrl::getFirecrackerPanel() {
+    if (!fireCrackerUi) fireCrackerUi = std::make_shared<ActionGoldenTowerPanel>(this);
+    return fireCrackerUi;
+}
+
+std::shared_ptr<ActionLotteryPanel> ActionCtrl::getLotteryPanel() {
+    if (!lotteryPanel_) lotteryPanel_ = std::make_shared<ActionLotteryPanel>(this);
+    return lotteryPanel_;
+}
+
+std::shared_ptr<LuckBoxPanel> ActionCtrl::getLuckBoxPanel() {
+    if (!luckBoxPanel_) luckBoxPanel_ = std::make_shared<LuckBoxPanel>(this);
+    return luckBoxPanel_;
+}
+
+std::shared_ptr<ActionTurnTablePanel> ActionCtrl::getTurnTablePanel() {
+    if (!turnTablePanel_) turnTablePanel_ = std::make_shared<ActionTurnTablePanel>(this);
+    return turnTablePanel_;
+}
+
+void ActionCtrl::fillDrawLinks() {
+    // A window of the run before a reset goes with it.
+    rotatePanel_.reset();
+    breakEggsPanel_.reset();
+    catRotatePanel_.reset();
+    fireCrackerUi.reset();
+    luckBoxPanel_.reset();
+    lotteryPanel_.reset();
+    turnTablePanel_.reset();
+    fillWindow("ActionRotatePanel", [this] { return getRotatePanel(); });
+    fillWindow("CatRotatePanel", [this] { return getCatRotatePanel(); });
+    fillWindow("ActionBreakEggsPanel", [this] { return getBreakEggsPanel(); });
+    fillWindow("ActionGoldenTowerPanel", [this] { return getFirecrackerPanel(); });
+    fillWindow("LuckBoxPanel", [this] { return getLuckBoxPanel(); });
+    fillWindow("ActionTurnTablePanel", [this] { return getTurnTablePanel(); });
+    fillWindow("ActionLotteryPanel", [this] { return getLotteryPanel(); });
+    FeatureLinks::fill("ActionLotteryPanel.openTagByName", [this](const base::Args& a) {
+        getLotteryPanel()->openTagByName(a.empty() ? Value() : a[0]);
+        return Value();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "common/common_background.h"
+#include "engine/core/value.h"
+#include "services/global_event.h"
+
+namespace engine {
+class ImageView;
+}
+namespace common {
+class AwardItem;
+class CustomButton;
+class RichLabel;
+}  // namespace common
+namespace base {
+class SizedLabel;
+}
+
+namespace game {
+
+class ActionCtrl;
+
+// The golden eggs' page: eight eggs broken one by one (hammer or gold) or all at once (gold),
+// the refresh and the records. Its busy flags (`playing`, `isFlash`, `flashSign`) end on the
+// answer, on a refusal, on the time-out and with the page.
+class ActionBreakEggsView {
+  public:
+    static constexpr double kWidth = 1046, kHeight = 572;
+    static constexpr double kTimeout = 10, kBreakAnim = 0.8, kAutoRefresh = 1;
+    struct Egg {
+        std::shared_ptr<engine::ImageView> image;
+        std::shared_ptr<common::AwardItem> cell;
+        bool broken = false;
+        int64_t type = 0;
+    };
+
+    ActionBreakEggsView(ActionCtrl* ctrl, const engine::NodePtr& parent);
+    ~ActionBreakEggsView();
+
+    void updata(const engine::Value& answer);
+    void updateBreak(const engine::Value& answer);
+    void updateEggsList(const engine::Value& list);
+    void touchEgg(size_t place);
+    void oneBreakCost(size_t place);
+    void breakAll();
+    void refresh();
+    void showMsges(const engine::Value& records);
+    void DeleteMe();
+    bool busy() const { return isFlash || playing; }
+
+    ActionCtrl* ctrl = nullptr;
+    std::vector<Egg> eggs;
+    int64_t oldEggsNum = 0, freeTime = 0, lucky = 0;
+    bool playing = false, isFlash = false, flashSign = false, isColorEgg = false;
+    bool ref = false;
+    engine::Value shownRecords;
+    engine::NodePtr root;
+    std::shared_ptr<base::SizedLabel> luckLabel, goldLabel, hammerLabel;
+    std::shared_ptr<common::RichLabel> timeLabel, refreshCost, allCost;
+    std::vector<std::shared_ptr<common::RichLabel>> lines;
+    std::shared_ptr<base::SizedLabel> emptyLabel;
+    std::shared_ptr<common::CustomButton> refreshBtn, allBtn;
+
+  private:
+    void armTimeout();
+    void startBreak(size_t place, bool paid);
+    void refreshCosts();
+    engine::NodePtr timerNode_;
+    std::vector<services::GlobalEvent::Handle> handles_;
+    // Expires with the page: a question answered after it went does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// The golden eggs' window; it refuses a close by touch while the page is busy, and the
+// close-others event closes it at once onto the back stack.
+class ActionBreakEggsPanel : public common::CommonBackground {
+  public:
+    explicit ActionBreakEggsPanel(ActionCtrl* ctrl);
+    ~ActionBreakEggsPanel() override;
+    void close() override;
+
+    ActionCtrl* ctrl = nullptr;
+    std::unique_ptr<ActionBreakEggsView> view;
+
+  protected:
+    void loadCallBack() override;
+    void closeCallBack() override;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/action/rotate/action_rotate_panel.h"
+
+namespace game {
+
+// The lucky-cat wheel: gold staked on six multipliers under a VIP gate. It keeps the turntable's
+// frame, record list and spin; its spin reports nothing and asks for the next stake at its end,
+// and the window refuses to close by touch while it spins.
+class CatRotatePanel : public ActionRotatePanel {
+  public:
+    explicit CatRotatePanel(ActionCtrl* ctrl);
+
+    void close() override;
+    void initData() override;
+    void createRotatePart() override;
+    void createGoodsItem() override {}
+    void createRightPartUi() override;
+    void registerEvents() override;
+    void updateRotatePanelInfo() override {}
+    void turnPointerByIndex(int64_t sector) override;
+    void onSpinEnd() override;
+    void reportSpinEnd() override { isRotateTableing = false; }
+
+    void updateCatInfo(const engine::Value& data);
+    void updateRewardRate(const engine::Value& list);
+    void updateCatRecords(const engine::Value& records);
+    void clickLuckyBtn();
+    void checkRedPoint();
+
+    int64_t limit_num = 0;
+    bool can_lucky = false;
+    std::optional<int64_t> state;
+    std::string stateStr;
+    std::vector<std::shared_ptr<common::RichLabel>> rateLabels;
+    std::shared_ptr<common::CustomButton> luckyBtn;
+    std::shared_ptr<common::RichLabel> conditionLabel, timesLabel;
+
+  protected:
+    void openCallBack() override;
+    void closeCallBack() override;
+};
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "config/golden_tower_tables.h"
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+#include "services/global_event.h"
+
+namespace engine {
+class ClippingNode;
+class ImageView;
+class LayerColor;
+class ScrollView;
+class SkeletonAnimation;
+}  // namespace engine
+namespace common {
+class CustomButton;
+class RichLabel;
+}  // namespace common
+namespace base {
+class SizedLabel;
+}
+
+namespace game {
+
+class ActionCtrl;
+class ActionGoldenTowerItem;
+class ActionGoldenTowerWareHouse;
+
+// The firecracker tower's page: the six floors, the luck bar, the draw buttons and the records.
+// A draw plays floor by floor and then asks for its rewards (16667) exactly once: at its end,
+// at the end of a skip, or at once when the page goes mid-play.
+class ActionGoldenTowerView {
+  public:
+    static constexpr double kWidth = 1046, kHeight = 572;
+    static constexpr double kStep = 0.7, kUnlock = 2, kBurst = 1;
+    static constexpr const char* kTipsKey = "ActionGoldenTowerView";
+    // The luck bar: the fill's greatest height, and where its foot and the firecracker stand.
+    static constexpr double kFuqiFill = 172, kFuqiBase = 45, kFuqiMax = 218;
+    static constexpr double kBarX = 60, kBarY = 196, kBarW = 40, kFireY = 236;
+
+    ActionGoldenTowerView(ActionCtrl* ctrl, const engine::NodePtr& parent);
+    ~ActionGoldenTowerView();
+
+    void touchButton(size_t i);
+    void onBaseUpdate(const engine::Value& record);
+    void onDrawUpdate(const engine::Value& answer);
+    void onMessageUpdate();
+    void onMoveItem(const engine::Value& reward);
+    void onFuqiUpdate(int64_t score);
+    void showRollMsg(const engine::Value& step, std::optional<int64_t> finalFloor);
+    void cancelDrawEffect();
+    void setSkip(bool on);
+    void setItemSelect(int64_t level);
+    void showLeftTime(int64_t endTime);
+    // Asks for the played draw's rewards once.
+    void handOut();
+    void DeleteMe();
+
+    ActionCtrl* ctrl = nullptr;
+    std::vector<config::GoldenTowerButton> costConfList;
+    bool running = false, canceling = false, locked = false, skip = false;
+    int64_t countLev = 0, countScore = -1;
+    double moveDis = 0;
+    std::vector<std::unique_ptr<ActionGoldenTowerItem>> itemList;
+    std::vector<std::shared_ptr<common::RichLabel>> msgLines;
+    engine::NodePtr root;
+    std::shared_ptr<common::RichLabel> timeLabel;
+    std::shared_ptr<base::SizedLabel> floorLabel, fuqiLabel, ticketLabel, goldLabel, emptyLabel;
+    std::vector<std::shared_ptr<common::CustomButton>> buttons;
+    std::shared_ptr<engine::ImageView> warehouseBadge;
+    std::shared_ptr<ActionGoldenTowerWareHouse> warehouse;
+    // The bar fill shows only as high as the stencil reaches; the firecracker rides its top.
+    std::shared_ptr<engine::ClippingNode> fuqiClip;
+    std::shared_ptr<engine::LayerColor> fuqiStencil;
+    std::shared_ptr<engine::ImageView> baoZhu;
+    double fuqiHeight = 0;
+    // The role's looks in the picture box, one skeleton per entry of its GoldenTowerRes row.
+    engine::NodePtr lookBox;
+    std::vector<std::shared_ptr<engine::SkeletonAnimation>> looks;
+
+  private:
+    void startSteps(const std::vector<engine::Value>& steps, std::optional<int64_t> finalFloor,
+                    double after);
+    void send(size_t i);
+    void refreshCounts();
+    void buildFuqiBar();
+    void buildLooks();
+    std::vector<services::GlobalEvent::Handle> handles_;
+    engine::NodePtr stepNode_;
+    bool msgInit_ = false;
+    // Expires with the page: a question answered after it went pays nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace game

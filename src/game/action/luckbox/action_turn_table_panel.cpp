@@ -1,0 +1,367 @@
+#include "game/action/luckbox/action_turn_table_panel.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "common/effects.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/safe_call.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/lucky_box_tables.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_events.h"
+#include "game/action/action_luckbox_events.h"
+#include "game/action/rotate/draw_helpers.h"
+#include "game/backpack/back_pack_tool.h"
+#include "game/goods_flight.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+int64_t secondsOf(const Value& v) {
+    if (v.isNumber()) return v.toInt(0);
+    const std::string t = v.toText("");
+    char* end = nullptr;
+    const long long n = std::strtoll(t.c_str(), &end, 10);
+    return end && *end == '\0' && !t.empty() ? n : 0;
+}
+
+Value prizeOf(const Value& deal, int64_t rewardId) {
+    for (const Value& p : deal["reward_list"].elements())
+        if (p["reward_id"].toInt(0) == rewardId) return p;
+    return Value();
+}
+
+void shortOf(int64_t bid) {
+    common::showRichMsg("<div fontcolor=" + draws::prizeColor(bid) + ">" + draws::prizeName(bid) +
+                        "</div>数量不足！");
+    BackPackTool::ShowTips(bid, true);
+}
+
+}  // namespace
+
+// ---- the card
+
+ActionTurnTableItem::ActionTurnTableItem(const engine::NodePtr& parent, int64_t i, double x,
+                                         double y)
+    : index(i) {
+    root = common::createLayout(parent, x, y, engine::Size{kSize, kSize}, 0.5, 0.5, true);
+    root->setName("card" + std::to_string(i));
+    face = common::createImage(root, common::PathTool::getActionRes("action_turntable_bg"),
+                               kSize / 2, kSize / 2);
+    cell = common::AwardItem::New(root);
+    cell->setPosition(kSize / 2, kSize / 2 + 10);
+    cell->setAnchorPoint(0.5, 0.5);
+    cell->setSwallowTouches(false);
+    name = common::createLabel(18, config::ConfigColor::labelColor(302), {}, kSize / 2, 12, "",
+                               root, 2, {0.5, 0.5});
+    cell->setVisible(false);
+    name->setVisible(false);
+    root->setScaleX(-1);
+    common::handleTouchEnded(std::dynamic_pointer_cast<engine::Widget>(root),
+                             [this](engine::Widget*) { onTouch(); });
+}
+
+void ActionTurnTableItem::onTouch() {
+    if (is_turning) return;
+    if (goods_info.isTable() && goods_info["flag"].toInt(0) == 1) {
+        BackPackTool::ShowTips(goods_info["item_id"].toInt(0));
+        return;
+    }
+    is_turning = true;
+    common::delayRun(root, 1, [this] { is_turning = false; });
+    if (click_call_back) click_call_back(index);
+}
+
+void ActionTurnTableItem::setGoodsInfo(const Value& prize) {
+    is_turning = false;
+    goods_info = prize;
+    const int64_t bid = prize["item_id"].toInt(0);
+    cell->setData(bid, prize["num"].toInt(0));
+    name->setString(draws::prizeName(bid));
+}
+
+void ActionTurnTableItem::turnActionByDir(bool toFront, bool animate) {
+    const auto apply = [this, toFront] {
+        front = toFront;
+        common::updateImage(face,
+                            common::PathTool::getActionRes(toFront ? "action_turntable_front"
+                                                                   : "action_turntable_bg"),
+                            kSize / 2, kSize / 2);
+        cell->setVisible(toFront);
+        name->setVisible(toFront);
+        if (!toFront) goods_info = Value();
+    };
+    if (!animate) {
+        root->stopAllActions();
+        apply();
+        root->setScaleX(toFront ? 1 : -1);
+        return;
+    }
+    if (front == toFront) return;
+    root->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.2, 0, 1), engine::CallFunc::create(apply),
+         engine::ScaleTo::create(0.2, toFront ? 1 : -1, 1),
+         engine::CallFunc::create([this, toFront] {
+             if (!toFront || !cell->getRoot()) return;
+             common::playEffectOnce2("E60510", cell->getPosition().x, cell->getPosition().y, root);
+             if (cell->bid > 0)
+                 fireShowGoods(cell->bid, cell->getRoot()->convertToWorldSpace({0, 0}));
+         })}));
+}
+
+// ---- the page
+
+ActionTurnTableView::ActionTurnTableView(ActionCtrl* c, const engine::NodePtr& parent) : ctrl(c) {
+    root = common::createLayout(parent, 0, 0, engine::Size{864, 559});
+    root->setName("turntable_view");
+    for (int64_t i = 1; i <= 9; ++i) {
+        const double x = 90 + 135.0 * static_cast<double>((i - 1) % 3);
+        const double y = 400 - 135.0 * static_cast<double>((i - 1) / 3);
+        auto card = std::make_unique<ActionTurnTableItem>(root, i, x, y);
+        card->click_call_back = [this](int64_t index) { clickCard(index); };
+        cell_list.push_back(std::move(card));
+    }
+    stripNode = common::createLayout(root, 0, 500, engine::Size{864, 60});
+    const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
+    costLabel = common::createRichLabel(18, 302, {0, 0.5}, {20, 40}, 0, 0, 400);
+    costLabel->setName("cost");
+    root->addChild(costLabel);
+    leftLabel = common::createLabel(18, color(302), {}, 20, 15, "", root, 2, {0, 0.5});
+    leftLabel->setName("left");
+    list = common::createScrollView(290, 275, 550, 200, root);
+    emptyLabel = common::createLabel(18, color(302), {}, 695, 337, "暂无记录", root, 2, {0.5, 0.5});
+    const auto shuffle = common::createButton(root, "手动洗牌", 695, 60, engine::Size{145, 56},
+                                              common::PathTool::getBtnRes("btn1"), 24);
+    shuffle->getRoot()->setName("shuffle_btn");
+    draws::onTap(shuffle, [this] { clickShuffle(); });
+    auto& bus = services::GlobalEvent::getInstance();
+    handles_ = {
+        bus.Bind(ActionConstants::TURNTABLE_SUCCESS_EVT,
+                 [this](const auto& a) {
+                     updateGoodsItem();
+                     if (a.size() >= 2) updateBoxSuccess(a[0].toInt(0), a[1].toInt(0));
+                     updateXiaohao();
+                 }),
+        bus.Bind(ActionConstants::TURNTABLE_RECORD_EVT,
+                 [this](const auto& a) { updateAwardList(!a.empty() && a[0].truthy()); }),
+    };
+}
+
+ActionTurnTableView::~ActionTurnTableView() {
+    DeleteMe();
+}
+
+int64_t ActionTurnTableView::faceUp() const {
+    const Value& cards = ctrl->getData().getTurnTableData()["card_list"];
+    return cards.isTable() ? cards.size() : 0;
+}
+
+void ActionTurnTableView::clickCard(int64_t index) {
+    const auto owned = [](int64_t bid) { return draws::bagCount(bid); };
+    switch (config::luckyBoxFlipCheck(faceUp(), owned)) {
+        case config::LuckyBoxFlip::Short:
+            shortOf(config::luckyBoxFlipPrice(faceUp()).bid);
+            return;
+        case config::LuckyBoxFlip::DealDone:
+            common::message("请等待下一轮翻牌！");
+            return;
+        case config::LuckyBoxFlip::Flip:
+            ctrl->sender16622(index);
+            return;
+    }
+}
+
+void ActionTurnTableView::clickShuffle() {
+    const auto owned = [](int64_t bid) { return draws::bagCount(bid); };
+    switch (config::luckyBoxShuffleCheck(faceUp(), owned)) {
+        case config::LuckyBoxShuffle::Short:
+            shortOf(config::luckyBoxShufflePrice().bid);
+            return;
+        case config::LuckyBoxShuffle::NothingTurned:
+            common::message("翻开一张后才能进行洗牌！");
+            return;
+        case config::LuckyBoxShuffle::Shuffle:
+            ctrl->sender16623();
+            return;
+    }
+}
+
+void ActionTurnTableView::updateBoxSuccess(int64_t index, int64_t rewardId) {
+    if (index < 1 || index > static_cast<int64_t>(cell_list.size())) return;
+    auto& card = cell_list[static_cast<size_t>(index - 1)];
+    card->setGoodsInfo(prizeOf(ctrl->getData().getTurnTableData(), rewardId));
+    card->turnActionByDir(true, true);
+}
+
+void ActionTurnTableView::updateLuckBoxData(bool animate) {
+    const Value& deal = ctrl->getData().getTurnTableData();
+    if (!deal.isTable() || !root) return;
+    updateXiaohao();
+    std::vector<int64_t> up;
+    for (const Value& c : deal["card_list"].elements())
+        up.push_back(c["index"].toInt(0));
+    int64_t k = 0;
+    for (auto& card : cell_list) {
+        const bool stays = std::find(up.begin(), up.end(), card->index) != up.end();
+        if (!animate) {
+            card->turnActionByDir(false, false);
+        } else if (card->front && !stays) {
+            ActionTurnTableItem* raw = card.get();
+            common::delayRun(root, 0.1 * static_cast<double>(++k),
+                             [raw] { raw->turnActionByDir(false, true); });
+        }
+    }
+    for (const Value& c : deal["card_list"].elements()) {
+        const int64_t i = c["index"].toInt(0);
+        if (i < 1 || i > 9) continue;
+        auto& card = cell_list[static_cast<size_t>(i - 1)];
+        card->setGoodsInfo(prizeOf(deal, c["reward_id"].toInt(0)));
+        card->turnActionByDir(true, false);
+    }
+    updateGoodsItem();
+}
+
+void ActionTurnTableView::updateXiaohao() {
+    const Value& deal = ctrl->getData().getTurnTableData();
+    const int64_t total = (deal["reward_list"].isTable() ? deal["reward_list"].size() : 0) - 1;
+    leftLabel->setString("剩余次数：" + std::to_string(total - faceUp()) + "/" +
+                         std::to_string(total));
+    const config::LuckyBoxPrice p = config::luckyBoxFlipPrice(faceUp());
+    costLabel->setString("<div href=" + std::to_string(p.bid) +
+                         " fontcolor=" + draws::prizeColor(p.bid) + ">" + draws::prizeName(p.bid) +
+                         "</div>*" + std::to_string(p.num) + "(已拥有" +
+                         std::to_string(draws::bagCount(p.bid)) + "个)");
+}
+
+void ActionTurnTableView::updateGoodsItem() {
+    const Value& deal = ctrl->getData().getTurnTableData();
+    size_t i = 0;
+    for (const Value& p : deal["reward_list"].elements()) {
+        if (i >= strip.size()) {
+            auto cell = common::AwardItem::New(stripNode);
+            cell->setPosition(80 + 80.0 * static_cast<double>(i), 30);
+            cell->setScale(0.7);
+            cell->addDefaultTip();
+            strip.push_back(cell);
+        }
+        strip[i]->setData(p["item_id"].toInt(0), p["num"].toInt(0));
+        strip[i]->showMark(p["flag"].toInt(0) == 1, common::PathTool::getActionRes("get"));
+        ++i;
+    }
+}
+
+void ActionTurnTableView::updateAwardList(bool) {
+    const Value& records = ctrl->getData().getTurnTableRecord();
+    const int64_t total = records.isTable() ? records.size() : 0;
+    const int64_t n = std::min<int64_t>(
+        config::luckyBoxRecordLines() > 0 ? config::luckyBoxRecordLines() : 10, total);
+    emptyLabel->setVisible(total == 0);
+    while (static_cast<int64_t>(lines.size()) < n) {
+        auto l = common::createRichLabel(20, 302, {0, 0}, {20, 0}, 0, 0, 250);
+        l->setName("record_line");
+        list->getInnerContainer()->addChild(l);
+        lines.push_back(l);
+    }
+    double total_h = 0;
+    for (int64_t i = 1; i <= n; ++i) {
+        const Value& r = records[i];
+        const auto& l = lines[static_cast<size_t>(i - 1)];
+        l->setString(
+            draws::winRecordLine(r["name"].toText(""), r["item_id"].toInt(0), r["num"].toInt(0)));
+        l->setVisible(true);
+        total_h += std::max(30.0, l->getSize().height);
+    }
+    for (size_t i = static_cast<size_t>(n); i < lines.size(); ++i)
+        lines[i]->setVisible(false);
+    const double inner = std::max(total_h, 275.0);
+    list->setInnerContainerSize(engine::Size{290, inner});
+    double y = inner - total_h;
+    for (int64_t i = n; i >= 1; --i) {
+        const auto& l = lines[static_cast<size_t>(i - 1)];
+        l->setPosition({20, y});
+        y += std::max(30.0, l->getSize().height);
+    }
+    list->scrollToTop(0.1, false);
+}
+
+void ActionTurnTableView::DeleteMe() {
+    if (!root) return;
+    auto& bus = services::GlobalEvent::getInstance();
+    for (const auto h : handles_)
+        bus.UnBind(h);
+    handles_.clear();
+    for (const auto& c : strip)
+        c->DeleteMe();
+    strip.clear();
+    for (auto& c : cell_list)
+        c->cell->DeleteMe();
+    cell_list.clear();
+    root->stopAllActions();
+    root->removeFromParent();
+    root.reset();
+}
+
+// ---- the window
+
+ActionTurnTablePanel::ActionTurnTablePanel(ActionCtrl* c) : ctrl(c) {
+    bgReSize = engine::Size{930, 650};
+    title_assets = common::PathTool::getActionRes("action_xyfp");
+}
+
+ActionTurnTablePanel::~ActionTurnTablePanel() {
+    if (dataEvt_) services::GlobalEvent::getInstance().UnBind(dataEvt_);
+}
+
+void ActionTurnTablePanel::loadCallBack() {
+    const auto panel = getPanelContainer();
+    view = std::make_unique<ActionTurnTableView>(ctrl, panel);
+    timeLabel = common::createRichLabel(
+        20, 302, {1, 0.5},
+        {panel->getContentSize().width - 20, panel->getContentSize().height + 20}, 0, 0, 400);
+    timeLabel->setName("time_label");
+    panel->addChild(timeLabel);
+    if (dataEvt_) services::GlobalEvent::getInstance().UnBind(dataEvt_);
+    dataEvt_ = services::GlobalEvent::getInstance().Bind(
+        ActionConstants::GET_TURNTABLE_DATA,
+        [this](const auto& a) { updateTurnTableInfo(!a.empty() && a[0].truthy()); });
+}
+
+void ActionTurnTablePanel::openCallBack() {
+    ctrl->sender16624();
+    updateTurnTableInfo(false);
+}
+
+void ActionTurnTablePanel::updateTurnTableInfo(bool animate) {
+    const Value& deal = ctrl->getData().getTurnTableData();
+    if (!deal.isTable() || !view) return;
+    std::weak_ptr<common::RichLabel> weak = timeLabel;
+    draws::runCountdown(timeLabel, secondsOf(deal["end_date"]), false, [weak](int64_t left) {
+        if (const auto l = weak.lock()) l->setString(draws::remainText(left > 0 ? left : -1, 309));
+    });
+    view->updateLuckBoxData(animate);
+}
+
+void ActionTurnTablePanel::closeCallBack() {
+    if (dataEvt_) services::GlobalEvent::getInstance().UnBind(dataEvt_);
+    dataEvt_ = 0;
+    if (view) view->DeleteMe();
+    view.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,188 @@
+#include "game/action/rotate/draw_helpers.h"
+
+#include <cmath>
+#include <random>
+
+#include "base/lazy_loader.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/game_data.h"
+#include "common/node_utils.h"
+#include "common/richlabel/rich_text_escape.h"
+#include "common/string_format.h"
+#include "common/time_tool.h"
+#include "config/item_table.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/back_pack_tool.h"
+#include "game/paid_requests.h"
+
+namespace game::draws {
+
+using engine::Value;
+
+namespace {
+
+std::mt19937& engine() {
+    static std::mt19937 gen{std::random_device{}()};
+    return gen;
+}
+
+constexpr int kCountdownTag = 0x3d31;
+
+}  // namespace
+
+double uniform01() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine());
+}
+
+int64_t uniformInt(int64_t lo, int64_t hi) {
+    if (hi < lo) return lo;
+    return std::uniform_int_distribution<int64_t>(lo, hi)(engine());
+}
+
+int64_t wholeTurns(int64_t least, int64_t most, double r) {
+    return static_cast<int64_t>(
+        std::floor(r * static_cast<double>(most - least) + static_cast<double>(least)));
+}
+
+double rotationToCell(int64_t sectors, int64_t least, int64_t most, int64_t k, double r) {
+    if (sectors <= 0) return 0;
+    return 360.0 * static_cast<double>(wholeTurns(least, most, r)) +
+           360.0 / static_cast<double>(sectors) * static_cast<double>(k);
+}
+
+int64_t digitSector(int64_t digit) {
+    switch (digit) {
+        case 1:
+            return 6;
+        case 6:
+            return 1;
+        case 3:
+            return 8;
+        case 8:
+            return 3;
+        default:
+            return digit;
+    }
+}
+
+double digitRotation(int64_t w, int64_t digit) {
+    return -(360.0 * static_cast<double>(w) + 36.0 * static_cast<double>(digitSector(digit)));
+}
+
+int64_t mirrorSector(int64_t k) {
+    switch (k) {
+        case 1:
+            return 7;
+        case 7:
+            return 1;
+        case 2:
+            return 6;
+        case 6:
+            return 2;
+        case 3:
+            return 5;
+        case 5:
+            return 3;
+        default:
+            return k;
+    }
+}
+
+double discRotation(int64_t turns, int64_t k, int64_t pieces) {
+    return 360.0 * static_cast<double>(turns) + 360.0 /
+                                                    static_cast<double>(pieces > 0 ? pieces : 8) *
+                                                    static_cast<double>(mirrorSector(k));
+}
+
+double mod360(double degrees) {
+    double m = std::fmod(degrees, 360.0);
+    if (m < 0) m += 360.0;
+    if (m >= 360.0 - 1e-9) m = 0;
+    return m;
+}
+
+bool isItem(int64_t bid) {
+    return config::ItemTable::hasRow(bid);
+}
+
+std::string prizeName(int64_t bid) {
+    if (isItem(bid)) return BackPackTool::getItemName(bid);
+    const Value name = base::Config::get("CodeToAssetsName")[bid];
+    return name.isText() ? name.toText() : BackPackTool::getItemName(bid);
+}
+
+std::string prizeColor(int64_t bid) {
+    if (isItem(bid)) return BackPackTool::getItemColor(bid, true).toText("#ffffff");
+    return common::tranformC3bTostr(309);
+}
+
+std::string winRecordLine(const std::string& name, int64_t bid, int64_t cnt) {
+    return "<div><div fontcolor=" + common::tranformC3bTostr(309) + ">" +
+           common::escapeRichText(name) + "</div> 获得 <div fontcolor=" + prizeColor(bid) + ">" +
+           common::escapeRichText(prizeName(bid)) + "*" + std::to_string(cnt) + "</div></div>";
+}
+
+std::string remainText(int64_t seconds, int64_t colour) {
+    if (seconds < 0) return "活动已结束";
+    return common::StringFormat("活动剩余时间：<div fontcolor={0}>{1}</div>",
+                                {Value(common::tranformC3bTostr(colour)),
+                                 Value(common::TimeTool::GetTimeFormatDayII(seconds))});
+}
+
+void askGold(const std::string& text, const std::string& key, std::function<void()> pay,
+             const std::string& confirmLabel) {
+    if (common::CommonAlert::countIsToday(key)) {
+        pay();
+        return;
+    }
+    common::CommonAlert::showLeftCheckApply(text, "取消", {}, confirmLabel,
+                                            PaidRequests::onTap(std::move(pay)),
+                                            common::CommonAlert::type::rich, {}, key);
+}
+
+void onTap(const std::shared_ptr<common::CustomButton>& btn, std::function<void()> fn) {
+    if (!btn) return;
+    btn->addTouchEventListener(
+        [fn = std::move(fn)](engine::Button*, common::CustomButton::TouchType type) {
+            if (type == common::CustomButton::TouchType::ENDED) fn();
+        });
+}
+
+void runCountdown(const engine::NodePtr& node, int64_t endOrSeconds, bool byClock,
+                  std::function<void(int64_t)> tick) {
+    if (!node) return;
+    node->stopAllActionsByTag(kCountdownTag);
+    auto left = std::make_shared<int64_t>(byClock ? endOrSeconds - common::TimeTool::serverNow()
+                                                  : endOrSeconds);
+    if (*left <= 0) {
+        // Already over when it starts.
+        tick(-1);
+        return;
+    }
+    tick(*left);
+    std::weak_ptr<engine::Node> weak = node;
+    auto step = engine::CallFunc::create([weak, left, byClock, endOrSeconds, tick] {
+        const auto n = weak.lock();
+        if (!n) return;
+        *left = byClock ? endOrSeconds - common::TimeTool::serverNow() : *left - 1;
+        tick(*left);
+        if (*left < 0) n->stopAllActionsByTag(kCountdownTag);
+    });
+    auto forever = engine::RepeatForever::create(
+        engine::Sequence::create({engine::DelayTime::create(1.0), step}));
+    forever->setTag(kCountdownTag);
+    node->runAction(forever);
+}
+
+int64_t bagCount(int64_t bid) {
+    return BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
+}
+
+int64_t roleGold() {
+    return common::GameData::getInstance().getRoleVo()["gold"].toInt(0);
+}
+
+}  // namespace game::draws

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+
+namespace common {
+class CustomButton;
+}
+
+namespace game::draws {
+
+// A uniform number in [0, 1) for the whole turns of a spin.
+double uniform01();
+// A whole number from lo to hi, both included.
+int64_t uniformInt(int64_t lo, int64_t hi);
+
+// The whole turns of a spin: floor(r * (most - least) + least).
+int64_t wholeTurns(int64_t least, int64_t most, double r);
+
+// The lucky turntable's pointer: a clockwise rotation that ends over cell k + 1 (k the cell less
+// one) after whole turns within the bounds.
+double rotationToCell(int64_t sectors, int64_t least, int64_t most, int64_t k, double r);
+
+// The gold wheel's digit ring, clockwise from the top: 0, 6, 2, 8, 4, 5, 1, 7, 3, 9 (1 and 6,
+// 3 and 8 swap places). The sector of a digit.
+int64_t digitSector(int64_t digit);
+// The dial's rotation that puts the digit under the needle after w whole turns (counter-clockwise).
+double digitRotation(int64_t w, int64_t digit);
+
+// The anniversary disc: sector k mirrored (1 and 7, 2 and 6, 3 and 5 swap; others stay), and
+// 360 * turns + 45 * mirror(k).
+int64_t mirrorSector(int64_t k);
+double discRotation(int64_t turns, int64_t k, int64_t pieces = 8);
+
+// An angle brought into [0, 360).
+double mod360(double degrees);
+
+// A win line of the draw windows, the winner's name escaped:
+// "<div><div fontcolor=..>name</div> 获得 <div fontcolor=..>prize*cnt</div></div>".
+std::string winRecordLine(const std::string& name, int64_t bid, int64_t cnt);
+// An item's (or currency's) shown name and colour text (palette 309 for a currency).
+std::string prizeName(int64_t bid);
+std::string prizeColor(int64_t bid);
+bool isItem(int64_t bid);
+
+// "活动剩余时间：<div fontcolor=..>time</div>" (palette `colour`), or "活动已结束" at 0 or less.
+std::string remainText(int64_t seconds, int64_t colour = 310);
+
+// A gold price confirmed with the "今日不再提示" box under `key`: pay runs at once when the box
+// was ticked today, else from the confirming tap only (once).
+void askGold(const std::string& text, const std::string& key, std::function<void()> pay,
+             const std::string& confirmLabel = "确认");
+
+// Runs fn on an ended touch of the button.
+void onTap(const std::shared_ptr<common::CustomButton>& btn, std::function<void()> fn);
+
+// A repeating one-second countdown on the node: tick(seconds left) now and once a second while
+// it stays at or above 0; the node's earlier countdown stops. Server-clock based when `byClock`.
+void runCountdown(const engine::NodePtr& node, int64_t endOrSeconds, bool byClock,
+                  std::function<void(int64_t)> tick);
+
+// The count of an item in the main bag.
+int64_t bagCount(int64_t bid);
+// The role's gold (0 without a role record).
+int64_t roleGold();
+
+}  // namespace game::draws

@@ -1,0 +1,277 @@
+#include "game/action/yearrotate/year_rotate_panel.h"
+
+#include <cmath>
+
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "common/custom_button.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/string_format.h"
+#include "common/string_util.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/world_table_support.h"
+#include "engine/core/actions_ease.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "game/action/rotate/draw_helpers.h"
+#include "game/action/yearrotate/year_rotate_ctrl.h"
+#include "game/backpack/back_pack_tool.h"
+#include "game/goods_flight.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kDiscX = 300, kDiscY = 290;
+
+Value staticRow() {
+    return config::worldTable("YearTurntableStatic");
+}
+
+// The item count a draw of that key spends; none when the table lacks it.
+std::optional<int64_t> costOf(int64_t key) {
+    const Value n = config::worldTable("YearTurntableCost")[key]["cost_num"];
+    return n.isNumber() && n.toInt() > 0 ? std::optional<int64_t>(n.toInt()) : std::nullopt;
+}
+
+}  // namespace
+
+YearRotatePanel::YearRotatePanel(YearRotateCtrl* c) : ctrl(c) {
+    bgReSize = engine::Size{1168, 580};
+    title_assets = common::PathTool::getActionRes("title");
+}
+
+YearRotatePanel::~YearRotatePanel() {
+    for (const auto h : handles_)
+        services::GlobalEvent::getInstance().UnBind(h);
+}
+
+void YearRotatePanel::loadCallBack() {
+    reward_id = 0;
+    lottery_num.reset();
+    receive_len = 0;
+    isRotateTableing = false;
+    const auto panel = getPanelContainer();
+    disc = common::createLayout(panel, kDiscX, kDiscY, engine::Size{0, 0});
+    disc->setName("disc");
+    common::createImage(disc, common::PathTool::getActionRes("rotate_bg"), 0, 0);
+    select = common::createImage(disc, common::PathTool::getActionRes("select"), 0, 0, {0.5, 0.1});
+    select->setName("select");
+    select->setVisible(false);
+    const Value show = config::worldTable("YearTurntableShow");
+    awards_list.clear();
+    for (int64_t i = 1; i <= socres; ++i) {
+        const double rad = (90.0 - 45.0 * static_cast<double>(i - 1)) * M_PI / 180.0;
+        auto cell = common::AwardItem::New(disc);
+        cell->setPosition(radius * std::cos(rad), radius * std::sin(rad));
+        cell->setAnchorPoint(0.5, 0.5);
+        cell->setData(show[i]["show_bid"].toInt(0), 1);
+        cell->addDefaultTip();
+        awards_list.push_back(cell);
+    }
+    needleBtn = common::createButton(panel, "", kDiscX, kDiscY, engine::Size{90, 120},
+                                     common::PathTool::getActionRes("needle_bg"));
+    needleBtn->getRoot()->setName("needle");
+    timeLabel = common::createRichLabel(20, 302, {0, 0.5}, {640, 520}, 0, 0, 400);
+    timeLabel->setName("time_label");
+    timeLabel->setString(common::StringFormat("活动剩余时间：<div fontcolor={0}>20时20分</div>",
+                                              {Value(common::tranformC3bTostr(310))}));
+    panel->addChild(timeLabel);
+    common::createLabel(20, config::ConfigColor::labelColor(302), {}, 640, 470, "已抽奖:", panel, 2,
+                        {0, 0.5});
+    countLabel = common::createLabel(20, config::ConfigColor::labelColor(310), {}, 720, 470, "0次",
+                                     panel, 2, {0, 0.5});
+    countLabel->setName("count");
+    tenRow = common::createLayout(panel, 640, 360, engine::Size{400, 80});
+    perRow = common::createLayout(panel, 640, 250, engine::Size{400, 80});
+    itemLabel = common::createLabel(20, config::ConfigColor::labelColor(302), {}, 700, 160, "0/1",
+                                    panel, 2, {0, 0.5});
+    itemLabel->setName("item_count");
+    const int64_t tenCost = costOf(10).value_or(10);
+    oneBtn = common::createButton(panel, "抽一次", 720, 80, engine::Size{155, 56},
+                                  common::PathTool::getBtnRes("btn2"), 24,
+                                  config::ConfigColor::labelColor(302));
+    oneBtn->getRoot()->setName("one_btn");
+    tenBtn = common::createButton(
+        panel, common::StringFormat("抽{0}次", {Value(common::StringUtil::numToChinese(tenCost))}),
+        920, 80, engine::Size{155, 56}, common::PathTool::getBtnRes("btn1"), 24,
+        config::ConfigColor::labelColor(304));
+    tenBtn->getRoot()->setName("ten_btn");
+    draws::onTap(needleBtn, [this] { clickOneTimeBtn(); });
+    draws::onTap(oneBtn, [this] { clickOneTimeBtn(); });
+    draws::onTap(tenBtn, [this] { clickTenTimeBtn(); });
+    auto& bus = services::GlobalEvent::getInstance();
+    for (const auto h : handles_)
+        bus.UnBind(h);
+    handles_ = {
+        bus.Bind(YearRotateConst::GET_ROTATE_INFO,
+                 [this](const auto& a) { updateRotatePanelInfo(a.empty() ? Value() : a[0]); }),
+        bus.Bind(YearRotateConst::TURN_ROTATE,
+                 [this](const auto& a) {
+                     if (a.empty() || !a[0].isTable()) return;
+                     updateMatrial(a[0]);
+                     const int64_t prize = a[0]["icon_id"].toInt(0);
+                     if (prize < 1 || prize > 8) {
+                         // No cell to stop on: nothing turns and nothing is reported.
+                         engine::logError("16662 names prize %lld outside 1-8: the disc stays",
+                                          static_cast<long long>(prize));
+                         isRotateTableing = false;
+                         return;
+                     }
+                     reward_id = prize;
+                     turnPointerByIndex(reward_id);
+                 }),
+        bus.Bind(YearRotateConst::TURN_OVER, [](const auto&) {}),
+    };
+}
+
+void YearRotatePanel::openCallBack() {
+    ctrl->sender16661();
+}
+
+void YearRotatePanel::closeCallBack() {
+    // Any close, the close-others event included, ends the turn and reports it.
+    reportStop();
+    for (const auto& c : awards_list)
+        c->DeleteMe();
+    awards_list.clear();
+    itemTenList.clear();
+    itemThirtyList.clear();
+    auto& bus = services::GlobalEvent::getInstance();
+    for (const auto h : handles_)
+        bus.UnBind(h);
+    handles_.clear();
+    disc.reset();
+    select.reset();
+}
+
+void YearRotatePanel::close() {
+    reportStop();
+    common::CommonBackground::close();
+}
+
+void YearRotatePanel::reportStop() {
+    if (!isRotateTableing) return;
+    isRotateTableing = false;
+    ctrl->sender16663(reward_id);
+}
+
+void YearRotatePanel::updateRotatePanelInfo(const Value& record) {
+    if (!record.isTable() || !disc) return;
+    setLessTime(record["end_time"].toInt(0));
+    lottery_num = record["times"].toInt(0);
+    countLabel->setString(std::to_string(*lottery_num) + "次");
+    itemLabel->setString(std::to_string(draws::bagCount(staticRow()["item_bid"].toInt(0))) + "/1");
+    showExtraRewardList(record);
+}
+
+void YearRotatePanel::showExtraRewardList(const Value& record) {
+    const int64_t effectBid = staticRow()["effect_bid"].toInt(0);
+    const auto fill = [effectBid](const engine::NodePtr& row, const Value& list,
+                                  std::vector<std::shared_ptr<common::AwardItem>>& cells) {
+        for (const auto& c : cells)
+            c->DeleteMe();
+        cells.clear();
+        for (const Value& entry : list.elements())
+            for (const Value& r : entry["list"].elements()) {
+                auto cell = common::AwardItem::New(row);
+                cell->setData(r["bid"].toInt(0), r["cnt"].toInt(0));
+                cell->setPosition(90.0 * static_cast<double>(cells.size()), 0);
+                cell->addDefaultTip();
+                if (r["bid"].toInt(0) == effectBid) cell->addItemEffect("E60542", true);
+                cells.push_back(cell);
+            }
+    };
+    fill(tenRow, record["times_reward"], itemTenList);
+    fill(perRow, record["per_time_reward"], itemThirtyList);
+}
+
+void YearRotatePanel::updateMatrial(const Value& record) {
+    lottery_num = record["times"].toInt(0);
+    countLabel->setString(std::to_string(*lottery_num) + "次");
+    itemLabel->setString(std::to_string(draws::bagCount(staticRow()["item_bid"].toInt(0))) + "/1");
+    updateExtraReward(record);
+}
+
+void YearRotatePanel::updateExtraReward(const Value& record) {
+    receive_len = record["code"].toInt(0);
+}
+
+void YearRotatePanel::clickOneTimeBtn() {
+    draw(1);
+}
+void YearRotatePanel::clickTenTimeBtn() {
+    draw(10);
+}
+
+void YearRotatePanel::draw(int64_t drawKey) {
+    if (isRotateTableing) {
+        common::message2("正在抽奖中...");
+        return;
+    }
+    const std::optional<int64_t> cost = costOf(drawKey);
+    const int64_t item = staticRow()["item_bid"].toInt(0);
+    if (!cost || item <= 0) {
+        engine::logError("YearTurntableCost has no cost_num for %lld draws: nothing is sent",
+                         static_cast<long long>(drawKey));
+        return;
+    }
+    if (draws::bagCount(item) >= *cost) {
+        ctrl->sender16662(*cost);
+        if (select) select->setVisible(false);
+        if (disc) disc->stopAllActions();
+        return;
+    }
+    common::message("您的道具不足");
+    BackPackTool::ShowTips(item, true);
+}
+
+void YearRotatePanel::turnPointerByIndex(int64_t prize) {
+    if (!disc) return;
+    isRotateTableing = true;
+    const int64_t turns = draws::wholeTurns(4, 7, draws::uniform01());
+    discTarget = draws::discRotation(turns, prize - 1);
+    const double seconds = static_cast<double>(draws::uniformInt(4, 6));
+    const double upright = draws::mod360(-discTarget);
+    for (const auto& c : awards_list) {
+        c->getRoot()->stopAllActions();
+        c->getRoot()->runAction(engine::RotateTo::create(2, upright));
+    }
+    disc->stopAllActions();
+    disc->runAction(engine::Sequence::create(
+        {engine::EaseExponentialOut::create(engine::RotateTo::create(seconds, discTarget)),
+         engine::CallFunc::create([this] {
+             if (select) {
+                 select->setRotation(-discTarget);
+                 select->setVisible(true);
+             }
+             reportStop();
+         })}));
+}
+
+void YearRotatePanel::setLessTime(int64_t endTime) {
+    if (!timeLabel) return;
+    std::weak_ptr<common::RichLabel> weak = timeLabel;
+    draws::runCountdown(timeLabel, endTime, true, [weak](int64_t left) {
+        if (const auto l = weak.lock()) l->setString(draws::remainText(left));
+    });
+}
+
+void YearRotatePanel::flyToBackPack() {
+    if (receive_len == 0 || (itemTenList.empty() && itemThirtyList.empty())) return;
+    const int64_t per = staticRow()["per_time"].toInt(0);
+    const auto& cells = lottery_num.value_or(0) < per ? itemTenList : itemThirtyList;
+    for (const auto& c : cells)
+        if (c->getRoot()) fireShowGoods(c->bid, c->getRoot()->convertToWorldSpace({0, 0}));
+}
+
+}  // namespace game

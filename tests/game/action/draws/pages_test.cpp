@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/common_background.h"
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "common/tab_select_bar.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/director.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
+#include "game/action/catrotate/cat_rotate_panel.h"
+#include "game/action/draws/draws_fixture.h"
+#include "game/action/goldrotate/action_gold_rotate_view.h"
+#include "game/action/goldrotate/gold_rotate_ctrl.h"
+#include "game/action/lottery/action_lottery_panel.h"
+#include "game/action/luckbox/action_turn_table_panel.h"
+#include "services/global_event.h"
+
+namespace {
+
+using draws_testing::DrawsTest;
+using engine::Value;
+using game::ActionGoldRotateView;
+
+TEST(GoldWheelRules, TheVitalityLineNamesTheNextThreshold) {
+    const std::vector<int64_t> t = {30, 60, 90};
+    struct Case {
+        int64_t v;
+        const char* part;
+    };
+    for (const Case c : {Case{10, ">30</div>可获得第<div fontcolor=#00ff00>1</div>"},
+                         Case{30, ">60</div>可获得第<div fontcolor=#00ff00>2</div>"},
+                         Case{60, ">90</div>可获得第<div fontcolor=#00ff00>3</div>"},
+                         Case{90, "(今日活跃已达成)"}})
+        EXPECT_NE(ActionGoldRotateView::vitalityLine(c.v, t).find(c.part), std::string::npos)
+            << c.v;
+}
+
+TEST(GoldWheelRules, DigitsMakeTensUnitsAndAMultiplier) {
+    int64_t amount = 0;
+    amount = ActionGoldRotateView::addDigit(amount, 1, 4);
+    EXPECT_EQ(amount, 40);
+    amount = ActionGoldRotateView::addDigit(amount, 2, 7);
+    EXPECT_EQ(amount, 47);
+    amount = ActionGoldRotateView::addDigit(amount, 3, 3);
+    EXPECT_EQ(amount, 141);
+}
+
+class GoldWheelTest : public DrawsTest {};
+
+TEST_F(GoldWheelTest, ARefusedTurnOrClaimChangesNothing) {
+    std::vector<std::string> seen;
+    auto& bus = services::GlobalEvent::getInstance();
+    const auto a =
+        bus.Bind(game::GoldRotateEvent::TurnNumEvent, [&](const auto&) { seen.push_back("turn"); });
+    const auto b = bus.Bind(game::GoldRotateEvent::RewardEvent,
+                            [&](const auto&) { seen.push_back("claimed"); });
+    auto& wheel = game::GoldRotateCtrl::getInstance();
+    wheel.sender16656();
+    play(R"([{"expect": 16656}, {"send": 16656, "fields": {"code": 0, "msg": "次数不足", "index": 1,
+               "number": 5, "flag": 1, "status": 0}}])");
+    EXPECT_EQ(lastToast(), "次数不足");
+    wheel.sender16656(true);
+    play(R"([{"expect": 16656}, {"send": 16656, "fields": {"code": 0, "msg": "领取失败"}}])");
+    EXPECT_TRUE(seen.empty());
+    wheel.sender16656();
+    play(R"([{"send": 16656, "fields": {"code": 1, "msg": "", "index": 1, "number": 5, "flag": 1,
+               "status": 0}}])");
+    wheel.sender16656(true);
+    play(R"([{"send": 16656, "fields": {"code": 1, "msg": "领取成功"}}])");
+    EXPECT_EQ(seen, (std::vector<std::string>{"turn", "claimed"}));
+    bus.UnBind(a);
+    bus.UnBind(b);
+}
+
+class CatTest : public DrawsTest {
+  public:
+    std::shared_ptr<game::CatRotatePanel> win() { return ctrl().getCatRotatePanel(); }
+    void TearDown() override {
+        if (win()->isOpen()) win()->common::CommonBackground::close();
+        DrawsTest::TearDown();
+    }
+    void open(const std::string& fields) {
+        ctrl().openCatRotatePanel();
+        ASSERT_TRUE(win()->isOpen());
+        play(R"([{"expect": 16683}, {"send": 16683, "fields": {)" + fields + "}}]");
+    }
+};
+
+TEST_F(CatTest, TheConditionDecidesWhatAPressDoes) {
+    struct Case {
+        const char* fields;
+        int64_t roleGold;
+        int64_t state;
+        const char* toast;
+    };
+    for (const Case c : {Case{R"("remain_sec": 3, "gold": 200, "vip": 4, "time": 2, "vip_gold": 5)",
+                              1000, 2, "VIP4"},
+                         Case{R"("remain_sec": 3, "gold": 200, "vip": 1, "time": 2, "vip_gold": 0)",
+                              100, 3, "拥有元宝数不足"},
+                         Case{R"("remain_sec": 3, "gold": 0, "vip": 1, "time": 0, "vip_gold": 0)",
+                              1000, 0, "招财结束"}}) {
+        SCOPED_TRACE(c.fields);
+        setGold(c.roleGold);
+        open(c.fields);
+        EXPECT_EQ(win()->state, c.state);
+        win()->clickLuckyBtn();
+        EXPECT_NE(lastToast().find(c.toast), std::string::npos) << lastToast();
+        EXPECT_EQ(sent(16684), 0u);
+        if (win()->isOpen()) win()->common::CommonBackground::close();
+        run(0.1);
+        common::CommonBackground::view_tag_list().clear();
+    }
+}
+
+TEST_F(CatTest, ASpinHoldsTheWindowAndAsksTheNextStakeAtItsEnd) {
+    open(R"("remain_sec": 30, "gold": 100, "vip": 1, "time": 2, "vip_gold": 0,
+            "indexs": [{"index": 1, "rate": 110}, {"index": 2, "rate": 300}],
+            "records": [{"rid": 1, "srv_id": "s", "name": "<b>A</b>", "gold": 100, "rate": 300, "gold2": 300}])");
+    EXPECT_EQ(win()->rateLabels[0]->getString(), "1.1倍");
+    EXPECT_EQ(win()->rateLabels[1]->getString(), "3倍");
+    EXPECT_EQ(win()->txt_list.front()->getString().find("<b>A</b>"), std::string::npos);
+    win()->clickLuckyBtn();
+    play(R"([{"expect": 16684}, {"send": 16684, "fields": {"code": 1, "msg": "", "index": 2}}])");
+    win()->close();
+    EXPECT_TRUE(win()->isOpen()) << "refused while it spins";
+    const size_t asked = sent(16683);
+    run(8.2);
+    EXPECT_EQ(sent(16683), asked + 1);
+    EXPECT_EQ(sent(11721), 0u) << "the cat reports nothing";
+}
+
+class LotteryTest : public DrawsTest {
+  public:
+    std::shared_ptr<game::ActionLotteryPanel> win() { return ctrl().getLotteryPanel(); }
+    common::TabSelectBtnPtr cashTab() {
+        return win()->tab_bar->getBtnByName(Value(game::ActionLotteryPanel::TAG::CASH));
+    }
+    void TearDown() override {
+        if (win()->isOpen()) win()->common::CommonBackground::close();
+        DrawsTest::TearDown();
+    }
+};
+
+TEST_F(LotteryTest, TheCodeShowsFromLevelTenAndTheCashTabFollowsItsFlag) {
+    setLevel(9);
+    ctrl().openLotteryPanel(true, Value(7));
+    ASSERT_TRUE(win()->isOpen());
+    EXPECT_EQ(win()->selected, game::ActionLotteryPanel::TAG::CODE)
+        << "an unknown tab opens the first";
+    play(R"([{"expect": 16905}, {"send": 16905, "fields": {"luck_num": 123456, "bonus_desc": "奖",
+               "rule_desc": "规", "award_desc": "发", "time_desc": "时间", "hongbao_desc": "",
+               "hongbao_desc2": "", "hongbao_flag": 0}}])");
+    auto& code = win()->pages[game::ActionLotteryPanel::TAG::CODE];
+    EXPECT_EQ(code.code->getString(), "******");
+    EXPECT_TRUE(code.hint->isVisible());
+    EXPECT_FALSE(cashTab()->isVisible());
+    setLevel(10);
+    play(R"([{"send": 16905, "fields": {"luck_num": 123456, "bonus_desc": "新", "time_desc": "t",
+               "hongbao_flag": 1}}])");
+    EXPECT_EQ(code.code->getString(), "123456");
+    EXPECT_EQ(code.first->getString(), "奖") << "descriptions are set once per opening";
+    EXPECT_TRUE(cashTab()->isVisible());
+}
+
+TEST_F(LotteryTest, TheTabBarOpensTheAskedTabAndATouchSwitchesThePage) {
+    ctrl().openLotteryPanel(true, Value(game::ActionLotteryPanel::TAG::HELP));
+    ASSERT_TRUE(win()->isOpen());
+    EXPECT_EQ(win()->selected, game::ActionLotteryPanel::TAG::HELP);
+    EXPECT_EQ(win()->tab_bar->getSelectIndex(), 2);
+    EXPECT_FALSE(win()->pages.contains(game::ActionLotteryPanel::TAG::CODE))
+        << "pages are built on first use";
+    tapNode(win()->tab_bar->getBtnByIndex(1)->getRoot());
+    EXPECT_EQ(win()->selected, game::ActionLotteryPanel::TAG::CODE);
+    EXPECT_TRUE(win()->pages[game::ActionLotteryPanel::TAG::CODE].root->isVisible());
+    EXPECT_FALSE(win()->pages[game::ActionLotteryPanel::TAG::HELP].root->isVisible());
+    EXPECT_TRUE(win()->dateLabel->isVisible());
+}
+
+class CardFlipTest : public DrawsTest {
+  public:
+    std::shared_ptr<game::ActionTurnTablePanel> win() { return ctrl().getTurnTablePanel(); }
+    void TearDown() override {
+        if (win()->isOpen()) win()->common::CommonBackground::close();
+        DrawsTest::TearDown();
+    }
+};
+
+TEST_F(CardFlipTest, FlipsCostMoreEachTimeAndAFaceUpCardSendsNothing) {
+    ctrl().openTurnTablePanel();
+    std::string prizes = "[";
+    for (int i = 1; i <= 9; ++i)
+        prizes += std::string(i > 1 ? "," : "") + R"({"reward_id": )" + std::to_string(i) +
+                  R"(, "item_id": 1, "num": 1, "flag": 0})";
+    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1, "msg": "", "end_date": "50",
+               "reward_list": )" +
+         prizes + R"(], "card_list": []}}])");
+    ASSERT_TRUE(win()->isOpen());
+    auto& page = *win()->view;
+    EXPECT_EQ(page.leftLabel->getString(), "剩余次数：8/8");
+    EXPECT_NE(page.costLabel->getString().find("*2"), std::string::npos);
+    give(28030, 2);
+    page.clickCard(3);
+    play(R"([{"expect": 16622, "fields": {"index": 3}},
+             {"send": 16622, "fields": {"code": 1, "msg": "", "index": 3, "reward_id": 5, "reset_flag": 0}}])");
+    run(0.5);
+    EXPECT_TRUE(page.cell_list[2]->front);
+    page.cell_list[2]->goods_info.set("flag", Value(1));
+    page.cell_list[2]->onTouch();
+    EXPECT_EQ(sent(16622), 1u) << "a won card only shows its tips";
+    page.clickShuffle();
+    EXPECT_EQ(sent(16623), 1u) << "one card is up and the shuffle item is held";
+}
+
+}  // namespace
+
+namespace {
+
+Value goldData(int64_t secondDigitFlag) {
+    Value list = Value::table();
+    const int64_t rows[3][4] = {{1, 30, 4, 1}, {2, 60, 7, secondDigitFlag}, {3, 90, 0, 0}};
+    for (const auto& r : rows) {
+        Value t = Value::table();
+        t.set("index", Value(r[0]));
+        t.set("need_huoli", Value(r[1]));
+        t.set("number", Value(r[2]));
+        t.set("flag", Value(r[3]));
+        list.append(t);
+    }
+    Value d = Value::table();
+    d.set("remain_sec", Value(100));
+    d.set("status", Value(0));
+    d.set("huoli_cnt", Value(60));
+    d.set("num_list", list);
+    return d;
+}
+
+TEST_F(DrawsTest, GoldWheelPageShowsDigitsInTheAtlasAndTheEffectOnlyWhileATurnWaits) {
+    const auto area = engine::Node::create();
+    engine::Director::getInstance().getRunningScene()->addChild(area);
+    game::ActionGoldRotateView page(&ctrl(), area, 0);
+    auto& bus = services::GlobalEvent::getInstance();
+    bus.Fire(game::GoldRotateEvent::GetActionData, {goldData(0)});
+    const auto& card = page.cards[0];
+    EXPECT_EQ(card->digitLabel->getString(), "4");
+    EXPECT_FALSE(page.cards[1]->digitLabel->isVisible());
+    const auto& effect = page.turn_table->effect;
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->isVisible());
+    EXPECT_EQ(effect->getScale(), 0.88);
+    Value turn = Value::table();
+    turn.set("index", Value(2));
+    turn.set("number", Value(7));
+    turn.set("flag", Value(1));
+    turn.set("status", Value(0));
+    bus.Fire(game::GoldRotateEvent::TurnNumEvent, {turn});
+    EXPECT_FALSE(effect->isVisible());
+    run(16);
+    EXPECT_EQ(page.cards[1]->digitLabel->getString(), "7");
+    EXPECT_TRUE(page.turn_table->grey);
+    // No turn left: the next data shows no effect.
+    bus.Fire(game::GoldRotateEvent::GetActionData, {goldData(1)});
+    EXPECT_FALSE(effect->isVisible());
+    area->removeFromParent();
+}
+
+TEST(GoldWheelStep, PointsAtTheArrowTipAndLeavesItsParentWhenDeleted) {
+    const auto parent = engine::Node::create();
+    {
+        game::GoldRotateHuoliStep step(parent, 60);
+        step.setPosition({100, 20});
+        EXPECT_EQ(step.getPosition().x, 125);
+        EXPECT_EQ(step.getPosition().y, 65);
+        EXPECT_EQ(step.label->getString(), "60");
+        EXPECT_EQ(parent->getChildrenCount(), 1u);
+    }
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/common_background.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "game/action/action_events.h"
+#include "game/action/draws/draws_fixture.h"
+#include "game/action/rotate/action_rotate_panel.h"
+#include "game/action/rotate/draw_helpers.h"
+#include "services/global_event.h"
+
+namespace {
+
+using draws_testing::DrawsTest;
+using engine::Value;
+
+constexpr int64_t kTicket = 25929;
+
+std::string records(int n, const std::string& prefix = "R") {
+    std::string out = "[";
+    for (int i = 1; i <= n; ++i)
+        out += std::string(i > 1 ? "," : "") + R"({"name": ")" + prefix + std::to_string(i) +
+               R"(", "item_bid": 1, "cnt": )" + std::to_string(i) + "}";
+    return out + "]";
+}
+
+class RotatePanelTest : public DrawsTest {
+  public:
+    std::shared_ptr<game::ActionRotatePanel> win() { return ctrl().getRotatePanel(); }
+    // Opens the wheel from its icon and answers its request.
+    void open(int recordCount = 0) {
+        ctrl().openRotatePanel();
+        play(R"([{"expect": 11717},
+                 {"send": 11717, "fields": {"timestamp": 0, "free_time": 2, "holiday_name": "幸运转盘",
+                   "reward_list": [{"index": 1, "id": 1, "item_bid": 1, "cnt": 100, "is_effect": 1}],
+                   "record_server": )" +
+             records(recordCount) + R"(, "show_list": [{"item_bid": 1, "cnt": 5}]}}])");
+        ASSERT_TRUE(win()->isOpen());
+    }
+    // One draw paid with the ticket, answered with cell 3.
+    void drawOnce() {
+        give(kTicket, 1);
+        win()->clickOneTimeBtn();
+        play(R"([{"expect": 11718, "fields": {"pay_type": 0}},
+                 {"send": 11718, "fields": {"code": 1, "msg": "", "id": 3, "record_server": [
+                   {"name": "我", "item_bid": 1, "cnt": 9}]}}])");
+    }
+};
+
+TEST_F(RotatePanelTest, TheWindowOpensOnItsDataAndShowsTheNewestRecordsOnTop) {
+    open(25);
+    EXPECT_EQ(text(named(win()->getRootWnd(), "title")), "幸运转盘");
+    EXPECT_EQ(text(named(win()->getRootWnd(), "time_label")), "活动已结束");
+    ASSERT_EQ(win()->txt_list.size(), 20u) << "record_len lines at most";
+    EXPECT_NE(win()->txt_list.front()->getString().find(">R1</div>"), std::string::npos);
+    EXPECT_GT(win()->txt_list.front()->getPosition().y, win()->txt_list.back()->getPosition().y);
+    EXPECT_NE(text(named(win()->getRootWnd(), "reflash_label")).find("免费*2"), std::string::npos);
+}
+
+TEST_F(RotatePanelTest, RecordLinesAreReusedPastTwentyAndNamesAreEscaped) {
+    open(20);
+    EXPECT_EQ(win()->linesMade, 20);
+    // A ten-draw's records land on top in the reply's order; no new line node is made.
+    give(kTicket, 10);
+    win()->clickTenTimeBtn();
+    play(R"([{"expect": 11719, "fields": {"pay_type": 0}},
+             {"send": 11719, "fields": {"code": 1, "msg": "", "record_server": [
+               {"name": "<div fontcolor=#ff0000>A</div>", "item_bid": 1, "cnt": 1},
+               {"name": "B", "item_bid": 1, "cnt": 1}]}}])");
+    EXPECT_EQ(win()->linesMade, 20) << "the oldest lines were taken again";
+    ASSERT_EQ(win()->txt_list.size(), 20u);
+    const std::string top = win()->txt_list[0]->getString();
+    EXPECT_EQ(top.find("<div fontcolor=#ff0000>A"), std::string::npos) << top;
+    EXPECT_NE(top.find("获得"), std::string::npos);
+    EXPECT_NE(win()->txt_list[1]->getString().find(">B</div>"), std::string::npos);
+    EXPECT_FALSE(win()->isRotateTableing) << "a ten-draw sets no in-progress state";
+}
+
+// The spin's report (11721) goes exactly once however the spin ends.
+TEST_F(RotatePanelTest, EverySpinReportsItsEndExactlyOnce) {
+    struct Way {
+        const char* name;
+        std::function<void(RotatePanelTest&)> end;
+    };
+    const std::vector<Way> ways = {
+        {"finish", [](RotatePanelTest& t) { t.run(4.3); }},
+        {"close", [](RotatePanelTest& t) { t.win()->close(); }},
+        {"close-others",
+         [](RotatePanelTest&) {
+             services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+         }},
+        {"finish then close",
+         [](RotatePanelTest& t) {
+             t.run(4.3);
+             t.win()->close();
+         }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        open();
+        const size_t before = sent(11721);
+        drawOnce();
+        EXPECT_TRUE(win()->isRotateTableing);
+        win()->clickOneTimeBtn();
+        EXPECT_EQ(lastToast(), "正在抽奖中...");
+        w.end(*this);
+        run(4.5);
+        EXPECT_EQ(sent(11721) - before, 1u);
+        EXPECT_FALSE(win()->isRotateTableing);
+        if (win()->isOpen()) win()->close();
+        run(0.1);
+    }
+}
+
+TEST_F(RotatePanelTest, TheSpinStopsOnTheServersCellAndTheKeptDrawServesOneCollection) {
+    open();
+    drawOnce();
+    run(4.3);
+    EXPECT_NEAR(game::draws::mod360(win()->rotatePoint->getRotation()), 72, 1e-6) << "cell 3";
+    EXPECT_TRUE(win()->selectBg->isVisible());
+    play(R"([{"send": 11721, "fields": {"code": 1, "msg": ""}},
+             {"send": 11721, "fields": {"code": 1, "msg": ""}}])");
+    const Value& list = data().getRotateTableData()["record_server"];
+    ASSERT_EQ(list.size(), 1) << "a second collection replays no prize";
+    EXPECT_EQ(list[1]["cnt"].toInt(), 9);
+}
+
+TEST_F(RotatePanelTest, ARefusedDrawFreesTheButtonsAndReportsNothing) {
+    open();
+    give(kTicket, 1);
+    win()->clickOneTimeBtn();
+    play(R"([{"expect": 11718}, {"send": 11718, "fields": {"code": 0, "msg": "活动已结束"}}])");
+    EXPECT_FALSE(win()->isRotateTableing);
+    win()->close();
+    run(0.1);
+    EXPECT_EQ(sent(11721), 0u);
+}
+
+TEST_F(RotatePanelTest, GoldDrawsAskFirstAndPayOnceFromTheConfirmingTap) {
+    open();
+    win()->clickOneTimeBtn();
+    ASSERT_TRUE(asked("是否花费")) << lastToast();
+    EXPECT_EQ(sent(11718), 0u);
+    ASSERT_TRUE(answer("取消"));
+    EXPECT_EQ(sent(11718), 0u);
+    win()->clickOneTimeBtn();
+    ASSERT_TRUE(answer("确认"));
+    EXPECT_EQ(sentValues(11718, "pay_type"), std::vector<int64_t>{1});
+    // Too little gold: the gold check speaks, nothing is asked.
+    play(R"([{"send": 11718, "fields": {"code": 0, "msg": ""}}])");
+    setGold(5);
+    win()->clickReflashBtn();
+    EXPECT_EQ(sent(11720), 1u) << "a free refresh is left";
+    play(
+        R"([{"send": 11720, "fields": {"code": 1, "msg": "", "free_time": 0, "reward_list": []}}])");
+    win()->clickReflashBtn();
+    EXPECT_FALSE(asked("进行刷新"));
+    EXPECT_EQ(sent(11720), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "common/common_background.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "game/action/draws/draws_fixture.h"
+#include "game/action/integralrotate/integral_rotate.h"
+#include "game/action/integralrotate/integral_rotate_ctrl.h"
+#include "game/action/integralrotate/integral_rotate_panel.h"
+#include "services/global_event.h"
+
+namespace {
+
+using draws_testing::DrawsTest;
+using engine::Value;
+using game::IntegralRotateCtrl;
+
+constexpr int64_t kTicket = 18113;
+
+std::string cells(const std::vector<int>& taken) {
+    std::string out = "[";
+    for (int i = 1; i <= 8; ++i) {
+        const bool t = std::find(taken.begin(), taken.end(), i) != taken.end();
+        out += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i) +
+               R"(, "status": )" + (t ? "1" : "0") + "}";
+    }
+    return out + "]";
+}
+
+class StarWheelTest : public DrawsTest {
+  public:
+    void SetUp() override {
+        DrawsTest::SetUp();
+        auto& bus = services::GlobalEvent::getInstance();
+        handle = bus.Bind(IntegralRotateCtrl::Events::GetList, [this](const auto& a) {
+            std::string line;
+            for (const Value& s : a.at(0).elements())
+                line += std::to_string(s["index"].toInt()) + " ";
+            lists.push_back(line);
+        });
+    }
+    void TearDown() override {
+        services::GlobalEvent::getInstance().UnBind(handle);
+        DrawsTest::TearDown();
+    }
+    static IntegralRotateCtrl& wheel() { return IntegralRotateCtrl::getInstance(); }
+    std::shared_ptr<game::IntegralRotatePanel> win() { return wheel().getIntegralRotatePanel(); }
+    void open() {
+        wheel().openIntegralRotatePanel();
+        ASSERT_TRUE(win()->isOpen());
+        play(R"([{"expect": 16679},
+                 {"send": 16679, "fields": {"code": 1, "msg": "", "remain_sec": 0, "win_rate": 125,
+                   "star": 0, "index_list": )" +
+             cells({}) +
+             R"(, "reward_list": [{"index": 1, "rewards": [{"item_bid": 1, "cnt": 5}]}]}}])");
+    }
+    services::GlobalEvent::Handle handle = 0;
+    std::vector<std::string> lists;
+};
+
+TEST_F(StarWheelTest, BelowTheLevelNoWindowOpens) {
+    setLevel(29);
+    wheel().openIntegralRotatePanel();
+    EXPECT_EQ(lastToast(), "星光转盘30级开启，请努力升级！");
+    EXPECT_FALSE(win()->isOpen());
+}
+
+TEST_F(StarWheelTest, AFullBoardDropsTheFirstStopAndAOneKeyDrawSendsNoList) {
+    open();
+    struct Case {
+        int star;
+        const char* stops;
+        const char* fired;
+    };
+    for (const Case c : {Case{8, "[{\"index\": 5}, {\"index\": 3}, {\"index\": 7}]", "3 7 "},
+                         Case{8, "[{\"index\": 4}]", "4 "},
+                         Case{7, "[{\"index\": 5}, {\"index\": 3}, {\"index\": 7}]", "5 3 7 "}}) {
+        lists.clear();
+        play(std::string(
+                 R"([{"send": 16680, "fields": {"code": 1, "msg": "", "type": 0, "star": )") +
+             std::to_string(c.star) + R"(, "indexs": )" + c.stops + "}}]");
+        EXPECT_EQ(lists, std::vector<std::string>{c.fired}) << c.star << " " << c.stops;
+        win()->close();
+        run(0.1);
+        open();
+    }
+    lists.clear();
+    play(R"([{"send": 16680, "fields": {"code": 1, "msg": "", "type": 1, "star": 3,
+               "indexs": [{"index": 1}]}}])");
+    EXPECT_TRUE(lists.empty());
+    // The board keeps what the result does not carry.
+    EXPECT_EQ(wheel().getRotateData()["reward_list"].size(), 1);
+    EXPECT_EQ(wheel().getRotateData()["star"].toInt(), 3);
+}
+
+// Every show ends with one 16682, whatever ends it.
+TEST_F(StarWheelTest, EveryShowReportsItsEndExactlyOnce) {
+    struct Way {
+        const char* name;
+        int type;
+        std::function<void(StarWheelTest&)> end;
+    };
+    const std::vector<Way> ways = {
+        {"chain finish", 0, [](StarWheelTest& t) { t.run(9); }},
+        {"chain close", 0, [](StarWheelTest& t) { t.win()->close(); }},
+        {"chain close-others", 0,
+         [](StarWheelTest&) {
+             services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+         }},
+        {"one-key finish", 1, [](StarWheelTest& t) { t.run(3); }},
+        {"one-key close", 1, [](StarWheelTest& t) { t.win()->close(); }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        open();
+        give(kTicket, 1);
+        const size_t before = sent(16682);
+        win()->onLotteryTouch(w.type);
+        play(R"([{"expect": 16680, "fields": {"type": )" + std::to_string(w.type) +
+             R"(}}, {"send": 16680, "fields": {"code": 1, "msg": "", "win_rate": 100, "star": 2,
+               "type": )" +
+             std::to_string(w.type) + R"(, "indexs": [{"index": 2}, {"index": 6}, {"index": 4}],
+               "index_list": )" +
+             cells({4, 6}) + "}}]");
+        win()->onLotteryTouch(0);
+        EXPECT_EQ(lastToast(), "正在抽奖中，请稍后");
+        w.end(*this);
+        run(9);
+        EXPECT_EQ(sent(16682) - before, 1u);
+        if (win()->isOpen()) win()->close();
+        run(0.1);
+        EXPECT_EQ(sent(16682) - before, 1u) << "a later close reports nothing more";
+    }
+}
+
+TEST_F(StarWheelTest, AChainPlaysBackToFrontAndLightsARowPerStarTaken) {
+    open();
+    give(kTicket, 1);
+    win()->onLotteryTouch(0);
+    play(R"([{"expect": 16680}, {"send": 16680, "fields": {"code": 1, "msg": "", "win_rate": 100,
+               "star": 2, "type": 0, "indexs": [{"index": 2}, {"index": 6}, {"index": 4}],
+               "index_list": )" +
+         cells({4, 6}) + "}}]");
+    run(2.1);
+    EXPECT_NEAR(win()->rotate->needle->getRotation(), 720 + 45 * 3, 1e-6) << "cell 4 first";
+    run(7);
+    EXPECT_EQ(win()->starNum, 2);
+    EXPECT_TRUE(win()->units[0].lit->isVisible());
+    EXPECT_TRUE(win()->units[1].lit->isVisible());
+    EXPECT_FALSE(win()->units[2].lit->isVisible());
+    EXPECT_FALSE(win()->rotate->isRunning());
+    EXPECT_FALSE(win()->rotate->stars[3]->isVisible()) << "cell 4's star was taken";
+}
+
+}  // namespace

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include "base/message_codec.h"
+#include "base/protocal_catalogue.h"
+
+#include "common/goods_vo.h"
+
+#include "game/backpack/back_pack_const.h"
+
+#include "game/backpack/back_pack_ctrl.h"
+
+#include "game/chat/ref/role_pack_view.h"
+
+#include "common/goods_item.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/common_background.h"
+#include "common/game_data.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/drawing/clipping_node.h"
+#include "engine/drawing/layer_color.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "game/action/breakeggs/action_break_eggs_panel.h"
+#include "game/action/draws/draws_fixture.h"
+#include "game/action/goldentower/action_golden_tower_item.h"
+#include "game/action/goldentower/action_golden_tower_panel.h"
+#include "game/action/goldentower/action_golden_tower_view.h"
+#include "game/action/goldentower/action_golden_tower_ware_house.h"
+#include "game/action/luckbox/luck_box_left_view.h"
+#include "game/action/luckbox/luck_box_panel.h"
+#include "services/global_event.h"
+
+namespace {
+
+using draws_testing::DrawsTest;
+using engine::Value;
+
+void closeOthers() {
+    services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+}
+
+// ---- the firecracker tower
+
+constexpr int64_t kTowerTicket = 25288;
+
+class FirecrackerTest : public DrawsTest {
+  public:
+    std::shared_ptr<game::ActionGoldenTowerPanel> win() { return ctrl().getFirecrackerPanel(); }
+    game::ActionGoldenTowerView& page() { return *win()->view; }
+    void open() {
+        ctrl().openFirecrackerPanel(true);
+        ASSERT_TRUE(win()->isOpen());
+        play(R"([{"expect": 16665}, {"send": 16665, "fields": {"code": 1, "msg": "", "end_time": 0,
+                   "score": 0, "level": 2, "index": 1, "record_list": [{"msg": "m1"}]}}])");
+    }
+    void drawOnce() {
+        give(kTowerTicket, 1);
+        page().touchButton(0);
+        play(R"([{"expect": 16666, "fields": {"count": 1}},
+                 {"send": 16666, "fields": {"code": 1, "msg": "", "new_level": 3, "new_index": 6,
+                   "score": 0, "count": 1, "run_list": [{"sort": 1, "level": 2, "index": 6,
+                   "tmp_score": 0}]}}])");
+    }
+};
+
+TEST_F(FirecrackerTest, EveryDrawAsksForItsRewardsExactlyOnce) {
+    struct Way {
+        const char* name;
+        std::function<void(FirecrackerTest&)> end;
+    };
+    const std::vector<Way> ways = {
+        {"finish", [](FirecrackerTest& t) { t.run(3.5); }},
+        {"skip", [](FirecrackerTest& t) { t.page().setSkip(true); }},
+        {"close", [](FirecrackerTest& t) { t.win()->close(); }},
+        {"close-others", [](FirecrackerTest&) { closeOthers(); }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        open();
+        const size_t before = sent(16667);
+        drawOnce();
+        ASSERT_TRUE(page().running);
+        page().touchButton(0);
+        EXPECT_EQ(lastToast(), "抽奖中，请稍后");
+        w.end(*this);
+        run(4);
+        EXPECT_EQ(sent(16667) - before, 1u);
+        if (win()->isOpen()) {
+            EXPECT_FALSE(page().running);
+            win()->close();
+        }
+        run(0.1);
+        EXPECT_EQ(sent(16667) - before, 1u);
+    }
+}
+
+TEST_F(FirecrackerTest, OneRewardHandedOutFliesIntoTheWarehouseAndGoes) {
+    open();
+    drawOnce();
+    run(3.5);
+    const size_t before = page().root->getChildrenCount();
+    play(R"([{"expect": 16667}, {"send": 16667, "fields": {"code": 1, "msg": "", "reward_list": [
+               {"item_bid": 1, "num": 1}]}}])");
+    EXPECT_EQ(page().root->getChildrenCount(), before + 1);
+    run(0.7);
+    EXPECT_EQ(page().root->getChildrenCount(), before);
+}
+
+TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
+    open();
+    give(kTowerTicket, 9);
+    page().touchButton(1);
+    EXPECT_TRUE(asked("788")) << "nine tickets pay ten draws in gold";
+    EXPECT_EQ(sent(16666), 0u);
+    ASSERT_TRUE(answer("取消"));
+    give(kTowerTicket, 1);
+    page().touchButton(1);
+    EXPECT_EQ(sentValues(16666, "count"), std::vector<int64_t>{10});
+}
+
+TEST_F(FirecrackerTest, ThePageShowsTheRolesLooksItsHeadOnItsFloorAndTheClippedLuckBar) {
+    const Value saved = base::Config::get("GoldenTowerRes");
+    const Value role = common::GameData::getInstance().getRoleVo();
+    Value row = Value::table();
+    row.set("career", Value(role["career"].toInt(0)));
+    row.set("sex", Value(role["sex"].toInt(0)));
+    row.set("res", Value::array({Value::array({Value("R10100"), Value(0.5), Value(10), Value(20)}),
+                                 Value::array({Value("W10100"), Value(1), Value(0), Value(0)})}));
+    base::Config::set("GoldenTowerRes", Value::array({row}));
+    open();
+    base::Config::set("GoldenTowerRes", saved);
+    ASSERT_TRUE(page().lookBox);
+    ASSERT_EQ(page().looks.size(), 2u);
+    EXPECT_EQ(page().looks[0]->getScale(), 0.5);
+    EXPECT_EQ(page().looks[0]->getPosition().x, 10);
+
+    // Standing on floor 2: only that row carries the head and the arrow.
+    for (const auto& r : page().itemList)
+        EXPECT_EQ(r->head != nullptr && r->selectBg->isVisible(), r->getIndex() == 2)
+            << r->getIndex();
+
+    struct Case {
+        int64_t score;
+        double height, fire;
+    };
+    // Fill 172 x score / 35 over a foot of 45; the firecracker rides 40 below the top.
+    for (const Case& c : {Case{0, 45, 241}, Case{35, 217, 413}, Case{70, 217, 413}}) {
+        SCOPED_TRACE(c.score);
+        page().onFuqiUpdate(c.score);
+        EXPECT_DOUBLE_EQ(page().fuqiStencil->getContentSize().height, c.height);
+        EXPECT_DOUBLE_EQ(page().baoZhu->getPositionY(), c.fire);
+    }
+    EXPECT_EQ(page().fuqiClip->getStencil(), page().fuqiStencil);
+}
+
+// ---- the golden eggs
+
+std::string eggs(int unbroken) {
+    std::string out = "[";
+    for (int i = 1; i <= 8; ++i)
+        out += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i) +
+               R"(, "type": 0, "bid": )" + (i <= unbroken ? "0" : "1") +
+               R"(, "cnt": 1, "is_effect": 0})";
+    return out + "]";
+}
+
+class EggsTest : public DrawsTest {
+  public:
+    std::shared_ptr<game::ActionBreakEggsPanel> win() { return ctrl().getBreakEggsPanel(); }
+    game::ActionBreakEggsView& page() { return *win()->view; }
+    void open(int unbroken) {
+        ctrl().openBreakEggsPanel(true);
+        ASSERT_TRUE(win()->isOpen());
+        play(R"([{"expect": 16685}, {"send": 16685, "fields": {"remain_sec": 90, "free_time": 1,
+                   "lucky": 20, "cli_reward": "", "egg_list": )" +
+             eggs(unbroken) + R"(, "show_rewards": [], "records": [
+                   {"name": "<b>x</b>", "bid": 1, "cnt": 1}]}}])");
+    }
+};
+
+TEST_F(EggsTest, ARefusedBreakAllEndsTheWaitAndSendsOneRequest) {
+    open(3);
+    EXPECT_EQ(text(named(win()->getRootWnd(), "luck")), "16/16");
+    page().breakAll();
+    ASSERT_TRUE(asked("150")) << "three eggs at 50";
+    ASSERT_TRUE(answer("确定"));
+    EXPECT_TRUE(page().playing);
+    win()->close();
+    EXPECT_TRUE(win()->isOpen()) << "refused while breaking";
+    EXPECT_EQ(lastToast(), "砸蛋中~");
+    run(1);
+    EXPECT_EQ(sentValues(16686, "type"), std::vector<int64_t>{1});
+    play(R"([{"send": 16686, "fields": {"code": 0, "msg": "元宝不足"}}])");
+    EXPECT_FALSE(page().busy());
+    win()->close();
+    run(0.1);
+    EXPECT_FALSE(win()->isOpen());
+    EXPECT_EQ(sent(16686), 1u);
+}
+
+TEST_F(EggsTest, TheLastEggHoldsTheWindowUntilTheAutomaticRefreshIsAnswered) {
+    open(1);
+    give(18104, 1);
+    page().oneBreakCost(0);
+    EXPECT_TRUE(page().isFlash);
+    run(1);
+    play(
+        R"([{"expect": 16686, "fields": {"index": 1, "type": 0}},
+             {"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3, "egg_list": )" +
+        eggs(0) +
+        R"(, "records": [{"name": "A", "bid": 1, "cnt": 1}, {"name": "B", "bid": 1, "cnt": 1}]}}])");
+    EXPECT_FALSE(page().playing);
+    EXPECT_NE(page().lines[0]->getString().find(">B</div>"), std::string::npos) << "reversed";
+    win()->close();
+    EXPECT_TRUE(win()->isOpen());
+    run(1.1);
+    play(R"([{"expect": 16687}, {"send": 16687, "fields": {"code": 1, "msg": ""}}])");
+    EXPECT_FALSE(page().busy());
+    // Other players' names enter the list escaped.
+    EXPECT_EQ(page().lines[2]->getString().find("<b>x</b>"), std::string::npos);
+}
+
+TEST_F(EggsTest, AnUnansweredBreakFreesTheBoardAfterTenSeconds) {
+    open(4);
+    give(18104, 1);
+    page().oneBreakCost(0);
+    run(1);
+    EXPECT_EQ(sent(16686), 1u);
+    page().oneBreakCost(1);
+    EXPECT_EQ(lastToast(), "正在砸蛋中~");
+    run(9.5);
+    EXPECT_FALSE(page().playing);
+    closeOthers();
+    run(0.1);
+    EXPECT_FALSE(win()->isOpen()) << "the close-others event closes it whatever it does";
+}
+
+// ---- the lucky box
+
+std::string prizes(const std::vector<int>& won) {
+    std::string out = "[";
+    for (int i = 1; i <= 9; ++i) {
+        const bool w = std::find(won.begin(), won.end(), i) != won.end();
+        out += std::string(i > 1 ? "," : "") + R"({"id": )" + std::to_string(10 + i) +
+               R"(, "type": 1, "item_id": 1, "num": )" + std::to_string(i) + R"(, "state": )" +
+               (w ? "1" : "0") + "}";
+    }
+    return out + "]";
+}
+
+class LuckBoxBoardTest : public DrawsTest {
+  public:
+    std::shared_ptr<game::LuckBoxPanel> win() { return ctrl().getLuckBoxPanel(); }
+    game::LuckBoxLeftView& board() { return *win()->view->board; }
+    void open(const std::vector<int>& won) {
+        ctrl().openLuckBoxPanel();
+        ASSERT_TRUE(win()->isOpen());
+        play(R"([{"expect": 16610}, {"expect": 16612},
+                 {"send": 16610, "fields": {"code": 1, "msg": "", "end_date": "abc", "cost_item": 25929,
+                   "cost_num": 1, "reward_list": )" +
+             prizes(won) + R"(}},
+                 {"send": 16612, "fields": {"his_list": [{"srv_id": "s", "name": "<img src=x>",
+                   "type": 1, "item_id": 1, "num": 1}]}}])");
+    }
+};
+
+TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
+    open({2, 3, 4, 5});
+    EXPECT_EQ(text(board().title), "活动已结束") << "an end_date that is no number";
+    EXPECT_EQ(win()->view->lines[0]->getString().find("<img src=x>"), std::string::npos);
+    give(25929, 1);
+    board().clickStart();
+    play(R"([{"expect": 16611}, {"send": 16611, "fields": {"code": 1, "msg": "", "reward_id": 17,
+               "reward_list": )" +
+         prizes({2, 3, 4, 5, 7}) + "}}]");
+    // Until it lands (about 3 seconds).
+    for (int i = 0; i < 60 && !board().cell_list[6].is_choose; ++i)
+        run(0.1);
+    EXPECT_NE(lastToast().find("您获得"), std::string::npos);
+    run(1);
+    EXPECT_EQ(board().highlighted(), 7u);
+    // 7 steps to cell 7 plus whole laps, minus the won cells passed without a highlight.
+    const int64_t steps = board().stepsRun;
+    EXPECT_TRUE(steps == 7 - 4 + 5 * 2 || steps == 7 - 4 + 5 * 3) << steps;
+    EXPECT_TRUE(board().cell_list[6].is_choose);
+}
+
+TEST_F(LuckBoxBoardTest, ABoardWonWholeMidSpinStopsTheSpin) {
+    open({});
+    give(25929, 2);
+    board().clickStart();
+    play(R"([{"expect": 16611}, {"send": 16611, "fields": {"code": 1, "msg": "", "reward_id": 19,
+               "reward_list": )" +
+         prizes({9}) + "}}]");
+    run(0.3);
+    // A second draw's redraw marks every cell won while the first spin still runs.
+    for (auto& c : board().cell_list)
+        c.is_choose = true;
+    run(5);
+    const int64_t steps = board().stepsRun;
+    run(5);
+    EXPECT_EQ(board().stepsRun, steps) << "the spin stopped";
+    board().updateLuckBoxData();
+    board().is_turning = false;
+    play(R"([{"send": 16610, "fields": {"code": 1, "msg": "", "end_date": "0", "cost_item": 25929,
+               "cost_num": 1, "reward_list": )" +
+         prizes({1, 2, 3, 4, 5, 6, 7, 8, 9}) + "}}]");
+    board().clickStart();
+    EXPECT_EQ(lastToast(), "已抽取完成！");
+    EXPECT_EQ(sent(16611), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class WareHouseTest : public draws_testing::DrawsTest {
+  public:
+    // The item ids of every take request (10586) sent so far.
+    std::vector<int64_t> takenIds() {
+        drain();
+        std::vector<int64_t> out;
+        const base::MessageClass* cls =
+            base::ProtocalCatalogue::getInstance().find(10586, base::Direction::Client);
+        for (const test_peer::Frame& f : peer.received()) {
+            if (!cls || f.number != 10586) continue;
+            const auto decoded = base::MessageCodec::decode(*cls, f.body.data(), f.body.size());
+            if (!decoded) continue;
+            for (const Value& e : (*decoded)["ItemIdList"].elements())
+                out.push_back(e["id"].toInt());
+        }
+        return out;
+    }
+};
+
+TEST_F(WareHouseTest, TakeAllSendsTheWholeBagAndTidyCoolsDownForFifteenSeconds) {
+    auto w = std::make_shared<game::ActionGoldenTowerWareHouse>();
+    w->openView();
+    ASSERT_TRUE(w->isOpen());
+    EXPECT_TRUE(game::ActionGoldenTowerWareHouse::IS_SHOW);
+    w->takeAll();
+    EXPECT_EQ(sent(10586), 1u) << "an empty warehouse still asks, with an empty list";
+    w->tidy();
+    w->tidy();
+    EXPECT_EQ(lastToast(), "少侠不要太过频繁，请稍候再操作");
+    EXPECT_EQ(sentValues(10509, "bag_code"),
+              std::vector<int64_t>{game::BackPackConst::Bag_Code::FIRECRACKER});
+    run(3.1);
+    EXPECT_EQ(w->tab, "all");
+    EXPECT_TRUE(w->sorting_state);
+    run(12);
+    EXPECT_FALSE(w->sorting_state);
+    w->tidy();
+    EXPECT_EQ(sentValues(10509, "bag_code").size(), 2u);
+    EXPECT_TRUE(game::ActionGoldenTowerWareHouse::itemsOf("gem").empty());
+    w->close();
+    run(0.1);
+    EXPECT_FALSE(game::ActionGoldenTowerWareHouse::IS_SHOW);
+}
+
+TEST_F(WareHouseTest, TheBagGridShowsTheTabsItemsAndATouchTakesOne) {
+    auto vo = common::GoodsVo::New();
+    vo->setGoodsAttr("id", Value(77));
+    vo->setGoodsAttr("bid", Value(10001));
+    vo->setGoodsAttr("quantity", Value(3));
+    Value data = Value::table();
+    data.set("bag_code", Value(game::BackPackConst::Bag_Code::FIRECRACKER));
+    data.set("items", Value::array({common::GoodsVo::wrap(vo)}));
+    game::BackPackCtrl::getInstance().getData().addItemInBagCode(data);
+    auto w = std::make_shared<game::ActionGoldenTowerWareHouse>();
+    w->openView();
+    ASSERT_TRUE(w->packGrid);
+    const auto cell = w->packGrid->pack_grids->cell(1);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(w->packGrid->bagCode(), game::BackPackConst::Bag_Code::FIRECRACKER);
+    tapNode(cell->getRootWnd());
+    EXPECT_EQ(takenIds(), std::vector<int64_t>{77});
+    w->changeIndexHander(3);  // 宝石: an equipment-free bag shows nothing there
+    EXPECT_EQ(w->packGrid->pack_grids->cell(1) != nullptr,
+              !game::ActionGoldenTowerWareHouse::itemsOf("gem").empty());
+    w->close();
+    run(0.1);
+}
+
+}  // namespace

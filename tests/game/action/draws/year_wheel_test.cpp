@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/common_background.h"
+#include "engine/widgets/image_view.h"
+#include "engine/widgets/layout.h"
+#include "game/action/draws/draws_fixture.h"
+#include "game/action/rotate/draw_helpers.h"
+#include "game/action/yearrotate/year_rotate_ctrl.h"
+#include "game/action/yearrotate/year_rotate_panel.h"
+#include "services/global_event.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using draws_testing::DrawsTest;
+using engine::Value;
+using game::YearRotateCtrl;
+
+constexpr int64_t kItem = 18112;
+
+class YearWheelTest : public DrawsTest {
+  public:
+    void SetUp() override {
+        DrawsTest::SetUp();
+        for (const char* t : kTables)
+            saved.push_back(base::Config::get(t));
+        // The wheel's design rows (not shipped with the client).
+        Value stat = Value::table();
+        stat.set("item_bid", Value(kItem));
+        stat.set("role_lev", Value(50));
+        stat.set("per_time", Value(30));
+        stat.set("effect_bid", Value(0));
+        base::Config::set("YearTurntableStatic", stat);
+        Value cost = Value::table();
+        for (const int64_t key : {1, 10}) {
+            Value row = Value::table();
+            row.set("cost_num", Value(key));
+            cost.set(key, row);
+        }
+        base::Config::set("YearTurntableCost", cost);
+        base::Config::set("YearTurntableShow", Value::table());
+        auto& bus = services::GlobalEvent::getInstance();
+        for (const char* e :
+             {game::YearRotateConst::GET_ROTATE_INFO, game::YearRotateConst::TURN_ROTATE})
+            handles.push_back(bus.Bind(e, [this, e](const auto&) { events.push_back(e); }));
+    }
+    void TearDown() override {
+        for (const auto h : handles)
+            services::GlobalEvent::getInstance().UnBind(h);
+        DrawsTest::TearDown();
+        for (size_t i = 0; i < saved.size(); ++i)
+            base::Config::set(kTables[i], saved[i]);
+    }
+    static constexpr const char* kTables[] = {"YearTurntableStatic", "YearTurntableCost",
+                                              "YearTurntableShow"};
+    std::vector<Value> saved;
+    static YearRotateCtrl& wheel() { return YearRotateCtrl::getInstance(); }
+    std::shared_ptr<game::YearRotatePanel> win() { return wheel().getRotatePanel(); }
+    void open() {
+        wheel().openRotatePanel();
+        ASSERT_TRUE(win()->isOpen());
+        play(R"([{"expect": 16661}, {"send": 16661, "fields": {"end_time": 0, "times": 3,
+                   "times_reward": [{"time": 10, "list": [{"bid": 1, "cnt": 2}]}],
+                   "per_time_reward": []}}])");
+    }
+    void draw(int64_t prize) {
+        give(kItem, 1);
+        win()->clickOneTimeBtn();
+        play(R"([{"expect": 16662, "fields": {"times": 1}},
+                 {"send": 16662, "fields": {"code": 1, "msg": "", "icon_id": )" +
+             std::to_string(prize) + R"(, "times": 4, "times_reward": []}}])");
+    }
+    std::vector<services::GlobalEvent::Handle> handles;
+    std::vector<std::string> events;
+};
+
+TEST_F(YearWheelTest, TheLevelGateNamesTheTablesLevel) {
+    setLevel(40);
+    wheel().openRotatePanel();
+    EXPECT_EQ(lastToast(), "未达到50级");
+    EXPECT_FALSE(win()->isOpen());
+}
+
+TEST_F(YearWheelTest, EachMessageReachesTheWindowAsOneEvent) {
+    open();
+    EXPECT_EQ(events, std::vector<std::string>{game::YearRotateConst::GET_ROTATE_INFO});
+    EXPECT_EQ(win()->getLotteryNum(), 3);
+    EXPECT_EQ(win()->itemTenList.size(), 1u);
+    draw(2);
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(YearWheelTest, EveryTurnReportsItsStopExactlyOnceWithItsPrize) {
+    struct Way {
+        const char* name;
+        std::function<void(YearWheelTest&)> end;
+    };
+    const std::vector<Way> ways = {
+        {"finish", [](YearWheelTest& t) { t.run(6.5); }},
+        {"close", [](YearWheelTest& t) { t.win()->close(); }},
+        {"close-others",
+         [](YearWheelTest&) {
+             services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+         }},
+        {"finish then close",
+         [](YearWheelTest& t) {
+             t.run(6.5);
+             t.win()->close();
+         }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        open();
+        const auto before = sentValues(16663, "icon_id").size();
+        draw(5);
+        win()->clickTenTimeBtn();
+        EXPECT_EQ(lastToast(), "正在抽奖中...");
+        w.end(*this);
+        run(6.5);
+        const auto stops = sentValues(16663, "icon_id");
+        ASSERT_EQ(stops.size() - before, 1u);
+        EXPECT_EQ(stops.back(), 5);
+        if (win()->isOpen()) win()->close();
+        run(0.1);
+    }
+}
+
+TEST_F(YearWheelTest, TheDiscStopsWithThePrizeUnderTheNeedle) {
+    open();
+    draw(2);
+    run(6.5);
+    EXPECT_NEAR(game::draws::mod360(win()->disc->getRotation()), 315, 1e-6);
+    EXPECT_TRUE(win()->select->isVisible());
+    EXPECT_FALSE(win()->isRotateTableing);
+}
+
+TEST_F(YearWheelTest, TooFewItemsSendNothing) {
+    open();
+    give(kItem, 9);
+    win()->clickTenTimeBtn();
+    EXPECT_EQ(lastToast(), "您的道具不足");
+    EXPECT_EQ(sent(16662), 0u);
+}
+
+TEST_F(YearWheelTest, EveryAnswerWithAPrizeTurnsAndAnyOtherTurnsNothing) {
+    struct Case {
+        int64_t code;
+        int64_t prize;
+        bool turns;
+    };
+    // `code` is the count of extra rewards reached: 0 still turns.
+    const std::vector<Case> cases = {{0, 3, true}, {2, 8, true}, {0, 0, false}, {1, 9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.prize));
+        open();
+        const auto before = sentValues(16663, "icon_id").size();
+        testing_support::LogCapture log;
+        give(kItem, 1);
+        win()->clickOneTimeBtn();
+        play(R"([{"expect": 16662, "fields": {"times": 1}},
+                 {"send": 16662, "fields": {"code": )" +
+             std::to_string(c.code) + R"(, "msg": "", "icon_id": )" + std::to_string(c.prize) +
+             R"(, "times": 4, "times_reward": []}}])");
+        EXPECT_EQ(win()->isRotateTableing, c.turns);
+        EXPECT_EQ(win()->getLotteryNum(), 4);
+        EXPECT_EQ(log.errors().empty(), c.turns);
+        run(6.5);
+        const auto stops = sentValues(16663, "icon_id");
+        ASSERT_EQ(stops.size() - before, c.turns ? 1u : 0u);
+        if (c.turns) {
+            EXPECT_EQ(stops.back(), c.prize);
+        }
+        win()->close();
+        run(0.1);
+        EXPECT_EQ(sentValues(16663, "icon_id").size() - before, c.turns ? 1u : 0u);
+        // A draw after a bad answer is not blocked.
+        EXPECT_FALSE(win()->isRotateTableing);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class YearWheelFlightTest : public YearWheelTest {};
+
+TEST_F(YearWheelFlightTest, TheExtraRewardsFlyOnlyWhenTheDrawReachedOne) {
+    std::vector<int64_t> flown;
+    const auto h = services::GlobalEvent::getInstance().Bind(
+        "NavContants.SHOW_GOODS", [&](const auto& a) { flown.push_back(a.at(0).toInt()); });
+    open();
+    win()->flyToBackPack();
+    EXPECT_TRUE(flown.empty()) << "receive_len 0";
+    give(kItem, 1);
+    win()->clickOneTimeBtn();
+    play(R"([{"expect": 16662}, {"send": 16662, "fields": {"code": 1, "msg": "", "icon_id": 1,
+               "times": 4, "times_reward": []}}])");
+    EXPECT_EQ(win()->getReceiveLen(), 1);
+    win()->flyToBackPack();
+    EXPECT_EQ(flown, std::vector<int64_t>{1}) << "the cumulative cells below per_time";
+    services::GlobalEvent::getInstance().UnBind(h);
+}
+
+}  // namespace
