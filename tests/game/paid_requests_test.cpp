@@ -783,11 +783,11 @@ class PaidRequestsTest : public equip_testing::JewelTest {
 
 TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime) {
     game::DungeonCtrl& dungeon = game::DungeonCtrl::getInstance();
-    game::ActionCtrl& action = game::ActionCtrl::getInstance();
+    game::ActionCtrl& events = game::ActionCtrl::getInstance();
     // The daily gift page, priced (key 43) or not.
     const auto dailyGift = [&](bool priced) -> game::ActionDailyGiftView* {
         closeEventWindow();
-        action.openMainPanel(game::ActionIDConstants::YunYing);
+        events.openMainPanel(game::ActionIDConstants::YunYing);
         play(R"([{"expect": 16601},
                  {"send": 16601, "fields": {"holiday_list": [{"bid": 5090, "panel_type": 42}]}},
                  {"expect": 16603, "fields": {"bid": 5090}},
@@ -795,7 +795,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                    {"aim": 1, "status": 0, "item_list": [{"bid": 10001, "num": 1}],
                     "int_args": )" +
              std::string(priced ? R"([{"key": 43, "val": 98}])" : "[]") + "}]}}]");
-        return dynamic_cast<game::ActionDailyGiftView*>(action.getMainPanel()->currentPage());
+        return dynamic_cast<game::ActionDailyGiftView*>(events.getMainPanel()->currentPage());
     };
     // A secret order of the gold grade with `used` refreshes used, its letter open.
     const auto secretLetter = [&](int64_t used) {
@@ -803,14 +803,14 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              std::to_string(used) + R"(, "tot_times": 200, "list": [{"mission_type": 3,
                "status": 1, "cur_progress": 0, "tot_progress": 1, "aim_str": "", "item_list": [],
                "mission_list": [{"mission_bid": 8301, "flag": 1}]}]}}])");
-        action.openSecretLetter(record({{"mis_bid", Value(8301)}, {"mis_status", Value(1)}}));
+        events.openSecretLetter(record({{"mis_bid", Value(8301)}, {"mis_status", Value(1)}}));
     };
     const auto partnerWindow = [&](bool priced) {
         replaceTable("PartnerGainStatic", priced ? record({{"price", Value(60)}}) : Value::table());
         game::ActivityCtrl::getInstance().openView();
         game::ActivityCtrl::getInstance().iconHandler(record({{"name", Value("partner_coming")}}),
                                                       true);
-        action.openPartnerComingPanel(1);
+        events.openPartnerComingPanel(1);
         play(R"([{"wait": 0.1}])");
     };
     const PaidCase cases[] = {
@@ -825,7 +825,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              tapButton("确定", false);
          }},
         {"secret order refreshed for gold (16639)", 16639, [&] { secretLetter(2); },
-         [&] { action.getSecretLetter()->onRefresh(); }, [&] { tapButton("确定"); },
+         [&] { events.getSecretLetter()->onRefresh(); }, [&] { tapButton("确定"); },
          [&] {
              play(R"([{"send": 16639, "fields": {"code": 0, "msg": "", "mission_type": 3,
                        "old_mission_bid": 8301}}])");
@@ -833,16 +833,16 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          // A refresh beyond the table's bands has no price: the button does nothing.
          [&] {
              secretLetter(150);
-             action.getSecretLetter()->onRefresh();
+             events.getSecretLetter()->onRefresh();
              tapButton("确定", false);
          }},
         {"partner gift pack bought (22005)", 22005, [&] { partnerWindow(true); },
-         [&] { action.getPartnerComingPanel()->onBuy(); }, [&] { tapButton("确定"); },
+         [&] { events.getPartnerComingPanel()->onBuy(); }, [&] { tapButton("确定"); },
          [&] { play(R"([{"send": 22005, "fields": {"code": 0, "msg": ""}}])"); },
          // No price in the table: no question.
          [&] {
              partnerWindow(false);
-             action.getPartnerComingPanel()->onBuy();
+             events.getPartnerComingPanel()->onBuy();
              tapButton("确定", false);
          }},
         {"auction buy-out for guild contribution (18022)", 18022, [&] { auctionPage(); },
@@ -1472,8 +1472,8 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         if (win() && win()->isOpen()) win()->close();
         closeDrawWindows();
         dungeon.openOneKeyPanel(false);
-        action.closeSecretLetter();
-        action.closePartnerComingPanel();
+        events.closeSecretLetter();
+        events.closePartnerComingPanel();
         dungeon.openVipDungeon(false);
         game::EndlessCtrl::getInstance().openDujiePanel(false);
         game::GoldenCicadeCtrl::getInstance().openBuffUI(false);
