@@ -385,12 +385,14 @@ void ActionGoldenTowerView::cancelDrawEffect() {
         row->showRollEffect(false);
     stepNode_->stopAllActionsByTag(kStepTag);
     const engine::Size size = root->getContentSize();
-    common::playEffectOnce2("E60061", size.width / 2, size.height / 2, root);
-    common::delayRun(root, kBurst, [this] {
-        if (!canceling) return;
-        onBaseUpdate(ctrl->getData().getFirecrackerData());
-        handOut();
-    });
+    draws::playEffectThen(
+        "E60061", size.width / 2, size.height / 2, root,
+        [this] {
+            if (!canceling) return;
+            onBaseUpdate(ctrl->getData().getFirecrackerData());
+            handOut();
+        },
+        2, kBurst);
 }
 
 void ActionGoldenTowerView::setSkip(bool on) {

@@ -37,7 +37,8 @@ class ActionGoldenTowerWareHouse;
 class ActionGoldenTowerView {
   public:
     static constexpr double kWidth = 1046, kHeight = 572;
-    static constexpr double kStep = 0.7, kUnlock = 2, kBurst = 1;
+    // kBurst bounds the wait for the skip burst's end.
+    static constexpr double kStep = 0.7, kUnlock = 2, kBurst = 3;
     static constexpr const char* kTipsKey = "ActionGoldenTowerView";
     // The luck bar: the fill's greatest height, and where its foot and the firecracker stand.
     static constexpr double kFuqiFill = 172, kFuqiBase = 45, kFuqiMax = 218;

@@ -15,6 +15,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/integralrotate/integral_rotate_ctrl.h"
+#include "game/action/rotate/draw_helpers.h"
 
 namespace game {
 
@@ -109,27 +110,30 @@ void IntegralRotate::land(int64_t cell) {
     select->setVisible(true);
     const auto& star = stars[static_cast<size_t>(cell - 1)];
     const bool taken = star->isVisible();
-    if (taken) {
-        common::playEffectOnce("E60068", star->getPosition().x, star->getPosition().y, root, {},
-                               true, true);
-        updateRate(-1);
-    } else {
-        updateRate(1);
-    }
-    const double wait = (taken ? kLandEffect : 0) + 0.05;
+    updateRate(taken ? -1 : 1);
     std::weak_ptr<engine::ImageView> weakStar = star;
-    common::delayRun(root, wait, [this, taken, cell, weakStar] {
+    const auto goOn = [this, taken, cell, weakStar] {
         if (taken) {
             if (const auto s = weakStar.lock()) s->setVisible(false);
-            services::GlobalEvent::getInstance().Fire(IntegralRotateCtrl::Events::FLyBack,
-                                                      {Value(cell)});
         }
-        if (deleted_) return;
-        if (!rollList.empty())
-            next();
-        else
-            checkIsOver();
-    });
+        common::delayRun(root, 0.05, [this, taken, cell] {
+            if (taken)
+                services::GlobalEvent::getInstance().Fire(IntegralRotateCtrl::Events::FLyBack,
+                                                          {Value(cell)});
+            if (deleted_) return;
+            if (!rollList.empty())
+                next();
+            else
+                checkIsOver();
+        });
+    };
+    if (taken) {
+        // The chain goes on when the taken star's effect ends.
+        draws::queueEffectThen("E60068", star->getPosition().x, star->getPosition().y, root, goOn,
+                               kLandEffect);
+    } else {
+        goOn();
+    }
 }
 
 void IntegralRotate::checkIsOver() {
@@ -184,14 +188,16 @@ void IntegralRotate::openAllStars(const Value& list) {
         if (cell < 1 || cell > socres || e["status"].toInt(0) != 1) continue;
         const auto& star = stars[static_cast<size_t>(cell - 1)];
         if (!star->isVisible()) continue;
-        common::playEffectOnce2("E60068", star->getPosition().x, star->getPosition().y, root);
         std::weak_ptr<engine::ImageView> weak = star;
-        common::delayRun(root, kLandEffect, [weak] {
-            if (const auto s = weak.lock()) s->setVisible(false);
-            if (IntegralRotateCtrl::getInstance().getRotateData()["star"].toInt(0) == 0)
-                services::GlobalEvent::getInstance().Fire(IntegralRotateCtrl::Events::StopEvt,
-                                                          {Value(1)});
-        });
+        draws::playEffectThen(
+            "E60068", star->getPosition().x, star->getPosition().y, root,
+            [weak] {
+                if (const auto s = weak.lock()) s->setVisible(false);
+                if (IntegralRotateCtrl::getInstance().getRotateData()["star"].toInt(0) == 0)
+                    services::GlobalEvent::getInstance().Fire(IntegralRotateCtrl::Events::StopEvt,
+                                                              {Value(1)});
+            },
+            1, kLandEffect);
     }
 }
 

@@ -26,8 +26,8 @@ class IntegralRotate {
     static constexpr int64_t socres = 8;
     static constexpr double radius = 150;
     static constexpr double kSpin = 2;
-    // The time a landing's effect plays before the chain goes on.
-    static constexpr double kLandEffect = 0.5;
+    // The longest wait for a landing effect's end before the chain goes on.
+    static constexpr double kLandEffect = 1;
 
     explicit IntegralRotate(const engine::NodePtr& parent);
     ~IntegralRotate();

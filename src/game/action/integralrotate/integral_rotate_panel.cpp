@@ -68,8 +68,10 @@ void IntegralRotatePanel::loadCallBack() {
             common::createImage(row.root, common::PathTool::getActionRes("star2"), 30, kRowH / 2);
         row.lit->setName("lit");
         row.lit->setVisible(false);
-        common::createLabel(20, config::ConfigColor::labelColor(302), {}, 60, kRowH / 2,
-                            "X" + std::to_string(n), row.root, 2, {0, 0.5});
+        std::string times = "X";
+        times += std::to_string(n);
+        common::createLabel(20, config::ConfigColor::labelColor(302), {}, 60, kRowH / 2, times,
+                            row.root, 2, {0, 0.5});
         units.push_back(std::move(row));
     }
     timeLabel = common::createLabel(20, config::ConfigColor::labelColor(310), {}, 120,
@@ -249,13 +251,20 @@ void IntegralRotatePanel::oneKeyEffect() {
         }
     });
     const engine::Size size = panel->getContentSize();
-    common::playEffectOnce2("E60061", size.width / 2, size.height / 2, panel);
-    common::delayRun(panel, kOneKeyEffect + closing, [this] {
-        if (!locking) return;
-        locking = false;
-        ctrl->sender16682();
-        if (ctrl->getRotateData()["star"].toInt(0) == 8) ctrl->sender16681();
-    });
+    // When the burst ends, the closing delay, then the end report.
+    draws::playEffectThen(
+        "E60061", size.width / 2, size.height / 2, panel,
+        [this, closing] {
+            const auto container = getPanelContainer();
+            if (!engine::isLive(container)) return;
+            common::delayRun(container, closing, [this] {
+                if (!locking) return;
+                locking = false;
+                ctrl->sender16682();
+                if (ctrl->getRotateData()["star"].toInt(0) == 8) ctrl->sender16681();
+            });
+        },
+        1, kOneKeyEffect);
 }
 
 void IntegralRotatePanel::onItemUpdate() {

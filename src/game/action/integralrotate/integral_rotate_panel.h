@@ -36,6 +36,7 @@ class IntegralRotatePanel : public common::CommonBackground {
         std::shared_ptr<engine::ImageView> lit;
         std::vector<std::shared_ptr<common::AwardItem>> itemList;
     };
+    // The longest wait for the one-key burst to end.
     static constexpr double kOneKeyEffect = 1.0;
 
     explicit IntegralRotatePanel(IntegralRotateCtrl* ctrl);

@@ -6,12 +6,15 @@
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/effects.h"
 #include "common/game_data.h"
 #include "common/node_utils.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/safe_call.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
 #include "config/item_table.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -175,6 +178,51 @@ void runCountdown(const engine::NodePtr& node, int64_t endOrSeconds, bool byCloc
         engine::Sequence::create({engine::DelayTime::create(1.0), step}));
     forever->setTag(kCountdownTag);
     node->runAction(forever);
+}
+
+namespace {
+
+// The first call runs fn; later ones do nothing.
+std::function<void()> once(std::function<void()> fn) {
+    auto left = std::make_shared<std::function<void()>>(std::move(fn));
+    return [left] {
+        if (!*left) return;
+        const auto run = std::move(*left);
+        *left = nullptr;
+        run();
+    };
+}
+
+}  // namespace
+
+void playEffectThen(const std::string& name, double x, double y, const engine::NodePtr& parent,
+                    std::function<void()> then, double scale, double longest) {
+    if (!engine::isLive(parent)) return;
+    const auto go = once(std::move(then));
+    const auto node = common::playEffectOnce2(name, x, y, parent);
+    if (node) {
+        node->setScale(scale);
+        const std::weak_ptr<engine::SkeletonAnimation> weak = node;
+        node->setCompleteListener([weak, go](int, const std::string&, int) {
+            if (const auto self = weak.lock()) self->removeFromParent(true);
+            go();
+        });
+    }
+    common::delayRun(parent, longest, go);
+}
+
+void queueEffectThen(const std::string& name, double x, double y, const engine::NodePtr& parent,
+                     std::function<void()> then, double longest) {
+    if (!engine::isLive(parent)) return;
+    const auto go = once(std::move(then));
+    const std::weak_ptr<engine::Node> owner = parent;
+    common::playEffectOnce(
+        name, x, y, parent,
+        [owner, go] {
+            if (engine::isLive(owner)) go();
+        },
+        true, true);
+    common::delayRun(parent, longest, go);
 }
 
 int64_t bagCount(int64_t bid) {

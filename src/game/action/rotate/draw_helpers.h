@@ -64,6 +64,17 @@ void onTap(const std::shared_ptr<common::CustomButton>& btn, std::function<void(
 void runCountdown(const engine::NodePtr& node, int64_t endOrSeconds, bool byClock,
                   std::function<void(int64_t)> tick);
 
+// An effect's end. `then` runs once: when the skeleton reports its animation complete, or
+// `longest` seconds on `owner` at the latest, should no end come (a missing skeleton, an
+// effect the queue dropped). Nothing runs once the owner is gone.
+inline constexpr double kEffectLongest = 1;
+// Plays at once on the parent (outside the queue) and removes the effect when it completes.
+void playEffectThen(const std::string& name, double x, double y, const engine::NodePtr& parent,
+                    std::function<void()> then, double scale = 1, double longest = kEffectLongest);
+// Plays through the one-at-a-time effect queue, at once and in fights too.
+void queueEffectThen(const std::string& name, double x, double y, const engine::NodePtr& parent,
+                     std::function<void()> then, double longest = kEffectLongest);
+
 // The count of an item in the main bag.
 int64_t bagCount(int64_t bid);
 // The role's gold (0 without a role record).

@@ -19,6 +19,7 @@
 #include "game/action/goldrotate/gold_rotate_ctrl.h"
 #include "game/action/lottery/action_lottery_panel.h"
 #include "game/action/luckbox/action_turn_table_panel.h"
+#include "game/action/rotate/draw_helpers.h"
 #include "services/global_event.h"
 
 namespace {
@@ -280,6 +281,39 @@ TEST(GoldWheelStep, PointsAtTheArrowTipAndLeavesItsParentWhenDeleted) {
         EXPECT_EQ(parent->getChildrenCount(), 1u);
     }
     EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawsTest, AnEffectWithoutAnEndGoesOnOnceAtItsLongestAndNotAfterItsOwner) {
+    for (const bool queued : {false, true}) {
+        SCOPED_TRACE(queued ? "queued" : "direct");
+        const auto owner = engine::Node::create();
+        engine::Director::getInstance().getRunningScene()->addChild(owner);
+        int ran = 0;
+        if (queued) {
+            game::draws::queueEffectThen(
+                "E60068", 0, 0, owner, [&ran] { ++ran; }, 0.5);
+        } else {
+            game::draws::playEffectThen(
+                "E60061", 0, 0, owner, [&ran] { ++ran; }, 2, 0.5);
+        }
+        run(0.4);
+        EXPECT_EQ(ran, 0);
+        run(0.2);
+        EXPECT_EQ(ran, 1);
+        run(2);
+        EXPECT_EQ(ran, 1);
+
+        int late = 0;
+        game::draws::playEffectThen(
+            "E60061", 0, 0, owner, [&late] { ++late; }, 1, 0.5);
+        owner->removeFromParent();
+        run(1);
+        EXPECT_EQ(late, 0) << "the owner went first";
+    }
 }
 
 }  // namespace

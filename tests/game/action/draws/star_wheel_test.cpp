@@ -147,7 +147,7 @@ TEST_F(StarWheelTest, AChainPlaysBackToFrontAndLightsARowPerStarTaken) {
          cells({4, 6}) + "}}]");
     run(2.1);
     EXPECT_NEAR(win()->rotate->needle->getRotation(), 720 + 45 * 3, 1e-6) << "cell 4 first";
-    run(7);
+    run(8);  // two taken stars wait for their effects' ends (at most a second each)
     EXPECT_EQ(win()->starNum, 2);
     EXPECT_TRUE(win()->units[0].lit->isVisible());
     EXPECT_TRUE(win()->units[1].lit->isVisible());
