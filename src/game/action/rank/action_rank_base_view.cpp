@@ -208,6 +208,9 @@ void ActionRankBaseView::openRoleChat(const Value& record) {
     if (!oper_made) {
         oper_made = true;
         FeatureLinks::call("RankRoleOper.New", {});
+        // The ranking menu's own entries; a ranking head names no guild.
+        FeatureLinks::call("RankRoleOper.createBtn", {FeatureLinks::call("RankCtrl.getMenuCfg")});
+        FeatureLinks::call("RankRoleOper.setGuildVisible", {Value(false)});
     }
     FeatureLinks::call("RankRoleOper.updateRoleData", {record});
     const engine::Vec2 at = root_wnd->convertToWorldSpace({kOperX, kHeight / 2});
