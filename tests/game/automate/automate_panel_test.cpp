@@ -4,6 +4,7 @@
 
 #include "common/custom_button.h"
 #include "common/radio_group.h"
+#include "engine/core/event_dispatcher.h"
 #include "game/automate/automate_events.h"
 #include "game/automate/automate_fixture.h"
 #include "game/automate/view/automate_num_item.h"
@@ -167,6 +168,21 @@ TEST_F(AutomatePanelTest, TheSelectorRefusesAnEmptyPlanAndPutsAnotherInUse) {
     play(R"([{"expect": 10645, "fields": {"id": 3}}])");
     list->showOrHideProjectView();
     EXPECT_FALSE(list->isUnfolded());
+}
+
+// Taps on the button fold and unfold the list; a tap elsewhere folds it too.
+TEST_F(AutomatePanelTest, TheSelectorsButtonFoldsTheListItOpened) {
+    auto view = open(game::AutomateEvent::OpenAutoAttackLev);
+    ASSERT_TRUE(view && view->projectList());
+    auto list = view->projectList();
+    tap(list->selectButton()->getRoot());
+    EXPECT_TRUE(list->isUnfolded());
+    tap(list->selectButton()->getRoot());
+    EXPECT_FALSE(list->isUnfolded()) << "folded, and not unfolded again by the same tap";
+    tap(list->selectButton()->getRoot());
+    ASSERT_TRUE(list->isUnfolded());
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    EXPECT_FALSE(list->isUnfolded()) << "a tap outside the list";
 }
 
 TEST_F(AutomatePanelTest, WithoutAPlanRecordTheSelectorHasRowsButNoRadios) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "common/common_alert.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
+#include "engine/core/director.h"
 #include "engine/platform/file_utils.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 #include "game/convoy/convoy_constants.h"
 #include "game/convoy/convoy_fixture.h"
 #include "game/convoy/view/convoy_guess_item.h"
@@ -29,6 +34,15 @@ class ConvoyGuessTest : public ConvoyTest {
                R"(, "quality": 2, "team_win": [{"rid": 7, "srv_id": "s1_3", "finger": 0}]}}])";
     }
     void expectHandsUp(double effectSeconds, double stillWaitingAt, double upAt);
+    // Every rich text under the node, one after the other.
+    static std::string richText(const engine::Node& node) {
+        std::string out;
+        if (const auto* rich = dynamic_cast<const common::RichLabel*>(&node))
+            out += rich->getString() + "\n";
+        for (const auto& child : node.getChildren())
+            out += richText(*child);
+        return out;
+    }
     int skeletons() {
         int n = 0;
         for (const auto& child : view()->getRoot()->getChildren())
@@ -118,6 +132,22 @@ TEST_F(ConvoyGuessTest, AStartEffectThatOutlastsItsLimitDoesNotHoldTheHands) {
     advance(5);
     EXPECT_TRUE(view()->handsEnabled()) << "the late completion changes nothing";
     EXPECT_EQ(view()->lessTime(), 5) << "nor restarts the count";
+}
+
+TEST_F(ConvoyGuessTest, TheTipsButtonShowsTheRulesInTheirColours) {
+    play(roundStart(1, 0));
+    ASSERT_TRUE(view());
+    tap(view()->tipsButton().get());
+    const auto& boxes = common::CommonTipsManager::getInstance().tipsList();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string shown = richText(*engine::Director::getInstance().getRunningScene());
+    EXPECT_NE(shown.find("<div fontcolor=" + config::ConfigColor::tranformC3bTostr(310) +
+                         ">猜拳规则：</div>"),
+              std::string::npos);
+    EXPECT_NE(
+        shown.find("<div fontcolor=" + config::ConfigColor::tranformC3bTostr(301) + ">10秒</div>"),
+        std::string::npos);
+    common::CommonTipsManager::getInstance().hideTips();
 }
 
 TEST_F(ConvoyGuessTest, TheEndButtonEndsTheGameOnce) {

@@ -11,6 +11,8 @@
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/touch.h"
 #include "engine/widgets/image_view.h"
 #include "game/automate/automate_ctrl.h"
 #include "game/role/role_ctrl.h"
@@ -197,15 +199,33 @@ void AutomateProjectList::buildList() {
     if (dir == "bottom") y = -offsetX - h;
     if (dir == "left") x = -offsetX - kListW, y = kBtnH - h;
     if (dir == "right") x = 100 + kBtnW + offsetX, y = kBtnH - h;
-    // A touch that ends outside the list folds it; it still reaches what lies below.
+    // A touch on the selector while unfolded only folds: the layer keeps it from the button.
     unClickWidget = common::createLayout(root, 0, 0, root->getContentSize());
+    unClickWidget->setName("un_click");
     unClickWidget->setTouchEnabled(true);
-    unClickWidget->setSwallowTouches(false);
+    unClickWidget->setSwallowTouches(true);
     const std::weak_ptr<AutomateProjectList> weak = shared_from_this();
     unClickWidget->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
         if (t != engine::Widget::TouchEventType::ENDED) return;
         if (auto self = weak.lock(); self && self->isClickBtn) self->showOrHideProjectView();
     });
+    // Any other touch that ends outside the list folds it too, and still reaches what lies
+    // under it: the listener claims without swallowing. Touches on the list's rows and on the
+    // layer are swallowed before they get here.
+    auto outside = engine::EventListenerTouchOneByOne::create();
+    outside->onTouchBegan = [weak](engine::Touch&, engine::Event&) {
+        const auto self = weak.lock();
+        return self && self->isClickBtn;
+    };
+    outside->onTouchEnded = [weak](engine::Touch& touch, engine::Event&) {
+        const auto self = weak.lock();
+        if (!self || !self->isClickBtn || !self->projectListView) return;
+        const engine::Vec2 at = self->root->convertToNodeSpace(touch.getLocation());
+        if (self->projectListView->getBoundingBox().containsPoint(at)) return;
+        self->showOrHideProjectView();
+    };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(outside,
+                                                                                  root.get());
     projectListView = common::createLayout(root, x, y, engine::Size{kListW, h});
     projectListView->setName("plan_list");
     auto bg = common::createImage(projectListView, common::PathTool::getBgRes("bg_71"), kListW / 2,

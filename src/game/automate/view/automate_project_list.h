@@ -49,6 +49,7 @@ class AutomateProjectList : public std::enable_shared_from_this<AutomateProjectL
     std::string shownName() const;
     std::optional<int64_t> shownSkill() const;
     const engine::LayoutPtr& listView() const { return projectListView; }
+    const std::shared_ptr<common::CustomButton>& selectButton() const { return selectBtn; }
 
   private:
     void build();

@@ -72,8 +72,20 @@ void AutomateView::DeleteMe() {
 void AutomateView::build(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 0, 0, engine::Size{kWidth, kHeight});
     root->setName("automate_view");
+    const auto framed = [](const engine::NodePtr& holder, const char* image, engine::Size size) {
+        auto bg = common::createImage(holder, common::PathTool::getBgRes(image), size.width / 2,
+                                      size.height / 2);
+        bg->setScale9Enabled(true);
+        bg->setContentSize(size);
+        return bg;
+    };
+    framed(root, "bg_1", {kWidth, kHeight});
     auto upper = common::createLayout(root, 8, 97, engine::Size{1030, 470});
     upper->setName("upper");
+    framed(upper, "bg_19", {1030, 470});
+    auto strip = framed(upper, "bg_jianbian10", {1030, 16});
+    strip->setPosition({515, 8});
+    strip->setScaleY(-1);
     page_view = std::make_unique<AutomatePageView>(upper, engine::Size{1030, 470});
     const std::weak_ptr<AutomateView> weak = shared_from_this();
 
