@@ -53,6 +53,7 @@ class ActionTreasurePanel : public common::CommonBackground,
 
     const std::shared_ptr<ActionTreasureView>& getOrderPage() const { return order_page; }
     const std::shared_ptr<ActionTreasureRecordView>& getRecordPage() const { return record_page; }
+    const std::shared_ptr<common::TabSelectBar>& getTabBar() const { return tabBar; }
 
     ActionCtrl* ctrl = nullptr;
 
