@@ -41,6 +41,12 @@ namespace {
 constexpr const char* kTishiKey = "TravelShopMainViewTishi";
 constexpr double kBarX = 80;
 constexpr double kBarY = 500;
+// The two "拥有" rows on the left: currency bars of 150 x 34.
+constexpr double kAssetWidth = 150;
+constexpr double kAssetHeight = 34;
+constexpr double kAssetX = 70;
+constexpr double kAsset1Y = 130;
+constexpr double kAsset2Y = 80;
 
 }  // namespace
 
@@ -107,11 +113,9 @@ void TravelShopMainView::build() {
     fresh_btn1 = fresh("fresh_btn1", "btn1", 270, 1);
     fresh_btn2 = fresh("fresh_btn2", "btn2", 190, 2);
     common::createLabel2(18, 302, {}, 20, 120, std::string("拥有"), root_wnd);
-    asset1 = common::CommonAssetItem::New(root_wnd, 1);
-    asset1->setPosition({70, 130});
+    makeAssetBar(1, 1);
     common::createLabel2(18, 302, {}, 20, 70, std::string("拥有"), root_wnd);
-    asset2 = common::CommonAssetItem::New(root_wnd, 37);
-    asset2->setPosition({70, 80});
+    makeAssetBar(2, 37);
     score_label = common::createRichLabel(18, 302, {0, 0.5}, {250, kBarY + 30});
     score_label->setName("score_label");
     root_wnd->addChild(score_label);
@@ -240,11 +244,30 @@ void TravelShopMainView::checkCount(const Value& record) {
                                                 {Value(record["gold_time"].toInt())}));
 }
 
+void TravelShopMainView::makeAssetBar(int row, int64_t code) {
+    auto& bar = row == 1 ? asset1 : asset2;
+    if (bar && bar->getRoot()) bar->getRoot()->removeFromParent();
+    bar = common::CommonAssetItem::New(root_wnd, code, {kAssetWidth, kAssetHeight});
+    bar->setPosition({kAssetX, row == 1 ? kAsset1Y : kAsset2Y});
+    bar->getRoot()->setName(row == 1 ? "asset_bar1" : "asset_bar2");
+    // The bar's own button only opens recharge: the asset row leads to recharge or the
+    // shortage view, the item row to the item's sources.
+    bar->getAddBtn()->addTouchEventListener([row, code](engine::Button*, auto kind) {
+        if (kind != common::CustomButton::TouchType::ENDED) return;
+        if (row == 1)
+            shop_view::getMoreOf(code);
+        else
+            shop_view::showTipsWithSources(code);
+    });
+}
+
 void TravelShopMainView::onAssetsUpdate() {
     if (!ctrl) return;
     const Value& record = ctrl->getData().getTravelShopInfo();
     const int64_t asset = record["asset"].toInt(1);
     const int64_t item = record["item_bid"].toInt(37);
+    if (!asset1 || asset1->getType() != asset) makeAssetBar(1, asset);
+    if (!asset2 || asset2->getType() != item) makeAssetBar(2, item);
     asset1->setValue(Value(shop_view::holding(asset)));
     asset2->setValue(Value(BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(item)));
 }
@@ -287,7 +310,7 @@ void TravelShopMainView::touchFreshBtn(int kind) {
         }
         common::message2(common::StringFormat("<div fontcolor={0}>{1}</div>不足！",
                                               {Value(name.colour), Value(name.name)}));
-        common::TipsHelp::showGoodsTips(item);
+        shop_view::showTipsWithSources(item);
     };
     if (cost <= 0 || common::CommonAlert::countIsToday(kTishiKey)) {
         use();
@@ -398,8 +421,10 @@ void TravelShopMainView::scrollToBarPercent(double percent, bool animate) {
 }
 
 void TravelShopMainView::showAddLabel(int64_t points) {
-    auto label = common::createLabel2(18, 310, {}, 240 + kBarX + kBarWidth / 2, kBarY + 20,
-                                      "+" + std::to_string(points), root_wnd);
+    std::string text = "+";
+    text += std::to_string(points);
+    auto label =
+        common::createLabel2(18, 310, {}, 240 + kBarX + kBarWidth / 2, kBarY + 20, text, root_wnd);
     label->setName("add_label");
     label->setOpacity(0);
     std::weak_ptr<engine::Node> weak = label;
