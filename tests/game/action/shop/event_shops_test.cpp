@@ -50,13 +50,6 @@ Value exchangeOffer(bool goods, int64_t key, int64_t val) {
     return rec({{"aim", Value(1)}, {"item_list", items}, {"int_args", args}});
 }
 
-engine::NodePtr findNode(const engine::NodePtr& root, const std::string& name) {
-    if (!engine::isLive(root)) return nullptr;
-    if (root->getName() == name) return root;
-    for (const auto& c : root->getChildren())
-        if (auto found = findNode(c, name)) return found;
-    return nullptr;
-}
 void tapNode(const engine::NodePtr& node) {
     ASSERT_NE(node, nullptr);
     const engine::Size s = node->getContentSize();
