@@ -1,20 +1,44 @@
 #include "game/action/shop/shop_view_tool.h"
 
+#include "base/feature_links.h"
+#include "common/asset_checks.h"
+#include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/tips_help.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/tips/assets_less_view.h"
+#include "game/chongzhi/chongzhi_const.h"
+#include "game/chongzhi/chongzhi_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "services/global_event.h"
 
 namespace game::shop_view {
 
 using TouchType = engine::Widget::TouchEventType;
+
+void showTipsWithSources(int64_t bid) {
+    common::TipsHelp::showGoodsTips(bid);
+    const engine::Value tips = common::TipsHelp::tips();
+    if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
+}
+
+void getMoreOf(int64_t assetCode) {
+    if (assetCode == ChongZhiConst::YUANBAO) {
+        auto& events = services::GlobalEvent::getInstance();
+        events.Fire(common::CommonBackground::CloseOtherPanel);
+        events.Fire(ChongzhiEvent::OPENVIEW, {engine::Value(ChongZhiConst::YUANBAO)});
+        return;
+    }
+    AssetsLessView::show(assetCode);
+}
 
 bool isAssetCode(int64_t code) {
     return !config::EnumsTables::assetKey(code).empty();

@@ -31,6 +31,11 @@ int64_t holding(int64_t code);
 engine::LayoutPtr dimRoot(const std::string& name);
 engine::LayoutPtr centrePanel(const engine::NodePtr& root, double width, double height,
                               const std::string& name);
+// The item's tips with its list of sources opened on them.
+void showTipsWithSources(int64_t bid);
+// Where a currency bar's add button leads: ingots close the other windows and open recharge,
+// any other asset the shortage view.
+void getMoreOf(int64_t assetCode);
 // `fn` on a touch that ends on the button.
 void onEnded(common::CustomButton& btn, std::function<void()> fn);
 void onEnded(engine::Widget& widget, std::function<void()> fn);

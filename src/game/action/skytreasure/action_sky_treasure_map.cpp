@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "base/lazy_loader.h"
+#include "common/base_role.h"
+#include "common/game_data.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kRows = 10;
 constexpr int kColumns = 14;
 constexpr double kFigureLift = 40;
+constexpr double kFigureScale = 0.7;
 constexpr double kTargetLift = 30;
 
 std::string keyOf(int row, int column) {
@@ -187,12 +190,15 @@ void ActionSkyTreasureMap::updateSkyTreasureMapInfo() {
 
 void ActionSkyTreasureMap::createPlayer(int index) {
     if (player) return;
-    // The own role's figure: a scene object of the game, drawn here by its standing image.
-    auto figure = common::createSprite(common::PathTool::getSkyTreasureRes("role"), 0, 0, root,
-                                       engine::Vec2{0.5, 0}, {}, 100);
+    // The own role's figure: its career body, standing, at 0.7.
+    const Value role = common::GameData::getInstance().getRoleVo();
+    const int64_t career = role["career"].toInt(0);
+    auto figure = common::BaseRole::create(
+        common::PathTool::getCareerRes(career, role["sex"].toInt(0)), "", career);
     figure->setName("player");
-    figure->setScale(0.7);
+    figure->setScale(kFigureScale);
     figure->setCascadeOpacityEnabled(true);
+    root->addChild(figure, 100);
     player = figure;
     const auto cell = cellOfIndex(index);
     if (cell) {
@@ -200,12 +206,27 @@ void ActionSkyTreasureMap::createPlayer(int index) {
         player->setPosition(p.x, p.y + 10 + kFigureLift);
     }
     setDir(6);
-    player_anim = "stand";
+    doStand();
+}
+
+void ActionSkyTreasureMap::doRun() {
+    setPlayerAnimation("run");
+}
+
+void ActionSkyTreasureMap::doStand() {
+    setPlayerAnimation("stand");
+}
+
+void ActionSkyTreasureMap::setPlayerAnimation(const std::string& name) {
+    if (player_anim == name) return;
+    player_anim = name;
+    if (const auto figure = std::dynamic_pointer_cast<common::BaseRole>(player))
+        figure->setAnimation(0, name, true);
 }
 
 void ActionSkyTreasureMap::setDir(int dir) {
     curPlayerDir = dir;
-    if (player) player->setScaleX(dir == 4 ? -0.7 : 0.7);
+    if (player) player->setScaleX(dir == 4 ? -kFigureScale : kFigureScale);
 }
 
 void ActionSkyTreasureMap::runToNextGridByPlayer(int64_t times, int64_t point) {
@@ -256,7 +277,7 @@ void ActionSkyTreasureMap::walk(std::vector<int> path) {
     path_.assign(path.begin(), path.end());
     if (path_.empty()) {
         // No squares to walk: the throw still ends here, reported and no longer busy.
-        player_anim = "stand";
+        doStand();
         afterLanding();
         return;
     }
@@ -269,7 +290,7 @@ void ActionSkyTreasureMap::hop() {
         endWalk();
         return;
     }
-    player_anim = "run";
+    doRun();
     const int next = path_.front();
     path_.pop_front();
     finalMapGridPoint = Value(next);
@@ -294,7 +315,7 @@ void ActionSkyTreasureMap::flash(int from, int to) {
     const int n = static_cast<int>(staticValue("index_num", 35));
     const int next = from + 1 > n ? 1 : from + 1;
     const int before = to - 1 < 1 ? n : to - 1;
-    player_anim = "run";
+    doRun();
     player->stopAllActions();
     const engine::Vec2 nextAt = targetOf(next);
     const engine::Vec2 at = player->getPosition();
@@ -328,7 +349,7 @@ void ActionSkyTreasureMap::flash(int from, int to) {
 }
 
 void ActionSkyTreasureMap::endWalk() {
-    player_anim = "stand";
+    doStand();
     if (finalMapGridPoint.isNil()) return;
     const auto cell = cellOfIndex(static_cast<int>(finalMapGridPoint.toInt()));
     const std::weak_ptr<ActionSkyTreasureMap> weak = weak_from_this();
@@ -378,7 +399,7 @@ void ActionSkyTreasureMap::finishNow() {
         player->setPosition(targetOf(grid_to));
     }
     grid_from = grid_to;
-    player_anim = "stand";
+    doStand();
     if (!ctrl) return;
     ctrl->sender16673();
     ctrl->afterSkyTreasureActionFunc();

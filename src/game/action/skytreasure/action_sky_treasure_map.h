@@ -49,6 +49,9 @@ class ActionSkyTreasureMap : public std::enable_shared_from_this<ActionSkyTreasu
     // Ends the walk in play on its last square: reported, dispatched, no longer busy.
     void finishNow();
     void DeleteMe();
+    // The figure's animations.
+    void doRun();
+    void doStand();
 
     // What a test reads of the walk.
     const std::vector<int>& lastPath() const { return last_path; }
@@ -70,6 +73,7 @@ class ActionSkyTreasureMap : public std::enable_shared_from_this<ActionSkyTreasu
     std::string player_anim;  // "run" or "stand"
 
   private:
+    void setPlayerAnimation(const std::string& name);
     void build();
     int trackLength() const;
     engine::Vec2 targetOf(int index) const;

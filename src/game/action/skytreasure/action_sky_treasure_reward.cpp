@@ -12,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "config/config_color.h"
+#include "engine/drawing/sprite.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_sky_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
@@ -21,6 +22,29 @@ namespace game {
 
 using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
+
+namespace {
+
+// The three columns shared by the header strip and the rows.
+constexpr double kLapColumn = 170;
+constexpr double kRewardColumn = 290;
+constexpr double kActionColumn = 160;
+constexpr double kStripWidth = 626;
+constexpr double kStripHeight = 34;
+constexpr double kCellWidth = common::AwardItem::kWidth;  // 74
+constexpr double kCellGap = 10;
+
+double lapCentre() {
+    return kLapColumn / 2;
+}
+double rewardLeft() {
+    return kLapColumn;
+}
+double actionCentre() {
+    return kLapColumn + kRewardColumn + kActionColumn / 2;
+}
+
+}  // namespace
 
 std::shared_ptr<ActionSkyTreasureRewardItem> ActionSkyTreasureRewardItem::New(ActionCtrl* ctrl) {
     auto row = std::make_shared<ActionSkyTreasureRewardItem>();
@@ -33,13 +57,16 @@ std::shared_ptr<ActionSkyTreasureRewardItem> ActionSkyTreasureRewardItem::New(Ac
     row->root->setBackGroundImage(common::PathTool::getBgRes("bg_16"));
     common::keepAliveWith(row->root, row);
     row->titleLabel =
-        common::createLabel2(20, 309, {}, 30, HEIGHT / 2 - 10, std::string(), row->root);
+        common::createLabel2(20, 309, {}, lapCentre(), HEIGHT / 2, std::string(), row->root);
+    row->titleLabel->setAnchorPoint({0.5, 0.5});
     row->titleLabel->setName("title");
-    row->dianLabel = common::createLabel2(30, 302, {}, 170 + 3 * 84, HEIGHT / 2 - 15,
-                                          std::string("..."), row->root);
+    row->dianLabel =
+        common::createLabel2(30, 302, {}, rewardLeft() + kCellGap + 3 * (kCellWidth + kCellGap),
+                             HEIGHT / 2, std::string("..."), row->root);
+    row->dianLabel->setAnchorPoint({0, 0.5});
     row->dianLabel->setName("more");
     row->dianLabel->setVisible(false);
-    row->btn = common::createButton(row->root, "领取", WIDTH - 80, HEIGHT / 2,
+    row->btn = common::createButton(row->root, "领取", actionCentre(), HEIGHT / 2,
                                     engine::Size{112, 44}, common::PathTool::getBtnRes("btn1"), 22);
     row->btn->getRoot()->setName("claim_btn");
     const std::weak_ptr<ActionSkyTreasureRewardItem> weak = row;
@@ -76,9 +103,10 @@ void ActionSkyTreasureRewardItem::updateInfo(const Value& record) {
         if (static_cast<int64_t>(items_list.size()) < i) {
             auto cell = common::AwardItem::New(root);
             cell->getRoot()->setName("reward_" + std::to_string(i));
-            cell->setScale(0.8);
             cell->setAnchorPoint(0.5, 0.5);
-            cell->setPosition(210 + 84.0 * static_cast<double>(i - 1), HEIGHT / 2);
+            cell->setPosition(rewardLeft() + kCellGap + kCellWidth / 2 +
+                                  (kCellWidth + kCellGap) * static_cast<double>(i - 1),
+                              HEIGHT / 2);
             items_list.push_back(cell);
         }
         auto& cell = items_list[i - 1];
@@ -147,10 +175,21 @@ void ActionSkyTreasureReward::createRootWnd() {
     close_btn->getRoot()->setName("close_btn");
     close_btn->setPosition(WIDTH - 20, HEIGHT - 20);
     shop_view::onEnded(*close_btn, closer);
-    const double headY = HEIGHT - 75;
-    common::createLabel2(19, 302, {}, 7 + 85 - 36, headY, std::string("轮回次数"), panel);
-    common::createLabel2(19, 302, {}, 7 + 170 + 145 - 36, headY, std::string("奖励内容"), panel);
-    common::createLabel2(19, 302, {}, 7 + 460 + 80 - 19, headY, std::string("操作"), panel);
+    // The header strip over the list: three titled columns with separators between them.
+    auto strip = common::createLayout(panel, (WIDTH - kStripWidth) / 2, 40 + kListHeight,
+                                      engine::Size{kStripWidth, kStripHeight});
+    strip->setName("header");
+    strip->setBackGroundImage(common::PathTool::getBgRes("bg_16"));
+    const auto title = [&strip](const char* text, double x) {
+        common::createLabel2(19, 302, {}, x, kStripHeight / 2, std::string(text), strip)
+            ->setAnchorPoint({0.5, 0.5});
+    };
+    title("轮回次数", lapCentre());
+    title("奖励内容", kLapColumn + kRewardColumn / 2);
+    title("操作", actionCentre());
+    for (const double x : {kLapColumn, kLapColumn + kRewardColumn})
+        common::createSprite(common::PathTool::getCommonRes("line12"), x, kStripHeight / 2, strip)
+            ->setName("separator");
     scroll = common::createScrollView(WIDTH, kListHeight, 0, 40, panel);
     scroll->setName("reward_scroll");
     auto& bus = services::GlobalEvent::getInstance();

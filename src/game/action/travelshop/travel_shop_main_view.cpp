@@ -23,6 +23,7 @@
 #include "config/enums_tables.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
@@ -39,8 +40,29 @@ using engine::Value;
 namespace {
 
 constexpr const char* kTishiKey = "TravelShopMainViewTishi";
-constexpr double kBarX = 80;
-constexpr double kBarY = 500;
+constexpr double kViewWidth = 1053;
+constexpr double kViewHeight = 576;
+// The goods page on the right and, above it, the 800 x 92 strip of the point bar.
+constexpr double kPageX = 240;
+constexpr double kPageY = 5;
+constexpr double kStripHeight = 92;
+constexpr double kStripY = kPageY + TravelShopMainView::kPageHeight;
+constexpr double kBarHeight = 16;
+constexpr double kBarX = kPageX + 80;  // the bar's left end
+constexpr double kBarY = kStripY + 30;
+constexpr double kTipsX = kPageX + TravelShopMainView::kPageWidth - 25;
+// The left column: decoration, refresh count, the two refresh buttons.
+constexpr double kLeftX = 120;
+constexpr double kDecorationY = 450;
+constexpr double kCountY = 330;
+constexpr double kFresh1Y = 270;
+constexpr double kFresh2Y = 190;
+// The two "拥有" rows on the left: currency bars of 150 x 34.
+constexpr double kAssetWidth = 150;
+constexpr double kAssetHeight = 34;
+constexpr double kAssetX = 70;
+constexpr double kAsset1Y = 130;
+constexpr double kAsset2Y = 80;
 
 }  // namespace
 
@@ -76,7 +98,7 @@ std::shared_ptr<TravelShopMainView> TravelShopMainView::New(const engine::NodePt
 }
 
 TravelShopMainView::TravelShopMainView(const engine::NodePtr& parent, ActionCtrl* owner)
-    : RoleBaseTab(parent, true, {1053, 576}, rows, cols), ctrl(owner) {
+    : RoleBaseTab(parent, true, {kViewWidth, kViewHeight}, rows, cols), ctrl(owner) {
     root_wnd->setName("travel_shop_view");
     showLRButton(false);
     __page_bg->setVisible(false);
@@ -87,16 +109,29 @@ TravelShopMainView::~TravelShopMainView() {
 }
 
 void TravelShopMainView::build() {
-    auto page = common::createLayout(root_wnd, 240, 10, engine::Size{kPageWidth, kPageHeight});
+    const auto panelImage = [this](const std::string& path, double x, double y, engine::Size size,
+                                   const char* name) {
+        auto image = common::createScale9Sprite(path, x, y);
+        image->setAnchorPoint({0, 0});
+        image->setContentSize(size);
+        image->setName(name);
+        root_wnd->addChild(image, -1);
+    };
+    panelImage(common::PathTool::getBgRes("bg_1"), 0, 0, {kViewWidth, kViewHeight}, "view_bg");
+    auto page =
+        common::createLayout(root_wnd, kPageX, kPageY, engine::Size{kPageWidth, kPageHeight});
     page->setName("goods_page");
     page->setBackGroundImage(common::PathTool::getBgRes("bg_19"));
     goods_page = page;
     const std::weak_ptr<TravelShopMainView> weak = weak_from_this();
-    count_label = common::createRichLabel(18, 302, {0, 0.5}, {20, 330});
+    // The merchant's decoration over the refresh column.
+    common::createSprite(common::PathTool::getBgRes("bg_10"), kLeftX, kDecorationY, root_wnd)
+        ->setName("decoration");
+    count_label = common::createRichLabel(18, 302, {0, 0.5}, {20, kCountY});
     count_label->setName("count_label");
     root_wnd->addChild(count_label);
     const auto fresh = [&](const char* name, const char* image, double y, int kind) {
-        auto btn = common::createButton(root_wnd, "刷 新", 120, y, engine::Size{188, 56},
+        auto btn = common::createButton(root_wnd, "刷 新", kLeftX, y, engine::Size{188, 56},
                                         common::PathTool::getBtnRes(image), 24);
         btn->getRoot()->setName(name);
         shop_view::onEnded(*btn, [weak, kind] {
@@ -104,36 +139,37 @@ void TravelShopMainView::build() {
         });
         return btn;
     };
-    fresh_btn1 = fresh("fresh_btn1", "btn1", 270, 1);
-    fresh_btn2 = fresh("fresh_btn2", "btn2", 190, 2);
+    fresh_btn1 = fresh("fresh_btn1", "btn1", kFresh1Y, 1);
+    fresh_btn2 = fresh("fresh_btn2", "btn2", kFresh2Y, 2);
     common::createLabel2(18, 302, {}, 20, 120, std::string("拥有"), root_wnd);
-    asset1 = common::CommonAssetItem::New(root_wnd, 1);
-    asset1->setPosition({70, 130});
+    makeAssetBar(1, 1);
     common::createLabel2(18, 302, {}, 20, 70, std::string("拥有"), root_wnd);
-    asset2 = common::CommonAssetItem::New(root_wnd, 37);
-    asset2->setPosition({70, 80});
-    score_label = common::createRichLabel(18, 302, {0, 0.5}, {250, kBarY + 30});
+    makeAssetBar(2, 37);
+    panelImage(common::PathTool::getCommonRes("shop_title_bg"), kPageX, kStripY,
+               {kPageWidth, kStripHeight}, "point_strip");
+    score_label = common::createRichLabel(18, 302, {0, 0.5}, {kPageX + 10, kBarY + 30});
     score_label->setName("score_label");
     root_wnd->addChild(score_label);
     bar = std::make_shared<TrainAptitudeBar>(root_wnd, common::PathTool::getCommonRes("exp_bg"),
-                                             engine::Size{kBarWidth, 16},
-                                             engine::Size{kBarWidth - 4, 12});
-    bar->setPosition(240 + kBarX, kBarY);
+                                             engine::Size{kBarWidth, kBarHeight},
+                                             engine::Size{kBarWidth - 4, kBarHeight - 4});
+    bar->setPosition(kBarX, kBarY);
     bar->getRoot()->setName("point_bar");
     bar->updateExpBar(0, 100);
     auto layer = engine::Layout::create();
     layer->setName("box_layer");
-    layer->setPosition(240 + kBarX, kBarY);
+    layer->setPosition(kBarX, kBarY);
     root_wnd->addChild(layer);
     box_layer = layer;
     auto tips = common::CustomButton::New(root_wnd, common::PathTool::getCommonRes("tanhao2"));
     tips->getRoot()->setName("tips_btn");
     tips->setScale(0.8);
-    tips->setPosition(1020, kBarY + 30);
+    tips->setPosition(kTipsX, kBarY + 30);
     shop_view::onEnded(*tips, [] {
         const Value t = base::Config::get("MysteryShopConst")["tips"];
+        // At the button's lower-left corner, closing after 10 seconds.
         common::CommonTipsManager::getInstance().showCommonTipsII(
-            t.isText() ? t.toText() : t[1].toText(), {1000, kBarY}, 18, 10);
+            t.isText() ? t.toText() : t[1].toText(), {kTipsX - 20, kBarY + 10}, 18, 10);
     });
 }
 
@@ -240,11 +276,30 @@ void TravelShopMainView::checkCount(const Value& record) {
                                                 {Value(record["gold_time"].toInt())}));
 }
 
+void TravelShopMainView::makeAssetBar(int row, int64_t code) {
+    auto& bar = row == 1 ? asset1 : asset2;
+    if (bar && bar->getRoot()) bar->getRoot()->removeFromParent();
+    bar = common::CommonAssetItem::New(root_wnd, code, {kAssetWidth, kAssetHeight});
+    bar->setPosition({kAssetX, row == 1 ? kAsset1Y : kAsset2Y});
+    bar->getRoot()->setName(row == 1 ? "asset_bar1" : "asset_bar2");
+    // The bar's own button only opens recharge: the asset row leads to recharge or the
+    // shortage view, the item row to the item's sources.
+    bar->getAddBtn()->addTouchEventListener([row, code](engine::Button*, auto kind) {
+        if (kind != common::CustomButton::TouchType::ENDED) return;
+        if (row == 1)
+            shop_view::getMoreOf(code);
+        else
+            shop_view::showTipsWithSources(code);
+    });
+}
+
 void TravelShopMainView::onAssetsUpdate() {
     if (!ctrl) return;
     const Value& record = ctrl->getData().getTravelShopInfo();
     const int64_t asset = record["asset"].toInt(1);
     const int64_t item = record["item_bid"].toInt(37);
+    if (!asset1 || asset1->getType() != asset) makeAssetBar(1, asset);
+    if (!asset2 || asset2->getType() != item) makeAssetBar(2, item);
     asset1->setValue(Value(shop_view::holding(asset)));
     asset2->setValue(Value(BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(item)));
 }
@@ -287,7 +342,7 @@ void TravelShopMainView::touchFreshBtn(int kind) {
         }
         common::message2(common::StringFormat("<div fontcolor={0}>{1}</div>不足！",
                                               {Value(name.colour), Value(name.name)}));
-        common::TipsHelp::showGoodsTips(item);
+        shop_view::showTipsWithSources(item);
     };
     if (cost <= 0 || common::CommonAlert::countIsToday(kTishiKey)) {
         use();
@@ -398,8 +453,10 @@ void TravelShopMainView::scrollToBarPercent(double percent, bool animate) {
 }
 
 void TravelShopMainView::showAddLabel(int64_t points) {
-    auto label = common::createLabel2(18, 310, {}, 240 + kBarX + kBarWidth / 2, kBarY + 20,
-                                      "+" + std::to_string(points), root_wnd);
+    std::string text = "+";
+    text += std::to_string(points);
+    auto label =
+        common::createLabel2(18, 310, {}, kBarX + kBarWidth / 2, kBarY + 20, text, root_wnd);
     label->setName("add_label");
     label->setOpacity(0);
     std::weak_ptr<engine::Node> weak = label;

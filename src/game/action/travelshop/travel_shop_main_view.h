@@ -61,6 +61,10 @@ class TravelShopMainView : public RoleBaseTab,
     void setCurCell(TravelShopExchangeItem* cell);
     engine::Vec2 getPosByIndex(int slot) const;
     const engine::Value& getPackArray() const { return pack_array; }
+    // Row 1: the refresh asset's bar; row 2: the refresh item's.
+    common::CommonAssetItem* getAssetBar(int row) const {
+        return (row == 1 ? asset1 : asset2).get();
+    }
     void DeleteMe() override;
 
     ActionCtrl* ctrl = nullptr;
@@ -85,6 +89,8 @@ class TravelShopMainView : public RoleBaseTab,
     void build();
     void clickCallBack(TravelShopExchangeItem& cell, const engine::Value& data);
 
+    // Row 1 holds the refresh asset, row 2 the refresh item; remade when the code changes.
+    void makeAssetBar(int row, int64_t code);
     std::unique_ptr<common::CommonAssetItem> asset1, asset2;
     engine::NodePtr box_layer;
     uint64_t bar_tick = 0;

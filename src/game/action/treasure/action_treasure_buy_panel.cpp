@@ -5,6 +5,8 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/tab_select_bar.h"
+#include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
@@ -41,18 +43,35 @@ void ActionTreasureBuyPanel::createRootWnd() {
     close_btn->getRoot()->setName("close_btn");
     close_btn->setPosition(WIDTH - 20, HEIGHT - 20);
     shop_view::onEnded(*close_btn, closer);
-    const auto tab = [&](const char* name, const char* label, double y) {
-        auto btn = common::createButton(panel, label, WIDTH + 30, y, engine::Size{50, 111},
-                                        common::PathTool::getBtnRes("tab_btn"), 20);
-        btn->getRoot()->setName(std::string("tab_") + name);
-        const std::string tabName = name;
-        shop_view::onEnded(*btn, [weak, tabName] {
-            if (const auto self = weak.lock()) self->changeTabBarIndex(tabName);
-        });
-        tabs[name] = btn;
-    };
-    tab(TT::TreasureGoods, "宝物", HEIGHT - 70);
-    tab(TT::TreasureRecord, "夺宝记录", HEIGHT - 190);
+    // A vertical bar on the right edge: "宝物" then "夺宝记录".
+    std::vector<common::TabEntry> entries;
+    for (const auto& [name, label] :
+         {std::pair{TT::TreasureGoods, "宝物"}, std::pair{TT::TreasureRecord, "夺宝记录"}}) {
+        common::TabEntry e;
+        e.select_path = common::PathTool::getBtnRes("btn3_selectlight");
+        e.unselect_path = common::PathTool::getBtnRes("select_tab1");
+        e.width = kTabWidth;
+        e.height = kTabHeight;
+        e.label = std::string(label);
+        e.name = engine::Value(std::string(name));
+        entries.push_back(std::move(e));
+    }
+    auto holder = engine::Layout::create();
+    holder->setName("tabs");
+    holder->setContentSize({kTabWidth, 2 * kTabHeight + kTabSpace});
+    holder->setAnchorPoint({0, 1});
+    holder->setPosition(WIDTH + kTabOffsetX, HEIGHT - kTabTop);
+    panel->addChild(holder, -1);
+    tabBar = common::TabSelectBar::New(holder, common::TabSelectBarDirection::vertical, kTabSpace);
+    tabBar->setTitleSize(kTabTitleSize);
+    tabBar->setTabArray(std::move(entries));
+    tabBar->setTextWidth(kTabTitleSize);
+    tabBar->setChangeItemByIndex([weak](int index) {
+        const auto self = weak.lock();
+        if (!self || !self->tabBar) return;
+        const auto btn = self->tabBar->getBtnByIndex(index);
+        if (btn) self->changeTabBarIndex(btn->getName().toText());
+    });
     close_evt = services::GlobalEvent::getInstance().Bind(common::CommonBackground::CloseOtherPanel,
                                                           [weak](const auto&) {
                                                               const auto self = weak.lock();
@@ -69,7 +88,18 @@ void ActionTreasureBuyPanel::openTabByName(const std::string& tab, const std::st
         second_name = page;
     else if (second_name.empty())
         second_name = TT::RewardMsg;
-    changeTabBarIndex(tab);
+    if (!tabBar) {
+        changeTabBarIndex(tab);
+        return;
+    }
+    const auto btn = tabBar->getBtnByName(engine::Value(tab));
+    const int index = btn && tab == TT::TreasureRecord ? 2 : 1;
+    // Selecting the shown tab again still runs the switch, so its page is asked again.
+    if (tabBar->getSelectIndex() == index)
+        changeTabBarIndex(index == 2 ? std::string(TT::TreasureRecord)
+                                     : std::string(TT::TreasureGoods));
+    else
+        tabBar->setSelectByIndex(index);
 }
 
 std::shared_ptr<ActionTreasureBuyPage> ActionTreasureBuyPanel::makePage(const std::string& name) {
@@ -105,8 +135,6 @@ void ActionTreasureBuyPanel::changeTabBarIndex(const std::string& tabName) {
     }
     page->setVisible(true);
     pre_panel = page.get();
-    for (auto& [n, btn] : tabs)
-        btn->setGrayAndUnClick(false), btn->setScale(n == tab ? 1.05 : 1.0);
 }
 
 void ActionTreasureBuyPanel::closeCallback() {
@@ -115,7 +143,8 @@ void ActionTreasureBuyPanel::closeCallback() {
     for (auto& [n, page] : panel_list)
         if (page) page->DeleteMe();
     panel_list.clear();
-    tabs.clear();
+    if (tabBar) tabBar->DeleteMe();
+    tabBar.reset();
     pre_panel = nullptr;
     container.reset();
 }

@@ -10,7 +10,8 @@
 
 namespace common {
 class CustomButton;
-}
+class TabSelectBar;
+}  // namespace common
 
 namespace game {
 
@@ -23,6 +24,12 @@ class ActionTreasureBuyPanel : public base::BaseView,
   public:
     static constexpr double WIDTH = 626;
     static constexpr double HEIGHT = 388;
+    static constexpr double kTabWidth = 62;
+    static constexpr double kTabHeight = 111;
+    static constexpr double kTabSpace = 5;
+    static constexpr double kTabTitleSize = 20;
+    static constexpr double kTabOffsetX = -6;  // the tabs tuck under the frame's right edge
+    static constexpr double kTabTop = 20;
 
     static std::shared_ptr<ActionTreasureBuyPanel> New(ActionCtrl* ctrl);
     explicit ActionTreasureBuyPanel(ActionCtrl* ctrl);
@@ -51,7 +58,7 @@ class ActionTreasureBuyPanel : public base::BaseView,
     engine::NodePtr container;
     std::map<std::string, std::shared_ptr<ActionTreasureBuyPage>> panel_list;
     ActionTreasureBuyPage* pre_panel = nullptr;
-    std::map<std::string, std::shared_ptr<common::CustomButton>> tabs;
+    std::shared_ptr<common::TabSelectBar> tabBar;
     services::GlobalEvent::Handle close_evt = 0;
 };
 

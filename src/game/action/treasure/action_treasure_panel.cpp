@@ -12,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
+#include "common/tab_select_bar.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_treasure_events.h"
@@ -67,26 +68,36 @@ void ActionTreasurePanel::loadCallBack() {
     tab_names.push_back(TT::Record);
     tab_names.push_back(TT::ExchangeShop);
     const std::weak_ptr<ActionTreasurePanel> weak = weak_from_this();
-    tab_btns.clear();
-    const double size = panel ? panel->getContentSize().height : 600;
-    for (size_t i = 0; i < tab_names.size(); ++i) {
-        const std::string& n = tab_names[i];
-        std::string label = n == TT::FirstPage      ? "首页"
-                            : n == TT::Record       ? "我的夺宝"
-                            : n == TT::ExchangeShop ? "兑换"
-                                                    : common::StringFormat("{0}元宝区", {Value(n)});
-        auto btn =
-            common::createButton(panel, label, (panel ? panel->getContentSize().width : 1000) + 31,
-                                 size - 60 - static_cast<double>(i) * 116, engine::Size{62, 111},
-                                 common::PathTool::getBtnRes("tab_btn"), 20);
-        btn->getRoot()->setName("tab_" + n);
-        const int index = static_cast<int>(i) + 1;
-        shop_view::onEnded(*btn, [weak, index] {
-            if (const auto self = weak.lock()) self->selectTab(index);
-        });
-        tab_btns.push_back(btn);
+    std::vector<common::TabEntry> entries;
+    for (const std::string& n : tab_names) {
+        common::TabEntry e;
+        e.select_path = common::PathTool::getBtnRes("btn3_selectlight");
+        e.unselect_path = common::PathTool::getBtnRes("select_tab1");
+        e.width = kTabWidth;
+        e.height = kTabHeight;
+        e.label = n == TT::FirstPage      ? std::string("首页")
+                  : n == TT::Record       ? std::string("我的夺宝")
+                  : n == TT::ExchangeShop ? std::string("兑换")
+                                          : common::StringFormat("{0}元宝区", {Value(n)});
+        e.name = Value(n);
+        entries.push_back(std::move(e));
     }
-    cur_index = 1;  // the bar starts on its first tab without running the switch
+    const engine::Size frame = panel ? panel->getContentSize() : engine::Size{};
+    auto holder = engine::Layout::create();
+    holder->setName("tabs");
+    const double count = static_cast<double>(tab_names.size());
+    holder->setContentSize({kTabWidth, count * kTabHeight + (count - 1) * kTabSpace});
+    holder->setAnchorPoint({0, 1});
+    holder->setPosition(frame.width + kTabOffsetX, frame.height - kTabTop);
+    if (panel) panel->addChild(holder, -1);
+    // Making the bar marks its first tab without running the switch.
+    tabBar = common::TabSelectBar::New(holder, common::TabSelectBarDirection::vertical, kTabSpace);
+    tabBar->setTitleSize(kTabTitleSize);
+    tabBar->setTabArray(std::move(entries));
+    tabBar->setTextWidth(kTabTitleSize);  // one character wide: the words read downwards
+    tabBar->setChangeItemByIndex([weak](int index) {
+        if (const auto self = weak.lock()) self->changeTabBarIndex(index);
+    });
 
     count_node = engine::Layout::create();
     count_node->setName("draw_countdown");
@@ -128,16 +139,18 @@ void ActionTreasurePanel::closeCallBack() {
     record_page.reset();
     exchange_page.reset();
     pre_panel.reset();
-    tab_btns.clear();
+    if (tabBar) tabBar->DeleteMe();
+    tabBar.reset();
     tab_names.clear();
-    cur_index = 0;
     count_node.reset();
     digits = {};
 }
 
 std::string ActionTreasurePanel::getTabName() const {
-    if (cur_index < 1 || cur_index > static_cast<int>(tab_names.size())) return {};
-    return tab_names[cur_index - 1];
+    if (!tabBar) return {};
+    const auto index = tabBar->getSelectIndex();
+    if (!index || *index < 1 || *index > static_cast<int>(tab_names.size())) return {};
+    return tab_names[*index - 1];
 }
 
 void ActionTreasurePanel::openTabByName(const std::string& name, const Value& itemBid) {
@@ -145,17 +158,23 @@ void ActionTreasurePanel::openTabByName(const std::string& name, const Value& it
     pending_item_bid = itemBid;
     for (size_t i = 0; i < tab_names.size(); ++i) {
         if (tab_names[i] != name) continue;
-        selectTab(static_cast<int>(i) + 1);
+        const int index = static_cast<int>(i) + 1;
+        // A tab already selected is switched to again, so that its page is asked again.
+        if (!tabBar || tabBar->getSelectIndex() == index)
+            changeTabBarIndex(index);
+        else
+            tabBar->setSelectByIndex(index);
         return;
     }
     changeTabBarIndex(1);
 }
 
-void ActionTreasurePanel::selectTab(int index) {
-    cur_index = index;
-    for (size_t i = 0; i < tab_btns.size(); ++i)
-        tab_btns[i]->setScale(static_cast<int>(i) + 1 == index ? 1.05 : 1.0);
-    changeTabBarIndex(index);
+void ActionTreasurePanel::viewAutoSize() {
+    // The frame stands left of the centre so that the tab column fits at its right edge.
+    if (const auto body = getRootPanel()) {
+        const engine::Vec2 p = body->getPosition();
+        body->setPosition(p.x + kOffsetX, p.y);
+    }
 }
 
 void ActionTreasurePanel::changeTabBarIndex(int index) {

@@ -13,7 +13,8 @@ class SizedLabel;
 }
 namespace common {
 class CustomButton;
-}
+class TabSelectBar;
+}  // namespace common
 
 namespace game {
 
@@ -27,6 +28,13 @@ class ActionTreasurePanel : public common::CommonBackground,
                             public std::enable_shared_from_this<ActionTreasurePanel> {
   public:
     static constexpr double kReaskSeconds = 3;
+    static constexpr double kTabWidth = 62;
+    static constexpr double kTabHeight = 111;
+    static constexpr double kTabSpace = 5;
+    static constexpr double kTabTitleSize = 20;
+    static constexpr double kTabOffsetX = -4;  // the tabs tuck under the frame's right edge
+    static constexpr double kTabTop = 80;
+    static constexpr double kOffsetX = -25;  // the frame stands left of the screen centre
 
     explicit ActionTreasurePanel(ActionCtrl* ctrl);
     ~ActionTreasurePanel() override;
@@ -45,20 +53,20 @@ class ActionTreasurePanel : public common::CommonBackground,
 
     const std::shared_ptr<ActionTreasureView>& getOrderPage() const { return order_page; }
     const std::shared_ptr<ActionTreasureRecordView>& getRecordPage() const { return record_page; }
+    const std::shared_ptr<common::TabSelectBar>& getTabBar() const { return tabBar; }
 
     ActionCtrl* ctrl = nullptr;
 
   protected:
     void loadCallBack() override;
     void closeCallBack() override;
+    void viewAutoSize() override;
 
   private:
     void countdownFrame();
-    void selectTab(int index);
 
     std::vector<std::string> tab_names;
-    std::vector<std::shared_ptr<common::CustomButton>> tab_btns;
-    int cur_index = 0;  // 0: none
+    std::shared_ptr<common::TabSelectBar> tabBar;
     engine::Value pending_item_bid;
     std::shared_ptr<ActionTreasureView> order_page;
     std::shared_ptr<ActionTreasureRecordView> record_page;

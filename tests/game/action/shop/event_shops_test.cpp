@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/common_asset_item.h"
+#include "common/common_background.h"
 #include "common/common_num_bar.h"
+#include "common/custom_button.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
+#include "engine/widgets/button.h"
 #include "game/action/action_fixture.h"
-#include "game/role/role_ctrl.h"
-#include "game/role/role_vo.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/shop/action_ex_shop_item.h"
 #include "game/action/shop/action_ex_shop_page.h"
@@ -16,6 +22,11 @@
 #include "game/action/travelshop/travel_shop_exchange_item.h"
 #include "game/action/travelshop/travel_shop_main_panel.h"
 #include "game/action/travelshop/travel_shop_main_view.h"
+#include "game/backpack/tips/assets_less_view.h"
+#include "game/chongzhi/chongzhi_events.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
+#include "services/global_event.h"
 
 namespace {
 
@@ -37,6 +48,13 @@ Value exchangeOffer(bool goods, int64_t key, int64_t val) {
     Value args = Value::table();
     args.append(rec({{"key", Value(key)}, {"val", Value(val)}}));
     return rec({{"aim", Value(1)}, {"item_list", items}, {"int_args", args}});
+}
+
+void tapNode(const engine::NodePtr& node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size s = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({s.width / 2, s.height / 2}));
 }
 
 TEST(EventShopOffers, LimitsReadByEachKindOfShop) {
@@ -194,6 +212,73 @@ TEST_F(EventShopsTest, ASkippedSecondStillEndsThePhase) {
     play(R"([{"wait": 1.1}])");
     drain();
     EXPECT_EQ(sentField(12857, "").size(), before + 1);
+}
+
+// The merchant window opened on a record whose refresh asset is `asset`.
+class MerchantAssetBarsTest : public EventShopsTest {
+  protected:
+    void SetUp() override {
+        EventShopsTest::SetUp();
+        auto& events = services::GlobalEvent::getInstance();
+        handles.push_back(events.Bind(common::CommonBackground::CloseOtherPanel,
+                                      [this](const auto&) { seen.push_back("close others"); }));
+        handles.push_back(events.Bind(game::ChongzhiEvent::OPENVIEW, [this](const auto& a) {
+            seen.push_back("recharge " + std::to_string(a.empty() ? -1 : a[0].toInt()));
+        }));
+    }
+    void TearDown() override {
+        for (const auto h : handles)
+            services::GlobalEvent::getInstance().UnBind(h);
+        EventShopsTest::TearDown();
+    }
+    std::shared_ptr<game::TravelShopMainView> openOn(int64_t asset) {
+        const int64_t now = static_cast<int64_t>(net.getTime());
+        ctrl().openTravelShop();
+        play(R"([{"expect": 12857}, {"send": 12857, "fields": {"end_time": )" +
+             std::to_string(now + 9000) + R"(, "shop_status": 1, "end_time2": )" +
+             std::to_string(now + 900) + R"(, "asset": )" + std::to_string(asset) +
+             R"(, "asset_cnt": 10, "item_bid": 10001, "item_cnt": 1, "goods_list": [],
+                "extra_list": []}}, {"wait": 0.2}])");
+        drain();
+        return ctrl().shopWindows().getTravelShop().getMainView();
+    }
+    static void tapAdd(const game::TravelShopMainView& view) {
+        tapNode(view.getAssetBar(1)->getAddBtn()->getButton()->shared_from_this());
+    }
+    std::vector<std::string> seen;
+    std::vector<services::GlobalEvent::Handle> handles;
+};
+
+engine::NodePtr shortageView() {
+    using V = game::AssetsLessView;
+    std::function<engine::NodePtr(const engine::NodePtr&)> find = [&](const engine::NodePtr& n) {
+        if (!engine::isLive(n)) return engine::NodePtr();
+        const engine::Size s = n->getContentSize();
+        if (n->getName() == "panel" && s.width == V::kWidth && s.height == V::kHeight) return n;
+        for (const auto& c : n->getChildren())
+            if (auto f = find(c)) return f;
+        return engine::NodePtr();
+    };
+    return find(engine::Director::getInstance().getRunningScene());
+}
+
+TEST_F(MerchantAssetBarsTest, IngotsCloseTheOtherWindowsAndOpenRecharge) {
+    const auto view = openOn(1);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->getAssetBar(1)->getType(), 1);
+    tapAdd(*view);
+    EXPECT_EQ(seen, (std::vector<std::string>{"close others", "recharge 1"}));
+}
+
+TEST_F(MerchantAssetBarsTest, AnotherAssetOpensTheShortageViewAndTheItemBarFollowsTheRecord) {
+    const auto view = openOn(3);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->getAssetBar(1)->getType(), 3) << "the bar follows the refresh asset";
+    EXPECT_EQ(view->getAssetBar(2)->getType(), 10001) << "and the refresh item";
+    EXPECT_EQ(shortageView(), nullptr);
+    tapAdd(*view);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_NE(shortageView(), nullptr);
 }
 
 }  // namespace

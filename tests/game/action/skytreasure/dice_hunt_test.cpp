@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/base_role.h"
+#include "common/game_data.h"
 #include "common/global_constants.h"
+#include "common/path_tool.h"
 #include "engine/core/director.h"
 #include "game/action/action_fixture.h"
 #include "game/action/action_shop_windows.h"
@@ -164,6 +167,12 @@ TEST_F(DiceHuntTest, AStoredDeveloperSwitchLeavesTheHuntPlayable) {
 TEST_F(DiceHuntTest, AThrowOntoAMoveSquareWalksOnAndReportsOnce) {
     openOn(29);
     ASSERT_TRUE(board().isInitMap());
+    // The figure is the own role's career body.
+    const auto figure = std::dynamic_pointer_cast<common::BaseRole>(board().getPlayer());
+    ASSERT_TRUE(figure);
+    const Value role = common::GameData::getInstance().getRoleVo();
+    EXPECT_EQ(figure->resource(),
+              common::PathTool::getCareerRes(role["career"].toInt(0), role["sex"].toInt(0)));
     take();
     ctrl().sender16672(1);
     // The die stops on 33, a move square that sends the role on to 4.
@@ -184,6 +193,7 @@ TEST_F(DiceHuntTest, AThrowOntoAMoveSquareWalksOnAndReportsOnce) {
     // The jump's walk outlasts the play guard's ten seconds: it ends on its square there.
     step(5.0);
     EXPECT_EQ(playerSquare(), 4);
+    EXPECT_EQ(board().player_anim, "stand");
     EXPECT_FALSE(data().isSkyTreasurePlaying());
     drain();
     EXPECT_EQ(sentField(16673, "").size(), 1u);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/label_sizing.h"
 #include "common/common_num_bar.h"
+#include "common/tab_select_bar.h"
 #include "game/action/action_fixture.h"
-#include "game/role/role_ctrl.h"
-#include "game/role/role_vo.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/action_treasure_vo.h"
@@ -20,6 +20,8 @@
 #include "game/action/treasure/action_treasure_record_view.h"
 #include "game/action/treasure/action_treasure_rule_tips.h"
 #include "game/action/treasure/action_treasure_view.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 
 namespace {
 
@@ -238,6 +240,31 @@ TEST_F(TreasureWindowsTest, OwnOrdersShowTheirStateAndAskUntilTheDrawIsReported)
     drain();
     EXPECT_EQ(page->item_list[1]->btn_state, game::ActionTreasureRecordItem::Winner);
     EXPECT_EQ(sentField(16636, "order_bid").size(), 2u) << "asked no more once reported";
+}
+
+TEST_F(TreasureWindowsTest, TheTabBarSwitchesPagesAndAShownTabAsksAgain) {
+    ctrl().openTreasurePanel(Value(TT::TenGold));
+    play(R"([{"expect": 16630, "fields": {"page": 10}}])");
+    auto& panel = ctrl().shopWindows().getTreasurePanel();
+    const auto bar = panel.getTabBar();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->getBtnTabel().size(), 5u);
+    EXPECT_EQ(bar->getBtnByIndex(2)->getLabel()->getString(), "10元宝区");
+    EXPECT_EQ(bar->getSelectIndex(), std::optional<int>(2));
+    bar->setSelectByIndex(4);
+    play(R"([{"expect": 16635}])");
+    EXPECT_EQ(panel.getTabName(), TT::Record);
+    // Opening on the tab already shown asks its page again.
+    ctrl().openTreasurePanel(Value(TT::Record));
+    play(R"([{"expect": 16635}])");
+    bar->setSelectByIndex(1);
+    play(R"([{"expect": 16631}, {"expect": 16630, "fields": {"page": 0}}])");
+    EXPECT_EQ(ctrl().getTreasureTabName(), std::optional<std::string>(TT::FirstPage));
+    panel.close();
+    play(R"([{"wait": 0.1}])");
+    drain();
+    EXPECT_FALSE(panel.getTabBar());
+    EXPECT_EQ(panel.getTabName(), "");
 }
 
 }  // namespace
