@@ -224,4 +224,66 @@ TEST_F(AdvanceTest, TheListWindowShowsTheOpeningListAndReusesRows) {
     EXPECT_EQ(calls, (std::vector<std::string>{"MissionCtrl.gotoHongChen"}));
 }
 
+// Three top entries; the first has three sub-entries, the last of them above level 30.
+Value guideFixture() {
+    const auto leaf = [](const char* name, int64_t link) {
+        return record(
+            {{"mulu_name", Value(name)}, {"open_lev", Value(1)}, {"link_id", Value(link)}});
+    };
+    const auto list = [](std::vector<Value> rows) {
+        Value t = Value::table();
+        for (size_t i = 0; i < rows.size(); ++i)
+            t.set(static_cast<int64_t>(i + 1), rows[i]);
+        return t;
+    };
+    const auto sub = [&](const char* name, int64_t lev, Value leaves) {
+        return record({{"mulu_name", Value(name)}, {"open_lev", Value(lev)}, {"content", leaves}});
+    };
+    const auto top = [&](Value content) {
+        return record({{"icon_res", Value("i")}, {"name_res", Value("n")}, {"content", content}});
+    };
+    return list({top(list({sub("甲", 1, list({leaf("a", 2), leaf("b", 3)})),
+                           sub("乙", 1, list({leaf("c", 5)})), sub("丙", 99, list({}))})),
+                 top(list({sub("丁", 1, list({leaf("d", 9)}))})), top(list({}))});
+}
+
+TEST_F(AdvanceTest, TheGuideListQueuesMenuItemsAndSubButtons) {
+    replaceTable("GuideData", guideFixture());
+    login(30);
+    AdvanceCtrl::getInstance().openView();
+    auto* view = AdvanceCtrl::getInstance().advanceUi();
+    ASSERT_TRUE(view && view->isOpen());
+    const auto menuNodes = [&] { return view->menu->getInnerContainer()->getChildrenCount(); };
+    EXPECT_EQ(view->items.size(), 0u) << "the first item comes after one sixtieth";
+    EXPECT_EQ(menuNodes(), 0u);
+    for (size_t n = 1; n <= 4; ++n) {
+        step(1.0 / 60);
+        EXPECT_EQ(view->items.size(), std::min<size_t>(n, 3)) << n;
+        EXPECT_EQ(menuNodes(), std::min<size_t>(n, 3)) << n;
+    }
+    // Unfolding makes the two open buttons one per frame, choosing the first once it exists.
+    auto item = view->items[0];
+    EXPECT_EQ(view->_keys, game::AdvanceView::kOpeningKey);
+    item->setSelected(true);
+    EXPECT_EQ(item->sub_list->getChildrenCount(), 0u);
+    EXPECT_FALSE(item->select_id);
+    step(1.0 / 60);
+    EXPECT_EQ(item->sub_list->getChildrenCount(), 1u);
+    EXPECT_EQ(item->select_id, 0u);
+    const std::string firstKey = view->_keys;
+    EXPECT_NE(firstKey, game::AdvanceView::kOpeningKey);
+    step(1.0 / 60);
+    step(1.0 / 60);
+    EXPECT_EQ(item->sub_list->getChildrenCount(), 2u) << "the level-99 entry has no button";
+    // Folding forgets the choice; unfolding again chooses the first at once, same list.
+    item->chooseButton(1);
+    EXPECT_NE(view->_keys, firstKey);
+    item->setSelected(false);
+    EXPECT_FALSE(item->select_id);
+    item->setSelected(true);
+    EXPECT_EQ(item->select_id, 0u);
+    EXPECT_EQ(view->_keys, firstKey);
+    EXPECT_EQ(item->sub_list->getChildrenCount(), 2u) << "buttons are made once an opening";
+}
+
 }  // namespace
