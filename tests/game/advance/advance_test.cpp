@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/scroll_vertical_view.h"
@@ -10,6 +12,10 @@
 #include "game/advance/view/advance_main_panel.h"
 #include "game/advance/view/advance_view.h"
 #include "game/advance/view/advance_way_panel.h"
+#include "game/arena/arena_panel.h"
+#include "game/arena/trophy_arena_ctrl.h"
+#include "game/daily/daily_ctrl.h"
+#include "game/daily/daily_panel.h"
 #include "services/global_event.h"
 #include "support/value_records.h"
 
@@ -85,6 +91,36 @@ TEST_F(AdvanceTest, EveryGuideTargetCallsItsFeature) {
     AdvanceCtrl::getInstance().openTarget(29);
     AdvanceCtrl::getInstance().openTarget(0);
     EXPECT_TRUE(calls.empty());
+}
+
+// The targets that reach features of this client directly: the window they open, or the
+// forge's tab.
+TEST_F(AdvanceTest, GuideTargetsOpenTheBuiltFeatures) {
+    Value sources = Value::table();
+    sources.set(5, record({{"source", Value("market")}}));
+    replaceTable("SourceData", sources);
+    login(30);
+    recordLink("EquipForgePanel.openTabByName");
+    recordLink("MarketCtrl.openView");
+    const auto opened = [](auto* view) { return view && view->isOpen(); };
+    const std::vector<std::tuple<int64_t, std::string, std::function<bool()>>> cases = {
+        {1, "", [&] { return opened(game::TrophyArenaCtrl::getInstance().getView().get()); }},
+        {6, "EquipForgePanel.openTabByName intensify nil", {}},
+        {23, "", [&] { return opened(game::DailyCtrl::getInstance().getView()); }},
+        {24, "EquipForgePanel.openTabByName xilian nil", {}},
+        {25, "EquipForgePanel.openTabByName tipin nil", {}},
+        {26, "EquipForgePanel.openTabByName xiangqian nil", {}},
+        {27, "MarketCtrl.openView NORMAL YINBI nil nil", {}}};
+    for (const auto& [id, call, isOpen] : cases) {
+        calls.clear();
+        AdvanceCtrl::getInstance().openTarget(id);
+        if (isOpen) {
+            EXPECT_TRUE(isOpen()) << id;
+            EXPECT_TRUE(calls.empty()) << id;
+        } else {
+            EXPECT_EQ(calls, (std::vector<std::string>{call})) << id;
+        }
+    }
 }
 
 TEST_F(AdvanceTest, PowerGrades) {
