@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@
 #include "game/achieve/achieve_item.h"
 #include "game/achieve/achieve_panel.h"
 #include "game/achieve/achieve_view.h"
+#include "game/deviltrain/devil_train_ctrl.h"
+#include "game/deviltrain/view/devil_train_panel.h"
+#include "game/fatestone/fate_stone_const.h"
+#include "game/fatestone/fate_stone_ctrl.h"
+#include "game/fatestone/view/fate_stone_main_panel.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -215,6 +221,54 @@ TEST_F(AchieveViewsTest, AnotherPlayersLinkShowsTheirNameAsTextAndTheViewersStan
     EXPECT_EQ(own->getContentSize().width, 350);
     EXPECT_NE(describeOf(findOne(*own->getRoot(), "left_rate")).find("<1%"), std::string::npos);
     own->close();
+}
+
+// The achievement window opened over the devil-train or fate-stone window brings that window
+// back when it closes: the devil train on the recorded tab, the fate stones on the cicada page.
+TEST_F(AchieveViewsTest, ClosingReturnsToTheDevilTrainOrTheFateStones) {
+    for (const char* link :
+         {"SweepMapEnterView.new", "SweepMapEnterView.setVisible", "SweepMapEnterView.DeleteMe",
+          "SweepMapCtrl.isFullSinew", "NavCtrl.tishiHandler"})
+        recordLink(link);
+    login(120);
+    play(
+        R"([{"send": 10923, "fields": {"id": 71, "status": 1, "int_args": [{"val": 1800000000}]}}])");
+    auto& devil = game::DevilTrainCtrl::getInstance();
+    auto& fate = game::FateStoneCtrl::getInstance();
+    const auto devilOpen = [&] { return devil.hasMainPanel() && devil.getMainPanel().isOpen(); };
+    const auto fateOpen = [&] { return fate.hasMainPanel() && fate.getMainPanel().isOpen(); };
+    const auto throughAchievements = [&](const std::function<void()>& closeUnder) {
+        AchieveCtrl::getInstance().openView(2);
+        ASSERT_TRUE(AchieveCtrl::getInstance().getView()->isOpen());
+        closeUnder();
+        step(0.1);
+        AchieveCtrl::getInstance().closeView();
+        step(0.1);
+    };
+
+    devil.openPanelByNameII(1);
+    ASSERT_TRUE(devilOpen());
+    const Value tab = devil.getMainPanel().getCurTabbarName();
+    throughAchievements([&] { devil.closeMainPanel(); });
+    EXPECT_TRUE(devilOpen());
+    EXPECT_EQ(devil.getMainPanel().getCurTabbarName(), tab);
+    devil.closeMainPanel();
+    step(0.1);
+
+    fate.openMainPanel(Value(game::FateStoneConst::PanelConst::ZONGHE));
+    ASSERT_TRUE(fateOpen());
+    throughAchievements([&] { fate.closeMainPanel(); });
+    EXPECT_TRUE(fateOpen());
+    EXPECT_EQ(fate.getMainPanel().getCurTabbarName(),
+              Value(game::FateStoneConst::PanelConst::GOLDENCICADA))
+        << "whichever page was shown";
+    EXPECT_FALSE(devilOpen());
+    fate.closeMainPanel();
+    step(0.1);
+
+    // Nothing open under it: closing opens nothing.
+    throughAchievements([] {});
+    EXPECT_FALSE(devilOpen() || fateOpen());
 }
 
 }  // namespace
