@@ -271,4 +271,52 @@ TEST_F(AchieveViewsTest, ClosingReturnsToTheDevilTrainOrTheFateStones) {
     EXPECT_FALSE(devilOpen() || fateOpen());
 }
 
+// The row and the page keep the design's node names at the design's places.
+TEST_F(AchieveViewsTest, RowAndPageNodesStandWhereTheDesignPutsThem) {
+    login(20);
+    auto item = row();
+    struct Place {
+        const char* name;
+        double x, y;
+    };
+    for (const Place& p : std::vector<Place>{{"star_bg", 88, 58},
+                                             {"percent_target", 622, 66},
+                                             {"Image_5", 685, 85},
+                                             {"lev", 685, 60},
+                                             {"date", 685, 30},
+                                             {"share_btn", 755, 61}}) {
+        engine::Node* n = findOne(*item->getRoot(), p.name);
+        ASSERT_TRUE(n) << p.name;
+        EXPECT_EQ(n->getPosition().x, p.x) << p.name;
+        EXPECT_EQ(n->getPosition().y, p.y) << p.name;
+    }
+    engine::Node* bg = findOne(*item->getRoot(), "bg");
+    ASSERT_TRUE(bg);
+    EXPECT_EQ(bg->getContentSize().width, 790);
+    EXPECT_EQ(bg->getContentSize().height, 122);
+    engine::Node* divider = findOne(*item->getRoot(), "Image_7");
+    ASSERT_TRUE(divider);
+    EXPECT_EQ(divider->getParent(), item->getRoot().get()) << "the divider is not in bg";
+    EXPECT_EQ(divider->getBoundingBox().origin.y, 0);
+    EXPECT_EQ(divider->getContentSize().width, 790);
+    EXPECT_EQ(findOne(*item->getRoot(), "percent")->getParent()->getName(), "percent_target");
+
+    AchieveCtrl::getInstance().openView(2);
+    auto page = AchieveCtrl::getInstance().getView()->achieveView();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->root_wnd->getPosition(), (engine::Vec2{25, 15}));
+    EXPECT_EQ(page->root_wnd->getContentSize(), (engine::Size{1050, 590}));
+    engine::Node* left = findOne(*page->root_wnd, "left_panel");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(findOne(*page->root_wnd, "achieve_tree")->getParent(), left);
+    for (const char* name : {"Button_1", "Button_2", "Button_3"})
+        EXPECT_FALSE(findOne(*left, name)->isVisible()) << name;
+    engine::Node* scroll = findOne(*page->root_wnd, "achieve_scroll");
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->getParent()->getName(), "right_panel");
+    EXPECT_EQ(scroll->getContentSize(), (engine::Size{790, 484}));
+    EXPECT_EQ(findOne(*page->root_wnd, "achieve_count")->getParent()->getName(), "bottom_panel");
+    AchieveCtrl::getInstance().closeView();
+}
+
 }  // namespace
