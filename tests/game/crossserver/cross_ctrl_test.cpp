@@ -10,6 +10,7 @@
 #include "game/crossserver/cross_ctrl.h"
 #include "game/crossserver/ui/cross_panel.h"
 #include "game/crossserver/ui/cross_prog_ui.h"
+#include "game/crossserver/ui/prog_unit.h"
 #include "services/global_event.h"
 #include "support/value_records.h"
 
@@ -240,6 +241,31 @@ TEST_F(CrossCtrlTest, TheLeadMissionOverlayAtTheFirstStepLists) {
                   (std::vector<std::string>{"MissionUtil.missionGoto " + mission.debugString()}));
         EXPECT_FALSE(panel->isOpen());
     }
+}
+
+// The header's numbers and the row's server number are digit atlases laid out by their widths.
+TEST_F(CrossCtrlTest, DigitsStandByTheirWidths) {
+    login(60);
+    prog(1, 0, 10, 9000);
+    game::CrossCtrl::getInstance().openProgPanel(true);
+    auto page = game::CrossCtrl::getInstance().getPanel()->getPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->val_label->getString(), "10");
+    EXPECT_EQ(page->tar_label->getString(), "9000");
+    const auto right = [](const engine::Node& n) {
+        return n.getPositionX() + n.getContentSize().width;
+    };
+    EXPECT_DOUBLE_EQ(page->gap_image->getPositionX(), right(*page->val_label) + 3);
+    EXPECT_DOUBLE_EQ(page->tar_label->getPositionX(), right(*page->gap_image) + 3);
+    play(R"([{"send": 18402, "fields": {"step_list": [{"step": 1, "srv_list": [
+        {"srv_id": "s1_12", "val": 1}]}]}}])");
+    step(0.06);
+    ASSERT_EQ(page->shown.size(), 1u);
+    const auto& unit = page->shown[0];
+    EXPECT_EQ(unit->no_label->getString(), "12");
+    EXPECT_DOUBLE_EQ(unit->fu_image->getPositionX(), right(*unit->no_label) + 13);
+    game::CrossCtrl::getInstance().openProgPanel(false);
+    step(0.05);
 }
 
 }  // namespace
