@@ -240,6 +240,39 @@ TEST_F(AdvanceTest, TheGuideWindowAsksEachTabOnceAnOpening) {
     AdvanceCtrl::getInstance().openWayPanel(false);
 }
 
+// Rise rows come one per queue tick up to the first batch; the header's digits and grade
+// follow the rise data, "ji" 8 after the grade image.
+TEST_F(AdvanceTest, TheGuideWindowQueuesRiseRowsAndPlacesItsHeader) {
+    Value promote = Value::table();
+    std::string rows;
+    for (int64_t id = 1; id <= 7; ++id) {
+        promote.set(id, record({{"display_lev", Value(1)}, {"recommend", Value("%s")}}));
+        rows += std::string(id > 1 ? "," : "") + values(id, {1, 10, 10 * id});
+    }
+    replaceTable("Promote", promote);
+    login(30);
+    AdvanceCtrl::getInstance().openAdvancePanel(true, Value(1));
+    auto* panel = AdvanceCtrl::getInstance().mainUi();
+    ASSERT_TRUE(panel && panel->resourceUi);
+    auto& ui = *panel->resourceUi;
+    EXPECT_EQ(ui.recommend_label->getString(), "0");
+    rise(rows, 900, 1000);
+    EXPECT_EQ(ui.power_label->getString(), "900");
+    EXPECT_EQ(ui.recommend_label->getString(), "1000");
+    EXPECT_EQ(ui.grade_image->getTag(), 4);
+    const auto& g = *ui.grade_image;
+    EXPECT_DOUBLE_EQ(ui.ji_image->getPositionX(),
+                     g.getPositionX() + g.getContentSize().width * (1 - g.getAnchorPoint().x) + 8);
+    auto list = ui.views.at(game::AdvanceMainPanel::Tag::Rise);
+    const size_t before = list->getUnitCount();
+    EXPECT_LT(before, 2u) << "units come by ticks, not at once";
+    for (size_t n = 1; n <= 6; ++n) {
+        step(0.03);
+        EXPECT_EQ(list->getUnitCount(), std::min<size_t>(before + n, 5)) << n;
+    }
+    AdvanceCtrl::getInstance().openAdvancePanel(false);
+}
+
 TEST_F(AdvanceTest, TheListWindowShowsTheOpeningListAndReusesRows) {
     login(30);
     AdvanceCtrl::getInstance().openView();
