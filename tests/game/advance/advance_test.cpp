@@ -334,16 +334,17 @@ TEST_F(AdvanceTest, TheGuideListQueuesMenuItemsAndSubButtons) {
     auto item = view->items[0];
     EXPECT_EQ(view->_keys, game::AdvanceView::kOpeningKey);
     item->setSelected(true);
-    EXPECT_EQ(item->sub_list->getChildrenCount(), 0u);
+    EXPECT_EQ(item->sub_list->getInnerContainer()->getChildrenCount(), 0u);
     EXPECT_FALSE(item->select_id);
     step(1.0 / 60);
-    EXPECT_EQ(item->sub_list->getChildrenCount(), 1u);
+    EXPECT_EQ(item->sub_list->getInnerContainer()->getChildrenCount(), 1u);
     EXPECT_EQ(item->select_id, 0u);
     const std::string firstKey = view->_keys;
     EXPECT_NE(firstKey, game::AdvanceView::kOpeningKey);
     step(1.0 / 60);
     step(1.0 / 60);
-    EXPECT_EQ(item->sub_list->getChildrenCount(), 2u) << "the level-99 entry has no button";
+    EXPECT_EQ(item->sub_list->getInnerContainer()->getChildrenCount(), 2u)
+        << "the level-99 entry has no button";
     // Folding forgets the choice; unfolding again chooses the first at once, same list.
     item->chooseButton(1);
     EXPECT_NE(view->_keys, firstKey);
@@ -352,7 +353,19 @@ TEST_F(AdvanceTest, TheGuideListQueuesMenuItemsAndSubButtons) {
     item->setSelected(true);
     EXPECT_EQ(item->select_id, 0u);
     EXPECT_EQ(view->_keys, firstKey);
-    EXPECT_EQ(item->sub_list->getChildrenCount(), 2u) << "buttons are made once an opening";
+    EXPECT_EQ(item->sub_list->getInnerContainer()->getChildrenCount(), 2u)
+        << "buttons are made once an opening";
+
+    // An entry without open sub-entries unfolds empty, keeps the rows and folds the others.
+    const std::string shown = view->_keys;
+    auto& bus = services::GlobalEvent::getInstance();
+    view->items[2]->setSelected(true);
+    bus.Fire(game::AdvanceEvent::Select_Menue, {Value(1), Value(int64_t{3}), Value()});
+    step(1.0 / 60);
+    EXPECT_EQ(view->items[2]->sub_list->getInnerContainer()->getChildrenCount(), 0u);
+    EXPECT_EQ(view->_keys, shown);
+    EXPECT_FALSE(item->getSelected());
+    EXPECT_TRUE(view->items[2]->getSelected());
 }
 
 }  // namespace

@@ -180,7 +180,9 @@ void AdvanceItem::build() {
         services::GlobalEvent::getInstance().Fire(AdvanceEvent::Select_Menue,
                                                   {Value(1), Value(self->id), Value()});
     });
-    sub_list = common::createLayout(root, 0, 0, engine::Size{kSubWidth, 0});
+    // The sub-list scrolls without bounce once its buttons pass its most height.
+    sub_list = common::createScrollView(kSubWidth, 0, 0, 0, root);
+    sub_list->setBounceEnabled(false);
     sub_list->setName("sub_list");
     sub_list->setVisible(false);
 }
@@ -235,9 +237,14 @@ void AdvanceItem::setSelected(bool flag) {
     }
     const double h = subHeight();
     sub_list->setContentSize({kSubWidth, h});
+    sub_list->setInnerContainerSize({kSubWidth, innerHeight()});
     root->setContentSize({kMenuWidth, height()});
     root->getChildByName("item_image")->setPositionY(gap + h);
     if (!button_list.empty()) chooseButton(0);
+}
+
+double AdvanceItem::innerHeight() const {
+    return kButtonStep * static_cast<double>(open_list.size());
 }
 
 double AdvanceItem::subHeight() const {
@@ -266,7 +273,8 @@ void AdvanceItem::makeNextButton() {
     common::handleTouchEnded(b, [weak, i](engine::Widget*) {
         if (auto self = weak.lock()) self->chooseButton(i);
     });
-    b->setPosition({kButtonX, subHeight() - kButtonStep * static_cast<double>(i + 1) + 5});
+    b->setPosition({kButtonX, innerHeight() - kButtonStep * static_cast<double>(i + 1) +
+                                  (kButtonStep - kButtonHeight)});
     button_list.push_back(b);
     if (i == 0 && is_selected) chooseButton(0);
     if (button_list.size() == open_list.size()) {

@@ -51,6 +51,7 @@ class AdvanceItem : public std::enable_shared_from_this<AdvanceItem> {
     void chooseButton(size_t index);
     double height() const;
     double subHeight() const;
+    double innerHeight() const;
     void makeNextButton();
 
     int64_t id = 0;
@@ -62,7 +63,7 @@ class AdvanceItem : public std::enable_shared_from_this<AdvanceItem> {
     bool is_selected = false;
     bool buttons_made = false;
     engine::LayoutPtr root;
-    engine::LayoutPtr sub_list;
+    engine::ScrollViewPtr sub_list;
     engine::ScheduleId button_timer = 0;
 
   private:
