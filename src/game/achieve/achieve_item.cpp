@@ -29,10 +29,43 @@ using engine::Value;
 
 namespace {
 
+// Stars at the left, title and description, the bar, the rate target, the points column.
 constexpr double kStarScale[3] = {0.6, 0.8, 0.6};
 constexpr double kStarX[3] = {58, 88, 118};
+constexpr double kStarY = 58;
+constexpr double kStarBgX = 88;
+constexpr double kTextX = 190;
+constexpr double kTitleY = 85;
+constexpr double kDescY = 55;
+constexpr double kTitleFont = 22;
+constexpr double kDescFont = 18;
+constexpr int64_t kTitleColour = 309;
+constexpr int64_t kDescColour = 302;
+constexpr double kBarX = 340;
+constexpr double kBarY = 25;
 constexpr double kBarWidth = 300;
+constexpr double kTrackHeight = 20;
+constexpr double kBarHeight = 18;
+constexpr double kBarFont = 16;
+constexpr int64_t kBarColour = 301;
+constexpr double kLineY = 95;
+constexpr double kLineLeftX = 150;
+constexpr double kLineRightX = 400;
+constexpr double kPercentX = 622;
+constexpr double kPercentY = 66;
+constexpr double kPercentWidth = 80;
+constexpr double kPercentHeight = 30;
+constexpr double kPercentFont = 20;
+constexpr int64_t kPercentColour = 310;
 constexpr double kInfoX = 685;
+constexpr double kEmblemY = 85;
+constexpr double kLevY = 60;
+constexpr double kDateY = 30;
+constexpr double kLevFont = 20;
+constexpr double kDateFont = 18;
+constexpr double kDividerHeight = 17;
+constexpr double kShareX = 755;
+constexpr double kShareSize = 50;
 
 Value designRow(int64_t bid) {
     return config::worldRow("ChengJiuData", Value(bid));
@@ -93,70 +126,74 @@ void AchieveItem::build() {
     bg->setBackGroundImageScale9Enabled(true);
     bg->setBackGroundImage("resource/common/bg/bg_16.png");
 
-    star_bg =
-        common::createSprite("resource/common/bg/bg_40.png", 88, 58, bg, engine::Vec2{0.5, 0.5});
+    star_bg = common::createSprite("resource/common/bg/bg_40.png", kStarBgX, kStarY, bg,
+                                   engine::Vec2{0.5, 0.5});
     star_bg->setName("star_bg");
     star_bg->setScale(1);
     star_bg->setVisible(false);
     for (int i = 0; i < 3; ++i) {
         stars[i] =
             common::createSprite(PathTool::getAchieveRes(i == 0 ? "star_select" : "star_unselect"),
-                                 kStarX[i], 58, bg, engine::Vec2{0.5, 0.5});
+                                 kStarX[i], kStarY, bg, engine::Vec2{0.5, 0.5});
         stars[i]->setName("star" + std::to_string(i + 1));
         stars[i]->setScale(kStarScale[i]);
     }
-    title = common::createLabel2(22, 309, {}, 190, 85, "", bg);
+    title = common::createLabel2(kTitleFont, kTitleColour, {}, kTextX, kTitleY, "", bg);
     title->setName("title");
-    desc = common::createLabel2(18, 302, {}, 190, 55, "", bg);
+    desc = common::createLabel2(kDescFont, kDescColour, {}, kTextX, kDescY, "", bg);
     desc->setName("desc");
-    auto track = common::createScale9Sprite("resource/common/guild_bar_bg.png", 340, 25);
+    auto track = common::createScale9Sprite("resource/common/guild_bar_bg.png", kBarX, kBarY);
     track->setName("Image_6");
-    track->setContentSize({kBarWidth, 20});
+    track->setContentSize({kBarWidth, kTrackHeight});
     bg->addChild(track);
     bar = engine::LoadingBar::create("resource/common/green1.png", 0);
     bar->setName("bar");
     bar->setScale9Enabled(true);
-    bar->setContentSize({kBarWidth, 18});
-    bar->setPosition({340, 25});
+    bar->setContentSize({kBarWidth, kBarHeight});
+    bar->setPosition({kBarX, kBarY});
     bar->setAnchorPoint({0.5, 0.5});
     bg->addChild(bar);
-    bar_num = common::createLabel2(16, 301, {}, 340, 25, "", bg);
+    bar_num = common::createLabel2(kBarFont, kBarColour, {}, kBarX, kBarY, "", bg);
     bar_num->setName("bar_num");
     bar_num->setAnchorPoint({0.5, 0.5});
-    auto line1 =
-        common::createSprite("resource/common/line7.png", 150, 95, bg, engine::Vec2{0.5, 0.5});
+    auto line1 = common::createSprite("resource/common/line7.png", kLineLeftX, kLineY, bg,
+                                      engine::Vec2{0.5, 0.5});
     line1->setName("line7_1");
-    auto line2 =
-        common::createSprite("resource/common/line7.png", 400, 95, bg, engine::Vec2{0.5, 0.5});
+    auto line2 = common::createSprite("resource/common/line7.png", kLineRightX, kLineY, bg,
+                                      engine::Vec2{0.5, 0.5});
     line2->setName("line7_2");
     line2->setFlippedX(true);
 
     // The rate label is the label of its own tap target, out of "bg".
-    percent_target = common::createLayout(root, 622, 66, engine::Size{80, 30}, 0.5, 0.5, true);
+    percent_target = common::createLayout(
+        root, kPercentX, kPercentY, engine::Size{kPercentWidth, kPercentHeight}, 0.5, 0.5, true);
     percent_target->setName("percent_target");
-    percent = common::createLabel2(20, 310, {}, 40, 15, "", percent_target);
+    percent = common::createLabel2(kPercentFont, kPercentColour, {}, kPercentWidth / 2,
+                                   kPercentHeight / 2, "", percent_target);
     percent->setName("percent");
     percent->setAnchorPoint({0.5, 0.5});
     common::handleTouchEnded(percent_target, [weak](engine::Widget*) {
         if (auto self = weak.lock(); self && !self->is_float) self->onRateTap();
     });
 
-    emblem = common::createImage(bg, "resource/achieve/zhuangshi.png", kInfoX, 85);
+    emblem = common::createImage(bg, "resource/achieve/zhuangshi.png", kInfoX, kEmblemY);
     emblem->setName("Image_5");
-    lev = common::createLabel2(20, 309, {}, kInfoX, 60, "", bg);
+    lev = common::createLabel2(kLevFont, kTitleColour, {}, kInfoX, kLevY, "", bg);
     lev->setName("lev");
     lev->setAnchorPoint({0.5, 0.5});
-    date = common::createLabel2(18, 302, {}, kInfoX, 30, "", bg);
+    date = common::createLabel2(kDateFont, kDescColour, {}, kInfoX, kDateY, "", bg);
     date->setName("date");
     date->setAnchorPoint({0.5, 0.5});
 
-    auto divider = common::createScale9Sprite("resource/common/bg/bg_15.png", WIDTH / 2, 8);
+    auto divider =
+        common::createScale9Sprite("resource/common/bg/bg_15.png", WIDTH / 2, kDividerHeight / 2);
     divider->setName("Image_7");
-    divider->setContentSize({WIDTH, 17});
+    divider->setContentSize({WIDTH, kDividerHeight});
     root->addChild(divider);
 
-    share_btn = common::createButton(root, "", 755, HEIGHT / 2, engine::Size{50, 50},
-                                     PathTool::getCommonRes("share"));
+    share_btn =
+        common::createButton(root, "", kShareX, HEIGHT / 2, engine::Size{kShareSize, kShareSize},
+                             PathTool::getCommonRes("share"));
     share_btn->getRoot()->setName("share_btn");
 
     if (is_float) {

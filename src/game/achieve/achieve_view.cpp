@@ -20,9 +20,27 @@ using engine::Value;
 
 namespace {
 
+// The page: the tree's panel on the left, the rows above the points line on the right.
 constexpr double kWidth = 1050;
 constexpr double kHeight = 590;
+constexpr double kLeftWidth = 220;
+constexpr double kRightX = 240;
+constexpr double kRightY = 80;
+constexpr double kBottomY = 20;
+constexpr double kBottomHeight = 50;
+constexpr double kCountFont = 22;
+constexpr int64_t kCaptionColour = 302;
+constexpr int64_t kCountColour = 310;
+constexpr double kCaptionX = 300;
+constexpr double kCountX = 440;
+constexpr double kTextY = 15;
+constexpr double kTreeWidth = 204;
 constexpr double kTreeHeight = 545;
+constexpr double kTreeX = 8;
+constexpr double kTreeTop = kTreeHeight + 25;
+// The editor's category buttons, which the tree replaces.
+constexpr double kEditorButtonWidth = 204;
+constexpr double kEditorButtonHeight = 56;
 
 AchieveData& data() {
     return AchieveCtrl::getInstance().getData();
@@ -46,14 +64,24 @@ void AchieveView::build() {
     const std::weak_ptr<AchieveView> weak = weak_from_this();
     auto bg = common::createLayout(root_wnd, 0, 0, engine::Size{kWidth, kHeight});
     bg->setName("bg");
-    auto left = common::createLayout(bg, 0, 0, engine::Size{220, kHeight});
+    auto left = common::createLayout(bg, 0, 0, engine::Size{kLeftWidth, kHeight});
     left->setName("left_panel");
-    for (const char* name : {"Button_1", "Button_2", "Button_3"}) {
-        auto b = common::createLayout(left, 0, 0, engine::Size{10, 10});
+    left_panel = left;
+    const std::pair<const char*, const char*> editorButtons[] = {
+        {"Button_1", "综合"}, {"Button_2", "社会"}, {"Button_3", "活动"}};
+    double buttonTop = kTreeTop;
+    for (const auto& [name, text] : editorButtons) {
+        auto b = common::createLayout(left, kTreeX, buttonTop - kEditorButtonHeight,
+                                      engine::Size{kEditorButtonWidth, kEditorButtonHeight});
         b->setName(name);
+        common::createLabel2(kCountFont, kCaptionColour, {}, kEditorButtonWidth / 2,
+                             kEditorButtonHeight / 2, std::string(text), b)
+            ->setAnchorPoint({0.5, 0.5});
         b->setVisible(false);
+        buttonTop -= kEditorButtonHeight;
     }
-    auto right = common::createLayout(bg, 240, 80, engine::Size{kScrollWidth, kScrollHeight});
+    auto right =
+        common::createLayout(bg, kRightX, kRightY, engine::Size{kScrollWidth, kScrollHeight});
     right->setName("right_panel");
     scroll = common::createScrollView(kScrollWidth, kScrollHeight, 0, 0, right);
     scroll->setName("achieve_scroll");
@@ -62,16 +90,18 @@ void AchieveView::build() {
         if (t != engine::ScrollView::EventType::BOUNCE_BOTTOM) return;
         if (auto self = weak.lock()) self->onBottom();
     });
-    auto bottom = common::createLayout(bg, 240, 20, engine::Size{kScrollWidth, 50});
+    auto bottom =
+        common::createLayout(bg, kRightX, kBottomY, engine::Size{kScrollWidth, kBottomHeight});
     bottom->setName("bottom_panel");
-    common::createLabel2(22, 302, {}, 300, 15, std::string("已获得成就："), bottom);
-    achieve_count = common::createLabel2(22, 310, {}, 440, 15, std::string("123/1234"), bottom);
+    common::createLabel2(kCountFont, kCaptionColour, {}, kCaptionX, kTextY,
+                         std::string("已获得成就："), bottom);
+    achieve_count = common::createLabel2(kCountFont, kCountColour, {}, kCountX, kTextY,
+                                         std::string("123/1234"), bottom);
     achieve_count->setName("achieve_count");
 
     updateAchievePoint();
     createTreeBar();
     tree->getRootWnd()->setName("achieve_tree");
-    if (tree->getRootWnd()->getParent() == nullptr) left->addChild(tree->getRootWnd());
 
     auto& bus = services::GlobalEvent::getInstance();
     events.push_back(
@@ -121,10 +151,11 @@ void AchieveView::createTreeBar() {
         h.set("items", items);
         headers.append(h);
     }
-    tree = common::CommonTree::New(root_wnd, engine::Size{204, kTreeHeight}, 0);
+    // The tree stands in the left panel, in place of the editor's buttons.
+    tree = common::CommonTree::New(left_panel, engine::Size{kTreeWidth, kTreeHeight}, 0);
     tree->setTreeHeight(kTreeHeight);
     tree->setAnchorPoint(0, 1);
-    tree->setPosition(8, kTreeHeight + 25);
+    tree->setPosition(kTreeX, kTreeTop);
     tree->setTreeList(headers);
     const std::weak_ptr<AchieveView> weak = weak_from_this();
     tree->setCallBack([weak](const Value& record) {

@@ -7,6 +7,7 @@
 
 #include "base/label_sizing.h"
 #include "engine/core/node.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/achieve/achieve_vo.h"
 #include "services/global_event.h"
@@ -38,6 +39,7 @@ class AchieveView : public std::enable_shared_from_this<AchieveView> {
     void DeleteMe();
 
     engine::NodePtr root_wnd;
+    engine::LayoutPtr left_panel;
     int64_t index = 1;
     int64_t sub_index = 1;
     std::optional<int64_t> achieve_bid;

@@ -81,6 +81,26 @@ TEST_F(AchieveCtrlTest, AnEarlyPushKeepsTheListTheDeviceHeld) {
     EXPECT_EQ(stored(), (std::vector<int64_t>{10012, 10002, 10001, 10000, 10010}));
 }
 
+// The list the first run kept is on the device when the client boots again; a push that
+// arrives in the second run before its load adds to it instead of replacing it.
+TEST_F(AchieveCtrlTest, TheRecentListOutlivesARestartWithAnEarlyPush) {
+    login(20);
+    for (const int64_t bid : {10000, 10001, 10002, 10010, 10012})
+        progress(bid, 1);
+    EXPECT_EQ(recent(), (std::vector<int64_t>{10012, 10010, 10002, 10001, 10000}));
+
+    newRun();
+    EXPECT_TRUE(recent().empty()) << "a new run starts from nothing in memory";
+    EXPECT_EQ(stored(), (std::vector<int64_t>{10012, 10010, 10002, 10001, 10000}))
+        << "the first run's list reached the file";
+    login(19);
+    progress(10011, 1);
+    EXPECT_EQ(recent(), (std::vector<int64_t>{10011, 10012, 10010, 10002, 10001}));
+    EXPECT_EQ(stored(), (std::vector<int64_t>{10011, 10012, 10010, 10002, 10001}));
+    levelUp(20);
+    EXPECT_EQ(recent(), (std::vector<int64_t>{10011, 10012, 10010, 10002, 10001}));
+}
+
 TEST_F(AchieveCtrlTest, AFinishedStageStartsTheNextOnlyWhenNewlyPushed) {
     login(20);
     play(

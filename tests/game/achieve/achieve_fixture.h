@@ -21,6 +21,9 @@ class AchieveTest : public activity_testing::ActivityTest {
   protected:
     void SetUp() override;
     void run(double seconds);
+    // The client stops in order (the director reset flushes the store) and boots again over
+    // the same writable folder and store file, connecting to the peer anew; log in again after.
+    void newRun();
     static engine::Node& top();
     static engine::Node& ui();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@
 #include "game/achieve/achieve_item.h"
 #include "game/achieve/achieve_panel.h"
 #include "game/achieve/achieve_view.h"
+#include "game/deviltrain/devil_train_ctrl.h"
+#include "game/deviltrain/view/devil_train_panel.h"
+#include "game/fatestone/fate_stone_const.h"
+#include "game/fatestone/fate_stone_ctrl.h"
+#include "game/fatestone/view/fate_stone_main_panel.h"
 #include "support/skeleton_files.h"
 #include "support/value_records.h"
 
@@ -215,6 +221,102 @@ TEST_F(AchieveViewsTest, AnotherPlayersLinkShowsTheirNameAsTextAndTheViewersStan
     EXPECT_EQ(own->getContentSize().width, 350);
     EXPECT_NE(describeOf(findOne(*own->getRoot(), "left_rate")).find("<1%"), std::string::npos);
     own->close();
+}
+
+// The achievement window opened over the devil-train or fate-stone window brings that window
+// back when it closes: the devil train on the recorded tab, the fate stones on the cicada page.
+TEST_F(AchieveViewsTest, ClosingReturnsToTheDevilTrainOrTheFateStones) {
+    for (const char* link :
+         {"SweepMapEnterView.new", "SweepMapEnterView.setVisible", "SweepMapEnterView.DeleteMe",
+          "SweepMapCtrl.isFullSinew", "NavCtrl.tishiHandler"})
+        recordLink(link);
+    login(120);
+    play(
+        R"([{"send": 10923, "fields": {"id": 71, "status": 1, "int_args": [{"val": 1800000000}]}}])");
+    auto& devil = game::DevilTrainCtrl::getInstance();
+    auto& fate = game::FateStoneCtrl::getInstance();
+    const auto devilOpen = [&] { return devil.hasMainPanel() && devil.getMainPanel().isOpen(); };
+    const auto fateOpen = [&] { return fate.hasMainPanel() && fate.getMainPanel().isOpen(); };
+    const auto throughAchievements = [&](const std::function<void()>& closeUnder) {
+        AchieveCtrl::getInstance().openView(2);
+        ASSERT_TRUE(AchieveCtrl::getInstance().getView()->isOpen());
+        closeUnder();
+        step(0.1);
+        AchieveCtrl::getInstance().closeView();
+        step(0.1);
+    };
+
+    devil.openPanelByNameII(1);
+    ASSERT_TRUE(devilOpen());
+    const Value tab = devil.getMainPanel().getCurTabbarName();
+    throughAchievements([&] { devil.closeMainPanel(); });
+    EXPECT_TRUE(devilOpen());
+    EXPECT_EQ(devil.getMainPanel().getCurTabbarName(), tab);
+    devil.closeMainPanel();
+    step(0.1);
+
+    fate.openMainPanel(Value(game::FateStoneConst::PanelConst::ZONGHE));
+    ASSERT_TRUE(fateOpen());
+    throughAchievements([&] { fate.closeMainPanel(); });
+    EXPECT_TRUE(fateOpen());
+    EXPECT_EQ(fate.getMainPanel().getCurTabbarName(),
+              Value(game::FateStoneConst::PanelConst::GOLDENCICADA))
+        << "whichever page was shown";
+    EXPECT_FALSE(devilOpen());
+    fate.closeMainPanel();
+    step(0.1);
+
+    // Nothing open under it: closing opens nothing.
+    throughAchievements([] {});
+    EXPECT_FALSE(devilOpen() || fateOpen());
+}
+
+// The row and the page keep the design's node names at the design's places.
+TEST_F(AchieveViewsTest, RowAndPageNodesStandWhereTheDesignPutsThem) {
+    login(20);
+    auto item = row();
+    struct Place {
+        const char* name;
+        double x, y;
+    };
+    for (const Place& p : std::vector<Place>{{"star_bg", 88, 58},
+                                             {"percent_target", 622, 66},
+                                             {"Image_5", 685, 85},
+                                             {"lev", 685, 60},
+                                             {"date", 685, 30},
+                                             {"share_btn", 755, 61}}) {
+        engine::Node* n = findOne(*item->getRoot(), p.name);
+        ASSERT_TRUE(n) << p.name;
+        EXPECT_EQ(n->getPosition().x, p.x) << p.name;
+        EXPECT_EQ(n->getPosition().y, p.y) << p.name;
+    }
+    engine::Node* bg = findOne(*item->getRoot(), "bg");
+    ASSERT_TRUE(bg);
+    EXPECT_EQ(bg->getContentSize().width, 790);
+    EXPECT_EQ(bg->getContentSize().height, 122);
+    engine::Node* divider = findOne(*item->getRoot(), "Image_7");
+    ASSERT_TRUE(divider);
+    EXPECT_EQ(divider->getParent(), item->getRoot().get()) << "the divider is not in bg";
+    EXPECT_EQ(divider->getBoundingBox().origin.y, 0);
+    EXPECT_EQ(divider->getContentSize().width, 790);
+    EXPECT_EQ(findOne(*item->getRoot(), "percent")->getParent()->getName(), "percent_target");
+
+    AchieveCtrl::getInstance().openView(2);
+    auto page = AchieveCtrl::getInstance().getView()->achieveView();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->root_wnd->getPosition(), (engine::Vec2{25, 15}));
+    EXPECT_EQ(page->root_wnd->getContentSize(), (engine::Size{1050, 590}));
+    engine::Node* left = findOne(*page->root_wnd, "left_panel");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(findOne(*page->root_wnd, "achieve_tree")->getParent(), left);
+    for (const char* name : {"Button_1", "Button_2", "Button_3"})
+        EXPECT_FALSE(findOne(*left, name)->isVisible()) << name;
+    engine::Node* scroll = findOne(*page->root_wnd, "achieve_scroll");
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->getParent()->getName(), "right_panel");
+    EXPECT_EQ(scroll->getContentSize(), (engine::Size{790, 484}));
+    EXPECT_EQ(findOne(*page->root_wnd, "achieve_count")->getParent()->getName(), "bottom_panel");
+    AchieveCtrl::getInstance().closeView();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/scroll_vertical_view.h"
@@ -10,6 +12,10 @@
 #include "game/advance/view/advance_main_panel.h"
 #include "game/advance/view/advance_view.h"
 #include "game/advance/view/advance_way_panel.h"
+#include "game/arena/arena_panel.h"
+#include "game/arena/trophy_arena_ctrl.h"
+#include "game/daily/daily_ctrl.h"
+#include "game/daily/daily_panel.h"
 #include "services/global_event.h"
 #include "support/value_records.h"
 
@@ -85,6 +91,36 @@ TEST_F(AdvanceTest, EveryGuideTargetCallsItsFeature) {
     AdvanceCtrl::getInstance().openTarget(29);
     AdvanceCtrl::getInstance().openTarget(0);
     EXPECT_TRUE(calls.empty());
+}
+
+// The targets that reach features of this client directly: the window they open, or the
+// forge's tab.
+TEST_F(AdvanceTest, GuideTargetsOpenTheBuiltFeatures) {
+    Value sources = Value::table();
+    sources.set(5, record({{"source", Value("market")}}));
+    replaceTable("SourceData", sources);
+    login(30);
+    recordLink("EquipForgePanel.openTabByName");
+    recordLink("MarketCtrl.openView");
+    const auto opened = [](auto* view) { return view && view->isOpen(); };
+    const std::vector<std::tuple<int64_t, std::string, std::function<bool()>>> cases = {
+        {1, "", [&] { return opened(game::TrophyArenaCtrl::getInstance().getView().get()); }},
+        {6, "EquipForgePanel.openTabByName intensify nil", {}},
+        {23, "", [&] { return opened(game::DailyCtrl::getInstance().getView()); }},
+        {24, "EquipForgePanel.openTabByName xilian nil", {}},
+        {25, "EquipForgePanel.openTabByName tipin nil", {}},
+        {26, "EquipForgePanel.openTabByName xiangqian nil", {}},
+        {27, "MarketCtrl.openView NORMAL YINBI nil nil", {}}};
+    for (const auto& [id, call, isOpen] : cases) {
+        calls.clear();
+        AdvanceCtrl::getInstance().openTarget(id);
+        if (isOpen) {
+            EXPECT_TRUE(isOpen()) << id;
+            EXPECT_TRUE(calls.empty()) << id;
+        } else {
+            EXPECT_EQ(calls, (std::vector<std::string>{call})) << id;
+        }
+    }
 }
 
 TEST_F(AdvanceTest, PowerGrades) {
@@ -204,6 +240,39 @@ TEST_F(AdvanceTest, TheGuideWindowAsksEachTabOnceAnOpening) {
     AdvanceCtrl::getInstance().openWayPanel(false);
 }
 
+// Rise rows come one per queue tick up to the first batch; the header's digits and grade
+// follow the rise data, "ji" 8 after the grade image.
+TEST_F(AdvanceTest, TheGuideWindowQueuesRiseRowsAndPlacesItsHeader) {
+    Value promote = Value::table();
+    std::string rows;
+    for (int64_t id = 1; id <= 7; ++id) {
+        promote.set(id, record({{"display_lev", Value(1)}, {"recommend", Value("%s")}}));
+        rows += std::string(id > 1 ? "," : "") + values(id, {1, 10, 10 * id});
+    }
+    replaceTable("Promote", promote);
+    login(30);
+    AdvanceCtrl::getInstance().openAdvancePanel(true, Value(1));
+    auto* panel = AdvanceCtrl::getInstance().mainUi();
+    ASSERT_TRUE(panel && panel->resourceUi);
+    auto& ui = *panel->resourceUi;
+    EXPECT_EQ(ui.recommend_label->getString(), "0");
+    rise(rows, 900, 1000);
+    EXPECT_EQ(ui.power_label->getString(), "900");
+    EXPECT_EQ(ui.recommend_label->getString(), "1000");
+    EXPECT_EQ(ui.grade_image->getTag(), 4);
+    const auto& g = *ui.grade_image;
+    EXPECT_DOUBLE_EQ(ui.ji_image->getPositionX(),
+                     g.getPositionX() + g.getContentSize().width * (1 - g.getAnchorPoint().x) + 8);
+    auto list = ui.views.at(game::AdvanceMainPanel::Tag::Rise);
+    const size_t before = list->getUnitCount();
+    EXPECT_LT(before, 2u) << "units come by ticks, not at once";
+    for (size_t n = 1; n <= 6; ++n) {
+        step(0.03);
+        EXPECT_EQ(list->getUnitCount(), std::min<size_t>(before + n, 5)) << n;
+    }
+    AdvanceCtrl::getInstance().openAdvancePanel(false);
+}
+
 TEST_F(AdvanceTest, TheListWindowShowsTheOpeningListAndReusesRows) {
     login(30);
     AdvanceCtrl::getInstance().openView();
@@ -222,6 +291,81 @@ TEST_F(AdvanceTest, TheListWindowShowsTheOpeningListAndReusesRows) {
     calls.clear();
     view->units[0]->onTouch();
     EXPECT_EQ(calls, (std::vector<std::string>{"MissionCtrl.gotoHongChen"}));
+}
+
+// Three top entries; the first has three sub-entries, the last of them above level 30.
+Value guideFixture() {
+    const auto leaf = [](const char* name, int64_t link) {
+        return record(
+            {{"mulu_name", Value(name)}, {"open_lev", Value(1)}, {"link_id", Value(link)}});
+    };
+    const auto list = [](std::vector<Value> rows) {
+        Value t = Value::table();
+        for (size_t i = 0; i < rows.size(); ++i)
+            t.set(static_cast<int64_t>(i + 1), rows[i]);
+        return t;
+    };
+    const auto sub = [&](const char* name, int64_t lev, Value leaves) {
+        return record({{"mulu_name", Value(name)}, {"open_lev", Value(lev)}, {"content", leaves}});
+    };
+    const auto top = [&](Value content) {
+        return record({{"icon_res", Value("i")}, {"name_res", Value("n")}, {"content", content}});
+    };
+    return list({top(list({sub("甲", 1, list({leaf("a", 2), leaf("b", 3)})),
+                           sub("乙", 1, list({leaf("c", 5)})), sub("丙", 99, list({}))})),
+                 top(list({sub("丁", 1, list({leaf("d", 9)}))})), top(list({}))});
+}
+
+TEST_F(AdvanceTest, TheGuideListQueuesMenuItemsAndSubButtons) {
+    replaceTable("GuideData", guideFixture());
+    login(30);
+    AdvanceCtrl::getInstance().openView();
+    auto* view = AdvanceCtrl::getInstance().advanceUi();
+    ASSERT_TRUE(view && view->isOpen());
+    const auto menuNodes = [&] { return view->menu->getInnerContainer()->getChildrenCount(); };
+    EXPECT_EQ(view->items.size(), 0u) << "the first item comes after one sixtieth";
+    EXPECT_EQ(menuNodes(), 0u);
+    for (size_t n = 1; n <= 4; ++n) {
+        step(1.0 / 60);
+        EXPECT_EQ(view->items.size(), std::min<size_t>(n, 3)) << n;
+        EXPECT_EQ(menuNodes(), std::min<size_t>(n, 3)) << n;
+    }
+    // Unfolding makes the two open buttons one per frame, choosing the first once it exists.
+    auto item = view->items[0];
+    EXPECT_EQ(view->_keys, game::AdvanceView::kOpeningKey);
+    item->setSelected(true);
+    EXPECT_EQ(item->sub_list->getInnerContainer()->getChildrenCount(), 0u);
+    EXPECT_FALSE(item->select_id);
+    step(1.0 / 60);
+    EXPECT_EQ(item->sub_list->getInnerContainer()->getChildrenCount(), 1u);
+    EXPECT_EQ(item->select_id, 0u);
+    const std::string firstKey = view->_keys;
+    EXPECT_NE(firstKey, game::AdvanceView::kOpeningKey);
+    step(1.0 / 60);
+    step(1.0 / 60);
+    EXPECT_EQ(item->sub_list->getInnerContainer()->getChildrenCount(), 2u)
+        << "the level-99 entry has no button";
+    // Folding forgets the choice; unfolding again chooses the first at once, same list.
+    item->chooseButton(1);
+    EXPECT_NE(view->_keys, firstKey);
+    item->setSelected(false);
+    EXPECT_FALSE(item->select_id);
+    item->setSelected(true);
+    EXPECT_EQ(item->select_id, 0u);
+    EXPECT_EQ(view->_keys, firstKey);
+    EXPECT_EQ(item->sub_list->getInnerContainer()->getChildrenCount(), 2u)
+        << "buttons are made once an opening";
+
+    // An entry without open sub-entries unfolds empty, keeps the rows and folds the others.
+    const std::string shown = view->_keys;
+    auto& bus = services::GlobalEvent::getInstance();
+    view->items[2]->setSelected(true);
+    bus.Fire(game::AdvanceEvent::Select_Menue, {Value(1), Value(int64_t{3}), Value()});
+    step(1.0 / 60);
+    EXPECT_EQ(view->items[2]->sub_list->getInnerContainer()->getChildrenCount(), 0u);
+    EXPECT_EQ(view->_keys, shown);
+    EXPECT_FALSE(item->getSelected());
+    EXPECT_TRUE(view->items[2]->getSelected());
 }
 
 }  // namespace

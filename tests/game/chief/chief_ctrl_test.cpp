@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -142,6 +144,16 @@ TEST_F(ChiefCtrlTest, SceneInformationBelongsToTheCrossFlagAndTheClaimFlies) {
     EXPECT_TRUE(side->reward_box->isVisible());
     EXPECT_EQ(side->bottom_line->describe(), "积分达到100可进入第2层");
     EXPECT_EQ(side->floor_time->describe(), "00分00秒") << "an end already past";
+    // The title is the one tab of the bar on the background's top edge.
+    const std::function<bool(const engine::Node&)> titled = [&](const engine::Node& n) {
+        if (n.describe() == "首席争霸第一层") return true;
+        for (const auto& c : n.getChildren())
+            if (titled(*c)) return true;
+        return false;
+    };
+    ASSERT_TRUE(side->title_bar);
+    EXPECT_TRUE(titled(*side->title_bar->getRoot()));
+    EXPECT_EQ(side->title_bar->getRoot()->getContentSize().height, 48);
 
     std::vector<std::string> order;
     const auto a = services::GlobalEvent::getInstance().Bind(

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event_dispatcher.h"
 #include "game/activity/activity_fixture.h"
 #include "game/cross/cross_model.h"
 #include "game/crossserver/cross_ctrl.h"
 #include "game/crossserver/ui/cross_panel.h"
 #include "game/crossserver/ui/cross_prog_ui.h"
+#include "game/crossserver/ui/prog_unit.h"
 #include "services/global_event.h"
 #include "support/value_records.h"
 
@@ -190,6 +192,80 @@ TEST_F(CrossCtrlTest, TheWindowAddsServerRowsOneByOneAndMoreAtTheBottom) {
     game::CrossCtrl::getInstance().openProgPanel(false);
     step(0.05);
     EXPECT_FALSE(panel->isOpen());
+}
+
+// The first step lists after an opening: the lead mission forces step 1 under the "begin"
+// overlay, whose button walks to the mission and closes; else the default step, the "end"
+// overlay showing at step 4 only.
+TEST_F(CrossCtrlTest, TheLeadMissionOverlayAtTheFirstStepLists) {
+    struct Case {
+        bool holds;
+        int64_t cur_step;
+        int64_t step;
+        bool overlay, begin, end;
+    };
+    const Value mission = testing_support::record({{"bid", Value(81074)}});
+    login(60);
+    for (const Case& c : std::vector<Case>{{true, 3, 1, true, true, false},
+                                           {false, 1, 2, false, false, false},
+                                           {false, 3, 4, true, false, true}}) {
+        recordLink("MissionCtrl.getMissionByBid", c.holds ? mission : Value());
+        recordLink("MissionUtil.missionGoto");
+        prog(1, c.cur_step);
+        game::CrossCtrl::getInstance().openProgPanel(true);
+        auto* panel = game::CrossCtrl::getInstance().getPanel();
+        ASSERT_TRUE(panel && panel->isOpen());
+        play(R"([{"send": 18402, "fields": {"step_list": [{"step": 1, "srv_list": []},
+            {"step": 2, "srv_list": []}, {"step": 4, "srv_list": []}]}}])");
+        auto page = panel->getPage();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->select_step, c.step) << c.holds;
+        EXPECT_EQ(page->overlay->isVisible(), c.overlay) << c.step;
+        EXPECT_EQ(page->page_bg->isVisible(), !c.overlay) << c.step;
+        if (c.overlay) {
+            EXPECT_EQ(page->overlay_begin->isVisible(), c.begin) << c.step;
+            EXPECT_EQ(page->overlay_end->isVisible(), c.end) << c.step;
+            EXPECT_EQ(page->overlay_btn->isVisible(), c.begin) << c.step;
+        }
+        if (!c.holds) {
+            game::CrossCtrl::getInstance().openProgPanel(false);
+            step(0.05);
+            continue;
+        }
+        calls.clear();
+        const engine::Size size = page->overlay_btn->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            page->overlay_btn->convertToWorldSpace({size.width / 2, size.height / 2}));
+        step(0.05);
+        EXPECT_EQ(callsOf("MissionUtil"),
+                  (std::vector<std::string>{"MissionUtil.missionGoto " + mission.debugString()}));
+        EXPECT_FALSE(panel->isOpen());
+    }
+}
+
+// The header's numbers and the row's server number are digit atlases laid out by their widths.
+TEST_F(CrossCtrlTest, DigitsStandByTheirWidths) {
+    login(60);
+    prog(1, 0, 10, 9000);
+    game::CrossCtrl::getInstance().openProgPanel(true);
+    auto page = game::CrossCtrl::getInstance().getPanel()->getPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->val_label->getString(), "10");
+    EXPECT_EQ(page->tar_label->getString(), "9000");
+    const auto right = [](const engine::Node& n) {
+        return n.getPositionX() + n.getContentSize().width;
+    };
+    EXPECT_DOUBLE_EQ(page->gap_image->getPositionX(), right(*page->val_label) + 3);
+    EXPECT_DOUBLE_EQ(page->tar_label->getPositionX(), right(*page->gap_image) + 3);
+    play(R"([{"send": 18402, "fields": {"step_list": [{"step": 1, "srv_list": [
+        {"srv_id": "s1_12", "val": 1}]}]}}])");
+    step(0.06);
+    ASSERT_EQ(page->shown.size(), 1u);
+    const auto& unit = page->shown[0];
+    EXPECT_EQ(unit->no_label->getString(), "12");
+    EXPECT_DOUBLE_EQ(unit->fu_image->getPositionX(), right(*unit->no_label) + 13);
+    game::CrossCtrl::getInstance().openProgPanel(false);
+    step(0.05);
 }
 
 }  // namespace

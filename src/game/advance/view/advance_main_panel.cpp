@@ -5,6 +5,7 @@
 #include "common/path_tool.h"
 #include "common/scroll_vertical_view.h"
 #include "common/tab_select_bar.h"
+#include "config/config_color.h"
 #include "engine/widgets/image_view.h"
 #include "game/advance/advance_ctrl.h"
 #include "game/advance/advance_model.h"
@@ -16,6 +17,42 @@ using common::PathTool;
 using engine::Value;
 
 namespace {
+
+// Content under both tabs: the header line, grade and powers above the list of the tab shown.
+constexpr double kContentWidth = 1046;
+constexpr double kContentHeight = 574;
+constexpr double kLineY = 470;
+constexpr double kHeaderY = 530;
+constexpr double kWordX = 80;
+constexpr double kGradeX = 150;
+constexpr double kJiGap = 8;
+constexpr double kCaptionY = 520;
+constexpr double kCaptionFont = 20;
+constexpr engine::Color4B kCaptionColour{142, 177, 202, 255};
+constexpr double kRecommendX = 500;
+constexpr double kPowerX = 750;
+constexpr double kNumGap = 100;
+constexpr const char* kDigitAtlas = "num2";
+// Both lists.
+constexpr double kListWidth = 1025;
+constexpr double kListHeight = 450;
+constexpr int kListPage = 4;
+constexpr double kListGap = 7;
+constexpr double kListDelay = 0.03;
+constexpr int kNoBounce = 1;
+constexpr double kListX = 12;
+constexpr double kListY = 10;
+// The vertical tab bar at the frame's right edge.
+constexpr double kTabSpace = 5;
+constexpr double kTabTitleSize = 21;
+constexpr double kTabTextWidth = 25;
+constexpr double kTabWidth = 62;
+constexpr double kTabHeight = 126;
+constexpr double kTabTitleOffsetX = -1;
+constexpr int64_t kTabTitleColour = 302;
+constexpr double kTabInset = 5;
+constexpr double kTabTopOffset = 80;
+constexpr int kBehindFrame = -1;
 
 Value riseEntries() {
     Value list = Value::table();
@@ -59,22 +96,35 @@ std::shared_ptr<AdvanceResourceUI> AdvanceResourceUI::New(const engine::NodePtr&
 }
 
 void AdvanceResourceUI::build(const engine::NodePtr& parent) {
-    root = common::createLayout(parent, 0, 0, engine::Size{1046, 574});
+    root = common::createLayout(parent, 0, 0, engine::Size{kContentWidth, kContentHeight});
     root->setName("advance_resource_ui");
     common::keepAliveWith(root, shared_from_this());
-    common::createImage(root, PathTool::getCommonRes("line1"), 523, 470);
-    common::createImage(root, PathTool::getTxtRes("pingfen1"), 80, 530);
-    grade_image = common::createImage(root, PathTool::getTxtRes("letter1"), 150, 530);
+    common::createImage(root, PathTool::getCommonRes("line1"), kContentWidth / 2, kLineY)
+        ->setName("line1");
+    common::createImage(root, PathTool::getCommonRes("zhuangshi13"), kContentWidth / 2, kLineY)
+        ->setName("zhuangshi13");
+    common::createImage(root, PathTool::getTxtRes("pingfen1"), kWordX, kHeaderY);
+    grade_image = common::createImage(root, PathTool::getTxtRes("letter1"), kGradeX, kHeaderY);
     grade_image->setName("grade");
-    common::createImage(root, PathTool::getTxtRes("ji"), 200, 530);
-    common::createLabel(20, engine::Color4B{142, 177, 202, 255}, {}, 500, 520,
+    grade_image->setTag(1);
+    rangeRes = 1;
+    ji_image = common::createImage(root, PathTool::getTxtRes("ji"), 0, kHeaderY, {0, 0.5});
+    ji_image->setName("ji");
+    placeJi();
+    const engine::Size glyph = common::getNumberSize(kDigitAtlas);
+    const auto digits = [&](double x, const char* name) {
+        auto atlas = common::createTextAtlas(
+            PathTool::getNumberRes(kDigitAtlas), static_cast<int>(glyph.width),
+            static_cast<int>(glyph.height), engine::Vec2{0, 0.5}, x, kCaptionY, root);
+        atlas->setName(name);
+        return atlas;
+    };
+    common::createLabel(kCaptionFont, kCaptionColour, {}, kRecommendX, kCaptionY,
                         std::string("推荐战力："), root);
-    recommend_label = common::createLabel2(22, 310, {}, 600, 520, std::string("0"), root);
-    recommend_label->setName("recommend");
-    common::createLabel(20, engine::Color4B{142, 177, 202, 255}, {}, 750, 520,
+    recommend_label = digits(kRecommendX + kNumGap, "recommend");
+    common::createLabel(kCaptionFont, kCaptionColour, {}, kPowerX, kCaptionY,
                         std::string("综合战力："), root);
-    power_label = common::createLabel2(22, 310, {}, 850, 520, std::string("0"), root);
-    power_label->setName("power");
+    power_label = digits(kPowerX + kNumGap, "power");
     const std::weak_ptr<AdvanceResourceUI> weak = weak_from_this();
     rise_evt = services::GlobalEvent::getInstance().Bind(AdvanceEvents::RiseInfo,
                                                          [weak](const services::EventArgs&) {
@@ -86,10 +136,12 @@ void AdvanceResourceUI::build(const engine::NodePtr& parent) {
 
 std::shared_ptr<common::ScrollVerticalView> AdvanceResourceUI::makeList(int64_t tag) {
     common::ScrollVerticalParams p;
-    p.size = {1021, 450};
+    p.size = {kListWidth, kListHeight};
     p.height = AdvanceScrollUnit::kHeight;
-    p.gap = 5;
-    p.count = 5;
+    p.gap = kListGap;
+    p.count = kListPage;
+    p.delay = kListDelay;
+    p.bounced = kNoBounce;
     auto list = common::ScrollVerticalView::create(
         [] {
             return std::static_pointer_cast<common::ScrollVerticalUnit>(
@@ -97,7 +149,7 @@ std::shared_ptr<common::ScrollVerticalView> AdvanceResourceUI::makeList(int64_t 
         },
         p);
     list->setName(tag == AdvanceMainPanel::Tag::Rise ? "rise_list" : "reso_list");
-    list->setPosition({12, 10});
+    list->setPosition({kListX, kListY});
     root->addChild(list);
     const std::weak_ptr<common::ScrollVerticalView> weakList = list;
     list->addTouchCallBack([weakList](int64_t n, common::ScrollVerticalUnit*, const Value&) {
@@ -116,22 +168,32 @@ void AdvanceResourceUI::setViewFlag(int64_t tag) {
         AdvanceCtrl::getInstance().send20100();
         views[tag]->initView(riseEntries());
     } else {
-        AdvanceCtrl::getInstance().send20101();
         views[tag]->initView(resoEntries());
+        AdvanceCtrl::getInstance().send20101();
+        onDataUpdate();
     }
+}
+
+void AdvanceResourceUI::placeJi() {
+    const double right = grade_image->getPositionX() + grade_image->getContentSize().width *
+                                                           (1 - grade_image->getAnchorPoint().x);
+    ji_image->setPositionX(right + kJiGap);
 }
 
 void AdvanceResourceUI::onDataUpdate() {
     const AdvanceModel& model = AdvanceModel::getInstance();
+    if (!model.getRiseData().isTable()) return;
     recommend_label->setString(std::to_string(model.powerOf(2)));
     power_label->setString(std::to_string(model.powerOf(1)));
-    const int64_t grade = model.getRiseData().isTable() ? model.powerGrade() : 1;
-    if (grade != rangeRes || !model.getRiseData().isTable()) {
+    const int64_t grade = model.powerGrade();
+    if (grade != rangeRes) {
         rangeRes = grade;
         common::updateImage(std::static_pointer_cast<engine::ImageView>(grade_image),
                             PathTool::getTxtRes("letter" + std::to_string(grade)));
+        placeJi();
     }
     grade_image->setTag(static_cast<int>(grade));
+    if (curFlag != AdvanceMainPanel::Tag::Rise) return;
     if (const auto it = views.find(AdvanceMainPanel::Tag::Rise); it != views.end())
         it->second->onDataUpdate(riseEntries(), true);
 }
@@ -167,17 +229,22 @@ void AdvanceMainPanel::loadCallBack() {
         e.select_path = PathTool::getBtnRes("btn3_selectlight");
         e.unselect_path = PathTool::getBtnRes("select_tab1");
         e.icon_path = PathTool::getCommonRes("tishi");
-        e.width = 62;
-        e.height = 126;
+        e.width = kTabWidth;
+        e.height = kTabHeight;
         e.label = label;
         e.name = Value(name);
+        e.select_color = e.unselect_color = config::ConfigColor::color4(kTabTitleColour)
+                                                .value_or(engine::Color4B{255, 255, 255, 255});
         tabs.push_back(std::move(e));
     }
-    tabBar = common::TabSelectBar::New(getRootPanel(), common::TabSelectBarDirection::vertical, 5);
-    tabBar->setTitleSize(21);
-    tabBar->setTextWidth(25);
-    tabBar->setPosition(getRootPanel()->getContentSize().width - 5,
-                        getRootPanel()->getContentSize().height - 80);
+    tabBar = common::TabSelectBar::New(getRootPanel(), common::TabSelectBarDirection::vertical,
+                                       kTabSpace);
+    tabBar->setTitleSize(kTabTitleSize);
+    tabBar->setTextWidth(kTabTextWidth);
+    tabBar->setTitleOffset(kTabTitleOffsetX, 0);
+    tabBar->setPosition(getRootPanel()->getContentSize().width - kTabInset,
+                        getRootPanel()->getContentSize().height - kTabTopOffset);
+    tabBar->setLocalZOrder(kBehindFrame);
     tabBar->setTabArray(std::move(tabs));
     const std::weak_ptr<AdvanceMainPanel> weak = weak_from_this();
     tabBar->setChangeItemByIndex([weak](int index) {

@@ -8,6 +8,7 @@
 #include "common/common_background.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -23,14 +24,15 @@ class AdvanceResourceUI : public std::enable_shared_from_this<AdvanceResourceUI>
     static std::shared_ptr<AdvanceResourceUI> New(const engine::NodePtr& parent);
     void setViewFlag(int64_t tag);
     void onDataUpdate();
+    void placeJi();
     void DeleteMe();
 
     int64_t curFlag = 0;
     std::map<int64_t, std::shared_ptr<common::ScrollVerticalView>> views;
     int64_t rangeRes = 1;
     engine::LayoutPtr root;
-    std::shared_ptr<engine::Node> grade_image;
-    base::SizedLabelPtr recommend_label, power_label;
+    std::shared_ptr<engine::Node> grade_image, ji_image;
+    std::shared_ptr<engine::TextAtlas> recommend_label, power_label;
 
   private:
     void build(const engine::NodePtr& parent);

@@ -21,7 +21,45 @@ using engine::Value;
 
 namespace {
 
+// Rows: background with its bottom light, icon cell and name plate, the text lines, the rating
+// bar or the go button; way rows carry a quality cell and stars.
+constexpr double kLightHeight = 16;
+constexpr double kCellSize = 93;
+constexpr double kWayCellSize = 74;
+constexpr double kIconScale = 1.2;
+constexpr double kCellX = 60;
+constexpr double kCellRaise = 10;
+constexpr double kWayCellX = 45;
+constexpr double kPlateWidth = 80;
+constexpr double kPlateHeight = 28;
+constexpr double kPlateY = 8;
+constexpr double kNameFont = 20;
+constexpr int64_t kNameColour = 302;
+constexpr double kWayNameFont = 24;
+constexpr int64_t kTextColour = 308;
+constexpr double kWayTextX = 95;
+constexpr double kWayNameFromTop = 35;
+constexpr double kLineFont = 22;
+constexpr double kWayLineFont = 20;
+constexpr double kTextX = 130;
+constexpr double kLineFromTop = 15;
 constexpr double kBarWidth = 520;
+constexpr double kBarBgHeight = 24;
+constexpr double kBarHeight = 22;
+constexpr double kBarY = 25;
+constexpr double kWordGap = 10;
+constexpr double kWordY = 15;
+constexpr double kWordFont = 20;
+constexpr double kPurposeFromTop = 40;
+constexpr double kResoLineY = 45;
+constexpr double kGoFromRight = 100;
+constexpr double kGoWidth = 144;
+constexpr double kGoHeight = 56;
+constexpr double kGoFont = 24;
+constexpr double kStarX = 100;
+constexpr double kStarGap = 27;
+constexpr double kStarY = 12;
+constexpr double kStarScale = 0.3;
 
 std::string guideIcon(const Value& name) {
     return PathTool::getImage("guider", name.isNil() ? std::string("0") : name.toText("0"));
@@ -48,21 +86,41 @@ void AdvanceScrollUnit::buildFor(int64_t kindOf) {
     auto bg = common::createScale9Sprite(PathTool::getCommonRes("bg_16"), w / 2, h / 2);
     bg->setContentSize({w, h});
     addChild(bg, -2);
+    auto light =
+        common::createScale9Sprite(PathTool::getCommonRes("bg_15"), w / 2, kLightHeight / 2);
+    light->setContentSize({w, kLightHeight});
+    light->setName("bottom_light");
+    addChild(light, -2);
     auto frame = common::createScale9Sprite(PathTool::getCommonRes("bg_32"), w / 2, h / 2);
     frame->setContentSize({w, h});
     frame->setVisible(false);
     frame->setName("select_frame");
     addChild(frame, -1);
     select_frame = frame;
-    icon = common::createImage(shared_from_this(), "", way ? 45 : 60, h / 2 + (way ? 0 : 10));
+    const double cellX = way ? kWayCellX : kCellX;
+    const double cellY = h / 2 + (way ? 0 : kCellRaise);
+    const double cellSize = way ? kWayCellSize : kCellSize;
+    auto cell = common::createImage(shared_from_this(), PathTool::getCommonRes("qualitycell1"),
+                                    cellX, cellY);
+    cell->ignoreContentAdaptWithSize(false);
+    cell->setContentSize({cellSize, cellSize});
+    cell->setName("cell");
+    icon = common::createImage(shared_from_this(), "", cellX, cellY);
     icon->setName("icon");
     if (!way) {
-        icon->setScale(1.2);
-        name_label = common::createLabel2(20, 302, {}, 60, 8, "", shared_from_this());
+        icon->setScale(kIconScale);
+        auto plate = common::createImage(shared_from_this(), PathTool::getCommonRes("text_back"),
+                                         kCellX, kPlateY + kPlateHeight / 2);
+        plate->ignoreContentAdaptWithSize(false);
+        plate->setContentSize({kPlateWidth, kPlateHeight});
+        plate->setName("name_plate");
+        name_label = common::createLabel2(kNameFont, kNameColour, {}, kCellX, kPlateY, "",
+                                          shared_from_this());
         name_label->setAnchorPoint({0.5, 0});
         name_label->setName("name");
-        go_btn = common::createButton(shared_from_this(), "前 往", w - 100, h / 2,
-                                      engine::Size{144, 56}, PathTool::getBtnRes("btn2"), 24);
+        go_btn = common::createButton(shared_from_this(), "前 往", w - kGoFromRight, h / 2,
+                                      engine::Size{kGoWidth, kGoHeight},
+                                      PathTool::getBtnRes("btn2"), kGoFont);
         go_btn->getRoot()->setName("go_btn");
         const std::weak_ptr<AdvanceScrollUnit> weak =
             std::static_pointer_cast<AdvanceScrollUnit>(shared_from_this());
@@ -71,32 +129,37 @@ void AdvanceScrollUnit::buildFor(int64_t kindOf) {
             if (auto self = weak.lock()) self->onGo();
         });
     } else {
-        name_label = common::createLabel2(24, 308, {}, 95, h - 35, "", shared_from_this());
+        name_label = common::createLabel2(kWayNameFont, kTextColour, {}, kWayTextX,
+                                          h - kWayNameFromTop, "", shared_from_this());
         name_label->setName("name");
     }
-    line = common::createRichLabel(way ? 20 : 22, 308, {0, 1}, {way ? 95.0 : 130.0, h - 15}, 0, 0,
-                                   way ? w - 100 : 700);
+    // A line is at most as wide as its row.
+    line = common::createRichLabel(way ? kWayLineFont : kLineFont, kTextColour, {0, 1},
+                                   {way ? kWayTextX : kTextX, h - kLineFromTop}, 0, 0, w);
     line->setName("line");
     addChild(line);
     if (kindOf == AdvanceModel::Rise) {
         auto barBg = common::createImage(shared_from_this(), PathTool::getProgressRes("bg_jifen"),
-                                         130, 25, {0, 0.5});
+                                         kTextX, kBarY, {0, 0.5});
+        barBg->ignoreContentAdaptWithSize(false);
+        barBg->setContentSize({kBarWidth, kBarBgHeight});
         barBg->setName("bar_bg");
         bar_bg = barBg;
         auto bar = engine::LoadingBar::create(PathTool::getProgressRes("bg_jifen1"), 0);
         bar->setName("bar");
         bar->setAnchorPoint({0, 0.5});
-        bar->setPosition({130, 25});
-        bar->setContentSize({kBarWidth, 22});
+        bar->setPosition({kTextX, kBarY});
+        bar->setContentSize({kBarWidth, kBarHeight});
         addChild(bar);
         fill = bar;
-        word_label =
-            common::createLabel2(20, 302, {}, 130 + kBarWidth + 10, 15, "", shared_from_this());
+        word_label = common::createLabel2(kWordFont, kNameColour, {}, kTextX + kBarWidth + kWordGap,
+                                          kWordY, "", shared_from_this());
         word_label->setName("word");
     } else if (kindOf == AdvanceModel::Reso) {
-        purpose_label = common::createLabel2(22, 308, {}, 130, h - 40, "", shared_from_this());
+        purpose_label = common::createLabel2(kLineFont, kTextColour, {}, kTextX,
+                                             h - kPurposeFromTop, "", shared_from_this());
         purpose_label->setName("purpose");
-        line->setPosition({130, 45});
+        line->setPosition({kTextX, kResoLineY});
     }
     const std::weak_ptr<AdvanceScrollUnit> weak =
         std::static_pointer_cast<AdvanceScrollUnit>(shared_from_this());
@@ -147,9 +210,9 @@ void AdvanceScrollUnit::setData(int64_t index, const Value& entry) {
         const int64_t n = std::clamp<int64_t>(conf["star"].toInt(0), 0, 10);
         for (int64_t i = 0; i < n; ++i) {
             auto star = common::createSprite(PathTool::getAchieveRes("star_select"),
-                                             100 + 27 * static_cast<double>(i), 12,
+                                             kStarX + kStarGap * static_cast<double>(i), kStarY,
                                              shared_from_this(), engine::Vec2{0.5, 0.5});
-            star->setScale(0.3);
+            star->setScale(kStarScale);
             star->setName("star");
             stars.push_back(star);
         }

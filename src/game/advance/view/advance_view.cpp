@@ -22,13 +22,44 @@ using engine::Value;
 
 namespace {
 
+// Window: a panel 13 above the screen's middle holding a menu box and a rows box.
 constexpr double kPanelWidth = 555;
 constexpr double kPanelHeight = 521;
+constexpr double kPanelRaise = 13;
+constexpr double kLeftBoxWidth = 214;
+constexpr double kRightBoxWidth = 313;
+constexpr double kBoxHeight = 447;
+constexpr double kBoxX = 12;
+constexpr double kBoxY = 18;
+constexpr double kBoxGap = 4;
 constexpr double kMenuWidth = 209;
 constexpr double kMenuHeight = 433;
 constexpr double kRowsWidth = 308;
+constexpr double kCloseInset = 15;
+// Menu item: the image "btn7" with icon, title word image and arrow; the sub-list under it.
 constexpr double kItemHeight = 60;
+constexpr double kIconX = 36;
+constexpr double kTitleX = 110;
+constexpr double kArrowX = 180;
+constexpr double kSubWidth = 200;
+constexpr double kSubMaxHeight = 225;
 constexpr double kButtonStep = 50;
+constexpr double kButtonWidth = 191;
+constexpr double kButtonHeight = 45;
+constexpr double kButtonX = 5;
+constexpr double kButtonFont = 20;
+constexpr int64_t kButtonColour = 302;
+// Leaf row: background "bg_16", the head frame at its left, the name centred in the rest.
+constexpr double kHeadX = 45;
+constexpr double kHeadWidth = 90;
+constexpr double kOrnamentScale = 0.47;
+constexpr double kRowFont = 20;
+constexpr int64_t kRowColour = 5;
+constexpr double kTipsInset = 20;
+constexpr double kTipsFont = 20;
+constexpr double kTipsSeconds = 5;
+constexpr double kPressedScale = 1.05;
+constexpr double kRowX = 35;
 
 int64_t roleLev() {
     return common::GameData::getInstance().getRoleLev();
@@ -62,22 +93,27 @@ void AdvanceUnit::build() {
     root->setTouchEnabled(true);
     common::keepAliveWith(root, shared_from_this());
     const std::weak_ptr<AdvanceUnit> weak = weak_from_this();
-    auto frame = common::createImage(root, PathTool::getCommonRes("qualitycell1"), 45, kHeight / 2);
+    auto frame =
+        common::createImage(root, PathTool::getCommonRes("qualitycell1"), kHeadX, kHeight / 2);
     frame->setName("head");
     head = frame;
-    name = common::createLabel2(20, 5, {}, 90 + (kWidth - 90) / 2, kHeight / 2, "", root);
+    auto ornament = common::createImage(root, PathTool::getCommonRes("bg_15"), kWidth / 2, 0);
+    ornament->setName("ornament");
+    ornament->setScale(kOrnamentScale);
+    name = common::createLabel2(kRowFont, kRowColour, {}, kHeadWidth + (kWidth - kHeadWidth) / 2,
+                                kHeight / 2, "", root);
     name->setAnchorPoint({0.5, 0.5});
     name->setName("name");
     root->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
         auto self = weak.lock();
         if (!self) return;
         using T = engine::Widget::TouchEventType;
-        if (t == T::BEGAN) self->head->setScale(1.05);
+        if (t == T::BEGAN) self->head->setScale(kPressedScale);
         if (t == T::ENDED || t == T::CANCELED) self->head->setScale(1);
         if (t == T::ENDED) self->onTouch();
     });
-    auto tips =
-        common::createImage(root, PathTool::getCommonRes("wenhao1"), kWidth - 20, kHeight - 20);
+    auto tips = common::createImage(root, PathTool::getCommonRes("wenhao1"), kWidth - kTipsInset,
+                                    kHeight - kTipsInset);
     tips->setName("tips_btn");
     tips->setTouchEnabled(true);
     tips->addTouchEventListener([weak](engine::Widget* w, engine::Widget::TouchEventType t) {
@@ -98,7 +134,7 @@ void AdvanceUnit::setData(const Value& leaf) {
     if (res != _head_res) {
         _head_res = res;
         common::updateImage(std::static_pointer_cast<engine::ImageView>(head),
-                            PathTool::getImage("tisheng", res), 45, kHeight / 2);
+                            PathTool::getImage("tisheng", res), kHeadX, kHeight / 2);
     }
 }
 
@@ -107,7 +143,8 @@ void AdvanceUnit::onTouch() {
 }
 
 void AdvanceUnit::onTips(const engine::Vec2& at) {
-    common::CommonTipsManager::getInstance().showCommonTipsII(dataObj["tips"].toText(), at, 20, 5);
+    common::CommonTipsManager::getInstance().showCommonTipsII(dataObj["tips"].toText(), at,
+                                                              kTipsFont, kTipsSeconds);
 }
 
 // ---- the folding item
@@ -128,6 +165,13 @@ void AdvanceItem::build() {
         common::createLayout(root, 0, gap, engine::Size{kMenuWidth, kItemHeight}, {}, {}, true);
     image->setName("item_image");
     image->setBackGroundImage(PathTool::getBtnRes("btn7"));
+    auto light =
+        common::createImage(image, PathTool::getBtnRes("btn6"), kMenuWidth / 2, kItemHeight / 2);
+    light->setName("highlight");
+    light->setVisible(false);
+    auto arrow =
+        common::createImage(image, PathTool::getCommonRes("arrow6"), kArrowX, kItemHeight / 2);
+    arrow->setName("arrow");
     const std::weak_ptr<AdvanceItem> weak = weak_from_this();
     common::handleTouchEnded(image, [weak](engine::Widget*) {
         auto self = weak.lock();
@@ -136,12 +180,23 @@ void AdvanceItem::build() {
         services::GlobalEvent::getInstance().Fire(AdvanceEvent::Select_Menue,
                                                   {Value(1), Value(self->id), Value()});
     });
-    sub_list = common::createLayout(root, 0, 0, engine::Size{200, 0});
+    // The sub-list scrolls without bounce once its buttons pass its most height.
+    sub_list = common::createScrollView(kSubWidth, 0, 0, 0, root);
+    sub_list->setBounceEnabled(false);
     sub_list->setName("sub_list");
     sub_list->setVisible(false);
 }
 
 void AdvanceItem::initData(const Value& topEntry) {
+    if (auto image = root->getChildByName("item_image")) {
+        auto icon =
+            common::createImage(image, PathTool::getImage("tisheng", topEntry["icon_res"].toText()),
+                                kIconX, kItemHeight / 2);
+        icon->setName("icon");
+        auto title = common::createImage(image, PathTool::getTxtRes(topEntry["name_res"].toText()),
+                                         kTitleX, kItemHeight / 2);
+        title->setName("title");
+    }
     menue_data = topEntry["content"];
     open_list.clear();
     three_data = Value();
@@ -153,14 +208,16 @@ void AdvanceItem::initData(const Value& topEntry) {
 }
 
 double AdvanceItem::height() const {
-    const double sub =
-        is_selected ? std::min(kButtonStep * static_cast<double>(open_list.size()), 225.0) : 0;
-    return kItemHeight + gap + sub;
+    return kItemHeight + gap + (is_selected ? subHeight() : 0);
 }
 
 void AdvanceItem::setSelected(bool flag) {
     is_selected = flag;
     sub_list->setVisible(flag);
+    if (auto image = root->getChildByName("item_image")) {
+        if (auto light = image->getChildByName("highlight")) light->setVisible(flag);
+        if (auto arrow = image->getChildByName("arrow")) arrow->setScaleY(flag ? -1 : 1);
+    }
     if (!flag) {
         select_id.reset();
         root->setContentSize({kMenuWidth, height()});
@@ -170,30 +227,60 @@ void AdvanceItem::setSelected(bool flag) {
         services::GlobalEvent::getInstance().Fire(AdvanceEvent::Select_Menue,
                                                   {Value(2), three_data, Value(keyOf(id, {}))});
     if (!buttons_made) {
+        // The buttons come one per frame; the first is chosen as soon as it exists.
         buttons_made = true;
-        for (size_t i = 0; i < open_list.size(); ++i) {
-            auto b = common::createLayout(sub_list, 5, 0, engine::Size{191, 45}, {}, {}, true);
-            b->setName("sub_" + std::to_string(i + 1));
-            b->setBackGroundImage(PathTool::getCommonRes("bg_9_1"));
-            common::createLabel2(20, 302, {}, 95, 22, open_list[i]["mulu_name"].toText(), b)
-                ->setAnchorPoint({0.5, 0.5});
-            auto frame = common::createImage(b, PathTool::getCommonRes("bg_9"), 95, 22);
-            frame->setName("frame");
-            frame->setVisible(false);
-            const std::weak_ptr<AdvanceItem> weak = weak_from_this();
-            common::handleTouchEnded(b, [weak, i](engine::Widget*) {
-                if (auto self = weak.lock()) self->chooseButton(i);
+        const std::weak_ptr<AdvanceItem> weak = weak_from_this();
+        if (!open_list.empty())
+            button_timer = sub_list->scheduleUpdate([weak](double) {
+                if (auto self = weak.lock()) self->makeNextButton();
             });
-            button_list.push_back(b);
-        }
     }
-    const double h = std::min(kButtonStep * static_cast<double>(button_list.size()), 225.0);
-    sub_list->setContentSize({200, h});
-    for (size_t i = 0; i < button_list.size(); ++i)
-        button_list[i]->setPosition({5, h - kButtonStep * static_cast<double>(i + 1) + 5});
+    const double h = subHeight();
+    sub_list->setContentSize({kSubWidth, h});
+    sub_list->setInnerContainerSize({kSubWidth, innerHeight()});
     root->setContentSize({kMenuWidth, height()});
     root->getChildByName("item_image")->setPositionY(gap + h);
     if (!button_list.empty()) chooseButton(0);
+}
+
+double AdvanceItem::innerHeight() const {
+    return kButtonStep * static_cast<double>(open_list.size());
+}
+
+double AdvanceItem::subHeight() const {
+    return std::min(kButtonStep * static_cast<double>(open_list.size()), kSubMaxHeight);
+}
+
+void AdvanceItem::makeNextButton() {
+    const size_t i = button_list.size();
+    if (i >= open_list.size()) {
+        sub_list->unschedule(button_timer);
+        button_timer = 0;
+        return;
+    }
+    auto b = common::createLayout(sub_list, kButtonX, 0, engine::Size{kButtonWidth, kButtonHeight},
+                                  {}, {}, true);
+    b->setName("sub_" + std::to_string(i + 1));
+    b->setBackGroundImage(PathTool::getCommonRes("bg_9_1"));
+    common::createLabel2(kButtonFont, kButtonColour, {}, kButtonWidth / 2, kButtonHeight / 2,
+                         open_list[i]["mulu_name"].toText(), b)
+        ->setAnchorPoint({0.5, 0.5});
+    auto frame =
+        common::createImage(b, PathTool::getCommonRes("bg_9"), kButtonWidth / 2, kButtonHeight / 2);
+    frame->setName("frame");
+    frame->setVisible(false);
+    const std::weak_ptr<AdvanceItem> weak = weak_from_this();
+    common::handleTouchEnded(b, [weak, i](engine::Widget*) {
+        if (auto self = weak.lock()) self->chooseButton(i);
+    });
+    b->setPosition({kButtonX, innerHeight() - kButtonStep * static_cast<double>(i + 1) +
+                                  (kButtonStep - kButtonHeight)});
+    button_list.push_back(b);
+    if (i == 0 && is_selected) chooseButton(0);
+    if (button_list.size() == open_list.size()) {
+        sub_list->unschedule(button_timer);
+        button_timer = 0;
+    }
 }
 
 void AdvanceItem::chooseButton(size_t index) {
@@ -231,22 +318,47 @@ void AdvanceView::createRootWnd() {
         if (auto self = weak.lock()) self->close();
     });
     root_wnd = root;
-    auto panel = common::createLayout(root, g.SCREEN_SIZE.width / 2, g.SCREEN_SIZE.height / 2 + 13,
-                                      engine::Size{kPanelWidth, kPanelHeight}, 0.5, 0.5, true);
+    auto panel =
+        common::createLayout(root, g.SCREEN_SIZE.width / 2, g.SCREEN_SIZE.height / 2 + kPanelRaise,
+                             engine::Size{kPanelWidth, kPanelHeight}, 0.5, 0.5, true);
     panel->setName("panel");
     panel->setBackGroundImage(PathTool::getBgRes("bg_13"));
-    common::createImage(panel, PathTool::getTxtRes("tisheng"), 60, kPanelHeight - 20);
+    common::createImage(panel, PathTool::getBgRes("bg_3"), 0, kPanelHeight, {0, 1})
+        ->setName("corner");
+    common::createImage(panel, PathTool::getBgRes("bg_jianbian_520w"), kPanelWidth / 2,
+                        kPanelHeight, {0.5, 1})
+        ->setName("top_gradient");
+    auto bottom = common::createImage(panel, PathTool::getBgRes("bg_jianbian_520w"),
+                                      kPanelWidth / 2, 0, {0.5, 1});
+    bottom->setName("bottom_gradient");
+    bottom->setScaleY(-1);
+    common::createImage(panel, PathTool::getTxtRes("tisheng"), kBoxX, kPanelHeight - kBoxX, {0, 1})
+        ->setName("title");
+    auto left_box =
+        common::createLayout(panel, kBoxX, kBoxY, engine::Size{kLeftBoxWidth, kBoxHeight});
+    left_box->setName("left_box");
+    left_box->setBackGroundImage(PathTool::getBgRes("bg_24"));
+    const double right_x = kBoxX + kLeftBoxWidth + kBoxGap;
+    auto right_box =
+        common::createLayout(panel, right_x, kBoxY, engine::Size{kRightBoxWidth, kBoxHeight});
+    right_box->setName("right_box");
+    right_box->setBackGroundImage(PathTool::getBgRes("bg_24"));
     auto close_btn = common::createImage(panel, PathTool::getCommonRes("close_btn"),
-                                         kPanelWidth - 15, kPanelHeight - 15);
+                                         kPanelWidth - kCloseInset, kPanelHeight - kCloseInset);
     close_btn->setName("close_btn");
     close_btn->setTouchEnabled(true);
     common::handleTouchEnded(close_btn, [weak](engine::Widget*) {
         if (auto self = weak.lock()) self->close();
     });
-    menu = common::createScrollView(kMenuWidth, kMenuHeight, 12, 20, panel);
+    menu =
+        common::createScrollView(kMenuWidth, kMenuHeight, kBoxX + (kLeftBoxWidth - kMenuWidth) / 2,
+                                 kBoxY + (kBoxHeight - kMenuHeight) / 2, panel);
     menu->setName("menu");
     menu->setBounceEnabled(false);
-    rows = common::createScrollView(kRowsWidth, kListHeight, 235, 15, panel);
+    rows = common::createScrollView(kRowsWidth, kListHeight,
+                                    right_x + (kRightBoxWidth - kRowsWidth) / 2,
+                                    kBoxY + (kBoxHeight - kListHeight) / 2, panel);
+    rows->setBounceEnabled(true);
     rows->setName("rows");
 
     items.clear();
@@ -254,13 +366,15 @@ void AdvanceView::createRootWnd() {
     _pool.clear();
     _keys.clear();
     const Value guide = config::worldTable("GuideData");
-    for (int64_t i = 1; guide.isTable() && i <= guide.size(); ++i) {
-        auto item = AdvanceItem::New(i);
-        item->initData(guide[i]);
-        menu->addChild(item->root);
-        items.push_back(item);
-    }
+    guide_data = guide;
     layoutMenu();
+    // One menu item every sixtieth of a second, in table order.
+    if (guide.isTable() && guide.size() > 0)
+        menu->schedule(
+            [weak](double) {
+                if (auto self = weak.lock()) self->addNextItem();
+            },
+            kItemInterval, static_cast<unsigned>(guide.size()));
     first_event = services::GlobalEvent::getInstance().Bind(
         AdvanceEvent::Select_Menue, [weak](const services::EventArgs& a) {
             auto self = weak.lock();
@@ -278,6 +392,16 @@ void AdvanceView::createRootWnd() {
         });
     const Value first = guide[1]["content"][1]["content"];
     showUnits(first, kOpeningKey);
+}
+
+void AdvanceView::addNextItem() {
+    const auto next = static_cast<int64_t>(items.size()) + 1;
+    if (!menu || !guide_data.isTable() || next > guide_data.size()) return;
+    auto item = AdvanceItem::New(next);
+    item->initData(guide_data[next]);
+    menu->addChild(item->root);
+    items.push_back(item);
+    layoutMenu();
 }
 
 void AdvanceView::layoutMenu() {
@@ -340,7 +464,7 @@ void AdvanceView::layoutRows() {
     const double h = std::max(kListHeight, kRowStep * static_cast<double>(units.size()));
     rows->setInnerContainerSize({kRowsWidth, h});
     for (size_t i = 0; i < units.size(); ++i)
-        units[i]->root->setPosition({35, h - kRowStep * static_cast<double>(i + 1)});
+        units[i]->root->setPosition({kRowX, h - kRowStep * static_cast<double>(i + 1)});
 }
 
 void AdvanceView::closeCallback() {
@@ -352,6 +476,7 @@ void AdvanceView::closeCallback() {
     _pool.clear();
     _keys.clear();
     data_set.clear();
+    guide_data = Value();
     menu.reset();
     rows.reset();
 }

@@ -50,6 +50,9 @@ class AdvanceItem : public std::enable_shared_from_this<AdvanceItem> {
     int64_t getId() const { return id; }
     void chooseButton(size_t index);
     double height() const;
+    double subHeight() const;
+    double innerHeight() const;
+    void makeNextButton();
 
     int64_t id = 0;
     engine::Value menue_data;
@@ -60,7 +63,8 @@ class AdvanceItem : public std::enable_shared_from_this<AdvanceItem> {
     bool is_selected = false;
     bool buttons_made = false;
     engine::LayoutPtr root;
-    engine::LayoutPtr sub_list;
+    engine::ScrollViewPtr sub_list;
+    engine::ScheduleId button_timer = 0;
 
   private:
     void build();
@@ -73,6 +77,7 @@ class AdvanceView : public base::BaseView, public std::enable_shared_from_this<A
     static constexpr double kRowStep = 84;
     static constexpr double kListHeight = 443;
     static constexpr double kNewRowDelay = 0.1;
+    static constexpr double kItemInterval = 1.0 / 60;
     static constexpr const char* kOpeningKey = "opening";
 
     static std::shared_ptr<AdvanceView> New();
@@ -85,6 +90,7 @@ class AdvanceView : public base::BaseView, public std::enable_shared_from_this<A
     std::string _keys;
     std::vector<engine::Value> data_set;
     size_t _start_id = 0;
+    engine::Value guide_data;
     engine::ScrollViewPtr menu, rows;
 
   protected:
@@ -93,6 +99,7 @@ class AdvanceView : public base::BaseView, public std::enable_shared_from_this<A
 
   private:
     void makeNext(int64_t serial);
+    void addNextItem();
     void layoutRows();
     void layoutMenu();
     services::GlobalEvent::Handle first_event = 0;

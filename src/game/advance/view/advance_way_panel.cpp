@@ -15,8 +15,21 @@ using common::PathTool;
 using engine::Value;
 
 namespace {
+// A frame 10 above the screen's middle with gradients along its top and, mirrored, its bottom.
 constexpr double kWidth = 415;
 constexpr double kHeight = 410;
+constexpr double kRaise = 10;
+constexpr double kCloseInset = 15;
+constexpr double kListWidth = 406;
+constexpr double kListHeight = 374;
+constexpr int kListPage = 5;
+constexpr double kListGap = 7;
+constexpr double kListDelay = 0.01;
+constexpr int kNoBounce = 1;
+constexpr double kListX = 5;
+constexpr double kListY = 15;
+constexpr double kTipsFont = 20;
+constexpr int64_t kTipsColour = 308;
 }  // namespace
 
 std::shared_ptr<AdvanceWayPanel> AdvanceWayPanel::New() {
@@ -41,24 +54,32 @@ void AdvanceWayPanel::createRootWnd() {
         if (auto self = weak.lock()) self->close();
     });
     root_wnd = root;
-    auto frame = common::createLayout(root, g.SCREEN_SIZE.width / 2, g.SCREEN_SIZE.height / 2 + 10,
-                                      engine::Size{kWidth, kHeight}, 0.5, 0.5, true);
+    auto frame =
+        common::createLayout(root, g.SCREEN_SIZE.width / 2, g.SCREEN_SIZE.height / 2 + kRaise,
+                             engine::Size{kWidth, kHeight}, 0.5, 0.5, true);
     frame->setName("frame");
     frame->setBackGroundImage(PathTool::getBgRes("bg_13"));
-    auto close_btn =
-        common::createImage(frame, PathTool::getCommonRes("close_btn"), kWidth - 15, kHeight - 15);
+    common::createImage(frame, PathTool::getBgRes("bg_jianbian_520w"), kWidth / 2, kHeight,
+                        {0.5, 1})
+        ->setName("top_gradient");
+    auto bottom =
+        common::createImage(frame, PathTool::getBgRes("bg_jianbian_520w"), kWidth / 2, 0, {0.5, 1});
+    bottom->setName("bottom_gradient");
+    bottom->setScaleY(-1);
+    auto close_btn = common::createImage(frame, PathTool::getCommonRes("close_btn"),
+                                         kWidth - kCloseInset, kHeight - kCloseInset);
     close_btn->setName("close_btn");
     close_btn->setTouchEnabled(true);
     common::handleTouchEnded(close_btn, [weak](engine::Widget*) {
         if (auto self = weak.lock()) self->close();
     });
     common::ScrollVerticalParams p;
-    p.size = {406, 374};
-    p.count = 5;
+    p.size = {kListWidth, kListHeight};
+    p.count = kListPage;
     p.height = AdvanceScrollUnit::kWayHeight;
-    p.gap = 7;
-    p.delay = 0.01;
-    p.bounced = 1;
+    p.gap = kListGap;
+    p.delay = kListDelay;
+    p.bounced = kNoBounce;
     scroll = common::ScrollVerticalView::create(
         [] {
             return std::static_pointer_cast<common::ScrollVerticalUnit>(
@@ -66,7 +87,7 @@ void AdvanceWayPanel::createRootWnd() {
         },
         p);
     scroll->setName("way_list");
-    scroll->setPosition({5, 15});
+    scroll->setPosition({kListX, kListY});
     frame->addChild(scroll);
 }
 
@@ -84,7 +105,7 @@ void AdvanceWayPanel::setData(const std::vector<AdvanceModel::WayRow>& ways) {
     scroll->initView(list);
     if (ways.empty() && !txtTips) {
         txtTips = common::createLabel2(
-            20, 308, {}, kWidth / 2, kHeight / 2, std::string("暂无数据"),
+            kTipsFont, kTipsColour, {}, kWidth / 2, kHeight / 2, std::string("暂无数据"),
             scroll->getParent() ? scroll->getParent()->shared_from_this() : root_wnd);
         txtTips->setAnchorPoint({0.5, 0.5});
         txtTips->setName("empty_tips");

@@ -13,6 +13,7 @@
 #include "config/world_table_support.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/chief/chief_const.h"
@@ -25,6 +26,45 @@ using engine::Value;
 
 namespace {
 
+// The frame, the header strip over the list, the career tabs above, the own record below.
+constexpr double kFrameWidth = 1277;
+constexpr double kFrameHeight = 617;
+constexpr double kBandHeight = 382;
+constexpr double kInset = 20;
+constexpr double kHeaderWidth = 667;
+constexpr double kHeaderHeight = 29;
+constexpr double kHeaderFromTop = 80;
+constexpr double kListGap = 20;
+constexpr double kHeadFont = 20;
+constexpr int64_t kHeadColour = 308;
+constexpr double kRowFont = 20;
+constexpr int64_t kRowColour = 302;
+constexpr double kHintBelow = 35;
+constexpr double kHintRotation = -90;
+constexpr double kTabSpace = 2;
+constexpr double kTabTitleSize = 20;
+constexpr double kTabWidth = 130;
+constexpr double kTabHeight = 47;
+constexpr int64_t kTabTitleColour = 302;
+constexpr double kTabIconScale = 0.6;
+constexpr double kTabIconOffsetX = -30;
+constexpr double kTabTitleOffsetX = 12;
+constexpr double kTabFromTop = 50;
+constexpr double kMineY = 30;
+constexpr double kMineFont = 22;
+constexpr int64_t kMineColour = 309;
+constexpr double kBoxLabelFont = 18;
+constexpr double kBoxValueFont = 20;
+constexpr int64_t kBoxValueColour = 301;
+constexpr double kBoxValueWidth = 100;
+constexpr double kBoxValueHeight = 30;
+constexpr double kBoxValueOffset = 110;
+constexpr double kBoxX[3] = {160, 400, 640};
+constexpr double kHelpX = 900;
+constexpr double kHelpY = 40;
+constexpr double kHelpScale = 0.8;
+constexpr double kRowCareerScale = 0.5;
+constexpr double kRowCareerOffset = 60;
 constexpr double kColX[6] = {60, 200, 330, 440, 560, 680};
 constexpr int kHoldTag = 7101;
 
@@ -39,7 +79,7 @@ std::shared_ptr<ChiefResultPanel> ChiefResultPanel::New() {
 }
 
 ChiefResultPanel::ChiefResultPanel() {
-    bgReSize = engine::Size{1277, 617};
+    bgReSize = engine::Size{kFrameWidth, kFrameHeight};
     title_assets = PathTool::getTxtRes("chief_sxpm");
 }
 
@@ -49,29 +89,46 @@ void ChiefResultPanel::loadCallBack() {
     building = true;
     const auto panel = getPanelContainer();
     const engine::Size size = panel->getContentSize();
-    const double top = size.height - 80;
+    const double top = size.height - kHeaderFromTop;
+    auto frame_bg =
+        common::createScale9Sprite(PathTool::getBgRes("bg_fb1"), size.width / 2, size.height / 2);
+    frame_bg->setContentSize(size);
+    frame_bg->setName("bg_fb1");
+    panel->addChild(frame_bg, -2);
+    auto band = common::createScale9Sprite(PathTool::getBgRes("bg_fb2"), size.width / 2,
+                                           top - kBandHeight / 2);
+    band->setContentSize({size.width - 2 * kInset, kBandHeight});
+    band->setName("bg_fb2");
+    panel->addChild(band, -1);
+    auto strip = common::createImage(panel, PathTool::getCommonRes("bg_jianbian5"),
+                                     kInset + kHeaderWidth / 2, top);
+    strip->setName("header_strip");
+    strip->ignoreContentAdaptWithSize(false);
+    strip->setContentSize({kHeaderWidth, kHeaderHeight});
     for (int i = 0; i < 6; ++i) {
         static const char* const kHeads[6] = {"排名",     "玩家名",       "达到层数",
                                               "首席积分", "比武段位积分", "总分"};
-        auto l =
-            common::createLabel2(20, 308, {}, 20 + kColX[i], top, std::string(kHeads[i]), panel);
+        auto l = common::createLabel2(kHeadFont, kHeadColour, {}, kInset + kColX[i], top,
+                                      std::string(kHeads[i]), panel);
         l->setAnchorPoint({0.5, 0.5});
     }
-    scroll = common::createScrollView(kListWidth, kListHeight, 20, top - 20 - kListHeight, panel);
+    scroll = common::createScrollView(kListWidth, kListHeight, kInset, top - kListGap - kListHeight,
+                                      panel);
     scroll->setName("rank_list");
     const std::weak_ptr<ChiefResultPanel> weak = weak_from_this();
     scroll->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType t) {
         if (t != engine::ScrollView::EventType::BOUNCE_BOTTOM) return;
         if (auto self = weak.lock()) self->onBottomBounce();
     });
-    auto empty = common::createLabel2(20, 302, {}, 20 + kListWidth / 2, top - 20 - kListHeight / 2,
-                                      std::string("暂无排行数据"), panel);
+    auto empty =
+        common::createLabel2(kRowFont, kRowColour, {}, kInset + kListWidth / 2,
+                             top - kListGap - kListHeight / 2, std::string("暂无排行数据"), panel);
     empty->setAnchorPoint({0.5, 0.5});
     empty->setName("empty_text");
     empty_text = empty;
     auto hint = common::createImage(panel, PathTool::getCommonRes("btn_jiantou1"),
-                                    20 + kListWidth / 2, top - 35 - kListHeight);
-    hint->setRotation(-90);
+                                    kInset + kListWidth / 2, top - kHintBelow - kListHeight);
+    hint->setRotation(kHintRotation);
     hint->setName("arrow_hint");
     hint->setVisible(false);
     arrow_hint = hint;
@@ -87,10 +144,12 @@ void ChiefResultPanel::loadCallBack() {
         e.select_path = PathTool::getBtnRes("btn2_select");
         e.unselect_path = PathTool::getBtnRes("btn2_unselect");
         e.icon_path = PathTool::getCommonRes("tishi");
-        e.width = 130;
-        e.height = 47;
+        e.width = kTabWidth;
+        e.height = kTabHeight;
         e.label = label;
         e.name = Value(name);
+        e.select_color = e.unselect_color = colorOf(kTabTitleColour);
+        if (name != 0) e.txt_icon = PathTool::getIconRes("zhiye_" + std::to_string(name));
         return e;
     };
     tabs.push_back(tab("所有职业", 0));
@@ -100,26 +159,44 @@ void ChiefResultPanel::loadCallBack() {
     });
     for (const auto& [id, name] : careers)
         tabs.push_back(tab(name, id));
-    tabBar = common::TabSelectBar::New(panel, common::TabSelectBarDirection::horizontal, 2);
-    tabBar->setTitleSize(20);
-    tabBar->setPosition(20, size.height - 50);
+    tabBar = common::TabSelectBar::New(panel, common::TabSelectBarDirection::horizontal, kTabSpace);
+    tabBar->setTitleSize(kTabTitleSize);
+    tabBar->setPosition(kInset, size.height - kTabFromTop);
+    const size_t tabCount = tabs.size();
     tabBar->setTabArray(std::move(tabs));
+    // Career tabs carry the career icon left of a title moved right; the first has neither.
+    for (size_t i = 2; i <= tabCount; ++i) {
+        const auto btn = tabBar->getBtnByIndex(static_cast<int>(i));
+        if (!btn) continue;
+        btn->setTxtIconOffset(kTabIconOffsetX, 0);
+        btn->setTitleOffset(kTabTitleOffsetX, 0);
+        if (auto* icon = btn->getTxtIcon()) icon->setScale(kTabIconScale);
+    }
     tabBar->setChangeItemByIndex([weak](int index) {
         if (auto self = weak.lock()) self->changeTabBarIndex(index);
     });
 
-    common::createLabel2(22, 309, {}, 20, 30, std::string("我的战绩："), panel);
+    common::createLabel2(kMineFont, kMineColour, {}, kInset, kMineY, std::string("我的战绩："),
+                         panel);
     const auto box = [&](double x, const char* label, const char* name) {
-        common::createLabel2(18, 302, {}, x, 30, std::string(label), panel);
-        auto v = common::createLabel2(20, 301, {}, x + 110, 30, std::string(""), panel);
+        common::createLabel2(kBoxLabelFont, kRowColour, {}, x, kMineY, std::string(label), panel);
+        auto field = common::createScale9Sprite(PathTool::getCommonRes("bg_59"),
+                                                x + kBoxValueOffset + kBoxValueWidth / 2, kMineY);
+        field->setContentSize({kBoxValueWidth, kBoxValueHeight});
+        field->setName(std::string(name) + "_field");
+        panel->addChild(field);
+        auto v = common::createLabel2(kBoxValueFont, kBoxValueColour, {},
+                                      x + kBoxValueOffset + kBoxValueWidth / 2, kMineY,
+                                      std::string(""), panel);
+        v->setAnchorPoint({0.5, 0.5});
         v->setName(name);
         return v;
     };
-    my_total = box(160, "总分", "my_total");
-    my_score = box(400, "首席积分", "my_score");
-    my_dan = box(640, "比武段位积分", "my_dan");
-    auto help = common::createImage(panel, PathTool::getCommonRes("tanhao2"), 900, 40);
-    help->setScale(0.8);
+    my_total = box(kBoxX[0], "总分", "my_total");
+    my_score = box(kBoxX[1], "首席积分", "my_score");
+    my_dan = box(kBoxX[2], "比武段位积分", "my_dan");
+    auto help = common::createImage(panel, PathTool::getCommonRes("tanhao2"), kHelpX, kHelpY);
+    help->setScale(kHelpScale);
     help->setName("help_btn");
     help->setTouchEnabled(true);
     common::handleTouchEnded(help, [](engine::Widget* w) {
@@ -191,7 +268,7 @@ ChiefResultPanel::Row& ChiefResultPanel::rowAt(int64_t index) {
     Row row;
     auto* inner = scroll.get();
     const auto make = [&](int col) {
-        auto l = common::createLabel2(20, 302, {}, kColX[col], 0, std::string(""));
+        auto l = common::createLabel2(kRowFont, kRowColour, {}, kColX[col], 0, std::string(""));
         l->setAnchorPoint({0.5, 0.5});
         inner->addChild(l);
         return l;
@@ -239,6 +316,14 @@ void ChiefResultPanel::drawRows() {
             row.rank->setVisible(true);
             row.rank->setString(std::to_string(rank));
         }
+        // The career icon stands before the name.
+        if (!row.career) {
+            row.career = common::createImage(scroll, "", kColX[1] - kRowCareerOffset, 0);
+            row.career->setScale(kRowCareerScale);
+        }
+        common::updateImage(std::static_pointer_cast<engine::ImageView>(row.career),
+                            PathTool::getIconRes("zhiye_" + std::to_string(r["career"].toInt(0))));
+        row.career->setVisible(true);
         // The name is shown as a label: plain text whatever the player typed.
         row.name->setString(common::transformNameByServ(r["name"].toText(), r["srv_id"].toText()));
         row.floor->setString(r["max_floor"].toText("0"));
@@ -258,6 +343,7 @@ void ChiefResultPanel::drawRows() {
         for (auto* l : {&row.rank, &row.name, &row.floor, &row.score, &row.dan, &row.total})
             (*l)->setPositionY(y);
         if (row.medal) row.medal->setPositionY(y);
+        if (row.career) row.career->setPositionY(y);
     }
 }
 

@@ -29,7 +29,37 @@ using engine::Value;
 
 namespace {
 
+// The sliding group: background, title tab on its top edge, bottom strip, exit button under it.
 constexpr double kBgHeight = 213;
+constexpr double kBgY = 55;
+constexpr double kTitleWidth = 224;
+constexpr double kTitleHeight = 48;
+constexpr double kTitleSpace = 3;
+constexpr double kTitleSize = 23;
+constexpr int64_t kTitleColour = 301;
+constexpr double kStripX = 6;
+constexpr double kStripY = 60;
+constexpr double kStripWidth = 262;
+constexpr double kStripHeight = 36;
+constexpr double kExitWidth = 118;
+constexpr double kExitHeight = 49;
+constexpr double kExitFont = 24;
+constexpr int64_t kExitColour = 304;
+constexpr double kArrowInset = 20;
+// The reward box at the panel's left with its name plate under it.
+constexpr double kRewardX = -84;
+constexpr double kRewardY = 150;
+constexpr double kRewardSize = 74;
+constexpr double kPlateX = -43;
+constexpr double kPlateY = -60;
+constexpr double kPlateWidth = 160;
+constexpr double kPlateHeight = 60;
+constexpr double kTextFont = 18;
+constexpr int64_t kTextColour = 302;
+constexpr int64_t kValueColour = 310;
+constexpr double kFloorFont = 26;
+constexpr double kReadyMargin = 13;
+constexpr double kFloorMargin = 15;
 constexpr const char* kNoTime = "00分00秒";
 constexpr int kCountTag = 7001;
 
@@ -86,25 +116,43 @@ void ChiefSideViwe::build() {
 
     slide = common::createLayout(root, 0, 0, engine::Size{kWidth, kHeight});
     slide->setName("slide");
-    auto bg = common::createLayout(slide, 0, 55, engine::Size{kWidth, kBgHeight});
+    auto bg = common::createLayout(slide, 0, kBgY, engine::Size{kWidth, kBgHeight});
     bg->setName("bg");
     bg->setBackGroundImageScale9Enabled(true);
     bg->setBackGroundImage(PathTool::getBgRes("bg_67"));
-    title_label = common::createLabel2(23, 301, {}, kWidth / 2, 55 + kBgHeight, "", slide);
-    title_label->setAnchorPoint({0.5, 0.5});
-    title_label->setName("title");
-    auto strip = common::createLayout(slide, 6, 60, engine::Size{262, 36});
+    {
+        // A one-tab bar carries the area's title on the background's top edge.
+        common::TabBarEntry e;
+        e.select_path = e.unselect_path = PathTool::getBtnRes("btn3_select");
+        e.width = kTitleWidth;
+        e.height = kTitleHeight;
+        e.label = "";
+        const engine::Color4B c =
+            config::ConfigColor::color4(kTitleColour).value_or(engine::Color4B{255, 255, 255, 255});
+        e.select_color = e.unselect_color = c;
+        title_bar = common::TabBarButton::New(slide, common::TabBarButtonDirection::horizontal,
+                                              kTitleSpace);
+        title_bar->setTitleSize(kTitleSize);
+        title_bar->setTabArray(std::make_shared<const std::vector<common::TabBarEntry>>(
+            std::vector<common::TabBarEntry>{e}));
+        title_bar->setAnchorPoint(0.5, 0.5);
+        title_bar->setPosition(kWidth / 2, kBgY + kBgHeight);
+        title_bar->getRoot()->setName("title");
+    }
+    auto strip =
+        common::createLayout(slide, kStripX, kStripY, engine::Size{kStripWidth, kStripHeight});
     strip->setName("bottom_strip");
     strip->setBackGroundImage(PathTool::getBgRes("bg_59"));
-    auto exit = common::createButton2(PathTool::getBtnRes("btn1"), slide, 118, 49, 24, 304, "退出",
-                                      kWidth / 2 - 59, 0);
+    auto exit =
+        common::createButton2(PathTool::getBtnRes("btn1"), slide, kExitWidth, kExitHeight,
+                              kExitFont, kExitColour, "退出", kWidth / 2 - kExitWidth / 2, 0);
     exit->getRoot()->setName("exit_btn");
     exit->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) ctrl().exitXiuLuoScene();
     });
 
     auto arrowImg = common::createImage(root, PathTool::getImage("sidebar", "sidebar_arrow"),
-                                        kWidth - 20, 55 + kBgHeight + 20);
+                                        kWidth - kArrowInset, kBgY + kBgHeight + kArrowInset);
     arrowImg->setName("arrow");
     arrowImg->setScaleX(-1);  // mirrored while expanded
     arrowImg->setTouchEnabled(true);
@@ -113,7 +161,8 @@ void ChiefSideViwe::build() {
     });
     arrow = arrowImg;
 
-    reward_box = common::createLayout(root, -84, 150, engine::Size{74, 74});
+    reward_box =
+        common::createLayout(root, kRewardX, kRewardY, engine::Size{kRewardSize, kRewardSize});
     reward_box->setName("reward_box");
     auto cell = common::AwardItem::New(reward_box);
     cell->getRoot()->setName("reward_cell");
@@ -124,9 +173,10 @@ void ChiefSideViwe::build() {
     });
     reward_cell = cell->getRoot();
     common::keepAliveWith(cell->getRoot(), cell);
-    auto plate = common::createLayout(reward_box, -43, -60, engine::Size{160, 60});
+    auto plate =
+        common::createLayout(reward_box, kPlateX, kPlateY, engine::Size{kPlateWidth, kPlateHeight});
     plate->setBackGroundImage(PathTool::getCommonRes("name_back"));
-    auto tip = common::createLabel2(18, 302, {}, 80, 30,
+    auto tip = common::createLabel2(kTextFont, kTextColour, {}, kPlateWidth / 2, kPlateHeight / 2,
                                     std::string("结束时根据层数发放\n层数越高，奖励越好"), plate);
     tip->setAnchorPoint({0.5, 0.5});
 
@@ -167,13 +217,13 @@ void ChiefSideViwe::updateSceneInfo() {
     hideSideView();
     const Value info = ctrl().getData().getSideInfo();
     if (ctrl().isXiuLuoReadyScene()) {
-        title_label->setString("首席争霸准备区");
+        setTitle("首席争霸准备区");
         buildReady();
         ready_group->setVisible(true);
         setLessTime(ready_time);
     } else {
         if (info.isTable())
-            title_label->setString(common::StringFormat(
+            setTitle(common::StringFormat(
                 "首席争霸第{0}层",
                 {Value(common::StringUtil::numToChinese(info["floor"].toInt(0)))}));
         buildFloor();
@@ -186,11 +236,16 @@ void ChiefSideViwe::updateSceneInfo() {
     }
 }
 
+void ChiefSideViwe::setTitle(const std::string& text) {
+    if (const auto tab = title_bar ? title_bar->getBtnByIndex(1) : nullptr) tab->setString(text);
+}
+
 void ChiefSideViwe::buildReady() {
     if (ready_group) return;
     ready_group = common::createLayout(slide, 0, 100, engine::Size{kWidth, 160});
     ready_group->setName("ready_group");
-    auto text = common::createRichLabel(18, 302, {0, 1}, {13, 160}, 0, 0, kWidth - 26);
+    auto text = common::createRichLabel(kTextFont, kTextColour, {0, 1}, {kReadyMargin, 160}, 0, 0,
+                                        kWidth - 2 * kReadyMargin);
     text->setString(config::worldTable("XiuLuoContent")[1].toText());
     ready_group->addChild(text);
     common::createLabel2(18, 310, {}, 40, 5, std::string("活动正式开启："), ready_group);
@@ -203,7 +258,7 @@ void ChiefSideViwe::buildFloor() {
     floor_group = common::createLayout(slide, 0, 60, engine::Size{kWidth, 200});
     floor_group->setName("floor_group");
     common::createLabel2(18, 302, {}, 15, 170, std::string("当前第      层"), floor_group);
-    floor_num = common::createLabel2(26, 310, {}, 70, 166, "", floor_group);
+    floor_num = common::createLabel2(kFloorFont, kValueColour, {}, 70, 166, "", floor_group);
     floor_num->setName("floor_num");
     common::createLabel2(18, 302, {}, 15, 140, std::string("当前积分："), floor_group);
     score_label = common::createLabel2(18, 310, {}, 105, 140, "", floor_group);
@@ -211,7 +266,8 @@ void ChiefSideViwe::buildFloor() {
     common::createLabel2(18, 302, {}, 15, 110, std::string("活动时间："), floor_group);
     floor_time = common::createLabel2(18, 310, {}, 105, 110, "", floor_group);
     floor_time->setName("floor_time");
-    income = common::createRichLabel(18, 302, {0, 1}, {15, 100}, 0, 0, kWidth - 30);
+    income = common::createRichLabel(kTextFont, kTextColour, {0, 1}, {kFloorMargin, 100}, 0, 0,
+                                     kWidth - 2 * kFloorMargin);
     income->setName("income");
     floor_group->addChild(income);
     bottom_line = common::createLabel2(18, 310, {}, kWidth / 2, 8, "", floor_group);

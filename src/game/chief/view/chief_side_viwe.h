@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/label_sizing.h"
+#include "common/tab_bar_button.h"
 #include "engine/core/geometry.h"
 #include "engine/widgets/layout.h"
 #include "services/global_event.h"
@@ -36,13 +38,15 @@ class ChiefSideViwe : public std::enable_shared_from_this<ChiefSideViwe> {
 
     const engine::LayoutPtr& getRoot() const { return root; }
     engine::LayoutPtr slide, ready_group, floor_group, reward_box;
-    base::SizedLabelPtr title_label, ready_time, floor_num, score_label, floor_time, bottom_line;
+    std::shared_ptr<common::TabBarButton> title_bar;
+    base::SizedLabelPtr ready_time, floor_num, score_label, floor_time, bottom_line;
     std::shared_ptr<common::RichLabel> income;
     std::shared_ptr<engine::Node> reward_cell;
 
   private:
     void build();
     void buildReady();
+    void setTitle(const std::string& text);
     void buildFloor();
     void fillFloor();
     void setLessTime(const base::SizedLabelPtr& label);

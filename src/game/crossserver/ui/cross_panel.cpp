@@ -19,6 +19,19 @@ using engine::Value;
 namespace {
 
 constexpr int64_t kRankId = 601;
+// The tab bar behind the frame at its right edge; the page 10 in from the content's lower left;
+// the number field at the upper right.
+constexpr double kTabSpace = 5;
+constexpr double kTabTitleSize = 21;
+constexpr double kTabTextWidth = 25;
+constexpr double kTabWidth = 62;
+constexpr double kTabHeight = 126;
+constexpr double kTabInset = 5;
+constexpr double kTabTopOffset = 80;
+constexpr int kBehindFrame = -1;
+constexpr double kPageInset = 10;
+constexpr double kNumFromRight = 260;
+constexpr double kNumFromTop = 50;
 
 void openRank() {
     FeatureLinks::call("RankCtrl.openMainView", {Value("LocalRank"), Value(kRankId)});
@@ -54,15 +67,17 @@ void CrossPanel::loadCallBack() {
         e.unselect_path = common::PathTool::getBtnRes("select_tab1");
         e.label = label;
         e.name = Value(name);
-        e.width = 62;
-        e.height = 126;
+        e.width = kTabWidth;
+        e.height = kTabHeight;
         tabs.push_back(std::move(e));
     }
-    tabBar = common::TabSelectBar::New(getRootPanel(), common::TabSelectBarDirection::vertical, 5);
-    tabBar->setTitleSize(21);
-    tabBar->setTextWidth(25);
-    tabBar->setPosition(getRootPanel()->getContentSize().width - 5,
-                        getRootPanel()->getContentSize().height - 80);
+    tabBar = common::TabSelectBar::New(getRootPanel(), common::TabSelectBarDirection::vertical,
+                                       kTabSpace);
+    tabBar->setTitleSize(kTabTitleSize);
+    tabBar->setTextWidth(kTabTextWidth);
+    tabBar->setPosition(getRootPanel()->getContentSize().width - kTabInset,
+                        getRootPanel()->getContentSize().height - kTabTopOffset);
+    tabBar->setLocalZOrder(kBehindFrame);
     tabBar->setTabArray(std::move(tabs));
     const std::weak_ptr<CrossPanel> weak = weak_from_this();
     tabBar->setChangeItemByIndex([weak](int index) {
@@ -71,12 +86,12 @@ void CrossPanel::loadCallBack() {
 
     page = CrossProgUI::New();
     container->addChild(page->getRoot());
-    page->getRoot()->setPosition({10, 10});
+    page->getRoot()->setPosition({kPageInset, kPageInset});
 
     num_item = AutomateNumItem::create();
     num_item->setItemLabel("进程值", "兑换");
     container->addChild(num_item->getRoot());
-    num_item->setPosition(size.width - 260, size.height - 50);
+    num_item->setPosition(size.width - kNumFromRight, size.height - kNumFromTop);
     updateCrossValue();
 }
 

@@ -26,6 +26,14 @@ using engine::Value;
 
 namespace {
 
+constexpr double kHeaderX = 200;
+constexpr double kHeaderWidth = 400;
+constexpr double kHeaderHeight = 40;
+constexpr double kHeaderWordX = 60;
+constexpr double kHeaderNumX = 120;
+constexpr double kHeaderSpacing = 3;
+constexpr const char* kDigitAtlas = "num7";
+constexpr const char* kDigitStart = ".";
 constexpr double kStepX[4] = {321, 541, 760, 967};
 constexpr double kStepY = 470;
 constexpr double kFunX = 556;
@@ -123,20 +131,31 @@ void CrossProgUI::build(engine::Size size) {
 
     top_layer = common::createLayout(root, 0, 0, size);
     top_layer->setName("top_layer");
-    auto header =
-        common::createLayout(top_layer, 200, size.height - 40, engine::Size{400, 40}, {}, {}, true);
+    auto header = common::createLayout(top_layer, kHeaderX, size.height - kHeaderHeight,
+                                       engine::Size{kHeaderWidth, kHeaderHeight}, {}, {}, true);
     header->setName("header");
     header->setBackGroundImage(PathTool::getCommonRes("bg_jianbian15"));
     header->addTouchEventListener([weak](engine::Widget* w, engine::Widget::TouchEventType t) {
         if (t != engine::Widget::TouchEventType::BEGAN) return;
         if (auto self = weak.lock()) self->onHeaderTouch(w->getTouchBeganPosition());
     });
-    common::createImage(header, PathTool::getTxtRes("server_jcz"), 60, 20);
-    val_label = common::createLabel2(22, 310, {}, 140, 8, std::string("0"), header);
-    val_label->setName("val");
-    common::createImage(header, crossRes("gap"), 215, 20);
-    tar_label = common::createLabel2(22, 310, {}, 225, 8, std::string("0"), header);
-    tar_label->setName("tar_val");
+    common::createImage(header, PathTool::getTxtRes("server_jcz"), kHeaderWordX, kHeaderHeight / 2)
+        ->setName("server_jcz");
+    const engine::Size glyph = common::getNumberSize(kDigitAtlas);
+    const auto digits = [&](const char* name) {
+        auto atlas = engine::TextAtlas::create("0", PathTool::getNumberRes(kDigitAtlas),
+                                               static_cast<int>(glyph.width),
+                                               static_cast<int>(glyph.height), kDigitStart);
+        atlas->setName(name);
+        atlas->setAnchorPoint({0, 0.5});
+        header->addChild(atlas);
+        return atlas;
+    };
+    val_label = digits("val");
+    gap_image = common::createImage(header, crossRes("gap"), 0, kHeaderHeight / 2, {0, 0.5});
+    gap_image->setName("gap");
+    tar_label = digits("tar_val");
+    layoutHeader();
     auto help = common::createImage(top_layer, PathTool::getCommonRes("tanhao2"), size.width - 40,
                                     size.height - 20);
     help->setName("help_btn");
@@ -184,9 +203,20 @@ void CrossProgUI::onProgUpdate() {
     if (!prog.isTable()) return;
     val_label->setString(prog["val"].toText("0"));
     tar_label->setString(prog["tar_val"].toText("0"));
+    layoutHeader();
     const int64_t step = prog["step"].toInt(0);
     for (int i = 0; i < 4; ++i)
         fills[i]->setVisible(i + 1 <= step);
+}
+
+void CrossProgUI::layoutHeader() {
+    // The two numbers and the gap image between them, 3 apart, after the word image.
+    double x = kHeaderNumX;
+    for (const engine::NodePtr& n :
+         {engine::NodePtr(val_label), engine::NodePtr(gap_image), engine::NodePtr(tar_label)}) {
+        n->setPosition({x, kHeaderHeight / 2});
+        x += n->getContentSize().width * n->getScaleX() + kHeaderSpacing;
+    }
 }
 
 void CrossProgUI::onStepUpdate(std::optional<int64_t> step) {

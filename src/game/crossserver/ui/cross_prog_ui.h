@@ -10,6 +10,7 @@
 #include "engine/core/node.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/cross/cross_model.h"
 #include "services/global_event.h"
 
@@ -37,6 +38,7 @@ class CrossProgUI : public std::enable_shared_from_this<CrossProgUI> {
     static std::shared_ptr<CrossProgUI> New(engine::Size size = {kWidth, kHeight});
 
     void onProgUpdate();
+    void layoutHeader();
     void onStepUpdate(std::optional<int64_t> step);
     void selectStep(int64_t step, bool force);
     void showFuns(int64_t step);
@@ -62,7 +64,8 @@ class CrossProgUI : public std::enable_shared_from_this<CrossProgUI> {
     engine::LayoutPtr page_bg;
     engine::LayoutPtr overlay;
     std::shared_ptr<engine::Node> overlay_begin, overlay_end, overlay_btn;
-    base::SizedLabelPtr val_label, tar_label;
+    std::shared_ptr<engine::TextAtlas> val_label, tar_label;
+    std::shared_ptr<engine::Node> gap_image;
     std::shared_ptr<engine::Node> fills[4];
     std::shared_ptr<engine::Node> marker;
     std::shared_ptr<common::RichLabel> desc;

@@ -33,6 +33,28 @@ Value awardList(const Value& items) {
     return out;
 }
 
+// The server number in digits with "fu" 13 after it, the first-kill line, progress and target
+// with the help button 20 after the target's end, the claim button at the right.
+constexpr const char* kDigitAtlas = "num7";
+constexpr const char* kDigitStart = ".";
+constexpr double kNoX = 20;
+constexpr double kNoY = 48;
+constexpr double kFuGap = 13;
+constexpr double kFinishX = 120;
+constexpr double kTextX = 150;
+constexpr double kKillY = 55;
+constexpr double kKillWidth = 300;
+constexpr double kTextFont = 20;
+constexpr double kSmallFont = 18;
+constexpr int64_t kTextColour = 302;
+constexpr double kLowY = 15;
+constexpr double kTargetX = 260;
+constexpr double kHelpY = 22;
+constexpr double kHelpGap = 20;
+constexpr double kClaimX = 520;
+constexpr double kClaimWidth = 120;
+constexpr double kClaimHeight = 46;
+
 }  // namespace
 
 std::shared_ptr<ProgUnit> ProgUnit::New(const engine::NodePtr& parent) {
@@ -48,14 +70,22 @@ void ProgUnit::build() {
     root->setContentSize({kWidth, kHeight});
     common::keepAliveWith(root, shared_from_this());
     const std::weak_ptr<ProgUnit> weak = weak_from_this();
-    no_label = common::createLabel2(24, 310, {}, 20, 40, "", root);
+    const engine::Size glyph = common::getNumberSize(kDigitAtlas);
+    no_label = engine::TextAtlas::create("", PathTool::getNumberRes(kDigitAtlas),
+                                         static_cast<int>(glyph.width),
+                                         static_cast<int>(glyph.height), kDigitStart);
     no_label->setName("srv_no");
-    auto fu = common::createImage(root, PathTool::getTxtRes("fu"), 80, 48);
+    no_label->setAnchorPoint({0, 0.5});
+    no_label->setPosition({kNoX, kNoY});
+    root->addChild(no_label);
+    auto fu = common::createImage(root, PathTool::getTxtRes("fu"), kNoX, kNoY, {0, 0.5});
     fu->setName("fu");
-    auto fin = common::createImage(root, PathTool::getTxtRes("finish"), 120, 48);
+    fu_image = fu;
+    auto fin = common::createImage(root, PathTool::getTxtRes("finish"), kFinishX, kNoY);
     fin->setName("finish");
     finish_mark = fin;
-    first_kill = common::createRichLabel(20, 302, {0, 0.5}, {150, 55}, 0, 0, 300);
+    first_kill = common::createRichLabel(kTextFont, kTextColour, {0, 0.5}, {kTextX, kKillY}, 0, 0,
+                                         kKillWidth);
     first_kill->setName("first_kill");
     root->addChild(first_kill);
     first_kill->addTouchLinkListener(
@@ -63,11 +93,11 @@ void ProgUnit::build() {
             auto self = weak.lock();
             if (self && layer) self->onLeader(layer->getTouchEndPosition());
         });
-    prog_label = common::createLabel2(18, 302, {}, 150, 15, "", root);
+    prog_label = common::createLabel2(kSmallFont, kTextColour, {}, kTextX, kLowY, "", root);
     prog_label->setName("prog");
-    target_label = common::createLabel2(18, 302, {}, 260, 15, "", root);
+    target_label = common::createLabel2(kSmallFont, kTextColour, {}, kTargetX, kLowY, "", root);
     target_label->setName("target");
-    auto help = common::createImage(root, PathTool::getCommonRes("tanhao2"), 400, 22);
+    auto help = common::createImage(root, PathTool::getCommonRes("tanhao2"), kTargetX, kHelpY);
     help->setName("help_btn");
     help->setTouchEnabled(true);
     help->addTouchEventListener([weak](engine::Widget* w, engine::Widget::TouchEventType t) {
@@ -75,8 +105,9 @@ void ProgUnit::build() {
         if (auto self = weak.lock()) self->onHelp(w->getTouchBeganPosition());
     });
     help_btn = help;
-    claim_btn = common::createButton(root, "领取奖励", 520, kHeight / 2, engine::Size{120, 46},
-                                     PathTool::getBtnRes("btn2"), 20);
+    claim_btn = common::createButton(root, "领取奖励", kClaimX, kHeight / 2,
+                                     engine::Size{kClaimWidth, kClaimHeight},
+                                     PathTool::getBtnRes("btn2"), kTextFont);
     claim_btn->getRoot()->setName("claim_btn");
     claim_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
@@ -87,6 +118,7 @@ void ProgUnit::build() {
 void ProgUnit::onDataUpdate(const Value& data, const std::string& no, int64_t forStep) {
     step = forStep;
     no_label->setString(no);
+    fu_image->setPositionX(kNoX + no_label->getContentSize().width + kFuGap);
     finish_mark->setVisible(data["status"].toInt(0) == 1);
     const CrossModel& model = CrossModel::getInstance();
     claim_btn->setGrayAndUnClick(data["can_reward"].toInt(0) != 1);
@@ -107,7 +139,7 @@ void ProgUnit::onDataUpdate(const Value& data, const std::string& no, int64_t fo
     prog_label->setString(data["val"].toText("0") + "/" + std::to_string(row["tar_val"].toInt(0)));
     target_label->setString(row["first_desc"].toText());
     help_btn->setPositionX(target_label->getPositionX() + target_label->getContentSize().width +
-                           20);
+                           kHelpGap);
 }
 
 void ProgUnit::onClaim() {

@@ -6,6 +6,7 @@
 #include "base/label_sizing.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/text_atlas.h"
 
 namespace common {
 class CustomButton;
@@ -31,8 +32,9 @@ class ProgUnit : public std::enable_shared_from_this<ProgUnit> {
     void onHelp(const engine::Vec2& at);
     void onLeader(const engine::Vec2& at);
 
-    base::SizedLabelPtr no_label, prog_label, target_label;
-    std::shared_ptr<engine::Node> finish_mark;
+    std::shared_ptr<engine::TextAtlas> no_label;
+    base::SizedLabelPtr prog_label, target_label;
+    std::shared_ptr<engine::Node> finish_mark, fu_image;
     std::shared_ptr<common::CustomButton> claim_btn;
     std::shared_ptr<common::RichLabel> first_kill;
 
