@@ -799,3 +799,77 @@ TEST_F(FestivalWindowsTest, PartnerBarAndScrollNeverDivideByAnEmptySpan) {
 }
 
 }  // namespace
+
+// ---- the windows' own frames
+
+TEST_F(FestivalWindowsTest, OwnFramesCloseByButtonOutsideTouchAndCloseOthers) {
+    showIcons({"partner_coming"});
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<std::shared_ptr<common::CommonBackground>()> window;
+        std::function<const game::festival::OwnFrame&()> frame;
+        bool mirrored;
+    };
+    const std::vector<Case> cases = {
+        {"double money", [] { ctrl().openDoubleMoneyPanel(true); },
+         [] { return ctrl().getDoubleMoneyPanel(); },
+         []() -> const game::festival::OwnFrame& { return ctrl().getDoubleMoneyPanel()->frame; },
+         false},
+        {"feast", [] { ctrl().openGodSendPanel(true); }, [] { return ctrl().getGodSendPanel(); },
+         []() -> const game::festival::OwnFrame& { return ctrl().getGodSendPanel()->frame; }, true},
+        {"gift packs", [] { FeatureLinks::call("SkyPresentCtrl.openPanel"); },
+         [] { return game::SkyPresentCtrl::getInstance().getPanel(); },
+         []() -> const game::festival::OwnFrame& {
+             return game::SkyPresentCtrl::getInstance().getPanel()->frame;
+         },
+         false},
+        {"partner", [] { ctrl().openPartnerComingPanel(1); },
+         [] { return ctrl().getPartnerComingPanel(); },
+         []() -> const game::festival::OwnFrame& { return ctrl().getPartnerComingPanel()->frame; },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        play("[]");
+        auto window = c.window();
+        ASSERT_TRUE(window && window->isOpen());
+        const auto& f = c.frame();
+        ASSERT_TRUE(engine::isLive(f.panel));
+        EXPECT_EQ(f.content->getParent(), f.panel.get());
+        EXPECT_NE(named(f.panel, "frame_bg"), nullptr);
+        EXPECT_NE(named(f.panel, "frame_title"), nullptr);
+        EXPECT_EQ(named(f.panel, "frame_bg_mirror") != nullptr, c.mirrored);
+        if (c.mirrored) {
+            // The art is not shipped here: the panel is twice the half's stand-in width.
+            EXPECT_EQ(named(f.panel, "frame_bg_mirror")->getScaleX(), -1);
+            EXPECT_DOUBLE_EQ(f.panel->getContentSize().width, 1086);
+        }
+        // The content stays in its inset: 10 in from the corner, a band left for the title.
+        EXPECT_EQ(f.content->getPosition(), (engine::Vec2{10, 10}));
+        EXPECT_DOUBLE_EQ(f.content->getContentSize().height, f.panel->getContentSize().height - 60);
+        EXPECT_EQ(named(f.panel, "frame_close")->getLocalZOrder(), game::festival::kFrameCloseZ);
+        // A touch on the panel keeps the window; the close button closes it.
+        tapNode(f.content);
+        EXPECT_TRUE(window->isOpen());
+        tapNode(named(f.panel, "frame_close"));
+        play(R"([{"wait": 0.05}])");
+        EXPECT_FALSE(window->isOpen());
+        // A touch on the dimmed layer outside the panel closes it too.
+        c.open();
+        play("[]");
+        ASSERT_TRUE(window->isOpen());
+        engine::EventDispatcher::getInstance().tap({2, 2});
+        play(R"([{"wait": 0.05}])");
+        EXPECT_FALSE(window->isOpen());
+        // And the close-others event.
+        c.open();
+        play("[]");
+        ASSERT_TRUE(window->isOpen());
+        services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+        play(R"([{"wait": 0.05}])");
+        EXPECT_FALSE(window->isOpen());
+        common::CommonBackground::view_tag_list().clear();
+    }
+}

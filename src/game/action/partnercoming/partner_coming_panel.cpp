@@ -16,10 +16,17 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/safe_call.h"
+#include "common/spine_pool.h"
+#include "common/story_bubble.h"
 #include "common/time_tool.h"
 #include "common/tips_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "engine/core/actions.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
@@ -30,6 +37,9 @@
 #include "game/action/partnercoming/partner_coming_partner_views.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_item.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/back_pack_data.h"
 #include "game/paid_requests.h"
 #include "services/game_net.h"
 
@@ -147,18 +157,36 @@ double PartnerComingPanel::fillLength(int64_t level,
     return fill;
 }
 
+void PartnerComingPanel::createRootWnd() {
+    frame = festival::buildMirroredFrame(common::PathTool::getActionRes("action_godsend_bg"),
+                                         kHalfPanel, "诗仙降临");
+    root_wnd = frame.layer;
+    open_actionUi = frame.panel;
+}
+
 void PartnerComingPanel::loadCallBack() {
     boxs.clear();
     items.clear();
     is_select = false;
     selectId.reset();
-    const auto panel = getPanelContainer();
+    guide.reset();
+    festival::bindOwnFrame(
+        frame, [this] { return need_close; }, [this] { close(); });
+    const auto panel = frame.content;
     const engine::Size size = panel->getContentSize();
+    clock_icon =
+        common::createImage(panel, common::PathTool::getCommonRes("clock"), 25, size.height - 30);
     time_desc_label = common::createLabel(18, palette(302), {}, 40, size.height - 30,
                                           "活动倒计时：", panel, 2, {0, 0.5});
     time_label =
         common::createLabel(18, palette(310), {}, 150, size.height - 30, "", panel, 2, {0, 0.5});
     time_label->setName("time_label");
+    for (const auto& n : {engine::NodePtr(clock_icon), engine::NodePtr(time_desc_label),
+                          engine::NodePtr(time_label)})
+        n->setVisible(false);
+    common::createImage(panel, common::PathTool::getTxtRes("txt_cn_action_partnercoming_title"),
+                        size.width - 260, size.height - 40)
+        ->setName("title_art");
     partner_model = std::make_unique<PartnerComingPartnerModel>(panel);
     partner_model->getRoot()->setPosition({100, 250});
     aptitude_skill = std::make_unique<PartnerComingPartnerSkill>(panel, engine::Size{400, 260});
@@ -189,12 +217,25 @@ void PartnerComingPanel::loadCallBack() {
         });
         aptitude_skill->updatePartnerSkill(skills);
     }
-    souls_label = common::createLabel(20, palette(302), {}, size.width - 200, size.height - 80, "",
-                                      panel, 2, {0.5, 0.5});
+    common::createLabel(20, palette(302), {}, size.width - 330, size.height - 80,
+                        "已拥有诗剑仙魂魄：", panel, 2, {0, 0.5});
+    souls_label = common::createLabel(20, palette(310), {}, size.width - 150, size.height - 80, "",
+                                      panel, 2, {0, 0.5});
     souls_label->setName("souls");
+    updateOwnGoods();
     list = common::createScrollView(700, 170, 320, 200, panel,
                                     engine::ScrollView::Direction::HORIZONTAL);
     list->setName("box_list");
+    // A decorative arrow at each end of the mission list.
+    common::createImage(panel, common::PathTool::getCommonRes("btn_jiantou1"), 305, 285);
+    common::createImage(panel, common::PathTool::getCommonRes("btn_jiantou1"), 1035, 285)
+        ->setScaleX(-1);
+    forumBtn = common::CustomButton::New(panel, common::PathTool::getHeroRes("partner_chat_tips"));
+    forumBtn->setPosition(260, 120);
+    forumBtn->getRoot()->setName("forum_btn");
+    forumBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED) onForum();
+    });
     bar = engine::LoadingBar::create(common::PathTool::getCommonRes("bg_loading1"));
     bar->setName("bar");
     list->getInnerContainer()->addChild(bar);
@@ -216,6 +257,19 @@ void PartnerComingPanel::loadCallBack() {
     buyBtn->setGrayAndUnClick(true);
     buyBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) onBuy();
+    });
+    chest =
+        common::createImage(panel, common::PathTool::getFbCommon("box3"), size.width - 120, 140);
+    chest->setName("gift_chest");
+    chest->setTouchEnabled(true);
+    common::handleTouchEnded(chest,
+                             [this](engine::Widget* w) { onChest(w->getTouchEndPosition()); });
+    // The advert waits a moment after opening; it goes with the chest.
+    common::delayRun(chest, kBubbleDelay, [this] {
+        showBubble(
+            " <div fontcolor=#00ff00>快人一步</div>招募诗剑仙！\n 附送<div "
+            "fontcolor=#00ff00>全属性+5%，酷炫外装！</div>",
+            0.5, 0.5, 10);
     });
     auto& bus = services::GlobalEvent::getInstance();
     evts_.push_back(
@@ -240,6 +294,96 @@ void PartnerComingPanel::loadCallBack() {
     ctrl->sender22000();
 }
 
+void PartnerComingPanel::updateOwnGoods() {
+    if (!engine::isLive(souls_label)) return;
+    const Value base = base::Config::get("PartnerBase")[ActionCtrl::partnerComingId()];
+    const Value source = base::Config::get("SourceData")[base["source"][1].toInt()];
+    const Value& args = source["args"];
+    // Without an item source there is no soul item and no number needed.
+    const int64_t have = args[2].isNumber()
+                             ? BackPackCtrl::getInstance().getData().getPackItemNumByBid(
+                                   BackPackConst::Bag_Code::BACKPACK, args[2].toInt())
+                             : 0;
+    souls_label->setString(festival::fillMarks(
+        "%s/%s", {std::to_string(have),
+                  args[3].isNumber() ? std::to_string(args[3].toInt()) : std::string("0")}));
+}
+
+void PartnerComingPanel::showGuide(bool on) {
+    guideShown = on;
+    if (!goBtn) return;
+    if (on && !guide) {
+        auto effect = common::createEffectSpine("E60502", {}, {0.5, 0.5}, true);
+        effect->setName("guide");
+        const engine::Size b = goBtn->getRoot()->getContentSize();
+        effect->setPosition(b.width / 2, b.height / 2);
+        goBtn->getRoot()->addChild(effect, 10);
+        guide = effect;
+    }
+    if (guide) guide->setVisible(on);
+}
+
+void PartnerComingPanel::showBubble(const std::string& text, double fadeIn, double fadeOut,
+                                    double stay, double offsetX, double offsetY) {
+    if (bubble_paopao) bubble_paopao->DeleteMe();
+    bubble_paopao.reset();
+    if (!engine::isLive(frame.content) || !engine::isLive(chest)) return;
+    auto bubble = std::make_shared<common::StoryBubble>(frame.content);
+    bubble->setData(text, true);
+    if (auto* bg = bubble->getBackground()) {
+        engine::Size s = bg->getContentSize();
+        s.height = std::max(s.height, kBubbleMinH);
+        if (s.height < kBubbleTall) s.width = kBubbleW;
+        bg->setContentSize(s);
+    }
+    const engine::Vec2 at = chest->getPosition();
+    bubble->setPosition({at.x - kBubbleW + offsetX, at.y + 40 + offsetY});
+    const std::weak_ptr<common::StoryBubble> weak = bubble;
+    bubble->addCloseCallBack([this, weak, alive = life()] {
+        if (!alive.expired() && bubble_paopao == weak.lock()) bubble_paopao.reset();
+    });
+    const engine::NodePtr& node = bubble->getRootWnd();
+    node->setName("bubble");
+    node->setLocalZOrder(100);
+    node->setCascadeOpacityEnabled(true);
+    node->setOpacity(0);
+    node->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(fadeIn), engine::DelayTime::create(stay),
+         engine::FadeOut::create(fadeOut), engine::CallFunc::create([weak] {
+             if (auto b = weak.lock()) b->DeleteMe();
+         })}));
+    bubble_paopao = std::move(bubble);
+}
+
+void PartnerComingPanel::onChest(engine::Vec2 at) {
+    const Value pack = base::Config::get("PartnerGainStatic");
+    Value rewards = Value::array({});
+    for (const Value& e : pack["buy_items"].elements()) {
+        if (!e.isTable()) continue;
+        Value r = Value::table();
+        r.set("bid", e[1]);
+        r.set("num", e[2]);
+        r.set("effect", e[4]);
+        rewards.append(r);
+    }
+    for (const Value& e : pack["buy_assets_cli"].elements()) {
+        if (!e.isTable()) continue;
+        Value r = Value::table();
+        r.set("bid", e[1]);
+        r.set("num", e[2]);
+        rewards.append(r);
+    }
+    common::CommonTipsManager::getInstance().showCrossAwardTips(rewards, Value("丰厚奖励包含"), at,
+                                                                Value(10), Value(""));
+}
+
+void PartnerComingPanel::onForum() {
+    const Value base = base::Config::get("PartnerBase")[ActionCtrl::partnerComingId()];
+    if (!base.isTable()) return;
+    services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+    FeatureLinks::call("HeroEquipCtrl.openForumPanel", {base});
+}
+
 void PartnerComingPanel::setLessTime(int64_t endTime) {
     const int64_t left = endTime - static_cast<int64_t>(services::GameNet::getInstance().getTime());
     festival::countdown(time_label, left, [this](int64_t s) {
@@ -258,6 +402,7 @@ void PartnerComingPanel::updateProgress(const Value& msg) {
     const int64_t end = msg["end_time"].toInt(0);
     time_label->setVisible(end > 0);
     time_desc_label->setVisible(end > 0);
+    clock_icon->setVisible(end > 0);
     if (end > 0) setLessTime(end);
     if (msg["is_buy"].toInt(0) == 1) {
         buyBtn->setBtnLabel("已领取");
@@ -274,7 +419,7 @@ void PartnerComingPanel::updateProgress(const Value& msg) {
 void PartnerComingPanel::select(size_t i, bool guide) {
     updateBoxState();
     boxs[i]->setSelectState(true);
-    guideShown = guide;
+    showGuide(guide);
     if (const auto id = boxs[i]->getId()) {
         selectId = *id;
         updateGoods(*id);
@@ -376,7 +521,8 @@ void PartnerComingPanel::updateReceiveState(const Value& msg) {
     if (code != 1 && code != 2) return;
     for (const auto& b : boxs)
         if (b->getId() == msg["id"].toInt()) b->updateBoxRes(msg["state"].toInt(0));
-    guideShown = false;
+    updateOwnGoods();
+    showGuide(false);
     bool chosen = false;
     for (size_t i = 0; i < boxs.size() && !chosen; ++i)
         if (boxs[i]->getRoot()->isVisible() && boxs[i]->getState() == 1) {
@@ -447,7 +593,11 @@ void PartnerComingPanel::closeCallBack() {
     evts_.clear();
     partner_model.reset();
     aptitude_skill.reset();
-    for (auto* b : {&goBtn, &buyBtn})
+    if (bubble_paopao) bubble_paopao->DeleteMe();
+    bubble_paopao.reset();
+    guide.reset();
+    guideShown = false;
+    for (auto* b : {&goBtn, &buyBtn, &forumBtn})
         if (*b) {
             (*b)->DeleteMe();
             b->reset();
