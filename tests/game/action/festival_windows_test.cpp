@@ -15,6 +15,8 @@
 #include "common/game_data.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/story_bubble.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "config/item_table.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
@@ -872,4 +874,78 @@ TEST_F(FestivalWindowsTest, OwnFramesCloseByButtonOutsideTouchAndCloseOthers) {
         EXPECT_FALSE(window->isOpen());
         common::CommonBackground::view_tag_list().clear();
     }
+}
+
+TEST_F(FestivalWindowsTest, PartnerWindowAdvertisesThePackShowsItsContentsAndLeadsToTheForum) {
+    // The featured partner, its soul source and the pack.
+    Value partner = Value::table();
+    partner.set("bid", Value(36100));
+    partner.set("name", Value("诗剑仙"));
+    partner.set("source", Value::array({Value(5)}));
+    Value bases = Value::table();
+    bases.set(36100, partner);
+    replaceTable("PartnerBase", bases);
+    Value source = Value::table();
+    source.set("args", Value::array({Value(0), Value(901), Value(30)}));
+    Value sources = Value::table();
+    sources.set(5, source);
+    replaceTable("SourceData", sources);
+    Value pack = Value::table();
+    pack.set("price", Value(88));
+    pack.set("buy_items", Value::array({Value::array({Value(301), Value(2), Value(0), Value(1)})}));
+    pack.set("buy_assets_cli", Value::array({Value::array({Value(1), Value(500)})}));
+    replaceTable("PartnerGainStatic", pack);
+    Value tipsArgs;
+    FeatureLinks::fill("CrossAwardTips.showTips", [&](const base::Args& a) {
+        tipsArgs = Value::array({a.size() > 0 ? a[0] : Value(), a.size() > 1 ? a[1] : Value(),
+                                 a.size() > 2 ? a[2] : Value()});
+        return Value();
+    });
+    Value forumFor;
+    FeatureLinks::fill("HeroEquipCtrl.openForumPanel", [&](const base::Args& a) {
+        forumFor = a.empty() ? Value() : a[0];
+        return Value();
+    });
+    showIcons({"partner_coming"});
+    ASSERT_TRUE(ctrl().openPartnerComingPanel(1));
+    play(R"([{"expect": 22000},
+             {"send": 22000, "fields": {"end_time": 0, "is_buy": 0, "mission_list1": []}}])");
+    const auto window = ctrl().partnerComingWindow();
+    ASSERT_TRUE(window && window->isOpen());
+    EXPECT_EQ(window->souls_label->getString(), "0/30");
+
+    // The chest lists the pack: items with their glow flag, then the assets.
+    tapNode(window->chest);
+    ASSERT_TRUE(tipsArgs.isTable());
+    EXPECT_EQ(tipsArgs[3].toText(), "丰厚奖励包含");
+    EXPECT_EQ(tipsArgs[1].toInt(), 10);
+    const Value& rewards = tipsArgs[2];
+    ASSERT_EQ(rewards.size(), 2);
+    EXPECT_EQ(rewards[1]["bid"].toInt(), 301);
+    EXPECT_EQ(rewards[1]["num"].toInt(), 2);
+    EXPECT_EQ(rewards[1]["effect"].toInt(), 1);
+    EXPECT_EQ(rewards[2]["bid"].toInt(), 1);
+    EXPECT_EQ(rewards[2]["num"].toInt(), 500);
+
+    // The advert comes two seconds in, shows its percent sign once and goes by itself.
+    EXPECT_EQ(window->bubble_paopao, nullptr);
+    play(R"([{"wait": 2.1}])");
+    ASSERT_NE(window->bubble_paopao, nullptr);
+    const std::string advert = window->bubble_paopao->getLabel()->getString();
+    EXPECT_NE(advert.find("全属性+5%，酷炫外装！"), std::string::npos) << advert;
+    EXPECT_EQ(advert.find("%%"), std::string::npos);
+    EXPECT_GE(window->bubble_paopao->getBackground()->getContentSize().height,
+              game::PartnerComingPanel::kBubbleMinH);
+    for (int i = 0; i < 12; ++i)
+        step(1);
+    EXPECT_EQ(window->bubble_paopao, nullptr) << "faded out and deleted";
+
+    // The forum closes the framed windows (this one goes on the back stack) and opens the
+    // partner's discussion screen.
+    tapNode(window->forumBtn->getRoot()->shared_from_this());
+    play(R"([{"wait": 0.05}])");
+    EXPECT_FALSE(window->isOpen());
+    EXPECT_EQ(forumFor["bid"].toInt(), 36100);
+    ASSERT_FALSE(common::CommonBackground::view_tag_list().empty());
+    EXPECT_EQ(common::CommonBackground::view_tag_list().back().tag_id, "partnercoming");
 }
