@@ -16,11 +16,11 @@
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/story_bubble.h"
-#include "engine/drawing/scale9_sprite.h"
 #include "config/item_table.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
@@ -57,6 +57,8 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
+#include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -312,6 +314,33 @@ TEST_F(FestivalWindowsTest, OneCandyCelebrationAtATime) {
     EXPECT_FALSE(engine::isLive(first));
     effect.showEffect("E60450", "candy.png");
     EXPECT_TRUE(effect.running);
+}
+
+TEST_F(FestivalWindowsTest, TheCandyPushPlaysTheCelebrationWithFallingCandy) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "candy.png");
+    auto& effect = game::ActionChrisEffect::getInstance();
+    const auto top = services::ViewManager::getInstance().getLayerByName("top");
+    const auto candies = [&top] {
+        int n = 0;
+        for (const auto& c : top->getChildren())
+            n += c->getName() == "candy";
+        return n;
+    };
+    play(R"([{"send": 16660, "fields": {"code": 1}}])");
+    ASSERT_TRUE(effect.running);
+    ASSERT_TRUE(engine::isLive(effect.root));
+    EXPECT_EQ(effect.root->getParent(), top.get());
+    for (int i = 0; i < 10; ++i)
+        step(0.05);
+    EXPECT_GT(candies(), 0) << "the shower has begun";
+    // A second push while it plays changes nothing.
+    const engine::NodePtr first = effect.root;
+    play(R"([{"send": 16660, "fields": {"code": 1}}])");
+    EXPECT_EQ(effect.root, first);
+    for (int i = 0; i < 8; ++i)
+        step(1);
+    EXPECT_FALSE(effect.running);
+    EXPECT_EQ(candies(), 0) << "every candy landed and went";
 }
 
 TEST_F(FestivalWindowsTest, TheFeastIconOpensTheFeastWindowOnItsHoliday) {
