@@ -34,7 +34,8 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_festival_tools.h"
 #include "game/action/action_merchant_events.h"
-#include "game/action/partnercoming/partner_coming_partner_views.h"
+#include "game/action/partnercoming/partner_coming_partner_model.h"
+#include "game/action/partnercoming/partner_coming_partner_skill.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_item.h"
 #include "game/backpack/back_pack_const.h"
@@ -195,27 +196,35 @@ void PartnerComingPanel::loadCallBack() {
     const int64_t partner = ActionCtrl::partnerComingId();
     const Value base = base::Config::get("PartnerBase")[partner];
     if (base.isTable()) {
-        Value vo = Value::table();
+        // Copies of the design record: the mount-stage mode shows the partner at stage 1.
+        Value vo = base.deepCopy();
         vo.set("bid", Value(partner));
-        vo.set("stage", Value(1));
+        vo.set("stage", Value(type == 2 ? 1 : 0));
         partner_model->setDataVo(vo);
-        std::vector<Value> skills;
-        const auto skill = [&skills](const Value& bid, int64_t kind) {
+        Value skills = Value::array({});
+        std::vector<Value> sorted;
+        const auto skill = [&sorted](const Value& bid, int64_t kind) {
             Value e = Value::table();
             e.set("skill_bid", bid);
             e.set("type", Value(kind));
             e.set("sort", base::Config::get("PartnerSkill")[bid.toInt()]["sort"]);
-            skills.push_back(e);
+            sorted.push_back(e);
         };
-        if (base["innate_skill"].isNumber()) skill(base["innate_skill"], 1);
+        if (base["innate_skill"].isNumber())
+            skill(base["innate_skill"], SKILL_CONSTANT::INNATE_SKILL);
         for (const Value& s : base["random_skill"].elements())
-            skill(s, 2);
-        std::stable_sort(skills.begin(), skills.end(), [](const Value& a, const Value& b) {
+            skill(s, SKILL_CONSTANT::COMMON_SKILL);
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Value& a, const Value& b) {
             if (a["type"].toInt() != b["type"].toInt())
                 return a["type"].toInt() < b["type"].toInt();
             return a["sort"].toInt() < b["sort"].toInt();
         });
-        aptitude_skill->updatePartnerSkill(skills);
+        for (const Value& e : sorted)
+            skills.append(e);
+        Value skillVo = base.deepCopy();
+        skillVo.set("skill", skills);
+        aptitude_skill->setDataVo(skillVo, static_cast<int64_t>(base["random_skill"].size()),
+                                  base["random_skill"]);
     }
     common::createLabel(20, palette(302), {}, size.width - 330, size.height - 80,
                         "已拥有诗剑仙魂魄：", panel, 2, {0, 0.5});
