@@ -233,4 +233,95 @@ TEST_F(PartnerViewsTest, BadgeCaptionNoteAndAttributeRows) {
     EXPECT_TRUE(view.attr_container->getChildren().empty());
 }
 
+// ---- the skill view
+
+Value skillList(std::initializer_list<int64_t> bids) {
+    Value list = Value::array({});
+    for (const int64_t b : bids)
+        list.append(record({{"skill_bid", Value(b)}, {"type", Value(2)}, {"sort", Value(0)}}));
+    return list;
+}
+
+TEST_F(PartnerViewsTest, TheArrivalWindowsSkillPageIsLaidOutAndInert) {
+    PartnerComingPartnerSkill view(holder, {400, 260});
+    view.setSkillScale(0.9);
+    Value copy = record({{"bid", Value(36100)}, {"skill", skillList({11, 21})}});
+    view.setDataVo(copy, 2, ints({21, 22}));
+    ASSERT_EQ(view.skill_list.size(), 4u);
+    EXPECT_DOUBLE_EQ(view.gapX, 28);
+    EXPECT_DOUBLE_EQ(view.gapY, 43);
+    EXPECT_DOUBLE_EQ(view.scrollHeight, 251.4);
+    const std::vector<double> columns{28, 107.2, 186.4, 265.6};
+    for (size_t i = 0; i < 4; ++i) {
+        const engine::Vec2 at = view.skill_list[i].icon->getPosition();
+        EXPECT_NEAR(at.x, columns[i], 1e-9) << i;
+        EXPECT_NEAR(at.y, 147.2, 1e-9) << i;
+    }
+    using Look = PartnerComingPartnerSkill::SlotLook;
+    EXPECT_EQ(view.skill_list[1].skill_bid, 21);
+    for (size_t i = 2; i < 4; ++i) {
+        EXPECT_EQ(view.skill_list[i].look, Look::Common);
+        EXPECT_FALSE(view.skill_list[i].touchable);
+    }
+    EXPECT_FALSE(view.isShowClickState());
+    // More than a page shows its first four; an empty list shows no slot.
+    view.setDataVo(record({{"bid", Value(36100)}, {"skill", skillList({1, 2, 3, 4, 5, 6})}}));
+    ASSERT_EQ(view.skill_list.size(), 4u);
+    EXPECT_EQ(view.skill_list[3].skill_bid, 4);
+    view.setDataVo(record({{"bid", Value(36100)}, {"skill", Value::array({})}}));
+    EXPECT_TRUE(view.skill_list.empty());
+}
+
+TEST_F(PartnerViewsTest, AnOwnPartnersEmptySlotsInviteMoreSkills) {
+    replaceTable("PartnerRebirthEffect", keyed({{1, record({{"lev", Value(80)}})}}));
+    FeatureLinks::fill("HeroCalculate.getMaxRebirthByVo",
+                       [](const base::Args&) { return Value(2); });
+    std::vector<std::string> opened;
+    for (const char* link : {"HeroEquipCtrl.openReferrSkillPanel", "HeroEquipCtrl.openJuLingPanel"})
+        FeatureLinks::fill(link, [&opened, link](const base::Args&) {
+            opened.emplace_back(link);
+            return Value();
+        });
+    const auto own = [](int64_t lev) {
+        return record({{"id", Value(5)},
+                       {"type", Value(1)},
+                       {"bid", Value(36100)},
+                       {"lev", Value(lev)},
+                       {"innate_skill", Value(11)},
+                       {"skill", ints({21})},
+                       {"talisman_skill", Value::array({})},
+                       {"jindan_skill", Value::array({})},
+                       {"rebirth_skill", Value::array({})}});
+    };
+    PartnerComingPartnerSkill view(holder);
+    view.setDataVo(own(64), 2, ints({21}), true);
+    ASSERT_EQ(view.skill_list.size(), 4u);
+    using Look = PartnerComingPartnerSkill::SlotLook;
+    EXPECT_EQ(view.skill_list[0].skill_bid, 11) << "the innate skill first";
+    EXPECT_EQ(view.skill_list[2].look, Look::Question);
+    EXPECT_EQ(view.skill_list[3].look, Look::Common) << "the question mark shows once";
+    EXPECT_TRUE(view.skill_list[3].touchable);
+    EXPECT_TRUE(view.isShowClickState());
+
+    // Rows made room for: 2 below level 65, 2.5 from it, 3 in the partner skill panel.
+    EXPECT_DOUBLE_EQ(view.gapY, 24);
+    fire(game::PartnerEvent::UPDATE_PARTNER_ATTR, {Value(5), Value("lev"), Value(65)});
+    EXPECT_DOUBLE_EQ(view.gapY, 16);
+    view.isReferrState(true);
+    view.checkSkillShow();
+    EXPECT_DOUBLE_EQ(view.gapY, 6);
+
+    // Outside the skill panel an empty slot opens it.
+    view.isReferrState(false);
+    view.onEmptySlot();
+    EXPECT_EQ(opened, std::vector<std::string>{"HeroEquipCtrl.openReferrSkillPanel"});
+    // In it, with every gainable skill learnt, the next rebirth asks for its level first.
+    opened.clear();
+    view.setDataVo(own(65), 0, Value::array({}), true);
+    view.isReferrState(true);
+    view.onEmptySlot();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(lastToast(), "80级伙伴方可转生，努力升级吧！");
+}
+
 }  // namespace
