@@ -24,6 +24,7 @@
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/game_events.h"
+#include "game/hero/hero_equip_ctrl.h"
 #include "services/global_event.h"
 
 namespace {
@@ -322,6 +323,24 @@ TEST_F(PartnerViewsTest, AnOwnPartnersEmptySlotsInviteMoreSkills) {
     view.onEmptySlot();
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(lastToast(), "80级伙伴方可转生，努力升级吧！");
+}
+
+TEST_F(PartnerViewsTest, AnOwnPartnersSkillChangeIsReadBackFromThePartnerData) {
+    play(R"([{"send": 11200, "fields": {"volume": 5, "volume_open": 5, "partner_bag": [
+               {"id": 5, "bid": 36100, "lev": 30, "innate_skill": 11,
+                "skill": [{"skill_bid": 21}]}]}}])");
+    PartnerComingPartnerSkill view(holder);
+    view.setDataVo(game::HeroEquipCtrl::getInstance().getPartnerById(5), 2, ints({21}), true);
+    ASSERT_GE(view.skill_list.size(), 1u);
+    EXPECT_EQ(view.skill_list[0].skill_bid, 21);
+    play(
+        R"([{"send": 11204, "fields": {"id": 5, "skill": [{"skill_bid": 23}, {"skill_bid": 24}]}}])");
+    ASSERT_GE(view.skill_list.size(), 2u);
+    EXPECT_EQ(view.skill_list[0].skill_bid, 23);
+    EXPECT_EQ(view.skill_list[1].skill_bid, 24);
+    // Another partner's change leaves the page.
+    play(R"([{"send": 11204, "fields": {"id": 6, "skill": [{"skill_bid": 99}]}}])");
+    EXPECT_EQ(view.skill_list[0].skill_bid, 23);
 }
 
 }  // namespace

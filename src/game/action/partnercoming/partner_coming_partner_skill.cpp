@@ -31,7 +31,9 @@ int64_t extAttr(const Value& partner, const char* link) {
     return HeroEquipCtrl::getAttrExtByCode(partner, code.toInt()).toInt(0);
 }
 
-Value entry(const Value& bid, int64_t kind) {
+// A skill list's element: a bid, or the server's {skill_bid} record.
+Value entry(const Value& element, int64_t kind) {
+    const Value bid = element.isTable() ? element["skill_bid"] : element;
     Value e = Value::table();
     e.set("skill_bid", bid);
     e.set("type", Value(kind));
