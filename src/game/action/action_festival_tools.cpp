@@ -16,6 +16,8 @@ namespace game::festival {
 
 namespace {
 constexpr int kCountdownTag = 36001;
+// The close button's centre from the panel's top-right corner.
+constexpr engine::Vec2 kCloseInset{15, 16};
 }  // namespace
 
 std::string fillMarks(std::string_view text, const std::vector<std::string>& values) {
@@ -85,7 +87,7 @@ OwnFrame buildOwnFrame(engine::Size panelSize, engine::Rect content) {
     f.content = common::createLayout(f.panel, content.origin.x, content.origin.y, content.size);
     f.content->setName("frame_content");
     f.closeBtn = common::CustomButton::New(f.panel, common::PathTool::getBtnRes("close1"));
-    f.closeBtn->setPosition(panelSize.width - 15, panelSize.height - 16);
+    f.closeBtn->setPosition(panelSize.width - kCloseInset.x, panelSize.height - kCloseInset.y);
     f.closeBtn->setLocalZOrder(kFrameCloseZ);
     f.closeBtn->getRoot()->setName("frame_close");
     return f;

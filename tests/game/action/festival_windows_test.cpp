@@ -792,6 +792,10 @@ TEST_F(FestivalWindowsTest, PartnerWindowSelectsTheClaimableBoxAndClaimsIt) {
     ASSERT_EQ(window->boxs.size(), 3u);
     EXPECT_EQ(window->selectId, 2);
     EXPECT_EQ(window->boxs[0]->levLbl->getString(), "10级");
+    // The track runs from the first box's centre to the last's, a mark at each box.
+    EXPECT_DOUBLE_EQ(window->bar_bg->getContentSize().width, 300);
+    ASSERT_EQ(window->lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(window->lines[2]->getPositionX() - window->lines[0]->getPositionX(), 300);
     EXPECT_FALSE(window->time_label->isVisible());
     EXPECT_EQ(window->items.size(), 1u);
     window->onGoOrClaim();

@@ -51,6 +51,11 @@ using engine::Value;
 
 namespace {
 
+// Where the mission list's pieces stand.
+constexpr double kListArrowLeftX = 305, kListArrowRightX = 1035, kListArrowY = 285;
+constexpr engine::Vec2 kForumPos{260, 120};
+constexpr double kBoxY = 10, kBarY = 35, kBarHeight = 17;
+
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
 }
@@ -167,6 +172,7 @@ void PartnerComingPanel::createRootWnd() {
 
 void PartnerComingPanel::loadCallBack() {
     boxs.clear();
+    lines.clear();
     items.clear();
     is_select = false;
     selectId.reset();
@@ -236,18 +242,27 @@ void PartnerComingPanel::loadCallBack() {
                                     engine::ScrollView::Direction::HORIZONTAL);
     list->setName("box_list");
     // A decorative arrow at each end of the mission list.
-    common::createImage(panel, common::PathTool::getCommonRes("btn_jiantou1"), 305, 285);
-    common::createImage(panel, common::PathTool::getCommonRes("btn_jiantou1"), 1035, 285)
+    common::createImage(panel, common::PathTool::getCommonRes("btn_jiantou1"), kListArrowLeftX,
+                        kListArrowY);
+    common::createImage(panel, common::PathTool::getCommonRes("btn_jiantou1"), kListArrowRightX,
+                        kListArrowY)
         ->setScaleX(-1);
     forumBtn = common::CustomButton::New(panel, common::PathTool::getHeroRes("partner_chat_tips"));
-    forumBtn->setPosition(260, 120);
+    forumBtn->setPosition(kForumPos);
     forumBtn->getRoot()->setName("forum_btn");
     forumBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) onForum();
     });
-    bar = engine::LoadingBar::create(common::PathTool::getCommonRes("bg_loading1"));
+    bar_bg = common::createScale9Sprite(common::PathTool::getCommonRes("progress_bg"),
+                                        PartnerComingItem::WIDTH / 2, kBarY);
+    bar_bg->setAnchorPoint({0, 0.5});
+    bar_bg->setName("bar_track");
+    list->getInnerContainer()->addChild(bar_bg);
+    bar = engine::LoadingBar::create(common::PathTool::getCommonRes("progress"));
     bar->setName("bar");
-    list->getInnerContainer()->addChild(bar);
+    bar->setAnchorPoint({0, 0.5});
+    bar->setPosition(PartnerComingItem::WIDTH / 2, kBarY);
+    list->getInnerContainer()->addChild(bar, 1);
     rewardStrip = common::createLayout(panel, 320, 110, engine::Size{600, 84});
     rewardStrip->setName("reward_strip");
     hint_label = common::createLabel(18, engine::Color4B{0, 255, 0, 255}, {}, 620, 90, "", panel, 2,
@@ -453,7 +468,16 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
         if (i >= boxs.size())
             boxs.push_back(std::make_unique<PartnerComingItem>(list->getInnerContainer()));
         auto& box = *boxs[i];
-        box.getRoot()->setPosition({kBoxStep * static_cast<double>(i), 10});
+        box.getRoot()->setPosition({kBoxStep * static_cast<double>(i), kBoxY});
+        if (i >= lines.size()) {
+            lines.push_back(common::createImage(list->getInnerContainer(),
+                                                common::PathTool::getCommonRes("line5"), 0, 0,
+                                                {0.5, 0.5}, false, 2));
+            lines.back()->setName("bar_mark");
+        }
+        lines[i]->setVisible(true);
+        lines[i]->setPosition(kBoxStep * static_cast<double>(i) + PartnerComingItem::WIDTH / 2,
+                              kBarY);
         box.setData(missions[i], type);
         box.addTouchCallBack([this](int64_t id) {
             updateBoxState();
@@ -464,6 +488,8 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
     }
     for (size_t i = n; i < boxs.size(); ++i)
         boxs[i]->getRoot()->setVisible(false);
+    for (size_t i = n; i < lines.size(); ++i)
+        lines[i]->setVisible(false);
     if (!is_select)
         for (size_t i = 0; i < n; ++i)
             if (boxs[i]->getState() == 1) {
@@ -488,7 +514,8 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
         select(pick, false);
         is_select = true;
     }
-    bar->setContentSize({std::max(track, 0.0), 13});
+    bar_bg->setContentSize({std::max(track, 0.0), kBarHeight});
+    bar->setContentSize({std::max(track, 0.0), kBarHeight});
     bar->setPercent(track > 0 ? std::min(100.0, fill / track * 100) : (fill > 0 ? 100 : 0));
 }
 
@@ -597,6 +624,7 @@ void PartnerComingPanel::closeCallBack() {
         c->DeleteMe();
     items.clear();
     boxs.clear();
+    lines.clear();
     for (const auto h : evts_)
         services::GlobalEvent::getInstance().UnBind(h);
     evts_.clear();

@@ -24,6 +24,7 @@ class StoryBubble;
 namespace engine {
 class ImageView;
 class LoadingBar;
+class Scale9Sprite;
 class ScrollView;
 }  // namespace engine
 
@@ -113,6 +114,8 @@ class PartnerComingPanel : public common::CommonBackground {
     static constexpr double kBubbleMinH = 106, kBubbleTall = 257, kBubbleW = 307;
     static constexpr double kBubbleDelay = 2;
     std::shared_ptr<engine::LoadingBar> bar;
+    std::shared_ptr<engine::Scale9Sprite> bar_bg;
+    std::vector<std::shared_ptr<engine::ImageView>> lines;  // the bar's mark at each box
     std::shared_ptr<engine::ScrollView> list;
     engine::LayoutPtr rewardStrip;
     std::unique_ptr<PartnerComingPartnerModel> partner_model;
