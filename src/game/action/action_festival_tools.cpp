@@ -1,15 +1,20 @@
 #include "game/action/action_festival_tools.h"
 
 #include "base/label_sizing.h"
+#include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/hero_photo_cell.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/core/actions.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 
 namespace game::festival {
@@ -135,6 +140,35 @@ OwnFrame buildMirroredFrame(const std::string& halfArt, engine::Size fallbackHal
                             plateSize.height / 2, title, plate, 2, {0.5, 0.5});
     label->setName("window_title");
     return f;
+}
+
+void addPartnerHead(common::CommonAlert& alert, const engine::Value& partnerBase) {
+    if (!engine::isLive(alert.alert_panel) || !partnerBase.isTable()) return;
+    // The panel and its background grow upwards (the background stands on the panel's
+    // bottom edge); what sits at the top moves with the top.
+    for (const engine::NodePtr& n :
+         {engine::NodePtr(alert.bg_title), engine::NodePtr(alert.title),
+          engine::NodePtr(alert.close_btn), engine::NodePtr(alert.top_light)})
+        if (engine::isLive(n) && n->getParent() == alert.alert_panel.get())
+            n->setPositionY(n->getPositionY() + kHeadRoom);
+    const engine::Size panel = alert.alert_panel->getContentSize();
+    alert.alert_panel->setContentSize(panel.width, panel.height + kHeadRoom);
+    if (alert.background) {
+        const engine::Size s = alert.background->getContentSize();
+        alert.background->setContentSize({s.width, s.height + kHeadRoom});
+    }
+    double top = 0;
+    if (alert.alert_txt) {
+        const auto* rich = dynamic_cast<const common::RichLabel*>(alert.alert_txt.get());
+        const engine::Size text =
+            rich ? rich->getSize() : base::displayedContentSize(*alert.alert_txt);
+        top = alert.alert_txt->getPositionY() + text.height / 2;
+    }
+    auto cell = common::HeroPhotoCell::create();
+    cell->setName("partner_head");
+    cell->setHeroVo(partnerBase);
+    cell->setPosition(alert.alert_panel->getContentSize().width / 2, top + kHeadRoom / 2);
+    alert.alert_panel->addChild(cell, 5);
 }
 
 engine::Size artSize(const std::shared_ptr<engine::ImageView>& image, engine::Size fallback) {

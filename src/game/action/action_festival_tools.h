@@ -12,8 +12,9 @@
 #include "engine/widgets/layout.h"
 
 namespace common {
+class CommonAlert;
 class CustomButton;
-}
+}  // namespace common
 namespace engine {
 class ImageView;
 }
@@ -60,6 +61,11 @@ void bindOwnFrame(const OwnFrame& frame, std::function<bool()> mayClose,
 OwnFrame buildMirroredFrame(const std::string& halfArt, engine::Size fallbackHalf,
                             const std::string& title);
 inline constexpr double kFrameInset = 10, kFrameTitleBand = 60;
+
+// Enlarges a shown confirm to carry a partner head cell above its text: the background grows
+// by kHeadRoom and the title bar and close button move up. The cell is named "partner_head".
+inline constexpr double kHeadRoom = 130;
+void addPartnerHead(common::CommonAlert& alert, const engine::Value& partnerBase);
 
 // An image's own size, or `fallback` while the art gives none.
 engine::Size artSize(const std::shared_ptr<engine::ImageView>& image, engine::Size fallback);

@@ -13,6 +13,7 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
+#include "common/hero_photo_cell.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
 #include "common/story_bubble.h"
@@ -981,4 +982,38 @@ TEST_F(FestivalWindowsTest, PartnerWindowAdvertisesThePackShowsItsContentsAndLea
     EXPECT_EQ(forumFor["bid"].toInt(), 36100);
     ASSERT_FALSE(common::CommonBackground::view_tag_list().empty());
     EXPECT_EQ(common::CommonBackground::view_tag_list().back().tag_id, "partnercoming");
+}
+
+TEST_F(FestivalWindowsTest, ThePartnerPromptCarriesTheFixedPartnersHeadAboveItsText) {
+    Value partner = Value::table();
+    partner.set("bid", Value(36100));
+    partner.set("name", Value("诗剑仙"));
+    Value bases = Value::table();
+    bases.set(36100, partner);
+    replaceTable("PartnerBase", bases);
+    Value pack = Value::table();
+    pack.set("partner_id", Value(36200));
+    replaceTable("PartnerGainStatic", pack);
+    ctrl().showAlertTips(1);
+    step(0);
+    const auto head =
+        std::dynamic_pointer_cast<common::HeroPhotoCell>(named(scene(), "partner_head"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getHeroVo()["bid"].toInt(), 36100) << "fixed, whatever the event features";
+    const auto message = findIn(scene(), [](const engine::NodePtr& n) {
+        return textOf(n).find("已经集齐魂魄啦") != std::string::npos;
+    });
+    ASSERT_NE(message, nullptr);
+    EXPECT_GT(head->getPositionY(), message->getPositionY()) << "the head stands above the text";
+    // The background grew to hold it.
+    double bgTop = 0;
+    for (const auto& c : head->getParent()->getChildren())
+        if (const auto bg = std::dynamic_pointer_cast<engine::Scale9Sprite>(c))
+            bgTop = std::max(bgTop, bg->getPositionY() + bg->getContentSize().height / 2);
+    EXPECT_GE(bgTop, head->getPositionY() + common::HeroPhotoCell::kSize / 2);
+    // The title went up with the top, clear of the head.
+    const auto title = reading("提示");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(title->convertToWorldSpace({0, 0}).y,
+              head->convertToWorldSpace({0, 0}).y + common::HeroPhotoCell::kSize / 2 - 1);
 }
