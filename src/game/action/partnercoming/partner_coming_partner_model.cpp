@@ -278,14 +278,16 @@ void PartnerComingPartnerModel::showPartnerMsg(const Value& partner) {
         partner_name = common::createLabel(21, palette(302), {}, WIDTH / 2, kNameY, "",
                                            top_container, 2, {0.5, 0.5});
         partner_name->setName("partner_name");
-        career_icon = common::createImage(top_container, "", {}, {}, {1, 0.5});
-        career_icon->setName("career_icon");
-        career_icon->setScale(0.5);
     }
     updatePartnerName();
-    common::updateImage(career_icon,
-                        common::PathTool::getIconRes("zhiye_" + partner_vo["career"].toText()), {},
-                        {}, {1, 0.5});
+    const std::string icon = common::PathTool::getIconRes("zhiye_" + partner_vo["career"].toText());
+    if (!career_icon) {
+        career_icon = common::createImage(top_container, icon, {}, {}, {1, 0.5});
+        career_icon->setName("career_icon");
+        career_icon->setScale(0.5);
+    } else {
+        common::updateImage(career_icon, icon, {}, {}, {1, 0.5});
+    }
     const double left = partner_name->getPositionX() - partner_name->getContentSize().width / 2;
     career_icon->setPosition(left - kCareerGap, kNameY);
 }
@@ -301,10 +303,10 @@ void PartnerComingPartnerModel::updatePartnerName() {
 void PartnerComingPartnerModel::showEquipState(std::optional<int64_t> stage) {
     if (!equip_state) {
         equip_bg = common::createImage(
-            top_container, common::PathTool::getCommonRes("bg_jianbian3"), WIDTH / 2, -15);
+            top_container, common::PathTool::getCommonRes("bg_jianbian3"), WIDTH / 2, kCaptionY);
         equip_bg->setName("equip_bg");
-        equip_state = common::createLabel(20, palette(303), {}, WIDTH / 2, -15, "", top_container,
-                                          2, {0.5, 0.5});
+        equip_state = common::createLabel(20, palette(303), {}, WIDTH / 2, kCaptionY, "",
+                                          top_container, 2, {0.5, 0.5});
         equip_state->setName("equip_state");
     }
     equip_bg->setVisible(stage.has_value());
@@ -316,8 +318,14 @@ void PartnerComingPartnerModel::showEquipState(std::optional<int64_t> stage) {
 }
 
 void PartnerComingPartnerModel::showPartnerType(int64_t kind) {
+    const std::string badge = kindBadge(kind);
+    if (badge.empty()) {
+        if (partner_state) partner_state->setVisible(false);
+        return;
+    }
+    const std::string image = common::PathTool::getTxtRes(badge);
     if (!partner_state) {
-        partner_state = common::createImage(bottom_container, "", 25, HEIGHT - 40);
+        partner_state = common::createImage(bottom_container, image, kBadgeX, kBadgeY);
         partner_state->setName("partner_state");
         partner_state->setTouchEnabled(true);
         partner_state->addTouchEventListener(
@@ -326,11 +334,10 @@ void PartnerComingPartnerModel::showPartnerType(int64_t kind) {
                     common::CommonTipsManager::getInstance().showPartnerMsgTips(
                         w->getTouchBeganPosition());
             });
+    } else {
+        common::updateImage(partner_state, image);
     }
-    const std::string badge = kindBadge(kind);
-    partner_state->setVisible(!badge.empty());
-    if (badge.empty()) return;
-    common::updateImage(partner_state, common::PathTool::getTxtRes(badge));
+    partner_state->setVisible(true);
     // The variant kind wears its own look.
     if (kind == 4 && partner_vo.isTable()) rebuildFromRecord();
 }

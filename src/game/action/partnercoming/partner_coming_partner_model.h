@@ -34,6 +34,8 @@ class PartnerComingPartnerModel {
     static constexpr double kFloorX = -60, kFloorY = -3, kNameY = 244, kCareerGap = 10;
     static constexpr double kAttrTop = 212, kAttrStep = 28, kAttrX = 165, kAttrGap = 5;
     static constexpr double kBuildDelay = 0.1;
+    // The kind badge and the stage caption (just under the view's bottom edge).
+    static constexpr double kBadgeX = 25, kBadgeY = HEIGHT - 40, kCaptionY = -15;
     static constexpr int64_t kRingType = 109;
     using TouchFn = std::function<void(PartnerComingPartnerModel&, const engine::Value&)>;
 
