@@ -51,7 +51,7 @@ using engine::Value;
 
 namespace {
 
-// Where the mission list's pieces stand.
+// Where the mission list's arrows, the forum button, the boxes and the bar stand.
 constexpr double kListArrowLeftX = 305, kListArrowRightX = 1035, kListArrowY = 285;
 constexpr engine::Vec2 kForumPos{260, 120};
 constexpr double kBoxY = 10, kBarY = 35, kBarHeight = 17;
