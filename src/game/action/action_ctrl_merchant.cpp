@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_ctrl_parts.h"
+#include "game/action/action_festival_tools.h"
 #include "game/action/action_merchant_events.h"
 #include "game/action/partnercoming/partner_coming_panel.h"
 #include "game/activity/activity_ctrl.h"
@@ -253,9 +254,11 @@ void ActionCtrl::showAlertTips(int64_t kind) {
                     "fontcolor=#FFFF00FC>诗剑仙</div>吧！"
                   : "已经集齐碎片啦，立即为<img src='%s' scale=0.75 />级伙伴<div "
                     "fontcolor=#FFFF00FC>诗剑仙</div>进阶吧！";
-    common::CommonAlert::showLeftApply(
+    const auto alert = common::CommonAlert::showLeftApply(
         replaceFirst(text, letter), std::string("取消"),
         [this, kind](common::CommonAlert&) { partnerTipsAction(kind); }, std::string("确定"));
+    // The head shows partner 36100 whatever partner the event features.
+    if (alert) festival::addPartnerHead(*alert, base::Config::get("PartnerBase")[36100]);
 }
 
 void ActionCtrl::partnerTipsAction(int64_t kind) {

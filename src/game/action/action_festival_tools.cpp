@@ -1,15 +1,29 @@
 #include "game/action/action_festival_tools.h"
 
+#include "base/label_sizing.h"
+#include "common/common_alert.h"
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/hero_photo_cell.h"
+#include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
 #include "engine/core/actions.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/drawing/scale9_sprite.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_view.h"
 
 namespace game::festival {
 
 namespace {
 constexpr int kCountdownTag = 36001;
-}
+// The close button's centre from the panel's top-right corner.
+constexpr engine::Vec2 kCloseInset{15, 16};
+}  // namespace
 
 std::string fillMarks(std::string_view text, const std::vector<std::string>& values) {
     std::string out;
@@ -63,6 +77,104 @@ std::optional<int64_t> argAt(const engine::Value& intArgs, int64_t index) {
 
 std::string colourText(int64_t index) {
     return common::tranformC3bTostr(index);
+}
+
+OwnFrame buildOwnFrame(engine::Size panelSize, engine::Rect content) {
+    const auto& g = common::GlobalConstants::getInstance();
+    OwnFrame f;
+    f.layer = engine::Layout::create();
+    f.layer->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
+    f.layer->setTouchEnabled(true);
+    common::showLayoutRect(f.layer, 128);
+    f.panel = common::createLayout(f.layer, g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0, panelSize,
+                                   0.5, 0.5, true);
+    f.panel->setName("frame_panel");
+    f.content = common::createLayout(f.panel, content.origin.x, content.origin.y, content.size);
+    f.content->setName("frame_content");
+    f.closeBtn = common::CustomButton::New(f.panel, common::PathTool::getBtnRes("close1"));
+    f.closeBtn->setPosition(panelSize.width - kCloseInset.x, panelSize.height - kCloseInset.y);
+    f.closeBtn->setLocalZOrder(kFrameCloseZ);
+    f.closeBtn->getRoot()->setName("frame_close");
+    return f;
+}
+
+void bindOwnFrame(const OwnFrame& frame, std::function<bool()> mayClose,
+                  std::function<void()> close) {
+    if (frame.closeBtn)
+        frame.closeBtn->addTouchEventListener(
+            [close](engine::Button*, common::CustomButton::TouchType t) {
+                if (t == common::CustomButton::TouchType::ENDED) close();
+            });
+    if (frame.layer)
+        common::handleTouchEnded(frame.layer, [mayClose = std::move(mayClose),
+                                               close = std::move(close)](engine::Widget*) {
+            if (!mayClose || mayClose()) close();
+        });
+}
+
+OwnFrame buildMirroredFrame(const std::string& halfArt, engine::Size fallbackHalf,
+                            const std::string& title) {
+    const auto left = common::createImage(nullptr, halfArt, {}, {}, {1, 0});
+    const auto right = common::createImage(nullptr, halfArt, {}, {}, {1, 0});
+    const engine::Size half = artSize(left, fallbackHalf);
+    const engine::Size size{half.width * 2, half.height};
+    OwnFrame f =
+        buildOwnFrame(size, engine::Rect{kFrameInset, kFrameInset, size.width - 2 * kFrameInset,
+                                         size.height - kFrameTitleBand});
+    left->setName("frame_bg");
+    left->setPosition(half.width, 0);
+    f.panel->addChild(left, -1);
+    // The mirror turns round the seam: its anchor's edge becomes its left one.
+    right->setName("frame_bg_mirror");
+    right->setScaleX(-1);
+    right->setPosition(half.width, 0);
+    f.panel->addChild(right, -1);
+    const auto plate =
+        common::createImage(f.panel, common::PathTool::getActionRes("action_doublemoney_titleBg"),
+                            size.width / 2, size.height, {0.5, 0});
+    plate->setName("frame_title");
+    f.title = plate;
+    const engine::Size plateSize = artSize(plate, kTitlePlateFallback);
+    auto label =
+        common::createLabel(24, config::ConfigColor::labelColor(302), {}, plateSize.width / 2,
+                            plateSize.height / 2, title, plate, 2, {0.5, 0.5});
+    label->setName("window_title");
+    return f;
+}
+
+void addPartnerHead(common::CommonAlert& alert, const engine::Value& partnerBase) {
+    if (!engine::isLive(alert.alert_panel) || !partnerBase.isTable()) return;
+    // The panel and its background grow upwards (the background stands on the panel's
+    // bottom edge); what sits at the top moves with the top.
+    for (const engine::NodePtr& n :
+         {engine::NodePtr(alert.bg_title), engine::NodePtr(alert.title),
+          engine::NodePtr(alert.close_btn), engine::NodePtr(alert.top_light)})
+        if (engine::isLive(n) && n->getParent() == alert.alert_panel.get())
+            n->setPositionY(n->getPositionY() + kHeadRoom);
+    const engine::Size panel = alert.alert_panel->getContentSize();
+    alert.alert_panel->setContentSize(panel.width, panel.height + kHeadRoom);
+    if (alert.background) {
+        const engine::Size s = alert.background->getContentSize();
+        alert.background->setContentSize({s.width, s.height + kHeadRoom});
+    }
+    double top = 0;
+    if (alert.alert_txt) {
+        const auto* rich = dynamic_cast<const common::RichLabel*>(alert.alert_txt.get());
+        const engine::Size text =
+            rich ? rich->getSize() : base::displayedContentSize(*alert.alert_txt);
+        top = alert.alert_txt->getPositionY() + text.height / 2;
+    }
+    auto cell = common::HeroPhotoCell::create();
+    cell->setName("partner_head");
+    cell->setHeroVo(partnerBase);
+    cell->setPosition(alert.alert_panel->getContentSize().width / 2, top + kHeadRoom / 2);
+    alert.alert_panel->addChild(cell, 5);
+}
+
+engine::Size artSize(const std::shared_ptr<engine::ImageView>& image, engine::Size fallback) {
+    if (!image) return fallback;
+    const engine::Size s = image->getVirtualRendererSize();
+    return s.width > 0 && s.height > 0 ? s : fallback;
 }
 
 }  // namespace game::festival

@@ -6,8 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "engine/widgets/layout.h"
+
+namespace common {
+class CommonAlert;
+class CustomButton;
+}  // namespace common
+namespace engine {
+class ImageView;
+}
 
 // Small helpers the festival, gift and mission windows share.
 namespace game::festival {
@@ -27,5 +37,37 @@ std::optional<int64_t> argAt(const engine::Value& intArgs, int64_t index);
 
 // The palette colour of an index as the markup's colour text.
 std::string colourText(int64_t index);
+
+// The frame a festival window draws in place of the standard one: the dimmed full-screen touch
+// layer, the centred touchable panel, the close button "close1" (above the panel's other
+// children, at its top right) and the content area. The window puts its own art on the panel.
+struct OwnFrame {
+    engine::LayoutPtr layer, panel, content;
+    std::shared_ptr<common::CustomButton> closeBtn;
+    std::shared_ptr<engine::ImageView> title;  // the title plate, when the frame has one
+};
+// The title plate's size while its art gives none.
+inline constexpr engine::Size kTitlePlateFallback{300, 50};
+inline constexpr int kFrameCloseZ = 10;
+OwnFrame buildOwnFrame(engine::Size panelSize, engine::Rect content);
+// The close button, and a touch that ends on the dimmed layer while `mayClose` holds, call
+// `close`. Touches on the panel stay with the panel.
+void bindOwnFrame(const OwnFrame& frame, std::function<bool()> mayClose,
+                  std::function<void()> close);
+// An own frame whose panel is the half image `halfArt` and its mirror beside it (twice the
+// image's width; `fallbackHalf` while the art gives no size), with the title plate
+// "action_doublemoney_titleBg" above the panel's top edge carrying `title` (size 24, palette
+// 302). The content area leaves the usual inset and title band.
+OwnFrame buildMirroredFrame(const std::string& halfArt, engine::Size fallbackHalf,
+                            const std::string& title);
+inline constexpr double kFrameInset = 10, kFrameTitleBand = 60;
+
+// Enlarges a shown confirm to carry a partner head cell above its text: the background grows
+// by kHeadRoom and the title bar and close button move up. The cell is named "partner_head".
+inline constexpr double kHeadRoom = 130;
+void addPartnerHead(common::CommonAlert& alert, const engine::Value& partnerBase);
+
+// An image's own size, or `fallback` while the art gives none.
+engine::Size artSize(const std::shared_ptr<engine::ImageView>& image, engine::Size fallback);
 
 }  // namespace game::festival

@@ -13,12 +13,15 @@
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
+#include "common/hero_photo_cell.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/story_bubble.h"
 #include "config/item_table.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/scene.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
@@ -55,6 +58,8 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
+#include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -310,6 +315,33 @@ TEST_F(FestivalWindowsTest, OneCandyCelebrationAtATime) {
     EXPECT_FALSE(engine::isLive(first));
     effect.showEffect("E60450", "candy.png");
     EXPECT_TRUE(effect.running);
+}
+
+TEST_F(FestivalWindowsTest, TheCandyPushPlaysTheCelebrationWithFallingCandy) {
+    testing_support::writePng(writableDir() / "resource" / "common" / "candy.png");
+    auto& effect = game::ActionChrisEffect::getInstance();
+    const auto top = services::ViewManager::getInstance().getLayerByName("top");
+    const auto candies = [&top] {
+        int n = 0;
+        for (const auto& c : top->getChildren())
+            n += c->getName() == "candy";
+        return n;
+    };
+    play(R"([{"send": 16660, "fields": {"code": 1}}])");
+    ASSERT_TRUE(effect.running);
+    ASSERT_TRUE(engine::isLive(effect.root));
+    EXPECT_EQ(effect.root->getParent(), top.get());
+    for (int i = 0; i < 10; ++i)
+        step(0.05);
+    EXPECT_GT(candies(), 0) << "the shower has begun";
+    // A second push while it plays changes nothing.
+    const engine::NodePtr first = effect.root;
+    play(R"([{"send": 16660, "fields": {"code": 1}}])");
+    EXPECT_EQ(effect.root, first);
+    for (int i = 0; i < 8; ++i)
+        step(1);
+    EXPECT_FALSE(effect.running);
+    EXPECT_EQ(candies(), 0) << "every candy landed and went";
 }
 
 TEST_F(FestivalWindowsTest, TheFeastIconOpensTheFeastWindowOnItsHoliday) {
@@ -761,6 +793,10 @@ TEST_F(FestivalWindowsTest, PartnerWindowSelectsTheClaimableBoxAndClaimsIt) {
     ASSERT_EQ(window->boxs.size(), 3u);
     EXPECT_EQ(window->selectId, 2);
     EXPECT_EQ(window->boxs[0]->levLbl->getString(), "10级");
+    // The track runs from the first box's centre to the last's, a mark at each box.
+    EXPECT_DOUBLE_EQ(window->bar_bg->getContentSize().width, 300);
+    ASSERT_EQ(window->lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(window->lines[2]->getPositionX() - window->lines[0]->getPositionX(), 300);
     EXPECT_FALSE(window->time_label->isVisible());
     EXPECT_EQ(window->items.size(), 1u);
     window->onGoOrClaim();
@@ -799,3 +835,185 @@ TEST_F(FestivalWindowsTest, PartnerBarAndScrollNeverDivideByAnEmptySpan) {
 }
 
 }  // namespace
+
+// ---- the windows' own frames
+
+TEST_F(FestivalWindowsTest, OwnFramesCloseByButtonOutsideTouchAndCloseOthers) {
+    showIcons({"partner_coming"});
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<std::shared_ptr<common::CommonBackground>()> window;
+        std::function<const game::festival::OwnFrame&()> frame;
+        bool mirrored;
+    };
+    const std::vector<Case> cases = {
+        {"double money", [] { ctrl().openDoubleMoneyPanel(true); },
+         [] { return ctrl().getDoubleMoneyPanel(); },
+         []() -> const game::festival::OwnFrame& { return ctrl().getDoubleMoneyPanel()->frame; },
+         false},
+        {"feast", [] { ctrl().openGodSendPanel(true); }, [] { return ctrl().getGodSendPanel(); },
+         []() -> const game::festival::OwnFrame& { return ctrl().getGodSendPanel()->frame; }, true},
+        {"gift packs", [] { FeatureLinks::call("SkyPresentCtrl.openPanel"); },
+         [] { return game::SkyPresentCtrl::getInstance().getPanel(); },
+         []() -> const game::festival::OwnFrame& {
+             return game::SkyPresentCtrl::getInstance().getPanel()->frame;
+         },
+         false},
+        {"partner", [] { ctrl().openPartnerComingPanel(1); },
+         [] { return ctrl().getPartnerComingPanel(); },
+         []() -> const game::festival::OwnFrame& { return ctrl().getPartnerComingPanel()->frame; },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        play("[]");
+        auto window = c.window();
+        ASSERT_TRUE(window && window->isOpen());
+        const auto& f = c.frame();
+        ASSERT_TRUE(engine::isLive(f.panel));
+        EXPECT_EQ(f.content->getParent(), f.panel.get());
+        EXPECT_NE(named(f.panel, "frame_bg"), nullptr);
+        EXPECT_NE(named(f.panel, "frame_title"), nullptr);
+        EXPECT_EQ(named(f.panel, "frame_bg_mirror") != nullptr, c.mirrored);
+        if (c.mirrored) {
+            // The art is not shipped here: the panel is twice the half's stand-in width.
+            EXPECT_EQ(named(f.panel, "frame_bg_mirror")->getScaleX(), -1);
+            EXPECT_DOUBLE_EQ(f.panel->getContentSize().width, 1086);
+        }
+        // The content stays in its inset: 10 in from the corner, a band left for the title.
+        EXPECT_EQ(f.content->getPosition(), (engine::Vec2{10, 10}));
+        EXPECT_DOUBLE_EQ(f.content->getContentSize().height, f.panel->getContentSize().height - 60);
+        EXPECT_EQ(named(f.panel, "frame_close")->getLocalZOrder(), game::festival::kFrameCloseZ);
+        // A touch on the panel keeps the window; the close button closes it.
+        tapNode(f.content);
+        EXPECT_TRUE(window->isOpen());
+        tapNode(named(f.panel, "frame_close"));
+        play(R"([{"wait": 0.05}])");
+        EXPECT_FALSE(window->isOpen());
+        // A touch on the dimmed layer outside the panel closes it too.
+        c.open();
+        play("[]");
+        ASSERT_TRUE(window->isOpen());
+        engine::EventDispatcher::getInstance().tap({2, 2});
+        play(R"([{"wait": 0.05}])");
+        EXPECT_FALSE(window->isOpen());
+        // And the close-others event.
+        c.open();
+        play("[]");
+        ASSERT_TRUE(window->isOpen());
+        services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+        play(R"([{"wait": 0.05}])");
+        EXPECT_FALSE(window->isOpen());
+        common::CommonBackground::view_tag_list().clear();
+    }
+}
+
+TEST_F(FestivalWindowsTest, PartnerWindowAdvertisesThePackShowsItsContentsAndLeadsToTheForum) {
+    // The featured partner, its soul source and the pack.
+    Value partner = Value::table();
+    partner.set("bid", Value(36100));
+    partner.set("name", Value("诗剑仙"));
+    partner.set("source", Value::array({Value(5)}));
+    Value bases = Value::table();
+    bases.set(36100, partner);
+    replaceTable("PartnerBase", bases);
+    Value source = Value::table();
+    source.set("args", Value::array({Value(0), Value(901), Value(30)}));
+    Value sources = Value::table();
+    sources.set(5, source);
+    replaceTable("SourceData", sources);
+    Value pack = Value::table();
+    pack.set("price", Value(88));
+    pack.set("buy_items", Value::array({Value::array({Value(301), Value(2), Value(0), Value(1)})}));
+    pack.set("buy_assets_cli", Value::array({Value::array({Value(1), Value(500)})}));
+    replaceTable("PartnerGainStatic", pack);
+    Value tipsArgs;
+    FeatureLinks::fill("CrossAwardTips.showTips", [&](const base::Args& a) {
+        tipsArgs = Value::array({a.size() > 0 ? a[0] : Value(), a.size() > 1 ? a[1] : Value(),
+                                 a.size() > 2 ? a[2] : Value()});
+        return Value();
+    });
+    Value forumFor;
+    FeatureLinks::fill("HeroEquipCtrl.openForumPanel", [&](const base::Args& a) {
+        forumFor = a.empty() ? Value() : a[0];
+        return Value();
+    });
+    showIcons({"partner_coming"});
+    ASSERT_TRUE(ctrl().openPartnerComingPanel(1));
+    play(R"([{"expect": 22000},
+             {"send": 22000, "fields": {"end_time": 0, "is_buy": 0, "mission_list1": []}}])");
+    const auto window = ctrl().partnerComingWindow();
+    ASSERT_TRUE(window && window->isOpen());
+    EXPECT_EQ(window->souls_label->getString(), "0/30");
+
+    // The chest lists the pack: items with their glow flag, then the assets.
+    tapNode(window->chest);
+    ASSERT_TRUE(tipsArgs.isTable());
+    EXPECT_EQ(tipsArgs[3].toText(), "丰厚奖励包含");
+    EXPECT_EQ(tipsArgs[1].toInt(), 10);
+    const Value& rewards = tipsArgs[2];
+    ASSERT_EQ(rewards.size(), 2);
+    EXPECT_EQ(rewards[1]["bid"].toInt(), 301);
+    EXPECT_EQ(rewards[1]["num"].toInt(), 2);
+    EXPECT_EQ(rewards[1]["effect"].toInt(), 1);
+    EXPECT_EQ(rewards[2]["bid"].toInt(), 1);
+    EXPECT_EQ(rewards[2]["num"].toInt(), 500);
+
+    // The advert comes two seconds in, shows its percent sign once and goes by itself.
+    EXPECT_EQ(window->bubble_paopao, nullptr);
+    play(R"([{"wait": 2.1}])");
+    ASSERT_NE(window->bubble_paopao, nullptr);
+    const std::string advert = window->bubble_paopao->getLabel()->getString();
+    EXPECT_NE(advert.find("全属性+5%，酷炫外装！"), std::string::npos) << advert;
+    EXPECT_EQ(advert.find("%%"), std::string::npos);
+    EXPECT_GE(window->bubble_paopao->getBackground()->getContentSize().height,
+              game::PartnerComingPanel::kBubbleMinH);
+    for (int i = 0; i < 12; ++i)
+        step(1);
+    EXPECT_EQ(window->bubble_paopao, nullptr) << "faded out and deleted";
+
+    // The forum closes the framed windows (this one goes on the back stack) and opens the
+    // partner's discussion screen.
+    tapNode(window->forumBtn->getRoot()->shared_from_this());
+    play(R"([{"wait": 0.05}])");
+    EXPECT_FALSE(window->isOpen());
+    EXPECT_EQ(forumFor["bid"].toInt(), 36100);
+    ASSERT_FALSE(common::CommonBackground::view_tag_list().empty());
+    EXPECT_EQ(common::CommonBackground::view_tag_list().back().tag_id, "partnercoming");
+}
+
+TEST_F(FestivalWindowsTest, ThePartnerPromptCarriesTheFixedPartnersHeadAboveItsText) {
+    Value partner = Value::table();
+    partner.set("bid", Value(36100));
+    partner.set("name", Value("诗剑仙"));
+    Value bases = Value::table();
+    bases.set(36100, partner);
+    replaceTable("PartnerBase", bases);
+    Value pack = Value::table();
+    pack.set("partner_id", Value(36200));
+    replaceTable("PartnerGainStatic", pack);
+    ctrl().showAlertTips(1);
+    step(0);
+    const auto head =
+        std::dynamic_pointer_cast<common::HeroPhotoCell>(named(scene(), "partner_head"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getHeroVo()["bid"].toInt(), 36100) << "fixed, whatever the event features";
+    const auto message = findIn(scene(), [](const engine::NodePtr& n) {
+        return textOf(n).find("已经集齐魂魄啦") != std::string::npos;
+    });
+    ASSERT_NE(message, nullptr);
+    EXPECT_GT(head->getPositionY(), message->getPositionY()) << "the head stands above the text";
+    // The background grew to hold it.
+    double bgTop = 0;
+    for (const auto& c : head->getParent()->getChildren())
+        if (const auto bg = std::dynamic_pointer_cast<engine::Scale9Sprite>(c))
+            bgTop = std::max(bgTop, bg->getPositionY() + bg->getContentSize().height / 2);
+    EXPECT_GE(bgTop, head->getPositionY() + common::HeroPhotoCell::kSize / 2);
+    // The title went up with the top, clear of the head.
+    const auto title = reading("提示");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(title->convertToWorldSpace({0, 0}).y,
+              head->convertToWorldSpace({0, 0}).y + common::HeroPhotoCell::kSize / 2 - 1);
+}

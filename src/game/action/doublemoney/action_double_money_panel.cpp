@@ -24,6 +24,7 @@ using engine::Value;
 namespace {
 
 constexpr double kRowStep = 75, kRowTop = 380, kRowX = 60;
+constexpr double kTitleFallbackW = 300, kTitleFallbackH = 50;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
@@ -34,7 +35,31 @@ engine::Color4B palette(int64_t index) {
 ActionDoubleMoneyPanel::ActionDoubleMoneyPanel(ActionCtrl* ctrl) : ctrl(ctrl) {
     open_mode = base::OpenMode::OPEN_ONLY;
     close_mode = base::CloseMode::CLOSE_DESTROY;
-    title_assets = common::PathTool::getActionRes("action_doublemoney_titleBg");
+}
+
+void ActionDoubleMoneyPanel::createRootWnd() {
+    // The background's own size gives the content area; the panel's until the art has one.
+    const auto bg =
+        common::createImage(nullptr, common::PathTool::getActionRes("action_doublemoney_bg"));
+    bg->setName("frame_bg");
+    const engine::Size bgSize = festival::artSize(bg, kPanel);
+    frame =
+        festival::buildOwnFrame(kPanel, engine::Rect{festival::kFrameInset, festival::kFrameInset,
+                                                     bgSize.width - 2 * festival::kFrameInset,
+                                                     bgSize.height - festival::kFrameTitleBand});
+    root_wnd = frame.layer;
+    open_actionUi = frame.panel;
+    bg->setPosition(kPanel.width / 2, kPanel.height / 2);
+    frame.panel->addChild(bg, -1);
+    const double bgTop = (kPanel.height + bgSize.height) / 2;
+    const auto titleBg = common::createImage(
+        frame.panel, common::PathTool::getActionRes("action_doublemoney_titleBg"), kPanel.width / 2,
+        bgTop, {0.5, 0});
+    titleBg->setName("frame_title");
+    const engine::Size titleSize = festival::artSize(titleBg, {kTitleFallbackW, kTitleFallbackH});
+    common::createLabel(24, palette(302), {}, titleSize.width / 2, titleSize.height / 2, "充值回馈",
+                        titleBg, 2, {0.5, 0.5})
+        ->setName("window_title");
 }
 
 ActionDoubleMoneyPanel::~ActionDoubleMoneyPanel() {
@@ -50,13 +75,10 @@ int64_t ActionDoubleMoneyPanel::holidayBid() const {
 void ActionDoubleMoneyPanel::loadCallBack() {
     descBg.clear();
     richLabel.clear();
-    const auto panel = getPanelContainer();
+    festival::bindOwnFrame(
+        frame, [this] { return need_close; }, [this] { close(); });
+    const auto panel = frame.content;
     const engine::Size size = panel->getContentSize();
-    common::createImage(panel, common::PathTool::getActionRes("action_doublemoney_bg"),
-                        size.width / 2, size.height / 2);
-    common::createLabel(24, palette(302), {}, size.width / 2, size.height - 20, "充值回馈", panel,
-                        2, {0.5, 0.5})
-        ->setName("window_title");
     common::createImage(panel, common::PathTool::getActionRes("action_doublemoney_txt"), 200,
                         size.height - 80);
     time_desc_label = common::createLabel(18, palette(302), {}, 400, size.height - 70,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/common_background.h"
+#include "game/action/action_festival_tools.h"
 #include "game/action/holiday_vo.h"
 #include "services/global_event.h"
 
@@ -43,7 +44,12 @@ class ActionDoubleMoneyPanel : public common::CommonBackground {
     std::shared_ptr<base::SizedLabel> time_label;
     std::shared_ptr<base::SizedLabel> rule_label;
 
+    // The window's own frame: art, close button and the content area the rows go in.
+    festival::OwnFrame frame;
+    static constexpr engine::Size kPanel{1086, 660};
+
   protected:
+    void createRootWnd() override;
     void loadCallBack() override;
     void openCallBack() override;
     void closeCallBack() override;

@@ -86,7 +86,27 @@ void ActionGodSendCell::setPosition(const engine::Vec2& p) {
 ActionGodSendPanel::ActionGodSendPanel(ActionCtrl* ctrl) : ctrl(ctrl) {
     open_mode = base::OpenMode::OPEN_ONLY;
     close_mode = base::CloseMode::CLOSE_DESTROY;
-    title_assets = common::PathTool::getActionRes("action_doublemoney_titleBg");
+}
+
+void ActionGodSendPanel::createRootWnd() {
+    frame = festival::buildMirroredFrame(common::PathTool::getActionRes("action_godsend_bg"),
+                                         kHalfPanel, "天赐良缘");
+    root_wnd = frame.layer;
+    open_actionUi = frame.panel;
+    // The flourish and its mirror flank the title plate.
+    const auto& plate = frame.title;
+    if (!plate) return;
+    const engine::Size plateSize = festival::artSize(plate, festival::kTitlePlateFallback);
+    const engine::Vec2 at = plate->getPosition();
+    const std::string flourish = common::PathTool::getActionRes("action_godsend_huawen");
+    common::createImage(frame.panel, flourish, at.x - plateSize.width / 2 - kFlourishGap,
+                        at.y + plateSize.height / 2, {1, 0.5})
+        ->setName("frame_flourish");
+    auto mirrored =
+        common::createImage(frame.panel, flourish, at.x + plateSize.width / 2 + kFlourishGap,
+                            at.y + plateSize.height / 2, {1, 0.5});
+    mirrored->setScaleX(-1);
+    mirrored->setName("frame_flourish_mirror");
 }
 
 ActionGodSendPanel::~ActionGodSendPanel() {
@@ -98,11 +118,10 @@ void ActionGodSendPanel::loadCallBack() {
     const int64_t asked = !ctrl->isOpenActivity(5076) && ctrl->isOpenActivity(95076) ? 95076 : 5076;
     rows.clear();
     rankState = myRank = bid = weddingState = btnState = 0;
-    const auto panel = getPanelContainer();
+    festival::bindOwnFrame(
+        frame, [this] { return need_close; }, [this] { close(); });
+    const auto panel = frame.content;
     const engine::Size size = panel->getContentSize();
-    common::createLabel(24, palette(302), {}, size.width / 2, size.height - 20, "天赐良缘", panel,
-                        2, {0.5, 0.5})
-        ->setName("window_title");
     common::createImage(panel, common::PathTool::getActionRes("action_godsend_title"),
                         size.width / 2, size.height - 70);
     feast_label = common::createRichLabel(24, 309, {0.5, 0.5}, {size.width / 2, size.height - 110},

@@ -8,6 +8,7 @@
 #include "common/common_background.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "game/action/action_festival_tools.h"
 #include "game/action/holiday_vo.h"
 #include "services/global_event.h"
 
@@ -73,7 +74,13 @@ class ActionGodSendPanel : public common::CommonBackground {
     engine::LayoutPtr rewardBox;
     std::vector<std::shared_ptr<common::AwardItem>> rewards;
 
+    // The window's own frame: the mirrored background, the title plate and its flourishes.
+    festival::OwnFrame frame;
+    static constexpr engine::Size kHalfPanel{543, 660};
+    static constexpr double kFlourishGap = 20;
+
   protected:
+    void createRootWnd() override;
     void loadCallBack() override;
     void closeCallBack() override;
 

@@ -16,10 +16,17 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/safe_call.h"
+#include "common/spine_pool.h"
+#include "common/story_bubble.h"
 #include "common/time_tool.h"
 #include "common/tips_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "engine/core/actions.h"
+#include "engine/core/actions_instant.h"
+#include "engine/core/actions_interval.h"
+#include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
@@ -27,9 +34,13 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_festival_tools.h"
 #include "game/action/action_merchant_events.h"
-#include "game/action/partnercoming/partner_coming_partner_views.h"
+#include "game/action/partnercoming/partner_coming_partner_model.h"
+#include "game/action/partnercoming/partner_coming_partner_skill.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_item.h"
+#include "game/backpack/back_pack_const.h"
+#include "game/backpack/back_pack_ctrl.h"
+#include "game/backpack/back_pack_data.h"
 #include "game/paid_requests.h"
 #include "services/game_net.h"
 
@@ -39,6 +50,11 @@ using base::FeatureLinks;
 using engine::Value;
 
 namespace {
+
+// Where the mission list's arrows, the forum button, the boxes and the bar stand.
+constexpr double kListArrowLeftX = 305, kListArrowRightX = 1035, kListArrowY = 285;
+constexpr engine::Vec2 kForumPos{260, 120};
+constexpr double kBoxY = 10, kBarY = 35, kBarHeight = 17;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
@@ -147,18 +163,37 @@ double PartnerComingPanel::fillLength(int64_t level,
     return fill;
 }
 
+void PartnerComingPanel::createRootWnd() {
+    frame = festival::buildMirroredFrame(common::PathTool::getActionRes("action_godsend_bg"),
+                                         kHalfPanel, "诗仙降临");
+    root_wnd = frame.layer;
+    open_actionUi = frame.panel;
+}
+
 void PartnerComingPanel::loadCallBack() {
     boxs.clear();
+    lines.clear();
     items.clear();
     is_select = false;
     selectId.reset();
-    const auto panel = getPanelContainer();
+    guide.reset();
+    festival::bindOwnFrame(
+        frame, [this] { return need_close; }, [this] { close(); });
+    const auto panel = frame.content;
     const engine::Size size = panel->getContentSize();
+    clock_icon =
+        common::createImage(panel, common::PathTool::getCommonRes("clock"), 25, size.height - 30);
     time_desc_label = common::createLabel(18, palette(302), {}, 40, size.height - 30,
                                           "活动倒计时：", panel, 2, {0, 0.5});
     time_label =
         common::createLabel(18, palette(310), {}, 150, size.height - 30, "", panel, 2, {0, 0.5});
     time_label->setName("time_label");
+    for (const auto& n : {engine::NodePtr(clock_icon), engine::NodePtr(time_desc_label),
+                          engine::NodePtr(time_label)})
+        n->setVisible(false);
+    common::createImage(panel, common::PathTool::getTxtRes("txt_cn_action_partnercoming_title"),
+                        size.width - 260, size.height - 40)
+        ->setName("title_art");
     partner_model = std::make_unique<PartnerComingPartnerModel>(panel);
     partner_model->getRoot()->setPosition({100, 250});
     aptitude_skill = std::make_unique<PartnerComingPartnerSkill>(panel, engine::Size{400, 260});
@@ -167,37 +202,67 @@ void PartnerComingPanel::loadCallBack() {
     const int64_t partner = ActionCtrl::partnerComingId();
     const Value base = base::Config::get("PartnerBase")[partner];
     if (base.isTable()) {
-        Value vo = Value::table();
+        // Copies of the design record: the mount-stage mode shows the partner at stage 1.
+        Value vo = base.deepCopy();
         vo.set("bid", Value(partner));
-        vo.set("stage", Value(1));
+        vo.set("stage", Value(type == 2 ? 1 : 0));
         partner_model->setDataVo(vo);
-        std::vector<Value> skills;
-        const auto skill = [&skills](const Value& bid, int64_t kind) {
+        Value skills = Value::array({});
+        std::vector<Value> sorted;
+        const auto skill = [&sorted](const Value& bid, int64_t kind) {
             Value e = Value::table();
             e.set("skill_bid", bid);
             e.set("type", Value(kind));
             e.set("sort", base::Config::get("PartnerSkill")[bid.toInt()]["sort"]);
-            skills.push_back(e);
+            sorted.push_back(e);
         };
-        if (base["innate_skill"].isNumber()) skill(base["innate_skill"], 1);
+        if (base["innate_skill"].isNumber())
+            skill(base["innate_skill"], SKILL_CONSTANT::INNATE_SKILL);
         for (const Value& s : base["random_skill"].elements())
-            skill(s, 2);
-        std::stable_sort(skills.begin(), skills.end(), [](const Value& a, const Value& b) {
+            skill(s, SKILL_CONSTANT::COMMON_SKILL);
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Value& a, const Value& b) {
             if (a["type"].toInt() != b["type"].toInt())
                 return a["type"].toInt() < b["type"].toInt();
             return a["sort"].toInt() < b["sort"].toInt();
         });
-        aptitude_skill->updatePartnerSkill(skills);
+        for (const Value& e : sorted)
+            skills.append(e);
+        Value skillVo = base.deepCopy();
+        skillVo.set("skill", skills);
+        aptitude_skill->setDataVo(skillVo, static_cast<int64_t>(base["random_skill"].size()),
+                                  base["random_skill"]);
     }
-    souls_label = common::createLabel(20, palette(302), {}, size.width - 200, size.height - 80, "",
-                                      panel, 2, {0.5, 0.5});
+    common::createLabel(20, palette(302), {}, size.width - 330, size.height - 80,
+                        "已拥有诗剑仙魂魄：", panel, 2, {0, 0.5});
+    souls_label = common::createLabel(20, palette(310), {}, size.width - 150, size.height - 80, "",
+                                      panel, 2, {0, 0.5});
     souls_label->setName("souls");
+    updateOwnGoods();
     list = common::createScrollView(700, 170, 320, 200, panel,
                                     engine::ScrollView::Direction::HORIZONTAL);
     list->setName("box_list");
-    bar = engine::LoadingBar::create(common::PathTool::getCommonRes("bg_loading1"));
+    // A decorative arrow at each end of the mission list.
+    common::createImage(panel, common::PathTool::getCommonRes("btn_jiantou1"), kListArrowLeftX,
+                        kListArrowY);
+    common::createImage(panel, common::PathTool::getCommonRes("btn_jiantou1"), kListArrowRightX,
+                        kListArrowY)
+        ->setScaleX(-1);
+    forumBtn = common::CustomButton::New(panel, common::PathTool::getHeroRes("partner_chat_tips"));
+    forumBtn->setPosition(kForumPos);
+    forumBtn->getRoot()->setName("forum_btn");
+    forumBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
+        if (t == common::CustomButton::TouchType::ENDED) onForum();
+    });
+    bar_bg = common::createScale9Sprite(common::PathTool::getCommonRes("progress_bg"),
+                                        PartnerComingItem::WIDTH / 2, kBarY);
+    bar_bg->setAnchorPoint({0, 0.5});
+    bar_bg->setName("bar_track");
+    list->getInnerContainer()->addChild(bar_bg);
+    bar = engine::LoadingBar::create(common::PathTool::getCommonRes("progress"));
     bar->setName("bar");
-    list->getInnerContainer()->addChild(bar);
+    bar->setAnchorPoint({0, 0.5});
+    bar->setPosition(PartnerComingItem::WIDTH / 2, kBarY);
+    list->getInnerContainer()->addChild(bar, 1);
     rewardStrip = common::createLayout(panel, 320, 110, engine::Size{600, 84});
     rewardStrip->setName("reward_strip");
     hint_label = common::createLabel(18, engine::Color4B{0, 255, 0, 255}, {}, 620, 90, "", panel, 2,
@@ -216,6 +281,19 @@ void PartnerComingPanel::loadCallBack() {
     buyBtn->setGrayAndUnClick(true);
     buyBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) onBuy();
+    });
+    chest =
+        common::createImage(panel, common::PathTool::getFbCommon("box3"), size.width - 120, 140);
+    chest->setName("gift_chest");
+    chest->setTouchEnabled(true);
+    common::handleTouchEnded(chest,
+                             [this](engine::Widget* w) { onChest(w->getTouchEndPosition()); });
+    // The advert waits a moment after opening; it goes with the chest.
+    common::delayRun(chest, kBubbleDelay, [this] {
+        showBubble(
+            " <div fontcolor=#00ff00>快人一步</div>招募诗剑仙！\n 附送<div "
+            "fontcolor=#00ff00>全属性+5%，酷炫外装！</div>",
+            0.5, 0.5, 10);
     });
     auto& bus = services::GlobalEvent::getInstance();
     evts_.push_back(
@@ -240,6 +318,96 @@ void PartnerComingPanel::loadCallBack() {
     ctrl->sender22000();
 }
 
+void PartnerComingPanel::updateOwnGoods() {
+    if (!engine::isLive(souls_label)) return;
+    const Value base = base::Config::get("PartnerBase")[ActionCtrl::partnerComingId()];
+    const Value source = base::Config::get("SourceData")[base["source"][1].toInt()];
+    const Value& args = source["args"];
+    // Without an item source there is no soul item and no number needed.
+    const int64_t have = args[2].isNumber()
+                             ? BackPackCtrl::getInstance().getData().getPackItemNumByBid(
+                                   BackPackConst::Bag_Code::BACKPACK, args[2].toInt())
+                             : 0;
+    souls_label->setString(festival::fillMarks(
+        "%s/%s", {std::to_string(have),
+                  args[3].isNumber() ? std::to_string(args[3].toInt()) : std::string("0")}));
+}
+
+void PartnerComingPanel::showGuide(bool on) {
+    guideShown = on;
+    if (!goBtn) return;
+    if (on && !guide) {
+        auto effect = common::createEffectSpine("E60502", {}, {0.5, 0.5}, true);
+        effect->setName("guide");
+        const engine::Size b = goBtn->getRoot()->getContentSize();
+        effect->setPosition(b.width / 2, b.height / 2);
+        goBtn->getRoot()->addChild(effect, 10);
+        guide = effect;
+    }
+    if (guide) guide->setVisible(on);
+}
+
+void PartnerComingPanel::showBubble(const std::string& text, double fadeIn, double fadeOut,
+                                    double stay, double offsetX, double offsetY) {
+    if (bubble_paopao) bubble_paopao->DeleteMe();
+    bubble_paopao.reset();
+    if (!engine::isLive(frame.content) || !engine::isLive(chest)) return;
+    auto bubble = std::make_shared<common::StoryBubble>(frame.content);
+    bubble->setData(text, true);
+    if (auto* bg = bubble->getBackground()) {
+        engine::Size s = bg->getContentSize();
+        s.height = std::max(s.height, kBubbleMinH);
+        if (s.height < kBubbleTall) s.width = kBubbleW;
+        bg->setContentSize(s);
+    }
+    const engine::Vec2 at = chest->getPosition();
+    bubble->setPosition({at.x - kBubbleW + offsetX, at.y + 40 + offsetY});
+    const std::weak_ptr<common::StoryBubble> weak = bubble;
+    bubble->addCloseCallBack([this, weak, alive = life()] {
+        if (!alive.expired() && bubble_paopao == weak.lock()) bubble_paopao.reset();
+    });
+    const engine::NodePtr& node = bubble->getRootWnd();
+    node->setName("bubble");
+    node->setLocalZOrder(100);
+    node->setCascadeOpacityEnabled(true);
+    node->setOpacity(0);
+    node->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(fadeIn), engine::DelayTime::create(stay),
+         engine::FadeOut::create(fadeOut), engine::CallFunc::create([weak] {
+             if (auto b = weak.lock()) b->DeleteMe();
+         })}));
+    bubble_paopao = std::move(bubble);
+}
+
+void PartnerComingPanel::onChest(engine::Vec2 at) {
+    const Value pack = base::Config::get("PartnerGainStatic");
+    Value rewards = Value::array({});
+    for (const Value& e : pack["buy_items"].elements()) {
+        if (!e.isTable()) continue;
+        Value r = Value::table();
+        r.set("bid", e[1]);
+        r.set("num", e[2]);
+        r.set("effect", e[4]);
+        rewards.append(r);
+    }
+    for (const Value& e : pack["buy_assets_cli"].elements()) {
+        if (!e.isTable()) continue;
+        Value r = Value::table();
+        r.set("bid", e[1]);
+        r.set("num", e[2]);
+        rewards.append(r);
+    }
+    common::CommonTipsManager::getInstance().showCrossAwardTips(rewards, Value("丰厚奖励包含"), at,
+                                                                Value(10), Value(""));
+}
+
+void PartnerComingPanel::onForum() {
+    const Value base = base::Config::get("PartnerBase")[ActionCtrl::partnerComingId()];
+    if (!base.isTable()) return;
+    services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
+    FeatureLinks::call("HeroEquipCtrl.openForumPanel", {base});
+}
+
 void PartnerComingPanel::setLessTime(int64_t endTime) {
     const int64_t left = endTime - static_cast<int64_t>(services::GameNet::getInstance().getTime());
     festival::countdown(time_label, left, [this](int64_t s) {
@@ -258,6 +426,7 @@ void PartnerComingPanel::updateProgress(const Value& msg) {
     const int64_t end = msg["end_time"].toInt(0);
     time_label->setVisible(end > 0);
     time_desc_label->setVisible(end > 0);
+    clock_icon->setVisible(end > 0);
     if (end > 0) setLessTime(end);
     if (msg["is_buy"].toInt(0) == 1) {
         buyBtn->setBtnLabel("已领取");
@@ -274,7 +443,7 @@ void PartnerComingPanel::updateProgress(const Value& msg) {
 void PartnerComingPanel::select(size_t i, bool guide) {
     updateBoxState();
     boxs[i]->setSelectState(true);
-    guideShown = guide;
+    showGuide(guide);
     if (const auto id = boxs[i]->getId()) {
         selectId = *id;
         updateGoods(*id);
@@ -299,7 +468,16 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
         if (i >= boxs.size())
             boxs.push_back(std::make_unique<PartnerComingItem>(list->getInnerContainer()));
         auto& box = *boxs[i];
-        box.getRoot()->setPosition({kBoxStep * static_cast<double>(i), 10});
+        box.getRoot()->setPosition({kBoxStep * static_cast<double>(i), kBoxY});
+        if (i >= lines.size()) {
+            lines.push_back(common::createImage(list->getInnerContainer(),
+                                                common::PathTool::getCommonRes("line5"), 0, 0,
+                                                {0.5, 0.5}, false, 2));
+            lines.back()->setName("bar_mark");
+        }
+        lines[i]->setVisible(true);
+        lines[i]->setPosition(kBoxStep * static_cast<double>(i) + PartnerComingItem::WIDTH / 2,
+                              kBarY);
         box.setData(missions[i], type);
         box.addTouchCallBack([this](int64_t id) {
             updateBoxState();
@@ -310,6 +488,8 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
     }
     for (size_t i = n; i < boxs.size(); ++i)
         boxs[i]->getRoot()->setVisible(false);
+    for (size_t i = n; i < lines.size(); ++i)
+        lines[i]->setVisible(false);
     if (!is_select)
         for (size_t i = 0; i < n; ++i)
             if (boxs[i]->getState() == 1) {
@@ -334,7 +514,8 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
         select(pick, false);
         is_select = true;
     }
-    bar->setContentSize({std::max(track, 0.0), 13});
+    bar_bg->setContentSize({std::max(track, 0.0), kBarHeight});
+    bar->setContentSize({std::max(track, 0.0), kBarHeight});
     bar->setPercent(track > 0 ? std::min(100.0, fill / track * 100) : (fill > 0 ? 100 : 0));
 }
 
@@ -376,7 +557,8 @@ void PartnerComingPanel::updateReceiveState(const Value& msg) {
     if (code != 1 && code != 2) return;
     for (const auto& b : boxs)
         if (b->getId() == msg["id"].toInt()) b->updateBoxRes(msg["state"].toInt(0));
-    guideShown = false;
+    updateOwnGoods();
+    showGuide(false);
     bool chosen = false;
     for (size_t i = 0; i < boxs.size() && !chosen; ++i)
         if (boxs[i]->getRoot()->isVisible() && boxs[i]->getState() == 1) {
@@ -442,12 +624,17 @@ void PartnerComingPanel::closeCallBack() {
         c->DeleteMe();
     items.clear();
     boxs.clear();
+    lines.clear();
     for (const auto h : evts_)
         services::GlobalEvent::getInstance().UnBind(h);
     evts_.clear();
     partner_model.reset();
     aptitude_skill.reset();
-    for (auto* b : {&goBtn, &buyBtn})
+    if (bubble_paopao) bubble_paopao->DeleteMe();
+    bubble_paopao.reset();
+    guide.reset();
+    guideShown = false;
+    for (auto* b : {&goBtn, &buyBtn, &forumBtn})
         if (*b) {
             (*b)->DeleteMe();
             b->reset();

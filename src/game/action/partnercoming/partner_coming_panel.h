@@ -10,6 +10,7 @@
 #include "common/common_background.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
+#include "game/action/action_festival_tools.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -18,10 +19,12 @@ class SizedLabel;
 namespace common {
 class AwardItem;
 class CustomButton;
+class StoryBubble;
 }  // namespace common
 namespace engine {
 class ImageView;
 class LoadingBar;
+class Scale9Sprite;
 class ScrollView;
 }  // namespace engine
 
@@ -73,8 +76,19 @@ class PartnerComingPanel : public common::CommonBackground {
     void updateBoxState();
     void updateReceiveState(const engine::Value& msg);
     void setLessTime(int64_t endTime);
+    void updateOwnGoods();
+    void showGuide(bool on);
+    // The speech bubble over the chest: a story bubble that fades in, stays and fades out,
+    // then deletes itself; a new one replaces the old.
+    void showBubble(const std::string& text, double fadeIn = 0.6, double fadeOut = 0.8,
+                    double stay = 4, double offsetX = 0, double offsetY = 0);
     void onGoOrClaim();
     void onBuy();
+    // The gift pack's contents as reward tips at the touch point.
+    void onChest(engine::Vec2 at);
+    // Closes every framed window (this one goes on the back stack) and opens the partner's
+    // discussion screen.
+    void onForum();
     // The list's scroll percentage for box i (from 1) of n; 0 for a single box.
     static int64_t scrollPercent(size_t i, size_t n);
     // The bar's fill for the level against the sorted thresholds (none for a missing record).
@@ -90,14 +104,25 @@ class PartnerComingPanel : public common::CommonBackground {
     std::string nextStr;
     bool guideShown = false;
     std::shared_ptr<base::SizedLabel> time_desc_label, time_label, hint_label, souls_label;
-    std::shared_ptr<common::CustomButton> buyBtn, goBtn;
+    std::shared_ptr<engine::ImageView> clock_icon, chest;
+    std::shared_ptr<common::CustomButton> buyBtn, goBtn, forumBtn;
+    std::shared_ptr<common::StoryBubble> bubble_paopao;
+    engine::NodePtr guide;
+    festival::OwnFrame frame;
+    static constexpr engine::Size kHalfPanel{543, 660};
+    // The bubble's background: at least this high, and this wide while below kBubbleTall.
+    static constexpr double kBubbleMinH = 106, kBubbleTall = 257, kBubbleW = 307;
+    static constexpr double kBubbleDelay = 2;
     std::shared_ptr<engine::LoadingBar> bar;
+    std::shared_ptr<engine::Scale9Sprite> bar_bg;
+    std::vector<std::shared_ptr<engine::ImageView>> lines;  // the bar's mark at each box
     std::shared_ptr<engine::ScrollView> list;
     engine::LayoutPtr rewardStrip;
     std::unique_ptr<PartnerComingPartnerModel> partner_model;
     std::unique_ptr<PartnerComingPartnerSkill> aptitude_skill;
 
   protected:
+    void createRootWnd() override;
     void loadCallBack() override;
     void closeCallBack() override;
 

@@ -58,8 +58,21 @@ void removeIcon() {
 SkyPresentPanel::SkyPresentPanel(SkyPresentCtrl* ctrl) : ctrl(ctrl) {
     open_mode = base::OpenMode::OPEN_ONLY;
     close_mode = base::CloseMode::CLOSE_DESTROY;
-    title_assets = common::PathTool::getTxtRes("skypresent");
-    bgReSize = engine::Size{1168, 580};
+}
+
+void SkyPresentPanel::createRootWnd() {
+    frame =
+        festival::buildOwnFrame(kPanel, engine::Rect{festival::kFrameInset, festival::kFrameInset,
+                                                     kPanel.width - 2 * festival::kFrameInset,
+                                                     kPanel.height - festival::kFrameTitleBand});
+    root_wnd = frame.layer;
+    open_actionUi = frame.panel;
+    common::createImage(frame.panel, common::PathTool::getActionRes("action_skypresent_bg"),
+                        kPanel.width / 2, kPanel.height / 2, {0.5, 0.5}, false, -1)
+        ->setName("frame_bg");
+    frame.title = common::createImage(frame.panel, common::PathTool::getTxtRes("skypresent"),
+                                      kPanel.width / 2, kPanel.height, {0.5, 1});
+    frame.title->setName("frame_title");
 }
 
 SkyPresentPanel::~SkyPresentPanel() {
@@ -72,10 +85,10 @@ void SkyPresentPanel::loadCallBack() {
     item_status.clear();
     item_effects.clear();
     itemList.clear();
-    const auto panel = getPanelContainer();
+    festival::bindOwnFrame(
+        frame, [this] { return need_close; }, [this] { close(); });
+    const auto panel = frame.content;
     const engine::Size size = panel->getContentSize();
-    common::createImage(panel, common::PathTool::getActionRes("action_skypresent_bg"),
-                        size.width / 2, size.height / 2);
     common::createImage(panel, common::PathTool::getCommonRes("clock"), 40, size.height - 40);
     time_label = common::createRichLabel(18, 302, {0, 0.5}, {60, size.height - 40}, 0, 0, 600);
     time_label->setName("time_label");

@@ -9,6 +9,7 @@
 
 #include "common/common_background.h"
 #include "engine/widgets/layout.h"
+#include "game/action/action_festival_tools.h"
 #include "game/action/holiday_vo.h"
 #include "services/global_event.h"
 
@@ -59,7 +60,12 @@ class SkyPresentPanel : public common::CommonBackground {
     std::shared_ptr<engine::ImageView> bg_jiantou;
     std::shared_ptr<common::CustomButton> gotoBtn;
 
+    // The window's own frame: its background, the title image and the close button.
+    festival::OwnFrame frame;
+    static constexpr engine::Size kPanel{1168, 580};
+
   protected:
+    void createRootWnd() override;
     void loadCallBack() override;
     void openCallBack() override;
     void closeCallBack() override;
