@@ -213,8 +213,8 @@ void ActionGoldenTowerView::touchButton(size_t i) {
             {Value(common::tranformC3bTostr(309)), Value(b.gold),
              Value(common::PathTool::getItemRes("1")), Value(b.count)}),
         kTipsKey,
-        [this, i] {
-            if (!root || locked || running) return;
+        [this, i, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.expired() || !root || locked || running) return;
             if (!ctrl->buy16666(costConfList[i].count)) return;
             locked = true;
             common::delayRun(root, kUnlock, [this] { locked = false; });

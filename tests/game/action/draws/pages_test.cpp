@@ -270,7 +270,7 @@ TEST_F(DrawsTest, GoldWheelPageShowsDigitsInTheAtlasAndTheEffectOnlyWhileATurnWa
     area->removeFromParent();
 }
 
-TEST(GoldWheelStep, PointsAtTheArrowTipAndLeavesItsParentWhenDeleted) {
+TEST_F(DrawsTest, TheVitalityStepPointsAtTheArrowTipAndLeavesItsParentWhenDeleted) {
     const auto parent = engine::Node::create();
     {
         game::GoldRotateHuoliStep step(parent, 60);
