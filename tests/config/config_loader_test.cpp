@@ -62,7 +62,7 @@ TEST_F(ConfigLoaderTest, ModuleListPreloadAndIgnoreSetPartitionTheList) {
 
     const auto& ignored = ConfigLoader::ignoreConfig();
     const std::vector<std::string> preload = ConfigLoader::preloadPaths();
-    EXPECT_EQ(ignored.size(), 176u);
+    EXPECT_EQ(ignored.size(), 177u);
     ASSERT_EQ(preload.size(), 96u);
     EXPECT_EQ(preload, config::GameConfig::preloaded());
     for (const auto& path : preload)
