@@ -25,7 +25,7 @@
 #include "game/actionanswer/action_answer_data.h"
 #include "game/answer/answer_btn.h"
 #include "game/answer/answer_constants.h"
-#include "game/dungeon/fourdoor/door_question_panel.h"
+#include "game/answer/answer_deal.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -157,16 +157,7 @@ void ActionAnswerPanel::updateQueationId() {
     const Value record = base::Config::get("BalloonQuestion")[ctrl.getData().getQuestionid()];
     if (!record.isTable()) return;
     answer_question->setString(record["content"].toText());
-    for (const auto& b : answer_list)
-        b->setVisible(false);
-    size_t next = 0;
-    for (const std::string& key : dealAnswerLetters(rng)) {
-        const std::string text = record[key].toText();
-        if (text.empty()) continue;
-        answer_list[next]->setAnswerData(key, text);
-        answer_list[next]->setVisible(true);
-        ++next;
-    }
+    showDealtAnswers(answer_list, record, rng);
 }
 
 void ActionAnswerPanel::updateDescLabel() {

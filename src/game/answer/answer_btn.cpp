@@ -7,7 +7,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
-#include "game/answer_tools.h"
+#include "game/answer/answer_touch.h"
 
 namespace game {
 
@@ -16,10 +16,6 @@ namespace {
 constexpr double kTitleSize = 24;
 constexpr int64_t kTitleColour = 301;  // the palette's answer-button titles
 constexpr double kMarkX = 28;
-constexpr double kPressScale = 0.95;
-constexpr double kPressTime = 0.05;
-constexpr double kBounceScale = 1.05;
-constexpr double kBounceTime = 0.1;
 constexpr double kPopScale = 2;
 constexpr double kPopTime = 0.2;
 
@@ -56,17 +52,7 @@ void AnswerBtn::init(engine::Size size) {
 }
 
 void AnswerBtn::onTouch(TouchEventType type) {
-    using T = TouchEventType;
-    if (type == T::MOVED) return;
-    stopAllActions();
-    if (type == T::BEGAN) {
-        runAction(engine::ScaleTo::create(kPressTime, kPressScale));
-        return;
-    }
-    runAction(engine::Sequence::create({engine::ScaleTo::create(kBounceTime, kBounceScale),
-                                        engine::ScaleTo::create(kBounceTime, 1)}));
-    if (type != T::ENDED) return;
-    playCommonEffect("c_002");
+    if (!playAnswerTouch(*this, type, 1)) return;
     // The callback may drop this button (a panel closing): keep it for the call.
     const auto keep = shared_from_this();
     if (call_back && cur_char) call_back(*cur_char);

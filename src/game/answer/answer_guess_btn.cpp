@@ -8,7 +8,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
-#include "game/answer_tools.h"
+#include "game/answer/answer_touch.h"
 
 namespace game {
 
@@ -16,10 +16,6 @@ namespace {
 
 constexpr double kTitleSize = 28;
 constexpr double kMarkBelow = 18;
-constexpr double kPressScale = 0.95;
-constexpr double kPressTime = 0.05;
-constexpr double kBounceScale = 1.05;
-constexpr double kBounceTime = 0.1;
 constexpr double kPopScale = 2;
 constexpr double kPopTime = 0.2;
 
@@ -56,18 +52,7 @@ void AnswerGuessBtn::init(engine::Size size) {
 }
 
 void AnswerGuessBtn::onTouch(TouchEventType type) {
-    using T = TouchEventType;
-    if (type == T::MOVED) return;
-    stopAllActions();
-    if (type == T::BEGAN) {
-        runAction(engine::ScaleTo::create(kPressTime, kPressScale * scale_num));
-        return;
-    }
-    runAction(
-        engine::Sequence::create({engine::ScaleTo::create(kBounceTime, kBounceScale * scale_num),
-                                  engine::ScaleTo::create(kBounceTime, scale_num)}));
-    if (type != T::ENDED) return;
-    playCommonEffect("c_002");
+    if (!playAnswerTouch(*this, type, scale_num)) return;
     const auto keep = shared_from_this();
     if (call_back && cur_char) call_back(*cur_char);
 }

@@ -5,7 +5,6 @@
 #include "base/lazy_loader.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
-#include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -24,6 +23,7 @@
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
 #include "game/answer/answer_guess_btn.h"
+#include "game/answer/quiz_awards.h"
 #include "game/answer/quiz_countdown.h"
 #include "game/dungeon/ui/team_lobby.h"
 
@@ -112,25 +112,7 @@ AnswerGuessView::AnswerGuessView(AnswerCtrl& c, const engine::NodePtr& parent)
     score_label = common::createLabel(20, config::ConfigColor::labelColor(310), {}, 90, 175,
                                       std::string(), root_, 2, {0, 0.5});
     score_label->setName("score");
-    const auto rewards = config::quizRewards("LanternAnswerAward", 0);
-    for (size_t i = 0; i < rewards.size() && i < 2; ++i) {
-        const double x = kLeftW / 4 + static_cast<double>(i) * kLeftW / 2;
-        auto cell = common::GoodsItem::New(root_);
-        cell->setPosition(x, 95);
-        Value vo = Value::table();
-        vo.set("bid", Value(rewards[i].item));
-        vo.set("quantity", Value(rewards[i].count));
-        vo.set("bind", Value(rewards[i].bind));
-        cell->setData(vo);
-        cell->setDefaultTip();
-        cell->root_wnd->setName("award" + std::to_string(i + 1));
-        auto need = common::createRichLabel(18, 302, {0.5, 0.5}, {x, 35});
-        need->setString(common::tipsFormat("答对<div fontcolor=%s>%s</div>题",
-                                           {Value(colour(310)), Value(rewards[i].threshold)}));
-        root_->addChild(need);
-        award_items.push_back(cell);
-        award_need.push_back(rewards[i].threshold);
-    }
+    awards = buildQuizAwards(root_, "LanternAnswerAward", kLeftW);
     // Right column.
     index_label = common::createLabel(22, kWhite, {}, kLeftW + 20, kHeight - 20, std::string(),
                                       root_, 2, {0, 0.5});
@@ -358,13 +340,7 @@ void AnswerGuessView::updateAnswerNum() {
     const AnswerData& d = ctrl.getData();
     score_label->setString(common::tipsFormat(
         "%s/%s", {Value(d.getGuessCorrectNum()), Value(d.getGuessQuestionIndex())}));
-    for (size_t i = 0; i < award_items.size(); ++i) {
-        if (award_need[i] > d.getGuessCorrectNum()) continue;
-        award_items[i]->setSelected(true);
-        if (award_items[i]->selected_bg)
-            common::loadSpriteTexture(award_items[i]->selected_bg,
-                                      PathTool::getCommonRes("finish"));
-    }
+    markQuizAwards(awards, d.getGuessCorrectNum());
 }
 
 void AnswerGuessView::updateAnswerIndex() {

@@ -8,12 +8,12 @@
 
 #include "base/label_sizing.h"
 #include "engine/core/node.h"
+#include "game/answer/quiz_awards.h"
 #include "services/global_event.h"
 
 namespace common {
-class GoodsItem;
 class RichLabel;
-}  // namespace common
+}
 
 namespace game {
 
@@ -69,8 +69,7 @@ class AnswerGuessView {
     std::vector<std::shared_ptr<AnswerGuessBtn>> answer_list;
     std::vector<std::shared_ptr<AnswerGuessBtn>> select_answers;
     std::vector<Slot> data_list;
-    std::vector<std::shared_ptr<common::GoodsItem>> award_items;
-    std::vector<int64_t> award_need;
+    QuizAwards awards;
     services::GlobalEvent::Handle change_answer_evt = 0;
 };
 

@@ -3,7 +3,6 @@
 #include "base/lazy_loader.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
-#include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -20,8 +19,9 @@
 #include "game/answer/answer_constants.h"
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
+#include "game/answer/answer_deal.h"
+#include "game/answer/quiz_awards.h"
 #include "game/answer/quiz_countdown.h"
-#include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/ui/team_lobby.h"
 
 namespace game {
@@ -85,25 +85,7 @@ AnswerView::AnswerView(AnswerCtrl& c, const engine::NodePtr& parent)
     score_label = common::createLabel(20, config::ConfigColor::labelColor(310), {}, 90, 180,
                                       std::string(), root_, 2, {0, 0.5});
     score_label->setName("score");
-    const auto rewards = config::quizRewards("AnswerAward", 0);
-    for (size_t i = 0; i < rewards.size() && i < 2; ++i) {
-        const double x = kLeftW / 4 + static_cast<double>(i) * kLeftW / 2;
-        auto cell = common::GoodsItem::New(root_);
-        cell->setPosition(x, 95);
-        Value vo = Value::table();
-        vo.set("bid", Value(rewards[i].item));
-        vo.set("quantity", Value(rewards[i].count));
-        vo.set("bind", Value(rewards[i].bind));
-        cell->setData(vo);
-        cell->setDefaultTip();
-        cell->root_wnd->setName("award" + std::to_string(i + 1));
-        auto need = common::createRichLabel(18, 302, {0.5, 0.5}, {x, 35});
-        need->setString(common::tipsFormat("答对<div fontcolor=%s>%s</div>题",
-                                           {Value(green()), Value(rewards[i].threshold)}));
-        root_->addChild(need);
-        award_items.push_back(cell);
-        award_need.push_back(rewards[i].threshold);
-    }
+    awards = buildQuizAwards(root_, "AnswerAward", kLeftW);
     // Right column.
     index_label = common::createLabel(22, kWhite, {}, kLeftW + 20, kHeight - 25, std::string(),
                                       root_, 2, {0, 0.5});
@@ -176,13 +158,7 @@ void AnswerView::updateAnswerNum() {
     const AnswerData& d = ctrl.getData();
     score_label->setString(
         common::tipsFormat("%s/%s", {Value(d.getCorrectNum()), Value(d.getQuestionIndex())}));
-    for (size_t i = 0; i < award_items.size(); ++i) {
-        if (award_need[i] > d.getCorrectNum()) continue;
-        award_items[i]->setSelected(true);
-        if (award_items[i]->selected_bg)
-            common::loadSpriteTexture(award_items[i]->selected_bg,
-                                      PathTool::getCommonRes("finish"));
-    }
+    markQuizAwards(awards, d.getCorrectNum());
 }
 
 void AnswerView::updateQuestionNum() {
@@ -207,16 +183,7 @@ void AnswerView::updateQueationId() {
     const Value record = base::Config::get("Question")[ctrl.getData().getQuestionid()];
     if (!record.isTable()) return;
     question->setString(record["content"].toText());
-    for (const auto& b : answer_list)
-        b->setVisible(false);
-    size_t next = 0;
-    for (const std::string& key : dealAnswerLetters(rng)) {
-        const std::string text = record[key].toText();
-        if (text.empty()) continue;
-        answer_list[next]->setAnswerData(key, text);
-        answer_list[next]->setVisible(true);
-        ++next;
-    }
+    showDealtAnswers(answer_list, record, rng);
 }
 
 void AnswerView::checkCorrentAnswer() {

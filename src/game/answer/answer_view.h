@@ -7,12 +7,12 @@
 
 #include "base/label_sizing.h"
 #include "engine/core/node.h"
+#include "game/answer/quiz_awards.h"
 #include "services/global_event.h"
 
 namespace common {
-class GoodsItem;
 class RichLabel;
-}  // namespace common
+}
 
 namespace game {
 
@@ -57,8 +57,7 @@ class AnswerView {
     base::SizedLabelPtr score_label;
     std::shared_ptr<common::RichLabel> question;
     std::vector<std::shared_ptr<AnswerBtn>> answer_list;
-    std::vector<std::shared_ptr<common::GoodsItem>> award_items;
-    std::vector<int64_t> award_need;
+    QuizAwards awards;
     services::GlobalEvent::Handle change_answer_evt = 0;
     services::GlobalEvent::Handle update_answer_evt = 0;
 };

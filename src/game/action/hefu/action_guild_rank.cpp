@@ -130,20 +130,8 @@ void ActionGuildRank::setDataVo(const HolidayDetailPtr& detail, bool asked) {
     if (!detail || !engine::isLive(root_wnd)) return;
     holiday_vo = detail;
     ActionBaseView::setDataVo(detail);
-    if (!asked) {
-        for (const HolidayAim& aim : detail->aim_list)
-            item_list.each([&](size_t, ActionGuildItem& row) {
-                if (row.getAim() == aim.aim) row.updateHolidayVo(aim, item_effects);
-            });
-        return;
-    }
-    item_effects = kit::effectsOf(*detail);
-    kit::layRows(
-        item_list, *scroll_view, detail->aim_list.size(), kRowStep,
-        [this] { return std::make_unique<ActionGuildItem>(scroll_view); },
-        [&](ActionGuildItem& row, size_t i) {
-            row.updateHolidayVo(detail->aim_list[i - 1], item_effects);
-        });
+    kit::showAimRows(item_list, *scroll_view, *detail, asked, item_effects, kRowStep,
+                     [this] { return std::make_unique<ActionGuildItem>(scroll_view); });
 }
 
 void ActionGuildRank::DeleteMe() {

@@ -180,21 +180,10 @@ void ActionMultiExchange::setDataVo(const HolidayDetailPtr& detail, bool asked) 
     if (!detail || !engine::isLive(root_wnd)) return;
     holiday_vo = detail;
     ActionBaseView::setDataVo(detail);
-    if (!asked) {
-        for (const HolidayAim& aim : detail->aim_list)
-            item_list.each([&](size_t, ActionMultiExItem& row) {
-                if (row.getAim() == aim.aim) row.updateHolidayVo(aim, item_effects);
-            });
-        return;
-    }
-    done_hint->setVisible(detail->aim_list.empty());
-    item_effects = kit::effectsOf(*detail);
-    kit::layRows(
-        item_list, *scroll_view, detail->aim_list.size(), kRowStep,
-        [this] { return std::make_unique<ActionMultiExItem>(ctrl, scroll_view, holiday_bid); },
-        [&](ActionMultiExItem& row, size_t i) {
-            row.updateHolidayVo(detail->aim_list[i - 1], item_effects);
-        });
+    if (asked) done_hint->setVisible(detail->aim_list.empty());
+    kit::showAimRows(item_list, *scroll_view, *detail, asked, item_effects, kRowStep, [this] {
+        return std::make_unique<ActionMultiExItem>(ctrl, scroll_view, holiday_bid);
+    });
 }
 
 void ActionMultiExchange::DeleteMe() {

@@ -196,21 +196,10 @@ void ActionMultiVipGift::setDataVo(const HolidayDetailPtr& detail, bool asked) {
     if (!detail || !engine::isLive(root_wnd)) return;
     holiday_vo = detail;
     ActionBaseView::setDataVo(detail);
-    if (!asked) {
-        for (const HolidayAim& aim : detail->aim_list)
-            item_list.each([&](size_t, ActionMultiVipItem& row) {
-                if (row.getAim() == aim.aim) row.updateHolidayVo(aim, item_effects);
-            });
-        return;
-    }
-    item_effects = kit::effectsOf(*detail);
-    done_hint->setVisible(detail->aim_list.empty());
-    kit::layRows(
-        item_list, *scroll_view, detail->aim_list.size(), kRowStep,
-        [this] { return std::make_unique<ActionMultiVipItem>(ctrl, scroll_view, holiday_bid); },
-        [&](ActionMultiVipItem& row, size_t i) {
-            row.updateHolidayVo(detail->aim_list[i - 1], item_effects);
-        });
+    if (asked) done_hint->setVisible(detail->aim_list.empty());
+    kit::showAimRows(item_list, *scroll_view, *detail, asked, item_effects, kRowStep, [this] {
+        return std::make_unique<ActionMultiVipItem>(ctrl, scroll_view, holiday_bid);
+    });
 }
 
 void ActionMultiVipGift::DeleteMe() {

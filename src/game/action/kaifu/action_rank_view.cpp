@@ -15,6 +15,7 @@
 #include "game/action/action_events.h"
 #include "game/action/kaifu/action_rank_head.h"
 #include "game/action/kaifu/action_rank_item.h"
+#include "game/action/rank/rank_tools.h"
 #include "game/action/view/action_panel_type_view.h"
 
 namespace game {
@@ -23,11 +24,9 @@ using engine::Value;
 
 namespace {
 
-constexpr double kHeaderH = 34, kListH = 270 - 34 - 10;
+// Under the 34 high header strip.
+constexpr double kListH = 270 - 34 - 10;
 constexpr double kRowStep = ActionRankItem::HEIGHT + 5;
-constexpr double kHeaderSize = 20;
-constexpr double kHeaderX[] = {95, 465, 798};
-constexpr const char* kHeaderText[] = {"排名", "丰厚奖励", "操作"};
 
 }  // namespace
 
@@ -61,20 +60,7 @@ void ActionRankView::initData() {
 }
 
 void ActionRankView::overrideView() {
-    const double w = bottom_container->getContentSize().width;
-    const double h = bottom_container->getContentSize().height;
-    auto header =
-        common::createLayout(bottom_container, 0, h - kHeaderH, engine::Size{w, kHeaderH});
-    header->setName("rank_header");
-    common::createImage(header, common::PathTool::getCommonRes("bg_title"), w / 2, kHeaderH / 2);
-    for (size_t i = 0; i < 3; ++i)
-        common::createLabel(kHeaderSize, config::ConfigColor::labelColor(301), {}, kHeaderX[i],
-                            kHeaderH / 2, kHeaderText[i], header, 2, {0.5, 0.5});
-    scroll_view = common::createScrollView(w, kListH, 0, h - kHeaderH - kListH, bottom_container);
-    scroll_view->setName("rank_list");
-    scroll_view->setBounceEnabled(false);
-    common::createSprite(common::PathTool::getCommonRes("arrow_down"), w / 2, 0, bottom_container,
-                         engine::Vec2{0.5, 0});
+    scroll_view = rank::buildTierList(bottom_container, kListH);
 }
 
 void ActionRankView::registerEvents() {

@@ -14,6 +14,7 @@
 #include "game/action/action_events.h"
 #include "game/action/kaifu/action_rank_head.h"
 #include "game/action/kaifu/action_rank_item.h"
+#include "game/action/rank/rank_tools.h"
 
 namespace game {
 
@@ -21,10 +22,9 @@ using engine::Value;
 
 namespace {
 
-constexpr double kHeaderH = 34, kListH = 270 - 34 - 15;
+// Under the 34 high header strip.
+constexpr double kListH = 270 - 34 - 15;
 constexpr double kRowStep = ActionRankItem::HEIGHT + 5;
-constexpr double kHeaderX[] = {95, 465, 798};
-constexpr const char* kHeaderText[] = {"排名", "丰厚奖励", "操作"};
 
 }  // namespace
 
@@ -42,20 +42,7 @@ void ActionRankRightView::initData() {
 }
 
 void ActionRankRightView::overrideView() {
-    const double w = bottom_container->getContentSize().width;
-    const double h = bottom_container->getContentSize().height;
-    auto header =
-        common::createLayout(bottom_container, 0, h - kHeaderH, engine::Size{w, kHeaderH});
-    header->setName("rank_header");
-    common::createImage(header, common::PathTool::getCommonRes("bg_title"), w / 2, kHeaderH / 2);
-    for (size_t i = 0; i < 3; ++i)
-        common::createLabel(20, config::ConfigColor::labelColor(301), {}, kHeaderX[i], kHeaderH / 2,
-                            kHeaderText[i], header, 2, {0.5, 0.5});
-    scroll_view = common::createScrollView(w, kListH, 0, h - kHeaderH - kListH, bottom_container);
-    scroll_view->setName("rank_list");
-    scroll_view->setBounceEnabled(false);
-    common::createSprite(common::PathTool::getCommonRes("arrow_down"), w / 2, 0, bottom_container,
-                         engine::Vec2{0.5, 0});
+    scroll_view = rank::buildTierList(bottom_container, kListH);
 }
 
 void ActionRankRightView::registerEvents() {

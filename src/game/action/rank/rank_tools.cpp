@@ -4,7 +4,9 @@
 
 #include "base/feature_links.h"
 #include "common/award_item.h"
+#include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "config/config_color.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "game/goods_flight.h"
@@ -88,6 +90,26 @@ std::string plainName(const std::string& text) {
 
 std::optional<int64_t> parseCount(const std::string& text) {
     return kit::parseNumber(text, 0);
+}
+
+engine::ScrollViewPtr buildTierList(const engine::NodePtr& container, double listHeight) {
+    constexpr double kHeaderH = 34;
+    constexpr double kHeaderX[] = {95, 465, 798};
+    constexpr const char* kHeaderText[] = {"排名", "丰厚奖励", "操作"};
+    const double w = container->getContentSize().width;
+    const double h = container->getContentSize().height;
+    auto header = common::createLayout(container, 0, h - kHeaderH, engine::Size{w, kHeaderH});
+    header->setName("rank_header");
+    common::createImage(header, common::PathTool::getCommonRes("bg_title"), w / 2, kHeaderH / 2);
+    for (size_t i = 0; i < 3; ++i)
+        common::createLabel(20, config::ConfigColor::labelColor(301), {}, kHeaderX[i], kHeaderH / 2,
+                            kHeaderText[i], header, 2, {0.5, 0.5});
+    auto list = common::createScrollView(w, listHeight, 0, h - kHeaderH - listHeight, container);
+    list->setName("rank_list");
+    list->setBounceEnabled(false);
+    common::createSprite(common::PathTool::getCommonRes("arrow_down"), w / 2, 0, container,
+                         engine::Vec2{0.5, 0});
+    return list;
 }
 
 }  // namespace game::rank

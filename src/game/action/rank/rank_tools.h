@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/action/holiday_vo.h"
 #include "game/action/view/kit/page_kit.h"
 
@@ -31,6 +32,10 @@ void flyCells(const std::vector<std::shared_ptr<common::AwardItem>>& cells);
 // below as 0) and returns false to stop the ticking from a later second on.
 void startCountdown(const engine::NodePtr& label, int64_t seconds,
                     std::function<bool(int64_t)> show);
+
+// The tier list of a ranking page: the "排名 / 丰厚奖励 / 操作" strip "rank_header" along the top
+// of the container, the list "rank_list" of `listHeight` under it and the arrow at the bottom.
+engine::ScrollViewPtr buildTierList(const engine::NodePtr& container, double listHeight);
 
 // The local ranking list a ranking kind opens, none for other kinds.
 std::optional<int64_t> localRankOfName(const std::string& name);

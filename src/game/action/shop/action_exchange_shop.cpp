@@ -11,6 +11,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/shop/action_ex_shop_view.h"
+#include "game/action/shop/remain_time_labels.h"
 
 namespace game {
 
@@ -30,15 +31,9 @@ ActionExchangeShop::~ActionExchangeShop() {
 void ActionExchangeShop::loadCallBack() {
     const auto panel = getPanelContainer();
     main_view = ActionExShopView::New(ctrl, panel);
-    const double w = panel ? panel->getContentSize().width : 1055;
-    const double h = panel ? panel->getContentSize().height : 600;
-    time_label = common::createLabel2(18, 309, {}, w - 20, h - 10, std::string(), panel);
-    time_label->setName("time_label");
-    time_label->setAnchorPoint({1, 0});
-    time_caption =
-        common::createLabel2(18, 302, {}, w - 200, h - 10, std::string("活动剩余时间："), panel);
-    time_caption->setName("time_caption");
-    time_caption->setAnchorPoint({1, 0});
+    const shop_view::RemainTimeLabels labels = shop_view::newRemainTimeLabels(panel);
+    time_label = labels.label;
+    time_caption = labels.caption;
     time_label->setString(holiday_vo["client_reward"].isText()
                               ? holiday_vo["client_reward"].toText()
                               : std::string());
@@ -82,27 +77,8 @@ void ActionExchangeShop::openPanelByData(const Value& record, bool asked) {
 }
 
 void ActionExchangeShop::setLessTime(int64_t seconds) {
-    if (!engine::isLive(time_label)) return;
-    time_label->stopAllActions();
-    auto label = time_label;
-    auto caption = time_caption;
-    const auto show = [label, caption](int64_t s) {
-        if (s > 0) {
-            label->setString(common::TimeTool::GetTimeFormatDayII(s));
-            caption->setString("活动剩余时间：");
-            caption->setPositionX(label->getPositionX() - label->getContentSize().width);
-            return true;
-        }
-        caption->setString("");
-        label->setString("活动已结束");
-        return false;
-    };
-    if (!show(seconds)) return;
-    auto left = std::make_shared<int64_t>(seconds);
-    time_label->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([left, show, label] {
-             if (!show(--*left)) label->stopAllActions();
-         })})));
+    shop_view::runRemainTime({time_label, time_caption},
+                             [left = seconds]() mutable { return left--; });
 }
 
 }  // namespace game

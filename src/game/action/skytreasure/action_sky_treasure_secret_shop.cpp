@@ -11,6 +11,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_sky_treasure_events.h"
 #include "game/action/shop/action_ex_shop_view.h"
+#include "game/action/shop/remain_time_labels.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -39,15 +40,9 @@ ActionSkyTreasureSecretShop::~ActionSkyTreasureSecretShop() {
 void ActionSkyTreasureSecretShop::loadCallBack() {
     const auto panel = getPanelContainer();
     main_view = ActionSkyTreasureShopView::New(ctrl, panel);
-    const double w = panel ? panel->getContentSize().width : 1055;
-    const double h = panel ? panel->getContentSize().height : 600;
-    time_label = common::createLabel2(18, 309, {}, w - 20, h - 10, std::string(), panel);
-    time_label->setName("time_label");
-    time_label->setAnchorPoint({1, 0});
-    time_caption =
-        common::createLabel2(18, 302, {}, w - 200, h - 10, std::string("活动剩余时间："), panel);
-    time_caption->setName("time_caption");
-    time_caption->setAnchorPoint({1, 0});
+    const shop_view::RemainTimeLabels labels = shop_view::newRemainTimeLabels(panel);
+    time_label = labels.label;
+    time_caption = labels.caption;
     const std::weak_ptr<ActionSkyTreasureSecretShop> weak = weak_from_this();
     auto& bus = services::GlobalEvent::getInstance();
     events.push_back(
@@ -92,27 +87,8 @@ void ActionSkyTreasureSecretShop::openPanelByData(int64_t shopId, int64_t closeT
 }
 
 void ActionSkyTreasureSecretShop::setLessTime(int64_t closeTime) {
-    if (!engine::isLive(time_label)) return;
-    time_label->stopAllActions();
-    auto label = time_label;
-    auto caption = time_caption;
-    const auto show = [label, caption, closeTime] {
-        const int64_t left = closeTime - serverNow();
-        if (left > 0) {
-            label->setString(common::TimeTool::GetTimeFormatDayII(left));
-            caption->setString("活动剩余时间：");
-            caption->setPositionX(label->getPositionX() - label->getContentSize().width);
-            return true;
-        }
-        caption->setString("");
-        label->setString("活动已结束");
-        return false;
-    };
-    if (!show()) return;
-    time_label->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([show, label] {
-             if (!show()) label->stopAllActions();
-         })})));
+    shop_view::runRemainTime({time_label, time_caption},
+                             [closeTime] { return closeTime - serverNow(); });
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/action/treasure/action_treasure_rule_tips.h"
+#include "game/action/treasure/treasure_prize.h"
 #include "game/chongzhi/new_ui/train_aptitude_bar.h"
 
 namespace game {
@@ -50,11 +51,7 @@ void ActionTreasureBuyMsg::build(const engine::NodePtr& parent) {
     common::keepAliveWith(root, shared_from_this());
     if (engine::isLive(parent)) parent->addChild(root);
     common::createSprite(common::PathTool::getActionRes("action_treasure_bg"), 120, 250, root);
-    prize = common::AwardItem::New(root);
-    prize->getRoot()->setName("prize");
-    prize->setAnchorPoint(0.5, 0.5);
-    prize->setPosition(120, 250);
-    prize->addDefaultTip();
+    prize = newTreasurePrize(root, 120, 250);
     name_label = common::createLabel2(22, 301, {}, 60, 330, std::string(), root);
     name_label->setName("prize_name");
     common::createSprite(common::PathTool::getActionRes("action_treasure_bg2"), kW / 2 + 100,
@@ -115,16 +112,7 @@ ActionTreasureVoPtr ActionTreasureBuyMsg::currentPeriod() const {
 void ActionTreasureBuyMsg::updateTreasureVo(const ActionTreasureVoPtr& vo) {
     if (!vo) return;
     treasureVo = vo;
-    const Value& first = vo->get("item_list")[1];
-    const int64_t bid = first["item_bid"].toInt();
-    prize->setData(bid, first["item_cnt"].toInt());
-    if (vo->num("shelf") == 0)
-        prize->addItemEffect("E60542", true);
-    else
-        prize->removeItemEffect();
-    const shop_view::GoodsName name = shop_view::goodsName(bid);
-    name_label->setString(name.name);
-    if (name.colour4) name_label->setTextColor(*name.colour4);
+    showTreasurePrize(*prize, *name_label, *vo);
     lucky_label->setString(
         common::StringFormat("幸运号码：<div fontcolor={0} fontsize=20>{1}</div>",
                              {Value(common::tranformC3bTostr(301)), Value(vo->num("number"))}));

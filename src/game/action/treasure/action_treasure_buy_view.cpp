@@ -18,6 +18,7 @@
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/action/treasure/action_treasure_buy_alert.h"
+#include "game/action/treasure/treasure_prize.h"
 #include "game/chongzhi/new_ui/train_aptitude_bar.h"
 
 namespace game {
@@ -61,11 +62,7 @@ void ActionTreasureBuyView::build(const engine::NodePtr& parent) {
     common::keepAliveWith(root, shared_from_this());
     if (engine::isLive(parent)) parent->addChild(root);
 
-    prize = common::AwardItem::New(root);
-    prize->getRoot()->setName("prize");
-    prize->setAnchorPoint(0.5, 0.5);
-    prize->setPosition(kPrizeX, kPrizeY);
-    prize->addDefaultTip();
+    prize = newTreasurePrize(root, kPrizeX, kPrizeY);
     name_label = common::createLabel2(22, 301, {}, kPrizeX - 60, kPrizeY + 60, std::string(), root);
     name_label->setName("prize_name");
     grade_label = common::createLabel2(24, 309, {}, kTextX, kH - 50, std::string(), root);
@@ -141,16 +138,7 @@ void ActionTreasureBuyView::build(const engine::NodePtr& parent) {
 void ActionTreasureBuyView::updateTreasureVo(const ActionTreasureVoPtr& vo) {
     if (!vo) return;
     treasureVo = vo;
-    const Value& first = vo->get("item_list")[1];
-    const int64_t bid = first["item_bid"].toInt();
-    prize->setData(bid, first["item_cnt"].toInt());
-    if (vo->num("shelf") == 0)
-        prize->addItemEffect("E60542", true);
-    else
-        prize->removeItemEffect();
-    const shop_view::GoodsName name = shop_view::goodsName(bid);
-    name_label->setString(name.name);
-    if (name.colour4) name_label->setTextColor(*name.colour4);
+    showTreasurePrize(*prize, *name_label, *vo);
 
     const int64_t grade = vo->num("type");
     const int64_t total = vo->num("total");

@@ -12,6 +12,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
+#include "game/action/treasure/treasure_prize.h"
 #include "game/chongzhi/new_ui/train_aptitude_bar.h"
 
 namespace game {
@@ -40,11 +41,7 @@ void ActionTreasureItem::build() {
     tag->setVisible(false);
     name_label = common::createLabel2(22, 301, {}, 20, HEIGHT - 40, std::string(), root);
     name_label->setName("prize_name");
-    prize = common::AwardItem::New(root);
-    prize->getRoot()->setName("prize");
-    prize->setAnchorPoint(0.5, 0.5);
-    prize->setPosition(WIDTH / 2, 150);
-    prize->addDefaultTip();
+    prize = newTreasurePrize(root, WIDTH / 2, 150);
     total_label = common::createLabel2(18, 302, {}, 15, 80, std::string(), root);
     total_label->setName("total_label");
     progress = std::make_shared<TrainAptitudeBar>(root, common::PathTool::getCommonRes("exp_bg"),
@@ -82,16 +79,7 @@ void ActionTreasureItem::updateTreasureInfo(const ActionTreasureVoPtr& order) {
         common::loadSpriteTexture(tag,
                                   common::PathTool::getTxtRes(common::StringFormat(
                                       "txt_{0}_tag_{1}", {Value("cn"), Value(t == 1 ? 19 : 18)})));
-    const Value& first = order->get("item_list")[1];
-    const int64_t bid = first["item_bid"].toInt();
-    prize->setData(bid, first["item_cnt"].toInt());
-    if (order->num("shelf") == 0)
-        prize->addItemEffect("E60542", true);
-    else
-        prize->removeItemEffect();
-    const shop_view::GoodsName name = shop_view::goodsName(bid);
-    name_label->setString(name.name);
-    if (name.colour4) name_label->setTextColor(*name.colour4);
+    showTreasurePrize(*prize, *name_label, *order);
     const int64_t total = order->num("total");
     const int64_t rest = order->num("rest");
     total_label->setString(common::StringFormat("总需：{0}人次", {Value(total)}));

@@ -19,6 +19,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
+#include "game/action/treasure/treasure_prize.h"
 #include "game/chongzhi/new_ui/train_aptitude_bar.h"
 #include "services/game_net.h"
 
@@ -63,11 +64,7 @@ void ActionTreasureRecordItem::build() {
     root->setContentSize(WIDTH, HEIGHT);
     root->setAnchorPoint({0.5, 0});
     common::keepAliveWith(root, shared_from_this());
-    prize = common::AwardItem::New(root);
-    prize->getRoot()->setName("prize");
-    prize->setAnchorPoint(0.5, 0.5);
-    prize->setPosition(80, HEIGHT / 2);
-    prize->addDefaultTip();
+    prize = newTreasurePrize(root, 80, HEIGHT / 2);
     name_label = common::createLabel2(24, 301, {}, 160, 110, std::string(), root);
     name_label->setName("prize_name");
     const auto rich = [&](const char* name, double x, double y) {
@@ -102,16 +99,7 @@ void ActionTreasureRecordItem::createProgress(bool show) {
 void ActionTreasureRecordItem::updateRecordInfo(const ActionTreasureVoPtr& record) {
     record_info = record;
     if (!record) return;
-    const Value& first = record->get("item_list")[1];
-    const int64_t bid = first["item_bid"].toInt();
-    prize->setData(bid, first["item_cnt"].toInt());
-    if (record->num("shelf") == 0)
-        prize->addItemEffect("E60542", true);
-    else
-        prize->removeItemEffect();
-    const shop_view::GoodsName name = shop_view::goodsName(bid);
-    name_label->setString(name.name);
-    if (name.colour4) name_label->setTextColor(*name.colour4);
+    showTreasurePrize(*prize, *name_label, *record);
     version_label->setString(common::StringFormat(
         "期号：<div fontcolor={0}>{1}</div>",
         {Value(common::tranformC3bTostr(302)), Value(record->num("version"))}));

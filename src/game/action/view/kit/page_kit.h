@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -207,6 +208,23 @@ void layRows(RowPool<Row>& pool, engine::ScrollView& list, size_t n, double step
         row.setPosition(view.width / 2, inner - step * static_cast<double>(i));
         fill(row, i);
     }
+}
+
+// The rows of a page's aims: a push (not asked) refreshes the laid rows of the aims it holds; an
+// asked answer takes the record's marks into `effects` and lays one row per aim (layRows).
+template <class Row, class Make>
+void showAimRows(RowPool<Row>& pool, engine::ScrollView& list, const HolidayDetail& detail,
+                 bool asked, Effects& effects, double step, Make&& make) {
+    if (!asked) {
+        for (const HolidayAim& aim : detail.aim_list)
+            pool.each([&](size_t, Row& row) {
+                if (row.getAim() == aim.aim) row.updateHolidayVo(aim, effects);
+            });
+        return;
+    }
+    effects = effectsOf(detail);
+    layRows(pool, list, detail.aim_list.size(), step, std::forward<Make>(make),
+            [&](Row& row, size_t i) { row.updateHolidayVo(detail.aim_list[i - 1], effects); });
 }
 
 // A list built a page at a time as the player scrolls to its end.

@@ -1,0 +1,33 @@
+#include "game/action/treasure/treasure_prize.h"
+
+#include "base/label_sizing.h"
+#include "common/award_item.h"
+#include "game/action/shop/shop_view_tool.h"
+
+namespace game {
+
+std::shared_ptr<common::AwardItem> newTreasurePrize(const engine::NodePtr& root, double x,
+                                                    double y) {
+    auto prize = common::AwardItem::New(root);
+    prize->getRoot()->setName("prize");
+    prize->setAnchorPoint(0.5, 0.5);
+    prize->setPosition(x, y);
+    prize->addDefaultTip();
+    return prize;
+}
+
+void showTreasurePrize(common::AwardItem& prize, base::SizedLabel& name,
+                       const ActionTreasureVo& order) {
+    const engine::Value& first = order.get("item_list")[1];
+    const int64_t bid = first["item_bid"].toInt();
+    prize.setData(bid, first["item_cnt"].toInt());
+    if (order.num("shelf") == 0)
+        prize.addItemEffect("E60542", true);
+    else
+        prize.removeItemEffect();
+    const shop_view::GoodsName goods = shop_view::goodsName(bid);
+    name.setString(goods.name);
+    if (goods.colour4) name.setTextColor(*goods.colour4);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/value.h"
+
+namespace game {
+
+class AnswerBtn;
+
+// Puts a question record's options on the buttons in a dealt letter order: every button is
+// hidden first, then the options that have a text fill the buttons from the first one on.
+void showDealtAnswers(const std::vector<std::shared_ptr<AnswerBtn>>& buttons,
+                      const engine::Value& record, std::mt19937& rng);
+
+}  // namespace game
