@@ -1,0 +1,618 @@
+#include "common/gm_cmd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/base_controller.h"
+#include "base/base_protocal_struct.h"
+#include "base/lazy_loader.h"
+#include "base/protocal_rules_mgr.h"
+#include "common/custom_button.h"
+#include "common/debug_protocal.h"
+#include "common/debug_value.h"
+#include "common/function_test.h"
+#include "common/global_constants.h"
+#include "common/idle_mode.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/save_local_data.h"
+#include "common/spine_pool.h"
+#include "common/toasts.h"
+#include "config/config_color.h"
+#include "config/config_loader.h"
+#include "config/gm_cmd_tables.h"
+#include "engine/core/director.h"
+#include "engine/core/global_keybord_event.h"
+#include "engine/core/log.h"
+#include "engine/drawing/layer_color.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/edit_box.h"
+#include "services/game_net.h"
+#include "services/view_manager.h"
+
+namespace common {
+
+namespace {
+
+constexpr const char* kHistoryKey = SaveLocalData::key_value::gm_eidt_list;
+constexpr const char* kCountsKey = SaveLocalData::key_value::gm_cmd;
+constexpr double kButtonWidth = 100;
+constexpr double kButtonHeight = 50;
+constexpr double kScale = 0.8;
+constexpr size_t kPerRow = 6;
+constexpr size_t kFrequentMax = 9;
+constexpr size_t kDumpMax = 5000;
+
+SaveLocalData& store() {
+    return SaveLocalData::getInstance();
+}
+GlobalConstants& consts() {
+    return GlobalConstants::getInstance();
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        size_t j = i;
+        while (j < text.size() && text[j] != ' ')
+            ++j;
+        if (j > i) out.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+// Bytes `from` to `to` (1-based, inclusive) read as a whole number.
+std::optional<int64_t> numberAt(const std::string& text, size_t from, size_t to) {
+    if (text.size() < from) return std::nullopt;
+    const std::string part = text.substr(from - 1, to - from + 1);
+    if (part.empty()) return std::nullopt;
+    int64_t n = 0;
+    for (const char c : part) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+struct GmCmd::SubMenu {
+    std::shared_ptr<engine::LayerColor> layout;
+    bool is_visible = true;
+    std::vector<std::shared_ptr<CustomButton>> button_list;
+};
+
+GmCmd& GmCmd::getInstance() {
+    static GmCmd instance;
+    return instance;
+}
+
+GmCmd::GmCmd() {
+    engine::Director::getInstance().addResetHook("GmCmd", [this] { reset(); });
+    registerBasics();
+}
+
+void GmCmd::reset() {
+    auto& keys = engine::GlobalKeybordEvent::getInstance();
+    for (const uint64_t k : keys_)
+        keys.remove(k);
+    keys_.clear();
+    is_init_ = false;
+    is_init_button_ = false;
+    open_button_.reset();
+    scroll_view_.reset();
+    gm_editbox_.reset();
+    text_editbox_.reset();
+    edit_list_.clear();
+    edit_list_index_ = 0;
+    button_click_time_.clear();
+    buttons_.clear();
+    subMenus_.clear();
+    last_sender_.clear();
+    frequent_.clear();
+    in_move_ = false;
+    touch_time_ = 0;
+    // Operations other modules registered go with the run; the console's own come back.
+    commands_.clear();
+    values_.clear();
+    registerBasics();
+}
+
+void GmCmd::registerCommand(const std::string& name, Command command) {
+    if (name.empty() || !command) return;
+    commands_[name] = std::move(command);
+}
+
+void GmCmd::registerValue(const std::string& name, ValueGetter getter) {
+    if (name.empty() || !getter) return;
+    values_[name] = std::move(getter);
+}
+
+bool GmCmd::runOperation(const std::string& name, const std::vector<std::string>& args) {
+    const auto it = commands_.find(name);
+    if (it == commands_.end()) {
+        engine::logError("GmCmd: no operation named \"%s\"", name.c_str());
+        message("没有这个命令：" + name);
+        return false;
+    }
+    const Command fn = it->second;
+    fn(args);
+    return true;
+}
+
+// ---- set-up
+
+void GmCmd::readHistory() {
+    edit_list_.clear();
+    // Parsed as data; records without a text "msg" are skipped.
+    const engine::Value list = store().readTableForKey(kHistoryKey);
+    for (int64_t i = 1; i <= list.size(); ++i) {
+        const engine::Value msg = list[i]["msg"];
+        if (msg.isText() && !msg.toText().empty()) edit_list_.push_back(msg.toText());
+    }
+    edit_list_index_ = edit_list_.size();
+}
+
+void GmCmd::add_gm_button(const engine::NodePtr& parent) {
+    if (is_init_) return;
+    if (!engine::isLive(parent)) {
+        engine::logError("GmCmd: no debug layer for the GM button");
+        return;
+    }
+    is_init_ = true;
+    IdleMode::getInstance().initTouch(parent);
+    GlobalConstants& g = consts();
+    g.DEBUG_MODE = store().readBooleanForKey("debug_mode");
+    g.IS_IN_TEST = store().readBooleanForKey("is_in_test_mode");
+    readHistory();
+
+    open_button_ = createButton(parent, "GM", 370, 690, engine::Size{kButtonWidth, kButtonHeight},
+                                PathTool::getBtnRes("btn1"), 30);
+    open_button_->setScale(kScale);
+    open_button_->setLocalZOrder(99);
+    open_button_->getRoot()->setName("gm_button");
+    open_button_->getButton()->setName("gm_button_touch");
+    std::weak_ptr<CustomButton> weak = open_button_;
+    open_button_->addTouchEventListener([this, weak](engine::Button* b, CustomButton::TouchType t) {
+        if (!weak.lock() || !b) return;
+        const engine::Vec2 at = b->getTouchMovePosition();
+        onButtonTouch(static_cast<int>(t), at);
+    });
+
+    scroll_view_ = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, view_width, 0);
+    scroll_view_->setName("gm_panel");
+    scroll_view_->setVisible(false);
+    open_button_->getRoot()->addChild(scroll_view_);
+
+    auto& keys = engine::GlobalKeybordEvent::getInstance();
+    using Kind = engine::GlobalKeybordEvent::Kind;
+    // The keys act only while the console shows.
+    keys_.push_back(keys.add(
+        [this] {
+            if (isButtonShown()) changeGm(-1);
+        },
+        Kind::Released, kKeyUp));
+    keys_.push_back(keys.add(
+        [this] {
+            if (isButtonShown()) changeGm(1);
+        },
+        Kind::Released, kKeyDown));
+    keys_.push_back(keys.add(
+        [this] {
+            if (isButtonShown() && gm_editbox_) gm_callback(gm_editbox_->getText());
+        },
+        Kind::Released, kKeyPadEnter));
+
+    gm_editbox_ = createEditBox(open_button_->getRoot()->shared_from_this(), kButtonWidth + 10, 0,
+                                300, 55, 25, "命令", [this](engine::EditBox* box) {
+                                    if (box) gm_callback(box->getText());
+                                });
+    gm_editbox_->setName("gm_editbox");
+
+    const bool shown = g.DEBUG_MODE || g.PLATFORM_NAME == "demo" || g.IS_WINDOW;
+    open_button_->setVisible(shown);
+    if (!edit_list_.empty() && edit_list_.back().size() < 50)
+        gm_editbox_->setText(edit_list_.back());
+
+    text_editbox_ = createEditBox(parent, g.SCREEN_WIDTH / 2.0 - 300, g.SCREEN_HEIGHT / 2.0 - 300,
+                                  600, 600, 16, "", [](engine::EditBox* box) {
+                                      if (!box) return;
+                                      box->setText("");
+                                      box->setVisible(false);
+                                  });
+    text_editbox_->setMaxLength(999);
+    text_editbox_->setName("gm_textbox");
+    text_editbox_->setVisible(false);
+}
+
+void GmCmd::show() {
+    if (open_button_) open_button_->setVisible(true);
+}
+
+bool GmCmd::isButtonShown() const {
+    if (!open_button_ || !open_button_->isVisible()) return false;
+    const engine::Node* root = open_button_->getRoot();
+    for (const engine::Node* n = root; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+bool GmCmd::isPanelShown() const {
+    return scroll_view_ && scroll_view_->isVisible();
+}
+
+// ---- the GM button
+
+void GmCmd::onButtonTouch(int phase, engine::Vec2 at) {
+    using T = CustomButton::TouchType;
+    const auto type = static_cast<T>(phase);
+    const double now = services::GameNet::getInstance().getTime();
+    if (type == T::BEGAN) {
+        touch_time_ = now;
+    } else if (type == T::MOVED) {
+        if (in_move_ || now - touch_time_ > 0.5) {
+            in_move_ = true;
+            if (open_button_) open_button_->setPosition(at);
+        }
+    } else if (type == T::ENDED) {
+        if (in_move_) {
+            in_move_ = false;
+            return;
+        }
+        togglePanel();
+    } else {
+        in_move_ = false;
+    }
+}
+
+void GmCmd::togglePanel() {
+    if (!is_init_button_) buildPanel();
+    if (scroll_view_) scroll_view_->setVisible(!scroll_view_->isVisible());
+}
+
+int64_t GmCmd::time2Color(std::optional<int64_t> count, std::optional<size_t> position) {
+    if (count) return *count < 10 ? 79 : 170;
+    return position && *position == 1 ? 5 : 79;
+}
+
+std::shared_ptr<CustomButton> GmCmd::addButton(const engine::NodePtr& parent,
+                                               const std::string& label, double x, double y,
+                                               double scale, int64_t color) {
+    auto b = createButton(parent, label, x, y, engine::Size{kButtonWidth, kButtonHeight},
+                          PathTool::getBtnRes("btn1"), 30,
+                          config::ConfigColor::color4(color).value_or(engine::Color4B{}));
+    b->setScale(scale);
+    b->getRoot()->setName("gm_btn_" + label);
+    b->getButton()->setName("gm_touch_" + label);
+    return b;
+}
+
+void GmCmd::buildPanel() {
+    is_init_button_ = true;
+    button_click_time_.clear();
+    const engine::Value counts = store().readTableForKey(kCountsKey);
+    counts.forEach([&](const engine::Key& k, const engine::Value& v) {
+        if (k.isText() && v.isNumber()) button_click_time_[k.asText()] = v.toInt();
+    });
+    frequent_ = config::gmFavourites(button_click_time_);
+
+    struct Top {
+        std::string label;
+        std::function<void(const std::shared_ptr<CustomButton>&)> press;
+    };
+    std::vector<Top> tops;
+    tops.push_back({"基础功能", [this](const std::shared_ptr<CustomButton>& b) {
+                        std::vector<Item> items;
+                        for (const BasicEntry& e : basicList())
+                            items.push_back({0, e});
+                        showGmList("基础功能", b->getPosition(), items);
+                    }});
+    tops.push_back({"自己常用", [this](const std::shared_ptr<CustomButton>& b) {
+                        std::vector<Item> items;
+                        for (const int64_t row : frequent_)
+                            items.push_back({row, {}});
+                        showGmList("自己常用", b->getPosition(), items);
+                    }});
+    for (const int64_t row : config::gmTopLevel()) {
+        const std::string tips = config::gmShortcut(row)["tips"].toText();
+        tops.push_back({tips, [this, row](const std::shared_ptr<CustomButton>& b) {
+                            pressRow(row, true, b);
+                        }});
+    }
+
+    const double cw = kButtonWidth * kScale;
+    const double ch = kButtonHeight * kScale;
+    const size_t rows = (tops.size() + kPerRow - 1) / kPerRow;
+    const double height = std::min(view_height, static_cast<double>(rows) * ch);
+    scroll_view_->setContentSize(view_width, height);
+    scroll_view_->setPosition(0, -height);
+    for (size_t i = 0; i < tops.size(); ++i) {
+        const double x = cw / 2 + static_cast<double>(i % kPerRow) * cw;
+        const double y = height - ch / 2 - static_cast<double>(i / kPerRow) * ch;
+        const auto it = button_click_time_.find(tops[i].label);
+        const std::optional<int64_t> count =
+            it == button_click_time_.end() ? std::nullopt : std::optional<int64_t>(it->second);
+        auto b = addButton(scroll_view_, tops[i].label, x, y, kScale, time2Color(count, {}));
+        std::weak_ptr<CustomButton> weak = b;
+        auto press = tops[i].press;
+        b->addTouchEventListener([weak, press](engine::Button*, CustomButton::TouchType t) {
+            if (t != CustomButton::TouchType::ENDED) return;
+            if (auto self = weak.lock()) press(self);
+        });
+        buttons_.push_back(b);
+    }
+}
+
+void GmCmd::pressRow(int64_t row, bool topLevel, const std::shared_ptr<CustomButton>& button) {
+    const std::string tips = config::gmShortcut(row)["tips"].toText();
+    if (topLevel && config::gmOpensSubMenu(row, false)) {
+        std::vector<Item> items;
+        for (const int64_t r : config::gmSubMenu(row))
+            items.push_back({r, {}});
+        showGmList(tips, button->getPosition(), items);
+    } else {
+        if (topLevel && !last_sender_.empty()) {
+            if (const auto it = subMenus_.find(last_sender_); it != subMenus_.end()) {
+                it->second->is_visible = false;
+                it->second->layout->setVisible(false);
+            }
+            last_sender_.clear();
+        }
+        if (const auto text = config::gmCommandText(row)) sendCmd(*text);
+    }
+    const int64_t n = ++button_click_time_[tips];
+    button->setBtnLableColor(
+        config::ConfigColor::color4(time2Color(n, {})).value_or(engine::Color4B{}));
+    if (topLevel) saveCounts();
+}
+
+void GmCmd::saveCounts() const {
+    engine::Value t = engine::Value::table();
+    for (const auto& [label, n] : button_click_time_)
+        t.set(label, n);
+    store().writeTableData(kCountsKey, t);
+}
+
+void GmCmd::showGmList(const std::string& owner, engine::Vec2 ownerPos,
+                       const std::vector<Item>& items) {
+    auto& menu = subMenus_[owner];
+    if (!menu) {
+        menu = std::make_shared<SubMenu>();
+        const double cw = kButtonWidth * kScale;
+        const double ch = kButtonHeight * kScale;
+        const size_t rows = std::max<size_t>(1, (items.size() + 2) / 3);
+        menu->layout = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, 3 * cw,
+                                                  static_cast<double>(rows) * ch);
+        menu->layout->setName("gm_menu_" + owner);
+        engine::Vec2 at = ownerPos;
+        if (at.x + 2 * cw > view_width) at.x -= 2.4 * cw;
+        if (at.y + static_cast<double>(rows - 1) * ch > scroll_view_->getContentSize().height)
+            at.y -= (static_cast<double>(rows - 1) + 0.3) * ch;
+        menu->layout->setPosition(at);
+        menu->layout->setScale(kScale);
+        scroll_view_->addChild(menu->layout, 10);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Item item = items[i];
+            const double x = cw / 2 + static_cast<double>(i % 3) * cw;
+            const double y = ch / 2 + static_cast<double>(i / 3) * ch;
+            const std::string label =
+                item.row ? config::gmShortcut(item.row)["tips"].toText() : item.entry.name;
+            const auto it = button_click_time_.find(label);
+            const std::optional<int64_t> count = item.row && it != button_click_time_.end()
+                                                     ? std::optional(it->second)
+                                                     : std::nullopt;
+            auto b = addButton(menu->layout, label, x, y, 1, time2Color(count, i + 1));
+            std::weak_ptr<CustomButton> weak = b;
+            b->addTouchEventListener(
+                [this, weak, item](engine::Button*, CustomButton::TouchType t) {
+                    if (t != CustomButton::TouchType::ENDED) return;
+                    const auto self = weak.lock();
+                    if (!self) return;
+                    if (item.row) {
+                        pressRow(item.row, false, self);
+                    } else {
+                        runOperation(item.entry.operation, {});
+                        if (item.entry.operation == "debug_open")
+                            self->setBtnLabel(consts().DEBUG_MODE ? "debug已开" : "debug已关");
+                    }
+                });
+            menu->button_list.push_back(b);
+        }
+    } else {
+        menu->is_visible = !menu->is_visible;
+        menu->layout->setVisible(menu->is_visible);
+    }
+    if (!last_sender_.empty() && last_sender_ != owner) {
+        if (const auto it = subMenus_.find(last_sender_); it != subMenus_.end()) {
+            it->second->is_visible = false;
+            it->second->layout->setVisible(false);
+        }
+    }
+    last_sender_ = owner;
+}
+
+// ---- commands
+
+void GmCmd::remember(const std::string& text) {
+    if (text.size() >= kRememberBelow) return;
+    if (edit_list_.size() > edit_max) edit_list_.erase(edit_list_.begin());
+    std::erase(edit_list_, text);
+    edit_list_.push_back(text);
+    engine::Value list = engine::Value::table();
+    for (const std::string& m : edit_list_) {
+        engine::Value r = engine::Value::table();
+        r.set("msg", m);
+        list.append(r);
+    }
+    store().writeTableData(kHistoryKey, list);
+    edit_list_index_ = edit_list_.size();
+}
+
+void GmCmd::gm_callback(const std::string& text) {
+    if (text.empty()) return;
+    remember(text);
+    if (text.find("TC") != std::string::npos) {
+        const auto prefix = numberAt(text, 3, 6);
+        auto inspector = DebugProtocal::create(prefix);
+        services::ViewManager::getInstance().getMainScene()->addChild(inspector->root(), 999);
+        return;
+    }
+    if (text.find('!') != std::string::npos) {
+        showText(text);
+        return;
+    }
+    if (text.find('#') != std::string::npos) {
+        // Skeleton row previews are not part of this console.
+        engine::logInfo("GmCmd: skeleton row previews are not built; \"%s\" ignored", text.c_str());
+        return;
+    }
+    if (const size_t at = text.find('@'); at != std::string::npos) {
+        const std::vector<std::string> w = words(text.substr(at + 1));
+        if (w.empty()) return;
+        runOperation(w.front(), std::vector<std::string>(w.begin() + 1, w.end()));
+        return;
+    }
+    if (text == "uitool") {
+        engine::logInfo("GmCmd: the UI tree browser is not in this build");
+        return;
+    }
+    sendCmd(text);
+}
+
+void GmCmd::sendCmd(const std::string& text) {
+    const auto message = base::ProtocalRulesMgr::getInstance().GetPrototype(10399);
+    if (!message) return;
+    message->set("msg", text);
+    base::BaseController::getInstance().SendProtocal(*message);
+}
+
+void GmCmd::changeGm(int step) {
+    if (edit_list_.empty()) return;
+    const auto n = static_cast<int64_t>(edit_list_.size());
+    int64_t i = static_cast<int64_t>(edit_list_index_) + step;
+    if (i > n) i = 1;
+    if (i < 1) i = n;
+    edit_list_index_ = static_cast<size_t>(i);
+    if (gm_editbox_) gm_editbox_->setText(edit_list_[edit_list_index_ - 1]);
+}
+
+void GmCmd::log(const engine::Value& table) {
+    if (gm_editbox_) gm_editbox_->setText("@" + SaveLocalData::writeTableText(table));
+}
+
+void GmCmd::showText(const std::string& text) {
+    std::string name;
+    for (const char c : text) {
+        if (c != '!' && c != ' ') name.push_back(c);
+    }
+    const auto it = values_.find(name);
+    const engine::Value v = it == values_.end() ? engine::Value() : it->second();
+    if (v.isNil()) {
+        message("找不到相关的数据信息~");
+        return;
+    }
+    const std::string dump = v.isTable()  ? SaveLocalData::writeTableText(v)
+                             : v.isBool() ? (v.truthy() ? "true" : "false")
+                                          : v.toText();
+    if (dump.size() > kDumpMax) {
+        engine::logInfo("GmCmd: %s (%zu bytes): %s", name.c_str(), dump.size(), dump.c_str());
+        message("信息量太大，只能显示到小黑窗");
+        return;
+    }
+    if (text_editbox_) {
+        text_editbox_->setVisible(true);
+        text_editbox_->setText(dump);
+    }
+    message("变量信息已经存放到编辑框，请剪切出来！");
+}
+
+// ---- basic functions
+
+std::vector<GmCmd::BasicEntry> GmCmd::basicList() const {
+    const std::vector<BasicEntry> all = {
+        {consts().DEBUG_MODE ? "debug已开" : "debug已关", "debug_open"},
+        {"上场战斗", "replay"},
+        {"UI调试", "debugUi"},
+        {"纹理信息", "dumpTextureInfo"},
+        {"热更游戏", "hot_fix"},
+        {"自动任务", "autoTask"},
+        {"输出", "f4"},
+        {"协议调试", "f5"},
+        {"关闭GM", "closeMe"},
+        {"色码", "showColorCode"},
+        {"只是断网", "disconnect"},
+        {"请求网络", "reconnect"},
+    };
+    std::vector<BasicEntry> out;
+    for (const BasicEntry& e : all) {
+        if (hasOperation(e.operation)) out.push_back(e);
+    }
+    return out;
+}
+
+void GmCmd::registerBasics() {
+    using Args = const std::vector<std::string>&;
+    registerCommand("debug_open", [](Args) { setDebugMode(); });
+    registerCommand("hot_fix", [](Args) {
+        // Design tables are the client's reloadable modules: each loaded one is read again.
+        auto& loader = base::LazyLoader::getInstance();
+        for (const std::string& path : config::ConfigLoader::gameConfig()) {
+            if (loader.isModuleLoaded(path)) config::ConfigLoader::loadDataModule(path);
+        }
+        message("热更游戏完成");
+    });
+    registerCommand("autoTask", [](Args) {
+        GlobalConstants& g = consts();
+        g.IS_IN_TEST = !g.IS_IN_TEST;
+        store().writeTableData("is_in_test_mode", g.IS_IN_TEST);
+        if (g.IS_IN_TEST) {
+            message("你已经开启自动任务状态");
+        } else {
+            engine::Director::getInstance().getScheduler().setTimeScale(1);
+            message("你已经开关闭动任务状态");
+        }
+    });
+    registerCommand("f5", [](Args) {
+        auto inspector = DebugProtocal::create(std::nullopt);
+        services::ViewManager::getInstance().getMainScene()->addChild(inspector->root(), 999);
+    });
+    registerCommand("closeMe", [](Args) {
+        if (const auto layer =
+                services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::DEBUG_TAG))
+            layer->setVisible(false);
+    });
+    registerCommand("disconnect",
+                    [](Args) { services::GameNet::getInstance().DisconnectLoginServer(); });
+    registerCommand("reconnect",
+                    [](Args) { services::GameNet::getInstance().AsyncConnectLoginServer(3000); });
+    registerCommand("stopNet", [](Args) { services::GameNet::getInstance().stopNetManager(); });
+    registerCommand("restartNet",
+                    [](Args) { services::GameNet::getInstance().restartNetManager(); });
+    registerCommand("f7", [this](Args) { sendCmd("跳转场景 90001"); });
+    registerCommand("f1", [](Args) {
+        if (const auto ui = services::ViewManager::getInstance().getLayerByName("ui"))
+            ui->setVisible(!ui->isVisible());
+    });
+    registerCommand("donotLogin", [](Args) {
+        GlobalConstants& g = consts();
+        g.LOGIN_MODE = g.LOGIN_MODE == "0" ? "1" : "0";
+        store().writeTableData(SaveLocalData::key_value::loginMode, g.LOGIN_MODE);
+    });
+    registerCommand("f6", [](Args) {
+        auto panel = DebugValue::create();
+        services::ViewManager::getInstance().getMainScene()->addChild(panel->root(), 999);
+    });
+    registerCommand("clear", [](Args) { FunctionTest::clear(); });
+    registerValue("DEBUG_MODE", [] { return engine::Value(consts().DEBUG_MODE); });
+    registerValue("IS_IN_TEST", [] { return engine::Value(consts().IS_IN_TEST); });
+    registerValue("LOGIN_MODE", [] { return engine::Value(consts().LOGIN_MODE); });
+    registerValue("gm_eidt_list", [] { return store().readTableForKey(kHistoryKey); });
+}
+
+}  // namespace common
