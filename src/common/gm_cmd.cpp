@@ -243,6 +243,10 @@ bool GmCmd::isButtonShown() const {
     return true;
 }
 
+void GmCmd::hidePanel() {
+    if (scroll_view_) scroll_view_->setVisible(false);
+}
+
 bool GmCmd::isPanelShown() const {
     return scroll_view_ && scroll_view_->isVisible();
 }

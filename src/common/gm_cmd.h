@@ -72,6 +72,7 @@ class GmCmd {
     // Colour index of a panel label.
     static int64_t time2Color(std::optional<int64_t> count, std::optional<size_t> position);
     bool isPanelShown() const;
+    void hidePanel();
     bool isButtonShown() const;
 
     // ---- state for the tools and tests

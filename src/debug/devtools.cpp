@@ -1,13 +1,29 @@
 #include "debug/devtools.h"
 
+#include <string>
+#include <vector>
+
+#include "common/custom_button.h"
 #include "common/debug_layer.h"
 #include "common/gm_cmd.h"
+#include "debug/debug_ui_helper.h"
 
 namespace debug {
 
 void installDevtools() {
-    common::DebugLayer::getInstance().installTools(
-        [](const engine::NodePtr& layer) { common::GmCmd::getInstance().add_gm_button(layer); });
+    common::DebugLayer::getInstance().installTools([](const engine::NodePtr& layer) {
+        common::GmCmd& gm = common::GmCmd::getInstance();
+        // "UI调试": the node inspector on the GM button, the GM panel hidden.
+        gm.registerCommand("debugUi", [](const std::vector<std::string>&) {
+            common::GmCmd& console = common::GmCmd::getInstance();
+            const auto button = console.open_button();
+            engine::NodePtr target =
+                button && button->getRoot() ? button->getRoot()->shared_from_this() : nullptr;
+            DebugUIHelper::getInstance(target).open();
+            console.hidePanel();
+        });
+        gm.add_gm_button(layer);
+    });
 }
 
 }  // namespace debug
