@@ -486,6 +486,7 @@ void GmCmd::gm_callback(const std::string& text) {
         engine::logInfo("GmCmd: the UI tree browser is not in this build");
         return;
     }
+    if (showSpine(text)) return;
     sendCmd(text);
 }
 
@@ -534,6 +535,86 @@ void GmCmd::showText(const std::string& text) {
         text_editbox_->setText(dump);
     }
     message("变量信息已经存放到编辑框，请剪切出来！");
+}
+
+bool GmCmd::showSpine(const std::string& text, engine::Vec2 offset) {
+    if (text.empty()) return false;
+    const char letter = text[0];
+    const auto number = numberAt(text, 2, 6);
+    std::string action = text.size() >= 8 ? text.substr(7) : "";
+    if (const size_t blank = action.find(' '); blank != std::string::npos) action.resize(blank);
+    if (action.size() < 3) action.clear();
+    const auto kind = SpineTypeByFristLetter(letter);
+    if (!kind || !number) return false;
+    std::string variant;
+    if (*kind == "role") {
+        variant = action.empty() ? "stand" : action;
+        while (!variant.empty() && variant.back() >= '0' && variant.back() <= '9')
+            variant.pop_back();
+    } else if (*kind == "hero") {
+        variant = action == "stand" || action == "hurt" || action == "die" ? "" : "other";
+    }
+    const std::string name = text.substr(0, 6);
+    if (!PathTool::hasOwnSpine(name, variant)) return false;
+    auto spine = createSpineByName(name, variant);
+    spine->setName("gm_spine_" + name);
+    const bool effect = letter == 'E';
+    spine->setAnimation(0, effect ? name : (action.empty() ? "stand" : action), true);
+    const GlobalConstants& g = consts();
+    const double cx = g.SCREEN_WIDTH / 2.0;
+    const double cy = g.SCREEN_HEIGHT / 2.0;
+    engine::Vec2 base{cx + offset.x, cy + offset.y};
+    const std::vector<std::string> w = words(text);
+    if (w.size() >= 2) {
+        if (const size_t comma = w[1].find(','); comma != std::string::npos) {
+            char* end = nullptr;
+            const double x = std::strtod(w[1].c_str(), &end);
+            const double y = std::strtod(w[1].c_str() + comma + 1, nullptr);
+            if (end == w[1].c_str() + comma) base = {x, y};
+        }
+    }
+    spine->setPosition(base);
+    // Value 1 is the scale; the counter ends the preview once held at the top.
+    auto values = std::make_shared<DebugValue::Values>();
+    auto counter = std::make_shared<int>(0);
+    const double k = effect ? 1 : 0;
+    std::weak_ptr<engine::Node> weak = spine;
+    DebugValue::addSlider(spine, 0, effect ? -200 : -50, values, 1, {0.5, 2.5, 1},
+                          [weak, counter, base, k, cy](const std::vector<double>& v) {
+                              const auto node = weak.lock();
+                              if (!node || v.empty()) return;
+                              *counter = v[0] >= 2.5 ? *counter + 1 : 0;
+                              if (*counter > 50) {
+                                  node->removeFromParent();
+                                  return;
+                              }
+                              node->setScale(v[0]);
+                              node->setPosition(base.x,
+                                                base.y - cy + cy * std::max(1.0, v[0] / 1.5 * k));
+                          });
+    services::ViewManager::getInstance().addToLayerByTag(spine, services::ViewMgrTag::MSG_TAG, 999);
+    return true;
+}
+
+void GmCmd::showRes(const std::string& text) {
+    if (text.find('R') == std::string::npos) return;
+    std::string rest;
+    for (const char c : text) {
+        if (c != '#') rest.push_back(c);
+    }
+    std::vector<std::string> names;
+    size_t i = 0;
+    while (i <= rest.size()) {
+        const size_t j = std::min(rest.find(',', i), rest.size());
+        if (j > i) names.push_back(rest.substr(i, j - i));
+        i = j + 1;
+    }
+    const char* actions[] = {"stand", "run", "action1", "action2", "action3", "die"};
+    for (size_t a = 0; a < 6; ++a) {
+        for (const std::string& n : names) {
+            showSpine(n + " " + actions[a], {(static_cast<double>(a + 1) - 3.5) * 200, 0});
+        }
+    }
 }
 
 // ---- basic functions

@@ -63,6 +63,11 @@ class GmCmd {
     // Runs a registered operation; false (logged) for an unknown name.
     bool runOperation(const std::string& name, const std::vector<std::string>& args = {});
     void registerValue(const std::string& name, ValueGetter getter);
+    // The skeleton preview of "R11001 stand" (name, then the action from byte 8): a scaled
+    // skeleton on the toast layer with its scale slider; false when there is no such skeleton.
+    bool showSpine(const std::string& text, engine::Vec2 offset = {0, 0});
+    // "#R11001,R11002": every name in each of the six actions, side by side.
+    void showRes(const std::string& text);
     // "!name": the value's dump in the large text box, or a toast when there is none.
     void showText(const std::string& text);
 

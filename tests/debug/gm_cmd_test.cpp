@@ -17,6 +17,7 @@
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
 #include "services/view_manager.h"
+#include "support/skeleton_files.h"
 
 namespace {
 
@@ -142,7 +143,6 @@ TEST_F(GmCmdTest, LocalCommandsRunRegisteredOperationsAndNothingReachesTheServer
     EXPECT_EQ(gm().text_editbox()->getText(), "false");
     gm().gm_callback("!no_such_value");
     EXPECT_EQ(lastToast(), "找不到相关的数据信息~");
-    gm().gm_callback("#E30001");  // skeleton rows: nothing
     gm().gm_callback("uitool");
     EXPECT_TRUE(gmSent().empty());
 }
@@ -210,6 +210,25 @@ TEST_F(GmCmdTest, ALabelIsColouredByItsCountOrItsPosition) {
     for (const Case& c : std::vector<Case>{
              {0, 1, 79}, {9, {}, 79}, {10, {}, 170}, {{}, 1, 5}, {{}, 2, 79}, {{}, {}, 79}})
         EXPECT_EQ(GmCmd::time2Color(c.count, c.position), c.colour);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, ASkeletonNameIsPreviewedWithItsScaleSliderAndAnUnknownOneGoesToTheServer) {
+    testing_support::writeSkeleton(writableDir(), "R11001", {{"stand"}, {"run"}}, "stand");
+    setUpDebugLayer();
+    gm().gm_callback("R11001 stand");
+    const auto toastLayer =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
+    const auto spine = find(toastLayer, "gm_spine_R11001");
+    ASSERT_TRUE(spine);
+    EXPECT_EQ(spine->getPosition(), (engine::Vec2{640, 360}));
+    EXPECT_TRUE(find(spine, "slider_1"));
+    gm().gm_callback("R11002 stand");  // no such skeleton
+    gm().gm_callback("#E30001");       // rows without a capital R: nothing
+    EXPECT_EQ(gmSent(), std::vector<std::string>{"R11002 stand"});
 }
 
 }  // namespace
