@@ -16,6 +16,8 @@
 #include "common/idle_mode.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
 #include "common/save_local_data.h"
 #include "common/spine_pool.h"
 #include "common/toasts.h"
@@ -25,10 +27,13 @@
 #include "engine/core/director.h"
 #include "engine/core/global_keybord_event.h"
 #include "engine/core/log.h"
+#include "engine/core/touch.h"
 #include "engine/drawing/layer_color.h"
+#include "engine/drawing/texture.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "services/game_net.h"
+#include "services/global_time_ticket.h"
 #include "services/view_manager.h"
 
 namespace common {
@@ -111,6 +116,8 @@ void GmCmd::reset() {
     edit_list_.clear();
     edit_list_index_ = 0;
     button_click_time_.clear();
+    rem_box_.reset();
+    rem_box_back_.reset();
     buttons_.clear();
     subMenus_.clear();
     last_sender_.clear();
@@ -617,6 +624,172 @@ void GmCmd::showRes(const std::string& text) {
     }
 }
 
+// ---- memory monitor
+
+namespace {
+
+constexpr const char* kMonitorTimer = "dumpTextureInfo_timer";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t j = std::min(text.find('\n', i), text.size());
+        out.push_back(text.substr(i, j - i));
+        i = j + 1;
+    }
+    return out;
+}
+
+// The quoted path at the start of a report line, "" when none.
+std::string quotedPath(const std::string& line) {
+    const size_t a = line.find('"');
+    const size_t b = a == std::string::npos ? a : line.find('"', a + 1);
+    return b == std::string::npos ? "" : line.substr(a + 1, b - a - 1);
+}
+
+std::string segment(const std::string& path, size_t n) {  // 1-based, "/"-separated
+    size_t i = 0;
+    for (size_t k = 1; k < n; ++k) {
+        i = path.find('/', i);
+        if (i == std::string::npos) return "";
+        ++i;
+    }
+    return path.substr(i, path.find('/', i) - i);
+}
+
+std::string join(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const auto& p : parts)
+        out += (out.empty() ? "" : ",") + p;
+    return out;
+}
+
+std::string yellow(const std::string& text) {
+    return "<div fontcolor=#ffff00>" + escapeRichText(text) + "</div>";
+}
+
+}  // namespace
+
+std::string GmCmd::monitorText(const std::string& report,
+                               const std::map<std::string, int64_t>& spineList,
+                               const std::string& poolLine) {
+    std::vector<std::string> leaks;
+    std::vector<std::string> scenes;
+    std::string total;
+    for (const std::string& line : lines(report)) {
+        const std::string path = quotedPath(line);
+        if (line.find("spine") != std::string::npos) {
+            const std::string name = segment(path, 2);
+            if (name.empty() || name == "shadow.png") continue;
+            const bool live = std::any_of(spineList.begin(), spineList.end(), [&](const auto& e) {
+                return e.first.find(name) != std::string::npos;
+            });
+            if (!live) leaks.push_back(name);
+        } else if (line.find("scene") != std::string::npos) {
+            const std::string id = segment(path, 2);
+            if (numberAt(id, 1, id.size()) &&
+                std::find(scenes.begin(), scenes.end(), id) == scenes.end())
+                scenes.push_back(id);
+        }
+        if (const size_t at = line.find(" textures, "); at != std::string::npos)
+            total = line.substr(at + 11);
+    }
+    int64_t waiting = 0;
+    for (const auto& [path, n] : spineList)
+        waiting += n == 0;
+    std::string out = "<div>内存管理监控 ver1.0.0\n";
+    out += "骨骼内存泄露:[" + yellow(join(leaks)) + "]\n";
+    out += "骨骼数量:[待回收" + yellow(std::to_string(waiting)) + "/总个数" +
+           yellow(std::to_string(spineList.size())) + "]\n";
+    out += "场景数据:[" + yellow(join(scenes)) + "]\n";
+    out += "当前纹理占用内存:" + yellow(total) + "\n";
+    out += escapeRichText(poolLine) + "\n";
+    out += "</div>";
+    return out;
+}
+
+engine::NodePtr GmCmd::rem_box() const {
+    return rem_box_;
+}
+
+void GmCmd::dumpTextureInfo() {
+    const std::string report = engine::TextureCache::getInstance().getCachedTextureInfo();
+    for (const std::string& line : lines(report))
+        engine::logInfo("%s", line.c_str());
+    for (const auto& [path, n] : SpinePool::getInstance().spineList())
+        engine::logInfo("%s %lld", path.c_str(), static_cast<long long>(n));
+    auto& tickets = services::GlobalTimeTicket::getInstance();
+    if (!rem_box_) {
+        dumpTextureInfo2();
+        tickets.add([this] { dumpTextureInfo2(); }, 2, 0, kMonitorTimer);
+    } else {
+        tickets.remove(kMonitorTimer);
+        rem_box_->removeFromParent();
+        if (rem_box_back_) rem_box_back_->removeFromParent();
+        rem_box_.reset();
+        rem_box_back_.reset();
+    }
+}
+
+void GmCmd::dumpTextureInfo2() {
+    SpinePool& pool = SpinePool::getInstance();
+    std::string poolLine;
+    if (consts().IS_CREATESPINE_OBJECTPOOL) {
+        for (const auto& [path, n] : pool.spineList()) {
+            const size_t parked = pool.parkedCount(path);
+            if (parked == 0) continue;
+            std::string name = segment(path, 3);
+            name = name.size() > 5 ? name.substr(0, name.size() - 5) : "";
+            poolLine += "{" + name;
+            for (size_t i = 0; i < parked; ++i)
+                poolLine += ", 1";
+            poolLine += "} ";
+        }
+        if (!poolLine.empty()) poolLine = "保存对象池骨骼：" + poolLine;
+    }
+    const std::string text = monitorText(engine::TextureCache::getInstance().getCachedTextureInfo(),
+                                         pool.spineList(), poolLine);
+    if (!rem_box_) {
+        if (!open_button_ || !open_button_->getRoot()->getParent()) return;
+        engine::Node* parent = open_button_->getRoot()->getParent();
+        const GlobalConstants& g = consts();
+        auto label = createRichLabel(16, 70, {0.5, 0.5},
+                                     {g.SCREEN_RIGHT_X - 250, g.SCREEN_HEIGHT - 130.0}, 0, 0, 400);
+        label->setName("rem_box");
+        rem_box_back_ = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, 400, 100);
+        rem_box_back_->setName("rem_box_back");
+        auto listener = engine::EventListenerTouchOneByOne::create();
+        std::weak_ptr<engine::LayerColor> wb = rem_box_back_;
+        listener->onTouchBegan = [wb](engine::Touch& t, engine::Event&) {
+            const auto b = wb.lock();
+            if (!b) return false;
+            const engine::Vec2 p = b->convertToNodeSpace(t.getLocation());
+            const engine::Size s = b->getContentSize();
+            return p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
+        };
+        listener->onTouchMoved = [this](engine::Touch& t, engine::Event&) {
+            if (!rem_box_ || !rem_box_->getParent()) return;
+            const engine::Vec2 p = rem_box_->getParent()->convertToNodeSpace(t.getLocation());
+            rem_box_->setPosition(p);
+            if (rem_box_back_)
+                rem_box_back_->setPosition(p.x - rem_box_back_->getContentSize().width / 2,
+                                           p.y - rem_box_back_->getContentSize().height / 2);
+        };
+        engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(
+            listener, rem_box_back_.get());
+        parent->addChild(rem_box_back_);
+        parent->addChild(label);
+        rem_box_ = label;
+    }
+    auto* label = static_cast<RichLabel*>(rem_box_.get());
+    label->setString(text);
+    const engine::Size s = label->getContentSize();
+    rem_box_back_->setContentSize(s);
+    rem_box_back_->setPosition(label->getPositionX() - s.width / 2,
+                               label->getPositionY() - s.height / 2);
+}
+
 // ---- basic functions
 
 std::vector<GmCmd::BasicEntry> GmCmd::basicList() const {
@@ -689,6 +862,7 @@ void GmCmd::registerBasics() {
         g.LOGIN_MODE = g.LOGIN_MODE == "0" ? "1" : "0";
         store().writeTableData(SaveLocalData::key_value::loginMode, g.LOGIN_MODE);
     });
+    registerCommand("dumpTextureInfo", [this](Args) { dumpTextureInfo(); });
     registerCommand("f6", [](Args) {
         auto panel = DebugValue::create();
         services::ViewManager::getInstance().getMainScene()->addChild(panel->root(), 999);

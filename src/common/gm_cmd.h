@@ -71,6 +71,17 @@ class GmCmd {
     // "!name": the value's dump in the large text box, or a toast when there is none.
     void showText(const std::string& text);
 
+    // ---- memory monitor
+    // "纹理信息": logs the texture report and the skeleton counts, and switches the monitor
+    // box on (refreshed every 2 s) or off.
+    void dumpTextureInfo();
+    void dumpTextureInfo2();
+    // The monitor's text for a texture report and the live skeleton counts.
+    static std::string monitorText(const std::string& report,
+                                   const std::map<std::string, int64_t>& spineList,
+                                   const std::string& poolLine);
+    engine::NodePtr rem_box() const;
+
     // ---- panel
     // The basic functions, in the panel's order, that have an operation here.
     std::vector<BasicEntry> basicList() const;
@@ -128,6 +139,8 @@ class GmCmd {
     std::vector<uint64_t> keys_;
     std::map<std::string, Command> commands_;
     std::map<std::string, ValueGetter> values_;
+    std::shared_ptr<engine::Node> rem_box_;
+    std::shared_ptr<engine::LayerColor> rem_box_back_;
 };
 
 }  // namespace common

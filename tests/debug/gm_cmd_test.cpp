@@ -16,6 +16,7 @@
 #include "engine/core/keyboard.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "services/global_time_ticket.h"
 #include "services/view_manager.h"
 #include "support/skeleton_files.h"
 
@@ -229,6 +230,39 @@ TEST_F(GmCmdTest, ASkeletonNameIsPreviewedWithItsScaleSliderAndAnUnknownOneGoesT
     gm().gm_callback("R11002 stand");  // no such skeleton
     gm().gm_callback("#E30001");       // rows without a capital R: nothing
     EXPECT_EQ(gmSent(), std::vector<std::string>{"R11002 stand"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, TheMemoryMonitorListsLeaksAndScenesOnceAndTogglesWithItsTimer) {
+    const std::string report =
+        "\"spine/R11001/stand.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "\"spine/R99999/stand.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "\"spine/shadow.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "\"scene/1001/a.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "\"scene/1001/b.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "\"scene/x/b.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "TextureCache: 6 textures, 6 KB\n";
+    const std::string text =
+        GmCmd::monitorText(report, {{"spine/R11001/stand.json", 0}, {"spine/E1/e.json", 2}}, "");
+    EXPECT_NE(text.find("骨骼内存泄露:[<div fontcolor=#ffff00>R99999</div>]"), std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find("待回收<div fontcolor=#ffff00>1</div>/总个数<div fontcolor=#ffff00>2</div>"),
+        std::string::npos);
+    EXPECT_NE(text.find("场景数据:[<div fontcolor=#ffff00>1001</div>]"), std::string::npos);
+    EXPECT_NE(text.find("当前纹理占用内存:<div fontcolor=#ffff00>6 KB</div>\n\n</div>"),
+              std::string::npos);
+
+    setUpDebugLayer();
+    gm().runOperation("dumpTextureInfo");
+    ASSERT_TRUE(gm().rem_box());
+    EXPECT_TRUE(services::GlobalTimeTicket::getInstance().hasTicket("dumpTextureInfo_timer"));
+    gm().runOperation("dumpTextureInfo");
+    EXPECT_FALSE(gm().rem_box());
+    EXPECT_FALSE(services::GlobalTimeTicket::getInstance().hasTicket("dumpTextureInfo_timer"));
 }
 
 }  // namespace
