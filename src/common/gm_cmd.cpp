@@ -490,7 +490,8 @@ void GmCmd::gm_callback(const std::string& text) {
         return;
     }
     if (text == "uitool") {
-        engine::logInfo("GmCmd: the UI tree browser is not in this build");
+        // The tree browser lives with the developer scenes, which register it.
+        if (hasOperation("uitool")) runOperation("uitool");
         return;
     }
     if (showSpine(text)) return;

@@ -7,6 +7,8 @@
 #include "common/debug_layer.h"
 #include "common/gm_cmd.h"
 #include "debug/debug_ui_helper.h"
+#include "debug/debugger/ui_debugger.h"
+#include "services/view_manager.h"
 
 namespace debug {
 
@@ -21,6 +23,10 @@ void installDevtools() {
                 button && button->getRoot() ? button->getRoot()->shared_from_this() : nullptr;
             DebugUIHelper::getInstance(target).open();
             console.hidePanel();
+        });
+        gm.registerCommand("uitool", [](const std::vector<std::string>&) {
+            UIDebug(
+                services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG));
         });
         gm.add_gm_button(layer);
     });
