@@ -218,7 +218,8 @@ TEST_F(GmCmdTest, ALabelIsColouredByItsCountOrItsPosition) {
 namespace {
 
 TEST_F(GmCmdTest, ASkeletonNameIsPreviewedWithItsScaleSliderAndAnUnknownOneGoesToTheServer) {
-    testing_support::writeSkeleton(writableDir(), "R11001", {{"stand"}, {"run"}}, "stand");
+    testing_support::writeSkeleton(writableDir(), "R11001", {{"stand", 1, {}}, {"run", 1, {}}},
+                                   "stand");
     setUpDebugLayer();
     gm().gm_callback("R11001 stand");
     const auto toastLayer =

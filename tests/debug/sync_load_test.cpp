@@ -18,9 +18,9 @@ class SyncLoadTest : public testing_support::ConfigTest {
     void SetUp() override {
         ConfigTest::SetUp();
         // Role skeletons ("H") take their "stand" sheet; the test skeleton is the bare one.
-        testing_support::writeSkeleton(writableDir(), "H30100", {{"stand"}}, "stand");
-        testing_support::writeSkeleton(writableDir(), "H30100", {{"stand"}});
-        testing_support::writeSkeleton(writableDir(), "H30101", {{"stand"}}, "stand");
+        testing_support::writeSkeleton(writableDir(), "H30100", {{"stand", 1, {}}}, "stand");
+        testing_support::writeSkeleton(writableDir(), "H30100", {{"stand", 1, {}}});
+        testing_support::writeSkeleton(writableDir(), "H30101", {{"stand", 1, {}}}, "stand");
         std::filesystem::remove(writableDir() / "spine/H30101/stand.atlas");
         engine::Value rows = engine::Value::table();
         int id = 1;
