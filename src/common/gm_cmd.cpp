@@ -32,6 +32,7 @@
 #include "engine/drawing/texture.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/scroll_view.h"
 #include "services/game_net.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
@@ -791,6 +792,32 @@ void GmCmd::dumpTextureInfo2() {
                                label->getPositionY() - s.height / 2);
 }
 
+// ---- palette viewer
+
+engine::NodePtr GmCmd::showColorCode() {
+    std::vector<int64_t> keys;
+    base::Config::get("Color3").forEach([&](const engine::Key& k, const engine::Value&) {
+        if (k.isInt()) keys.push_back(k.asInt());
+    });
+    std::sort(keys.begin(), keys.end());
+    auto frame = engine::LayerColor::create(engine::Color4B{0, 0, 0, 200}, consts().SCREEN_WIDTH,
+                                            consts().SCREEN_HEIGHT);
+    frame->setName("color_code");
+    const size_t rows = (keys.size() + 11) / 12;
+    const double height = std::max(static_cast<double>(rows) * 30, 426.0);
+    auto scroll = createScrollView(1000, 500, 140, 100, frame);
+    scroll->setInnerContainerSize(engine::Size{1000, height});
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const double x = 80.0 * static_cast<double>(i % 12);
+        const double y = height - 30.0 * static_cast<double>(i / 12 + 1);
+        createLabel(22, config::ConfigColor::color4(keys[i]), std::nullopt, x, y, "■", scroll);
+        createLabel(22, config::ConfigColor::color4(5), std::nullopt, x + 20, y,
+                    std::to_string(keys[i]), scroll);
+    }
+    services::ViewManager::getInstance().addToLayerByTag(frame, services::ViewMgrTag::UI_TAG);
+    return frame;
+}
+
 // ---- basic functions
 
 std::vector<GmCmd::BasicEntry> GmCmd::basicList() const {
@@ -869,6 +896,7 @@ void GmCmd::registerBasics() {
         services::ViewManager::getInstance().getMainScene()->addChild(panel->root(), 999);
     });
     registerCommand("clear", [](Args) { FunctionTest::clear(); });
+    registerCommand("showColorCode", [](Args) { showColorCode(); });
     registerValue("DEBUG_MODE", [] { return engine::Value(consts().DEBUG_MODE); });
     registerValue("IS_IN_TEST", [] { return engine::Value(consts().IS_IN_TEST); });
     registerValue("LOGIN_MODE", [] { return engine::Value(consts().LOGIN_MODE); });

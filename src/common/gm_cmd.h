@@ -82,6 +82,9 @@ class GmCmd {
                                    const std::string& poolLine);
     engine::NodePtr rem_box() const;
 
+    // "色码": every palette colour of Color3 with its number, on the view layer.
+    static engine::NodePtr showColorCode();
+
     // ---- panel
     // The basic functions, in the panel's order, that have an operation here.
     std::vector<BasicEntry> basicList() const;

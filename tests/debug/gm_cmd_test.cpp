@@ -14,6 +14,7 @@
 #include "debug/devtools_fixture.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
+#include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
 #include "services/global_time_ticket.h"
@@ -264,6 +265,28 @@ TEST_F(GmCmdTest, TheMemoryMonitorListsLeaksAndScenesOnceAndTogglesWithItsTimer)
     gm().runOperation("dumpTextureInfo");
     EXPECT_FALSE(gm().rem_box());
     EXPECT_FALSE(services::GlobalTimeTicket::getInstance().hasTicket("dumpTextureInfo_timer"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, ThePaletteViewerShowsEveryColourWithItsNumberInRowsOfTwelve) {
+    engine::Value palette = engine::Value::table();
+    for (int64_t k : {5, 79, 170, 3})
+        palette.set(k, engine::Value::table());
+    base::Config::set("Color3", palette);
+    const auto frame = GmCmd::showColorCode();
+    ASSERT_TRUE(frame);
+    std::vector<std::string> numbers;
+    std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+        if (auto l = std::dynamic_pointer_cast<engine::Label>(n); l && l->getString() != "■")
+            numbers.push_back(l->getString());
+        for (const auto& c : n->getChildren())
+            walk(c);
+    };
+    walk(frame);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"3", "5", "79", "170"}));
 }
 
 }  // namespace
