@@ -47,7 +47,6 @@ constexpr double kButtonWidth = 100;
 constexpr double kButtonHeight = 50;
 constexpr double kScale = 0.8;
 constexpr size_t kPerRow = 6;
-constexpr size_t kFrequentMax = 9;
 constexpr size_t kDumpMax = 5000;
 
 SaveLocalData& store() {
