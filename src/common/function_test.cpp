@@ -1,9 +1,12 @@
 #include "common/function_test.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "common/node_factories.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/core/log.h"
 #include "engine/core/touch.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/text/label.h"
@@ -19,6 +22,52 @@ std::string readOut(const engine::Node& n) {
 }
 
 }  // namespace
+
+std::optional<std::string> FunctionTest::gplLine(std::string line, const std::string& extension,
+                                                 const std::string& root) {
+    // The extension as a pattern: "." is any character.
+    bool match = extension.empty();
+    for (size_t i = 0; !match && i + extension.size() <= line.size(); ++i) {
+        bool all = true;
+        for (size_t k = 0; all && k < extension.size(); ++k)
+            all = extension[k] == '.' || extension[k] == line[i + k];
+        match = all;
+    }
+    if (!match) return std::nullopt;
+    std::erase_if(line, [](char c) { return c == ' ' || c == '\t'; });
+    for (char& c : line) {
+        if (c == '/') c = '\\';
+    }
+    const std::string cut = root + "\\";
+    const size_t a = line.find(cut);
+    if (a == std::string::npos) return std::nullopt;
+    const size_t from = a + cut.size();
+    const size_t b = line.find(cut, from);
+    return line.substr(from, b == std::string::npos ? std::string::npos : b - from);
+}
+
+std::vector<std::string> FunctionTest::gpl(const std::string& dir, const std::string& extension,
+                                           const std::string& root) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    std::string folder = dir;
+    for (char& c : folder) {
+        if (c == '\\') c = '/';
+    }
+    std::vector<std::string> paths;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec))
+            paths.push_back(std::filesystem::absolute(it->path(), ec).string());
+    }
+    std::sort(paths.begin(), paths.end());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const auto r = gplLine(paths[i], extension, root);
+        engine::logInfo("%zu %s", i + 1, r ? r->c_str() : "");
+        if (r) out.push_back(*r);
+    }
+    return out;
+}
 
 void FunctionTest::clear() {
     auto& views = services::ViewManager::getInstance();
