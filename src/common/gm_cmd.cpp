@@ -895,6 +895,13 @@ void GmCmd::registerBasics() {
         services::ViewManager::getInstance().getMainScene()->addChild(panel->root(), 999);
     });
     registerCommand("clear", [](Args) { FunctionTest::clear(); });
+    registerCommand("gpl", [](Args a) {
+        if (a.size() >= 3) {
+            FunctionTest::gpl(a[0], a[1], a[2]);
+        } else {
+            FunctionTest::gpl();
+        }
+    });
     registerCommand("showColorCode", [](Args) { showColorCode(); });
     registerValue("DEBUG_MODE", [] { return engine::Value(consts().DEBUG_MODE); });
     registerValue("IS_IN_TEST", [] { return engine::Value(consts().IS_IN_TEST); });
