@@ -290,3 +290,22 @@ TEST_F(GmCmdTest, ThePaletteViewerShowsEveryColourWithItsNumberInRowsOfTwelve) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, ADesignRowSendsItsCommandAndStoredCountsAreReadAsData) {
+    store().writeTableData("gm_cmd", std::string(R"( ["加元宝"] = 12, ["坏"] = "x",)"));
+    setUpDebugLayer();
+    gm().show();
+    tapOn(find(debugLayer(), "gm_button_touch"));
+    EXPECT_EQ(gm().button_click_time(), (std::map<std::string, int64_t>{{"加元宝", 12}}));
+    tapOn(find(debugLayer(), "gm_touch_加元宝"));
+    EXPECT_EQ(gmSent(), std::vector<std::string>{"加元宝 100000"});
+    EXPECT_EQ(store().readTableForKey("gm_cmd")["加元宝"].toInt(), 13);
+    // A row with a sub-menu opens it and sends nothing.
+    tapOn(find(debugLayer(), "gm_touch_战斗相关"));
+    EXPECT_TRUE(find(debugLayer(), "gm_menu_战斗相关"));
+    EXPECT_EQ(gmSent().size(), 1u);
+}
+
+}  // namespace
