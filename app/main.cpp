@@ -7,12 +7,16 @@
 #include <string>
 
 #include "base/message_codec.h"
+#include "common/debug_layer.h"
 #include "common/error_handling.h"
 #include "common/framework_modules.h"
 #include "common/global_constants.h"
 #include "common/safe_call.h"
 #include "config/protocal/catalogue_modules.h"
 #include "config/protocal/protocal_listing.h"
+#ifdef KESTRAVA_DEVTOOLS
+#include "debug/devtools.h"
+#endif
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -241,6 +245,9 @@ int main(int argc, char** argv) {
     modules.add(game::serviceModules());
     modules.add(game::featureModules());
 
+#ifdef KESTRAVA_DEVTOOLS
+    debug::installDevtools();
+#endif
     director.useRealClock();
     engine::StopSignals::install();  // SIGTERM, SIGINT: the normal stop below
     using Stage = file_update::FileUpdate::Stage;
@@ -248,8 +255,13 @@ int main(int argc, char** argv) {
     update.check_new_version(settings);
 
     int framesAfter = 0;
+    bool debugLayerSet = false;
     director.mainLoop([&] {
         if (engine::StopSignals::requested() != 0) return false;
+        if (update.stage() == Stage::HandedOver && !debugLayerSet) {
+            debugLayerSet = true;
+            common::DebugLayer::getInstance().setUp();
+        }
         if (options.keepRunning) return true;
         if (update.stage() == Stage::HandedOver) return framesAfter++ < options.frames;
         if (update.stage() == Stage::Stopped) return false;

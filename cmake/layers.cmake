@@ -1,8 +1,16 @@
 # One static library per layer; sources are picked up from the layer's folder so that
 # adding a module never means editing a build file.
 function(kestrava_layer name dir)
-    cmake_parse_arguments(L "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    cmake_parse_arguments(L "" "" "DEPS;PRIVATE_DEPS;EXCLUDE;EXTRA" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    # EXCLUDE: modules of the folder that another library builds; EXTRA: modules it takes from
+    # elsewhere (paths relative to src/).
+    foreach(x ${L_EXCLUDE})
+        list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
+    endforeach()
+    foreach(x ${L_EXTRA})
+        list(APPEND srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
+    endforeach()
     if(NOT srcs)
         # A layer that has no module yet still links.
         set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
@@ -21,7 +29,7 @@ function(kestrava_layer name dir)
 endfunction()
 # The layers no fuzz target links: they build without the fuzzer's coverage, which would only
 # cost build time there.
-set(KESTRAVA_UNFUZZED_LAYERS game)
+set(KESTRAVA_UNFUZZED_LAYERS game debug)
 
 # Nearly every file parses the standard containers and the value and node headers: each
 # library and test target precompiles them once. ccache caches such builds with the

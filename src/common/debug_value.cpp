@@ -1,0 +1,191 @@
+#include "common/debug_value.h"
+
+#include <algorithm>
+
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/drawing/layer_color.h"
+#include "engine/text/label.h"
+#include "engine/widgets/scroll_view.h"
+#include "services/global_time_ticket.h"
+
+namespace common {
+
+namespace {
+
+constexpr double kGap = 200;
+constexpr double kHeight = 400;
+constexpr double kWidth = 180;
+
+// The registered values belong to the run: a director reset forgets them.
+struct Registry {
+    std::vector<std::shared_ptr<DebugValue::Entry>> entries;
+    Registry() {
+        engine::Director::getInstance().addResetHook("DebugValue", [this] { entries.clear(); });
+    }
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+std::string numberText(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14g", v);
+    return buf;
+}
+
+}  // namespace
+
+DebugValue::Slider::Slider(std::shared_ptr<Values> values, size_t position, Range range,
+                           std::function<void(const std::vector<double>&)> set)
+    : values_(std::move(values)), position_(position), range_(range), set_(std::move(set)) {
+    range_.lowest = std::min(range_.lowest, range_.highest);
+    if (values_->val.size() < position_) values_->val.resize(position_, 0);
+    values_->val[position_ - 1] = range_.start;
+    const double span = range_.highest - range_.lowest;
+    // Equal bounds: the knob starts at the left end.
+    percent_ = span > 0 ? std::clamp((range_.start - range_.lowest) / span * 100, 0.0, 100.0) : 0;
+}
+
+double DebugValue::Slider::value() const {
+    return values_->val[position_ - 1];
+}
+
+void DebugValue::Slider::setPercent(double percent) {
+    percent_ = std::clamp(percent, 0.0, 100.0);
+    const double v = percent_ / 100 * (range_.highest - range_.lowest) + range_.lowest;
+    values_->val[position_ - 1] = v;
+    if (label) label->setString(numberText(v));
+    if (set_) set_(values_->val);
+}
+
+void DebugValue::add(const std::string& name, std::function<std::string()> getter,
+                     std::function<void(const std::vector<double>&)> setter,
+                     std::vector<Range> ranges) {
+    if (name.empty() || !getter) {
+        engine::logError("DebugValue: a value needs a name and a getter");
+        return;
+    }
+    auto e = std::make_shared<Entry>();
+    e->name = name;
+    e->get_fun = std::move(getter);
+    e->set_fun = std::move(setter);
+    e->min_max_list = std::move(ranges);
+    registry().entries.push_back(std::move(e));
+}
+
+const std::vector<std::shared_ptr<DebugValue::Entry>>& DebugValue::value_list() {
+    return registry().entries;
+}
+
+std::shared_ptr<DebugValue::Slider> DebugValue::addSlider(
+    const engine::NodePtr& parent, double x, double y, std::shared_ptr<Values> values,
+    size_t position, Range range, std::function<void(const std::vector<double>&)> set) {
+    if (!values || position == 0) return nullptr;
+    auto s = std::make_shared<Slider>(values, position, range, std::move(set));
+    auto bar = engine::LayerColor::create(engine::Color4B{60, 60, 60, 255}, 100, 12);
+    bar->setName("slider_" + std::to_string(position));
+    bar->setPosition(x - 100, y - static_cast<double>(position - 1) * 100);
+    bar->setScale(2);
+    if (parent) parent->addChild(bar, -1);
+    s->node = bar;
+    s->label = createLabel(26, engine::Color4B{255, 255, 255, 255}, std::nullopt, 50, 6,
+                           numberText(range.start), bar, 2, {0.5, 0.5});
+    keepAliveWith(bar, s);
+    return s;
+}
+
+std::shared_ptr<DebugValue> DebugValue::create() {
+    auto self = std::make_shared<DebugValue>(Token{});
+    self->build();
+    return self;
+}
+
+engine::NodePtr DebugValue::root() const {
+    return scroll_view_;
+}
+
+void DebugValue::build() {
+    const GlobalConstants& g = GlobalConstants::getInstance();
+    scroll_view_ = createScrollView(g.SCREEN_WIDTH, kHeight, 0, 150, nullptr,
+                                    engine::ScrollView::Direction::HORIZONTAL);
+    scroll_view_->setName("debug_value");
+    keepAliveWith(scroll_view_, shared_from_this());
+    auto fixed = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, kWidth, kHeight);
+    fixed->setPosition(10, 0);
+    scroll_view_->addChild(fixed, 0);
+    std::weak_ptr<DebugValue> weak = weak_from_this();
+    auto close = createButton(fixed, "x整个关掉x", 90, kHeight - 200, engine::Size{160, 50},
+                              PathTool::getBtnRes("btn1"), 25);
+    close->setScale(0.8);
+    close->getRoot()->setName("x整个关掉x");
+    close->addTouchEventListener([weak](engine::Button*, CustomButton::TouchType t) {
+        if (t != CustomButton::TouchType::ENDED) return;
+        if (auto self = weak.lock()) self->closeAll();
+    });
+    services::GlobalTimeTicket::getInstance().add(
+        [weak] {
+            if (auto self = weak.lock()) self->update();
+        },
+        0.1, 0, kTimer);
+    buildColumns();
+}
+
+void DebugValue::buildColumns() {
+    for (const Column& c : columns_)
+        c.node->removeFromParent();
+    columns_.clear();
+    const auto& entries = value_list();
+    scroll_view_->setInnerContainerSize(
+        engine::Size{static_cast<double>(entries.size() + 1) * kGap, kHeight});
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Column c;
+        c.entry = entries[i];
+        c.node = engine::LayerColor::create(engine::Color4B{0, 0, 0, 128}, kWidth, kHeight);
+        c.node->setName("value_" + c.entry->name);
+        c.node->setPosition(kGap * static_cast<double>(i + 1) + 10, 0);
+        scroll_view_->addChild(c.node, 0);
+        c.label = createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 0, kHeight,
+                              c.entry->name + ":" + c.entry->get_fun() + "\n", c.node, 2, {0, 1});
+        c.label->setMaxLineWidth(kWidth);
+        c.values = std::make_shared<Values>();
+        for (size_t j = 0; j < c.entry->min_max_list.size(); ++j) {
+            c.sliders.push_back(addSlider(c.node, 90, 300, c.values, j + 1,
+                                          c.entry->min_max_list[j], c.entry->set_fun));
+        }
+        std::weak_ptr<Entry> we = c.entry;
+        std::weak_ptr<engine::Label> wl = c.label;
+        c.entry->update_fun = [we, wl] {
+            const auto e = we.lock();
+            const auto l = wl.lock();
+            if (e && l) l->setString(e->name + ":" + e->get_fun() + "\n");
+        };
+        columns_.push_back(std::move(c));
+    }
+}
+
+void DebugValue::update() {
+    for (const auto& e : value_list()) {
+        if (e->update_fun) e->update_fun();
+    }
+}
+
+void DebugValue::clearValue(const std::string& name) {
+    std::erase_if(registry().entries, [&](const auto& e) { return e->name == name; });
+    buildColumns();
+}
+
+void DebugValue::closeAll() {
+    services::GlobalTimeTicket::getInstance().remove(kTimer);
+    for (const Column& c : columns_)
+        c.entry->update_fun = nullptr;
+    if (scroll_view_) scroll_view_->removeFromParent();
+}
+
+}  // namespace common

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/value.h"
+
+namespace engine {
+class Label;
+class LayerColor;
+class ScrollView;
+}  // namespace engine
+
+namespace common {
+
+// Developer value sliders: values registered by name, shown on a panel of columns refreshed
+// ten times a second, each range of a value tuned by a slider whose changes go to the value's
+// setter as the list of its column's slider values.
+class DebugValue : public std::enable_shared_from_this<DebugValue> {
+  public:
+    static constexpr const char* kTimer = "DebugValue";
+    struct Range {
+        double lowest = 0;
+        double highest = 100;
+        double start = 0;
+    };
+    struct Entry {
+        std::string name;
+        std::function<std::string()> get_fun;
+        std::function<void(const std::vector<double>&)> set_fun;
+        std::vector<Range> min_max_list;
+        std::function<void()> update_fun;
+    };
+    // Slider values of one node, by slider position (1-based positions, stored from 0).
+    struct Values {
+        std::vector<double> val;
+    };
+    // One slider; setPercent is what dragging its knob does.
+    class Slider {
+      public:
+        Slider(std::shared_ptr<Values> values, size_t position, Range range,
+               std::function<void(const std::vector<double>&)> set);
+        void setPercent(double percent);
+        double percent() const { return percent_; }
+        double value() const;
+        std::shared_ptr<engine::Label> label;
+        engine::NodePtr node;
+
+      private:
+        std::shared_ptr<Values> values_;
+        size_t position_;
+        Range range_;
+        std::function<void(const std::vector<double>&)> set_;
+        double percent_ = 0;
+    };
+
+    // Registers a value for every panel built later; an empty name is refused.
+    static void add(const std::string& name, std::function<std::string()> getter,
+                    std::function<void(const std::vector<double>&)> setter = {},
+                    std::vector<Range> ranges = {});
+    static const std::vector<std::shared_ptr<Entry>>& value_list();
+    // A slider on `parent` for position `position` (1-based) of `values`.
+    static std::shared_ptr<Slider> addSlider(const engine::NodePtr& parent, double x, double y,
+                                             std::shared_ptr<Values> values, size_t position,
+                                             Range range,
+                                             std::function<void(const std::vector<double>&)> set);
+
+    static std::shared_ptr<DebugValue> create();
+    engine::NodePtr root() const;
+    void update();
+    void clearValue(const std::string& name);
+    void closeAll();
+    struct Column {
+        std::shared_ptr<Entry> entry;
+        std::shared_ptr<engine::LayerColor> node;
+        std::shared_ptr<engine::Label> label;
+        std::shared_ptr<Values> values;
+        std::vector<std::shared_ptr<Slider>> sliders;
+    };
+    const std::vector<Column>& columns() const { return columns_; }
+
+    struct Token {
+      private:
+        Token() = default;
+        friend class DebugValue;
+    };
+    explicit DebugValue(Token) {}
+
+  private:
+    void build();
+    void buildColumns();
+
+    std::shared_ptr<engine::ScrollView> scroll_view_;
+    std::vector<Column> columns_;
+};
+
+}  // namespace common

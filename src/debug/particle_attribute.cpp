@@ -1,0 +1,399 @@
+#include "debug/particle_attribute.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/lazy_loader.h"
+#include "common/multi_particle.h"
+#include "common/node_factories.h"
+#include "common/path_tool.h"
+#include "common/save_local_data.h"
+#include "engine/core/log.h"
+#include "engine/drawing/sprite.h"
+#include "engine/widgets/edit_box.h"
+
+namespace debug {
+
+namespace {
+
+constexpr size_t kMaxText = 1 << 20;
+
+const std::map<std::string, std::string>& captions() {
+    static const std::map<std::string, std::string> c = {
+        {"auto_z", "前后关系"},
+        {"center_pos", "中心点位置"},
+        {"dir", "方向"},
+        {"end_pos", "终点位置"},
+        {"func", "函数名"},
+        {"is_relay", "不拖尾"},
+        {"loop", "是否循环"},
+        {"pos", "位置"},
+        {"pos_array", "数组位置"},
+        {"posz", "深度"},
+        {"res_id", "资源名"},
+        {"res_type", "资源类型"},
+        {"rotationIsDir", "发散方向"},
+        {"scale", "扩大缩小"},
+        {"start_pos", "起始位置"},
+        {"start_time", "延迟"},
+        {"tension", "张力"},
+        {"time", "持续时间"},
+        {"x_length", "x边长度"},
+        {"y_length", "y边长度"},
+        {"zargs", "参数列表"},
+    };
+    return c;
+}
+
+// The whole text read as a number, blanks around it allowed.
+std::optional<double> wholeNumber(const std::string& text) {
+    size_t a = 0;
+    size_t b = text.size();
+    while (a < b && text[a] == ' ')
+        ++a;
+    while (b > a && text[b - 1] == ' ')
+        --b;
+    if (a == b) return std::nullopt;
+    const std::string t = text.substr(a, b - a);
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size()) return std::nullopt;
+    return v;
+}
+
+std::string numberText(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14g", v);
+    return buf;
+}
+
+std::string scalarText(const engine::Value& v) {
+    if (v.isNumber()) return numberText(v.toNumber());
+    if (v.isBool()) return v.truthy() ? "true" : "false";
+    return v.toText();
+}
+
+std::string keyText(const engine::Key& k) {
+    if (k.isText()) return k.asText();
+    std::string out(1, '[');
+    out += std::to_string(k.asInt());
+    out += ']';
+    return out;
+}
+
+void writeEntry(const engine::Value& map, std::string& out, int depth) {
+    out += "{";
+    if (depth < ParticleAttribute::kMaxDepth) {
+        for (const engine::Key& k : ParticleAttribute::calcKeyPos(map)) {
+            const engine::Value v = map[k];
+            out += keyText(k) + "=";
+            if (v.isTable()) {
+                writeEntry(v, out, depth + 1);
+            } else {
+                const std::string t = scalarText(v);
+                out += (wholeNumber(t) ? t : "\"" + t + "\"") + ",";
+            }
+        }
+    }
+    out += "},";
+}
+
+struct Parser {
+    const std::string& s;
+    size_t i = 0;
+    void blanks() {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\t' || s[i] == '\r'))
+            ++i;
+    }
+    bool value(engine::Value& out, int depth) {
+        blanks();
+        if (i >= s.size()) return false;
+        if (s[i] == '{') return map(out, depth + 1);
+        if (s[i] == '"') {
+            const size_t end = s.find('"', i + 1);
+            if (end == std::string::npos) return false;
+            out = engine::Value(s.substr(i + 1, end - i - 1));
+            i = end + 1;
+            return true;
+        }
+        const size_t start = i;
+        while (i < s.size() && s[i] != ',' && s[i] != '}')
+            ++i;
+        const auto n = wholeNumber(s.substr(start, i - start));
+        if (!n) return false;
+        if (*n == static_cast<double>(static_cast<int64_t>(*n)) &&
+            s.find_first_of(".eE", start) >= i)
+            out = engine::Value(static_cast<int64_t>(*n));
+        else
+            out = engine::Value(*n);
+        return true;
+    }
+    bool map(engine::Value& out, int depth) {
+        if (depth > ParticleAttribute::kMaxDepth) return false;
+        ++i;  // '{'
+        out = engine::Value::table();
+        int64_t next = 1;
+        for (;;) {
+            blanks();
+            if (i >= s.size()) return false;
+            if (s[i] == '}') {
+                ++i;
+                return true;
+            }
+            // A key: a name or a number in brackets, followed by '='.
+            std::optional<engine::Value> key;
+            const size_t save = i;
+            if (s[i] == '[') {
+                const size_t end = s.find(']', i);
+                if (end == std::string::npos) return false;
+                const auto n = wholeNumber(s.substr(i + 1, end - i - 1));
+                if (!n) return false;
+                i = end + 1;
+                key = engine::Value(static_cast<int64_t>(*n));
+            } else if (std::isalpha(static_cast<unsigned char>(s[i])) || s[i] == '_') {
+                const size_t start = i;
+                while (i < s.size() &&
+                       (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_'))
+                    ++i;
+                key = engine::Value(s.substr(start, i - start));
+            }
+            if (key) {
+                blanks();
+                if (i >= s.size() || s[i] != '=') {
+                    key.reset();
+                    i = save;
+                } else {
+                    ++i;
+                }
+            }
+            engine::Value v;
+            if (!value(v, depth)) return false;
+            if (key) {
+                out.set(*key, v);
+            } else {
+                out.set(next++, v);
+            }
+            blanks();
+            if (i < s.size() && s[i] == ',') ++i;
+        }
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<ParticleAttribute> ParticleAttribute::create() {
+    return std::make_shared<ParticleAttribute>();
+}
+
+std::vector<engine::Key> ParticleAttribute::calcKeyPos(const engine::Value& record) {
+    std::vector<engine::Key> texts;
+    std::vector<engine::Key> numbers;
+    record.forEach([&](const engine::Key& k, const engine::Value&) {
+        (k.isText() ? texts : numbers).push_back(k);
+    });
+    std::sort(texts.begin(), texts.end(),
+              [](const engine::Key& a, const engine::Key& b) { return a.asText() < b.asText(); });
+    std::sort(numbers.begin(), numbers.end(),
+              [](const engine::Key& a, const engine::Key& b) { return a.asInt() < b.asInt(); });
+    texts.insert(texts.end(), numbers.begin(), numbers.end());
+    return texts;
+}
+
+std::string ParticleAttribute::listText(const engine::Value& list) {
+    std::string out = "{";
+    for (int64_t i = 1; i <= list.size(); ++i)
+        writeEntry(list[i], out, 1);
+    return out + "}";
+}
+
+engine::Value ParticleAttribute::parseListText(const std::string& text) {
+    if (text.size() > kMaxText) {
+        engine::logError("ParticleAttribute: list text of %zu bytes refused", text.size());
+        return {};
+    }
+    Parser p{text};
+    p.blanks();
+    engine::Value out;
+    if (p.i >= text.size() || text[p.i] != '{' || !p.map(out, 0)) {
+        engine::logError("ParticleAttribute: the list text does not parse; nothing applied");
+        return {};
+    }
+    return out;
+}
+
+void ParticleAttribute::onEnter() {
+    engine::Scene::onEnter();
+    if (built_) return;
+    built_ = true;
+    pageHolder_ = engine::Node::create();
+    pageHolder_->setName("SinglePage");
+    pageHolder_->setPosition(1030, 0);
+    addChild(pageHolder_, 1);
+    std::weak_ptr<ParticleAttribute> weak =
+        std::static_pointer_cast<ParticleAttribute>(shared_from_this());
+    const engine::NodePtr self = shared_from_this();
+    common::createEditBox(self, 60, 600, 150, 40, 20, "图片名称", [weak](engine::EditBox* b) {
+        if (auto s = weak.lock(); s && b) s->setBg(b->getText());
+    })->setName("bg_box");
+    common::createEditBox(self, 60, 540, 150, 40, 20, "粒子群编号", [weak](engine::EditBox* b) {
+        if (auto s = weak.lock(); s && b) s->loadNumber(b->getText());
+    })->setName("load_box");
+    setBg(common::SaveLocalData::getInstance().readStringForKey(kBgKey));
+    const engine::Value stored =
+        parseListText(common::SaveLocalData::getInstance().readStringForKey(kSaveKey));
+    if (stored.isTable()) setData(stored);
+}
+
+void ParticleAttribute::setData(const engine::Value& list) {
+    data_ = list.isTable() ? list : engine::Value::table();
+    // A box may be confirming now: the old pages live until the next rebuild.
+    for (const Page& p : page_data_)
+        p.layout->removeFromParent();
+    retired_ = std::move(page_data_);
+    page_data_.clear();
+    for (int64_t i = 1; i <= data_.size(); ++i)
+        addNewPage(data_[i]);
+    current_ = 0;
+    createMultiParticleEffect();
+}
+
+std::shared_ptr<ParticleAttribute::Attr> ParticleAttribute::makeAttr(const engine::NodePtr& page,
+                                                                     const engine::Value& v,
+                                                                     const std::string& key,
+                                                                     int& row, int depth) {
+    auto attr = std::make_shared<Attr>();
+    ++row;
+    const auto c = captions().find(key);
+    common::createLabel(
+        20, key == "zargs" ? engine::Color4B{0, 255, 0, 255} : engine::Color4B{255, 255, 255, 255},
+        std::nullopt, 10, 720 - 35.0 * row, (c == captions().end() ? key : c->second) + ":", page,
+        2, {0, 0.5});
+    if (v.isTable() && depth < kMaxDepth) {
+        for (const engine::Key& k : calcKeyPos(v)) {
+            const std::string name = k.isText() ? k.asText() : std::to_string(k.asInt());
+            auto child = makeAttr(page, v[k], name, row, depth + 1);
+            child->numericKey = !k.isText();
+            attr->children[name] = child;
+        }
+        return attr;
+    }
+    std::weak_ptr<ParticleAttribute> weak =
+        std::static_pointer_cast<ParticleAttribute>(shared_from_this());
+    attr->box = common::createEditBox(page, 130, 720 - 35.0 * row - 15, 100, 30, 20, "",
+                                      [weak](engine::EditBox*) {
+                                          if (auto s = weak.lock()) s->reset();
+                                      });
+    attr->box->setText(scalarText(v));
+    attr->box->setName(key);
+    if (key == "func") attr->box->setTouchEnabled(false);
+    return attr;
+}
+
+void ParticleAttribute::addNewPage(const engine::Value& record) {
+    Page page;
+    page.layout = engine::Node::create();
+    page.layout->setContentSize(250, 720);
+    page.layout->setName("page_" + std::to_string(page_data_.size() + 1));
+    pageHolder_->addChild(page.layout);
+    common::createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 10, 720 - 35,
+                        "编号：" + std::to_string(page_data_.size() + 1), page.layout, 2, {0, 0.5});
+    int row = 1;
+    for (const engine::Key& k : calcKeyPos(record)) {
+        const std::string name = k.isText() ? k.asText() : std::to_string(k.asInt());
+        auto a = makeAttr(page.layout, record[k], name, row, 1);
+        a->numericKey = !k.isText();
+        page.attr_list[name] = a;
+    }
+    page_data_.push_back(std::move(page));
+}
+
+engine::Value ParticleAttribute::page2Data(
+    const std::map<std::string, std::shared_ptr<Attr>>& attrs) const {
+    engine::Value out = engine::Value::table();
+    for (const auto& [name, a] : attrs) {
+        const engine::Value v = a->box ? engine::Value(a->box->getText()) : page2Data(a->children);
+        if (a->numericKey) {
+            out.set(static_cast<int64_t>(std::strtoll(name.c_str(), nullptr, 10)), v);
+        } else {
+            out.set(name, v);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> ParticleAttribute::getCurrentValueTable() const {
+    if (!built_) return std::nullopt;
+    engine::Value list = engine::Value::table();
+    for (const Page& p : page_data_)
+        list.append(page2Data(p.attr_list));
+    return listText(list);
+}
+
+void ParticleAttribute::reset() {
+    const auto text = getCurrentValueTable();
+    if (!text) return;
+    const engine::Value list = parseListText(*text);
+    setData(list);
+    saveData(*text);
+}
+
+void ParticleAttribute::deleteCurrentPage() {
+    if (current_ >= page_data_.size()) return;
+    page_data_[current_].layout->removeFromParent();
+    page_data_.erase(page_data_.begin() + static_cast<std::ptrdiff_t>(current_));
+    reset();
+}
+
+void ParticleAttribute::copyCurrentPage() {
+    if (current_ >= page_data_.size()) return;
+    addNewPage(page2Data(page_data_[current_].attr_list));
+    reset();
+    current_ = page_data_.empty() ? 0 : page_data_.size() - 1;
+}
+
+void ParticleAttribute::addDefault(const std::string& func) {
+    const engine::Value d = common::multiparticleDefault()[func];
+    if (!d.isTable()) return;
+    addNewPage(d);
+    reset();
+    current_ = page_data_.size() - 1;
+}
+
+void ParticleAttribute::loadNumber(const std::string& text) {
+    const auto n = wholeNumber(text);
+    const int64_t id = n ? static_cast<int64_t>(*n) : 1;
+    const engine::Value list = base::Config::get("MultiparticleParam")[id];
+    setData(list);
+    if (const auto t = getCurrentValueTable()) saveData(*t);
+}
+
+void ParticleAttribute::setBg(const std::string& name) {
+    if (const auto b = bg_.lock()) b->removeFromParent();
+    bg_.reset();
+    if (name.empty()) return;
+    auto sprite = common::createSprite(common::PathTool::getParticleBg(name), 640, 360);
+    sprite->setName("bg");
+    addChild(sprite, -1);
+    bg_ = sprite;
+    auto& store = common::SaveLocalData::getInstance();
+    store.writeTableData(kBgKey, name);
+    store.flushNow();
+}
+
+void ParticleAttribute::saveData(const std::string& text) const {
+    auto& store = common::SaveLocalData::getInstance();
+    store.writeTableData(kSaveKey, text);
+    store.flushNow();
+}
+
+void ParticleAttribute::createMultiParticleEffect() {
+    if (const auto old = multi_particle_.lock()) old->removeFromParent();
+    auto effect = common::MultiParticle::create(data_);
+    effect->setName("multi_particle");
+    effect->setPosition(640, 360);
+    addChild(effect);
+    multi_particle_ = effect;
+}
+
+}  // namespace debug

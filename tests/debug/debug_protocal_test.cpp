@@ -1,0 +1,151 @@
+#include "common/debug_protocal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/base_protocal_struct.h"
+#include "base/protocal_rules_mgr.h"
+#include "common/gm_cmd.h"
+#include "debug/devtools_fixture.h"
+#include "engine/drawing/layer_color.h"
+#include "engine/text/label.h"
+#include "engine/widgets/edit_box.h"
+#include "services/view_manager.h"
+
+namespace {
+
+using common::DebugProtocal;
+using common::DebugProtocalCtrl;
+
+class DebugProtocalTest : public debug_testing::DevtoolsTest {
+  protected:
+    void SetUp() override {
+        DevtoolsTest::SetUp();
+        setUpDebugLayer();
+    }
+    static DebugProtocalCtrl& ctrl() { return DebugProtocalCtrl::getInstance(); }
+    std::shared_ptr<DebugProtocal> open(std::optional<int64_t> prefix) {
+        auto inspector = DebugProtocal::create(prefix);
+        services::ViewManager::getInstance().getMainScene()->addChild(inspector->root(), 999);
+        return inspector;
+    }
+    static std::vector<uint32_t> numbers(const DebugProtocal& p) {
+        std::vector<uint32_t> out;
+        for (const auto& c : p.columns())
+            out.push_back(c->number);
+        return out;
+    }
+    static std::string text(const DebugProtocal::Column& c) { return c.label->getString(); }
+    static void tapButton(const engine::NodePtr& column, const std::string& name) {
+        const engine::NodePtr b = find(column, name);
+        ASSERT_TRUE(b) << name;
+        // The engine button under the widget's root.
+        tapOn(b->getChildren().empty() ? b : b->getChildren().front());
+    }
+};
+
+TEST_F(DebugProtocalTest, TheConsolesTcCommandWatchesAPrefixAndShowsWhatArrivesOverTheSocket) {
+    common::GmCmd::getInstance().gm_callback("TC1030");
+    ASSERT_TRUE(ctrl().cmd_list());
+    const auto& list = *ctrl().cmd_list();
+    ASSERT_FALSE(list.empty());
+    EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
+    EXPECT_EQ(list.front(), 10301u);
+    EXPECT_EQ(sentCount(10399), 0u);
+    const auto root = find(services::ViewManager::getInstance().getMainScene(), "debug_protocal");
+    ASSERT_TRUE(root);
+    const auto column = find(root, "column_10305");
+    ASSERT_TRUE(column);
+    play(R"([{"send": 10305, "fields": {"assets": [{"label": 3, "val": 77}]}}])");
+    const auto label = std::dynamic_pointer_cast<engine::Label>(find(column, "text"));
+    ASSERT_TRUE(label);
+    EXPECT_NE(label->getString().find("77"), std::string::npos) << label->getString();
+    // A later inspector shows the list already held, whatever its prefix.
+    auto other = open(std::nullopt);
+    EXPECT_EQ(numbers(*other), list);
+}
+
+TEST_F(DebugProtocalTest, TheNumberBoxTakesOnlyFiveDigitNumbersAndASecondColumnTakesTheData) {
+    auto p = open(std::nullopt);
+    EXPECT_EQ(p->cmd_head(), "none");
+    EXPECT_TRUE(p->columns().empty());
+    for (const char* bad : {"9999", "100000", "abc", ""})
+        p->addNumber(bad);
+    EXPECT_TRUE(p->columns().empty());
+    p->addNumber("10000");
+    EXPECT_EQ(numbers(*p), std::vector<uint32_t>{10000});
+    p->addNumber("10305");
+    p->addNumber("10305");
+    ASSERT_EQ(numbers(*p), (std::vector<uint32_t>{10000, 10305, 10305}));
+    const std::string before = text(*p->columns()[1]);
+    play(R"([{"send": 10305, "fields": {"assets": [{"label": 1, "val": 42}]}}])");
+    EXPECT_EQ(text(*p->columns()[1]), before);
+    EXPECT_NE(text(*p->columns()[2]).find("42"), std::string::npos);
+
+    // Dropping it: the rest rebuilt in order, and its messages change nothing any more.
+    p->dropColumn(10305);
+    ASSERT_EQ(numbers(*p), std::vector<uint32_t>{10000});
+    play(R"([{"send": 10305, "fields": {"assets": [{"label": 1, "val": 43}]}}])");
+    for (const auto& c : p->columns())
+        EXPECT_EQ(text(*c).find("43"), std::string::npos);
+}
+
+TEST_F(DebugProtocalTest, ASendButtonFillsTheFieldsFromTheBoxesAndSendsOverTheSocket) {
+    auto p = open(std::nullopt);
+    p->addNumber("10304");
+    ASSERT_EQ(p->columns().size(), 1u);
+    const auto& col = *p->columns().front();
+    ASSERT_EQ(col.arg_list.size(), 2u);
+    EXPECT_EQ(col.arg_list[0].name, "rid");
+    EXPECT_EQ(col.arg_list[1].type, 's');
+    EXPECT_NE(text(col).find("rid:数字\nsrv_id:字符串\n"), std::string::npos);
+    col.arg_list[0].obj->setText("12x");  // not a number: 0
+    col.arg_list[1].obj->setText("s7");
+    tapButton(col.node, "发送10304");
+    play(R"([{"expect": 10304, "fields": {"rid": 0, "srv_id": "s7"}}])");
+    // A message without fields has no box, and its button sends it bare.
+    p->addNumber("10305");
+    const auto& bare = *p->columns().back();
+    EXPECT_TRUE(bare.arg_list.empty());
+    tapButton(bare.node, "发送10305");
+    play(R"([{"expect": 10305}])");
+}
+
+TEST_F(DebugProtocalTest, TheDeliveryAddressMessagesAreShownMasked) {
+    auto p = open(std::nullopt);
+    p->addNumber("13416");
+    play(R"([{"send": 13416, "fields": {"real_name": "张三", "tel": "13800000000",
+               "qq": "1", "address": "某街1号"}}])");
+    const std::string shown = text(*p->columns().front());
+    EXPECT_EQ(shown.find("13800000000"), std::string::npos);
+    EXPECT_EQ(shown.find("张三"), std::string::npos);
+    EXPECT_NE(shown.find("已隐藏"), std::string::npos);
+}
+
+TEST_F(DebugProtocalTest, PassThroughDimsTheColumnsAndCloseAllForgetsTheList) {
+    auto p = open(std::nullopt);
+    p->addNumber("10305");
+    p->switchTouch();
+    EXPECT_EQ(p->columns().front()->node->getOpacity(), 128);
+    EXPECT_FALSE(p->touchEnabled());
+    p->switchTouch();
+    EXPECT_EQ(p->columns().front()->node->getOpacity(), 255);
+    p->switchShow();
+    EXPECT_FALSE(p->columns().front()->node->isVisible());
+    p->closeAll();
+    EXPECT_FALSE(ctrl().cmd_list());
+    EXPECT_EQ(p->root()->getParent(), nullptr);
+}
+
+TEST_F(DebugProtocalTest, TheTypeCheckNamesEveryFieldOfTheWrongKind) {
+    const auto m = base::ProtocalRulesMgr::getInstance().GetPrototype(10304);
+    ASSERT_TRUE(m);
+    engine::Value values = engine::Value::table();
+    values.set("rid", std::string("x"));
+    values.set("srv_id", std::string("s1"));
+    const auto result = DebugProtocal::checkProtocal(*m, values);
+    EXPECT_EQ(result, (std::map<std::string, bool>{{"rid", false}, {"srv_id", true}}));
+}
+
+}  // namespace

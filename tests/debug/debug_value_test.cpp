@@ -1,0 +1,80 @@
+#include "common/debug_value.h"
+
+#include <gtest/gtest.h>
+
+#include "common/gm_cmd.h"
+#include "common/save_local_data.h"
+#include "debug/debug_ui_view.h"
+#include "debug/devtools_fixture.h"
+#include "engine/text/label.h"
+#include "services/view_manager.h"
+
+namespace {
+
+using common::DebugValue;
+
+class DebugValueTest : public debug_testing::DevtoolsTest {
+  protected:
+    void SetUp() override {
+        DevtoolsTest::SetUp();
+        setUpDebugLayer();
+    }
+};
+
+TEST_F(DebugValueTest, SlidersMapTheirKnobOntoTheRangeAndHandTheWholeListToTheSetter) {
+    double seen = 0;
+    std::vector<double> last;
+    DebugValue::add(
+        "speed", [&] { return std::to_string(static_cast<int>(seen)); },
+        [&](const std::vector<double>& v) {
+            last = v;
+            seen = v[0];
+        },
+        {{0.5, 2.5, 1}, {10, 0, 3}});
+    DebugValue::add("bare", [] { return std::string("x"); });
+    common::GmCmd::getInstance().runOperation("f6");
+    const auto root = find(services::ViewManager::getInstance().getMainScene(), "debug_value");
+    ASSERT_TRUE(root);
+    // Rebuilt from the registry; the panel is held by its root.
+    auto panel = DebugValue::create();
+    ASSERT_EQ(panel->columns().size(), 2u);
+    const auto& col = panel->columns()[0];
+    ASSERT_EQ(col.sliders.size(), 2u);
+    EXPECT_DOUBLE_EQ(col.sliders[0]->percent(), 25);
+    EXPECT_EQ(col.sliders[0]->label->getString(), "1");
+    col.sliders[0]->setPercent(100);
+    EXPECT_EQ(last, (std::vector<double>{2.5, 3}));
+    col.sliders[0]->setPercent(0);
+    EXPECT_DOUBLE_EQ(last[0], 0.5);
+    // A range whose lowest was above its highest collapses: the knob at the left end.
+    EXPECT_DOUBLE_EQ(col.sliders[1]->percent(), 0);
+    col.sliders[1]->setPercent(50);
+    EXPECT_EQ(last, (std::vector<double>{0.5, 0}));
+    EXPECT_TRUE(panel->columns()[1].sliders.empty());
+
+    seen = 7;
+    step(0.15);
+    EXPECT_EQ(col.label->getString(), "speed:7\n");
+    panel->clearValue("speed");
+    ASSERT_EQ(panel->columns().size(), 1u);
+    EXPECT_EQ(panel->columns()[0].entry->name, "bare");
+}
+
+TEST_F(DebugValueTest, TheButtonBarListsTheHistoryNewestFirstAndRunsATouchedRow) {
+    auto& gm = common::GmCmd::getInstance();
+    gm.gm_callback("加元宝 1");
+    gm.gm_callback("设等级 100");
+    auto bar = debug::DebugUIView::create(scene);
+    bar->toggleList();
+    ASSERT_TRUE(bar->isListShown());
+    EXPECT_EQ(bar->rows(), (std::vector<std::string>{"设等级 100", "加元宝 1"}));
+    bar->touchRow(1);
+    EXPECT_EQ(gm.edit_list().back(), "加元宝 1");
+    EXPECT_EQ(gmSent(), (std::vector<std::string>{"加元宝 1", "设等级 100", "加元宝 1"}));
+    bar->toggleList();
+    EXPECT_FALSE(bar->isListShown());
+    bar->toggleList();  // shown again: rebuilt from the store
+    EXPECT_EQ(bar->rows().front(), "加元宝 1");
+}
+
+}  // namespace

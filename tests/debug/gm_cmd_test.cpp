@@ -1,0 +1,311 @@
+#include "common/gm_cmd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/lazy_loader.h"
+#include "common/custom_button.h"
+#include "common/global_constants.h"
+#include "common/idle_mode.h"
+#include "common/save_local_data.h"
+#include "debug/devtools.h"
+#include "debug/devtools_fixture.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/keyboard.h"
+#include "engine/text/label.h"
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/input_method.h"
+#include "services/global_time_ticket.h"
+#include "services/view_manager.h"
+#include "support/skeleton_files.h"
+
+namespace {
+
+using common::GmCmd;
+using common::SaveLocalData;
+
+class GmCmdTest : public debug_testing::DevtoolsTest {
+  protected:
+    static GmCmd& gm() { return GmCmd::getInstance(); }
+    static SaveLocalData& store() { return SaveLocalData::getInstance(); }
+    static engine::NodePtr debugLayer() {
+        return services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::DEBUG_TAG);
+    }
+    static std::vector<std::string> storedHistory() {
+        std::vector<std::string> out;
+        const engine::Value list = store().readTableForKey("gm_eidt_list");
+        for (int64_t i = 1; i <= list.size(); ++i)
+            out.push_back(list[i]["msg"].toText());
+        return out;
+    }
+    static void storeHistory(const std::vector<std::string>& cmds) {
+        engine::Value list = engine::Value::table();
+        for (const auto& c : cmds) {
+            engine::Value r = engine::Value::table();
+            r.set("msg", c);
+            list.append(r);
+        }
+        store().writeTableData("gm_eidt_list", list);
+    }
+    static void releaseKey(engine::KeyCode key) {
+        engine::EventDispatcher::getInstance().keyPressed(key);
+        engine::EventDispatcher::getInstance().keyReleased(key);
+    }
+};
+
+TEST_F(GmCmdTest, ATypedCommandGoesToTheServerAs10399AndIsRemembered) {
+    setUpDebugLayer();
+    gm().gm_editbox()->openKeyboard();
+    engine::InputMethod::getInstance().typeText("设等级 100");
+    engine::InputMethod::getInstance().pressReturn();
+    play(R"([{"expect": 10399, "fields": {"msg": "设等级 100"}}])");
+    EXPECT_EQ(storedHistory(), std::vector<std::string>{"设等级 100"});
+    // Several lines go out as one message, as the server reads them.
+    gm().gm_callback("设等级 100\n满技能");
+    EXPECT_EQ(gmSent(), (std::vector<std::string>{"设等级 100", "设等级 100\n满技能"}));
+}
+
+TEST_F(GmCmdTest, HistoryKeepsElevenDistinctCommandsNewestLast) {
+    setUpDebugLayer();
+    gm().gm_callback("");
+    EXPECT_TRUE(gm().edit_list().empty());
+    for (int i = 1; i <= 11; ++i)
+        gm().gm_callback("cmd" + std::to_string(i));
+    EXPECT_EQ(gm().edit_list().size(), 11u);
+    gm().gm_callback("cmd12");
+    EXPECT_EQ(gm().edit_list().front(), "cmd2");
+    EXPECT_EQ(gm().edit_list().back(), "cmd12");
+    // Run again: the oldest goes as for any command at the limit, and it moves to the newest
+    // place, held once.
+    gm().gm_callback("cmd5");
+    EXPECT_EQ(gm().edit_list().size(), 10u);
+    EXPECT_EQ(gm().edit_list().front(), "cmd3");
+    EXPECT_EQ(gm().edit_list().back(), "cmd5");
+    EXPECT_EQ(std::count(gm().edit_list().begin(), gm().edit_list().end(), "cmd5"), 1);
+    const std::string longer(200, 'a');
+    const std::string shorter(199, 'b');
+    gm().gm_callback(longer);
+    EXPECT_NE(gm().edit_list().back(), longer);
+    gm().gm_callback(shorter);
+    EXPECT_EQ(gm().edit_list().back(), shorter);
+    EXPECT_EQ(storedHistory(), gm().edit_list());
+    const auto sent = gmSent();
+    EXPECT_EQ(sent.size(), 15u);  // every one of them was sent, the long one too
+}
+
+TEST_F(GmCmdTest, StoredHistoryIsReadAsDataAndTheArrowsStepThroughIt) {
+    storeHistory({"a 1", "b 2", "c 3"});
+    setUpDebugLayer();
+    EXPECT_EQ(gm().gm_editbox()->getText(), "c 3");
+    releaseKey(engine::KeyCode::UP_ARROW);  // hidden console: the keys do nothing
+    EXPECT_EQ(gm().gm_editbox()->getText(), "c 3");
+    gm().show();
+    releaseKey(engine::KeyCode::UP_ARROW);
+    EXPECT_EQ(gm().gm_editbox()->getText(), "b 2");
+    releaseKey(engine::KeyCode::DOWN_ARROW);
+    releaseKey(engine::KeyCode::DOWN_ARROW);  // past the newest: wraps to the oldest
+    EXPECT_EQ(gm().gm_editbox()->getText(), "a 1");
+    releaseKey(engine::KeyCode::KP_ENTER);
+    EXPECT_EQ(gmSent(), std::vector<std::string>{"a 1"});
+}
+
+TEST_F(GmCmdTest, StoredTextThatIsNoDataIsNeverRunAndLeavesAnEmptyHistory) {
+    for (const char* text : {R"( [1] = os.execute("rm -rf /"),)", "{{{", R"( [1] = 5,)"}) {
+        store().writeTableData("gm_eidt_list", std::string(text));
+        gm().add_gm_button(debugLayer());
+        EXPECT_TRUE(gm().edit_list().empty()) << text;
+        EXPECT_EQ(gm().gm_editbox()->getText(), "") << text;
+        director().reset();
+        scene = services::ViewManager::getInstance().getMainScene();
+    }
+}
+
+TEST_F(GmCmdTest, LocalCommandsRunRegisteredOperationsAndNothingReachesTheServer) {
+    setUpDebugLayer();
+    std::vector<std::string> seen;
+    gm().registerCommand("probe", [&](const std::vector<std::string>& args) { seen = args; });
+    gm().gm_callback("@probe 1 two");
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "two"}));
+    gm().gm_callback("@os.exit()");
+    EXPECT_EQ(lastToast(), "没有这个命令：os.exit()");
+    gm().gm_callback("@autoTask");
+    EXPECT_TRUE(common::GlobalConstants::getInstance().IS_IN_TEST);
+    EXPECT_EQ(lastToast(), "你已经开启自动任务状态");
+    gm().gm_callback("@autoTask");
+    EXPECT_FALSE(common::GlobalConstants::getInstance().IS_IN_TEST);
+    EXPECT_EQ(lastToast(), "你已经开关闭动任务状态");
+    // "!" goes before "@": the value viewer, which knows no "@autoTask".
+    gm().gm_callback("@autoTask!");
+    EXPECT_EQ(lastToast(), "找不到相关的数据信息~");
+    EXPECT_FALSE(common::GlobalConstants::getInstance().IS_IN_TEST);
+    gm().gm_callback("!IS_IN_TEST");
+    EXPECT_TRUE(gm().text_editbox()->isVisible());
+    EXPECT_EQ(gm().text_editbox()->getText(), "false");
+    gm().gm_callback("!no_such_value");
+    EXPECT_EQ(lastToast(), "找不到相关的数据信息~");
+    gm().gm_callback("uitool");
+    EXPECT_TRUE(gmSent().empty());
+}
+
+TEST_F(GmCmdTest, HotReloadReadsTheDesignTablesAgain) {
+    setUpDebugLayer();
+    base::Config::get("GmCmd");
+    engine::Value before = base::Config::get("GmCmd");
+    before.set(1, engine::Value());
+    gm().gm_callback("@hot_fix");
+    EXPECT_EQ(lastToast(), "热更游戏完成");
+    EXPECT_FALSE(base::Config::get("GmCmd")[1].isNil());
+}
+
+TEST_F(GmCmdTest, DebugSwitchIsReadFromTheStoreAndShowsTheButtonOnAPhoneEdition) {
+    setUpDebugLayer();
+    EXPECT_FALSE(gm().isButtonShown());
+    EXPECT_TRUE(common::IdleMode::getInstance().isArmed());
+    director().reset();
+    scene = services::ViewManager::getInstance().getMainScene();
+    store().writeTableData("debug_mode", true);
+    debug::installDevtools();
+    setUpDebugLayer();
+    EXPECT_TRUE(common::GlobalConstants::getInstance().DEBUG_MODE);
+    EXPECT_TRUE(gm().isButtonShown());
+}
+
+TEST_F(GmCmdTest, TappingTheButtonTogglesThePanelAndADragOnlyMovesIt) {
+    setUpDebugLayer();
+    gm().show();
+    const engine::NodePtr button = find(debugLayer(), "gm_button_touch");
+    tapOn(button);
+    ASSERT_TRUE(gm().isPanelShown());
+    EXPECT_TRUE(find(debugLayer(), "gm_btn_基础功能"));
+    EXPECT_TRUE(find(debugLayer(), "gm_btn_自己常用"));
+    // Basic functions: the debug switch relabels itself.
+    tapOn(find(debugLayer(), "gm_touch_基础功能"));
+    const engine::NodePtr sw = find(debugLayer(), "gm_touch_debug已关");
+    ASSERT_TRUE(sw);
+    tapOn(sw);
+    EXPECT_TRUE(common::GlobalConstants::getInstance().DEBUG_MODE);
+    EXPECT_TRUE(store().readBooleanForKey("debug_mode"));
+
+    tapOn(button);
+    EXPECT_FALSE(gm().isPanelShown());
+    // Held over half a second, then moved: a drag; the panel stays as it was.
+    net.setServerTime(1000);
+    auto& touches = engine::EventDispatcher::getInstance();
+    const engine::Vec2 at = button->convertToWorldSpace(
+        {button->getContentSize().width / 2, button->getContentSize().height / 2});
+    touches.touchBegan(1, at);
+    step(1);
+    touches.touchMoved(1, {at.x + 30, at.y - 40});
+    touches.touchEnded(1, {at.x + 30, at.y - 40});
+    EXPECT_FALSE(gm().isPanelShown());
+    EXPECT_EQ(gm().open_button()->getPosition(), (engine::Vec2{at.x + 30, at.y - 40}));
+}
+
+TEST_F(GmCmdTest, ALabelIsColouredByItsCountOrItsPosition) {
+    struct Case {
+        std::optional<int64_t> count;
+        std::optional<size_t> position;
+        int64_t colour;
+    };
+    for (const Case& c : std::vector<Case>{
+             {0, 1, 79}, {9, {}, 79}, {10, {}, 170}, {{}, 1, 5}, {{}, 2, 79}, {{}, {}, 79}})
+        EXPECT_EQ(GmCmd::time2Color(c.count, c.position), c.colour);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, ASkeletonNameIsPreviewedWithItsScaleSliderAndAnUnknownOneGoesToTheServer) {
+    testing_support::writeSkeleton(writableDir(), "R11001", {{"stand", 1, {}}, {"run", 1, {}}},
+                                   "stand");
+    setUpDebugLayer();
+    gm().gm_callback("R11001 stand");
+    const auto toastLayer =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
+    const auto spine = find(toastLayer, "gm_spine_R11001");
+    ASSERT_TRUE(spine);
+    EXPECT_EQ(spine->getPosition(), (engine::Vec2{640, 360}));
+    EXPECT_TRUE(find(spine, "slider_1"));
+    gm().gm_callback("R11002 stand");  // no such skeleton
+    gm().gm_callback("#E30001");       // rows without a capital R: nothing
+    EXPECT_EQ(gmSent(), std::vector<std::string>{"R11002 stand"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, TheMemoryMonitorListsLeaksAndScenesOnceAndTogglesWithItsTimer) {
+    const std::string report =
+        "\"spine/R11001/stand.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "\"spine/R99999/stand.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "\"spine/shadow.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "\"scene/1001/a.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "\"scene/1001/b.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "\"scene/x/b.png\" rc=1 4 x 4 RGBA8888 1 KB\n"
+        "TextureCache: 6 textures, 6 KB\n";
+    const std::string text =
+        GmCmd::monitorText(report, {{"spine/R11001/stand.json", 0}, {"spine/E1/e.json", 2}}, "");
+    EXPECT_NE(text.find("骨骼内存泄露:[<div fontcolor=#ffff00>R99999</div>]"), std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find("待回收<div fontcolor=#ffff00>1</div>/总个数<div fontcolor=#ffff00>2</div>"),
+        std::string::npos);
+    EXPECT_NE(text.find("场景数据:[<div fontcolor=#ffff00>1001</div>]"), std::string::npos);
+    EXPECT_NE(text.find("当前纹理占用内存:<div fontcolor=#ffff00>6 KB</div>\n\n</div>"),
+              std::string::npos);
+
+    setUpDebugLayer();
+    gm().runOperation("dumpTextureInfo");
+    ASSERT_TRUE(gm().rem_box());
+    EXPECT_TRUE(services::GlobalTimeTicket::getInstance().hasTicket("dumpTextureInfo_timer"));
+    gm().runOperation("dumpTextureInfo");
+    EXPECT_FALSE(gm().rem_box());
+    EXPECT_FALSE(services::GlobalTimeTicket::getInstance().hasTicket("dumpTextureInfo_timer"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, ThePaletteViewerShowsEveryColourWithItsNumberInRowsOfTwelve) {
+    engine::Value palette = engine::Value::table();
+    for (int64_t k : {5, 79, 170, 3})
+        palette.set(k, engine::Value::table());
+    base::Config::set("Color3", palette);
+    const auto frame = GmCmd::showColorCode();
+    ASSERT_TRUE(frame);
+    std::vector<std::string> numbers;
+    std::function<void(const engine::NodePtr&)> walk = [&](const engine::NodePtr& n) {
+        if (auto l = std::dynamic_pointer_cast<engine::Label>(n); l && l->getString() != "■")
+            numbers.push_back(l->getString());
+        for (const auto& c : n->getChildren())
+            walk(c);
+    };
+    walk(frame);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"3", "5", "79", "170"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, ADesignRowSendsItsCommandAndStoredCountsAreReadAsData) {
+    store().writeTableData("gm_cmd", std::string(R"( ["加元宝"] = 12, ["坏"] = "x",)"));
+    setUpDebugLayer();
+    gm().show();
+    tapOn(find(debugLayer(), "gm_button_touch"));
+    EXPECT_EQ(gm().button_click_time(), (std::map<std::string, int64_t>{{"加元宝", 12}}));
+    tapOn(find(debugLayer(), "gm_touch_加元宝"));
+    EXPECT_EQ(gmSent(), std::vector<std::string>{"加元宝 100000"});
+    EXPECT_EQ(store().readTableForKey("gm_cmd")["加元宝"].toInt(), 13);
+    // A row with a sub-menu opens it and sends nothing.
+    tapOn(find(debugLayer(), "gm_touch_战斗相关"));
+    EXPECT_TRUE(find(debugLayer(), "gm_menu_战斗相关"));
+    EXPECT_EQ(gmSent().size(), 1u);
+}
+
+}  // namespace

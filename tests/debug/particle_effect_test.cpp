@@ -1,0 +1,55 @@
+#include "debug/particle_effect.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/input_method.h"
+#include "support/config_fixture.h"
+
+namespace {
+
+using debug::ParticleEffect;
+
+class ParticleEffectTest : public testing_support::ConfigTest {
+  protected:
+    static engine::Value record(bool withArgs) {
+        engine::Value args = engine::Value::table();
+        if (withArgs) {
+            args.set(1, int64_t{200});
+            args.set(2, 1.5);
+        }
+        return engine::Value::array({engine::Value(int64_t{1}), engine::Value("test"),
+                                     engine::Value("nil"), engine::Value(int64_t{100}), args});
+    }
+    static void confirm(const std::shared_ptr<engine::EditBox>& box, const std::string& text) {
+        ASSERT_TRUE(box);
+        box->openKeyboard();
+        box->setText(text);
+        engine::InputMethod::getInstance().pressReturn();
+    }
+};
+
+TEST_F(ParticleEffectTest, AConfirmedBoxRebuildsTheRowsAndTheEffectUnderTheSameParent) {
+    auto panel = ParticleEffect::create(record(true));
+    scene->addChild(panel->root());
+    EXPECT_EQ(panel->dataText(), "{\"1\",\"test\",\"nil\",100,{1=200,2=1.5,}}");
+    panel->createParticleNode(scene);
+    const auto first = panel->particle_root();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(panel->box("type")->isTouchEnabled());
+
+    confirm(panel->box("speed_pixel"), "250");
+    const auto second = panel->particle_root();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(second->getParent(), scene.get());
+    EXPECT_EQ(panel->data()[4].toInt(), 250);
+
+    confirm(panel->box("2"), "");  // an emptied argument leaves the record and the rows
+    EXPECT_FALSE(panel->box("2"));
+    EXPECT_TRUE(panel->box("1"));
+    EXPECT_EQ(ParticleEffect::getDataStr(record(false)), "{\"1\",\"test\",\"nil\",100,{}}");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "debug/debugger/ui_debugger.h"
+
+#include <gtest/gtest.h>
+
+#include "common/gm_cmd.h"
+#include "debug/devtools_fixture.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/keyboard.h"
+#include "engine/drawing/layer_color.h"
+#include "services/view_manager.h"
+
+namespace {
+
+using debug::UIDebugger;
+
+class UIDebuggerTest : public debug_testing::DevtoolsTest {
+  protected:
+    void SetUp() override {
+        DevtoolsTest::SetUp();
+        setUpDebugLayer();
+        top = services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG);
+    }
+    engine::NodePtr add(const engine::NodePtr& parent, double x, double y, double w, double h) {
+        auto n = engine::LayerColor::create(engine::Color4B{0, 0, 0, 255}, w, h);
+        n->setPosition(x, y);
+        parent->addChild(n);
+        return n;
+    }
+    engine::NodePtr top;
+};
+
+TEST_F(UIDebuggerTest, UitoolListsTheTopLayerAtMostFortyRowsAndClosesAgain) {
+    for (int i = 0; i < 50; ++i)
+        add(top, 600, 600, 10, 10);
+    ASSERT_TRUE(common::GmCmd::getInstance().hasOperation("uitool"));
+    common::GmCmd::getInstance().gm_callback("uitool");
+    const auto ui = debug::openUIDebugger();
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->rowTexts().size(), 40u);
+    EXPECT_EQ(ui->rowTexts().front(), "LayerColor");
+    EXPECT_DOUBLE_EQ(ui->listHeight(), 1700);
+    ui->insertTarget(add(top, 0, 0, 5, 5));  // no children
+    EXPECT_TRUE(ui->rowTexts().empty());
+    EXPECT_DOUBLE_EQ(ui->listHeight(), 350);
+    EXPECT_EQ(sentCount(10399), 0u);
+    debug::UIDebug(nullptr);
+    EXPECT_FALSE(debug::openUIDebugger());
+}
+
+TEST_F(UIDebuggerTest, RowsParentAndChildWalkTheTreeAndKeysMoveTheCurrentNode) {
+    const auto holder = add(top, 500, 300, 300, 300);
+    const auto a = add(holder, 10, 20, 50, 40);
+    add(a, 1, 1, 5, 5);
+    debug::UIDebug(top);
+    const auto ui = debug::openUIDebugger();
+    ui->insertTarget(holder);
+    ui->clickUnit(1);
+    EXPECT_EQ(ui->curNode(), a);
+    EXPECT_EQ(ui->info('x'), "x:  10");
+    EXPECT_EQ(ui->info('w'), "w:  50");
+    ui->toChild();
+    EXPECT_EQ(ui->rowTexts().size(), 1u);
+    EXPECT_EQ(ui->info('x'), "x:  10");  // the labels still show the listed node
+    EXPECT_FALSE(ui->curNode());
+    ui->toChild();  // nothing current: nothing
+    EXPECT_EQ(ui->rowTexts().size(), 1u);
+
+    ui->insertTarget(holder);
+    ui->clickUnit(1);
+    ui->toParent();  // shows the holder, lists the top layer's children
+    EXPECT_EQ(ui->info('x'), "x:  500");
+    EXPECT_EQ(ui->nodes().size(), top->getChildrenCount());
+
+    ui->insertTarget(holder);
+    ui->clickUnit(1);
+    auto& keys = engine::EventDispatcher::getInstance();
+    keys.keyPressed(engine::KeyCode::A);
+    for (int i = 0; i < 30; ++i)
+        step(1.0 / 60);  // half a second of frames
+    keys.keyReleased(engine::KeyCode::A);
+    for (int i = 0; i < 30; ++i)
+        step(1.0 / 60);
+    EXPECT_EQ(a->getPositionX(), 7);  // at once, then at 0.2 and 0.4 s
+}
+
+TEST_F(UIDebuggerTest, ATouchOutsideTheWindowPicksANodeAndListsItsSiblings) {
+    const auto holder = add(top, 500, 300, 300, 300);
+    const auto a = add(holder, 10, 10, 50, 50);
+    add(holder, 200, 200, 50, 50);
+    debug::UIDebug(top);
+    const auto ui = debug::openUIDebugger();
+    engine::EventDispatcher::getInstance().tap({530, 330});
+    EXPECT_EQ(ui->curNode(), a);
+    EXPECT_EQ(ui->nodes().size(), 2u);
+    EXPECT_TRUE(find(holder, "BORDER"));
+}
+
+}  // namespace
