@@ -24,6 +24,14 @@
 #include "game/backpack/ui/back_pack_bag_view.h"
 #include "services/view_manager.h"
 
+// Under callgrind (--collect-atstart=no), the first opening counts only its timed part.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KESTRAVA_COUNT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define KESTRAVA_COUNT_TOGGLE() ((void)0)
+#endif
+
 namespace fs = std::filesystem;
 using engine::Value;
 
@@ -151,6 +159,7 @@ void BM_BagFirstOpening500(benchmark::State& state) {
     const engine::NodePtr scene = services::ViewManager::getInstance().getMainScene();
     int64_t shown = 0;
     for (auto _ : state) {
+        KESTRAVA_COUNT_TOGGLE();
         auto grid = game::BackPackBagView::New(scene);
         ctrl.setMainView(
             {[&grid](const game::BackPackData::ItemArray& list) { grid->updateBagInfo(list); },
@@ -159,6 +168,7 @@ void BM_BagFirstOpening500(benchmark::State& state) {
         ctrl.updateCurBagInfo();
         director.step(1.0 / 60);
         shown = grid->cur_item_num;
+        KESTRAVA_COUNT_TOGGLE();
         state.PauseTiming();
         grid->DeleteMe();
         grid.reset();

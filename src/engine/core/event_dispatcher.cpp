@@ -117,9 +117,7 @@ EventDispatcher::EventDispatcher() {
 }
 
 void EventDispatcher::reset() {
-    for (auto& l : listeners_)
-        l->registered_ = false;
-    listeners_.clear();
+    removeAllEventListeners();
     for (auto& [id, record] : touches_)
         record->over = true;
     touches_.clear();
@@ -130,7 +128,27 @@ void EventDispatcher::add(const EventListenerPtr& listener) {
     listener->registered_ = true;
     listener->registration_ = ++nextRegistration_;
     listener->paused_ = false;
+    // Listeners of released nodes are otherwise dropped only when input arrives; a screen
+    // opened and closed with no touch between would keep them all.
+    if (listeners_.size() >= 2 * std::max<size_t>(sizeAfterSweep_, 64)) sweepDeadListeners();
+    listener->slot_ = listeners_.size();
     listeners_.push_back(listener);
+}
+
+void EventDispatcher::compact(const std::function<bool(const EventListener&)>& drop) {
+    size_t kept = 0;
+    for (auto& l : listeners_) {
+        if (!l) continue;
+        if (drop && drop(*l)) {
+            l->registered_ = false;
+            continue;
+        }
+        l->slot_ = kept;
+        if (&listeners_[kept] != &l) listeners_[kept] = std::move(l);
+        ++kept;
+    }
+    listeners_.resize(kept);
+    holes_ = 0;
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(const EventListenerPtr& listener,
@@ -183,27 +201,28 @@ void EventDispatcher::addEventListenerWithFixedPriority(const EventListenerPtr& 
 }
 
 void EventDispatcher::removeEventListener(const EventListenerPtr& listener) {
-    if (!listener) return;
-    auto it = std::find(listeners_.begin(), listeners_.end(), listener);
-    if (it == listeners_.end()) return;
+    if (!listener || !listener->registered_) return;
+    const size_t at = listener->slot_;
+    if (at >= listeners_.size() || listeners_[at] != listener) return;
     listener->registered_ = false;
-    listeners_.erase(it);
+    listeners_[at].reset();
+    ++holes_;
+    if (holes_ >= 64 && 2 * holes_ >= listeners_.size()) compact(nullptr);
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recursive) {
     std::unordered_set<const Node*> targets;
     collectSubtree(node, recursive, targets);
-    std::erase_if(listeners_, [&](const EventListenerPtr& l) {
-        if (!l->sceneGraph_ || targets.count(l->nodeKey_) == 0) return false;
-        l->registered_ = false;
-        return true;
-    });
+    compact(
+        [&](const EventListener& l) { return l.sceneGraph_ && targets.count(l.nodeKey_) != 0; });
 }
 
 void EventDispatcher::removeAllEventListeners() {
     for (auto& l : listeners_)
-        l->registered_ = false;
+        if (l) l->registered_ = false;
     listeners_.clear();
+    holes_ = 0;
+    sizeAfterSweep_ = 0;
 }
 
 void EventDispatcher::forTarget(const Node* node, bool recursive,
@@ -211,7 +230,7 @@ void EventDispatcher::forTarget(const Node* node, bool recursive,
     std::unordered_set<const Node*> targets;
     collectSubtree(node, recursive, targets);
     for (auto& l : listeners_) {
-        if (l->sceneGraph_ && targets.count(l->nodeKey_) != 0) fn(*l);
+        if (l && l->sceneGraph_ && targets.count(l->nodeKey_) != 0) fn(*l);
     }
 }
 
@@ -224,11 +243,8 @@ void EventDispatcher::resumeEventListenersForTarget(const Node* node, bool recur
 }
 
 void EventDispatcher::sweepDeadListeners() {
-    std::erase_if(listeners_, [](const EventListenerPtr& l) {
-        if (!l->sceneGraph_ || isLive(l->node_)) return false;
-        l->registered_ = false;
-        return true;
-    });
+    compact([](const EventListener& l) { return l.sceneGraph_ && !isLive(l.node_); });
+    sizeAfterSweep_ = listeners_.size();
 }
 
 size_t EventDispatcher::getListenerCount() {

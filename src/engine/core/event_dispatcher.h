@@ -66,6 +66,7 @@ class EventListener {
     int fixedPriority_ = 0;
     NodeWeak node_;
     const Node* nodeKey_ = nullptr;  // identity only; never dereferenced
+    size_t slot_ = 0;                // its place in the dispatcher's list while registered
 };
 
 // Touches one at a time. A listener claims a touch by returning true from onTouchBegan and then
@@ -146,6 +147,8 @@ class EventDispatcher {
     void reset();
     void add(const EventListenerPtr& listener);
     void sweepDeadListeners();
+    // Closes the holes removals left and drops the listeners `drop` picks, keeping the order.
+    void compact(const std::function<bool(const EventListener&)>& drop);
     // Listeners of one type allowed to hear an event now, in delivery order.
     std::vector<EventListenerPtr> ordered(EventListener::Type type);
     bool canHear(const EventListener& listener) const;
@@ -154,7 +157,11 @@ class EventDispatcher {
     void dispatchKey(KeyCode key, bool pressed);
     void forTarget(const Node* node, bool recursive, const std::function<void(EventListener&)>& fn);
 
-    std::vector<EventListenerPtr> listeners_;  // registration order
+    // Registration order. A removal leaves a hole (nullptr), closed in bulk later, so screens
+    // that drop widgets by the thousand do not shift the list once for each.
+    std::vector<EventListenerPtr> listeners_;
+    size_t holes_ = 0;
+    size_t sizeAfterSweep_ = 0;
     std::unordered_map<int, std::shared_ptr<TouchRecord>> touches_;
     std::vector<std::pair<ObserverId, std::shared_ptr<TouchObserver>>> observers_;
     ObserverId nextObserver_ = 0;

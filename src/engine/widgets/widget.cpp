@@ -14,6 +14,12 @@ Widget::Widget() {
 
 Widget::~Widget() = default;
 
+void Widget::onRelease() {
+    // A released widget hears nothing; its listener would only keep its memory.
+    removeListener();
+    Node::onRelease();
+}
+
 void Widget::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;

@@ -59,8 +59,13 @@ class Widget : public Node {
     virtual bool isClippingEnabled() const { return false; }
 
     void onEnter() override;
+    // The touch listener while touch is on; dropped from the dispatcher with the widget.
+    const std::shared_ptr<EventListenerTouchOneByOne>& getTouchListener() const {
+        return listener_;
+    }
 
   protected:
+    void onRelease() override;
     // A child's touch phase, offered to the parent chain first when the child propagates.
     virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch& touch);
     // Own hooks for derived widgets; the default ones track highlight and report to owners.

@@ -323,6 +323,52 @@ TEST_F(EventDispatcherTest, RemovedOrReAddedListenersLoseTheTouchInProgress) {
     EXPECT_EQ(log, (Log{"a:began", "b:began"}));
 }
 
+TEST_F(EventDispatcherTest, ManyRemovalsKeepTheOthersInOrderAndRemovedOnesOut) {
+    // Enough listeners that removals leave holes and the list is closed up in between.
+    std::vector<std::shared_ptr<EventListenerTouchOneByOne>> all;
+    for (int i = 0; i < 300; ++i)
+        all.push_back(listenFixed(1, std::to_string(i)));
+    Log expected;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 != 0) {
+            dispatcher().removeEventListener(all[i]);
+            dispatcher().removeEventListener(all[i]);  // a second removal does nothing
+            EXPECT_FALSE(all[i]->isRegistered());
+        } else {
+            expected.push_back(std::to_string(i) + ":began");
+        }
+    }
+    // Re-added after the close-up: it joins at the end, once.
+    dispatcher().addEventListenerWithFixedPriority(all[1], 1);
+    expected.push_back("1:began");
+    dispatcher().removeEventListener(all[0]);
+    expected.erase(expected.begin());
+    dispatcher().touchBegan(1, {5, 5});
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(dispatcher().getListenerCount(), expected.size());
+}
+
+TEST_F(EventDispatcherTest, ListenersOfReleasedNodesGoWithoutAnyInput) {
+    // A screen opened and closed again and again with no touch between: the listeners of its
+    // released nodes must not pile up.
+    std::vector<std::weak_ptr<EventListenerTouchOneByOne>> earlier;
+    for (int round = 0; round < 10; ++round) {
+        NodePtr screen = box(scene);
+        for (int i = 0; i < 50; ++i)
+            earlier.push_back(listen(box(screen), "n"));
+        screen->removeFromParent();
+        screen.reset();
+        step(0);
+    }
+    size_t kept = 0;
+    for (const auto& l : earlier)
+        kept += l.expired() ? 0 : 1;
+    EXPECT_LT(kept, 200u);
+    auto live = listen(box(scene), "live");
+    dispatcher().tap({5, 5});
+    EXPECT_EQ(log, (Log{"live:began", "live:ended"}));
+}
+
 TEST_F(EventDispatcherTest, StoppingAnEventHidesItFromLaterListeners) {
     auto first = listenFixed(-2, "first");
     listenFixed(-1, "second");

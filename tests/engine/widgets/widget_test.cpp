@@ -85,3 +85,18 @@ TEST_F(WidgetTest, CallbackMayRemoveItsWidget) {
     EXPECT_FALSE(engine::isLive(w));
     touches().touchEnded(1, {10, 10});  // nothing left to tell, nothing breaks
 }
+
+TEST_F(WidgetTest, AReleasedWidgetLeavesTheDispatcherAtOnce) {
+    auto w = makeWidget(0, 0, 50, 50);
+    scene->addChild(w);
+    std::weak_ptr<engine::EventListenerTouchOneByOne> listener = w->getTouchListener();
+    ASSERT_FALSE(listener.expired());
+    const size_t before = touches().getListenerCount();
+    step(0.016);
+    w->removeFromParent();
+    // No input and no sweep since: the dispatcher let it go when the widget was released.
+    EXPECT_FALSE(engine::isLive(w));
+    w.reset();
+    EXPECT_TRUE(listener.expired());
+    EXPECT_EQ(touches().getListenerCount(), before - 1);
+}
