@@ -902,6 +902,22 @@ void GmCmd::registerBasics() {
             FunctionTest::gpl();
         }
     });
+    registerCommand("getFileListByPath", [](Args a) {
+        if (a.size() >= 2) FunctionTest::getFileListByPath(a[0], a[1]);
+    });
+    // The filter test: the first use opens the workbench, the next removes what it added.
+    auto filterNodes = std::make_shared<std::vector<std::weak_ptr<engine::Node>>>();
+    registerCommand("lj", [filterNodes](Args) {
+        if (filterNodes->empty()) {
+            for (const auto& n : FunctionTest::filterTest())
+                filterNodes->push_back(n);
+            return;
+        }
+        for (const auto& w : *filterNodes) {
+            if (const auto n = w.lock()) n->removeFromParent();
+        }
+        filterNodes->clear();
+    });
     registerCommand("showColorCode", [](Args) { showColorCode(); });
     registerValue("DEBUG_MODE", [] { return engine::Value(consts().DEBUG_MODE); });
     registerValue("IS_IN_TEST", [] { return engine::Value(consts().IS_IN_TEST); });

@@ -7,6 +7,7 @@
 
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
+#include "common/function_test.h"
 #include "common/global_constants.h"
 #include "common/idle_mode.h"
 #include "common/save_local_data.h"
@@ -306,6 +307,31 @@ TEST_F(GmCmdTest, ADesignRowSendsItsCommandAndStoredCountsAreReadAsData) {
     tapOn(find(debugLayer(), "gm_touch_战斗相关"));
     EXPECT_TRUE(find(debugLayer(), "gm_menu_战斗相关"));
     EXPECT_EQ(gmSent().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, TheFilterTestOpensTheWorkbenchAndItsNextUseRemovesIt) {
+    setUpDebugLayer();
+    const auto msg =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
+    const size_t before = msg->getChildrenCount();
+    gm().gm_callback("@lj");
+    EXPECT_EQ(msg->getChildrenCount(), before + 19);  // 17 sliders, the text box, the model
+    const auto box = std::dynamic_pointer_cast<engine::EditBox>(find(msg, "filter_text"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getText(), "");  // nothing filtered before the first change
+    tapOn(find(msg, "filter_slider_1"));
+    EXPECT_EQ(box->getText(), "{0.5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0}");
+    tapOn(find(msg, "filter_slider_17"));
+    EXPECT_EQ(box->getText(),
+              common::FunctionTest::filterText(common::FunctionTest::createHueFilter(180)));
+    gm().gm_callback("@lj");
+    EXPECT_EQ(msg->getChildrenCount(), before);
+    EXPECT_FALSE(find(msg, "filter_slider_1"));
+    EXPECT_TRUE(gmSent().empty());
 }
 
 }  // namespace
