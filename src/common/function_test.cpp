@@ -5,17 +5,26 @@
 #include <cmath>
 #include <filesystem>
 
+#include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/base_role.h"
+#include "common/file_aids.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "common/tips_format.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/log.h"
 #include "engine/core/touch.h"
 #include "engine/drawing/color_filter.h"
+#include "engine/drawing/draw_node.h"
+#include "engine/drawing/sprite.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/platform/file_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/layout.h"
 #include "services/view_manager.h"
 
 namespace common {
@@ -295,6 +304,110 @@ std::vector<engine::NodePtr> FunctionTest::filterTest() {
     out.push_back(box);
     out.push_back(model);
     return out;
+}
+
+}  // namespace common
+
+namespace common {
+
+engine::Value FunctionTest::peakResultSample() {
+    using engine::Value;
+    Value msg = Value::table();
+    msg.set("code", 1);
+    msg.set("msg", "");
+    msg.set("bat_result", 3);
+    msg.set("reward_box_bid", 0);
+    msg.set("is_up_suc", 2);
+    Value up = Value::table();
+    up.set("index", 1);
+    up.set("score", 1);
+    Value upList = Value::table();
+    upList.append(up);
+    msg.set("up_bat_list", upList);
+    struct Role {
+        const char* name;
+        int lev, sex, career, score, winScore, winPoint, result;
+    };
+    Value roles = Value::table();
+    for (const Role& r :
+         {Role{"测试甲", 68, 0, 4, 1099, -38, 8, 0}, Role{"测试乙", 67, 1, 1, 1099, 58, 12, 1}}) {
+        Value v = Value::table();
+        v.set("name", r.name);
+        v.set("lev", r.lev);
+        v.set("sex", r.sex);
+        v.set("career", r.career);
+        v.set("score", r.score);
+        v.set("win_score", r.winScore);
+        v.set("win_point", r.winPoint);
+        v.set("bat_result", r.result);
+        roles.append(v);
+    }
+    msg.set("battle_role", roles);
+    return msg;
+}
+
+void FunctionTest::tpw() {
+    base::FeatureLinks::call("PeakWarCtrl.analysePeakResult", {peakResultSample()});
+}
+
+void FunctionTest::tdl() {
+    auto& loader = base::LazyLoader::getInstance();
+    if (loader.hasModule("game/loadres/res_download_mgr"))
+        loader.loadModule("game/loadres/res_download_mgr");
+    base::FeatureLinks::call("ResDownloadNgr.testAll");
+}
+
+void FunctionTest::tui() {
+    auto& loader = base::LazyLoader::getInstance();
+    if (!loader.hasModule("common/simple_ui_maker")) {
+        engine::logError("tui: this build has no module common/simple_ui_maker");
+        return;
+    }
+    loader.loadModule("common/simple_ui_maker");
+}
+
+void FunctionTest::tgj() {
+    constexpr int kStrokes = 500;
+    auto& views = services::ViewManager::getInstance();
+    const auto top = views.getLayerByTag(services::ViewMgrTag::TOP_TAG);
+    if (!top) return;
+    debugMessage("刮奖测试开始，500次后结束");
+    const GlobalConstants& g = GlobalConstants::getInstance();
+    const double cx = g.SCREEN_WIDTH / 2.0;
+    const double cy = g.SCREEN_HEIGHT / 2.0;
+    createSprite(PathTool::getLoadingRes("bg2"), cx, cy, top);
+
+    auto pad = createLayout(
+        top, 0, 0,
+        engine::Size{static_cast<double>(g.SCREEN_WIDTH), static_cast<double>(g.SCREEN_HEIGHT)},
+        std::nullopt, std::nullopt, true, 1000);
+    pad->setName("scratch_pad");
+    showLayoutRect(pad);
+    auto surface = engine::DrawNode::create();
+    surface->setName("scratch_surface");
+    pad->addChild(surface);
+    createSprite(PathTool::getLoadingRes("bg2"), cx, cy, surface);
+    createSprite(PathTool::getLoadingRes("bg_3_1"), cx, cy, surface)->setScale(1.25);
+    surface->setBlendFunc(engine::BlendFunc::ADDITIVE);
+
+    auto strokes = std::make_shared<int>(0);
+    std::weak_ptr<engine::DrawNode> ws = surface;
+    pad->addTouchEventListener(
+        [strokes, ws](engine::Widget* sender, engine::Widget::TouchEventType type) {
+            if (type != engine::Widget::TouchEventType::MOVED) return;
+            if (++*strokes > kStrokes) {
+                clear();
+                debugMessage("刮奖测试结束");
+                return;
+            }
+            if (*strokes % 100 == 0 && *strokes < kStrokes)
+                debugMessage(tipsFormat("剩余%s下", {std::to_string(kStrokes - *strokes)}));
+            const auto s = ws.lock();
+            if (!s) return;
+            const engine::Vec2 at = s->convertToNodeSpace(sender->getTouchMovePosition());
+            // The brush: a grey dot of radius 10 whose corner sits at the touch point.
+            s->drawDot({at.x + 10, at.y + 10}, 10, engine::Color4F{0.5, 0.5, 0.5, 0.5});
+        });
 }
 
 }  // namespace common

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/value.h"
 
 namespace engine {
 class Label;
@@ -48,6 +49,17 @@ class FunctionTest {
     static std::array<double, 20> createHueFilter(double degrees);
     // "{a,b,...}" in shortest decimal form.
     static std::string filterText(const std::array<double, 20>& matrix);
+
+    // The peak-war result for a made-up answer (a record shaped like 18805).
+    static engine::Value peakResultSample();
+    static void tpw();
+    // The resource download manager's self test.
+    static void tdl();
+    // Loads the UI maker tool module when this build has it.
+    static void tui();
+    // The scratch-card test on the top layer: 500 strokes, then both layers are emptied.
+    // Without render targets, strokes are dots drawn additively on a full-screen drawing node.
+    static void tgj();
 
     static engine::NodePtr dragTargetTest(const engine::NodePtr& target, double x = 0,
                                           double y = 0);

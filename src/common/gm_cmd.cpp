@@ -918,6 +918,10 @@ void GmCmd::registerBasics() {
         }
         filterNodes->clear();
     });
+    registerCommand("tpw", [](Args) { FunctionTest::tpw(); });
+    registerCommand("tdl", [](Args) { FunctionTest::tdl(); });
+    registerCommand("tui", [](Args) { FunctionTest::tui(); });
+    registerCommand("tgj", [](Args) { FunctionTest::tgj(); });
     registerCommand("showColorCode", [](Args) { showColorCode(); });
     registerValue("DEBUG_MODE", [] { return engine::Value(consts().DEBUG_MODE); });
     registerValue("IS_IN_TEST", [] { return engine::Value(consts().IS_IN_TEST); });

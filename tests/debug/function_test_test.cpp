@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "base/feature_links.h"
+#include "common/global_constants.h"
+#include "debug/devtools_fixture.h"
+#include "engine/core/event_dispatcher.h"
+#include "services/view_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -86,6 +92,60 @@ TEST(FunctionTestFilter, TheSlidersGiveTheMatrixOrTheHueRotation) {
     const auto h = FunctionTest::createHueFilter(123);
     for (size_t r = 0; r < 3; ++r)
         EXPECT_NEAR(h[r * 5] + h[r * 5 + 1] + h[r * 5 + 2], 1, 1e-9) << r;
+}
+
+}  // namespace
+
+namespace {
+
+class FunctionTestScreens : public debug_testing::DevtoolsTest {};
+
+TEST_F(FunctionTestScreens, TheScratchTestCountsStrokesAndEndsItselfAfter500) {
+    const auto top =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG);
+    auto& g = common::GlobalConstants::getInstance();
+    const bool wasWindow = g.IS_WINDOW;
+    g.IS_WINDOW = true;  // where developer toasts show
+    FunctionTest::tgj();
+    EXPECT_EQ(lastToast(), "[DEBUG]刮奖测试开始，500次后结束");
+    const auto pad = find(top, "scratch_pad");
+    ASSERT_TRUE(pad);
+    auto& events = engine::EventDispatcher::getInstance();
+    const engine::Vec2 at{300, 200};
+    events.touchBegan(1, at);
+    for (int i = 1; i <= 500; ++i) {
+        events.touchMoved(1, at);
+        if (i == 100) {
+            EXPECT_EQ(lastToast(), "[DEBUG]剩余400下");
+        }
+        if (i == 400) {
+            EXPECT_EQ(lastToast(), "[DEBUG]剩余100下");
+        }
+    }
+    EXPECT_EQ(lastToast(), "[DEBUG]剩余100下");  // nothing at the 500th
+    EXPECT_TRUE(find(top, "scratch_surface"));
+    events.touchMoved(1, at);
+    events.touchEnded(1, at);
+    const auto shown = toasts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "[DEBUG]刮奖测试结束"), shown.end());
+    EXPECT_EQ(top->getChildrenCount(), 0u);
+    g.IS_WINDOW = wasWindow;
+}
+
+TEST_F(FunctionTestScreens, ThePeakWarTestHandsAMadeUpResultToItsOwner) {
+    engine::Value seen;
+    base::FeatureLinks::fill("PeakWarCtrl.analysePeakResult",
+                             [&](const std::vector<engine::Value>& args) {
+                                 if (!args.empty()) seen = args[0];
+                                 return engine::Value();
+                             });
+    FunctionTest::tpw();
+    EXPECT_EQ(seen["bat_result"].toText(), "3");
+    EXPECT_EQ(seen["is_up_suc"].toText(), "2");
+    ASSERT_EQ(seen["battle_role"].size(), 2);
+    EXPECT_EQ(seen["battle_role"][1]["win_score"].toText(), "-38");
+    EXPECT_EQ(seen["battle_role"][2]["win_point"].toText(), "12");
+    EXPECT_TRUE(seen["battle_role"][1]["ext_point"].isNil());
 }
 
 }  // namespace
