@@ -1,4 +1,10 @@
 #include "common/gm_cmd.h"
+#include "base/feature_links.h"
+#include "common/error_handling.h"
+#include "common/file_aids.h"
+#include "common/node_utils.h"
+#include "engine/platform/device_services.h"
+#include "game/dailysign/res_download_ngr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +33,9 @@
 #include "engine/core/director.h"
 #include "engine/core/global_keybord_event.h"
 #include "engine/core/log.h"
+#include "engine/core/log_recent.h"
 #include "engine/core/touch.h"
+#include "engine/drawing/draw_node.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/drawing/texture.h"
 #include "engine/widgets/button.h"
@@ -670,6 +678,31 @@ std::string yellow(const std::string& text) {
     return "<div fontcolor=#ffff00>" + escapeRichText(text) + "</div>";
 }
 
+constexpr const char* kOutputTimer = "show_msg";
+
+std::string recentOutputText() {
+    std::string text;
+    for (const std::string& line : engine::recentLogLines())
+        text += line + "    \n";
+    return text;
+}
+
+// The recent log lines in the error window, refreshed every second until it closes.
+void showRecentOutput() {
+    constexpr const char* kTitle = "最近30条输出，每秒刷新";
+    ErrorMessage::getInstance().setCloseCallBack(
+        [] { services::GlobalTimeTicket::getInstance().remove(kOutputTimer); });
+    ErrorMessage::show(recentOutputText(), kTitle);
+    services::GlobalTimeTicket::getInstance().add(
+        [kTitle] { ErrorMessage::getInstance().setErrorMsg(recentOutputText(), kTitle); }, 1, 0,
+        kOutputTimer);
+}
+
+void clearLoginCache() {
+    base::FeatureLinks::call("DengluMgr.clearCache");
+    message("缓存已经清除，请重新登录");
+}
+
 }  // namespace
 
 std::string GmCmd::monitorText(const std::string& report,
@@ -885,6 +918,7 @@ void GmCmd::registerBasics() {
             ui->setVisible(!ui->isVisible());
     });
     registerCommand("donotLogin", [](Args) {
+        clearLoginCache();
         GlobalConstants& g = consts();
         g.LOGIN_MODE = g.LOGIN_MODE == "0" ? "1" : "0";
         store().writeTableData(SaveLocalData::key_value::loginMode, g.LOGIN_MODE);
@@ -901,6 +935,55 @@ void GmCmd::registerBasics() {
         } else {
             FunctionTest::gpl();
         }
+    });
+    registerCommand("getFileListByPath", [](Args a) {
+        if (a.size() >= 2) FunctionTest::getFileListByPath(a[0], a[1]);
+    });
+    // The filter test: the first use opens the workbench, the next removes what it added.
+    auto filterNodes = std::make_shared<std::vector<std::weak_ptr<engine::Node>>>();
+    registerCommand("lj", [filterNodes](Args) {
+        if (filterNodes->empty()) {
+            for (const auto& n : FunctionTest::filterTest())
+                filterNodes->push_back(n);
+            return;
+        }
+        for (const auto& w : *filterNodes) {
+            if (const auto n = w.lock()) n->removeFromParent();
+        }
+        filterNodes->clear();
+    });
+    registerCommand("tpw", [](Args) { FunctionTest::tpw(); });
+    registerCommand("tdl", [](Args) { FunctionTest::tdl(); });
+    registerCommand("tui", [](Args) { FunctionTest::tui(); });
+    registerCommand("tgj", [](Args) { FunctionTest::tgj(); });
+    registerCommand("f4", [](Args) { showRecentOutput(); });
+    // The grid overlay over the scene layer, which holds the map.
+    auto grid = std::make_shared<std::vector<std::weak_ptr<engine::Node>>>();
+    registerCommand("wg", [grid](Args) {
+        if (grid->empty()) {
+            const auto scene =
+                services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::SCENE_TAG);
+            for (const auto& n : drawGrid(scene))
+                grid->push_back(std::static_pointer_cast<engine::Node>(n));
+            return;
+        }
+        for (const auto& w : *grid) {
+            if (const auto n = w.lock()) n->removeFromParent();
+        }
+        grid->clear();
+    });
+    registerCommand("clearCache", [](Args) { clearLoginCache(); });
+    registerCommand("requirePhoto", [](Args) {
+        if (consts().IS_WINDOW) debugMessage("自拍也要先有手机啊");
+        auto& device = engine::DeviceServices::get();
+        if (!device.offers(engine::DeviceServices::Service::CameraPhoto)) return;
+        device.requestCameraPhoto(
+            [](const std::string& path) { engine::logInfo("requirePhoto: %s", path.c_str()); });
+    });
+    registerCommand("restart", [](Args) { base::FeatureLinks::call("FileUpdate.restart"); });
+    registerCommand("downloadSpine", [](Args) {
+        const int64_t left = game::ResDownloadNgr::getInstance().downloadSpineResAll();
+        engine::logInfo("downloadSpine: %lld left", static_cast<long long>(left));
     });
     registerCommand("showColorCode", [](Args) { showColorCode(); });
     registerValue("DEBUG_MODE", [] { return engine::Value(consts().DEBUG_MODE); });

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "base/feature_links.h"
+#include "common/global_constants.h"
+#include "debug/devtools_fixture.h"
+#include "engine/core/event_dispatcher.h"
+#include "services/view_manager.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -34,6 +40,112 @@ TEST_F(FunctionTestFiles, GplListsTheFilesBelowAFolder) {
     std::ofstream(dir / "b.jpg") << "x";
     EXPECT_EQ(FunctionTest::gpl((writableDir() / "res").string(), ".png", "res"),
               std::vector<std::string>{"resource\\ui\\a.png"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FunctionTestFiles, FileListStaysInsideTheWritableAndAssetFolders) {
+    const auto dir = writableDir() / "res" / "ui";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "a.png") << "x";
+    const auto outside = writableDir().parent_path() / "outside_res";
+    std::filesystem::create_directories(outside / "res");
+    std::ofstream(outside / "res" / "b.png") << "x";
+    std::error_code ec;
+    std::filesystem::create_directory_symlink(outside, writableDir() / "link", ec);
+
+    EXPECT_EQ(FunctionTest::getFileListByPath("res", ".png"),
+              std::vector<std::string>{"ui\\a.png"});
+    EXPECT_EQ(FunctionTest::getFileListByPath(writableDir().string(), ".png"),
+              std::vector<std::string>{"ui\\a.png"});
+    for (const std::string& bad :
+         {std::string("..\\outside_res"), std::string("res/../../outside_res"), outside.string(),
+          std::string("/etc"), std::string("link")}) {
+        EXPECT_FALSE(FunctionTest::confinedFolder(bad)) << bad;
+        EXPECT_TRUE(FunctionTest::getFileListByPath(bad, ".png").empty()) << bad;
+    }
+    std::filesystem::remove_all(outside);
+}
+
+TEST(FunctionTestFilter, TheSlidersGiveTheMatrixOrTheHueRotation) {
+    std::array<double, 17> v{};
+    v[0] = 0.5;
+    EXPECT_EQ(FunctionTest::filterText(FunctionTest::filterMatrix(v)),
+              "{0.5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0}");
+    v[5] = 0.37;
+    v[15] = 1;
+    EXPECT_EQ(FunctionTest::filterText(FunctionTest::filterMatrix(v)),
+              "{0.5,0,0,0,0,0,0.37,0,0,0,0,0,0,0,0,0,0,0,1,0}");
+    // The hue slider wins over the other sixteen.
+    v[16] = 0.25;
+    EXPECT_EQ(FunctionTest::filterMatrix(v), FunctionTest::createHueFilter(90));
+    std::array<double, 17> hueOnly{};
+    hueOnly[16] = 0.25;
+    EXPECT_EQ(FunctionTest::filterMatrix(hueOnly), FunctionTest::filterMatrix(v));
+    // No rotation keeps every colour; a rotation keeps grey grey (each row sums to 1).
+    const auto id = FunctionTest::createHueFilter(0);
+    for (size_t r = 0; r < 3; ++r)
+        for (size_t c = 0; c < 5; ++c)
+            EXPECT_NEAR(id[r * 5 + c], r == c ? 1 : 0, 1e-12) << r << "," << c;
+    const auto h = FunctionTest::createHueFilter(123);
+    for (size_t r = 0; r < 3; ++r)
+        EXPECT_NEAR(h[r * 5] + h[r * 5 + 1] + h[r * 5 + 2], 1, 1e-9) << r;
+}
+
+}  // namespace
+
+namespace {
+
+class FunctionTestScreens : public debug_testing::DevtoolsTest {};
+
+TEST_F(FunctionTestScreens, TheScratchTestCountsStrokesAndEndsItselfAfter500) {
+    const auto top =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG);
+    auto& g = common::GlobalConstants::getInstance();
+    const bool wasWindow = g.IS_WINDOW;
+    g.IS_WINDOW = true;  // where developer toasts show
+    FunctionTest::tgj();
+    EXPECT_EQ(lastToast(), "[DEBUG]刮奖测试开始，500次后结束");
+    const auto pad = find(top, "scratch_pad");
+    ASSERT_TRUE(pad);
+    auto& events = engine::EventDispatcher::getInstance();
+    const engine::Vec2 at{300, 200};
+    events.touchBegan(1, at);
+    for (int i = 1; i <= 500; ++i) {
+        events.touchMoved(1, at);
+        if (i == 100) {
+            EXPECT_EQ(lastToast(), "[DEBUG]剩余400下");
+        }
+        if (i == 400) {
+            EXPECT_EQ(lastToast(), "[DEBUG]剩余100下");
+        }
+    }
+    EXPECT_EQ(lastToast(), "[DEBUG]剩余100下");  // nothing at the 500th
+    EXPECT_TRUE(find(top, "scratch_surface"));
+    events.touchMoved(1, at);
+    events.touchEnded(1, at);
+    const auto shown = toasts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "[DEBUG]刮奖测试结束"), shown.end());
+    EXPECT_EQ(top->getChildrenCount(), 0u);
+    g.IS_WINDOW = wasWindow;
+}
+
+TEST_F(FunctionTestScreens, ThePeakWarTestHandsAMadeUpResultToItsOwner) {
+    engine::Value seen;
+    base::FeatureLinks::fill("PeakWarCtrl.analysePeakResult",
+                             [&](const std::vector<engine::Value>& args) {
+                                 if (!args.empty()) seen = args[0];
+                                 return engine::Value();
+                             });
+    FunctionTest::tpw();
+    EXPECT_EQ(seen["bat_result"].toText(), "3");
+    EXPECT_EQ(seen["is_up_suc"].toText(), "2");
+    ASSERT_EQ(seen["battle_role"].size(), 2);
+    EXPECT_EQ(seen["battle_role"][1]["win_score"].toText(), "-38");
+    EXPECT_EQ(seen["battle_role"][2]["win_point"].toText(), "12");
+    EXPECT_TRUE(seen["battle_role"][1]["ext_point"].isNil());
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
+#include "common/error_handling.h"
+#include "common/function_test.h"
 #include "common/global_constants.h"
 #include "common/idle_mode.h"
 #include "common/save_local_data.h"
@@ -14,6 +18,7 @@
 #include "debug/devtools_fixture.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
+#include "engine/core/log.h"
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
@@ -306,6 +311,82 @@ TEST_F(GmCmdTest, ADesignRowSendsItsCommandAndStoredCountsAreReadAsData) {
     tapOn(find(debugLayer(), "gm_touch_战斗相关"));
     EXPECT_TRUE(find(debugLayer(), "gm_menu_战斗相关"));
     EXPECT_EQ(gmSent().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, TheFilterTestOpensTheWorkbenchAndItsNextUseRemovesIt) {
+    setUpDebugLayer();
+    const auto msg =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
+    const size_t before = msg->getChildrenCount();
+    gm().gm_callback("@lj");
+    EXPECT_EQ(msg->getChildrenCount(), before + 19);  // 17 sliders, the text box, the model
+    const auto box = std::dynamic_pointer_cast<engine::EditBox>(find(msg, "filter_text"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getText(), "");  // nothing filtered before the first change
+    tapOn(find(msg, "filter_slider_1"));
+    EXPECT_EQ(box->getText(), "{0.5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0}");
+    tapOn(find(msg, "filter_slider_17"));
+    EXPECT_EQ(box->getText(),
+              common::FunctionTest::filterText(common::FunctionTest::createHueFilter(180)));
+    gm().gm_callback("@lj");
+    EXPECT_EQ(msg->getChildrenCount(), before);
+    EXPECT_FALSE(find(msg, "filter_slider_1"));
+    EXPECT_TRUE(gmSent().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GmCmdTest, RecentOutputShowsTheNewestThirtyLinesUntilItsWindowCloses) {
+    setUpDebugLayer();
+    for (int i = 1; i <= 40; ++i)
+        engine::logInfo("line %d", i);
+    gm().gm_callback("@f4");
+    auto& window = common::ErrorMessage::getInstance();
+    ASSERT_TRUE(window.isShown());
+    EXPECT_EQ(window.getTitleLabel()->getString(), "最近30条输出，每秒刷新");
+    const std::string text = window.getTextLabel()->getString();
+    EXPECT_NE(text.find("line 40    \n"), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 30);  // the console logs too
+    EXPECT_EQ(text.find("line 10    \n"), std::string::npos);
+    auto& tickets = services::GlobalTimeTicket::getInstance();
+    EXPECT_TRUE(tickets.hasTicket("show_msg"));
+    window.close();
+    EXPECT_FALSE(tickets.hasTicket("show_msg"));
+}
+
+TEST_F(GmCmdTest, CacheAndRestartOperationsReachTheirOwners) {
+    setUpDebugLayer();
+    std::vector<std::string> calls;
+    for (const char* link : {"DengluMgr.clearCache", "FileUpdate.restart"})
+        base::FeatureLinks::fill(link, [&calls, link](const std::vector<engine::Value>&) {
+            calls.emplace_back(link);
+            return engine::Value();
+        });
+    gm().gm_callback("@clearCache");
+    EXPECT_EQ(lastToast(), "缓存已经清除，请重新登录");
+    gm().gm_callback("@restart");
+    EXPECT_EQ(calls, (std::vector<std::string>{"DengluMgr.clearCache", "FileUpdate.restart"}));
+    // The login-mode switch clears the cache first.
+    gm().gm_callback("@donotLogin");
+    EXPECT_EQ(calls.back(), "DengluMgr.clearCache");
+    EXPECT_TRUE(gmSent().empty());
+}
+
+TEST_F(GmCmdTest, TheGridOverlayTogglesOverTheSceneLayer) {
+    setUpDebugLayer();
+    const auto scene =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::SCENE_TAG);
+    const size_t before = scene->getChildrenCount();
+    gm().gm_callback("@wg");
+    EXPECT_GT(scene->getChildrenCount(), before);
+    gm().gm_callback("@wg");
+    EXPECT_EQ(scene->getChildrenCount(), before);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/core/log.h"
+#include "engine/core/log_recent.h"
 
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -10,6 +13,8 @@ namespace {
 struct LogState {
     Log::Sink sink;
     LogLevel minLevel = LogLevel::Info;
+    std::mutex recentMutex;  // loaders log from their own threads
+    std::deque<std::string> recent;
 };
 
 LogState& state() {
@@ -51,6 +56,11 @@ void vwrite(LogLevel level, const char* fmt, va_list args) {
 
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();
+    if (level >= LogLevel::Info) {
+        const std::lock_guard lock(s.recentMutex);
+        s.recent.emplace_back(text);
+        if (s.recent.size() > kRecentLogLines) s.recent.pop_front();
+    }
     if (s.sink) {
         s.sink(level, text);
         return;
@@ -64,6 +74,12 @@ Log::Sink Log::setSink(Sink sink) {
     Sink old = std::move(state().sink);
     state().sink = std::move(sink);
     return old;
+}
+
+std::vector<std::string> recentLogLines() {
+    auto& s = state();
+    const std::lock_guard lock(s.recentMutex);
+    return {s.recent.begin(), s.recent.end()};
 }
 
 void Log::setMinLevel(LogLevel level) {
