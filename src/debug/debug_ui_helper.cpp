@@ -17,8 +17,11 @@
 #include "engine/drawing/draw_node.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/text_field.h"
 #include "services/view_manager.h"
 
 namespace debug {
@@ -32,10 +35,12 @@ constexpr int kMinLevel = 3;
 
 // The captions of the rows, top to bottom; the first five and "世界坐标" rows are read-only.
 const std::vector<std::string> kCaptions = {
-    "TAG:",         "Name:",      "Type:",      "宽(W):",       "高(H):",
-    "缩放(X):",     "缩放(Y):",   "锚点(X):",   "锚点(Y):",     "世界坐标(X):",
-    "世界坐标(Y):", "UI坐标(X):", "UI坐标(Y):", "旋转角度(Y):", "透明度(O):",
+    "TAG:",       "Name:",     "Type:",        "宽(W):",       "高(H):",       "缩放(X):",
+    "缩放(Y):",   "锚点(X):",  "锚点(Y):",     "世界坐标(X):", "世界坐标(Y):", "UI坐标(X):",
+    "UI坐标(Y):", "字体颜色:", "字体大小(Y):", "旋转角度(Y):", "透明度(O):",
 };
+// The colour row has one box per component; each is a row of its own under these names.
+const char* const kColorRows[] = {"字体颜色:R", "字体颜色:G", "字体颜色:B", "字体颜色:A"};
 bool readOnly(const std::string& c) {
     return c == "TAG:" || c == "Name:" || c == "Type:" || c == "世界坐标(X):" ||
            c == "世界坐标(Y):";
@@ -87,7 +92,57 @@ void matchObj(const engine::NodePtr& node, int level, engine::Vec2 point, engine
         matchObj(c, level + 1, point, best, bestBox);
 }
 
+int colorIndex(const std::string& c) {
+    for (int k = 0; k < 4; ++k)
+        if (c == kColorRows[k]) return k;
+    return -1;
+}
+
+uint8_t component(double v) {
+    // The colour setters take bytes; a value outside them would not convert.
+    return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
+}
+
 }  // namespace
+
+std::optional<DebugUIHelper::ObjColor> DebugUIHelper::getObjColor(const engine::NodePtr& n) {
+    if (!n) return std::nullopt;
+    std::vector<ObjColor> offered;
+    if (const auto* l = dynamic_cast<const engine::Label*>(n.get()))
+        offered.push_back({l->getTextColor(), true, ColorKind::Text});
+    else if (const auto* t = dynamic_cast<const engine::Text*>(n.get()))
+        offered.push_back({t->getTextColor(), true, ColorKind::Text});
+    else if (const auto* f = dynamic_cast<const engine::TextField*>(n.get()))
+        offered.push_back({f->getTextColor(), true, ColorKind::Text});
+    if (const auto* b = dynamic_cast<const engine::Button*>(n.get()))
+        offered.push_back({engine::Color4B{b->getTitleColor()}, false, ColorKind::Title});
+    if (const auto* e = dynamic_cast<const engine::EditBox*>(n.get()))
+        offered.push_back({e->getFontColor(), true, ColorKind::Font});
+    offered.push_back({engine::Color4B{n->getColor()}, false, ColorKind::Node});
+    std::optional<ObjColor> found;
+    for (const ObjColor& c : offered)
+        if (!found || found->color.rgb() == engine::Color3B{255, 255, 255}) found = c;
+    return found;
+}
+
+std::optional<DebugUIHelper::ObjFont> DebugUIHelper::getObjFont(const engine::NodePtr& n) {
+    if (!n) return std::nullopt;
+    std::vector<ObjFont> offered;
+    if (const auto* b = dynamic_cast<const engine::Button*>(n.get()))
+        offered.push_back({b->getTitleFontSize(), FontKind::Title});
+    if (const auto* t = dynamic_cast<const engine::Text*>(n.get()))
+        offered.push_back({t->getFontSize(), FontKind::Font});
+    else if (const auto* e = dynamic_cast<const engine::EditBox*>(n.get()))
+        offered.push_back({e->getFontSize(), FontKind::Font});
+    else if (const auto* f = dynamic_cast<const engine::TextField*>(n.get()))
+        offered.push_back({f->getFontSize(), FontKind::Font});
+    if (const auto* l = dynamic_cast<const engine::Label*>(n.get()))
+        offered.push_back({l->getSystemFontSize(), FontKind::System});
+    std::optional<ObjFont> found;
+    for (const ObjFont& f : offered)
+        if (!found || found->size == 12) found = f;
+    return found;
+}
 
 bool DebugUIHelper::exists() {
     return instance() != nullptr;
@@ -137,27 +192,27 @@ void DebugUIHelper::build() {
         Row row;
         row.caption = kCaptions[i];
         const double y = kPanelHeight - 30 * static_cast<double>(i + 1);
-        common::createLabel(16, engine::Color4B{0, 0, 0, 255}, std::nullopt, 150, y, row.caption,
-                            container_, 2, {1, 0.5});
+        if (row.caption == "字体颜色:") {
+            common::createLabel(16, engine::Color4B{0, 0, 0, 255}, std::nullopt, 150, y,
+                                row.caption, container_, 2, {1, 0.5});
+            for (int k = 0; k < 4; ++k) {
+                Row part;
+                part.caption = kColorRows[k];
+                part.box = common::createEditBox(container_, 155 + 40 * k, y - 15, 50, 30, 15);
+                watch(part);
+                rows_.push_back(std::move(part));
+            }
+            continue;
+        }
         if (readOnly(row.caption)) {
             row.label = common::createLabel(16, engine::Color4B{0, 0, 255, 255}, std::nullopt, 155,
                                             y, "", container_, 2, {0, 0.5});
         } else {
             row.box = common::createEditBox(container_, 155, y - 15, 150, 30, 16);
-            row.box->setName(row.caption);
-            const std::string caption = row.caption;
-            row.box->registerScriptEditBoxHandler(
-                [this, caption](const std::string& event, engine::EditBox* box) {
-                    auto it = std::find_if(rows_.begin(), rows_.end(),
-                                           [&](const Row& r) { return r.caption == caption; });
-                    if (it == rows_.end() || !box) return;
-                    if (event == "began") {
-                        it->before = box->getText();
-                    } else if (event == "return" && box->getText() != it->before) {
-                        if (const auto v = readNumber(box->getText())) apply(caption, *v);
-                    }
-                });
+            watch(row);
         }
+        common::createLabel(16, engine::Color4B{0, 0, 0, 255}, std::nullopt, 150, y, row.caption,
+                            container_, 2, {1, 0.5});
         rows_.push_back(std::move(row));
     }
     auto button = [this](const std::string& label, double x, double y,
@@ -190,6 +245,22 @@ void DebugUIHelper::build() {
         keys_.push_back(keys.add([this, c, step] { updatePos(step.x, step.y, c, std::nullopt); },
                                  Kind::Pressed, c));
     }
+}
+
+void DebugUIHelper::watch(Row& row) {
+    row.box->setName(row.caption);
+    const std::string caption = row.caption;
+    row.box->registerScriptEditBoxHandler(
+        [this, caption](const std::string& event, engine::EditBox* box) {
+            auto it = std::find_if(rows_.begin(), rows_.end(),
+                                   [&](const Row& r) { return r.caption == caption; });
+            if (it == rows_.end() || !box) return;
+            if (event == "began") {
+                it->before = box->getText();
+            } else if (event == "return" && box->getText() != it->before) {
+                if (const auto v = readNumber(box->getText())) apply(caption, *v);
+            }
+        });
 }
 
 bool DebugUIHelper::isOpen() const {
@@ -266,6 +337,17 @@ std::string DebugUIHelper::rowText(const std::string& c) const {
     if (c == "世界坐标(Y):") return num(world.y);
     if (c == "UI坐标(X):") return num(n->getPositionX());
     if (c == "UI坐标(Y):") return num(n->getPositionY());
+    if (const int k = colorIndex(c); k >= 0) {
+        const auto col = getObjColor(n);
+        if (!col) return "";
+        const uint8_t parts[] = {col->color.r, col->color.g, col->color.b,
+                                 col->hasAlpha ? col->color.a : uint8_t{255}};
+        return std::to_string(parts[k]);
+    }
+    if (c == "字体大小(Y):") {
+        const auto f = getObjFont(n);
+        return f ? num(f->size) : "";
+    }
     if (c == "旋转角度(Y):") return num(n->getRotation());
     if (c == "透明度(O):") return std::to_string(n->getOpacity());
     return "";
@@ -274,8 +356,14 @@ std::string DebugUIHelper::rowText(const std::string& c) const {
 void DebugUIHelper::apply(const std::string& c, double v) {
     const auto n = obj();
     if (!n) return;
+    if (const int k = colorIndex(c); k >= 0) {
+        applyColor(n, k, v);
+        return;  // a colour edit does not redraw the frame
+    }
     const engine::Size s = n->getContentSize();
-    if (c == "宽(W):")
+    if (c == "字体大小(Y):")
+        applyFont(n, v);
+    else if (c == "宽(W):")
         n->setContentSize(v, s.height);
     else if (c == "高(H):")
         n->setContentSize(s.width, v);
@@ -296,6 +384,56 @@ void DebugUIHelper::apply(const std::string& c, double v) {
     else if (c == "透明度(O):")
         n->setOpacity(static_cast<uint8_t>(std::clamp(v, 0.0, 255.0)));
     updateObjBorder();
+}
+
+void DebugUIHelper::applyColor(const engine::NodePtr& n, int k, double v) {
+    const auto col = getObjColor(n);
+    if (!col) return;
+    engine::Color4B c = col->color;
+    uint8_t* parts[] = {&c.r, &c.g, &c.b, &c.a};
+    // A colour of three components has no alpha to set.
+    if (k == 3 && !col->hasAlpha) return;
+    *parts[k] = component(v);
+    switch (col->kind) {
+        case ColorKind::Text:
+            if (auto* l = dynamic_cast<engine::Label*>(n.get()))
+                l->setTextColor(c);
+            else if (auto* t = dynamic_cast<engine::Text*>(n.get()))
+                t->setTextColor(c);
+            else if (auto* f = dynamic_cast<engine::TextField*>(n.get()))
+                f->setTextColor(c);
+            break;
+        case ColorKind::Title:
+            if (auto* b = dynamic_cast<engine::Button*>(n.get())) b->setTitleColor(c.rgb());
+            break;
+        case ColorKind::Font:
+            if (auto* e = dynamic_cast<engine::EditBox*>(n.get())) e->setFontColor(c);
+            break;
+        case ColorKind::Node:
+            n->setColor(c.rgb());
+            break;
+    }
+}
+
+void DebugUIHelper::applyFont(const engine::NodePtr& n, double v) {
+    const auto f = getObjFont(n);
+    if (!f) return;
+    switch (f->kind) {
+        case FontKind::Title:
+            if (auto* b = dynamic_cast<engine::Button*>(n.get())) b->setTitleFontSize(v);
+            break;
+        case FontKind::Font:
+            if (auto* t = dynamic_cast<engine::Text*>(n.get()))
+                t->setFontSize(v);
+            else if (auto* e = dynamic_cast<engine::EditBox*>(n.get()))
+                e->setFontSize(v);
+            else if (auto* tf = dynamic_cast<engine::TextField*>(n.get()))
+                tf->setFontSize(v);
+            break;
+        case FontKind::System:
+            if (auto* l = dynamic_cast<engine::Label*>(n.get())) l->setSystemFontSize(v);
+            break;
+    }
 }
 
 void DebugUIHelper::editRow(const std::string& caption, const std::string& text) {

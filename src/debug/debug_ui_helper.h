@@ -51,6 +51,23 @@ class DebugUIHelper {
     // only full-screen or empty nodes lie there.
     static engine::NodePtr pick(const engine::NodePtr& scene, engine::Vec2 worldPoint);
 
+    // The property that supplied a colour or a font size, so that an edit goes to its setter.
+    enum class ColorKind { Text, Title, Font, Node };
+    enum class FontKind { Title, Font, System };
+    struct ObjColor {
+        engine::Color4B color;
+        bool hasAlpha = false;
+        ColorKind kind = ColorKind::Node;
+    };
+    struct ObjFont {
+        double size = 0;
+        FontKind kind = FontKind::Font;
+    };
+    // Text, title, edit-box font, then node colour; a later one wins only over pure white.
+    static std::optional<ObjColor> getObjColor(const engine::NodePtr& node);
+    // Title, font, then system font size; a later one wins only over exactly 12.
+    static std::optional<ObjFont> getObjFont(const engine::NodePtr& node);
+
     engine::NodePtr obj() const { return obj_.lock(); }
     engine::NodePtr obj_bak() const { return obj_bak_.lock(); }
     // The value a row shows ("TAG:", "宽(W):" ...).
@@ -64,6 +81,8 @@ class DebugUIHelper {
     static void reset();
     void build();
     void apply(const std::string& caption, double v);
+    void applyColor(const engine::NodePtr& n, int component, double v);
+    void applyFont(const engine::NodePtr& n, double v);
     void updateObjBorder();
     void removeBorder();
 
@@ -73,6 +92,7 @@ class DebugUIHelper {
         std::shared_ptr<engine::EditBox> box;
         std::string before;  // the text when editing began
     };
+    void watch(Row& row);
     engine::NodeWeak obj_;
     engine::NodeWeak obj_bak_;
     engine::NodePtr root_;

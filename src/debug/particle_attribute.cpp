@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/lazy_loader.h"
+#include "common/custom_button.h"
 #include "common/multi_particle.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -12,6 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/edit_box.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/page_view.h"
 
 namespace debug {
 
@@ -233,12 +236,52 @@ void ParticleAttribute::onEnter() {
     std::weak_ptr<ParticleAttribute> weak =
         std::static_pointer_cast<ParticleAttribute>(shared_from_this());
     const engine::NodePtr self = shared_from_this();
+    // Holding a touch anywhere behind the left column's controls shows the help picture.
+    auto helpArea = engine::Layout::create();
+    helpArea->setName("help_area");
+    helpArea->setContentSize(1280, 720);
+    helpArea->setTouchEnabled(true);
+    helpArea->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
+        if (auto s = weak.lock()) s->showHelp(t == engine::Widget::TouchEventType::BEGAN);
+    });
+    addChild(helpArea, 0);
     common::createEditBox(self, 60, 600, 150, 40, 20, "图片名称", [weak](engine::EditBox* b) {
         if (auto s = weak.lock(); s && b) s->setBg(b->getText());
     })->setName("bg_box");
     common::createEditBox(self, 60, 540, 150, 40, 20, "粒子群编号", [weak](engine::EditBox* b) {
         if (auto s = weak.lock(); s && b) s->loadNumber(b->getText());
     })->setName("load_box");
+    auto exportBox = common::createEditBox(self, 60, 480, 150, 40, 20, "当前群数据");
+    exportBox->setName("export_box");
+    exportBox->registerScriptEditBoxHandler([weak](const std::string& event, engine::EditBox* b) {
+        const auto s = weak.lock();
+        if (!s || !b) return;
+        if (event == "began") {
+            b->setText(s->getCurrentValueTable().value_or(""));
+        } else if (event == "return" && !b->getText().empty()) {
+            s->loadFramString(b->getText());
+        }
+    });
+    auto funcView = engine::PageView::create();
+    funcView->setName("func_view");
+    funcView->setContentSize(170, 40);
+    funcView->setClippingEnabled(true);
+    funcView->setPosition(60, 400);
+    addChild(funcView, 1);
+    for (const char* func : {"playLine", "playByPosArray", "playCircle", "playBase"}) {
+        auto page = engine::Layout::create();
+        page->setContentSize(170, 40);
+        funcView->addPage(page);
+        auto b = common::createButton(page, func, 85, 20, engine::Size{170, 40},
+                                      common::PathTool::getBtnRes("btn1"), 20,
+                                      engine::Color4B{0, 0, 0, 255});
+        b->getRoot()->setName(func);
+        const std::string f = func;
+        b->addTouchEventListener([weak, f](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            if (auto s = weak.lock()) s->addDefault(f);
+        });
+    }
     setBg(common::SaveLocalData::getInstance().readStringForKey(kBgKey));
     const engine::Value stored =
         parseListText(common::SaveLocalData::getInstance().readStringForKey(kSaveKey));
@@ -366,6 +409,23 @@ void ParticleAttribute::loadNumber(const std::string& text) {
     const engine::Value list = base::Config::get("MultiparticleParam")[id];
     setData(list);
     if (const auto t = getCurrentValueTable()) saveData(*t);
+}
+
+void ParticleAttribute::loadFramString(const std::string& text) {
+    if (text.empty()) return;
+    const engine::Value list = parseListText(text);
+    if (list.isTable()) setData(list);
+}
+
+void ParticleAttribute::showHelp(bool on) {
+    if (const auto h = help_bg_.lock()) h->removeFromParent();
+    help_bg_.reset();
+    if (!on) return;
+    auto help =
+        common::createSprite(common::PathTool::getParticleBg("particle_tool_help"), 641, 360);
+    help->setName("help_bg");
+    addChild(help, 1000);
+    help_bg_ = help;
 }
 
 void ParticleAttribute::setBg(const std::string& name) {

@@ -48,6 +48,12 @@ class ParticleAttribute : public engine::Scene {
     void addDefault(const std::string& func);  // "playLine" ...
     void loadNumber(const std::string& text);  // the "粒子群编号" box
     void setBg(const std::string& name);
+    // Applies pasted list text (not saved until the next re-apply); text that does not parse
+    // changes nothing.
+    void loadFramString(const std::string& text);
+    // The help picture while a touch on the left column's background is held.
+    void showHelp(bool on);
+    engine::NodePtr help_bg() const { return help_bg_.lock(); }
     std::optional<std::string> getCurrentValueTable() const;
 
     // The list notation: "{{key=value,...},...}" (numeric keys in brackets, texts quoted).
@@ -77,6 +83,7 @@ class ParticleAttribute : public engine::Scene {
     engine::Value data_;
     engine::NodeWeak multi_particle_;
     engine::NodeWeak bg_;
+    engine::NodeWeak help_bg_;
     engine::NodePtr pageHolder_;
     bool built_ = false;
 };

@@ -7,6 +7,8 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
 #include "engine/drawing/layer_color.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "services/view_manager.h"
 
 namespace {
@@ -94,6 +96,72 @@ TEST_F(DebugUIHelperTest, EditsApplyOnlyChangedTextAndKeysNudgeOnlyWhileOpen) {
     release(engine::KeyCode::W);
     EXPECT_EQ(target->getPositionY(), 100);
     EXPECT_EQ(find(holder, "draw_border"), nullptr);
+}
+
+TEST_F(DebugUIHelperTest, ColourRowShowsTheFirstColourNotWhiteAndEditsItsSource) {
+    auto& ui = DebugUIHelper::getInstance(holder);
+    auto rgba = [&ui] {
+        return ui.rowText("字体颜色:R") + "," + ui.rowText("字体颜色:G") + "," +
+               ui.rowText("字体颜色:B") + "," + ui.rowText("字体颜色:A");
+    };
+    // White text colour: the node colour shows and takes the edit; no alpha, so A shows 255.
+    auto white = engine::Label::createWithSystemFont("w", "", 20);
+    white->setTextColor({255, 255, 255, 40});
+    white->setColor(engine::Color3B{10, 20, 30});
+    holder->addChild(white);
+    ui.setNewObj(white);
+    EXPECT_EQ(rgba(), "10,20,30,255");
+    ui.editRow("字体颜色:G", "99");
+    EXPECT_EQ(white->getColor(), (engine::Color3B{10, 99, 30}));
+    EXPECT_EQ(white->getTextColor(), (engine::Color4B{255, 255, 255, 40}));
+    ui.editRow("字体颜色:A", "7");  // a colour of three components has no alpha
+    EXPECT_EQ(white->getTextColor().a, 40);
+
+    // A coloured text: its four components show, one edit keeps the other three.
+    auto red = engine::Label::createWithSystemFont("r", "", 20);
+    red->setTextColor({200, 1, 2, 100});
+    holder->addChild(red);
+    ui.setNewObj(red);
+    EXPECT_EQ(rgba(), "200,1,2,100");
+    ui.editRow("字体颜色:A", "60");
+    ui.editRow("字体颜色:R", "x");  // not a number: the component keeps its value
+    EXPECT_EQ(red->getTextColor(), (engine::Color4B{200, 1, 2, 60}));
+    EXPECT_EQ(red->getColor(), (engine::Color3B{255, 255, 255}));
+
+    // A button's title colour wins over its white node colour.
+    auto button = engine::Button::create();
+    button->setTitleColor({5, 6, 7});
+    holder->addChild(button);
+    ui.setNewObj(button);
+    EXPECT_EQ(rgba(), "5,6,7,255");
+    ui.editRow("字体颜色:B", "70");
+    EXPECT_EQ(button->getTitleColor(), (engine::Color3B{5, 6, 70}));
+}
+
+TEST_F(DebugUIHelperTest, FontRowEditsTheSizeOfTheNodeThatHasOne) {
+    auto& ui = DebugUIHelper::getInstance(holder);
+    auto label = engine::Label::createWithSystemFont("t", "", 18);
+    holder->addChild(label);
+    ui.setNewObj(label);
+    EXPECT_EQ(ui.rowText("字体大小(Y):"), "18");
+    ui.editRow("字体大小(Y):", "25.5");
+    EXPECT_EQ(label->getSystemFontSize(), 25.5);
+    EXPECT_EQ(ui.rowText("字体大小(Y):"), "25.5");
+
+    auto button = engine::Button::create();
+    button->setTitleFontSize(30);
+    holder->addChild(button);
+    ui.setNewObj(button);
+    EXPECT_EQ(ui.rowText("字体大小(Y):"), "30");
+    ui.editRow("字体大小(Y):", "14");
+    EXPECT_EQ(button->getTitleFontSize(), 14);
+
+    // A plain node has no font size: the box is empty and an edit changes nothing.
+    const auto plain = box("plain", 0, 0, 40, 40);
+    ui.setNewObj(plain);
+    EXPECT_EQ(ui.rowText("字体大小(Y):"), "");
+    ui.editRow("字体大小(Y):", "40");
+    EXPECT_EQ(ui.rowText("字体大小(Y):"), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/save_local_data.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
 #include "support/config_fixture.h"
@@ -86,6 +87,47 @@ TEST_F(ParticleAttributeTest, ABackdropNameIsStoredAndAnEmptyOneOnlyRemovesThePi
     EXPECT_FALSE(editor->bg());
     EXPECT_EQ(common::SaveLocalData::getInstance().readStringForKey(ParticleAttribute::kBgKey),
               "bg_1");
+}
+
+TEST_F(ParticleAttributeTest, TheExportBoxShowsTheListAndAppliesPastedTextWithoutSaving) {
+    const std::string saved = R"({{func="playBase",time=2,},})";
+    common::SaveLocalData::getInstance().writeTableData(ParticleAttribute::kSaveKey, saved);
+    auto editor = enter();
+    auto box = std::dynamic_pointer_cast<engine::EditBox>(editor->getChildByName("export_box"));
+    ASSERT_TRUE(box);
+    box->openKeyboard();  // editing begins: the box holds the current list text
+    EXPECT_EQ(box->getText(), *editor->getCurrentValueTable());
+    box->setText(R"({{func="playLine",time=1,},{func="playBase",time=3,},})");
+    engine::InputMethod::getInstance().pressReturn();
+    EXPECT_EQ(editor->pages().size(), 2u);
+    EXPECT_EQ(stored(), saved);  // stored only at the next re-apply
+
+    for (const char* text : {"", "{{"}) {  // empty or unparsable: nothing changes
+        box->openKeyboard();
+        box->setText(text);
+        engine::InputMethod::getInstance().pressReturn();
+        EXPECT_EQ(editor->pages().size(), 2u) << text;
+    }
+    editor->reset();
+    EXPECT_EQ(ParticleAttribute::parseListText(stored()).size(), 2);
+}
+
+TEST_F(ParticleAttributeTest, FuncButtonsAddADefaultPageAndAHeldTouchShowsTheHelp) {
+    auto editor = enter();
+    auto& touches = engine::EventDispatcher::getInstance();
+    ASSERT_TRUE(editor->getChildByName("func_view"));
+    touches.tap({145, 420});  // the first page's button, "playLine"
+    ASSERT_EQ(editor->pages().size(), 1u);
+    EXPECT_EQ(editor->data()[1]["func"].toText(), "playLine");
+    EXPECT_EQ(ParticleAttribute::parseListText(stored()).size(), 1);
+
+    touches.touchBegan(1, {700, 100});
+    EXPECT_TRUE(editor->help_bg());
+    touches.touchEnded(1, {700, 100});
+    EXPECT_FALSE(editor->help_bg());
+    touches.touchBegan(2, {700, 100});
+    touches.touchCancelled(2, {700, 100});
+    EXPECT_FALSE(editor->help_bg());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
 #include "engine/drawing/layer_color.h"
+#include "engine/widgets/check_box.h"
 #include "services/view_manager.h"
 
 namespace {
@@ -93,6 +94,52 @@ TEST_F(UIDebuggerTest, ATouchOutsideTheWindowPicksANodeAndListsItsSiblings) {
     EXPECT_EQ(ui->curNode(), a);
     EXPECT_EQ(ui->nodes().size(), 2u);
     EXPECT_TRUE(find(holder, "BORDER"));
+}
+
+TEST_F(UIDebuggerTest, TheDragPadMovesTheCurrentNodeByTheFingersMovementAfterItsFirstMove) {
+    using T = engine::Widget::TouchEventType;
+    const auto holder = add(top, 500, 300, 300, 300);
+    const auto a = add(holder, 10, 20, 50, 40);
+    debug::UIDebug(holder);
+    const auto ui = debug::openUIDebugger();
+    ASSERT_TRUE(ui->dragRect());
+    ui->dragPad(T::MOVED, {0, 0});  // nothing current: ignored
+    ui->dragPad(T::MOVED, {5, 5});
+    ui->clickUnit(1);
+    ui->dragPad(T::BEGAN, {100, 100});
+    ui->dragPad(T::MOVED, {100, 100});  // only marks the start
+    EXPECT_EQ(a->getPosition(), (engine::Vec2{10, 20}));
+    ui->dragPad(T::MOVED, {103, 98});
+    ui->dragPad(T::MOVED, {110, 98});
+    EXPECT_EQ(a->getPosition(), (engine::Vec2{20, 18}));
+    EXPECT_EQ(ui->info('x'), "x:  20");
+    ui->dragPad(T::ENDED, {110, 98});
+    ui->dragPad(T::MOVED, {0, 0});  // a new drag starts again from its first move
+    EXPECT_EQ(a->getPosition(), (engine::Vec2{20, 18}));
+}
+
+TEST_F(UIDebuggerTest, TheCheckBoxesStartCheckedAndGovernPickingAndTheFrame) {
+    const auto holder = add(top, 500, 300, 300, 300);
+    const auto a = add(holder, 10, 10, 50, 50);
+    const auto b = add(holder, 200, 200, 50, 50);
+    debug::UIDebug(top);
+    const auto ui = debug::openUIDebugger();
+    ASSERT_TRUE(ui->checkBox() && ui->drawCBox());
+    EXPECT_TRUE(ui->checkBox()->isSelected());
+    EXPECT_TRUE(ui->drawCBox()->isSelected());
+
+    ui->checkBox()->setSelected(false);  // no picks, but the touch is still swallowed
+    engine::EventDispatcher::getInstance().tap({530, 330});
+    EXPECT_FALSE(ui->curNode());
+
+    ui->checkBox()->setSelected(true);
+    engine::EventDispatcher::getInstance().tap({530, 330});
+    EXPECT_EQ(ui->curNode(), a);
+    ui->drawCBox()->setSelected(false);
+    EXPECT_TRUE(find(holder, "BORDER"));  // the present frame stays until the node changes
+    ui->clickUnit(2);
+    EXPECT_EQ(ui->curNode(), b);
+    EXPECT_FALSE(find(holder, "BORDER"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "debug/debug_ui_helper.h"
 #include "engine/core/director.h"
@@ -14,6 +15,8 @@
 #include "engine/drawing/draw_node.h"
 #include "engine/drawing/layer_color.h"
 #include "engine/text/label.h"
+#include "engine/widgets/check_box.h"
+#include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
 #include "services/view_manager.h"
 
@@ -105,6 +108,31 @@ void UIDebugger::build() {
     };
     button("父层", 45, kSize - 200, &UIDebugger::toParent);
     button("子层", 135, kSize - 200, &UIDebugger::toChild);
+    auto check = [&](const char* title, double y) {
+        const std::string back = common::PathTool::getBgRes("equip_ui_bg2");
+        auto box =
+            engine::CheckBox::create(back, back, common::PathTool::getBtnRes("gouxuan"), "", "");
+        box->setSelected(true);
+        box->setName(title);
+        box->setPosition(25, y);
+        right->addChild(box, 2);
+        common::createLabel(18, engine::Color4B{255, 255, 255, 255}, std::nullopt, 45, y, title,
+                            right, 2, {0, 0.5});
+        return box;
+    };
+    checkBox_ = check("自动选择", kSize - 240);
+    drawCBox_ = check("选中绿色", kSize - 275);
+    dragRect_ = common::createImage(right, common::PathTool::getMainRes("rocker_back"),
+                                    kColumnWidth / 2, 55);
+    dragRect_->setName("dragRect");
+    dragRect_->setScale(0.7);
+    dragRect_->setTouchEnabled(true);
+    dragRect_->addTouchEventListener([weak](engine::Widget* w, engine::Widget::TouchEventType t) {
+        if (auto self = weak.lock())
+            self->dragPad(t, t == engine::Widget::TouchEventType::MOVED
+                                 ? w->getTouchMovePosition()
+                                 : w->getTouchBeganPosition());
+    });
     auto close = common::createButton(right, "关闭", kColumnWidth - 20, kSize - 40,
                                       engine::Size{30, 30}, "", 14);
     close->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
@@ -120,7 +148,7 @@ void UIDebugger::build() {
         if (!self) return false;
         const engine::Vec2 p = self->root_->convertToNodeSpace(t.getLocation());
         const bool inside = p.x >= 0 && p.y >= 0 && p.x <= kSize && p.y <= kSize;
-        if (!inside && self->autoSelect_) self->selectObj(t.getLocation());
+        if (!inside && self->autoSelect()) self->selectObj(t.getLocation());
         return !inside;
     };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(touchListener_,
@@ -137,6 +165,40 @@ void UIDebugger::build() {
     };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(keys,
                                                                                   root_.get());
+}
+
+void UIDebugger::setAutoSelect(bool on) {
+    checkBox_->setSelected(on);
+}
+
+void UIDebugger::setDrawGreen(bool on) {
+    drawCBox_->setSelected(on);
+}
+
+bool UIDebugger::autoSelect() const {
+    return checkBox_->isSelected();
+}
+
+bool UIDebugger::drawGreen() const {
+    return drawCBox_->isSelected();
+}
+
+void UIDebugger::dragPad(engine::Widget::TouchEventType type, engine::Vec2 point) {
+    using T = engine::Widget::TouchEventType;
+    if (type == T::ENDED || type == T::CANCELED) {
+        dragPos_.reset();
+        return;
+    }
+    const auto cur = curNode();
+    if (type != T::MOVED || !cur) return;
+    if (dragPos_) {
+        cur->setPosition(cur->getPositionX() + point.x - dragPos_->x,
+                         cur->getPositionY() + point.y - dragPos_->y);
+        dragPos_ = point;
+        showNodeMsg(cur);
+    } else {
+        dragPos_ = point;  // the first move only marks where the drag starts
+    }
 }
 
 double UIDebugger::listHeight() const {
@@ -238,7 +300,7 @@ void UIDebugger::drawBorder(const engine::NodePtr& node) {
     if (const auto b = border_.lock()) b->removeFromParent();
     border_.reset();
     curNode_ = node;
-    if (!drawGreen_ || !node || !node->getParent() || dynamic_cast<engine::Scene*>(node.get()))
+    if (!drawGreen() || !node || !node->getParent() || dynamic_cast<engine::Scene*>(node.get()))
         return;
     auto frame = engine::DrawNode::create();
     frame->setName("BORDER");

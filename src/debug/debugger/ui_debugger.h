@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/keyboard.h"
 #include "engine/core/node.h"
+#include "engine/widgets/widget.h"
 
 namespace engine {
 class DrawNode;
@@ -13,6 +15,8 @@ class EventListenerTouchOneByOne;
 class Label;
 class LayerColor;
 class ScrollView;
+class CheckBox;
+class ImageView;
 }  // namespace engine
 
 namespace debug {
@@ -38,8 +42,16 @@ class UIDebugger : public std::enable_shared_from_this<UIDebugger> {
     void toChild();   // "子层"
     void adjustUIPos();
 
-    void setAutoSelect(bool on) { autoSelect_ = on; }  // "自动选择"
-    void setDrawGreen(bool on) { drawGreen_ = on; }    // "选中绿色"
+    // The check boxes "自动选择" (pick by touch) and "选中绿色" (frame the current node).
+    void setAutoSelect(bool on);
+    void setDrawGreen(bool on);
+    bool autoSelect() const;
+    bool drawGreen() const;
+    std::shared_ptr<engine::CheckBox> checkBox() const { return checkBox_; }
+    std::shared_ptr<engine::CheckBox> drawCBox() const { return drawCBox_; }
+    // The drag pad: a move after the first shifts the current node by the finger's movement.
+    void dragPad(engine::Widget::TouchEventType type, engine::Vec2 point);
+    std::shared_ptr<engine::ImageView> dragRect() const { return dragRect_; }
 
     engine::NodePtr curNode() const { return curNode_.lock(); }
     const std::vector<engine::NodeWeak>& nodes() const { return nodes_; }
@@ -67,8 +79,9 @@ class UIDebugger : public std::enable_shared_from_this<UIDebugger> {
     std::shared_ptr<engine::Label> txtX_, txtY_, txtW_, txtH_;
     std::shared_ptr<engine::EventListenerTouchOneByOne> touchListener_;
     std::optional<engine::KeyCode> keyCode_;
-    bool autoSelect_ = true;
-    bool drawGreen_ = true;
+    std::shared_ptr<engine::CheckBox> checkBox_, drawCBox_;
+    std::shared_ptr<engine::ImageView> dragRect_;
+    std::optional<engine::Vec2> dragPos_;
 };
 
 // Opens the browser on the debug layer (once) and lists the target's children; without a
