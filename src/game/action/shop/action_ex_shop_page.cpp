@@ -12,6 +12,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
 #include "game/action/shop/shop_view_tool.h"
+#include "game/equip/ui/inlay/role_base_tab_paging.h"
 
 namespace game {
 
@@ -38,21 +39,7 @@ ActionExShopPage::~ActionExShopPage() {
 }
 
 void ActionExShopPage::bindControls() {
-    const std::weak_ptr<ActionExShopPage> weak = weak_from_this();
-    page_view->addEventListener([weak](engine::PageView*, engine::PageView::EventType) {
-        if (const auto self = weak.lock()) self->pageViewTurning();
-    });
-    const auto arrow = [weak](int step) {
-        return [weak, step](engine::Widget*, TouchType type) {
-            if (type != TouchType::ENDED) return;
-            if (const auto self = weak.lock()) self->turnTo(self->cur_page + step);
-        };
-    };
-    left_btn->setTouchEnabled(true);
-    right_btn->setTouchEnabled(true);
-    left_btn->addTouchEventListener(arrow(-1));
-    right_btn->addTouchEventListener(arrow(1));
-    checkBtnStatus();
+    bindTabPaging(shared_from_this());
 }
 
 ActionExShopItemPtr ActionExShopPage::makeCell(const engine::NodePtr& page) const {

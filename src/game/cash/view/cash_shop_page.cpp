@@ -11,6 +11,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
 #include "game/cash/cash_const.h"
+#include "game/equip/ui/inlay/role_base_tab_paging.h"
 
 namespace game {
 
@@ -42,21 +43,7 @@ CashShopPage::~CashShopPage() {
 }
 
 void CashShopPage::bindControls() {
-    const std::weak_ptr<CashShopPage> weak = weak_from_this();
-    page_view->addEventListener([weak](engine::PageView*, engine::PageView::EventType) {
-        if (const auto self = weak.lock()) self->pageViewTurning();
-    });
-    const auto arrow = [weak](int step) {
-        return [weak, step](engine::Widget*, TouchType type) {
-            if (type != TouchType::ENDED) return;
-            if (const auto self = weak.lock()) self->turnTo(self->cur_page + step);
-        };
-    };
-    left_btn->setTouchEnabled(true);
-    right_btn->setTouchEnabled(true);
-    left_btn->addTouchEventListener(arrow(-1));
-    right_btn->addTouchEventListener(arrow(1));
-    checkBtnStatus();
+    bindTabPaging(shared_from_this());
 }
 
 void CashShopPage::setDataVo(std::optional<int64_t> selectBid, std::optional<int64_t> keepGoodsId) {

@@ -11,6 +11,7 @@
 #include "engine/core/node.h"
 #include "game/cash/view/cash_shop_item.h"
 #include "game/equip/ui/inlay/role_base_tab.h"
+#include "game/equip/ui/inlay/role_base_tab_paging.h"
 #include "game/shop/shop_model.h"
 
 namespace game {
@@ -66,6 +67,8 @@ class CashShopPage : public RoleBaseTab, public std::enable_shared_from_this<Cas
         enum class Kind { None, First, Bid, Goods } kind = Kind::None;
         int64_t value = 0;
     };
+    template <class Tab>
+    friend void bindTabPaging(const std::shared_ptr<Tab>& tab);
     void bindControls();
     void selectItem(CashShopItem& cell);
     void turnTo(int page);
