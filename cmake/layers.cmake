@@ -20,6 +20,7 @@ function(kestrava_layer name dir)
     add_library(kestrava_${name} STATIC ${srcs})
     if(NOT stub)
         kestrava_pch(kestrava_${name})
+        kestrava_unity(kestrava_${name})
     endif()
     target_include_directories(kestrava_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(kestrava_${name} PUBLIC ${L_DEPS} PRIVATE ${L_PRIVATE_DEPS})
@@ -43,6 +44,33 @@ function(kestrava_pch target)
     target_precompile_headers(${target} PRIVATE ${ARGN} ${KESTRAVA_PCH_HEADERS})
 endfunction()
 
+# A unity build compiles the modules of one folder together, up to KESTRAVA_UNITY_BATCH in one
+# file: the shared headers, the templates and the inline code are compiled once per batch
+# instead of once per module, which roughly halves a cold build. So modules of one folder must
+# not define the same names in their anonymous namespaces, nor leak `using namespace` or macros
+# into the next module. A module that cannot share a batch sets SKIP_UNITY_BUILD_INCLUSION.
+option(KESTRAVA_UNITY "Compile the modules of each folder in batches (unity build)" OFF)
+set(KESTRAVA_UNITY_BATCH 16 CACHE STRING "Modules per unity batch")
+function(kestrava_unity target)
+    if(NOT KESTRAVA_UNITY)
+        return()
+    endif()
+    get_target_property(srcs ${target} SOURCES)
+    foreach(src IN LISTS srcs)
+        get_filename_component(dir ${src} DIRECTORY)
+        file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+        string(MAKE_C_IDENTIFIER "${rel}" key)
+        if(NOT DEFINED count_${key})
+            set(count_${key} 0)
+        endif()
+        math(EXPR batch "${count_${key}} / ${KESTRAVA_UNITY_BATCH}")
+        math(EXPR count_${key} "${count_${key}} + 1")
+        set_property(SOURCE ${src} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP
+            "${key}_${batch}")
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # The tests' own code is built for building speed: the expanded assertion macros cost several
 # times more to optimise and instrument than the code under test, which keeps its build's flags.
 # Line tables are enough for the sanitizers' stack traces.
@@ -60,6 +88,7 @@ function(kestrava_tests name dir)
     endif()
     add_executable(test_${name} ${srcs})
     kestrava_test_code(test_${name})
+    kestrava_unity(test_${name})
     target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(test_${name} PRIVATE ${T_DEPS} kestrava_testsupport GTest::gtest)
     if(TARGET kestrava_testpeer)
