@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_100_tables {
 
 using base::MessageClassDef;
 
@@ -13,10 +13,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SCheartbeast_10099", "sc", 10099, ""},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_100_tables
 
 void cmd_resolve_100() {
-    base::ProtocalCatalogue::getInstance().registerModule(100, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(100, cmd_resolve_100_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_101_tables {
 
 using base::MessageClassDef;
 
@@ -23,10 +23,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_10111", "sc", 10111, "cli_ver__H;flag__H"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_101_tables
 
 void cmd_resolve_101() {
-    base::ProtocalCatalogue::getInstance().registerModule(101, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(101, cmd_resolve_101_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

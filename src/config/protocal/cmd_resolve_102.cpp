@@ -4,7 +4,7 @@
 #include "config/protocal/dcs10299.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_102_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -102,10 +102,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc10299list", "key1@C##list2@D|Dsc10299list2|"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_102_tables
 
 void cmd_resolve_102() {
-    if (base::ProtocalCatalogue::getInstance().registerModule(102, kClasses, kRecords))
+    if (base::ProtocalCatalogue::getInstance().registerModule(102, cmd_resolve_102_tables::kClasses,
+                                                              cmd_resolve_102_tables::kRecords))
         registerDcs10299Records();
 }
 

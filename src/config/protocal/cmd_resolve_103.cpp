@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_103_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -130,10 +130,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc10301effect", "key@C##val@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_103_tables
 
 void cmd_resolve_103() {
-    base::ProtocalCatalogue::getInstance().registerModule(103, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(103, cmd_resolve_103_tables::kClasses,
+                                                          cmd_resolve_103_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_104_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -51,10 +51,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc10401skill", "color1@C##skill_bid@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_104_tables
 
 void cmd_resolve_104() {
-    base::ProtocalCatalogue::getInstance().registerModule(104, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(104, cmd_resolve_104_tables::kClasses,
+                                                          cmd_resolve_104_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_105_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -253,10 +253,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc10599str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_105_tables
 
 void cmd_resolve_105() {
-    base::ProtocalCatalogue::getInstance().registerModule(105, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(105, cmd_resolve_105_tables::kClasses,
+                                                          cmd_resolve_105_tables::kRecords);
 }
 
 }  // namespace config

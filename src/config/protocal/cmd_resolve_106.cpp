@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_106_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -50,10 +50,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc10642skill_list", "index@C##skill_bid@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_106_tables
 
 void cmd_resolve_106() {
-    base::ProtocalCatalogue::getInstance().registerModule(106, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(106, cmd_resolve_106_tables::kClasses,
+                                                          cmd_resolve_106_tables::kRecords);
 }
 
 }  // namespace config

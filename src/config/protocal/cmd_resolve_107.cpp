@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_107_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -84,10 +84,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc10735hero_bid_list", "hero_bid@H"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_107_tables
 
 void cmd_resolve_107() {
-    base::ProtocalCatalogue::getInstance().registerModule(107, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(107, cmd_resolve_107_tables::kClasses,
+                                                          cmd_resolve_107_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_108_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -33,10 +33,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc10800items", "bid@I##quantity@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_108_tables
 
 void cmd_resolve_108() {
-    base::ProtocalCatalogue::getInstance().registerModule(108, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(108, cmd_resolve_108_tables::kClasses,
+                                                          cmd_resolve_108_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_109_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -235,10 +235,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc10960str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_109_tables
 
 void cmd_resolve_109() {
-    base::ProtocalCatalogue::getInstance().registerModule(109, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(109, cmd_resolve_109_tables::kClasses,
+                                                          cmd_resolve_109_tables::kRecords);
 }
 
 }  // namespace config

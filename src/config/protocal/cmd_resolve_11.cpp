@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_11_tables {
 
 using base::MessageClassDef;
 
@@ -12,10 +12,10 @@ constexpr MessageClassDef kClasses[] = {
     {"SCtestLogin_1101", "sc", 1101, "code__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_11_tables
 
 void cmd_resolve_11() {
-    base::ProtocalCatalogue::getInstance().registerModule(11, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(11, cmd_resolve_11_tables::kClasses, {});
 }
 
 }  // namespace config

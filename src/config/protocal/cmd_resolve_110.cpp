@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_110_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -83,10 +83,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc11018hero_list", "bid@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_110_tables
 
 void cmd_resolve_110() {
-    base::ProtocalCatalogue::getInstance().registerModule(110, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(110, cmd_resolve_110_tables::kClasses,
+                                                          cmd_resolve_110_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_111_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_11102", "sc", 11102, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_111_tables
 
 void cmd_resolve_111() {
-    base::ProtocalCatalogue::getInstance().registerModule(111, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(111, cmd_resolve_111_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_112_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -303,10 +303,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc11242rune_list", "rune_index@I##status@I##items@D|Dsc11242items|"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_112_tables
 
 void cmd_resolve_112() {
-    base::ProtocalCatalogue::getInstance().registerModule(112, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(112, cmd_resolve_112_tables::kClasses,
+                                                          cmd_resolve_112_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_113_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -42,10 +42,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc11300partner_list", "rid@I##srv_id@s##bid@I##partner_id@I##color@C##rebirth@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_113_tables
 
 void cmd_resolve_113() {
-    base::ProtocalCatalogue::getInstance().registerModule(113, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(113, cmd_resolve_113_tables::kClasses,
+                                                          cmd_resolve_113_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_114_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -54,10 +54,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc11403skill_list", "skill_state@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_114_tables
 
 void cmd_resolve_114() {
-    base::ProtocalCatalogue::getInstance().registerModule(114, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(114, cmd_resolve_114_tables::kClasses,
+                                                          cmd_resolve_114_tables::kRecords);
 }
 
 }  // namespace config

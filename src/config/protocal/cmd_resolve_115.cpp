@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_115_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -30,10 +30,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc11500garden_partner", "partner_id@I##state@C##time_out@I##val@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_115_tables
 
 void cmd_resolve_115() {
-    base::ProtocalCatalogue::getInstance().registerModule(115, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(115, cmd_resolve_115_tables::kClasses,
+                                                          cmd_resolve_115_tables::kRecords);
 }
 
 }  // namespace config

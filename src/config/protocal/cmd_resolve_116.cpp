@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_116_tables {
 
 using base::MessageClassDef;
 
@@ -33,10 +33,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_11607", "sc", 11607, "code__C;msg__s;surface_id__H"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_116_tables
 
 void cmd_resolve_116() {
-    base::ProtocalCatalogue::getInstance().registerModule(116, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(116, cmd_resolve_116_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

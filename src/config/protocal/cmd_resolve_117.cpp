@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_117_tables {
 
 using base::MessageClassDef;
 
@@ -76,10 +76,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_11727", "sc", 11727, "code__C;msg__s;Items__T__bid@I##num@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_117_tables
 
 void cmd_resolve_117() {
-    base::ProtocalCatalogue::getInstance().registerModule(117, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(117, cmd_resolve_117_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_118_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_11801", "sc", 11801, "code__C;msg__s;rid__I;srv_id__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_118_tables
 
 void cmd_resolve_118() {
-    base::ProtocalCatalogue::getInstance().registerModule(118, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(118, cmd_resolve_118_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_119_tables {
 
 using base::MessageClassDef;
 
@@ -17,10 +17,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_11902", "sc", 11902, "type__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_119_tables
 
 void cmd_resolve_119() {
-    base::ProtocalCatalogue::getInstance().registerModule(119, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(119, cmd_resolve_119_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

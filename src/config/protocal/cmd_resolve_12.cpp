@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_12_tables {
 
 using base::MessageClassDef;
 
@@ -13,10 +13,10 @@ constexpr MessageClassDef kClasses[] = {
     {"SCSendPackTest2_1201", "sc", 1201, "time__l;id__I;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_12_tables
 
 void cmd_resolve_12() {
-    base::ProtocalCatalogue::getInstance().registerModule(12, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(12, cmd_resolve_12_tables::kClasses, {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_120_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -42,10 +42,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc12005level_star", "level_id@I##star@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_120_tables
 
 void cmd_resolve_120() {
-    base::ProtocalCatalogue::getInstance().registerModule(120, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(120, cmd_resolve_120_tables::kClasses,
+                                                          cmd_resolve_120_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_121_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_12101", "sc", 12101, "function_list__T__function_id@I##status@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_121_tables
 
 void cmd_resolve_121() {
-    base::ProtocalCatalogue::getInstance().registerModule(121, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(121, cmd_resolve_121_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_122_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -57,10 +57,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc12208skill_list", "color@H##skill_bid@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_122_tables
 
 void cmd_resolve_122() {
-    base::ProtocalCatalogue::getInstance().registerModule(122, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(122, cmd_resolve_122_tables::kClasses,
+                                                          cmd_resolve_122_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_124_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -146,10 +146,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc12469animate_res", "ant_id@H##ant_val@s##ent_lev@C##dis_method@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_124_tables
 
 void cmd_resolve_124() {
-    base::ProtocalCatalogue::getInstance().registerModule(124, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(124, cmd_resolve_124_tables::kClasses,
+                                                          cmd_resolve_124_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_126_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -30,10 +30,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc12601skill", "skill_bid@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_126_tables
 
 void cmd_resolve_126() {
-    base::ProtocalCatalogue::getInstance().registerModule(126, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(126, cmd_resolve_126_tables::kClasses,
+                                                          cmd_resolve_126_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_127_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -58,10 +58,11 @@ constexpr RecordClassDef kRecords[] = {
      "position@C##border_bid@I##vip_diamond@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_127_tables
 
 void cmd_resolve_127() {
-    base::ProtocalCatalogue::getInstance().registerModule(127, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(127, cmd_resolve_127_tables::kClasses,
+                                                          cmd_resolve_127_tables::kRecords);
 }
 
 }  // namespace config

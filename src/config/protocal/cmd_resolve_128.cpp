@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_128_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -139,10 +139,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc12858goods_list", "item_bid@I##item_cnt@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_128_tables
 
 void cmd_resolve_128() {
-    base::ProtocalCatalogue::getInstance().registerModule(128, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(128, cmd_resolve_128_tables::kClasses,
+                                                          cmd_resolve_128_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_129_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -340,10 +340,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc12999partner_list", "rid@I##srv_id@s##bid@I##partner_id@I##color@C##rebirth@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_129_tables
 
 void cmd_resolve_129() {
-    base::ProtocalCatalogue::getInstance().registerModule(129, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(129, cmd_resolve_129_tables::kClasses,
+                                                          cmd_resolve_129_tables::kRecords);
 }
 
 }  // namespace config

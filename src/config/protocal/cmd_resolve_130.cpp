@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_130_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -228,10 +228,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc13053items", "item_bid@I##num@C##is_bind@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_130_tables
 
 void cmd_resolve_130() {
-    base::ProtocalCatalogue::getInstance().registerModule(130, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(130, cmd_resolve_130_tables::kClasses,
+                                                          cmd_resolve_130_tables::kRecords);
 }
 
 }  // namespace config

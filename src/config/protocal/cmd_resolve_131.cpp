@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_131_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -36,10 +36,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc13103hero_pos_info", "hero_bid@I##pos@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_131_tables
 
 void cmd_resolve_131() {
-    base::ProtocalCatalogue::getInstance().registerModule(131, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(131, cmd_resolve_131_tables::kClasses,
+                                                          cmd_resolve_131_tables::kRecords);
 }
 
 }  // namespace config

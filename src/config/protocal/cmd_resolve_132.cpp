@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_132_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -133,10 +133,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc13254member_pos_info", "member_id@I##member_srv_id@s##career@H##pos@C##sex@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_132_tables
 
 void cmd_resolve_132() {
-    base::ProtocalCatalogue::getInstance().registerModule(132, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(132, cmd_resolve_132_tables::kClasses,
+                                                          cmd_resolve_132_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_133_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -222,10 +222,11 @@ constexpr RecordClassDef kRecords[] = {
      "comment@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_133_tables
 
 void cmd_resolve_133() {
-    base::ProtocalCatalogue::getInstance().registerModule(133, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(133, cmd_resolve_133_tables::kClasses,
+                                                          cmd_resolve_133_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_134_tables {
 
 using base::MessageClassDef;
 
@@ -25,10 +25,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_13416", "sc", 13416, "real_name__s;tel__s;qq__s;address__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_134_tables
 
 void cmd_resolve_134() {
-    base::ProtocalCatalogue::getInstance().registerModule(134, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(134, cmd_resolve_134_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

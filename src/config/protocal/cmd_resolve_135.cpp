@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_135_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -235,10 +235,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc13589help_list", "help_rid@I##help_srv_id@s##help_name@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_135_tables
 
 void cmd_resolve_135() {
-    base::ProtocalCatalogue::getInstance().registerModule(135, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(135, cmd_resolve_135_tables::kClasses,
+                                                          cmd_resolve_135_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_136_tables {
 
 using base::MessageClassDef;
 
@@ -20,10 +20,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_13602", "sc", 13602, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_136_tables
 
 void cmd_resolve_136() {
-    base::ProtocalCatalogue::getInstance().registerModule(136, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(136, cmd_resolve_136_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_137_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -56,10 +56,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc13790item_list", "item_bid@I##item_cnt@H"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_137_tables
 
 void cmd_resolve_137() {
-    base::ProtocalCatalogue::getInstance().registerModule(137, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(137, cmd_resolve_137_tables::kClasses,
+                                                          cmd_resolve_137_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_138_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -90,10 +90,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc13807str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_138_tables
 
 void cmd_resolve_138() {
-    base::ProtocalCatalogue::getInstance().registerModule(138, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(138, cmd_resolve_138_tables::kClasses,
+                                                          cmd_resolve_138_tables::kRecords);
 }
 
 }  // namespace config

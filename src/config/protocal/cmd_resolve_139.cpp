@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_139_tables {
 
 using base::MessageClassDef;
 
@@ -24,10 +24,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_13999", "sc", 13999, "sign__i"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_139_tables
 
 void cmd_resolve_139() {
-    base::ProtocalCatalogue::getInstance().registerModule(139, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(139, cmd_resolve_139_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

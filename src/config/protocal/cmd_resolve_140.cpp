@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_140_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -127,10 +127,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc14032member_pos_info", "member_id@I##member_srv_id@s##career@H##pos@C##sex@H"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_140_tables
 
 void cmd_resolve_140() {
-    base::ProtocalCatalogue::getInstance().registerModule(140, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(140, cmd_resolve_140_tables::kClasses,
+                                                          cmd_resolve_140_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_141_tables {
 
 using base::MessageClassDef;
 
@@ -27,10 +27,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_14108", "sc", 14108, "code__C;msg__s;list__T__id@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_141_tables
 
 void cmd_resolve_141() {
-    base::ProtocalCatalogue::getInstance().registerModule(141, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(141, cmd_resolve_141_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_142_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -49,10 +49,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc14210ext", "key@C##val@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_142_tables
 
 void cmd_resolve_142() {
-    base::ProtocalCatalogue::getInstance().registerModule(142, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(142, cmd_resolve_142_tables::kClasses,
+                                                          cmd_resolve_142_tables::kRecords);
 }
 
 }  // namespace config

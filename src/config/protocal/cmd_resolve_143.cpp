@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_143_tables {
 
 using base::MessageClassDef;
 
@@ -16,10 +16,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_14302", "sc", 14302, "career__I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_143_tables
 
 void cmd_resolve_143() {
-    base::ProtocalCatalogue::getInstance().registerModule(143, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(143, cmd_resolve_143_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

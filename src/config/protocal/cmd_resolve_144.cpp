@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_144_tables {
 
 using base::MessageClassDef;
 
@@ -22,10 +22,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_14404", "sc", 14404, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_144_tables
 
 void cmd_resolve_144() {
-    base::ProtocalCatalogue::getInstance().registerModule(144, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(144, cmd_resolve_144_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

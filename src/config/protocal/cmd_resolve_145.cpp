@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_145_tables {
 
 using base::MessageClassDef;
 
@@ -26,10 +26,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_14508", "sc", 14508, "from__C;cur_double__H;week_left_double__H"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_145_tables
 
 void cmd_resolve_145() {
-    base::ProtocalCatalogue::getInstance().registerModule(145, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(145, cmd_resolve_145_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

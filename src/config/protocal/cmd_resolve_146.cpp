@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_146_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_14601", "sc", 14601, "tips__H;msg__s;days__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_146_tables
 
 void cmd_resolve_146() {
-    base::ProtocalCatalogue::getInstance().registerModule(146, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(146, cmd_resolve_146_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

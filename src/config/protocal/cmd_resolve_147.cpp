@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_147_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_14701", "sc", 14701, "id__I;code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_147_tables
 
 void cmd_resolve_147() {
-    base::ProtocalCatalogue::getInstance().registerModule(147, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(147, cmd_resolve_147_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_148_tables {
 
 using base::MessageClassDef;
 
@@ -30,10 +30,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_14812", "sc", 14812, "rid__I;srv_id__s;ord__C;code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_148_tables
 
 void cmd_resolve_148() {
-    base::ProtocalCatalogue::getInstance().registerModule(148, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(148, cmd_resolve_148_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_149_tables {
 
 using base::MessageClassDef;
 
@@ -16,10 +16,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_14907", "sc", 14907, "head_bid__I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_149_tables
 
 void cmd_resolve_149() {
-    base::ProtocalCatalogue::getInstance().registerModule(149, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(149, cmd_resolve_149_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_150_tables {
 
 using base::MessageClassDef;
 
@@ -39,10 +39,11 @@ constexpr MessageClassDef kClasses[] = {
      "add_point@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_150_tables
 
 void cmd_resolve_150() {
-    base::ProtocalCatalogue::getInstance().registerModule(150, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(150, cmd_resolve_150_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_151_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_15102", "sc", 15102, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_151_tables
 
 void cmd_resolve_151() {
-    base::ProtocalCatalogue::getInstance().registerModule(151, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(151, cmd_resolve_151_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

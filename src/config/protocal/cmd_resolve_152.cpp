@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_152_tables {
 
 using base::MessageClassDef;
 
@@ -27,10 +27,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_15208", "sc", 15208, "times__H;item_list__T__item_bid@I##item_cnt@H##coupon@I##status@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_152_tables
 
 void cmd_resolve_152() {
-    base::ProtocalCatalogue::getInstance().registerModule(152, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(152, cmd_resolve_152_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_153_tables {
 
 using base::MessageClassDef;
 
@@ -18,10 +18,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_15303", "sc", 15303, "mission_bid__I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_153_tables
 
 void cmd_resolve_153() {
-    base::ProtocalCatalogue::getInstance().registerModule(153, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(153, cmd_resolve_153_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_154_tables {
 
 using base::MessageClassDef;
 
@@ -26,10 +26,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_15422", "sc", 15422, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_154_tables
 
 void cmd_resolve_154() {
-    base::ProtocalCatalogue::getInstance().registerModule(154, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(154, cmd_resolve_154_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

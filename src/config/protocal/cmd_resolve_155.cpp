@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_155_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -53,10 +53,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc15501str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_155_tables
 
 void cmd_resolve_155() {
-    base::ProtocalCatalogue::getInstance().registerModule(155, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(155, cmd_resolve_155_tables::kClasses,
+                                                          cmd_resolve_155_tables::kRecords);
 }
 
 }  // namespace config

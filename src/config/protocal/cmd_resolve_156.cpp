@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_156_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -28,10 +28,11 @@ constexpr RecordClassDef kRecords[] = {
      "animate_res@D|Dsc15601animate_res|"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_156_tables
 
 void cmd_resolve_156() {
-    base::ProtocalCatalogue::getInstance().registerModule(156, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(156, cmd_resolve_156_tables::kClasses,
+                                                          cmd_resolve_156_tables::kRecords);
 }
 
 }  // namespace config

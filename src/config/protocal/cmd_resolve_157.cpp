@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_157_tables {
 
 using base::MessageClassDef;
 
@@ -30,10 +30,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_15712", "sc", 15712, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_157_tables
 
 void cmd_resolve_157() {
-    base::ProtocalCatalogue::getInstance().registerModule(157, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(157, cmd_resolve_157_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_158_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -53,10 +53,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc15801str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_158_tables
 
 void cmd_resolve_158() {
-    base::ProtocalCatalogue::getInstance().registerModule(158, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(158, cmd_resolve_158_tables::kClasses,
+                                                          cmd_resolve_158_tables::kRecords);
 }
 
 }  // namespace config

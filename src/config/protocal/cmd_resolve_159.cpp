@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_159_tables {
 
 using base::MessageClassDef;
 
@@ -13,10 +13,11 @@ constexpr MessageClassDef kClasses[] = {
     {"CS_15901", "cs", 15901, "Id__I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_159_tables
 
 void cmd_resolve_159() {
-    base::ProtocalCatalogue::getInstance().registerModule(159, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(159, cmd_resolve_159_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

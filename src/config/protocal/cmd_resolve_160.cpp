@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_160_tables {
 
 using base::MessageClassDef;
 
@@ -16,10 +16,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_16002", "sc", 16002, "tips__H;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_160_tables
 
 void cmd_resolve_160() {
-    base::ProtocalCatalogue::getInstance().registerModule(160, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(160, cmd_resolve_160_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_161_tables {
 
 using base::MessageClassDef;
 
@@ -31,10 +31,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_16115", "sc", 16115, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_161_tables
 
 void cmd_resolve_161() {
-    base::ProtocalCatalogue::getInstance().registerModule(161, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(161, cmd_resolve_161_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

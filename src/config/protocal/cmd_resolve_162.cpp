@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_162_tables {
 
 using base::MessageClassDef;
 
@@ -16,10 +16,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_16202", "sc", 16202, "mon_bid__I;kill__C;map_bid__I;x__H;y__H;left_time__I;award__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_162_tables
 
 void cmd_resolve_162() {
-    base::ProtocalCatalogue::getInstance().registerModule(162, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(162, cmd_resolve_162_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_163_tables {
 
 using base::MessageClassDef;
 
@@ -31,10 +31,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_16306", "sc", 16306, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_163_tables
 
 void cmd_resolve_163() {
-    base::ProtocalCatalogue::getInstance().registerModule(163, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(163, cmd_resolve_163_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_164_tables {
 
 using base::MessageClassDef;
 
@@ -24,10 +24,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_16406", "sc", 16406, "bid__I;role_id__I;srv_id__s;role_name__s;val__H;time__I;rate__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_164_tables
 
 void cmd_resolve_164() {
-    base::ProtocalCatalogue::getInstance().registerModule(164, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(164, cmd_resolve_164_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_165_tables {
 
 using base::MessageClassDef;
 
@@ -25,10 +25,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_16504", "sc", 16504, "tips__H;msg__s;type__C;val__H;status__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_165_tables
 
 void cmd_resolve_165() {
-    base::ProtocalCatalogue::getInstance().registerModule(165, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(165, cmd_resolve_165_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

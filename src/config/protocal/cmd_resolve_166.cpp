@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_166_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -286,10 +286,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc16679rewards", "item_bid@I##cnt@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_166_tables
 
 void cmd_resolve_166() {
-    base::ProtocalCatalogue::getInstance().registerModule(166, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(166, cmd_resolve_166_tables::kClasses,
+                                                          cmd_resolve_166_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_167_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -49,10 +49,11 @@ constexpr RecordClassDef kRecords[] = {
      "index@C##id@I##rest_cnt@I##item_bid@I##cnt@I##bind@C##price@I##assets@C##day_limit@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_167_tables
 
 void cmd_resolve_167() {
-    base::ProtocalCatalogue::getInstance().registerModule(167, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(167, cmd_resolve_167_tables::kClasses,
+                                                          cmd_resolve_167_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_169_tables {
 
 using base::MessageClassDef;
 
@@ -22,10 +22,11 @@ constexpr MessageClassDef kClasses[] = {
      "hongbao_desc2__s;hongbao_flag__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_169_tables
 
 void cmd_resolve_169() {
-    base::ProtocalCatalogue::getInstance().registerModule(169, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(169, cmd_resolve_169_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_170_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_17001", "sc", 17001, "max_gate__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_170_tables
 
 void cmd_resolve_170() {
-    base::ProtocalCatalogue::getInstance().registerModule(170, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(170, cmd_resolve_170_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

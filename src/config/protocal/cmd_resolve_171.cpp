@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_171_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -38,10 +38,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc17110grow_list", "task_id@I##finish_num@I##reward@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_171_tables
 
 void cmd_resolve_171() {
-    base::ProtocalCatalogue::getInstance().registerModule(171, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(171, cmd_resolve_171_tables::kClasses,
+                                                          cmd_resolve_171_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_172_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_17201", "sc", 17201, "tips__H;msg__s;item_list__T__bid@I##quantity@I##bind@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_172_tables
 
 void cmd_resolve_172() {
-    base::ProtocalCatalogue::getInstance().registerModule(172, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(172, cmd_resolve_172_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

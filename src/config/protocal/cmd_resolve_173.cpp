@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_173_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -77,10 +77,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc17320member_pos_info", "member_id@I##member_srv_id@s##career@H##pos@C##sex@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_173_tables
 
 void cmd_resolve_173() {
-    base::ProtocalCatalogue::getInstance().registerModule(173, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(173, cmd_resolve_173_tables::kClasses,
+                                                          cmd_resolve_173_tables::kRecords);
 }
 
 }  // namespace config

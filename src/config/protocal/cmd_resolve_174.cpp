@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_174_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -36,10 +36,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc17406attack_list", "star@C##b_r_name@s##b_r_lev@C##is_success@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_174_tables
 
 void cmd_resolve_174() {
-    base::ProtocalCatalogue::getInstance().registerModule(174, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(174, cmd_resolve_174_tables::kClasses,
+                                                          cmd_resolve_174_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_175_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -151,10 +151,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc17557guild_list", "gid@I##g_srv_id@s##guild_name@s##score@H##unite_score@H##is_win@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_175_tables
 
 void cmd_resolve_175() {
-    base::ProtocalCatalogue::getInstance().registerModule(175, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(175, cmd_resolve_175_tables::kClasses,
+                                                          cmd_resolve_175_tables::kRecords);
 }
 
 }  // namespace config

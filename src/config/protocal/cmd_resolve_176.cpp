@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_176_tables {
 
 using base::MessageClassDef;
 
@@ -16,10 +16,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_17602", "sc", 17602, "tips__H;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_176_tables
 
 void cmd_resolve_176() {
-    base::ProtocalCatalogue::getInstance().registerModule(176, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(176, cmd_resolve_176_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_177_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -99,10 +99,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc17718str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_177_tables
 
 void cmd_resolve_177() {
-    base::ProtocalCatalogue::getInstance().registerModule(177, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(177, cmd_resolve_177_tables::kClasses,
+                                                          cmd_resolve_177_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_178_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_17801", "sc", 17801, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_178_tables
 
 void cmd_resolve_178() {
-    base::ProtocalCatalogue::getInstance().registerModule(178, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(178, cmd_resolve_178_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_179_tables {
 
 using base::MessageClassDef;
 
@@ -31,10 +31,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_17909", "sc", 17909, "state__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_179_tables
 
 void cmd_resolve_179() {
-    base::ProtocalCatalogue::getInstance().registerModule(179, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(179, cmd_resolve_179_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_180_tables {
 
 using base::MessageClassDef;
 
@@ -89,10 +89,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_18038", "sc", 18038, "ui_code__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_180_tables
 
 void cmd_resolve_180() {
-    base::ProtocalCatalogue::getInstance().registerModule(180, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(180, cmd_resolve_180_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

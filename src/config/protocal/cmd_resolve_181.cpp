@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_181_tables {
 
 using base::MessageClassDef;
 
@@ -19,10 +19,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_18103", "sc", 18103, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_181_tables
 
 void cmd_resolve_181() {
-    base::ProtocalCatalogue::getInstance().registerModule(181, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(181, cmd_resolve_181_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

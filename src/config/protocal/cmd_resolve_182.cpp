@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_182_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_18201", "sc", 18201, "max_gate__C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_182_tables
 
 void cmd_resolve_182() {
-    base::ProtocalCatalogue::getInstance().registerModule(182, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(182, cmd_resolve_182_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_183_tables {
 
 using base::MessageClassDef;
 
@@ -59,10 +59,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_18322", "sc", 18322, "code__C;msg__s;new_skill_id__I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_183_tables
 
 void cmd_resolve_183() {
-    base::ProtocalCatalogue::getInstance().registerModule(183, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(183, cmd_resolve_183_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

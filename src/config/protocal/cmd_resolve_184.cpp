@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_184_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -24,10 +24,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc18402srv_list", "srv_id@s##val@H##status@C##can_reward@C##role_list@D|Dsc18402role_list|"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_184_tables
 
 void cmd_resolve_184() {
-    base::ProtocalCatalogue::getInstance().registerModule(184, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(184, cmd_resolve_184_tables::kClasses,
+                                                          cmd_resolve_184_tables::kRecords);
 }
 
 }  // namespace config

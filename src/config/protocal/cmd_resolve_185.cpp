@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_185_tables {
 
 using base::MessageClassDef;
 
@@ -21,10 +21,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_18505", "sc", 18505, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_185_tables
 
 void cmd_resolve_185() {
-    base::ProtocalCatalogue::getInstance().registerModule(185, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(185, cmd_resolve_185_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_186_tables {
 
 using base::MessageClassDef;
 
@@ -71,10 +71,11 @@ constexpr MessageClassDef kClasses[] = {
      "name@s##sex@C##career@C##face_id@I##val@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_186_tables
 
 void cmd_resolve_186() {
-    base::ProtocalCatalogue::getInstance().registerModule(186, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(186, cmd_resolve_186_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

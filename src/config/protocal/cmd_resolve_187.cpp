@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_187_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -176,10 +176,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc18753hero_list", "hero_bid@I##lev@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_187_tables
 
 void cmd_resolve_187() {
-    base::ProtocalCatalogue::getInstance().registerModule(187, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(187, cmd_resolve_187_tables::kClasses,
+                                                          cmd_resolve_187_tables::kRecords);
 }
 
 }  // namespace config

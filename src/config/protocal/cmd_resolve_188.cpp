@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_188_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -192,10 +192,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc18887honor", "honor_id@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_188_tables
 
 void cmd_resolve_188() {
-    base::ProtocalCatalogue::getInstance().registerModule(188, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(188, cmd_resolve_188_tables::kClasses,
+                                                          cmd_resolve_188_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_189_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -48,10 +48,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc18911skill_list", "stage@H##yinyang@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_189_tables
 
 void cmd_resolve_189() {
-    base::ProtocalCatalogue::getInstance().registerModule(189, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(189, cmd_resolve_189_tables::kClasses,
+                                                          cmd_resolve_189_tables::kRecords);
 }
 
 }  // namespace config

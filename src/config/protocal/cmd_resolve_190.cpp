@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_190_tables {
 
 using base::MessageClassDef;
 
@@ -22,10 +22,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_19005", "sc", 19005, "code__C;msg__s;id__I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_190_tables
 
 void cmd_resolve_190() {
-    base::ProtocalCatalogue::getInstance().registerModule(190, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(190, cmd_resolve_190_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

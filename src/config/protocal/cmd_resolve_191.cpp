@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_191_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -46,10 +46,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc19100str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_191_tables
 
 void cmd_resolve_191() {
-    base::ProtocalCatalogue::getInstance().registerModule(191, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(191, cmd_resolve_191_tables::kClasses,
+                                                          cmd_resolve_191_tables::kRecords);
 }
 
 }  // namespace config

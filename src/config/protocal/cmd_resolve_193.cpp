@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_193_tables {
 
 using base::MessageClassDef;
 
@@ -25,10 +25,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_19304", "sc", 19304, "result__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_193_tables
 
 void cmd_resolve_193() {
-    base::ProtocalCatalogue::getInstance().registerModule(193, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(193, cmd_resolve_193_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

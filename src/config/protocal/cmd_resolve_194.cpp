@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_194_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -81,10 +81,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc19415attr_ext", "attr_ext_id@C##attr_str@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_194_tables
 
 void cmd_resolve_194() {
-    base::ProtocalCatalogue::getInstance().registerModule(194, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(194, cmd_resolve_194_tables::kClasses,
+                                                          cmd_resolve_194_tables::kRecords);
 }
 
 }  // namespace config

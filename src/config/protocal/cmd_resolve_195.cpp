@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_195_tables {
 
 using base::MessageClassDef;
 
@@ -88,10 +88,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_19537", "sc", 19537, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_195_tables
 
 void cmd_resolve_195() {
-    base::ProtocalCatalogue::getInstance().registerModule(195, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(195, cmd_resolve_195_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_196_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -29,10 +29,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc19602reward_list", "bid@I##cnt@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_196_tables
 
 void cmd_resolve_196() {
-    base::ProtocalCatalogue::getInstance().registerModule(196, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(196, cmd_resolve_196_tables::kClasses,
+                                                          cmd_resolve_196_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_197_tables {
 
 using base::MessageClassDef;
 
@@ -30,10 +30,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_19710", "sc", 19710, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_197_tables
 
 void cmd_resolve_197() {
-    base::ProtocalCatalogue::getInstance().registerModule(197, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(197, cmd_resolve_197_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_198_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -72,10 +72,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc19810str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_198_tables
 
 void cmd_resolve_198() {
-    base::ProtocalCatalogue::getInstance().registerModule(198, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(198, cmd_resolve_198_tables::kClasses,
+                                                          cmd_resolve_198_tables::kRecords);
 }
 
 }  // namespace config

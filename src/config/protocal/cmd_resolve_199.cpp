@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_199_tables {
 
 using base::MessageClassDef;
 
@@ -22,10 +22,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_19905", "sc", 19905, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_199_tables
 
 void cmd_resolve_199() {
-    base::ProtocalCatalogue::getInstance().registerModule(199, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(199, cmd_resolve_199_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

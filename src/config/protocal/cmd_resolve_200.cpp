@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_200_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -121,10 +121,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc20034ext", "key@H##val@i"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_200_tables
 
 void cmd_resolve_200() {
-    base::ProtocalCatalogue::getInstance().registerModule(200, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(200, cmd_resolve_200_tables::kClasses,
+                                                          cmd_resolve_200_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_201_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -19,10 +19,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc20100val", "code@C##val@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_201_tables
 
 void cmd_resolve_201() {
-    base::ProtocalCatalogue::getInstance().registerModule(201, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(201, cmd_resolve_201_tables::kClasses,
+                                                          cmd_resolve_201_tables::kRecords);
 }
 
 }  // namespace config

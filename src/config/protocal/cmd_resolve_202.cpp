@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_202_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -71,10 +71,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc20208gain_list", "bid@I##cnt@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_202_tables
 
 void cmd_resolve_202() {
-    base::ProtocalCatalogue::getInstance().registerModule(202, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(202, cmd_resolve_202_tables::kClasses,
+                                                          cmd_resolve_202_tables::kRecords);
 }
 
 }  // namespace config

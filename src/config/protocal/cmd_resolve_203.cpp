@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_203_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -75,10 +75,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc20317ext_vals", "key@C##value@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_203_tables
 
 void cmd_resolve_203() {
-    base::ProtocalCatalogue::getInstance().registerModule(203, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(203, cmd_resolve_203_tables::kClasses,
+                                                          cmd_resolve_203_tables::kRecords);
 }
 
 }  // namespace config

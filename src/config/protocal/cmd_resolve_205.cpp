@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_205_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -44,10 +44,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc20504item_list", "item_bid@I##cnt@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_205_tables
 
 void cmd_resolve_205() {
-    base::ProtocalCatalogue::getInstance().registerModule(205, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(205, cmd_resolve_205_tables::kClasses,
+                                                          cmd_resolve_205_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_206_tables {
 
 using base::MessageClassDef;
 
@@ -14,10 +14,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_20602", "sc", 20602, "state__C;id__H;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_206_tables
 
 void cmd_resolve_206() {
-    base::ProtocalCatalogue::getInstance().registerModule(206, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(206, cmd_resolve_206_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

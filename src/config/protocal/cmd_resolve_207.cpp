@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_207_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -118,10 +118,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc20721win_round", "round@C##bat_res@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_207_tables
 
 void cmd_resolve_207() {
-    base::ProtocalCatalogue::getInstance().registerModule(207, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(207, cmd_resolve_207_tables::kClasses,
+                                                          cmd_resolve_207_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_208_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -48,10 +48,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc20800str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_208_tables
 
 void cmd_resolve_208() {
-    base::ProtocalCatalogue::getInstance().registerModule(208, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(208, cmd_resolve_208_tables::kClasses,
+                                                          cmd_resolve_208_tables::kRecords);
 }
 
 }  // namespace config

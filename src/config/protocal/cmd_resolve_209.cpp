@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_209_tables {
 
 using base::MessageClassDef;
 
@@ -48,10 +48,11 @@ constexpr MessageClassDef kClasses[] = {
      "status@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_209_tables
 
 void cmd_resolve_209() {
-    base::ProtocalCatalogue::getInstance().registerModule(209, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(209, cmd_resolve_209_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_210_tables {
 
 using base::MessageClassDef;
 
@@ -36,10 +36,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_21009", "sc", 21009, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_210_tables
 
 void cmd_resolve_210() {
-    base::ProtocalCatalogue::getInstance().registerModule(210, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(210, cmd_resolve_210_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

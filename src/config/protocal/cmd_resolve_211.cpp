@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_211_tables {
 
 using base::MessageClassDef;
 
@@ -41,10 +41,11 @@ constexpr MessageClassDef kClasses[] = {
      "my_ord__C;my_val__I;rank_list__T__ord@C##rid@I##srv_id@s##name@s##lev@C##val@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_211_tables
 
 void cmd_resolve_211() {
-    base::ProtocalCatalogue::getInstance().registerModule(211, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(211, cmd_resolve_211_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_212_tables {
 
 using base::MessageClassDef;
 
@@ -82,10 +82,11 @@ constexpr MessageClassDef kClasses[] = {
      "sex@C##val@I##hero_bid@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_212_tables
 
 void cmd_resolve_212() {
-    base::ProtocalCatalogue::getInstance().registerModule(212, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(212, cmd_resolve_212_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_213_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -96,10 +96,11 @@ constexpr RecordClassDef kRecords[] = {
      "jewel_list@D|Dsc21322jewel_list|##str_ext_list@D|Dsc21322str_ext_list|"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_213_tables
 
 void cmd_resolve_213() {
-    base::ProtocalCatalogue::getInstance().registerModule(213, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(213, cmd_resolve_213_tables::kClasses,
+                                                          cmd_resolve_213_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_214_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -134,10 +134,11 @@ constexpr RecordClassDef kRecords[] = {
      "jewel_list@D|Dsc21435jewel_list|##str_ext_list@D|Dsc21435str_ext_list|"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_214_tables
 
 void cmd_resolve_214() {
-    base::ProtocalCatalogue::getInstance().registerModule(214, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(214, cmd_resolve_214_tables::kClasses,
+                                                          cmd_resolve_214_tables::kRecords);
 }
 
 }  // namespace config

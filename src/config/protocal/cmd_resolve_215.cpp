@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_215_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -88,10 +88,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc21504hero_list", "hero_bid@I##lev@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_215_tables
 
 void cmd_resolve_215() {
-    base::ProtocalCatalogue::getInstance().registerModule(215, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(215, cmd_resolve_215_tables::kClasses,
+                                                          cmd_resolve_215_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_216_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -48,10 +48,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc21600str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_216_tables
 
 void cmd_resolve_216() {
-    base::ProtocalCatalogue::getInstance().registerModule(216, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(216, cmd_resolve_216_tables::kClasses,
+                                                          cmd_resolve_216_tables::kRecords);
 }
 
 }  // namespace config

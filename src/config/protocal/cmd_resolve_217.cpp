@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_217_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -71,10 +71,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc21703bet_info", "rid@I##srv_id@s##suport@I##is_win@C##bet_res@C##win_gold@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_217_tables
 
 void cmd_resolve_217() {
-    base::ProtocalCatalogue::getInstance().registerModule(217, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(217, cmd_resolve_217_tables::kClasses,
+                                                          cmd_resolve_217_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_218_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -24,10 +24,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc21800index_list", "index@C##id@I##item_bid@I##cnt@H##score@H##status@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_218_tables
 
 void cmd_resolve_218() {
-    base::ProtocalCatalogue::getInstance().registerModule(218, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(218, cmd_resolve_218_tables::kClasses,
+                                                          cmd_resolve_218_tables::kRecords);
 }
 
 }  // namespace config

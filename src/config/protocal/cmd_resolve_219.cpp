@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_219_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -52,10 +52,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc21907team_member", "rid@I##srvid@s##name@s##lev@C##sex@C##career@C##is_leader@C"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_219_tables
 
 void cmd_resolve_219() {
-    base::ProtocalCatalogue::getInstance().registerModule(219, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(219, cmd_resolve_219_tables::kClasses,
+                                                          cmd_resolve_219_tables::kRecords);
 }
 
 }  // namespace config

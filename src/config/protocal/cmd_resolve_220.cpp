@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_220_tables {
 
 using base::MessageClassDef;
 
@@ -21,10 +21,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_22005", "sc", 22005, "code__C;msg__s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_220_tables
 
 void cmd_resolve_220() {
-    base::ProtocalCatalogue::getInstance().registerModule(220, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(220, cmd_resolve_220_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_221_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -51,10 +51,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc22100str_ext_list", "id@C##attr_str@s"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_221_tables
 
 void cmd_resolve_221() {
-    base::ProtocalCatalogue::getInstance().registerModule(221, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(221, cmd_resolve_221_tables::kClasses,
+                                                          cmd_resolve_221_tables::kRecords);
 }
 
 }  // namespace config

@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_222_tables {
 
 using base::MessageClassDef;
 using base::RecordClassDef;
@@ -66,10 +66,11 @@ constexpr RecordClassDef kRecords[] = {
     {"Dsc22216range", "id@C##x@I##y@I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_222_tables
 
 void cmd_resolve_222() {
-    base::ProtocalCatalogue::getInstance().registerModule(222, kClasses, kRecords);
+    base::ProtocalCatalogue::getInstance().registerModule(222, cmd_resolve_222_tables::kClasses,
+                                                          cmd_resolve_222_tables::kRecords);
 }
 
 }  // namespace config

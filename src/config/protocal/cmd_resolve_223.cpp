@@ -3,7 +3,7 @@
 #include "base/protocal_catalogue.h"
 
 namespace config {
-namespace {
+namespace cmd_resolve_223_tables {
 
 using base::MessageClassDef;
 
@@ -25,10 +25,11 @@ constexpr MessageClassDef kClasses[] = {
     {"SC_22305", "sc", 22305, "gold__I"},
 };
 
-}  // namespace
+}  // namespace cmd_resolve_223_tables
 
 void cmd_resolve_223() {
-    base::ProtocalCatalogue::getInstance().registerModule(223, kClasses, {});
+    base::ProtocalCatalogue::getInstance().registerModule(223, cmd_resolve_223_tables::kClasses,
+                                                          {});
 }
 
 }  // namespace config
