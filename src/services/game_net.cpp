@@ -21,7 +21,7 @@
 namespace services {
 namespace {
 
-constexpr size_t kLengthField = 4;
+constexpr size_t kNetLengthField = 4;
 constexpr size_t kFrameHeader = 3;  // number and flag
 // Bounds one poll's reading, so a flooding peer cannot hold the frame loop.
 constexpr size_t kReadBudget = 2 * GameNet::kMaxFrameBody;
@@ -375,9 +375,9 @@ bool GameNet::sendFrame(int connection, std::vector<uint8_t> frame) {
         engine::logError("GameNet: connection %d is not open; frame dropped", connection);
         return false;
     }
-    if (frame.size() < kLengthField + kFrameHeader ||
-        be32(frame.data()) != frame.size() - kLengthField ||
-        frame.size() - kLengthField > kMaxFrameBody) {
+    if (frame.size() < kNetLengthField + kFrameHeader ||
+        be32(frame.data()) != frame.size() - kNetLengthField ||
+        frame.size() - kNetLengthField > kMaxFrameBody) {
         engine::logError("GameNet: refusing a malformed frame of %zu bytes", frame.size());
         return false;
     }
@@ -451,7 +451,7 @@ void GameNet::dispatchFrames() {
     Impl& m = *impl_;
     const int connection = connectionId_;
     size_t off = 0;
-    while (m.in.size() - off >= kLengthField) {
+    while (m.in.size() - off >= kNetLengthField) {
         const uint32_t length = be32(m.in.data() + off);
         if (length < kFrameHeader || length > kMaxFrameBody) {
             // Nothing tells where the next frame starts.
@@ -460,10 +460,10 @@ void GameNet::dispatchFrames() {
             closeConnection(true);
             return;
         }
-        if (m.in.size() - off - kLengthField < length) break;
-        const uint8_t* frame = m.in.data() + off + kLengthField;
+        if (m.in.size() - off - kNetLengthField < length) break;
+        const uint8_t* frame = m.in.data() + off + kNetLengthField;
         const uint32_t number = (uint32_t{frame[0]} << 8) | frame[1];
-        off += kLengthField + length;
+        off += kNetLengthField + length;
         handleFrame(number, frame + kFrameHeader, length - kFrameHeader);
         if (connectionId_ != connection) return;
     }

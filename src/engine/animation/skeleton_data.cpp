@@ -12,7 +12,7 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 // Reads the parts of an export we use; everything else in the file is passed over.
 struct SkeletonDataParser {
@@ -21,7 +21,7 @@ struct SkeletonDataParser {
 
     void error(std::string text) { errors.push_back(out.jsonPath_ + ": " + std::move(text)); }
 
-    static double number(const Json& j, const char* key, double fallback = 0) {
+    static double number(const OrderedJson& j, const char* key, double fallback = 0) {
         const auto it = j.find(key);
         if (it == j.end() || !it->is_number()) return fallback;
         const double v = it->get<double>();
@@ -35,7 +35,7 @@ struct SkeletonDataParser {
     }
 
     // Keys of every timeline carry "time"; the largest one is the animation's length.
-    static void maxKeyTime(const Json& j, double& best, int depth) {
+    static void maxKeyTime(const OrderedJson& j, double& best, int depth) {
         if (depth > 32) return;
         if (j.is_object()) {
             for (auto it = j.begin(); it != j.end(); ++it) {
@@ -52,7 +52,7 @@ struct SkeletonDataParser {
         }
     }
 
-    void parse(const Json& root) {
+    void parse(const OrderedJson& root) {
         if (!root.is_object()) {
             error("not a skeleton export (top level is not an object)");
             return;
@@ -64,9 +64,9 @@ struct SkeletonDataParser {
                      std::max(0.0, number(*it, "height"))};
         }
         parseSkins(root);
-        const Json noEvents = Json::object();
+        const OrderedJson noEvents = OrderedJson::object();
         const auto ev = root.find("events");
-        const Json& declared = (ev != root.end() && ev->is_object()) ? *ev : noEvents;
+        const OrderedJson& declared = (ev != root.end() && ev->is_object()) ? *ev : noEvents;
         if (const auto it = root.find("animations"); it != root.end()) {
             if (!it->is_object()) {
                 error("\"animations\" is not an object");
@@ -82,7 +82,7 @@ struct SkeletonDataParser {
         }
     }
 
-    void parseSkins(const Json& root) {
+    void parseSkins(const OrderedJson& root) {
         const auto it = root.find("skins");
         if (it == root.end()) return;
         if (it->is_object()) {  // older exports: {name: {...}}
@@ -102,8 +102,8 @@ struct SkeletonDataParser {
         }
     }
 
-    SkeletonAnimationData parseAnimation(const std::string& name, const Json& anim,
-                                         const Json& declared) {
+    SkeletonAnimationData parseAnimation(const std::string& name, const OrderedJson& anim,
+                                         const OrderedJson& declared) {
         SkeletonAnimationData a;
         a.name = name;
         maxKeyTime(anim, a.duration, 0);
@@ -124,8 +124,8 @@ struct SkeletonDataParser {
             e.name = n->get<std::string>();
             e.time = std::max(0.0, number(key, "time"));
             const auto decl = declared.find(e.name);
-            const Json base =
-                (decl != declared.end() && decl->is_object()) ? *decl : Json::object();
+            const OrderedJson base =
+                (decl != declared.end() && decl->is_object()) ? *decl : OrderedJson::object();
             if (decl == declared.end()) {
                 error("event \"" + e.name + "\" of animation \"" + name + "\" is not declared");
             }
@@ -187,7 +187,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonPa
         errs.push_back("skeleton file not found: \"" + jsonPath + "\"");
     } else {
         const std::string text = files.getStringFromFile(jsonPath);
-        const Json root = Json::parse(text, nullptr, false);
+        const OrderedJson root = OrderedJson::parse(text, nullptr, false);
         if (root.is_discarded()) {
             errs.push_back(jsonPath + ": not valid JSON");
         } else {

@@ -3,13 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/action_token_source.h"
 #include "engine/core/log.h"
 
 namespace engine {
-
-struct ActionTokenSource {
-    static ActionToken get() { return ActionToken{}; }
-};
 
 namespace {
 

@@ -1,12 +1,9 @@
 #include "engine/core/actions_instant.h"
 
+#include "engine/core/action_token_source.h"
 #include "engine/core/node.h"
 
 namespace engine {
-
-struct ActionTokenSource {
-    static ActionToken get() { return ActionToken{}; }
-};
 
 std::shared_ptr<Show> Show::create() {
     return std::make_shared<Show>(ActionTokenSource::get());

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/action_token_source.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 
 namespace engine {
-
-struct ActionTokenSource {
-    static ActionToken get() { return ActionToken{}; }
-};
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/platform/call_record.h"
+#include "engine/platform/platform_helpers.h"
 
 namespace engine {
 namespace {
@@ -24,9 +25,7 @@ Registry& registry() {
     return r;
 }
 
-double now() {
-    return Director::getInstance().getTime();
-}
+using platform_helpers::now;
 
 // A volume that is not a number keeps the old one; anything else is clamped to 0..1.
 bool clampVolume(float requested, const char* what, float& out) {

@@ -8,26 +8,26 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct CrashRegistry {
     std::unique_ptr<CrashReporter> current;
-    Registry() {
+    CrashRegistry() {
         Director::getInstance().addResetHook("CrashReporter", [this] { current.reset(); });
     }
 };
 
-Registry& registry() {
-    static Registry r;
+CrashRegistry& crashRegistry() {
+    static CrashRegistry r;
     return r;
 }
 
 }  // namespace
 
 CrashReporter* CrashReporter::get() {
-    return registry().current.get();
+    return crashRegistry().current.get();
 }
 
 void CrashReporter::install(std::unique_ptr<CrashReporter> reporter) {
-    registry().current = std::move(reporter);
+    crashRegistry().current = std::move(reporter);
 }
 
 void HeadlessCrashReporter::reportScriptException(const std::string& text,

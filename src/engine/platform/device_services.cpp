@@ -9,16 +9,16 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct DeviceRegistry {
     std::unique_ptr<DeviceServices> current = std::make_unique<HeadlessDeviceServices>();
-    Registry() {
+    DeviceRegistry() {
         Director::getInstance().addResetHook(
             "DeviceServices", [this] { current = std::make_unique<HeadlessDeviceServices>(); });
     }
 };
 
-Registry& registry() {
-    static Registry r;
+DeviceRegistry& deviceRegistry() {
+    static DeviceRegistry r;
     return r;
 }
 
@@ -43,11 +43,12 @@ const char* serviceName(DeviceServices::Service s) {
 }  // namespace
 
 DeviceServices& DeviceServices::get() {
-    return *registry().current;
+    return *deviceRegistry().current;
 }
 
 void DeviceServices::install(std::unique_ptr<DeviceServices> device) {
-    registry().current = device ? std::move(device) : std::make_unique<HeadlessDeviceServices>();
+    deviceRegistry().current =
+        device ? std::move(device) : std::make_unique<HeadlessDeviceServices>();
 }
 
 HeadlessDeviceServices* HeadlessDeviceServices::active() {

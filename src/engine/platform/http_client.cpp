@@ -13,6 +13,7 @@
 #include "engine/core/error_boundary.h"
 #include "engine/core/log.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/platform_helpers.h"
 
 namespace engine {
 namespace {
@@ -20,17 +21,13 @@ namespace {
 constexpr int kPollPriority = Scheduler::kPrioritySystem + 2;
 constexpr long kMaxRedirects = 5;
 
-double now() {
-    return Director::getInstance().getTime();
-}
+using platform_helpers::now;
 
 uint64_t frameNumber() {
     return Director::getInstance().getTotalFrames();
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+using platform_helpers::FileCloser;
 
 bool isFileUrl(const std::string& url) {
     if (url.size() < 7) return false;

@@ -8,26 +8,25 @@
 #include "engine/core/log.h"
 #include "engine/platform/call_record.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/platform_helpers.h"
 
 namespace engine {
 namespace {
 
-struct Registry {
+struct NativeAudioRegistry {
     std::unique_ptr<NativeAudio> current = std::make_unique<HeadlessNativeAudio>();
-    Registry() {
+    NativeAudioRegistry() {
         Director::getInstance().addResetHook(
             "NativeAudio", [this] { current = std::make_unique<HeadlessNativeAudio>(); });
     }
 };
 
-Registry& registry() {
-    static Registry r;
+NativeAudioRegistry& nativeAudioRegistry() {
+    static NativeAudioRegistry r;
     return r;
 }
 
-double now() {
-    return Director::getInstance().getTime();
-}
+using platform_helpers::now;
 
 const char* featureName(NativeAudio::Feature f) {
     switch (f) {
@@ -59,11 +58,12 @@ bool isPlainFileName(const std::string& name) {
 }  // namespace
 
 NativeAudio& NativeAudio::get() {
-    return *registry().current;
+    return *nativeAudioRegistry().current;
 }
 
 void NativeAudio::install(std::unique_ptr<NativeAudio> bridge) {
-    registry().current = bridge ? std::move(bridge) : std::make_unique<HeadlessNativeAudio>();
+    nativeAudioRegistry().current =
+        bridge ? std::move(bridge) : std::make_unique<HeadlessNativeAudio>();
 }
 
 HeadlessNativeAudio* HeadlessNativeAudio::active() {

@@ -8,27 +8,28 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct NetBridgeRegistry {
     std::unique_ptr<NetManagerBridge> current = std::make_unique<HeadlessNetManagerBridge>();
-    Registry() {
+    NetBridgeRegistry() {
         Director::getInstance().addResetHook(
             "NetManagerBridge", [this] { current = std::make_unique<HeadlessNetManagerBridge>(); });
     }
 };
 
-Registry& registry() {
-    static Registry r;
+NetBridgeRegistry& netBridgeRegistry() {
+    static NetBridgeRegistry r;
     return r;
 }
 
 }  // namespace
 
 NetManagerBridge& NetManagerBridge::get() {
-    return *registry().current;
+    return *netBridgeRegistry().current;
 }
 
 void NetManagerBridge::install(std::unique_ptr<NetManagerBridge> bridge) {
-    registry().current = bridge ? std::move(bridge) : std::make_unique<HeadlessNetManagerBridge>();
+    netBridgeRegistry().current =
+        bridge ? std::move(bridge) : std::make_unique<HeadlessNetManagerBridge>();
 }
 
 void HeadlessNetManagerBridge::start() {

@@ -16,6 +16,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/http_client.h"
 #include "engine/platform/install_journal.h"
+#include "engine/platform/platform_helpers.h"
 #include "engine/platform/version_number.h"
 
 namespace fs = std::filesystem;
@@ -131,9 +132,7 @@ class Sha256 {
 
 // ---- helpers
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+using platform_helpers::FileCloser;
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 struct ArchiveCloser {

@@ -9,27 +9,28 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct SpeechRegistry {
     std::unique_ptr<SpeechToText> current = std::make_unique<HeadlessSpeechToText>();
-    Registry() {
+    SpeechRegistry() {
         Director::getInstance().addResetHook(
             "SpeechToText", [this] { current = std::make_unique<HeadlessSpeechToText>(); });
     }
 };
 
-Registry& registry() {
-    static Registry r;
+SpeechRegistry& speechRegistry() {
+    static SpeechRegistry r;
     return r;
 }
 
 }  // namespace
 
 SpeechToText& SpeechToText::get() {
-    return *registry().current;
+    return *speechRegistry().current;
 }
 
 void SpeechToText::install(std::unique_ptr<SpeechToText> service) {
-    registry().current = service ? std::move(service) : std::make_unique<HeadlessSpeechToText>();
+    speechRegistry().current =
+        service ? std::move(service) : std::make_unique<HeadlessSpeechToText>();
 }
 
 HeadlessSpeechToText* HeadlessSpeechToText::active() {

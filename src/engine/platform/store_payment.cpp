@@ -10,10 +10,10 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct StoreRegistry {
     std::unique_ptr<StorePayment> current = std::make_unique<HeadlessStorePayment>();
     StorePayment::OtherPayWayHandler handler;
-    Registry() {
+    StoreRegistry() {
         Director::getInstance().addResetHook("StorePayment", [this] {
             current = std::make_unique<HeadlessStorePayment>();
             handler = nullptr;
@@ -21,28 +21,28 @@ struct Registry {
     }
 };
 
-Registry& registry() {
-    static Registry r;
+StoreRegistry& storeRegistry() {
+    static StoreRegistry r;
     return r;
 }
 
 }  // namespace
 
 StorePayment& StorePayment::get() {
-    return *registry().current;
+    return *storeRegistry().current;
 }
 
 void StorePayment::install(std::unique_ptr<StorePayment> store) {
-    registry().current = store ? std::move(store) : std::make_unique<HeadlessStorePayment>();
+    storeRegistry().current = store ? std::move(store) : std::make_unique<HeadlessStorePayment>();
 }
 
 void StorePayment::setOtherPayWayHandler(OtherPayWayHandler handler) {
-    registry().handler = std::move(handler);
+    storeRegistry().handler = std::move(handler);
 }
 
 void StorePayment::onSdkShowOtherPayWay(int flag) {
     // A copy: the handler may replace itself.
-    const OtherPayWayHandler handler = registry().handler;
+    const OtherPayWayHandler handler = storeRegistry().handler;
     if (!handler) {
         logWarning("store: onSdkShowOtherPayWay(%d) with no handler set; dropped", flag);
         return;

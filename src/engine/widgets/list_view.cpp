@@ -14,14 +14,14 @@ struct ItemBox {
     double width, height;
 };
 
-ItemBox boxOf(const Node& item) {
+ItemBox itemBoxOf(const Node& item) {
     return {std::abs(item.getContentSize().width * item.getScaleX()),
             std::abs(item.getContentSize().height * item.getScaleY())};
 }
 
 // The position that puts the item's box with its lower-left corner at (left, bottom).
 Vec2 positionFor(const Node& item, double left, double bottom) {
-    const ItemBox box = boxOf(item);
+    const ItemBox box = itemBoxOf(item);
     const Vec2 a = item.isIgnoreAnchorPointForPosition() ? Vec2{} : item.getAnchorPoint();
     const double ax = item.getScaleX() >= 0 ? a.x : 1 - a.x;
     const double ay = item.getScaleY() >= 0 ? a.y : 1 - a.y;
@@ -199,7 +199,7 @@ void ListView::doLayout() {
     const Size view = getContentSize();
     double length = 0;
     for (const auto& item : items_) {
-        const ItemBox box = boxOf(*item);
+        const ItemBox box = itemBoxOf(*item);
         length += vertical ? box.height : box.width;
     }
     if (!items_.empty()) length += margin_ * static_cast<double>(items_.size() - 1);
@@ -210,7 +210,7 @@ void ListView::doLayout() {
     // A copy: a position hook of an item must not invalidate the walk.
     const std::vector<WidgetPtr> items = items_;
     for (const auto& item : items) {
-        const ItemBox box = boxOf(*item);
+        const ItemBox box = itemBoxOf(*item);
         double left = 0;
         double bottom = 0;
         if (vertical) {
@@ -246,7 +246,7 @@ bool ListView::itemOffset(int index, const Vec2& positionRatio, const Vec2& item
         logError("ListView: no item %d to show (%zu items)", index, items_.size());
         return false;
     }
-    const ItemBox box = boxOf(*item);
+    const ItemBox box = itemBoxOf(*item);
     const Vec2 corner = cornerOf(*item);
     const Vec2 point{corner.x + itemAnchor.x * box.width, corner.y + itemAnchor.y * box.height};
     const Size view = getContentSize();
