@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/error.h"
+#include "base/event_bus.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "engine/widgets/ui_loader.h"
@@ -11,9 +12,7 @@
 namespace base {
 namespace {
 
-services::GlobalEvent& bus() {
-    return services::GlobalEvent::getInstance();
-}
+using event_bus::bus;
 
 engine::Widget* asWidget(const engine::NodePtr& node) {
     return dynamic_cast<engine::Widget*>(node.get());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/event_bus.h"
 #include "services/global_time_ticket.h"
 
 namespace base {
@@ -11,9 +12,7 @@ std::vector<CommonUI*> CommonUI::UI_List;
 
 namespace {
 
-services::GlobalEvent& bus() {
-    return services::GlobalEvent::getInstance();
-}
+using event_bus::bus;
 
 void unbind(services::GlobalEvent::Handle& handle) {
     if (handle != 0) bus().UnBind(handle);

@@ -13,6 +13,7 @@
 #include "common/global_constants.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
+#include "common/module_helpers.h"
 #include "common/money_tool.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -42,9 +43,7 @@ constexpr double kCellY = 77;
 constexpr double kNameY = 25;
 constexpr double kCentreX = ArenaDisplayReward::kPanelWidth / 2;
 
-Value link(const char* name, std::vector<Value> args = {}) {
-    return base::FeatureLinks::call(name, args);
-}
+using module_helpers::link;
 
 std::string fill(std::string text, const std::string& arg) {
     const auto at = text.find("%s");

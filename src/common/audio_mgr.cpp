@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/save_local_data.h"
 #include "engine/core/director.h"
 #include "engine/core/value.h"
@@ -26,9 +27,7 @@ engine::NativeAudio& bridge() {
     return engine::NativeAudio::get();
 }
 
-const GlobalConstants& consts() {
-    return GlobalConstants::getInstance();
-}
+using module_helpers::consts;
 
 std::string soundPath(const std::string& kind, const std::string& name) {
     return base::FeatureLinks::call("PathTool.getSound", {kind, name}).toText();

@@ -10,6 +10,7 @@
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -128,9 +129,7 @@ constexpr int kCloseButtonZ = 3;
 constexpr int kDecorateZ = 10;
 constexpr const char* kDecorateName = "CommonBackground.decorate";
 
-Value link(const char* name, std::vector<Value> args = {}) {
-    return base::FeatureLinks::call(name, args);
-}
+using module_helpers::link;
 
 bool newWayClose() {
     return GlobalConstants::getInstance().IS_USE_NEWWAY_CLOSEVIEW;

@@ -8,6 +8,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/multi_particle.h"
 #include "common/node_factories.h"
 #include "common/spine_pool.h"
@@ -51,9 +52,7 @@ constexpr double kWipeClose = 0.8;
 constexpr double kWipeMiddle = 1;
 constexpr double kWipeBorder = 0.5;
 
-const GlobalConstants& consts() {
-    return GlobalConstants::getInstance();
-}
+using module_helpers::consts;
 
 NodePtr layer(services::ViewMgrTag tag) {
     return services::ViewManager::getInstance().getLayerByTag(tag);

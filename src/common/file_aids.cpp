@@ -13,6 +13,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/resource_names.h"
 #include "common/toasts.h"
 #include "engine/core/director.h"
@@ -32,9 +33,7 @@ using engine::Value;
 
 namespace {
 
-const GlobalConstants& consts() {
-    return GlobalConstants::getInstance();
-}
+using module_helpers::consts;
 
 // The full path of a name in the writable directory, or nothing (logged) when the name would
 // lead out of it.

@@ -102,7 +102,7 @@ std::string without(std::string text, std::string_view what) {
     return text;
 }
 
-engine::NodePtr msgLayer() {
+engine::NodePtr globalMsgLayer() {
     return services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
 }
 
@@ -377,7 +377,7 @@ void GlobalMessageMgr::showMoveVertical(const std::string& text, std::optional<d
 
 void GlobalMessageMgr::joinStack(const engine::NodePtr& box, std::optional<std::string> msg,
                                  double duration) {
-    const engine::NodePtr layer = msgLayer();
+    const engine::NodePtr layer = globalMsgLayer();
     if (!engine::isLive(layer) || !engine::isLive(box)) {
         engine::logError("GlobalMessageMgr: no message layer; a toast is dropped");
         return;
@@ -689,7 +689,7 @@ void GlobalMessageMgr::showGlobalAttributeMsg(const std::string& key, const Valu
     const std::string word = PathTool::getTxtRes(prefix + key + colour);
     if (imageMissing(word)) return;
     auto box = makeChangeToastBox(word, PathTool::getAttrRes("num" + colour), value);
-    const engine::NodePtr layer = msgLayer();
+    const engine::NodePtr layer = globalMsgLayer();
     if (!engine::isLive(box) || !engine::isLive(layer)) return;
     layer->addChild(box);
     attrToasts_.addShown(box, {attrToasts_.config().start_width, attrToasts_.config().start_height},
@@ -719,7 +719,7 @@ void GlobalMessageMgr::showPartnerFetterExpMsg(const std::string& key, const Val
     const std::string word = PathTool::getTxtRes(look.word);
     if (imageMissing(word)) return;
     auto box = makeChangeToastBox(word, PathTool::getAttrRes("num" + look.colour), value);
-    const engine::NodePtr layer = msgLayer();
+    const engine::NodePtr layer = globalMsgLayer();
     if (!engine::isLive(box) || !engine::isLive(layer)) return;
     layer->addChild(box);
     const ChangeToastConfig& c = fetterToasts_.config();

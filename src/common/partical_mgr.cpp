@@ -19,7 +19,7 @@ namespace {
 
 using engine::Value;
 
-std::unique_ptr<ParticalMgr>& instance() {
+std::unique_ptr<ParticalMgr>& particalInstance() {
     static std::unique_ptr<ParticalMgr> one;
     return one;
 }
@@ -45,13 +45,13 @@ std::string frameBase(const std::string& sheet) {
 }  // namespace
 
 ParticalMgr& ParticalMgr::getInstance() {
-    auto& one = instance();
+    auto& one = particalInstance();
     if (!one) one.reset(new ParticalMgr());
     return *one;
 }
 
 void ParticalMgr::DeleteMe() {
-    instance().reset();
+    particalInstance().reset();
 }
 
 ParticalMgr::ParticalMgr() : random_(std::random_device{}()) {

@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "common/file_aids.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/node_utils.h"
 #include "config/config_color.h"
 #include "engine/core/director.h"
@@ -26,9 +27,7 @@ namespace {
 
 constexpr int64_t kParkedColorIndex = 302;  // Color4: white
 
-const GlobalConstants& consts() {
-    return GlobalConstants::getInstance();
-}
+using module_helpers::consts;
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;

@@ -4,6 +4,7 @@
 
 #include "base/label_sizing.h"
 #include "common/node_utils.h"
+#include "common/tab_style.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
 
@@ -11,9 +12,7 @@ namespace common {
 
 namespace {
 
-engine::Color4B white() {
-    return config::ConfigColor::color4(5).value_or(engine::Color4B(255, 255, 255, 255));
-}
+using tab_style::white;
 
 }  // namespace
 

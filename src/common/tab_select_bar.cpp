@@ -7,6 +7,7 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/tab_style.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -19,20 +20,18 @@ namespace {
 using engine::isLive;
 
 // Drawing order inside a tab, bottom to top.
-constexpr int kZUnselect = 0;
-constexpr int kZSelect = 1;
+constexpr int kBarZUnselect = 0;
+constexpr int kBarZSelect = 1;
 constexpr int kZStateIcon = 3;
-constexpr int kZTxtIcon = 4;
-constexpr int kZTop = 10;
+constexpr int kBarZTxtIcon = 4;
+constexpr int kBarZTop = 10;
 
 constexpr double kBadgeFontSize = 20;
 
-engine::Color4B white() {
-    return config::ConfigColor::color4(5).value_or(engine::Color4B(255, 255, 255, 255));
-}
+using tab_style::white;
 
-std::shared_ptr<engine::Scale9Sprite> stateImage(const std::string& path,
-                                                 const std::optional<engine::Size>& size) {
+std::shared_ptr<engine::Scale9Sprite> barStateImage(const std::string& path,
+                                                    const std::optional<engine::Size>& size) {
     if (path.empty()) return nullptr;
     auto image = createScale9Sprite(path);
     if (size) {
@@ -70,8 +69,8 @@ void TabSelectBtn::init(const engine::NodePtr& parent, std::optional<double> fon
                         std::optional<engine::Size> tabSize) {
     font_size = fontSize.value_or(kDefaultFontSize);
     size = tabSize;
-    select_icon = stateImage(select_path, size);
-    unselect_icon = stateImage(unselect_path, size);
+    select_icon = barStateImage(select_path, size);
+    unselect_icon = barStateImage(unselect_path, size);
     if (size) {
         tabSize_ = *size;
     } else if (unselect_icon) {
@@ -90,18 +89,18 @@ void TabSelectBtn::init(const engine::NodePtr& parent, std::optional<double> fon
     const engine::Vec2 mid = centre();
     if (unselect_icon) {
         unselect_icon->setPosition(mid);
-        item_layout->addChild(unselect_icon, kZUnselect);
+        item_layout->addChild(unselect_icon, kBarZUnselect);
     }
     if (select_icon) {
         select_icon->setPosition(mid);
         select_icon->setVisible(false);
-        item_layout->addChild(select_icon, kZSelect);
+        item_layout->addChild(select_icon, kBarZSelect);
     }
 
     label = createWithSystemFont("", GlobalConstants::getInstance().DEFAULT_FONT, font_size);
     label->setAnchorPoint(0.5, 0.5);
     label->setPosition(mid);
-    item_layout->addChild(label, kZTop);
+    item_layout->addChild(label, kBarZTop);
 
     // The widget's callback outlives nothing: it holds the tab weakly.
     const std::weak_ptr<TabSelectBtn> weak = weak_from_this();
@@ -144,7 +143,7 @@ void TabSelectBtn::showCirclePoint(bool show, std::optional<double> x, std::opti
             const engine::Vec2 at =
                 (x && y) ? engine::Vec2{*x, *y} : cornerFor(circle_icon->getContentSize());
             circle_icon->setPosition(at);
-            item_layout->addChild(circle_icon, kZTop);
+            item_layout->addChild(circle_icon, kBarZTop);
         } else {
             loadSpriteTexture(circle_icon, icon_path);
         }
@@ -164,7 +163,7 @@ void TabSelectBtn::showCircleLabel(int64_t number) {
             circle_num = createLabel(kBadgeFontSize, white());
             circle_num->setAnchorPoint(0.5, 0.5);
             circle_num->setPosition(circle_icon->getPosition());
-            item_layout->addChild(circle_num, kZTop);
+            item_layout->addChild(circle_num, kBarZTop);
         }
         circle_num->setString(std::to_string(number));
         circle_num->setVisible(true);
@@ -183,7 +182,7 @@ void TabSelectBtn::showActivityIcon(const std::string& image) {
     if (!activityIcon) {
         activityIcon = createSprite(image);
         activityIcon->setPosition(cornerFor(activityIcon->getContentSize()));
-        item_layout->addChild(activityIcon, kZTop);
+        item_layout->addChild(activityIcon, kBarZTop);
     } else {
         loadSpriteTexture(activityIcon, image);
     }
@@ -206,7 +205,7 @@ void TabSelectBtn::createTxtIcon(const std::string& image) {
     if (!item_layout || image.empty()) return;
     if (btn_txt_icon) btn_txt_icon->removeFromParent();
     btn_txt_icon = createSprite(image, tabSize_.width / 2, tabSize_.height / 2, item_layout, {}, {},
-                                kZTxtIcon);
+                                kBarZTxtIcon);
 }
 
 void TabSelectBtn::setString(const std::string& text) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kTable = "CrowdLotteryConstant";
 
-Value constants() {
+Value crowdConstants() {
     return worldTable(kTable);
 }
 
@@ -19,7 +19,7 @@ Value constants() {
 
 std::vector<int64_t> crowdLotteryGrades() {
     std::vector<int64_t> out;
-    const Value& grades = constants()["grade_list"];
+    const Value& grades = crowdConstants()["grade_list"];
     for (int64_t i = 1; grades.isTable() && i <= grades.size(); ++i) {
         const int64_t g = elementInt(kTable, grades, i, 0);
         if (g >= 1 && g <= 255)
@@ -40,7 +40,7 @@ std::vector<std::string> crowdLotteryTabs() {
 }
 
 std::string crowdLotteryText(const char* field) {
-    const Value& list = constants()[field];
+    const Value& list = crowdConstants()[field];
     const Value& text = list.isTable() ? list[1] : list;
     return text.isText() ? text.textRef() : "";
 }
@@ -53,14 +53,14 @@ std::string crowdLotteryZoneRule(int64_t grade) {
 }
 
 int64_t crowdLotteryRecordLimit() {
-    const Value& list = constants()["buyrec_limit"];
+    const Value& list = crowdConstants()["buyrec_limit"];
     return list.isTable() ? elementInt(kTable, list, 1, 0)
-                          : fieldInt(kTable, constants(), "buyrec_limit", 0);
+                          : fieldInt(kTable, crowdConstants(), "buyrec_limit", 0);
 }
 
 std::vector<int64_t> crowdLotteryVouchers(const std::function<int64_t(int64_t)>& owned) {
     std::vector<int64_t> out;
-    const Value& list = constants()["discount_list"];
+    const Value& list = crowdConstants()["discount_list"];
     for (int64_t i = 1; list.isTable() && i <= list.size(); ++i) {
         const int64_t item = elementInt(kTable, list[i], 1, 0);
         if (item != 0 && owned(item) > 0) out.push_back(item);
@@ -71,7 +71,7 @@ std::vector<int64_t> crowdLotteryVouchers(const std::function<int64_t(int64_t)>&
 VoucherCheck crowdLotteryVoucher(int64_t voucherItem, int64_t spend,
                                  const std::function<int64_t(int64_t)>& owned) {
     VoucherCheck check;
-    const Value& list = constants()["discount_list"];
+    const Value& list = crowdConstants()["discount_list"];
     for (int64_t i = 1; list.isTable() && i <= list.size(); ++i) {
         const Value& v = list[i];
         if (elementInt(kTable, v, 1, 0) != voucherItem) continue;

@@ -9,7 +9,7 @@ namespace {
 
 using engine::Value;
 
-Value constants() {
+Value devilConstants() {
     return base::Config::get("DemonDanceConst");
 }
 
@@ -27,11 +27,11 @@ std::string withNumber(const char* pattern, int64_t n) {
 }  // namespace
 
 int64_t devilTrainOpenLevel() {
-    return constants()["open_lev"].toInt(105);
+    return devilConstants()["open_lev"].toInt(105);
 }
 
 int64_t devilTrainTeamSize() {
-    return constants()["team_role_num"].toInt(3);
+    return devilConstants()["team_role_num"].toInt(3);
 }
 
 bool devilTrainOpenFor(int64_t roleLev) {
@@ -87,7 +87,7 @@ int64_t devilTrainPreviewRowCount() {
 
 Value devilTrainFighters(int64_t stage) {
     if (stage != 1 && stage != 2) return Value();
-    return constants()[stage == 1 ? "mon_bids1" : "mon_bids2"];
+    return devilConstants()[stage == 1 ? "mon_bids1" : "mon_bids2"];
 }
 
 Value devilTrainFightCell(int64_t stage, int64_t npcId) {
@@ -119,13 +119,13 @@ std::string devilTrainZoneLabel(int64_t zone) {
 }
 
 bool devilTrainQualificationRunning(int64_t now) {
-    const auto start = weeklyMoment(constants()["start_time1"], now);
-    const auto end = weeklyMoment(constants()["end_time1"], now);
+    const auto start = weeklyMoment(devilConstants()["start_time1"], now);
+    const auto end = weeklyMoment(devilConstants()["end_time1"], now);
     return start && end && *start <= now && now < *end;
 }
 
 std::optional<int64_t> devilTrainChallengeEnd(int64_t now) {
-    return weeklyMoment(constants()["end_time2"], now);
+    return weeklyMoment(devilConstants()["end_time2"], now);
 }
 
 Value devilTrainBubbles(int64_t list) {

@@ -6,6 +6,7 @@
 #include "base/lazy_loader.h"
 #include "config/career_map.h"
 #include "config/item_table.h"
+#include "config/table_access.h"
 #include "engine/core/log.h"
 
 namespace config {
@@ -16,9 +17,7 @@ using engine::Value;
 
 // The refine band that stands in for bands without a row of their own.
 
-Value table(const char* name) {
-    return base::Config::get(name);
-}
+using table_access::table;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "base/lazy_loader.h"
 #include "config/config_loader.h"
+#include "config/table_access.h"
 #include "config/table_declarations.h"
 
 namespace config {
@@ -10,9 +11,7 @@ namespace {
 
 using engine::Value;
 
-Value table(const char* name) {
-    return base::Config::get(name);
-}
+using table_access::table;
 
 }  // namespace
 

@@ -24,7 +24,7 @@ std::string valueText(const engine::Value& v) {
     return v.toText();
 }
 
-engine::Value readNumber(const std::string& text) {
+engine::Value readEffectNumber(const std::string& text) {
     if (text.empty()) return {};
     char* end = nullptr;
     const double d = std::strtod(text.c_str(), &end);
@@ -104,14 +104,14 @@ void ParticleEffect::setParamAttr(const engine::Value& record) {
 engine::Value ParticleEffect::getDataFromEditbox() const {
     engine::Value r = engine::Value::table();
     if (fields_.size() == 4) {
-        r.set(1, readNumber(fields_[0]->getText()));
+        r.set(1, readEffectNumber(fields_[0]->getText()));
         r.set(2, fields_[1]->getText());
         r.set(3, fields_[2]->getText());
-        r.set(4, readNumber(fields_[3]->getText()));
+        r.set(4, readEffectNumber(fields_[3]->getText()));
     }
     engine::Value args = engine::Value::table();
     for (const auto& [k, box] : args_)
-        args.set(k, readNumber(box->getText()));
+        args.set(k, readEffectNumber(box->getText()));
     r.set(5, args);
     return r;
 }

@@ -16,14 +16,13 @@
 #include "engine/platform/store_payment.h"
 #include "engine/platform/user_default.h"
 #include "file_update/game_hand_over.h"
+#include "file_update/update_consts.h"
 
 namespace file_update {
 
 namespace {
 
-common::GlobalConstants& K() {
-    return common::GlobalConstants::getInstance();
-}
+using update_consts::K;
 
 // The folder of the fallback download may only be given plain names.
 bool isPlainFileName(const std::string& name) {

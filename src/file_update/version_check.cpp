@@ -16,6 +16,7 @@
 #include "engine/platform/user_default.h"
 #include "engine/platform/version_number.h"
 #include "file_update/file_update.h"
+#include "file_update/update_consts.h"
 #include "file_update/url_config.h"
 
 namespace file_update {
@@ -24,9 +25,7 @@ namespace {
 
 using engine::PatchDownloader;
 
-common::GlobalConstants& K() {
-    return common::GlobalConstants::getInstance();
-}
+using update_consts::K;
 
 FileUpdate& stage() {
     return FileUpdate::getInstance();
