@@ -8,7 +8,9 @@
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/common_goods_type.h"
+#include "common/item_cell_consts.h"
 #include "common/item_cell_parts.h"
+#include "common/module_helpers.h"
 #include "common/money_tool.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -30,12 +32,9 @@ namespace kinds = CommonGoodsType;
 namespace {
 
 constexpr int kRaisedCountZ = 22;
-const char* const kDefaultEffect = "E60542";
+using item_cell_consts::kDefaultEffect;
 
-std::optional<int64_t> optInt(const Value& v) {
-    if (!v.isNumber()) return std::nullopt;
-    return v.toInt();
-}
+using module_helpers::optInt;
 
 void load(const std::shared_ptr<engine::Sprite>& sprite, const std::string& path) {
     if (path.empty()) return;

@@ -7,6 +7,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/modal_layer.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -38,13 +39,9 @@ constexpr double kAloneButtonX = 160;
 constexpr double kCheckBoxY = 100;
 constexpr const char* kTitle = "提示";
 
-GlobalConstants& constants() {
-    return GlobalConstants::getInstance();
-}
+using module_helpers::constants;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using module_helpers::palette;
 
 std::weak_ptr<CommonAlert>& lastDialog() {
     static std::weak_ptr<CommonAlert> last;

@@ -7,6 +7,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/modal_layer.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -22,9 +23,7 @@ namespace {
 
 using TouchType = engine::Widget::TouchEventType;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using module_helpers::palette;
 
 }  // namespace
 

@@ -70,9 +70,7 @@ double screenH() {
     return consts().SCREEN_HEIGHT;
 }
 
-engine::FiniteActionPtr call(std::function<void()> fn) {
-    return engine::CallFunc::create(std::move(fn));
-}
+using module_helpers::call;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "base/protocal_rules_mgr.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -95,9 +96,7 @@ bool isNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using module_helpers::isDigit;
 
 // A mention of a source file, the "script file" of a C++ build: a base name of lower-case
 // letters, digits and underscores, ".cpp" or ".h", and for a trace frame the runtime's

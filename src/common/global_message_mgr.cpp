@@ -36,7 +36,7 @@ constexpr int kSlideTag = 0x70a5;
 constexpr double kChangeStartHeight = 250;
 constexpr double kFetterOffsetX = 260;
 
-std::unique_ptr<GlobalMessageMgr>& instanceSlot() {
+std::unique_ptr<GlobalMessageMgr>& msgInstanceSlot() {
     static std::unique_ptr<GlobalMessageMgr> slot;
     return slot;
 }
@@ -56,7 +56,7 @@ std::optional<double> optNumber(const Value& v, const char* what) {
     return std::nullopt;
 }
 
-std::optional<int64_t> optInt(const Value& v, const char* what) {
+std::optional<int64_t> msgOptInt(const Value& v, const char* what) {
     if (v.isNumber()) return v.toInt();
     if (!v.isNil()) engine::logError("toast: %s is not a number (%s)", what, v.typeName());
     return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<engine::Color3B> colourOf(const Value& v) {
     return c;
 }
 
-engine::Color3B white() {
+engine::Color3B msgWhite() {
     return config::ConfigColor::color3(5).value_or(engine::Color3B{255, 255, 255});
 }
 
@@ -188,14 +188,14 @@ ChangeToastConfig fetterConfig() {
 }  // namespace
 
 GlobalMessageMgr& GlobalMessageMgr::getInstance() {
-    auto& slot = instanceSlot();
+    auto& slot = msgInstanceSlot();
     if (!slot) {
         static const bool hooked = [] {
             // Their reset hooks come first; a reset then drops the manager with its bindings.
             GlobalEvent::getInstance();
             services::GlobalTimeTicket::getInstance();
             engine::Director::getInstance().addResetHook("GlobalMessageMgr",
-                                                         [] { instanceSlot().reset(); });
+                                                         [] { msgInstanceSlot().reset(); });
             return true;
         }();
         (void)hooked;
@@ -205,11 +205,11 @@ GlobalMessageMgr& GlobalMessageMgr::getInstance() {
 }
 
 bool GlobalMessageMgr::hasInstance() {
-    return instanceSlot() != nullptr;
+    return msgInstanceSlot() != nullptr;
 }
 
 void GlobalMessageMgr::deleteInstance() {
-    instanceSlot().reset();
+    msgInstanceSlot().reset();
 }
 
 GlobalMessageMgr::GlobalMessageMgr(Key)
@@ -294,7 +294,7 @@ void GlobalMessageMgr::onShowMessage(const services::EventArgs& args) {
     const std::string t = text.toText();
     const int64_t kind = type.isNumber() ? type.toInt() : 0;
     if (type.isNil() || kind == Show_Type::fade_vertical) {
-        showMessage(t, optInt(arg(args, 2), "quality"), colourOf(arg(args, 3)),
+        showMessage(t, msgOptInt(arg(args, 2), "quality"), colourOf(arg(args, 3)),
                     optNumber(arg(args, 4), "duration"));
     } else if (kind == Show_Type::fade_in_out) {
         showMoveVertical(t, optNumber(arg(args, 4), "duration"));
@@ -342,7 +342,7 @@ std::shared_ptr<GlobalMessageBox> GlobalMessageMgr::makeStackBox(const std::stri
     auto icon = createScale9Sprite(PathTool::getCommonRes("tanhao2"));
     icon->setScale(0.8);
     const double iw = icon->getContentSize().width;
-    auto label = createhorizontalLabel("<div fontsize=24 >" + text + "</div>", white(),
+    auto label = createhorizontalLabel("<div fontsize=24 >" + text + "</div>", msgWhite(),
                                        Config::max_width - iw - 20, 24);
     label->setAnchorPoint(engine::Vec2{0.5, 0.5});
     const engine::Size textSize = label->getSize();
@@ -465,7 +465,7 @@ base::SizedLabelPtr GlobalMessageMgr::createCommonLabel(const std::string& text,
                                                         std::optional<engine::Color3B> colour,
                                                         std::optional<double> width) {
     auto label = createWithSystemFont(text, defaultFont(), 20);
-    engine::Color3B c = white();
+    engine::Color3B c = msgWhite();
     if (quality && *quality >= 1 && *quality <= 5) {
         if (auto q = config::ConfigColor::qualityColor(*quality)) c = *q;
     }

@@ -10,7 +10,9 @@
 #include "common/file_aids.h"
 #include "common/global_constants.h"
 #include "common/goods_vo.h"
+#include "common/item_cell_consts.h"
 #include "common/item_cell_parts.h"
+#include "common/module_helpers.h"
 #include "common/money_tool.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -57,9 +59,9 @@ constexpr double kCentre = GoodsItem::GOODS_WIDTH / 2;
 constexpr int kNumZ = 20;  // the count stays above every other part
 constexpr int kMaskZ = 2;  // above the icon, below the count
 constexpr int kBottomZ = -1;
-const char* const kDefaultEffect = "E60542";
+using item_cell_consts::kDefaultEffect;
 
-std::string text(const char* fmt, const std::string& arg) {
+std::string goodsText(const char* fmt, const std::string& arg) {
     std::string out = fmt;
     const auto at = out.find("%s");
     if (at != std::string::npos) out.replace(at, 2, arg);
@@ -74,10 +76,7 @@ GoodsImageRef qualityFrame(int64_t quality) {
     return {"item", &PathTool::getItemRes, "qualitycell" + std::to_string(quality)};
 }
 
-std::optional<int64_t> optInt(const Value& v) {
-    if (!v.isNumber()) return std::nullopt;
-    return v.toInt();
-}
+using module_helpers::optInt;
 
 // A fate stone's quality: the record's extension number, 1 when it has none.
 int64_t fateStoneQuality(const Value& value) {
@@ -198,8 +197,8 @@ void GoodsItem::setData(const Value& value) {
     const Value row = config::ItemTable::get(bid);
     if (row.isNil()) {
         const std::string id = std::to_string(bid);
-        sendReport(text("物品[%s]配置不存在", id));
-        debugMessage(text("物品[%s]不存在", id));
+        sendReport(goodsText("物品[%s]配置不存在", id));
+        debugMessage(goodsText("物品[%s]不存在", id));
         clearShown();
         // The row is missing from the shipped tables, not lost on the way: no word of the
         // network here.

@@ -6,6 +6,7 @@
 
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
@@ -24,9 +25,7 @@ namespace {
 
 using engine::isLive;
 
-GlobalConstants& constants() {
-    return GlobalConstants::getInstance();
-}
+using module_helpers::constants;
 
 engine::TextureResType kindOr(std::optional<engine::TextureResType> type) {
     return type.value_or(constants().LOADTEXT_TYPE);

@@ -20,7 +20,7 @@ using TouchType = engine::Widget::TouchEventType;
 
 constexpr double kKeySize = 70;
 constexpr double kKeyStep = 88;
-constexpr double kMargin = 10;
+constexpr double kNumberMargin = 10;
 
 }  // namespace
 
@@ -157,14 +157,14 @@ void NumberType::DeleteMe() {
 
 engine::Vec2 NumberType::placeBeside(engine::Vec2 p, engine::Size pad, engine::Size window) {
     const bool right = p.x + pad.width <= window.width;
-    const bool above = p.y + pad.height + kMargin <= window.height;
-    const bool below = p.y - kMargin - pad.height > 0;
+    const bool above = p.y + pad.height + kNumberMargin <= window.height;
+    const bool below = p.y - kNumberMargin - pad.height > 0;
     engine::Vec2 corner;
-    corner.x = right ? p.x + kMargin : p.x - pad.width - kMargin;
+    corner.x = right ? p.x + kNumberMargin : p.x - pad.width - kNumberMargin;
     if (above) {
-        corner.y = p.y + pad.height + kMargin;
+        corner.y = p.y + pad.height + kNumberMargin;
     } else if (below) {
-        corner.y = p.y - kMargin;
+        corner.y = p.y - kNumberMargin;
     } else {
         corner.y = pad.height;
     }

@@ -11,7 +11,7 @@ namespace common {
 
 namespace {
 
-constexpr int64_t kLabelIndex = 303;
+constexpr int64_t kHeadLabelIndex = 303;
 constexpr int64_t kOutlineIndex = 305;
 
 }  // namespace
@@ -64,7 +64,7 @@ void PlayerHead::setLev(const std::string& text) {
         levBg = createSprite(PathTool::getBgRes("lev_bg"), vSize.width - 5, 5, shared_from_this(),
                              engine::Vec2{1, 0}, {}, 1);
         levBg->setScale(1.2);
-        txtLev = createLabel2(17, kLabelIndex, kOutlineIndex, vSize.width - 8, 4, "",
+        txtLev = createLabel2(17, kHeadLabelIndex, kOutlineIndex, vSize.width - 8, 4, "",
                               shared_from_this(), 1);
         txtLev->setAnchorPoint(engine::Vec2{1, 0});
         txtLev->setLocalZOrder(1);
@@ -80,7 +80,8 @@ void PlayerHead::setName(const std::string& text, std::optional<engine::Color4B>
         nameBg->setAnchorPoint(0.5, 0);
         nameBg->setPosition(vSize.width / 2, -8 + dy);
         addChild(nameBg, 1);
-        const engine::Color4B c = colour ? *colour : config::ConfigColor::labelColor(kLabelIndex);
+        const engine::Color4B c =
+            colour ? *colour : config::ConfigColor::labelColor(kHeadLabelIndex);
         txtName = createLabel(fontSize, c, config::ConfigColor::color4(kOutlineIndex), 83.0 / 2,
                               21.0 / 2 - 1, "", nameBg, 1, {0.5, 0.5});
         if (width) {

@@ -14,7 +14,7 @@
 namespace common {
 
 namespace {
-constexpr int kZArrow = 10;
+constexpr int kSidebarZArrow = 10;
 }
 
 std::shared_ptr<Sidebar> Sidebar::create() {
@@ -46,7 +46,7 @@ void Sidebar::layoutBase(Type edge, const engine::Size& size, double offsetX, do
     } else {
         arrawBtn->setPosition({arrow.width / 2, size.height - arrow.height / 2});
     }
-    addChild(arrawBtn, kZArrow);
+    addChild(arrawBtn, kSidebarZArrow);
     arrawBtn->addClickEventListener([this](engine::Widget*) { onArrowBtnTouched(); });
     container = createLayout(shared_from_this(), 0, 0, size, 0, 0, false);
 }

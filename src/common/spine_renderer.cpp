@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -39,9 +40,7 @@ bool battleOn() {
     return base::FeatureLinks::call("Battle.inFight").truthy();
 }
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using module_helpers::palette;
 
 // A centred label in the default font, coloured and outlined from the palette.
 base::SizedLabelPtr paletteLabel(const std::string& text, double size, engine::Color4B colour,
@@ -52,9 +51,7 @@ base::SizedLabelPtr paletteLabel(const std::string& text, double size, engine::C
                        {0.5, 0.5});
 }
 
-engine::FiniteActionPtr call(std::function<void()> fn) {
-    return engine::CallFunc::create(std::move(fn));
-}
+using module_helpers::call;
 
 }  // namespace
 

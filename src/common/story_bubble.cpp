@@ -10,8 +10,8 @@
 namespace common {
 
 namespace {
-constexpr double kFontSize = 18;
-constexpr int64_t kTextColour = 302;
+constexpr double kBubbleFontSize = 18;
+constexpr int64_t kBubbleTextColour = 302;
 }  // namespace
 
 StoryBubble::StoryBubble(const engine::NodePtr& parent, const std::string& background) {
@@ -24,7 +24,8 @@ StoryBubble::StoryBubble(const engine::NodePtr& parent, const std::string& backg
     bg->setAnchorPoint({0, 0});
     bg->setPreferredSize({kMinWidth, kMinHeight});
     root->addChild(bg);
-    label = createRichLabel(kFontSize, kTextColour, {0.5, 0.5}, {0, 0}, 0, 0, kMaxTextWidth);
+    label = createRichLabel(kBubbleFontSize, kBubbleTextColour, {0.5, 0.5}, {0, 0}, 0, 0,
+                            kMaxTextWidth);
     root->addChild(label, 1);
     if (engine::isLive(parent)) parent->addChild(root);
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/module_helpers.h"
 #include "common/path_tool.h"
 #include "config/chat_face_tables.h"
 #include "config/enums_tables.h"
@@ -21,9 +22,7 @@ constexpr std::string_view kTagClose = "/>";
 // A digit run longer than this is no face number (and cannot overflow).
 constexpr size_t kMaxFaceDigits = 9;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using module_helpers::isDigit;
 
 // Calls `onCode(start, end, face)` for each face code "#digits" in the text, left to right:
 // `face` is the number when it names a face row, else 0. A "#" right after "=" is a colour.

@@ -67,7 +67,7 @@ void forEachAttr(const Value& attrs, Fn&& fn) {
 }
 
 // The attribute key of an entry key: text as it is, an id through AttrId2Key.
-std::string keyText(const Value& key) {
+std::string attrKeyText(const Value& key) {
     if (key.isText()) return key.toText();
     return attrKeyOfId(key.toInt()).toText();
 }
@@ -152,7 +152,7 @@ int64_t attrPower(const Value& attrs, PowerWeights weights) {
         base::Config::get(weights == PowerWeights::Role ? "AttrPower" : "AttrPartnerPower");
     double sum = 0;
     forEachAttr(attrs, [&](const Value& key, double value) {
-        const Value& weight = table[keyText(key)];
+        const Value& weight = table[attrKeyText(key)];
         if (weight.isNumber()) sum += value * weight.toNumber();
     });
     return powerOfWeightedSum(sum);
@@ -164,7 +164,7 @@ void addAttrs(const Value& total, const Value& attrs, double factor) {
         return;
     }
     forEachAttr(attrs, [&](const Value& key, double value) {
-        const std::string name = keyText(key);
+        const std::string name = attrKeyText(key);
         if (name.empty()) return;
         const double sum = total[name].toNumber() + value * factor;
         const bool whole = std::abs(sum) < 9e15 && sum == std::floor(sum) &&

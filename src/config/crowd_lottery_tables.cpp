@@ -9,10 +9,10 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* kTable = "CrowdLotteryConstant";
+constexpr const char* kCrowdTable = "CrowdLotteryConstant";
 
 Value crowdConstants() {
-    return worldTable(kTable);
+    return worldTable(kCrowdTable);
 }
 
 }  // namespace
@@ -21,11 +21,11 @@ std::vector<int64_t> crowdLotteryGrades() {
     std::vector<int64_t> out;
     const Value& grades = crowdConstants()["grade_list"];
     for (int64_t i = 1; grades.isTable() && i <= grades.size(); ++i) {
-        const int64_t g = elementInt(kTable, grades, i, 0);
+        const int64_t g = elementInt(kCrowdTable, grades, i, 0);
         if (g >= 1 && g <= 255)
             out.push_back(g);
         else
-            reportWorldRowFault(kTable, Value("grade_list"), "a grade lies outside 1 to 255");
+            reportWorldRowFault(kCrowdTable, Value("grade_list"), "a grade lies outside 1 to 255");
     }
     return out;
 }
@@ -54,15 +54,15 @@ std::string crowdLotteryZoneRule(int64_t grade) {
 
 int64_t crowdLotteryRecordLimit() {
     const Value& list = crowdConstants()["buyrec_limit"];
-    return list.isTable() ? elementInt(kTable, list, 1, 0)
-                          : fieldInt(kTable, crowdConstants(), "buyrec_limit", 0);
+    return list.isTable() ? elementInt(kCrowdTable, list, 1, 0)
+                          : fieldInt(kCrowdTable, crowdConstants(), "buyrec_limit", 0);
 }
 
 std::vector<int64_t> crowdLotteryVouchers(const std::function<int64_t(int64_t)>& owned) {
     std::vector<int64_t> out;
     const Value& list = crowdConstants()["discount_list"];
     for (int64_t i = 1; list.isTable() && i <= list.size(); ++i) {
-        const int64_t item = elementInt(kTable, list[i], 1, 0);
+        const int64_t item = elementInt(kCrowdTable, list[i], 1, 0);
         if (item != 0 && owned(item) > 0) out.push_back(item);
     }
     return out;
@@ -74,15 +74,15 @@ VoucherCheck crowdLotteryVoucher(int64_t voucherItem, int64_t spend,
     const Value& list = crowdConstants()["discount_list"];
     for (int64_t i = 1; list.isTable() && i <= list.size(); ++i) {
         const Value& v = list[i];
-        if (elementInt(kTable, v, 1, 0) != voucherItem) continue;
-        check.leastSpend = elementInt(kTable, v, 2, 0);
+        if (elementInt(kCrowdTable, v, 1, 0) != voucherItem) continue;
+        check.leastSpend = elementInt(kCrowdTable, v, 2, 0);
         if (owned(voucherItem) <= 0) {
             check.use = VoucherUse::NotHeld;
         } else if (spend < check.leastSpend) {
             check.use = VoucherUse::BelowLeastSpend;
         } else {
             check.use = VoucherUse::Ok;
-            check.goldAsked = spend - elementInt(kTable, v, 3, 0);
+            check.goldAsked = spend - elementInt(kCrowdTable, v, 3, 0);
         }
         return check;
     }

@@ -17,14 +17,14 @@ namespace {
 constexpr const char* kList = "DailyMissionList";
 constexpr const char* kReward = "DailyMissionReward";
 
-int64_t staticField(const char* field, int64_t def) {
+int64_t dailyStaticField(const char* field, int64_t def) {
     return fieldInt("DailyMissionStatic", worldTable("DailyMissionStatic"), field, def);
 }
 
 }  // namespace
 
 bool dailyMissionIconShown(int64_t roleLevel) {
-    const int64_t lev = staticField("role_lev", 0);
+    const int64_t lev = dailyStaticField("role_lev", 0);
     return lev > 0 && roleLevel >= lev;
 }
 
@@ -105,7 +105,7 @@ DailyBuyBack dailyMissionBuyBack(int64_t taskId, int64_t missed) {
 }
 
 bool dailyMissionBuyBackAllowed(int64_t vipLevel) {
-    return vipLevel >= staticField("vip_lev", INT64_MAX);
+    return vipLevel >= dailyStaticField("vip_lev", INT64_MAX);
 }
 
 }  // namespace config

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/lazy_loader.h"
+#include "config/table_access.h"
 
 namespace config {
 
@@ -10,10 +11,7 @@ using engine::Value;
 
 namespace {
 
-Value rowOf(const char* table, int64_t key) {
-    const Value& row = base::Config::get(table)[key];
-    return row.isTable() ? row : Value();
-}
+using table_access::rowOf;
 
 std::vector<int64_t> numbers(const Value& list) {
     std::vector<int64_t> out;

@@ -8,7 +8,7 @@ using engine::Value;
 
 constexpr int64_t kFirstRankingList = 440;
 constexpr int64_t kFirstRankingRequest = 19814;
-constexpr int64_t kGroups = 3;
+constexpr int64_t kCicadaGroups = 3;
 
 }  // namespace
 
@@ -18,11 +18,11 @@ int64_t cicadaLevelGroup(int64_t roleLevel) {
 }
 
 int64_t cicadaRankingList(int64_t group) {
-    return group >= 1 && group <= kGroups ? kFirstRankingList + group - 1 : kFirstRankingList;
+    return group >= 1 && group <= kCicadaGroups ? kFirstRankingList + group - 1 : kFirstRankingList;
 }
 
 int64_t cicadaRankingRequest(int64_t group) {
-    return group >= 1 && group <= kGroups ? kFirstRankingRequest + group - 1 : 0;
+    return group >= 1 && group <= kCicadaGroups ? kFirstRankingRequest + group - 1 : 0;
 }
 
 std::vector<Value> cicadaPreviewRows(int64_t roleLevel) {

@@ -11,21 +11,21 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* kReward = "GoldenTowerReward";
+constexpr const char* kTowerReward = "GoldenTowerReward";
 
-int64_t staticField(const char* field, int64_t def) {
+int64_t towerStaticField(const char* field, int64_t def) {
     return fieldInt("GoldenTowerStatic", worldTable("GoldenTowerStatic"), field, def);
 }
 
 }  // namespace
 
 bool goldenTowerOpen(int64_t roleLevel) {
-    const int64_t lev = staticField("role_lev", 0);
+    const int64_t lev = towerStaticField("role_lev", 0);
     return lev > 0 && roleLevel >= lev;
 }
 
 int64_t goldenTowerTicket() {
-    return staticField("bid", 0);
+    return towerStaticField("bid", 0);
 }
 
 std::vector<GoldenTowerButton> goldenTowerButtons() {
@@ -42,13 +42,14 @@ std::vector<GoldenTowerButton> goldenTowerButtons() {
 }
 
 int64_t goldenTowerFloors() {
-    return worldTable(kReward).size();
+    return worldTable(kTowerReward).size();
 }
 
 int64_t goldenTowerTargetIndex(int64_t floor) {
-    const Value rewards = worldRow(kReward, Value(floor));
+    const Value rewards = worldRow(kTowerReward, Value(floor));
     for (int64_t i = 1; rewards.isTable() && i <= rewards.size(); ++i)
-        if (rewards[i].isTable() && fieldInt(kReward, rewards[i], "is_target", 0) == 1) return i;
+        if (rewards[i].isTable() && fieldInt(kTowerReward, rewards[i], "is_target", 0) == 1)
+            return i;
     return 0;
 }
 
@@ -57,15 +58,15 @@ bool goldenTowerArrowShown(int64_t floor) {
 }
 
 GoldenTowerReward goldenTowerResult(int64_t floor, int64_t index) {
-    const Value rewards = worldRow(kReward, Value(floor));
+    const Value rewards = worldRow(kTowerReward, Value(floor));
     const Value& r = rewards.isTable() ? rewards[index] : Value();
     if (!r.isTable()) return {0, 1, false};
-    return {fieldInt(kReward, r, "bid", 0), fieldInt(kReward, r, "num", 1),
-            fieldInt(kReward, r, "is_target", 0) == 1};
+    return {fieldInt(kTowerReward, r, "bid", 0), fieldInt(kTowerReward, r, "num", 1),
+            fieldInt(kTowerReward, r, "is_target", 0) == 1};
 }
 
 int64_t goldenTowerBarPercent(int64_t score) {
-    const int64_t most = staticField("max_score", 0);
+    const int64_t most = towerStaticField("max_score", 0);
     if (most <= 0 || score <= 0) return 0;
     if (score >= most) return 100;
     return score * 100 / most;

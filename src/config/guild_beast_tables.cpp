@@ -24,7 +24,7 @@ std::vector<std::string> split(const std::string& text, char sep) {
     return out;
 }
 
-std::optional<int64_t> wholeNumber(const std::string& text) {
+std::optional<int64_t> beastWholeNumber(const std::string& text) {
     int64_t n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<GuildEggHelp> parseGuildEggHelp(const std::string& chatText) {
     if (parts.empty() || parts.front() != "guildegg") return std::nullopt;
     parts.erase(parts.begin());
     if (parts.size() < kEggHelpParts) return std::nullopt;
-    const auto quality = wholeNumber(parts[kEggHelpParts - 1]);
+    const auto quality = beastWholeNumber(parts[kEggHelpParts - 1]);
     const std::string name = quality ? guildEggName(*quality) : std::string();
     if (name.empty()) {
         // Chat text comes from other players: a quality outside the egg rows names no egg.

@@ -1,6 +1,7 @@
 #include "config/guild_mission_tables.h"
 
 #include "base/lazy_loader.h"
+#include "config/table_access.h"
 
 namespace config {
 
@@ -8,10 +9,7 @@ using engine::Value;
 
 namespace {
 
-Value rowOf(const char* table, int64_t key) {
-    const Value& row = base::Config::get(table)[key];
-    return row.isTable() ? row : Value();
-}
+using table_access::rowOf;
 
 }  // namespace
 

@@ -12,10 +12,10 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* kTable = "HolidayGift";
+constexpr const char* kGiftTable = "HolidayGift";
 
 int field(const Value& pack, const char* name, int def) {
-    const int64_t v = fieldInt(kTable, pack, name, def);
+    const int64_t v = fieldInt(kGiftTable, pack, name, def);
     return v < -100000 || v > 100000 ? def : static_cast<int>(v);
 }
 
@@ -39,11 +39,11 @@ std::vector<Value> holidayGiftsListed(int64_t now) {
         Value pack;
     };
     std::vector<Listed> open;
-    const Value packs = worldTable(kTable);
+    const Value packs = worldTable(kGiftTable);
     for (int64_t i = 1; i <= packs.size(); ++i) {
         const Value& pack = packs[i];
         if (!pack.isTable()) {
-            if (!pack.isNil()) reportWorldRowFault(kTable, Value(i), "a pack is not a record");
+            if (!pack.isNil()) reportWorldRowFault(kGiftTable, Value(i), "a pack is not a record");
             continue;
         }
         const GiftWindow w = holidayGiftWindow(pack);
@@ -66,18 +66,19 @@ bool holidayGiftClaimable(const Value& pack, int64_t now) {
 GiftReward holidayGiftReward(const Value& pack) {
     const Value& items = pack["items"];
     if (!items.isTable() || !items[1].isTable()) return {};
-    return {elementInt(kTable, items[1], 1, 0), elementInt(kTable, items[1], 2, 0)};
+    return {elementInt(kGiftTable, items[1], 1, 0), elementInt(kGiftTable, items[1], 2, 0)};
 }
 
 std::string holidayGiftOpensText(const Value& pack) {
-    return "<div fontcolor=#00ff00>" + std::to_string(fieldInt(kTable, pack, "start_month", 0)) +
-           "月" + std::to_string(fieldInt(kTable, pack, "start_day", 0)) + "日开启</div>";
+    return "<div fontcolor=#00ff00>" +
+           std::to_string(fieldInt(kGiftTable, pack, "start_month", 0)) + "月" +
+           std::to_string(fieldInt(kGiftTable, pack, "start_day", 0)) + "日开启</div>";
 }
 
 bool holidayGiftRedDot(int64_t now, const std::function<bool(int64_t)>& claimed) {
     const std::vector<Value> listed = holidayGiftsListed(now);
     if (listed.empty() || !holidayGiftClaimable(listed.front(), now)) return false;
-    return !claimed(fieldInt(kTable, listed.front(), "id", 0));
+    return !claimed(fieldInt(kGiftTable, listed.front(), "id", 0));
 }
 
 }  // namespace config

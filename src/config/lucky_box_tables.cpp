@@ -11,7 +11,7 @@ using engine::Value;
 
 namespace {
 
-int64_t staticField(const char* field, int64_t def) {
+int64_t luckyStaticField(const char* field, int64_t def) {
     return fieldInt("LuckyBoxStatic", worldTable("LuckyBoxStatic"), field, def);
 }
 
@@ -22,19 +22,19 @@ LuckyBoxPrice luckyBoxFlipPrice(int64_t turned) {
         turned >= 0 && turned < INT64_MAX ? worldRow("LuckyBoxCost", Value(turned + 1)) : Value();
     if (row.isTable())
         return {fieldInt("LuckyBoxCost", row, "bid", 0), fieldInt("LuckyBoxCost", row, "num", 0)};
-    return {staticField("card_cost_bid", 0), staticField("card_cost_num", 0)};
+    return {luckyStaticField("card_cost_bid", 0), luckyStaticField("card_cost_num", 0)};
 }
 
 LuckyBoxPrice luckyBoxShufflePrice() {
-    return {staticField("card_reset_bid", 0), staticField("card_reset_num", 0)};
+    return {luckyStaticField("card_reset_bid", 0), luckyStaticField("card_reset_num", 0)};
 }
 
 int64_t luckyBoxDealFlips() {
-    return staticField("reset_card_index", 0);
+    return luckyStaticField("reset_card_index", 0);
 }
 
 int64_t luckyBoxRecordLines() {
-    return staticField("max_his_len", 0);
+    return luckyStaticField("max_his_len", 0);
 }
 
 LuckyBoxFlip luckyBoxFlipCheck(int64_t turned, const std::function<int64_t(int64_t)>& owned) {

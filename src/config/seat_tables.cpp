@@ -21,13 +21,13 @@ const SystemTables& tablesOf(GrowthSystem sys) {
     return growthTablesOf(sys);
 }
 
-Value table(GrowthSystem sys, const char* SystemTables::*which) {
+Value seatTable(GrowthSystem sys, const char* SystemTables::*which) {
     return base::Config::get(tablesOf(sys).*which);
 }
 
 // `value` of the constant row at `position` (seat and halo), or nil.
 Value rowConstant(GrowthSystem sys, int64_t position) {
-    return table(sys, &SystemTables::constants)[position]["value"];
+    return seatTable(sys, &SystemTables::constants)[position]["value"];
 }
 
 Value footConstant(const char* field) {
@@ -35,15 +35,15 @@ Value footConstant(const char* field) {
 }
 
 Value skinRecord(GrowthSystem sys, int64_t skinId) {
-    return table(sys, &SystemTables::surfaces)[skinId];
+    return seatTable(sys, &SystemTables::surfaces)[skinId];
 }
 
 Value starRow(GrowthSystem sys, int64_t skinId, int64_t star) {
-    return table(sys, &SystemTables::stars)[skinId][star];
+    return seatTable(sys, &SystemTables::stars)[skinId][star];
 }
 
 Value levelRow(GrowthSystem sys, int64_t type, int64_t quality, int64_t level) {
-    return table(sys, &SystemTables::levels)[type][quality][level];
+    return seatTable(sys, &SystemTables::levels)[type][quality][level];
 }
 
 }  // namespace
@@ -72,11 +72,11 @@ const GrowthTableNames& growthTablesOf(GrowthSystem sys) {
 
 Value growthStage(GrowthSystem sys, int64_t stage) {
     if (stage < 1) return {};
-    return table(sys, &SystemTables::stages)[stage];
+    return seatTable(sys, &SystemTables::stages)[stage];
 }
 
 int64_t growthTopStage(GrowthSystem sys) {
-    return table(sys, &SystemTables::stages).size();
+    return seatTable(sys, &SystemTables::stages).size();
 }
 
 int64_t growthNextStage(GrowthSystem sys, int64_t stage) {
@@ -185,7 +185,7 @@ std::vector<StageSkill> growthSkills(GrowthSystem sys) {
 
 std::vector<Appearance> growthAppearances(GrowthSystem sys, int64_t roleSex) {
     std::vector<Appearance> skins;
-    table(sys, &SystemTables::surfaces).forEach([&](const Key& k, const Value& v) {
+    seatTable(sys, &SystemTables::surfaces).forEach([&](const Key& k, const Value& v) {
         if (!k.isInt() || k.asInt() <= kMaxStageAppearance || !v.isTable()) return;
         const int64_t sex = v["sex"].toInt(2);
         if (sex == 2 || sex == roleSex) skins.push_back({k.asInt(), false, v});
@@ -223,7 +223,7 @@ int64_t growthSkinItem(GrowthSystem sys, int64_t skinId,
 
 int64_t growthSkinForItem(GrowthSystem sys, int64_t itemBid) {
     int64_t found = 0;
-    table(sys, &SystemTables::surfaces).forEach([&](const Key& k, const Value& v) {
+    seatTable(sys, &SystemTables::surfaces).forEach([&](const Key& k, const Value& v) {
         const Value& items = v["item_bid"];
         for (int64_t i = 1; i <= items.size(); ++i) {
             if (items[i].toInt() == itemBid) {
@@ -277,7 +277,7 @@ EquipLevel growthEquipLevel(GrowthSystem sys, int64_t bid, int64_t type, int64_t
     out.heldExp = ownExp + row["sum_exp"].toInt();
     const Value next = levelRow(sys, type, quality, level + 1);
     out.targetExp = (next.isTable() ? next : row)["sum_exp"].toInt();
-    const Value attrs = table(sys, &SystemTables::equipAttrs)[bid];
+    const Value attrs = seatTable(sys, &SystemTables::equipAttrs)[bid];
     out.attrs = attrs[level]["attr"];
     const Value& nextAttrs = attrs[level + 1]["attr"];
     out.nextAttrs = nextAttrs.isNil() ? out.attrs : nextAttrs;

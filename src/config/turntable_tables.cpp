@@ -16,22 +16,22 @@ constexpr const char* kLucky = "LuckyTurnTableConstant";
 constexpr const char* kStar = "ChargeTurnTableConstant";
 constexpr const char* kEgg = "GoldenEggConstant";
 
-int64_t field(const char* table, const char* name, int64_t def) {
+int64_t turntableField(const char* table, const char* name, int64_t def) {
     return fieldInt(table, worldTable(table), name, def);
 }
 
 }  // namespace
 
 int64_t luckyWheelOpenLevel() {
-    return field(kLucky, "lev_limit", 0);
+    return turntableField(kLucky, "lev_limit", 0);
 }
 
 int64_t starWheelOpenLevel() {
-    return field(kStar, "lev_limit", 0);
+    return turntableField(kStar, "lev_limit", 0);
 }
 
 int64_t goldenEggOpenLevel() {
-    return field(kEgg, "lev_limit", 0);
+    return turntableField(kEgg, "lev_limit", 0);
 }
 
 std::string starWheelLockedText() {
@@ -41,27 +41,27 @@ std::string starWheelLockedText() {
 WheelPrice luckyWheelPrice(bool multi) {
     const Value& pair = worldTable(kLucky)[multi ? "item_cost_ten" : "item_cost_once"];
     return {elementInt(kLucky, pair, 1, 0), elementInt(kLucky, pair, 2, INT64_MAX),
-            field(kLucky, multi ? "gold_ten" : "gold_once", 0)};
+            turntableField(kLucky, multi ? "gold_ten" : "gold_once", 0)};
 }
 
 int64_t luckyWheelRefreshGold() {
-    return field(kLucky, "gold_refresh", 0);
+    return turntableField(kLucky, "gold_refresh", 0);
 }
 
 int64_t luckyWheelRecordLines() {
-    return field(kLucky, "record_len", 0);
+    return turntableField(kLucky, "record_len", 0);
 }
 
 int64_t eggRefreshGold() {
-    return field(kEgg, "refresh_gold", 0);
+    return turntableField(kEgg, "refresh_gold", 0);
 }
 
 int64_t eggFreeRefreshes() {
-    return field(kEgg, "free_time", 0);
+    return turntableField(kEgg, "free_time", 0);
 }
 
 int64_t eggGoldOnce() {
-    return field(kEgg, "gold_once", 20);
+    return turntableField(kEgg, "gold_once", 20);
 }
 
 int64_t eggBreakAllCost(int64_t unbroken) {
@@ -70,12 +70,12 @@ int64_t eggBreakAllCost(int64_t unbroken) {
 }
 
 std::string eggLuckLabel(int64_t luck) {
-    const int64_t most = field(kEgg, "lucky_max", 0);
+    const int64_t most = turntableField(kEgg, "lucky_max", 0);
     return std::to_string(std::min(luck, most)) + "/" + std::to_string(most);
 }
 
 int64_t eggLuckPercent(int64_t luck) {
-    const int64_t most = field(kEgg, "lucky_max", 0);
+    const int64_t most = turntableField(kEgg, "lucky_max", 0);
     if (most <= 0 || luck <= 0) return 0;
     return luck >= most ? 100 : luck * 100 / most;
 }

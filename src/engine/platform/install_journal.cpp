@@ -45,7 +45,7 @@ bool syncPath(const fs::path& p, bool folder) {
     return rc == 0;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+bool journalWriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
@@ -92,7 +92,7 @@ bool InstallJournal::write(const Plan& plan, std::string& why) const {
         why = "cannot write the install journal";
         return false;
     }
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    const bool written = journalWriteAll(fd, text) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     std::error_code ec;
     if (!written || !closed) {
