@@ -12,6 +12,7 @@
 #include "game/answer_tools.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/backpack/back_pack_helpers.h"
 #include "game/equip/equip_calculate.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
@@ -55,9 +56,7 @@ constexpr const char* kSoundTidy = "c_beibaozhengli";
 constexpr const char* kSoundPutOn = "c_chuanzhuangbei";
 constexpr const char* kSoundLevUp = "c_fangkui";
 
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using back_pack_helpers::fire;
 
 Value entry(std::initializer_list<std::pair<const char*, Value>> fields) {
     Value out = Value::table();

@@ -16,6 +16,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/backpack/back_pack_helpers.h"
 #include "game/role/role_ctrl.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -33,9 +34,7 @@ constexpr int64_t kTidyReloadGap = 60;
 constexpr int64_t kGivableTypes[] = {31, 32, 33};
 constexpr int64_t kGivableBids[] = {25489, 25490, 30552, 30553};
 
-void fire(const char* event, std::initializer_list<Value> args) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using back_pack_helpers::fire;
 
 // The market recomputes its wanted-item marks from the bags.
 void updateNeed() {

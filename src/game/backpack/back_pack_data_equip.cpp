@@ -8,6 +8,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_events.h"
+#include "game/backpack/back_pack_helpers.h"
 #include "game/equip/equip_events.h"
 #include "services/global_event.h"
 
@@ -20,9 +21,7 @@ namespace Bag_Code = BackPackConst::Bag_Code;
 
 namespace {
 
-void fire(const char* event, std::initializer_list<Value> args) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using back_pack_helpers::fire;
 
 int64_t wornBagOf(std::optional<int64_t> given, int64_t heroBid) {
     if (given) return *given;

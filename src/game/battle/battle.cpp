@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "game/backpack/ui/shortcut_alert.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_helpers.h"
 #include "game/battle/battle_view.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
@@ -29,9 +30,9 @@ namespace {
 
 constexpr const char* kMonitorTimer = "battle_monitor_timer";
 constexpr const char* kExitTimer = "exit_fight_timer";
-constexpr const char* kSkillWaitTimer = "skill_select_wait_timer";
+using battle_helpers::kSkillWaitTimer;
 constexpr int64_t kStallSeconds = 8;
-constexpr int64_t kTrue = common::GlobalConstants::TRUE;
+using battle_helpers::kTrue;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "common/toasts.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "game/battle/battle_helpers.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "services/game_net.h"
@@ -27,19 +28,15 @@ using engine::Value;
 
 namespace {
 
-constexpr int64_t kTrue = common::GlobalConstants::TRUE;
+using battle_helpers::kTrue;
 // Skills of this group lock the skill bar until the server's echo; without one they can be
 // chosen again after the unlock time.
 constexpr int64_t kEchoSkillGroup = 11100;
 constexpr double kSkillUnlockSeconds = 1.2;
 
-Battle& battle() {
-    return Battle::getInstance();
-}
+using battle_helpers::battle;
 
-std::string text(const Value& v) {
-    return v.isText() ? v.toText() : std::string();
-}
+using battle_helpers::text;
 
 double saveFactor() {
     return common::IdleMode::getInstance().save_power_mode__ ? 0.5 : 1;

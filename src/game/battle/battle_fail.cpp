@@ -17,6 +17,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/battle/battle_helpers.h"
 #include "game/equip/equip_ctrl.h"
 #include "services/view_manager.h"
 
@@ -32,9 +33,7 @@ constexpr double kSlotY = BattleFail::kContainerHeight / 2 - 10;
 constexpr double kCaptionY = 50;
 constexpr int64_t kGuideIcons[] = {2008, 2011};
 
-const common::GlobalConstants& g() {
-    return common::GlobalConstants::getInstance();
-}
+using battle_helpers::g;
 
 Value optionalNumber(const std::vector<std::string>& parts, size_t i) {
     if (i >= parts.size() || parts[i].empty()) return {};

@@ -16,6 +16,7 @@
 #include "engine/text/label.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_grid.h"
+#include "game/battle/battle_helpers.h"
 #include "game/battle/skill_act.h"
 
 namespace game {
@@ -24,7 +25,7 @@ using engine::Value;
 
 namespace {
 
-constexpr int64_t kTrue = common::GlobalConstants::TRUE;
+using battle_helpers::kTrue;
 constexpr int64_t kMiss = 0;
 constexpr int64_t kCritical = 2;
 constexpr int64_t kNoHitEffectMagic = 100;
@@ -38,9 +39,7 @@ Value magicRow(int64_t magicId) {
     return row.isTable() ? row : Value();
 }
 
-std::string text(const Value& v) {
-    return v.isText() ? v.toText() : std::string();
-}
+using battle_helpers::text;
 
 bool isTransformation(const Value& magic) {
     const int64_t kind = magic["type"].toInt(0);

@@ -48,7 +48,7 @@ Value row(const char* table, int64_t key) {
     return r.isTable() ? r : Value();
 }
 
-std::string text(const Value& v) {
+std::string textOrNumber(const Value& v) {
     return v.isText() ? v.toText() : (v.isNumber() ? v.toText() : std::string());
 }
 
@@ -67,14 +67,14 @@ BattleRole::BattleRole(const Value& r) : record(r) {
     speed = r["speed"].toInt(0);
     is_main_role = r["is_main_role"].truthy();
     rid = r["rid"].toInt(0);
-    srv_id = text(r["srv_id"]);
+    srv_id = textOrNumber(r["srv_id"]);
     sex = r["sex"].toInt(0);
     bid = rid;
     career = r["career"].toInt(0);
     anger = r["anger"].toInt(0);
     const std::string serv = srv_id.empty() ? std::string("demo_1") : srv_id;
     // Names come from other players: kept escaped, as every markup that shows them expects.
-    name = common::escapeRichText(common::transformNameByServ(text(r["name"]), serv));
+    name = common::escapeRichText(common::transformNameByServ(textOrNumber(r["name"]), serv));
 
     readSpecials(r["specials"]);
     isFetterPartnerBorn = special(9) == 1;
@@ -136,7 +136,7 @@ void BattleRole::chooseKind() {
             weapon_res = common::PathTool::getCareerWeaponRes(design["career"].toInt(0), sex);
             type = "role";
         } else if (design.isTable()) {
-            foot_res = text(design["halo_id"]);
+            foot_res = textOrNumber(design["halo_id"]);
             if (design["model_size"].isNumber()) scale = design["model_size"].toNumber(1);
         }
     } else if (srv_id == "pet") {
@@ -144,16 +144,16 @@ void BattleRole::chooseKind() {
         const int64_t partner = special(1) != 0 ? special(1) : rid;
         design = row("PartnerBase", partner);
         if (design.isTable()) {
-            res = text(design["resource"]);
-            if (special(2) == 1 && !text(design["by_resource"]).empty())
-                res = text(design["by_resource"]);
+            res = textOrNumber(design["resource"]);
+            if (special(2) == 1 && !textOrNumber(design["by_resource"]).empty())
+                res = textOrNumber(design["by_resource"]);
         }
         partnerExtras(design);
     } else if (srv_id == "destiny") {
         type = "destiny";
         design = row("DestinyInstrumentActivate", rid);
         if (design.isTable()) {
-            res = text(design["res"]);
+            res = textOrNumber(design["res"]);
             if (design["fight_size"].isNumber()) scale = design["fight_size"].toNumber(1);
         }
         name.clear();
@@ -178,8 +178,10 @@ void BattleRole::chooseKind() {
             heightFromDesign_ = true;
         }
         if (const double w = design["width"].toNumber(0); w != 0) width = w;
-        if (!text(design["anime_die"]).empty()) anime_die = text(design["anime_die"]);
-        if (!text(design["die_effect"]).empty()) die_effect = text(design["die_effect"]);
+        if (!textOrNumber(design["anime_die"]).empty())
+            anime_die = textOrNumber(design["anime_die"]);
+        if (!textOrNumber(design["die_effect"]).empty())
+            die_effect = textOrNumber(design["die_effect"]);
         if (design["career"].isNumber()) career = design["career"].toInt(career);
     }
 }
@@ -189,33 +191,34 @@ void BattleRole::partnerExtras(const Value& design) {
     if (stage > 0) {
         const Value stageRow = row("PartnerStageEffect", stage);
         if (stageRow.isTable() && stageRow["has_surface"].toInt(0) == 1 &&
-            !text(stageRow["effect"]).empty())
-            effect_spine_name = text(stageRow["effect"]);
+            !textOrNumber(stageRow["effect"]).empty())
+            effect_spine_name = textOrNumber(stageRow["effect"]);
         // Without a partner row there is no ornament, but the stage still shows in the name.
         if (design.isTable()) {
-            shipin_res = text(design["sp_resource"]);
+            shipin_res = textOrNumber(design["sp_resource"]);
             weapon_res = shipin_res;
         }
         name = name + "+" + std::to_string(stage);
     }
     if (const int64_t halo = special(6); halo != 0) {
         const Value haloRow = row("PartnerHaloEffect", halo);
-        if (haloRow.isTable()) ring_effect_name = text(haloRow["effect"]);
+        if (haloRow.isTable()) ring_effect_name = textOrNumber(haloRow["effect"]);
     }
     if (const int64_t rebirth = special(7); rebirth != 0) {
         const Value rebirthRow = row("PartnerRebirthEffect", rebirth);
         if (rebirthRow.isTable()) {
-            if (!text(rebirthRow["effect"]).empty())
-                rebirth_effect_name = text(rebirthRow["effect"]);
+            if (!textOrNumber(rebirthRow["effect"]).empty())
+                rebirth_effect_name = textOrNumber(rebirthRow["effect"]);
             Value vo = Value::table();
             vo.set("rebirth", rebirth);
-            name = text(base::FeatureLinks::call("HeroCalculate.getPrefixNameByVo", {vo})) + name;
+            name = textOrNumber(base::FeatureLinks::call("HeroCalculate.getPrefixNameByVo", {vo})) +
+                   name;
         }
     }
     if (const int64_t blood = special(10); blood != 0) {
         const Value bloodRow = row("BloodStage", blood);
-        if (bloodRow.isTable() && !text(bloodRow[1]["res"]).empty())
-            fightRingEffectName = text(bloodRow[1]["res"]);
+        if (bloodRow.isTable() && !textOrNumber(bloodRow[1]["res"]).empty())
+            fightRingEffectName = textOrNumber(bloodRow[1]["res"]);
     }
 }
 
@@ -245,7 +248,7 @@ void BattleRole::applyAppearance() {
     for (int pass : {2, 1}) {
         for (int64_t i = 1; i <= list.size(); ++i) {
             const Value& e = list[i];
-            const std::string val = text(e["ant_val"]);
+            const std::string val = textOrNumber(e["ant_val"]);
             if (val.empty() || e["dis_method"].toInt(0) != pass) continue;
             if (pass == 2) {
                 if (val.find('R') == std::string::npos) {
@@ -343,7 +346,8 @@ std::string BattleRole::formatBuffStr() const {
         for (const BattleBuff& b : magic_list) {
             if (b.type != group) continue;
             const Value magic = row("SkillMagic", b.bid);
-            const std::string desc = magic.isTable() ? text(magic["magic_desc"]) : std::string();
+            const std::string desc =
+                magic.isTable() ? textOrNumber(magic["magic_desc"]) : std::string();
             if (!desc.empty()) {
                 out += b.duration == kLastingDuration
                            ? "<div fontsize=18>\n         " + desc + "</div>"
@@ -359,7 +363,8 @@ std::string BattleRole::formatBuffStr() const {
                 std::string line;
                 const Value& pairs = descRow["desc2"];
                 for (int64_t k = 1; k <= pairs.size(); ++k) {
-                    if (pairs[k][1].toInt(-1) == e["index"].toInt(-2)) line = text(pairs[k][2]);
+                    if (pairs[k][1].toInt(-1) == e["index"].toInt(-2))
+                        line = textOrNumber(pairs[k][2]);
                 }
                 out += "<div fontsize=18>\n           " + line + "</div>";
             }
@@ -667,7 +672,7 @@ constexpr double kDeathStagger = 5;
 void playFightSound(const std::string& key, const std::string& fallback) {
     const Value sound = base::Config::get("FightSound")[key];
     if (sound.isNil()) return;
-    std::string name = text(sound);
+    std::string name = textOrNumber(sound);
     if (name.empty()) name = fallback;
     common::AudioMgr::getInstance().playEffect(common::AudioMgr::AUDIO_TYPE::BATTLE, name);
 }

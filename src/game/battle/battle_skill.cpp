@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_helpers.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -18,9 +19,9 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* kSkillWaitTimer = "skill_select_wait_timer";
+using battle_helpers::kSkillWaitTimer;
 constexpr double kTick = 0.1;
-constexpr int64_t kTrue = common::GlobalConstants::TRUE;
+using battle_helpers::kTrue;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "game/battle/battle_helpers.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {
@@ -29,7 +30,7 @@ namespace {
 constexpr int kLongPressTag = 0x4c50;
 constexpr double kPanelWidth = 300;
 constexpr int64_t kDescLevel = 5;
-constexpr int64_t kDefaultIcon = 50000;
+using battle_helpers::kDefaultIcon;
 constexpr engine::Color3B kGrey{128, 128, 128};
 constexpr engine::Color3B kWhite{255, 255, 255};
 

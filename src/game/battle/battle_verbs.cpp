@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_grid.h"
+#include "game/battle/battle_helpers.h"
 #include "game/battle/skill_act.h"
 
 namespace game {
@@ -25,7 +26,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int64_t kTrue = common::GlobalConstants::TRUE;
+using battle_helpers::kTrue;
 constexpr double kMutiSelfSeconds = 0.3;
 constexpr double kEscapeNear = 3;
 constexpr double kOffScreen = 20;
@@ -57,7 +58,7 @@ double facingOf(const BattleRole& f) {
     return static_cast<double>(f.obj_type);
 }
 
-SkillAct::EffectList pairOf(const Value& pair, const std::string& up, const std::string& down) {
+SkillAct::EffectList effectPair(const Value& pair, const std::string& up, const std::string& down) {
     SkillAct::EffectList fx;
     if (pair.isTable()) {
         fx.up = pair[1].isText() ? pair[1].toText() : std::string();
@@ -74,7 +75,7 @@ SkillAct::EffectList pairOf(const Value& pair, const std::string& up, const std:
 }
 
 // Grid columns across the screen.
-double maxGrid() {
+double screenMaxGrid() {
     const auto& g = common::GlobalConstants::getInstance();
     return BattleGrid::screenPosToGridPos({static_cast<double>(g.SCREEN_WIDTH), 0}).x;
 }
@@ -466,7 +467,8 @@ ActionPtr Battle::verbEscape(BattleRole& f, const Value& v) {
         BattleGrid::pos2grid(f.pos, f.obj_type == BattleConf::TYPE_ROLE).value_or(f.grid_pos);
     const Vec2 near{home.x - kEscapeNear * facingOf(f), home.y};
     const bool fled = escapes(chains_.chain(f.id).attack_info);
-    const double farX = f.obj_type == BattleConf::TYPE_ROLE ? -kOffScreen : maxGrid() + kOffScreen;
+    const double farX =
+        f.obj_type == BattleConf::TYPE_ROLE ? -kOffScreen : screenMaxGrid() + kOffScreen;
     const Vec2 second = fled ? Vec2{farX, home.y} : home;
     return SkillAct::escape(f.self(), a.delay(1), a.num(2, ::game::second()), a.str(3, "run"),
                             BattleGrid::gridPosToScreenPos(near),
@@ -607,7 +609,7 @@ ActionPtr Battle::verbEffectUser(BattleRole& f, const Value& v) {
     const Args a{v};
     const Value& pair = a.at(5);
     playUserEffect(f, a.delay(1), a.isTrue(2, true), a.num(3, 0), a.num(4, 50),
-                   pairOf(pair, "E43052", ""), pair.isTable() && !pair[3].isNil());
+                   effectPair(pair, "E43052", ""), pair.isTable() && !pair[3].isNil());
     return nullptr;
 }
 
@@ -615,7 +617,7 @@ ActionPtr Battle::verbAnimeUser(BattleRole& f, const Value& v) {
     const Args a{v};
     const Value& pair = a.at(2);
     playUserEffect(f, a.delay(1), true, a.num(3, 0) * facingOf(f), a.num(4, 0),
-                   pairOf(pair, "", ""), pair.isTable() && !pair[3].isNil());
+                   effectPair(pair, "", ""), pair.isTable() && !pair[3].isNil());
     return nullptr;
 }
 
@@ -643,7 +645,7 @@ ActionPtr Battle::verbEffectArea(BattleRole& f, const Value& v) {
                      ? Vec2{g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0}
                      : chains_.center_pos(f.id);
     point.y += a.num(3, 0);
-    SkillAct::effectArea(f.self(), pairOf(a.at(1), "E44002", ""), facingOf(f), true, point,
+    SkillAct::effectArea(f.self(), effectPair(a.at(1), "E44002", ""), facingOf(f), true, point,
                          hook(f, a.at(5)));
     return nullptr;
 }

@@ -42,6 +42,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_helpers.h"
 #include "game/battle/battle_skill_button.h"
 #include "game/battle/bmp_font.h"
 #include "game/battle/fabao_select.h"
@@ -61,19 +62,15 @@ constexpr const char* kTianfuEvent = "BuffManager.GET_TIANFU_EVT";
 constexpr int kShakeTag = 0x5a4b;
 constexpr double kShakeSlack = 100;  // farther off, the map has scrolled: no shake step
 constexpr int64_t kUnlockLevel = 5;  // auto button, descriptions and formation panels
-constexpr int64_t kDefaultIcon = 50000;
+using battle_helpers::kDefaultIcon;
 constexpr int64_t kFabaoLevelDefault = 99;
 constexpr double kFlashDelay = 0.5;
 constexpr double kDmgShow = 1.5;
 constexpr double kTalentGap = 35;
 
-const common::GlobalConstants& g() {
-    return common::GlobalConstants::getInstance();
-}
+using battle_helpers::g;
 
-Battle& battle() {
-    return Battle::getInstance();
-}
+using battle_helpers::battle;
 
 engine::NodePtr sceneRoot() {
     // This client has no map scene object: the running scene is the root.

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kDelayAddRole = "delayAddRole";
 constexpr double kDelayAddRoleSeconds = 0.2;
 
-Value skillRow(int64_t skillId) {
+Value skillRecord(int64_t skillId) {
     const Value row = base::Config::get("Skill")[skillId];
     return row.isTable() ? row : Value();
 }
@@ -26,7 +26,7 @@ Value skillRow(int64_t skillId) {
 bool isMainPlay(const Value& play) {
     const int64_t skillId = play["skill_id"].toInt(0);
     if (skillId == 0) return true;
-    const Value row = skillRow(skillId);
+    const Value row = skillRecord(skillId);
     if (row.isNil()) return false;
     // A row without act_list_bid has a chain of its own (picked at random when it plays).
     const Value& chain = row["act_list_bid"];
@@ -90,7 +90,7 @@ Value RoundData::mergeData(const Value& record) {
         }
         if (!main) {
             if (common::GlobalConstants::getInstance().IS_TEST_SERVER) {
-                if (const Value row = skillRow(follow["skill_id"].toInt(0)); !row.isNil()) {
+                if (const Value row = skillRecord(follow["skill_id"].toInt(0)); !row.isNil()) {
                     common::message(row["name"].toText() + "找不到父亲" +
                                     "[父:" + std::to_string(father) + "]");
                 }

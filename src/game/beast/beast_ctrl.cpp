@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_events.h"
+#include "game/beast/beast_helpers.h"
 #include "game/beast/beast_model.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
@@ -31,9 +32,7 @@ bool fits(const char* request, const char* field, int64_t value, int64_t max) {
     return false;
 }
 
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using beast_helpers::fire;
 
 void showMsg(const Value& msg) {
     if (msg.isText() && !msg.textRef().empty()) common::message(msg.toText());

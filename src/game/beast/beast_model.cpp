@@ -14,6 +14,7 @@
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_ctrl.h"
 #include "game/beast/beast_events.h"
+#include "game/beast/beast_helpers.h"
 #include "game/paid_requests.h"
 
 namespace game {
@@ -34,9 +35,7 @@ BeastCtrl& ctrl() {
     return BeastCtrl::getInstance();
 }
 
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using beast_helpers::fire;
 
 Value listOrEmpty(const Value& v) {
     return v.isTable() ? v : Value::table();

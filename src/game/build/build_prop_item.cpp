@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr double kIconScale = 0.7;
+constexpr double kPropIconScale = 0.7;
 constexpr double kSelectedScale = 1.1;
 constexpr double kCellSize = 90;
 
@@ -30,7 +30,7 @@ std::shared_ptr<BuildPropItem> BuildPropItem::create(int64_t itemBid, int64_t in
     const double c = kCellSize / 2;
     common::createImage(self->root, common::PathTool::getCommonRes("cell"), c, c)->setName("cell");
     auto icon = common::createImage(self->root, common::PathTool::getItemResByBid(itemBid), c, c);
-    icon->setScale(kIconScale);
+    icon->setScale(kPropIconScale);
     icon->setName("icon");
     self->root->setTouchEnabled(true);
     const std::weak_ptr<BuildPropItem> weak = self;

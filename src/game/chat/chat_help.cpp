@@ -65,7 +65,7 @@ double framesTime(double frames) {
     return frames / fps;
 }
 
-bool allDigits(std::string_view s) {
+bool shortDigits(std::string_view s) {
     return !s.empty() && s.size() <= 12 &&
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -104,15 +104,15 @@ bool ChatHelp::isVoiceName(const std::string& voiceName) {
     if (voiceName.compare(0, 2, "0-") != 0) return false;
     const std::string_view rest = std::string_view(voiceName).substr(2);
     const size_t dash = rest.find('-');
-    return dash != std::string_view::npos && allDigits(rest.substr(0, dash)) &&
-           allDigits(rest.substr(dash + 1));
+    return dash != std::string_view::npos && shortDigits(rest.substr(0, dash)) &&
+           shortDigits(rest.substr(dash + 1));
 }
 
 bool ChatHelp::isVoiceText(const std::string& text) {
     const size_t at = text.find('@');
     if (at == std::string::npos || !isVoiceName(text.substr(0, at))) return false;
     const std::string_view seconds = std::string_view(text).substr(at + 1);
-    return allDigits(seconds) && std::stoll(std::string(seconds)) <= kMaxVoiceSeconds;
+    return shortDigits(seconds) && std::stoll(std::string(seconds)) <= kMaxVoiceSeconds;
 }
 
 std::string ChatHelp::formatFileName(const std::string& voiceName) {

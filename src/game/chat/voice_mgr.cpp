@@ -22,7 +22,7 @@ using engine::Value;
 
 namespace {
 
-std::unique_ptr<VoiceMgr>& instanceSlot() {
+std::unique_ptr<VoiceMgr>& voiceSlot() {
     static std::unique_ptr<VoiceMgr> slot;
     return slot;
 }
@@ -32,11 +32,10 @@ constexpr const char* kEffectName = "voice_effect";
 }  // namespace
 
 VoiceMgr& VoiceMgr::getInstance() {
-    auto& slot = instanceSlot();
+    auto& slot = voiceSlot();
     if (!slot) {
         static const bool hooked = [] {
-            engine::Director::getInstance().addResetHook("VoiceMgr",
-                                                         [] { instanceSlot().reset(); });
+            engine::Director::getInstance().addResetHook("VoiceMgr", [] { voiceSlot().reset(); });
             return true;
         }();
         (void)hooked;
@@ -46,11 +45,11 @@ VoiceMgr& VoiceMgr::getInstance() {
 }
 
 bool VoiceMgr::hasInstance() {
-    return instanceSlot() != nullptr;
+    return voiceSlot() != nullptr;
 }
 
 void VoiceMgr::deleteInstance() {
-    instanceSlot().reset();
+    voiceSlot().reset();
 }
 
 VoiceMgr::~VoiceMgr() {

@@ -11,6 +11,7 @@
 #include "common/string_util.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
+#include "game/daily/daily_helpers.h"
 #include "services/time_zone.h"
 
 namespace game {
@@ -26,9 +27,7 @@ constexpr double kHighlightHeight = DailyCalendarPanel::kGridHeight - 6;
 constexpr double kRuleHeight = 447;
 constexpr double kNoteY = 24;
 
-int64_t roleLevel() {
-    return common::GameData::getInstance().getRoleVo()["lev"].toInt(1);
-}
+using daily_helpers::roleLevel;
 
 // The level of a daily activity, or none when the activity is unknown.
 std::optional<int64_t> activityLevel(const Value& richang) {

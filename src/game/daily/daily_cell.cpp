@@ -15,6 +15,7 @@
 #include "game/battle/battle.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_events.h"
+#include "game/daily/daily_helpers.h"
 #include "game/scene/scene_model.h"
 #include "services/global_event.h"
 
@@ -48,9 +49,7 @@ constexpr double kTishiY = 84;
 // Counts without a limit (0, 999) read as unlimited.
 constexpr const char* kNoLimit = "不限";
 
-std::string img(const std::string& name) {
-    return common::PathTool::getImage("daily", name);
-}
+using daily_helpers::img;
 
 base::SizedLabelPtr label(const engine::NodePtr& parent, double size, int64_t colour, double x,
                           double y, const std::string& name, engine::Vec2 anchor = {0, 0.5}) {

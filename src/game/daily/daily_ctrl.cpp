@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/activity/activity_events.h"
 #include "game/daily/daily_events.h"
+#include "game/daily/daily_helpers.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -23,9 +24,7 @@ namespace {
 
 constexpr int64_t kBanditId = 102;
 
-int64_t roleLevel() {
-    return common::GameData::getInstance().getRoleVo()["lev"].toInt(1);
-}
+using daily_helpers::roleLevel;
 
 Value iconRecord(const char* label, const char* name) {
     Value r = Value::table();

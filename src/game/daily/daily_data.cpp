@@ -7,6 +7,7 @@
 #include "common/global_constants.h"
 #include "engine/core/log.h"
 #include "game/daily/daily_events.h"
+#include "game/daily/daily_helpers.h"
 #include "game/game_events.h"
 
 namespace game {
@@ -15,9 +16,7 @@ using engine::Value;
 
 namespace {
 
-int64_t roleLevel() {
-    return common::GameData::getInstance().getRoleVo()["lev"].toInt(1);
-}
+using daily_helpers::roleLevel;
 
 // The value of the first band {low, high, value} holding the level; none when none does.
 std::optional<int64_t> bandValue(const Value& bands, int64_t level) {

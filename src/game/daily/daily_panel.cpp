@@ -26,6 +26,7 @@
 #include "game/daily/daily_const.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_events.h"
+#include "game/daily/daily_helpers.h"
 #include "game/goods_flight.h"
 #include "services/global_time_ticket.h"
 
@@ -64,9 +65,7 @@ constexpr double kMinInner = 416;
 // Vitality and cap before the first step list ("????/????", written apart from trigraphs).
 constexpr const char* kUnknownHuoli = "\?\?\?\?/\?\?\?\?";
 
-std::string img(const std::string& name) {
-    return common::PathTool::getImage("daily", name);
-}
+using daily_helpers::img;
 
 std::string fmtClock(const services::CalendarTime& t) {
     char buf[16];
@@ -74,9 +73,7 @@ std::string fmtClock(const services::CalendarTime& t) {
     return buf;
 }
 
-int64_t roleLevel() {
-    return common::GameData::getInstance().getRoleVo()["lev"].toInt(1);
-}
+using daily_helpers::roleLevel;
 
 std::string capText() {
     const Value cap = base::Config::get("HuoliClearVal2")[roleLevel()];

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kTextX = 300;
 constexpr double kCaptionWidth = 70;
-constexpr double kTopRowY = 186;
+constexpr double kTipTopRowY = 186;
 constexpr double kRowGap = 34;
 constexpr double kDescWidth = 560;
 constexpr double kProductsX = 900;
@@ -54,7 +54,7 @@ void DailyTip::build() {
                         kHeight / 2);
 
     const auto row = [this](int i, const char* caption, const char* name) {
-        const double y = kTopRowY - kRowGap * i;
+        const double y = kTipTopRowY - kRowGap * i;
         common::createLabel(20, config::ConfigColor::labelColor(303), {}, kTextX, y, caption, root,
                             2, {0, 1});
         auto value = common::createLabel(20, config::ConfigColor::labelColor(302), {},

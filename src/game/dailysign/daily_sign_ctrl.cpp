@@ -14,6 +14,7 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/dailysign/daily_sign_events.h"
+#include "game/dailysign/daily_sign_helpers.h"
 #include "game/dailysign/daily_sign_tips.h"
 #include "game/dailysign/daily_sign_view.h"
 #include "game/dailysign/loginday/day_login_model.h"
@@ -35,13 +36,9 @@ namespace {
 // The downloader's event, which it does not list yet.
 constexpr const char* kSpineDownloaded = "EventId.ON_SPINE_DOWNLOADED";
 
-bool linkTrue(const char* name, std::vector<Value> args = {}) {
-    return FeatureLinks::call(name, args).truthy();
-}
+using daily_sign_helpers::linkTrue;
 
-void toast(const Value& msg) {
-    if (msg.isText() && !msg.toText().empty()) common::message(msg.toText());
-}
+using daily_sign_helpers::toast;
 
 Value icon(const char* label, const char* name) {
     Value r = Value::table();
@@ -50,9 +47,7 @@ Value icon(const char* label, const char* name) {
     return r;
 }
 
-int64_t roleLev() {
-    return common::GameData::getInstance().getRoleLev();
-}
+using daily_sign_helpers::roleLev;
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "game/backpack/back_pack_data.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_events.h"
+#include "game/dailysign/daily_sign_helpers.h"
 #include "game/dailysign/daily_sign_view.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
@@ -40,17 +41,13 @@ constexpr int64_t kShortcutLevel = 10;
 constexpr int64_t kResGiftId = 30997;
 constexpr int64_t kMaxRecoveryEntries = 512;
 
-bool linkTrue(const char* name, std::vector<Value> args = {}) {
-    return FeatureLinks::call(name, args).truthy();
-}
+using daily_sign_helpers::linkTrue;
 
 int64_t now() {
     return static_cast<int64_t>(services::GameNet::getInstance().getTime());
 }
 
-int64_t roleLev() {
-    return common::GameData::getInstance().getRoleLev();
-}
+using daily_sign_helpers::roleLev;
 
 bool resSwitchOn() {
     return linkTrue("ResDownloadNgr.isRequireRes") || linkTrue("ResDownloadNgr.isRequireResNew");
@@ -64,9 +61,7 @@ std::optional<int64_t> digits(const std::string& text) {
     return std::stoll(text);
 }
 
-void toast(const Value& msg) {
-    if (msg.isText() && !msg.toText().empty()) common::message(msg.toText());
-}
+using daily_sign_helpers::toast;
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
 #include "game/dailysign/daily_sign_ctrl.h"
+#include "game/dailysign/daily_sign_helpers.h"
 #include "game/goods_flight.h"
 #include "services/global_event.h"
 
@@ -42,9 +43,7 @@ constexpr double kEffectScale = 1.2;
 constexpr const char* kNumerals[] = {"",   "一", "双", "三", "四", "五",
                                      "六", "七", "八", "九", "十"};
 
-std::string welfareRes(const std::string& name) {
-    return common::PathTool::getImage("dailysign", name);
-}
+using daily_sign_helpers::welfareRes;
 
 }  // namespace
 

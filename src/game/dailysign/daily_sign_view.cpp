@@ -22,6 +22,7 @@
 #include "game/backpack/back_pack_data.h"
 #include "game/dailysign/assets/daily_sign_return_assets.h"
 #include "game/dailysign/daily_sign_ctrl.h"
+#include "game/dailysign/daily_sign_helpers.h"
 #include "game/dailysign/daily_sign_page.h"
 #include "game/dailysign/daily_sign_panel.h"
 #include "game/dailysign/fest/fest_gift_panel.h"
@@ -59,18 +60,14 @@ constexpr double kActionDelay = 0.2;
 constexpr const char* kRichManDotEvent = "RichManEvent.RET_DOT_UPDATE";
 constexpr const char* kGuideOpenJudge = "GuiderConst.OpenViewJudge";
 
-bool linkTrue(const char* name, std::vector<Value> args = {}) {
-    return FeatureLinks::call(name, args).truthy();
-}
+using daily_sign_helpers::linkTrue;
 
 int64_t configLevel(const char* table, const char* field, int64_t def) {
     const Value v = base::Config::get(table)[field];
     return v.isInt() ? v.toInt() : def;
 }
 
-std::string welfareRes(const std::string& name) {
-    return common::PathTool::getImage("dailysign", name);
-}
+using daily_sign_helpers::welfareRes;
 
 }  // namespace
 

@@ -41,14 +41,14 @@ using engine::Value;
 namespace {
 
 constexpr int kCountdownTag = 4105;
-constexpr double kIconStep = 90;
+constexpr double kGiftIconStep = 90;
 constexpr double kBtnWidth = 134;
 constexpr double kBtnHeight = 54;
 constexpr double kBtnUpperY = 75;
 constexpr double kBtnLowerY = 40;
 constexpr const char* kExpired = "限时优惠：已超时";
 
-int64_t now() {
+int64_t giftNow() {
     return static_cast<int64_t>(std::floor(services::GameNet::getInstance().getTime()));
 }
 
@@ -119,7 +119,7 @@ void LevGiftItem::showIcons(int64_t packBid, bool tagged) {
         if (!icon) {
             icon = common::AwardItem::New(strip);
             icon->setAnchorPoint(0, 0);
-            icon->setPosition(20 + kIconStep * static_cast<double>(i), 5);
+            icon->setPosition(20 + kGiftIconStep * static_cast<double>(i), 5);
             icon->addDefaultTip();
         }
         const int64_t count = entries[i].second;
@@ -203,7 +203,7 @@ void LevGiftItem::updateBuyLevInfo(const LevGiftRecord& record) {
 void LevGiftItem::setLimitBtnStatus(int64_t flag, int64_t time) {
     btn->setVisible(true);
     if (flag != 0) return;
-    const bool running = now() < time;
+    const bool running = giftNow() < time;
     btn->setBtnLabel(running ? "购买" : "已超时");
     btn->setGrayAndUnClick(!running);
     btn->setTouchEnabled(running);
@@ -212,7 +212,7 @@ void LevGiftItem::setLimitBtnStatus(int64_t flag, int64_t time) {
 void LevGiftItem::setLessTime(int64_t endTime) {
     stopCountdown();
     if (!time_less) return;
-    const int64_t left = endTime - now();
+    const int64_t left = endTime - giftNow();
     if (left <= 0) {
         time_less->setString(kExpired);
         return;
@@ -223,7 +223,7 @@ void LevGiftItem::setLessTime(int64_t endTime) {
         {engine::DelayTime::create(1), engine::CallFunc::create([weak, endTime] {
              const auto self = weak.lock();
              if (!self || !self->data_info) return;
-             const int64_t rest = endTime - now();
+             const int64_t rest = endTime - giftNow();
              if (rest < 0) {
                  self->setLimitBtnStatus(self->data_info->flag, self->data_info->time);
                  self->stopCountdown();
@@ -249,7 +249,7 @@ void LevGiftItem::onTouch() {
     }
     const Value row = newGiftRow(r.lev);
     if (!config::GiftTables::hasLimitedOffer(row) || r.flag != 0) return;
-    if (now() > r.time) {
+    if (giftNow() > r.time) {
         common::message2("限时抢购已过期！");
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/dailysign/daily_sign_ctrl.h"
+#include "game/dailysign/daily_sign_helpers.h"
 
 namespace game {
 
@@ -24,9 +25,7 @@ constexpr double kBoxY = 200;
 constexpr double kHintSize = 20;
 constexpr double kButtonY = 100;
 
-std::string welfareRes(const std::string& name) {
-    return common::PathTool::getImage("dailysign", name);
-}
+using daily_sign_helpers::welfareRes;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
 #include "game/daily/daily_ctrl.h"
+#include "game/daydoing/day_doing_view_consts.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -21,15 +22,15 @@ using engine::Value;
 
 namespace {
 
-constexpr double kIconX = 36;
-constexpr double kNameX = 72;
+using daydoing_view::kIconX;
+using daydoing_view::kNameX;
 constexpr double kNameWidth = 110;
 constexpr double kCountX = 215;
 constexpr double kExpX = 285;
-constexpr double kHighlightDrop = 2;
+using daydoing_view::kHighlightDrop;
 
-base::SizedLabelPtr label(const engine::NodePtr& parent, double size, int64_t colour, double x,
-                          double y, const std::string& text, const char* name) {
+base::SizedLabelPtr cellLabel(const engine::NodePtr& parent, double size, int64_t colour, double x,
+                              double y, const std::string& text, const char* name) {
     auto l = common::createLabel(size, config::ConfigColor::labelColor(colour), {}, x, y, text,
                                  parent, 2, {0.5, 0.5});
     l->setName(name);
@@ -67,7 +68,8 @@ void DayDoingCell::build() {
         root, common::PathTool::getImage("daily", "daily_icon_" + std::to_string(richang)), kIconX,
         kHeight / 2)
         ->setName("icon");
-    auto name = label(root, 20, 302, kNameX, kHeight / 2, row["task_name"].toText(), "task_name");
+    auto name =
+        cellLabel(root, 20, 302, kNameX, kHeight / 2, row["task_name"].toText(), "task_name");
     name->setAnchorPoint({0, 0.5});
     name->setDimensions(kNameWidth, 0);
 
@@ -76,8 +78,8 @@ void DayDoingCell::build() {
     const bool below = done < count;
     const std::string countText =
         std::to_string(below ? done : count) + "/" + std::to_string(count);
-    label(root, 20, below ? 310 : 311, kCountX, kHeight / 2, countText, "count");
-    label(root, 20, 309, kExpX, kHeight / 2, std::to_string(row["exp"].toInt(0)), "exp");
+    cellLabel(root, 20, below ? 310 : 311, kCountX, kHeight / 2, countText, "count");
+    cellLabel(root, 20, 309, kExpX, kHeight / 2, std::to_string(row["exp"].toInt(0)), "exp");
 
     const bool complete = row["complete"].toInt(0) == 1;
     common::setChildUnEnabled(complete, root);

@@ -10,6 +10,7 @@
 #include "common/richlabel/rich_label.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
+#include "game/daydoing/day_doing_view_consts.h"
 
 namespace game {
 
@@ -18,10 +19,10 @@ using engine::Value;
 namespace {
 
 // Column centres: 名称 220, 找回次数 110, 找回经验 110, 操作 140.
-constexpr double kIconX = 36;
-constexpr double kNameX = 72;
+using daydoing_view::kIconX;
+using daydoing_view::kNameX;
 constexpr double kNumX = 275;
-constexpr double kExpX = 385;
+constexpr double kFindExpX = 385;
 constexpr double kOpX = 510;
 
 }  // namespace
@@ -64,7 +65,7 @@ void DayDoingFindCell::build(int64_t price, int64_t exp) {
     name->setDimensions(110, 0);
     const int64_t num = row["num"].toInt(0);
     label(kNumX, std::to_string(num), "num");
-    label(kExpX, std::to_string(exp), "exp");
+    label(kFindExpX, std::to_string(exp), "exp");
     auto cost = common::createRichLabel(18, 302, {0.5, 0.5}, {kOpX, 55});
     cost->setName("price");
     cost->setString("<img src='" + common::PathTool::getItemRes("gold") + "' scale=0.3 />" +

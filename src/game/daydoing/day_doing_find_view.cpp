@@ -24,6 +24,7 @@
 #include "game/daydoing/day_doing_find_cell.h"
 #include "game/daydoing/day_doing_panel.h"
 #include "game/daydoing/day_doing_view.h"
+#include "game/daydoing/day_doing_view_consts.h"
 #include "game/paid_requests.h"
 
 namespace game {
@@ -34,10 +35,10 @@ namespace {
 
 constexpr double kWidth = 604;
 constexpr double kHeight = 466;
-constexpr double kRowX = 13;
-constexpr double kListY = 75;
+using daydoing_view::kRowX;
+constexpr double kFindListY = 75;
 constexpr double kHeaderHeight = 34;
-constexpr double kCellFrame = 1.0 / 60;
+using daydoing_view::kCellFrame;
 constexpr const char* kRules[3] = {"1.每天0点统计前一天未完成的活动次数",
                                    "2.第二天可通过元宝找回相应的每日必做经验",
                                    "3.每个目标最多可累计找回次数=该目标单日最大次数*3"};
@@ -77,10 +78,10 @@ void DayDoingFindView::initData() {
 
 void DayDoingFindView::overrideView() {
     createRightTitle();
-    scroll = common::createScrollView(kWidth, kListHeight, 0, kListY, root_panel);
+    scroll = common::createScrollView(kWidth, kListHeight, 0, kFindListY, root_panel);
     scroll->setName("find_list");
     monkey = common::createImage(root_panel, common::PathTool::getChatRes("monkey"), kWidth / 2,
-                                 kListY + kListHeight / 2);
+                                 kFindListY + kListHeight / 2);
     monkey->setName("monkey");
     monkey->setVisible(false);
     one_key_btn = common::CustomButton::New(root_panel, common::PathTool::getBtnRes("btn1"));
@@ -94,7 +95,7 @@ void DayDoingFindView::overrideView() {
 
 void DayDoingFindView::createRightTitle() {
     auto strip = common::createImage(root_panel, common::PathTool::getBgRes("bg_label1"),
-                                     kWidth / 2, kListY + kListHeight + kHeaderHeight / 2 + 10);
+                                     kWidth / 2, kFindListY + kListHeight + kHeaderHeight / 2 + 10);
     strip->setScale9Enabled(true);
     strip->setContentSize({602, kHeaderHeight});
     strip->setName("header");

@@ -20,6 +20,7 @@
 #include "engine/widgets/layout.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/daydoing/day_doing_ctrl.h"
+#include "game/daydoing/day_doing_view_consts.h"
 
 namespace game {
 
@@ -27,26 +28,19 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* kTable = "DailyMissionReward";
+using daydoing_view::kTable;
 constexpr double kAboveCentre = 13;
 constexpr double kWeaponLeft = 220;
 constexpr double kMarkerGap = 20;
 constexpr double kValueGap = 15;
-constexpr double kRewardStep = 64;
-constexpr double kRewardScale = 0.75;
+using daydoing_view::kRewardScale;
+using daydoing_view::kRewardStep;
 constexpr double kButtonBelow = 60;
 const char* const kKeys[3] = {"hp_max", "atk_s", "def_s"};
 
-int64_t attrOf(const Value& row, const char* key) {
-    for (const Value& pair : row["attr"].elements())
-        if (pair[1].isText() && pair[1].toText() == key) return pair[2].toInt(0);
-    return 0;
-}
+using daydoing_view::attrOf;
 
-int64_t powerOf(const Value& attrs) {
-    if (!attrs.isTable() || attrs.size() == 0) return 0;
-    return base::FeatureLinks::call("HeroMathFormula.countAttrPower", {attrs}).toInt(0);
-}
+using daydoing_view::powerOf;
 
 Value pair(const char* key, int64_t v) {
     return Value::array({Value(key), Value(v)});

@@ -28,6 +28,7 @@
 #include "game/daydoing/day_doing_cell.h"
 #include "game/daydoing/day_doing_ctrl.h"
 #include "game/daydoing/day_doing_events.h"
+#include "game/daydoing/day_doing_view_consts.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -36,23 +37,23 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* kTable = "DailyMissionReward";
+using daydoing_view::kTable;
 constexpr double kPanelWidth = 695;
 constexpr double kPanelHeight = 445;
 constexpr double kPanelY = 131;
 constexpr double kListX = 712;
 constexpr double kListY = 72;
-constexpr double kRowX = 13;
-constexpr double kCellFrame = 1.0 / 60;
+using daydoing_view::kCellFrame;
+using daydoing_view::kRowX;
 constexpr double kScrollTime = 0.1;
 constexpr double kGuideInset = 45;
 constexpr double kFirstRowMark = 77;
-constexpr double kHighlightDrop = 2;
+using daydoing_view::kHighlightDrop;
 constexpr double kHintGap = 10;
 constexpr double kRewardStrip = 164;
-constexpr double kRewardStep = 64;
+using daydoing_view::kRewardStep;
 constexpr double kRewardY = 15;
-constexpr double kRewardScale = 0.75;
+using daydoing_view::kRewardScale;
 constexpr double kBarWidth = 265;
 constexpr double kBarHeight = 21;
 constexpr const char* kGuideEffect = "E60502";
@@ -68,16 +69,9 @@ Value row(int64_t level) {
     return base::Config::get(kTable)[level];
 }
 
-int64_t attrOf(const Value& r, const char* key) {
-    for (const Value& pair : r["attr"].elements())
-        if (pair[1].isText() && pair[1].toText() == key) return pair[2].toInt(0);
-    return 0;
-}
+using daydoing_view::attrOf;
 
-int64_t powerOf(const Value& attrs) {
-    if (!attrs.isTable() || attrs.size() == 0) return 0;
-    return base::FeatureLinks::call("HeroMathFormula.countAttrPower", {attrs}).toInt(0);
-}
+using daydoing_view::powerOf;
 
 std::string numberText(double v) {
     const double whole = std::floor(v);

@@ -23,6 +23,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "game/backpack/source_calculate.h"
+#include "game/backpack/tips/tips_view_consts.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ using TouchType = engine::Widget::TouchEventType;
 constexpr double kW = AssetsLessView::kWidth;
 constexpr double kH = AssetsLessView::kHeight;
 constexpr double kCell = 102;
-constexpr double kCellGap = 30;
+using tips_view::kCellGap;
 constexpr double kCellBottom = 65;
 constexpr const char* kTitleFormat =
     "<div><img src='{0}' scale=0.35 /><div fontcolor={2}>{1}</div>不足，你可以通过以下途径赚取 "
@@ -48,9 +49,7 @@ constexpr std::pair<int64_t, int64_t> kRepresentative[] = {
     {25, 36101}, {26, 36102}, {28, 36104}, {30, 36103}, {31, 36106}, {33, 36108}, {36, 36113},
     {37, 36114}, {38, 36115}, {39, 36119}, {40, 36120}, {41, 36178}, {42, 36188}, {44, 38999}};
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using tips_view::palette;
 
 // The once-per-device highlight on the coin way for roles of level 31 to 40.
 bool wantsCoinHighlight(int64_t code, int64_t sourceId) {

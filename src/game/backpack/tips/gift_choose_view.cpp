@@ -28,6 +28,7 @@
 #include "game/backpack/tips/dialog_parts.h"
 #include "game/backpack/tips/goods_use.h"
 #include "game/backpack/tips/goods_use_view.h"
+#include "game/backpack/tips/tips_view_consts.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ using TouchType = engine::Widget::TouchEventType;
 // Panel geometry.
 constexpr double kStripX = 37.5, kStripY = 150;
 constexpr double kDescY = 128;
-constexpr double kConfirmX = 260, kConfirmRightX = 400, kButtonY = 50;
+constexpr double kConfirmX = 260, kConfirmRightX = 400, kChooseButtonY = 50;
 constexpr double kCountLabelX = 30, kCountBarX = 95;
 constexpr double kNameOffset = 50;
 constexpr double kRowGap = 10;
@@ -48,9 +49,7 @@ constexpr int kColumns = 4;
 constexpr double kGapX = 29;  // floor((445 - 4 × 74) / 5)
 constexpr double kGapY = 20;  // floor((210 - 2 × 74) / 3)
 
-std::string palette(int64_t index) {
-    return config::ConfigColor::tranformC3bTostr(index);
-}
+using tips_view::paletteText;
 
 // The candidate's name and quality: an item's, an asset's, or none.
 std::pair<std::string, int64_t> candidateName(int64_t bid, bool assetsToo) {
@@ -117,7 +116,8 @@ void GiftChooseView::buildPanel() {
     desc_label = common::createRichLabel(22, 302, {0.5, 0.5}, {WIDTH / 2, kDescY}, 0, 0, 480);
     desc_label->setName("desc_label");
     root_panel->addChild(desc_label);
-    confirm_btn = dialog_parts::button(root_panel, kConfirmX, kButtonY, "领取奖励", "confirm_btn");
+    confirm_btn =
+        dialog_parts::button(root_panel, kConfirmX, kChooseButtonY, "领取奖励", "confirm_btn");
 
     const auto weak = weakSelf<GiftChooseView>();
     dialog_parts::onClick(confirm_btn, [weak] {
@@ -147,7 +147,7 @@ void GiftChooseView::updateGiftList(int64_t giftItemId, const Value& candidates,
     select_list.clear();
     if (!root_panel) return;
     desc_label->setString(common::StringFormat("请从以上奖励中选择<div fontcolor={0}>{1}个</div>",
-                                               {Value(palette(310)), Value(choose_num)}));
+                                               {Value(paletteText(310)), Value(choose_num)}));
     fillStrip();
 
     const int64_t bid = common::itemBidOf(giftRecord);
@@ -157,8 +157,8 @@ void GiftChooseView::updateGiftList(int64_t giftItemId, const Value& candidates,
         desc_label->setString(
             common::StringFormat("拥有礼包数：<div fontcolor={0}>{1}</div>（请从以上奖励中选择<div "
                                  "fontcolor={0}>{2}个</div>）",
-                                 {Value(palette(310)), Value(held), Value(choose_num)}));
-        confirm_btn->setPosition(kConfirmRightX, kButtonY);
+                                 {Value(paletteText(310)), Value(held), Value(choose_num)}));
+        confirm_btn->setPosition(kConfirmRightX, kChooseButtonY);
         addCountBar(held);
     }
 }
@@ -168,9 +168,9 @@ int64_t GiftChooseView::heldCount() const {
 }
 
 void GiftChooseView::addCountBar(int64_t held) {
-    dialog_parts::label(root_panel, kCountLabelX, kButtonY, "数量");
-    num_bar =
-        dialog_parts::countBar(root_panel, kCountBarX, kButtonY, std::min(held, kMaxUseCount));
+    dialog_parts::label(root_panel, kCountLabelX, kChooseButtonY, "数量");
+    num_bar = dialog_parts::countBar(root_panel, kCountBarX, kChooseButtonY,
+                                     std::min(held, kMaxUseCount));
 }
 
 void GiftChooseView::fillStrip() {
@@ -270,7 +270,7 @@ Value GiftChooseView::chosenList() const {
 void GiftChooseView::onConfirm() {
     if (static_cast<int64_t>(select_list.size()) < choose_num) {
         common::message(common::StringFormat("请选择<div fontcolor={0}>{1}个</div>物品！",
-                                             {Value(palette(310)), Value(choose_num)}));
+                                             {Value(paletteText(310)), Value(choose_num)}));
         return;
     }
     const int64_t count = num_bar ? num_bar->getNum() : 1;
@@ -303,7 +303,7 @@ void GiftChooseView::showGoodsUseView(int64_t giftItemId, const Value& chosen) {
     auto line = common::createRichLabel(22, 302, {0.5, 0.5}, {dialog->WIDTH / 2, 130});
     line->setName("held_label");
     line->setString(common::StringFormat("拥有礼包数：<div fontcolor={0}>{1}</div>",
-                                         {Value(palette(310)), Value(heldCount())}));
+                                         {Value(paletteText(310)), Value(heldCount())}));
     dialog->root_panel->addChild(line);
 
     const double width = matched.size() * kCell + (matched.size() - 1) * kRowGap;

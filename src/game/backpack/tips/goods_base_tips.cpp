@@ -43,12 +43,12 @@ constexpr double kTitleBandHeight = 45;
 constexpr double kLayoutStart = 10;
 constexpr double kLayoutEnd = 5;
 // Button grid.
-constexpr double kBtnWidth = 134;
-constexpr double kBtnHeight = 51;
-constexpr double kRowStep = 63;  // 51 high, 12 between rows
-constexpr double kBtnGap = (GoodsBaseTips::WIDTH - 2 * kBtnWidth) / 3;
-constexpr double kRightColumnX = GoodsBaseTips::WIDTH - kBtnGap - kBtnWidth / 2;
-constexpr double kColumnStep = kBtnWidth + kBtnGap;
+constexpr double kBaseBtnWidth = 134;
+constexpr double kBaseBtnHeight = 51;
+constexpr double kBaseRowStep = 63;  // 51 high, 12 between rows
+constexpr double kBtnGap = (GoodsBaseTips::WIDTH - 2 * kBaseBtnWidth) / 3;
+constexpr double kRightColumnX = GoodsBaseTips::WIDTH - kBtnGap - kBaseBtnWidth / 2;
+constexpr double kColumnStep = kBaseBtnWidth + kBtnGap;
 constexpr double kGridTopGap = 20;
 // Ways-to-obtain panel.
 constexpr double kPanelWidth = 255;
@@ -285,8 +285,9 @@ void GoodsBaseTips::addSourceButton() {
     source_btn->getRoot()->setName("source_btn");
     source_btn->setBtnLabel("获得途径");
     source_btn->setOffsetPos(-5, 0);
-    source_arrow = common::createSprite(common::PathTool::getCommonRes("arrow6"), 115,
-                                        kBtnHeight / 2, source_btn->getRoot()->shared_from_this());
+    source_arrow =
+        common::createSprite(common::PathTool::getCommonRes("arrow6"), 115, kBaseBtnHeight / 2,
+                             source_btn->getRoot()->shared_from_this());
     source_arrow->setName("source_arrow");
     source_arrow->setRotation(-90);
     is_open = false;
@@ -302,13 +303,13 @@ double GoodsBaseTips::adjustBtnsPosition() {
     const size_t n = btn_list.size();
     if (n == 0) return 0;
     if (n == 1) {
-        btn_list[0]->setPosition(WIDTH / 2, kBtnHeight / 2);
-        return kBtnHeight;
+        btn_list[0]->setPosition(WIDTH / 2, kBaseBtnHeight / 2);
+        return kBaseBtnHeight;
     }
-    const double height = kRowStep * std::ceil(n / 2.0);
+    const double height = kBaseRowStep * std::ceil(n / 2.0);
     for (size_t i = 0; i < n; ++i) {
         const double x = kRightColumnX - kColumnStep * static_cast<double>(i % 2);
-        const double y = height - kBtnHeight / 2 - kRowStep * static_cast<double>(i / 2);
+        const double y = height - kBaseBtnHeight / 2 - kBaseRowStep * static_cast<double>(i / 2);
         btn_list[i]->setPosition(x, y);
     }
     return height;
@@ -318,7 +319,7 @@ GoodsBaseTips::ButtonPtr GoodsBaseTips::createBtn(std::optional<int> coinKind,
                                                   const std::string& text) {
     ButtonPtr btn =
         common::CustomButton::New(source_container, common::PathTool::getBgRes("bg_21"));
-    btn->setSize(kBtnWidth, kBtnHeight);
+    btn->setSize(kBaseBtnWidth, kBaseBtnHeight);
     btn->setAnchorPoint(0.5, 0.5);
     btn->setLabelSize(21);
     btn->setBtnLableColor(config::ConfigColor::labelColor(302));

@@ -34,7 +34,7 @@ namespace goods_type = common::CommonGoodsType;
 constexpr int kDiscardLockSeconds = 3;
 // The vertical column: first button 30 below the top, 95 apart.
 constexpr double kColumnTopGap = 30;
-constexpr double kColumnStep = 95;
+constexpr double kBtnsColumnStep = 95;
 
 using goods_tips_rules::link;
 
@@ -202,9 +202,9 @@ void GoodsBaseTips::createGoodsTabBar(const Value& goodsVo, bool isRole, const V
     if (link("EquipFuseCompose.checkCanCompose", {Value(bid)}).toBool()) addComposeBtn(bid, true);
 
     const double top = getContentSize().height - kColumnTopGap;
-    const double total = kColumnStep * static_cast<double>(btn_list.size());
+    const double total = kBtnsColumnStep * static_cast<double>(btn_list.size());
     for (size_t i = 0; i < btn_list.size(); ++i) {
-        btn_list[i]->setPosition(WIDTH - 2, top - kColumnStep * static_cast<double>(i));
+        btn_list[i]->setPosition(WIDTH - 2, top - kBtnsColumnStep * static_cast<double>(i));
     }
     if (top < total) adjustTipsSize(total);
 }
@@ -249,7 +249,7 @@ void GoodsBaseTips::adjustTipsSize(double height) {
         }
     }
     for (size_t i = 0; i < btn_list.size(); ++i) {
-        btn_list[i]->setPosition(WIDTH - 2, top - kColumnStep * static_cast<double>(i));
+        btn_list[i]->setPosition(WIDTH - 2, top - kBtnsColumnStep * static_cast<double>(i));
     }
 }
 

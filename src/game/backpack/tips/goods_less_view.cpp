@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
+#include "game/backpack/tips/tips_view_consts.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -28,22 +29,20 @@ namespace {
 using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 
-constexpr double kW = GoodsLessView::kWidth;
-constexpr double kH = GoodsLessView::kHeight;
+constexpr double kGoodsW = GoodsLessView::kWidth;
+constexpr double kGoodsH = GoodsLessView::kHeight;
 constexpr int64_t kTitleColour = 309;
 constexpr int64_t kButtonColour = 304;
 constexpr int64_t kShortColour = 311;
 constexpr int64_t kAmountColour = 309;
 constexpr double kCellWidth = 74;
-constexpr double kCellGap = 30;
+using tips_view::kCellGap;
 constexpr double kNameGap = 20;
 constexpr const char* kPriceFormat =
     "<div fontsize=24 fontcolor=%s>%s<img src='%s' scale=0.35 />换取</div>";
 constexpr const char* kCostEntry = "{0} <div fontcolor={1}>{2}</div><img src='{3}' scale=0.35 />";
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using tips_view::palette;
 std::string colourText(int64_t index) {
     return config::ConfigColor::tranformC3bTostr(index);
 }
@@ -75,29 +74,30 @@ std::shared_ptr<GoodsLessView> GoodsLessView::show(const Value& items, const Val
 
 void GoodsLessView::createRootWnd() {
     const std::weak_ptr<GoodsLessView> weak = weak_from_this();
-    frame_ = LessViewFrame::make(kW, kH, shared_from_this(), [weak] {
+    frame_ = LessViewFrame::make(kGoodsW, kGoodsH, shared_from_this(), [weak] {
         if (auto self = weak.lock()) self->close();
     });
     layer = frame_.layer;
     panel = frame_.panel;
     root_wnd = layer;
-    auto top = common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian10"), kW / 2, kH);
+    auto top = common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian10"), kGoodsW / 2,
+                                          kGoodsH);
     top->setAnchorPoint(0.5, 1);
-    top->setContentSize(kW, 80);
+    top->setContentSize(kGoodsW, 80);
     panel->addChild(top);
-    auto bottom = common::createScale9Sprite(common::PathTool::getBgRes("bg_15"), kW / 2, 0);
+    auto bottom = common::createScale9Sprite(common::PathTool::getBgRes("bg_15"), kGoodsW / 2, 0);
     bottom->setAnchorPoint(0.5, 0);
-    bottom->setContentSize(kW, 100);
+    bottom->setContentSize(kGoodsW, 100);
     panel->addChild(bottom);
 
     const std::string closeImage = common::PathTool::getBtnRes("close");
     close_btn = engine::Button::create(closeImage, closeImage, "");
     close_btn->setName("close_btn");
     close_btn->setTouchEnabled(true);
-    close_btn->setPosition(kW - 15, kH - 15);
+    close_btn->setPosition(kGoodsW - 15, kGoodsH - 15);
     panel->addChild(close_btn);
 
-    auto title = common::createLabel(26, palette(kTitleColour), {}, kW / 2, kH - 30,
+    auto title = common::createLabel(26, palette(kTitleColour), {}, kGoodsW / 2, kGoodsH - 30,
                                      std::string("材料不足"), panel, 2, {0.5, 0.5});
     title->setName("title");
 
@@ -106,14 +106,14 @@ void GoodsLessView::createRootWnd() {
                                             "今日不再提示", 10, common::RadioButtonDir::RIGHT, 20);
     check_box->setName("check_box");
     check_box->setAnchorPoint(0.5, 0.5);
-    check_box->setPosition(kW / 2, 100);
+    check_box->setPosition(kGoodsW / 2, 100);
     check_box->setSelected(false);
 
     confirm_btn = common::CustomButton::New(panel, common::PathTool::getBtnRes("btn1"));
     confirm_btn->setSize(174, 56);
     confirm_btn->setLabelSize(24);
     confirm_btn->setBtnLableColor(palette(kButtonColour));
-    confirm_btn->setPosition(kW / 2, 50);
+    confirm_btn->setPosition(kGoodsW / 2, 50);
     registerEvents();
 }
 
@@ -152,7 +152,7 @@ void GoodsLessView::initParam() {
         return;
     }
     fillItems(200);
-    check_box->setPosition(kW / 2, 125);
+    check_box->setPosition(kGoodsW / 2, 125);
     // Over a copy: the caller's list stays as it was.
     std::vector<Value> costs(extraCosts.elements().begin(), extraCosts.elements().end());
     Value main = Value::table();
@@ -166,7 +166,8 @@ void GoodsLessView::initParam() {
                                      Value(assetIcon(costs[i]["assets_code"]))});
         if (i + 1 < costs.size()) line = common::StringFormat("{0} 和", {Value(line)});
     }
-    cost_label = common::createRichLabel(20, 302, {0.5, 0.5}, {kW / 2, 100}, 0, 0, kW - 40);
+    cost_label =
+        common::createRichLabel(20, 302, {0.5, 0.5}, {kGoodsW / 2, 100}, 0, 0, kGoodsW - 40);
     cost_label->setName("cost_label");
     cost_label->setString(line);
     panel->addChild(cost_label);
@@ -175,7 +176,7 @@ void GoodsLessView::initParam() {
 
 void GoodsLessView::fillItems(double rowY) {
     const int64_t n = items.isTable() ? items.size() : 0;
-    const double left = (kW - (kCellWidth + kCellGap) * static_cast<double>(n) + kCellGap) / 2;
+    const double left = (kGoodsW - (kCellWidth + kCellGap) * static_cast<double>(n) + kCellGap) / 2;
     for (int64_t i = 1; i <= n; ++i) {
         const Value entry = items[i];
         Value shown = Value::table();

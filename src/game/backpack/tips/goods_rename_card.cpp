@@ -23,6 +23,7 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/tips/dialog_parts.h"
 #include "game/backpack/tips/goods_less_view.h"
+#include "game/backpack/tips/tips_view_consts.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 
@@ -36,11 +37,9 @@ using engine::Value;
 constexpr double kTitleY = 277;
 constexpr double kBoxX = 233, kBoxY = 190, kBoxWidth = 340, kBoxHeight = 50;
 constexpr double kTipsY = 135;
-constexpr double kCancelX = 120, kRenameX = 346, kButtonY = 50;
+constexpr double kCancelX = 120, kRenameX = 346, kRenameButtonY = 50;
 
-std::string palette(int64_t index) {
-    return config::ConfigColor::tranformC3bTostr(index);
-}
+using tips_view::paletteText;
 
 }  // namespace
 
@@ -85,7 +84,7 @@ void GoodsRenameCard::buildPanel() {
     tips_label = common::createRichLabel(22, 302, {0.5, 0.5}, {WIDTH / 2 - 20, kTipsY}, 0, 0, 400);
     tips_label->setName("tips_label");
     tips_label->setString(common::StringFormat("40级以下首次改名为<div fontcolor={0}>免费</div>",
-                                               {Value(palette(310))}));
+                                               {Value(paletteText(310))}));
     root_panel->addChild(tips_label);
     const std::string markImage = common::PathTool::getCommonRes("tanhao2");
     tips_btn = engine::Button::create(markImage, markImage, "");
@@ -98,8 +97,9 @@ void GoodsRenameCard::buildPanel() {
     });
     root_panel->addChild(tips_btn);
 
-    cancel_btn = dialog_parts::button(root_panel, kCancelX, kButtonY, "取消", "cancel_btn");
-    rename_btn = dialog_parts::button(root_panel, kRenameX, kButtonY, "确定更名", "rename_btn");
+    cancel_btn = dialog_parts::button(root_panel, kCancelX, kRenameButtonY, "取消", "cancel_btn");
+    rename_btn =
+        dialog_parts::button(root_panel, kRenameX, kRenameButtonY, "确定更名", "rename_btn");
     dialog_parts::onClick(cancel_btn, [weak] {
         if (const auto self = weak.lock()) self->close();
     });
@@ -211,7 +211,7 @@ void GoodsRenameCard::showFreeTips() {
     const std::string text = common::StringFormat(
         "玩家≤40级时，首次改名<div fontcolor={0}>免费</div>\n玩家＞40级时，改名需要消耗<div "
         "fontcolor={1}>改名玉诀</div>",
-        {Value(palette(310)), Value(palette(315))});
+        {Value(paletteText(310)), Value(paletteText(315))});
     const engine::Vec2 corner = tips_btn->convertToWorldSpace({0, 0});
     common::CommonTipsManager::getInstance().showCommonTipsII(text, corner);
 }

@@ -22,12 +22,12 @@ namespace game {
 namespace {
 
 // Panel geometry.
-constexpr double kCellX = 222, kCellY = 285;
-constexpr double kNameY = 230;
+constexpr double kSellCellX = 222, kSellCellY = 285;
+constexpr double kSellNameY = 230;
 constexpr double kRowLabelX = 60, kRowValueX = 160;
 constexpr double kCountY = 180, kUnitY = 135, kTotalY = 95;
 constexpr double kIconX = 145;
-constexpr double kSellX = 222, kButtonY = 40;
+constexpr double kSellX = 222, kSellButtonY = 40;
 
 struct PriceKind {
     const char* key;
@@ -70,7 +70,7 @@ void GoodsSellView::buildPanel() {
     single_label->setName("single_label");
     sum_label = dialog_parts::label(root_panel, kRowValueX + 10, kTotalY, "0");
     sum_label->setName("sum_label");
-    sell_btn = dialog_parts::button(root_panel, kSellX, kButtonY, "出 售", "sell_btn");
+    sell_btn = dialog_parts::button(root_panel, kSellX, kSellButtonY, "出 售", "sell_btn");
 
     const auto weak = weakSelf<GoodsSellView>();
     num_bar->addChangeEventListener([weak](int64_t) {
@@ -86,9 +86,9 @@ void GoodsSellView::setDataVo(const engine::Value& goodsVo) {
     if (!root_panel) return;
     const int64_t bid = common::itemBidOf(goodsVo);
     if (goods_item) goods_item->DeleteMe();
-    goods_item = dialog_parts::itemCell(root_panel, kCellX, kCellY, goodsVo);
+    goods_item = dialog_parts::itemCell(root_panel, kSellCellX, kSellCellY, goodsVo);
     if (name_label) name_label->removeFromParent();
-    name_label = dialog_parts::nameLabel(root_panel, WIDTH / 2, kNameY, bid);
+    name_label = dialog_parts::nameLabel(root_panel, WIDTH / 2, kSellNameY, bid);
 
     const Price price = priceOf(config::ItemTable::get(bid));
     unit_price = price.unit;

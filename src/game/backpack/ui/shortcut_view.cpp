@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<ShortcutView>& instanceSlot() {
+std::unique_ptr<ShortcutView>& viewSlot() {
     static std::unique_ptr<ShortcutView> slot;
     return slot;
 }
@@ -17,7 +17,7 @@ std::unique_ptr<ShortcutView>& instanceSlot() {
 }  // namespace
 
 ShortcutView::ShortcutView(Key) {
-    if (instanceSlot()) base::error("[ShortcutView] accempt to create a singleton twice!");
+    if (viewSlot()) base::error("[ShortcutView] accempt to create a singleton twice!");
     const auto& k = common::GlobalConstants::getInstance();
     root_wnd = engine::Layout::create();
     root_wnd->setName("shortcut_view");
@@ -29,11 +29,11 @@ ShortcutView::~ShortcutView() {
 }
 
 ShortcutView& ShortcutView::getInstance() {
-    auto& slot = instanceSlot();
+    auto& slot = viewSlot();
     if (!slot) {
         static const bool hooked = [] {
             engine::Director::getInstance().addResetHook("ShortcutView",
-                                                         [] { instanceSlot().reset(); });
+                                                         [] { viewSlot().reset(); });
             return true;
         }();
         (void)hooked;

@@ -23,6 +23,7 @@
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_events.h"
 #include "game/beast/beast_model.h"
+#include "game/beast/view/beast_view_consts.h"
 
 namespace game {
 
@@ -59,9 +60,7 @@ constexpr const char* kHelp =
     "<div >7.<div "
     "fontcolor=#ffff00>低品质装备吞噬高品质装备时，将自动会被高品质吞噬</div></div></div>";
 
-BeastModel& model() {
-    return BeastModel::getInstance();
-}
+using beast_view::model;
 
 void openTips(const GoodsVoPtr& piece) {
     base::FeatureLinks::call("RoleEquipTips.openByVo", {GoodsVo::wrap(piece)});

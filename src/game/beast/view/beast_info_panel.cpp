@@ -17,6 +17,7 @@
 #include "game/beast/beast_events.h"
 #include "game/beast/beast_model.h"
 #include "game/beast/view/beast_equip_cell.h"
+#include "game/beast/view/beast_view_consts.h"
 #include "game/beast/view/beast_view_util.h"
 
 namespace game {
@@ -35,7 +36,7 @@ constexpr double kLineGap = 32;
 constexpr double kGiftY = 120;
 constexpr int64_t kRebateStage = 4;
 // The pieces of the text, joined.
-constexpr const char* kHelp =
+constexpr const char* kInfoHelp =
     "<div>仙灵说明：\n\n</div>"
     "<div >1.<div fontcolor=#ffff00>仙灵进阶</div>：消耗<div "
     "fontcolor=#ffff00>仙灵进阶丹</div>可对仙灵进阶，阶数越高获得的属性就越多；\n</div>"
@@ -45,9 +46,7 @@ constexpr const char* kHelp =
     "fontcolor=#ffff00>装备吞噬</div>：装备之间可以互相吞噬来提升装备等级，等级越高，属性越多 "
     "\n</div>";
 
-BeastModel& model() {
-    return BeastModel::getInstance();
-}
+using beast_view::model;
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void BeastInfoPanel::build(const engine::NodePtr& parent) {
     help->getRoot()->setName("info_help");
     help->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
-        std::string text = kHelp;
+        std::string text = kInfoHelp;
         common::CommonTipsManager::getInstance().showCommonTipsII(text, {1080, 531}, 20);
     });
     int k = 0;

@@ -31,6 +31,7 @@
 #include "game/beast/beast_events.h"
 #include "game/beast/beast_model.h"
 #include "game/beast/view/beast_star_view.h"
+#include "game/beast/view/beast_view_consts.h"
 #include "game/beast/view/beast_view_util.h"
 #include "services/game_net.h"
 
@@ -40,25 +41,23 @@ using engine::Value;
 
 namespace {
 
-constexpr double kListWidth = 436;
-constexpr double kListHeight = 139;
-constexpr double kListX = 42;
-constexpr double kListY = 40;
-constexpr double kCellStep = 90;
+constexpr double kMigrationListWidth = 436;
+constexpr double kMigrationListHeight = 139;
+constexpr double kMigrationListX = 42;
+constexpr double kMigrationListY = 40;
+constexpr double kMigrationCellStep = 90;
 constexpr double kCellOffset = 52;
 constexpr double kCellSize = 74;
-constexpr double kLookX = 260;
+using beast_view::kLookX;
 constexpr double kLookY = 330;
 constexpr double kAttrX = 40;
 constexpr double kAttrY = 300;
 constexpr double kAttrRowGap = 32;
 constexpr double kAttrColGap = 276;
 constexpr double kButtonY = 215;
-constexpr double kBarWidth = 90;
+constexpr double kMigrationBarWidth = 90;
 
-BeastModel& model() {
-    return BeastModel::getInstance();
-}
+using beast_view::model;
 
 bool isTimedSkin(int64_t id) {
     return base::Config::get("LingShouSurface")[id]["is_time"].toInt(0) == 1;
@@ -122,8 +121,9 @@ void BeastMigrationPanel::build(const engine::NodePtr& parent) {
                                      kButtonY - 40, "", root_, 2, {0.5, 0.5});
     countdown_->setName("countdown");
 
-    list_ = common::createScrollView(kListWidth, kListHeight, kListX, kListY, root_,
-                                     engine::ScrollView::Direction::HORIZONTAL);
+    list_ =
+        common::createScrollView(kMigrationListWidth, kMigrationListHeight, kMigrationListX,
+                                 kMigrationListY, root_, engine::ScrollView::Direction::HORIZONTAL);
     list_->setName("skin_list");
     desc_ = common::createLabel(18, config::ConfigColor::labelColor(302), {}, 260, 20, "", root_, 2,
                                 {0.5, 0.5});
@@ -159,8 +159,8 @@ void BeastMigrationPanel::renderItems() {
     num_p.reset();
     const Value entries = model().getAllFashionList();
     const int64_t count = entries.size();
-    maxW = std::max(kListWidth, kCellStep * static_cast<double>(count));
-    list_->setInnerContainerSize({maxW, kListHeight});
+    maxW = std::max(kMigrationListWidth, kMigrationCellStep * static_cast<double>(count));
+    list_->setInnerContainerSize({maxW, kMigrationListHeight});
     if (count == 0) return;
     const std::weak_ptr<BeastMigrationPanel> weak = weak_from_this();
     // One cell a frame; the selection waits for the last.
@@ -180,8 +180,8 @@ void BeastMigrationPanel::buildCell(int64_t k, const Value& entry) {
     cell->data = entry;
     const int64_t jie = entry["jie"].toInt(0);
     cell->conn = common::createLayout(
-        list_->getInnerContainer(), kCellStep * static_cast<double>(k - 1) + kCellOffset,
-        kListHeight / 2, engine::Size{kCellSize, kCellSize}, 0.5, 0.5, true);
+        list_->getInnerContainer(), kMigrationCellStep * static_cast<double>(k - 1) + kCellOffset,
+        kMigrationListHeight / 2, engine::Size{kCellSize, kCellSize}, 0.5, 0.5, true);
     cell->conn->setName("skin_cell_" + std::to_string(jie));
     cell->bg = common::createImage(cell->conn, common::PathTool::getBeastRes("vip_icon"),
                                    kCellSize / 2, kCellSize / 2);
@@ -242,7 +242,7 @@ void BeastMigrationPanel::selectHandler(const CellPtr& record) {
     if (curItem_ && curItem_->selected) curItem_->selected->setVisible(false);
     record->selected->setVisible(true);
     curItem_ = record;
-    const double view = kListWidth;
+    const double view = kMigrationListWidth;
     if (maxW > view) {
         const double centre = record->conn->getPositionX();
         double percent = 0;
@@ -275,7 +275,7 @@ void BeastMigrationPanel::updateStarBar(const CellPtr& record) {
         common::createImage(progressBg, common::PathTool::getProgressRes("bg_loading1"), 0, 0);
         progress = engine::LoadingBar::create(common::PathTool::getProgressRes("green1"));
         progress->setName("star_item_fill");
-        progress->setContentSize({kBarWidth, 12});
+        progress->setContentSize({kMigrationBarWidth, 12});
         progressBg->addChild(progress);
         num_p = common::createLabel(16, config::ConfigColor::labelColor(302), {}, 0, 0, "",
                                     progressBg, 2, {0.5, 0.5});

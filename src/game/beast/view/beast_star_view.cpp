@@ -28,6 +28,7 @@
 #include "game/beast/beast_ctrl.h"
 #include "game/beast/beast_events.h"
 #include "game/beast/beast_model.h"
+#include "game/beast/view/beast_view_consts.h"
 #include "game/beast/view/beast_view_util.h"
 
 namespace game {
@@ -40,22 +41,20 @@ constexpr double kColX = 60;
 constexpr double kNextColX = 250;
 constexpr double kColY = 250;
 constexpr double kRowGap = 32;
-constexpr double kColGap = 276;
+constexpr double kStarColGap = 276;
 constexpr double kEffectSeconds = 3;
 constexpr const char* kAddStarField = "add_star_result";
 constexpr const char* kInfoField = "info_change_event";
 
-BeastModel& model() {
-    return BeastModel::getInstance();
-}
+using beast_view::model;
 
 Value upstar(int64_t id, int64_t star) {
     const Value row = base::Config::get("LingshouUpstar")[id][star];
     return row.isTable() ? row : Value();
 }
 
-base::SizedLabelPtr label(const engine::NodePtr& parent, const char* name, double size,
-                          int64_t colour, double x, double y, const std::string& text = "") {
+base::SizedLabelPtr starLabel(const engine::NodePtr& parent, const char* name, double size,
+                              int64_t colour, double x, double y, const std::string& text = "") {
     auto l = common::createLabel(size, config::ConfigColor::labelColor(colour), {}, x, y, text,
                                  parent, 2, {0, 0.5});
     if (name) l->setName(name);
@@ -117,10 +116,10 @@ void BeastStarView::createRootWnd() {
     effect_->setName("star_effect");
     effect_->setVisible(false);
     main_panel->addChild(effect_, -1);
-    label(main_panel, nullptr, 20, 308, 140, HEIGHT - 110, "当前星级:");
-    starText_ = label(main_panel, "star_text", 20, 310, 240, HEIGHT - 110);
-    label(main_panel, nullptr, 20, 309, 140, HEIGHT - 150, "战力");
-    power_ = label(main_panel, "star_power", 22, 316, 200, HEIGHT - 150, "0");
+    starLabel(main_panel, nullptr, 20, 308, 140, HEIGHT - 110, "当前星级:");
+    starText_ = starLabel(main_panel, "star_text", 20, 310, 240, HEIGHT - 110);
+    starLabel(main_panel, nullptr, 20, 309, 140, HEIGHT - 150, "战力");
+    power_ = starLabel(main_panel, "star_power", 22, 316, 200, HEIGHT - 150, "0");
     gain_ = engine::Node::create();
     gain_->setName("star_gain");
     main_panel->addChild(gain_);
@@ -128,31 +127,32 @@ void BeastStarView::createRootWnd() {
         common::createImage(gain_, common::PathTool::getCommonRes("arrow10"), 300, HEIGHT - 150);
     arrow->setRotation(180);
     arrow->setScale(0.8);
-    gainText_ = label(gain_, "star_gain_text", 20, 310, 315, HEIGHT - 150);
+    gainText_ = starLabel(gain_, "star_gain_text", 20, 310, 315, HEIGHT - 150);
 
-    label(main_panel, nullptr, 20, 301, kColX, kColY + kRowGap, "当前属性");
+    starLabel(main_panel, nullptr, 20, 301, kColX, kColY + kRowGap, "当前属性");
     curColumn_ = engine::Node::create();
     curColumn_->setName("cur_col");
     main_panel->addChild(curColumn_);
-    nextTitle_ = label(main_panel, "next_title", 20, 301, kNextColX, kColY + kRowGap, "下星级属性");
+    nextTitle_ =
+        starLabel(main_panel, "next_title", 20, 301, kNextColX, kColY + kRowGap, "下星级属性");
     nextColumn_ = engine::Node::create();
     nextColumn_->setName("next_col");
     main_panel->addChild(nextColumn_);
 
-    label(main_panel, nullptr, 20, 301, WIDTH / 2 - 40, 160, "升星消耗");
+    starLabel(main_panel, nullptr, 20, 301, WIDTH / 2 - 40, 160, "升星消耗");
     costArea_ = engine::Node::create();
     costArea_->setName("cost_area");
     main_panel->addChild(costArea_);
     costItem_ = common::GoodsItem::New(costArea_);
     costItem_->setPosition(80, 100);
     costItem_->setDefaultTip();
-    costName_ = label(costArea_, "cost_name", 20, 302, 130, 120);
+    costName_ = starLabel(costArea_, "cost_name", 20, 302, 130, 120);
     costBar_ = engine::LoadingBar::create(common::PathTool::getProgressRes("green1"));
     costBar_->setName("cost_bar");
     costBar_->setAnchorPoint({0, 0.5});
     costBar_->setPosition(130, 85);
     costArea_->addChild(costBar_);
-    costText_ = label(costArea_, "cost_text", 18, 302, 180, 85);
+    costText_ = starLabel(costArea_, "cost_text", 18, 302, 180, 85);
     starBtn_ = common::CustomButton::New(costArea_, common::PathTool::getBtnRes("btn1"));
     starBtn_->setSize(140, 56);
     starBtn_->setBtnLabel("升星");
@@ -163,7 +163,8 @@ void BeastStarView::createRootWnd() {
         if (const auto self = weak.lock())
             common::runMethod({self, {}}, "BeastStarView.pressStar", [&] { self->pressStar(); });
     });
-    maxText_ = label(main_panel, "max_star", 22, 310, WIDTH / 2 - 100, 100, "您已经达到最高星级");
+    maxText_ =
+        starLabel(main_panel, "max_star", 22, 310, WIDTH / 2 - 100, 100, "您已经达到最高星级");
 }
 
 void BeastStarView::openCallback() {
@@ -205,16 +206,17 @@ void BeastStarView::drawColumn(const engine::NodePtr& column, const Value& attrs
                                  : std::vector<std::pair<std::string, int64_t>>{};
     const double x0 = previous ? kNextColX : kColX;
     for (size_t i = 0; i < rows.size(); ++i) {
-        const double x = x0 + static_cast<double>(i / 6) * kColGap;
+        const double x = x0 + static_cast<double>(i / 6) * kStarColGap;
         const double y = kColY - static_cast<double>(i % 6) * kRowGap;
         const auto& [key, value] = rows[i];
         if (!previous) {
-            label(column, ("cur_" + key).c_str(), 20, 308, x, y,
-                  beast_view::spreadName(common::getAttrName(key)) + "：" + std::to_string(value));
+            starLabel(
+                column, ("cur_" + key).c_str(), 20, 308, x, y,
+                beast_view::spreadName(common::getAttrName(key)) + "：" + std::to_string(value));
             continue;
         }
         const int64_t prior = i < before.size() ? before[i].second : 0;
-        label(column, ("next_" + key).c_str(), 20, 310, x, y, std::to_string(value - prior));
+        starLabel(column, ("next_" + key).c_str(), 20, 310, x, y, std::to_string(value - prior));
         auto up = common::createImage(column, common::PathTool::getCommonRes("arrow10"), x + 60, y);
         up->setRotation(180);
         up->setScale(0.8);

@@ -34,6 +34,7 @@
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_events.h"
 #include "game/beast/beast_model.h"
+#include "game/beast/view/beast_view_consts.h"
 
 namespace game {
 
@@ -43,16 +44,16 @@ namespace {
 
 constexpr double kNameX = 80;
 constexpr double kNameY = 470;
-constexpr double kLookX = 260;
-constexpr double kLookY = 300;
-constexpr double kAttrX = 40;
-constexpr double kAttrY = 250;
-constexpr double kAttrRowGap = 30;
-constexpr double kAttrColGap = 230;
+using beast_view::kLookX;
+constexpr double kStateLookY = 300;
+constexpr double kStateAttrX = 40;
+constexpr double kStateAttrY = 250;
+constexpr double kStateAttrRowGap = 30;
+constexpr double kStateAttrColGap = 230;
 constexpr double kLuckX = 130;
 constexpr double kLuckY = 150;
 constexpr double kCostY = 100;
-constexpr double kButtonY = 35;
+constexpr double kStateButtonY = 35;
 constexpr const char* kShortageKey = "BeastStatePanel_tishi_id";
 constexpr int64_t kRankEvent = 97006;
 constexpr int64_t kMainBag = 1;
@@ -78,9 +79,7 @@ constexpr const char* kLuckTips =
     "fontcolor=#ffffff>清空倒计时为0时，幸运值将被清空，一次性完成进阶将避免幸运值损失\n</div>"
     "<div fontcolor=#116cac>幸运值越高，进阶成功率越高\n</div>";
 
-BeastModel& model() {
-    return BeastModel::getInstance();
-}
+using beast_view::model;
 
 std::shared_ptr<common::CustomButton> button(const engine::NodePtr& parent, const char* name,
                                              const std::string& label, double x, double y) {
@@ -127,18 +126,18 @@ void BeastStatePanel::build(const engine::NodePtr& parent) {
     badge_->setName("badge");
     lookHolder_ = engine::Node::create();
     lookHolder_->setName("look");
-    lookHolder_->setPosition(kLookX, kLookY);
+    lookHolder_->setPosition(kLookX, kStateLookY);
     root_->addChild(lookHolder_);
 
     attrBlock_ = engine::Node::create();
     attrBlock_->setName("attrs");
     root_->addChild(attrBlock_);
-    common::createLabel(22, config::ConfigColor::labelColor(301), {}, kAttrX, kAttrY + kAttrRowGap,
-                        "进阶属性", attrBlock_);
+    common::createLabel(22, config::ConfigColor::labelColor(301), {}, kStateAttrX,
+                        kStateAttrY + kStateAttrRowGap, "进阶属性", attrBlock_);
     int k = 0;
     for (const AttrRow& row : kAttrRows) {
-        const double x = kAttrX + (k % 2) * kAttrColGap;
-        const double y = kAttrY - (k / 2) * kAttrRowGap;
+        const double x = kStateAttrX + (k % 2) * kStateAttrColGap;
+        const double y = kStateAttrY - (k / 2) * kStateAttrRowGap;
         auto name = common::createLabel(20, config::ConfigColor::labelColor(308), {}, x, y,
                                         std::string(row.name) + "：", attrBlock_);
         auto value = common::createLabel(20, config::ConfigColor::labelColor(310), {}, x + 80, y,
@@ -172,8 +171,8 @@ void BeastStatePanel::build(const engine::NodePtr& parent) {
     coinCell_->addDefaultTip();
     coinCell_->getRoot()->setName("coin_cell");
 
-    doBtn_ = button(root_, "do_btn", "进阶", 150, kButtonY);
-    autoBtn_ = button(root_, "auto_btn", "自动进阶", 370, kButtonY);
+    doBtn_ = button(root_, "do_btn", "进阶", 150, kStateButtonY);
+    autoBtn_ = button(root_, "auto_btn", "自动进阶", 370, kStateButtonY);
     onRelease(doBtn_, weak, "BeastStatePanel.pressAdvance",
               [](BeastStatePanel& p) { p.pressAdvance(); });
     onRelease(autoBtn_, weak, "BeastStatePanel.pressAuto",

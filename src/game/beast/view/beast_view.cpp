@@ -37,6 +37,7 @@
 #include "game/beast/view/beast_migration_panel.h"
 #include "game/beast/view/beast_skill_cell.h"
 #include "game/beast/view/beast_state_panel.h"
+#include "game/beast/view/beast_view_consts.h"
 
 namespace game {
 
@@ -47,8 +48,8 @@ namespace {
 constexpr double kContainerW = 520;
 constexpr double kContainerH = 517;
 constexpr double kContainerX = 520;
-constexpr double kLookX = 260;
-constexpr double kLookY = 250;
+using beast_view::kLookX;
+constexpr double kViewLookY = 250;
 constexpr double kSkillY = 60;
 constexpr double kSkillStep = 92;
 constexpr int kSkillsPerPage = 5;
@@ -71,9 +72,7 @@ constexpr const char* kPageFields[] = {"state_view_change", "state_view_up_state
 
 constexpr const char* kTabNames[] = {"信息", "进阶", "吞噬", "幻化"};
 
-BeastModel& model() {
-    return BeastModel::getInstance();
-}
+using beast_view::model;
 
 int64_t growCap(int64_t stage) {
     int64_t cap = BeastModel::getCfgVo(stage)["grow"].toInt(0);
@@ -189,14 +188,14 @@ void BeastView::buildShowPart() {
     });
 
     leftBtn_ = common::CustomButton::New(root_, common::PathTool::getCommonRes("arrow_left"));
-    leftBtn_->setPosition(40, kLookY + 60);
+    leftBtn_->setPosition(40, kViewLookY + 60);
     leftBtn_->getRoot()->setName("left_btn");
     leftBtn_->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
         if (const auto self = weak.lock()) self->browse(-1);
     });
     rightBtn_ = common::CustomButton::New(root_, common::PathTool::getCommonRes("arrow_right"));
-    rightBtn_->setPosition(480, kLookY + 60);
+    rightBtn_->setPosition(480, kViewLookY + 60);
     rightBtn_->getRoot()->setName("right_btn");
     rightBtn_->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;
@@ -205,7 +204,7 @@ void BeastView::buildShowPart() {
 
     lookHolder_ = engine::Node::create();
     lookHolder_->setName("show_look");
-    lookHolder_->setPosition(kLookX, kLookY);
+    lookHolder_->setPosition(kLookX, kViewLookY);
     root_->addChild(lookHolder_);
 
     for (size_t i = 0; i < 4; ++i) {

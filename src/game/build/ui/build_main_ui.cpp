@@ -18,6 +18,7 @@
 #include "game/build/build_ctrl.h"
 #include "game/build/build_events.h"
 #include "game/build/build_help.h"
+#include "game/build/ui/build_ui_consts.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -36,15 +37,13 @@ constexpr double kRightX = 560;
 constexpr double kRowTop = 150;
 constexpr double kRowGap = 40;
 constexpr double kButtonY = 34;
-constexpr double kButtonWidth = 160;
-constexpr double kButtonHeight = 56;
+constexpr double kMainButtonWidth = 160;
+constexpr double kMainButtonHeight = 56;
 constexpr int kControlsZ = 10;
 constexpr const char* kCookLabel = "烹  饪";
 constexpr const char* kMakeLabel = "制  作";
 
-int64_t roleField(const char* key) {
-    return common::GameData::getInstance().getRoleVo()[key].toInt(0);
-}
+using build_ui::roleField;
 
 void shortOf(int64_t code, const char* text) {
     common::message(std::string(text));
@@ -65,9 +64,9 @@ std::shared_ptr<BuildMainUI> BuildMainUI::New() {
 
 std::shared_ptr<common::CustomButton> BuildMainUI::button(const char* label, const char* name,
                                                           double x, void (BuildMainUI::*onTap)()) {
-    auto btn =
-        common::createButton(root, label, x, kButtonY, engine::Size{kButtonWidth, kButtonHeight},
-                             common::PathTool::getBtnRes("btn1"), 26);
+    auto btn = common::createButton(root, label, x, kButtonY,
+                                    engine::Size{kMainButtonWidth, kMainButtonHeight},
+                                    common::PathTool::getBtnRes("btn1"), 26);
     btn->getRoot()->setName(name);
     btn->getRoot()->setLocalZOrder(kControlsZ);
     const std::weak_ptr<BuildMainUI> weak = weak_from_this();

@@ -14,6 +14,7 @@
 #include "game/build/build_const.h"
 #include "game/build/build_ctrl.h"
 #include "game/build/build_help.h"
+#include "game/build/ui/build_ui_consts.h"
 
 namespace game {
 
@@ -21,11 +22,11 @@ using engine::Value;
 
 namespace {
 
-constexpr double kGridX = 49;
-constexpr double kGridY = 385;
-constexpr double kGridDx = 89;
-constexpr double kGridDy = 82;
-constexpr double kCellsPerSecond = 60;
+using build_ui::kCellsPerSecond;
+using build_ui::kGridDx;
+using build_ui::kGridDy;
+using build_ui::kGridX;
+using build_ui::kGridY;
 constexpr double kScrollWidth = 300;
 constexpr double kScrollHeight = 130;
 constexpr double kScrollY = 170;

@@ -10,6 +10,7 @@
 #include "game/build/build_ctrl.h"
 #include "game/build/build_help.h"
 #include "game/build/ui/build_main_ui.h"
+#include "game/build/ui/build_ui_consts.h"
 
 namespace game {
 
@@ -26,9 +27,7 @@ constexpr double kDescY = 462;
 constexpr double kDescWidth = 450;
 constexpr double kBackgroundY = 150;
 
-int64_t roleField(const char* key) {
-    return common::GameData::getInstance().getRoleVo()[key].toInt(0);
-}
+using build_ui::roleField;
 
 }  // namespace
 

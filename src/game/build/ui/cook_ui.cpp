@@ -16,6 +16,7 @@
 #include "game/build/build_ctrl.h"
 #include "game/build/build_help.h"
 #include "game/build/ui/build_main_ui.h"
+#include "game/build/ui/build_ui_consts.h"
 
 namespace game {
 
@@ -30,11 +31,11 @@ const BuildSkillPage::Look kCook{BuildConst::SKILL::COOK,
                                  "消耗活力，你可以随机烹饪出下列食物中的一种",
                                  "E60504",
                                  0.3};
-constexpr double kGridX = 49;
-constexpr double kGridY = 385;
-constexpr double kGridDx = 89;
-constexpr double kGridDy = 82;
-constexpr double kCellsPerSecond = 60;
+using build_ui::kCellsPerSecond;
+using build_ui::kGridDx;
+using build_ui::kGridDy;
+using build_ui::kGridX;
+using build_ui::kGridY;
 
 bool missionHeld(const Value& bid) {
     return FeatureLinks::call("MissionCtrl.getMissionByBid", {bid}).isTable();

@@ -21,11 +21,11 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 
 constexpr double kItemX = 50;  // centre of the item cell
-constexpr double kTextX = 100;
+constexpr double kItemTextX = 100;
 constexpr double kNameY = 72;
 constexpr double kPriceY = 45;
 constexpr double kRemainY = 18;
-constexpr double kFont = 20;
+constexpr double kItemFont = 20;
 constexpr double kSmallFont = 18;
 constexpr double kCoinScale = 0.4;
 constexpr double kCoinWidth = 24;
@@ -66,16 +66,18 @@ void CashShopItem::build(const engine::NodePtr& parent) {
     sell_stamp->setName("sell_finish");
     sell_stamp->setVisible(false);
 
-    name_label = common::createLabel(kFont, {}, {}, kTextX, kNameY, std::string(), root);
+    name_label = common::createLabel(kItemFont, {}, {}, kItemTextX, kNameY, std::string(), root);
     name_label->setName("name_label");
-    common::createLabel2(kSmallFont, 302, {}, kTextX, kPriceY, std::string("价格："), root);
-    coin_icon = common::createSprite("", kTextX + 58, kPriceY + 10, root, engine::Vec2{0.5, 0.5});
+    common::createLabel2(kSmallFont, 302, {}, kItemTextX, kPriceY, std::string("价格："), root);
+    coin_icon =
+        common::createSprite("", kItemTextX + 58, kPriceY + 10, root, engine::Vec2{0.5, 0.5});
     coin_icon->setScale(kCoinScale);
-    price_label = common::createLabel2(kSmallFont, kPriceColor, {}, kTextX + 58 + kCoinWidth / 2,
-                                       kPriceY, std::string(), root);
+    price_label =
+        common::createLabel2(kSmallFont, kPriceColor, {}, kItemTextX + 58 + kCoinWidth / 2, kPriceY,
+                             std::string(), root);
     price_label->setName("price_label");
-    common::createLabel2(kSmallFont, 302, {}, kTextX, kRemainY, std::string("本服剩："), root);
-    remain_label = common::createLabel2(kSmallFont, kRemainColor, {}, kTextX + 72, kRemainY,
+    common::createLabel2(kSmallFont, 302, {}, kItemTextX, kRemainY, std::string("本服剩："), root);
+    remain_label = common::createLabel2(kSmallFont, kRemainColor, {}, kItemTextX + 72, kRemainY,
                                         std::string(), root);
     remain_label->setName("remain_label");
 

@@ -48,7 +48,7 @@ constexpr double kInfoTitleTop = 570;
 constexpr double kDescTop = 530;
 constexpr double kRecordBtnY = 450;
 constexpr double kRecordTitleTop = 418;
-constexpr double kListTop = 380;
+constexpr double kShopListTop = 380;
 constexpr double kCouponY = 140;
 constexpr double kExchangeY = 60;
 constexpr int64_t kEventPanelType = 9;
@@ -144,10 +144,10 @@ void CashShopView::buildRight() {
         if (touchEnded(t) && self && self->ctrl) self->ctrl->openMyExchangePanel();
     });
 
-    record_scroll =
-        common::createScrollView(kRightWidth, kListHeight, 0, kListTop - kListHeight, right_panel);
+    record_scroll = common::createScrollView(kRightWidth, kListHeight, 0,
+                                             kShopListTop - kListHeight, right_panel);
     record_scroll->setName("record_scroll");
-    empty_label = common::createLabel2(18, 302, {}, kRightWidth / 2, kListTop - kListHeight / 2,
+    empty_label = common::createLabel2(18, 302, {}, kRightWidth / 2, kShopListTop - kListHeight / 2,
                                        std::string("暂无兑换记录"), right_panel);
     empty_label->setName("empty_label");
     empty_label->setAnchorPoint({0.5, 0.5});

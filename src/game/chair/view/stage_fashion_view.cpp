@@ -53,7 +53,7 @@ constexpr double kCountdownY = 140;
 constexpr double kStripX = 43.5, kStripY = 14;
 constexpr double kCellY = 77, kFirstCellX = 52;
 constexpr double kFrameScale = 0.6727, kIconScale = 1.45;
-constexpr double kBarW = 90, kBarH = 28, kFillW = 82, kFillH = 18, kBarY = 26;
+constexpr double kFashionBarW = 90, kBarH = 28, kFillW = 82, kFillH = 18, kFashionBarY = 26;
 constexpr double kDescY = 2;
 constexpr double kScrollSeconds = 0.1;
 constexpr double kPressScale = 1.1;
@@ -312,32 +312,32 @@ void StageFashionView::showStarBar(const StageLookCell& cell) {
     if (!starBar_) {
         starBar_ = engine::Node::create();
         starBar_->setName("star_bar");
-        starBar_->setContentSize({kBarW, kBarH});
+        starBar_->setContentSize({kFashionBarW, kBarH});
         strip_->addChild(starBar_, 2);
         auto back =
             common::createImage(starBar_, common::PathTool::getProgressRes("bg_loading"), 0, 0);
         back->setScale9Enabled(true);
-        back->setContentSize({kBarW, kBarH});
+        back->setContentSize({kFashionBarW, kBarH});
         starFill_ = engine::LoadingBar::create(common::PathTool::getProgressRes("green1"), 0);
         starFill_->setName("star_fill");
         starFill_->setScale9Enabled(true);
         starFill_->setContentSize({kFillW, kFillH});
         starBar_->addChild(starFill_);
-        starArrow_ = common::createImage(starBar_, "", -kBarW / 2 + 6, 0);
+        starArrow_ = common::createImage(starBar_, "", -kFashionBarW / 2 + 6, 0);
         starArrow_->setName("star_arrow");
         starText_ = common::createLabel(16, config::ConfigColor::labelColor(5), {}, 0, 0, "0/0",
                                         starBar_, 2, {0.5, 0.5});
         starText_->setName("star_text");
     }
     starBar_->setVisible(true);
-    starBar_->setPosition(cell.conn ? cell.conn->getPositionX() : 0, kBarY);
+    starBar_->setPosition(cell.conn ? cell.conn->getPositionX() : 0, kFashionBarY);
     const Value& row = rows[star];
     const int64_t need = row["item_num"].toInt(0);
     const int64_t owned = bagCount(row["item_bid"].toInt(0));
     const bool enough = owned >= need;
     starFill_->loadTexture(common::PathTool::getProgressRes(enough ? "green1" : "bg_loading1"));
     common::updateImage(starArrow_, common::PathTool::getCommonRes(enough ? "green_up" : "blue_up"),
-                        -kBarW / 2 + 6, 0);
+                        -kFashionBarW / 2 + 6, 0);
     starFill_->setPercent(std::min(
         100.0, static_cast<double>(owned) * 100 / static_cast<double>(std::max<int64_t>(need, 1))));
     starFill_->setVisible(owned > 0);

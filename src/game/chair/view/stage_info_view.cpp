@@ -16,9 +16,9 @@ namespace {
 using engine::Value;
 
 // Geometry (520 x 517, origin bottom left).
-constexpr double kCentreX = 260;
-constexpr double kHeadingY = 488, kPowerY = 448, kPowerX = 200;
-constexpr double kRowsTop = 408, kRowStep = 32, kLeftX = 60, kRightX = 290, kValueGap = 10;
+constexpr double kInfoCentreX = 260;
+constexpr double kInfoHeadingY = 488, kPowerY = 448, kPowerX = 200;
+constexpr double kRowsTop = 408, kRowStep = 32, kInfoLeftX = 60, kInfoRightX = 290, kValueGap = 10;
 constexpr double kNotesHeadingY = 200, kNotesTop = 180, kNotesX = 12, kNotesW = 500;
 
 const char* const kRows[] = {"hp_max",   "atk_speed", "atk_s", "def_s", "atk_p",     "def_p",
@@ -26,8 +26,8 @@ const char* const kRows[] = {"hp_max",   "atk_speed", "atk_s", "def_s", "atk_p",
 
 void titleStrip(const engine::NodePtr& parent, const std::string& text, double y,
                 const char* name) {
-    common::createImage(parent, common::PathTool::getCommonRes("title_bg"), kCentreX, y + 11);
-    common::createLabel2(22, 301, {}, kCentreX - 44, y, text, parent)->setName(name);
+    common::createImage(parent, common::PathTool::getCommonRes("title_bg"), kInfoCentreX, y + 11);
+    common::createLabel2(22, 301, {}, kInfoCentreX - 44, y, text, parent)->setName(name);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ StageInfoView::StageInfoView(StageCtrl& ctrl) : model_(ctrl.model()), feature_(c
 void StageInfoView::build() {
     setContentSize({kWidth, kHeight});
     const auto self = std::static_pointer_cast<engine::Node>(shared_from_this());
-    titleStrip(self, "基本信息", kHeadingY, "info_heading");
+    titleStrip(self, "基本信息", kInfoHeadingY, "info_heading");
     common::createImage(self, common::PathTool::getTxtRes("zhandouli"), kPowerX, kPowerY);
     const engine::Size glyph = common::getNumberSize("num2");
     power_ = common::createTextAtlas(common::PathTool::getNumberRes("num2"),
@@ -53,7 +53,7 @@ void StageInfoView::build() {
     power_->setString("0");
 
     for (size_t i = 0; i < std::size(kRows); ++i) {
-        const double x = i % 2 == 0 ? kLeftX : kRightX;
+        const double x = i % 2 == 0 ? kInfoLeftX : kInfoRightX;
         const double y = kRowsTop - kRowStep * static_cast<double>(i / 2);
         const std::string key = kRows[i];
         auto name = common::createLabel2(

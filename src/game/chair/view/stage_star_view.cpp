@@ -44,21 +44,21 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 
 // Geometry of the panel (620 x 640, origin bottom left).
-constexpr double kCentreX = StageStarView::kWidth / 2;
-constexpr double kTitleX = 24, kTitleY = 610;
+constexpr double kStarCentreX = StageStarView::kWidth / 2;
+constexpr double kTitleX = 24, kStarTitleY = 610;
 constexpr double kCloseX = 595, kCloseY = 615;
-constexpr double kNameY = 570;
+constexpr double kStarNameY = 570;
 constexpr double kIconX = 100, kIconY = 480;
 constexpr double kStarTextX = 180, kStarY = 515;
-constexpr double kPowerY = 465, kPowerX = 200, kArrowX = 420;
-constexpr double kHeadingY = 410;
+constexpr double kStarPowerY = 465, kStarPowerX = 200, kArrowX = 420;
+constexpr double kStarHeadingY = 410;
 constexpr double kCurX = 60, kNextX = 360, kMiddleX = 230;
 constexpr double kColumnTop = 375;
 constexpr double kCostHeadingY = 190;
 constexpr double kMaxLevelY = 110;
 constexpr double kCostY = 30, kCostH = 130;
 constexpr double kItemX = 40, kItemY = 30;
-constexpr double kBarX = 140, kBarY = 50, kBarW = 200, kBarH = 20;
+constexpr double kStarBarX = 140, kStarBarY = 50, kStarBarW = 200, kStarBarH = 20;
 constexpr double kButtonX = 500, kButtonY = 60;
 constexpr double kLabelGap = 12;
 constexpr int64_t kEffectTag = 0x5a20;
@@ -130,18 +130,18 @@ void StageStarView::initView() {
     const engine::NodePtr panel = panel_;
 
     auto back =
-        common::createScale9Sprite(common::PathTool::getBgRes("bg_13"), kCentreX, kHeight / 2);
+        common::createScale9Sprite(common::PathTool::getBgRes("bg_13"), kStarCentreX, kHeight / 2);
     back->setContentSize(kWidth, kHeight);
     panel->addChild(back);
-    common::createSprite(common::PathTool::getTxtRes("chair_star"), kTitleX, kTitleY, panel,
+    common::createSprite(common::PathTool::getTxtRes("chair_star"), kTitleX, kStarTitleY, panel,
                          engine::Vec2{0, 0.5}, {}, 1)
         ->setName("title");
     close_btn = common::createButton(panel, "", kCloseX, kCloseY, engine::Size{50, 50},
                                      common::PathTool::getBtnRes("close"));
     close_btn->getRoot()->setName("close_btn");
 
-    common::createImage(panel, common::PathTool::getCommonRes("name_bg"), kCentreX, kNameY);
-    rideName = common::createImage(panel, "", kCentreX, kNameY);
+    common::createImage(panel, common::PathTool::getCommonRes("name_bg"), kStarCentreX, kStarNameY);
+    rideName = common::createImage(panel, "", kStarCentreX, kStarNameY);
     rideName->setName("rideName");
 
     auto frame =
@@ -159,23 +159,23 @@ void StageStarView::initView() {
     cur_star->setName("cur_star");
     panel->addChild(cur_star);
 
-    power_image =
-        common::createImage(panel, common::PathTool::getTxtRes("zhandouli"), kPowerX, kPowerY);
+    power_image = common::createImage(panel, common::PathTool::getTxtRes("zhandouli"), kStarPowerX,
+                                      kStarPowerY);
     power_image->setName("power_image");
     const engine::Size glyph = common::getNumberSize("num2");
     power_value = common::createTextAtlas(
         common::PathTool::getNumberRes("num2"), static_cast<int>(glyph.width),
-        static_cast<int>(glyph.height), engine::Vec2{0, 0.5}, kPowerX + 60, kPowerY, panel);
+        static_cast<int>(glyph.height), engine::Vec2{0, 0.5}, kStarPowerX + 60, kStarPowerY, panel);
     power_value->setName("power_value");
-    zhanli_arrow =
-        common::createImage(panel, common::PathTool::getCommonRes("xiangshang"), kArrowX, kPowerY);
+    zhanli_arrow = common::createImage(panel, common::PathTool::getCommonRes("xiangshang"), kArrowX,
+                                       kStarPowerY);
     zhanli_arrow->setName("zhanli_arrow");
-    zhanli_up = common::createLabel2(24, 310, {}, kArrowX + 20, kPowerY - 12, "0", panel);
+    zhanli_up = common::createLabel2(24, 310, {}, kArrowX + 20, kStarPowerY - 12, "0", panel);
     zhanli_up->setName("zhanli_up");
 
-    cur_attr_title = common::createLabel2(22, 301, {}, kCurX, kHeadingY, "当前属性", panel);
+    cur_attr_title = common::createLabel2(22, 301, {}, kCurX, kStarHeadingY, "当前属性", panel);
     cur_attr_title->setName("cur_attr_title");
-    next_attr_title = common::createLabel2(22, 301, {}, kNextX, kHeadingY, "下星级属性", panel);
+    next_attr_title = common::createLabel2(22, 301, {}, kNextX, kStarHeadingY, "下星级属性", panel);
     next_attr_title->setName("next_attr_title");
     cur_attr = engine::Node::create();
     cur_attr->setName("cur_attr");
@@ -185,11 +185,11 @@ void StageStarView::initView() {
     panel->addChild(next_attr);
     layoutColumns(true);
 
-    for (const double x : {kCentreX - 170, kCentreX + 170})
+    for (const double x : {kStarCentreX - 170, kStarCentreX + 170})
         common::createImage(panel, common::PathTool::getCommonRes("line"), x, kCostHeadingY + 11);
-    common::createLabel2(22, 301, {}, kCentreX - 44, kCostHeadingY, "升星消耗", panel);
-    max_level =
-        common::createLabel2(24, 310, {}, kCentreX - 108, kMaxLevelY, "您已经达到最高星级", panel);
+    common::createLabel2(22, 301, {}, kStarCentreX - 44, kCostHeadingY, "升星消耗", panel);
+    max_level = common::createLabel2(24, 310, {}, kStarCentreX - 108, kMaxLevelY,
+                                     "您已经达到最高星级", panel);
     max_level->setName("max_level");
     max_level->setVisible(false);
 
@@ -204,21 +204,21 @@ void StageStarView::initView() {
     item->getRootWnd()->setName("item");
     item->getRootWnd()->setPosition(kItemX, kItemY);
     item->setDefaultTip();
-    item_name = common::createLabel2(22, 302, {}, kBarX, kBarY + 30, "", cost);
+    item_name = common::createLabel2(22, 302, {}, kStarBarX, kStarBarY + 30, "", cost);
     item_name->setName("item_name");
     auto barBg = common::createImage(cost, common::PathTool::getProgressRes("bg_loading"),
-                                     kBarX + kBarW / 2, kBarY);
+                                     kStarBarX + kStarBarW / 2, kStarBarY);
     barBg->setScale9Enabled(true);
-    barBg->setContentSize({kBarW + 8, kBarH + 8});
+    barBg->setContentSize({kStarBarW + 8, kStarBarH + 8});
     progress = engine::LoadingBar::create(common::PathTool::getProgressRes("bg_loading1"), 0);
     progress->setName("progress");
     progress->setScale9Enabled(true);
-    progress->setContentSize({kBarW, kBarH});
+    progress->setContentSize({kStarBarW, kStarBarH});
     progress->setAnchorPoint(0, 0.5);
-    progress->setPosition(kBarX, kBarY);
+    progress->setPosition(kStarBarX, kStarBarY);
     cost->addChild(progress);
-    itemNum = common::createLabel(18, config::ConfigColor::labelColor(5), {}, kBarX + kBarW / 2,
-                                  kBarY, "0/0", cost, 2, {0.5, 0.5});
+    itemNum = common::createLabel(18, config::ConfigColor::labelColor(5), {},
+                                  kStarBarX + kStarBarW / 2, kStarBarY, "0/0", cost, 2, {0.5, 0.5});
     itemNum->setName("itemNum");
     btn_add_star = common::createButton(cost, "升星", kButtonX, kButtonY, engine::Size{150, 56},
                                         common::PathTool::getBtnRes("btn30_unselect"), 26);
@@ -239,10 +239,10 @@ void StageStarView::initCtrl() {
 
 void StageStarView::layoutColumns(bool twoColumns) {
     const double curX = twoColumns ? kCurX : kMiddleX;
-    cur_attr_title->setPosition(curX, kHeadingY);
+    cur_attr_title->setPosition(curX, kStarHeadingY);
     cur_attr->setPosition(curX, kColumnTop);
-    power_image->setPosition(twoColumns ? kPowerX : kCentreX - 60, kPowerY);
-    power_value->setPosition(power_image->getPositionX() + 60, kPowerY);
+    power_image->setPosition(twoColumns ? kStarPowerX : kStarCentreX - 60, kStarPowerY);
+    power_value->setPosition(power_image->getPositionX() + 60, kStarPowerY);
     next_attr->setPosition(kNextX, kColumnTop);
     for (const engine::NodePtr& node :
          {engine::NodePtr(next_attr), engine::NodePtr(next_attr_title),
@@ -290,7 +290,8 @@ void StageStarView::updateHorseInfo() {
     const int64_t id = horseInfo->data.id != 0 ? horseInfo->data.id : model_.getUseRes();
 
     const std::string res = model_.getChairRes(id);
-    if (!res.empty()) common::updateImage(rideName, feature_.nameImage(res), kCentreX, kNameY);
+    if (!res.empty())
+        common::updateImage(rideName, feature_.nameImage(res), kStarCentreX, kStarNameY);
     common::updateImage(horse_icon, feature_.lookIcon("show" + std::to_string(id)), kIconX, kIconY);
 
     int64_t star = 0;

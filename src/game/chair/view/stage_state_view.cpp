@@ -39,13 +39,13 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 
 // Geometry of the page (520 x 517, origin bottom left).
-constexpr double kNameX = 260, kNameY = 470;
+constexpr double kStateNameX = 260, kStateNameY = 470;
 constexpr double kStageX = 40, kStageY = 490;
-constexpr double kSpineX = 200;
-constexpr double kAttrX = 360, kAttrTop = 420, kAttrStep = 30;
-constexpr double kHeadingY = 200;
+constexpr double kStateSpineX = 200;
+constexpr double kStateAttrX = 360, kStateAttrTop = 420, kAttrStep = 30;
+constexpr double kStateHeadingY = 200;
 constexpr double kLuckY = 160, kLuckBarX = 130;
-constexpr double kCostY = 95, kMaterialX = 170, kCoinX = 260;
+constexpr double kStateCostY = 95, kMaterialX = 170, kCoinX = 260;
 constexpr double kStepX = 430, kStepY = 120, kDoY = 50;
 constexpr double kEffectX = 490, kEffectY = 490;
 constexpr int64_t kCoinAsset = 2;
@@ -95,7 +95,7 @@ void StageStateView::build() {
 void StageStateView::buildLayout() {
     setContentSize({kWidth, kHeight});
     const auto self = std::static_pointer_cast<engine::Node>(shared_from_this());
-    rideName = common::createImage(self, "", kNameX, kNameY);
+    rideName = common::createImage(self, "", kStateNameX, kStateNameY);
     rideName->setName("rideName");
     txt_state = engine::Node::create();
     txt_state->setName("txt_state");
@@ -105,17 +105,18 @@ void StageStateView::buildLayout() {
     attrCt = engine::Node::create();
     attrCt->setName("attrCt");
     addChild(attrCt);
-    auto heading = common::createLabel2(22, 301, {}, kAttrX, kAttrTop, "进阶属性", attrCt);
+    auto heading =
+        common::createLabel2(22, 301, {}, kStateAttrX, kStateAttrTop, "进阶属性", attrCt);
     heading->setName("attr_heading");
-    double y = kAttrTop;
+    double y = kStateAttrTop;
     for (const auto& [key, name] : kGainRows) {
         y -= kAttrStep;
-        auto label = createLabel(name, "+0", kAttrX, y, attrCt);
+        auto label = createLabel(name, "+0", kStateAttrX, y, attrCt);
         label->setName(key);
         gains_[key] = label;
     }
 
-    common::createLabel2(22, 301, {}, kWidth / 2 - 44, kHeadingY, feature_.page.heading, self)
+    common::createLabel2(22, 301, {}, kWidth / 2 - 44, kStateHeadingY, feature_.page.heading, self)
         ->setName("advance_heading");
     common::createLabel2(20, 308, {}, 40, kLuckY - 10, "幸运值", self);
     luck_ = common::StageLuckBar::create(self, kLuckBarX, kLuckY);
@@ -123,15 +124,15 @@ void StageStateView::buildLayout() {
     btnTips = common::createButton(self, "", tipsX, kLuckY, engine::Size{30, 30},
                                    common::PathTool::getCommonRes("common_tips"));
 
-    common::createLabel2(20, 308, {}, 40, kCostY - 10, "消    耗", self);
+    common::createLabel2(20, 308, {}, 40, kStateCostY - 10, "消    耗", self);
     cailiao2 = common::GoodsItem::New(self);
     cailiao2->getRootWnd()->setName("cailiao2");
-    cailiao2->getRootWnd()->setPosition(kMaterialX, kCostY);
+    cailiao2->getRootWnd()->setPosition(kMaterialX, kStateCostY);
     cailiao2->getRootWnd()->setVisible(false);
     cailiao2->setDefaultTip();
     cailiao1 = common::GoodsItem::New(self);
     cailiao1->getRootWnd()->setName("cailiao1");
-    cailiao1->getRootWnd()->setPosition(kCoinX, kCostY);
+    cailiao1->getRootWnd()->setPosition(kCoinX, kStateCostY);
     cailiao1->getRootWnd()->setVisible(false);
     cailiao1->setDefaultTip();
 
@@ -262,7 +263,7 @@ void StageStateView::updateView(int64_t stage) {
     txt_state->removeAllChildren();
     common::createVLabel(common::StringUtil::numToChinese(stage) + "阶", 0, 0, txt_state, 1, 30);
     const std::string res = row["res"].toText();
-    common::updateImage(rideName, feature_.nameImage(res), kNameX, kNameY);
+    common::updateImage(rideName, feature_.nameImage(res), kStateNameX, kStateNameY);
     showSpine(res);
     const Value owned = model_.getCfgVo(model_.getOwnState());
     if (!owned.isTable()) return;
@@ -284,7 +285,7 @@ void StageStateView::showSpine(const std::string& res) {
     const auto self = std::static_pointer_cast<engine::Node>(shared_from_this());
     skeleton_ = makeStageSpine(feature_, res, self);
     ++spineBuilds_;
-    if (skeleton_) skeleton_->setPosition(kSpineX, feature_.page.spineBottom);
+    if (skeleton_) skeleton_->setPosition(kStateSpineX, feature_.page.spineBottom);
 }
 
 void StageStateView::showExtraReward() {

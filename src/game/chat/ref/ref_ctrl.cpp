@@ -23,6 +23,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_mgr.h"
 #include "game/chat/new/chat_windows.h"
+#include "game/chat/ref/ref_view_consts.h"
 #include "game/game_request.h"
 #include "game/hero/hero_equip_ctrl.h"
 
@@ -51,7 +52,7 @@ std::string missionTitle(int64_t type) {
     }
 }
 constexpr const char* kMissionLinkColor = "#00ff00";
-constexpr const char* kMissionColor = "#00ff00";
+using ref_view::kMissionColor;
 
 std::string qualityColour(int64_t quality) {
     const auto colour = config::ConfigColor::qualityColor(quality);

@@ -20,6 +20,7 @@
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_events.h"
 #include "game/chat/ref/ref_ctrl.h"
+#include "game/chat/ref/ref_view_consts.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ using engine::Value;
 using services::GlobalEvent;
 using TouchType = engine::Widget::TouchEventType;
 
-constexpr double kFrame = 1.0 / 60;
+using ref_view::kFrame;
 constexpr int64_t kFaceLimit = 5;
 constexpr const char* kEditorEntry = "编辑和添加常用语";
 

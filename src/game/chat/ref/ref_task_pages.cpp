@@ -17,6 +17,7 @@
 #include "config/config_color.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/chat/ref/ref_goods_ui.h"
+#include "game/chat/ref/ref_view_consts.h"
 #include "game/hero/hero_equip_ctrl.h"
 
 namespace game {
@@ -27,10 +28,10 @@ using base::FeatureLinks;
 using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 
-constexpr double kFrame = 1.0 / 60;
+using ref_view::kFrame;
 constexpr double kListX = 652;  // the right-hand panel
 constexpr double kListTop = 320;
-constexpr const char* kMissionColor = "#00ff00";
+using ref_view::kMissionColor;
 
 std::vector<Value> asList(const Value& list) {
     std::vector<Value> out;

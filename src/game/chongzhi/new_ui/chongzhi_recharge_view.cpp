@@ -31,14 +31,14 @@ using engine::Value;
 
 namespace {
 
-constexpr double kW = ChongzhiRechargeView::kWidth, kH = ChongzhiRechargeView::kHeight;
-constexpr double kInnerW = 864, kInnerH = 566;
+constexpr double kViewW = ChongzhiRechargeView::kWidth, kViewH = ChongzhiRechargeView::kHeight;
+constexpr double kViewInnerW = 864, kViewInnerH = 566;
 constexpr double kTabX = 22, kTabY = 470, kTabSpace = -3, kTabFont = 22;
-constexpr double kRewardW = 525, kRewardH = 110, kCellStep = 84, kCellBottom = 16;
+constexpr double kViewRewardW = 525, kRewardH = 110, kViewCellStep = 84, kCellBottom = 16;
 constexpr int64_t kCoinCode = 2, kCouponCode = 3;
 constexpr double kShowcaseX = 165, kShowcaseY = 260;
 
-ChongzhiModel& model() {
+ChongzhiModel& viewModel() {
     return ChongzhiCtrl::getInstance().getModel();
 }
 
@@ -52,7 +52,7 @@ int64_t career() {
 }
 
 const RechargeTier* tierOf(int64_t key) {
-    const auto& tiers = model().getRechargeData();
+    const auto& tiers = viewModel().getRechargeData();
     if (!tiers) return nullptr;
     for (const RechargeTier& t : *tiers)
         if (t.key == key) return &t;
@@ -93,22 +93,24 @@ ChongzhiRechargeView::~ChongzhiRechargeView() {
 }
 
 void ChongzhiRechargeView::build(const engine::NodePtr& parent) {
-    root = common::createLayout(parent, 0, 0, engine::Size{kW, kH});
+    root = common::createLayout(parent, 0, 0, engine::Size{kViewW, kViewH});
     root->setName("chongzhi_recharge_view");
-    inner =
-        common::createLayout(root, kW / 2, kH / 2 - 24, engine::Size{kInnerW, kInnerH}, 0.5, 0.5);
-    common::createImage(inner, common::PathTool::getBgRes("bg_19"), kInnerW / 2, kInnerH / 2);
+    inner = common::createLayout(root, kViewW / 2, kViewH / 2 - 24,
+                                 engine::Size{kViewInnerW, kViewInnerH}, 0.5, 0.5);
+    common::createImage(inner, common::PathTool::getBgRes("bg_19"), kViewInnerW / 2,
+                        kViewInnerH / 2);
     common::createImage(inner, common::PathTool::getChongzhiRes("chongzhi_recharge_bg"),
-                        kInnerW / 2, kInnerH / 2);
+                        kViewInnerW / 2, kViewInnerH / 2);
     const auto head = common::createImage(inner, common::PathTool::getTxtRes("chongzhi_lcyb"),
-                                          kInnerW / 2, kInnerH - 20, {0.5, 1});
-    total_label = common::createLabel(22, config::ConfigColor::labelColor(301), {},
-                                      kInnerW / 2 + 38, kInnerH - 25, "0", inner, 2, {0, 1});
+                                          kViewInnerW / 2, kViewInnerH - 20, {0.5, 1});
+    total_label =
+        common::createLabel(22, config::ConfigColor::labelColor(301), {}, kViewInnerW / 2 + 38,
+                            kViewInnerH - 25, "0", inner, 2, {0, 1});
     total_label->setName("total");
     bar = std::make_unique<TrainAptitudeBar>(
         inner, common::PathTool::getChongzhiRes("chongzhi_recharge_bg2"), engine::Size{439, 28},
         engine::Size{430, 18});
-    bar->setPosition(kInnerW / 2 + 120, 390);
+    bar->setPosition(kViewInnerW / 2 + 120, 390);
     zcz = common::createImage(inner, common::PathTool::getTxtRes("chongzhi_zcz"), 420, 340);
     digits = common::createLabel(30, config::ConfigColor::labelColor(309), {}, 480, 340, "0", inner,
                                  2, {0, 0.5});
@@ -120,7 +122,7 @@ void ChongzhiRechargeView::build(const engine::NodePtr& parent) {
     ydctj->setName("reached");
     ydctj->setVisible(false);
     common::createImage(inner, common::PathTool::getTxtRes("chongzhi_lbjl"), 560, 290);
-    reward_area = common::createLayout(inner, 300, 150, engine::Size{kRewardW, kRewardH});
+    reward_area = common::createLayout(inner, 300, 150, engine::Size{kViewRewardW, kRewardH});
     reward_area->setName("reward_area");
     button = common::createButton(inner, "", 560, 80, {}, common::PathTool::getBtnRes("fest_btn"));
     button->getRoot()->setName("recharge_btn");
@@ -147,9 +149,9 @@ void ChongzhiRechargeView::openByType(const Value& key) {
 
 void ChongzhiRechargeView::setDataVo(bool asked) {
     if (!engine::isLive(root)) return;
-    const int64_t total = model().getSumRechargeVal();
+    const int64_t total = viewModel().getSumRechargeVal();
     total_label->setString(std::to_string(total));
-    const auto& data = model().getRechargeData();
+    const auto& data = viewModel().getRechargeData();
     const std::vector<RechargeTier> tiers = data ? *data : std::vector<RechargeTier>{};
     const RechargeTier* target = nullptr;
     for (const RechargeTier& t : tiers)
@@ -253,7 +255,7 @@ void ChongzhiRechargeView::changeTabBarIndex(int index) {
     const auto btn = tab_bar->getBtnByIndex(index);
     if (!btn || btn->getName().isNil()) return;
     const int64_t key = btn->getName().toInt(0);
-    const int64_t total = model().getSumRechargeVal();
+    const int64_t total = viewModel().getSumRechargeVal();
     const bool reached = key <= total;
     for (const auto& n : std::initializer_list<engine::NodePtr>{zcz, gold, jklq})
         n->setVisible(!reached);
@@ -346,7 +348,7 @@ void ChongzhiRechargeView::updateGoodsItem(const std::vector<std::pair<int64_t, 
         c->setVisible(false);
     }
     const double n = static_cast<double>(list.size());
-    const double start = (kRewardW - n * kCellStep) / 2;
+    const double start = (kViewRewardW - n * kViewCellStep) / 2;
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= items_list.size()) {
             auto c = common::AwardItem::New(reward_area);
@@ -355,7 +357,7 @@ void ChongzhiRechargeView::updateGoodsItem(const std::vector<std::pair<int64_t, 
             items_list.push_back(std::move(c));
         }
         const auto& c = items_list[i];
-        c->setPosition(start + kCellStep * static_cast<double>(i), kCellBottom);
+        c->setPosition(start + kViewCellStep * static_cast<double>(i), kCellBottom);
         c->setData(list[i].first, list[i].second);
         c->setVisible(true);
     }

@@ -41,7 +41,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kW = CZCell::kWidth, kH = CZCell::kHeight;
+constexpr double kCellW = CZCell::kWidth, kCellH = CZCell::kHeight;
 constexpr double kIngotIconScale = 0.8;
 constexpr int kPulseTag = 7301;
 constexpr int64_t kDoubleMoneyEvent = 1017;
@@ -52,7 +52,7 @@ engine::Color4B palette(int64_t i) {
     return config::ConfigColor::labelColor(i);
 }
 
-ChongzhiModel& model() {
+ChongzhiModel& cellModel() {
     return ChongzhiCtrl::getInstance().getModel();
 }
 
@@ -103,16 +103,16 @@ void CZCell::build(const engine::NodePtr& parent, const engine::Vec2& position) 
     if (!d.has_get_val) d.get_val = 0;
     if (!d.has_use_val) d.use_val = 0;
 
-    root = common::createLayout(parent, position.x, position.y, engine::Size{kW, kH});
+    root = common::createLayout(parent, position.x, position.y, engine::Size{kCellW, kCellH});
     root->setName("cz_cell");
     common::keepAliveWith(root, shared_from_this());
-    background =
-        common::createImage(root, common::PathTool::getChongzhiNewRes("cell_bg"), kW / 2, kH / 2);
+    background = common::createImage(root, common::PathTool::getChongzhiNewRes("cell_bg"),
+                                     kCellW / 2, kCellH / 2);
     money_icon = common::createImage(root, common::PathTool::getMoneyIconRes(moneyIconKind(type)),
-                                     60, kH - 25);
+                                     60, kCellH - 25);
     money_icon->setName("money_icon");
-    title = common::createLabel(22, palette(302), {}, 80, kH - 25, std::to_string(d.get_val), root,
-                                2, {0, 0.5});
+    title = common::createLabel(22, palette(302), {}, 80, kCellH - 25, std::to_string(d.get_val),
+                                root, 2, {0, 0.5});
     title->setName("title");
 
     showOnceLabel = d.is_firset == 1;
@@ -120,7 +120,7 @@ void CZCell::build(const engine::NodePtr& parent, const engine::Vec2& position) 
         d.add_val = config::chargeFirstAdd(d.use_val < 0 ? 0 : static_cast<uint32_t>(d.use_val),
                                            chargeEdition());
     if (d.add_val != 0) {
-        bonus = common::createLayout(root, kW - 10, kH - 60, engine::Size{80, 40}, 1, 0.5);
+        bonus = common::createLayout(root, kCellW - 10, kCellH - 60, engine::Size{80, 40}, 1, 0.5);
         bonus->setName("bonus");
         common::createImage(bonus, common::PathTool::getChongzhiRes("zsbg"), 40, 20);
         common::createImage(bonus, common::PathTool::getTxtRes("zeng"), 14, 20);
@@ -143,7 +143,8 @@ void CZCell::build(const engine::NodePtr& parent, const engine::Vec2& position) 
         common::createImage(root, common::PathTool::getMoneyIconRes(1), 70, 25)
             ->setName("price_icon");
     }
-    price = common::createLabel(22, palette(302), {}, kW / 2, 25, priceText, root, 2, {0.5, 0.5});
+    price =
+        common::createLabel(22, palette(302), {}, kCellW / 2, 25, priceText, root, 2, {0.5, 0.5});
     price->setName("price");
     if (!isIngot() && owner < d.use_val) price->setTextColor(palette(311));
 
@@ -158,7 +159,7 @@ void CZCell::build(const engine::NodePtr& parent, const engine::Vec2& position) 
     }
     icon = common::createImage(
         root, common::PathTool::getMoneyRes(std::to_string(d.has_pic || d.point_card ? d.pic : 1)),
-        kW / 2, kH / 2 + 5);
+        kCellW / 2, kCellH / 2 + 5);
     icon->setName("icon");
     icon->setScale(icon_scale);
     base_scale = icon_scale;
@@ -173,19 +174,19 @@ void CZCell::build(const engine::NodePtr& parent, const engine::Vec2& position) 
 }
 
 bool CZCell::isYueKa(const ChargeProduct& r) const {
-    return model().cards().isMonthCard(r.use_val < 0 ? 0xFFFFFFFFu
-                                                     : static_cast<uint32_t>(r.use_val));
+    return cellModel().cards().isMonthCard(r.use_val < 0 ? 0xFFFFFFFFu
+                                                         : static_cast<uint32_t>(r.use_val));
 }
 
 bool CZCell::isForeverCard(const ChargeProduct& r) const {
-    return model().cards().isPermanentCard(r.use_val < 0 ? 0xFFFFFFFFu
-                                                         : static_cast<uint32_t>(r.use_val));
+    return cellModel().cards().isPermanentCard(r.use_val < 0 ? 0xFFFFFFFFu
+                                                             : static_cast<uint32_t>(r.use_val));
 }
 
 void CZCell::update() {
     if (!isIngot() || data->point_card) return;
     const auto& k = common::GlobalConstants::getInstance();
-    const auto& cards = model().cards();
+    const auto& cards = cellModel().cards();
     if (isYueKa(*data)) {
         common::updateImage(background, common::PathTool::getChongzhiNewRes("yueka_cell_bg"));
         money_icon->setVisible(false);
@@ -195,13 +196,13 @@ void CZCell::update() {
             name += (i ? " " : "") + chars[i];
         title->setString(name);
         daily = common::createLabel(
-            18, palette(302), {}, kW / 2, 55,
+            18, palette(302), {}, kCellW / 2, 55,
             common::StringFormat("连续30天每天领{0}", {Value(cards.monthCardGold)}), root, 2,
             {0.5, 0.5});
         daily->setName("daily");
         common::updateImage(icon, common::PathTool::getChongzhiRes(
                                       "yueka" + std::to_string(cards.monthCardGetGold)));
-        const int64_t out = model().getMonthCardTimeOut();
+        const int64_t out = cellModel().getMonthCardTimeOut();
         const double now = services::GameNet::getInstance().getTime();
         if (out != 0 && static_cast<double>(out) > now) {
             canBuy = false;
@@ -211,14 +212,14 @@ void CZCell::update() {
         showFormState(0);
     } else if (isForeverCard(*data)) {
         common::updateImage(background, common::PathTool::getChongzhiNewRes("zhizun_cell_bg"));
-        isForeverCardBuy = model().getImperialCard() == 1;
+        isForeverCardBuy = cellModel().getImperialCard() == 1;
         if (k.IS_SHENHE) {
             title->setString(" 1280");
         } else {
             title->setString("至 尊 永 久 卡");
             money_icon->setVisible(false);
             daily = common::createLabel(
-                18, palette(302), {}, kW / 2, 55,
+                18, palette(302), {}, kCellW / 2, 55,
                 common::StringFormat("{1}每天领{0}",
                                      {Value(cards.permanentCardGold), Value("永久")}),
                 root, 2, {0.5, 0.5});
@@ -233,7 +234,7 @@ void CZCell::update() {
 
 void CZCell::showGoldProgress() {
     if (!isIngot() || !engine::isLive(root)) return;
-    ChongzhiModel& m = model();
+    ChongzhiModel& m = cellModel();
     const int64_t level = VipCtrl::getInstance().model().getVipLev();
     const int64_t acc = RoleCtrl::getInstance().getSelfRoleVo()["gold_acc"].toInt(0);
     const int64_t need = m.vipGold(level + 1);
@@ -251,7 +252,7 @@ void CZCell::showGoldProgress() {
         reached = l;
     }
     if (!vip_row) {
-        vip_row = common::createLayout(root, kW / 2, 70, engine::Size{150, 30}, 0.5, 0.5);
+        vip_row = common::createLayout(root, kCellW / 2, 70, engine::Size{150, 30}, 0.5, 0.5);
         vip_row->setName("vip_row");
     }
     vip_row->removeAllChildren();
@@ -267,7 +268,7 @@ void CZCell::showGoldProgress() {
 
 void CZCell::showBadge(const char* word, int64_t amount) {
     if (!badge) {
-        badge = common::createLayout(root, kW - 10, kH - 95, engine::Size{110, 40}, 1, 0.5);
+        badge = common::createLayout(root, kCellW - 10, kCellH - 95, engine::Size{110, 40}, 1, 0.5);
         badge->setName("badge");
     }
     badge->removeAllChildren();
@@ -284,7 +285,7 @@ void CZCell::showChargeDisCountUi() {
     if (!isIngot() || data->point_card) return;
     if (!ActivityCtrl::getInstance().getActivityItem("action_discount")) return;
     if (config::chargeReturnExcluded(data->get_val, chargeEdition())) return;
-    showBadge("scfl", config::chargeRebateBadge(data->get_val, model().getChargeReturnRate(),
+    showBadge("scfl", config::chargeRebateBadge(data->get_val, cellModel().getChargeReturnRate(),
                                                 chargeEdition()));
 }
 
@@ -308,7 +309,7 @@ void CZCell::showFormState(int64_t ico) {
         return;
     }
     if (!form_label) {
-        form_label = common::createLayout(root, 0, kH, engine::Size{70, 70}, 0, 1);
+        form_label = common::createLayout(root, 0, kCellH, engine::Size{70, 70}, 0, 1);
         form_label->setName("form_label");
         common::createImage(form_label, common::PathTool::getCommonRes("quality_biaoqian0"), 35,
                             35);
@@ -374,8 +375,8 @@ void CZCell::stopAction() {
 void CZCell::showTips(bool) {
     if (apply == 1) {
         if (!hint) {
-            auto box = common::createLayout(root, kW / 2, kH / 2 + 40, engine::Size{180, 40}, 0.5,
-                                            0.5, false, 10);
+            auto box = common::createLayout(root, kCellW / 2, kCellH / 2 + 40,
+                                            engine::Size{180, 40}, 0.5, 0.5, false, 10);
             box->setName("hint");
             common::createImage(box, common::PathTool::getBgRes("bg_29"), 90, 20);
             common::createLabel(18, palette(302), {}, 90, 20, "再次点击以确认购买", box, 2,
@@ -396,7 +397,7 @@ void CZCell::chongzhiHandler() {
         engine::logError("recharge: a product without its price; nothing bought");
         return;
     }
-    const bool started = model().requestChongZhi(type, data->use_val);
+    const bool started = cellModel().requestChongZhi(type, data->use_val);
     if (isIngot() && isIosDevice()) {
         // Only a purchase the limits let through is on its way.
         if (started) common::message("充值请求已发送，请稍后");

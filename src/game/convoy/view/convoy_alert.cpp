@@ -17,6 +17,7 @@
 #include "game/convoy/convoy_calculate.h"
 #include "game/convoy/convoy_constants.h"
 #include "game/convoy/convoy_ctrl.h"
+#include "game/convoy/view/convoy_view_consts.h"
 
 namespace game {
 
@@ -29,9 +30,7 @@ constexpr double kGap = 18;
 constexpr double kTitle = 34;
 constexpr double kTop = 4;
 
-std::string colour(int64_t index) {
-    return config::ConfigColor::tranformC3bTostr(index);
-}
+using convoy_view::colour;
 
 void reward(std::vector<Value>& args, int64_t amount, const char* icon) {
     args.emplace_back(colour(301));

@@ -23,6 +23,7 @@
 #include "game/convoy/convoy_constants.h"
 #include "game/convoy/convoy_ctrl.h"
 #include "game/convoy/view/convoy_item.h"
+#include "game/convoy/view/convoy_view_consts.h"
 #include "game/paid_requests.h"
 #include "game/team/team_ctrl.h"
 
@@ -36,9 +37,7 @@ constexpr double kCardY = 190;
 constexpr double kCardGap = 10;
 constexpr double kButtonY = 40;
 
-std::string colour(int64_t index) {
-    return config::ConfigColor::tranformC3bTostr(index);
-}
+using convoy_view::colour;
 
 std::shared_ptr<common::CustomButton> button(const engine::NodePtr& parent, const std::string& name,
                                              const std::string& image, double x, double y) {

@@ -16,6 +16,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/widgets/image_view.h"
 #include "game/crossserver/cross_ctrl.h"
+#include "game/crossserver/ui/cross_prog_consts.h"
 #include "game/crossserver/ui/prog_unit.h"
 #include "game/game_events.h"
 
@@ -32,8 +33,8 @@ constexpr double kHeaderHeight = 40;
 constexpr double kHeaderWordX = 60;
 constexpr double kHeaderNumX = 120;
 constexpr double kHeaderSpacing = 3;
-constexpr const char* kDigitAtlas = "num7";
-constexpr const char* kDigitStart = ".";
+using cross_prog::kDigitAtlas;
+using cross_prog::kDigitStart;
 constexpr double kStepX[4] = {321, 541, 760, 967};
 constexpr double kStepY = 470;
 constexpr double kFunX = 556;
@@ -44,16 +45,7 @@ std::string crossRes(const std::string& name) {
     return PathTool::getImage("crossserver", name);
 }
 
-Value awardList(const Value& items) {
-    Value out = Value::table();
-    for (int64_t i = 1; items.isTable() && i <= items.size(); ++i) {
-        Value e = Value::table();
-        e.set("bid", items[i][1]);
-        e.set("num", items[i][2]);
-        out.append(e);
-    }
-    return out;
-}
+using cross_prog::awardList;
 
 bool holdsLeadMission() {
     return base::FeatureLinks::call("MissionCtrl.getMissionByBid",

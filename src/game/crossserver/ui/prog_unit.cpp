@@ -13,6 +13,7 @@
 #include "engine/widgets/image_view.h"
 #include "game/cross/cross_model.h"
 #include "game/crossserver/cross_ctrl.h"
+#include "game/crossserver/ui/cross_prog_consts.h"
 #include "game/friend/friend_ctrl.h"
 
 namespace game {
@@ -22,21 +23,12 @@ using engine::Value;
 
 namespace {
 
-Value awardList(const Value& items) {
-    Value out = Value::table();
-    for (int64_t i = 1; items.isTable() && i <= items.size(); ++i) {
-        Value e = Value::table();
-        e.set("bid", items[i][1]);
-        e.set("num", items[i][2]);
-        out.append(e);
-    }
-    return out;
-}
+using cross_prog::awardList;
 
 // The server number in digits with "fu" 13 after it, the first-kill line, progress and target
 // with the help button 20 after the target's end, the claim button at the right.
-constexpr const char* kDigitAtlas = "num7";
-constexpr const char* kDigitStart = ".";
+using cross_prog::kDigitAtlas;
+using cross_prog::kDigitStart;
 constexpr double kNoX = 20;
 constexpr double kNoY = 48;
 constexpr double kFuGap = 13;

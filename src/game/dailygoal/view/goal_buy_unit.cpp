@@ -21,6 +21,7 @@
 #include "game/backpack/back_pack_tool.h"
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
+#include "game/dailygoal/view/goal_view_consts.h"
 #include "game/paid_requests.h"
 
 namespace game {
@@ -49,9 +50,7 @@ constexpr double kBuyWidth = 150;
 constexpr double kBuyHeight = 56;
 constexpr int64_t kFallbackAssetCode = 2;
 
-std::string ingotIcon() {
-    return common::PathTool::getItemRes(base::Config::get("CodeToAssets")[1].toText(""));
-}
+using goal_view::ingotIcon;
 
 std::optional<int64_t> intField(const Value& row, const char* field) {
     return row[field].isNumber() ? std::optional(row[field].toInt()) : std::nullopt;

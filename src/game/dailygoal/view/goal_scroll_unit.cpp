@@ -27,6 +27,7 @@
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/dailygoal/goal_ctrl.h"
 #include "game/dailygoal/goal_model.h"
+#include "game/dailygoal/view/goal_view_consts.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -65,9 +66,7 @@ bool isSet(const Value& v) {
     return v.isNumber() && v.toNumber() != 0;
 }
 
-std::string ingotIcon() {
-    return common::PathTool::getItemRes(base::Config::get("CodeToAssets")[1].toText(""));
-}
+using goal_view::ingotIcon;
 
 // The go button's item source as a number; nil for text that is not one.
 Value sourceNumber(const std::string& text) {

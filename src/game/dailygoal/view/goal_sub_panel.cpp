@@ -60,7 +60,7 @@ constexpr double kRowHeight = 140;
 constexpr double kRowGap = -5;
 constexpr int kRowsPerPage = 5;
 constexpr double kBuyX = 250;
-constexpr double kBuyY = 60;
+constexpr double kSubBuyY = 60;
 constexpr double kIconScale = 0.6;
 constexpr double kIconPressed = 0.5;
 constexpr double kGotScale = 1.2;
@@ -297,7 +297,7 @@ void GoalSubPanel::showTabView() {
         cellScroll->setVisible(false);
         if (!buyUi) {
             buyUi = GoalBuyUnit::create();
-            buyUi->setPosition(kBuyX, kBuyY);
+            buyUi->setPosition(kBuyX, kSubBuyY);
             addChild(buyUi);
         }
         buyUi->setVisible(true);

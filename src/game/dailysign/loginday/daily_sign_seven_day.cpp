@@ -17,6 +17,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/dailysign/daily_sign_events.h"
+#include "game/dailysign/daily_sign_helpers.h"
 #include "game/dailysign/loginday/day_login_model.h"
 #include "services/global_event.h"
 
@@ -38,9 +39,7 @@ constexpr int64_t kButtonColour = 304;
 constexpr int64_t kVipColour = 316;
 constexpr int64_t kHighQuality = 3;
 
-std::string welfareRes(const std::string& name) {
-    return common::PathTool::getImage("dailysign", name);
-}
+using daily_sign_helpers::welfareRes;
 
 }  // namespace
 

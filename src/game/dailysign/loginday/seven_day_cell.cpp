@@ -14,6 +14,7 @@
 #include "config/item_table.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
+#include "game/dailysign/daily_sign_helpers.h"
 #include "game/dailysign/loginday/day_login_model.h"
 
 namespace game {
@@ -26,9 +27,7 @@ constexpr double kNameWidth = 110;
 constexpr double kDayFont = 22;
 constexpr double kSelectMargin = 10;
 
-std::string welfareRes(const std::string& name) {
-    return common::PathTool::getImage("dailysign", name);
-}
+using daily_sign_helpers::welfareRes;
 
 void addCareer(const Value& list, int64_t career, const Value& into) {
     if (!list.isTable()) return;
