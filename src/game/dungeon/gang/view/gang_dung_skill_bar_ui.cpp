@@ -30,7 +30,7 @@ constexpr double kScoreY = 75;
 constexpr const char* kScoreText = "<div fontcolor=#ffffff>拥有积分:</div>%s";
 constexpr const char* kHelpText = "1.积分可通过采集宝箱和击杀怪物获得\n2.积分每周一0点清零";
 
-int64_t now() {
+int64_t nowSkillBar() {
     return static_cast<int64_t>(services::GameNet::getInstance().getTime());
 }
 
@@ -122,7 +122,7 @@ void GangDungSkillBarUI::onScoreUpdate() {
     for (const auto& cell : cells_) {
         cell->updateScore(score);
         if (cell->id == GangDungConst::kFreezeSkill)
-            cell->updateCd(std::max<int64_t>(0, side->ice_timeout - now()));
+            cell->updateCd(std::max<int64_t>(0, side->ice_timeout - nowSkillBar()));
     }
 }
 
@@ -134,7 +134,7 @@ void GangDungSkillBarUI::onUnitTouched(int64_t id) {
         return;
     }
     if (id == GangDungConst::kFreezeSkill && side->ice_timeout > 0) {
-        const int64_t remaining = side->ice_timeout - now();
+        const int64_t remaining = side->ice_timeout - nowSkillBar();
         if (remaining > 0) {
             common::message(
                 config::fillDesignText("距离下次使用还剩余%s秒", {std::to_string(remaining)}));

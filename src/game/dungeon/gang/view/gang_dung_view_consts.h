@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+
+// The guild dungeon views' shared text colours.
+namespace game::gang_view {
+
+inline const engine::Color4B kGreen{0, 255, 0, 255};
+inline const engine::Color4B kWhite{255, 255, 255, 255};
+
+}  // namespace game::gang_view
