@@ -93,7 +93,7 @@ std::string greenText() {
     return config::ConfigColor::tranformC3bTostr(310);
 }
 
-bool exactlyTrue(const Value& v) {
+bool exactlyTrueView(const Value& v) {
     return v.isBool() && v.toBool();
 }
 
@@ -443,7 +443,7 @@ void EquipForgeView::bindEvents() {
     jewel_lev_evt_ = bus.Bind(EquipEvents::JEWEL_UPDATE_LEV, stone);
     tab_status_evt_ = bus.Bind(EquipEvents::CHECK_TABBAR_STATUS, [this](const auto& a) {
         if (deleted_ || a.size() < 2 || a[0].toText() != EQUIP_OPEN_TYPE::XI_LIAN) return;
-        tabBar->setCircleByName(a[0], exactlyTrue(a[1]));
+        tabBar->setCircleByName(a[0], exactlyTrueView(a[1]));
     });
 }
 
