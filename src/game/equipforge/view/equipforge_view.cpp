@@ -31,6 +31,7 @@
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_off_view.h"
+#include "game/equipforge/view/equipforge_view_shared.h"
 #include "game/equipforge/view/left_side/equipforge_list_item.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
 
@@ -93,9 +94,7 @@ std::string greenText() {
     return config::ConfigColor::tranformC3bTostr(310);
 }
 
-bool exactlyTrueView(const Value& v) {
-    return v.isBool() && v.toBool();
-}
+using forge_view::exactlyTrue;
 
 template <typename T>
 void hide(const std::shared_ptr<T>& part) {
@@ -443,7 +442,7 @@ void EquipForgeView::bindEvents() {
     jewel_lev_evt_ = bus.Bind(EquipEvents::JEWEL_UPDATE_LEV, stone);
     tab_status_evt_ = bus.Bind(EquipEvents::CHECK_TABBAR_STATUS, [this](const auto& a) {
         if (deleted_ || a.size() < 2 || a[0].toText() != EQUIP_OPEN_TYPE::XI_LIAN) return;
-        tabBar->setCircleByName(a[0], exactlyTrueView(a[1]));
+        tabBar->setCircleByName(a[0], exactlyTrue(a[1]));
     });
 }
 

@@ -40,9 +40,7 @@ constexpr int kBoxTag = 2102;
 using gang_view::kGreen;
 const engine::Color4B kRed{255, 0, 0, 255};
 
-int64_t now() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
+using gang_view::now;
 
 std::string fill(const char* format, const std::vector<std::string>& args) {
     return config::fillDesignText(format, args);
