@@ -24,8 +24,8 @@ using engine::Value;
 
 namespace {
 
-constexpr double kWidth = 400;
-constexpr double kHeight = 290;
+constexpr double kRewardWidth = 400;
+constexpr double kRewardHeight = 290;
 constexpr double kListW = 255;
 constexpr double kListH = 93;
 constexpr double kStepX = 90;
@@ -39,23 +39,24 @@ std::shared_ptr<DemonTowerRewardUI> DemonTowerRewardUI::New() {
 }
 
 DemonTowerRewardUI::DemonTowerRewardUI()
-    : DemonTowerDialog("DemonTowerRewardUI", kWidth, kHeight) {}
+    : DemonTowerDialog("DemonTowerRewardUI", kRewardWidth, kRewardHeight) {}
 
 DemonTowerRewardUI::~DemonTowerRewardUI() = default;
 
 void DemonTowerRewardUI::initView() {
-    auto bg =
-        common::createImage(main_container, PathTool::getBgRes("bg_31"), kWidth / 2, kHeight / 2);
+    auto bg = common::createImage(main_container, PathTool::getBgRes("bg_31"), kRewardWidth / 2,
+                                  kRewardHeight / 2);
     bg->setScale9Enabled(true);
-    bg->setContentSize({kWidth, kHeight});
-    title_label = common::createLabel(20, engine::Color4B{251, 241, 176, 255}, {}, kWidth / 2,
-                                      kHeight - 35, std::string(), main_container, 2, {0.5, 0.5});
+    bg->setContentSize({kRewardWidth, kRewardHeight});
+    title_label =
+        common::createLabel(20, engine::Color4B{251, 241, 176, 255}, {}, kRewardWidth / 2,
+                            kRewardHeight - 35, std::string(), main_container, 2, {0.5, 0.5});
     title_label->setName("title_label");
     scroll_view =
-        common::createScrollView(kListW, kListH, (kWidth - kListW) / 2, 90, main_container);
+        common::createScrollView(kListW, kListH, (kRewardWidth - kListW) / 2, 90, main_container);
     scroll_view->setName("scroll_view");
     upgrade_btn = common::createButton2(PathTool::getBtnRes("btn1"), main_container, 140, 52, 24,
-                                        304, "领取", kWidth / 2 - 70, 20);
+                                        304, "领取", kRewardWidth / 2 - 70, 20);
     upgrade_btn->getRoot()->setName("upgrade_btn");
     const std::weak_ptr<DemonTowerDialog> weak = weak_from_this();
     upgrade_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
@@ -64,7 +65,7 @@ void DemonTowerRewardUI::initView() {
             self->claim();
     });
     auto shut = common::CustomButton::New(main_container, PathTool::getBtnRes("close"));
-    shut->setPosition(kWidth - 20, kHeight - 20);
+    shut->setPosition(kRewardWidth - 20, kRewardHeight - 20);
     shut->getRoot()->setName("close_btn");
     shut->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
         if (t != common::CustomButton::TouchType::ENDED) return;

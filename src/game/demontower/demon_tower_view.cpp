@@ -46,8 +46,8 @@ namespace {
 
 constexpr double kTabW = 150;
 constexpr double kTabH = 48;
-constexpr double kListW = 400;
-constexpr double kDropStep = 85;
+constexpr double kTowerListW = 400;
+constexpr double kTowerDropStep = 85;
 constexpr double kPanelY = 200;
 constexpr int64_t kPurpose = 5;
 constexpr int64_t kDropChances = 2;
@@ -131,7 +131,7 @@ void DemonTowerView::createRootWnd() {
     createReward();
     createBtn();
     line = common::createImage(content, PathTool::getDemonTowerRes("line"),
-                               size.width - kListW - 10, kPanelY + 180, {1, 0});
+                               size.width - kTowerListW - 10, kPanelY + 180, {1, 0});
     line->setName("line");
     line->setVisible(false);
 }
@@ -200,23 +200,24 @@ void DemonTowerView::createTabBar() {
 
 void DemonTowerView::createTowerList() {
     const engine::Size size = screenSize();
-    tower_list = common::createScrollView(kListW, size.height, size.width - kListW, 0, content);
+    tower_list =
+        common::createScrollView(kTowerListW, size.height, size.width - kTowerListW, 0, content);
     tower_list->setName("tower_list");
     tower_list->setBounceEnabled(false);
     const int64_t floors = config::towerFloorCount();
     const double inner = kFloorStep * static_cast<double>(floors) + kTowerBase;
-    tower_list->setInnerContainerSize({kListW, std::max(inner, size.height)});
+    tower_list->setInnerContainerSize({kTowerListW, std::max(inner, size.height)});
     const engine::NodePtr box = tower_list->getInnerContainer();
-    auto tower =
-        common::createImage(box, PathTool::getDemonTowerRes("bg_ta1"), kListW / 2, 0, {0.5, 0});
+    auto tower = common::createImage(box, PathTool::getDemonTowerRes("bg_ta1"), kTowerListW / 2, 0,
+                                     {0.5, 0});
     tower->setName("tower_bg");
-    name_plate = common::createImage(box, "", kListW / 2, 40);
+    name_plate = common::createImage(box, "", kTowerListW / 2, 40);
     name_plate->setName("name_plate");
     const std::weak_ptr<DemonTowerView> weak = weak_from_this();
     for (int64_t f = 1; f <= floors; ++f) {
         auto cell = DemonTowerLevel::New(box);
         cell->setAnchorPoint(0.5, 0);
-        cell->setPosition(kListW / 2, kTowerBase + kFloorStep * static_cast<double>(f - 1));
+        cell->setPosition(kTowerListW / 2, kTowerBase + kFloorStep * static_cast<double>(f - 1));
         cell->getRootWnd()->setName("floor_" + std::to_string(f));
         const std::weak_ptr<DemonTowerLevel> weakCell = cell;
         cell->addCallBack([weak, weakCell] {
@@ -510,14 +511,14 @@ void DemonTowerView::updateDropList() {
         const int64_t bid = drops[i].toInt(0);
         if (!config::ItemTable::hasRow(bid)) continue;  // a gap in the row
         auto item = common::GoodsItem::New(box);
-        item->setPosition(kDropStep * static_cast<double>(i - 1) + 40, 45);
+        item->setPosition(kTowerDropStep * static_cast<double>(i - 1) + 40, 45);
         item->setData(Value(bid));
         item->setDefaultTip();
         item->getRootWnd()->setName("drop_" + std::to_string(i));
         drop_list.push_back(item);
     }
     drop_scroll->setInnerContainerSize(
-        {std::max(kDropStep * static_cast<double>(drops.size()) - 5, 0.0), 90});
+        {std::max(kTowerDropStep * static_cast<double>(drops.size()) - 5, 0.0), 90});
 }
 
 void DemonTowerView::updateRankList(const Value& rec) {

@@ -10,6 +10,7 @@
 #include "engine/core/node.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_ctrl_toast.h"
 #include "game/dungeon/dungeon_mgr.h"
 #include "game/dungeon/ui/fb_boss_ui.h"
 #include "game/game_request.h"
@@ -30,9 +31,7 @@ constexpr double kBossRight = 420;
 constexpr double kBossTop = 60;
 constexpr double kNewcomerShift = 100;
 
-void toastMsg(const MessageFields& f) {
-    if (const Value* v = f.find("msg"); v && v->isText()) common::message(v->toText());
-}
+using dungeon_ctrl::toastMsg;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "game/battle/battle.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_ctrl_toast.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_mgr.h"
 #include "game/dungeon/ui/fb_info_ui.h"
@@ -31,9 +32,7 @@ constexpr double kInfoBarTop = 113;
 constexpr int64_t kFireTimesFlag = 4;
 constexpr int64_t kEnterTimesFlag = 1;
 
-void toastMsg(const MessageFields& f) {
-    if (const Value* v = f.find("msg"); v && v->isText()) common::message(v->toText());
-}
+using dungeon_ctrl::toastMsg;
 
 Value fieldOf(const MessageFields& f, const char* name) {
     const Value* v = f.find(name);

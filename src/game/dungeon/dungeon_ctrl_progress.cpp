@@ -15,7 +15,7 @@ using engine::Value;
 
 namespace {
 
-void fire(const char* event) {
+void fireProgress(const char* event) {
     services::GlobalEvent::getInstance().Fire(event);
 }
 
@@ -54,7 +54,7 @@ void DungeonCtrl::registerProgressProtocals() {
         const MessageFields f(13013, msg);
         if (!f.has("chapter_bid") || !f.has("flag") || !f.has("star")) return;
         data->setChapterStar(f.integer("chapter_bid"), f.integer("star"), f.integer("flag"));
-        fire(EventId::DUNGEON_CHAPTER_STAR);
+        fireProgress(EventId::DUNGEON_CHAPTER_STAR);
     });
     bind(13012, [this](const Value& msg) {
         const MessageFields f(13012, msg);
@@ -62,7 +62,7 @@ void DungeonCtrl::registerProgressProtocals() {
         // Each answer settles the oldest claim.
         if (const auto claim = boxClaims_.take(); claim && f.integer("code", 0) == 1) {
             data->saveGainBox(claim->what.chapter, claim->what.flag, claim->what.step);
-            fire(EventId::DUNGEON_CHAPERT_BOX);
+            fireProgress(EventId::DUNGEON_CHAPERT_BOX);
         }
         toastOf(f, true);
     });
@@ -75,7 +75,7 @@ void DungeonCtrl::registerProgressProtocals() {
             data->saveGainBox(e["chapter_id"].toInt(), e["flag"].toInt(), e["star"].toInt());
         }
         data->markBoxesLoaded();
-        fire(EventId::DUNGEON_CHAPERT_BOX);
+        fireProgress(EventId::DUNGEON_CHAPERT_BOX);
     });
     bind(13008, [this](const Value& msg) {
         const MessageFields f(13008, msg);
@@ -85,7 +85,7 @@ void DungeonCtrl::registerProgressProtocals() {
         const MessageFields f(13005, msg);
         if (!f.has("flag") || !f.has("bid") || !f.has("left_times")) return;
         setTimes(f.integer("flag"), f.integer("bid"), f.integer("left_times"));
-        fire(EventId::DUNGEON_UPDATE_TIMES);
+        fireProgress(EventId::DUNGEON_UPDATE_TIMES);
     });
     bind(13004, [this](const Value& msg) {
         const MessageFields f(13004, msg);
@@ -93,7 +93,7 @@ void DungeonCtrl::registerProgressProtocals() {
         if (const auto bought = buyBids_.take();
             bought && f.integer("code", 0) == 1 && f.has("count")) {
             data->setEntryCount(bought->what, f.integer("count"));
-            fire(EventId::DUNGEON_UPDATE_TIMES);
+            fireProgress(EventId::DUNGEON_UPDATE_TIMES);
         }
         toastOf(f, false);
     });

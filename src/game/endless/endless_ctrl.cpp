@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/endless/endless_const.h"
+#include "game/endless/endless_text.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
@@ -30,9 +31,7 @@ void toast(const Value& text) {
     if (text.isText()) common::message(text.toText());
 }
 
-std::string textOf(const Value& v) {
-    return v.isText() ? v.toText() : std::string();
-}
+using endless_text::textOf;
 
 Value arg(const std::vector<Value>& a, size_t i) {
     return i < a.size() ? a[i] : Value();

@@ -3,6 +3,7 @@
 #include "config/endless_tables.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/endless_ctrl.h"
+#include "game/endless/endless_text.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 
@@ -16,9 +17,7 @@ constexpr double kSliceSpacing = 2;  // seconds between two further slices of a 
 constexpr int64_t kFirstSlice = 6;
 constexpr int64_t kFurtherSlice = 6;  // n to n + 6: seven ranks
 
-std::string textOf(const Value& v) {
-    return v.isText() ? v.toText() : std::string();
-}
+using endless_text::textOf;
 
 }  // namespace
 

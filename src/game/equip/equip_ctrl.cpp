@@ -12,6 +12,7 @@
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_events.h"
+#include "game/equip/equip_fire.h"
 #include "game/equip/ui/equip_panel.h"
 #include "game/equipforge/equipforge_const.h"
 #include "game/equipforge/equipforge_ctrl.h"
@@ -32,9 +33,7 @@ constexpr const char* kSoundStrengthFail = "c_qianghuashibai";
 constexpr const char* kRemoved = "摘除成功！";
 constexpr const char* kLianshenOk = "炼神成功";
 
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using equip_fire::fire;
 
 // The wire bag and type of a gold quote by the tab asked for; anything unlisted is sent as the
 // type itself, for the role's worn items.

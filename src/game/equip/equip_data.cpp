@@ -4,6 +4,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_events.h"
+#include "game/equip/equip_fire.h"
 #include "services/global_event.h"
 #include "services/render_mgr.h"
 
@@ -18,9 +19,7 @@ namespace {
 constexpr const char* kGuideDataChange = "GuiderConst.DATA_CHANGE";
 constexpr int64_t kGuideStrengthStep = 6;
 
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using equip_fire::fire;
 
 common::GoodsVoPtr findItem(int64_t bag, int64_t id) {
     auto& ctrl = BackPackCtrl::getInstance();

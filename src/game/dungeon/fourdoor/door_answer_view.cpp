@@ -11,6 +11,7 @@
 #include "game/answer/answer_btn.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
+#include "game/dungeon/fourdoor/door_view_consts.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ namespace {
 constexpr double kHeight = 484;
 constexpr double kBoxW = 538;
 constexpr double kBoxH = 193;
-const engine::Color4B kWhite{255, 255, 255, 255};
+using door_view::kWhite;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/fourdoor/door_view_consts.h"
 #include "game/team/team_ctrl.h"
 
 namespace game {
@@ -29,8 +30,8 @@ constexpr double kFrameLift = 13;
 constexpr double kInner = 20;
 constexpr double kTextW = 330;
 constexpr double kBtnW = 144;
-constexpr double kBtnH = 56;
-const engine::Color4B kWhite{255, 255, 255, 255};
+using door_view::kBtnH;
+using door_view::kWhite;
 constexpr const char* kHelp =
     "1、四门绝阵为组队副本，副本内有四层，随着世界等级的提升而逐渐开启\n"
     "2、每层副本的奖励均会在通关时进行发放\n"

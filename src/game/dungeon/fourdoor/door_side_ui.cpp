@@ -17,6 +17,7 @@
 #include "game/boss/boss_head.h"
 #include "game/demontower/demon_tower_ctrl.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/fourdoor/door_view_consts.h"
 #include "game/game_events.h"
 #include "game/team/team_ctrl.h"
 
@@ -30,13 +31,13 @@ namespace {
 
 constexpr const char* kLeaderOnly = "只有队长才能操作";
 constexpr int64_t kVerseNpc = 40006;
-constexpr double kListW = 245;
+constexpr double kSideListW = 245;
 constexpr double kListH = 285;
 constexpr double kRowGap = 5;
-constexpr double kBtnW = 122;
-constexpr double kBtnH = 56;
+constexpr double kSideBtnW = 122;
+using door_view::kBtnH;
 const engine::Color4B kGreen{0, 255, 0, 255};
-const engine::Color4B kWhite{255, 255, 255, 255};
+using door_view::kWhite;
 const engine::Color4B kRed{255, 0, 0, 255};
 constexpr std::array<const char*, 4> kNumerals{"一", "二", "三", "四"};
 
@@ -77,7 +78,7 @@ void DoorSideUI::ctor() {
     auto bg = common::createImage(getPanel(), PathTool::getBgRes("bg_67"), kWidth / 2, kPanelH / 2);
     bg->setContentSize({kWidth, kPanelH});
     member_list =
-        common::createScrollView(kListW, kListH, (kWidth - kListW) / 2, 10, getTeamNode());
+        common::createScrollView(kSideListW, kListH, (kWidth - kSideListW) / 2, 10, getTeamNode());
     member_list->setName("member_list");
     const std::weak_ptr<DoorSideUI> weak = std::static_pointer_cast<DoorSideUI>(shared_from_this());
     member_list->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
@@ -133,7 +134,7 @@ void DoorSideUI::showAnswerView(const Value&) {
             tick->setVisible(false);
             answer_ticks.push_back(tick);
         }
-        button(root, "前往答题", "answer_btn", kBtnW, kBtnH, kWidth / 2, 40, [] {
+        button(root, "前往答题", "answer_btn", kSideBtnW, kBtnH, kWidth / 2, 40, [] {
             if (!leads()) return common::message(kLeaderOnly);
             DungeonCtrl::self().autoFindQuestionNpc();
         });
@@ -173,7 +174,7 @@ void DoorSideUI::showPoemView(const Value&) {
         hint->setName("poem_hint");
         root->addChild(hint);
         poem_hint = hint;
-        poem_btn = button(root, "重新选题", "poem_btn", kBtnW, 52, kWidth / 2, 36, [] {
+        poem_btn = button(root, "重新选题", "poem_btn", kSideBtnW, 52, kWidth / 2, 36, [] {
             if (!leads()) return common::message(kLeaderOnly);
             DungeonCtrl::self().moveToNpc(kVerseNpc);
         });
@@ -290,7 +291,7 @@ void DoorSideUI::showBossUI(int64_t boss, bool killed, const std::string& title)
         });
         root->addChild(boss_head);
         boss_name = label(root, 22, kWhite, kWidth / 2, kPanelH - 185, "", "boss_name", {0.5, 0.5});
-        boss_btn = button(root, "点击前往", "boss_btn", kBtnW, kBtnH, kWidth / 2, 50, [weak] {
+        boss_btn = button(root, "点击前往", "boss_btn", kSideBtnW, kBtnH, kWidth / 2, 50, [weak] {
             if (const auto s = weak.lock()) s->onBossButton();
         });
     }
@@ -363,7 +364,7 @@ void DoorSideUI::onTeamUpdate() {
         height += row->getContentSize().height + (i > 1 ? kRowGap : 0);
     }
     const double inner = std::max(kListH, height);
-    member_list->setInnerContainerSize({kListW, inner});
+    member_list->setInnerContainerSize({kSideListW, inner});
     double top = inner;
     for (const auto& row : member_rows) {
         row->setPosition(0, top);

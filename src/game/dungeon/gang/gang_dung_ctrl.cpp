@@ -14,6 +14,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/gang/gang_dung_events.h"
+#include "game/dungeon/gang/gang_dung_scene.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_banner_ui.h"
 #include "game/dungeon/gang/view/gang_dung_side_ui.h"
@@ -49,9 +50,7 @@ int64_t codeOf(uint32_t number, const Value& msg) {
     return MessageFields(number, msg).integer("code", 0);
 }
 
-bool inGangScene() {
-    return SceneModel::getInstance().isInGangDungeon();
-}
+using gang_dung::inGangScene;
 
 // The rows of a rank answer; rows whose key fields cannot be read are left out.
 std::vector<GangRankRow> rankRows(const Value& list) {

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/gang/gang_dung_ctrl.h"
+#include "game/dungeon/gang/gang_dung_scene.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_banner_ui.h"
 #include "game/dungeon/gang/view/gang_dung_side_ui.h"
@@ -55,9 +56,7 @@ const common::GlobalConstants& screen() {
     return common::GlobalConstants::getInstance();
 }
 
-bool inGangScene() {
-    return SceneModel::getInstance().isInGangDungeon();
-}
+using gang_dung::inGangScene;
 
 void navStyle(int64_t style) {
     services::GlobalEvent::getInstance().Fire(NavContants::NAV_STYLE, {Value(style)});

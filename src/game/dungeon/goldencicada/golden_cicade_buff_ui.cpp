@@ -19,6 +19,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
+#include "game/dungeon/goldencicada/golden_cicade_view_consts.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/team/team_ctrl.h"
 #include "services/game_net.h"
@@ -39,7 +40,7 @@ constexpr double kFrameWidth = 215;
 constexpr double kFrameHeight = 277;
 constexpr std::array<int64_t, 3> kHeaderIds{1001, 1002, 1003};
 // A tick a second, at most remaining + 5 of them; none when that is not above 0.
-constexpr int64_t kExtraTicks = 5;
+using cicada_view::kExtraTicks;
 
 Value supplyRow(int64_t id) {
     return config::worldRow("DunEscort2Supply", Value(id));

@@ -22,6 +22,7 @@
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
+#include "game/dungeon/goldencicada/golden_cicade_view_consts.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/paid_requests.h"
 #include "game/team/team_ctrl.h"
@@ -33,20 +34,20 @@ using engine::Value;
 
 namespace {
 
-constexpr double kPanelWidth = 1278;
-constexpr double kPanelHeight = 557;
-constexpr double kCardPitch = 180;
+constexpr double kResultPanelWidth = 1278;
+constexpr double kResultPanelHeight = 557;
+constexpr double kResultCardPitch = 180;
 constexpr double kCardX = 720;
-constexpr double kCardY = 300;
+constexpr double kResultCardY = 300;
 constexpr size_t kCards = 4;
 constexpr double kLeaveDelay = 2;
 constexpr double kTurn = 0.4;
-constexpr int64_t kExtraTicks = 5;
+using cicada_view::kExtraTicks;
 constexpr const char* kLeaving = "退出状态中~";
 constexpr double kRewardLeft = 150;
-constexpr double kCurrencyY = kPanelHeight - 230;
+constexpr double kCurrencyY = kResultPanelHeight - 230;
 constexpr double kCurrencyStep = 200;
-constexpr double kCellY = kPanelHeight - 320;
+constexpr double kCellY = kResultPanelHeight - 320;
 constexpr double kCellStep = 110;
 
 int64_t serverNow() {
@@ -75,7 +76,7 @@ GoldenCicadeResultUI::~GoldenCicadeResultUI() {
 void GoldenCicadeResultUI::createRootWnd() {
     auto root = dungeon_ui::createDimRoot("golden_cicade_result");
     root_wnd = root;
-    panel_ = dungeon_ui::createCentrePanel(root, kPanelWidth, kPanelHeight, "panel");
+    panel_ = dungeon_ui::createCentrePanel(root, kResultPanelWidth, kResultPanelHeight, "panel");
 }
 
 void GoldenCicadeResultUI::loadCallback() {
@@ -88,9 +89,9 @@ void GoldenCicadeResultUI::loadCallback() {
     is_open_all = false;
     exit_status = false;
     const engine::NodePtr panel = panel_;
-    count_label = common::createLabel2(20, 44, {}, kPanelWidth / 2 - 60, 30, "", panel);
+    count_label = common::createLabel2(20, 44, {}, kResultPanelWidth / 2 - 60, 30, "", panel);
     count_label->setName("count_down");
-    common::createLabel2(18, 159, {}, kPanelWidth / 2 - 20, 30, "秒后界面自动关闭", panel);
+    common::createLabel2(18, 159, {}, kResultPanelWidth / 2 - 20, 30, "秒后界面自动关闭", panel);
     const std::weak_ptr<GoldenCicadeResultUI> weak = weak_from_this();
     const auto button = [&](const char* label, const char* name, double x, double y,
                             void (GoldenCicadeResultUI::*fn)()) {
@@ -103,12 +104,13 @@ void GoldenCicadeResultUI::loadCallback() {
         });
         return btn;
     };
-    button("", "close_btn", kPanelWidth - 30, kPanelHeight - 30,
+    button("", "close_btn", kResultPanelWidth - 30, kResultPanelHeight - 30,
            &GoldenCicadeResultUI::onTouchCloseBtn);
     for (size_t i = 1; i <= kCards; ++i) {
         Slot slot;
-        slot.back = common::createLayout(panel, kCardX + kCardPitch * static_cast<double>(i - 1),
-                                         kCardY, engine::Size{150, 220}, 0.5, 0.5, true);
+        slot.back =
+            common::createLayout(panel, kCardX + kResultCardPitch * static_cast<double>(i - 1),
+                                 kResultCardY, engine::Size{150, 220}, 0.5, 0.5, true);
         slot.back->setName("card_" + std::to_string(i));
         slot.back->addTouchEventListener(
             [weak, i](engine::Widget*, engine::Widget::TouchEventType t) {
@@ -146,10 +148,10 @@ void GoldenCicadeResultUI::setAccData() {
         if (cards_rewards[i]["bid"].toInt(0) <= 0) costList.push_back(cards_rewards[i]);
     const engine::NodePtr panel = panel_;
     auto wave =
-        common::createLabel2(30, 302, {}, 200, kPanelHeight - 120,
+        common::createLabel2(30, 302, {}, 200, kResultPanelHeight - 120,
                              "本次挑战" + std::to_string(result["wave"].toInt(0)) + "波", panel);
     wave->setName("wave");
-    auto score = common::createRichLabel(24, 302, {0, 0.5}, {200, kPanelHeight - 170});
+    auto score = common::createRichLabel(24, 302, {0, 0.5}, {200, kResultPanelHeight - 170});
     score->setName("score");
     score->setString("<img src='" + common::PathTool::getCommonRes("goldencicada_socre") +
                      "' scale=0.36 />  " + std::to_string(result["score"].toInt(0)));
@@ -163,7 +165,7 @@ void GoldenCicadeResultUI::setAccData() {
         if (const auto s = weak.lock()) s->onTouchCloseBtn();
     });
     auto all =
-        common::createButton(panel, "全部翻牌", kCardX + kCardPitch * 1.5, 80,
+        common::createButton(panel, "全部翻牌", kCardX + kResultCardPitch * 1.5, 80,
                              engine::Size{160, 60}, common::PathTool::getBtnRes("btn_yellow"), 24);
     all->getRoot()->setName("open_all_btn");
     all->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {

@@ -1,4 +1,5 @@
 #include "game/dungeon/ui/dung_button.h"
+#include "game/dungeon/ui/dungeon_ui_shared.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ using engine::Value;
 namespace {
 
 constexpr double kPressedScale = 1.03;
-constexpr int64_t kWhite = 302;
+using dungeon_ui::kWhite;
 
 std::string levelText(const Value& lev) {
     return std::to_string(lev.toInt(0)) + "级";

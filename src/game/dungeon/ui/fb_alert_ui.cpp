@@ -17,7 +17,7 @@ namespace {
 constexpr double kPanelWidth = 466;
 constexpr double kPanelHeight = 302;
 constexpr double kTextWidth = 365;
-constexpr double kButtonY = 45;
+constexpr double kAlertButtonY = 45;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void FbAlertUI::createRootWnd() {
 
     const std::weak_ptr<FbAlertUI> weak = weak_from_this();
     const auto button = [&](const char* text, const char* name, double x, bool confirm) {
-        auto btn = common::createButton(panel, text, x, kButtonY, engine::Size{130, 50},
+        auto btn = common::createButton(panel, text, x, kAlertButtonY, engine::Size{130, 50},
                                         PathTool::getBtnRes("btn_yellow"), 28);
         btn->getRoot()->setName(name);
         btn->addTouchEventListener(

@@ -3,17 +3,16 @@
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
+#include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/game_events.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kPressedScale = 0.9;
+constexpr double kAutoPressedScale = 0.9;
 
-services::GlobalEvent& bus() {
-    return services::GlobalEvent::getInstance();
-}
+using dungeon_ui::bus;
 
 }  // namespace
 
@@ -71,7 +70,7 @@ void FBAutoNode::registerEvents(bool on) {
 void FBAutoNode::setTouchOpen() {
     setTouchEnabled(true);
     addTouchEventListener([this](engine::Widget*, TouchEventType type) {
-        if (!dungeon_ui::scaleOnPress(*this, type, kPressedScale)) return;
+        if (!dungeon_ui::scaleOnPress(*this, type, kAutoPressedScale)) return;
         if (check_func && check_func()) return;
         changeStatus(!isAuto);
     });

@@ -13,6 +13,7 @@
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_scene.h"
+#include "game/dungeon/ui/dungeon_ui_shared.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ constexpr double kFrameSize = 100;
 constexpr double kIconScale = 0.56;
 constexpr int64_t kCyan = 303;  // (6, 255, 234)
 constexpr int64_t kGrey = 3;    // (102, 102, 102)
-constexpr int64_t kWhite = 302;
+using dungeon_ui::kWhite;
 
 }  // namespace
 

@@ -34,7 +34,7 @@ constexpr double kRingX = 70;
 constexpr double kRingY = 56;
 constexpr double kNumberScale = 0.5;
 constexpr double kPulseScale = 1.5;
-constexpr double kIconScale = 0.35;
+constexpr double kInfoIconScale = 0.35;
 constexpr double kBoxScale = 0.6;
 constexpr double kGainX = 178;
 constexpr double kGainY = 75;
@@ -165,7 +165,7 @@ std::shared_ptr<base::SizedLabel> FbInfoUI::createEffectLabel(
     engine::Widget::TouchCallback onTouch) {
     auto icon =
         common::createSprite(PathTool::getDungEffectRes(std::to_string(iconId)), x, y, parent);
-    icon->setScale(kIconScale);
+    icon->setScale(kInfoIconScale);
     auto title = common::createLabel2(16, 302, {}, x + 17, y, name, parent);
     title->setAnchorPoint({0, 0.5});
     title->enableShadow();
@@ -174,8 +174,9 @@ std::shared_ptr<base::SizedLabel> FbInfoUI::createEffectLabel(
     value->setName("effect" + std::to_string(iconId));
     const engine::Size size = icon->getContentSize();
     auto area = common::createLayout(
-        parent, x, y, engine::Size{size.width * kIconScale + 50, size.height * kIconScale + 50},
-        0.5, 0.5, true);
+        parent, x, y,
+        engine::Size{size.width * kInfoIconScale + 50, size.height * kInfoIconScale + 50}, 0.5, 0.5,
+        true);
     area->setName("effect_touch" + std::to_string(iconId));
     area->addTouchEventListener(std::move(onTouch));
     return value;
@@ -186,7 +187,7 @@ engine::NodePtr FbInfoUI::createAssetsText(const std::string& iconPath) {
     const bool box = iconPath == kBoxIcon;
     auto icon = common::createSprite(
         box ? PathTool::getFbCommon(iconPath) : PathTool::getCommonRes(iconPath), 0, 0, entry);
-    icon->setScale(box ? kBoxScale : kIconScale);
+    icon->setScale(box ? kBoxScale : kInfoIconScale);
     auto value = common::createLabel2(24, 302, {}, 32, 0, "0", entry);
     value->setAnchorPoint({0, 0.5});
     value->setName("value");

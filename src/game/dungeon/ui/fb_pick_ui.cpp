@@ -19,8 +19,8 @@ using engine::Value;
 
 namespace {
 
-constexpr double kPanelWidth = 600;
-constexpr double kPanelHeight = 399;
+constexpr double kPickPanelWidth = 600;
+constexpr double kPickPanelHeight = 399;
 constexpr double kScrollWidth = 580;
 constexpr double kScrollHeight = 320;
 constexpr double kGridWidth = 585;
@@ -54,18 +54,18 @@ void FBPickUI::createRootWnd() {
         if (t == engine::Widget::TouchEventType::ENDED) closer();
     });
 
-    auto panel = dungeon_ui::createCentrePanel(root, kPanelWidth, kPanelHeight, "panel");
-    common::createSprite(PathTool::getFbCommon("dung_hard"), kPanelWidth / 2, kPanelHeight - 10,
-                         panel);
+    auto panel = dungeon_ui::createCentrePanel(root, kPickPanelWidth, kPickPanelHeight, "panel");
+    common::createSprite(PathTool::getFbCommon("dung_hard"), kPickPanelWidth / 2,
+                         kPickPanelHeight - 10, panel);
     close_btn = common::CustomButton::New(panel, PathTool::getBtnRes("btn_close"));
-    close_btn->setPosition(kPanelWidth - 10, kPanelHeight - 10);
+    close_btn->setPosition(kPickPanelWidth - 10, kPickPanelHeight - 10);
     close_btn->getRoot()->setName("close_btn");
     close_btn->addTouchEventListener([closer](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) closer();
     });
 
     auto view = common::createScrollView(kScrollWidth, kScrollHeight,
-                                         (kPanelWidth - kScrollWidth) / 2, 20, panel);
+                                         (kPickPanelWidth - kScrollWidth) / 2, 20, panel);
     view->setBounceEnabled(true);
     view->setClippingEnabled(true);
     view->setName("scroll");

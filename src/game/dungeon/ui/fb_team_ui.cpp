@@ -14,6 +14,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
+#include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/game_events.h"
 #include "game/team/team_ctrl.h"
 
@@ -40,9 +41,7 @@ constexpr int64_t kTabColour = 302;
 constexpr const char* kFormSelectedType = "FormEvent.SELECTED_TYPE";
 constexpr int64_t kTeamForm = 2;
 
-services::GlobalEvent& bus() {
-    return services::GlobalEvent::getInstance();
-}
+using dungeon_ui::bus;
 
 double scaleRate() {
     return common::GlobalConstants::getInstance().SCALE_RATE;

@@ -1,15 +1,14 @@
 #include "game/dungeon/ui/fb_ui_node.h"
 
 #include "game/battle/battle.h"
+#include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/game_events.h"
 
 namespace game {
 
 namespace {
 
-services::GlobalEvent& bus() {
-    return services::GlobalEvent::getInstance();
-}
+using dungeon_ui::bus;
 
 }  // namespace
 

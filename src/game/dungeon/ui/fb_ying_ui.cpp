@@ -20,6 +20,7 @@
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/game_events.h"
 #include "services/view_manager.h"
 
@@ -30,15 +31,15 @@ using engine::Value;
 
 namespace {
 
-constexpr double kBarY = 264;
+constexpr double kYingBarY = 264;
 constexpr double kBgWidth = 263;
 constexpr double kBgHeight = 294;
 constexpr double kSlideOutX = -223;
 constexpr double kArrowInX = 218;
-constexpr double kArrowY = 319;
+constexpr double kYingArrowY = 319;
 constexpr double kGoodsPitch = 73;
 constexpr int64_t kDefaultRounds = 10;
-constexpr int64_t kWhite = 302;
+using dungeon_ui::kWhite;
 constexpr int64_t kRed = 43;
 constexpr const char* kLimitTips =
     "<div fontcolor=#ffffff>副本中敌人数量超过<div fontcolor=#f61e1f>%s</div>个即副本结束</div>";
@@ -75,7 +76,7 @@ void FBYingUI::open() {
     updateTime();
     updateData();
     const auto& g = common::GlobalConstants::getInstance();
-    setPosition(g.SCREEN_X, kBarY);
+    setPosition(g.SCREEN_X, kYingBarY);
     services::ViewManager::getInstance().addToLayerByTag(shared_from_this(),
                                                          services::ViewMgrTag::UI_TAG);
 }
@@ -125,7 +126,7 @@ void FBYingUI::initView() {
     info_icon->setName("info");
 
     arrow = engine::Button::create(PathTool::getSidebarRes("sidebar_arrow"));
-    arrow->setPosition(kArrowInX, kArrowY);
+    arrow->setPosition(kArrowInX, kYingArrowY);
     arrow->setName("arrow");
     addChild(arrow, 1);
 }
@@ -222,8 +223,8 @@ void FBYingUI::onArrowTouched() {
     const auto& g = common::GlobalConstants::getInstance();
     const bool slideOut = is_normal;
     const engine::Vec2 to = slideOut ? engine::Vec2{kSlideOutX - g.SCREEN_X, 0} : engine::Vec2{};
-    const engine::Vec2 arrowTo =
-        slideOut ? engine::Vec2{g.SCREEN_X + 25, kArrowY} : engine::Vec2{kArrowInX, kArrowY};
+    const engine::Vec2 arrowTo = slideOut ? engine::Vec2{g.SCREEN_X + 25, kYingArrowY}
+                                          : engine::Vec2{kArrowInX, kYingArrowY};
     arrow->runAction(engine::MoveTo::create(slideOut ? 0.43 : 0.55, arrowTo));
     const std::weak_ptr<FBYingUI> weak = std::static_pointer_cast<FBYingUI>(shared_from_this());
     container->runAction(

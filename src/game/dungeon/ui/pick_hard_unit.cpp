@@ -23,7 +23,7 @@ using engine::Value;
 namespace {
 
 constexpr double kBgScale = 1.95;
-constexpr double kPressedScale = 1.03;
+constexpr double kHardPressedScale = 1.03;
 constexpr int64_t kLockedColour = 3;  // grey (102, 102, 102)
 constexpr int64_t kOpenColour = 309;  // gold (255, 198, 2)
 
@@ -51,7 +51,7 @@ void PickHardUnit::init() {
 
     bg->addTouchEventListener([this](engine::Widget*, TouchEventType type) {
         // A locked cell does nothing and says nothing.
-        if (dungeon_ui::scaleOnPress(*this, type, kPressedScale) && is_open)
+        if (dungeon_ui::scaleOnPress(*this, type, kHardPressedScale) && is_open)
             DungeonCtrl::getInstance().enterDung(dung_bid);
     });
 }

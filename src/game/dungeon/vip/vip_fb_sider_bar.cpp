@@ -29,10 +29,10 @@ using engine::Value;
 
 namespace {
 
-constexpr double kPanelWidth = 160;
-constexpr double kPanelHeight = 300;
-constexpr double kCellX = 16;
-constexpr double kCellStep = 85;
+constexpr double kSiderPanelWidth = 160;
+constexpr double kSiderPanelHeight = 300;
+constexpr double kSiderCellX = 16;
+constexpr double kSiderCellStep = 85;
 constexpr double kBarY = 308;
 constexpr double kOutX = -228;
 constexpr const char* kNameText = "<div fontcolor=#00ff00 shadow=1,-1,20,#000000>%s</div>";
@@ -57,12 +57,12 @@ void VipFbSiderBar::ctor() {
 }
 
 void VipFbSiderBar::initView() {
-    setContentSize({kPanelWidth, kPanelHeight + 100});
+    setContentSize({kSiderPanelWidth, kSiderPanelHeight + 100});
     container = common::createLayout(shared_from_this(), 0, 0,
-                                     engine::Size{kPanelWidth, kPanelHeight + 100});
+                                     engine::Size{kSiderPanelWidth, kSiderPanelHeight + 100});
     container->setName("content");
     arrow = common::createImage(shared_from_this(), common::PathTool::getFbCommon("fb_arrow"), 0,
-                                kPanelHeight + 90, {0, 1});
+                                kSiderPanelHeight + 90, {0, 1});
     arrow->setName("arrow");
     auto touchArrow = std::dynamic_pointer_cast<engine::Widget>(arrow);
     touchArrow->setTouchEnabled(true);
@@ -70,23 +70,23 @@ void VipFbSiderBar::initView() {
         if (t == engine::Widget::TouchEventType::ENDED) onArrowTouched();
     });
     auto strip = common::createImage(container, common::PathTool::getBgRes("trial_name_bg"), 0,
-                                     kPanelHeight + 30, {0, 0});
+                                     kSiderPanelHeight + 30, {0, 0});
     strip->setContentSize({153, 63});
-    nameLabel =
-        common::createRichLabel(22, 302, {0.5, 0.5}, {153.0 / 2, kPanelHeight + 61}, 0, 0, 153);
+    nameLabel = common::createRichLabel(22, 302, {0.5, 0.5}, {153.0 / 2, kSiderPanelHeight + 61}, 0,
+                                        0, 153);
     nameLabel->setName("dungeon_name");
     container->addChild(nameLabel);
     auto panel =
         common::createImage(container, common::PathTool::getBgRes("trial_bg"), 0, 0, {0, 0});
-    panel->setContentSize({kPanelWidth, kPanelHeight});
-    common::createLabel(20, {}, {}, kPanelWidth / 2, kPanelHeight - 20, std::string("本关守卫"),
-                        container, 2, {0.5, 0.5});
-    common::createLabel(20, {}, {}, kPanelWidth / 2, kPanelHeight - 150, std::string("本关奖励"),
-                        container, 2, {0.5, 0.5});
+    panel->setContentSize({kSiderPanelWidth, kSiderPanelHeight});
+    common::createLabel(20, {}, {}, kSiderPanelWidth / 2, kSiderPanelHeight - 20,
+                        std::string("本关守卫"), container, 2, {0.5, 0.5});
+    common::createLabel(20, {}, {}, kSiderPanelWidth / 2, kSiderPanelHeight - 150,
+                        std::string("本关奖励"), container, 2, {0.5, 0.5});
     head = common::PlayerHead::create();
     head->engine::Node::setName("boss_head");  // PlayerHead::setName is its caption
     head->setScale(0.95);
-    head->setPosition(kPanelWidth / 2, kPanelHeight - 85);
+    head->setPosition(kSiderPanelWidth / 2, kSiderPanelHeight - 85);
     head->setTouchEnabled(true);
     head->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
         if (t == engine::Widget::TouchEventType::ENDED && !is_auto) clickAutoBtn();
@@ -95,7 +95,7 @@ void VipFbSiderBar::initView() {
     auto_btn = common::CustomButton::New(container, common::PathTool::getBtnRes("btn1"));
     auto_btn->setLabelSize(26);
     auto_btn->setBtnLabel("自动巡逻");
-    auto_btn->setPosition(kPanelWidth / 2, 35);
+    auto_btn->setPosition(kSiderPanelWidth / 2, 35);
     auto_btn->getRoot()->setName("auto_btn");
     auto_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) clickAutoBtn();
@@ -183,8 +183,8 @@ void VipFbSiderBar::showAwards(const std::vector<int64_t>& list) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (i >= items_.size()) {
             auto cell = common::AwardItem::New(container);
-            cell->setPosition(kCellX + kCellStep * static_cast<double>(i % 2) + 37,
-                              kPanelHeight - 200 - 85 * static_cast<double>(i / 2));
+            cell->setPosition(kSiderCellX + kSiderCellStep * static_cast<double>(i % 2) + 37,
+                              kSiderPanelHeight - 200 - 85 * static_cast<double>(i / 2));
             items_.push_back(cell);
         }
         // The second cell shows the fly-up show row's item where that row lists one.

@@ -18,7 +18,7 @@ namespace {
 constexpr double kScrollWidth = 1008;
 constexpr double kScrollHeight = 515;
 constexpr double kCardDelay = 0.1;
-constexpr double kGuideDelay = 0.1;
+constexpr double kVipGuideDelay = 0.1;
 constexpr double kScrollTime = 0.1;
 constexpr int64_t kFirstRightVip = 70004;
 constexpr size_t kShownAtOnce = 3;
@@ -110,7 +110,7 @@ void VipFbView::addCard(size_t index, int64_t bid, size_t total) {
     scroll_->addChild(card);
     dungeons_[index] = card;
     if (index + 1 != total) return;
-    common::delayRun(scroll_, kGuideDelay, [this] {
+    common::delayRun(scroll_, kVipGuideDelay, [this] {
         for (const auto& c : dungeons_)
             if (c) c->checkGuider();
     });

@@ -26,7 +26,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kItemPitch = 80;
+constexpr double kSideItemPitch = 80;
 constexpr double kItemScale = 0.8;
 constexpr const char* kWaiting = "下一波妖魔即将出现";
 constexpr const char* kNextSuffix = "后下一波妖魔出现";
@@ -221,7 +221,7 @@ void YcjSideUI::showItems(const Value& bids) {
         auto cell = common::GoodsItem::New(item_box);
         cell->setDefaultTip();
         cell->setScale(kItemScale);
-        cell->setPosition(kItemPitch * static_cast<double>(items.size()), 0);
+        cell->setPosition(kSideItemPitch * static_cast<double>(items.size()), 0);
         if (const auto root = cell->getRootWnd())
             root->setName("item" + std::to_string(items.size() + 1));
         items.push_back(cell);

@@ -15,6 +15,7 @@
 #include "engine/widgets/layout.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/ui/team_lobby.h"
+#include "game/dungeon/zhenhuo/fire_view_consts.h"
 #include "game/team/team_ctrl.h"
 
 namespace game {
@@ -24,7 +25,7 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* kNotLeader = "只有队长才可进行操作";
+using zhenhuo_view::kNotLeader;
 constexpr const char* kNoStars = "您的星数不足";
 constexpr const char* kCostText =
     "<div fontSize=24 fontcolor=#7b460e>消耗 %s星</div><img src='%s' />";

@@ -25,7 +25,7 @@ constexpr double kSelectH = 277;
 constexpr const char* kStageText =
     "<div>当前第<div fontcolor=#00ff00>%s/18</div>波，拥有 <div "
     "fontcolor=#fbf1b0>%s</div><img src='%s' scale='0.4' /></div>";
-constexpr const char* kTimeText = "<div>剩余时间: <div fontcolor=#00ff00>%s</div> 秒</div>";
+constexpr const char* kChoiceTimeText = "<div>剩余时间: <div fontcolor=#00ff00>%s</div> 秒</div>";
 
 }  // namespace
 
@@ -139,7 +139,8 @@ void FireChoiceView::countDown(bool on, int64_t seconds) {
 }
 
 void FireChoiceView::drawCountDown() {
-    if (time_label) time_label->setString(team_lobby::format(kTimeText, {std::to_string(left)}));
+    if (time_label)
+        time_label->setString(team_lobby::format(kChoiceTimeText, {std::to_string(left)}));
 }
 
 }  // namespace game

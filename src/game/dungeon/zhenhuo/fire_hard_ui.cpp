@@ -12,6 +12,7 @@
 #include "engine/widgets/layout.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/ui/team_lobby.h"
+#include "game/dungeon/zhenhuo/fire_view_consts.h"
 #include "game/team/team_ctrl.h"
 
 namespace game {
@@ -22,7 +23,7 @@ using engine::Value;
 namespace {
 
 constexpr double kHeadScale = 0.57;
-constexpr const char* kNotLeader = "只有队长才可进行操作";
+using zhenhuo_view::kNotLeader;
 constexpr const char* kRewardText =
     "<div>奖励:</div><img src='%s' scale='0.4' /><div fontcolor=#fbf1b0 fontsize=20>x%s</div>";
 

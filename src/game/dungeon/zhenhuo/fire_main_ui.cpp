@@ -45,7 +45,7 @@ constexpr double kTabDelay = 1.0 / 60;
 constexpr double kMapX = 400;
 constexpr double kMapY = 380;
 constexpr double kDescW = 330;
-constexpr double kDescFont = 18;
+constexpr double kMainDescFont = 18;
 constexpr double kPlateX = 800;
 constexpr int64_t kDefaultLimit = 10;
 constexpr int64_t kTimesFlag = 4;
@@ -102,8 +102,8 @@ void FireMainUI::createRootWnd() {
     createTitle(panel, kMapX, kHeight - 60, "副本描述");
     map_sprite = common::createSprite(PathTool::getFireMapRes(map_name), kMapX, kMapY, panel);
     map_sprite->setName("map");
-    desc_label =
-        common::createRichLabel(kDescFont, 302, {0, 1}, {kMapX - kDescW / 2, 220}, 0, 0, kDescW);
+    desc_label = common::createRichLabel(kMainDescFont, 302, {0, 1}, {kMapX - kDescW / 2, 220}, 0,
+                                         0, kDescW);
     desc_label->setName("desc");
     panel->addChild(desc_label);
 

@@ -14,7 +14,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kHeadScale = 0.6;
+constexpr double kHeroHeadScale = 0.6;
 constexpr double kHeadX = 44;
 constexpr double kNameX = 92;
 constexpr double kNameY = 56;
@@ -51,7 +51,7 @@ void EndlessHeroPhotoItem::build() {
     select_bg->setName("select");
     select_bg->setVisible(false);
     head = common::HeroPhotoCell::create();
-    head->setScale(kHeadScale);
+    head->setScale(kHeroHeadScale);
     head->setPosition({kHeadX, kHeight / 2});
     head->setName("head");
     root->addChild(head);

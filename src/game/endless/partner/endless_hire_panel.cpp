@@ -14,6 +14,7 @@
 #include "config/endless_tables.h"
 #include "game/endless/endless_ctrl.h"
 #include "game/endless/partner/endless_form_ctrl.h"
+#include "game/endless/partner/endless_partner_consts.h"
 #include "game/paid_requests.h"
 
 namespace game {
@@ -23,8 +24,8 @@ using engine::Value;
 namespace {
 
 constexpr double kGridLeft = 20;
-constexpr double kGridTop = 560;
-constexpr double kColumnStep = 342;
+constexpr double kHireGridTop = 560;
+using endless_partner::kColumnStep;
 constexpr double kLineStep = 112;
 constexpr double kButtonY = 40;
 constexpr double kButtonWidth = 199;
@@ -118,7 +119,7 @@ void EndlessHirePanel::onDataUpdate() {
 engine::Vec2 EndlessHirePanel::positionOf(int position) {
     const int col = (position - 1) % 3;
     const int line = (position - 1) / 3;
-    return {kGridLeft + col * kColumnStep, kGridTop - (line + 1) * kLineStep};
+    return {kGridLeft + col * kColumnStep, kHireGridTop - (line + 1) * kLineStep};
 }
 
 void EndlessHirePanel::showPartnerList(const std::vector<EndlessHirePartner>& offers) {

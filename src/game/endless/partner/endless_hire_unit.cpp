@@ -17,12 +17,12 @@ using engine::Value;
 
 namespace {
 
-constexpr double kHeadX = 56;
-constexpr double kHeadScale = 0.7;
+constexpr double kHireHeadX = 56;
+constexpr double kHireHeadScale = 0.7;
 constexpr double kTextX = 112;
 constexpr double kButtonX = 280;
-constexpr double kButtonWidth = 94;
-constexpr double kButtonHeight = 54;
+constexpr double kHireButtonWidth = 94;
+constexpr double kHireButtonHeight = 54;
 
 }  // namespace
 
@@ -50,8 +50,8 @@ void EndlessHireUnit::build() {
 
     head = common::HeroPhotoCell::create();
     head->setName("head");
-    head->setScale(kHeadScale);
-    head->setPosition({kHeadX, kHeight / 2});
+    head->setScale(kHireHeadScale);
+    head->setPosition({kHireHeadX, kHeight / 2});
     root->addChild(head);
     name_label = common::createLabel(22, config::ConfigColor::labelColor(302), {}, kTextX, 70, "",
                                      root, 2, {0, 0.5});
@@ -62,7 +62,7 @@ void EndlessHireUnit::build() {
                                       "", root, 2, {0, 0.5});
     power_label->setName("power");
     button = common::createButton(root, viewTag == "send" ? "派出" : "雇佣", kButtonX, kHeight / 2,
-                                  engine::Size{kButtonWidth, kButtonHeight},
+                                  engine::Size{kHireButtonWidth, kHireButtonHeight},
                                   common::PathTool::getBtnRes("btn_2"), 22);
     button->getRoot()->setName("button");
 

@@ -10,6 +10,7 @@
 #include "common/safe_call.h"
 #include "config/config_color.h"
 #include "game/endless/endless_ctrl.h"
+#include "game/endless/partner/endless_partner_consts.h"
 #include "game/endless/view/endless_view_common.h"
 #include "game/game_events.h"
 #include "game/hero/hero_equip_ctrl.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr double kListX = (EndlessSendPanel::kWidth - EndlessSendPanel::kListWidth) / 2;
 constexpr double kListY = 70;
-constexpr double kColumnStep = 342;
+using endless_partner::kColumnStep;
 constexpr double kRowDelay = 1.0 / 60;
 
 }  // namespace

@@ -28,9 +28,9 @@ using namespace endless_view;
 namespace {
 
 constexpr double kTitleY = 540;
-constexpr double kWaveY = 480;
+constexpr double kMainWaveY = 480;
 constexpr double kRankY = 420;
-constexpr double kRewardY = 370;
+constexpr double kMainRewardY = 370;
 constexpr double kRewardCellsX = 150;
 constexpr double kRewardPitch = 70;
 constexpr double kRewardScale = 0.7;
@@ -69,11 +69,12 @@ void EndlessPartnerInfo::build() {
     const engine::Size glyph = common::getNumberSize("num6");
     waveNum = common::createTextAtlas(PathTool::getNumberRes("num6"), static_cast<int>(glyph.width),
                                       static_cast<int>(glyph.height), engine::Vec2{0.5, 0.5}, cx,
-                                      kWaveY, self);
+                                      kMainWaveY, self);
     waveNum->setName("max_wave");
     waveNum->setString("0");
-    common::createSprite(PathTool::getTxtRes("bo"), cx + 80, kWaveY, self, engine::Vec2{0, 0.5});
-    modeImage = common::createSprite("", cx - 80, kWaveY, self, engine::Vec2{1, 0.5});
+    common::createSprite(PathTool::getTxtRes("bo"), cx + 80, kMainWaveY, self,
+                         engine::Vec2{0, 0.5});
+    modeImage = common::createSprite("", cx - 80, kMainWaveY, self, engine::Vec2{1, 0.5});
     modeImage->setName("mode_image");
     modeImage->setVisible(false);
 
@@ -82,7 +83,7 @@ void EndlessPartnerInfo::build() {
         common::createLabel2(22, 302, {}, 60 + rankHead->getContentSize().width, kRankY, "0", self);
     rankValue->setName("rank_value");
     rankValue->setTextColor(kGreen);
-    rewardLabel = common::createLabel2(22, 302, {}, 60, kRewardY, kNoReward, self);
+    rewardLabel = common::createLabel2(22, 302, {}, 60, kMainRewardY, kNoReward, self);
     rewardLabel->setName("reward_label");
 
     auto preview = common::createButton(self, "", kWidth - 60, kRankY, engine::Size{70, 70},
@@ -149,8 +150,8 @@ void EndlessPartnerInfo::showAwardList(const std::vector<config::AwardCell>& lis
     const std::vector<config::AwardCell> firstTwo(
         list.begin(),
         list.begin() + static_cast<std::ptrdiff_t>(std::min(list.size(), kRewardCells)));
-    showAwardCells(shared_from_this(), awards, firstTwo, kRewardCellsX, kRewardY + 10, kRewardPitch,
-                   kRewardScale);
+    showAwardCells(shared_from_this(), awards, firstTwo, kRewardCellsX, kMainRewardY + 10,
+                   kRewardPitch, kRewardScale);
 }
 
 void EndlessPartnerInfo::showPartnerList(const std::vector<EndlessFortune>& partners) {

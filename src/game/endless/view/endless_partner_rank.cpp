@@ -28,7 +28,7 @@ using namespace endless_view;
 namespace {
 
 constexpr double kListX = 9;
-constexpr double kListY = 20;
+constexpr double kPartnerListY = 20;
 constexpr double kTabY = 540;
 constexpr double kRankId = 405;
 
@@ -147,14 +147,14 @@ void EndlessPartnerRank::build() {
     const auto self = shared_from_this();
     const auto weak = weakOf(this);
 
-    scroll = common::createScrollView(kListWidth, kListHeight, kListX, kListY + 60, self);
+    scroll = common::createScrollView(kListWidth, kListHeight, kListX, kPartnerListY + 60, self);
     scroll->setName("rank_list");
     scroll->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType type) {
         if (type != engine::ScrollView::EventType::SCROLL_TO_BOTTOM) return;
         if (auto page = weak.lock()) page->onScrollToBottom();
     });
 
-    rankBtn = common::createButton(self, "所有排行", 110, kListY + 25, engine::Size{150, 50},
+    rankBtn = common::createButton(self, "所有排行", 110, kPartnerListY + 25, engine::Size{150, 50},
                                    PathTool::getBtnRes("btn_yellow"), 24);
     rankBtn->getRoot()->setName("all_rank_btn");
     rankBtn->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
@@ -162,8 +162,8 @@ void EndlessPartnerRank::build() {
         base::FeatureLinks::call("RankCtrl.openMainView", {Value("LocalRank"), Value(kRankId)});
     });
 
-    helpBtn =
-        common::createImage(self, PathTool::getCommonRes("tanhao2"), kWidth - 40, kListY + 25);
+    helpBtn = common::createImage(self, PathTool::getCommonRes("tanhao2"), kWidth - 40,
+                                  kPartnerListY + 25);
     helpBtn->setName("help_btn");
     helpBtn->setTouchEnabled(true);
     helpBtn->addTouchEventListener(
@@ -230,7 +230,7 @@ void EndlessPartnerRank::InitRank(const std::vector<EndlessRankRow>& list) {
         }
     } else if (!empty) {
         empty = common::createSprite(PathTool::getChatRes("monkey"), kListX + kListWidth / 2,
-                                     kListY + 60 + kListHeight / 2, shared_from_this(),
+                                     kPartnerListY + 60 + kListHeight / 2, shared_from_this(),
                                      engine::Vec2{0.5, 0.5});
         empty->setName("empty_list");
     }

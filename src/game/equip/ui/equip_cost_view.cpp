@@ -51,7 +51,7 @@ using common::GoodsVo;
 using engine::Value;
 namespace Bag = BackPackConst::Bag_Code;
 
-constexpr int64_t kCoin = 2;
+using equip_view::kCoin;
 constexpr int64_t kGold = 1;
 constexpr int64_t kCoinNameItem = 36090;
 constexpr int64_t kGuideStone = 36003;

@@ -28,7 +28,7 @@ namespace {
 using common::GoodsVo;
 using engine::Value;
 
-constexpr int64_t kCoin = 2;
+using equip_view::kCoin;
 constexpr const char* kNpcShop = "NPC";  // the NPC shop's kind for the shop model
 constexpr double kUpperLine = 253;       // the shade between the two halves, from the bottom
 constexpr double kAttrX = 300;

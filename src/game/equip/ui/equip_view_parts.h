@@ -25,6 +25,9 @@ class EquipCtrl;
 // Small pieces the equipment views share.
 namespace game::equip_view {
 
+// The coin's asset code.
+inline constexpr int64_t kCoin = 2;
+
 // A heading bar: the gradient "bg_jianbian9" of that width by 30, the decoration "bg_20" 45
 // left of its centre and the text (font 20, colour 302) 10 from its left edge, with its top
 // left corner at (x, y). Added to the parent when one is given.

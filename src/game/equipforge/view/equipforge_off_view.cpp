@@ -19,6 +19,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget.h"
 #include "game/equip/equip_calculate.h"
+#include "game/equipforge/view/equipforge_cost_view_parts.h"
 
 namespace game {
 
@@ -27,10 +28,10 @@ namespace {
 using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 
-constexpr int64_t kCoin = 2;
+using forge_cost::kCoin;
 constexpr int64_t kPowerColour = 309;
 constexpr int64_t kAttrColour = 308;
-constexpr int64_t kButtonColour = 304;
+using forge_cost::kButtonColour;
 constexpr double kRowStep = 22;
 constexpr double kValueGap = 10;
 // The NPC shop in the shop's type table.

@@ -17,6 +17,7 @@
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_view.h"
+#include "game/equipforge/view/equipforge_view_shared.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
@@ -34,9 +35,7 @@ constexpr double kTabTextWidth = 25;
 constexpr double kPanelShift = 25;
 constexpr const char* kPageKey = EQUIP_OPEN_TYPE::STRENGTHEN;
 
-bool exactlyTrue(const Value& v) {
-    return v.isBool() && v.toBool();
-}
+using forge_view::exactlyTrue;
 
 Value link(const char* name, const std::vector<Value>& args = {}) {
     return base::FeatureLinks::call(name, args);

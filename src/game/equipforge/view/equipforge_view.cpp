@@ -31,6 +31,7 @@
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_off_view.h"
+#include "game/equipforge/view/equipforge_view_shared.h"
 #include "game/equipforge/view/left_side/equipforge_list_item.h"
 #include "game/equipforge/view/left_side/equipforge_list_view.h"
 
@@ -93,9 +94,7 @@ std::string greenText() {
     return config::ConfigColor::tranformC3bTostr(310);
 }
 
-bool exactlyTrue(const Value& v) {
-    return v.isBool() && v.toBool();
-}
+using forge_view::exactlyTrue;
 
 template <typename T>
 void hide(const std::shared_ptr<T>& part) {

@@ -41,7 +41,7 @@ constexpr double kSummaryTop = 150;
 constexpr double kSummaryStep = 22;
 constexpr size_t kSummaryLines = 5;
 constexpr double kButtonY = 28;
-constexpr double kLabelSize = 20;
+constexpr double kMainLabelSize = 20;
 // The bag column beside the tabs: two cells a row, five rows a page.
 constexpr int kBagRows = 5;
 constexpr int kBagCols = 2;
@@ -91,7 +91,7 @@ void FateStoneMainView::build(const engine::NodePtr& container) {
                                           kBagCols, Bag_Code::FATESTONE_PACK,
                                           BackPackConst::Use_Code::IN_FATESTONE_BACKPACK, open);
 
-    wearer_name = common::createLabel(kLabelSize + 2, config::ConfigColor::labelColor(302), {},
+    wearer_name = common::createLabel(kMainLabelSize + 2, config::ConfigColor::labelColor(302), {},
                                       kRingX, kRingY, "", root_wnd, 2, {0.5, 0.5});
     wearer_name->setName("wearer_name");
     const double step = 2 * std::numbers::pi / static_cast<double>(kSlots);
@@ -107,7 +107,7 @@ void FateStoneMainView::build(const engine::NodePtr& container) {
         cells[static_cast<size_t>(slot - 1)] = std::move(c);
     }
     for (size_t i = 0; i < kSummaryLines; ++i) {
-        auto l = common::createLabel(kLabelSize - 2, config::ConfigColor::labelColor(302), {},
+        auto l = common::createLabel(kMainLabelSize - 2, config::ConfigColor::labelColor(302), {},
                                      kRingX, kSummaryTop - kSummaryStep * static_cast<double>(i),
                                      "", root_wnd, 2, {0.5, 1});
         l->setName("summary_" + std::to_string(i + 1));

@@ -26,7 +26,7 @@ constexpr double kStep = 82;
 constexpr double kArea = 315;
 constexpr double kAreaLeft = 298;
 constexpr double kRankAreaLeft = 186;
-constexpr double kStripWidth = 318;
+constexpr double kPreviewStripWidth = 318;
 constexpr double kStripLeft = 295;
 constexpr double kRankStripLeft = 145;
 constexpr double kStripStep = 79.5;
@@ -132,11 +132,11 @@ void DeviltrainPreviewCell::createGoods(const std::vector<Value>& entries, doubl
         return;
     }
     const double stripLeft = x == kRankAreaLeft ? kRankStripLeft : kStripLeft;
-    auto view = common::createScrollView(kStripWidth, kHeight, stripLeft, 0, root,
+    auto view = common::createScrollView(kPreviewStripWidth, kHeight, stripLeft, 0, root,
                                          engine::ScrollView::Direction::HORIZONTAL);
     view->setName("strip");
     view->setInnerContainerSize(
-        {std::max(kStripStep * static_cast<double>(n), kStripWidth), kHeight});
+        {std::max(kStripStep * static_cast<double>(n), kPreviewStripWidth), kHeight});
     strip = view;
     for (size_t i = 0; i < n; ++i)
         make(view, entries[i], kStripStep * (static_cast<double>(i) + 0.5), y);
@@ -145,7 +145,7 @@ void DeviltrainPreviewCell::createGoods(const std::vector<Value>& entries, doubl
         common::createImage(root, common::PathTool::getCommonRes("arrow_left"), stripLeft - 8, y)
             ->setName("arrow_left");
         common::createImage(root, common::PathTool::getCommonRes("arrow_right"),
-                            stripLeft + kStripWidth + 8, y)
+                            stripLeft + kPreviewStripWidth + 8, y)
             ->setName("arrow_right");
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/escort/escort_model.h"
+#include "game/dungeon/escort/view/escort_view_consts.h"
 #include "game/endless/view/endless_acc_rank_unit.h"
 #include "game/endless/view/endless_view_common.h"
 #include "game/game_events.h"
@@ -40,7 +41,7 @@ constexpr double kAwardLabelX = 640;
 constexpr double kAwardY = 190;
 constexpr double kCellX = 745;
 constexpr double kCellPitch = 65;
-constexpr double kCellScale = 0.8;
+using escort_view::kCellScale;
 constexpr double kButtonX = 960;
 constexpr double kButtonY = 70;
 constexpr double kFrame = 1.0 / 60;  // rows are made one a frame

@@ -18,6 +18,7 @@
 #include "game/dungeon/escort/escort_const.h"
 #include "game/dungeon/escort/escort_ctrl.h"
 #include "game/dungeon/escort/view/escort_rank_unit.h"
+#include "game/dungeon/escort/view/escort_view_consts.h"
 #include "game/endless/view/endless_view_common.h"
 
 namespace game {
@@ -32,18 +33,18 @@ constexpr double kRightX = EscortJoinUI::kListWidth + 10;
 constexpr double kRankY = 450;
 constexpr double kRewardY = 390;
 constexpr double kCellY = 345;
-constexpr double kCellX = 29;
-constexpr double kCellPitch = 64;
-constexpr double kCellScale = 0.8;
+constexpr double kJoinCellX = 29;
+constexpr double kJoinCellPitch = 64;
+using escort_view::kCellScale;
 constexpr double kTitleScale = 0.75;
 constexpr double kDescHeadY = 270;
 constexpr double kDescY = 245;
-constexpr double kButtonY = 40;
+constexpr double kJoinButtonY = 40;
 constexpr double kListTop = 60;
 constexpr double kMineY = 25;
 constexpr const char* kReward = "当前奖励：";
 constexpr const char* kNoReward = "当前奖励：暂无奖励，请再接再厉~";
-constexpr const char* kNoRank = "暂无排行榜数据";
+constexpr const char* kJoinNoRank = "暂无排行榜数据";
 constexpr const char* kNotRanked = "暂未上榜";
 
 void whenTapped(const std::shared_ptr<common::CustomButton>& btn, std::function<void()> fn) {
@@ -98,13 +99,13 @@ void EscortJoinUI::build() {
     const Value conf = EscortModel::getInstance().getDungConf();
     desc->setString(conf["desc"].isText() ? conf["desc"].toText() : "");
     right->addChild(desc);
-    auto team = common::createButton(right, "便捷组队", kWidth / 2 - 110, kButtonY,
+    auto team = common::createButton(right, "便捷组队", kWidth / 2 - 110, kJoinButtonY,
                                      engine::Size{144, 56}, PathTool::getBtnRes("btn_blue"), 24);
     team->getRoot()->setName("team_btn");
     whenTapped(team, [weak] {
         if (auto ui = weak.lock()) ui->onCreateTeam();
     });
-    auto join = common::createButton(right, "进入挑战", kWidth / 2 + 110, kButtonY,
+    auto join = common::createButton(right, "进入挑战", kWidth / 2 + 110, kJoinButtonY,
                                      engine::Size{144, 56}, PathTool::getBtnRes("btn_yellow"), 24);
     join->getRoot()->setName("join_btn");
     whenTapped(join, [weak] {
@@ -135,8 +136,8 @@ void EscortJoinUI::build() {
     rankList->setScrollBottomCallBack([weak] {
         if (auto ui = weak.lock()) ui->onScrollBottom();
     });
-    noRank =
-        common::createLabel2(22, {}, {}, kListWidth / 2, kListTop + kListHeight / 2, kNoRank, self);
+    noRank = common::createLabel2(22, {}, {}, kListWidth / 2, kListTop + kListHeight / 2,
+                                  kJoinNoRank, self);
     noRank->setAnchorPoint({0.5, 0.5});
     noRank->setName("no_rank");
     common::createSprite(PathTool::getTxtRes("mynumber"), 10, kMineY, self, engine::Vec2{0, 0.5});
@@ -222,16 +223,18 @@ void EscortJoinUI::checkMyRank() {
 }
 
 void EscortJoinUI::showAwardList(const std::vector<config::AwardCell>& items, int64_t titleId) {
-    endless_view::showAwardCells(right, showList, items, kCellX, kCellY, kCellPitch, kCellScale);
+    endless_view::showAwardCells(right, showList, items, kJoinCellX, kCellY, kJoinCellPitch,
+                                 kCellScale);
     if (title) {
         title->removeFromParent();
         title.reset();
     }
     const Value row = base::Config::get("Title")[titleId];
     if (titleId > 0 && row.isTable() && row["res"].isText()) {
-        title = common::createSprite(PathTool::getTitleRes(row["res"].toText()),
-                                     kCellX + kCellPitch * static_cast<double>(items.size()),
-                                     kCellY, right, engine::Vec2{0, 0.5});
+        title =
+            common::createSprite(PathTool::getTitleRes(row["res"].toText()),
+                                 kJoinCellX + kJoinCellPitch * static_cast<double>(items.size()),
+                                 kCellY, right, engine::Vec2{0, 0.5});
         title->setScale(kTitleScale);
         title->setName("title");
     }

@@ -11,6 +11,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/dungeon/escort/escort_model.h"
+#include "game/dungeon/escort/view/escort_view_consts.h"
 #include "game/endless/view/endless_view_common.h"
 
 namespace game {
@@ -23,13 +24,13 @@ namespace {
 constexpr double kNoX = 47;
 constexpr double kHeadX = 128;
 constexpr double kNameX = 180;
-constexpr double kScoreX = 384;
+constexpr double kRankScoreX = 384;
 constexpr double kHeadScale = 0.95;
-const engine::Color4B kGreen{0, 255, 0, 255};
+using escort_view::kGreen;
 const engine::Color4B kGold{255, 240, 0, 255};
-const engine::Color4B kLightBlue{162, 223, 254, 255};
+using escort_view::kLightBlue;
 const engine::Color4B kOrange{255, 198, 2, 255};
-const engine::Color4B kWhite{255, 255, 255, 255};
+using escort_view::kWhite;
 const engine::Color4B kGreyBlue{142, 177, 202, 255};
 
 }  // namespace
@@ -62,7 +63,7 @@ void EscortRankUnit::build() {
     lblName->setAnchorPoint({0, 0.5});
     lblName->setTextColor(kLightBlue);
     lblName->setName("name");
-    lblScore = common::createLabel2(20, {}, {}, kScoreX, kHeight / 2, "0分", self);
+    lblScore = common::createLabel2(20, {}, {}, kRankScoreX, kHeight / 2, "0分", self);
     lblScore->setAnchorPoint({1, 0.5});
     lblScore->setTextColor(kGreyBlue);
     lblScore->setName("score");

@@ -22,6 +22,8 @@
 #include "game/dungeon/escort/escort_const.h"
 #include "game/dungeon/escort/escort_ctrl.h"
 #include "game/dungeon/escort/escort_model.h"
+#include "game/dungeon/escort/view/escort_view_consts.h"
+#include "game/endless/view/endless_view_common.h"
 #include "game/scene/scene_model.h"
 #include "services/view_manager.h"
 
@@ -40,9 +42,9 @@ constexpr double kRouteWidth = 610;
 constexpr double kRouteHeight = 78;
 constexpr double kRouteShift = 40;
 constexpr double kRouteTop = 17;
-constexpr double kCellPitch = 17;
+constexpr double kSideCellPitch = 17;
 constexpr double kStoneX = 103;
-constexpr double kCellY = 30;
+constexpr double kSideCellY = 30;
 constexpr double kHelpGap = 50;
 constexpr double kMarkerScale = 0.28;
 constexpr double kPopRise = 50;
@@ -50,17 +52,14 @@ constexpr double kPopMove = 2;
 constexpr double kPopFade = 1;
 constexpr const char* kStartFloor = "护送副本第一层";
 const engine::Color4B kFloorColour{172, 235, 255, 255};
-const engine::Color4B kLightBlue{162, 223, 254, 255};
-const engine::Color4B kGreen{0, 255, 0, 255};
+using escort_view::kGreen;
+using escort_view::kLightBlue;
 const engine::Color4B kRed{255, 0, 0, 255};
-const engine::Color4B kWhite{255, 255, 255, 255};
+using escort_view::kWhite;
 
-template <class T>
-std::weak_ptr<T> weakOf(T* node) {
-    return std::static_pointer_cast<T>(node->shared_from_this());
-}
+using endless_view::weakOf;
 
-void whenTapped(const std::shared_ptr<engine::Widget>& w, std::function<void()> fn) {
+void whenTappedSide(const std::shared_ptr<engine::Widget>& w, std::function<void()> fn) {
     w->setTouchEnabled(true);
     w->addTouchEventListener(
         [fn = std::move(fn)](engine::Widget*, engine::Widget::TouchEventType t) {
@@ -70,7 +69,7 @@ void whenTapped(const std::shared_ptr<engine::Widget>& w, std::function<void()> 
 
 std::shared_ptr<engine::Sprite> cell(const engine::NodePtr& parent, const char* image, double x,
                                      int z) {
-    auto s = common::createSprite(PathTool::getFbCommon(image), x, kCellY, parent,
+    auto s = common::createSprite(PathTool::getFbCommon(image), x, kSideCellY, parent,
                                   engine::Vec2{0, 0.5}, {}, z);
     return s;
 }
@@ -105,7 +104,7 @@ void EscortSideUI::build() {
     arrow = common::createImage(self, PathTool::getFbCommon("fb_arrow"), kWidth - 10, kTabY);
     arrow->setName("arrow");
     arrow->setScaleX(-1);
-    whenTapped(arrow, [weak] {
+    whenTappedSide(arrow, [weak] {
         if (auto s = weak.lock()) s->moveUiAction();
     });
 
@@ -117,10 +116,10 @@ void EscortSideUI::build() {
     tab2->setName("tab2");
     tab2->setContentSize({110, 48});
     common::createLabel2(25, 302, {}, 55, 24, "队伍", tab2)->setAnchorPoint({0.5, 0.5});
-    whenTapped(tab1, [weak] {
+    whenTappedSide(tab1, [weak] {
         if (auto s = weak.lock()) s->changeIndexHander(1);
     });
-    whenTapped(tab2, [weak] {
+    whenTappedSide(tab2, [weak] {
         if (auto s = weak.lock()) s->changeIndexHander(2);
     });
 
@@ -316,12 +315,13 @@ void EscortSideUI::showMonLocation(bool show, const std::vector<int64_t>& positi
         container = engine::Node::create();
         container->setName("segments");
         pathBg->addChild(container);
-        auto helpBtn = common::createImage(pathBg, PathTool::getCommonRes("tanhao2"), 0, kCellY);
+        auto helpBtn =
+            common::createImage(pathBg, PathTool::getCommonRes("tanhao2"), 0, kSideCellY);
         helpBtn->setScale(0.8);
         helpBtn->setName("help");
-        whenTapped(helpBtn, [] { EscortCtrl::getInstance().showIntroPanel(true); });
+        whenTappedSide(helpBtn, [] { EscortCtrl::getInstance().showIntroPanel(true); });
         help = helpBtn;
-        auto marker = common::createEffectSpine("E60011", {0, kCellY + 20});
+        auto marker = common::createEffectSpine("E60011", {0, kSideCellY + 20});
         marker->setScale(kMarkerScale);
         marker->setScaleX(-kMarkerScale);
         marker->setName("marker");
@@ -348,7 +348,7 @@ void EscortSideUI::showMonPath(const std::vector<int64_t>& positions) {
         if (i >= uiT.size()) {
             Segment seg;
             for (int j = 0; j < minNum; ++j) {
-                const double x = base + j * kCellPitch;
+                const double x = base + j * kSideCellPitch;
                 seg.bg[j] = cell(container, "blue_bg", x, 1);
                 seg.bg[j]->setName("blue_bg" + std::to_string(j + 1));
                 seg.lit[j] = cell(container, "blue", x, 2);

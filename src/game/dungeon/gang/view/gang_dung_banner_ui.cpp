@@ -21,6 +21,7 @@
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gang_dung_events.h"
 #include "game/dungeon/gang/gangdung_model.h"
+#include "game/dungeon/gang/view/gang_dung_view_consts.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -36,12 +37,10 @@ constexpr double kFloatRiseTime = 2;
 constexpr double kFloatFade = 1;
 constexpr int kPhaseTag = 2101;
 constexpr int kBoxTag = 2102;
-const engine::Color4B kGreen{0, 255, 0, 255};
+using gang_view::kGreen;
 const engine::Color4B kRed{255, 0, 0, 255};
 
-int64_t now() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
+using gang_view::now;
 
 std::string fill(const char* format, const std::vector<std::string>& args) {
     return config::fillDesignText(format, args);

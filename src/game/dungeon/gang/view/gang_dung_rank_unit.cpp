@@ -13,6 +13,7 @@
 #include "config/world_table_support.h"
 #include "engine/widgets/image_view.h"
 #include "game/cross/cross_model.h"
+#include "game/dungeon/gang/view/gang_dung_view_consts.h"
 
 namespace game {
 
@@ -21,8 +22,8 @@ using engine::Value;
 
 namespace {
 
-const engine::Color4B kGreen{0, 255, 0, 255};
-const engine::Color4B kWhite{255, 255, 255, 255};
+using gang_view::kGreen;
+using gang_view::kWhite;
 constexpr double kTipsDelay = 6;
 constexpr size_t kLocalMax = 3;
 constexpr size_t kCrossMax = 1;

@@ -26,8 +26,8 @@ using engine::Value;
 
 namespace {
 
-constexpr double kWidth = 656;
-constexpr double kHeight = 418;
+constexpr double kSelectWidth = 656;
+constexpr double kSelectHeight = 418;
 constexpr double kCellStep = 121;
 constexpr double kRuleDelay = 5;
 const engine::Color4B kBlueGrey{142, 177, 202, 255};
@@ -66,25 +66,27 @@ void GangDungSelectPanel::createRootWnd() {
     root->addTouchEventListener([closer](engine::Widget*, engine::Widget::TouchEventType t) {
         if (t == engine::Widget::TouchEventType::ENDED) closer();
     });
-    auto panel = dungeon_ui::createCentrePanel(root, kWidth, kHeight, "panel");
-    common::createImage(panel, PathTool::getCommonRes("bg_3"), 0, kHeight, {0, 1});
-    common::createImage(panel, PathTool::getTxtRes("dung_hard"), 30, kHeight - 10, {0, 1});
+    auto panel = dungeon_ui::createCentrePanel(root, kSelectWidth, kSelectHeight, "panel");
+    common::createImage(panel, PathTool::getCommonRes("bg_3"), 0, kSelectHeight, {0, 1});
+    common::createImage(panel, PathTool::getTxtRes("dung_hard"), 30, kSelectHeight - 10, {0, 1});
     auto closeBtn = common::CustomButton::New(panel, PathTool::getBtnRes("btn_close"));
-    closeBtn->setPosition(kWidth - 10, kHeight - 10);
+    closeBtn->setPosition(kSelectWidth - 10, kSelectHeight - 10);
     closeBtn->getRoot()->setName("close_btn");
     closeBtn->addTouchEventListener([closer](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED) closer();
     });
     // The content background and its title band.
-    const double bandY = kHeight - 110;
-    common::createImage(panel, PathTool::getCommonRes("bg_24"), kWidth / 2, kHeight / 2 - 10);
-    common::createImage(panel, PathTool::getCommonRes("bg_jianbian22"), kWidth / 2, bandY);
+    const double bandY = kSelectHeight - 110;
+    common::createImage(panel, PathTool::getCommonRes("bg_24"), kSelectWidth / 2,
+                        kSelectHeight / 2 - 10);
+    common::createImage(panel, PathTool::getCommonRes("bg_jianbian22"), kSelectWidth / 2, bandY);
     common::createLabel(20, kBlueGrey, {}, 60, bandY, std::string("当前参战人数:"), panel, 2,
                         {0, 0.5});
     killNum = common::createLabel(22, {}, {}, 200, bandY, std::string("0"), panel, 2, {0, 0.5});
     killNum->setName("kill_num");
     human = common::createImage(panel, PathTool::getTxtRes("human"), 230, bandY, {0, 0.5});
-    auto rule = common::createImage(panel, PathTool::getTxtRes("detail_rule"), kWidth - 70, bandY);
+    auto rule =
+        common::createImage(panel, PathTool::getTxtRes("detail_rule"), kSelectWidth - 70, bandY);
     rule->setName("rule");
     rule->setTouchEnabled(true);
     rule->addTouchEventListener([](engine::Widget* w, engine::Widget::TouchEventType t) {
@@ -95,7 +97,7 @@ void GangDungSelectPanel::createRootWnd() {
     const double cellsY = bandY - 150;
     for (int64_t i = 1; i <= 5; ++i) {
         auto cell = GangDungSelectUnit::create(i);
-        cell->setPosition(kWidth / 2 + kCellStep * static_cast<double>(i - 3), cellsY);
+        cell->setPosition(kSelectWidth / 2 + kCellStep * static_cast<double>(i - 3), cellsY);
         panel->addChild(cell);
         GangDungSelectUnit* raw = cell.get();
         cell->addTouchEventListener([weak, raw](engine::Widget*, engine::Widget::TouchEventType t) {
@@ -107,8 +109,8 @@ void GangDungSelectPanel::createRootWnd() {
     lblHard = common::createRichLabel(18, 306, {0, 0.5}, {30, 30}, 0, 0, 300);
     lblHard->setName("lbl_hard");
     panel->addChild(lblHard);
-    common::createLabel(17, kBlueGrey, {}, kWidth - 30, 30, std::string("难度越高，奖励越丰厚!!"),
-                        panel, 2, {1, 0.5});
+    common::createLabel(17, kBlueGrey, {}, kSelectWidth - 30, 30,
+                        std::string("难度越高，奖励越丰厚!!"), panel, 2, {1, 0.5});
     registerNotifers(true);
     onDataUpdate();
 }

@@ -1,4 +1,5 @@
 #include "game/dungeon/gang/view/gang_dung_side_ui_unit.h"
+#include "game/dungeon/gang/view/gang_dung_view_consts.h"
 
 #include "base/label_sizing.h"
 #include "common/game_data.h"
@@ -12,8 +13,8 @@ using engine::Value;
 
 namespace {
 
-const engine::Color4B kGreen{0, 255, 0, 255};
-const engine::Color4B kWhite{255, 255, 255, 255};
+using gang_view::kGreen;
+using gang_view::kWhite;
 
 }  // namespace
 

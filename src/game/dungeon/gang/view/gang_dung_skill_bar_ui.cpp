@@ -17,6 +17,7 @@
 #include "game/dungeon/gang/gang_dung_events.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_skill_bar_unit.h"
+#include "game/dungeon/gang/view/gang_dung_view_consts.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -30,9 +31,7 @@ constexpr double kScoreY = 75;
 constexpr const char* kScoreText = "<div fontcolor=#ffffff>拥有积分:</div>%s";
 constexpr const char* kHelpText = "1.积分可通过采集宝箱和击杀怪物获得\n2.积分每周一0点清零";
 
-int64_t now() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
+using gang_view::now;
 
 }  // namespace
 

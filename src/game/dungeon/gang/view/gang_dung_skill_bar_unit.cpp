@@ -19,8 +19,8 @@ namespace game {
 namespace {
 
 constexpr double kShadeStep = 0.1;
-constexpr const char* kGreen = "#00ff00";
-constexpr const char* kRed = "#ff0000";
+constexpr const char* kSkillUnitGreen = "#00ff00";
+constexpr const char* kSkillUnitRed = "#ff0000";
 
 }  // namespace
 
@@ -120,19 +120,19 @@ void GangDungSkillBarUnit::updateCount(int64_t n) {
     if (lastCount_ == n) return;
     lastCount_ = n;
     common::setChildUnEnabled(n <= 0, icon_);
-    count_->setString(
-        config::fillDesignText("剩余<div fontcolor=%s>%s</div>次",
-                               {n <= 0 ? kRed : kGreen, std::to_string(std::max<int64_t>(0, n))}));
+    count_->setString(config::fillDesignText(
+        "剩余<div fontcolor=%s>%s</div>次",
+        {n <= 0 ? kSkillUnitRed : kSkillUnitGreen, std::to_string(std::max<int64_t>(0, n))}));
 }
 
 void GangDungSkillBarUnit::updateScore(int64_t score) {
     const bool covered = costScore <= score;
     if (lastCovered_ == covered) return;
     lastCovered_ = covered;
-    cost_->setString(
-        config::fillDesignText("消耗:<div fontcolor=%s>%s</div><img src=%s scale=0.2 />",
-                               {covered ? kGreen : kRed, std::to_string(costScore),
-                                common::PathTool::getCommonRes("guild_dung_score")}));
+    cost_->setString(config::fillDesignText(
+        "消耗:<div fontcolor=%s>%s</div><img src=%s scale=0.2 />",
+        {covered ? kSkillUnitGreen : kSkillUnitRed, std::to_string(costScore),
+         common::PathTool::getCommonRes("guild_dung_score")}));
 }
 
 void GangDungSkillBarUnit::drawShade(double share) {

@@ -25,7 +25,7 @@ using engine::Value;
 namespace {
 
 constexpr double kListWidth = 300;
-constexpr double kListHeight = 232;
+constexpr double kWeekListHeight = 232;
 constexpr double kRowHeight = 90;
 
 // One week target: its text, progress against its count, and its rewards.
@@ -115,7 +115,7 @@ void GangDungWeekTargetUI::build() {
     common::createImage(box, PathTool::getCommonRes("line1"), kWidth / 2, 50)
         ->setContentSize({kWidth - 20, 2});
     common::ScrollVerticalParams params;
-    params.size = {kListWidth, kListHeight};
+    params.size = {kListWidth, kWeekListHeight};
     params.height = kRowHeight;
     params.gap = 7;
     params.count = 3;

@@ -27,8 +27,8 @@ using engine::Value;
 
 namespace {
 
-constexpr double kWidth = 902;
-constexpr double kHeight = 515;
+constexpr double kSettingWidth = 902;
+constexpr double kSettingHeight = 515;
 constexpr double kBgWidth = 860;
 constexpr double kBgHeight = 360;
 constexpr double kColumnStep = 122;
@@ -73,7 +73,7 @@ GangSettingView::GangSettingView(GangDungCtrl& owner) : ctrl(owner) {
     close_mode = base::CloseMode::CLOSE_DESTROY;
     title_assets = PathTool::getTxtRes("timesetting");
     need_close = true;
-    bgReSize = engine::Size{kWidth, kHeight};
+    bgReSize = engine::Size{kSettingWidth, kSettingHeight};
 }
 
 GangSettingView::~GangSettingView() {

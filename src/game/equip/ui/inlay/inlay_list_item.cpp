@@ -17,6 +17,7 @@
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/ui/inlay/inlay_item_cell.h"
+#include "game/equip/ui/inlay/inlay_view_consts.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ namespace {
 
 using engine::Value;
 
-constexpr double kCellY = 104;
+using inlay_view::kCellY;
 constexpr double kNameY = 40;
 constexpr double kAttrY = -14;
 constexpr double kFontSize = 22;

@@ -26,6 +26,7 @@
 #include "game/equip/equip_events.h"
 #include "game/equip/equip_rule_support.h"
 #include "game/equip/ui/inlay/grids_cell.h"
+#include "game/equip/ui/inlay/inlay_view_consts.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -35,11 +36,11 @@ namespace {
 using engine::Value;
 
 constexpr double kCell = 74;
-constexpr double kCellY = 104;
+using inlay_view::kCellY;
 constexpr double kNameDy = 50;
 constexpr double kAttrDy = 72;
 constexpr double kPriceDy = 92;
-constexpr double kFontSize = 18;
+constexpr double kPackFontSize = 18;
 constexpr double kPageShift = 25;
 constexpr double kScrollDelay = 0.05;
 constexpr int64_t kRed = 311;
@@ -191,9 +192,9 @@ void InlayPackGrids::createPageItem(int pageIndex) {
             record.cell = GridsCell::New(page);
             record.cell->setAnchorPoint(0.5, 0.5);
             record.cell->getRootWnd()->setName("jewel_" + std::to_string(index));
-            record.name = common::createLabel2(kFontSize, kPlain, {}, {}, {}, "", page);
-            record.attr = common::createLabel2(kFontSize, 308, {}, {}, {}, "", page);
-            record.price = common::createRichLabel(kFontSize, 301, {0.5, 0.5});
+            record.name = common::createLabel2(kPackFontSize, kPlain, {}, {}, {}, "", page);
+            record.attr = common::createLabel2(kPackFontSize, 308, {}, {}, {}, "", page);
+            record.price = common::createRichLabel(kPackFontSize, 301, {0.5, 0.5});
             page->addChild(record.price);
             for (const auto& label : {record.name, record.attr})
                 label->setAnchorPoint({0.5, 0.5});

@@ -37,7 +37,7 @@ constexpr double kGap = 3;
 constexpr double kSideInset = 20;
 constexpr double kBottomInset = 25;
 
-bool is(const Value& type, std::initializer_list<const char*> tabs) {
+bool isView(const Value& type, std::initializer_list<const char*> tabs) {
     const std::string t = type.toText("");
     return std::any_of(tabs.begin(), tabs.end(), [&](const char* x) { return t == x; });
 }
@@ -117,7 +117,7 @@ void OldEquipListView::initView() {
 void OldEquipListView::setDataVo(const Value& tab, const Value&) {
     if (!tab.isNil()) type = tab;
     std::vector<Entry> entries;
-    if (is(type, {Tab::STRENGTHEN, Tab::REFINE, Tab::INLAY, Tab::UPDATE_LEV, Tab::XI_LIAN})) {
+    if (isView(type, {Tab::STRENGTHEN, Tab::REFINE, Tab::INLAY, Tab::UPDATE_LEV, Tab::XI_LIAN})) {
         const std::string t = type.toText("");
         for (const auto& [id, record] :
              BackPackCtrl::getInstance().getData().getBagItemList(Bag::ROLE_EQUIP)) {
@@ -188,7 +188,7 @@ void OldEquipListView::__clickCallBack(OldEquipListItem& cell, const GoodsVoPtr&
     pre_select_item = &cell;
     cell.setSelected(true);
     if (!click_call_back) return;
-    if (record && is(type, {Tab::STRENGTHEN, Tab::UPDATE_LEV})) {
+    if (record && isView(type, {Tab::STRENGTHEN, Tab::UPDATE_LEV})) {
         const EquipResult next = EquipCalculate::getEquipNextStrengthVo(record);
         type = Value(next.ok && next.vo ? Tab::STRENGTHEN : Tab::UPDATE_LEV);
     }
@@ -234,14 +234,15 @@ void OldEquipListView::registerEvents() {
     const auto arg = &EquipListView::eventInt;
     static constexpr int64_t role = common::RoleConstants::HERO_BID;
     bind(EquipEvents::UPDATE_EQUIP_LEV, [arg](OldEquipListView& v, const services::EventArgs& a) {
-        if (is(v.type, {Tab::UPDATE_LEV, Tab::STRENGTHEN}) &&
+        if (isView(v.type, {Tab::UPDATE_LEV, Tab::STRENGTHEN}) &&
             v.refreshById(arg(a, 0), arg(a, 2), arg(a, 3)))
             EquipCalculate::checkIsUpdateStrength(role);
     });
     bind(EquipEvents::UPDATE_EQUIP_STRENGTH, [arg](OldEquipListView& v,
                                                    const services::EventArgs& a) {
         const int64_t bag = arg(a, 0), id = arg(a, 1);
-        if (!is(v.type, {Tab::STRENGTHEN, Tab::UPDATE_LEV}) || !v.refreshById(bag, id, id)) return;
+        if (!isView(v.type, {Tab::STRENGTHEN, Tab::UPDATE_LEV}) || !v.refreshById(bag, id, id))
+            return;
         const GoodsVoPtr record = BackPackCtrl::getInstance().getData().getBagItemById(bag, id);
         const Value row = config::ItemTable::get(record->bid);
         const int64_t band = std::max<int64_t>(row["lev"].toInt() / 10 * 10, 1);
@@ -253,11 +254,11 @@ void OldEquipListView::registerEvents() {
     });
     bind(EquipEvents::UPDATE_EQUIP_REFINE,
          [arg](OldEquipListView& v, const services::EventArgs& a) {
-             if (is(v.type, {Tab::REFINE}) && v.refreshById(arg(a, 0), arg(a, 1), arg(a, 1)))
+             if (isView(v.type, {Tab::REFINE}) && v.refreshById(arg(a, 0), arg(a, 1), arg(a, 1)))
                  EquipCalculate::checkIsUpdateRefine(role);
          });
     const auto jewels = [arg](OldEquipListView& v, const services::EventArgs& a) {
-        if (is(v.type, {Tab::INLAY}) && v.refreshById(arg(a, 0), arg(a, 1), arg(a, 1)))
+        if (isView(v.type, {Tab::INLAY}) && v.refreshById(arg(a, 0), arg(a, 1), arg(a, 1)))
             EquipCalculate::checkIsInlayJewel(role);
     };
     bind(EquipEvents::EQUIP_INLAY_SUCCESS, jewels);
@@ -271,7 +272,7 @@ void OldEquipListView::registerEvents() {
     });
     bind(EquipEvents::EQUIP_XILIAN_SUCCESS,
          [arg](OldEquipListView& v, const services::EventArgs& a) {
-             if (is(v.type, {Tab::XI_LIAN})) v.refreshById(arg(a, 0), arg(a, 1), arg(a, 1));
+             if (isView(v.type, {Tab::XI_LIAN})) v.refreshById(arg(a, 0), arg(a, 1), arg(a, 1));
          });
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 using engine::Value;
 
-constexpr double kFontSize = 18;
+constexpr double kSkillFontSize = 18;
 constexpr double kTextWidth = XilianSkillTips::WIDTH - 2 * XilianSkillTips::space_x;  // 294
 constexpr const char* kBottomLine = "不同装备的技能效果不同，装备等级越高技能效果越强力！";
 constexpr const char* kTopLine = "进行升级或重铸时，有概率获得以下效果";
@@ -87,7 +87,7 @@ void XilianSkillTips::updateTipsData(const Value& skillIds) {
     double y = 10;
     auto addLine = [&](const std::string& text, double x, double anchorX, const char* name) {
         auto label =
-            common::createRichLabel(kFontSize, 302, {anchorX, 0}, {x, y}, 0, 0, kTextWidth);
+            common::createRichLabel(kSkillFontSize, 302, {anchorX, 0}, {x, y}, 0, 0, kTextWidth);
         label->setName(name);
         label->setString(text);
         root_wnd->addChild(label);

@@ -31,7 +31,7 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 namespace rows = ForgeTopRows;
 
-constexpr double kHeight = rows::kTopHeight;
+constexpr double kLevTopHeight = rows::kTopHeight;
 constexpr engine::Vec2 kCellPos{90, 140};
 constexpr engine::Vec2 kCurPos{190, 250};
 constexpr engine::Vec2 kNextPos{450, 250};
@@ -90,7 +90,7 @@ void EquipForgeLevTop::build() {
     desc_label->setName("desc_label");
     desc_label->setVisible(false);
 
-    tips_btn = common::createButton(root_wnd, "", 40, kHeight - 40, {},
+    tips_btn = common::createButton(root_wnd, "", 40, kLevTopHeight - 40, {},
                                     common::PathTool::getEquipRes("equipforge_taozhuang"));
     tips_btn->getRoot()->setName("tips_btn");
     tips_btn->addTouchEventListener([](engine::Button* sender, TouchType type) {
@@ -100,7 +100,7 @@ void EquipForgeLevTop::build() {
     });
     stone_lev = rows::createLevAtlas(0.7, root_wnd);
     stone_lev->setAnchorPoint({0.5, 0.5});
-    stone_lev->setPosition(40, kHeight - 40);
+    stone_lev->setPosition(40, kLevTopHeight - 40);
     stone_lev->setName("stone_lev");
 }
 

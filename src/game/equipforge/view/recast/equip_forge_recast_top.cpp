@@ -24,8 +24,8 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 namespace rows = ForgeTopRows;
 
-constexpr double kWidth = rows::kTopWidth;
-constexpr double kHeight = rows::kTopHeight;
+constexpr double kRecastTopWidth = rows::kTopWidth;
+constexpr double kRecastTopHeight = rows::kTopHeight;
 constexpr engine::Vec2 kCellPos{90, 140};
 constexpr engine::Vec2 kCurPos{190, 250};
 constexpr engine::Vec2 kNextPos{450, 250};
@@ -49,8 +49,8 @@ EquipForgeRecastTop::~EquipForgeRecastTop() {
 
 void EquipForgeRecastTop::build() {
     root_wnd = rows::createTopRoot(parent_wnd, "recast_top");
-    skill_effect = common::createButton(root_wnd, "", kWidth - 60, kHeight - 40, {},
-                                        common::PathTool::getTxtRes("equipforge_yl"));
+    skill_effect = common::createButton(root_wnd, "", kRecastTopWidth - 60, kRecastTopHeight - 40,
+                                        {}, common::PathTool::getTxtRes("equipforge_yl"));
     skill_effect->getRoot()->setName("skill_effect");
     skill_effect->addTouchEventListener([this](engine::Button*, TouchType type) {
         if (type != TouchType::ENDED || !equip_vo || equip_vo->bid <= 0) return;
