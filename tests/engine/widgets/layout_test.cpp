@@ -1,4 +1,5 @@
 #include "engine/widgets/layout.h"
+#include "engine/widgets/widget_text.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,7 @@ using Align = RelativeLayoutParameter::RelativeAlign;
 
 namespace {
 
-std::string text(const Vec2& p) {
-    return engine::formatText("(%g, %g)", p.x, p.y);
-}
-std::string text(const Size& s) {
-    return engine::formatText("%gx%g", s.width, s.height);
-}
+using widget_testing::text;
 
 engine::NodePtr box(double w, double h, Vec2 anchor) {
     auto node = Node::create();
