@@ -1,5 +1,4 @@
 #include "engine/widgets/layout.h"
-#include "engine/widgets/widget_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite_frame.h"
 #include "engine/platform/file_utils.h"
+#include "engine/widgets/widget_text.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
