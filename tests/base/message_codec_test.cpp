@@ -17,7 +17,7 @@ using engine::Value;
 using Bytes = std::vector<uint8_t>;
 
 // A test module of layouts that no real module has.
-constexpr base::MessageClassDef kClasses[] = {
+constexpr base::MessageClassDef kCodecClasses[] = {
     {"SC_301", "sc", 301, "a__C;outer__T__k@C##inner@D|Dsc301inner|##z@H;tail__s"},
     {"SC_302", "sc", 302, "c__c;C__C;h__h;H__H;i__i;I__I;l__l;s__s;b__b"},
     {"SC_303", "sc", 303, "n__C;items__T__x@I##t@s"},
@@ -26,7 +26,7 @@ constexpr base::MessageClassDef kClasses[] = {
     {"SC_307", "sc", 307, "x__T__r@D|Dsc307loop|"},
     {"SC_308", "sc", 308, ""},
 };
-constexpr base::RecordClassDef kRecords[] = {
+constexpr base::RecordClassDef kCodecRecords[] = {
     {"Dsc301inner", "v@C##deep@D|Dsc301deep|"},
     {"Dsc301deep", "w@H"},
     {"Dsc306txt", "t@s##n@C"},
@@ -56,7 +56,7 @@ struct Body {
 class MessageCodecTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        base::ProtocalCatalogue::getInstance().registerModule(3, kClasses, kRecords);
+        base::ProtocalCatalogue::getInstance().registerModule(3, kCodecClasses, kCodecRecords);
         MessageCodec::install();
     }
 

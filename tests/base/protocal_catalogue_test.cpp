@@ -15,7 +15,7 @@ using base::Direction;
 using base::ProtocalCatalogue;
 
 // Module 4 with one fault of each kind beside good rows.
-constexpr base::MessageClassDef kClasses[] = {
+constexpr base::MessageClassDef kCatalogueClasses[] = {
     {"CS_401", "cs", 401, "id__I;list__T__a@C##r@D|Dsc401r|"},
     {"SC_401", "sc", 401, "code__C"},
     {"SC_401", "sc", 402, "code__C"},       // the name again
@@ -24,7 +24,7 @@ constexpr base::MessageClassDef kClasses[] = {
     {"CS_403", "cs", 403, "code__X"},       // a malformed rule
     {"SC_404", "xx", 404, "code__C"},       // no direction
 };
-constexpr base::RecordClassDef kRecords[] = {
+constexpr base::RecordClassDef kCatalogueRecords[] = {
     {"Dsc401r", "v@C"}, {"Dsc401r", "v@C"},  // the same layout again: one class, nothing to say
     {"Dsc401s", "v@C"}, {"Dsc401s", "v@H"},  // another layout: a fault, the later one in force
     {"Dsc401t", "v@T"},                      // a malformed element
@@ -33,8 +33,8 @@ constexpr base::RecordClassDef kRecords[] = {
 TEST(ProtocalCatalogue, RegistersGoodRowsAndLogsEveryFault) {
     testing_support::LogCapture log;
     ProtocalCatalogue& catalogue = ProtocalCatalogue::getInstance();
-    ASSERT_TRUE(catalogue.registerModule(4, kClasses, kRecords));
-    EXPECT_FALSE(catalogue.registerModule(4, kClasses, kRecords));
+    ASSERT_TRUE(catalogue.registerModule(4, kCatalogueClasses, kCatalogueRecords));
+    EXPECT_FALSE(catalogue.registerModule(4, kCatalogueClasses, kCatalogueRecords));
 
     const std::vector<std::string> errors = log.errors();
     const char* const expected[] = {

@@ -32,7 +32,7 @@ using services::GlobalEvent;
 
 namespace {
 
-const std::string kImage = "images/panel_rgb_30x20.png";  // 30 x 20
+const std::string kBackgroundImage = "images/panel_rgb_30x20.png";  // 30 x 20
 
 // A tabbed feature window: tabs "base", "star" and "skill".
 class TestWindow : public CommonBackground {
@@ -49,7 +49,7 @@ class TestWindow : public CommonBackground {
         std::vector<common::TabEntry> tabs(3);
         const char* names[] = {"base", "star", "skill"};
         for (int i = 0; i < 3; ++i) {
-            tabs[i].select_path = kImage;
+            tabs[i].select_path = kBackgroundImage;
             tabs[i].name = Value(names[i]);
         }
         tabBar = common::TabSelectBar::New(getPanelContainer(),
@@ -96,7 +96,7 @@ void openWindow(const std::string& tag, const Value& tab) {
     ctrl().opened.push_back(tag + ":" + w.getCurTabbarName().toText("-"));
 }
 
-void fillLinks() {
+void fillBackgroundLinks() {
     using Args = std::vector<Value>;
     const auto opener = [](std::string name, std::string tag) {
         base::FeatureLinks::fill(name, [name, tag](const Args& a) {
@@ -136,10 +136,10 @@ class CommonBackgroundTest : public testing_support::EngineTest {
         common::GlobalConstants::getInstance().reset();
         ctrl().windows.clear();
         ctrl() = Controllers{};
-        fillLinks();
+        fillBackgroundLinks();
         // The close button's image, where the resource layout puts it.
         std::filesystem::create_directories(writableDir() / "resource/btn");
-        std::filesystem::copy_file(testing_support::dataDir() / kImage,
+        std::filesystem::copy_file(testing_support::dataDir() / kBackgroundImage,
                                    writableDir() / "resource/btn/close.png");
         mainIcons = engine::Node::create();
         scene->addChild(mainIcons);

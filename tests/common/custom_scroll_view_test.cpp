@@ -76,7 +76,7 @@ CustomScrollParams rankParams() {
     return p;
 }
 
-Value entries(int n) {
+Value rankEntries(int n) {
     Value list = Value::table();
     for (int i = 1; i <= n; ++i) {
         Value e = Value::table();
@@ -127,7 +127,7 @@ TEST_F(CustomScrollViewTest, PoolIsBoundedAndFollowsTheListLength) {
         size_t pool;
     } cases[] = {{3, 3}, {30, 8}, {3, 3}, {1000, 8}};
     for (const Case& c : cases) {
-        view->updateScrollData(entries(c.entries), false, true);
+        view->updateScrollData(rankEntries(c.entries), false, true);
         EXPECT_EQ(view->getScrollItemList().size(), c.pool) << c.entries;
         size_t children = 0;
         for (const auto& child : view->getChildren())
@@ -143,13 +143,13 @@ TEST_F(CustomScrollViewTest, PoolIsBoundedAndFollowsTheListLength) {
     horizontal.itemSize = {150, 80};
     horizontal.spaceY.reset();
     auto across = make(horizontal);
-    across->updateScrollData(entries(40), false, true);
+    across->updateScrollData(rankEntries(40), false, true);
     EXPECT_EQ(across->getScrollItemList().size(), 10u);  // rows x (cols + 2)
 }
 
 TEST_F(CustomScrollViewTest, GridPlacesEntriesByDirection) {
     auto view = make();
-    view->updateScrollData(entries(20), false, true);
+    view->updateScrollData(rankEntries(20), false, true);
     // H = 20 x (5 + 75) + 5 = 1605; entry n at y = H - (n-1) x 80 - 5 - 37.5.
     EXPECT_EQ(view->getInnerContainerSize(), engine::Size(780, 1605));
     EXPECT_EQ(view->getDataPosInfo()[0], Vec2(390, 1562.5));
@@ -163,7 +163,7 @@ TEST_F(CustomScrollViewTest, GridPlacesEntriesByDirection) {
     p.itemSize = {150, 80};
     p.spaceY.reset();  // floor((200 - 160) / 3) = 13
     auto across = make(p);
-    across->updateScrollData(entries(5), false, true);
+    across->updateScrollData(rankEntries(5), false, true);
     const auto& pos = across->getDataPosInfo();
     EXPECT_EQ(pos[0].x, pos[1].x);  // entries 1 and 2 share the first column
     EXPECT_EQ(pos[0], Vec2(75, 200 - 13 - 40));
@@ -174,8 +174,8 @@ TEST_F(CustomScrollViewTest, GridPlacesEntriesByDirection) {
 
 TEST_F(CustomScrollViewTest, EmptyListShowsTextOrPictureAtCentrePlusOffset) {
     auto view = make();
-    view->updateScrollData(entries(10), false, true);
-    view->updateScrollData(entries(0), false, true);
+    view->updateScrollData(rankEntries(10), false, true);
+    view->updateScrollData(rankEntries(0), false, true);
     ASSERT_NE(view->getTipsLabel(), nullptr);
     EXPECT_EQ(view->getTipsLabel()->getString(), "暂无排行数据");
     EXPECT_EQ(view->getTipsLabel()->getPosition(), Vec2(390, 235));
@@ -185,7 +185,7 @@ TEST_F(CustomScrollViewTest, EmptyListShowsTextOrPictureAtCentrePlusOffset) {
     EXPECT_EQ(view->getScrollItemList().size(), 8u);  // the pool stays
     EXPECT_EQ(view->getInnerContainerSize(), engine::Size(780, 450));
 
-    view->updateScrollData(entries(2), false, true);
+    view->updateScrollData(rankEntries(2), false, true);
     EXPECT_EQ(view->getTipsLabel(), nullptr);
     EXPECT_EQ(shown(*view), (std::multiset<int64_t>{1, 2}));
 
@@ -196,14 +196,14 @@ TEST_F(CustomScrollViewTest, EmptyListShowsTextOrPictureAtCentrePlusOffset) {
     EXPECT_EQ(pictured->getTipsLabel(), nullptr);
     ASSERT_NE(pictured->getNullImg(), nullptr);
     EXPECT_EQ(pictured->getNullImg()->getPosition(), Vec2(390, 235));
-    pictured->updateScrollData(entries(1), false, true);
+    pictured->updateScrollData(rankEntries(1), false, true);
     EXPECT_EQ(pictured->getNullImg(), nullptr);
 }
 
 TEST_F(CustomScrollViewTest, ArrayEntriesAreReadFromZero) {
     auto view = make();
     auto array = std::make_shared<common::Array>();
-    const Value list = entries(10);
+    const Value list = rankEntries(10);
     for (int64_t i = 1; i <= 10; ++i)
         array->PushBack(list[i]);
     const Value param = Value("const");
@@ -219,7 +219,7 @@ TEST_F(CustomScrollViewTest, ArrayEntriesAreReadFromZero) {
 
 TEST_F(CustomScrollViewTest, RefreshWaitsForAQuarterItem) {
     auto view = make();
-    view->updateScrollData(entries(20), false, true);
+    view->updateScrollData(rankEntries(20), false, true);
     step(0.2);  // past the cool-down
     const double top = 450 - 1605;
     std::vector<int> updates;
@@ -236,7 +236,7 @@ TEST_F(CustomScrollViewTest, RefreshWaitsForAQuarterItem) {
 // and an entry that stays in the window stays on its item.
 TEST_F(CustomScrollViewTest, ScrollingShowsEveryWindowEntryOnceAndKeepsItems) {
     auto view = make();
-    view->updateScrollData(entries(40), false, true);
+    view->updateScrollData(rankEntries(40), false, true);
     step(0.2);
     const double top = 450 - (40 * 80 + 5);
     const double steps[] = {20, 41, 80, 85, 160, 33, -20, -77, -160, 240, 19, -19, -300, 500};
@@ -277,7 +277,7 @@ TEST_F(CustomScrollViewTest, EventsDuringTheCoolDownAreIgnored) {
     p.scrollToTopFunc = [&] { ++tops; };
     p.bounceTopFunc = [&] { ++bounces; };
     auto view = make(p);
-    view->updateScrollData(entries(20), false, true);
+    view->updateScrollData(rankEntries(20), false, true);
     view->setInnerContainerPosition({0, -100});
     view->setInnerContainerPosition({0, 450 - 1605});
     step(0.05);
@@ -289,7 +289,7 @@ TEST_F(CustomScrollViewTest, EventsDuringTheCoolDownAreIgnored) {
 
     p.isBounce = false;
     auto still = make(p);
-    still->updateScrollData(entries(20), false, true);
+    still->updateScrollData(rankEntries(20), false, true);
     step(0.2);
     tops = 0;
     still->setInnerContainerPosition({0, -100});
@@ -302,7 +302,7 @@ TEST_F(CustomScrollViewTest, SelectionFollowsTheEntryByIdentity) {
     auto view = make();
     Value clicked;
     view->addClickScrollItemFunc([&](CustomScrollItem*, const Value& entry) { clicked = entry; });
-    const Value list = entries(30);
+    const Value list = rankEntries(30);
     view->updateScrollData(list, false, true);
     step(0.2);
     // A tap on the second row: 450 - 5 - 80 - 37.5 from the bottom of the view.
@@ -322,7 +322,7 @@ TEST_F(CustomScrollViewTest, SelectionFollowsTheEntryByIdentity) {
     moveTo(*view, top);
     EXPECT_EQ(markedRanks(), std::vector<int64_t>{2});
 
-    view->updateScrollData(entries(30), false, true);  // fresh records
+    view->updateScrollData(rankEntries(30), false, true);  // fresh records
     EXPECT_TRUE(markedRanks().empty());
 }
 
@@ -331,7 +331,7 @@ TEST_F(CustomScrollViewTest, ScrollToIndexScrollsAndClicksOncePlaced) {
     std::vector<int64_t> clicks;
     view->addClickScrollItemFunc(
         [&](CustomScrollItem*, const Value& entry) { clicks.push_back(entry["rank"].toInt()); });
-    view->updateScrollData(entries(20), false, true);
+    view->updateScrollData(rankEntries(20), false, true);
     step(0.2);
     struct Case {
         int64_t n;
@@ -363,12 +363,12 @@ TEST_F(CustomScrollViewTest, PendingClickWaitsForARefreshThatPlacesTheEntry) {
     std::vector<int64_t> clicks;
     view->addClickScrollItemFunc(
         [&](CustomScrollItem*, const Value& entry) { clicks.push_back(entry["rank"].toInt()); });
-    view->updateScrollData(entries(20), false, true);
+    view->updateScrollData(rankEntries(20), false, true);
     step(0.2);
     view->scrollToIndex(3, true);
     view->stopAllActions();  // the delayed refresh never comes
     EXPECT_TRUE(clicks.empty());
-    view->updateScrollData(entries(20), false, false);  // a later data update keeps it pending
+    view->updateScrollData(rankEntries(20), false, false);  // a later data update keeps it pending
     EXPECT_EQ(clicks, std::vector<int64_t>{3});
 }
 
@@ -377,7 +377,7 @@ TEST_F(CustomScrollViewTest, AVirtualClickMayDropTheList) {
     std::weak_ptr<CustomScrollView> weak;
     {
         auto view = make();
-        view->updateScrollData(entries(20), false, true);
+        view->updateScrollData(rankEntries(20), false, true);
         view->addClickScrollItemFunc([&weak](CustomScrollItem*, const Value&) {
             if (auto list = weak.lock()) list->removeFromParent();
         });
@@ -396,7 +396,7 @@ TEST_F(CustomScrollViewTest, ScrollToValueFallsBackToTheFirstEntry) {
     std::vector<int64_t> clicks;
     view->addClickScrollItemFunc(
         [&](CustomScrollItem*, const Value& entry) { clicks.push_back(entry["rank"].toInt()); });
-    view->updateScrollData(entries(20), false, true);
+    view->updateScrollData(rankEntries(20), false, true);
     step(0.2);
     view->scrollToViewPosByVal("rank", Value(99), true);
     step(0.2);
@@ -416,7 +416,7 @@ TEST_F(CustomScrollViewTest, CountsAtTheTopOfTheirRangeStillMakeAList) {
         huge.spaceX.reset();
         huge.spaceY.reset();
         auto big = make(huge);
-        big->updateScrollData(entries(3), false, true);
+        big->updateScrollData(rankEntries(3), false, true);
         EXPECT_EQ(big->getScrollItemList().size(), 3u);
     }
 }
@@ -432,7 +432,7 @@ TEST_F(CustomScrollViewTest, BadConstructionIsLoggedAndInert) {
     EXPECT_TRUE(log.contains("CustomScrollView 创建失败！"));
     for (const auto& view : {noClass, noParams, noCols}) {
         EXPECT_FALSE(view->isConfigured());
-        view->updateScrollData(entries(5));
+        view->updateScrollData(rankEntries(5));
         view->scrollToIndex(1, true);
         EXPECT_TRUE(view->getScrollItemList().empty());
     }

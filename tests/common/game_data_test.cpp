@@ -17,17 +17,17 @@ using engine::Value;
 
 namespace {
 
-struct World {
+struct DataWorld {
     bool onFight = false;
     Value serviceRole;  // what the role service holds
 };
 
-World& world() {
-    static World w;
+DataWorld& dataWorld() {
+    static DataWorld w;
     return w;
 }
 
-const char* const kLinks[] = {"SceneModel.getIsOnFight", "RoleCtrl.getSelfRoleVo"};
+const char* const kDataLinks[] = {"SceneModel.getIsOnFight", "RoleCtrl.getSelfRoleVo"};
 
 class GameDataTest : public testing_support::ServicesTest {
   protected:
@@ -36,16 +36,16 @@ class GameDataTest : public testing_support::ServicesTest {
         step(0);  // the fixture's scene swap happens at the first frame; let it pass
         base::LazyLoader::getInstance().reset();
         config::ConfigLoader::install();
-        world() = World{};
+        dataWorld() = DataWorld{};
         base::FeatureLinks::fill("SceneModel.getIsOnFight",
-                                 [](const std::vector<Value>&) { return world().onFight; });
+                                 [](const std::vector<Value>&) { return dataWorld().onFight; });
         base::FeatureLinks::fill("RoleCtrl.getSelfRoleVo",
-                                 [](const std::vector<Value>&) { return world().serviceRole; });
+                                 [](const std::vector<Value>&) { return dataWorld().serviceRole; });
     }
     void TearDown() override {
-        for (const char* name : kLinks)
+        for (const char* name : kDataLinks)
             base::FeatureLinks::fill(name, [](const std::vector<Value>&) { return Value(); });
-        world() = World{};
+        dataWorld() = DataWorld{};
         ServicesTest::TearDown();
         base::LazyLoader::getInstance().reset();
     }
@@ -96,9 +96,9 @@ TEST_F(GameDataTest, WithoutARecordTheHeldAnswersAreTheDefaults) {
 }
 
 TEST_F(GameDataTest, BalanceQuestionsFallBackToTheRoleServiceRecord) {
-    world().serviceRole = role();
+    dataWorld().serviceRole = role();
     EXPECT_FALSE(data().hasRoleVo());
-    EXPECT_TRUE(data().getRoleVo().sameTable(world().serviceRole));
+    EXPECT_TRUE(data().getRoleVo().sameTable(dataWorld().serviceRole));
     EXPECT_TRUE(data().hasEnoughGold(5000));
     EXPECT_FALSE(data().hasEnoughGold(5001));
     EXPECT_TRUE(data().hasEnoughLevel(45));
@@ -165,7 +165,7 @@ TEST_F(GameDataTest, BodyBuffsAreAnimatedBuffsOrAnyExtraBuff) {
 
 TEST_F(GameDataTest, FightQuestionToastsUnlessSilent) {
     EXPECT_FALSE(data().isOnFight());
-    world().onFight = true;
+    dataWorld().onFight = true;
     EXPECT_TRUE(data().isOnFight(true));
     EXPECT_TRUE(toasts().empty());
     EXPECT_TRUE(data().isOnFight());

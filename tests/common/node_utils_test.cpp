@@ -19,13 +19,14 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 #include "support/engine_fixture.h"
+#include "support/frame_rate.h"
 
 using engine::Size;
 using engine::Vec2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 class NodeUtilsTest : public testing_support::EngineTest {
   protected:

@@ -13,6 +13,7 @@
 #include "engine/platform/crash_reporter.h"
 #include "engine/platform/user_default.h"
 #include "support/engine_fixture.h"
+#include "support/frame_rate.h"
 #include "support/log_capture.h"
 
 using engine::CallRecord;
@@ -20,7 +21,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 class SafeCallTest : public testing_support::EngineTest {
   protected:

@@ -47,7 +47,7 @@ std::shared_ptr<ScrollVerticalUnit> makeRow() {
     return row;
 }
 
-Value entries(int n, int base = 0) {
+Value scrollEntries(int n, int base = 0) {
     Value list = Value::table();
     for (int i = 1; i <= n; ++i) {
         Value e = Value::table();
@@ -91,7 +91,7 @@ TEST_F(ScrollVerticalViewTest, BatchesComeOneUnitPerTickAndBottomIsThrottled) {
     auto view = make();
     int bottoms = 0;
     view->setScrollBottomCallBack([&] { ++bottoms; });
-    view->initView(entries(20));
+    view->initView(scrollEntries(20));
     EXPECT_EQ(queued(*view), (std::vector<int64_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(view->getUnitCount(), 0u);
     for (size_t made = 1; made <= 6; ++made) {
@@ -121,10 +121,10 @@ TEST_F(ScrollVerticalViewTest, BatchesComeOneUnitPerTickAndBottomIsThrottled) {
 
 TEST_F(ScrollVerticalViewTest, ShowingAgainRefreshesInPlaceWithoutDuplicates) {
     auto view = make();
-    view->initView(entries(20));
+    view->initView(scrollEntries(20));
     step(0.1);
     step(0.1);
-    view->initView(entries(20, 100));  // again while the queue runs
+    view->initView(scrollEntries(20, 100));  // again while the queue runs
     runQueue(*view);
     EXPECT_EQ(view->getUnitCount(), 6u);
     EXPECT_EQ(unitsInContent(*view), 6u);
@@ -137,7 +137,7 @@ TEST_F(ScrollVerticalViewTest, ShowingAgainRefreshesInPlaceWithoutDuplicates) {
     std::vector<int> before;
     for (int64_t n = 1; n <= 3; ++n)
         before.push_back(row(*view, n)->sets);
-    view->initView(entries(3, 200));
+    view->initView(scrollEntries(3, 200));
     for (int64_t n = 1; n <= 3; ++n) {
         EXPECT_EQ(row(*view, n)->sets, before[n - 1] + 1) << "refreshed at once";
         EXPECT_EQ(row(*view, n)->getData()["id"].toInt(), 200 + n);
@@ -152,9 +152,9 @@ TEST_F(ScrollVerticalViewTest, ShowingAgainRefreshesInPlaceWithoutDuplicates) {
 
 TEST_F(ScrollVerticalViewTest, RefreshOfAShorterListHidesTheStaleRows) {
     auto view = make();
-    view->initView(entries(20));
+    view->initView(scrollEntries(20));
     runQueue(*view);
-    view->onDataUpdate(entries(2, 50), true);
+    view->onDataUpdate(scrollEntries(2, 50), true);
     EXPECT_EQ(view->getChildNum(), 2);
     for (int64_t n = 3; n <= 6; ++n)
         EXPECT_FALSE(row(*view, n)->isVisible()) << n;
@@ -170,9 +170,9 @@ TEST_F(ScrollVerticalViewTest, RefreshOfAShorterListHidesTheStaleRows) {
 
 TEST_F(ScrollVerticalViewTest, ByTypeRefreshesTheSameKindInPlaceStaggered) {
     auto view = make();
-    view->initViewByType(entries(20), Value("day1"));
+    view->initViewByType(scrollEntries(20), Value("day1"));
     runQueue(*view);
-    view->initViewByType(entries(20, 10), Value("day1"));
+    view->initViewByType(scrollEntries(20, 10), Value("day1"));
     EXPECT_TRUE(queued(*view).empty());
     EXPECT_EQ(row(*view, 1)->getData()["id"].toInt(), 1);
     step(0.05);
@@ -181,21 +181,21 @@ TEST_F(ScrollVerticalViewTest, ByTypeRefreshesTheSameKindInPlaceStaggered) {
     step(0.05);
     EXPECT_EQ(row(*view, 2)->getData()["id"].toInt(), 12);
 
-    view->initViewByType(entries(20, 30), Value("day2"));  // another kind: shown from the top
+    view->initViewByType(scrollEntries(20, 30), Value("day2"));  // another kind: shown from the top
     EXPECT_EQ(row(*view, 1)->getData()["id"].toInt(), 31);
-    view->initViewByType(entries(4, 40), Value("day2"));  // no more than count: again
+    view->initViewByType(scrollEntries(4, 40), Value("day2"));  // no more than count: again
     EXPECT_EQ(row(*view, 4)->getData()["id"].toInt(), 44);
     EXPECT_EQ(view->getChildNum(), 4);
 }
 
 TEST_F(ScrollVerticalViewTest, AppendingLoadsTheNextBatch) {
     auto view = make();
-    view->onDataListUpdate(entries(3));  // on an empty view: as initView
+    view->onDataListUpdate(scrollEntries(3));  // on an empty view: as initView
     EXPECT_EQ(queued(*view), (std::vector<int64_t>{1, 2, 3}));
     runQueue(*view);
-    view->onDataListUpdate(entries(3));  // not longer: nothing
+    view->onDataListUpdate(scrollEntries(3));  // not longer: nothing
     EXPECT_TRUE(queued(*view).empty());
-    view->onDataListUpdate(entries(10));
+    view->onDataListUpdate(scrollEntries(10));
     EXPECT_EQ(queued(*view), (std::vector<int64_t>{4, 5, 6, 7, 8, 9}));
 }
 
@@ -206,7 +206,7 @@ TEST_F(ScrollVerticalViewTest, SelectionAndTouches) {
         touched.push_back(n);
         EXPECT_EQ(unit->getData(), entry);
     });
-    view->initView(entries(6));
+    view->initView(scrollEntries(6));
     runQueue(*view);
     engine::EventDispatcher::getInstance().tap({250, 375});  // unit 3: y 350 .. 400
     EXPECT_EQ(touched, std::vector<int64_t>{3});
@@ -214,9 +214,9 @@ TEST_F(ScrollVerticalViewTest, SelectionAndTouches) {
     view->selectUnit(2);
     EXPECT_FALSE(row(*view, 3)->selected);
     EXPECT_TRUE(row(*view, 2)->selected);
-    view->initView(entries(6), true);
+    view->initView(scrollEntries(6), true);
     EXPECT_TRUE(row(*view, 2)->selected);
-    view->initView(entries(6));
+    view->initView(scrollEntries(6));
     EXPECT_FALSE(row(*view, 2)->selected);
 }
 
@@ -231,7 +231,7 @@ TEST_F(ScrollVerticalViewTest, EmptyStateAndOptions) {
     view->initView(Value());
     EXPECT_NE(view->getNullImg(), nullptr);
     EXPECT_EQ(view->getTipsLabel(), nullptr);  // only the picture
-    view->initView(entries(1));
+    view->initView(scrollEntries(1));
     EXPECT_EQ(view->getNullImg(), nullptr);
     step(0.1);
     EXPECT_EQ(row(*view, 1)->code, Value("gang_dung"));
@@ -248,7 +248,7 @@ TEST_F(ScrollVerticalViewTest, EmptyStateAndOptions) {
 
 TEST_F(ScrollVerticalViewTest, LeavingTheSceneStopsTheQueue) {
     auto view = make();
-    view->initView(entries(6));
+    view->initView(scrollEntries(6));
     step(0.1);
     view->retain();
     view->removeFromParent(false);
@@ -266,7 +266,7 @@ TEST_F(ScrollVerticalViewTest, WithoutAUnitClassNothingHappens) {
     auto view = ScrollVerticalView::create(nullptr);
     EXPECT_TRUE(log.contains("注意：refClass 不存在"));
     scene->addChild(view);
-    view->initView(entries(5));
+    view->initView(scrollEntries(5));
     step(0.2);
     EXPECT_EQ(view->getUnitCount(), 0u);
 }

@@ -24,13 +24,13 @@ using engine::Vec2;
 
 namespace {
 
-const std::string kTab = "images/panel_rgb_30x20.png";     // 30 x 20
-const std::string kPoint = "images/badge_rgba_24x16.png";  // 24 x 16
+const std::string kSelectTab = "images/panel_rgb_30x20.png";  // 30 x 20
+const std::string kPoint = "images/badge_rgba_24x16.png";     // 24 x 16
 
 TabEntry entry(std::string label = "", std::optional<double> w = {}, std::optional<double> h = {}) {
     TabEntry e;
-    e.select_path = kTab;
-    e.unselect_path = kTab;
+    e.select_path = kSelectTab;
+    e.unselect_path = kSelectTab;
     e.icon_path = kPoint;
     e.width = w;
     e.height = h;
@@ -38,7 +38,8 @@ TabEntry entry(std::string label = "", std::optional<double> w = {}, std::option
     return e;
 }
 
-std::vector<TabEntry> entries(int n, std::optional<double> w = {}, std::optional<double> h = {}) {
+std::vector<TabEntry> selectEntries(int n, std::optional<double> w = {},
+                                    std::optional<double> h = {}) {
     std::vector<TabEntry> list;
     for (int i = 1; i <= n; ++i)
         list.push_back(entry("t" + std::to_string(i), w, h));
@@ -97,8 +98,8 @@ TEST_F(TabSelectBarTest, BarsAreSizedAndPlacedByDirectionSpacingAndEnds) {
         {TabSelectBarDirection::horizontal, 4, false, {}, {102, 20}, {0, 34, 68}},
     };
     for (const Case& c : cases) {
-        auto bar = TabSelectBar::New(scene, c.direction, c.space, entries(3, c.size, c.size), {},
-                                     c.ignoreEnds);
+        auto bar = TabSelectBar::New(scene, c.direction, c.space, selectEntries(3, c.size, c.size),
+                                     {}, c.ignoreEnds);
         SCOPED_TRACE(testing::Message() << "direction " << static_cast<int>(c.direction)
                                         << " space " << c.space << " ends " << c.ignoreEnds);
         EXPECT_EQ(bar->getContentSize(), c.expected);
@@ -108,21 +109,21 @@ TEST_F(TabSelectBarTest, BarsAreSizedAndPlacedByDirectionSpacingAndEnds) {
     }
     // A single tab with the ends ignored takes no spacing.
     auto single =
-        TabSelectBar::New(scene, TabSelectBarDirection::vertical, 5, entries(1), {}, true);
+        TabSelectBar::New(scene, TabSelectBarDirection::vertical, 5, selectEntries(1), {}, true);
     EXPECT_EQ(single->getContentSize(), engine::Size(30, 20));
     EXPECT_EQ(ys(*single), std::vector<double>{0});
 }
 
 TEST_F(TabSelectBarTest, ChangesAreReportedOnceAndARebuildReportsOnlyAfterClearing) {
-    auto bar = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 5, entries(3),
+    auto bar = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 5, selectEntries(3),
                                  [this](int i) { reported.push_back(i); });
     EXPECT_EQ(reported, std::vector<int>{1});  // before New returned
     EXPECT_EQ(bar->getSelectIndex(), 1);
 
-    bar->setTabArray(entries(3));  // still 1: no change
+    bar->setTabArray(selectEntries(3));  // still 1: no change
     EXPECT_EQ(reported, std::vector<int>{1});
     bar->per_select_index.reset();
-    bar->setTabArray(entries(3));
+    bar->setTabArray(selectEntries(3));
     EXPECT_EQ(reported, (std::vector<int>{1, 1}));
 
     bar->setSelectByIndex(1);  // the selected one again
@@ -142,7 +143,7 @@ TEST_F(TabSelectBarTest, ChangesAreReportedOnceAndARebuildReportsOnlyAfterCleari
     // A callback set after the list gets no call for the automatic selection.
     std::vector<int> late;
     auto quiet = TabSelectBar::New(scene, TabSelectBarDirection::vertical);
-    quiet->setTabArray(entries(2));
+    quiet->setTabArray(selectEntries(2));
     quiet->setChangeItemByIndex([&late](int i) { late.push_back(i); });
     quiet->setChangeItemByIndex({});  // an empty function keeps the old one
     quiet->setSelectByIndex(2);
@@ -150,7 +151,7 @@ TEST_F(TabSelectBarTest, ChangesAreReportedOnceAndARebuildReportsOnlyAfterCleari
 }
 
 TEST_F(TabSelectBarTest, ClicksSelectUnlessTheCheckRefuses) {
-    auto bar = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 10, entries(3),
+    auto bar = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 10, selectEntries(3),
                                  [this](int i) { reported.push_back(i); });
     bar->setPosition(100, 100);
     bar->setCheckItemChagneFun([](int i) { return i != 3; });
@@ -176,7 +177,7 @@ TEST_F(TabSelectBarTest, TabsAreRestyledWhenTheSelectionMoves) {
     const Color4B red(255, 0, 0, 255);
     const Color4B grey(90, 90, 90, 255);
     const Color4B blue(0, 0, 255, 255);
-    std::vector<TabEntry> list = entries(2);
+    std::vector<TabEntry> list = selectEntries(2);
     list[0].select_label = "一!";
     list[0].select_color = red;
     list[0].unselect_color = grey;
@@ -209,7 +210,7 @@ TEST_F(TabSelectBarTest, TabsAreRestyledWhenTheSelectionMoves) {
 }
 
 TEST_F(TabSelectBarTest, TabsAreFoundByIndexAndByNameOfTheSameType) {
-    std::vector<TabEntry> list = entries(3);
+    std::vector<TabEntry> list = selectEntries(3);
     list[1].name = Value("fight");
     auto bar = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 0, list);
 
@@ -237,7 +238,7 @@ TEST_F(TabSelectBarTest, TabsAreFoundByIndexAndByNameOfTheSameType) {
     EXPECT_EQ(tab->getCircleNum()->getString(), "");
 
     // A tab without a red-point image shows nothing.
-    std::vector<TabEntry> bare = entries(1);
+    std::vector<TabEntry> bare = selectEntries(1);
     bare[0].icon_path.clear();
     auto plain = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 0, bare);
     plain->getBtnByIndex(1)->showCircleLabel(2);
@@ -246,7 +247,7 @@ TEST_F(TabSelectBarTest, TabsAreFoundByIndexAndByNameOfTheSameType) {
 }
 
 TEST_F(TabSelectBarTest, HiddenTabsCloseUpAndShowingThemRestoresTheRow) {
-    auto column = TabSelectBar::New(scene, TabSelectBarDirection::vertical, 5, entries(4));
+    auto column = TabSelectBar::New(scene, TabSelectBarDirection::vertical, 5, selectEntries(4));
     EXPECT_EQ(ys(*column), (std::vector<double>{75, 50, 25, 0}));
     column->setTabButtonVisible({3}, false);
     EXPECT_FALSE(column->getBtnByIndex(3)->isVisible());
@@ -259,7 +260,7 @@ TEST_F(TabSelectBarTest, HiddenTabsCloseUpAndShowingThemRestoresTheRow) {
     EXPECT_EQ(column->getSelectIndex(), 1);
 
     // A row: a hidden first tab keeps its place empty; the others close up.
-    auto row = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 10, entries(4));
+    auto row = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 10, selectEntries(4));
     row->setTabVisibleState({{1, false}, {3, false}});
     EXPECT_FALSE(row->getBtnByIndex(1)->isVisible());
     EXPECT_TRUE(row->getBtnByIndex(2)->isVisible());

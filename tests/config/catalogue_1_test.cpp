@@ -13,6 +13,7 @@
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "base/protocal_rules_mgr.h"
+#include "config/catalogue_bodies.h"
 #include "config/protocal/all_proto.h"
 #include "config/protocal/catalogue_modules.h"
 #include "config/protocal/protocal_listing.h"
@@ -37,13 +38,9 @@ bool inTheseModules(const base::MessageClass& cls) {
     return cls.module >= 102 && cls.module <= 128 && cls.module != 109;
 }
 
-std::optional<Value> decode(uint32_t number, const Bytes& body) {
-    return base::MessageCodec::decode(number, body.data(), body.size());
-}
+using catalogue_testing::decode;
 
-Bytes bodyOf(const Bytes& frame) {
-    return Bytes(frame.begin() + 7, frame.end());
-}
+using catalogue_testing::bodyOf;
 
 // The body that the client message `number` encodes to, with `fill` setting its fields.
 Bytes encoded(uint32_t number, const std::function<void(base::BaseProtocalStruct&)>& fill) {

@@ -10,6 +10,7 @@
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "base/protocal_rules_mgr.h"
+#include "config/catalogue_bodies.h"
 #include "config/protocal/catalogue_modules.h"
 #include "config/protocal/catalogue_modules_129_166.h"
 #include "config/protocal/protocal_listing.h"
@@ -35,18 +36,9 @@ bool inRange(const MessageClass& cls) {
     return cls.module >= kFirstModule && cls.module <= kLastModule;
 }
 
-std::optional<Value> decode(uint32_t number, const Bytes& body) {
-    return base::MessageCodec::decode(number, body.data(), body.size());
-}
+using catalogue_testing::decode;
 
-// The body that a client message writes.
-Bytes encodeBody(const base::BaseProtocalStruct& msg) {
-    UserMsgAdapter::WriteBegin();
-    UserMsgAdapter::WriteHeader(msg.m_msg_type, 0);
-    if (!msg.Encode()) return {};
-    const Bytes frame = UserMsgAdapter::takeFrame();
-    return Bytes(frame.begin() + 7, frame.end());
-}
+using catalogue_testing::encodeBody;
 
 class Catalogue2Test : public ::testing::Test {
   protected:

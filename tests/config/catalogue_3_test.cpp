@@ -11,6 +11,7 @@
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "base/protocal_rules_mgr.h"
+#include "config/catalogue_bodies.h"
 #include "config/protocal/all_proto.h"
 #include "config/protocal/catalogue_modules.h"
 #include "config/protocal/protocal_listing.h"
@@ -31,24 +32,16 @@ using testing_support::CatalogueSample;
 using testing_support::LogCapture;
 using Bytes = std::vector<uint8_t>;
 
-constexpr int kFirstModule = 167;
-constexpr int kLastModule = 223;
+constexpr int kFirstLateModule = 167;
+constexpr int kLastLateModule = 223;
 
-bool inRange(const MessageClass& cls) {
-    return cls.module >= kFirstModule && cls.module <= kLastModule;
+bool inLateRange(const MessageClass& cls) {
+    return cls.module >= kFirstLateModule && cls.module <= kLastLateModule;
 }
 
-std::optional<Value> decode(uint32_t number, const Bytes& body) {
-    return base::MessageCodec::decode(number, body.data(), body.size());
-}
+using catalogue_testing::decode;
 
-Bytes encodeBody(const base::BaseProtocalStruct& msg) {
-    UserMsgAdapter::WriteBegin();
-    UserMsgAdapter::WriteHeader(msg.m_msg_type, 0);
-    if (!msg.Encode()) return {};
-    const Bytes frame = UserMsgAdapter::takeFrame();
-    return Bytes(frame.begin() + 7, frame.end());
-}
+using catalogue_testing::encodeBody;
 
 std::shared_ptr<base::BaseProtocalStruct> prototype(uint32_t number) {
     return base::ProtocalRulesMgr::getInstance().GetPrototype(number);
@@ -60,7 +53,7 @@ class Catalogue3Test : public ::testing::Test {
     static std::vector<const MessageClass*> classesInRange(Direction direction) {
         std::vector<const MessageClass*> out;
         for (const MessageClass* cls : ProtocalCatalogue::getInstance().messageClasses())
-            if (inRange(*cls) && cls->direction == direction) out.push_back(cls);
+            if (inLateRange(*cls) && cls->direction == direction) out.push_back(cls);
         return out;
     }
     ProtocalCatalogue& catalogue = ProtocalCatalogue::getInstance();
@@ -179,7 +172,7 @@ TEST_F(Catalogue3Test, EveryModuleHasItsNumbersClassesAndRecords) {
     for (const MessageClass* cls : catalogue.messageClasses()) {
         auto& [cs, sc] = directions[cls->module];
         ++(cls->direction == Direction::Client ? cs : sc);
-        if (inRange(*cls)) {
+        if (inLateRange(*cls)) {
             EXPECT_TRUE(cls->valid) << cls->name;
         }
     }
@@ -195,7 +188,7 @@ TEST_F(Catalogue3Test, EveryModuleHasItsNumbersClassesAndRecords) {
     // With the 681 table numbers of modules 129 to 166, the 1,015 of modules 129 to 188.
     EXPECT_EQ(numbers + 681u, 1015u);
     for (const base::RecordClass* rec : catalogue.recordClasses()) {
-        if (rec->module >= kFirstModule) {
+        if (rec->module >= kFirstLateModule) {
             EXPECT_TRUE(rec->valid) << rec->name;
         }
     }
@@ -331,7 +324,7 @@ TEST_F(Catalogue3Test, RoundPlaysNestFourListsDeep) {
 }
 
 // One item tuple, as the fate-stone lists carry it.
-void writeItem(BodyWriter& w, uint32_t id) {
+void writeLateItem(BodyWriter& w, uint32_t id) {
     w.u32(id).u32(60101).u32(0).u8(1).u8(12).u16(3).u16(1).u32(1600000000).u32(0).u16(0).u8(1);
     w.u16(2).u16(66).u32(4).u16(67).u32(5);       // attrs_ext: star level, quality
     w.u16(1).u8(9).u16(1).u8(21).u8(7).u32(125);  // attrs_ext_list with one attr
@@ -340,7 +333,7 @@ void writeItem(BodyWriter& w, uint32_t id) {
     w.u16(0);                                     // str_ext_list
 }
 
-void expectItem(const Value& item, int64_t id) {
+void expectLateItem(const Value& item, int64_t id) {
     EXPECT_EQ(item["id"].toInt(), id);
     EXPECT_EQ(item["intensify_lev"].toInt(), 12);
     EXPECT_EQ(item["pos"].toInt(), 3);
@@ -356,29 +349,29 @@ TEST_F(Catalogue3Test, ItemTuplesReadTheSameAtEveryDepth) {
     // 21430: the role's and the partners' stones, two top-level lists of one record set.
     BodyWriter worn;
     worn.u16(1);
-    writeItem(worn, 11);
+    writeLateItem(worn, 11);
     worn.u16(1);
-    writeItem(worn, 12);
+    writeLateItem(worn, 12);
     LogCapture log;
     const auto stones = decode(21430, worn.bytes());
     ASSERT_TRUE(stones);
-    expectItem((*stones)["role_eqm"][1], 11);
-    expectItem((*stones)["partner_eqm"][1], 12);
+    expectLateItem((*stones)["role_eqm"][1], 11);
+    expectLateItem((*stones)["partner_eqm"][1], 12);
 
     // 21435: the partners' stones one list deeper, through the same record classes.
     BodyWriter other;
     other.u32(5).text("s5").u16(1);
-    writeItem(other, 21);
+    writeLateItem(other, 21);
     other.u16(1).u32(7).u32(30501).u8(0).u8(60).u8(4).u8(2).u8(1).u16(2);
-    writeItem(other, 22);
-    writeItem(other, 23);
+    writeLateItem(other, 22);
+    writeLateItem(other, 23);
     const auto viewed = decode(21435, other.bytes());
     ASSERT_TRUE(viewed);
-    expectItem((*viewed)["role_eqm"][1], 21);
+    expectLateItem((*viewed)["role_eqm"][1], 21);
     const Value& partner = (*viewed)["partner_list"][1];
     EXPECT_EQ(partner["lev"].toInt(), 60);
     ASSERT_EQ(partner["partner_eqm"].size(), 2);
-    expectItem(partner["partner_eqm"][2], 23);
+    expectLateItem(partner["partner_eqm"][2], 23);
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(catalogue.findRecord("Dsc21435partner_eqm")->format,
               "IIICCHHIIHCD|Dsc21435attrs_ext|D|Dsc21435attrs_ext_list|D|"

@@ -9,6 +9,7 @@
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "base/protocal_rules_mgr.h"
+#include "config/catalogue_bodies.h"
 #include "config/protocal/all_proto.h"
 #include "config/protocal/catalogue_modules.h"
 #include "config/protocal/protocal_listing.h"
@@ -38,9 +39,7 @@ bool isFirstModule(const base::MessageClass& cls) {
            cls.module == 109;
 }
 
-Bytes bodyOf(const Bytes& frame) {
-    return Bytes(frame.begin() + 7, frame.end());
-}
+using catalogue_testing::bodyOf;
 
 TEST_F(CatalogueTest, ModulesHaveTheirNumbersAndClasses) {
     struct Row {

@@ -13,7 +13,7 @@
 namespace {
 
 // (module, a table of it) for each module whose rows are checked.
-const std::pair<const char*, const char*> kModules[] = {
+const std::pair<const char*, const char*> kCheckedModules[] = {
     {"config_dungeon_new", "Dungeon"},
     {"config_dungeon_vip_single", "DungeonVipSingleShow"},
     {"config_dungeon_vip_single2", "DungeonVipSingle2Show"},
@@ -57,7 +57,7 @@ class TableRowsCheckTest : public testing_support::ConfigTest {};
 
 TEST_F(TableRowsCheckTest, ShippedWorldAndActivityModulesLoadWithoutAFault) {
     testing_support::LogCapture log;
-    for (const auto& [module, table] : kModules) {
+    for (const auto& [module, table] : kCheckedModules) {
         EXPECT_TRUE(base::Config::get(table).isTable()) << module;
         EXPECT_TRUE(config::ConfigLoader::loadDataModule(std::string("config/") + module))
             << module;

@@ -21,6 +21,7 @@
 #include "engine/platform/user_default.h"
 #include "file_update/file_update.h"
 #include "file_update/update_stage_fixture.h"
+#include "support/file_bytes.h"
 #include "support/install_kill.h"
 #include "support/log_capture.h"
 
@@ -30,14 +31,9 @@ using Stage = file_update::FileUpdate::Stage;
 
 namespace {
 
-engine::UserDefault& store() {
-    return engine::UserDefault::getInstance();
-}
+using testing_support::store;
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testing_support::readFile;
 
 // Start-up of the update stage after what a stop of the last run left behind.
 class BootSafetyTest : public testing_support::UpdateStageFixture {

@@ -6,11 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/user_default.h"
 #include "file_update/file_update.h"
 #include "support/config_fixture.h"
 #include "support/http_test_server.h"
 
 namespace testing_support {
+
+inline engine::UserDefault& store() {
+    return engine::UserDefault::getInstance();
+}
 
 // The update stage on a loopback server: the "dev" platform of a Linux build with its CDN on
 // the server, a clean global state, and a folder of the test's own for the packages it writes.

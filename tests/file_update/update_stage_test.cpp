@@ -26,6 +26,7 @@
 #include "file_update/update_stage_fixture.h"
 #include "services/view_manager.h"
 #include "support/config_fixture.h"
+#include "support/file_bytes.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
 
@@ -41,12 +42,7 @@ struct ZipEntry {
     std::string data;
 };
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::readFile;
 
 // "下载速度:<n>KB/s\n<x.xx>MB / 0.00MB": the packages of the tests are far below a megabyte.
 bool isSpeedLine(const std::string& line) {
@@ -64,9 +60,7 @@ common::GlobalConstants& K() {
     return common::GlobalConstants::getInstance();
 }
 
-engine::UserDefault& store() {
-    return engine::UserDefault::getInstance();
-}
+using testing_support::store;
 
 class UpdateStageTest : public testing_support::UpdateStageFixture {
   protected:

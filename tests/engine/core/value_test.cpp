@@ -463,27 +463,27 @@ TEST(Value, DebugStringIsCompactAndDeterministic) {
 }
 
 namespace {
-struct Node {
+struct TaggedNode {
     int tag = 0;
 };
 struct View {};
 }  // namespace
 
 TEST(Value, ObjectsRoundTripByType) {
-    const auto node = std::make_shared<Node>();
+    const auto node = std::make_shared<TaggedNode>();
     node->tag = 4;
     const Value v = Value::object(node);
     EXPECT_TRUE(v.isObject());
-    EXPECT_EQ(v.toObject<Node>(), node);
-    EXPECT_EQ(v.toObject<const Node>()->tag, 4);
+    EXPECT_EQ(v.toObject<TaggedNode>(), node);
+    EXPECT_EQ(v.toObject<const TaggedNode>()->tag, 4);
     EXPECT_EQ(v.toObject<View>(), nullptr);
-    EXPECT_EQ(Value(1).toObject<Node>(), nullptr);
-    EXPECT_TRUE(Value::object(std::shared_ptr<Node>()).isNil());
-    EXPECT_EQ(v.debugString(), "<object (anonymous namespace)::Node>");
+    EXPECT_EQ(Value(1).toObject<TaggedNode>(), nullptr);
+    EXPECT_TRUE(Value::object(std::shared_ptr<TaggedNode>()).isNil());
+    EXPECT_EQ(v.debugString(), "<object (anonymous namespace)::TaggedNode>");
 
     const Value args = Value::table();
     args.set("target", v);
-    EXPECT_EQ(args.deepCopy()["target"].toObject<Node>(), node);  // objects stay shared
+    EXPECT_EQ(args.deepCopy()["target"].toObject<TaggedNode>(), node);  // objects stay shared
     EXPECT_EQ(node.use_count(), 2);
 }
 
@@ -640,13 +640,13 @@ TEST(Value, RecycledBlocksStartClean) {
 }
 
 TEST(Value, ObjectPointersTakeNoCount) {
-    const auto node = std::make_shared<Node>();
+    const auto node = std::make_shared<TaggedNode>();
     const Value v = Value::object(node);
-    EXPECT_EQ(v.objectPtr<Node>(), node.get());
-    EXPECT_EQ(v.objectPtr<const Node>(), node.get());
+    EXPECT_EQ(v.objectPtr<TaggedNode>(), node.get());
+    EXPECT_EQ(v.objectPtr<const TaggedNode>(), node.get());
     EXPECT_EQ(node.use_count(), 2);
     EXPECT_EQ(v.objectPtr<View>(), nullptr);
-    EXPECT_EQ(Value(1).objectPtr<Node>(), nullptr);
+    EXPECT_EQ(Value(1).objectPtr<TaggedNode>(), nullptr);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/platform/install_journal.h"
 #include "engine/platform/patch_downloader.h"
 #include "support/engine_fixture.h"
+#include "support/file_bytes.h"
 #include "support/install_kill.h"
 #include "support/log_capture.h"
 
@@ -24,17 +25,9 @@ using engine::PatchDownloader;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::readFile;
 
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testing_support::writeFile;
 
 // Every file below root with its content (folders as "<folder>").
 std::map<std::string, std::string> tree(const fs::path& root) {

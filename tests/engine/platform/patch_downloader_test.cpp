@@ -21,6 +21,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/user_default.h"
 #include "support/engine_fixture.h"
+#include "support/file_bytes.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
 
@@ -38,17 +39,9 @@ struct ZipEntry {
     bool stored = false;  // no compression, so the bytes show in the archive as they are
 };
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::readFile;
 
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using testing_support::writeFile;
 
 // The digest as the system's own tool computes it.
 std::string sha256sum(const fs::path& file) {
@@ -61,7 +54,7 @@ std::string sha256sum(const fs::path& file) {
 }
 
 // Every file and folder below root with its content, for before/after comparisons.
-std::map<std::string, std::string> tree(const fs::path& root) {
+std::map<std::string, std::string> patchTree(const fs::path& root) {
     std::map<std::string, std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         const std::string rel = e.path().lexically_relative(root).generic_string();
@@ -384,7 +377,7 @@ TEST_F(PatchDownloaderTest, BadPackagesFailAndLeaveTheInstalledFilesAsTheyWere) 
     PatchDownloader d;
     d.setPackageUrlPattern(server.url("/assets{n}.zip"));
     ASSERT_EQ(run(d, [&] { return d.download(101); }).success, 101);
-    const auto installed = tree(writableDir());
+    const auto installed = patchTree(writableDir());
     ASSERT_EQ(installed.at("config/a.json"), "installed");
 
     const ZipEntry replacing{"config/a.json", "CORRUPT-ME-PLEASE-0123456789", {}, true};
@@ -453,7 +446,7 @@ TEST_F(PatchDownloaderTest, BadPackagesFailAndLeaveTheInstalledFilesAsTheyWere) 
             << (r.error ? PatchDownloader::errorName(*r.error) : "none") << ": " << r.reason;
         EXPECT_FALSE(r.reason.empty());
         EXPECT_TRUE(log.contains(PatchDownloader::errorName(c.code)));
-        EXPECT_EQ(tree(writableDir()), installed);
+        EXPECT_EQ(patchTree(writableDir()), installed);
         EXPECT_EQ(d.getLocalVersion(), 101);
     }
     const fs::path outside = writableDir().parent_path();
@@ -494,7 +487,7 @@ TEST_F(PatchDownloaderTest, APackageHoldingTheStoreIsRefusedAndTheStoreStaysInta
 TEST_F(PatchDownloaderTest, BrokenTransfersFailAsNetworkOrTimeOut) {
     testing_support::LogCapture log;
     const std::string good = makeZip("assets102.zip", {{"data/a.json", "a"}});
-    const auto installed = tree(writableDir());
+    const auto installed = patchTree(writableDir());
     PatchDownloader d;
     d.setPackageUrlPattern(server.url("/assets{n}.zip"));
     d.setConnectionTimeout(10);
@@ -504,7 +497,7 @@ TEST_F(PatchDownloaderTest, BrokenTransfersFailAsNetworkOrTimeOut) {
     server.answer("/assets102.zip", 500);
     EXPECT_EQ(run(d, [&] { return d.download(102); }).error, Code::Network);
     EXPECT_EQ(run(d, [&] { return d.download(103); }).error, Code::Network) << "404";
-    EXPECT_EQ(tree(writableDir()), installed);
+    EXPECT_EQ(patchTree(writableDir()), installed);
 
     server.hang("/assets102.zip");
     std::optional<Code> error;
@@ -515,7 +508,7 @@ TEST_F(PatchDownloaderTest, BrokenTransfersFailAsNetworkOrTimeOut) {
     EXPECT_FALSE(error);
     step(1);
     EXPECT_EQ(error, Code::TimedOut);
-    EXPECT_EQ(tree(writableDir()), installed);
+    EXPECT_EQ(patchTree(writableDir()), installed);
 
     // A director reset cuts the transfer off; the downloader is free again afterwards.
     server.hang("/assets104.zip");

@@ -21,6 +21,7 @@
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_atlas.h"
+#include "engine/widgets/widget_text.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
@@ -44,16 +45,7 @@ constexpr const char* kPanel = "images/panel_rgb_30x20.png";   // 30 x 20
 constexpr const char* kPhoto = "images/photo_40x25.jpg";       // 40 x 25
 constexpr const char* kDigits = "images/widgets/digits_140x20.png";
 
-std::string text(const Size& s) {
-    return engine::formatText("%gx%g", s.width, s.height);
-}
-std::string text(const Vec2& p) {
-    return engine::formatText("(%g, %g)", p.x, p.y);
-}
-std::string text(const engine::Rect& r) {
-    return engine::formatText("(%g, %g, %g, %g)", r.origin.x, r.origin.y, r.size.width,
-                              r.size.height);
-}
+using widget_testing::text;
 
 class BasicWidgetsTest : public testing_support::EngineTest {
   protected:

@@ -12,6 +12,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite_frame.h"
 #include "engine/platform/file_utils.h"
+#include "engine/widgets/widget_text.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
@@ -29,12 +30,7 @@ using Align = RelativeLayoutParameter::RelativeAlign;
 
 namespace {
 
-std::string text(const Vec2& p) {
-    return engine::formatText("(%g, %g)", p.x, p.y);
-}
-std::string text(const Size& s) {
-    return engine::formatText("%gx%g", s.width, s.height);
-}
+using widget_testing::text;
 
 engine::NodePtr box(double w, double h, Vec2 anchor) {
     auto node = Node::create();

@@ -6,6 +6,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/list_view.h"
 #include "support/engine_fixture.h"
+#include "support/frame_rate.h"
 #include "support/geometry_printers.h"
 #include "support/log_capture.h"
 
@@ -14,12 +15,12 @@ using engine::Size;
 using engine::Vec2;
 using engine::Widget;
 using Direction = engine::ScrollView::Direction;
-using Gravity = engine::ListView::Gravity;
+using ListGravity = engine::ListView::Gravity;
 using Log = std::vector<std::string>;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 // The lower-left corner of a node's box in its parent.
 Vec2 corner(const engine::Node& n) {
@@ -64,7 +65,7 @@ class ListViewTest : public testing_support::EngineTest {
 
 struct LayoutCase {
     Direction direction;
-    Gravity gravity;
+    ListGravity gravity;
     Size inner;
     std::vector<Vec2> corners;
 };
@@ -92,24 +93,29 @@ TEST_P(ListViewLayoutTest, ItemsStandInARowWithMarginsAndGravity) {
 INSTANTIATE_TEST_SUITE_P(
     Gravities, ListViewLayoutTest,
     ::testing::Values(
-        LayoutCase{Direction::VERTICAL, Gravity::LEFT, {200, 300}, {{0, 250}, {0, 160}, {0, 120}}},
         LayoutCase{
-            Direction::VERTICAL, Gravity::RIGHT, {200, 300}, {{100, 250}, {50, 160}, {150, 120}}},
+            Direction::VERTICAL, ListGravity::LEFT, {200, 300}, {{0, 250}, {0, 160}, {0, 120}}},
         LayoutCase{Direction::VERTICAL,
-                   Gravity::CENTER_HORIZONTAL,
+                   ListGravity::RIGHT,
+                   {200, 300},
+                   {{100, 250}, {50, 160}, {150, 120}}},
+        LayoutCase{Direction::VERTICAL,
+                   ListGravity::CENTER_HORIZONTAL,
                    {200, 300},
                    {{50, 250}, {25, 160}, {75, 120}}},
         // A gravity of the other axis counts as the start edge.
         LayoutCase{
-            Direction::VERTICAL, Gravity::BOTTOM, {200, 300}, {{0, 250}, {0, 160}, {0, 120}}},
+            Direction::VERTICAL, ListGravity::BOTTOM, {200, 300}, {{0, 250}, {0, 160}, {0, 120}}},
         LayoutCase{Direction::HORIZONTAL,
-                   Gravity::CENTER_VERTICAL,
+                   ListGravity::CENTER_VERTICAL,
                    {320, 300},
                    {{0, 125}, {110, 110}, {270, 135}}},
         LayoutCase{
-            Direction::HORIZONTAL, Gravity::BOTTOM, {320, 300}, {{0, 0}, {110, 0}, {270, 0}}},
-        LayoutCase{
-            Direction::HORIZONTAL, Gravity::TOP, {320, 300}, {{0, 250}, {110, 220}, {270, 270}}}));
+            Direction::HORIZONTAL, ListGravity::BOTTOM, {320, 300}, {{0, 0}, {110, 0}, {270, 0}}},
+        LayoutCase{Direction::HORIZONTAL,
+                   ListGravity::TOP,
+                   {320, 300},
+                   {{0, 250}, {110, 220}, {270, 270}}}));
 
 TEST_F(ListViewTest, InsertAndRemoveKeepTheOrderAndTheContentFitted) {
     fill(10, 50);

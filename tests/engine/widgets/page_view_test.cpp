@@ -8,6 +8,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
 #include "support/engine_fixture.h"
+#include "support/frame_rate.h"
 #include "support/geometry_printers.h"
 #include "support/log_capture.h"
 
@@ -19,7 +20,7 @@ using Log = std::vector<std::string>;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 constexpr int kTurnFrames = 18;  // PageView::kPageTurnTime
 
 }  // namespace

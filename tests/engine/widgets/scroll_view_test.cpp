@@ -9,6 +9,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/engine_fixture.h"
+#include "support/frame_rate.h"
 #include "support/geometry_printers.h"
 #include "support/log_capture.h"
 
@@ -21,7 +22,7 @@ using Events = std::vector<std::string>;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 std::string name(ScrollView::EventType e) {
     using E = ScrollView::EventType;

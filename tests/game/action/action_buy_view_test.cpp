@@ -16,6 +16,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/view/action_buy_view.h"
 #include "game/action/view/action_panel.h"
 #include "game/role/role_ctrl.h"
@@ -26,28 +27,10 @@ namespace {
 using action_testing::ActionTest;
 using engine::Value;
 
-engine::NodePtr findNode(const engine::NodePtr& root,
-                         const std::function<bool(const engine::NodePtr&)>& match) {
-    if (!engine::isLive(root)) return nullptr;
-    if (match(root)) return root;
-    for (const auto& c : root->getChildren())
-        if (auto found = findNode(c, match)) return found;
-    return nullptr;
-}
-engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {
-    return findNode(root, [&name](const auto& n) { return n->getName() == name; });
-}
-std::string text(const engine::NodePtr& node) {
-    if (const auto l = std::dynamic_pointer_cast<engine::Label>(node)) return l->getString();
-    if (const auto r = std::dynamic_pointer_cast<common::RichLabel>(node)) return r->getString();
-    return "<none>";
-}
-void tapNode(const engine::NodePtr& node) {
-    ASSERT_NE(node, nullptr);
-    const engine::Size s = node->getContentSize();
-    engine::EventDispatcher::getInstance().tap(
-        node->convertToWorldSpace({s.width / 2, s.height / 2}));
-}
+using action_testing::findNode;
+using action_testing::named;
+using action_testing::tapNode;
+using action_testing::text;
 
 std::string goal(int64_t aim, int64_t status, const std::string& args) {
     return R"({"aim": )" + std::to_string(aim) + R"(, "status": )" + std::to_string(status) +

@@ -22,6 +22,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/view/action_new_buy_view.h"
 #include "game/action/view/action_panel.h"
 #include "game/role/role_ctrl.h"
@@ -33,32 +34,14 @@ namespace {
 using action_testing::ActionTest;
 using engine::Value;
 
-engine::NodePtr findNode(const engine::NodePtr& root,
-                         const std::function<bool(const engine::NodePtr&)>& match) {
-    if (!engine::isLive(root)) return nullptr;
-    if (match(root)) return root;
-    for (const auto& c : root->getChildren())
-        if (auto found = findNode(c, match)) return found;
-    return nullptr;
-}
-std::string text(const engine::NodePtr& node) {
-    if (const auto l = std::dynamic_pointer_cast<engine::Label>(node)) return l->getString();
-    if (const auto r = std::dynamic_pointer_cast<common::RichLabel>(node)) return r->getString();
-    return "<none>";
-}
-engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {
-    return findNode(root, [&name](const auto& n) { return n->getName() == name; });
-}
+using action_testing::findNode;
+using action_testing::named;
+using action_testing::text;
 engine::NodePtr showing(const std::string& part) {
     return findNode(engine::Director::getInstance().getRunningScene(),
                     [&part](const auto& n) { return text(n).find(part) != std::string::npos; });
 }
-void tapNode(const engine::NodePtr& node) {
-    ASSERT_NE(node, nullptr);
-    const engine::Size s = node->getContentSize();
-    engine::EventDispatcher::getInstance().tap(
-        node->convertToWorldSpace({s.width / 2, s.height / 2}));
-}
+using action_testing::tapNode;
 
 // The store of the device, played by the test: it records the amounts it was asked to take.
 class FakeStore : public engine::StorePayment {
@@ -68,7 +51,7 @@ class FakeStore : public engine::StorePayment {
     std::vector<double>* paid;
 };
 
-std::string goal(int64_t aim, const std::string& args, int64_t status = 1) {
+std::string cardGoal(int64_t aim, const std::string& args, int64_t status = 1) {
     return R"({"aim": )" + std::to_string(aim) + R"(, "aim_str": "抢购)" + std::to_string(aim) +
            R"(", "status": )" + std::to_string(status) +
            R"(, "item_list": [{"bid": 10001, "num": 1}], "int_args": )" + args + "}";
@@ -144,7 +127,7 @@ TEST_F(CardPageTest, CardsStandInOneRowThreeAScreen) {
         SCOPED_TRACE(c.goals);
         std::string aims = "[";
         for (int i = 1; i <= c.goals; ++i)
-            aims += (i > 1 ? "," : "") + goal(i, priced(18));
+            aims += (i > 1 ? "," : "") + cardGoal(i, priced(18));
         auto* page = open<game::ActionNewBuyView>(7, aims + "]");
         ASSERT_NE(page, nullptr);
         for (size_t k = 0; k < c.xs.size(); ++k)
@@ -158,7 +141,7 @@ TEST_F(CardPageTest, CardsStandInOneRowThreeAScreen) {
     }
     std::string four = "[";
     for (int i = 1; i <= 4; ++i)
-        four += (i > 1 ? "," : "") + goal(i, priced(18));
+        four += (i > 1 ? "," : "") + cardGoal(i, priced(18));
     auto* page = open<game::ActionNewBuyView>(7, four + "]");
     EXPECT_TRUE(page->right_arrow->isVisible());
     EXPECT_EQ(page->item_list.size(), 3u);
@@ -179,12 +162,13 @@ TEST_F(CardPageTest, AVipRangeGatesTheCard) {
                      std::to_string(c.vip));
         vo->setRoleAttribute("vip_lev", Value(c.vip));
         auto* page = open<game::ActionNewBuyView>(
-            7, "[" +
-                   goal(1, R"([{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5},
+            7,
+            "[" +
+                cardGoal(1, R"([{"key": 1, "val": 18}, {"key": 2, "val": 20}, {"key": 3, "val": 5},
                               {"key": 4, "val": )" +
-                               std::to_string(c.low) + R"(}, {"key": 5, "val": )" +
-                               std::to_string(c.high) + "}]") +
-                   "]");
+                                std::to_string(c.low) + R"(}, {"key": 5, "val": )" +
+                                std::to_string(c.high) + "}]") +
+                "]");
         auto& card = *page->item_list.at(1);
         EXPECT_EQ(card.max_vip <= 0 || card.is_can_buy, c.may);
         tapNode(named(card.getRoot(), "card_btn"));
@@ -195,8 +179,8 @@ TEST_F(CardPageTest, AVipRangeGatesTheCard) {
 }
 
 TEST_F(CardPageTest, AFreeCardClaimsAtOnceAndAGoldCardAsksUnlessSilencedToday) {
-    auto* page =
-        open<game::ActionNewBuyView>(7, "[" + goal(1, priced(0)) + "," + goal(2, priced(30)) + "]");
+    auto* page = open<game::ActionNewBuyView>(
+        7, "[" + cardGoal(1, priced(0)) + "," + cardGoal(2, priced(30)) + "]");
     auto& free = *page->item_list.at(1);
     EXPECT_EQ(text(named(free.getRoot(), "new_price")), "免费");
     EXPECT_FALSE(free.new_icon->isVisible());
@@ -217,7 +201,7 @@ TEST_F(CardPageTest, APaidCardAlwaysAsksAndPaysItsPriceThroughTheStore) {
     // The day silence of the gold cards is on: a payment asks all the same.
     common::CommonAlert::SaveLocalTime()[game::ActionNewBuyItem::kSilenceKey] = net.getTime();
     auto* page = open<game::ActionMoneyBuyView>(
-        8, "[" + goal(1, priced(600, 1200)) + "," + goal(2, priced(0)) + "]");
+        8, "[" + cardGoal(1, priced(600, 1200)) + "," + cardGoal(2, priced(0)) + "]");
     ASSERT_NE(page, nullptr);
     auto& card = *page->item_list.at(1);
     EXPECT_EQ(text(named(card.getRoot(), "old_price")), "￥12");
@@ -239,7 +223,7 @@ TEST_F(CardPageTest, APaidCardAlwaysAsksAndPaysItsPriceThroughTheStore) {
 
 TEST_F(CardPageTest, APaidCardShowsItsPriceOnTheButtonInTheTaiwanEdition) {
     common::GlobalConstants::getInstance().IS_TW = true;
-    auto* page = open<game::ActionMoneyBuyView>(8, "[" + goal(1, priced(1999, 2500)) + "]");
+    auto* page = open<game::ActionMoneyBuyView>(8, "[" + cardGoal(1, priced(1999, 2500)) + "]");
     auto& card = *page->item_list.at(1);
     EXPECT_EQ(card.btn->getLabel()->getString(), "￥19.99抢购");
     EXPECT_FALSE(named(card.getRoot(), "old_price")->isVisible());

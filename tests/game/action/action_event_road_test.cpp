@@ -10,6 +10,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/view/action_panel.h"
 #include "game/action/view/action_reward_view.h"
 #include "services/global_event.h"
@@ -20,13 +21,7 @@ using action_testing::ActionTest;
 using engine::Value;
 using Strings = std::vector<std::string>;
 
-engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {
-    if (!engine::isLive(root)) return nullptr;
-    if (root->getName() == name) return root;
-    for (const auto& c : root->getChildren())
-        if (auto found = named(c, name)) return found;
-    return nullptr;
-}
+using action_testing::named;
 
 // The road of one timed event over the loopback connection: claimable counts light the event
 // icon, the icon's touch opens the event window at its holiday, the page claims a goal and the

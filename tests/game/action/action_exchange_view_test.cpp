@@ -11,6 +11,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_events.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/view/action_exchange_view.h"
 #include "game/action/view/action_panel.h"
 #include "services/global_event.h"
@@ -20,26 +21,12 @@ namespace {
 using action_testing::ActionTest;
 using engine::Value;
 
-engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {
-    if (!engine::isLive(root)) return nullptr;
-    if (root->getName() == name) return root;
-    for (const auto& c : root->getChildren())
-        if (auto found = named(c, name)) return found;
-    return nullptr;
-}
-std::string text(const engine::NodePtr& node) {
-    const auto l = std::dynamic_pointer_cast<engine::Label>(node);
-    return l ? l->getString() : "<none>";
-}
-void tapNode(const engine::NodePtr& node) {
-    ASSERT_NE(node, nullptr);
-    const engine::Size s = node->getContentSize();
-    engine::EventDispatcher::getInstance().tap(
-        node->convertToWorldSpace({s.width / 2, s.height / 2}));
-}
+using action_testing::labelText;
+using action_testing::named;
+using action_testing::tapNode;
 
 // A goal trading 5 of item 10001 for 1 of 10002, with these arguments.
-std::string goal(int64_t aim, const std::string& args) {
+std::string exchangeGoal(int64_t aim, const std::string& args) {
     return R"({"aim": )" + std::to_string(aim) +
            R"(, "status": 1, "item_list": [{"bid": 10001, "num": 5}, {"bid": 10002, "num": 1}],
               "int_args": )" +
@@ -82,17 +69,18 @@ TEST_F(ExchangePageTest, TheLimitReadsOnlyTheFirstArgument) {
                           {"[]", "可兑换1次"},
                           {R"([{"key": 2, "val": 9}, {"key": 1, "val": 7}])", "可兑换1次"}};
     for (int i = 0; i < 4; ++i)
-        aims += (i ? "," : "") + goal(i + 1, cases[i].args);
+        aims += (i ? "," : "") + exchangeGoal(i + 1, cases[i].args);
     auto* page = open(aims + "]");
     ASSERT_NE(page, nullptr);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(cases[i].limit);
-        EXPECT_EQ(text(named(page->item_list.at(i + 1)->getRoot(), "limit_label")), cases[i].limit);
+        EXPECT_EQ(labelText(named(page->item_list.at(i + 1)->getRoot(), "limit_label")),
+                  cases[i].limit);
     }
 }
 
 TEST_F(ExchangePageTest, AnExchangeNeedsTheItemsInTheBagAndFliesWhatItGives) {
-    auto* page = open("[" + goal(1, R"([{"key": 1, "val": 5}])") + "]");
+    auto* page = open("[" + exchangeGoal(1, R"([{"key": 1, "val": 5}])") + "]");
     ASSERT_NE(page, nullptr);
     auto& cell = *page->item_list.at(1);
     holdInBag(14);

@@ -21,7 +21,7 @@ using action_testing::ActionTest;
 using engine::Value;
 using Strings = std::vector<std::string>;
 
-std::string goal(int64_t aim, int64_t status, const std::string& args = "[]", int items = 1) {
+std::string chargeGoal(int64_t aim, int64_t status, const std::string& args = "[]", int items = 1) {
     std::string list = "[";
     for (int i = 1; i <= items; ++i)
         list += (i > 1 ? "," : "") + std::string(R"({"bid": )") + std::to_string(100 + i) +
@@ -59,7 +59,7 @@ class FirstChargeTest : public ActionTest {
 };
 
 TEST_F(FirstChargeTest, TheFirstClaimableGoalIsSelectedElseTheFirstUnmet) {
-    open("[" + goal(1, 2) + "," + goal(2, 0) + "," + goal(3, 1) + "]");
+    open("[" + chargeGoal(1, 2) + "," + chargeGoal(2, 0) + "," + chargeGoal(3, 1) + "]");
     ASSERT_TRUE(win()->isOpen());
     EXPECT_EQ(selected(), 3);
     EXPECT_EQ(button(), "可领取");
@@ -67,40 +67,40 @@ TEST_F(FirstChargeTest, TheFirstClaimableGoalIsSelectedElseTheFirstUnmet) {
     EXPECT_TRUE(win()->btn->getRedPoint()->isVisible());
     EXPECT_EQ(win()->gift_title->getString(), "档3");
     EXPECT_EQ(win()->desc_label->getString(), "首充送");
-    push("[" + goal(1, 2) + "," + goal(2, 0) + "," + goal(3, 0) + "]");
+    push("[" + chargeGoal(1, 2) + "," + chargeGoal(2, 0) + "," + chargeGoal(3, 0) + "]");
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(button(), "充点小钱");
 }
 
 TEST_F(FirstChargeTest, WhenAllAreClaimedAnAnswerTakesTheFirstAndAPushKeepsTheSelection) {
-    open("[" + goal(1, 0) + "," + goal(2, 1) + "]");
+    open("[" + chargeGoal(1, 0) + "," + chargeGoal(2, 1) + "]");
     EXPECT_EQ(selected(), 2);
-    push("[" + goal(1, 2) + "," + goal(2, 2) + "]");
+    push("[" + chargeGoal(1, 2) + "," + chargeGoal(2, 2) + "]");
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(button(), "已领取");
     ctrl().sender16603(1020);
-    play(R"([{"send": 16603, "fields": {"bid": 1020, "aim_list": [)" + goal(1, 2) + "," +
-         goal(2, 2) + "]}}]");
+    play(R"([{"send": 16603, "fields": {"bid": 1020, "aim_list": [)" + chargeGoal(1, 2) + "," +
+         chargeGoal(2, 2) + "]}}]");
     EXPECT_EQ(selected(), 1);
 }
 
 TEST_F(FirstChargeTest, TheRewardGridCentresItsRows) {
-    open("[" + goal(1, 1, "[]", 4) + "]");
+    open("[" + chargeGoal(1, 1, "[]", 4) + "]");
     const auto& cells = win()->items_list;
     ASSERT_EQ(cells.size(), 4u);
     // Two a row: (284 - 2 x 66.6 - 15) / 2.
     EXPECT_NEAR(cells[0]->getPosition().x, 67.9, 1e-9);
     EXPECT_NEAR(cells[2]->getPosition().x, 67.9, 1e-9);
     EXPECT_LT(cells[2]->getPosition().y, cells[0]->getPosition().y);
-    push("[" + goal(1, 1, "[]", 5) + "]");
+    push("[" + chargeGoal(1, 1, "[]", 5) + "]");
     ASSERT_EQ(cells.size(), 5u);
     EXPECT_NEAR(cells[0]->getPosition().x, (284 - 3 * 66.6 - 30) / 2, 1e-9);
     EXPECT_NEAR(cells[3]->getPosition().x, 67.9, 1e-9) << "the second row centred for two";
 }
 
 TEST_F(FirstChargeTest, TheIngotsStillToRechargeFollowKey51) {
-    open("[" + goal(1, 0, R"([{"key": 51, "val": 60}])") + "," + goal(2, 0) + "," +
-         goal(3, 0, R"([{"key": 51, "val": 0}])") + "]");
+    open("[" + chargeGoal(1, 0, R"([{"key": 51, "val": 60}])") + "," + chargeGoal(2, 0) + "," +
+         chargeGoal(3, 0, R"([{"key": 51, "val": 0}])") + "]");
     EXPECT_NE(win()->need_label->getString().find(">60</div>元宝"), std::string::npos);
     win()->cells[1]->autoClickCallBack();
     EXPECT_NE(win()->need_label->getString().find(">60</div>"), std::string::npos) << "kept";
@@ -114,7 +114,7 @@ TEST_F(FirstChargeTest, TheButtonClaimsOrLeadsToRechargeAndTheBackStackReturns) 
         calls.push_back(a.at(1).toText());
         return Value();
     });
-    open("[" + goal(7, 1) + "," + goal(8, 0) + "]");
+    open("[" + chargeGoal(7, 1) + "," + chargeGoal(8, 0) + "]");
     win()->cells[0]->autoClickCallBack();
     const auto press = [] {
         const auto b = win()->btn->getRoot();
@@ -138,7 +138,7 @@ TEST_F(FirstChargeTest, AnEmptyListSelectsNothingAndAnOpenWindowOnlyChangesItsBi
     EXPECT_TRUE(win()->empty_label->isVisible());
     EXPECT_EQ(selected(), -1);
     win()->openView(91020);
-    play(R"([{"send": 16603, "fields": {"bid": 1020, "aim_list": [)" + goal(1, 1) + "]}}]");
+    play(R"([{"send": 16603, "fields": {"bid": 1020, "aim_list": [)" + chargeGoal(1, 1) + "]}}]");
     EXPECT_EQ(selected(), -1) << "1020 is no longer followed";
     EXPECT_EQ(sentField(16603, "bid"), std::vector<int64_t>{1020});
 }

@@ -21,8 +21,8 @@ namespace {
 using action_testing::ActionTest;
 using engine::Value;
 
-std::string goals(const std::vector<int64_t>& statuses,
-                  const std::string& items = R"([{"bid": 101, "num": 1}])") {
+std::string loginGoals(const std::vector<int64_t>& statuses,
+                       const std::string& items = R"([{"bid": 101, "num": 1}])") {
     std::string out = "[";
     for (size_t i = 0; i < statuses.size(); ++i)
         out += (i ? "," : "") + std::string(R"({"aim": )") + std::to_string(i + 1) +
@@ -55,7 +55,7 @@ class LoginPageTest : public ActionTest {
 };
 
 TEST_F(LoginPageTest, CardsStandFiveARow) {
-    auto* page = open(goals({0, 0, 0, 0, 0, 1}));
+    auto* page = open(loginGoals({0, 0, 0, 0, 0, 1}));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->item_list.size(), 6u);
     const double inner = page->scroll_view->getInnerContainerSize().height;
@@ -73,7 +73,7 @@ TEST_F(LoginPageTest, ACardClaimsOnceASecondAndOtherwiseShowsItsTips) {
         tips.push_back(a.at(0).toInt());
         return Value();
     });
-    auto* page = open(goals({1, 0, 2}, R"([{"bid": 101, "num": 1}, {"bid": 102, "num": 5}])"));
+    auto* page = open(loginGoals({1, 0, 2}, R"([{"bid": 101, "num": 1}, {"bid": 102, "num": 5}])"));
     const auto& claimable = *page->item_list[0];
     touch(claimable);
     play(R"([{"wait": 0.5}])");
@@ -89,7 +89,7 @@ TEST_F(LoginPageTest, ACardClaimsOnceASecondAndOtherwiseShowsItsTips) {
 }
 
 TEST_F(LoginPageTest, AClaimedRewardFliesOnlyForThisHoliday) {
-    auto* page = open(goals({1, 1}));
+    auto* page = open(loginGoals({1, 1}));
     ASSERT_NE(page, nullptr);
     std::vector<int64_t> flown;
     auto& bus = services::GlobalEvent::getInstance();

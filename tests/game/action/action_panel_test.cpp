@@ -14,6 +14,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_fixture.h"
+#include "game/action/action_nodes.h"
 #include "game/action/view/action_base_view.h"
 #include "game/action/view/action_panel.h"
 #include "game/action/view/action_panel_type_view.h"
@@ -26,21 +27,18 @@ using engine::Value;
 using Strings = std::vector<std::string>;
 namespace Group = game::ActionIDConstants;
 
-constexpr int64_t kPlain = 201;   // a page type of these tests
+constexpr int64_t kPlain = 201;  // a page type of these tests
 constexpr int64_t kShared = game::ActionGroupBuyType;
 
-engine::NodePtr findNode(const engine::NodePtr& root, const std::string& name) {
+engine::NodePtr findPanelNode(const engine::NodePtr& root, const std::string& name) {
     if (!root) return nullptr;
     if (root->getName() == name) return root;
     for (const auto& c : root->getChildren())
-        if (auto found = findNode(c, name)) return found;
+        if (auto found = findPanelNode(c, name)) return found;
     return nullptr;
 }
 
-std::string text(const engine::NodePtr& node) {
-    const auto l = std::dynamic_pointer_cast<engine::Label>(node);
-    return l ? l->getString() : "<none>";
-}
+using action_testing::labelText;
 
 // A page on the page base that records what the window hands it.
 class RecordingPage : public game::ActionBaseView {
@@ -140,9 +138,9 @@ TEST_F(ActionPanelTest, TheWindowShowsOneTabPerHolidayAndLoadsTheFirst) {
     play(R"([{"expect": 16603, "fields": {"bid": 11}}])");
     EXPECT_EQ(takeLog(), Strings{"new 11 with 0"});
     EXPECT_EQ(ctrl().getData().getCurActionId(), Group::YunYing);
-    const auto page = findNode(panel()->getRootWnd(), "action_page_11");
+    const auto page = findPanelNode(panel()->getRootWnd(), "action_page_11");
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(text(findNode(page, "rule_label")), "规则一");
+    EXPECT_EQ(labelText(findPanelNode(page, "rule_label")), "规则一");
 }
 
 TEST_F(ActionPanelTest, ASharedTabLoadsEveryHolidayOfItsKindAndFeedsThemToOnePage) {
@@ -176,11 +174,11 @@ TEST_F(ActionPanelTest, PagesAreMadeOnceAndATypeWithoutAClassShowsNothing) {
     EXPECT_EQ(panel()->currentPage(), nullptr);
     bar.setSelectByIndex(1);
     EXPECT_EQ(takeLog(), (Strings{"new 11 with 0", "new 17 with 0"}));
-    const auto area = findNode(panel()->getRootWnd(), "page_area");
+    const auto area = findPanelNode(panel()->getRootWnd(), "page_area");
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->getChildrenCount(), 2u);
-    EXPECT_TRUE(findNode(area, "action_page_11")->isVisible());
-    EXPECT_FALSE(findNode(area, "action_page_17")->isVisible());
+    EXPECT_TRUE(findPanelNode(area, "action_page_11")->isVisible());
+    EXPECT_FALSE(findPanelNode(area, "action_page_17")->isVisible());
     // Every selection asks again; the last one of 11 is the fourth request.
     play(R"([{"expect": 16603, "fields": {"bid": 11}}, {"expect": 16603, "fields": {"bid": 17}},
              {"expect": 16603, "fields": {"bid": 11}}, {"expect": 16603, "fields": {"bid": 11}}])");
@@ -274,26 +272,26 @@ TEST_F(ActionPanelTest, ALateTabScrollsTheColumnToItsShare) {
 TEST_F(ActionPanelTest, ThePageCountsDownFromTheRecordAndEnds) {
     openWith(kList);
     play(R"([{"send": 16603, "fields": {"bid": 11, "remain_sec": 2}}])");
-    const auto page = findNode(panel()->getRootWnd(), "action_page_11");
-    const auto time = findNode(page, "time_label");
-    const std::string first = text(time);
-    EXPECT_EQ(text(findNode(page, "time_desc_label")), "活动剩余时间：");
+    const auto page = findPanelNode(panel()->getRootWnd(), "action_page_11");
+    const auto time = findPanelNode(page, "time_label");
+    const std::string first = labelText(time);
+    EXPECT_EQ(labelText(findPanelNode(page, "time_desc_label")), "活动剩余时间：");
     play(R"([{"wait": 0.5}, {"wait": 0.55}])");
-    EXPECT_NE(text(time), first);
-    EXPECT_NE(text(time), "活动已结束");
+    EXPECT_NE(labelText(time), first);
+    EXPECT_NE(labelText(time), "活动已结束");
     play(R"([{"wait": 0.5}, {"wait": 0.5}])");
-    EXPECT_EQ(text(time), "活动已结束");
-    EXPECT_EQ(text(findNode(page, "time_desc_label")), "");
+    EXPECT_EQ(labelText(time), "活动已结束");
+    EXPECT_EQ(labelText(findPanelNode(page, "time_desc_label")), "");
     play(R"([{"wait": 3.0}])");
-    EXPECT_EQ(text(time), "活动已结束");
+    EXPECT_EQ(labelText(time), "活动已结束");
 }
 
 TEST_F(ActionPanelTest, AFixedTimeTextNeverCountsDown) {
     openWith(kList, std::nullopt, 17);
     play(R"([{"send": 16603, "fields": {"bid": 17, "remain_sec": 0}}])");
-    const auto page = findNode(panel()->getRootWnd(), "action_page_17");
-    EXPECT_EQ(text(findNode(page, "time_desc_label")), "活动时间：");
-    EXPECT_EQ(text(findNode(page, "time_label")), "12月1日-12月7日");
+    const auto page = findPanelNode(panel()->getRootWnd(), "action_page_17");
+    EXPECT_EQ(labelText(findPanelNode(page, "time_desc_label")), "活动时间：");
+    EXPECT_EQ(labelText(findPanelNode(page, "time_label")), "12月1日-12月7日");
 }
 
 TEST_F(ActionPanelTest, JumpKindsAndKeywordsAddTheirButtons) {
@@ -305,14 +303,14 @@ TEST_F(ActionPanelTest, JumpKindsAndKeywordsAddTheirButtons) {
         });
     openWith(R"([{"bid": 21, "panel_type": 201}])");
     play(R"([{"send": 16603, "fields": {"bid": 21, "client_reward": "jubaopeng"}}])");
-    const auto page = findNode(panel()->getRootWnd(), "action_page_21");
-    ASSERT_NE(findNode(page, "rank_btn"), nullptr);
-    EXPECT_EQ(findNode(page, "chong_btn"), nullptr);
-    EXPECT_EQ(findNode(page, "tips_btn"), nullptr);
+    const auto page = findPanelNode(panel()->getRootWnd(), "action_page_21");
+    ASSERT_NE(findPanelNode(page, "rank_btn"), nullptr);
+    EXPECT_EQ(findPanelNode(page, "chong_btn"), nullptr);
+    EXPECT_EQ(findPanelNode(page, "tips_btn"), nullptr);
     play(R"([{"send": 16603, "fields": {"bid": 21, "client_reward": "useGoods"}},
              {"send": 16603, "fields": {"bid": 21, "client_reward": "wabaojifen"}}])");
-    EXPECT_EQ(findNode(page, "useGoods_label"), nullptr) << "no item after the word";
-    EXPECT_NE(findNode(page, "tips_btn"), nullptr);
+    EXPECT_EQ(findPanelNode(page, "useGoods_label"), nullptr) << "no item after the word";
+    EXPECT_NE(findPanelNode(page, "tips_btn"), nullptr);
 }
 
 }  // namespace

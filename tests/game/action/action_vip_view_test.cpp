@@ -26,7 +26,7 @@ struct Goal {
     int64_t more = 100;
 };
 
-std::string goals(const std::vector<Goal>& list) {
+std::string vipGoals(const std::vector<Goal>& list) {
     std::string out = "[";
     for (size_t i = 0; i < list.size(); ++i)
         out +=
@@ -78,19 +78,19 @@ TEST_F(VipPageTest, TheBracketAndTheClaimableComeFirstThenTheLastUnmetThenTheCla
     std::vector<Goal> list;
     for (int64_t lev = 1; lev <= 10; ++lev)
         list.push_back({lev, lev <= 3 ? 2 : (lev <= 5 ? 1 : 0)});
-    auto* page = open(goals(list));
+    auto* page = open(vipGoals(list));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(shown(*page), (std::vector<int64_t>{4, 5, 10, 1, 2, 3}));
     EXPECT_DOUBLE_EQ(page->scroll_view->getInnerContainerSize().height, 1550);
     // A second record replaces the rows.
     play(R"([{"send": 16603, "fields": {"bid": 1014, "remain_sec": 100, "aim_list": )" +
-         goals({{2, 0}, {4, 0}, {6, 0}, {8, 0}}) + "}}]");
+         vipGoals({{2, 0}, {4, 0}, {6, 0}, {8, 0}}) + "}}]");
     EXPECT_EQ(shown(*page), (std::vector<int64_t>{4, 8}));
 }
 
 TEST_F(VipPageTest, ARowTellsWhatIsStillToRechargeOrThatItIsFree) {
     vo->setRoleAttribute("vip_lev", Value(0));
-    auto* page = open(goals({{1, 1, 0}, {2, 0, 300}}), 0);
+    auto* page = open(vipGoals({{1, 1, 0}, {2, 0, 300}}), 0);
     ASSERT_EQ(page->item_list.size(), 2u);
     EXPECT_EQ(page->item_list[0]->desc->getString(), "（免费领取）");
     EXPECT_NE(page->item_list[1]->desc->getString().find(">300</div>元宝"), std::string::npos);

@@ -22,7 +22,7 @@ using arena_testing::arenaState;
 using engine::Value;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kHighLight = "ARENA_HIGHT_LIGHT_EVENT";
+constexpr const char* kFightHighLight = "ARENA_HIGHT_LIGHT_EVENT";
 
 std::string result(const char* name) {
     return std::string(R"({"send": 11310, "fields": {"my_trophy": 110, "my_hurt": 500,
@@ -39,9 +39,9 @@ class TrophyArenaFightTest : public arena_testing::ArenaFightTest {
              R"(, {"send": 11301, "fields": {"lev": 1, "num": 0, "rise_send_lev": 0}}])");
         ctrl.openView();
         // At each arena event: was the result panel open then?
-        services::GlobalEvent::getInstance().Bind(kHighLight, [this](const services::EventArgs&) {
-            lightWithResult.push_back(resultOpen());
-        });
+        services::GlobalEvent::getInstance().Bind(
+            kFightHighLight,
+            [this](const services::EventArgs&) { lightWithResult.push_back(resultOpen()); });
         events.clear();
     }
     bool resultOpen() const { return ctrl.getResultPanel() && ctrl.getResultPanel()->isOpen(); }
@@ -94,7 +94,7 @@ TEST_F(TrophyArenaFightTest, ARevengeLightsAtTheExitThenShowsItsResult) {
     play("[" + result("乙") + R"(, {"send": 20020, "fields": {"result": 0}}])");
     run(1.5);
     EXPECT_EQ(exits, std::vector<bool>{false});
-    EXPECT_EQ(events, Strings{kHighLight});
+    EXPECT_EQ(events, Strings{kFightHighLight});
     EXPECT_EQ(lightWithResult, std::vector<bool>{false}) << "the event fires before the panel";
     EXPECT_TRUE(resultOpen());
     EXPECT_FALSE(ctrl.willFireEvent());
@@ -116,7 +116,7 @@ TEST_F(TrophyArenaFightTest, APromotionFightReopensThePromotionTabAtItsExit) {
     EXPECT_EQ(ctrl.getView()->index, 2);
     EXPECT_FALSE(ctrl.willOpenView());
     EXPECT_FALSE(ctrl.willFireEvent());
-    EXPECT_EQ(events, (Strings{kHighLight, kHighLight, kHighLight}))
+    EXPECT_EQ(events, (Strings{kFightHighLight, kFightHighLight, kFightHighLight}))
         << "the window's build and open, then the note";
     EXPECT_FALSE(resultOpen());
     EXPECT_EQ(ctrl.getRiseInfo()->num, 1);

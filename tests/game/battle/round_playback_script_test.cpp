@@ -13,6 +13,7 @@
 #include "game/battle/action_chain.h"
 #include "game/battle/round_data.h"
 #include "game/game_services_fixture.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -102,12 +103,7 @@ class Playback : public game::RoundHost, public game::ChainHost {
     }
 };
 
-Value obj(std::initializer_list<std::pair<const char*, Value>> fields) {
-    Value t = Value::table();
-    for (const auto& [k, v] : fields)
-        t.set(k, v);
-    return t;
-}
+using testing_support::record;
 
 class RoundPlaybackScriptTest : public game_testing::GameServicesTest {
   protected:
@@ -123,8 +119,8 @@ class RoundPlaybackScriptTest : public game_testing::GameServicesTest {
         rows.set(9, Value::array({"act", Value::array({15})}));
         replaceTable("PlayOrderData", rows);
         Value skills = Value::table();
-        skills.set(100, obj({{"act_list_bid", 8}}));
-        skills.set(200, obj({{"act_list_bid", 0}}));
+        skills.set(100, record({{"act_list_bid", 8}}));
+        skills.set(200, record({{"act_list_bid", 0}}));
         replaceTable("Skill", skills);
         // The round messages also reach this playback's own queue, next to the battle player
         // (which has no battle running and keeps or drops them).

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "game/build/build_ctrl.h"
 #include "game/daily/daily_fixture.h"
@@ -26,5 +28,12 @@ class BuildTest : public daily_testing::DailyTest {
     game::BuildCtrl& ctrl() { return game::BuildCtrl::getInstance(); }
     std::vector<std::string> buildEvents;
 };
+
+// Taps the middle of a node.
+inline void tapCentre(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({size.width / 2, size.height / 2}));
+}
 
 }  // namespace build_testing

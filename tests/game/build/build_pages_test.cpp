@@ -27,12 +27,6 @@ using engine::Value;
 using Ints = std::vector<int64_t>;
 namespace SKILL = game::BuildConst::SKILL;
 
-void tapCentre(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    engine::EventDispatcher::getInstance().tap(
-        node->convertToWorldSpace({size.width / 2, size.height / 2}));
-}
-
 std::string labelOf(const engine::NodePtr& cell, const char* name) {
     auto l = std::dynamic_pointer_cast<engine::Label>(cell->getChildByName(name));
     return l && l->isVisible() ? l->getString() : "";

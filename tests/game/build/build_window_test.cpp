@@ -20,12 +20,6 @@ using engine::Value;
 using Events = std::vector<std::string>;
 namespace SKILL = game::BuildConst::SKILL;
 
-void tapCentre(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    engine::EventDispatcher::getInstance().tap(
-        node->convertToWorldSpace({size.width / 2, size.height / 2}));
-}
-
 std::string screen() {
     return engine::dumpScreenTree(*services::ViewManager::getInstance().getMainScene());
 }

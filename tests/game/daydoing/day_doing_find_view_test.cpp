@@ -20,13 +20,6 @@ namespace {
 
 using engine::Value;
 
-void tap(const engine::Node* node) {
-    ASSERT_TRUE(node);
-    const engine::Size size = node->getContentSize();
-    engine::EventDispatcher::getInstance().tap(
-        node->convertToWorldSpace({size.width / 2, size.height / 2}));
-}
-
 // The visible label "确定" on any layer: a tap on it reaches its button.
 void tapConfirm() {
     const engine::Node* found = nullptr;

@@ -22,13 +22,6 @@ namespace {
 
 using engine::Value;
 
-void tap(const engine::Node* node) {
-    ASSERT_TRUE(node);
-    const engine::Size size = node->getContentSize();
-    engine::EventDispatcher::getInstance().tap(
-        node->convertToWorldSpace({size.width / 2, size.height / 2}));
-}
-
 class DayDoingViewTest : public DayDoingTest {
   protected:
     void SetUp() override {

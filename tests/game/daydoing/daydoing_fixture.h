@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "game/daily/daily_fixture.h"
 #include "game/daydoing/day_doing_ctrl.h"
@@ -24,5 +28,13 @@ class DayDoingTest : public daily_testing::DailyTest {
     std::vector<std::string> traced;
     std::vector<engine::Value> payloads;
 };
+
+// Taps the middle of a node.
+inline void tap(const engine::Node* node) {
+    ASSERT_TRUE(node);
+    const engine::Size size = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({size.width / 2, size.height / 2}));
+}
 
 }  // namespace daydoing_testing

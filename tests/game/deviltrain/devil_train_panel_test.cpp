@@ -47,7 +47,7 @@ Value teamRow(int64_t time, Value roles) {
 }
 
 // Zone 2 with teams of the given count (each of two members, the first leading), zone 1 empty.
-Value rankAnswer(int teams, int64_t myIndex) {
+Value panelRankAnswer(int teams, int64_t myIndex) {
     Value list = Value::table();
     for (int i = 1; i <= teams; ++i)
         list.append(teamRow(1700000000 + i,
@@ -128,7 +128,7 @@ TEST_F(DevilTrainPanelTest, TheZoneOfTheLevelIsChosenAndItsTeamsShown) {
     EXPECT_EQ(view->zoneBox()->getSelectText(), "二战区 115-124级");
     EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "未上榜");
 
-    net.deliver(21901, rankAnswer(4, 4));
+    net.deliver(21901, panelRankAnswer(4, 4));
     EXPECT_EQ(view->teamList()->getMaxNum(), 4);
     EXPECT_FALSE(find(view->getRoot(), "monkey")->isVisible());
     EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "1");
@@ -137,7 +137,7 @@ TEST_F(DevilTrainPanelTest, TheZoneOfTheLevelIsChosenAndItsTeamsShown) {
     EXPECT_EQ(view->teamList()->getMaxNum(), 0);
     EXPECT_TRUE(find(view->getRoot(), "monkey")->isVisible());
 
-    net.deliver(21901, rankAnswer(4, 0));
+    net.deliver(21901, panelRankAnswer(4, 0));
     EXPECT_TRUE(find(view->getRoot(), "monkey")->isVisible())
         << "the data's arrival shows the chosen zone, empty";
     EXPECT_EQ(text(find(view->getRoot(), "my_rank")), "未上榜") << "my_index 0: not listed";

@@ -15,11 +15,11 @@ using forge_testing::Ext;
 using forge_testing::ForgeTest;
 using game::EquipForgeCalculate;
 
-constexpr int64_t kWeapon = 1001;      // type 100, level 80: atk_p 100, def_p 50
-constexpr int64_t kCareered = 1002;    // the same for career 12
-constexpr int64_t kArtifact = 3001;    // a partner artifact (type 204)
-constexpr int64_t kJewel = 2001;       // atk_p 30
-constexpr int64_t kSmallJewel = 2002;  // atk_p 20
+constexpr int64_t kWeapon = 1001;           // type 100, level 80: atk_p 100, def_p 50
+constexpr int64_t kCareered = 1002;         // the same for career 12
+constexpr int64_t kPartnerArtifact = 3001;  // a partner artifact (type 204)
+constexpr int64_t kJewel = 2001;            // atk_p 30
+constexpr int64_t kSmallJewel = 2002;       // atk_p 20
 
 class ForgeFormulaTest : public ForgeTest {
   protected:
@@ -30,7 +30,7 @@ class ForgeFormulaTest : public ForgeTest {
                             "condition": {"career": 12}})");
         item(1003, R"({"type": 100, "lev": 95})");
         item(1004, R"({"type": 100, "lev": 80, "attr": {"def_p": 50, "hp": 100}})");
-        item(kArtifact, R"({"type": 204, "lev": 1})");
+        item(kPartnerArtifact, R"({"type": 204, "lev": 1})");
         item(kJewel, R"({"type": 11, "lev": 3, "attr": {"atk_p": 30}})");
         item(kSmallJewel, R"({"type": 12, "lev": 3, "attr": {"atk_p": 20}})");
         table("IntensifyReward",
@@ -171,7 +171,7 @@ TEST_F(ForgeFormulaTest, PartsShownBesideTheTotal) {
 
 TEST_F(ForgeFormulaTest, ArtifactBaseOfItsStageAndSpecialsOfEveryStageReached) {
     const GoodsVoPtr artifact =
-        vo(kArtifact, {{Ext::hero_artifact_lev, 2}, {Ext::artifact_breach_lev, 1}}, 1);
+        vo(kPartnerArtifact, {{Ext::hero_artifact_lev, 2}, {Ext::artifact_breach_lev, 1}}, 1);
     // base 200 × (1 + 0.1 + 0.1); specials of stages 0 to 2, the first pair of each.
     EXPECT_DOUBLE_EQ(EquipForgeCalculate::getEquipRealBaseAttrs(*artifact, "atk_p"), 200);
     EXPECT_DOUBLE_EQ(EquipForgeCalculate::countPartnerArtifactAttrs(*artifact, "atk_p"), 240);

@@ -19,7 +19,7 @@ using engine::Value;
 using game::EquipBreachTop;
 namespace Events = game::EquipForgeEvents;
 
-constexpr int64_t kRoleEquip = 2;
+using forge_testing::kRoleEquip;
 
 class ForgeTopBreachTest : public forge_testing::ForgeTopTest {
   protected:

@@ -16,6 +16,10 @@ class ImageView;
 
 namespace forge_testing {
 
+// The bags the top pages pick equipment and stones from.
+inline constexpr int64_t kRoleEquip = 2;
+inline constexpr int64_t kBackpack = 1;
+
 // The game booted with the own role, a top area on the main scene for the forge tops, design
 // rows the tests give as JSON, and bags filled by the server's 10502 messages.
 class ForgeTopTest : public backpack_testing::SourceTest {

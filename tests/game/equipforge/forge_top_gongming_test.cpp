@@ -23,8 +23,8 @@ using game::EquipForgeGongMingTop;
 using game::EquipForgeSelectResonance;
 namespace Events = game::EquipForgeEvents;
 
-constexpr int64_t kRoleEquip = 2;
-constexpr int64_t kBackpack = 1;
+using forge_testing::kBackpack;
+using forge_testing::kRoleEquip;
 
 std::string colour(int64_t palette) {
     return config::ConfigColor::tranformC3bTostr(palette);

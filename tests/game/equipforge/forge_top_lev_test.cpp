@@ -22,7 +22,7 @@ using game::EquipForgeLevAttr;
 using game::EquipForgeLevTop;
 namespace Events = game::EquipForgeEvents;
 
-constexpr int64_t kRoleEquip = 2;
+using forge_testing::kRoleEquip;
 
 std::string in(int64_t palette, const std::string& text) {
     return "<div fontcolor=" + config::ConfigColor::tranformC3bTostr(palette) + ">" + text +

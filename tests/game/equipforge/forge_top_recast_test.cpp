@@ -21,7 +21,7 @@ using game::EquipForgeCalculate;
 using game::EquipForgeRecastAttr;
 using game::EquipForgeRecastTop;
 
-constexpr int64_t kRoleEquip = 2;
+using forge_testing::kRoleEquip;
 
 class ForgeTopRecastTest : public forge_testing::ForgeTopTest {
   protected:

@@ -20,7 +20,7 @@ using game::EquipForgeStarAttr;
 using game::EquipForgeStarTop;
 namespace Events = game::EquipForgeEvents;
 
-constexpr int64_t kRoleEquip = 2;
+using forge_testing::kRoleEquip;
 
 class ForgeTopStarTest : public forge_testing::ForgeTopTest {
   protected:

@@ -20,7 +20,7 @@ using game::EquipForgeSelectStone;
 using game::EquipForgeStoneItem;
 using game::StoneCandidate;
 
-constexpr int64_t kBackpack = 1;
+using forge_testing::kBackpack;
 
 class ForgeTopStonePickerTest : public forge_testing::ForgeTopTest {
   protected:

@@ -23,7 +23,7 @@ using game::EquipStrengthAttr;
 using game::EquipStrengthTop;
 namespace Events = game::EquipForgeEvents;
 
-constexpr int64_t kRoleEquip = 2;
+using forge_testing::kRoleEquip;
 
 class ForgeTopStrengthTest : public forge_testing::ForgeTopTest {
   protected:

@@ -19,7 +19,7 @@ using draws_testing::DrawsTest;
 using engine::Value;
 using game::IntegralRotateCtrl;
 
-constexpr int64_t kTicket = 18113;
+constexpr int64_t kWheelTicket = 18113;
 
 std::string cells(const std::vector<int>& taken) {
     std::string out = "[";
@@ -117,7 +117,7 @@ TEST_F(StarWheelTest, EveryShowReportsItsEndExactlyOnce) {
     for (const Way& w : ways) {
         SCOPED_TRACE(w.name);
         open();
-        give(kTicket, 1);
+        give(kWheelTicket, 1);
         const size_t before = sent(16682);
         win()->onLotteryTouch(w.type);
         play(R"([{"expect": 16680, "fields": {"type": )" + std::to_string(w.type) +
@@ -139,7 +139,7 @@ TEST_F(StarWheelTest, EveryShowReportsItsEndExactlyOnce) {
 
 TEST_F(StarWheelTest, AChainPlaysBackToFrontAndLightsARowPerStarTaken) {
     open();
-    give(kTicket, 1);
+    give(kWheelTicket, 1);
     win()->onLotteryTouch(0);
     play(R"([{"expect": 16680}, {"send": 16680, "fields": {"code": 1, "msg": "", "win_rate": 100,
                "star": 2, "type": 0, "indexs": [{"index": 2}, {"index": 6}, {"index": 4}],

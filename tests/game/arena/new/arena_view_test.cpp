@@ -33,13 +33,13 @@ namespace {
 using engine::Value;
 using game::ArenaView;
 
-constexpr double kNow = 1700000000;
+constexpr double kViewNow = 1700000000;
 
 class ArenaViewTest : public ranked_arena_testing::RankedArenaTest {
   protected:
     void SetUp() override {
         RankedArenaTest::SetUp();
-        net.setServerTime(kNow);
+        net.setServerTime(kViewNow);
         common::CommonAlert::SaveLocalTime().clear();
         if (game::RoleVo* role = game::RoleCtrl::getInstance().getRoleVo())
             role->setRoleAttribute("gold", Value(1000));

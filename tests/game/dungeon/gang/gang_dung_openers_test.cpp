@@ -21,7 +21,7 @@ using game::GangDungCtrl;
 using game::GangDungWindow;
 using testing_support::record;
 
-constexpr int64_t kScene = game::GangDungConst::kSceneBid;
+constexpr int64_t kOpenerScene = game::GangDungConst::kSceneBid;
 
 // A window that records what the controller asks of it.
 struct FakeWindow : GangDungWindow {
@@ -56,7 +56,7 @@ class GangOpenersTest : public dungeon_testing::DungeonUiTest {
     void SetUp() override {
         DungeonUiTest::SetUp();
         Value maps = base::Config::get("Map");
-        maps.set(kScene, record({{"bid", Value(kScene)}, {"type", Value(1)}}));
+        maps.set(kOpenerScene, record({{"bid", Value(kOpenerScene)}, {"type", Value(1)}}));
         for (const auto& [kind, name] : std::vector<std::pair<GangDungWindow::Kind, std::string>>{
                  {GangDungWindow::Kind::Setting, "set"},
                  {GangDungWindow::Kind::Award, "award"},
@@ -105,7 +105,7 @@ TEST_F(GangOpenersTest, TheAwardButtonGivesOneTabThatSwitchesNowhere) {
 }
 
 TEST_F(GangOpenersTest, TheWeekButtonIgnoresTouchesWhileItsBoxIsOpen) {
-    enterMap(kScene);
+    enterMap(kOpenerScene);
     ASSERT_TRUE(gang.weekBtn);
     auto btn = std::dynamic_pointer_cast<engine::Widget>(gang.weekBtn);
     gang.showWeekTips({100, 100});
@@ -117,7 +117,7 @@ TEST_F(GangOpenersTest, TheWeekButtonIgnoresTouchesWhileItsBoxIsOpen) {
 }
 
 TEST_F(GangOpenersTest, TheReliveCountdownIsKeptWhileShownAndEndsByItself) {
-    enterMap(kScene);
+    enterMap(kOpenerScene);
     gang.showReliveTime(true, 5);
     const auto first = gang.reliveCt;
     ASSERT_TRUE(first);
@@ -131,7 +131,7 @@ TEST_F(GangOpenersTest, TheReliveCountdownIsKeptWhileShownAndEndsByItself) {
 }
 
 TEST_F(GangOpenersTest, TheSideBarAsksTheRankingOnlyDuringTheRunAndShowsItSorted) {
-    enterMap(kScene);
+    enterMap(kOpenerScene);
     ASSERT_TRUE(gang.sideUi);
     const size_t first = sent(21112);
     gang.sideUi->onRankTimer();

@@ -38,7 +38,7 @@ using game::GangDungCtrl;
 using game::GangDungModel;
 using testing_support::record;
 
-constexpr int64_t kScene = game::GangDungConst::kSceneBid;
+constexpr int64_t kDungScene = game::GangDungConst::kSceneBid;
 
 size_t countNodes(const engine::Node& node) {
     size_t n = 1;
@@ -52,10 +52,10 @@ class GangDungTest : public dungeon_testing::DungeonUiTest {
     void SetUp() override {
         DungeonUiTest::SetUp();
         Value maps = base::Config::get("Map");
-        maps.set(kScene, record({{"bid", Value(kScene)},
-                                 {"type", Value(1)},
-                                 {"width", Value(2000)},
-                                 {"height", Value(200)}}));
+        maps.set(kDungScene, record({{"bid", Value(kDungScene)},
+                                     {"type", Value(1)},
+                                     {"width", Value(2000)},
+                                     {"height", Value(200)}}));
         Value mons = Value::table();
         mons.set(9001, record({{"name", Value("魔军统领")}, {"res_id", Value("9001")}}));
         testing_support::ConfigTest::replaceTable("Mon", mons);
@@ -100,8 +100,8 @@ class GangDungTest : public dungeon_testing::DungeonUiTest {
 };
 
 TEST_F(GangDungTest, ADefenceRunDrivesTheOverlaysFromEntryToLeaving) {
-    enterMap(kScene);
-    enterMap(kScene);  // a second judgement inside makes nothing twice
+    enterMap(kDungScene);
+    enterMap(kDungScene);  // a second judgement inside makes nothing twice
     ASSERT_TRUE(gang.sideUi);
     ASSERT_TRUE(gang.bannerUi);
     ASSERT_TRUE(gang.skillUI);
@@ -183,7 +183,7 @@ TEST_F(GangDungTest, TheFreezeFollowsIceTimeoutAndLeavingDropsItWithoutTheScene)
 }
 
 TEST_F(GangDungTest, TheFreezeShadeAndItsClientSideBlock) {
-    enterMap(kScene);
+    enterMap(kDungScene);
     side(1, R"(, "ice_timeout": )" + std::to_string(now() + 20));
     auto freeze = node<game::GangDungSkillBarUnit>(gang.skillUI, "skill_3");
     ASSERT_TRUE(freeze);
@@ -228,7 +228,7 @@ TEST_F(GangDungTest, TheJoinGate) {
         const auto all = toasts();
         EXPECT_EQ(all.size() > toastsBefore ? all.back() : "", c.toast) << c.lev;
     }
-    enterMap(kScene);
+    enterMap(kDungScene);
     game::ActivityCtrl::getInstance().setActiData(118, 1, {});
     const size_t before = sent(21102);
     EXPECT_TRUE(gang.joinActivity());
@@ -266,7 +266,7 @@ TEST_F(GangDungTest, TheJoinDialogCountsDownAndClosesByItselfSendingNothing) {
 }
 
 TEST_F(GangDungTest, TheSmallMapPoolsItsMarkersWalksAndReleasesItsImage) {
-    enterMap(kScene);
+    enterMap(kDungScene);
     side(1);
     gang.openSmalMapUI(true, true);
     ASSERT_TRUE(gang.mapUi);
@@ -328,8 +328,8 @@ TEST_F(GangDungTest, TheSmallMapPoolsItsMarkersWalksAndReleasesItsImage) {
 
 TEST_F(GangDungTest, TheSmallMapIgnoresAMissingOrEmptySceneSize) {
     Value maps = base::Config::get("Map");
-    maps[kScene].set("width", Value(0));
-    enterMap(kScene);
+    maps[kDungScene].set("width", Value(0));
+    enterMap(kDungScene);
     gang.openSmalMapUI(true);
     play(R"([{"send": 21104, "fields": {"mon_list": [
               {"mon_id": 1, "mon_bid": 1, "pos_x": 5, "pos_y": 5, "type": 0}]}}])");
@@ -337,13 +337,13 @@ TEST_F(GangDungTest, TheSmallMapIgnoresAMissingOrEmptySceneSize) {
     gang.mapUi->clickMap({10, 10});
     EXPECT_TRUE(scene.walks.empty());
     base::FeatureLinks::fill("TileUtil.changeXToTile", [](const auto&) { return Value(0); });
-    maps[kScene].set("width", Value(2000));
+    maps[kDungScene].set("width", Value(2000));
     gang.mapUi->checkMonPos();
     EXPECT_EQ(gang.mapUi->monPoolSize(), 0u) << "a tile count of 0 draws nothing";
 }
 
 TEST_F(GangDungTest, ASkillCellUsesItsSkillOnReleaseEvenAfterALongPressShowedItsTips) {
-    enterMap(kScene);
+    enterMap(kDungScene);
     side(1);
     auto cell = node<game::GangDungSkillBarUnit>(gang.skillUI, "skill_1");
     auto frame = node(cell, "frame");
@@ -363,7 +363,7 @@ TEST_F(GangDungTest, ASkillCellUsesItsSkillOnReleaseEvenAfterALongPressShowedIts
 }
 
 TEST_F(GangDungTest, AHugeMonsterListMarksABoundedNumber) {
-    enterMap(kScene);
+    enterMap(kDungScene);
     gang.openSmalMapUI(true);
     std::string list;
     for (int i = 0; i < 250; ++i)
@@ -375,7 +375,7 @@ TEST_F(GangDungTest, AHugeMonsterListMarksABoundedNumber) {
 }
 
 TEST_F(GangDungTest, TheBannerCountdownsFollowTheServerClockAndStop) {
-    enterMap(kScene);
+    enterMap(kDungScene);
     side(0, R"(, "box_time": )" + std::to_string(now() + 2));
     const auto phase = [this] { return rich(gang.bannerUi, "phase"); };
     EXPECT_NE(phase().find(common::TimeTool::GetTimeFormat(100)), std::string::npos);
@@ -395,7 +395,7 @@ TEST_F(GangDungTest, TheBannerCountdownsFollowTheServerClockAndStop) {
 }
 
 TEST_F(GangDungTest, SixQuickDurabilityChangesFloatFive) {
-    enterMap(kScene);
+    enterMap(kDungScene);
     side(1);
     for (int i = 1; i <= 6; ++i)
         play(R"([{"send": 21106, "fields": {"list": [{"key": 2, "val": )" +

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/node.h"
+#include "engine/text/label.h"
+
+// Finding, reading and tapping the nodes of the event pages.
+namespace action_testing {
+
+inline engine::NodePtr findNode(const engine::NodePtr& root,
+                                const std::function<bool(const engine::NodePtr&)>& match) {
+    if (!engine::isLive(root)) return nullptr;
+    if (match(root)) return root;
+    for (const auto& c : root->getChildren())
+        if (auto found = findNode(c, match)) return found;
+    return nullptr;
+}
+
+inline engine::NodePtr named(const engine::NodePtr& root, const std::string& name) {
+    return findNode(root, [&name](const auto& n) { return n->getName() == name; });
+}
+
+// The text of a label or a rich label.
+inline std::string text(const engine::NodePtr& node) {
+    if (const auto l = std::dynamic_pointer_cast<engine::Label>(node)) return l->getString();
+    if (const auto r = std::dynamic_pointer_cast<common::RichLabel>(node)) return r->getString();
+    return "<none>";
+}
+
+// The text of a plain label only.
+inline std::string labelText(const engine::NodePtr& node) {
+    const auto l = std::dynamic_pointer_cast<engine::Label>(node);
+    return l ? l->getString() : "<none>";
+}
+
+inline void tapNode(const engine::NodePtr& node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size s = node->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        node->convertToWorldSpace({s.width / 2, s.height / 2}));
+}
+
+}  // namespace action_testing
