@@ -11,6 +11,7 @@
 #include "config/world_table_support.h"
 #include "engine/core/log.h"
 #include "game/achieve/achieve_const.h"
+#include "game/achieve/achieve_helpers.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {
@@ -26,9 +27,7 @@ Value designRow(int64_t bid) {
     return config::worldRow(kData, Value(bid));
 }
 
-int64_t field(const Value& row, const char* name) {
-    return row[name].toInt(0);
-}
+using achieve_helpers::field;
 
 std::vector<int64_t> chainOf(const Value& list) {
     std::vector<int64_t> ids;

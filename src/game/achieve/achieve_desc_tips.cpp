@@ -20,6 +20,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/layout.h"
 #include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_helpers.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "services/view_manager.h"
 
@@ -32,7 +33,7 @@ namespace {
 
 constexpr double kTextWidth = AchieveDescTips::WIDTH - 2 * AchieveDescTips::title_space;
 
-Value designRow(int64_t bid) {
+Value designRowDescTips(int64_t bid) {
     return config::worldRow("ChengJiuData", Value(bid));
 }
 
@@ -40,10 +41,7 @@ std::string ymd(int64_t seconds) {
     return common::TimeTool::getYMD(seconds);
 }
 
-std::string rateText(int64_t rate) {
-    return rate > 0 ? common::tipsFormat("%s%%", {Value(rate)})
-                    : common::tipsFormat("<%s%%", {Value(1)});
-}
+using achieve_helpers::rateText;
 
 std::string rateLine(const Value& row, int64_t rate) {
     return common::StringFormat(
@@ -52,7 +50,7 @@ std::string rateLine(const Value& row, int64_t rate) {
          Value(common::tranformC3bTostr(310)), Value(rateText(rate))});
 }
 
-Value recordValue(const AchieveVoPtr& vo) {
+Value recordValueDescTips(const AchieveVoPtr& vo) {
     Value rec = Value::table();
     if (!vo) return rec;
     rec.set("bid", Value(static_cast<int64_t>(vo->bid)));
@@ -174,7 +172,7 @@ void AchieveDescTips::updateAchieveData(const Value& record) {
     root_wnd->setContentSize({own ? WIDTH : 2 * WIDTH, HEIGHT});
 
     const int64_t bid = record["bid"].toInt(0);
-    const Value row = designRow(bid);
+    const Value row = designRowDescTips(bid);
     if (!row.isTable()) return;
     const std::string color = common::tranformC3bTostr(302);
     // The poster's name is another player's text.
@@ -196,14 +194,14 @@ void AchieveDescTips::updateAchieveData(const Value& record) {
         const int64_t cur = data.getCurrAchieveBid(bid);
         shownBid = cur;
         shown = data.findVo(cur);
-        const Value curRow = designRow(cur);
+        const Value curRow = designRowDescTips(cur);
         if ((!shown || shown->is_finish == 0) && curRow["group"].toInt(0) > 0 &&
             curRow["pre"].toInt(0) != 0) {
             shownBid = curRow["pre"].toInt(0);
             shown = data.findVo(shownBid);
         }
     }
-    const Value shownRow = designRow(shownBid);
+    const Value shownRow = designRowDescTips(shownBid);
     if (!shownRow.isTable()) return;
     std::string mine = "我正在努力达成这项成就";
     int64_t rate = linkRate;
@@ -221,7 +219,7 @@ void AchieveDescTips::updateAchieveData(const Value& record) {
     }
     fillHalf(WIDTH + title_space, shownRow, mine, rateLine(shownRow, rate), false);
     if (!got) return;
-    share_record = recordValue(shown);
+    share_record = recordValueDescTips(shown);
     auto btn =
         common::createButton(root_wnd, "分享", 525, 45, engine::Size{144, 56},
                              PathTool::getBtnRes("btn1"), 24, config::ConfigColor::color4(304));

@@ -21,6 +21,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_helpers.h"
 
 namespace game {
 
@@ -67,15 +68,13 @@ constexpr double kDividerHeight = 17;
 constexpr double kShareX = 755;
 constexpr double kShareSize = 50;
 
-Value designRow(int64_t bid) {
+Value designRowItem(int64_t bid) {
     return config::worldRow("ChengJiuData", Value(bid));
 }
 
-int64_t field(const Value& row, const char* name) {
-    return row[name].toInt(0);
-}
+using achieve_helpers::field;
 
-std::vector<int64_t> chainOf(int64_t group) {
+std::vector<int64_t> chainOfItem(int64_t group) {
     std::vector<int64_t> ids;
     const Value list = config::worldRow("ChengJiuGroupData", Value(group));
     for (int64_t i = 1; list.isTable() && i <= list.size(); ++i)
@@ -91,14 +90,9 @@ std::string dateText(int64_t seconds) {
     return buf;
 }
 
-std::string rateText(int64_t rate) {
-    return rate > 0 ? common::tipsFormat("%s%%", {Value(rate)})
-                    : common::tipsFormat("<%s%%", {Value(1)});
-}
+using achieve_helpers::rateText;
 
-AchieveData& data() {
-    return AchieveCtrl::getInstance().getData();
-}
+using achieve_helpers::data;
 
 }  // namespace
 
@@ -232,7 +226,7 @@ void AchieveItem::setData(const AchieveVoPtr& record) {
     is_get_rate = false;
     achieve_vo = record;
     if (!record) return;
-    const Value row = designRow(record->bid);
+    const Value row = designRowItem(record->bid);
     updateBarNum(record->val);
     updatePercent(record->rate);
     lev->setString(std::to_string(field(row, "cent")));
@@ -273,7 +267,7 @@ void AchieveItem::setData(const AchieveVoPtr& record) {
 
 void AchieveItem::updateBarNum(int64_t value) {
     if (!achieve_vo) return;
-    const int64_t target = field(designRow(achieve_vo->bid), "val");
+    const int64_t target = field(designRowItem(achieve_vo->bid), "val");
     // A design target of 0 (or below) shows no progress rather than dividing by it.
     const int64_t pct = config::achievementProgressPercent(achieve_vo->bid, value);
     bar->setVisible(pct >= 3);
@@ -310,14 +304,14 @@ void AchieveItem::showPercentTips() {
         return common::StringFormat(fmt, {Value(color), row["name"], Value(rate > 0 ? rate : 1)});
     };
     std::string text;
-    const std::vector<int64_t> chain = chainOf(achieve_vo->group);
+    const std::vector<int64_t> chain = chainOfItem(achieve_vo->group);
     if (!chain.empty()) {
         for (const int64_t id : chain) {
             const AchieveVoPtr vo = data().getAchieveVoByBid(id);
-            text += line(designRow(id), vo ? vo->rate : 0) + "\n";
+            text += line(designRowItem(id), vo ? vo->rate : 0) + "\n";
         }
     } else {
-        text = line(designRow(achieve_vo->bid), achieve_vo->rate);
+        text = line(designRowItem(achieve_vo->bid), achieve_vo->rate);
     }
     tips.showCommonTipsII(text, at, 20, 5);
 }
@@ -325,13 +319,13 @@ void AchieveItem::showPercentTips() {
 void AchieveItem::onPointsTouch(const engine::Vec2& at) {
     if (!achieve_vo) return;
     const std::string color = common::tranformC3bTostr(310);
-    const Value row = designRow(achieve_vo->bid);
-    const std::vector<int64_t> chain = chainOf(achieve_vo->group);
+    const Value row = designRowItem(achieve_vo->bid);
+    const std::vector<int64_t> chain = chainOfItem(achieve_vo->group);
     std::string text;
     if (!chain.empty()) {
         int64_t all = 0, had = 0;
         for (const int64_t id : chain) {
-            const int64_t cent = field(designRow(id), "cent");
+            const int64_t cent = field(designRowItem(id), "cent");
             all += cent;
             const AchieveVoPtr vo = data().findVo(id);
             if (vo && vo->is_finish == 1) had += cent;
@@ -357,7 +351,7 @@ void AchieveItem::onShare() {
     const engine::Vec2 at =
         root->convertToWorldSpace({p.x - size.width / 2, p.y - size.height / 2});
     AchieveVoPtr record = achieve_vo;
-    const Value row = designRow(record->bid);
+    const Value row = designRowItem(record->bid);
     if (record->is_finish == 0 && field(row, "group") > 0 && field(row, "pre") != 0) {
         if (AchieveVoPtr prev = data().findVo(field(row, "pre"))) record = prev;
     }
@@ -379,7 +373,7 @@ void AchieveItem::playSatrAction() {
     star_bg->setVisible(true);
     int64_t n = 3;
     if (achieve_vo) {
-        const std::vector<int64_t> chain = chainOf(achieve_vo->group);
+        const std::vector<int64_t> chain = chainOfItem(achieve_vo->group);
         if (!chain.empty()) {
             const auto it = std::find(chain.begin(), chain.end(), achieve_vo->bid);
             n = it == chain.end() ? static_cast<int64_t>(chain.size()) : (it - chain.begin()) + 1;
