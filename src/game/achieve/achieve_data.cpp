@@ -23,9 +23,7 @@ namespace {
 constexpr const char* kData = "ChengJiuData";
 constexpr const char* kGroups = "ChengJiuGroupData";
 
-Value designRow(int64_t bid) {
-    return config::worldRow(kData, Value(bid));
-}
+using achieve_helpers::designRow;
 
 using achieve_helpers::field;
 

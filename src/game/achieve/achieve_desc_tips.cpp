@@ -33,9 +33,7 @@ namespace {
 
 constexpr double kTextWidth = AchieveDescTips::WIDTH - 2 * AchieveDescTips::title_space;
 
-Value designRowDescTips(int64_t bid) {
-    return config::worldRow("ChengJiuData", Value(bid));
-}
+using achieve_helpers::designRow;
 
 std::string ymd(int64_t seconds) {
     return common::TimeTool::getYMD(seconds);
@@ -172,7 +170,7 @@ void AchieveDescTips::updateAchieveData(const Value& record) {
     root_wnd->setContentSize({own ? WIDTH : 2 * WIDTH, HEIGHT});
 
     const int64_t bid = record["bid"].toInt(0);
-    const Value row = designRowDescTips(bid);
+    const Value row = designRow(bid);
     if (!row.isTable()) return;
     const std::string color = common::tranformC3bTostr(302);
     // The poster's name is another player's text.
@@ -194,14 +192,14 @@ void AchieveDescTips::updateAchieveData(const Value& record) {
         const int64_t cur = data.getCurrAchieveBid(bid);
         shownBid = cur;
         shown = data.findVo(cur);
-        const Value curRow = designRowDescTips(cur);
+        const Value curRow = designRow(cur);
         if ((!shown || shown->is_finish == 0) && curRow["group"].toInt(0) > 0 &&
             curRow["pre"].toInt(0) != 0) {
             shownBid = curRow["pre"].toInt(0);
             shown = data.findVo(shownBid);
         }
     }
-    const Value shownRow = designRowDescTips(shownBid);
+    const Value shownRow = designRow(shownBid);
     if (!shownRow.isTable()) return;
     std::string mine = "我正在努力达成这项成就";
     int64_t rate = linkRate;

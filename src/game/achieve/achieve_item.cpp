@@ -68,9 +68,7 @@ constexpr double kDividerHeight = 17;
 constexpr double kShareX = 755;
 constexpr double kShareSize = 50;
 
-Value designRowItem(int64_t bid) {
-    return config::worldRow("ChengJiuData", Value(bid));
-}
+using achieve_helpers::designRow;
 
 using achieve_helpers::field;
 
@@ -226,7 +224,7 @@ void AchieveItem::setData(const AchieveVoPtr& record) {
     is_get_rate = false;
     achieve_vo = record;
     if (!record) return;
-    const Value row = designRowItem(record->bid);
+    const Value row = designRow(record->bid);
     updateBarNum(record->val);
     updatePercent(record->rate);
     lev->setString(std::to_string(field(row, "cent")));
@@ -267,7 +265,7 @@ void AchieveItem::setData(const AchieveVoPtr& record) {
 
 void AchieveItem::updateBarNum(int64_t value) {
     if (!achieve_vo) return;
-    const int64_t target = field(designRowItem(achieve_vo->bid), "val");
+    const int64_t target = field(designRow(achieve_vo->bid), "val");
     // A design target of 0 (or below) shows no progress rather than dividing by it.
     const int64_t pct = config::achievementProgressPercent(achieve_vo->bid, value);
     bar->setVisible(pct >= 3);
@@ -308,10 +306,10 @@ void AchieveItem::showPercentTips() {
     if (!chain.empty()) {
         for (const int64_t id : chain) {
             const AchieveVoPtr vo = data().getAchieveVoByBid(id);
-            text += line(designRowItem(id), vo ? vo->rate : 0) + "\n";
+            text += line(designRow(id), vo ? vo->rate : 0) + "\n";
         }
     } else {
-        text = line(designRowItem(achieve_vo->bid), achieve_vo->rate);
+        text = line(designRow(achieve_vo->bid), achieve_vo->rate);
     }
     tips.showCommonTipsII(text, at, 20, 5);
 }
@@ -319,13 +317,13 @@ void AchieveItem::showPercentTips() {
 void AchieveItem::onPointsTouch(const engine::Vec2& at) {
     if (!achieve_vo) return;
     const std::string color = common::tranformC3bTostr(310);
-    const Value row = designRowItem(achieve_vo->bid);
+    const Value row = designRow(achieve_vo->bid);
     const std::vector<int64_t> chain = chainOfItem(achieve_vo->group);
     std::string text;
     if (!chain.empty()) {
         int64_t all = 0, had = 0;
         for (const int64_t id : chain) {
-            const int64_t cent = field(designRowItem(id), "cent");
+            const int64_t cent = field(designRow(id), "cent");
             all += cent;
             const AchieveVoPtr vo = data().findVo(id);
             if (vo && vo->is_finish == 1) had += cent;
@@ -351,7 +349,7 @@ void AchieveItem::onShare() {
     const engine::Vec2 at =
         root->convertToWorldSpace({p.x - size.width / 2, p.y - size.height / 2});
     AchieveVoPtr record = achieve_vo;
-    const Value row = designRowItem(record->bid);
+    const Value row = designRow(record->bid);
     if (record->is_finish == 0 && field(row, "group") > 0 && field(row, "pre") != 0) {
         if (AchieveVoPtr prev = data().findVo(field(row, "pre"))) record = prev;
     }
