@@ -18,9 +18,7 @@ namespace {
 
 using automate_helpers::toast;
 
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using automate_helpers::fire;
 
 // The entries as the server takes them: slot and skill of each, in the working order.
 Value entries(const Value& skillList) {

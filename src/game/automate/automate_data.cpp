@@ -3,6 +3,7 @@
 #include "common/tips_format.h"
 #include "game/activity/activity_events.h"
 #include "game/automate/automate_events.h"
+#include "game/automate/automate_helpers.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 
@@ -15,35 +16,33 @@ namespace {
 // The role level from which the hunting icon shows its count.
 constexpr int64_t kIconLevel = 15;
 
-void fireData(const char* event, std::initializer_list<Value> args) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using automate_helpers::fire;
 
 }  // namespace
 
 void AutomateData::setAutomateState(int64_t s) {
     if (s == automate_state) return;
     automate_state = s;
-    fireData(AutomateEvent::CHANGE_AUTOMATE_STATE, {Value(s)});
+    fire(AutomateEvent::CHANGE_AUTOMATE_STATE, {Value(s)});
 }
 
 void AutomateData::setCurDoubleNum(int64_t n) {
     if (cur_double_num == n) return;
     cur_double_num = n;
-    fireData(AutomateEvent::CHANGE_DOUBLE_NUM, {Value(n)});
+    fire(AutomateEvent::CHANGE_DOUBLE_NUM, {Value(n)});
     const Value role = RoleCtrl::getInstance().getSelfRoleVo();
     if (!role.isTable()) return;
     Value icon = Value::table();
     icon.set("label", "挂机");
     icon.set("name", "automate");
     if (n > 0) icon.set("text", common::tipsFormat("%s点", {Value(n)}));
-    fireData(ActivityContants::ACTIVITIES_ICON, {icon, Value(role["lev"].toInt(0) >= kIconLevel)});
+    fire(ActivityContants::ACTIVITIES_ICON, {icon, Value(role["lev"].toInt(0) >= kIconLevel)});
 }
 
 void AutomateData::setCanDoubleNum(int64_t n) {
     if (can_double_num == n) return;
     can_double_num = n;
-    fireData(AutomateEvent::CHANGE_CAN_DOUBLE_NUM, {Value(n)});
+    fire(AutomateEvent::CHANGE_CAN_DOUBLE_NUM, {Value(n)});
 }
 
 Value AutomateData::getAttackProjectById(int64_t id) const {
