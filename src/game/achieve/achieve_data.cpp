@@ -11,6 +11,7 @@
 #include "config/world_table_support.h"
 #include "engine/core/log.h"
 #include "game/achieve/achieve_const.h"
+#include "game/achieve/achieve_helpers.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {
@@ -22,13 +23,9 @@ namespace {
 constexpr const char* kData = "ChengJiuData";
 constexpr const char* kGroups = "ChengJiuGroupData";
 
-Value designRow(int64_t bid) {
-    return config::worldRow(kData, Value(bid));
-}
+using achieve_helpers::designRow;
 
-int64_t field(const Value& row, const char* name) {
-    return row[name].toInt(0);
-}
+using achieve_helpers::field;
 
 std::vector<int64_t> chainOf(const Value& list) {
     std::vector<int64_t> ids;

@@ -20,6 +20,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/layout.h"
 #include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_helpers.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "services/view_manager.h"
 
@@ -32,18 +33,13 @@ namespace {
 
 constexpr double kTextWidth = AchieveDescTips::WIDTH - 2 * AchieveDescTips::title_space;
 
-Value designRow(int64_t bid) {
-    return config::worldRow("ChengJiuData", Value(bid));
-}
+using achieve_helpers::designRow;
 
 std::string ymd(int64_t seconds) {
     return common::TimeTool::getYMD(seconds);
 }
 
-std::string rateText(int64_t rate) {
-    return rate > 0 ? common::tipsFormat("%s%%", {Value(rate)})
-                    : common::tipsFormat("<%s%%", {Value(1)});
-}
+using achieve_helpers::rateText;
 
 std::string rateLine(const Value& row, int64_t rate) {
     return common::StringFormat(
@@ -52,7 +48,7 @@ std::string rateLine(const Value& row, int64_t rate) {
          Value(common::tranformC3bTostr(310)), Value(rateText(rate))});
 }
 
-Value recordValue(const AchieveVoPtr& vo) {
+Value recordValueDescTips(const AchieveVoPtr& vo) {
     Value rec = Value::table();
     if (!vo) return rec;
     rec.set("bid", Value(static_cast<int64_t>(vo->bid)));
@@ -221,7 +217,7 @@ void AchieveDescTips::updateAchieveData(const Value& record) {
     }
     fillHalf(WIDTH + title_space, shownRow, mine, rateLine(shownRow, rate), false);
     if (!got) return;
-    share_record = recordValue(shown);
+    share_record = recordValueDescTips(shown);
     auto btn =
         common::createButton(root_wnd, "分享", 525, 45, engine::Size{144, 56},
                              PathTool::getBtnRes("btn1"), 24, config::ConfigColor::color4(304));

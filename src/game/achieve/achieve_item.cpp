@@ -21,6 +21,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_helpers.h"
 
 namespace game {
 
@@ -67,15 +68,11 @@ constexpr double kDividerHeight = 17;
 constexpr double kShareX = 755;
 constexpr double kShareSize = 50;
 
-Value designRow(int64_t bid) {
-    return config::worldRow("ChengJiuData", Value(bid));
-}
+using achieve_helpers::designRow;
 
-int64_t field(const Value& row, const char* name) {
-    return row[name].toInt(0);
-}
+using achieve_helpers::field;
 
-std::vector<int64_t> chainOf(int64_t group) {
+std::vector<int64_t> chainOfItem(int64_t group) {
     std::vector<int64_t> ids;
     const Value list = config::worldRow("ChengJiuGroupData", Value(group));
     for (int64_t i = 1; list.isTable() && i <= list.size(); ++i)
@@ -91,14 +88,9 @@ std::string dateText(int64_t seconds) {
     return buf;
 }
 
-std::string rateText(int64_t rate) {
-    return rate > 0 ? common::tipsFormat("%s%%", {Value(rate)})
-                    : common::tipsFormat("<%s%%", {Value(1)});
-}
+using achieve_helpers::rateText;
 
-AchieveData& data() {
-    return AchieveCtrl::getInstance().getData();
-}
+using achieve_helpers::data;
 
 }  // namespace
 
@@ -310,7 +302,7 @@ void AchieveItem::showPercentTips() {
         return common::StringFormat(fmt, {Value(color), row["name"], Value(rate > 0 ? rate : 1)});
     };
     std::string text;
-    const std::vector<int64_t> chain = chainOf(achieve_vo->group);
+    const std::vector<int64_t> chain = chainOfItem(achieve_vo->group);
     if (!chain.empty()) {
         for (const int64_t id : chain) {
             const AchieveVoPtr vo = data().getAchieveVoByBid(id);
@@ -326,7 +318,7 @@ void AchieveItem::onPointsTouch(const engine::Vec2& at) {
     if (!achieve_vo) return;
     const std::string color = common::tranformC3bTostr(310);
     const Value row = designRow(achieve_vo->bid);
-    const std::vector<int64_t> chain = chainOf(achieve_vo->group);
+    const std::vector<int64_t> chain = chainOfItem(achieve_vo->group);
     std::string text;
     if (!chain.empty()) {
         int64_t all = 0, had = 0;
@@ -379,7 +371,7 @@ void AchieveItem::playSatrAction() {
     star_bg->setVisible(true);
     int64_t n = 3;
     if (achieve_vo) {
-        const std::vector<int64_t> chain = chainOf(achieve_vo->group);
+        const std::vector<int64_t> chain = chainOfItem(achieve_vo->group);
         if (!chain.empty()) {
             const auto it = std::find(chain.begin(), chain.end(), achieve_vo->bid);
             n = it == chain.end() ? static_cast<int64_t>(chain.size()) : (it - chain.begin()) + 1;

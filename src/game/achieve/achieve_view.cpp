@@ -12,6 +12,7 @@
 #include "engine/widgets/layout.h"
 #include "game/achieve/achieve_const.h"
 #include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_helpers.h"
 #include "game/achieve/achieve_item.h"
 
 namespace game {
@@ -42,9 +43,7 @@ constexpr double kTreeTop = kTreeHeight + 25;
 constexpr double kEditorButtonWidth = 204;
 constexpr double kEditorButtonHeight = 56;
 
-AchieveData& data() {
-    return AchieveCtrl::getInstance().getData();
-}
+using achieve_helpers::data;
 
 }  // namespace
 

@@ -43,12 +43,7 @@ bool pushRecord(const Value& list, const Value& msg, const char* what) {
     return true;
 }
 
-// The first element of `list` whose `field` is `value`, nil when none.
-Value firstWith(const Value& list, const char* field, int64_t value) {
-    for (const Value& e : list.elements())
-        if (e.isTable() && e[field].toInt() == value) return e;
-    return Value();
-}
+using action_parts::firstWith;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/action/action_events.h"
 #include "game/action/discount/action_discount_panel.h"
 #include "game/action/doublemoney/action_double_money_panel.h"
@@ -40,9 +41,7 @@ Value win(const char* name, const std::vector<Value>& args = {}) {
 std::optional<int64_t> number(const base::Args& a, size_t i) {
     return i < a.size() && a[i].isNumber() ? std::optional<int64_t>(a[i].toInt()) : std::nullopt;
 }
-Value at(const base::Args& a, size_t i) {
-    return i < a.size() ? a[i] : Value();
-}
+using action_parts::at;
 bool truthyAt(const base::Args& a, size_t i) {
     return i < a.size() && a[i].truthy();
 }

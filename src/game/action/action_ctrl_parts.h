@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
+#include "base/base_class.h"
 #include "common/toasts.h"
 #include "engine/core/value.h"
 #include "game/activity/activity_ctrl.h"
@@ -27,6 +29,16 @@ inline bool iconExists(const std::string& name) {
 
 inline void iconRedPoint(const std::string& name, bool on = true) {
     ActivityCtrl::getInstance().setItemRedPoint(name, on);
+}
+
+inline engine::Value at(const base::Args& a, size_t i) {
+    return i < a.size() ? a[i] : engine::Value();
+}
+
+inline engine::Value firstWith(const engine::Value& list, const char* field, int64_t value) {
+    for (const engine::Value& e : list.elements())
+        if (e.isTable() && e[field].toInt() == value) return e;
+    return engine::Value();
 }
 
 }  // namespace game::action_parts

@@ -3,6 +3,7 @@
 #include "base/feature_links.h"
 #include "engine/core/director.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_ctrl_parts.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/action_exchange_shop.h"
@@ -23,9 +24,7 @@ using engine::Value;
 
 namespace {
 
-Value at(const base::Args& a, size_t i) {
-    return i < a.size() ? a[i] : Value();
-}
+using action_parts::at;
 
 std::string textOf(const Value& v) {
     if (v.isText()) return v.toText();

@@ -33,12 +33,7 @@ int64_t diceOnce() {
     return config::worldTable("BRStatic2")["dice_once"].toInt(1);
 }
 
-// The first element of `list` whose `field` is `value`, nil when none.
-Value firstWith(const Value& list, const char* field, int64_t value) {
-    for (const Value& e : list.elements())
-        if (e.isTable() && e[field].toInt() == value) return e;
-    return Value();
-}
+using action_parts::firstWith;
 
 }  // namespace
 

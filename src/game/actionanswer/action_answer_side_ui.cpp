@@ -13,6 +13,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/actionanswer/action_answer_ctrl.h"
 #include "game/actionanswer/action_answer_data.h"
+#include "game/actionanswer/action_answer_ui_helpers.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -25,13 +26,9 @@ constexpr int kCountTag = 19902;
 constexpr double kShakeMove = 5;
 constexpr double kShakeTime = 0.03;
 
-int64_t secondsTo(int64_t endTime) {
-    return endTime - static_cast<int64_t>(std::floor(services::GameNet::getInstance().getTime()));
-}
+using action_answer_ui::secondsTo;
 
-std::string colour(int64_t index) {
-    return config::ConfigColor::tranformC3bTostr(index);
-}
+using action_answer_ui::colour;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/widgets/image_view.h"
 #include "game/actionanswer/action_answer_side_ui.h"
+#include "game/actionanswer/action_answer_ui_helpers.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -20,15 +21,11 @@ using engine::Value;
 
 namespace {
 
-constexpr int kCountTag = 19903;
+constexpr int kAnswerTargetUiCountTag = 19903;
 
-int64_t secondsTo(int64_t endTime) {
-    return endTime - static_cast<int64_t>(std::floor(services::GameNet::getInstance().getTime()));
-}
+using action_answer_ui::secondsTo;
 
-std::string colour(int64_t index) {
-    return config::ConfigColor::tranformC3bTostr(index);
-}
+using action_answer_ui::colour;
 
 }  // namespace
 
@@ -65,7 +62,7 @@ void ActionAnswerTargetUi::updateTargetUi(const Value& floor) {
 }
 
 void ActionAnswerTargetUi::setLessTime(int64_t endTime, int64_t round, int64_t status) {
-    stopActionByTag(kCountTag);
+    stopActionByTag(kAnswerTargetUiCountTag);
     if (!step(endTime, round, status)) return;
     const std::weak_ptr<ActionAnswerTargetUi> weak =
         std::static_pointer_cast<ActionAnswerTargetUi>(shared_from_this());
@@ -73,7 +70,7 @@ void ActionAnswerTargetUi::setLessTime(int64_t endTime, int64_t round, int64_t s
         {engine::DelayTime::create(1), engine::CallFunc::create([weak, endTime, round, status] {
              if (const auto s = weak.lock()) s->step(endTime, round, status);
          })}));
-    action->setTag(kCountTag);
+    action->setTag(kAnswerTargetUiCountTag);
     runAction(action);
 }
 
@@ -81,7 +78,7 @@ bool ActionAnswerTargetUi::step(int64_t endTime, int64_t round, int64_t status) 
     const int64_t left = secondsTo(endTime);
     const Value r(balloonRound(round));
     if (left <= 0) {
-        stopActionByTag(kCountTag);
+        stopActionByTag(kAnswerTargetUiCountTag);
         time_label->setString(common::StringFormat(status == 1
                                                        ? "第<div fontcolor={0}>{1}</div>轮开始"
                                                        : "第<div fontcolor={0}>{1}</div>轮已结束",

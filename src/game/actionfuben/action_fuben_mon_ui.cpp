@@ -35,7 +35,7 @@ namespace {
 constexpr double kStripY = 190;
 constexpr double kTimeY = 130;
 constexpr double kScoreY = 95;
-constexpr double kScoreX = 110;
+constexpr double kFubenMonUiScoreX = 110;
 constexpr int64_t kTextColour = 308;
 constexpr int64_t kNormalColour = 310;
 constexpr int64_t kUrgentColour = 311;
@@ -99,7 +99,7 @@ void ActionFuBenMonUI::init() {
     addChild(time_label);
     common::createLabel2(20, kTextColour, {}, 10, kScoreY - 10, std::string("当前积分："), self);
     score_value = common::ScrollingValue::New(common::ScrollingValue::Type::Label, Value(20));
-    score_value->addToParent(self, kScoreX, kScoreY);
+    score_value->addToParent(self, kFubenMonUiScoreX, kScoreY);
     if (auto label = std::dynamic_pointer_cast<engine::Label>(score_value->getLabel())) {
         common::setLabelColor(label, config::ConfigColor::labelColor(kNormalColour));
         label->setName("score");

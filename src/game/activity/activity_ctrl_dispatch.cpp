@@ -12,6 +12,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/activity/activity_const.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_ctrl_helpers.h"
 #include "game/activity/activity_tools.h"
 #include "game/guild/guild_ctrl.h"
 
@@ -33,9 +34,7 @@ Entry calls(const char* name, std::vector<Value> args = {}) {
     return [name, args](ActivityCtrl&, const engine::Vec2&) { link(name, args); };
 }
 
-ActionCtrl& events() {
-    return ActionCtrl::getInstance();
-}
+using activity_ctrl_helpers::events;
 
 // An entry calling the timed-event controller.
 Entry action(void (*fn)(ActionCtrl&)) {

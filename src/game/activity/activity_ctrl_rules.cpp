@@ -25,6 +25,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/activity/activity_const.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_ctrl_helpers.h"
 #include "game/activity/activity_events.h"
 #include "game/activity/activity_tools.h"
 #include "game/login/denglu_mgr.h"
@@ -67,9 +68,7 @@ Value call(const char* link, std::vector<Value> args = {}) {
     return FeatureLinks::call(link, args);
 }
 
-ActionCtrl& events() {
-    return ActionCtrl::getInstance();
-}
+using activity_ctrl_helpers::events;
 
 using activity_tools::designLevel;
 

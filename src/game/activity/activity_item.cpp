@@ -31,7 +31,7 @@ namespace {
 
 constexpr double kTextY = 8;
 constexpr double kTextSize = 18;
-constexpr int64_t kTextColour = 5;
+constexpr int64_t kItemTextColour = 5;
 constexpr int64_t kAnnounceColour = 311;
 constexpr double kBackWidth = 84;
 constexpr double kBackHeight = 24;
@@ -138,7 +138,8 @@ void ActivityItem::build(const engine::NodePtr& parent) {
     root_wnd->addChild(text_back);
     backHeight_ = kBackHeight;
 
-    text_label = common::createLabel2(kTextSize, kTextColour, {}, {}, {}, std::string(), root_wnd);
+    text_label =
+        common::createLabel2(kTextSize, kItemTextColour, {}, {}, {}, std::string(), root_wnd);
     text_label->setName("text_label");
     text_label->setAnchorPoint({0.5, 0.5});
     text_label->setPosition(kWidth / 2, kTextY);

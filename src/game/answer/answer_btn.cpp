@@ -8,6 +8,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/answer/answer_touch.h"
+#include "game/answer/answer_view_consts.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ namespace {
 constexpr double kTitleSize = 24;
 constexpr int64_t kTitleColour = 301;  // the palette's answer-button titles
 constexpr double kMarkX = 28;
-constexpr double kPopScale = 2;
-constexpr double kPopTime = 0.2;
+using answer_view_consts::kPopScale;
+using answer_view_consts::kPopTime;
 
 }  // namespace
 

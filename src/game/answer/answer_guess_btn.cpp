@@ -9,15 +9,16 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/answer/answer_touch.h"
+#include "game/answer/answer_view_consts.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kTitleSize = 28;
+constexpr double kGuessBtnTitleSize = 28;
 constexpr double kMarkBelow = 18;
-constexpr double kPopScale = 2;
-constexpr double kPopTime = 0.2;
+using answer_view_consts::kPopScale;
+using answer_view_consts::kPopTime;
 
 }  // namespace
 
@@ -37,8 +38,8 @@ void AnswerGuessBtn::init(engine::Size size) {
     bg->setContentSize(size);
     bg->setName("bg");
     addChild(bg);
-    label = common::createLabel(kTitleSize, {}, {}, size.width / 2, size.height / 2, std::string(),
-                                shared_from_this(), 2, {0.5, 0.5});
+    label = common::createLabel(kGuessBtnTitleSize, {}, {}, size.width / 2, size.height / 2,
+                                std::string(), shared_from_this(), 2, {0.5, 0.5});
     label->setName("title");
     state = common::createImage(shared_from_this(), common::PathTool::getCommonRes("right"),
                                 size.width / 2, size.height / 2 - kMarkBelow);

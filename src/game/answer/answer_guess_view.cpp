@@ -23,6 +23,7 @@
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
 #include "game/answer/answer_guess_btn.h"
+#include "game/answer/answer_view_consts.h"
 #include "game/answer/quiz_awards.h"
 #include "game/answer/quiz_countdown.h"
 #include "game/dungeon/ui/team_lobby.h"
@@ -34,13 +35,13 @@ using engine::Value;
 
 namespace {
 
-constexpr double kLeftW = 303;
-constexpr double kRightW = 556;
+using answer_view_consts::kLeftW;
+using answer_view_consts::kRightW;
 constexpr size_t kPerRow = 6;
 constexpr double kCellStep = 84;
 constexpr double kSlotScale = 0.8;
-constexpr double kSummarySeconds = 3;
-const engine::Color4B kWhite{255, 255, 255, 255};
+using answer_view_consts::kSummarySeconds;
+using answer_view_consts::kWhite;
 
 std::string colour(int64_t index) {
     return config::ConfigColor::tranformC3bTostr(index);

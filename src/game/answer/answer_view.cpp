@@ -20,6 +20,7 @@
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
 #include "game/answer/answer_deal.h"
+#include "game/answer/answer_view_consts.h"
 #include "game/answer/quiz_awards.h"
 #include "game/answer/quiz_countdown.h"
 #include "game/dungeon/ui/team_lobby.h"
@@ -31,12 +32,12 @@ using engine::Value;
 
 namespace {
 
-constexpr double kLeftW = 303;
-constexpr double kRightW = 556;
+using answer_view_consts::kLeftW;
+using answer_view_consts::kRightW;
 constexpr double kBoxW = 538;
 constexpr double kBoxH = 170;
-constexpr double kSummarySeconds = 3;
-const engine::Color4B kWhite{255, 255, 255, 255};
+using answer_view_consts::kSummarySeconds;
+using answer_view_consts::kWhite;
 
 int64_t questionNum() {
     return base::Config::get("Other")["question_num"].toInt(0);

@@ -22,6 +22,7 @@
 #include "game/answer/answer_constants.h"
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
+#include "game/answer/answer_view_consts.h"
 #include "game/dungeon/ui/team_lobby.h"
 #include "services/game_net.h"
 
@@ -32,11 +33,11 @@ using engine::Value;
 
 namespace {
 
-constexpr double kLeftW = 303;
-constexpr double kRightW = 556;
+using answer_view_consts::kLeftW;
+using answer_view_consts::kRightW;
 constexpr int kTickTag = 16114;
 constexpr size_t kLuckyRows = 3;
-const engine::Color4B kWhite{255, 255, 255, 255};
+using answer_view_consts::kWhite;
 
 constexpr const char* kRules =
     "<div fontcolor=#00ff00>状元抢答说明：</div>\n1.每天<div fontcolor=#00ff00>9:00-24:00</div>"

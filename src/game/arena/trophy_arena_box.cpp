@@ -21,7 +21,7 @@ using TouchType = engine::Widget::TouchEventType;
 
 constexpr int64_t kWhite = 5;
 constexpr int64_t kGreen = 310;
-constexpr double kFontSize = 18;
+constexpr double kArenaBoxFontSize = 18;
 // The bar: a frame with five segments side by side, along the bottom of the box.
 constexpr double kBarWidth = 150;
 constexpr double kBarHeight = 20;
@@ -175,7 +175,7 @@ void TrophyArenaBox::showProgStatus(bool show, int64_t winTimes, std::optional<i
             progBg->addChild(bar);
             icons.push_back(bar);
         }
-        txtProg = common::HeroTool::createLabel(kFontSize, kWhite);
+        txtProg = common::HeroTool::createLabel(kArenaBoxFontSize, kWhite);
         txtProg->setName("txtProg");
         txtProg->setAnchorPoint({0.5, 0.5});
         txtProg->setPosition(kBarWidth / 2, kBarHeight / 2);
@@ -239,13 +239,13 @@ void TrophyArenaBox::showWaitStatus(bool show) {
     status = 1;
     if (!txtWait) {
         const double midX = getContentSize().width / 2;
-        txtWait = common::HeroTool::createLabel(kFontSize, kWhite);
+        txtWait = common::HeroTool::createLabel(kArenaBoxFontSize, kWhite);
         txtWait->setName("txtWait");
         txtWait->setString("等待：");
         txtWait->setAnchorPoint({1, 0.5});
         txtWait->setPosition(midX - 10, kBarY);
         addChild(txtWait);
-        txtTime = common::HeroTool::createLabel(kFontSize, kGreen);
+        txtTime = common::HeroTool::createLabel(kArenaBoxFontSize, kGreen);
         txtTime->setName("txtTime");
         txtTime->setString(kZeroTime);
         txtTime->setAnchorPoint({0, 0.5});
@@ -263,7 +263,7 @@ void TrophyArenaBox::showOpenStatus(bool show) {
     }
     status = 2;
     if (!txtOpen) {
-        txtOpen = common::HeroTool::createLabel(kFontSize, kGreen);
+        txtOpen = common::HeroTool::createLabel(kArenaBoxFontSize, kGreen);
         txtOpen->setName("txtOpen");
         txtOpen->setString("可打开");
         txtOpen->setAnchorPoint({0.5, 0.5});

@@ -20,6 +20,7 @@
 #include "engine/widgets/ui_loader.h"
 #include "game/arena/arena_cs.h"
 #include "game/arena/trophy_arena_ctrl.h"
+#include "game/arena/trophy_arena_helpers.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ constexpr double kRowLeft = 2;
 constexpr double kRowDelay = 0.1;
 constexpr double kHeadWidth = 73;
 constexpr double kHeadHeight = 74;
-constexpr double kPressScale = 1.1;
+constexpr double kArenaViewPressScale = 1.1;
 constexpr double kGuideDelay = 0.1;
 const engine::Vec2 kTipsAt{820, 0};
 constexpr double kTipsFont = 20;
@@ -62,9 +63,7 @@ void onRelease(const NodePtr& node, std::function<void()> fn) {
     });
 }
 
-std::string careerName(int64_t career) {
-    return base::Config::get("RoleCareer")[career]["name"].toText("");
-}
+using trophy_arena_helpers::careerName;
 
 }  // namespace
 
@@ -164,7 +163,7 @@ void TrophyArenaView::showOpponent(const NodePtr& slot, const TrophyOpponent& op
     card->addTouchEventListener([weak, id](engine::Widget*, TouchType type) {
         const auto self = weak.lock();
         if (!self) return;
-        self->setScale(type == TouchType::BEGAN ? kPressScale : 1);
+        self->setScale(type == TouchType::BEGAN ? kArenaViewPressScale : 1);
         if (type == TouchType::ENDED) TrophyArenaCtrl::getInstance().send_11302(id);
     });
 }

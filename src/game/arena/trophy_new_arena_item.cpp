@@ -20,6 +20,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "game/arena/trophy_arena_ctrl.h"
+#include "game/arena/trophy_arena_helpers.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ constexpr double kMiddleWidth = 330;
 constexpr double kNameX = 10;
 constexpr double kNameY = 84;
 constexpr double kTrophyX = 345;
-constexpr double kFontSize = 20;
+constexpr double kNewArenaItemFontSize = 20;
 constexpr int64_t kNameColor = 302;
 constexpr int64_t kTrophyColor = 301;
 constexpr double kCupScale = 0.4;
@@ -43,23 +44,21 @@ constexpr size_t kMinPartnerSlots = 4;
 constexpr double kSecretScale = 0.7;
 constexpr double kRevealStep = 0.1;
 constexpr double kHeadGap = 6;
-constexpr double kSoulScale = 0.45;
+constexpr double kNewArenaItemSoulScale = 0.45;
 constexpr double kSoulMinX = 380;
 constexpr double kSoulStep = 50;
 constexpr double kSoulY = 80;
-constexpr double kButtonRight = 60;
+constexpr double kNewArenaItemButtonRight = 60;
 constexpr double kButtonY = 50;
 constexpr double kButtonFont = 18;
 constexpr int64_t kButtonColor = 308;
-constexpr double kButtonLabelDrop = 30;
+constexpr double kNewArenaItemButtonLabelDrop = 30;
 
 int64_t soulCap() {
     return base::Config::get("TrophyArenaConstant")["max_arena_soul_daily"].toInt(0);
 }
 
-std::string careerName(int64_t career) {
-    return base::Config::get("RoleCareer")[career]["name"].toText("");
-}
+using trophy_arena_helpers::careerName;
 
 }  // namespace
 
@@ -75,11 +74,12 @@ void TrophyNewArenaItem::build() {
     const engine::NodePtr me = shared_from_this();
     const std::weak_ptr<TrophyNewArenaItem> weak = std::static_pointer_cast<TrophyNewArenaItem>(me);
 
-    name_label = common::HeroTool::createLabel(kFontSize, kNameColor, kNameX, kNameY);
+    name_label = common::HeroTool::createLabel(kNewArenaItemFontSize, kNameColor, kNameX, kNameY);
     name_label->setName("name_label");
     name_label->setAnchorPoint({0, 0.5});
     addChild(name_label);
-    trophy_label = common::HeroTool::createLabel(kFontSize, kTrophyColor, kTrophyX, kMidY);
+    trophy_label =
+        common::HeroTool::createLabel(kNewArenaItemFontSize, kTrophyColor, kTrophyX, kMidY);
     trophy_label->setName("trophy_label");
     trophy_label->setAnchorPoint({0, 0.5});
     addChild(trophy_label);
@@ -106,8 +106,8 @@ void TrophyNewArenaItem::build() {
     btn->setBtnLabel("挑战");
     btn->setLabelSize(kButtonFont);
     btn->setBtnLableColor(config::ConfigColor::labelColor(kButtonColor));
-    btn->setOffsetPos(0, -kButtonLabelDrop);
-    btn->setPosition(WIDTH - kButtonRight, kButtonY);
+    btn->setOffsetPos(0, -kNewArenaItemButtonLabelDrop);
+    btn->setPosition(WIDTH - kNewArenaItemButtonRight, kButtonY);
     btn->getRoot()->setName("btn");
     btn->addTouchEventListener([weak](engine::Button*, TouchType type) {
         if (type != TouchType::ENDED) return;
@@ -219,14 +219,14 @@ void TrophyNewArenaItem::showSouls(int64_t count) {
         if (static_cast<size_t>(i) >= souls.size()) {
             auto icon = common::createSpriteII(common::PathTool::getCommonRes("arena_soul"));
             icon->setName("soul_" + std::to_string(i + 1));
-            icon->setScale(kSoulScale);
+            icon->setScale(kNewArenaItemSoulScale);
             addChild(icon);
             souls.push_back(icon);
         }
         const auto& icon = souls[static_cast<size_t>(i)];
         const double nameRight = name_label->getPositionX() + name_label->getContentSize().width;
-        const double x =
-            std::max(nameRight + icon->getContentSize().width * kSoulScale / 2, kSoulMinX);
+        const double x = std::max(
+            nameRight + icon->getContentSize().width * kNewArenaItemSoulScale / 2, kSoulMinX);
         icon->setPosition(x + kSoulStep * static_cast<double>(i), kSoulY);
         icon->setVisible(true);
     }

@@ -43,8 +43,8 @@ constexpr double kFieldFont = 20;
 constexpr double kFrameWidth = 105;
 constexpr double kFrameHeight = 32;
 constexpr double kFieldIconScale = 0.35;
-constexpr double kBoxX = 330;
-constexpr double kBoxY = 330;
+constexpr double kNewArenaViewBoxX = 330;
+constexpr double kNewArenaViewBoxY = 330;
 constexpr double kBoxCaptionFont = 18;
 constexpr int64_t kBoxCaptionColor = 309;
 constexpr double kRuleX = 440;
@@ -65,9 +65,9 @@ constexpr double kPanelWidth = 557;
 constexpr double kPanelHeight = 548;
 constexpr double kRowStep = 108;
 
-constexpr double kTipsFont = 20;
-constexpr double kTipsSeconds = 10;
-constexpr double kGuideDelay = 0.1;
+constexpr double kNewArenaViewTipsFont = 20;
+constexpr double kNewArenaViewTipsSeconds = 10;
+constexpr double kNewArenaViewGuideDelay = 0.1;
 
 // A text-image button of the strip.
 std::shared_ptr<common::CustomButton> textButton(const NodePtr& parent, const char* face, double x,
@@ -203,7 +203,7 @@ void TrophyNewArenaView::buildLeft() {
     box->bg->setVisible(false);
     box->setTouchBox();
     box->setAnchorPoint({0.5, 0.5});
-    box->setPosition(kBoxX, kBoxY);
+    box->setPosition(kNewArenaViewBoxX, kNewArenaViewBoxY);
     root->addChild(box);
     box->onDataUpdate();
     auto boxCaption = common::HeroTool::createLabel(kBoxCaptionFont, kBoxCaptionColor);
@@ -214,7 +214,7 @@ void TrophyNewArenaView::buildLeft() {
 
     rule_btn = common::CustomButton::New(root, common::PathTool::getCommonRes("tanhao2"));
     rule_btn->setScale(kRuleScale);
-    rule_btn->setPosition(kRuleX, kBoxY);
+    rule_btn->setPosition(kRuleX, kNewArenaViewBoxY);
     rule_btn->getRoot()->setName("rule_btn");
     rule_btn->addTouchEventListener([weak](engine::Button*, TouchType type) {
         if (type != TouchType::ENDED) return;
@@ -293,8 +293,8 @@ void TrophyNewArenaView::buildRight() {
 void TrophyNewArenaView::showRules() {
     const NodePtr at(rule_btn ? rule_btn->getRoot()->shared_from_this() : nullptr);
     const engine::Vec2 point = at ? at->convertToWorldSpaceAR({0, 0}) : engine::Vec2{};
-    common::CommonTipsManager::getInstance().showCommonTipsII(rulesText(), point, kTipsFont,
-                                                              kTipsSeconds);
+    common::CommonTipsManager::getInstance().showCommonTipsII(
+        rulesText(), point, kNewArenaViewTipsFont, kNewArenaViewTipsSeconds);
 }
 
 void TrophyNewArenaView::setData(const TrophyArenaInfoPtr& record) {
@@ -324,7 +324,7 @@ void TrophyNewArenaView::setEnemyData(std::vector<TrophyOpponent> opponents, int
             challengeLists[i]->clear();
     }
     const std::weak_ptr<TrophyNewArenaItem> fifth = challengeLists.back();
-    common::delayRun(root, kGuideDelay, [fifth] {
+    common::delayRun(root, kNewArenaViewGuideDelay, [fifth] {
         const auto row = fifth.lock();
         if (!row || !row->btn || !row->btn->getRoot()) return;
         base::FeatureLinks::call("GuiderCtrl.judgeJoinArena",

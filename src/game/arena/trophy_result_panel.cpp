@@ -49,13 +49,13 @@ constexpr double kPartnerFallbackHeight = 90;
 
 // A block's parts, x from its left edge (mirrored blocks take them from the right edge).
 constexpr double kHeadX = 56;
-constexpr double kNameX = 112;
+constexpr double kResultPanelNameX = 112;
 constexpr double kHurtLabelX = 250;
 constexpr double kBarX = 310;
 constexpr double kChangeX = 250;
 
-const Color4B kWhite{255, 255, 255};
-const Color4B kGreen{0, 255, 0};
+const Color4B kResultPanelWhite{255, 255, 255};
+const Color4B kResultPanelGreen{0, 255, 0};
 const Color4B kRed{255, 0, 0};
 const Color4B kTrophyColour{251, 241, 176};
 const Color4B kBrown{125, 67, 4};
@@ -337,8 +337,8 @@ void TrophyResultPanel::fillBlock(engine::Node& block, bool mirrored, const Entr
     const double lower = size.height * 0.32;
     const engine::NodePtr parent = block.shared_from_this();
 
-    auto hurtLabel =
-        common::createLabel(18, kWhite, {}, x(kHurtLabelX), lower, "伤害量", parent, 2, anchor);
+    auto hurtLabel = common::createLabel(18, kResultPanelWhite, {}, x(kHurtLabelX), lower, "伤害量",
+                                         parent, 2, anchor);
     hurtLabel->setName("hurt_label");
 
     std::string name;
@@ -348,7 +348,9 @@ void TrophyResultPanel::fillBlock(engine::Node& block, bool mirrored, const Entr
         const Value row = base::Config::get("PartnerBase")[entry.partner.bid];
         if (row.isTable()) name = row["name"].toText();
     }
-    common::createLabel(18, kGreen, {}, x(kNameX), upper, name, parent, 2, anchor)->setName("name");
+    common::createLabel(18, kResultPanelGreen, {}, x(kResultPanelNameX), upper, name, parent, 2,
+                        anchor)
+        ->setName("name");
 
     // The bar: its background, the fill growing from the block's inner side.
     auto barBg = common::createScale9Sprite(PathTool::getProgressRes("guild_bar_bg"));
@@ -369,7 +371,7 @@ void TrophyResultPanel::fillBlock(engine::Node& block, bool mirrored, const Entr
     bar->setVisible(percent > 0);
     barBg->addChild(bar);
     if (common::GlobalConstants::getInstance().DEBUG_MODE) {
-        auto raw = common::createLabel(18, kWhite, {}, kBarWidth / 2, kBarHeight / 2,
+        auto raw = common::createLabel(18, kResultPanelWhite, {}, kBarWidth / 2, kBarHeight / 2,
                                        std::to_string(entry.hurt()), barBg, 2, {0.5, 0.5});
         if (const auto shadow = config::ConfigColor::color4(6)) raw->enableShadow(*shadow);
         raw->setName("raw_hurt");
@@ -395,12 +397,12 @@ void TrophyResultPanel::fillBlock(engine::Node& block, bool mirrored, const Entr
     head->setName("head");
     block.addChild(head);
 
-    auto trophy = common::createLabel(20, kTrophyColour, {}, x(kNameX), lower,
+    auto trophy = common::createLabel(20, kTrophyColour, {}, x(kResultPanelNameX), lower,
                                       std::to_string(role.trophy), parent, 2, anchor);
     trophy->setName("trophy");
     const double trophyWidth = trophy->getContentSize().width;
-    auto cup = common::createSprite(PathTool::getArenaRes("trophy"), x(kNameX + trophyWidth + 16),
-                                    lower, parent);
+    auto cup = common::createSprite(PathTool::getArenaRes("trophy"),
+                                    x(kResultPanelNameX + trophyWidth + 16), lower, parent);
     cup->setScale(0.32);
     cup->setName("cup");
 
@@ -408,8 +410,9 @@ void TrophyResultPanel::fillBlock(engine::Node& block, bool mirrored, const Entr
     auto arrow = common::createSprite(PathTool::getArenaRes(role.is_win ? "xiangshang" : "xiayi"),
                                       x(kChangeX - 60), upper, parent);
     arrow->setName("arrow");
-    auto change = common::createLabel(18, role.is_win ? kGreen : kRed, {}, x(kChangeX - 45), upper,
-                                      std::to_string(role.ext) + "杯", parent, 2, anchor);
+    auto change =
+        common::createLabel(18, role.is_win ? kResultPanelGreen : kRed, {}, x(kChangeX - 45), upper,
+                            std::to_string(role.ext) + "杯", parent, 2, anchor);
     change->setName("change");
     // Counts up afresh from 1, a step each 0.1 s, and stops at the change.
     auto shownCount = std::make_shared<int64_t>(0);

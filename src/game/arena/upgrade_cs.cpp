@@ -54,8 +54,9 @@ std::shared_ptr<engine::ImageView> image(const NodePtr& parent, const char* name
     return place(i, parent, name, x, y);
 }
 
-std::shared_ptr<engine::Text> text(const NodePtr& parent, const char* name, const char* content,
-                                   double x, double y, double size = 20, double anchorX = 0.5) {
+std::shared_ptr<engine::Text> textUpgradeCs(const NodePtr& parent, const char* name,
+                                            const char* content, double x, double y,
+                                            double size = 20, double anchorX = 0.5) {
     auto t = engine::Text::create(content, kFont, size);
     t->setTextColor(kText);
     return place(t, parent, name, x, y, anchorX, 0.5);
@@ -68,7 +69,7 @@ void rewardPanel(const NodePtr& column, const char* name, double y, const std::s
     auto p = panel(column, name, 0, y, 320, 285);
     auto bar =
         image(p, n("title_bar").c_str(), "resource/common/bg/bg_jianbian9.png", 160, 262, 300, 34);
-    text(bar, n("title_bar_txt").c_str(), title, 150, 17, 22);
+    textUpgradeCs(bar, n("title_bar_txt").c_str(), title, 150, 17, 22);
     image(bar, ornament, "resource/common/bg/bg_20.png", 22, 17);
     auto light = image(p, n("icon_light").c_str(), "resource/arena/icon_light.png", 160, 168);
     const engine::Size halo = light->getContentSize();
@@ -76,11 +77,11 @@ void rewardPanel(const NodePtr& column, const char* name, double y, const std::s
           halo.height / 2);
     auto down =
         image(p, n("down_sp").c_str(), "resource/common/bg/bg_jianbian2.png", 160, 82, 260, 34);
-    text(down, n("grade_txt").c_str(), "青铜", 130, 17, 22);
-    text(down, n("desc_txt").c_str(), "每挑战成功额外奖励：", 10, -16, 18, 0);
-    text(down, n("exp_val_txt").c_str(), "12345", 10, -46, 18, 0);
+    textUpgradeCs(down, n("grade_txt").c_str(), "青铜", 130, 17, 22);
+    textUpgradeCs(down, n("desc_txt").c_str(), "每挑战成功额外奖励：", 10, -16, 18, 0);
+    textUpgradeCs(down, n("exp_val_txt").c_str(), "12345", 10, -46, 18, 0);
     image(down, n("exp_sp").c_str(), "resource/common/exp.png", 100, -46);
-    text(down, n("coin_val_txt").c_str(), "12345", 140, -46, 18, 0);
+    textUpgradeCs(down, n("coin_val_txt").c_str(), "12345", 140, -46, 18, 0);
     image(down, n("coin_sp").c_str(), "resource/common/coin.png", 230, -46);
 }
 
@@ -98,9 +99,10 @@ void card(const NodePtr& enemies, int k, double x) {
     auto plate =
         image(c, ("enemy_base" + n).c_str(), "resource/arena/shoubeiguan_base.png", 121, 24);
     const engine::Size size = plate->getContentSize();
-    text(plate, ("enemy_name" + n).c_str(), "竞技场守备官", size.width / 2, size.height / 2, 20);
-    text(c, kPowerTitles[k - 1], "推荐战力：", 30, 62, 18, 0);
-    text(c, ("zhanli" + n).c_str(), "12345", 122, 62, 18, 0);
+    textUpgradeCs(plate, ("enemy_name" + n).c_str(), "竞技场守备官", size.width / 2,
+                  size.height / 2, 20);
+    textUpgradeCs(c, kPowerTitles[k - 1], "推荐战力：", 30, 62, 18, 0);
+    textUpgradeCs(c, ("zhanli" + n).c_str(), "12345", 122, 62, 18, 0);
     auto tag = image(enemies, kTags[k - 1], "resource/common/title_tag.png", x + 215, 340);
     const engine::Size tagSize = tag->getContentSize();
     image(tag, kDigitNames[k - 1], kDigits[k - 1], tagSize.width / 2, tagSize.height / 2);
@@ -122,9 +124,9 @@ Layout create() {
     for (int k = 1; k <= 3; ++k)
         card(enemies, k, 2 + 244.0 * (k - 1));
     auto fight = panel(right, "fight_layout", 0, 0, 730, 180);
-    text(fight, "desc1", "依次击败以上3人可进阶到青铜三阶", 365, 140, 22);
-    text(fight, "desc2", "需要杯数到达:", 150, 90, 22, 0);
-    text(fight, "cup_val", "12345", 300, 90, 22, 0);
+    textUpgradeCs(fight, "desc1", "依次击败以上3人可进阶到青铜三阶", 365, 140, 22);
+    textUpgradeCs(fight, "desc2", "需要杯数到达:", 150, 90, 22, 0);
+    textUpgradeCs(fight, "cup_val", "12345", 300, 90, 22, 0);
     image(fight, "Image_29", "resource/arena/common_cup.png", 385, 90);
     auto button = engine::Button::create(res("resource/common/btn/btn1.png"),
                                          res("resource/common/btn/btn1.png"),

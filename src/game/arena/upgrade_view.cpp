@@ -38,7 +38,7 @@ const engine::Vec2 kRisePos{500, 280};
 const engine::Vec2 kModelPos{121, 78};
 
 // A child by a path of names from `from`; null as soon as one is missing.
-NodePtr find(const NodePtr& from, std::initializer_list<const char*> path) {
+NodePtr findUpgradeView(const NodePtr& from, std::initializer_list<const char*> path) {
     NodePtr node = from;
     for (const char* name : path) {
         if (!node) return nullptr;
@@ -49,10 +49,10 @@ NodePtr find(const NodePtr& from, std::initializer_list<const char*> path) {
 
 template <class T>
 std::shared_ptr<T> findAs(const NodePtr& from, std::initializer_list<const char*> path) {
-    return std::dynamic_pointer_cast<T>(find(from, path));
+    return std::dynamic_pointer_cast<T>(findUpgradeView(from, path));
 }
 
-void setText(const std::shared_ptr<engine::Text>& t, const std::string& s) {
+void setTextUpgradeView(const std::shared_ptr<engine::Text>& t, const std::string& s) {
     if (t) t->setString(s);
 }
 
@@ -99,10 +99,10 @@ std::string UpgradeView::badgeName(int64_t grade) {
 void UpgradeView::build() {
     view = upgrade_cs::create();
     root = view.root;
-    const NodePtr page = find(root, {"container_bg_layout"});
+    const NodePtr page = findUpgradeView(root, {"container_bg_layout"});
     const auto panel = [&page](const char* name, const std::string& suffix) {
         Panel p;
-        p.layout = find(page, {"reward_layout", name});
+        p.layout = findUpgradeView(page, {"reward_layout", name});
         const std::string down = "down_sp" + suffix;
         const auto text = [&](const std::string& n) {
             return findAs<engine::Text>(p.layout, {down.c_str(), n.c_str()});
@@ -117,19 +117,19 @@ void UpgradeView::build() {
     };
     current_ = panel("current_reward_layout", "");
     next_ = panel("current_reward_layout_0", "_0");
-    rightLayout_ = find(page, {"right_layout"});
-    const NodePtr fight = find(rightLayout_, {"fight_layout"});
+    rightLayout_ = findUpgradeView(page, {"right_layout"});
+    const NodePtr fight = findUpgradeView(rightLayout_, {"fight_layout"});
     desc1_ = findAs<engine::Text>(fight, {"desc1"});
     desc2_ = findAs<engine::Text>(fight, {"desc2"});
     cupVal_ = findAs<engine::Text>(fight, {"cup_val"});
-    cupImage_ = find(fight, {"Image_29"});
+    cupImage_ = findUpgradeView(fight, {"Image_29"});
     fightBtn_ = findAs<engine::Button>(fight, {"fight_btn"});
-    const NodePtr enemies = find(rightLayout_, {"enemy_layout"});
+    const NodePtr enemies = findUpgradeView(rightLayout_, {"enemy_layout"});
     for (int k = 1; k <= kCards; ++k) {
         const std::string n = std::to_string(k);
         const std::string card = "enemy" + n, base = "enemy_base" + n, name = "enemy_name" + n,
                           power = "zhanli" + n;
-        cards[k - 1].node = find(enemies, {card.c_str()});
+        cards[k - 1].node = findUpgradeView(enemies, {card.c_str()});
         names_[k - 1] = findAs<engine::Text>(cards[k - 1].node, {base.c_str(), name.c_str()});
         powers_[k - 1] = findAs<engine::Text>(cards[k - 1].node, {power.c_str()});
     }
@@ -168,7 +168,7 @@ void UpgradeView::setData(const TrophyRiseInfoPtr& record) {
 
     fillCards(row, num, top);
     const Value goal = n > 0 ? table[std::min(lev + 1, n)] : Value();
-    setText(desc1_, kGoal + goal["name"].toText(""));
+    setTextUpgradeView(desc1_, kGoal + goal["name"].toText(""));
     fillFight(row);
 }
 
@@ -195,9 +195,9 @@ void UpgradeView::playRise(int64_t lev) {
 
 void UpgradeView::fillPanel(Panel& panel, const Value& row, int64_t grade) {
     if (!row.isTable()) return;
-    setText(panel.grade, row["name"].toText(""));
-    setText(panel.exp, numberText(row["assets"]["exp"]));
-    setText(panel.coin, numberText(row["assets"]["coin"]));
+    setTextUpgradeView(panel.grade, row["name"].toText(""));
+    setTextUpgradeView(panel.exp, numberText(row["assets"]["exp"]));
+    setTextUpgradeView(panel.coin, numberText(row["assets"]["coin"]));
     if (const auto image = std::dynamic_pointer_cast<engine::ImageView>(panel.icon))
         image->loadTexture(PathTool::getArenaRes(badgeName(grade)));
 }
@@ -217,8 +217,8 @@ void UpgradeView::fillCards(const Value& row, int64_t num, bool top) {
         const Value id = guardians.isTable() ? guardians[k] : Value();
         if (!id.isNumber()) {
             // A grade with fewer guardians: the card stays empty and locked.
-            setText(names_[k - 1], "");
-            setText(powers_[k - 1], "");
+            setTextUpgradeView(names_[k - 1], "");
+            setTextUpgradeView(powers_[k - 1], "");
             card.shadow = overlay(card.node, PathTool::getBgRes("bg_25"), 214, 332, 2, "shadow");
             card.win = common::createSprite(PathTool::getCommonRes("arena_lock"), kCardCentreX,
                                             kCardCentreY, card.node, std::nullopt, {}, 3);
@@ -227,8 +227,8 @@ void UpgradeView::fillCards(const Value& row, int64_t num, bool top) {
         }
         Value mon = monsters[id.toInt()];
         if (!mon.isTable()) mon = monsters[kFallbackMonster];
-        setText(names_[k - 1], mon["name"].toText(""));
-        setText(powers_[k - 1], numberText(powers[k]));
+        setTextUpgradeView(names_[k - 1], mon["name"].toText(""));
+        setTextUpgradeView(powers_[k - 1], numberText(powers[k]));
 
         auto model = common::BaseRole::create(mon["res_id"].toText(""));
         model->setAnimation(0, "stand", true);
@@ -255,7 +255,7 @@ void UpgradeView::fillCards(const Value& row, int64_t num, bool top) {
 void UpgradeView::fillFight(const Value& row) {
     if (!row.isTable()) return;
     const int64_t need = row["trophy"].toInt(0);
-    setText(cupVal_, numberText(row["trophy"]));
+    setTextUpgradeView(cupVal_, numberText(row["trophy"]));
     const TrophyArenaInfoPtr arena = TrophyArenaCtrl::getInstance().getArenaInfo();
     if (!arena || !fightBtn_) return;
     const bool enough = arena->trophy >= need;

@@ -12,6 +12,7 @@
 #include "config/fabao_tables.h"
 #include "engine/core/log.h"
 #include "game/artifact/artifact_events.h"
+#include "game/artifact/artifact_helpers.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/message_fields.h"
@@ -24,8 +25,8 @@ using engine::Value;
 
 namespace {
 
-constexpr double kTipsFont = 20;
-constexpr double kTipsDelay = 5;
+using artifact_helpers::kTipsDelay;
+using artifact_helpers::kTipsFont;
 
 void fire(const char* event) {
     services::GlobalEvent::getInstance().Fire(event);
@@ -43,11 +44,7 @@ Value pair(const std::string& key, double value) {
     return Value::array({Value(key), Value(value)});
 }
 
-// A whole number as its digits, anything else as %.14g.
-std::string numText(double v) {
-    if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
-    return Value(v).toText();
-}
+using artifact_helpers::numText;
 
 std::string attrName(const std::string& key) {
     return config::attrNameOfKey(key).toText();

@@ -15,6 +15,7 @@
 #include "config/config_color.h"
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/sprite.h"
+#include "game/artifact/artifact_helpers.h"
 #include "game/artifact/artifact_model.h"
 
 namespace game {
@@ -33,15 +34,12 @@ constexpr double kArrowBob = 10;
 constexpr double kArrowTime = 0.5;
 constexpr double kShineTurn = -180;
 constexpr double kShineTime = 0.25;
-constexpr double kTipsFont = 20;
-constexpr double kTipsDelay = 5;
+using artifact_helpers::kTipsDelay;
+using artifact_helpers::kTipsFont;
 constexpr int kLineZ = -1;
 constexpr const char* kTipsEnd = "<div fontcolor=#ffffff>\n\n消耗神器注灵石进行注能提升</div>";
 
-std::string numText(double v) {
-    if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
-    return Value(v).toText();
-}
+using artifact_helpers::numText;
 
 std::string attrLines(const Value& attrs) {
     std::string out;

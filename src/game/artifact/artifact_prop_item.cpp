@@ -15,7 +15,7 @@ namespace {
 constexpr double kIconScale = 0.5;
 constexpr double kWidth = 110;
 constexpr double kHeight = 40;
-constexpr double kFont = 20;
+constexpr double kPropItemFont = 20;
 
 }  // namespace
 
@@ -26,7 +26,8 @@ std::shared_ptr<ArtifactPropItem> ArtifactPropItem::New(const engine::NodePtr& p
     item->icon = common::AwardItem::New(item->root);
     item->icon->setScale(kIconScale);
     item->icon->setPosition(0, 0);
-    item->amount = common::createRichLabel(kFont, 302, {0, 0.5}, {kHeight, kHeight / 2}, 0, 0, 0);
+    item->amount =
+        common::createRichLabel(kPropItemFont, 302, {0, 0.5}, {kHeight, kHeight / 2}, 0, 0, 0);
     item->amount->setName("amount");
     item->root->addChild(item->amount);
     return item;

@@ -30,6 +30,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/artifact/artifact_ctrl.h"
 #include "game/artifact/artifact_events.h"
+#include "game/artifact/artifact_helpers.h"
 #include "game/artifact/artifact_path_ui.h"
 #include "game/artifact/artifact_prop_item.h"
 #include "game/backpack/back_pack_const.h"
@@ -69,8 +70,8 @@ constexpr double kActiBtnY = 130, kDescX = 340, kDescY = 100, kDescW = 400;
 constexpr double kZnBtnY = 120, kStateY = 80, kCostY = 80, kNoteY = 30;
 constexpr double kFadeIn = 0.4;
 constexpr double kRowPressScale = 0.9;
-constexpr double kTipsFont = 20;
-constexpr double kTipsDelay = 5;
+using artifact_helpers::kTipsDelay;
+using artifact_helpers::kTipsFont;
 constexpr int64_t kEventLucky = 5043;
 constexpr int64_t kEventLucky2 = 95043;
 constexpr int64_t kCoin = 2;
@@ -96,10 +97,7 @@ constexpr const char* kHelp[] = {
     "<div fontcolor=#ffffff>7.穿戴不同神器<div fontcolor=#fa74ff>只改变武器外观</div>，不改变属性\n"
     "</div>"};
 
-std::string numText(double v) {
-    if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
-    return Value(v).toText();
-}
+using artifact_helpers::numText;
 
 // An artifact image; "icon/1001" names image 1001 of the artifact's icon folder.
 std::string res(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "game/activity/activity_events.h"
 #include "game/automate/attack/automate_attack_panel.h"
 #include "game/automate/automate_events.h"
+#include "game/automate/automate_helpers.h"
 #include "game/automate/view/automate_offline_view.h"
 #include "game/automate/view/automate_panel.h"
 #include "game/automate/view/automate_tips.h"
@@ -30,9 +31,7 @@ using engine::Value;
 
 namespace {
 
-void toast(const Value& text) {
-    if (text.isText() && !text.textRef().empty()) common::message(text.toText());
-}
+using automate_helpers::toast;
 
 bool hasScene() {
     return SceneModel::getInstance().getScene().truthy();

@@ -4,6 +4,7 @@
 #include "game/automate/attack/automate_attack_panel.h"
 #include "game/automate/automate_ctrl.h"
 #include "game/automate/automate_events.h"
+#include "game/automate/automate_helpers.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/role/role_ctrl.h"
@@ -15,13 +16,9 @@ using engine::Value;
 
 namespace {
 
-void toast(const Value& text) {
-    if (text.isText() && !text.textRef().empty()) common::message(text.toText());
-}
+using automate_helpers::toast;
 
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using automate_helpers::fire;
 
 // The entries as the server takes them: slot and skill of each, in the working order.
 Value entries(const Value& skillList) {

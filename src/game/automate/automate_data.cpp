@@ -3,6 +3,7 @@
 #include "common/tips_format.h"
 #include "game/activity/activity_events.h"
 #include "game/automate/automate_events.h"
+#include "game/automate/automate_helpers.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 
@@ -15,9 +16,7 @@ namespace {
 // The role level from which the hunting icon shows its count.
 constexpr int64_t kIconLevel = 15;
 
-void fire(const char* event, std::initializer_list<Value> args) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using automate_helpers::fire;
 
 }  // namespace
 

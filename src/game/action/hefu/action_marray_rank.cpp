@@ -29,9 +29,9 @@ using engine::Value;
 
 namespace {
 
-constexpr double kListW = 480, kListH = 300, kListX = 20, kListY = 40;
+constexpr double kListW = 480, kMarrayRankListH = 300, kListX = 20, kListY = 40;
 constexpr double kRightX = 560, kRewardW = 360;
-constexpr double kRowStep = ActionMarrayItem::HEIGHT + 5;
+constexpr double kMarrayRankRowStep = ActionMarrayItem::HEIGHT + 5;
 constexpr const char* kWaiting = "静候有缘人";
 constexpr int64_t kMinEntries = 10;
 
@@ -182,21 +182,21 @@ void ActionMarrayRank::initView() {
                             s ? kit::lineBreaks(s->rule_str) : std::string(), root, 2, {0, 1});
     rule_text->setName("rule_text");
     rule_text->setDimensions(kListW, 0);
-    auto caption = common::createLabel(20, white, {}, kListX, kListY + kListH + 60, "结婚对数：",
-                                       root, 2, {0, 0.5});
+    auto caption = common::createLabel(20, white, {}, kListX, kListY + kMarrayRankListH + 60,
+                                       "结婚对数：", root, 2, {0, 0.5});
     count_label = common::createLabel(20, config::ConfigColor::labelColor(310), {},
                                       kListX + caption->getContentSize().width,
-                                      kListY + kListH + 60, "", root, 2, {0, 0.5});
+                                      kListY + kMarrayRankListH + 60, "", root, 2, {0, 0.5});
     count_label->setName("count_label");
-    const double headY = kListY + kListH + 20;
+    const double headY = kListY + kMarrayRankListH + 20;
     common::createLabel(20, white, {}, kListX + 50, headY, "排名", root, 2, {0.5, 0.5});
     common::createLabel(20, white, {}, kListX + 230, headY, "角色名", root, 2, {0.5, 0.5});
     common::createLabel(20, white, {}, kListX + 410, headY, "称号奖励", root, 2, {0.5, 0.5});
-    scroll_view = common::createScrollView(kListW, kListH, kListX, kListY, root);
+    scroll_view = common::createScrollView(kListW, kMarrayRankListH, kListX, kListY, root);
     scroll_view->setName("scroll_view");
     scroll_view->setBounceEnabled(false);
-    empty_hint = common::createLabel(22, white, {}, kListX + kListW / 2, kListY + kListH / 2,
-                                     kWaiting, root, 2, {0.5, 0.5});
+    empty_hint = common::createLabel(22, white, {}, kListX + kListW / 2,
+                                     kListY + kMarrayRankListH / 2, kWaiting, root, 2, {0.5, 0.5});
     empty_hint->setName("empty_hint");
     common::createImage(root, common::PathTool::getCommonRes("arrow"), kListX + kListW / 2,
                         kListY - 10);
@@ -303,11 +303,11 @@ void ActionMarrayRank::createOnePageItem() {
         fillRow(static_cast<size_t>(k));
     }
     const engine::Size view = scroll_view->getContentSize();
-    const double inner = std::max(view.height, static_cast<double>(shown) * kRowStep + 5);
+    const double inner = std::max(view.height, static_cast<double>(shown) * kMarrayRankRowStep + 5);
     scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
     for (int64_t k = 1; k <= shown; ++k)
         if (ActionMarrayItem* row = item_list.find(static_cast<size_t>(k)))
-            row->setPosition(view.width / 2, inner - static_cast<double>(k) * kRowStep);
+            row->setPosition(view.width / 2, inner - static_cast<double>(k) * kMarrayRankRowStep);
 }
 
 void ActionMarrayRank::openRoleChat(const MarrayEntry& entry) {
@@ -318,7 +318,8 @@ void ActionMarrayRank::openRoleChat(const MarrayEntry& entry) {
         base::FeatureLinks::call("RankRoleOper.New", {});
     }
     base::FeatureLinks::call("RankRoleOper.updateRoleData", {entry.record});
-    const engine::Vec2 at = root_wnd->convertToWorldSpace({kListX + kListW, kListY + kListH / 2});
+    const engine::Vec2 at =
+        root_wnd->convertToWorldSpace({kListX + kListW, kListY + kMarrayRankListH / 2});
     base::FeatureLinks::call("RankRoleOper.setPosition", {Value(at.x), Value(at.y)});
     oper_visible_ = !oper_visible_;
     base::FeatureLinks::call("RankRoleOper.setVisible", {Value(oper_visible_)});

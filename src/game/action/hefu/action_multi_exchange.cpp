@@ -29,12 +29,12 @@ using engine::Value;
 
 namespace {
 
-constexpr double kListH = 335;
+constexpr double kMultiExchangeListH = 335;
 constexpr double kCostX = 20, kStep = kit::RewardStrip::kCell + 20;
 constexpr double kArrowX = kCostX + kStep * ActionMultiExItem::kMaxCosts + 20;
 constexpr double kRewardX = kArrowX + 60;
 constexpr double kBtnX = 790;
-constexpr double kRowStep = ActionMultiExItem::HEIGHT + 5;
+constexpr double kMultiExchangeRowStep = ActionMultiExItem::HEIGHT + 5;
 constexpr int64_t kNoLimit = 999;
 
 }  // namespace
@@ -155,10 +155,10 @@ void ActionMultiExchange::overrideView() {
     common::createLabel(20, white, {}, kRewardX + 80, headY, "兑换物品", bottom_container, 2,
                         {0.5, 0.5});
     common::createLabel(20, white, {}, kBtnX, headY, "兑换领取", bottom_container, 2, {0.5, 0.5});
-    scroll_view = common::createScrollView(area.width, kListH, 0, 5, bottom_container);
+    scroll_view = common::createScrollView(area.width, kMultiExchangeListH, 0, 5, bottom_container);
     scroll_view->setName("scroll_view");
     scroll_view->setBounceEnabled(false);
-    done_hint = common::createLabel(22, white, {}, area.width / 2, 5 + kListH / 2,
+    done_hint = common::createLabel(22, white, {}, area.width / 2, 5 + kMultiExchangeListH / 2,
                                     "恭喜你，你已完成所有目标！", bottom_container, 2, {0.5, 0.5});
     done_hint->setName("done_hint");
     done_hint->setVisible(false);
@@ -181,9 +181,9 @@ void ActionMultiExchange::setDataVo(const HolidayDetailPtr& detail, bool asked) 
     holiday_vo = detail;
     ActionBaseView::setDataVo(detail);
     if (asked) done_hint->setVisible(detail->aim_list.empty());
-    kit::showAimRows(item_list, *scroll_view, *detail, asked, item_effects, kRowStep, [this] {
-        return std::make_unique<ActionMultiExItem>(ctrl, scroll_view, holiday_bid);
-    });
+    kit::showAimRows(
+        item_list, *scroll_view, *detail, asked, item_effects, kMultiExchangeRowStep,
+        [this] { return std::make_unique<ActionMultiExItem>(ctrl, scroll_view, holiday_bid); });
 }
 
 void ActionMultiExchange::DeleteMe() {

@@ -29,9 +29,9 @@ using engine::Value;
 
 namespace {
 
-constexpr double kListH = 370;
+constexpr double kMultiVipGiftListH = 370;
 constexpr double kHalf = ActionMultiVipItem::WIDTH / 2;
-constexpr double kRowStep = ActionMultiVipItem::HEIGHT + 5;
+constexpr double kMultiVipGiftRowStep = ActionMultiVipItem::HEIGHT + 5;
 constexpr double kClaimGuard = 0.2;
 
 std::shared_ptr<common::CustomButton> claimButton(const engine::NodePtr& root, double x,
@@ -168,8 +168,8 @@ void ActionMultiVipGift::overrideView() {
             "<div>当前：<img src='{0}'/></div>", {Value(common::PathTool::getChongzhiRes(badge))}));
         bottom_container->addChild(vip_label);
     }
-    scroll_view = common::createScrollView(area.width, std::min(kListH, area.height - 5), 0, 5,
-                                           bottom_container);
+    scroll_view = common::createScrollView(
+        area.width, std::min(kMultiVipGiftListH, area.height - 5), 0, 5, bottom_container);
     scroll_view->setName("scroll_view");
     scroll_view->setBounceEnabled(false);
     done_hint = common::createLabel(22, config::ConfigColor::labelColor(302), {}, area.width / 2,
@@ -197,9 +197,9 @@ void ActionMultiVipGift::setDataVo(const HolidayDetailPtr& detail, bool asked) {
     holiday_vo = detail;
     ActionBaseView::setDataVo(detail);
     if (asked) done_hint->setVisible(detail->aim_list.empty());
-    kit::showAimRows(item_list, *scroll_view, *detail, asked, item_effects, kRowStep, [this] {
-        return std::make_unique<ActionMultiVipItem>(ctrl, scroll_view, holiday_bid);
-    });
+    kit::showAimRows(
+        item_list, *scroll_view, *detail, asked, item_effects, kMultiVipGiftRowStep,
+        [this] { return std::make_unique<ActionMultiVipItem>(ctrl, scroll_view, holiday_bid); });
 }
 
 void ActionMultiVipGift::DeleteMe() {

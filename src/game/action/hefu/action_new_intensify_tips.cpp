@@ -23,7 +23,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kRowStep = 28, kColumn = 100, kRowSize = 18, kHeaderSize = 20;
+constexpr double kNewIntensifyTipsRowStep = 28, kColumn = 100, kRowSize = 18, kHeaderSize = 20;
 constexpr const char* kDescription = "强化积分根据消耗的材料转换为对应积分";
 
 void hideAllTips() {
@@ -77,7 +77,7 @@ void ActionNewIntensifyTips::fill() {
         const Value row = rows[i];
         const Value item = config::ItemTable::get(row["id"].toInt(0));
         if (!item.isTable()) continue;
-        y += kRowStep;
+        y += kNewIntensifyTipsRowStep;
         const auto colour = config::ConfigColor::quality4BColor(item["quality"].toInt(0));
         auto name = common::createLabel(kRowSize, colour, {}, kColumn, y, item["name"].toText(""),
                                         root_wnd, 2, {0.5, 1});
@@ -87,7 +87,7 @@ void ActionNewIntensifyTips::fill() {
                                 y, std::to_string(row["point"].toInt(0)), root_wnd, 2, {0.5, 1});
         point->setName("item_point");
     }
-    y += kRowStep + 6;
+    y += kNewIntensifyTipsRowStep + 6;
     common::createLabel(kHeaderSize, config::ConfigColor::labelColor(302), {}, kColumn, y, "名称",
                         root_wnd, 2, {0.5, 1});
     common::createLabel(kHeaderSize, config::ConfigColor::labelColor(302), {}, WIDTH - kColumn, y,

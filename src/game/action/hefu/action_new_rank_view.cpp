@@ -32,10 +32,10 @@ namespace {
 
 constexpr double kTopH = 559 - 330, kBottomH = 330;
 constexpr double kStripX = 80, kStripW = 727, kStripY = 40, kStripH = 180;
-constexpr double kHeadStep = 240, kHeadY = 90;
+constexpr double kHeadStep = 240, kNewRankViewHeadY = 90;
 constexpr double kBarY = 20, kTimeX = 20, kCaptionX = 420, kLabelSize = 20;
-constexpr double kHeaderH = 34, kListH = 330 - 34 - 10;
-constexpr double kRowStep = ActionRankItem::HEIGHT + 5;
+constexpr double kHeaderH = 34, kNewRankViewListH = 330 - 34 - 10;
+constexpr double kNewRankViewRowStep = ActionRankItem::HEIGHT + 5;
 constexpr double kHeaderX[] = {95, 465, 798};
 constexpr double kBtnW = 144, kBtnH = 54, kBtnFont = 22, kTipsDelay = 10;
 constexpr int64_t kRequirementKey = 12, kHeadCountKey = 13;
@@ -230,8 +230,8 @@ void ActionNewRankView::overrideView() {
     caoZuoLabel = common::createLabel(20, config::ConfigColor::labelColor(301), {}, kHeaderX[2],
                                       kHeaderH / 2, "操作", header, 2, {0.5, 0.5});
     caoZuoLabel->setName("caoZuoLabel");
-    scroll_view =
-        common::createScrollView(w, kListH, 0, kBottomH - kHeaderH - kListH, bottom_container);
+    scroll_view = common::createScrollView(
+        w, kNewRankViewListH, 0, kBottomH - kHeaderH - kNewRankViewListH, bottom_container);
     scroll_view->setName("rank_list");
     scroll_view->setBounceEnabled(false);
     common::createSprite(common::PathTool::getCommonRes("arrow_down"), w / 2, 0, bottom_container,
@@ -263,7 +263,8 @@ void ActionNewRankView::updateDataVo(bool) {
     if (!holiday_vo) return;
     const auto& tiers = holiday_vo->aim_list;
     const engine::Size view = scroll_view->getContentSize();
-    const double inner = std::max(view.height, kRowStep * static_cast<double>(tiers.size()) + 5);
+    const double inner =
+        std::max(view.height, kNewRankViewRowStep * static_cast<double>(tiers.size()) + 5);
     scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
     item_effects.clear();
     rank::mergeEffects(item_effects, holiday_vo);
@@ -273,7 +274,7 @@ void ActionNewRankView::updateDataVo(bool) {
             item_list.push_back(std::make_unique<ActionRankItem>(ctrl, scroll_view, holiday_bid));
         ActionRankItem& row = *item_list[i];
         row.setVisible(true);
-        row.setPosition({view.width / 2, inner - kRowStep * static_cast<double>(i + 1)});
+        row.setPosition({view.width / 2, inner - kNewRankViewRowStep * static_cast<double>(i + 1)});
         row.updateHolidayVo(tiers[i], item_effects, false);
         row.setHolidayBid(holiday_vo->bid);
     }
@@ -296,7 +297,7 @@ void ActionNewRankView::updateRankData(const Value& rankList) {
             head->setDefaultState();
         }
         head->setVisible(true);
-        head->setPosition(kHeadStep * (static_cast<double>(i) - 0.5), kHeadY);
+        head->setPosition(kHeadStep * (static_cast<double>(i) - 0.5), kNewRankViewHeadY);
         const Value entry = i <= entries ? rankList[i] : Value();
         if (entry.isTable())
             head->setHeadVo(entry, holiday_bid);

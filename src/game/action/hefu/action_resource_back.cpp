@@ -28,7 +28,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kRowStep = ActionResourceBackItem::HEIGHT + 5, kTabsH = 50;
+constexpr double kResourceBackRowStep = ActionResourceBackItem::HEIGHT + 5, kTabsH = 50;
 
 }  // namespace
 
@@ -197,7 +197,7 @@ void ActionResourceBack::layoutRows() {
     const int64_t n = aim_list.isTable() ? aim_list.size() : 0;
     const int64_t m = std::min(n, one_page_num * cur_page);
     const engine::Size view = scroll_view->getContentSize();
-    const double inner = std::max(view.height, kRowStep * static_cast<double>(m) + 5);
+    const double inner = std::max(view.height, kResourceBackRowStep * static_cast<double>(m) + 5);
     scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
     for (int64_t i = 0; i < m; ++i) {
         if (static_cast<size_t>(i) >= item_list.size())
@@ -206,7 +206,8 @@ void ActionResourceBack::layoutRows() {
         row.setHolidayBid(holiday_vo->bid);
         row.updateHolidayVo(aim_list[i + 1]);
         row.setVisible(true);
-        row.setPosition({view.width / 2, inner - kRowStep * static_cast<double>(i + 1)});
+        row.setPosition(
+            {view.width / 2, inner - kResourceBackRowStep * static_cast<double>(i + 1)});
     }
 }
 

@@ -26,8 +26,10 @@ using engine::Value;
 
 namespace {
 
-constexpr double kTitleX = 110, kRewardX = 230, kRewardW = 420, kCellStep = 84;
-constexpr double kPriceX = 700, kBtnX = 800, kMid = ActionResourceBackItem::HEIGHT / 2;
+constexpr double kTitleX = 110, kResourceBackItemRewardX = 230, kResourceBackItemRewardW = 420,
+                 kCellStep = 84;
+constexpr double kPriceX = 700, kResourceBackItemBtnX = 800,
+                 kMid = ActionResourceBackItem::HEIGHT / 2;
 constexpr const char* kCheckKey = "actionResourceBackTishi";
 
 }  // namespace
@@ -43,12 +45,13 @@ ActionResourceBackItem::ActionResourceBackItem(ActionCtrl* ctrl, const engine::N
     count_label = common::createRichLabel(18, 302, {0.5, 0.5}, {kTitleX, kMid - 18});
     count_label->setName("count_label");
     root->addChild(count_label);
-    reward_area = common::createLayout(root, kRewardX, 0, engine::Size{kRewardW, HEIGHT});
+    reward_area = common::createLayout(root, kResourceBackItemRewardX, 0,
+                                       engine::Size{kResourceBackItemRewardW, HEIGHT});
     items_list.setParent(reward_area);
     price_label = common::createRichLabel(18, 302, {0.5, 0.5}, {kPriceX, kMid});
     price_label->setName("price_label");
     root->addChild(price_label);
-    btn = common::createButton(root, "找回", kBtnX, kMid, engine::Size{110, 48},
+    btn = common::createButton(root, "找回", kResourceBackItemBtnX, kMid, engine::Size{110, 48},
                                common::PathTool::getBtnRes("btn1"), 22,
                                config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("recover_btn");
@@ -84,9 +87,10 @@ void ActionResourceBackItem::updateHolidayVo(const Value& entry) {
         for (const Value& r : entry["reward_list"].elements())
             rewards.push_back({r["bid"].toInt(0), r["cnt"].toInt(0)});
     // A recovery record carries no item marks.
-    items_list.show(rewards, {},
-                    kit::RewardStrip::centredStart(kRewardW, rewards.size(), kCellStep), 13,
-                    kCellStep);
+    items_list.show(
+        rewards, {},
+        kit::RewardStrip::centredStart(kResourceBackItemRewardW, rewards.size(), kCellStep), 13,
+        kCellStep);
     const std::string icon =
         common::PathTool::getCommonRes(config::EnumsTables::assetKey(entry["coin_type1"].toInt(0)));
     price_label->setString(common::StringFormat("<img src='{0}' scale=0.35 /> {1}",

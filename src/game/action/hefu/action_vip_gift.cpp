@@ -33,9 +33,9 @@ using engine::Value;
 
 namespace {
 
-constexpr double kListW = 470, kListH = 260, kListX = 20, kListY = 40;
-constexpr double kRightX = 520;
-constexpr double kRowStep = ActionVipGiftItem::HEIGHT + 5;
+constexpr double kVipGiftListW = 470, kVipGiftListH = 260, kVipGiftListX = 20, kVipGiftListY = 40;
+constexpr double kVipGiftRightX = 520;
+constexpr double kVipGiftRowStep = ActionVipGiftItem::HEIGHT + 5;
 // Rows of one full build: a hostile list costs bounded work.
 constexpr size_t kMaxEntries = 300;
 
@@ -127,22 +127,25 @@ void ActionVipGift::overrideView() {
         vip_label->setString(
             common::StringFormat("<div>当前：<img src='{0}'/></div>", {Value(vipBadge(lev))}));
     auto section =
-        common::createLabel(20, config::ConfigColor::labelColor(302), {}, kListX, area.height - 15,
-                            "今日已开通VIP玩家：", bottom_container, 2, {0, 0.5});
+        common::createLabel(20, config::ConfigColor::labelColor(302), {}, kVipGiftListX,
+                            area.height - 15, "今日已开通VIP玩家：", bottom_container, 2, {0, 0.5});
     count_label = common::createRichLabel(
-        20, 302, {0, 0.5}, {kListX + section->getContentSize().width, area.height - 15});
+        20, 302, {0, 0.5}, {kVipGiftListX + section->getContentSize().width, area.height - 15});
     count_label->setName("count_label");
     bottom_container->addChild(count_label);
-    scroll_view = common::createScrollView(kListW, kListH, kListX, kListY, bottom_container);
+    scroll_view = common::createScrollView(kVipGiftListW, kVipGiftListH, kVipGiftListX,
+                                           kVipGiftListY, bottom_container);
     scroll_view->setName("scroll_view");
     scroll_view->setBounceEnabled(false);
-    empty_hint = common::createLabel(20, config::ConfigColor::labelColor(302), {},
-                                     kListX + kListW / 2, kListY + kListH / 2,
-                                     "活动期间，暂无玩家开通VIP", bottom_container, 2, {0.5, 0.5});
+    empty_hint =
+        common::createLabel(20, config::ConfigColor::labelColor(302), {},
+                            kVipGiftListX + kVipGiftListW / 2, kVipGiftListY + kVipGiftListH / 2,
+                            "活动期间，暂无玩家开通VIP", bottom_container, 2, {0.5, 0.5});
     empty_hint->setName("empty_hint");
     common::createImage(bottom_container, common::PathTool::getCommonRes("arrow"),
-                        kListX + kListW / 2, kListY - 10);
-    newest_label = common::createRichLabel(20, 302, {0, 1}, {kRightX, area.height - 45}, 0, 0, 360);
+                        kVipGiftListX + kVipGiftListW / 2, kVipGiftListY - 10);
+    newest_label =
+        common::createRichLabel(20, 302, {0, 1}, {kVipGiftRightX, area.height - 45}, 0, 0, 360);
     newest_label->setName("newest_label");
     newest_label->setVisible(false);
     bottom_container->addChild(newest_label);
@@ -156,11 +159,11 @@ void ActionVipGift::overrideView() {
     gift = common::AwardItem::New(bottom_container);
     gift->addDefaultTip();
     gift->setScale(1.37);
-    gift->setPosition(kRightX + 180, 190);
-    limit_label = common::createRichLabel(20, 302, {0.5, 0.5}, {kRightX + 180, 120});
+    gift->setPosition(kVipGiftRightX + 180, 190);
+    limit_label = common::createRichLabel(20, 302, {0.5, 0.5}, {kVipGiftRightX + 180, 120});
     limit_label->setName("limit_label");
     bottom_container->addChild(limit_label);
-    claim_btn = common::createButton(bottom_container, "领取", kRightX + 180, 60,
+    claim_btn = common::createButton(bottom_container, "领取", kVipGiftRightX + 180, 60,
                                      engine::Size{144, 56}, common::PathTool::getBtnRes("btn1"), 24,
                                      config::ConfigColor::labelColor(304));
     claim_btn->getRoot()->setName("claim_btn");
@@ -258,11 +261,11 @@ void ActionVipGift::createOnePageItem() {
 void ActionVipGift::adjustPagesPos() {
     const int64_t shown = pager.built(static_cast<int64_t>(rank_list.size()));
     const engine::Size view = scroll_view->getContentSize();
-    const double inner = std::max(kRowStep * static_cast<double>(shown) + 5, view.height);
+    const double inner = std::max(kVipGiftRowStep * static_cast<double>(shown) + 5, view.height);
     scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
     for (int64_t i = 1; i <= shown; ++i)
         if (ActionVipGiftItem* row = item_list.find(static_cast<size_t>(i)))
-            row->setPosition(view.width / 2, inner - kRowStep * static_cast<double>(i));
+            row->setPosition(view.width / 2, inner - kVipGiftRowStep * static_cast<double>(i));
 }
 
 void ActionVipGift::DeleteMe() {

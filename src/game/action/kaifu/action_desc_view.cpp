@@ -12,6 +12,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
 #include "game/action/view/action_panel_type_view.h"
 
@@ -21,12 +22,10 @@ using engine::Value;
 
 namespace {
 
-constexpr double kStripW = 450, kStripX = 60, kStripY = 90;
+constexpr double kDescViewStripW = 450, kDescViewStripX = 60, kDescViewStripY = 90;
 constexpr double kTitleY = 500;
 
-void link(const char* name, const std::vector<Value>& args = {}) {
-    base::FeatureLinks::call(name, args);
-}
+using action_view::link;
 
 }  // namespace
 
@@ -81,20 +80,21 @@ void ActionDescView::initView() {
 
 void ActionDescView::overrideView() {
     const auto white = config::ConfigColor::labelColor(302);
-    action_title = common::createImage(root_wnd, "", kStripX, kTitleY, {0, 0.5});
+    action_title = common::createImage(root_wnd, "", kDescViewStripX, kTitleY, {0, 0.5});
     action_title->setName("action_title");
-    common::createImage(root_wnd, kit::langImage("action_hplbjl"), kStripX, 200, {0, 0.5});
-    time_desc_label = common::createLabel(20, white, engine::Color4B{0, 0, 0, 255}, kStripX, 430,
-                                          "活动剩余时间：", root_wnd, 2, {0, 0.5});
+    common::createImage(root_wnd, kit::langImage("action_hplbjl"), kDescViewStripX, 200, {0, 0.5});
+    time_desc_label = common::createLabel(20, white, engine::Color4B{0, 0, 0, 255}, kDescViewStripX,
+                                          430, "活动剩余时间：", root_wnd, 2, {0, 0.5});
     time_desc_label->setName("time_desc_label");
     time_label =
         common::createLabel(20, config::ConfigColor::labelColor(310), engine::Color4B{0, 0, 0, 255},
-                            kStripX + 140, 430, "", root_wnd, 2, {0, 0.5});
+                            kDescViewStripX + 140, 430, "", root_wnd, 2, {0, 0.5});
     time_label->setName("time_label");
-    rule_label = common::createLabel(18, white, {}, kStripX, 400, "", root_wnd, 2, {0, 1});
+    rule_label = common::createLabel(18, white, {}, kDescViewStripX, 400, "", root_wnd, 2, {0, 1});
     rule_label->setName("rule_label");
-    rule_label->setDimensions(kStripW, 0);
-    strip_ = common::createLayout(root_wnd, kStripX, kStripY, engine::Size{kStripW, 80});
+    rule_label->setDimensions(kDescViewStripW, 0);
+    strip_ = common::createLayout(root_wnd, kDescViewStripX, kDescViewStripY,
+                                  engine::Size{kDescViewStripW, 80});
     reward_strip.setParent(strip_);
     jump_btn = common::CustomButton::New(root_wnd, common::PathTool::getActionRes("fest_btn"));
     jump_btn->getRoot()->setName("jump_btn");
@@ -106,7 +106,8 @@ void ActionDescView::updateDescLabel() {
     const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid);
     if (!s) return;
     rule_label->setString(kit::lineBreaks(s->rule_str));
-    common::updateImage(action_title, kit::titleImage(s->title2), kStripX, kTitleY, {0, 0.5});
+    common::updateImage(action_title, kit::titleImage(s->title2), kDescViewStripX, kTitleY,
+                        {0, 0.5});
     jump_btn->setBtnStateImg(kit::bannerImage(s->top_banner), std::nullopt);
 }
 
@@ -130,7 +131,7 @@ void ActionDescView::setDataVo(const HolidayDetailPtr& record, bool) {
 }
 
 void ActionDescView::updateGoodsItem(const std::vector<HolidayAim::Item>& items) {
-    const double x0 = (kStripW - static_cast<double>(items.size()) * 84) / 2;
+    const double x0 = (kDescViewStripW - static_cast<double>(items.size()) * 84) / 2;
     reward_strip.show(items, item_effects, x0, 0);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/activity/activity_ctrl.h"
@@ -30,9 +31,7 @@ constexpr double kViewW = 800;
 constexpr double kCellScale = 0.8;
 constexpr const char* kNotOpen = "活动尚未开启，请耐心等待！";
 
-void link(const char* name, const std::vector<Value>& args = {}) {
-    base::FeatureLinks::call(name, args);
-}
+using action_view::link;
 
 bool hasIcon(const char* name) {
     return ActivityCtrl::getInstance().getActivityItem(name) != nullptr;

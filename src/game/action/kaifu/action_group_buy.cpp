@@ -34,10 +34,10 @@ namespace {
 
 constexpr double kBarX = 40, kBarY = 28, kBarH = 22;
 constexpr double kCellX = 40, kCellY = 62;
-constexpr double kBtnX = 790, kBtnY = 95;
+constexpr double kGroupBuyBtnX = 790, kBtnY = 95;
 constexpr double kGap = 5;
 constexpr int kCountdownTag = 33104;
-constexpr const char* kDayKey = "action_group_buy";
+constexpr const char* kGroupBuyDayKey = "action_group_buy";
 
 engine::Color4B palette(int64_t i) {
     return config::ConfigColor::labelColor(i);
@@ -86,7 +86,7 @@ ActionGroupBuyItem::ActionGroupBuyItem(ActionCtrl* ctrl, const engine::NodePtr& 
                                                                       w->getTouchBeganPosition());
     });
 
-    btn = common::createButton(root, "参团", kBtnX, kBtnY, engine::Size{144, 56},
+    btn = common::createButton(root, "参团", kGroupBuyBtnX, kBtnY, engine::Size{144, 56},
                                common::PathTool::getBtnRes("btn1"), 24, palette(304));
     btn->getRoot()->setName("buy_btn");
     btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
@@ -250,7 +250,7 @@ void ActionGroupBuyItem::onBuy() {
     const int64_t bid = *holiday_bid;
     const int64_t aim = holiday_vo->aim.aim;
     ActionCtrl* c = ctrl;
-    kit::confirmToday(question, kDayKey, [c, bid, aim] { c->buy16604(bid, aim, 0); });
+    kit::confirmToday(question, kGroupBuyDayKey, [c, bid, aim] { c->buy16604(bid, aim, 0); });
 }
 
 // ---- the page

@@ -13,6 +13,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
@@ -25,12 +26,10 @@ using engine::Value;
 
 namespace {
 
-constexpr double kLeftX = 60, kRuleW = 320;
-constexpr int kCountdownTag = 33126;
+constexpr double kJuBaoDzViewLeftX = 60, kRuleW = 320;
+constexpr int kJuBaoDzViewCountdownTag = 33126;
 
-void link(const char* name, const std::vector<Value>& args = {}) {
-    base::FeatureLinks::call(name, args);
-}
+using action_view::link;
 
 void daily() {
     DailyCtrl::getInstance().openView();
@@ -116,15 +115,15 @@ void ActionJuBaoDzView::initView() {
 
 void ActionJuBaoDzView::overrideView() {
     const engine::Size size = root_wnd->getContentSize();
-    title = common::createImage(root_wnd, "", kLeftX, size.height - 60, {0, 0.5});
+    title = common::createImage(root_wnd, "", kJuBaoDzViewLeftX, size.height - 60, {0, 0.5});
     title->setName("title");
     banner = common::createImage(root_wnd, "", size.width - 220, size.height / 2 + 40);
     banner->setName("banner");
-    rule = common::createLabel(18, config::ConfigColor::labelColor(302), {}, kLeftX,
+    rule = common::createLabel(18, config::ConfigColor::labelColor(302), {}, kJuBaoDzViewLeftX,
                                size.height - 120, "", root_wnd, 2, {0, 1});
     rule->setName("rule");
     rule->setDimensions(kRuleW, 0);
-    time_line = common::createRichLabel(20, 302, {0, 0.5}, {kLeftX, 80}, 0, 0, 500);
+    time_line = common::createRichLabel(20, 302, {0, 0.5}, {kJuBaoDzViewLeftX, 80}, 0, 0, 500);
     time_line->setName("time_line");
     root_wnd->addChild(time_line);
     go_btn = common::CustomButton::New(root_wnd, common::PathTool::getActionRes("fest_btn"));
@@ -137,7 +136,7 @@ void ActionJuBaoDzView::updateDescLabel() {
     const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid);
     if (!s) return;
     rule->setString(kit::lineBreaks(s->rule_str));
-    common::updateImage(title, kit::titleImage(s->title2), kLeftX,
+    common::updateImage(title, kit::titleImage(s->title2), kJuBaoDzViewLeftX,
                         root_wnd->getContentSize().height - 60, {0, 0.5});
     common::updateImage(banner, kit::bannerImage(s->top_banner));
 }
@@ -157,7 +156,7 @@ void ActionJuBaoDzView::setLessTime(int64_t seconds) {
     if (!engine::isLive(time_line)) return;
     common::RichLabel* const line = time_line.get();
     kit::runCountdown(
-        time_line, kCountdownTag, seconds,
+        time_line, kJuBaoDzViewCountdownTag, seconds,
         [line](int64_t left) { line->setString(kit::remainingLine(left)); },
         [line] { line->setString("活动已结束"); });
 }
@@ -187,7 +186,7 @@ void ActionJuBaoDzView::setDataVo(const HolidayDetailPtr& record, bool) {
 }
 
 void ActionJuBaoDzView::DeleteMe() {
-    kit::stopCountdown(time_line, kCountdownTag);
+    kit::stopCountdown(time_line, kJuBaoDzViewCountdownTag);
     if (go_btn) go_btn->DeleteMe();
     go_btn.reset();
     ActionBaseView::DeleteMe();

@@ -23,7 +23,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kHeaderH = 34, kRowStep = KaiFuExchangeItem::HEIGHT + 5;
+constexpr double kHeaderH = 34, kKaiFuExchangeRowStep = KaiFuExchangeItem::HEIGHT + 5;
 
 }  // namespace
 
@@ -96,7 +96,7 @@ void ActionKaiFuExchange::setDataVo(const HolidayDetailPtr& record, bool asked) 
     }
     const size_t n = record->aim_list.size();
     const engine::Size view = scroll_view->getContentSize();
-    const double inner = std::max(kRowStep * static_cast<double>(n) + 5, view.height);
+    const double inner = std::max(kKaiFuExchangeRowStep * static_cast<double>(n) + 5, view.height);
     scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
     item_effects.clear();
     rank::mergeEffects(item_effects, record);
@@ -108,7 +108,8 @@ void ActionKaiFuExchange::setDataVo(const HolidayDetailPtr& record, bool asked) 
                 std::make_unique<KaiFuExchangeItem>(ctrl, scroll_view, holiday_bid));
         KaiFuExchangeItem& row = *item_list[i];
         row.setVisible(true);
-        row.setPosition({view.width / 2, inner - kRowStep * static_cast<double>(i + 1)});
+        row.setPosition(
+            {view.width / 2, inner - kKaiFuExchangeRowStep * static_cast<double>(i + 1)});
         row.updateHolidayVo(record->aim_list[i], item_effects);
     }
     scrollToButton();

@@ -32,8 +32,9 @@ using engine::Value;
 
 namespace {
 
-constexpr double kStripX = 60, kStripY = 170, kStripW = 4 * 160, kStripH = 215, kCardStep = 160;
-constexpr double kBarX = 90, kBarY = 120, kBarW = 600, kBarH = 20;
+constexpr double kLianChongStripX = 60, kLianChongStripY = 170, kLianChongStripW = 4 * 160,
+                 kStripH = 215, kCardStep = 160;
+constexpr double kLianChongBarX = 90, kLianChongBarY = 120, kBarW = 600, kLianChongBarH = 20;
 constexpr double kRewardY = 40, kCellStep = 84, kGuard = 1;
 constexpr size_t kCardsInView = 4;
 
@@ -100,24 +101,26 @@ void ActionLianChong::initView() {
                                        page.width - 200, page.height - 120, root_wnd);
     days_num->setName("days_num");
 
-    day_strip = common::createScrollView(kStripW, kStripH, kStripX + 30, kStripY, root_wnd,
-                                         engine::ScrollView::Direction::HORIZONTAL);
+    day_strip =
+        common::createScrollView(kLianChongStripW, kStripH, kLianChongStripX + 30, kLianChongStripY,
+                                 root_wnd, engine::ScrollView::Direction::HORIZONTAL);
     day_strip->setName("day_strip");
     day_strip->setBounceEnabled(false);
-    common::createSprite(common::PathTool::getCommonRes("btn_jiantou1"), kStripX,
-                         kStripY + kStripH / 2, root_wnd, engine::Vec2{0.5, 0.5});
-    auto right =
-        common::createSprite(common::PathTool::getCommonRes("btn_jiantou1"), kStripX + kStripW + 60,
-                             kStripY + kStripH / 2, root_wnd, engine::Vec2{0.5, 0.5});
+    common::createSprite(common::PathTool::getCommonRes("btn_jiantou1"), kLianChongStripX,
+                         kLianChongStripY + kStripH / 2, root_wnd, engine::Vec2{0.5, 0.5});
+    auto right = common::createSprite(
+        common::PathTool::getCommonRes("btn_jiantou1"), kLianChongStripX + kLianChongStripW + 60,
+        kLianChongStripY + kStripH / 2, root_wnd, engine::Vec2{0.5, 0.5});
     right->setFlippedX(true);
 
-    bar_area = common::createLayout(root_wnd, kBarX, kBarY, engine::Size{kBarW, kBarH + 40});
+    bar_area = common::createLayout(root_wnd, kLianChongBarX, kLianChongBarY,
+                                    engine::Size{kBarW, kLianChongBarH + 40});
     bar_area->setName("bar_area");
     common::createImage(bar_area, common::PathTool::getProgressRes("huoli_bg"), kBarW / 2,
-                        40 + kBarH / 2);
+                        40 + kLianChongBarH / 2);
     bar = engine::LoadingBar::create(common::PathTool::getProgressRes("green1"), 0);
     bar->setName("bar");
-    bar->setPosition({kBarW / 2, 40 + kBarH / 2});
+    bar->setPosition({kBarW / 2, 40 + kLianChongBarH / 2});
     bar_area->addChild(bar);
 
     common::createSprite(common::PathTool::getActionRes("invest_jiangli"), 90, kRewardY, root_wnd,

@@ -19,8 +19,9 @@ namespace game {
 
 namespace {
 
-constexpr double kCellScale = 0.85, kTop = 140, kLow = 77, kSide = 36, kColL = 40, kColR = 110;
-constexpr double kRowStep = kTop - kLow, kGuard = 1;
+constexpr double kLianChongItemCellScale = 0.85, kTop = 140, kLow = 77, kSide = 36, kColL = 40,
+                 kColR = 110;
+constexpr double kLianChongItemRowStep = kTop - kLow, kLianChongItemGuard = 1;
 
 // The centre of cell i (from 0) of n on the card.
 engine::Vec2 cellPlace(size_t i, size_t n) {
@@ -35,7 +36,8 @@ engine::Vec2 cellPlace(size_t i, size_t n) {
             return {i == 1 ? mid - kSide : mid + kSide, kLow};
         default:
             // Two columns, filled row by row; rows past the second continue downwards.
-            return {i % 2 == 0 ? kColL : kColR, kTop - kRowStep * static_cast<double>(i / 2)};
+            return {i % 2 == 0 ? kColL : kColR,
+                    kTop - kLianChongItemRowStep * static_cast<double>(i / 2)};
     }
 }
 
@@ -91,7 +93,7 @@ void ActionLianChongItem::updateHolidayVo(const HolidayAim& aim, const rank::Eff
         for (size_t i = 0; i < n; ++i) {
             if (i >= items_list.size()) {
                 auto cell = common::AwardItem::New(root);
-                cell->setScale(kCellScale);
+                cell->setScale(kLianChongItemCellScale);
                 cell->setAnchorPoint(0.5, 0.5);
                 cell->addDefaultTip();
                 items_list.push_back(cell);
@@ -126,7 +128,7 @@ void ActionLianChongItem::updateState(std::optional<int64_t> status) {
 
 void ActionLianChongItem::onClaim() {
     if (!holiday_bid || !aim_vo) return;
-    if (!is_geting.take(root, kGuard, kit::kClaimingToast)) return;
+    if (!is_geting.take(root, kLianChongItemGuard, kit::kClaimingToast)) return;
     ctrl->sender16604(*holiday_bid, aim_vo->aim);
 }
 

@@ -27,8 +27,8 @@ using engine::Value;
 namespace {
 
 constexpr double kListW = 645, kListH = 316, kListY = 40;
-constexpr double kIconX = 90, kDescX = 190, kDescW = 220, kBtnX = 560;
-constexpr int kCountdownTag = 33112;
+constexpr double kIconX = 90, kDescX = 190, kDescW = 220, kLuckDayViewBtnX = 560;
+constexpr int kLuckDayViewCountdownTag = 33112;
 
 void roleTab(const char* tab) {
     base::FeatureLinks::call("RoleCtrl.openRoleHeroPanel", {Value(tab)});
@@ -70,9 +70,9 @@ ActionLuckDayItem::ActionLuckDayItem(ActionCtrl* ctrl, const engine::NodePtr& pa
     desc = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kDescX, HEIGHT / 2, "",
                                root, 2, {0, 0.5});
     desc->setName("desc");
-    btn = common::createButton(root, "", kBtnX, HEIGHT / 2, engine::Size{buttonW, buttonH},
-                               common::PathTool::getBtnRes("btn1"), 24,
-                               config::ConfigColor::labelColor(304));
+    btn = common::createButton(root, "", kLuckDayViewBtnX, HEIGHT / 2,
+                               engine::Size{buttonW, buttonH}, common::PathTool::getBtnRes("btn1"),
+                               24, config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("luck_btn");
     btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED && has_jump) clickLinkFunc(jump_key);
@@ -236,13 +236,13 @@ void ActionLuckDayView::setLessTime(int64_t seconds) {
     if (!engine::isLive(time_rich)) return;
     common::RichLabel* const label = time_rich.get();
     kit::runCountdown(
-        time_rich, kCountdownTag, seconds,
+        time_rich, kLuckDayViewCountdownTag, seconds,
         [label](int64_t left) { label->setString(kit::remainingLine(left)); },
         [label] { label->setString("活动已结束"); });
 }
 
 void ActionLuckDayView::DeleteMe() {
-    kit::stopCountdown(time_rich, kCountdownTag);
+    kit::stopCountdown(time_rich, kLuckDayViewCountdownTag);
     item_list.clear();
     holiday_list.clear();
     ActionBaseView::DeleteMe();

@@ -31,9 +31,10 @@ using engine::Value;
 namespace {
 
 constexpr double kTabW = 230, kTabX = 10;
-constexpr double kStripX = 260, kStripY = 150, kStripW = 600, kStripH = 190;
+constexpr double kOnlineRewardStripX = 260, kOnlineRewardStripY = 150, kOnlineRewardStripW = 600,
+                 kOnlineRewardStripH = 190;
 constexpr double kCellW = 125;
-constexpr double kClaimGuard = 0.2;
+constexpr double kOnlineRewardClaimGuard = 0.2;
 constexpr double kEmptyTabH = 92;
 constexpr size_t kMaxRewards = 16;
 
@@ -76,16 +77,18 @@ void ActionOnlineReward::initData() {
 
 void ActionOnlineReward::overrideView() {
     specialAim = kSpecialAim;
-    strip_ =
-        common::createLayout(bottom_container, kStripX, kStripY, engine::Size{kStripW, kStripH});
+    strip_ = common::createLayout(bottom_container, kOnlineRewardStripX, kOnlineRewardStripY,
+                                  engine::Size{kOnlineRewardStripW, kOnlineRewardStripH});
     strip_->setName("strip");
-    common::createImage(strip_, common::PathTool::getActionRes("action_online_bg"), kStripW / 2,
-                        kStripH / 2);
-    desc_label =
-        common::createRichLabel(20, 302, {0.5, 0.5}, {kStripX + kStripW / 2, 120}, 0, 0, kStripW);
+    common::createImage(strip_, common::PathTool::getActionRes("action_online_bg"),
+                        kOnlineRewardStripW / 2, kOnlineRewardStripH / 2);
+    desc_label = common::createRichLabel(20, 302, {0.5, 0.5},
+                                         {kOnlineRewardStripX + kOnlineRewardStripW / 2, 120}, 0, 0,
+                                         kOnlineRewardStripW);
     desc_label->setName("desc_label");
     bottom_container->addChild(desc_label);
-    claim_btn = common::createButton(bottom_container, "领取", kStripX + kStripW / 2, 55,
+    claim_btn = common::createButton(bottom_container, "领取",
+                                     kOnlineRewardStripX + kOnlineRewardStripW / 2, 55,
                                      engine::Size{144, 56}, common::PathTool::getBtnRes("btn1"), 24,
                                      config::ConfigColor::labelColor(304));
     claim_btn->getRoot()->setName("claim_btn");
@@ -245,8 +248,8 @@ void ActionOnlineReward::updateGoodsItem(const std::vector<HolidayAim::Item>& it
     clearItems();
     const size_t n = std::min(items.size(), kMaxRewards);
     if (n == 0) return;
-    const double gap =
-        std::floor((kStripW - kCellW * static_cast<double>(n)) / static_cast<double>(n + 1));
+    const double gap = std::floor((kOnlineRewardStripW - kCellW * static_cast<double>(n)) /
+                                  static_cast<double>(n + 1));
     for (size_t i = 0; i < n; ++i) {
         if (i >= cells.size()) {
             cell_bgs.push_back(common::createImage(
@@ -261,13 +264,13 @@ void ActionOnlineReward::updateGoodsItem(const std::vector<HolidayAim::Item>& it
         const double x = gap + (gap + kCellW) * static_cast<double>(i) + kCellW / 2;
         const int64_t bid = items[i].bid;
         cell_bgs[i]->setVisible(true);
-        cell_bgs[i]->setPosition(x, kStripH / 2 + 15);
+        cell_bgs[i]->setPosition(x, kOnlineRewardStripH / 2 + 15);
         cells[i]->setVisible(true);
-        cells[i]->setPosition(x, kStripH / 2 + 15);
+        cells[i]->setPosition(x, kOnlineRewardStripH / 2 + 15);
         cells[i]->setData(bid, items[i].num);
         kit::applyMarks(*cells[i], bid, item_effects);
         names[i]->setVisible(true);
-        names[i]->setPosition(x, kStripH / 2 - 35);
+        names[i]->setPosition(x, kOnlineRewardStripH / 2 - 35);
         if (kit::itemKnown(bid)) {
             names[i]->setString(
                 common::StringFormat("<div fontcolor={0}>{1}</div>",
@@ -287,7 +290,7 @@ void ActionOnlineReward::updateBtnState(std::optional<int64_t> status) {
 }
 
 void ActionOnlineReward::onClaim() {
-    if (!curSelectAim || !is_geting.take(root_wnd, kClaimGuard)) return;
+    if (!curSelectAim || !is_geting.take(root_wnd, kOnlineRewardClaimGuard)) return;
     ctrl->sender16604(holiday_bid, *curSelectAim);
 }
 

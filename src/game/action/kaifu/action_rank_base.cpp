@@ -26,7 +26,8 @@ namespace {
 constexpr double kTabH = 50, kTabTitleSize = 22;
 constexpr double kTopY = 270, kTopH = 230, kBottomH = 270;
 constexpr double kHeadStep = 160 + 110, kHeadY = 125;
-constexpr double kBarY = 22, kTimeX = 20, kCaptionX = 520, kBtnW = 144, kBtnH = 54, kBtnFont = 22;
+constexpr double kRankBaseBarY = 22, kTimeX = 20, kCaptionX = 520, kBtnW = 144, kBtnH = 54,
+                 kBtnFont = 22;
 constexpr double kLabelSize = 20;
 
 // The ranking kinds whose lists the page's button opens.
@@ -184,16 +185,17 @@ void ActionRankBase::createTopContainer() {
         rank_heads[static_cast<size_t>(i)] = std::move(head);
     }
     time_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {}, kTimeX,
-                                     kBarY, "", top_container, 2, {0, 0.5});
+                                     kRankBaseBarY, "", top_container, 2, {0, 0.5});
     time_label->setName("time_label");
     auto caption = common::createSprite(
         common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_kaifu_wdpm"),
-        kCaptionX, kBarY, top_container, engine::Vec2{0, 0.5});
-    rank_label = common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {},
-                                     kCaptionX + 110, kBarY, "", top_container, 2, {0, 0.5});
+        kCaptionX, kRankBaseBarY, top_container, engine::Vec2{0, 0.5});
+    rank_label =
+        common::createLabel(kLabelSize, config::ConfigColor::labelColor(310), {}, kCaptionX + 110,
+                            kRankBaseBarY, "", top_container, 2, {0, 0.5});
     rank_label->setName("rank_label");
     btn = common::createButton(top_container, "", top_container->getContentSize().width - 90,
-                               kBarY + 10, engine::Size{kBtnW, kBtnH},
+                               kRankBaseBarY + 10, engine::Size{kBtnW, kBtnH},
                                common::PathTool::getBtnRes("btn1"), kBtnFont,
                                config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("rank_btn");

@@ -18,7 +18,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kHeadY = 105, kPlaceY = 160, kNameY = 30, kValueY = 6;
+constexpr double kRankHeadHeadY = 105, kPlaceY = 160, kNameY = 30, kValueY = 6;
 constexpr double kNameSize = 20, kValueSize = 18, kPlaceSize = 24;
 constexpr double kSexGap = 5;
 constexpr double kLevBgX = 120, kLevBgY = 60;
@@ -33,11 +33,11 @@ ActionRankHead::ActionRankHead(const engine::NodePtr& parent) {
         root->setAnchorPoint({0.5, 0.5});
     }
     root->setName("rank_head");
-    common::createSprite(common::PathTool::getActionRes("kaifu_head_bg"), WIDTH / 2, kHeadY, root,
-                         engine::Vec2{0.5, 0.5});
+    common::createSprite(common::PathTool::getActionRes("kaifu_head_bg"), WIDTH / 2, kRankHeadHeadY,
+                         root, engine::Vec2{0.5, 0.5});
     head_cell = common::HeroPhotoCell::create();
     head_cell->setName("head_cell");
-    head_cell->setPosition({WIDTH / 2, kHeadY});
+    head_cell->setPosition({WIDTH / 2, kRankHeadHeadY});
     root->addChild(head_cell);
     head_cell->setPartnerLev(0);
     lev_bg = common::createSprite(common::PathTool::getCommonRes("lev_bg"), kLevBgX, kLevBgY, root,

@@ -20,9 +20,10 @@ namespace game {
 namespace {
 
 constexpr double kTitleX = 95, kTitleSize = 22;
-constexpr double kRewardX = 190, kRewardW = 550, kCellStep = 84, kCellY = 6;
-constexpr double kRightX = 798, kBtnW = 120, kBtnH = 50, kBtnFont = 22, kTextSize = 20;
-constexpr double kClaimGuard = 1;
+constexpr double kRankItemRewardX = 190, kRewardW = 550, kRankItemCellStep = 84, kRankItemCellY = 6;
+constexpr double kRankItemRightX = 798, kRankItemBtnW = 120, kRankItemBtnH = 50,
+                 kRankItemBtnFont = 22, kTextSize = 20;
+constexpr double kRankItemClaimGuard = 1;
 // Tier arguments the row reads.
 constexpr int64_t kSplitAt = 7, kSplitHalf = 8, kTextOnly = 11, kRequirement = 12;
 
@@ -38,15 +39,16 @@ ActionRankItem::ActionRankItem(ActionCtrl* ctrl, const engine::NodePtr& parent,
     title_label = common::createLabel(kTitleSize, config::ConfigColor::labelColor(302), {}, kTitleX,
                                       HEIGHT / 2, "", root, 2, {0.5, 0.5});
     title_label->setName("title_label");
-    reward_area = common::createLayout(root, kRewardX, 0, engine::Size{kRewardW, HEIGHT});
+    reward_area = common::createLayout(root, kRankItemRewardX, 0, engine::Size{kRewardW, HEIGHT});
     reward_area->setName("reward_area");
     items_list.setParent(reward_area);
-    label = common::createLabel(kTextSize, config::ConfigColor::labelColor(310), {}, kRightX,
-                                HEIGHT / 2, "自动发放", root, 2, {0.5, 0.5});
+    label = common::createLabel(kTextSize, config::ConfigColor::labelColor(310), {},
+                                kRankItemRightX, HEIGHT / 2, "自动发放", root, 2, {0.5, 0.5});
     label->setName("label");
     label->setVisible(false);
-    btn = common::createButton(root, "领取", kRightX, HEIGHT / 2, engine::Size{kBtnW, kBtnH},
-                               common::PathTool::getBtnRes("btn1"), kBtnFont,
+    btn = common::createButton(root, "领取", kRankItemRightX, HEIGHT / 2,
+                               engine::Size{kRankItemBtnW, kRankItemBtnH},
+                               common::PathTool::getBtnRes("btn1"), kRankItemBtnFont,
                                config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("btn");
     btn->setVisible(false);
@@ -99,7 +101,8 @@ void ActionRankItem::clearGoodsItem() {
 void ActionRankItem::updateGoodsItem(const std::vector<HolidayAim::Item>& items) {
     clearGoodsItem();
     const double n = static_cast<double>(items.size());
-    items_list.show(items, item_effects, (kRewardW - kCellStep * n) / 2, kCellY, kCellStep);
+    items_list.show(items, item_effects, (kRewardW - kRankItemCellStep * n) / 2, kRankItemCellY,
+                    kRankItemCellStep);
 }
 
 void ActionRankItem::updateBtnState(std::optional<int64_t> status) {
@@ -109,7 +112,7 @@ void ActionRankItem::updateBtnState(std::optional<int64_t> status) {
 
 void ActionRankItem::onClaim() {
     if (!holiday_bid || !holiday_vo) return;
-    if (!is_geting.take(root, kClaimGuard, kit::kClaimingToast)) return;
+    if (!is_geting.take(root, kRankItemClaimGuard, kit::kClaimingToast)) return;
     ctrl->sender16604(*holiday_bid, holiday_vo->aim);
 }
 

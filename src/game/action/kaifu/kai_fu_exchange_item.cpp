@@ -32,9 +32,9 @@ using engine::Value;
 namespace {
 
 constexpr double kIconX = 80, kIconY = 64, kNameY = 16;
-constexpr double kContentX = 170, kContentW = 470, kCellStep = 84, kCellY = 17;
+constexpr double kContentX = 170, kContentW = 470, kKaiFuExchangeItemCellStep = 84, kCellY = 17;
 constexpr double kPriceX = 720, kBtnX = 798, kBtnY = 34, kBtnW = 130, kBtnH = 50;
-constexpr double kGuard = 1;
+constexpr double kKaiFuExchangeItemGuard = 1;
 constexpr int64_t kGoldAsset = 1;
 constexpr int64_t kPriceKey = 1, kListPriceKey = 2, kLimitKey = 3;
 
@@ -109,9 +109,10 @@ void KaiFuExchangeItem::updateHolidayVo(const HolidayAim& aim, const rank::Effec
             for (const Value& m : gift["career_list"].elements())
                 add(EquipCalculate::careerCompatible(career, m));
     }
-    items_list.show(contents, item_effects,
-                    kit::RewardStrip::centredStart(kContentW, contents.size(), kCellStep), kCellY,
-                    kCellStep);
+    items_list.show(
+        contents, item_effects,
+        kit::RewardStrip::centredStart(kContentW, contents.size(), kKaiFuExchangeItemCellStep),
+        kCellY, kKaiFuExchangeItemCellStep);
 
     if (aim.int_args.size() >= 3) {
         // The server states the price; a pack without one is not sold (no made-up price).
@@ -139,7 +140,7 @@ void KaiFuExchangeItem::updateHolidayVo(const HolidayAim& aim, const rank::Effec
 // Buying spends gold: the question shows the price and the purchase goes from its "确定".
 void KaiFuExchangeItem::onBuy() {
     if (!holiday_vo) return;
-    if (!is_geting.take(root, kGuard, kit::kClaimingToast)) return;
+    if (!is_geting.take(root, kKaiFuExchangeItemGuard, kit::kClaimingToast)) return;
     if (!new_price_val || !common::isMoneyIn(kGoldAsset, Value(*new_price_val))) return;
     const int64_t bid = holiday_bid, aim = holiday_vo->aim;
     ActionCtrl* const c = ctrl;

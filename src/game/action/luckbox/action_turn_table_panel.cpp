@@ -23,6 +23,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
 #include "game/action/action_luckbox_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/goods_flight.h"
@@ -33,13 +34,7 @@ using engine::Value;
 
 namespace {
 
-int64_t secondsOf(const Value& v) {
-    if (v.isNumber()) return v.toInt(0);
-    const std::string t = v.toText("");
-    char* end = nullptr;
-    const long long n = std::strtoll(t.c_str(), &end, 10);
-    return end && *end == '\0' && !t.empty() ? n : 0;
-}
+using action_view::secondsOf;
 
 Value prizeOf(const Value& deal, int64_t rewardId) {
     for (const Value& p : deal["reward_list"].elements())

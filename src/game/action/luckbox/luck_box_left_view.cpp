@@ -19,6 +19,7 @@
 #include "engine/core/actions_interval.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/rotate/draw_helpers.h"
 #include "game/goods_flight.h"
 
@@ -30,13 +31,7 @@ namespace {
 
 constexpr double kCell = 88, kGap = 40;
 
-int64_t secondsOf(const Value& v) {
-    if (v.isNumber()) return v.toInt(0);
-    const std::string t = v.toText("");
-    char* end = nullptr;
-    const long long n = std::strtoll(t.c_str(), &end, 10);
-    return end && *end == '\0' && !t.empty() ? n : 0;
-}
+using action_view::secondsOf;
 
 }  // namespace
 

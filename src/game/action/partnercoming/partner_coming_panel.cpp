@@ -34,6 +34,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_festival_tools.h"
 #include "game/action/action_merchant_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/partnercoming/partner_coming_partner_model.h"
 #include "game/action/partnercoming/partner_coming_partner_skill.h"
 #include "game/activity/activity_ctrl.h"
@@ -56,9 +57,7 @@ constexpr double kListArrowLeftX = 305, kListArrowRightX = 1035, kListArrowY = 2
 constexpr engine::Vec2 kForumPos{260, 120};
 constexpr double kBoxY = 10, kBarY = 35, kBarHeight = 17;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 // A mission's record in whichever group of PartnerGainMission holds it.
 Value missionRecord(int64_t id) {

@@ -21,6 +21,7 @@
 #include "engine/animation/skeleton_animation.h"
 #include "engine/widgets/image_view.h"
 #include "game/action/action_festival_tools.h"
+#include "game/action/action_view_helpers.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_events.h"
@@ -33,9 +34,7 @@ using engine::Value;
 
 namespace {
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 // A looping effect skeleton of that name playing its own animation, centred at the point.
 engine::SkeletonAnimationPtr loopingEffect(const std::string& name, engine::Vec2 at) {

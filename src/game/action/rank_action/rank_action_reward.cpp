@@ -19,7 +19,7 @@ using engine::Value;
 namespace {
 
 constexpr double kAimX = 80, kStripX = 170, kStripW = 160, kCellScale = 0.7, kCellStep = 60;
-constexpr double kMid = RankActionReward::kHeight / 2;
+constexpr double kRankActionRewardMid = RankActionReward::kHeight / 2;
 constexpr size_t kShownCells = 2;
 constexpr double kTipsDelay = 10;
 
@@ -39,14 +39,15 @@ void RankActionReward::build() {
     setAnchorPoint({0.5, 0.5});
     setSwallowTouches(false);
     const engine::NodePtr self = shared_from_this();
-    row_bg = common::createSprite(common::PathTool::getCommonRes("bg_16"), kWidth / 2, kMid, self,
-                                  engine::Vec2{0.5, 0.5});
+    row_bg = common::createSprite(common::PathTool::getCommonRes("bg_16"), kWidth / 2,
+                                  kRankActionRewardMid, self, engine::Vec2{0.5, 0.5});
     row_bg->setName("row_bg");
-    aim_label = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kAimX, kMid, "",
-                                    self, 2, {0.5, 0.5});
+    aim_label = common::createLabel(20, config::ConfigColor::labelColor(302), {}, kAimX,
+                                    kRankActionRewardMid, "", self, 2, {0.5, 0.5});
     aim_label->setName("aim_label");
-    more_label = common::createLabel(20, config::ConfigColor::labelColor(302), {},
-                                     kStripX + kStripW - 5, kMid, "...", self, 2, {1, 0.5});
+    more_label =
+        common::createLabel(20, config::ConfigColor::labelColor(302), {}, kStripX + kStripW - 5,
+                            kRankActionRewardMid, "...", self, 2, {1, 0.5});
     more_label->setName("more_label");
     more_label->setVisible(false);
     addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
@@ -78,7 +79,7 @@ void RankActionReward::updateTargetInfo(const Value& tier) {
         const Value item = items[static_cast<int64_t>(i + 1)];
         const int64_t bid = item["bid"].toInt(0);
         cell->setVisible(true);
-        cell->setPosition(first + kCellStep * static_cast<double>(i), kMid);
+        cell->setPosition(first + kCellStep * static_cast<double>(i), kRankActionRewardMid);
         cell->setData(bid, item["num"].toInt(0));
         cell->removeItemEffect();
         if (!many) cell->addDefaultTip();

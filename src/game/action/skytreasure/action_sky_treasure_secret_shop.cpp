@@ -10,6 +10,7 @@
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_sky_treasure_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/shop/action_ex_shop_view.h"
 #include "game/action/shop/remain_time_labels.h"
 #include "services/game_net.h"
@@ -20,9 +21,7 @@ using engine::Value;
 
 namespace {
 
-int64_t serverNow() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
+using action_view::serverNow;
 
 }  // namespace
 

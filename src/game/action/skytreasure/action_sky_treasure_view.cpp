@@ -27,6 +27,7 @@
 #include "engine/drawing/sprite.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/action/skytreasure/action_sky_treasure_map.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -52,9 +53,7 @@ int64_t st(const char* field, int64_t fallback) {
     return v.isNumber() ? v.toInt() : fallback;
 }
 
-int64_t serverNow() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
+using action_view::serverNow;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ namespace TT = ActionConstants::TreasureType;
 
 namespace {
 
-constexpr double kW = ActionTreasureBuyPage::WIDTH;
+constexpr double kTreasureBuyNumberW = ActionTreasureBuyPage::WIDTH;
 constexpr double kRowHeight = 35;
 constexpr int kPerRow = 5;
 
@@ -41,7 +41,7 @@ ActionTreasureBuyNumber::~ActionTreasureBuyNumber() {
 void ActionTreasureBuyNumber::build(const engine::NodePtr& parent) {
     root = engine::Layout::create();
     root->setName("treasure_buy_number");
-    root->setContentSize(kW, HEIGHT);
+    root->setContentSize(kTreasureBuyNumberW, HEIGHT);
     common::keepAliveWith(root, shared_from_this());
     if (engine::isLive(parent)) parent->addChild(root);
     common::createLabel2(22, 309, {}, 30, HEIGHT - 35, std::string("我的号码"), root);
@@ -51,20 +51,20 @@ void ActionTreasureBuyNumber::build(const engine::NodePtr& parent) {
     const std::weak_ptr<ActionTreasureBuyNumber> weak = weak_from_this();
     auto back = common::CustomButton::New(root, common::PathTool::getBtnRes("btn_return"));
     back->getRoot()->setName("back_btn");
-    back->setPosition(kW - 50, HEIGHT - 30);
+    back->setPosition(kTreasureBuyNumberW - 50, HEIGHT - 30);
     shop_view::onEnded(*back, [weak] {
         const auto self = weak.lock();
         if (self && self->ctrl && self->treasureVo)
             self->ctrl->openTreasureBuyPanel(Value(TT::TreasureGoods), Value(TT::DuoBao),
                                              Value::object(self->treasureVo));
     });
-    scroll = common::createScrollView(kW, kListHeight, 0, 20, root);
+    scroll = common::createScrollView(kTreasureBuyNumberW, kListHeight, 0, 20, root);
     scroll->setName("number_scroll");
     scroll->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType type) {
         if (type != engine::ScrollView::EventType::BOUNCE_BOTTOM) return;
         if (const auto self = weak.lock()) self->createTxtOnePageItem();
     });
-    empty_label = common::createLabel2(20, 302, {}, kW / 2 - 60, kListHeight / 2,
+    empty_label = common::createLabel2(20, 302, {}, kTreasureBuyNumberW / 2 - 60, kListHeight / 2,
                                        std::string("暂无夺宝号码"), root);
     empty_label->setName("empty_label");
     number_evt = services::GlobalEvent::getInstance().Bind(
@@ -116,7 +116,7 @@ void ActionTreasureBuyNumber::createTxtOnePageItem() {
     }
     const int rows = (shown + kPerRow - 1) / kPerRow;
     const double height = std::max(rows * kRowHeight + 5, kListHeight);
-    scroll->setInnerContainerSize({kW, height});
+    scroll->setInnerContainerSize({kTreasureBuyNumberW, height});
     for (int i = 1; i <= shown; ++i) {
         const int column = (i - 1) % kPerRow;
         const int row = (i - 1) / kPerRow;

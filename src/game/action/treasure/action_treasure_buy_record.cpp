@@ -19,7 +19,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kW = ActionTreasureBuyPage::WIDTH;
+constexpr double kTreasureBuyRecordW = ActionTreasureBuyPage::WIDTH;
 
 }  // namespace
 
@@ -38,21 +38,21 @@ ActionTreasureBuyRecord::~ActionTreasureBuyRecord() {
 void ActionTreasureBuyRecord::build(const engine::NodePtr& parent) {
     root = engine::Layout::create();
     root->setName("treasure_buy_record");
-    root->setContentSize(kW, HEIGHT);
+    root->setContentSize(kTreasureBuyRecordW, HEIGHT);
     common::keepAliveWith(root, shared_from_this());
     if (engine::isLive(parent)) parent->addChild(root);
     common::createLabel2(22, 309, {}, 30, HEIGHT - 35, std::string("夺宝记录"), root);
-    scroll = common::createScrollView(kW, kListHeight, 0, 40, root);
+    scroll = common::createScrollView(kTreasureBuyRecordW, kListHeight, 0, 40, root);
     scroll->setName("record_scroll");
     const std::weak_ptr<ActionTreasureBuyRecord> weak = weak_from_this();
     scroll->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType type) {
         if (type != engine::ScrollView::EventType::BOUNCE_BOTTOM) return;
         if (const auto self = weak.lock()) self->createTxtOnePageItem();
     });
-    empty_label = common::createLabel2(20, 302, {}, kW / 2 - 60, HEIGHT / 2,
+    empty_label = common::createLabel2(20, 302, {}, kTreasureBuyRecordW / 2 - 60, HEIGHT / 2,
                                        std::string("暂无夺宝记录"), root);
     empty_label->setName("empty_label");
-    foot_label = common::createLabel2(16, 302, {}, kW / 2 - 80, 12,
+    foot_label = common::createLabel2(16, 302, {}, kTreasureBuyRecordW / 2 - 80, 12,
                                       std::string("显示最近30个夺宝记录"), root);
     foot_label->setName("foot_label");
     foot_label->setVisible(false);
@@ -97,7 +97,8 @@ void ActionTreasureBuyRecord::createTxtOnePageItem() {
     for (int i = (txt_cur_page - 1) * txt_one_page_num + 1; i <= shown; ++i) {
         auto& label = txt_list[i];
         if (!label) {
-            label = common::createRichLabel(18, 302, {0.5, 1}, {kW / 2, 0}, 0, 0, 2000);
+            label = common::createRichLabel(18, 302, {0.5, 1}, {kTreasureBuyRecordW / 2, 0}, 0, 0,
+                                            2000);
             label->setName("record_" + std::to_string(i));
             scroll->addChild(label);
         }
@@ -108,10 +109,10 @@ void ActionTreasureBuyRecord::createTxtOnePageItem() {
     for (int i = 1; i <= shown; ++i)
         total += std::max(txt_list[i]->getContentSize().height, 30.0) + 5;
     const double height = std::max(total, kListHeight);
-    scroll->setInnerContainerSize({kW, height});
+    scroll->setInnerContainerSize({kTreasureBuyRecordW, height});
     double y = height - 5;
     for (int i = 1; i <= shown; ++i) {
-        txt_list[i]->setPosition(kW / 2, y);
+        txt_list[i]->setPosition(kTreasureBuyRecordW / 2, y);
         y -= std::max(txt_list[i]->getContentSize().height, 30.0) + 5;
     }
 }

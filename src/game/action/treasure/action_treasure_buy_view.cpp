@@ -28,8 +28,8 @@ namespace TT = ActionConstants::TreasureType;
 
 namespace {
 
-constexpr double kW = ActionTreasureBuyPage::WIDTH;
-constexpr double kH = ActionTreasureBuyPage::HEIGHT;
+constexpr double kTreasureBuyViewW = ActionTreasureBuyPage::WIDTH;
+constexpr double kTreasureBuyViewH = ActionTreasureBuyPage::HEIGHT;
 constexpr double kPrizeX = 110;
 constexpr double kPrizeY = 270;
 constexpr double kTextX = 220;
@@ -58,28 +58,30 @@ ActionTreasureBuyView::~ActionTreasureBuyView() {
 void ActionTreasureBuyView::build(const engine::NodePtr& parent) {
     root = engine::Layout::create();
     root->setName("treasure_buy_view");
-    root->setContentSize(kW, kH);
+    root->setContentSize(kTreasureBuyViewW, kTreasureBuyViewH);
     common::keepAliveWith(root, shared_from_this());
     if (engine::isLive(parent)) parent->addChild(root);
 
     prize = newTreasurePrize(root, kPrizeX, kPrizeY);
     name_label = common::createLabel2(22, 301, {}, kPrizeX - 60, kPrizeY + 60, std::string(), root);
     name_label->setName("prize_name");
-    grade_label = common::createLabel2(24, 309, {}, kTextX, kH - 50, std::string(), root);
+    grade_label =
+        common::createLabel2(24, 309, {}, kTextX, kTreasureBuyViewH - 50, std::string(), root);
     grade_label->setName("grade_title");
-    period_label = common::createRichLabel(20, 302, {0, 0.5}, {kTextX, kH - 90});
+    period_label = common::createRichLabel(20, 302, {0, 0.5}, {kTextX, kTreasureBuyViewH - 90});
     period_label->setName("period_label");
     root->addChild(period_label);
-    common::createLabel2(18, 302, {}, kTextX, kH - 130,
+    common::createLabel2(18, 302, {}, kTextX, kTreasureBuyViewH - 130,
                          std::string("每满总需人次，即抽取1人获得该物品"), root);
     progress = std::make_shared<TrainAptitudeBar>(root, common::PathTool::getCommonRes("exp_bg"),
                                                   engine::Size{300, 18}, engine::Size{296, 14});
-    progress->setPosition(kTextX, kH - 170);
+    progress->setPosition(kTextX, kTreasureBuyViewH - 170);
     progress->getRoot()->setName("progress");
-    total_label = common::createRichLabel(18, 302, {0, 0.5}, {kTextX, kH - 200});
+    total_label = common::createRichLabel(18, 302, {0, 0.5}, {kTextX, kTreasureBuyViewH - 200});
     total_label->setName("total_label");
     root->addChild(total_label);
-    rest_label = common::createRichLabel(18, 302, {0, 0.5}, {kTextX + 200, kH - 200});
+    rest_label =
+        common::createRichLabel(18, 302, {0, 0.5}, {kTextX + 200, kTreasureBuyViewH - 200});
     rest_label->setName("rest_label");
     root->addChild(rest_label);
 
@@ -99,22 +101,23 @@ void ActionTreasureBuyView::build(const engine::NodePtr& parent) {
     };
     add1_btn = quick(400, "add1_btn", false);
     add2_btn = quick(500, "add2_btn", true);
-    buy_btn = common::createButton(root, "立即夺宝", kW / 2, 45, engine::Size{160, 56},
-                                   common::PathTool::getBtnRes("btn1"), 24);
+    buy_btn = common::createButton(root, "立即夺宝", kTreasureBuyViewW / 2, 45,
+                                   engine::Size{160, 56}, common::PathTool::getBtnRes("btn1"), 24);
     buy_btn->getRoot()->setName("buy_btn");
     shop_view::onEnded(*buy_btn, [weak] {
         if (const auto self = weak.lock()) self->buy();
     });
     number_btn = common::CustomButton::New(root, common::PathTool::getActionRes("action_wdhm"));
     number_btn->getRoot()->setName("number_btn");
-    number_btn->setPosition(kW - 80, 45);
+    number_btn->setPosition(kTreasureBuyViewW - 80, 45);
     shop_view::onEnded(*number_btn, [weak] {
         const auto self = weak.lock();
         if (self && self->ctrl && self->treasureVo)
             self->ctrl->openTreasureBuyPanel(Value(TT::TreasureGoods), Value(TT::MyNumber),
                                              Value::object(self->treasureVo));
     });
-    hint_label = common::createRichLabel(16, 302, {0.5, 0.5}, {kW / 2, 85}, 0, 0, 560);
+    hint_label =
+        common::createRichLabel(16, 302, {0.5, 0.5}, {kTreasureBuyViewW / 2, 85}, 0, 0, 560);
     hint_label->setName("hint_label");
     root->addChild(hint_label);
 

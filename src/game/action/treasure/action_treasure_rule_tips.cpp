@@ -24,7 +24,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kGap = 15;
+constexpr double kTreasureRuleTipsGap = 15;
 
 void hideAll() {
     base::FeatureLinks::call("CommonTipsManager.hideTips");
@@ -74,7 +74,7 @@ void ActionTreasureRuleTips::updateRuleData(const Value& data) {
     root_wnd->removeAllChildren();
     root_wnd->addChild(background);
     const double left = title_space, mid = WIDTH / 2, right = WIDTH - 70;
-    double y = kGap;
+    double y = kTreasureRuleTipsGap;
     const auto label = [&](const std::string& text, double x, double size, int64_t colour) {
         auto l = common::createLabel2(size, colour, {}, x, y, text, root_wnd);
         return l;
@@ -95,12 +95,12 @@ void ActionTreasureRuleTips::updateRuleData(const Value& data) {
     label("÷", right - 40, 20, 195);
     label(divisorText(data["total"].toInt(), data["type"].toInt()), right, 20, 302)
         ->setName("divisor");
-    y += 24 + kGap;
+    y += 24 + kTreasureRuleTipsGap;
     auto expl = common::createRichLabel(20, 302, {0, 0}, {left, y}, 0, 0, WIDTH - 2 * left);
     expl->setString(common::StringFormat("<div fontcolor={0}>变化数值</div>是取下面公式的余数",
                                          {Value(common::tranformC3bTostr(310))}));
     root_wnd->addChild(expl);
-    y += 24 + kGap;
+    y += 24 + kTreasureRuleTipsGap;
     label("本期幸运号码", left, 16, 195);
     label("固定数值", mid, 16, 195);
     label("变化数值", right - 10, 16, 310);
@@ -110,9 +110,9 @@ void ActionTreasureRuleTips::updateRuleData(const Value& data) {
     label("10001", mid, 20, 302);
     label("+", right - 40, 20, 195);
     label(std::to_string(data["change_num"].toInt()), right, 20, 302)->setName("change_num");
-    y += 24 + kGap;
+    y += 24 + kTreasureRuleTipsGap;
     label("如何计算？", left, 20, 310);
-    y += 24 + kGap;
+    y += 24 + kTreasureRuleTipsGap;
     root_wnd->setContentSize(WIDTH, y);
     if (auto* bg = dynamic_cast<engine::Scale9Sprite*>(background.get()))
         bg->setContentSize(WIDTH, y);

@@ -26,6 +26,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
 
@@ -48,16 +49,13 @@ constexpr double kRuleX = 16, kRuleY = 38;
 constexpr double kJumpW = 116, kJumpH = 46, kJumpX = 785, kJumpY = 32, kJumpFont = 20;
 constexpr double kTipsInset = 40;
 constexpr int kCountdownTag = 17121;
-// The language of language-bound images.
-constexpr const char* kLang = "cn";
+using action_view::kLang;
 
 constexpr const char* kTimeLeft = "活动剩余时间：";
 constexpr const char* kTimeFixed = "活动时间：";
 constexpr const char* kEnded = "活动已结束";
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 std::shared_ptr<base::SizedLabel> label(const engine::NodePtr& parent, int64_t colour,
                                         const std::string& text, const char* name) {
@@ -67,9 +65,7 @@ std::shared_ptr<base::SizedLabel> label(const engine::NodePtr& parent, int64_t c
     return l;
 }
 
-Value link(const char* name, const std::vector<Value>& args = {}) {
-    return base::FeatureLinks::call(name, args);
-}
+using action_view::link;
 
 void closeEventWindow() {
     ActionCtrl::getInstance().closePanel();

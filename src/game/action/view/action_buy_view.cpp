@@ -22,6 +22,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/goods_flight.h"
 #include "game/paid_requests.h"
@@ -34,11 +35,9 @@ using engine::Value;
 namespace {
 
 constexpr int64_t kGold = 1;
-constexpr const char* kLang = "cn";
+using action_view::kLang;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "services/game_net.h"
 
@@ -26,13 +27,9 @@ using engine::Value;
 
 namespace {
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
-Value link(const char* name, const std::vector<Value>& args = {}) {
-    return base::FeatureLinks::call(name, args);
-}
+using action_view::link;
 
 ActionCardView::Variant variantOf(const common::GlobalConstants& k) {
     if (k.APP_ROUTE == "udra")

@@ -21,6 +21,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "services/global_event.h"
 
@@ -32,11 +33,9 @@ namespace {
 
 constexpr double kCellScale = 0.8, kCellPitch = 62.2, kStripW = 230;
 constexpr double kFirstX = 285, kCardStep = 305, kCardY = 15;
-constexpr const char* kLang = "cn";
+using action_view::kLang;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 }  // namespace
 

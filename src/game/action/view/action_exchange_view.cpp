@@ -18,6 +18,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
@@ -30,11 +31,9 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* kLang = "cn";
+using action_view::kLang;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/action_view_helpers.h"
 
 namespace game {
 
@@ -32,12 +33,10 @@ namespace {
 constexpr double kPanelW = 700, kPanelH = 555;
 constexpr double kGiftW = 294, kGiftH = 406, kGridW = 284, kGridH = 168;
 constexpr double kListW = 144, kListH = 406, kRowGap = 17;
-constexpr double kCellScale = 0.9, kCellGap = 15;
-constexpr const char* kLang = "cn";
+constexpr double kFirstChargePanelCellScale = 0.9, kCellGap = 15;
+using action_view::kLang;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 }  // namespace
 
@@ -275,7 +274,7 @@ void ActionFirstChargePanel::updateGoodsItem(const std::vector<HolidayAim::Item>
         c->setVisible(false);
     const size_t n = std::min<size_t>(rewards.size(), 6);
     const size_t columns = rewards.size() <= 4 ? 2 : 3;
-    const double cell = common::AwardItem::kWidth * kCellScale;
+    const double cell = common::AwardItem::kWidth * kFirstChargePanelCellScale;
     const double rowGap = std::floor((kGridH - 2 * cell) / 3);
     const auto rowStart = [&](size_t inRow) {
         const double w =
@@ -285,7 +284,7 @@ void ActionFirstChargePanel::updateGoodsItem(const std::vector<HolidayAim::Item>
     for (size_t i = 0; i < n; ++i) {
         if (i >= items_list.size()) {
             auto c = common::AwardItem::New(grid);
-            c->setScale(kCellScale);
+            c->setScale(kFirstChargePanelCellScale);
             c->addDefaultTip();
             items_list.push_back(c);
         }

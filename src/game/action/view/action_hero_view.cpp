@@ -29,7 +29,7 @@ using engine::Value;
 namespace {
 
 constexpr double kCardW = 180, kCardH = 250;
-constexpr double kFirstCardX = 142, kCardY = 330;
+constexpr double kFirstCardX = 142, kHeroViewCardY = 330;
 constexpr double kFrameW = 192, kFrameH = 262;
 constexpr double kFirstSkillX = 70, kSkillY = 80;
 constexpr double kSkillScale = 0.8;
@@ -110,8 +110,8 @@ void ActionHeroView::buildCard(size_t slot) {
     Card& card = cards[slot];
     card.bid = bid;
     const double x = kFirstCardX + kCardStep * static_cast<double>(slot);
-    card.root =
-        common::createLayout(picture, x, kCardY, engine::Size{kCardW, kCardH}, 0.5, 0.5, true);
+    card.root = common::createLayout(picture, x, kHeroViewCardY, engine::Size{kCardW, kCardH}, 0.5,
+                                     0.5, true);
     card.root->setName("card_" + std::to_string(bid));
     common::createImage(card.root, common::PathTool::getActionRes("kf_sj_bg"), kCardW / 2,
                         kCardH / 2);

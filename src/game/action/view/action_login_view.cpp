@@ -21,6 +21,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/goods_flight.h"
 
@@ -30,12 +31,10 @@ using engine::Value;
 
 namespace {
 
-constexpr double kListH = 360, kRowStep = 177, kColumnStep = 176;
-constexpr const char* kLang = "cn";
+constexpr double kLoginViewListH = 360, kRowStep = 177, kColumnStep = 176;
+using action_view::kLang;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 }  // namespace
 
@@ -180,8 +179,8 @@ void ActionLoginView::overrideView() {
     const engine::Size area = bottom_container->getContentSize();
     common::createImage(bottom_container, common::PathTool::getActionRes("login_bar"),
                         area.width / 2, area.height, {0.5, 1});
-    scroll_view = common::createScrollView(area.width, kListH, 0, area.height - kListH - 10,
-                                           bottom_container);
+    scroll_view = common::createScrollView(area.width, kLoginViewListH, 0,
+                                           area.height - kLoginViewListH - 10, bottom_container);
     scroll_view->setName("scroll_view");
     scroll_view->setBounceEnabled(false);
     common::createImage(bottom_container, common::PathTool::getCommonRes("arrow"), area.width / 2,
@@ -220,7 +219,7 @@ void ActionLoginView::setDataVo(const HolidayDetailPtr& record, bool asked) {
     clearItem();
     const size_t n = record->aim_list.size();
     const double rows = std::ceil(static_cast<double>(n) / static_cast<double>(one_row_num));
-    const double inner = std::max(kListH, rows * kRowStep + 5);
+    const double inner = std::max(kLoginViewListH, rows * kRowStep + 5);
     scroll_view->setInnerContainerSize(engine::Size{scroll_view->getContentSize().width, inner});
     for (size_t i = 0; i < n; ++i) {
         if (i >= item_list.size())

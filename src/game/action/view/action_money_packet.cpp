@@ -21,6 +21,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "services/game_net.h"
 
@@ -33,11 +34,9 @@ namespace {
 constexpr double kPageW = 600, kPageH = 335;
 constexpr double kPitch = 121;
 constexpr int kClaimTimeTag = 17151;
-constexpr const char* kLang = "cn";
+using action_view::kLang;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 std::optional<int64_t> keyOf(const HolidayAim& g, int64_t key) {
     return g.arg(key);

@@ -15,6 +15,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 
 namespace game {
@@ -23,12 +24,10 @@ using engine::Value;
 
 namespace {
 
-constexpr double kListH = 335, kRowStep = 92, kHeaderH = 34;
+constexpr double kMultiRewardViewListH = 335, kMultiRewardViewRowStep = 92, kHeaderH = 34;
 constexpr double kProgressX = 865, kProgressY = 40, kProgressTwoLinesY = 62;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 }  // namespace
 
@@ -63,7 +62,8 @@ void ActionMultiRewardView::overrideView() {
     for (const auto& [x, text] :
          {std::pair<double, const char*>{110, "领奖条件"}, {440, "丰厚奖励"}, {795, "奖励领取"}})
         common::createLabel(18, palette(302), {}, x, kHeaderH / 2, text, header, 2, {0.5, 0.5});
-    scroll_view = common::createScrollView(area.width, kListH, 0, 10, bottom_container);
+    scroll_view =
+        common::createScrollView(area.width, kMultiRewardViewListH, 0, 10, bottom_container);
     scroll_view->setName("scroll_view");
     scroll_view->setBounceEnabled(false);
     tips_label = common::createLabel(20, palette(302), {}, area.width / 2, area.height / 2,
@@ -156,14 +156,15 @@ void ActionMultiRewardView::setDataVo(const std::vector<HolidayDetailPtr>& list,
     tips_label->setVisible(aim_list.empty());
     clearItem();
     const double width = scroll_view->getContentSize().width;
-    const double inner = std::max(kListH, static_cast<double>(aim_list.size()) * kRowStep + 5);
+    const double inner = std::max(
+        kMultiRewardViewListH, static_cast<double>(aim_list.size()) * kMultiRewardViewRowStep + 5);
     scroll_view->setInnerContainerSize(engine::Size{width, inner});
     for (size_t i = 0; i < aim_list.size(); ++i) {
         if (i >= item_list.size())
             item_list.push_back(std::make_unique<ActionRewardItem>(ctrl, scroll_view));
         ActionRewardItem& row = *item_list[i];
         row.setVisible(true);
-        row.setPosition({width / 2, inner - kRowStep * static_cast<double>(i + 1)});
+        row.setPosition({width / 2, inner - kMultiRewardViewRowStep * static_cast<double>(i + 1)});
         row.setHolidayBid(aim_list[i].holiday_bid);
         row.updateHolidayVo(aim_list[i].aim, item_effects);
     }

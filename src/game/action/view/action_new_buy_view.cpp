@@ -27,6 +27,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/goods_flight.h"
 #include "game/paid_requests.h"
@@ -40,13 +41,11 @@ using engine::Value;
 
 namespace {
 
-constexpr double kListW = 800, kListH = 345, kListX = 45, kListY = 20;
-constexpr int64_t kGold = 1;
-constexpr const char* kLang = "cn";
+constexpr double kNewBuyViewListW = 800, kNewBuyViewListH = 345, kListX = 45, kListY = 20;
+constexpr int64_t kNewBuyViewGold = 1;
+using action_view::kLang;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 // A price as a decimal number without trailing zeros (6, 19.99, 0.05).
 std::string plainNumber(double v) {
@@ -232,7 +231,7 @@ void ActionNewBuyItem::onPress() {
     if (holiday_vo->status != ActionGoalStatus::CLAIMABLE) return;
     const auto cost = static_cast<int64_t>(*new_price_val);
     if (!buy_item_bid || !config::ItemTable::hasRow(*buy_item_bid)) return;
-    if (!common::isMoneyIn(kGold, Value(cost))) return;
+    if (!common::isMoneyIn(kNewBuyViewGold, Value(cost))) return;
     const int64_t bid = holiday_bid, aim = holiday_vo->aim;
     ActionCtrl* const c = ctrl;
     if (cost <= 0) {
@@ -362,17 +361,17 @@ void ActionMoneyBuyItem::onPress() {
 template <class Card>
 void ActionCardPage<Card>::overrideView() {
     this->scroll_view =
-        common::createScrollView(kListW, kListH, kListX, kListY, this->bottom_container,
-                                 engine::ScrollView::Direction::HORIZONTAL);
+        common::createScrollView(kNewBuyViewListW, kNewBuyViewListH, kListX, kListY,
+                                 this->bottom_container, engine::ScrollView::Direction::HORIZONTAL);
     this->scroll_view->setName("scroll_view");
     this->scroll_view->setBounceEnabled(false);
-    const double mid = kListY + kListH / 2;
+    const double mid = kListY + kNewBuyViewListH / 2;
     left_arrow = common::createImage(this->bottom_container,
                                      common::PathTool::getActionRes("card_arrow"), kListX / 2, mid);
     left_arrow->setName("left_arrow");
     right_arrow =
         common::createImage(this->bottom_container, common::PathTool::getActionRes("card_arrow"),
-                            kListX + kListW + kListX / 2, mid);
+                            kListX + kNewBuyViewListW + kListX / 2, mid);
     right_arrow->setName("right_arrow");
     right_arrow->setScaleX(-1);
     left_arrow->setVisible(false);
@@ -384,13 +383,13 @@ void ActionCardPage<Card>::adjustPagesPos() {
     const auto n = static_cast<int64_t>(this->aim_list.size());
     const int64_t built = std::min(n, this->cur_page * 3);
     const double w = Card::WIDTH;
-    double gap = std::ceil((kListW - 3 * w) / 4);
+    double gap = std::ceil((kNewBuyViewListW - 3 * w) / 4);
     double step = gap;
-    const double inner = std::max((gap + w) * static_cast<double>(built) + gap, kListW);
-    this->scroll_view->setInnerContainerSize(engine::Size{inner, kListH});
+    const double inner = std::max((gap + w) * static_cast<double>(built) + gap, kNewBuyViewListW);
+    this->scroll_view->setInnerContainerSize(engine::Size{inner, kNewBuyViewListH});
     if (built < 3 && built > 0) {
-        gap =
-            std::floor((kListW - w * static_cast<double>(built)) / static_cast<double>(built + 1));
+        gap = std::floor((kNewBuyViewListW - w * static_cast<double>(built)) /
+                         static_cast<double>(built + 1));
         if (built == 2) {
             step = gap / 2;
             gap = gap + step / 2;
@@ -399,7 +398,8 @@ void ActionCardPage<Card>::adjustPagesPos() {
     for (int64_t k = 1; k <= built; ++k) {
         const auto it = this->item_list.find(k);
         if (it == this->item_list.end()) continue;
-        it->second->setPosition(gap + (step + w) * static_cast<double>(k - 1), kListH / 2 + 10);
+        it->second->setPosition(gap + (step + w) * static_cast<double>(k - 1),
+                                kNewBuyViewListH / 2 + 10);
     }
 }
 

@@ -26,11 +26,11 @@ namespace {
 
 constexpr double kContentW = 1048, kContentH = 576;
 constexpr double kTabW = 170, kTabH = 550;
-constexpr double kPageW = 887, kPageH = 559;
+constexpr double kPanelPageW = 887, kPanelPageH = 559;
 constexpr double kTabSpace = 5;
 constexpr double kTabTitleSize = 18;
 constexpr double kDefaultTabHeight = 92;
-constexpr double kFrameW = 1086, kFrameH = 660;
+constexpr double kPanelFrameW = 1086, kPanelFrameH = 660;
 
 const char* groupTitle(int64_t group) {
     switch (group) {
@@ -56,7 +56,7 @@ int64_t tabBid(const common::TabSelectBtnPtr& tab) {
 ActionPanel::ActionPanel(ActionCtrl* ctrl) : ctrl(ctrl) {
     panel_tag = kPanelTag;
     showDecorate = false;
-    bgReSize = engine::Size{kFrameW, kFrameH};
+    bgReSize = engine::Size{kPanelFrameW, kPanelFrameH};
 }
 
 ActionPanel::~ActionPanel() {
@@ -76,8 +76,9 @@ void ActionPanel::loadCallBack() {
         common::createLayout(container, (size.width - kContentW) / 2, (size.height - kContentH) / 2,
                              engine::Size{kContentW, kContentH});
     content->setName("action_content");
-    page_area = common::createLayout(content, kTabW + (kContentW - kTabW - kPageW) / 2,
-                                     (kContentH - kPageH) / 2, engine::Size{kPageW, kPageH});
+    page_area =
+        common::createLayout(content, kTabW + (kContentW - kTabW - kPanelPageW) / 2,
+                             (kContentH - kPanelPageH) / 2, engine::Size{kPanelPageW, kPanelPageH});
     page_area->setName("page_area");
     tab_scroll = common::createScrollView(kTabW, kTabH, 0, (kContentH - kTabH) / 2, content);
     tab_scroll->setName("tab_scroll");

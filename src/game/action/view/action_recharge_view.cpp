@@ -20,6 +20,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -31,17 +32,13 @@ using engine::Value;
 namespace {
 
 constexpr double kRewardX = 163, kRewardW = 710, kCellStep = 84;
-constexpr double kListH = 335, kRowStep = 92, kHeaderH = 34;
+constexpr double kRechargeViewListH = 335, kRechargeViewRowStep = 92, kRechargeViewHeaderH = 34;
 constexpr int64_t kDaily = 10, kVip = 6;
-constexpr const char* kLang = "cn";
+using action_view::kLang;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
-Value link(const char* name, const std::vector<Value>& args = {}) {
-    return base::FeatureLinks::call(name, args);
-}
+using action_view::link;
 
 const RoleVo* role() {
     return RoleCtrl::getInstance().getRoleVo();
@@ -195,13 +192,15 @@ ActionRechargeView::~ActionRechargeView() {
 
 void ActionRechargeView::overrideView() {
     const engine::Size area = bottom_container->getContentSize();
-    auto header = common::createLayout(
-        bottom_container, (area.width - ActionRechargeItem::WIDTH) / 2, area.height - kHeaderH,
-        engine::Size{ActionRechargeItem::WIDTH, kHeaderH});
-    common::createLabel(18, palette(302), {}, 80, kHeaderH / 2, "领奖条件", header, 2, {0.5, 0.5});
-    common::createLabel(18, palette(302), {}, kRewardX + kRewardW / 2, kHeaderH / 2, "丰厚奖励",
-                        header, 2, {0.5, 0.5});
-    scroll_view = common::createScrollView(area.width, kListH, 0, 10, bottom_container);
+    auto header =
+        common::createLayout(bottom_container, (area.width - ActionRechargeItem::WIDTH) / 2,
+                             area.height - kRechargeViewHeaderH,
+                             engine::Size{ActionRechargeItem::WIDTH, kRechargeViewHeaderH});
+    common::createLabel(18, palette(302), {}, 80, kRechargeViewHeaderH / 2, "领奖条件", header, 2,
+                        {0.5, 0.5});
+    common::createLabel(18, palette(302), {}, kRewardX + kRewardW / 2, kRechargeViewHeaderH / 2,
+                        "丰厚奖励", header, 2, {0.5, 0.5});
+    scroll_view = common::createScrollView(area.width, kRechargeViewListH, 0, 10, bottom_container);
     scroll_view->setName("scroll_view");
     scroll_view->setBounceEnabled(false);
     common::createImage(bottom_container, common::PathTool::getCommonRes("arrow"), area.width / 2,
@@ -269,7 +268,8 @@ void ActionRechargeView::setDataVo(const HolidayDetailPtr& record, bool) {
         }
     }
     const double width = scroll_view->getContentSize().width;
-    const double inner = std::max(kListH, static_cast<double>(goals.size()) * kRowStep + 5);
+    const double inner =
+        std::max(kRechargeViewListH, static_cast<double>(goals.size()) * kRechargeViewRowStep + 5);
     scroll_view->setInnerContainerSize(engine::Size{width, inner});
     if (target) scroll_view->scrollToPercentVertical(*target, 0.2, true);
     item_effects.clear();
@@ -282,7 +282,7 @@ void ActionRechargeView::setDataVo(const HolidayDetailPtr& record, bool) {
                 std::make_unique<ActionRechargeItem>(ctrl, scroll_view, holiday_bid));
         auto& row = *item_list[i];
         row.setVisible(true);
-        row.setPosition({width / 2, inner - kRowStep * static_cast<double>(i + 1)});
+        row.setPosition({width / 2, inner - kRechargeViewRowStep * static_cast<double>(i + 1)});
         row.updateHolidayVo(goals[i], item_effects);
     }
 }

@@ -19,6 +19,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/goods_flight.h"
 #include "services/global_event.h"
 
@@ -28,9 +29,9 @@ using engine::Value;
 
 namespace {
 
-constexpr double kTitleX = 110;
-constexpr double kRewardX = 170, kRewardW = 550;
-constexpr double kCellStep = 84;
+constexpr double kRewardItemTitleX = 110;
+constexpr double kRewardItemRewardX = 170, kRewardItemRewardW = 550;
+constexpr double kRewardItemCellStep = 84;
 constexpr double kCountRight = 745;
 constexpr double kBtnX = 798, kBtnW = 104, kBtnH = 47, kBtnFont = 24;
 constexpr double kRichX = 26, kRichWidth = 232;
@@ -38,11 +39,9 @@ constexpr double kClaimGuard = 0.2;
 // The sprint events show how many players reached the goal.
 constexpr int64_t kSprintFirst = 95060;  // ActionConstants.Bids.hd_95060_ride_sprint
 constexpr int64_t kSprintLast = 95066;   // ActionConstants.Bids.hd_95066_trophy_arena_sprint
-constexpr const char* kLang = "cn";
+using action_view::kLang;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 }  // namespace
 
@@ -58,10 +57,13 @@ ActionRewardItem::ActionRewardItem(ActionCtrl* ctrl, const engine::NodePtr& pare
     common::createImage(root, common::PathTool::getActionRes("reward_item_bg"), WIDTH / 2, mid);
     common::createImage(root, common::PathTool::getCommonRes("shade_bottom"), WIDTH / 2, 0,
                         {0.5, 0});
-    common::createImage(root, common::PathTool::getActionRes("reward_item_deco"), kTitleX, mid);
-    title = common::createLabel(20, palette(302), {}, kTitleX, mid, "", root, 2, {0.5, 0.5});
+    common::createImage(root, common::PathTool::getActionRes("reward_item_deco"), kRewardItemTitleX,
+                        mid);
+    title =
+        common::createLabel(20, palette(302), {}, kRewardItemTitleX, mid, "", root, 2, {0.5, 0.5});
     title->setName("title");
-    reward_area = common::createLayout(root, kRewardX, 0, engine::Size{kRewardW, itemHeight});
+    reward_area = common::createLayout(root, kRewardItemRewardX, 0,
+                                       engine::Size{kRewardItemRewardW, itemHeight});
     reward_area->setName("reward_area");
     count_label =
         common::createLabel(18, palette(310), {}, kCountRight, mid, "", root, 2, {1, 0.5});
@@ -138,7 +140,8 @@ void ActionRewardItem::updateGoodsItem(const std::vector<HolidayAim::Item>& item
         }
         const auto& cell = items_list[i];
         cell->setVisible(true);
-        cell->setPosition((kRewardW - n * kCellStep) / 2 + kCellStep * static_cast<double>(i),
+        cell->setPosition((kRewardItemRewardW - n * kRewardItemCellStep) / 2 +
+                              kRewardItemCellStep * static_cast<double>(i),
                           6 + addHeight);
         cell->setData(items[i].bid, items[i].num);
         cell->removeItemEffect();

@@ -22,6 +22,7 @@
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -32,19 +33,17 @@ using engine::Value;
 
 namespace {
 
-constexpr double kProgressX = 865, kProgressY = 40, kProgressFlowerY = 75;
+constexpr double kRewardViewProgressX = 865, kRewardViewProgressY = 40, kProgressFlowerY = 75;
 constexpr double kBoxW = 120, kBoxH = 30, kBoxX = 785, kBoxBottom = 58;
-constexpr double kJumpW = 116, kJumpH = 46, kJumpX = 785, kJumpY = 32, kJumpRaisedY = 70;
-constexpr double kHeaderH = 34, kRowStep = 92, kListH = 335, kListY = 10;
+constexpr double kRewardViewJumpW = 116, kRewardViewJumpH = 46, kRewardViewJumpX = 785,
+                 kRewardViewJumpY = 32, kJumpRaisedY = 70;
+constexpr double kRewardViewHeaderH = 34, kRewardViewRowStep = 92, kRewardViewListH = 335,
+                 kRewardViewListY = 10;
 constexpr int64_t kSingleRechargeCap = 9999999, kSingleRechargeIosCap = 9999;
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
-Value link(const char* name, const std::vector<Value>& args = {}) {
-    return base::FeatureLinks::call(name, args);
-}
+using action_view::link;
 
 bool either(int64_t bid, int64_t a) {
     return bid == a || bid == a + 90000;
@@ -98,8 +97,8 @@ ActionRewardView::~ActionRewardView() {
 }
 
 void ActionRewardView::overrideView() {
-    progress_label = common::createLabel(22, palette(310), {}, kProgressX, kProgressY, "",
-                                         top_container, 2, {1, 1});
+    progress_label = common::createLabel(22, palette(310), {}, kRewardViewProgressX,
+                                         kRewardViewProgressY, "", top_container, 2, {1, 1});
     progress_label->setName("progress_label");
     numBg =
         common::createLayout(top_container, kBoxX, kBoxBottom, engine::Size{kBoxW, kBoxH}, 0.5, 0);
@@ -108,26 +107,28 @@ void ActionRewardView::overrideView() {
     richNum = common::createRichLabel(18, 5, {0.5, 0.5}, {kBoxW / 2, kBoxH / 2}, 0, 0, kBoxW);
     richNum->setName("richNum");
     numBg->addChild(richNum);
-    btn = common::createButton(top_container, "", kJumpX, kJumpY, engine::Size{kJumpW, kJumpH},
+    btn = common::createButton(top_container, "", kRewardViewJumpX, kRewardViewJumpY,
+                               engine::Size{kRewardViewJumpW, kRewardViewJumpH},
                                common::PathTool::getBtnRes("btn1"), 20, palette(304));
     btn->getRoot()->setName("jump_btn");
     btn->setVisible(false);
 
     const engine::Size area = bottom_container->getContentSize();
     auto header = common::createLayout(bottom_container, (area.width - ActionRewardItem::WIDTH) / 2,
-                                       area.height - kHeaderH,
-                                       engine::Size{ActionRewardItem::WIDTH, kHeaderH});
+                                       area.height - kRewardViewHeaderH,
+                                       engine::Size{ActionRewardItem::WIDTH, kRewardViewHeaderH});
     header->setName("bottom_title");
     const auto caption = [&header](double x, const char* text, const char* name) {
-        auto l =
-            common::createLabel(18, palette(302), {}, x, kHeaderH / 2, text, header, 2, {0.5, 0.5});
+        auto l = common::createLabel(18, palette(302), {}, x, kRewardViewHeaderH / 2, text, header,
+                                     2, {0.5, 0.5});
         l->setName(name);
         return l;
     };
     reward_source = caption(110, "领奖条件", "reward_source");
     middle_caption_ = caption(440, "丰厚奖励", "reward_middle");
     reward_result = caption(795, "奖励领取", "reward_result");
-    scroll_view = common::createScrollView(area.width, kListH, 0, kListY, bottom_container);
+    scroll_view = common::createScrollView(area.width, kRewardViewListH, 0, kRewardViewListY,
+                                           bottom_container);
     scroll_view->setName("scroll_view");
     scroll_view->setBounceEnabled(false);
     tips_label = common::createLabel(20, palette(302), {}, area.width / 2, area.height / 2,
@@ -207,14 +208,15 @@ void ActionRewardView::setDataVo(const HolidayDetailPtr& record, bool asked) {
     }
 
     const double width = scroll_view->getContentSize().width;
-    const double inner = std::max(kListH, kRowStep * static_cast<double>(shown.size()) + 5);
+    const double inner =
+        std::max(kRewardViewListH, kRewardViewRowStep * static_cast<double>(shown.size()) + 5);
     scroll_view->setInnerContainerSize(engine::Size{width, inner});
     for (size_t k = 0; k < shown.size(); ++k) {
         if (k >= item_list.size())
             item_list.push_back(std::make_unique<ActionRewardItem>(ctrl, scroll_view, holiday_bid));
         ActionRewardItem& row = *item_list[k];
         row.setVisible(true);
-        row.setPosition({width / 2, inner - kRowStep * static_cast<double>(k + 1)});
+        row.setPosition({width / 2, inner - kRewardViewRowStep * static_cast<double>(k + 1)});
         row.updateHolidayVo(*shown[k], item_effects);
     }
 }
@@ -237,7 +239,7 @@ void ActionRewardView::applyFirstGoal(const HolidayDetail& record) {
     }
     if (const auto v = key(17)) {
         progress(one("充值积分：{0}", *v));
-        if (rank_btn) rank_btn->setPosition(kJumpX, kJumpRaisedY);
+        if (rank_btn) rank_btn->setPosition(kRewardViewJumpX, kJumpRaisedY);
         reward_source->setString("兑换条件");
         middle_caption_->setString("兑换奖励");
         return;

@@ -21,6 +21,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/action/action_const.h"
 #include "game/action/action_ctrl.h"
+#include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr double kListW = 645, kListH = 316;
 constexpr int kCountdownTag = 17143;
-constexpr const char* kLang = "cn";
+using action_view::kLang;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);

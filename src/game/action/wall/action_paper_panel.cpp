@@ -21,6 +21,7 @@
 #include "engine/widgets/edit_box.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_luckbox_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/tips/goods_tips.h"
 
@@ -30,9 +31,7 @@ using engine::Value;
 
 namespace {
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "game/action/action_events.h"
 #include "game/action/action_festival_tools.h"
 #include "game/action/action_luckbox_events.h"
+#include "game/action/action_view_helpers.h"
 #include "game/goods_flight.h"
 
 namespace game {
@@ -33,11 +34,9 @@ using engine::Value;
 
 namespace {
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
-std::mt19937& rng() {
+std::mt19937& rngWallPanel() {
     static std::mt19937 r{std::random_device{}()};
     return r;
 }
@@ -244,7 +243,7 @@ void ActionWallPanel::updateWishWall(bool) {
         const auto& paper = wish_list[static_cast<size_t>(i - 1)];
         paper->getRoot()->setVisible(true);
         paper->getRoot()->setPosition(
-            {static_cast<double>(xs(rng())), static_cast<double>(ys(rng()))});
+            {static_cast<double>(xs(rngWallPanel())), static_cast<double>(ys(rngWallPanel()))});
         paper->updatePaper(records[i]);
     }
 }

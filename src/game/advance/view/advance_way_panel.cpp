@@ -19,16 +19,16 @@ namespace {
 constexpr double kWidth = 415;
 constexpr double kHeight = 410;
 constexpr double kRaise = 10;
-constexpr double kCloseInset = 15;
-constexpr double kListWidth = 406;
-constexpr double kListHeight = 374;
-constexpr int kListPage = 5;
-constexpr double kListGap = 7;
-constexpr double kListDelay = 0.01;
-constexpr int kNoBounce = 1;
-constexpr double kListX = 5;
-constexpr double kListY = 15;
-constexpr double kTipsFont = 20;
+constexpr double kWayPanelCloseInset = 15;
+constexpr double kWayPanelListWidth = 406;
+constexpr double kWayPanelListHeight = 374;
+constexpr int kWayPanelListPage = 5;
+constexpr double kWayPanelListGap = 7;
+constexpr double kWayPanelListDelay = 0.01;
+constexpr int kWayPanelNoBounce = 1;
+constexpr double kWayPanelListX = 5;
+constexpr double kWayPanelListY = 15;
+constexpr double kWayPanelTipsFont = 20;
 constexpr int64_t kTipsColour = 308;
 }  // namespace
 
@@ -66,20 +66,21 @@ void AdvanceWayPanel::createRootWnd() {
         common::createImage(frame, PathTool::getBgRes("bg_jianbian_520w"), kWidth / 2, 0, {0.5, 1});
     bottom->setName("bottom_gradient");
     bottom->setScaleY(-1);
-    auto close_btn = common::createImage(frame, PathTool::getCommonRes("close_btn"),
-                                         kWidth - kCloseInset, kHeight - kCloseInset);
+    auto close_btn =
+        common::createImage(frame, PathTool::getCommonRes("close_btn"),
+                            kWidth - kWayPanelCloseInset, kHeight - kWayPanelCloseInset);
     close_btn->setName("close_btn");
     close_btn->setTouchEnabled(true);
     common::handleTouchEnded(close_btn, [weak](engine::Widget*) {
         if (auto self = weak.lock()) self->close();
     });
     common::ScrollVerticalParams p;
-    p.size = {kListWidth, kListHeight};
-    p.count = kListPage;
+    p.size = {kWayPanelListWidth, kWayPanelListHeight};
+    p.count = kWayPanelListPage;
     p.height = AdvanceScrollUnit::kWayHeight;
-    p.gap = kListGap;
-    p.delay = kListDelay;
-    p.bounced = kNoBounce;
+    p.gap = kWayPanelListGap;
+    p.delay = kWayPanelListDelay;
+    p.bounced = kWayPanelNoBounce;
     scroll = common::ScrollVerticalView::create(
         [] {
             return std::static_pointer_cast<common::ScrollVerticalUnit>(
@@ -87,7 +88,7 @@ void AdvanceWayPanel::createRootWnd() {
         },
         p);
     scroll->setName("way_list");
-    scroll->setPosition({kListX, kListY});
+    scroll->setPosition({kWayPanelListX, kWayPanelListY});
     frame->addChild(scroll);
 }
 
@@ -105,7 +106,7 @@ void AdvanceWayPanel::setData(const std::vector<AdvanceModel::WayRow>& ways) {
     scroll->initView(list);
     if (ways.empty() && !txtTips) {
         txtTips = common::createLabel2(
-            kTipsFont, kTipsColour, {}, kWidth / 2, kHeight / 2, std::string("暂无数据"),
+            kWayPanelTipsFont, kTipsColour, {}, kWidth / 2, kHeight / 2, std::string("暂无数据"),
             scroll->getParent() ? scroll->getParent()->shared_from_this() : root_wnd);
         txtTips->setAnchorPoint({0.5, 0.5});
         txtTips->setName("empty_tips");

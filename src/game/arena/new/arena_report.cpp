@@ -29,7 +29,7 @@ namespace {
 constexpr uint8_t kBackdropOpacity = 64;
 constexpr double kTitleFont = 22;
 constexpr int64_t kTitleColour = 301;
-constexpr double kTextFont = 20;
+constexpr double kReportTextFont = 20;
 constexpr int64_t kTextColour = 302;
 constexpr double kTitleY = ArenaReport::kPanelHeight - 30;
 constexpr double kLineGap = 110;
@@ -45,7 +45,7 @@ constexpr const char* kBindingName = "report_change";
 
 // Runs a method of the popup; a failing one closes it.
 template <class F>
-void dispatch(const std::weak_ptr<ArenaReport>& weak, const char* name, F&& fn) {
+void dispatchReport(const std::weak_ptr<ArenaReport>& weak, const char* name, F&& fn) {
     arena_parts::dispatch(weak, name, std::forward<F>(fn), [weak] {
         if (auto self = weak.lock()) self->close();
     });
@@ -72,7 +72,7 @@ void ArenaReport::build() {
     common::keepAliveWith(root, shared_from_this());
     const std::weak_ptr<ArenaReport> weak = weak_from_this();
     common::handleTouchEnded(root, [weak](engine::Widget*) {
-        dispatch(weak, "close", [](ArenaReport& r) { r.close(); });
+        dispatchReport(weak, "close", [](ArenaReport& r) { r.close(); });
     });
 
     panel = engine::Layout::create();
@@ -114,7 +114,7 @@ void ArenaReport::build() {
     closeBtn->setPosition(kPanelWidth - kCloseInset, kPanelHeight - kCloseInset);
     closeBtn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType type) {
         if (type != common::CustomButton::TouchType::ENDED) return;
-        dispatch(weak, "close", [](ArenaReport& r) { r.close(); });
+        dispatchReport(weak, "close", [](ArenaReport& r) { r.close(); });
     });
 
     pageView = engine::PageView::create();
@@ -123,7 +123,7 @@ void ArenaReport::build() {
     pageView->setPosition(kListX, kListY);
     pageView->setCustomScrollThreshold(kTurnThreshold);
     pageView->addEventListener([weak](engine::PageView*, engine::PageView::EventType) {
-        dispatch(weak, "onTurning", [](ArenaReport& r) { r.onTurning(); });
+        dispatchReport(weak, "onTurning", [](ArenaReport& r) { r.onTurning(); });
     });
     panel->addChild(pageView);
 
@@ -142,7 +142,7 @@ void ArenaReport::bind() {
     const std::weak_ptr<ArenaReport> weak = weak_from_this();
     ArenaModel::getInstance().bindViewEvent(kBindingName, ArenaEvent::REPORT_INFO_CHANGE,
                                             [weak](const services::EventArgs&) {
-                                                dispatch(weak, "update", [](ArenaReport& r) {
+                                                dispatchReport(weak, "update", [](ArenaReport& r) {
                                                     if (r.isOpen()) r.update();
                                                 });
                                             });
@@ -222,7 +222,7 @@ void ArenaReport::render(int start) {
             stripe->setContentSize({kRowWidth, kRowHeight});
             row->addChild(stripe, -1);
         }
-        auto text = common::HeroTool::createRichLabel(kTextFont, kTextColour, kTextLeft,
+        auto text = common::HeroTool::createRichLabel(kReportTextFont, kTextColour, kTextLeft,
                                                       kRowHeight / 2, 0, 0, kTextWidth);
         text->setName("text");
         text->setAnchorPoint({0, 0.5});

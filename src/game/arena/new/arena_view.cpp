@@ -49,9 +49,9 @@ using Touch = engine::Widget::TouchEventType;
 
 // ---- geometry: page coordinates, origin at the bottom left of the 1046 x 575 area
 constexpr double kTopTipsY = ArenaView::kHeight + 18;
-constexpr double kListX = ArenaView::kWidth - ArenaView::kListWidth - 4;
-constexpr double kListY = 12;
-constexpr double kPowerX = 130, kPowerY = 540;
+constexpr double kViewListX = ArenaView::kWidth - ArenaView::kListWidth - 4;
+constexpr double kViewListY = 12;
+constexpr double kPowerX = 130, kViewPowerY = 540;
 constexpr double kBoxX = 45, kBoxTop = 470, kBoxStep = 92, kBoxLabelDy = -36;
 constexpr double kGiftX = 420, kGiftY = 470, kGiftTextDy = -40, kGiftTextWidth = 150;
 constexpr double kRankX = 150, kRankY = 150;
@@ -148,7 +148,7 @@ void ArenaView::build(const engine::NodePtr& parent) {
     buildBoxes();
     buildButtons();
 
-    list = common::createScrollView(kListWidth, kListHeight, kListX, kListY, root);
+    list = common::createScrollView(kListWidth, kListHeight, kViewListX, kViewListY, root);
     list->setName("list");
     list->setBounceEnabled(true);
 
@@ -164,11 +164,12 @@ void ArenaView::build(const engine::NodePtr& parent) {
 }
 
 void ArenaView::buildLeft() {
-    common::createImage(root, common::PathTool::getArenaRes("zhandouli"), kPowerX - 60, kPowerY);
+    common::createImage(root, common::PathTool::getArenaRes("zhandouli"), kPowerX - 60,
+                        kViewPowerY);
     const engine::Size glyph = common::getNumberSize("num2");
     powerNum = common::createTextAtlas(
         common::PathTool::getNumberRes("num2"), static_cast<int>(glyph.width),
-        static_cast<int>(glyph.height), engine::Vec2{0, 0.5}, kPowerX, kPowerY, root);
+        static_cast<int>(glyph.height), engine::Vec2{0, 0.5}, kPowerX, kViewPowerY, root);
     powerNum->setName("power");
 
     common::createImage(root, common::PathTool::getTxtRes("txt_cn_wdpm"), kRankX - 60, kRankY);

@@ -21,8 +21,8 @@
 
 namespace game {
 
+using AuctionConst::kWhite;
 using engine::Value;
-using namespace AuctionConst;
 using TouchType = engine::Widget::TouchEventType;
 
 namespace {

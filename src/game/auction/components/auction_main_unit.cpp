@@ -22,8 +22,12 @@
 
 namespace game {
 
+using AuctionConst::kBtnLabel;
+using AuctionConst::kCream;
+using AuctionConst::kGreen;
+using AuctionConst::kRed;
+using AuctionConst::kWhite;
 using engine::Value;
-using namespace AuctionConst;
 using TouchType = common::CustomButton::TouchType;
 
 namespace {

@@ -15,15 +15,15 @@
 
 namespace game {
 
+using AuctionConst::kWhite;
 using engine::Value;
-using namespace AuctionConst;
 using TouchType = engine::Widget::TouchEventType;
 
 namespace {
 
-constexpr double kListX = 8;
-constexpr double kListY = 20;
-constexpr double kTitleY = kListY + AuctionRecordUI::kListHeight + 20;
+constexpr double kRecordUiListX = 8;
+constexpr double kRecordUiListY = 20;
+constexpr double kTitleY = kRecordUiListY + AuctionRecordUI::kListHeight + 20;
 
 // Records naming an item kind without a row are not shown (logged).
 template <class R>
@@ -51,7 +51,7 @@ AuctionRecordUI::~AuctionRecordUI() {
 void AuctionRecordUI::build() {
     setName(style_ == 1 ? "auction_record_self" : "auction_record_guild");
     setAnchorPoint({0, 0});
-    setContentSize({kListWidth + 2 * kListX, kTitleY + 60});
+    setContentSize({kListWidth + 2 * kRecordUiListX, kTitleY + 60});
     const auto self = shared_from_this();
     const std::vector<std::pair<const char*, double>> titles =
         style_ == 1 ? std::vector<std::pair<const char*, double>>{{"拍卖品", 120},
@@ -89,13 +89,13 @@ void AuctionRecordUI::build() {
             return page ? page->createRecordUnit(number, entry, delay.has_value()) : nullptr;
         });
     list_->setName("list");
-    list_->setPosition(kListX, kListY);
+    list_->setPosition(kRecordUiListX, kRecordUiListY);
     addChild(list_);
-    common::createImage(self, common::PathTool::getCommonRes("line3"), kListX + kListWidth / 2,
-                        kListY - 4)
+    common::createImage(self, common::PathTool::getCommonRes("line3"),
+                        kRecordUiListX + kListWidth / 2, kRecordUiListY - 4)
         ->setContentSize({kListWidth, 2});
-    common::createImage(self, common::PathTool::getCommonRes("arrow_down"), kListX + kListWidth / 2,
-                        kListY - 12);
+    common::createImage(self, common::PathTool::getCommonRes("arrow_down"),
+                        kRecordUiListX + kListWidth / 2, kRecordUiListY - 12);
 }
 
 void AuctionRecordUI::registerEvents(bool on) {
@@ -207,10 +207,11 @@ void AuctionRecordUI::showEmpty(bool show) {
         return;
     }
     if (emptyLabel_) return;
-    emptyLabel_ = common::createLabel(24, config::ConfigColor::labelColor(308), {},
-                                      kListX + kListWidth / 2, kListY + kListHeight / 2,
-                                      std::string(style_ == 1 ? "暂无竞价记录" : "暂无拍卖记录"),
-                                      shared_from_this(), 2, {0.5, 0.5});
+    emptyLabel_ =
+        common::createLabel(24, config::ConfigColor::labelColor(308), {},
+                            kRecordUiListX + kListWidth / 2, kRecordUiListY + kListHeight / 2,
+                            std::string(style_ == 1 ? "暂无竞价记录" : "暂无拍卖记录"),
+                            shared_from_this(), 2, {0.5, 0.5});
     emptyLabel_->setName("empty_label");
 }
 

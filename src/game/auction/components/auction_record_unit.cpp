@@ -15,17 +15,20 @@
 
 namespace game {
 
+using AuctionConst::kBtnLabel;
+using AuctionConst::kCream;
+using AuctionConst::kRed;
+using AuctionConst::kWhite;
 using engine::Value;
-using namespace AuctionConst;
 using TouchType = common::CustomButton::TouchType;
 
 namespace {
 
-constexpr double kMidY = AuctionRecordUnit::kHeight / 2;
-constexpr double kCellX = 45;
-constexpr double kNameX = 90;
-constexpr double kPriceCol = 330;  // Self: current bid; Guild: sale time
-constexpr double kTimeCol = 470;   // Self: countdown; Guild: price line
+constexpr double kRecordUnitMidY = AuctionRecordUnit::kHeight / 2;
+constexpr double kRecordUnitCellX = 45;
+constexpr double kRecordUnitNameX = 90;
+constexpr double kPriceCol = 330;           // Self: current bid; Guild: sale time
+constexpr double kRecordUnitTimeCol = 470;  // Self: countdown; Guild: price line
 constexpr double kBtnX = 570;
 constexpr double kIconWidth = 74 * 0.4;
 
@@ -50,28 +53,30 @@ void AuctionRecordUnit::build() {
     setAnchorPoint({0, 0});
     setName("auction_record_unit");
     const auto self = shared_from_this();
-    common::createImage(self, common::PathTool::getBgRes("bg_2"), kWidth / 2, kMidY)
+    common::createImage(self, common::PathTool::getBgRes("bg_2"), kWidth / 2, kRecordUnitMidY)
         ->setContentSize({kWidth, kHeight});
     goods_ = common::GoodsItem::New(self);
-    goods_->setPosition(kCellX, kMidY);
+    goods_->setPosition(kRecordUnitCellX, kRecordUnitMidY);
     goods_->setScale(0.9);
     goods_->setDefaultTip();
-    nameLabel_ = common::createLabel(20, kWhite, {}, kNameX, style_ == 1 ? kMidY + 13 : kMidY,
+    nameLabel_ = common::createLabel(20, kWhite, {}, kRecordUnitNameX,
+                                     style_ == 1 ? kRecordUnitMidY + 13 : kRecordUnitMidY,
                                      std::string(""), self, 2, {0, 0.5});
     nameLabel_->setName("name");
     if (style_ == 1) {
-        infoLabel_ = common::createLabel(18, kCream, {}, kNameX, kMidY - 17, std::string(""), self,
-                                         2, {0, 0.5});
+        infoLabel_ = common::createLabel(18, kCream, {}, kRecordUnitNameX, kRecordUnitMidY - 17,
+                                         std::string(""), self, 2, {0, 0.5});
         infoLabel_->setName("info");
-        priceIcon_ = common::createImage(self, AuctionCtrl::contribIcon(), kPriceCol, kMidY);
+        priceIcon_ =
+            common::createImage(self, AuctionCtrl::contribIcon(), kPriceCol, kRecordUnitMidY);
         priceIcon_->setScale(0.4);
-        priceLabel_ = common::createLabel(20, kWhite, {}, kPriceCol, kMidY, std::string("0"), self,
-                                          2, {0, 0.5});
+        priceLabel_ = common::createLabel(20, kWhite, {}, kPriceCol, kRecordUnitMidY,
+                                          std::string("0"), self, 2, {0, 0.5});
         priceLabel_->setName("price");
-        timeLabel_ = common::createLabel(20, kWhite, {}, kTimeCol, kMidY, std::string("00:00:00"),
-                                         self, 2, {0.5, 0.5});
+        timeLabel_ = common::createLabel(20, kWhite, {}, kRecordUnitTimeCol, kRecordUnitMidY,
+                                         std::string("00:00:00"), self, 2, {0.5, 0.5});
         timeLabel_->setName("time");
-        bidBtn_ = common::createButton(self, "竞价", kBtnX, kMidY, engine::Size{90, 42},
+        bidBtn_ = common::createButton(self, "竞价", kBtnX, kRecordUnitMidY, engine::Size{90, 42},
                                        common::PathTool::getBtnRes("btn1"), 20, kBtnLabel);
         bidBtn_->getRoot()->setName("bid_btn");
         bidBtn_->setVisible(false);
@@ -88,10 +93,11 @@ void AuctionRecordUnit::build() {
             if (const auto unit = weak.lock()) unit->showActTime(0);
         });
     } else {
-        timeLabel_ = common::createLabel(20, kWhite, {}, kPriceCol, kMidY, std::string(""), self, 2,
-                                         {0.5, 0.5});
+        timeLabel_ = common::createLabel(20, kWhite, {}, kPriceCol, kRecordUnitMidY,
+                                         std::string(""), self, 2, {0.5, 0.5});
         timeLabel_->setName("time");
-        saleLine_ = common::createRichLabel(19, 5, {0, 0.5}, {kTimeCol - 20, kMidY}, 0, 0, 300);
+        saleLine_ = common::createRichLabel(19, 5, {0, 0.5},
+                                            {kRecordUnitTimeCol - 20, kRecordUnitMidY}, 0, 0, 300);
         saleLine_->setName("sale_line");
         addChild(saleLine_);
     }
@@ -130,15 +136,15 @@ void AuctionRecordUnit::fillSelf(const AuctionBidRecord& r) {
         infoLabel_->setString("你的出价最高");
         infoLabel_->setTextColor(kCream);
         bidBtn_->setVisible(false);
-        priceIcon_->setPosition(kPriceCol - 40 + kIconWidth / 2, kMidY);
-        priceLabel_->setPosition(kPriceCol - 40 + kIconWidth + 4, kMidY);
+        priceIcon_->setPosition(kPriceCol - 40 + kIconWidth / 2, kRecordUnitMidY);
+        priceLabel_->setPosition(kPriceCol - 40 + kIconWidth + 4, kRecordUnitMidY);
     } else {
         infoLabel_->setString("你的出价被超过");
         infoLabel_->setTextColor(kRed);
         bidBtn_->setVisible(true);
         const double end = kBtnX - 50;  // the price ends just before the button
-        priceLabel_->setPosition(end - labelWidth, kMidY);
-        priceIcon_->setPosition(end - labelWidth - 4 - kIconWidth / 2, kMidY);
+        priceLabel_->setPosition(end - labelWidth, kRecordUnitMidY);
+        priceIcon_->setPosition(end - labelWidth - 4 - kIconWidth / 2, kRecordUnitMidY);
     }
     showActTime(r.end_time);
 }
@@ -160,7 +166,7 @@ void AuctionRecordUnit::selected(bool on) {
     if (on && !selectFrame_) {
         selectFrame_ =
             common::createImage(shared_from_this(), common::PathTool::getCommonRes("bg_32"),
-                                kWidth / 2, kMidY, {0.5, 0.5}, false, 10);
+                                kWidth / 2, kRecordUnitMidY, {0.5, 0.5}, false, 10);
         selectFrame_->setScale9Enabled(true);
         selectFrame_->setContentSize({kWidth, kHeight});
         selectFrame_->setName("select_frame");

@@ -18,8 +18,10 @@
 
 namespace game {
 
+using AuctionConst::kBtnLabel;
+using AuctionConst::kValue;
+using AuctionConst::kWhite;
 using engine::Value;
-using namespace AuctionConst;
 using TouchType = common::CustomButton::TouchType;
 
 namespace {

@@ -12,8 +12,9 @@
 
 namespace game {
 
+using AutomateEvent::AttackConst::Project1;
+using AutomateEvent::AttackConst::Project3;
 using engine::Value;
-using namespace AutomateEvent::AttackConst;
 
 namespace {
 
