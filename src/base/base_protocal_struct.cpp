@@ -224,7 +224,7 @@ bool _TableEncode::Encode(const engine::Value& message) const {
     if (!UserMsgAdapter::WriteUShort(n)) return false;
     for (size_t i = 0; i < n; ++i) {
         const engine::Value& element = i < elements.size() ? elements[i] : engine::nilValue();
-        if (plan_ && element.shape() == m_element_shape) {
+        if (plan_ && element.shapePtr() == m_element_shape.get()) {
             // An element record of the list's own shape: its slots as they lie, no lookups.
             std::span<const engine::Value> slots = element.slots();
             for (const Plan::Step& step : plan_->steps) {
@@ -259,7 +259,7 @@ _TableDefaultEncode::_TableDefaultEncode(std::string format, std::vector<std::st
       run_(std::make_shared<const services::FieldRun>(m_format, slots_)) {}
 
 bool _TableDefaultEncode::Encode(const engine::Value& element) const {
-    if (element.shape() == elementShape_ && elementShape_)
+    if (elementShape_ && element.shapePtr() == elementShape_.get())
         return UserMsgAdapter::WriteRun(*run_, element.slots());
     return writeRun(m_format, keys_.size(),
                     [&](size_t i) -> const engine::Value& { return element.get(keys_[i]); });
@@ -276,7 +276,7 @@ _TableDefinedEncode::_TableDefinedEncode(std::string name, uint32_t slot,
 
 bool _TableDefinedEncode::Encode(const engine::Value& element) const {
     const engine::Value& value =
-        element.shape() == elementShape_ ? element.slot(slot_) : element.get(key_);
+        element.shapePtr() == elementShape_.get() ? element.slot(slot_) : element.get(key_);
     return writeRecord(value, m_value_name, owner_);
 }
 

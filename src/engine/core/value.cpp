@@ -727,7 +727,7 @@ class ArrayRef {
 
 // Storage of a table, in one block: this head, the array elements it was made with room for,
 // then a record's slots.
-class Table : public detail::Counted {
+class Table : public detail::TableHead {
   public:
     // Bigger array parts get a buffer of their own instead of a giant table block.
     static constexpr size_t kMaxInline = std::numeric_limits<uint16_t>::max();
@@ -897,25 +897,26 @@ class Table : public detail::Counted {
         return n + (part ? part->live() : 0);
     }
 
-    uint16_t iterating = 0;  // walks in progress; it stays at its top past that many
-    const uint16_t inlineCapacity;
-    const uint32_t slots_;
-    uint32_t arraySize = 0;
-    const Shape* const shape;  // counted through Shape::retainRecord
-    std::unique_ptr<Spill> spill;
-
   private:
     static size_t blockBytes(size_t values) { return sizeof(Table) + values * sizeof(Value); }
 
     Table(const Shape* s, size_t n, size_t arrayCapacity)
-        : inlineCapacity(static_cast<uint16_t>(arrayCapacity)),
-          slots_(static_cast<uint32_t>(n)),
-          shape(s) {}
+        : TableHead(static_cast<uint16_t>(arrayCapacity), static_cast<uint32_t>(n), s) {}
 };
+
+namespace detail {
+
+TableHead::TableHead(uint16_t capacity, uint32_t slots, const Shape* s)
+    : inlineCapacity(capacity), slots_(slots), shape(s) {}
+
+TableHead::~TableHead() = default;
+
+}  // namespace detail
 
 static_assert(sizeof(Value) == 16, "Value is meant to stay two words");
 static_assert(sizeof(Table) % alignof(Value) == 0, "slots follow the table");
 static_assert(sizeof(Table) == 32, "a table's head is meant to stay small");
+static_assert(sizeof(Table) == sizeof(detail::TableHead), "Value reads the block after the head");
 
 inline size_t ArrayRef::size() const {
     return t_.arraySize;
@@ -1692,12 +1693,7 @@ void Value::reserve(size_t arrayCount, size_t keyedCount) const {
     }
 }
 
-int64_t Value::size() const {
-    const Table* t = tableOrNull();
-    return t ? static_cast<int64_t>(t->arraySize) : 0;
-}
-
-std::span<const Value> Value::elements() const {
+std::span<const Value> Value::elementsOutside() const {
     Table* t = tableOrNull();
     return t ? std::span<const Value>(t->array().begin(), t->arraySize) : std::span<const Value>();
 }
@@ -1753,19 +1749,11 @@ void Value::setSlot(size_t i, Value v) const {
     t->slots()[i] = std::move(v);
 }
 
-const Value& Value::slot(size_t i) const {
+const Value& Value::slotOutside(size_t i) const {
     Table* t = tableOrNull();
     if (!t) return nilValue();
-    if (i >= t->slotCount()) {
-        logError("Value: slot %zu read outside a record of %zu fields", i, t->slotCount());
-        return nilValue();
-    }
-    return t->slots()[i];
-}
-
-std::span<const Value> Value::slots() const {
-    Table* t = tableOrNull();
-    return t ? std::span<const Value>(t->slots(), t->slotCount()) : std::span<const Value>();
+    logError("Value: slot %zu read outside a record of %zu fields", i, t->slotCount());
+    return nilValue();
 }
 
 // ---- Value: copies ----

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,7 @@ const char* valueTypeName(ValueType type);
 class Table;
 class Shape;
 class Value;
+struct Spill;
 
 namespace detail {
 
@@ -71,6 +73,23 @@ struct ArenaCore {
     bool exact = false;
 };
 struct ArenaState;  // an ArenaCore
+
+// The head of a table's block: the inline readers of Value read it directly. The array elements
+// the block has room for follow it, then a record's slots (value.cpp makes and changes tables).
+struct TableHead : Counted {
+    // Both in value.cpp, where the spill is a complete type.
+    TableHead(uint16_t capacity, uint32_t slots, const Shape* s);
+    ~TableHead();
+    TableHead(const TableHead&) = delete;
+    TableHead& operator=(const TableHead&) = delete;
+    uint16_t iterating = 0;  // walks in progress; it stays at its top past that many
+    const uint16_t inlineCapacity;
+    const uint32_t slots_;
+    uint32_t arraySize = 0;
+    const Shape* const shape;  // counted through Shape::retainRecord
+    // What the table keeps outside its block (the keyed part, an array part that outgrew it).
+    std::unique_ptr<Spill> spill;
+};
 
 // A key as seen by a lookup: it borrows the characters, so reading by name allocates nothing.
 struct KeyRef {
@@ -301,7 +320,7 @@ class Value {
     const Value& operator[](std::string_view k) const { return lookup(detail::KeyRef::ofText(k)); }
     template <class I>
     requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) const Value& operator[](I i) const {
-        return lookup(detail::KeyRef::ofInt(static_cast<int64_t>(i)));
+        return get(i);
     }
     const Value& operator[](const Value& k) const { return lookup(k.keyRef()); }
 
@@ -313,7 +332,12 @@ class Value {
     const Value& get(std::string_view k) const { return lookup(detail::KeyRef::ofText(k)); }
     template <class I>
     requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) const Value& get(I i) const {
-        return lookup(detail::KeyRef::ofInt(static_cast<int64_t>(i)));
+        // Keys 1..size() live in the array part only.
+        const auto k = static_cast<int64_t>(i);
+        const detail::TableHead* h = head();
+        if (h && !h->spill && k >= 1 && static_cast<uint64_t>(k) <= h->arraySize)
+            return blockValues(h)[k - 1];
+        return lookup(detail::KeyRef::ofInt(k));
     }
     const Value& get(const Value& k) const { return lookup(k.keyRef()); }
 
@@ -351,10 +375,17 @@ class Value {
     Value remove(int64_t pos) const;
     void reserve(size_t arrayCount, size_t keyedCount) const;
 
-    int64_t size() const;  // array part length
+    int64_t size() const {  // array part length
+        const detail::TableHead* h = head();
+        return h ? static_cast<int64_t>(h->arraySize) : 0;
+    }
     // The array part 1..size() as it lies (holes are nil), empty for anything but a table; good
     // until the table is changed or dropped.
-    std::span<const Value> elements() const;
+    std::span<const Value> elements() const {
+        const detail::TableHead* h = head();
+        if (h && !h->spill) return {blockValues(h), h->arraySize};
+        return elementsOutside();
+    }
     bool empty() const;    // no non-nil entry in any part
     size_t count() const;  // non-nil entries in all parts
 
@@ -393,11 +424,24 @@ class Value {
 
     // Record slots for decoders; the index is the name's position in the shape.
     const std::shared_ptr<const Shape>& shape() const;
+    // The same without the owner: null for anything but a record.
+    const Shape* shapePtr() const {
+        const detail::TableHead* h = head();
+        return h ? h->shape : nullptr;
+    }
     void setSlot(size_t i, Value v) const;
-    const Value& slot(size_t i) const;
+    const Value& slot(size_t i) const {
+        const detail::TableHead* h = head();
+        if (h && i < h->slots_) return blockValues(h)[h->inlineCapacity + i];
+        return slotOutside(i);
+    }
     // All slots of a record in shape order (empty for anything else); good until the record
     // is changed or dropped.
-    std::span<const Value> slots() const;
+    std::span<const Value> slots() const {
+        const detail::TableHead* h = head();
+        if (!h) return {};
+        return {blockValues(h) + h->inlineCapacity, h->slots_};
+    }
 
   private:
     friend struct detail::ValueAccess;
@@ -411,6 +455,16 @@ class Value {
     };
 
     bool counted() const { return type_ >= ValueType::Text && p_.ref; }
+    const detail::TableHead* head() const {
+        return type_ == ValueType::Table ? static_cast<const detail::TableHead*>(p_.ref) : nullptr;
+    }
+    // The values of a table's block: its inline array, then its slots.
+    static const Value* blockValues(const detail::TableHead* h) {
+        return std::launder(
+            reinterpret_cast<const Value*>(reinterpret_cast<const char*>(h) + sizeof(*h)));
+    }
+    std::span<const Value> elementsOutside() const;
+    const Value& slotOutside(size_t i) const;
     // An integer stored over what is here: anything, or (storeOver) what needs no release.
     void storeOver(int64_t i) noexcept {
         p_.i = i;
