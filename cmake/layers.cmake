@@ -27,10 +27,17 @@ function(kestrava_layer name dir)
     if(KESTRAVA_FUZZ AND NOT name IN_LIST KESTRAVA_UNFUZZED_LAYERS)
         target_compile_options(kestrava_${name} PRIVATE -fsanitize=fuzzer-no-link)
     endif()
+    if(name IN_LIST KESTRAVA_UNFUZZED_LAYERS AND KESTRAVA_UNFUZZED_FLAGS)
+        target_compile_options(kestrava_${name} PRIVATE ${KESTRAVA_UNFUZZED_FLAGS})
+    endif()
 endfunction()
 # The layers no fuzz target links: they build without the fuzzer's coverage, which would only
 # cost build time there.
 set(KESTRAVA_UNFUZZED_LAYERS game debug)
+# Flags added to those layers alone. The sanitizer build of the test command builds them at -O0:
+# they are most of the code, clang instruments and optimises them at 2.5 times the cost of -O0,
+# and the sanitizers see every access either way.
+set(KESTRAVA_UNFUZZED_FLAGS "" CACHE STRING "Extra compile flags of the layers no fuzz target links")
 
 # Nearly every file parses the standard containers and the value and node headers: each
 # library and test target precompiles them once. ccache caches such builds with the

@@ -5,10 +5,12 @@
 #   opt  - GCC, optimised as the client ships, the value block pool on, with the benchmarks
 #          (build/opt)
 # The builds take KESTRAVA_JOBS jobs (default: the number of processors) one after the other;
-# the two test runs then share them side by side. In the optimised build every test binary
-# then also runs whole, in one process, in shuffled order with a fixed seed
-# (KESTRAVA_SHUFFLE_SEED, default 1), so that state one test leaves behind fails another; and
-# each benchmark runs once, so one that no longer runs fails (its figures are not checked).
+# the two test runs then share them side by side. The optimised build runs every test on its
+# own under ctest, then every test binary whole, in one process, in shuffled order with a fixed
+# seed (KESTRAVA_SHUFFLE_SEED, default 1), so that state one test leaves behind fails another;
+# and each benchmark once, so one that no longer runs fails (its figures are not checked). The
+# sanitizer build runs every test binary whole and shuffled the same way, each split in
+# KESTRAVA_ASAN_SHARDS parts (default 4) that run side by side.
 # Last, scripts/fuzz.sh runs the fuzz targets of the asan build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -34,48 +36,79 @@ done
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The whole output of each run of opt_extra, kept for reading.
-logs="$root/build/opt/test-logs"
+# How many parts the sanitizer build splits each test binary into (gtest's sharding).
+shards="${KESTRAVA_ASAN_SHARDS:-4}"
 
-# Runs each executable named on stdin from its own folder with the arguments given, $half at
-# a time; for those that fail prints the failures and the end of the output, and fails when
-# one does.
+# Runs each line of stdin, "<part> <parts> <executable>", from the executable's folder with the
+# arguments given, $half at a time: with more than one part, only that part of its tests runs
+# (gtest's sharding). Logs go to $logs/<what>/ of the build named by $label. For those that fail
+# it prints the failures and the end of the output, and fails when one does.
 run_each() {
-    local what="$1"
-    shift
+    local label="$1" logs="$2" what="$3"
+    shift 3
+    mkdir -p "$logs/$what"
     # shellcheck disable=SC2016
     xargs -d '\n' -P "$half" -I{} bash -c '
-        exe="$1" log="$2/$(basename "$1").log" what="$3"
-        shift 3
+        line="$1" logs="$2" what="$3" label="$4"
+        shift 4
+        part="${line%% *}" rest="${line#* }"
+        parts="${rest%% *}" exe="${rest#* }"
+        name="$(basename "$exe")"
+        if [ "$parts" -gt 1 ]; then name="$name.$part"; fi
+        log="$logs/$what/$name.log"
         start=$SECONDS
-        if (cd "$(dirname "$exe")" && "$exe" "$@") >"$log" 2>&1; then
-            echo "[opt] $what: $(basename "$exe") passed in $((SECONDS - start)) s"
+        if (cd "$(dirname "$exe")" && GTEST_TOTAL_SHARDS="$parts" GTEST_SHARD_INDEX="$part" \
+            "$exe" "$@") >"$log" 2>&1; then
+            echo "[$label] $what: $name passed in $((SECONDS - start)) s"
         else
             grep -B3 -A12 ": Failure$" "$log" | head -400
             echo "..."
             tail -n 40 "$log"
             grep "^\[ RUN" "$log" | tail -n 1 | sed "s/^/last test started: /"
-            echo "[opt] $what: $(basename "$exe") FAILED: $exe $* (whole output in $log)"
+            echo "[$label] $what: $name FAILED: GTEST_TOTAL_SHARDS=$parts" \
+                "GTEST_SHARD_INDEX=$part $exe $* (whole output in $log)"
             exit 1
-        fi' _ {} "$logs/$what" "$what" "$@"
+        fi' _ {} "$logs" "$what" "$label" "$@"
 }
 
+# Each executable of the arguments as "<part> <parts> <executable>" lines, in `parts` parts.
 executables() {
+    local parts="$1"
+    shift
     for f in "$@"; do
-        if [ -f "$f" ] && [ -x "$f" ]; then echo "$f"; fi
+        if [ -f "$f" ] && [ -x "$f" ]; then
+            for ((k = 0; k < parts; k++)); do echo "$k $parts $f"; done
+        fi
     done
 }
 
-opt_extra() {
+# The optimised build: every test on its own under ctest, then every test binary whole and
+# shuffled, then every benchmark once. The whole output of each run is kept in
+# build/opt/test-logs/.
+opt_tests() {
     local build="$root/build/opt"
+    local logs="$build/test-logs"
     local status=0
     rm -rf "$logs"
-    mkdir -p "$logs/shuffled" "$logs/benchmark"
+    ctest -j "$half" --output-on-failure --timeout 300 2>&1 | sed -u "s/^/[opt] /" || status=1
     export KESTRAVA_SOURCE_DIR="$root"
-    executables "$build"/tests/test_* |
-        run_each shuffled --gtest_shuffle --gtest_random_seed="$seed" || status=1
-    executables "$build"/bench/bench_* | run_each benchmark --benchmark_min_time=0 || status=1
+    executables 1 "$build"/tests/test_* |
+        run_each opt "$logs" shuffled --gtest_shuffle --gtest_random_seed="$seed" || status=1
+    executables 1 "$build"/bench/bench_* |
+        run_each opt "$logs" benchmark --benchmark_min_time=0 || status=1
     return $status
+}
+
+# The sanitizer build: every test binary whole and shuffled as well, in $shards parts each, so
+# that the sanitizers watch each test after whatever the tests before it left behind. A
+# sanitized process takes a fifth of a second to start: one per part, not one per test.
+asan_tests() {
+    local build="$root/build/asan"
+    local logs="$build/test-logs"
+    rm -rf "$logs"
+    export KESTRAVA_SOURCE_DIR="$root"
+    executables "$shards" "$build"/tests/test_* |
+        run_each asan "$logs" shuffled --gtest_shuffle --gtest_random_seed="$seed"
 }
 
 pids=()
@@ -83,8 +116,7 @@ for c in "${configs[@]}"; do
     (
         set -o pipefail
         cd "$root/build/$c"
-        ctest -j "$half" --output-on-failure --timeout 300 2>&1 | sed -u "s/^/[$c] /"
-        if [ "$c" = opt ]; then opt_extra; fi
+        "${c}_tests"
     ) &
     pids+=($!)
 done
@@ -96,6 +128,6 @@ if [ ${#failed[@]} -gt 0 ]; then
     echo "test: tests failed in ${failed[*]}" >&2
     exit 1
 fi
-echo "test: every test passed in ${configs[*]}, every test binary whole and shuffled" \
-    "(seed $seed), every benchmark once"
+echo "test: every test passed in ${configs[*]}: each on its own (opt), every test binary whole" \
+    "and shuffled (seed $seed; asan in $shards parts), every benchmark once"
 KESTRAVA_FUZZ_BUILD="$root/build/asan" "$root/scripts/fuzz.sh"
