@@ -79,7 +79,8 @@ bool readElements(Cursor& c, const ReadLayout& element, Fill parent, size_t slot
     const size_t n = c.u16();
     if (n * std::max<size_t>(element.minWireSize, 1) > c.left()) return false;
     if (!c.charge(n)) return false;
-    const engine::ValueArena::Records records = parent.placeRecords(slot, n, *element.shape);
+    // Every slot of every record is read into below, or the frame is dropped whole.
+    const engine::ValueArena::Records records = parent.placeRecordsToFill(slot, n, *element.shape);
     if (element.numbersOnly) {
         // Records of numbers only, with the bytes of all of them left: one check for the list.
         const ReadLayout::Step& run = element.steps[0];

@@ -217,6 +217,7 @@ constexpr base::MessageClassDef kMoreClasses[] = {
     {"SC_612", "sc", 612,
      "f0__C;f1__C;f2__C;f3__C;f4__C;f5__C;f6__C;f7__C;f8__C;f9__C;f10__C;f11__C;f12__C;"
      "f13__C;f14__C;f15__C;f16__C;list__T__t@s##n@C"},
+    {"SC_613", "sc", 613, "list__T__a@C##b@s##a@H"},
 };
 
 class MessageCodecCornersTest : public MessageCodecTest {
@@ -233,6 +234,36 @@ TEST_F(MessageCodecCornersTest, ARepeatedNameKeepsTheLaterValue) {
     ASSERT_TRUE(m);
     EXPECT_EQ((*m)["a"].toInt(), 300);
     EXPECT_EQ((*m)["b"].toInt(), 2);
+}
+
+// List records are filled in place over recycled blocks: the slot of a name given twice, which
+// no field writes, must still read nil, however the blocks were used before.
+TEST_F(MessageCodecCornersTest, AnElementsUnnamedSlotStaysNilOverRecycledBlocks) {
+    Body big;
+    for (int i = 0; i < 17; ++i)
+        big.u8(0xff);
+    big.u16(2000);
+    for (int i = 0; i < 2000; ++i)
+        big.text("a text longer than a short string keeps inline").u8(0xff);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(decode(612, big.b));
+        Body b;
+        b.u16(300);
+        for (int i = 0; i < 300; ++i)
+            b.u8(1).text("x").u16(static_cast<uint16_t>(i));
+        const std::optional<Value> m = decode(613, b.b);
+        ASSERT_TRUE(m);
+        const Value& list = (*m)["list"];
+        ASSERT_EQ(list.size(), 300);
+        for (int64_t i = 1; i <= 300; ++i) {
+            const std::span<const Value> slots = list[i].slots();
+            ASSERT_EQ(slots.size(), 3u);
+            EXPECT_EQ(slots[0].toInt(), i - 1);  // the later "a"
+            EXPECT_EQ(slots[1].toText(), "x");
+            EXPECT_TRUE(slots[2].isNil()) << "element " << i;
+        }
+        EXPECT_EQ(list[300].deepCopy().debugString(), list[300].debugString());
+    }
 }
 
 TEST_F(MessageCodecCornersTest, DecodedMessagesStayIntactWhileOthersComeAndGo) {

@@ -787,11 +787,11 @@ class Table : public detail::TableHead {
     static size_t recordBytes(size_t slots) { return blockBytes(slots); }
     // A record of `shape` over raw memory of recordBytes(shape.size()), its count `count`; the
     // shape is held by the arena already.
-    static Table* placeRecordAt(void* mem, const Shape& shape, uint32_t count) {
+    static Table* placeRecordAt(void* mem, const Shape& shape, uint32_t count, bool clear) {
         const size_t n = shape.size();
         Table* t = ::new (mem) Table(&shape, n, 0);
         t->refs = Counted::kInArena | count;
-        clearValues(t->slots(), n);
+        if (clear) clearValues(t->slots(), n);
         return t;
     }
     // The arena takes one record count on each shape its records use, and gives them back at its
@@ -1342,6 +1342,7 @@ Shape::Shape(Private, std::vector<std::string> names) {
         }
         if (repeated) {
             reachable_[i] = 0;
+            everyPositionNamed_ = false;
             logError("Shape: field name '%s' given twice; position %zu is unreachable by name",
                      keys_[i].asText().c_str(), i);
         }
@@ -1354,8 +1355,8 @@ int Shape::indexOfSlow(std::string_view name) const {
         // The older of the two makes room.
         Recent* set = recentSet(name.data());
         set[1] = set[0];
-        set[0] =
-            Recent{name.data(), static_cast<uint32_t>(name.size()), static_cast<uint32_t>(pos)};
+        set[0] = Recent{name.data(), static_cast<uint32_t>(name.size()), static_cast<uint32_t>(pos),
+                        name.size() <= 8 ? shortBytes(name) : 0};
     }
     return pos;
 }
@@ -2116,19 +2117,32 @@ void ValueArena::Fill::outOfRange(bool placed, size_t i, size_t n) {
     logError("ValueArena: index %zu outside a table of %zu; ignored", i, n);
 }
 
+namespace {
+
+// A text of the arena put at `slot`. A bulk arena's slots hold nothing counted, so what was
+// there is not read (a record placed to fill has its slots as they lie).
+void putText(ArenaState& a, Value& slot, std::string_view text, ValueType type) {
+    Value v = arenaText(a, text, type, false);
+    if (a.exact) {
+        slot = std::move(v);
+        return;
+    }
+    detail::Counted* ref = ValueAccess::countedOf(v);
+    ValueAccess::putLink(slot, type, ref, ValueAccess::borrowed(v));
+    ValueAccess::putLink(v, ValueType::Nil, nullptr, false);
+}
+
+}  // namespace
+
 void ValueArena::Fill::setText(size_t i, std::string_view text) const {
     if (i >= n_) return outOfRange(t_ != nullptr, i, n_);
-    Value v = arenaText(stateOf(a_), text, ValueType::Text, false);
-    if (a_->exact) values_[i] = Value();
-    values_[i].swap(v);
+    putText(stateOf(a_), values_[i], text, ValueType::Text);
     if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
 }
 
 void ValueArena::Fill::setBytes(size_t i, std::string_view data) const {
     if (i >= n_) return outOfRange(t_ != nullptr, i, n_);
-    Value v = arenaText(stateOf(a_), data, ValueType::Bytes, false);
-    if (a_->exact) values_[i] = Value();
-    values_[i].swap(v);
+    putText(stateOf(a_), values_[i], data, ValueType::Bytes);
     if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
 }
 
@@ -2155,6 +2169,16 @@ ValueArena::Fill ValueArena::Fill::placeRecord(size_t i, const Shape& shape) con
 }
 
 ValueArena::Records ValueArena::Fill::placeRecords(size_t i, size_t n, const Shape& shape) const {
+    return placeRecordsAt(i, n, shape, true);
+}
+
+ValueArena::Records ValueArena::Fill::placeRecordsToFill(size_t i, size_t n,
+                                                         const Shape& shape) const {
+    return placeRecordsAt(i, n, shape, a_->exact || !shape.everyPositionNamed());
+}
+
+ValueArena::Records ValueArena::Fill::placeRecordsAt(size_t i, size_t n, const Shape& shape,
+                                                     bool clear) const {
     Records out;
     if (i >= n_) {
         outOfRange(t_ != nullptr, i, n_);
@@ -2176,7 +2200,7 @@ ValueArena::Records ValueArena::Fill::placeRecords(size_t i, size_t n, const Sha
         auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
         prefix->arena = a.slot;
         prefix->info = static_cast<uint32_t>(one - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
-        Table* t = Table::placeRecordAt(at + sizeof(ArenaPrefix), shape, bulk ? 0 : 1);
+        Table* t = Table::placeRecordAt(at + sizeof(ArenaPrefix), shape, bulk ? 0 : 1, clear);
         ValueAccess::putLink(list.values_[k], ValueType::Table, t, bulk);
     }
     if (!bulk) a.refs += n;

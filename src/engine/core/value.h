@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -313,11 +315,11 @@ class Value {
 
     // Reads: an absent key gives a shared nil.
     const Value& operator[](const Key& k) const { return lookup(k.ref()); }
-    const Value& operator[](const char* k) const { return lookup(detail::KeyRef::ofText(k)); }
-    const Value& operator[](const std::string& k) const {
-        return lookup(detail::KeyRef::ofText(std::string_view(k)));
+    const Value& operator[](const char* k) const {
+        return k ? get(std::string_view(k)) : lookup(detail::KeyRef());
     }
-    const Value& operator[](std::string_view k) const { return lookup(detail::KeyRef::ofText(k)); }
+    const Value& operator[](const std::string& k) const { return get(std::string_view(k)); }
+    const Value& operator[](std::string_view k) const { return get(k); }
     template <class I>
     requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) const Value& operator[](I i) const {
         return get(i);
@@ -325,11 +327,11 @@ class Value {
     const Value& operator[](const Value& k) const { return lookup(k.keyRef()); }
 
     const Value& get(const Key& k) const { return lookup(k.ref()); }
-    const Value& get(const char* k) const { return lookup(detail::KeyRef::ofText(k)); }
-    const Value& get(const std::string& k) const {
-        return lookup(detail::KeyRef::ofText(std::string_view(k)));
+    const Value& get(const char* k) const {
+        return k ? get(std::string_view(k)) : lookup(detail::KeyRef());
     }
-    const Value& get(std::string_view k) const { return lookup(detail::KeyRef::ofText(k)); }
+    const Value& get(const std::string& k) const { return get(std::string_view(k)); }
+    const Value& get(std::string_view k) const;  // below, after Shape
     template <class I>
     requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) const Value& get(I i) const {
         // Keys 1..size() live in the array part only.
@@ -502,6 +504,138 @@ class Value {
     bool borrowed_ = false;
 };
 
+// The field names of one record layout (a message layout, a table sheet), made once and shared by
+// every record of that layout. A record keeps its values in slots by name position.
+// A name given twice keeps its first position; the later slot is unreachable by name.
+class Shape : public std::enable_shared_from_this<Shape> {
+    struct Private {};
+
+  public:
+    static std::shared_ptr<const Shape> make(std::vector<std::string> names);
+
+    Shape(Private, std::vector<std::string> names);
+    Shape(const Shape&) = delete;
+    Shape& operator=(const Shape&) = delete;
+
+    size_t size() const { return keys_.size(); }
+    const std::string& name(size_t i) const {
+        return i < keys_.size() ? keys_[i].asText() : detail::emptyText();
+    }
+    const Key& key(size_t i) const { return keys_[i]; }
+    __attribute__((always_inline)) int indexOf(std::string_view name) const {
+        const int i = recentIndex(name);
+        return i >= 0 ? i : indexOfSlow(name);
+    }
+    // The position of a name found lately at the same characters, else -1. Handlers read the
+    // same few names by the same literals, over and over: such a name is checked against that
+    // one field only.
+    __attribute__((always_inline)) int recentIndex(std::string_view name) const {
+        const Recent* set = recentSet(name.data());
+        for (size_t w = 0; w < kRecentWays; ++w) {
+            const Recent& r = set[w];
+            if (r.data != name.data() || r.size != name.size()) continue;
+            // The characters may have changed since (a reused buffer): a short name is checked
+            // against the bytes the entry keeps, a longer one against the field's name.
+            if (name.size() <= 8 ? r.bytes == shortBytes(name)
+                                 : sameName(views_[r.pos].data(), name.data(), name.size())) {
+                return static_cast<int>(r.pos);
+            }
+        }
+        return -1;
+    }
+    // Up to 8 bytes of a name, as one word: for names of one length, equal words are equal
+    // names (4 to 8 bytes: its first and last four; fewer: each byte).
+    __attribute__((always_inline)) static uint64_t shortBytes(std::string_view name) {
+        const char* p = name.data();
+        const size_t n = name.size();
+        if (n >= 4) return uint64_t{load4(p + n - 4)} << 32 | load4(p);
+        if (n == 0) return 0;
+        return uint64_t{static_cast<uint8_t>(p[0])} |
+               uint64_t{static_cast<uint8_t>(p[n / 2])} << 8 |
+               uint64_t{static_cast<uint8_t>(p[n - 1])} << 16;
+    }
+    // Equal bytes, `n` of them; a few word compares for field names.
+    __attribute__((always_inline)) static bool sameName(const char* a, const char* b, size_t n) {
+        if (n >= 8) {
+            for (size_t i = 0; i + 8 <= n; i += 8) {
+                if (load8(a + i) != load8(b + i)) return false;
+            }
+            return load8(a + n - 8) == load8(b + n - 8);
+        }
+        if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+        for (size_t i = 0; i < n; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+    // False for the later copies of a repeated name.
+    bool reachable(size_t i) const { return i < reachable_.size() && reachable_[i]; }
+    // No name given twice: every position is some name's own.
+    bool everyPositionNamed() const { return everyPositionNamed_; }
+
+  private:
+    friend class Table;
+    static constexpr size_t kScanMax = 12;  // below this a scan beats hashing
+
+    // Records count their shape with a plain count (one thread, no atomics): the first record
+    // takes one shared owner on behalf of all of them and the last one gives it back.
+    bool retainRecord() const;  // false when no shared owner holds the shape
+    void releaseRecord() const;
+    const std::shared_ptr<const Shape>& recordOwner() const { return keep_; }
+
+    struct IndexEntry {
+        uint32_t hash = 0;
+        int32_t pos = -1;  // -1: empty
+    };
+    // A name found lately, by where its characters were: sets of two, picked by the address.
+    struct Recent {
+        const char* data = nullptr;
+        uint32_t size = UINT32_MAX;  // an unused entry matches no name, the empty one neither
+        uint32_t pos = 0;
+        uint64_t bytes = 0;  // shortBytes of the name, for names up to 8 bytes
+    };
+    static constexpr unsigned kRecentBits = 3;
+    static constexpr size_t kRecentWays = 2;
+    static constexpr size_t kRecent = kRecentWays << kRecentBits;
+
+    static uint64_t load8(const char* p) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    }
+    static uint32_t load4(const char* p) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    Recent* recentSet(const char* data) const {
+        // Literals lie next to each other: the address is mixed before it picks a set.
+        const uint64_t mixed = reinterpret_cast<uintptr_t>(data) * 0x9e3779b97f4a7c15ULL;
+        return recent_ + kRecentWays * (mixed >> (64 - kRecentBits));
+    }
+    int indexOfSlow(std::string_view name) const;
+    int find(std::string_view name) const;
+
+    std::vector<Key> keys_;
+    std::vector<std::string_view> views_;  // the names, contiguous for the scan
+    std::vector<uint8_t> reachable_;
+    bool everyPositionNamed_ = true;
+    std::vector<IndexEntry> index_;  // open addressing, only for shapes above kScanMax
+    mutable size_t records_ = 0;
+    mutable std::shared_ptr<const Shape> keep_;
+    mutable uint64_t arenaStamp_ = 0;
+    mutable Recent recent_[kRecent];  // the last arena that took a record count for its records
+};
+
+// Reads by name: a record's name found lately goes straight to its slot.
+inline const Value& Value::get(std::string_view k) const {
+    if (const detail::TableHead* h = head(); h && h->shape) {
+        const int i = h->shape->recentIndex(k);
+        if (i >= 0) return blockValues(h)[h->inlineCapacity + static_cast<size_t>(i)];
+    }
+    return lookup(detail::KeyRef::ofText(k));
+}
+
 // The tables and texts of one decoded frame, made in a few large blocks and freed together when
 // the last value pointing into any of them goes. Inside the arena its tables point at each other
 // without counts, so making and dropping a whole message costs a handful of allocations; seen
@@ -532,6 +666,11 @@ class ValueArena {
         Fill placeList(size_t i, size_t n) const;
         // A list of `n` records of `shape` (all nil) put at `i`, made in one piece.
         Records placeRecords(size_t i, size_t n, const Shape& shape) const;
+        // The same with the records' slots left as they lie, for a decoder that writes every
+        // slot of every record before anything reads them, or else drops the whole arena (a
+        // bulk arena's fills and its end never read what a slot held). Cleared all the same
+        // where the arena counts every link or the shape repeats a name (a slot no name fills).
+        Records placeRecordsToFill(size_t i, size_t n, const Shape& shape) const;
 
       private:
         friend class ValueArena;
@@ -540,6 +679,7 @@ class ValueArena {
         // Static, so that a fill's address never escapes and it stays in registers.
         static void outOfRange(bool placed, size_t i, size_t n);
         Fill placeListAt(size_t i, size_t n) const;  // i in range
+        Records placeRecordsAt(size_t i, size_t n, const Shape& shape, bool clear) const;
 
         detail::ArenaCore* a_;
         Table* t_;

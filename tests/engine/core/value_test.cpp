@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/shape.h"
@@ -372,6 +373,26 @@ TEST(Value, RecordsShareTheirShape) {
     a.setSlot(3, 1);
     EXPECT_TRUE(a.slot(3).isNil());
     EXPECT_EQ(cap.errors().size(), 2u);
+}
+
+// Names are found again by where their characters lie; a buffer that now holds another name of
+// the same length must not find the old one.
+TEST(Value, NamesReadThroughAReusedBufferFindTheirOwnField) {
+    const auto shape = Shape::make({"abc", "abd", "attr_long_1", "attr_long_2", "x"});
+    const Value r = Value::record(shape);
+    for (size_t i = 0; i < shape->size(); ++i)
+        r.setSlot(i, static_cast<int64_t>(i));
+    for (const auto& [first, second, want] : {std::tuple{"abc", "abd", 1},
+                                              {"abd", "abq", -1},
+                                              {"attr_long_1", "attr_long_2", 3},
+                                              {"attr_long_2", "attr_long_9", -1},
+                                              {"x", "y", -1}}) {
+        std::string key = first;
+        EXPECT_EQ(r[key].toInt(-1), shape->indexOf(first));
+        key = second;  // the same buffer, another name of the same length
+        EXPECT_EQ(r[key].toInt(-1), want) << first << " then " << second;
+        EXPECT_EQ(r.get(std::string_view(key)).toInt(-1), want);
+    }
 }
 
 TEST(Value, BigAndFaultyShapes) {
