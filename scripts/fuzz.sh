@@ -18,6 +18,7 @@ targets=(
     "url_config 30000"
     "zip_entries 1000"
     "layout_json 3000"
+    "event_text 30000"
 )
 
 # shellcheck source=configs.sh
