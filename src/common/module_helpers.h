@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,11 @@ inline GlobalConstants& constants() {
 
 inline engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);
+}
+
+// The colour as markup text, for rich labels.
+inline std::string paletteText(int64_t index) {
+    return config::ConfigColor::tranformC3bTostr(index);
 }
 
 inline engine::FiniteActionPtr call(std::function<void()> fn) {

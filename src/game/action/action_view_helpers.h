@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/feature_links.h"
-#include "config/config_color.h"
+#include "common/module_helpers.h"
 #include "engine/core/value.h"
 #include "services/game_net.h"
 
@@ -17,13 +16,8 @@ namespace game::action_view {
 // The language of language-bound images.
 inline constexpr const char* kLang = "cn";
 
-inline engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
-
-inline engine::Value link(const char* name, const std::vector<engine::Value>& args = {}) {
-    return base::FeatureLinks::call(name, args);
-}
+using common::module_helpers::link;
+using common::module_helpers::palette;
 
 inline int64_t serverNow() {
     return static_cast<int64_t>(services::GameNet::getInstance().getTime());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/game_data.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
@@ -28,7 +29,7 @@ constexpr double kShakeTime = 0.03;
 
 using action_answer_ui::secondsTo;
 
-using action_answer_ui::colour;
+using common::module_helpers::paletteText;
 
 }  // namespace
 
@@ -87,12 +88,12 @@ void ActionAnswerSideUI::onDataUpdate() {
     }
     setLessTime(floor["end_time"].toInt(0), floor["round"].toInt(0), floor["status"].toInt(0));
     correctLabel->setString(common::StringFormat("本轮答对人数：<div fontcolor={0}>{1}</div>",
-                                                 {Value(colour(310)), floor["right_num"]}));
+                                                 {Value(paletteText(310)), floor["right_num"]}));
     rankLabel->setString(place > 0
                              ? common::StringFormat("本轮我的排名：<div fontcolor={0}>{1}</div>",
-                                                    {Value(colour(310)), Value(place)})
+                                                    {Value(paletteText(310)), Value(place)})
                              : common::StringFormat("本轮我的排名：<div fontcolor={0}>未上榜</div>",
-                                                    {Value(colour(310))}));
+                                                    {Value(paletteText(310))}));
 }
 
 void ActionAnswerSideUI::setLessTime(int64_t endTime, int64_t round, int64_t status) {
@@ -149,7 +150,7 @@ void ActionAnswerSideUI::getResultLabel(int64_t status) {
 }
 
 void ActionAnswerSideUI::getTimeLabelI(int64_t seconds, int64_t round, int64_t status) {
-    const std::string c = colour(config::balloonCountdownWarning(seconds) ? 311 : 310);
+    const std::string c = paletteText(config::balloonCountdownWarning(seconds) ? 311 : 310);
     preTimeLabel->setString(
         common::StringFormat(status == 1 ? "距第<div fontcolor={0}>{1}</div>轮开始剩余时间："
                                          : "第<div fontcolor={0}>{1}</div>轮结束剩余时间：",
@@ -160,10 +161,10 @@ void ActionAnswerSideUI::getTimeLabelI(int64_t seconds, int64_t round, int64_t s
 }
 
 void ActionAnswerSideUI::getTimeLabelII(int64_t round, int64_t status) {
-    preTimeLabel->setString(common::StringFormat(status == 1
-                                                     ? "第<div fontcolor={0}>{1}</div>轮开始"
-                                                     : "第<div fontcolor={0}>{1}</div>轮已结束",
-                                                 {Value(colour(310)), Value(balloonRound(round))}));
+    preTimeLabel->setString(
+        common::StringFormat(status == 1 ? "第<div fontcolor={0}>{1}</div>轮开始"
+                                         : "第<div fontcolor={0}>{1}</div>轮已结束",
+                             {Value(paletteText(310)), Value(balloonRound(round))}));
     time_label->setString("");
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -25,7 +26,7 @@ constexpr int kAnswerTargetUiCountTag = 19903;
 
 using action_answer_ui::secondsTo;
 
-using action_answer_ui::colour;
+using common::module_helpers::paletteText;
 
 }  // namespace
 
@@ -45,8 +46,8 @@ void ActionAnswerTargetUi::build() {
     common::createImage(shared_from_this(), title, kWidth * 3 / 4, kHeight - 20)->setScaleX(-1);
     time_label = common::createRichLabel(20, 302, {0.5, 0.5}, {kWidth / 2, kHeight - 20});
     time_label->setName("target_time");
-    time_label->setString(
-        common::StringFormat("本轮剩余时间：<div fontcolor={0}>10s</div> ", {Value(colour(310))}));
+    time_label->setString(common::StringFormat("本轮剩余时间：<div fontcolor={0}>10s</div> ",
+                                               {Value(paletteText(310))}));
     addChild(time_label);
     targetLabel = common::createRichLabel(18, 302, {0.5, 0.5}, {kWidth / 2, 18});
     targetLabel->setName("targetLabel");
@@ -58,7 +59,7 @@ void ActionAnswerTargetUi::updateTargetUi(const Value& floor) {
     setLessTime(floor["end_time"].toInt(0), floor["round"].toInt(0), floor["status"].toInt(0));
     targetLabel->setString(common::StringFormat(
         "场内人数：<div fontcolor={0}>{1}</div> ，剩余气球：<div fontcolor={0}>{2}</div>",
-        {Value(colour(310)), floor["role_num"], floor["balloon_num"]}));
+        {Value(paletteText(310)), floor["role_num"], floor["balloon_num"]}));
 }
 
 void ActionAnswerTargetUi::setLessTime(int64_t endTime, int64_t round, int64_t status) {
@@ -82,10 +83,10 @@ bool ActionAnswerTargetUi::step(int64_t endTime, int64_t round, int64_t status) 
         time_label->setString(common::StringFormat(status == 1
                                                        ? "第<div fontcolor={0}>{1}</div>轮开始"
                                                        : "第<div fontcolor={0}>{1}</div>轮已结束",
-                                                   {Value(colour(310)), r}));
+                                                   {Value(paletteText(310)), r}));
         return false;
     }
-    const std::string c = colour(config::balloonCountdownWarning(left) ? 311 : 310);
+    const std::string c = paletteText(config::balloonCountdownWarning(left) ? 311 : 310);
     time_label->setString(common::StringFormat(
         status == 1
             ? "距第<div fontcolor={0}>{2}</div>轮开始剩余时间：<div fontcolor={0}>{1}s</div>"

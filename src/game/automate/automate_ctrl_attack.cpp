@@ -1,3 +1,4 @@
+#include "base/event_bus.h"
 #include "common/toasts.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_item.h"
@@ -18,7 +19,7 @@ namespace {
 
 using automate_helpers::toast;
 
-using automate_helpers::fire;
+using base::event_bus::fire;
 
 // The entries as the server takes them: slot and skill of each, in the working order.
 Value entries(const Value& skillList) {

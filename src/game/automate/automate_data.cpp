@@ -1,5 +1,6 @@
 #include "game/automate/automate_data.h"
 
+#include "base/event_bus.h"
 #include "common/tips_format.h"
 #include "game/activity/activity_events.h"
 #include "game/automate/automate_events.h"
@@ -16,7 +17,7 @@ namespace {
 // The role level from which the hunting icon shows its count.
 constexpr int64_t kIconLevel = 15;
 
-using automate_helpers::fire;
+using base::event_bus::fire;
 
 }  // namespace
 

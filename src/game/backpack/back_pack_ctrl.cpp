@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "common/asset_checks.h"
 #include "common/common_goods_type.h"
@@ -12,7 +13,6 @@
 #include "game/answer_tools.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
-#include "game/backpack/back_pack_helpers.h"
 #include "game/equip/equip_calculate.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
@@ -56,7 +56,7 @@ constexpr const char* kSoundTidy = "c_beibaozhengli";
 constexpr const char* kSoundPutOn = "c_chuanzhuangbei";
 constexpr const char* kSoundLevUp = "c_fangkui";
 
-using back_pack_helpers::fire;
+using base::event_bus::fire;
 
 Value entry(std::initializer_list<std::pair<const char*, Value>> fields) {
     Value out = Value::table();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_goods_type.h"
@@ -16,7 +17,6 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
-#include "game/backpack/back_pack_helpers.h"
 #include "game/role/role_ctrl.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -34,7 +34,7 @@ constexpr int64_t kTidyReloadGap = 60;
 constexpr int64_t kGivableTypes[] = {31, 32, 33};
 constexpr int64_t kGivableBids[] = {25489, 25490, 30552, 30553};
 
-using back_pack_helpers::fire;
+using base::event_bus::fire;
 
 // The market recomputes its wanted-item marks from the bags.
 void updateNeed() {

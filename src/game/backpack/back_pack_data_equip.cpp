@@ -1,6 +1,7 @@
 // The store's operations that move equipment between the bags, the role and the partners.
 #include <algorithm>
 
+#include "base/event_bus.h"
 #include "common/common_goods_type.h"
 #include "config/equip_rule_tables.h"
 #include "config/item_table.h"
@@ -8,7 +9,6 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_events.h"
-#include "game/backpack/back_pack_helpers.h"
 #include "game/equip/equip_events.h"
 #include "services/global_event.h"
 
@@ -21,7 +21,7 @@ namespace Bag_Code = BackPackConst::Bag_Code;
 
 namespace {
 
-using back_pack_helpers::fire;
+using base::event_bus::fire;
 
 int64_t wornBagOf(std::optional<int64_t> given, int64_t heroBid) {
     if (given) return *given;

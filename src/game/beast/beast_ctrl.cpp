@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_events.h"
-#include "game/beast/beast_helpers.h"
 #include "game/beast/beast_model.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
@@ -32,7 +32,7 @@ bool fits(const char* request, const char* field, int64_t value, int64_t max) {
     return false;
 }
 
-using beast_helpers::fire;
+using base::event_bus::fire;
 
 void showMsg(const Value& msg) {
     if (msg.isText() && !msg.textRef().empty()) common::message(msg.toText());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/game_data.h"
@@ -14,7 +15,6 @@
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_ctrl.h"
 #include "game/beast/beast_events.h"
-#include "game/beast/beast_helpers.h"
 #include "game/paid_requests.h"
 
 namespace game {
@@ -35,7 +35,7 @@ BeastCtrl& ctrl() {
     return BeastCtrl::getInstance();
 }
 
-using beast_helpers::fire;
+using base::event_bus::fire;
 
 Value listOrEmpty(const Value& v) {
     return v.isTable() ? v : Value::table();

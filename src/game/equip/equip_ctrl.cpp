@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
@@ -12,7 +13,6 @@
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_events.h"
-#include "game/equip/equip_fire.h"
 #include "game/equip/ui/equip_panel.h"
 #include "game/equipforge/equipforge_const.h"
 #include "game/equipforge/equipforge_ctrl.h"
@@ -33,7 +33,7 @@ constexpr const char* kSoundStrengthFail = "c_qianghuashibai";
 constexpr const char* kRemoved = "摘除成功！";
 constexpr const char* kLianshenOk = "炼神成功";
 
-using equip_fire::fire;
+using base::event_bus::fire;
 
 // The wire bag and type of a gold quote by the tab asked for; anything unlisted is sent as the
 // type itself, for the role's worn items.

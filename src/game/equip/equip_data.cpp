@@ -1,10 +1,10 @@
 #include "game/equip/equip_data.h"
 
+#include "base/event_bus.h"
 #include "common/goods_vo.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_events.h"
-#include "game/equip/equip_fire.h"
 #include "services/global_event.h"
 #include "services/render_mgr.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kGuideDataChange = "GuiderConst.DATA_CHANGE";
 constexpr int64_t kGuideStrengthStep = 6;
 
-using equip_fire::fire;
+using base::event_bus::fire;
 
 common::GoodsVoPtr findItem(int64_t bag, int64_t id) {
     auto& ctrl = BackPackCtrl::getInstance();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "config/config_color.h"
+#include "common/module_helpers.h"
 #include "engine/core/geometry.h"
 
 // What the goods popups share: the shortage popups' cell gap and the label colours.
@@ -11,13 +11,7 @@ namespace game::tips_view {
 
 constexpr double kCellGap = 30;
 
-inline engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
-
-// The colour as markup text, for rich labels.
-inline std::string paletteText(int64_t index) {
-    return config::ConfigColor::tranformC3bTostr(index);
-}
+using common::module_helpers::palette;
+using common::module_helpers::paletteText;
 
 }  // namespace game::tips_view

@@ -7,6 +7,7 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -17,7 +18,6 @@
 #include "game/convoy/convoy_calculate.h"
 #include "game/convoy/convoy_constants.h"
 #include "game/convoy/convoy_ctrl.h"
-#include "game/convoy/view/convoy_view_consts.h"
 
 namespace game {
 
@@ -30,10 +30,10 @@ constexpr double kGap = 18;
 constexpr double kTitle = 34;
 constexpr double kTop = 4;
 
-using convoy_view::colour;
+using common::module_helpers::paletteText;
 
 void reward(std::vector<Value>& args, int64_t amount, const char* icon) {
-    args.emplace_back(colour(301));
+    args.emplace_back(paletteText(301));
     args.emplace_back(amount);
     args.emplace_back(common::PathTool::getCommonRes(icon));
 }
@@ -158,9 +158,9 @@ void ConvoyAlert::setDataVo() {
         bonus != data.getBonus().end()) {
         std::vector<Value> args{Value(ConvoyCalculate::qualityColorText(q)),
                                 Value(ConvoyCalculate::fairyName(q)),
-                                Value(colour(310)),
+                                Value(paletteText(310)),
                                 mapRow["name"],
-                                Value(colour(310)),
+                                Value(paletteText(310)),
                                 npcRow["name"]};
         reward(args, bonus->second.coin, "coin");
         reward(args, bonus->second.exp, "exp");

@@ -9,6 +9,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -23,7 +24,6 @@
 #include "game/convoy/convoy_constants.h"
 #include "game/convoy/convoy_ctrl.h"
 #include "game/convoy/view/convoy_item.h"
-#include "game/convoy/view/convoy_view_consts.h"
 #include "game/paid_requests.h"
 #include "game/team/team_ctrl.h"
 
@@ -37,7 +37,7 @@ constexpr double kCardY = 190;
 constexpr double kCardGap = 10;
 constexpr double kButtonY = 40;
 
-using convoy_view::colour;
+using common::module_helpers::paletteText;
 
 std::shared_ptr<common::CustomButton> button(const engine::NodePtr& parent, const std::string& name,
                                              const std::string& image, double x, double y) {
@@ -122,14 +122,15 @@ void ConvoyView::build(const engine::NodePtr& parent) {
     auto cost = common::createRichLabel(18, 302, {0, 0.5}, {110, 140}, 0, 0, 400);
     cost->setName("cost");
     const auto q = config::ConfigColor::qualityColor(item["quality"].toInt(1));
-    cost->setString("每次刷新消耗 " +
-                    common::tipsFormat("<div fontcolor=%s href=item >%s*%s</div>",
-                                       {Value(q ? config::ConfigColor::colorText(*q) : colour(302)),
-                                        Value(item["name"].toText()), Value(itemNum())}) +
-                    "或" +
-                    common::tipsFormat("<div fontcolor=%s>%s</div><img src='%s' scale=0.35 />",
-                                       {Value(colour(309)), conf["gold"],
-                                        Value(common::PathTool::getCommonRes("gold"))}));
+    cost->setString(
+        "每次刷新消耗 " +
+        common::tipsFormat("<div fontcolor=%s href=item >%s*%s</div>",
+                           {Value(q ? config::ConfigColor::colorText(*q) : paletteText(302)),
+                            Value(item["name"].toText()), Value(itemNum())}) +
+        "或" +
+        common::tipsFormat("<div fontcolor=%s>%s</div><img src='%s' scale=0.35 />",
+                           {Value(paletteText(309)), conf["gold"],
+                            Value(common::PathTool::getCommonRes("gold"))}));
     cost->addTouchLinkListener(
         [bid = itemBid()](const std::string&, const Value&, engine::Widget*) {
             common::TipsHelp::showGoodsTips(bid);
@@ -139,7 +140,7 @@ void ConvoyView::build(const engine::NodePtr& parent) {
 
     rules = common::createRichLabel(20, 302, {0, 1}, {560, 170}, 0, 0, 410);
     rules->setName("rules");
-    std::vector<Value> six(6, Value(colour(310)));
+    std::vector<Value> six(6, Value(paletteText(310)));
     rules->setString(common::tipsFormat(ConvoyConstants::Desc_convoy, six));
     root->addChild(rules);
 
@@ -299,7 +300,8 @@ void ConvoyView::onOrange() {
     }
     const std::string text = common::tipsFormat(
         "是否花费<div fontcolor=%s>%s</div><img src='%s' scale=0.35 />来刷新仙女的橙色的品质",
-        {Value(colour(301)), conf["yellow_gold"], Value(common::PathTool::getCommonRes("gold"))});
+        {Value(paletteText(301)), conf["yellow_gold"],
+         Value(common::PathTool::getCommonRes("gold"))});
     ConVoyCtrl* owner = &ctrl;
     common::CommonAlert::showLeftCheckApply(
         text, "取消", {}, "确定", PaidRequests::onTap([owner] { owner->sender12430(3); }),
@@ -340,8 +342,8 @@ void ConvoyView::onConvoy() {
         "当前不在<div fontcolor=%s>紧急护送</div>活动时间，不能获得<div "
         "fontcolor=%s>%s%%</div>的奖励加成，是否继续护送？护送活动时间：\n <div "
         "fontcolor=%s>18:00-19:00</div>",
-        {Value(colour(301)), Value(colour(310)), ConvoyCalculate::config()["party_add"],
-         Value(colour(310))});
+        {Value(paletteText(301)), Value(paletteText(310)), ConvoyCalculate::config()["party_add"],
+         Value(paletteText(310))});
     common::CommonAlert::showLeftApply(
         text, "取消", [](common::CommonAlert&) { ConvoyCalculate::isConvoyMission(); }, "确定", {},
         common::CommonAlert::type::rich);

@@ -1,5 +1,6 @@
 #include "game/dungeon/ui/fb_auto_node.h"
 
+#include "base/event_bus.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr double kAutoPressedScale = 0.9;
 
-using dungeon_ui::bus;
+using base::event_bus::bus;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/global_constants.h"
@@ -41,7 +42,7 @@ constexpr int64_t kTabColour = 302;
 constexpr const char* kFormSelectedType = "FormEvent.SELECTED_TYPE";
 constexpr int64_t kTeamForm = 2;
 
-using dungeon_ui::bus;
+using base::event_bus::bus;
 
 double scaleRate() {
     return common::GlobalConstants::getInstance().SCALE_RATE;

@@ -1,5 +1,6 @@
 #include "game/dungeon/ui/fb_ui_node.h"
 
+#include "base/event_bus.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/game_events.h"
@@ -8,7 +9,7 @@ namespace game {
 
 namespace {
 
-using dungeon_ui::bus;
+using base::event_bus::bus;
 
 }  // namespace
 
