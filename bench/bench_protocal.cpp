@@ -163,26 +163,25 @@ class TableRecord : public base::EncodableRecord {
         return base::MessageSchema::build({}, "cs", 0, {"list__T__" + elementRules});
     }
     explicit TableRecord(std::shared_ptr<const base::MessageSchema> layout)
-        : layout_(std::move(layout)), holder_(Value::record(layout_->shape)) {
-        holder_.setSlot(0, Value::table());
-    }
+        : layout_(std::move(layout)),
+          list_(static_cast<const base::_TableEncode&>(*layout_->encoders[0])) {}
     // Appends an entry of `values` in element field order.
     TableRecord& add(std::initializer_list<Value> values) {
-        const auto& list = static_cast<const base::_TableEncode&>(*layout_->encoders[0]);
-        const Value e = Value::record(list.m_element_shape);
+        const Value e = Value::record(list_.m_element_shape);
         size_t i = 0;
         for (const Value& v : values)
             e.setSlot(i++, v);
-        holder_.slot(0).append(e);
+        entries_.append(e);
         return *this;
     }
     Value value() const { return toValue(std::make_shared<const TableRecord>(*this)); }
 
-    bool Encode() const override { return layout_->encoders[0]->Encode(holder_); }
+    bool Encode() const override { return list_.EncodeList(entries_); }
 
   private:
     std::shared_ptr<const base::MessageSchema> layout_;
-    Value holder_;
+    const base::_TableEncode& list_;  // kept alive by layout_
+    Value entries_ = Value::table();
 };
 
 // Item i of the sample bag, the same in both encodings.

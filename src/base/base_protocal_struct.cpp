@@ -176,6 +176,7 @@ struct _TableEncode::Plan {
         const std::string* name;
     };
     std::vector<Step> steps;
+    const services::FieldRun* onlyRun = nullptr;  // set when one run is all an element holds
 
     // Null unless every element encoder is one this list can run by slot itself.
     static std::shared_ptr<const Plan> compile(
@@ -194,6 +195,7 @@ struct _TableEncode::Plan {
                 return nullptr;
             }
         }
+        if (plan->steps.size() == 1 && plan->steps[0].run) plan->onlyRun = plan->steps[0].run;
         return plan;
     }
 };
@@ -210,7 +212,10 @@ _TableEncode::_TableEncode(std::string name, uint32_t slot, std::vector<std::str
       plan_(Plan::compile(m_format_values, m_element_shape)) {}
 
 bool _TableEncode::Encode(const engine::Value& message) const {
-    const engine::Value& list = message.slot(slot_);
+    return EncodeList(message.slot(slot_));
+}
+
+bool _TableEncode::EncodeList(const engine::Value& list) const {
     // An unset list is an empty one; a value that is no list is a failed write.
     if (list.isNil()) return UserMsgAdapter::WriteUShort(0);
     if (!list.isTable()) {
@@ -218,11 +223,22 @@ bool _TableEncode::Encode(const engine::Value& message) const {
                          m_value_name.c_str(), list.typeName());
         return false;
     }
+    const std::span<const engine::Value> elements = list.elements();
+    // A count that does not fit is a failed write: the elements must not follow a missing count.
+    size_t done = 0;
+    if (plan_ && plan_->onlyRun) {
+        // Elements of scalars only: the writer takes those of the list's shape in one go.
+        if (!UserMsgAdapter::WriteRunList(*plan_->onlyRun, elements, m_element_shape.get(), done))
+            return false;
+        return done == elements.size() || encodeElements(list, done);
+    }
+    return UserMsgAdapter::WriteUShort(elements.size()) && encodeElements(list, 0);
+}
+
+bool _TableEncode::encodeElements(const engine::Value& list, size_t from) const {
     std::span<const engine::Value> elements = list.elements();
     const size_t n = elements.size();
-    // A count that does not fit is a failed write: the elements must not follow a missing count.
-    if (!UserMsgAdapter::WriteUShort(n)) return false;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = from; i < n; ++i) {
         const engine::Value& element = i < elements.size() ? elements[i] : engine::nilValue();
         if (plan_ && element.shapePtr() == m_element_shape.get()) {
             // An element record of the list's own shape: its slots as they lie, no lookups.

@@ -69,6 +69,8 @@ class _TableEncode : public FieldEncoder {
                  std::shared_ptr<const engine::Shape> elementShape, std::string owner);
     const char* kindName() const override { return "_TableEncode"; }
     bool Encode(const engine::Value& message) const override;
+    // The same for the list itself, as a record that carries an inner list writes it.
+    bool EncodeList(const engine::Value& list) const;
 
     const std::string m_value_name;
     const std::vector<std::string> m_decode_rules;
@@ -78,6 +80,8 @@ class _TableEncode : public FieldEncoder {
 
   private:
     struct Plan;  // the element encoders compiled for elements of the element shape
+    // The elements from `from` on, each by the plan or by the element encoders.
+    bool encodeElements(const engine::Value& list, size_t from) const;
     const uint32_t slot_;
     const std::string owner_;
     const std::shared_ptr<const Plan> plan_;

@@ -448,45 +448,8 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
     integerBytes_ = bytes;
 }
 
-bool UserMsgAdapter::WriteRun(const FieldRun& run, std::span<const engine::Value> record) {
-    Outgoing& o = outgoing();
-    // A record shorter than the run reads nil past its end: the checked way below does that.
-    if (!run.ops_.empty() && o.header && record.size() >= run.slotEnd_) {
-        // Straight into the message: every store writes 8 bytes and keeps its width, so the run
-        // takes 8 bytes to spare; only its own size is kept.
-        const size_t mark = o.used;
-        uint8_t* p = o.room(run.integerBytes_ + 8);
-        const engine::Value* values = record.data();
-        bool fits = true;
-        for (const FieldRun::Op& op : run.ops_) {
-            const engine::Value& v = values[op.slot];
-            int64_t n = 0;
-            if (v.isInt()) {
-                n = v.toInt();
-            } else if (!v.isNil()) {
-                fits = false;
-                break;
-            }
-            if (static_cast<uint64_t>(n) - static_cast<uint64_t>(op.min) > op.span) {
-                fits = false;
-                break;
-            }
-            uint64_t be = static_cast<uint64_t>(n) << op.shift;
-            if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
-            std::memcpy(p, &be, 8);
-            p += op.width;
-        }
-        if (fits) {
-            o.used = mark + run.integerBytes_;
-            return withinFrameLimit("WriteFMT", mark);
-        }
-        // Anything else (a number, a text, a value that does not fit) takes the checked way
-        // below, which writes or logs exactly as WriteFMT does.
-    }
-    return writeRunChecked(run, record);
-}
-
-bool UserMsgAdapter::WriteUShort(size_t count) {
+// WriteUShort itself, inline for the list writer.
+[[gnu::always_inline]] inline bool putCount(size_t count) {
     if (!requireHeader("WriteUShort")) return false;
     if (count > 65535) {
         engine::logError("UserMsgAdapter.WriteUShort: a count of %zu does not fit 16 bits", count);
@@ -499,6 +462,71 @@ bool UserMsgAdapter::WriteUShort(size_t count) {
     p[1] = static_cast<uint8_t>(count);
     out.used += 2;
     return withinFrameLimit("WriteUShort", mark);
+}
+
+// A run of integer letters straight into the message, when every value is an integer (or nil)
+// that fits its letter: true with the bytes kept. False, with nothing kept, for anything else,
+// which the checked way then writes or logs. Every store writes 8 bytes and keeps its width,
+// so the run takes 8 bytes to spare; only its own size is kept.
+[[gnu::always_inline]] inline bool putIntegerRun(Outgoing& o, const FieldRun::Op* op,
+                                                 const FieldRun::Op* end, size_t bytes,
+                                                 const engine::Value* values) {
+    uint8_t* p = o.room(bytes + 8);
+    for (; op != end; ++op) {
+        const engine::Value& v = values[op->slot];
+        int64_t n = 0;
+        if (v.isInt()) {
+            n = v.toInt();
+        } else if (!v.isNil()) {
+            return false;
+        }
+        if (static_cast<uint64_t>(n) - static_cast<uint64_t>(op->min) > op->span) return false;
+        uint64_t be = static_cast<uint64_t>(n) << op->shift;
+        if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
+        std::memcpy(p, &be, 8);
+        p += op->width;
+    }
+    o.used += bytes;
+    return true;
+}
+
+bool UserMsgAdapter::WriteRun(const FieldRun& run, std::span<const engine::Value> record) {
+    Outgoing& o = outgoing();
+    // A record shorter than the run reads nil past its end: the checked way below does that.
+    if (!run.ops_.empty() && o.header && record.size() >= run.slotEnd_) {
+        const size_t mark = o.used;
+        if (putIntegerRun(o, run.ops_.data(), run.ops_.data() + run.ops_.size(), run.integerBytes_,
+                          record.data()))
+            return withinFrameLimit("WriteFMT", mark);
+    }
+    return writeRunChecked(run, record);
+}
+
+bool UserMsgAdapter::WriteRunList(const FieldRun& run, std::span<const engine::Value> elements,
+                                  const engine::Shape* shape, size_t& done) {
+    done = 0;
+    if (!putCount(elements.size())) return false;
+    Outgoing& o = outgoing();
+    const FieldRun::Op* ops = run.ops_.data();
+    const FieldRun::Op* opsEnd = ops + run.ops_.size();
+    const bool integers = !run.ops_.empty();
+    for (const engine::Value& element : elements) {
+        if (!shape || element.shapePtr() != shape) return true;
+        const std::span<const engine::Value> slots = element.slots();
+        const size_t mark = o.used;
+        if (integers && slots.size() >= run.slotEnd_ &&
+            putIntegerRun(o, ops, opsEnd, run.integerBytes_, slots.data())) {
+            if (!withinFrameLimit("WriteFMT", mark)) return false;
+        } else if (!writeRunChecked(run, slots)) {
+            return false;
+        }
+        ++done;
+    }
+    return true;
+}
+
+bool UserMsgAdapter::WriteUShort(size_t count) {
+    return putCount(count);
 }
 
 bool UserMsgAdapter::Send(int connection) {

@@ -25,8 +25,7 @@ class FieldRun {
     const std::string& letters() const { return letters_; }
     const std::vector<uint32_t>& slots() const { return slots_; }
 
-  private:
-    friend class UserMsgAdapter;
+    // One integer letter of the run, as the writer's fast way uses it.
     struct Op {
         uint32_t slot;
         uint16_t width;  // bytes on the wire
@@ -34,6 +33,9 @@ class FieldRun {
         int64_t min;
         uint64_t span;  // max - min: one unsigned compare checks the range
     };
+
+  private:
+    friend class UserMsgAdapter;
     std::string letters_;
     std::vector<uint32_t> slots_;
     std::vector<Op> ops_;      // empty unless every letter is an integer letter
@@ -61,6 +63,12 @@ class UserMsgAdapter {
     // WriteFMT of a compiled run with the values of `record` at the run's slots (absent past its
     // end): the same bytes, checks and log, without gathering the values.
     static bool WriteRun(const FieldRun& run, std::span<const engine::Value> record);
+    // A list of records whose every field is in `run`: WriteUShort of the element count, then
+    // WriteRun of each element's slots, while the elements are records of `shape`. `done`
+    // counts the elements written; at one of another shape it stops with true, and the caller
+    // writes that element and the rest. False at the first failed write.
+    static bool WriteRunList(const FieldRun& run, std::span<const engine::Value> elements,
+                             const engine::Shape* shape, size_t& done);
     // Finishes the frame and hands it to the connection `connection` (GameNet's game_net_id).
     static bool Send(int connection);
 

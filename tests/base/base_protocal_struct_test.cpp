@@ -242,6 +242,50 @@ TEST(BaseProtocalStruct, ElementRecordsAndPlainTablesEncodeAlike) {
     }
 }
 
+TEST(BaseProtocalStruct, ScalarListsWriteElementRecordsAmongOtherTablesAlike) {
+    // Lists of scalars only are written element record after element record in one go, and
+    // from the first other table on element by element: the bytes, the result and the log are
+    // those of a list of plain tables.
+    struct ListCase {
+        const char* what;
+        const char* rule;
+        std::vector<std::vector<std::pair<const char*, Value>>> elements;
+        bool ok;
+    };
+    const std::vector<ListCase> cases = {
+        {"integers", "l__T__a@I##b@C", {{{"a", 7}, {"b", 1}}, {{"b", 2}}, {{"a", 9}}}, true},
+        {"a whole number", "l__T__a@I##b@C", {{{"a", 1}}, {{"a", 3.0}, {"b", 4}}, {}}, true},
+        {"too large", "l__T__a@I##b@C", {{{"a", 1}}, {{"a", 2}}, {{"b", 256}}}, false},
+        {"texts", "l__T__a@H##t@s", {{{"t", "hi"}}, {{"a", 5}}, {{"t", "x"}}}, true},
+        {"no elements", "l__T__a@I", {}, true},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto msg = make(306, {c.rule});
+        std::vector<Bytes> frames;
+        std::vector<size_t> errors;
+        // All plain tables; all element records; records with a plain table between them.
+        for (int mix = 0; mix < 3; ++mix) {
+            const Value list = Value::table();
+            for (size_t i = 0; i < c.elements.size(); ++i) {
+                const bool plain = mix == 0 || (mix == 2 && i == 1);
+                const Value e = plain ? Value::table() : msg->newElement("l");
+                for (const auto& [name, value] : c.elements[i])
+                    e.set(name, value);
+                list.append(e);
+            }
+            msg->set("l", list);
+            testing_support::LogCapture log;
+            frames.push_back(encode(*msg));
+            errors.push_back(log.errors().size());
+        }
+        EXPECT_EQ(frames[0].empty(), !c.ok);
+        EXPECT_EQ(frames[1], frames[0]);
+        EXPECT_EQ(frames[2], frames[0]);
+        EXPECT_EQ(errors, std::vector<size_t>(3, c.ok ? 0u : 1u));
+    }
+}
+
 // A record whose own code changes the list being written: the count stays the one written, and
 // what follows a record is read again from the list at the element's position, even after the
 // list's storage moved.

@@ -427,12 +427,6 @@ uint64_t KeyRef::hash() const {
     return std::hash<std::string_view>{}(text) ^ 0x9e3779b97f4a7c15ULL;
 }
 
-struct ObjectBox : Counted {
-    ObjectBox(std::shared_ptr<void> p, const std::type_info& t) : obj(std::move(p)), type(&t) {}
-    std::shared_ptr<void> obj;
-    const std::type_info* type;
-};
-
 // The keyed part: entries in insertion order, found through an open-addressing index of entry
 // positions. Small parts are scanned instead. A removed entry keeps its place as a nil until the
 // part is compacted, so that an iteration in progress never sees positions shift.
@@ -671,20 +665,38 @@ void destroyValues(Value* v, size_t n) noexcept {
 
 class Table;
 
-// What a table keeps outside its block, made on first need: the keyed part, and the array part
-// once it outgrew the room in the block.
+using detail::ArrayBuffer;
+
+namespace {
+
+// An array part's buffer, from the pool.
+ArrayBuffer* takeBuffer(size_t capacity) {
+    void* mem = g_pool.take(sizeof(ArrayBuffer) + capacity * sizeof(Value));
+    return ::new (mem) ArrayBuffer{capacity, 0};
+}
+void giveBuffer(ArrayBuffer* b) noexcept {  // its elements already gone
+    g_pool.give(b, sizeof(ArrayBuffer) + b->capacity * sizeof(Value));
+}
+Value* bufferElements(ArrayBuffer* b) {
+    return std::launder(reinterpret_cast<Value*>(b + 1));
+}
+
+}  // namespace
+
+// What a table with a keyed part keeps outside its block, made on first need: the keyed part,
+// and the array part's buffer once the array outgrew the room in the block.
 struct Spill {
     Spill() = default;
     Spill(const Spill&) = delete;
     Spill& operator=(const Spill&) = delete;
     ~Spill() {
-        if (heap) g_pool.give(heap, heapCapacity * sizeof(Value));  // elements already gone
+        if (array.buffer) giveBuffer(array.buffer);
     }
 
+    detail::SpillArray array;  // first: Value's inline readers find it at the spill's address
     KeyedPart keyed;
-    Value* heap = nullptr;
-    size_t heapCapacity = 0;
 };
+static_assert(std::is_standard_layout_v<Spill> && offsetof(Spill, array) == 0);
 
 // The array part of a table, seen as a vector: its elements live in the table's block (as many
 // as the table was made for) and move to a buffer of their own beyond that.
@@ -693,6 +705,7 @@ class ArrayRef {
     explicit ArrayRef(Table& t) : t_(t) {}
 
     size_t size() const;
+    size_t capacity() const;
     bool empty() const { return size() == 0; }
     Value* begin() const;
     Value* end() const { return begin() + size(); }
@@ -808,10 +821,27 @@ class Table : public detail::TableHead {
     const std::shared_ptr<const Shape>& shapeOwner() const { return shape->recordOwner(); }
     ArrayRef array() { return ArrayRef(*this); }
 
-    KeyedPart* keyed() { return spill ? &spill->keyed : nullptr; }
+    Spill* spill() const {
+        return ext && !(ext & kBufferTag) ? reinterpret_cast<Spill*>(ext) : nullptr;
+    }
+    ArrayBuffer* arrayBuffer() const { return const_cast<ArrayBuffer*>(buffer()); }
+    void setArrayBuffer(ArrayBuffer* b) {
+        if (Spill* s = spill()) {
+            s->array.buffer = b;
+        } else {
+            ext = b ? reinterpret_cast<uintptr_t>(b) | kBufferTag : 0;
+        }
+    }
+    KeyedPart* keyed() const {
+        Spill* s = spill();
+        return s ? &s->keyed : nullptr;
+    }
     KeyedPart& keyedForWrite() {
-        if (!spill) spill = std::make_unique<Spill>();
-        return spill->keyed;
+        if (Spill* s = spill()) return s->keyed;
+        auto fresh = std::make_unique<Spill>();
+        fresh->array.buffer = arrayBuffer();  // the buffer moves under the spill
+        ext = reinterpret_cast<uintptr_t>(fresh.get());
+        return fresh.release()->keyed;
     }
 
     const Value& get(const KeyRef& k) {
@@ -909,7 +939,13 @@ namespace detail {
 TableHead::TableHead(uint16_t capacity, uint32_t slots, const Shape* s)
     : inlineCapacity(capacity), slots_(slots), shape(s) {}
 
-TableHead::~TableHead() = default;
+TableHead::~TableHead() {
+    if (ext & kBufferTag) {
+        giveBuffer(reinterpret_cast<ArrayBuffer*>(ext - kBufferTag));
+    } else if (ext) {
+        std::unique_ptr<Spill>{reinterpret_cast<Spill*>(ext)};
+    }
+}
 
 }  // namespace detail
 
@@ -923,17 +959,22 @@ inline size_t ArrayRef::size() const {
 }
 
 inline Value* ArrayRef::begin() const {
-    return t_.spill && t_.spill->heap ? t_.spill->heap : t_.inlineArray();
+    ArrayBuffer* b = t_.arrayBuffer();
+    return b ? bufferElements(b) : t_.inlineArray();
+}
+
+inline size_t ArrayRef::capacity() const {
+    const ArrayBuffer* b = t_.arrayBuffer();
+    return b ? b->capacity : t_.inlineCapacity;
 }
 
 inline void ArrayRef::reserve(size_t n) const {
-    const size_t cap = t_.spill && t_.spill->heap ? t_.spill->heapCapacity : t_.inlineCapacity;
-    if (n > cap) regrow(n);
+    if (n > capacity()) regrow(n);
 }
 
 inline void ArrayRef::push_back(Value v) const {
     const size_t n = t_.arraySize;
-    const size_t cap = t_.spill && t_.spill->heap ? t_.spill->heapCapacity : t_.inlineCapacity;
+    const size_t cap = capacity();
     if (n == cap) regrow(std::min(kMaxCapacity, std::max({n + 1, size_t{4}, cap * 2})));
     ::new (static_cast<void*>(begin() + n)) Value(std::move(v));
     ++t_.arraySize;
@@ -947,14 +988,12 @@ inline void ArrayRef::pop_back() const noexcept {
 void ArrayRef::regrow(size_t n) const {
     if (n > kMaxCapacity || n <= t_.arraySize)
         throw std::length_error("Value: array part too large");
-    auto* fresh = static_cast<Value*>(g_pool.take(n * sizeof(Value)));
+    ArrayBuffer* fresh = takeBuffer(n);
     Value* old = begin();
-    std::uninitialized_move_n(old, t_.arraySize, fresh);
+    std::uninitialized_move_n(old, t_.arraySize, bufferElements(fresh));
     std::destroy_n(old, t_.arraySize);
-    if (!t_.spill) t_.spill = std::make_unique<Spill>();
-    if (t_.spill->heap) g_pool.give(t_.spill->heap, t_.spill->heapCapacity * sizeof(Value));
-    t_.spill->heap = fresh;
-    t_.spill->heapCapacity = n;
+    if (ArrayBuffer* was = t_.arrayBuffer()) giveBuffer(was);
+    t_.setArrayBuffer(fresh);
 }
 
 namespace detail {
@@ -1492,11 +1531,6 @@ void Value::destroy() noexcept {
     p_.i = 0;
 }
 
-const std::shared_ptr<void>* Value::objectIf(const std::type_info& type) const {
-    const detail::ObjectBox* box = ValueAccess::object(*this);
-    return box && *box->type == type ? &box->obj : nullptr;
-}
-
 // ---- Value: conversions ----
 
 int64_t Value::otherToInt(int64_t def) const {
@@ -1641,7 +1675,7 @@ void Value::append(Value v) const {
     if (!t || v.isNil()) return;
     beforeStore(t, v);
     t->array().push_back(std::move(v));
-    if (t->spill) t->migrate();
+    if (t->keyed()) t->migrate();
 }
 
 void Value::insert(int64_t pos, Value v) const {
@@ -1692,11 +1726,6 @@ void Value::reserve(size_t arrayCount, size_t keyedCount) const {
     if (keyedCount > 0) {
         t->keyedForWrite().reserve(keyedCount, t->iterating > 0);
     }
-}
-
-std::span<const Value> Value::elementsOutside() const {
-    Table* t = tableOrNull();
-    return t ? std::span<const Value>(t->array().begin(), t->arraySize) : std::span<const Value>();
 }
 
 size_t Value::count() const {
@@ -2093,7 +2122,7 @@ ValueArena::Fill ValueArena::list(size_t n) {
     ArrayRef array = t->array();
     array.reserve(n);
     clearValues(array.begin(), n);
-    if (n > Table::kMaxInline) markDirty(a, t);  // its elements live in a spill
+    if (n > Table::kMaxInline) markDirty(a, t);  // its elements live in a buffer
     return Fill(state_, t, array.begin(), n, &t->arraySize);
 }
 
@@ -2228,7 +2257,7 @@ inline __attribute__((always_inline)) ValueArena::Fill ValueArena::Fill::placeLi
     ArrayRef array = t->array();
     array.reserve(n);
     clearValues(array.begin(), n);
-    if (n > Table::kMaxInline) markDirty(stateOf(a_), t);  // its elements live in a spill
+    if (n > Table::kMaxInline) markDirty(stateOf(a_), t);  // its elements live in a buffer
     link(stateOf(a_), values_[i], ValueType::Table, t);
     if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
     return Fill(a_, t, array.begin(), n, &t->arraySize);

@@ -25,7 +25,6 @@ const char* valueTypeName(ValueType type);
 class Table;
 class Shape;
 class Value;
-struct Spill;
 
 namespace detail {
 
@@ -70,11 +69,28 @@ inline void releaseText(TextBox* box) noexcept {
     if (box && release(box)) destroyText(box);
 }
 
+// An opaque object held by a Value, with its type for the checked read back.
+struct ObjectBox : Counted {
+    ObjectBox(std::shared_ptr<void> p, const std::type_info& t) : obj(std::move(p)), type(&t) {}
+    std::shared_ptr<void> obj;
+    const std::type_info* type;
+};
+
 // What an arena's fills read inline: whether the arena counts every link (see ValueArena).
 struct ArenaCore {
     bool exact = false;
 };
 struct ArenaState;  // an ArenaCore
+
+// The buffer of an array part that outgrew its table's block: its capacity, then the elements.
+struct ArrayBuffer {
+    size_t capacity = 0;
+    size_t unused = 0;  // keeps the elements on 16 bytes
+};
+// The start of a table's spill: the array part's buffer, if it has one.
+struct SpillArray {
+    ArrayBuffer* buffer = nullptr;
+};
 
 // The head of a table's block: the inline readers of Value read it directly. The array elements
 // the block has room for follow it, then a record's slots (value.cpp makes and changes tables).
@@ -84,13 +100,23 @@ struct TableHead : Counted {
     ~TableHead();
     TableHead(const TableHead&) = delete;
     TableHead& operator=(const TableHead&) = delete;
+
+    // The array part's buffer, null while the elements fit the block.
+    const ArrayBuffer* buffer() const {
+        if (ext & kBufferTag) return reinterpret_cast<const ArrayBuffer*>(ext - kBufferTag);
+        return ext ? reinterpret_cast<const SpillArray*>(ext)->buffer : nullptr;
+    }
+
     uint16_t iterating = 0;  // walks in progress; it stays at its top past that many
     const uint16_t inlineCapacity;
     const uint32_t slots_;
     uint32_t arraySize = 0;
     const Shape* const shape;  // counted through Shape::retainRecord
-    // What the table keeps outside its block (the keyed part, an array part that outgrew it).
-    std::unique_ptr<Spill> spill;
+    // What the table keeps outside its block, owned by it: nothing (0); the buffer alone,
+    // tagged, when the array part outgrew the block and there is no keyed part, so that a read
+    // reaches the elements in one step; or a Spill (the keyed part, and the buffer if any).
+    static constexpr uintptr_t kBufferTag = 1;
+    uintptr_t ext = 0;
 };
 
 // A key as seen by a lookup: it borrows the characters, so reading by name allocates nothing.
@@ -337,8 +363,7 @@ class Value {
         // Keys 1..size() live in the array part only.
         const auto k = static_cast<int64_t>(i);
         const detail::TableHead* h = head();
-        if (h && !h->spill && k >= 1 && static_cast<uint64_t>(k) <= h->arraySize)
-            return blockValues(h)[k - 1];
+        if (h && k >= 1 && static_cast<uint64_t>(k) <= h->arraySize) return arrayValues(h)[k - 1];
         return lookup(detail::KeyRef::ofInt(k));
     }
     const Value& get(const Value& k) const { return lookup(k.keyRef()); }
@@ -385,8 +410,8 @@ class Value {
     // until the table is changed or dropped.
     std::span<const Value> elements() const {
         const detail::TableHead* h = head();
-        if (h && !h->spill) return {blockValues(h), h->arraySize};
-        return elementsOutside();
+        if (!h) return {};
+        return {arrayValues(h), h->arraySize};
     }
     bool empty() const;    // no non-nil entry in any part
     size_t count() const;  // non-nil entries in all parts
@@ -465,7 +490,13 @@ class Value {
         return std::launder(
             reinterpret_cast<const Value*>(reinterpret_cast<const char*>(h) + sizeof(*h)));
     }
-    std::span<const Value> elementsOutside() const;
+    // The array part: in the block, or in its buffer.
+    static const Value* arrayValues(const detail::TableHead* h) {
+        const detail::ArrayBuffer* b = h->buffer();
+        if (!b) return blockValues(h);
+        return std::launder(
+            reinterpret_cast<const Value*>(reinterpret_cast<const char*>(b) + sizeof(*b)));
+    }
     const Value& slotOutside(size_t i) const;
     // An integer stored over what is here: anything, or (storeOver) what needs no release.
     void storeOver(int64_t i) noexcept {
@@ -490,7 +521,11 @@ class Value {
     Table* tableOrNull() const;
     Table* tableForWrite(const char* what) const;
     static Value makeObject(std::shared_ptr<void> obj, const std::type_info& type);
-    const std::shared_ptr<void>* objectIf(const std::type_info& type) const;
+    const std::shared_ptr<void>* objectIf(const std::type_info& type) const {
+        if (type_ != ValueType::Object) return nullptr;
+        const auto* box = static_cast<const detail::ObjectBox*>(p_.ref);
+        return *box->type == type ? &box->obj : nullptr;
+    }
     using EntryFn = bool (*)(void*, const Key&, const Value&);
     void forEachEntry(EntryFn fn, void* ctx) const;
     using FillFn = void (*)(void*, std::span<Value>);

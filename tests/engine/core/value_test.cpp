@@ -535,6 +535,35 @@ TEST(Value, SizedTablesBehaveLikeAnyTable) {
     EXPECT_EQ(Value::array({1, Value()}).size(), 1);
 }
 
+TEST(Value, AnArrayKeepsItsElementsWhileItsOutsidePartsChange) {
+    // Grown past the block alone, then a keyed part beside it, then grown again past its buffer:
+    // every way of reading the elements sees the same ones, and the keyed part survives.
+    const auto shape = Shape::make({"a"});
+    for (const Value& t : {Value::table(), Value::table(2), Value::record(shape)}) {
+        SCOPED_TRACE(t.debugString());
+        for (int i = 1; i <= 6; ++i)
+            t.append(i);
+        t.set("k", "v");
+        t.set(40, 400);  // keyed until 7..39 arrive
+        for (int i = 7; i <= 39; ++i)
+            t.append(i);
+        ASSERT_EQ(t.size(), 40);
+        const std::span<const Value> elements = t.elements();
+        ASSERT_EQ(elements.size(), 40u);
+        for (int i = 1; i <= 39; ++i) {
+            EXPECT_EQ(t[i].toInt(), i);
+            EXPECT_EQ(elements[static_cast<size_t>(i - 1)].toInt(), i);
+        }
+        EXPECT_EQ(t[40].toInt(), 400);
+        EXPECT_EQ(t["k"].toText(), "v");
+        EXPECT_EQ(t.count(), 41u);
+        t.set("k", Value());
+        EXPECT_EQ(t.remove(1).toInt(), 1);
+        EXPECT_EQ(t.elements().front().toInt(), 2);
+        EXPECT_EQ(t.count(), 39u);
+    }
+}
+
 TEST(Value, ArraysFilledInPlace) {
     const Value list = Value::buildArray(4, [](std::span<Value> elements) {
         ASSERT_EQ(elements.size(), 4u);
