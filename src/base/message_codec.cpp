@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/field_rule.h"
@@ -62,13 +63,14 @@ inline int64_t numberOf(uint64_t top, const ReadLayout::Number& n) {
 // an 8-byte load.
 inline void readRun(Cursor& c, const ReadLayout::Number* n, size_t count, Fill record) {
     const uint8_t* p = c.p;
-    for (size_t i = 0; i < count; ++i, ++n) {
+    record.setInts(count, [&](size_t k) {
+        const ReadLayout::Number& number = n[k];
         uint64_t x = 0;
         std::memcpy(&x, p, 8);
         if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
-        record.setInt(n->slot, numberOf(x, *n));
-        p += n->width;
-    }
+        p += number.width;
+        return std::pair<size_t, int64_t>(number.slot, numberOf(x, number));
+    });
     c.p = p;
 }
 

@@ -622,6 +622,10 @@ struct ValueAccess {
         v.type_ = type;
         v.borrowed_ = borrowed;
     }
+    // The same as a new value over raw memory.
+    static void constructLink(Value* at, ValueType type, Counted* ref, bool borrowed) {
+        putLink(*::new (static_cast<void*>(at)) Value(), type, ref, borrowed);
+    }
     static bool needsRelease(const Value& v) { return v.counted() && !v.borrowed_; }
     static void setBorrowed(Value& v, bool b) { v.borrowed_ = b; }
     static Key keyOfText(TextBox* box) {
@@ -798,8 +802,17 @@ class Table : public detail::TableHead {
     }
     static void destroyInArena(Table* t) noexcept;
     static size_t recordBytes(size_t slots) { return blockBytes(slots); }
+    static size_t listBytes(size_t n) { return blockBytes(n); }
     // A record of `shape` over raw memory of recordBytes(shape.size()), its count `count`; the
     // shape is held by the arena already.
+    // A list of `n` elements over raw memory of blockBytes(n), counted by nothing (a bulk
+    // arena's); its elements are the caller's to construct.
+    static Table* placeBulkListAt(void* mem, size_t n) {
+        Table* t = ::new (mem) Table(nullptr, 0, n);
+        t->refs = Counted::kInArena;
+        t->arraySize = static_cast<uint32_t>(n);
+        return t;
+    }
     static Table* placeRecordAt(void* mem, const Shape& shape, uint32_t count, bool clear) {
         const size_t n = shape.size();
         Table* t = ::new (mem) Table(&shape, n, 0);
@@ -2201,11 +2214,6 @@ ValueArena::Records ValueArena::Fill::placeRecords(size_t i, size_t n, const Sha
     return placeRecordsAt(i, n, shape, true);
 }
 
-ValueArena::Records ValueArena::Fill::placeRecordsToFill(size_t i, size_t n,
-                                                         const Shape& shape) const {
-    return placeRecordsAt(i, n, shape, a_->exact || !shape.everyPositionNamed());
-}
-
 ValueArena::Records ValueArena::Fill::placeRecordsAt(size_t i, size_t n, const Shape& shape,
                                                      bool clear) const {
     Records out;
@@ -2213,15 +2221,41 @@ ValueArena::Records ValueArena::Fill::placeRecordsAt(size_t i, size_t n, const S
         outOfRange(t_ != nullptr, i, n_);
         return out;
     }
-    const Fill list = placeListAt(i, n);
     ArenaState& a = stateOf(a_);
+    const size_t m = shape.size();
+    const size_t one = sizeof(ArenaPrefix) + Table::recordBytes(m);
+    if (!a.exact && n <= Table::kMaxInline && Table::holdsShape(a, shape)) {
+        // A bulk arena's list and its records in one piece, each element written once.
+        const size_t head = sizeof(ArenaPrefix) + Table::listBytes(n);
+        char* at = arenaRoom(a, head + one * n);
+        auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
+        prefix->arena = a.slot;
+        prefix->info = static_cast<uint32_t>(head - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
+        Table* list = Table::placeBulkListAt(at + sizeof(ArenaPrefix), n);
+        ValueAccess::putLink(values_[i], ValueType::Table, list, true);
+        if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
+        Value* elements = list->inlineArray();
+        char* record = at + head;
+        for (size_t k = 0; k < n; ++k, record += one) {
+            prefix = reinterpret_cast<ArenaPrefix*>(record);
+            prefix->arena = a.slot;
+            prefix->info = static_cast<uint32_t>(one - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
+            Table* t = Table::placeRecordAt(record + sizeof(ArenaPrefix), shape, 0, clear);
+            ValueAccess::constructLink(elements + k, ValueType::Table, t, true);
+        }
+        out.a_ = a_;
+        out.list_ = elements;
+        out.head_ = sizeof(Table);
+        out.slots_ = m;
+        out.n_ = n;
+        return out;
+    }
+    const Fill list = placeListAt(i, n);
     if (!Table::holdsShape(a, shape) && !Table::holdShape(a, &shape)) {
         logError("ValueArena: records of a shape not made by Shape::make; the list stays empty");
         return out;
     }
     const bool bulk = !a.exact;
-    const size_t m = shape.size();
-    const size_t one = sizeof(ArenaPrefix) + Table::recordBytes(m);
     // All of them in one step when the block holds them, else one by one.
     char* run = static_cast<size_t>(a.end - a.cur) >= one * n ? arenaRoom(a, one * n) : nullptr;
     for (size_t k = 0; k < n; ++k) {

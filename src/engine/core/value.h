@@ -694,6 +694,26 @@ class ValueArena {
             }
             if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
         }
+        // setInt of `count` integers, the k-th at the slot and of the value `at(k)` gives (a
+        // pair), called in order: the arena's mode is looked at once for them all.
+        template <class F>
+        void setInts(size_t count, F&& at) const {
+            if (a_->exact || length_) {
+                for (size_t k = 0; k < count; ++k) {
+                    const auto [i, v] = at(k);
+                    setInt(i, v);
+                }
+                return;
+            }
+            for (size_t k = 0; k < count; ++k) {
+                const auto [i, v] = at(k);
+                if (i < n_) {
+                    values_[i].storeOver(v);  // a bulk arena's slots hold nothing counted
+                } else {
+                    outOfRange(t_ != nullptr, i, n_);
+                }
+            }
+        }
         void setText(size_t i, std::string_view text) const;
         void setBytes(size_t i, std::string_view data) const;
         // A record of `shape` (all nil) or a list of `n` elements (all nil) put at `i`.
@@ -759,6 +779,11 @@ class ValueArena {
   private:
     detail::ArenaState* state_;
 };
+
+inline ValueArena::Records ValueArena::Fill::placeRecordsToFill(size_t i, size_t n,
+                                                                const Shape& shape) const {
+    return placeRecordsAt(i, n, shape, a_->exact || !shape.everyPositionNamed());
+}
 
 // Arenas alive now and the bytes their blocks hold; for tests and benchmarks.
 struct ValueArenaStats {
