@@ -224,6 +224,7 @@ bool _TableEncode::EncodeList(const engine::Value& list) const {
         return false;
     }
     const std::span<const engine::Value> elements = list.elements();
+    if (elements.empty()) return UserMsgAdapter::WriteUShort(0);
     // A count that does not fit is a failed write: the elements must not follow a missing count.
     size_t done = 0;
     if (plan_ && plan_->onlyRun) {

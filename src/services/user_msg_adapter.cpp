@@ -14,37 +14,21 @@
 #include "services/game_net.h"
 
 namespace services {
+
+// Constant-initialised: no guard on every write.
+constinit detail::Outgoing detail::g_outgoing;
+
 namespace {
 
-constexpr size_t kLengthField = 4;
-
-// The one message under construction.
-struct Outgoing {
-    // The message is bytes[0, used). The vector runs ahead of it, so that a write stores into
-    // room already there instead of growing the vector each time; pending() and the finished
-    // frame are cut to the message.
-    std::vector<uint8_t> bytes;
-    size_t used = 0;
-    bool begun = false;
-    bool header = false;
-    size_t lastFrame = 0;  // the size of the last frame finished: the next one reserves as much
-
-    // `n` writable bytes at the end of the message; kept once `used` takes them.
-    uint8_t* room(size_t n) {
-        if (bytes.size() - used < n) grow(n);
-        return bytes.data() + used;
-    }
-    [[gnu::noinline]] void grow(size_t n) { bytes.resize(std::max(used + n, bytes.capacity())); }
-};
+using detail::kLengthField;
+using detail::Outgoing;
+static_assert(detail::kMaxFrameBody == GameNet::kMaxFrameBody);
 
 // A message reserves at most this much up front; a longer one grows as it goes.
 constexpr size_t kMaxReserve = 256 * 1024;
 
-// Constant-initialised: no guard on every write.
-constinit Outgoing g_outgoing;
-
 Outgoing& outgoing() {
-    return g_outgoing;
+    return detail::g_outgoing;
 }
 
 UserMsgAdapter::RecordDecoder& decoderSlot() {
@@ -334,29 +318,6 @@ class Staging {
     size_t used_ = 0;
 };
 
-// WriteRun's checked way: WriteFMT over the gathered values. Kept out of line, so that the
-// fast way stays small.
-[[gnu::noinline]] bool writeRunChecked(const FieldRun& run, std::span<const engine::Value> record) {
-    constexpr size_t kInline = 16;
-    const std::vector<uint32_t>& slots = run.slots();
-    const size_t count = slots.size();
-    const auto at = [&](size_t i) -> const engine::Value& {
-        const uint32_t slot = slots[i];
-        return slot < record.size() ? record[slot] : engine::nilValue();
-    };
-    if (count <= kInline) {
-        engine::Value values[kInline];
-        for (size_t i = 0; i < count; ++i)
-            values[i] = at(i);
-        return UserMsgAdapter::WriteFMT(run.letters(), values, count);
-    }
-    std::vector<engine::Value> values;
-    values.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-        values.push_back(at(i));
-    return UserMsgAdapter::WriteFMT(run.letters(), values.data(), values.size());
-}
-
 }  // namespace
 
 bool UserMsgAdapter::WriteBegin() {
@@ -448,8 +409,29 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
     integerBytes_ = bytes;
 }
 
-// WriteUShort itself, inline for the list writer.
-[[gnu::always_inline]] inline bool putCount(size_t count) {
+// WriteRun's checked way: WriteFMT over the gathered values.
+bool UserMsgAdapter::writeRunChecked(const FieldRun& run, std::span<const engine::Value> record) {
+    constexpr size_t kInline = 16;
+    const std::vector<uint32_t>& slots = run.slots();
+    const size_t count = slots.size();
+    const auto at = [&](size_t i) -> const engine::Value& {
+        const uint32_t slot = slots[i];
+        return slot < record.size() ? record[slot] : engine::nilValue();
+    };
+    if (count <= kInline) {
+        engine::Value values[kInline];
+        for (size_t i = 0; i < count; ++i)
+            values[i] = at(i);
+        return UserMsgAdapter::WriteFMT(run.letters(), values, count);
+    }
+    std::vector<engine::Value> values;
+    values.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        values.push_back(at(i));
+    return UserMsgAdapter::WriteFMT(run.letters(), values.data(), values.size());
+}
+
+bool UserMsgAdapter::writeUShortChecked(size_t count) {
     if (!requireHeader("WriteUShort")) return false;
     if (count > 65535) {
         engine::logError("UserMsgAdapter.WriteUShort: a count of %zu does not fit 16 bits", count);
@@ -462,71 +444,6 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
     p[1] = static_cast<uint8_t>(count);
     out.used += 2;
     return withinFrameLimit("WriteUShort", mark);
-}
-
-// A run of integer letters straight into the message, when every value is an integer (or nil)
-// that fits its letter: true with the bytes kept. False, with nothing kept, for anything else,
-// which the checked way then writes or logs. Every store writes 8 bytes and keeps its width,
-// so the run takes 8 bytes to spare; only its own size is kept.
-[[gnu::always_inline]] inline bool putIntegerRun(Outgoing& o, const FieldRun::Op* op,
-                                                 const FieldRun::Op* end, size_t bytes,
-                                                 const engine::Value* values) {
-    uint8_t* p = o.room(bytes + 8);
-    for (; op != end; ++op) {
-        const engine::Value& v = values[op->slot];
-        int64_t n = 0;
-        if (v.isInt()) {
-            n = v.toInt();
-        } else if (!v.isNil()) {
-            return false;
-        }
-        if (static_cast<uint64_t>(n) - static_cast<uint64_t>(op->min) > op->span) return false;
-        uint64_t be = static_cast<uint64_t>(n) << op->shift;
-        if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
-        std::memcpy(p, &be, 8);
-        p += op->width;
-    }
-    o.used += bytes;
-    return true;
-}
-
-bool UserMsgAdapter::WriteRun(const FieldRun& run, std::span<const engine::Value> record) {
-    Outgoing& o = outgoing();
-    // A record shorter than the run reads nil past its end: the checked way below does that.
-    if (!run.ops_.empty() && o.header && record.size() >= run.slotEnd_) {
-        const size_t mark = o.used;
-        if (putIntegerRun(o, run.ops_.data(), run.ops_.data() + run.ops_.size(), run.integerBytes_,
-                          record.data()))
-            return withinFrameLimit("WriteFMT", mark);
-    }
-    return writeRunChecked(run, record);
-}
-
-bool UserMsgAdapter::WriteRunList(const FieldRun& run, std::span<const engine::Value> elements,
-                                  const engine::Shape* shape, size_t& done) {
-    done = 0;
-    if (!putCount(elements.size())) return false;
-    Outgoing& o = outgoing();
-    const FieldRun::Op* ops = run.ops_.data();
-    const FieldRun::Op* opsEnd = ops + run.ops_.size();
-    const bool integers = !run.ops_.empty();
-    for (const engine::Value& element : elements) {
-        if (!shape || element.shapePtr() != shape) return true;
-        const std::span<const engine::Value> slots = element.slots();
-        const size_t mark = o.used;
-        if (integers && slots.size() >= run.slotEnd_ &&
-            putIntegerRun(o, ops, opsEnd, run.integerBytes_, slots.data())) {
-            if (!withinFrameLimit("WriteFMT", mark)) return false;
-        } else if (!writeRunChecked(run, slots)) {
-            return false;
-        }
-        ++done;
-    }
-    return true;
-}
-
-bool UserMsgAdapter::WriteUShort(size_t count) {
-    return putCount(count);
 }
 
 bool UserMsgAdapter::Send(int connection) {

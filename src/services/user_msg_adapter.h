@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -14,6 +17,32 @@
 namespace services {
 
 class MsgReader;
+
+namespace detail {
+
+// The one message under construction (user_msg_adapter.cpp). The message is bytes[0, used); the
+// vector runs ahead of it, so that a write stores into room already there. The writer's fast
+// ways below store into it inline; anything out of the ordinary goes to the functions there.
+struct Outgoing {
+    std::vector<uint8_t> bytes;
+    size_t used = 0;
+    bool begun = false;
+    bool header = false;
+    size_t lastFrame = 0;  // the size of the last frame finished: the next one reserves as much
+
+    // `n` writable bytes at the end of the message; kept once `used` takes them.
+    uint8_t* room(size_t n) {
+        if (bytes.size() - used < n) grow(n);
+        return bytes.data() + used;
+    }
+    [[gnu::noinline]] void grow(size_t n) { bytes.resize(std::max(used + n, bytes.capacity())); }
+};
+extern Outgoing g_outgoing;
+
+constexpr size_t kLengthField = 4;
+constexpr size_t kMaxFrameBody = size_t{8} << 20;  // GameNet::kMaxFrameBody
+
+}  // namespace detail
 
 // A run of scalar fields compiled once from its letters and the positions of its values in a
 // record (the encoders' fast path, UserMsgAdapter::WriteRun).
@@ -59,16 +88,51 @@ class UserMsgAdapter {
         return WriteFMT(letters, values.begin(), values.size());
     }
     // A list's element count; false when it does not fit 16 bits.
-    static bool WriteUShort(size_t count);
+    static bool WriteUShort(size_t count) {
+        detail::Outgoing& o = detail::g_outgoing;
+        if (!o.header || count > 65535 || o.used + 2 - detail::kLengthField > detail::kMaxFrameBody)
+            return writeUShortChecked(count);  // writes or logs the fault
+        uint8_t* p = o.room(2);
+        p[0] = static_cast<uint8_t>(count >> 8);
+        p[1] = static_cast<uint8_t>(count);
+        o.used += 2;
+        return true;
+    }
     // WriteFMT of a compiled run with the values of `record` at the run's slots (absent past its
     // end): the same bytes, checks and log, without gathering the values.
-    static bool WriteRun(const FieldRun& run, std::span<const engine::Value> record);
+    static bool WriteRun(const FieldRun& run, std::span<const engine::Value> record) {
+        detail::Outgoing& o = detail::g_outgoing;
+        // A record shorter than the run reads nil past its end: the checked way does that.
+        if (!run.ops_.empty() && o.header && record.size() >= run.slotEnd_ &&
+            putIntegerRun(o, run, record.data()))
+            return true;
+        return writeRunChecked(run, record);
+    }
     // A list of records whose every field is in `run`: WriteUShort of the element count, then
     // WriteRun of each element's slots, while the elements are records of `shape`. `done`
     // counts the elements written; at one of another shape it stops with true, and the caller
     // writes that element and the rest. False at the first failed write.
     static bool WriteRunList(const FieldRun& run, std::span<const engine::Value> elements,
-                             const engine::Shape* shape, size_t& done);
+                             const engine::Shape* shape, size_t& done) {
+        done = 0;
+        if (!WriteUShort(elements.size())) return false;
+        detail::Outgoing& o = detail::g_outgoing;
+        const bool integers = !run.ops_.empty();
+        size_t n = 0;
+        for (const engine::Value& element : elements) {
+            if (!shape || element.shapePtr() != shape) break;
+            const std::span<const engine::Value> slots = element.slots();
+            if (!(integers && slots.size() >= run.slotEnd_ &&
+                  putIntegerRun(o, run, slots.data())) &&
+                !writeRunChecked(run, slots)) {
+                done = n;
+                return false;
+            }
+            ++n;
+        }
+        done = n;
+        return true;
+    }
     // Finishes the frame and hands it to the connection `connection` (GameNet's game_net_id).
     static bool Send(int connection);
 
@@ -78,6 +142,37 @@ class UserMsgAdapter {
     // Finishes the message under construction into a complete frame without sending it.
     static std::vector<uint8_t> takeFrame();
 
+  private:
+    // A run of integer letters straight into the message, when every value is an integer (or
+    // nil) that fits its letter and the frame keeps within its limit: true with the bytes kept.
+    // False, with nothing kept, for anything else, which the checked way then writes or logs.
+    // Every store writes 8 bytes and keeps its width, so the run takes 8 bytes to spare.
+    [[gnu::always_inline]] static bool putIntegerRun(detail::Outgoing& o, const FieldRun& run,
+                                                     const engine::Value* values) {
+        uint8_t* p = o.room(run.integerBytes_ + 8);
+        for (const FieldRun::Op& op : run.ops_) {
+            const engine::Value& v = values[op.slot];
+            int64_t n = 0;
+            if (v.isInt()) {
+                n = v.toInt();
+            } else if (!v.isNil()) {
+                return false;
+            }
+            if (static_cast<uint64_t>(n) - static_cast<uint64_t>(op.min) > op.span) return false;
+            uint64_t be = static_cast<uint64_t>(n) << op.shift;
+            if constexpr (std::endian::native == std::endian::little) be = __builtin_bswap64(be);
+            std::memcpy(p, &be, 8);
+            p += op.width;
+        }
+        if (o.used + run.integerBytes_ - detail::kLengthField > detail::kMaxFrameBody) return false;
+        o.used += run.integerBytes_;
+        return true;
+    }
+    // The same writes, every value and limit checked, each fault logged.
+    static bool writeRunChecked(const FieldRun& run, std::span<const engine::Value> record);
+    static bool writeUShortChecked(size_t count);
+
+  public:
     // Reader side: how a `D|<record>|` token of ReadFMT is decoded. The message codec installs
     // it; it reads one nested record at the reader's position and gives it (nil on failure).
     using RecordDecoder = std::function<engine::Value(std::string_view recordName, MsgReader&)>;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/shape.h"
 #include "services/game_net.h"
 #include "support/log_capture.h"
 
@@ -237,6 +238,33 @@ TEST(UserMsgAdapterTest, WriteRunKeepsTheFrameLimitAndNeedsAHeader) {
 
     ASSERT_TRUE(UserMsgAdapter::WriteBegin());
     EXPECT_FALSE(UserMsgAdapter::WriteRun(run, record));
+    EXPECT_TRUE(log.contains("no message begun"));
+}
+
+TEST(UserMsgAdapterTest, CountsAndRunListsKeepTheFrameLimitAndNeedAHeader) {
+    const auto shape = engine::Shape::make({"a"});
+    const Value element = Value::record(shape);
+    element.setSlot(0, 7);
+    const std::vector<Value> list = {element, element};
+    const services::FieldRun run("H", {0});
+    begin();
+    const size_t fill = services::GameNet::kMaxFrameBody - 3 - 4 - 4;  // 4 bytes left
+    ASSERT_TRUE(UserMsgAdapter::WriteFMT("b", {Value::bytes(std::string(fill, 'x'))}));
+    const size_t size = UserMsgAdapter::pending().size();
+    testing_support::LogCapture log;
+    size_t done = 0;
+    // The count and the first element fill the frame; the second one does not fit.
+    EXPECT_FALSE(UserMsgAdapter::WriteRunList(run, list, shape.get(), done));
+    EXPECT_EQ(done, 1u);
+    EXPECT_EQ(UserMsgAdapter::pending().size(), size + 4);
+    EXPECT_TRUE(log.contains("frame limit"));
+    EXPECT_FALSE(UserMsgAdapter::WriteUShort(0));
+    EXPECT_EQ(UserMsgAdapter::pending().size(), size + 4);
+
+    ASSERT_TRUE(UserMsgAdapter::WriteBegin());
+    EXPECT_FALSE(UserMsgAdapter::WriteUShort(0));
+    EXPECT_FALSE(UserMsgAdapter::WriteRunList(run, list, shape.get(), done));
+    EXPECT_EQ(done, 0u);
     EXPECT_TRUE(log.contains("no message begun"));
 }
 
