@@ -399,7 +399,9 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
     for (size_t i = 0; i < letters_.size(); ++i) {
         const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters_[i])];
         if (integer.width == 0) return;  // texts and unknown letters: the checked way only
-        ops.push_back({slots_[i], static_cast<uint16_t>(integer.width),
+        if (slots_[i] > UINT32_MAX / sizeof(engine::Value)) return;  // no record is this long
+        ops.push_back({static_cast<uint32_t>(slots_[i] * sizeof(engine::Value)),
+                       static_cast<uint16_t>(integer.width),
                        static_cast<uint16_t>(64 - 8 * integer.width), integer.min,
                        static_cast<uint64_t>(integer.max) - static_cast<uint64_t>(integer.min)});
         bytes += static_cast<size_t>(integer.width);

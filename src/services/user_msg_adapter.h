@@ -56,9 +56,9 @@ class FieldRun {
 
     // One integer letter of the run, as the writer's fast way uses it.
     struct Op {
-        uint32_t slot;
-        uint16_t width;  // bytes on the wire
-        uint16_t shift;  // 64 - 8 * width: the wanted bytes to the top
+        uint32_t offset;  // of the value in the record: its slot times the size of a Value
+        uint16_t width;   // bytes on the wire
+        uint16_t shift;   // 64 - 8 * width: the wanted bytes to the top
         int64_t min;
         uint64_t span;  // max - min: one unsigned compare checks the range
     };
@@ -150,10 +150,11 @@ class UserMsgAdapter {
     [[gnu::always_inline]] static bool putIntegerRun(detail::Outgoing& o, const FieldRun& run,
                                                      const engine::Value* values) {
         uint8_t* p = o.room(run.integerBytes_ + 8);
+        const char* base = reinterpret_cast<const char*>(values);
         for (const FieldRun::Op& op : run.ops_) {
-            const engine::Value& v = values[op.slot];
+            const auto& v = *reinterpret_cast<const engine::Value*>(base + op.offset);
             int64_t n = 0;
-            if (v.isInt()) {
+            if (v.isInt()) [[likely]] {
                 n = v.toInt();
             } else if (!v.isNil()) {
                 return false;

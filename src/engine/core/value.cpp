@@ -2224,7 +2224,8 @@ ValueArena::Records ValueArena::Fill::placeRecordsAt(size_t i, size_t n, const S
     ArenaState& a = stateOf(a_);
     const size_t m = shape.size();
     const size_t one = sizeof(ArenaPrefix) + Table::recordBytes(m);
-    if (!a.exact && n <= Table::kMaxInline && Table::holdsShape(a, shape)) {
+    if (!a.exact && n <= Table::kMaxInline &&
+        (Table::holdsShape(a, shape) || Table::holdShape(a, &shape))) {
         // A bulk arena's list and its records in one piece, each element written once.
         const size_t head = sizeof(ArenaPrefix) + Table::listBytes(n);
         char* at = arenaRoom(a, head + one * n);
