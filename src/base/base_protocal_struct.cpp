@@ -36,7 +36,8 @@ bool writeRun(const std::string& format, size_t count, Fetch&& fetch) {
 
 // An unset record is written as a record without elements, its count 0, as an unset scalar
 // writes its zero; any other value that is no record object is a failed write.
-bool writeRecord(const engine::Value& value, const std::string& name, const std::string& owner) {
+[[gnu::always_inline]] inline bool writeRecord(const engine::Value& value, const std::string& name,
+                                               const std::string& owner) {
     if (value.isNil()) return UserMsgAdapter::WriteUShort(0);
     // The message holds the record for the whole write: no count needs taking.
     const EncodableRecord* record = value.objectPtr<const EncodableRecord>();

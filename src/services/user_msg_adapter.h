@@ -31,7 +31,7 @@ struct Outgoing {
     size_t lastFrame = 0;  // the size of the last frame finished: the next one reserves as much
 
     // `n` writable bytes at the end of the message; kept once `used` takes them.
-    uint8_t* room(size_t n) {
+    [[gnu::always_inline]] uint8_t* room(size_t n) {
         if (bytes.size() - used < n) grow(n);
         return bytes.data() + used;
     }
@@ -88,7 +88,7 @@ class UserMsgAdapter {
         return WriteFMT(letters, values.begin(), values.size());
     }
     // A list's element count; false when it does not fit 16 bits.
-    static bool WriteUShort(size_t count) {
+    [[gnu::always_inline]] static bool WriteUShort(size_t count) {
         detail::Outgoing& o = detail::g_outgoing;
         if (!o.header || count > 65535 || o.used + 2 - detail::kLengthField > detail::kMaxFrameBody)
             return writeUShortChecked(count);  // writes or logs the fault
@@ -100,7 +100,8 @@ class UserMsgAdapter {
     }
     // WriteFMT of a compiled run with the values of `record` at the run's slots (absent past its
     // end): the same bytes, checks and log, without gathering the values.
-    static bool WriteRun(const FieldRun& run, std::span<const engine::Value> record) {
+    [[gnu::always_inline]] static bool WriteRun(const FieldRun& run,
+                                                std::span<const engine::Value> record) {
         detail::Outgoing& o = detail::g_outgoing;
         // A record shorter than the run reads nil past its end: the checked way does that.
         if (!run.ops_.empty() && o.header && record.size() >= run.slotEnd_ &&
@@ -112,8 +113,9 @@ class UserMsgAdapter {
     // WriteRun of each element's slots, while the elements are records of `shape`. `done`
     // counts the elements written; at one of another shape it stops with true, and the caller
     // writes that element and the rest. False at the first failed write.
-    static bool WriteRunList(const FieldRun& run, std::span<const engine::Value> elements,
-                             const engine::Shape* shape, size_t& done) {
+    [[gnu::always_inline]] static bool WriteRunList(const FieldRun& run,
+                                                    std::span<const engine::Value> elements,
+                                                    const engine::Shape* shape, size_t& done) {
         done = 0;
         if (!WriteUShort(elements.size())) return false;
         detail::Outgoing& o = detail::g_outgoing;
