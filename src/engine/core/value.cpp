@@ -622,7 +622,7 @@ struct ValueAccess {
         v.type_ = type;
         v.borrowed_ = borrowed;
     }
-    // The same as a new value over raw memory.
+    // The same as a new value, over raw memory or a nil.
     static void constructLink(Value* at, ValueType type, Counted* ref, bool borrowed) {
         putLink(*::new (static_cast<void*>(at)) Value(), type, ref, borrowed);
     }
@@ -2214,6 +2214,25 @@ ValueArena::Records ValueArena::Fill::placeRecords(size_t i, size_t n, const Sha
     return placeRecordsAt(i, n, shape, true);
 }
 
+namespace {
+
+// `n` records of `shape`, `one` bytes each with their prefixes, at `run` (null: each where the
+// arena has room), linked in order from `elements` (raw memory or nils).
+[[gnu::always_inline]] inline void placeRecordRun(ArenaState& a, char* run, size_t one, size_t n,
+                                                  const Shape& shape, bool clear, bool bulk,
+                                                  Value* elements) {
+    for (size_t k = 0; k < n; ++k) {
+        char* at = run ? run + k * one : arenaRoom(a, one);
+        auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
+        prefix->arena = a.slot;
+        prefix->info = static_cast<uint32_t>(one - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
+        Table* t = Table::placeRecordAt(at + sizeof(ArenaPrefix), shape, bulk ? 0 : 1, clear);
+        ValueAccess::constructLink(elements + k, ValueType::Table, t, bulk);
+    }
+}
+
+}  // namespace
+
 ValueArena::Records ValueArena::Fill::placeRecordsAt(size_t i, size_t n, const Shape& shape,
                                                      bool clear) const {
     Records out;
@@ -2224,7 +2243,9 @@ ValueArena::Records ValueArena::Fill::placeRecordsAt(size_t i, size_t n, const S
     ArenaState& a = stateOf(a_);
     const size_t m = shape.size();
     const size_t one = sizeof(ArenaPrefix) + Table::recordBytes(m);
-    if (!a.exact && n <= Table::kMaxInline &&
+    const bool bulk = !a.exact;
+    Value* elements = nullptr;
+    if (bulk && n <= Table::kMaxInline &&
         (Table::holdsShape(a, shape) || Table::holdShape(a, &shape))) {
         // A bulk arena's list and its records in one piece, each element written once.
         const size_t head = sizeof(ArenaPrefix) + Table::listBytes(n);
@@ -2235,42 +2256,24 @@ ValueArena::Records ValueArena::Fill::placeRecordsAt(size_t i, size_t n, const S
         Table* list = Table::placeBulkListAt(at + sizeof(ArenaPrefix), n);
         ValueAccess::putLink(values_[i], ValueType::Table, list, true);
         if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
-        Value* elements = list->inlineArray();
-        char* record = at + head;
-        for (size_t k = 0; k < n; ++k, record += one) {
-            prefix = reinterpret_cast<ArenaPrefix*>(record);
-            prefix->arena = a.slot;
-            prefix->info = static_cast<uint32_t>(one - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
-            Table* t = Table::placeRecordAt(record + sizeof(ArenaPrefix), shape, 0, clear);
-            ValueAccess::constructLink(elements + k, ValueType::Table, t, true);
+        elements = list->inlineArray();
+        placeRecordRun(a, at + head, one, n, shape, clear, true, elements);
+    } else {
+        const Fill list = placeListAt(i, n);
+        if (!Table::holdsShape(a, shape) && !Table::holdShape(a, &shape)) {
+            logError(
+                "ValueArena: records of a shape not made by Shape::make; the list stays empty");
+            return out;
         }
-        out.a_ = a_;
-        out.list_ = elements;
-        out.head_ = sizeof(Table);
-        out.slots_ = m;
-        out.n_ = n;
-        return out;
-    }
-    const Fill list = placeListAt(i, n);
-    if (!Table::holdsShape(a, shape) && !Table::holdShape(a, &shape)) {
-        logError("ValueArena: records of a shape not made by Shape::make; the list stays empty");
-        return out;
-    }
-    const bool bulk = !a.exact;
-    // All of them in one step when the block holds them, else one by one.
-    char* run = static_cast<size_t>(a.end - a.cur) >= one * n ? arenaRoom(a, one * n) : nullptr;
-    for (size_t k = 0; k < n; ++k) {
-        char* at = run ? run + k * one : arenaRoom(a, one);
-        auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
-        prefix->arena = a.slot;
-        prefix->info = static_cast<uint32_t>(one - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
-        Table* t = Table::placeRecordAt(at + sizeof(ArenaPrefix), shape, bulk ? 0 : 1, clear);
-        ValueAccess::putLink(list.values_[k], ValueType::Table, t, bulk);
+        *list.length_ = static_cast<uint32_t>(n);  // its elements are nil until linked below
+        elements = list.values_;
+        // All of them in one step when the block holds them, else one by one.
+        char* run = static_cast<size_t>(a.end - a.cur) >= one * n ? arenaRoom(a, one * n) : nullptr;
+        placeRecordRun(a, run, one, n, shape, clear, bulk, elements);
     }
     if (!bulk) a.refs += n;
-    *list.length_ = static_cast<uint32_t>(n);
     out.a_ = a_;
-    out.list_ = list.values_;
+    out.list_ = elements;
     out.head_ = sizeof(Table);
     out.slots_ = m;
     out.n_ = n;
