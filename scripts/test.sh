@@ -10,7 +10,8 @@
 # seed (KESTRAVA_SHUFFLE_SEED, default 1), so that state one test leaves behind fails another;
 # and each benchmark once, so one that no longer runs fails (its figures are not checked). The
 # sanitizer build runs every test binary whole and shuffled the same way, each split in
-# KESTRAVA_ASAN_SHARDS parts (default 4) that run side by side.
+# KESTRAVA_ASAN_SHARDS parts (default 4) that run side by side. A binary's run that outlasts
+# KESTRAVA_RUN_TIMEOUT seconds (default 1800) is stopped and fails.
 # Last, scripts/fuzz.sh runs the fuzz targets of the asan build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -36,6 +37,10 @@ done
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export KESTRAVA_SOURCE_DIR="$root"
+# A test binary's run (or one part of it) that takes longer than this many seconds has hung: it
+# is stopped and fails, so that a hang cannot stall the run.
+export KESTRAVA_RUN_TIMEOUT="${KESTRAVA_RUN_TIMEOUT:-1800}"
 # How many parts the sanitizer build splits each test binary into (gtest's sharding).
 shards="${KESTRAVA_ASAN_SHARDS:-4}"
 
@@ -58,9 +63,13 @@ run_each() {
         log="$logs/$what/$name.log"
         start=$SECONDS
         if (cd "$(dirname "$exe")" && GTEST_TOTAL_SHARDS="$parts" GTEST_SHARD_INDEX="$part" \
-            "$exe" "$@") >"$log" 2>&1; then
+            timeout --kill-after=10 "$KESTRAVA_RUN_TIMEOUT" "$exe" "$@") >"$log" 2>&1; then
             echo "[$label] $what: $name passed in $((SECONDS - start)) s"
         else
+            status=$?
+            if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+                echo "[$label] $what: $name stopped after $KESTRAVA_RUN_TIMEOUT s"
+            fi
             grep -B3 -A12 ": Failure$" "$log" | head -400
             echo "..."
             tail -n 40 "$log"
@@ -91,7 +100,6 @@ opt_tests() {
     local status=0
     rm -rf "$logs"
     ctest -j "$half" --output-on-failure --timeout 300 2>&1 | sed -u "s/^/[opt] /" || status=1
-    export KESTRAVA_SOURCE_DIR="$root"
     executables 1 "$build"/tests/test_* |
         run_each opt "$logs" shuffled --gtest_shuffle --gtest_random_seed="$seed" || status=1
     executables 1 "$build"/bench/bench_* |
@@ -106,7 +114,6 @@ asan_tests() {
     local build="$root/build/asan"
     local logs="$build/test-logs"
     rm -rf "$logs"
-    export KESTRAVA_SOURCE_DIR="$root"
     executables "$shards" "$build"/tests/test_* |
         run_each asan "$logs" shuffled --gtest_shuffle --gtest_random_seed="$seed"
 }
