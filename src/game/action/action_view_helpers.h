@@ -8,7 +8,6 @@
 
 #include "common/module_helpers.h"
 #include "engine/core/value.h"
-#include "services/game_net.h"
 
 // Small steps the timed-event screens share.
 namespace game::action_view {
@@ -18,10 +17,6 @@ inline constexpr const char* kLang = "cn";
 
 using common::module_helpers::link;
 using common::module_helpers::palette;
-
-inline int64_t serverNow() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
 
 // A time field that may come as a number or as decimal text; anything else is 0.
 inline int64_t secondsOf(const engine::Value& v) {

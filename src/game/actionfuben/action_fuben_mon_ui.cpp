@@ -22,7 +22,6 @@
 #include "game/actionfuben/action_fuben_const.h"
 #include "game/actionfuben/action_fuben_ctrl.h"
 #include "game/actionfuben/action_fuben_data.h"
-#include "services/game_net.h"
 
 namespace game {
 
@@ -41,10 +40,6 @@ constexpr int64_t kNormalColour = 310;
 constexpr int64_t kUrgentColour = 311;
 constexpr double kShakeStep = 0.03;
 constexpr const char* kOver = "已结束";
-
-int64_t serverNow() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
 
 }  // namespace
 
@@ -149,7 +144,7 @@ void ActionFuBenMonUI::stopTime() {
 }
 
 bool ActionFuBenMonUI::writeTime(int64_t endTime) {
-    const int64_t remaining = endTime - serverNow();
+    const int64_t remaining = endTime - common::TimeTool::serverNow();
     if (remaining <= 0) {
         stopTime();
         time_label->setString(kOver);
@@ -164,7 +159,7 @@ bool ActionFuBenMonUI::writeTime(int64_t endTime) {
 void ActionFuBenMonUI::setLessTime(int64_t endTime) {
     stopTime();
     if (!writeTime(endTime)) return;
-    if (endTime - serverNow() < kShakeBelow) {
+    if (endTime - common::TimeTool::serverNow() < kShakeBelow) {
         shakeTimeLabel(endTime);
         return;
     }
@@ -174,7 +169,7 @@ void ActionFuBenMonUI::setLessTime(int64_t endTime) {
         {engine::DelayTime::create(1), engine::CallFunc::create([weak, endTime] {
              auto ui = weak.lock();
              if (!ui || !ui->writeTime(endTime)) return;
-             if (endTime - serverNow() < kShakeBelow) ui->shakeTimeLabel(endTime);
+             if (endTime - common::TimeTool::serverNow() < kShakeBelow) ui->shakeTimeLabel(endTime);
          })})));
 }
 

@@ -11,6 +11,7 @@
 #include "common/save_local_data.h"
 #include "common/split.h"
 #include "common/string_format.h"
+#include "common/time_tool.h"
 #include "common/toasts.h"
 #include "config/gift_tables.h"
 #include "engine/core/log.h"
@@ -24,7 +25,6 @@
 #include "game/dailysign/daily_sign_view.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
-#include "services/game_net.h"
 #include "services/render_mgr.h"
 
 namespace game {
@@ -42,10 +42,6 @@ constexpr int64_t kResGiftId = 30997;
 constexpr int64_t kMaxRecoveryEntries = 512;
 
 using daily_sign_helpers::linkTrue;
-
-int64_t now() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
 
 using daily_sign_helpers::roleLev;
 
@@ -90,7 +86,7 @@ bool DailySignCtrl::runningOffer(int64_t level) const {
     if (!config::GiftTables::hasLimitedOffer(config::GiftTables::levelGift(level))) return false;
     const Value list = giftStates();
     if (!list.isTable()) return false;
-    const int64_t t = now();
+    const int64_t t = common::TimeTool::serverNow();
     for (const Value& e : list.elements())
         if (e["lev"].toInt(-1) == level && e["flag"].toInt(-1) == 0 && e["time"].toInt(0) >= t)
             return true;
@@ -127,7 +123,7 @@ bool DailySignCtrl::checkLevelGiftAllGet() const {
 int64_t DailySignCtrl::getMaxGiftTime() const {
     const Value list = giftStates();
     if (!list.isTable()) return 0;
-    const int64_t t = now();
+    const int64_t t = common::TimeTool::serverNow();
     int64_t best = 0;
     for (const Value& e : list.elements())
         if (e["flag"].toInt(-1) == 0 && e["time"].toInt(0) > t)

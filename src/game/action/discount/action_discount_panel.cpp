@@ -1,4 +1,5 @@
 #include "game/action/discount/action_discount_panel.h"
+#include "common/time_tool.h"
 
 #include <algorithm>
 #include <string>
@@ -27,7 +28,6 @@
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/dailysign/daily_sign_ctrl.h"
-#include "services/game_net.h"
 
 namespace game {
 
@@ -48,10 +48,6 @@ engine::Color4B palette(int64_t index) {
 std::string twoDigits(int64_t n) {
     const std::string s = "000" + std::to_string(n);
     return s.substr(s.size() - 2);
-}
-
-int64_t serverNow() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
 }
 
 }  // namespace
@@ -184,7 +180,7 @@ void ActionDiscountPanel::openPanelByInfo(const Value& info) {
 void ActionDiscountPanel::setLessTime(int64_t endTime) {
     if (!engine::isLive(digits[0])) return;
     festival::stopCountdown(digits[0]);
-    const int64_t left = endTime - serverNow();
+    const int64_t left = endTime - common::TimeTool::serverNow();
     if (left <= 0) {
         showLessTime(0);
         setProgressValue(0);
@@ -198,7 +194,7 @@ void ActionDiscountPanel::setLessTime(int64_t endTime) {
     festival::countdown(digits[0], left, [weak, endTime](int64_t) {
         const auto self = weak.lock();
         if (!self) return;
-        const int64_t s = endTime - serverNow();
+        const int64_t s = endTime - common::TimeTool::serverNow();
         if (s < 0) {
             festival::stopCountdown(self->digits[0]);
             self->close();

@@ -13,17 +13,12 @@
 #include "game/action/action_view_helpers.h"
 #include "game/action/shop/action_ex_shop_view.h"
 #include "game/action/shop/remain_time_labels.h"
-#include "services/game_net.h"
 
 namespace game {
 
 using engine::Value;
 
-namespace {
-
-using action_view::serverNow;
-
-}  // namespace
+namespace {}  // namespace
 
 ActionSkyTreasureSecretShop::ActionSkyTreasureSecretShop(ActionCtrl* owner) : ctrl(owner) {
     title_assets = common::PathTool::getTxtRes("shop_title");
@@ -87,7 +82,7 @@ void ActionSkyTreasureSecretShop::openPanelByData(int64_t shopId, int64_t closeT
 
 void ActionSkyTreasureSecretShop::setLessTime(int64_t closeTime) {
     shop_view::runRemainTime({time_label, time_caption},
-                             [closeTime] { return closeTime - serverNow(); });
+                             [closeTime] { return closeTime - common::TimeTool::serverNow(); });
 }
 
 }  // namespace game

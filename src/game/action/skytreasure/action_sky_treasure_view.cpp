@@ -35,7 +35,6 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
-#include "services/game_net.h"
 #include "services/view_manager.h"
 
 namespace game {
@@ -52,8 +51,6 @@ int64_t st(const char* field, int64_t fallback) {
     const Value v = config::worldTable("BRStatic2")[field];
     return v.isNumber() ? v.toInt() : fallback;
 }
-
-using action_view::serverNow;
 
 }  // namespace
 
@@ -266,7 +263,7 @@ void ActionSkyTreasureView::updateSecretShopList() {
         slot.label->setPosition(x - 30, 23);
         slot.label->setVisible(true);
         const int64_t closeAt = shops[static_cast<int64_t>(i) + 1]["shop_sec"].toInt();
-        const int64_t left = closeAt - serverNow();
+        const int64_t left = closeAt - common::TimeTool::serverNow();
         slot.label->setString(common::TimeTool::GetTimeFormat(std::max<int64_t>(left, 0)));
         if (left <= 0) continue;  // already closed: no countdown
         auto label = slot.label;
@@ -274,7 +271,7 @@ void ActionSkyTreasureView::updateSecretShopList() {
             {engine::DelayTime::create(1), engine::CallFunc::create([weak, closeAt, label] {
                  const auto self = weak.lock();
                  if (!self || !self->ctrl) return;
-                 const int64_t rest = closeAt - serverNow();
+                 const int64_t rest = closeAt - common::TimeTool::serverNow();
                  if (rest > 0) {
                      label->setString(common::TimeTool::GetTimeFormat(rest));
                      return;
@@ -505,7 +502,7 @@ void ActionSkyTreasureView::clickShop(size_t index) {
     }
     const Value& shops = ctrl->getData().getSkyTreasureInfo()["shop_list"];
     const Value shop = shops.isTable() ? shops[static_cast<int64_t>(index) + 1] : Value();
-    if (!shop.isTable() || shop["shop_sec"].toInt() - serverNow() <= 0) {
+    if (!shop.isTable() || shop["shop_sec"].toInt() - common::TimeTool::serverNow() <= 0) {
         common::message2("神秘商店已打烊！");
         return;
     }

@@ -14,19 +14,12 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_merchant_events.h"
 #include "game/action/travelshop/travel_shop_main_view.h"
-#include "services/game_net.h"
 
 namespace game {
 
 using engine::Value;
 
-namespace {
-
-int64_t serverNow() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TravelShopMainPanel::TravelShopMainPanel(ActionCtrl* owner) : ctrl(owner) {
     title_assets = common::PathTool::getTxtRes("travelshop_title");
@@ -106,12 +99,12 @@ void TravelShopMainPanel::setLessTime(int64_t status, int64_t phaseEnd, bool las
     if (!engine::isLive(time_label)) return;
     time_label->stopAllActions();
     time_label->setPosition(label_home);
-    const int64_t r = phaseEnd - serverNow();
+    const int64_t r = phaseEnd - common::TimeTool::serverNow();
     if (r <= 0) {
-        setTimeFormatString(status, r, last, eventEnd - serverNow());
+        setTimeFormatString(status, r, last, eventEnd - common::TimeTool::serverNow());
         return;
     }
-    setTimeFormatString(status, r, last, eventEnd - serverNow());
+    setTimeFormatString(status, r, last, eventEnd - common::TimeTool::serverNow());
     if (r < kShakeBelow) {
         shakeTimeLabel(status, phaseEnd, last);
         return;
@@ -122,14 +115,15 @@ void TravelShopMainPanel::setLessTime(int64_t status, int64_t phaseEnd, bool las
          engine::CallFunc::create([weak, status, phaseEnd, last, eventEnd] {
              const auto self = weak.lock();
              if (!self || !self->time_label) return;
-             const int64_t left = phaseEnd - serverNow();
+             const int64_t left = phaseEnd - common::TimeTool::serverNow();
              if (left <= 0) {
                  // A second skipped past the end still ends the phase.
                  self->time_label->stopAllActions();
                  self->setTimeFormatString(status, left, last, std::nullopt);
                  return;
              }
-             self->setTimeFormatString(status, left, last, eventEnd - serverNow());
+             self->setTimeFormatString(status, left, last,
+                                       eventEnd - common::TimeTool::serverNow());
              if (left < kShakeBelow) self->shakeTimeLabel(status, phaseEnd, last);
          })})));
 }
@@ -148,7 +142,7 @@ void TravelShopMainPanel::shakeTimeLabel(int64_t status, int64_t phaseEnd, bool 
         {engine::DelayTime::create(1), engine::CallFunc::create([weak, status, phaseEnd, last] {
              const auto self = weak.lock();
              if (!self || !self->time_label) return;
-             const int64_t left = phaseEnd - serverNow();
+             const int64_t left = phaseEnd - common::TimeTool::serverNow();
              if (left <= 0) {
                  self->time_label->stopAllActions();
                  self->time_label->setPosition(self->label_home);

@@ -21,7 +21,6 @@
 #include "game/action/shop/shop_view_tool.h"
 #include "game/action/treasure/treasure_prize.h"
 #include "game/chongzhi/new_ui/train_aptitude_bar.h"
-#include "services/game_net.h"
 
 namespace game {
 
@@ -37,10 +36,6 @@ std::string expiryText() {
     const Value t = base::Config::get("CrowdLotteryConstant")["order_time_out_desc"];
     if (t.isText()) return t.toText();
     return t[1].toText();
-}
-
-int64_t serverNow() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
 }
 
 }  // namespace
@@ -165,7 +160,7 @@ void ActionTreasureRecordItem::setLessTime(int64_t drawTime) {
     const auto write = [weak, drawTime]() -> bool {
         const auto self = weak.lock();
         if (!self) return false;
-        const int64_t left = drawTime - serverNow();
+        const int64_t left = drawTime - common::TimeTool::serverNow();
         if (left < 0) return false;
         self->status_label->setString(common::StringFormat(
             "开奖时间：<div fontcolor={0}>{1}</div>",

@@ -29,7 +29,6 @@
 #include "engine/widgets/widget.h"
 #include "game/backpack/tips/goods_base_tips.h"
 #include "game/backpack/tips/goods_tips_rules.h"
-#include "services/game_net.h"
 #include "services/time_zone.h"
 
 namespace game {
@@ -46,10 +45,6 @@ constexpr double kLineGap = 32;
 constexpr double kDescWidth = 275;
 constexpr double kSeparatorWidth = 313;
 constexpr double kCentreX = GoodsBaseTips::WIDTH / 2;
-
-int64_t now() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
 
 engine::Color4B quality4B(int64_t quality) {
     return config::ConfigColor::quality4BColor(quality).value_or(
@@ -110,7 +105,7 @@ void GoodsBaseTips::countdownTo(const LabelPtr& label, int64_t until, const char
     const std::string format = fmt;
     const std::string done = doneText ? doneText : "";
     runCountdown(label, [until, format, done, pastZero](base::SizedLabel& l) {
-        const int64_t left = until - now();
+        const int64_t left = until - common::TimeTool::serverNow();
         const bool over = pastZero ? left < 0 : left <= 0;
         if (over && !done.empty()) {
             l.setString(done);
@@ -180,7 +175,7 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
     bool timeLine = false;
     const Value lockSec = row["cli_ext"]["limit_use_sec"][1];
     if (instance && id > 0 && ctime > 0 && type != 46 && !lockSec.isNil() &&
-        now() < ctime + lockSec.toInt()) {
+        common::TimeTool::serverNow() < ctime + lockSec.toInt()) {
         timeLine = true;
         const int64_t until = ctime + lockSec.toInt();
         countdownTo(nextLine(310, "use_lock"), until, "%s 之后可使用", "可使用", false);
@@ -193,7 +188,7 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
         } else if (expire > 0) {
             timeLine = true;
             LabelPtr label = nextLine(310, "expire");
-            if (now() >= expire) {
+            if (common::TimeTool::serverNow() >= expire) {
                 label->setString("已过期");
             } else {
                 countdownTo(label, expire, "%s 之后过期", "已过期", false);
@@ -212,7 +207,7 @@ void GoodsBaseTips::setBaseMessage(const Value& record, std::optional<int64_t> g
         };
         const std::optional<int64_t> start = moment(period.start);
         const std::optional<int64_t> end = moment(period.end);
-        const int64_t t = now();
+        const int64_t t = common::TimeTool::serverNow();
         if (start && *start > t) {
             giftLine = true;
             countdownTo(nextLine(213, "gift_time"), *start, "%s 后生效", nullptr, false);

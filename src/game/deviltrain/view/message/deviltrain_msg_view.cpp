@@ -24,7 +24,6 @@
 #include "game/deviltrain/devil_train_const.h"
 #include "game/deviltrain/devil_train_ctrl.h"
 #include "game/deviltrain/view/message/deviltrain_guard_item.h"
-#include "services/game_net.h"
 
 namespace game {
 
@@ -51,10 +50,6 @@ constexpr int kBubbleTag = 7102;
 
 void fireCloseOthers() {
     services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
-}
-
-int64_t now() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
 }
 
 std::vector<Value> elements(const Value& list) {
@@ -396,7 +391,7 @@ void DeviltrainMsgView::setLessTime(int64_t endSeconds) {
     less_end = endSeconds;
     time_lbl->stopActionByTag(kClockTag);
     tickLess();
-    if (less_end - now() > 0) {
+    if (less_end - common::TimeTool::serverNow() > 0) {
         const std::weak_ptr<DeviltrainMsgView> weak = weak_from_this();
         everySecond(time_lbl, [weak] {
             if (const auto self = weak.lock()) self->tickLess();
@@ -406,7 +401,7 @@ void DeviltrainMsgView::setLessTime(int64_t endSeconds) {
 
 // The time left is recomputed from the server clock at each tick.
 void DeviltrainMsgView::tickLess() {
-    const int64_t left = less_end - now();
+    const int64_t left = less_end - common::TimeTool::serverNow();
     const bool prefix = time_suffix == "剩余时间:";
     if (left > 0) {
         time_lbl->setString(common::TimeTool::GetTimeFormatDayII(left));
@@ -430,7 +425,7 @@ void DeviltrainMsgView::setLessTime2(int64_t endSeconds) {
     less_end2 = endSeconds;
     c_time_lbl->stopActionByTag(kClockTag);
     tickLess2();
-    if (less_end2 - now() > 0) {
+    if (less_end2 - common::TimeTool::serverNow() > 0) {
         const std::weak_ptr<DeviltrainMsgView> weak = weak_from_this();
         everySecond(c_time_lbl, [weak] {
             if (const auto self = weak.lock()) self->tickLess2();
@@ -439,7 +434,7 @@ void DeviltrainMsgView::setLessTime2(int64_t endSeconds) {
 }
 
 void DeviltrainMsgView::tickLess2() {
-    const int64_t left = less_end2 - now();
+    const int64_t left = less_end2 - common::TimeTool::serverNow();
     if (left > 0) {
         c_time_lbl->setString(common::TimeTool::GetTimeFormatDayII(left));
         c_time_passed = false;

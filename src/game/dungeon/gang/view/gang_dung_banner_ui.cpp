@@ -22,7 +22,6 @@
 #include "game/dungeon/gang/gang_dung_events.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_view_consts.h"
-#include "services/game_net.h"
 
 namespace game {
 
@@ -39,8 +38,6 @@ constexpr int kPhaseTag = 2101;
 constexpr int kBoxTag = 2102;
 using gang_view::kGreen;
 const engine::Color4B kRed{255, 0, 0, 255};
-
-using gang_view::now;
 
 std::string fill(const char* format, const std::vector<std::string>& args) {
     return config::fillDesignText(format, args);
@@ -198,7 +195,7 @@ void GangDungBannerUI::onDataUpdate() {
 
 void GangDungBannerUI::drawPhase(int64_t status, int64_t endTime, int64_t wave) {
     phase_->stopAllActionsByTag(kPhaseTag);
-    const int64_t remaining = endTime - now();
+    const int64_t remaining = endTime - common::TimeTool::serverNow();
     phase_->setString(phaseText(status, remaining, wave));
     if (remaining <= 0) return;
     const std::weak_ptr<common::RichLabel> weak = phase_;
@@ -206,7 +203,7 @@ void GangDungBannerUI::drawPhase(int64_t status, int64_t endTime, int64_t wave) 
         {engine::DelayTime::create(1), engine::CallFunc::create([weak, status, endTime, wave] {
              auto label = weak.lock();
              if (!label) return;
-             const int64_t left = endTime - now();
+             const int64_t left = endTime - common::TimeTool::serverNow();
              label->setString(phaseText(status, left, wave));
              if (left <= 0) label->stopAllActionsByTag(kPhaseTag);
          })}));
@@ -219,7 +216,7 @@ void GangDungBannerUI::drawBox(int64_t boxTime) {
     const auto text = [](int64_t left) {
         return fill("天降宝箱时间：%s", {common::TimeTool::GetTimeFormat(left)});
     };
-    const int64_t remaining = boxTime - now();
+    const int64_t remaining = boxTime - common::TimeTool::serverNow();
     box_->setVisible(remaining > 0);
     if (remaining <= 0) return;
     box_->setString(text(remaining));
@@ -228,7 +225,7 @@ void GangDungBannerUI::drawBox(int64_t boxTime) {
         {engine::DelayTime::create(1), engine::CallFunc::create([weak, boxTime, text] {
              auto label = weak.lock();
              if (!label) return;
-             const int64_t left = boxTime - now();
+             const int64_t left = boxTime - common::TimeTool::serverNow();
              if (left <= 0) {
                  label->setVisible(false);
                  label->stopAllActionsByTag(kBoxTag);

@@ -1,4 +1,5 @@
 #include "game/dungeon/gang/view/gang_dung_select_panel.h"
+#include "common/time_tool.h"
 
 #include <string>
 
@@ -17,7 +18,6 @@
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_select_unit.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
-#include "services/game_net.h"
 
 namespace game {
 
@@ -31,10 +31,6 @@ constexpr double kSelectHeight = 418;
 constexpr double kCellStep = 121;
 constexpr double kRuleDelay = 5;
 const engine::Color4B kBlueGrey{142, 177, 202, 255};
-
-int64_t serverNow() {
-    return static_cast<int64_t>(services::GameNet::getInstance().getTime());
-}
 
 }  // namespace
 
@@ -160,7 +156,7 @@ void GangDungSelectPanel::onSelectUnit(GangDungSelectUnit& cell) {
             return;
         }
     }
-    const int64_t now = serverNow();
+    const int64_t now = common::TimeTool::serverNow();
     if (selectTime && *selectTime == now) {
         common::message(std::string("操作太频繁，请等待1秒后再次操作"));
         return;

@@ -1,4 +1,5 @@
 #include "game/dungeon/gang/view/gang_dung_skill_bar_ui.h"
+#include "common/time_tool.h"
 
 #include <algorithm>
 
@@ -18,7 +19,6 @@
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_skill_bar_unit.h"
 #include "game/dungeon/gang/view/gang_dung_view_consts.h"
-#include "services/game_net.h"
 
 namespace game {
 
@@ -30,8 +30,6 @@ constexpr double kStripHeight = 120;
 constexpr double kScoreY = 75;
 constexpr const char* kScoreText = "<div fontcolor=#ffffff>拥有积分:</div>%s";
 constexpr const char* kHelpText = "1.积分可通过采集宝箱和击杀怪物获得\n2.积分每周一0点清零";
-
-using gang_view::now;
 
 }  // namespace
 
@@ -121,7 +119,7 @@ void GangDungSkillBarUI::onScoreUpdate() {
     for (const auto& cell : cells_) {
         cell->updateScore(score);
         if (cell->id == GangDungConst::kFreezeSkill)
-            cell->updateCd(std::max<int64_t>(0, side->ice_timeout - now()));
+            cell->updateCd(std::max<int64_t>(0, side->ice_timeout - common::TimeTool::serverNow()));
     }
 }
 
@@ -133,7 +131,7 @@ void GangDungSkillBarUI::onUnitTouched(int64_t id) {
         return;
     }
     if (id == GangDungConst::kFreezeSkill && side->ice_timeout > 0) {
-        const int64_t remaining = side->ice_timeout - now();
+        const int64_t remaining = side->ice_timeout - common::TimeTool::serverNow();
         if (remaining > 0) {
             common::message(
                 config::fillDesignText("距离下次使用还剩余%s秒", {std::to_string(remaining)}));
