@@ -15,6 +15,11 @@ namespace common {
 // story black screen, while toasts are hidden (setHideMessage) or while a story plays; such a
 // request is not kept.
 void message(const std::optional<std::string>& text, std::optional<double> duration = {});
+// A stack toast of a text the server sent, as message; nothing unless it is a text with
+// characters (an answer without one, or with a number, shows nothing).
+inline void messageOf(const engine::Value& text) {
+    if (text.isText() && !text.textRef().empty()) message(text.toText());
+}
 // As message, always for 1.5 s; `extra` has no effect.
 void message2(const std::optional<std::string>& text, const engine::Value& extra = {});
 // A stack toast without the event (the quiz results show theirs for 3 s); no missing-text guard.

@@ -15,6 +15,7 @@
 #include "engine/platform/call_record.h"
 #include "engine/platform/native_audio.h"
 #include "support/engine_fixture.h"
+#include "support/frame_rate.h"
 
 using common::AudioMgr;
 using engine::CallRecord;
@@ -22,7 +23,7 @@ using engine::Value;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 
 class AudioMgrTest : public testing_support::EngineTest {
   protected:

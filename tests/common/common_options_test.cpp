@@ -16,6 +16,7 @@
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
+#include "support/value_records.h"
 
 using common::CommonOptions;
 using engine::Size;
@@ -23,13 +24,6 @@ using engine::Value;
 using engine::Vec2;
 
 namespace {
-
-Value optionRec(std::initializer_list<std::pair<const char*, Value>> fields) {
-    Value t = Value::table();
-    for (const auto& [k, v] : fields)
-        t.set(k, v);
-    return t;
-}
 
 Value list(std::initializer_list<Value> items) {
     Value t = Value::table();
@@ -169,9 +163,9 @@ TEST_F(CommonOptionsTest, ASelectionAnnouncesItsValueZeroIncluded) {
     services::GlobalEvent::getInstance().Bind(
         CommonOptions::SELECT_ACTIVITY, [&](const services::EventArgs& a) { fired.push_back(a); });
     const Value entries = list(
-        {optionRec(
+        {testing_support::record(
              {{"name", Value("品质")}, {"type", Value("quality")}, {"target", Value(int64_t{0})}}),
-         optionRec({{"name", Value("残缺")}, {"type", Value("pos")}})});
+         testing_support::record({{"name", Value("残缺")}, {"type", Value("pos")}})});
     menu().show1(entries, {600, 500});
     EXPECT_EQ(menu().root_wnd->getContentSize(), Size(220, 126));
     click("残缺");  // no target: nothing, the menu stays
@@ -185,8 +179,9 @@ TEST_F(CommonOptionsTest, ASelectionAnnouncesItsValueZeroIncluded) {
     // The welfare arrow menu acts by name.
     record({"DailySignCtrl.openView"});
     later();
-    menu().showUpArrow(
-        list({optionRec({{"name", Value("lev_gift")}, {"label", Value("等级礼包")}})}), {600, 500});
+    menu().showUpArrow(list({testing_support::record(
+                           {{"name", Value("lev_gift")}, {"label", Value("等级礼包")}})}),
+                       {600, 500});
     EXPECT_EQ(menu().root_wnd->getContentSize(), Size(220, 46));
     click("lev_gift");
     ASSERT_EQ(calls.size(), 1u);
@@ -195,13 +190,13 @@ TEST_F(CommonOptionsTest, ASelectionAnnouncesItsValueZeroIncluded) {
 }
 
 TEST_F(CommonOptionsTest, EachKeyReachesTheFeatureThatOwnsIt) {
-    const Value target = optionRec({{"rid", Value(int64_t{7})},
-                                    {"srv_id", Value("s1")},
-                                    {"name", Value("甲")},
-                                    {"teamId", Value(int64_t{3})},
-                                    {"team_srv_id", Value("s2")}});
+    const Value target = testing_support::record({{"rid", Value(int64_t{7})},
+                                                  {"srv_id", Value("s1")},
+                                                  {"name", Value("甲")},
+                                                  {"teamId", Value(int64_t{3})},
+                                                  {"team_srv_id", Value("s2")}});
     const Value member =
-        optionRec({{"member_id", Value(int64_t{9})}, {"member_srv_id", Value("s9")}});
+        testing_support::record({{"member_id", Value(int64_t{9})}, {"member_srv_id", Value("s9")}});
     struct Case {
         const char* key;
         bool godwar;
@@ -274,9 +269,9 @@ TEST_F(CommonOptionsTest, AwayMembersAreCalledBackInOrder) {
     EXPECT_EQ(calls.size(), 1u);
     Value members = Value::table();
     for (int64_t i = 1; i <= 4; ++i) {
-        members.set(i, optionRec({{"member_id", Value(i)},
-                                  {"member_srv_id", Value("s")},
-                                  {"member_mode", Value(int64_t{i == 2 ? 0 : 1})}}));
+        members.set(i, testing_support::record({{"member_id", Value(i)},
+                                                {"member_srv_id", Value("s")},
+                                                {"member_mode", Value(int64_t{i == 2 ? 0 : 1})}}));
     }
     answers["TeamCtrl.getAllMemberData"] = members;
     calls.clear();
@@ -308,7 +303,7 @@ TEST_F(CommonOptionsTest, TheLeaderVoteOpensOneConfirmation) {
 TEST_F(CommonOptionsTest, TheBlackListQuestionShowsTheNameAsText) {
     record({"FriendCtrl.isFriend"});
     answers["FriendCtrl.isFriend"] = Value(true);
-    menu().target = optionRec(
+    menu().target = testing_support::record(
         {{"rid", Value(int64_t{7})}, {"srv_id", Value("s1")}, {"name", Value("<div>甲</div>")}});
     menu().hander_click("add_to_black");
     auto alert = menu().black_alert;
@@ -323,13 +318,13 @@ TEST_F(CommonOptionsTest, TheBlackListQuestionShowsTheNameAsText) {
 TEST_F(CommonOptionsTest, VideoSharingNeedsTheChannelAndTheGuild) {
     record({"ChatMgr.canSpeak", "ChatCtrl.sendMessage", "GuildCtrl.openListsPanel",
             "ChatCtrl.openChatPanel", "VideoCtrl.closeView", "VideoFriendList.New"});
-    menu().target = optionRec({{"id", Value(int64_t{5})},
-                               {"srv_id", Value("s1")},
-                               {"replay_type", Value(int64_t{1})},
-                               {"atk_name", Value("甲")},
-                               {"def_name", Value("乙")},
-                               {"combat_type", Value("2")},
-                               {"is_enshrine", Value(int64_t{0})}});
+    menu().target = testing_support::record({{"id", Value(int64_t{5})},
+                                             {"srv_id", Value("s1")},
+                                             {"replay_type", Value(int64_t{1})},
+                                             {"atk_name", Value("甲")},
+                                             {"def_name", Value("乙")},
+                                             {"combat_type", Value("2")},
+                                             {"is_enshrine", Value(int64_t{0})}});
     menu().hander_click("sendGuild");  // the chat refuses the channel
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].second[0].toInt(), 4);
@@ -352,7 +347,7 @@ TEST_F(CommonOptionsTest, VideoSharingNeedsTheChannelAndTheGuild) {
 TEST_F(CommonOptionsTest, TheRecallBindingAsksAnOfflineFriendFirst) {
     record({"FriendBackCtrl.openTipsPanel", "FriendBackModel.isFriendCDOver",
             "FriendBackCtrl.send20508"});
-    menu().target = optionRec(
+    menu().target = testing_support::record(
         {{"rid", Value(int64_t{7})}, {"srv_id", Value("s1")}, {"is_online", Value(int64_t{0})}});
     menu().hander_click("bindfriend");
     ASSERT_EQ(calls.size(), 1u);

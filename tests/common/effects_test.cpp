@@ -20,6 +20,7 @@
 #include "engine/widgets/widget.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
+#include "support/frame_rate.h"
 #include "support/services_fixture.h"
 
 using common::EffectOnceQueue;
@@ -31,7 +32,7 @@ using services::ViewMgrTag;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using testing_support::kFrame;
 bool gInFight = false;
 
 class EffectsTest : public testing_support::ServicesTest {

@@ -1,21 +1,18 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 
 #include "base/base_class.h"
+#include "base/event_bus.h"
 #include "common/toasts.h"
 #include "engine/core/value.h"
 #include "game/activity/activity_ctrl.h"
-#include "services/global_event.h"
 
 // Small steps the timed-event controller's files share.
 namespace game::action_parts {
 
-inline void fire(const char* event, std::initializer_list<engine::Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using base::event_bus::fire;
 
 // The answer's `msg` as a toast, when it has one.
 inline void toast(const engine::Value& msg) {

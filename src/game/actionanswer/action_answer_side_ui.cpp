@@ -1,21 +1,17 @@
 #include "game/actionanswer/action_answer_side_ui.h"
 
-#include <cmath>
-
 #include "common/game_data.h"
 #include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "config/answer_tables.h"
-#include "config/config_color.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/actionanswer/action_answer_ctrl.h"
 #include "game/actionanswer/action_answer_data.h"
 #include "game/actionanswer/action_answer_ui_helpers.h"
-#include "services/game_net.h"
 
 namespace game {
 

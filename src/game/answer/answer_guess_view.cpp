@@ -5,6 +5,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -43,9 +44,7 @@ constexpr double kSlotScale = 0.8;
 using answer_view_consts::kSummarySeconds;
 using answer_view_consts::kWhite;
 
-std::string colour(int64_t index) {
-    return config::ConfigColor::tranformC3bTostr(index);
-}
+using common::module_helpers::paletteText;
 
 Value riddle(int64_t id) {
     const Value r = base::Config::get("LanternQuestion")[id];
@@ -327,7 +326,7 @@ void AnswerGuessView::checkCorrentAnswer() {
             }
             common::showRichMsg(common::tipsFormat(
                 "<div fontcolor=%s>回答错误</div>，正确答案：<div fontcolor=%s>%s</div>",
-                {Value(colour(311)), Value(colour(310)), Value(word)}));
+                {Value(paletteText(311)), Value(paletteText(310)), Value(word)}));
         }
     }
     AnswerCtrl& c = ctrl;
@@ -353,7 +352,7 @@ void AnswerGuessView::updateAnswerIndex() {
     if (d.getGuessQuestionIndex() != total + 1 || d.getGuessQuestionid() != 0) return;
     common::showRichMsg(
         common::tipsFormat("本次猜谜结束，一共答对<div fontcolor=%s>%s</div>题，请下次继续努力!",
-                           {Value(colour(310)), Value(d.getGuessCorrectNum())}),
+                           {Value(paletteText(310)), Value(d.getGuessCorrectNum())}),
         kSummarySeconds);
     ctrl.closeGuessPanel();
 }

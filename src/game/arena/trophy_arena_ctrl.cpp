@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/arena_display_reward.h"
@@ -30,14 +31,11 @@ namespace {
 
 constexpr const char* kBoxRewardTitle = "星魂宝箱奖励";
 
-void fire(const std::string& event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using base::event_bus::fire;
 
 // The answer's text, shown as it stands whatever its code; nothing for a missing text.
 void toastOf(const Value& msg) {
-    const Value& text = msg["msg"];
-    if (text.isText() && !text.toText().empty()) common::message(text.toText());
+    common::messageOf(msg["msg"]);
 }
 
 // The code of an answer, -1 when it cannot be read (so it counts as refused).

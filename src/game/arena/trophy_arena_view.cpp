@@ -20,7 +20,6 @@
 #include "engine/widgets/ui_loader.h"
 #include "game/arena/arena_cs.h"
 #include "game/arena/trophy_arena_ctrl.h"
-#include "game/arena/trophy_arena_helpers.h"
 
 namespace game {
 
@@ -62,8 +61,6 @@ void onRelease(const NodePtr& node, std::function<void()> fn) {
         if (type == TouchType::ENDED) fn();
     });
 }
-
-using trophy_arena_helpers::careerName;
 
 }  // namespace
 
@@ -145,7 +142,8 @@ void TrophyArenaView::showOpponent(const NodePtr& slot, const TrophyOpponent& op
             common::checkOutsideResourceName(opponent.srv_id, "arena opponent srv_id").value_or("");
         head = common::PathTool::getHeadResPro(opponent.career, opponent.sex, srv, opponent.rid);
         setText(slot, "lev_career",
-                opponent.name.empty() ? careerName(opponent.career) : opponent.name);
+                opponent.name.empty() ? common::GameData::getCareerName(opponent.career)
+                                      : opponent.name);
         setText(slot, "lev_career2", std::to_string(opponent.lev));
         setText(slot, "cup_num", std::to_string(opponent.trophy));
     }

@@ -20,7 +20,6 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "game/arena/trophy_arena_ctrl.h"
-#include "game/arena/trophy_arena_helpers.h"
 
 namespace game {
 
@@ -57,8 +56,6 @@ constexpr double kNewArenaItemButtonLabelDrop = 30;
 int64_t soulCap() {
     return base::Config::get("TrophyArenaConstant")["max_arena_soul_daily"].toInt(0);
 }
-
-using trophy_arena_helpers::careerName;
 
 }  // namespace
 
@@ -142,7 +139,9 @@ void TrophyNewArenaItem::updateData(const TrophyOpponent& opponent, int64_t stat
         const std::string srv =
             common::checkOutsideResourceName(opponent.srv_id, "arena opponent srv_id").value_or("");
         picture = common::PathTool::getHeadResPro(opponent.career, opponent.sex, srv, opponent.rid);
-        name_label->setString(opponent.name.empty() ? careerName(opponent.career) : opponent.name);
+        name_label->setString(opponent.name.empty()
+                                  ? common::GameData::getCareerName(opponent.career)
+                                  : opponent.name);
         trophy_label->setString(std::to_string(opponent.trophy));
     }
     head->setVisible(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_tips_manager.h"
@@ -28,9 +29,7 @@ namespace {
 using artifact_helpers::kTipsDelay;
 using artifact_helpers::kTipsFont;
 
-void fire(const char* event) {
-    services::GlobalEvent::getInstance().Fire(event);
-}
+using base::event_bus::fire;
 
 // The kind a table key counts for: its index in kKinds, or -1.
 int kindOf(std::string_view key) {

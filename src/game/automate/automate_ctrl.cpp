@@ -10,7 +10,6 @@
 #include "game/activity/activity_events.h"
 #include "game/automate/attack/automate_attack_panel.h"
 #include "game/automate/automate_events.h"
-#include "game/automate/automate_helpers.h"
 #include "game/automate/view/automate_offline_view.h"
 #include "game/automate/view/automate_panel.h"
 #include "game/automate/view/automate_tips.h"
@@ -30,8 +29,6 @@ using base::FeatureLinks;
 using engine::Value;
 
 namespace {
-
-using automate_helpers::toast;
 
 bool hasScene() {
     return SceneModel::getInstance().getScene().truthy();
@@ -190,7 +187,7 @@ void AutomateCtrl::hander10296(const Value& msg) {
     const MessageFields fields(10296, msg, {{"status", 0, 1}});
     if (fields.integer("code", 0) == 1 && fields.has("status"))
         data.setAutomateState(fields.integer("status"));
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 void AutomateCtrl::hander10297(const Value& msg) {
@@ -204,11 +201,11 @@ void AutomateCtrl::hander10930(const Value& msg) {
         if (fields.has("double")) data.setCurDoubleNum(fields.integer("double"));
         if (fields.has("double_sum")) data.setCanDoubleNum(fields.integer("double_sum"));
     }
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 void AutomateCtrl::hander10931(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 void AutomateCtrl::hander10932(const Value& msg) {
@@ -224,7 +221,7 @@ void AutomateCtrl::hander10933(const Value& msg) {
         data.setCurOfflineState(1);
         common::message("离线挂机开启成功");
     } else {
-        toast(msg["msg"]);
+        common::messageOf(msg["msg"]);
     }
 }
 
@@ -233,7 +230,7 @@ void AutomateCtrl::hander10934(const Value& msg) {
         data.setCurOfflineState(0);
         common::message("离线挂机关闭成功");
     } else {
-        toast(msg["msg"]);
+        common::messageOf(msg["msg"]);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "game/automate/attack/automate_attack_panel.h"
 #include "game/automate/automate_ctrl.h"
 #include "game/automate/automate_events.h"
-#include "game/automate/automate_helpers.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/role/role_ctrl.h"
@@ -16,8 +15,6 @@ namespace game {
 using engine::Value;
 
 namespace {
-
-using automate_helpers::toast;
 
 using base::event_bus::fire;
 
@@ -75,14 +72,14 @@ void AutomateCtrl::hander10642(const Value& msg) {
 }
 
 void AutomateCtrl::hander10643(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (msg["code"].toInt(0) != 1) return;
     data.updateAttackProject(msg);
     fire(AutomateEvent::SAVE_AUTOATTACK_SKILLS, {msg["id"]});
 }
 
 void AutomateCtrl::hander10644(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (msg["code"].toInt(0) != 1) return;
     Value plan = data.getAttackProjectById(msg["id"].toInt(-1));
     if (plan.isTable() && msg["name"].isText()) plan.set("name", msg["name"]);
@@ -90,7 +87,7 @@ void AutomateCtrl::hander10644(const Value& msg) {
 }
 
 void AutomateCtrl::useAnswer(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (msg["code"].toInt(0) != 1) return;
     Value info = data.getAutomateAttackInfo();
     if (info.isTable()) info.set("use_id", msg["id"].toInt(0));

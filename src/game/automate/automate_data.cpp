@@ -4,7 +4,6 @@
 #include "common/tips_format.h"
 #include "game/activity/activity_events.h"
 #include "game/automate/automate_events.h"
-#include "game/automate/automate_helpers.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 

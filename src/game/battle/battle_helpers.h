@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "engine/core/value.h"
 #include "game/battle/battle.h"
@@ -13,6 +14,9 @@ namespace game::battle_helpers {
 constexpr int64_t kTrue = common::GlobalConstants::TRUE;
 constexpr const char* kSkillWaitTimer = "skill_select_wait_timer";
 constexpr int64_t kDefaultIcon = 50000;
+constexpr int64_t kCritical = 2;  // ConfBattle.FightType.BAOJI
+// Tags the screen and body shakes so a new one can stop the last.
+constexpr int kShakeTag = 0x5a4b;
 
 inline const common::GlobalConstants& g() {
     return common::GlobalConstants::getInstance();
@@ -20,6 +24,10 @@ inline const common::GlobalConstants& g() {
 
 inline Battle& battle() {
     return Battle::getInstance();
+}
+
+inline engine::Value skillRow(int64_t bid) {
+    return base::Config::get("Skill")[bid];
 }
 
 // The text of a design or server field; empty for anything else.

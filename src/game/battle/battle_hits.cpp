@@ -27,7 +27,7 @@ namespace {
 
 using battle_helpers::kTrue;
 constexpr int64_t kMiss = 0;
-constexpr int64_t kCritical = 2;
+using battle_helpers::kCritical;
 constexpr int64_t kNoHitEffectMagic = 100;
 constexpr int64_t kEscapeMagic = 100011;
 constexpr double kGuardReach = 80;

@@ -59,7 +59,7 @@ using PathTool = common::PathTool;
 namespace {
 
 constexpr const char* kTianfuEvent = "BuffManager.GET_TIANFU_EVT";
-constexpr int kShakeTag = 0x5a4b;
+using battle_helpers::kShakeTag;
 constexpr double kShakeSlack = 100;  // farther off, the map has scrolled: no shake step
 constexpr int64_t kUnlockLevel = 5;  // auto button, descriptions and formation panels
 using battle_helpers::kDefaultIcon;
@@ -81,9 +81,7 @@ void clickSound(const char* name = "c_anniudianji") {
     common::AudioMgr::getInstance().playEffect(common::AudioMgr::AUDIO_TYPE::COMMON, name);
 }
 
-Value skillRow(int64_t bid) {
-    return base::Config::get("Skill")[bid];
-}
+using battle_helpers::skillRow;
 
 bool isChangeStateSkill(int64_t bid) {
     return FeatureLinks::call("SkillUtil.isChangeStateSkill", {Value(bid)}).truthy();

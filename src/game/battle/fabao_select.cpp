@@ -26,6 +26,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/battle/battle.h"
+#include "game/battle/battle_helpers.h"
 #include "game/battle/battle_view.h"
 #include "game/game_events.h"
 
@@ -46,9 +47,7 @@ Value weaponData(const char* op, std::vector<Value> args = {}) {
     return FeatureLinks::call(std::string("RoleWeaponData.") + op, args);
 }
 
-Value skillRow(int64_t bid) {
-    return base::Config::get("Skill")[bid];
-}
+using battle_helpers::skillRow;
 
 int64_t highestStage() {
     return base::Config::get("FabaoConstant")[2]["value"].toInt(0);

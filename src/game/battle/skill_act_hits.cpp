@@ -9,6 +9,7 @@
 #include "engine/drawing/color_filter.h"
 #include "engine/drawing/sprite.h"
 #include "game/battle/battle_grid.h"
+#include "game/battle/battle_helpers.h"
 #include "game/battle/battle_view.h"
 #include "game/battle/skill_act.h"
 #include "game/battle/skill_act_steps.h"
@@ -22,8 +23,8 @@ using skill_act_steps::spawn;
 
 namespace {
 
-constexpr int64_t kCritical = 2;  // ConfBattle.FightType.BAOJI
-constexpr int kShakeTag = 0x5a4b;
+using battle_helpers::kCritical;
+using battle_helpers::kShakeTag;
 
 double tuning(std::string_view key) {
     return config::BattleTables::testConfNumber(key);

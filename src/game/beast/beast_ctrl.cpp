@@ -34,10 +34,6 @@ bool fits(const char* request, const char* field, int64_t value, int64_t max) {
 
 using base::event_bus::fire;
 
-void showMsg(const Value& msg) {
-    if (msg.isText() && !msg.textRef().empty()) common::message(msg.toText());
-}
-
 int64_t code(const Value& msg) {
     return msg["code"].toInt(0);
 }
@@ -77,14 +73,14 @@ void BeastCtrl::registerProtocals() {
     };
     bind(15801, [this](const Value& m) { on15801(m); });
     bind(15806, [this](const Value& m) { on15806(m); });
-    bind(15807, [](const Value& m) { showMsg(m["msg"]); });
+    bind(15807, [](const Value& m) { common::messageOf(m["msg"]); });
     bind(15811,
          [this](const Value& m) { on15811(m, BeastOutsideEvent::GODSOUL_PUTON_EQUIP_SUCC); });
     bind(15812,
          [this](const Value& m) { on15811(m, BeastOutsideEvent::GODSOUL_TAKEOFF_EQUIP_SUCC); });
     bind(15816, [this](const Value& m) { on15816(m); });
     bind(15817, [this](const Value& m) { on15817(m); });
-    bind(15818, [](const Value& m) { showMsg(m["msg"]); });
+    bind(15818, [](const Value& m) { common::messageOf(m["msg"]); });
     bind(15819, [this](const Value& m) { onSkinActivated(m); });
     bind(15820, [this](const Value& m) { on15820(m); });
     bind(15821, [this](const Value& m) { onSkinActivated(m); });
@@ -185,7 +181,7 @@ void BeastCtrl::on15801(const Value& msg) {
 }
 
 void BeastCtrl::on15806(const Value& msg) {
-    showMsg(msg["msg"]);
+    common::messageOf(msg["msg"]);
     const MessageFields fields(15806, msg);
     // The wait ends with any answer; a luck that cannot be read counts as 0.
     model().setCurLuck(fields.integer("jie_luck", 0));
@@ -199,19 +195,19 @@ void BeastCtrl::on15806(const Value& msg) {
 }
 
 void BeastCtrl::on15811(const Value& msg, const char* event) {
-    showMsg(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (code(msg) == 1) fire(event, {Value(BeastConst::kGodSoulType)});
 }
 
 void BeastCtrl::on15816(const Value& msg) {
-    showMsg(msg["msg"]);
+    common::messageOf(msg["msg"]);
     const MessageFields fields(15816, msg);
     if (fields.integer("code", 0) != 1 || !fields.has("jie")) return;
     model().setUseRes(fields.integer("jie"));
 }
 
 void BeastCtrl::on15817(const Value& msg) {
-    showMsg(msg["msg"]);
+    common::messageOf(msg["msg"]);
     const MessageFields fields(15817, msg);
     if (fields.integer("code", 0) != 1 || !fields.has("flag")) {
         // Refused: the flag stays, and the window's toggle, flipped at the touch, redraws from it.
@@ -222,14 +218,14 @@ void BeastCtrl::on15817(const Value& msg) {
 }
 
 void BeastCtrl::onSkinActivated(const Value& msg) {
-    showMsg(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (code(msg) != 1) return;
     base::FeatureLinks::call("RoleCtrl.openRoleHeroPanel",
                              {Value(BeastConst::kRoleTab), Value("MIGRATION")});
 }
 
 void BeastCtrl::on15820(const Value& msg) {
-    showMsg(msg["msg"]);
+    common::messageOf(msg["msg"]);
     Value answer = Value::table();
     answer.set("code", Value(code(msg)));
     answer.set("msg", msg["msg"]);

@@ -35,10 +35,6 @@ using engine::Value;
 
 namespace {
 
-void toast(const Value& text) {
-    if (text.isText() && !text.textRef().empty()) common::message(text.toText());
-}
-
 bool hasScene() {
     return SceneModel::getInstance().getScene().truthy();
 }
@@ -200,7 +196,7 @@ void ConVoyCtrl::hander12430(const Value& msg) {
     const auto asked = refreshes.take();
     const int64_t kind = asked ? asked->what : type12430;
     if (fields.integer("code", 0) > 0 && fields.has("quantity")) data.reflashConvoyData(msg, kind);
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 void ConVoyCtrl::hander12431(const Value& msg) {
@@ -208,7 +204,7 @@ void ConVoyCtrl::hander12431(const Value& msg) {
 }
 
 void ConVoyCtrl::hander12432(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 void ConVoyCtrl::hander12433(const Value& msg) {
@@ -222,11 +218,11 @@ void ConVoyCtrl::hander12434(const Value& msg) {
     if (msg["code"].toInt(0) == 1)
         common::message("求助成功");
     else
-        toast(msg["msg"]);
+        common::messageOf(msg["msg"]);
 }
 
 void ConVoyCtrl::hander12439(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 void ConVoyCtrl::showArrival(const Value& msg) {

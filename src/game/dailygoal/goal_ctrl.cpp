@@ -17,10 +17,6 @@ using engine::Value;
 
 namespace {
 
-void toast(const Value& msg) {
-    if (msg.isText() && !msg.toText().empty()) common::message(msg.toText());
-}
-
 void fire(const char* event, std::vector<Value> args = {}) {
     services::GlobalEvent::getInstance().Fire(event, args);
 }
@@ -127,13 +123,13 @@ void GoalCtrl::handle17110(const Value& msg) {
         return;
     }
     getModel().setSourceData(msg);
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     fire(Events::GoalList);
 }
 
 void GoalCtrl::handle17111(const Value& msg) {
     const MessageFields f(17111, msg);
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (!succeeded(17111, msg, f)) return;
     getModel().setLoginData(f.integer("day"), 2);
     fire(Events::CustomType, {Value(GoalModel::DailyGroup::Login)});
@@ -141,7 +137,7 @@ void GoalCtrl::handle17111(const Value& msg) {
 
 void GoalCtrl::handle17112(const Value& msg) {
     const MessageFields f(17112, msg);
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (!succeeded(17112, msg, f)) return;
     getModel().setLevelData(f.integer("day"), 2);
     fire(Events::CustomType, {Value(GoalModel::DailyGroup::Level)});
@@ -149,7 +145,7 @@ void GoalCtrl::handle17112(const Value& msg) {
 
 void GoalCtrl::handle17113(const Value& msg) {
     const MessageFields f(17113, msg);
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (!succeeded(17113, msg, f)) return;
     const int64_t id = f.integer("task_id");
     getModel().setGoalData(id, 2);
@@ -160,7 +156,7 @@ void GoalCtrl::handle17113(const Value& msg) {
 
 void GoalCtrl::handle17114(const Value& msg) {
     const MessageFields f(17114, msg);
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (!succeeded(17114, msg, f)) return;
     const int64_t day = f.integer("day");
     if (getModel().afterBuySuccess(day)) fire(Events::ShopUpdate, {Value(day)});
@@ -168,7 +164,7 @@ void GoalCtrl::handle17114(const Value& msg) {
 
 void GoalCtrl::handle17115(const Value& msg) {
     const MessageFields f(17115, msg);
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (!succeeded(17115, msg, f)) return;
     getModel().setProgressId(f.integer("flag"), f.integer("index"));
     fire(Events::Progress);

@@ -38,8 +38,6 @@ constexpr const char* kSpineDownloaded = "EventId.ON_SPINE_DOWNLOADED";
 
 using daily_sign_helpers::linkTrue;
 
-using daily_sign_helpers::toast;
-
 Value icon(const char* label, const char* name) {
     Value r = Value::table();
     r.set("label", Value(label));
@@ -268,7 +266,7 @@ void DailySignCtrl::on14101(const Value& msg) {
         services::GlobalEvent::getInstance().Fire(DailySignEvent::GET_CALL_BACK, {assets, items});
     }
     if (view) view->checkDailyTishi();
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 // ---------------------------------------------------------------- seven days, card flip
@@ -292,7 +290,7 @@ void DailySignCtrl::on14601(const Value& msg) {
         DayLoginModel::getInstance().successGetSevenGift(f.integer("days"));
         if (view) view->checkSevenDayTishi();
     }
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 void DailySignCtrl::request17600() {
@@ -312,12 +310,12 @@ void DailySignCtrl::on17600(const Value& msg) {
 }
 
 void DailySignCtrl::on17601(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (msg["tips"].toInt(0) == 1) FeatureLinks::call("MillionModel.resultRot", {msg});
 }
 
 void DailySignCtrl::on17602(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (msg["tips"].toInt(0) == 1) FeatureLinks::call("MillionModel.resultGift");
 }
 
@@ -375,7 +373,7 @@ void DailySignCtrl::sender16904(int64_t aim) {
 }
 
 void DailySignCtrl::hander16904(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (msg["code"].toInt(0) == 1)
         services::GlobalEvent::getInstance().Fire(DailySignEvent::GET_ONLINE_RAWARD, {msg["aim"]});
 }
@@ -388,7 +386,7 @@ void DailySignCtrl::request10945(const std::string& code) {
 }
 
 void DailySignCtrl::on10945(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 }  // namespace game

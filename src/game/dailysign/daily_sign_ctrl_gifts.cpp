@@ -57,8 +57,6 @@ std::optional<int64_t> digits(const std::string& text) {
     return std::stoll(text);
 }
 
-using daily_sign_helpers::toast;
-
 }  // namespace
 
 // ---------------------------------------------------------------- level gifts
@@ -259,7 +257,7 @@ void DailySignCtrl::hander19600(const Value& msg) {
 }
 
 void DailySignCtrl::hander19601(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 void DailySignCtrl::hander19602(const Value& msg) {
@@ -285,7 +283,7 @@ void DailySignCtrl::hander19603(const Value& msg) {
 }
 
 void DailySignCtrl::hander19604(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
 }
 
 void DailySignCtrl::showOneKeyAssetsAlert(const Value& answer) {
@@ -328,7 +326,7 @@ void DailySignCtrl::on10344(const Value& msg) {
 }
 
 void DailySignCtrl::on10345(const Value& msg) {
-    toast(msg["msg"]);
+    common::messageOf(msg["msg"]);
     if (msg["code"].toInt(0) != 1) return;
     resGainStatus = 1;
     storeLoadRes("2");

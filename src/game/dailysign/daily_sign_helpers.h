@@ -7,7 +7,6 @@
 #include "base/feature_links.h"
 #include "common/game_data.h"
 #include "common/path_tool.h"
-#include "common/toasts.h"
 #include "engine/core/value.h"
 
 // Small helpers the welfare modules share.
@@ -15,10 +14,6 @@ namespace game::daily_sign_helpers {
 
 inline bool linkTrue(const char* name, std::vector<engine::Value> args = {}) {
     return base::FeatureLinks::call(name, args).truthy();
-}
-
-inline void toast(const engine::Value& msg) {
-    if (msg.isText() && !msg.toText().empty()) common::message(msg.toText());
 }
 
 inline int64_t roleLev() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "common/common_background.h"
 #include "common/global_constants.h"
@@ -19,7 +20,6 @@
 #include "game/dungeon/ui/fb_info_ui.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
-#include "services/global_event.h"
 
 namespace game {
 
@@ -32,15 +32,12 @@ constexpr double kInfoBarTop = 113;
 constexpr int64_t kFireTimesFlag = 4;
 constexpr int64_t kEnterTimesFlag = 1;
 
+using base::event_bus::fire;
 using dungeon_ctrl::toastMsg;
 
 Value fieldOf(const MessageFields& f, const char* name) {
     const Value* v = f.find(name);
     return v ? *v : Value();
-}
-
-void fire(const char* event, std::vector<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
 }
 
 std::optional<int64_t> groupOf(int64_t type) {

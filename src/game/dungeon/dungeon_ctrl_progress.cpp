@@ -1,5 +1,6 @@
 // The player's dungeon progress: passed dungeons, chapter stars and boxes, per-dungeon counts.
 #include "base/base_protocal_struct.h"
+#include "base/event_bus.h"
 #include "base/lazy_loader.h"
 #include "common/toasts.h"
 #include "game/dungeon/dungeon_const.h"
@@ -7,7 +8,6 @@
 #include "game/dungeon/dungeon_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
-#include "services/global_event.h"
 
 namespace game {
 
@@ -15,9 +15,7 @@ using engine::Value;
 
 namespace {
 
-void fireProgress(const char* event) {
-    services::GlobalEvent::getInstance().Fire(event);
-}
+using base::event_bus::fire;
 
 void toastOf(const MessageFields& f, bool second) {
     const Value* text = f.find("msg");
@@ -54,7 +52,7 @@ void DungeonCtrl::registerProgressProtocals() {
         const MessageFields f(13013, msg);
         if (!f.has("chapter_bid") || !f.has("flag") || !f.has("star")) return;
         data->setChapterStar(f.integer("chapter_bid"), f.integer("star"), f.integer("flag"));
-        fireProgress(EventId::DUNGEON_CHAPTER_STAR);
+        fire(EventId::DUNGEON_CHAPTER_STAR);
     });
     bind(13012, [this](const Value& msg) {
         const MessageFields f(13012, msg);
@@ -62,7 +60,7 @@ void DungeonCtrl::registerProgressProtocals() {
         // Each answer settles the oldest claim.
         if (const auto claim = boxClaims_.take(); claim && f.integer("code", 0) == 1) {
             data->saveGainBox(claim->what.chapter, claim->what.flag, claim->what.step);
-            fireProgress(EventId::DUNGEON_CHAPERT_BOX);
+            fire(EventId::DUNGEON_CHAPERT_BOX);
         }
         toastOf(f, true);
     });
@@ -75,7 +73,7 @@ void DungeonCtrl::registerProgressProtocals() {
             data->saveGainBox(e["chapter_id"].toInt(), e["flag"].toInt(), e["star"].toInt());
         }
         data->markBoxesLoaded();
-        fireProgress(EventId::DUNGEON_CHAPERT_BOX);
+        fire(EventId::DUNGEON_CHAPERT_BOX);
     });
     bind(13008, [this](const Value& msg) {
         const MessageFields f(13008, msg);
@@ -85,7 +83,7 @@ void DungeonCtrl::registerProgressProtocals() {
         const MessageFields f(13005, msg);
         if (!f.has("flag") || !f.has("bid") || !f.has("left_times")) return;
         setTimes(f.integer("flag"), f.integer("bid"), f.integer("left_times"));
-        fireProgress(EventId::DUNGEON_UPDATE_TIMES);
+        fire(EventId::DUNGEON_UPDATE_TIMES);
     });
     bind(13004, [this](const Value& msg) {
         const MessageFields f(13004, msg);
@@ -93,7 +91,7 @@ void DungeonCtrl::registerProgressProtocals() {
         if (const auto bought = buyBids_.take();
             bought && f.integer("code", 0) == 1 && f.has("count")) {
             data->setEntryCount(bought->what, f.integer("count"));
-            fireProgress(EventId::DUNGEON_UPDATE_TIMES);
+            fire(EventId::DUNGEON_UPDATE_TIMES);
         }
         toastOf(f, false);
     });

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "base/feature_links.h"
-#include "common/toasts.h"
 #include "config/vip_single_tables.h"
 #include "engine/core/log.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_ctrl_toast.h"
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
 #include "game/dungeon/vip/vip_fb_panel.h"
 #include "game/dungeon/vip/vip_fb_sider_bar.h"
@@ -39,9 +39,7 @@ const char* countEvent(SingleSeries series) {
     return series == SingleSeries::FlyUp ? DungeonConst::VIPCOUNT2 : DungeonConst::VIPCOUNT;
 }
 
-void toastOfVip(const MessageFields& f) {
-    if (const Value* text = f.find("msg"); text && text->isText()) common::message(text->toText());
-}
+using dungeon_ctrl::toastMsg;
 
 std::vector<int64_t> queueOf(const MessageFields& f) {
     std::vector<int64_t> out;
@@ -115,7 +113,7 @@ void DungeonCtrl::registerVipProtocals() {
         defineHandler(name, [number, event, withToast](const Value& m) {
             const MessageFields f(number, m);
             if (!f.known()) return;
-            if (withToast) toastOfVip(f);
+            if (withToast) toastMsg(f);
             services::GlobalEvent::getInstance().Fire(event, {m});
         });
     };
@@ -270,7 +268,7 @@ void DungeonCtrl::fireSingleCount(SingleSeries series, const Value& arg) {
 void DungeonCtrl::handleSingleReset(SingleSeries series, const Value& msg) {
     const MessageFields f(numberOf(series, Reset), msg);
     if (!f.known()) return;
-    toastOfVip(f);
+    toastMsg(f);
     if (f.integer("code", 0) != 1 || !f.has("bid")) return;
     // Only the day's list makes records; a reset of a dungeon not listed yet waits for it.
     if (!data->singleTimes(series, f.integer("bid"))) return;
@@ -294,7 +292,7 @@ void DungeonCtrl::handleSingleList(SingleSeries series, const Value& msg) {
 void DungeonCtrl::handleSingleStart(SingleSeries series, const Value& msg) {
     const MessageFields f(numberOf(series, Start), msg);
     if (!f.known()) return;
-    toastOfVip(f);
+    toastMsg(f);
     // The answer does not name its dungeon: it answers the oldest start of its series.
     PendingRequests<int64_t>& asked = sweepAsked(series);
     const auto start = asked.take();
@@ -318,7 +316,7 @@ void DungeonCtrl::handleSingleStart(SingleSeries series, const Value& msg) {
 void DungeonCtrl::handleSingleSpeed(SingleSeries series, const Value& msg) {
     const MessageFields f(numberOf(series, Speed), msg);
     if (!f.known()) return;
-    toastOfVip(f);
+    toastMsg(f);
     if (f.integer("tips", 0) != 1 || !f.has("bid")) return;
     const int64_t bid = f.integer("bid");
     data->setSingleSweepFinish(series, bid, 1);
@@ -330,7 +328,7 @@ void DungeonCtrl::handleSingleQueue(SingleSeries series, int step, const Value& 
     const MessageFields f(numberOf(series, step), msg);
     if (!f.known()) return;
     if (step != Read) {
-        toastOfVip(f);
+        toastMsg(f);
         if (f.integer("tips", 0) != 1) return;
     }
     if (!f.has("one_key_sweep_list")) return;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "common/common_alert.h"
 #include "common/goods_vo.h"
@@ -23,9 +24,7 @@ using engine::Value;
 
 namespace {
 
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using base::event_bus::fire;
 
 void toast(const Value& text) {
     if (text.isText()) common::message(text.toText());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "common/asset_checks.h"
 #include "common/effects.h"
@@ -31,9 +32,7 @@ constexpr const char* kOpenLevelToast = "%s级功能开启，请努力升级";
 constexpr const char* kResolveTitle = "伙伴神器分解返还材料";
 constexpr int64_t kCoin = 2;
 
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using base::event_bus::fire;
 
 // The fields of an answer, checked against its layout; a field that fails the check reads as
 // absent (0), so nothing is written from it.

@@ -41,7 +41,7 @@ void GoldRotateCtrl::hander16656(const Value& reply) {
     const Value& text = reply["msg"];
     const bool ok = reply["code"].toInt(0) == 1;
     if (isReward) {
-        if (text.isText() && !text.toText().empty()) common::message(text.toText());
+        common::messageOf(text);
         // Only a granted claim marks the gold claimed.
         if (ok)
             services::GlobalEvent::getInstance().Fire(GoldRotateEvent::RewardEvent, {Value(false)});
@@ -49,7 +49,7 @@ void GoldRotateCtrl::hander16656(const Value& reply) {
     }
     if (!ok) {
         // A refused turn spins nothing and uses no turn.
-        if (text.isText() && !text.toText().empty()) common::message(text.toText());
+        common::messageOf(text);
         return;
     }
     services::GlobalEvent::getInstance().Fire(GoldRotateEvent::TurnNumEvent, {reply, Value(true)});

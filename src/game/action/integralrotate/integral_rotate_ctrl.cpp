@@ -16,7 +16,7 @@ namespace {
 
 void toastOf(const Value& msg) {
     const Value& text = msg["msg"];
-    if (text.isText() && !text.toText().empty()) common::message(text.toText());
+    common::messageOf(text);
 }
 
 void fire(const char* event, std::vector<Value> args = {}) {

@@ -25,8 +25,8 @@ using engine::Value;
 namespace {
 
 // Under the 34 high header strip.
-constexpr double kListH = 270 - 34 - 10;
-constexpr double kRowStep = ActionRankItem::HEIGHT + 5;
+constexpr double kRankViewListH = 270 - 34 - 10;
+constexpr double kRankViewRowStep = ActionRankItem::HEIGHT + 5;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void ActionRankView::initData() {
 }
 
 void ActionRankView::overrideView() {
-    scroll_view = rank::buildTierList(bottom_container, kListH);
+    scroll_view = rank::buildTierList(bottom_container, kRankViewListH);
 }
 
 void ActionRankView::registerEvents() {
@@ -125,7 +125,7 @@ void ActionRankView::updateDataVo() {
     const auto& linked = holiday_sec_vo->aim_list;
     const size_t total = own.size() + linked.size();
     const engine::Size view = scroll_view->getContentSize();
-    const double inner = std::max(view.height, kRowStep * static_cast<double>(total) + 5);
+    const double inner = std::max(view.height, kRankViewRowStep * static_cast<double>(total) + 5);
     scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
     item_effects.clear();
     rank::mergeEffects(item_effects, holiday_vo);
@@ -141,7 +141,7 @@ void ActionRankView::updateDataVo() {
         row.updateHolidayVo(tier, item_effects, !isOwn);
         row.setHolidayBid(isOwn ? holiday_vo->bid : holiday_sec_vo->bid);
         row.setVisible(true);
-        row.setPosition({view.width / 2, inner - kRowStep * static_cast<double>(i + 1)});
+        row.setPosition({view.width / 2, inner - kRankViewRowStep * static_cast<double>(i + 1)});
         if (!isOwn && !firstClaimable && tier.status == ActionGoalStatus::CLAIMABLE)
             firstClaimable = i + 1;
     }

@@ -27,7 +27,8 @@ using engine::Value;
 
 namespace {
 
-constexpr double kRewardY = 170, kCellStep = 84, kGuard = 1, kStarStep = 42;
+constexpr double kReputationViewRewardY = 170, kReputationViewCellStep = 84,
+                 kReputationViewGuard = 1, kStarStep = 42;
 
 std::string langImage(const char* name) {
     return common::PathTool::getActionRes(std::string("txt_") + rank::kLang + "_" + name);
@@ -74,7 +75,8 @@ void ActionReputationView::initView() {
     logoImg->setScale(0.5);
     common::createImage(root, langImage("action_wxhpsdl"), size.width / 2 + 100, size.height - 60);
     common::createImage(root, langImage("action_wfhp"), size.width / 2 + 100, size.height - 120);
-    common::createImage(root, langImage("action_hplbjl"), size.width / 2, kRewardY + 70);
+    common::createImage(root, langImage("action_hplbjl"), size.width / 2,
+                        kReputationViewRewardY + 70);
     for (int i = 0; i < 5; ++i) {
         auto star = common::createSprite(common::PathTool::getCommonRes("star_select"),
                                          size.width / 2 + kStarStep * (i - 2), size.height - 170,
@@ -87,7 +89,8 @@ void ActionReputationView::initView() {
     if (const HolidaySummary* s = ctrl->getData().getHolidayByBid(holiday_bid))
         rule->setString(s->rule_str);
     root->addChild(rule);
-    reward_area = common::createLayout(root, 0, kRewardY - 37, engine::Size{size.width, 74});
+    reward_area =
+        common::createLayout(root, 0, kReputationViewRewardY - 37, engine::Size{size.width, 74});
     reward_area->setName("reward_area");
     items_list.setParent(reward_area);
     btn = common::createButton(root, "", size.width / 2, 60, engine::Size{180, 64},
@@ -120,9 +123,10 @@ void ActionReputationView::setDataVo(const HolidayDetailPtr& record, bool) {
     status = first.status;
     updateButton(first.status);
     const double width = reward_area->getContentSize().width;
-    items_list.show(first.item_list, item_effects,
-                    kit::RewardStrip::centredStart(width, first.item_list.size(), kCellStep), 0,
-                    kCellStep);
+    items_list.show(
+        first.item_list, item_effects,
+        kit::RewardStrip::centredStart(width, first.item_list.size(), kReputationViewCellStep), 0,
+        kReputationViewCellStep);
 }
 
 void ActionReputationView::updateButton(std::optional<int64_t> state) {
@@ -142,7 +146,7 @@ void ActionReputationView::updateButton(std::optional<int64_t> state) {
 
 void ActionReputationView::onButton() {
     if (!aim) return;
-    if (!is_geting.take(root_wnd, kGuard, kit::kClaimingToast)) return;
+    if (!is_geting.take(root_wnd, kReputationViewGuard, kit::kClaimingToast)) return;
     if (status == 0) {
         ctrl->sender16606(holiday_bid);
         auto& device = engine::DeviceServices::get();

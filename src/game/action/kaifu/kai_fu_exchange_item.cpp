@@ -31,9 +31,11 @@ using engine::Value;
 
 namespace {
 
-constexpr double kIconX = 80, kIconY = 64, kNameY = 16;
-constexpr double kContentX = 170, kContentW = 470, kKaiFuExchangeItemCellStep = 84, kCellY = 17;
-constexpr double kPriceX = 720, kBtnX = 798, kBtnY = 34, kBtnW = 130, kBtnH = 50;
+constexpr double kKaiFuExchangeItemIconX = 80, kIconY = 64, kKaiFuExchangeItemNameY = 16;
+constexpr double kContentX = 170, kContentW = 470, kKaiFuExchangeItemCellStep = 84,
+                 kKaiFuExchangeItemCellY = 17;
+constexpr double kPriceX = 720, kKaiFuExchangeItemBtnX = 798, kKaiFuExchangeItemBtnY = 34,
+                 kKaiFuExchangeItemBtnW = 130, kKaiFuExchangeItemBtnH = 50;
 constexpr double kKaiFuExchangeItemGuard = 1;
 constexpr int64_t kGoldAsset = 1;
 constexpr int64_t kPriceKey = 1, kListPriceKey = 2, kLimitKey = 3;
@@ -47,15 +49,17 @@ KaiFuExchangeItem::KaiFuExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& pa
     root->setName("exchange_item");
     common::createImage(root, common::PathTool::getCommonRes("bg_16"), WIDTH / 2, HEIGHT / 2);
     common::createImage(root, common::PathTool::getCommonRes("bg_15"), WIDTH / 2, 0, {0.5, 0});
-    common::createSprite(common::PathTool::getActionRes("kaifu_ui_bg"), kIconX, kIconY, root,
-                         engine::Vec2{0.5, 0.5});
-    icon = common::createSprite("", kIconX, kIconY, root, engine::Vec2{0.5, 0.5});
+    common::createSprite(common::PathTool::getActionRes("kaifu_ui_bg"), kKaiFuExchangeItemIconX,
+                         kIconY, root, engine::Vec2{0.5, 0.5});
+    icon = common::createSprite("", kKaiFuExchangeItemIconX, kIconY, root, engine::Vec2{0.5, 0.5});
     icon->setName("icon");
-    name_label = common::createLabel(18, config::ConfigColor::labelColor(302), {}, kIconX, kNameY,
-                                     "", root, 2, {0.5, 0.5});
+    name_label =
+        common::createLabel(18, config::ConfigColor::labelColor(302), {}, kKaiFuExchangeItemIconX,
+                            kKaiFuExchangeItemNameY, "", root, 2, {0.5, 0.5});
     name_label->setName("name_label");
-    limit_label = common::createLabel(16, config::ConfigColor::labelColor(310), {}, kIconX + 60,
-                                      kNameY, "", root, 2, {0, 0.5});
+    limit_label = common::createLabel(16, config::ConfigColor::labelColor(310), {},
+                                      kKaiFuExchangeItemIconX + 60, kKaiFuExchangeItemNameY, "",
+                                      root, 2, {0, 0.5});
     limit_label->setName("limit_label");
     limit_label->setVisible(false);
     content = common::createLayout(root, kContentX, 0, engine::Size{kContentW, HEIGHT});
@@ -66,7 +70,8 @@ KaiFuExchangeItem::KaiFuExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& pa
     root->addChild(old_price);
     common::createSprite(common::PathTool::getActionRes("kaifu_ui_line"), kPriceX, 80, root,
                          engine::Vec2{0.5, 0.5});
-    btn = common::createButton(root, "", kBtnX, kBtnY, engine::Size{kBtnW, kBtnH},
+    btn = common::createButton(root, "", kKaiFuExchangeItemBtnX, kKaiFuExchangeItemBtnY,
+                               engine::Size{kKaiFuExchangeItemBtnW, kKaiFuExchangeItemBtnH},
                                common::PathTool::getBtnRes("btn1"), 22);
     btn->getRoot()->setName("buy_btn");
     const std::weak_ptr<int> alive = life_;
@@ -112,7 +117,7 @@ void KaiFuExchangeItem::updateHolidayVo(const HolidayAim& aim, const rank::Effec
     items_list.show(
         contents, item_effects,
         kit::RewardStrip::centredStart(kContentW, contents.size(), kKaiFuExchangeItemCellStep),
-        kCellY, kKaiFuExchangeItemCellStep);
+        kKaiFuExchangeItemCellY, kKaiFuExchangeItemCellStep);
 
     if (aim.int_args.size() >= 3) {
         // The server states the price; a pack without one is not sold (no made-up price).

@@ -1,7 +1,6 @@
 #include "game/action/luckbox/action_turn_table_panel.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/label_sizing.h"
 #include "common/award_item.h"

@@ -13,7 +13,6 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
-#include "config/config_color.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/widgets/image_view.h"
@@ -32,13 +31,10 @@ using engine::Value;
 
 namespace {
 
-constexpr double kListW = 645, kListH = 316;
-constexpr int kCountdownTag = 17143;
+constexpr double kVipListW = 645, kVipListH = 316;
+constexpr int kVipCountdownTag = 17143;
 using action_view::kLang;
-
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using action_view::palette;
 
 // The int_args value at a position (from 1), none past the end.
 std::optional<int64_t> argAt(const HolidayAim& g, size_t pos) {
@@ -168,7 +164,8 @@ void ActionVipView::overrideView() {
     const engine::Size size = root_wnd->getContentSize();
     vip_title = common::createImage(root_wnd, "", size.width / 2, size.height - 50);
     vip_title->setName("vip_title");
-    scroll_view = common::createScrollView(kListW, kListH, (size.width - kListW) / 2, 40, root_wnd);
+    scroll_view =
+        common::createScrollView(kVipListW, kVipListH, (size.width - kVipListW) / 2, 40, root_wnd);
     scroll_view->setName("scroll_view");
     scroll_view->setBounceEnabled(false);
     common::createImage(root_wnd, common::PathTool::getCommonRes("arrow"), size.width / 2, 30);
@@ -193,7 +190,7 @@ void ActionVipView::updateDescLabel() {
 
 void ActionVipView::setLessTime(int64_t seconds) {
     if (!engine::isLive(vip_time_label)) return;
-    vip_time_label->stopAllActionsByTag(kCountdownTag);
+    vip_time_label->stopAllActionsByTag(kVipCountdownTag);
     const auto show = [label = vip_time_label.get()](int64_t s) {
         label->setString(common::StringFormat("活动剩余时间：<div fontcolor={0}>{1}</div>",
                                               {Value(common::tranformC3bTostr(310)),
@@ -210,13 +207,13 @@ void ActionVipView::setLessTime(int64_t seconds) {
         {engine::DelayTime::create(1), engine::CallFunc::create([left, label, show] {
              *left -= 1;
              if (*left < 0) {
-                 label->stopAllActionsByTag(kCountdownTag);
+                 label->stopAllActionsByTag(kVipCountdownTag);
                  label->setString("活动已结束");
                  return;
              }
              show(*left);
          })}));
-    tick->setTag(kCountdownTag);
+    tick->setTag(kVipCountdownTag);
     vip_time_label->runAction(tick);
 }
 
@@ -227,8 +224,8 @@ void ActionVipView::setDataVo(const HolidayDetailPtr& record, bool) {
     clearItem();
     const auto& goals = record->aim_list;
     const size_t n = goals.size();
-    const double inner = std::max(static_cast<double>(n) * ActionVipWelfareItem::HEIGHT, kListH);
-    scroll_view->setInnerContainerSize(engine::Size{kListW, inner});
+    const double inner = std::max(static_cast<double>(n) * ActionVipWelfareItem::HEIGHT, kVipListH);
+    scroll_view->setInnerContainerSize(engine::Size{kVipListW, inner});
     scroll_view->scrollToTop(0.1, true);
 
     const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
@@ -265,7 +262,7 @@ void ActionVipView::setDataVo(const HolidayDetailPtr& record, bool) {
     for (size_t i = 0; i < shown.size(); ++i) {
         auto row = std::make_unique<ActionVipWelfareItem>(ctrl, scroll_view);
         row->getRoot()->setPosition(
-            kListW / 2, inner - ActionVipWelfareItem::HEIGHT * static_cast<double>(i + 1));
+            kVipListW / 2, inner - ActionVipWelfareItem::HEIGHT * static_cast<double>(i + 1));
         row->updateInfo(*shown[i], record->bid);
         item_list.push_back(std::move(row));
     }
@@ -276,7 +273,7 @@ void ActionVipView::clearItem() {
 }
 
 void ActionVipView::DeleteMe() {
-    if (vip_time_label) vip_time_label->stopAllActionsByTag(kCountdownTag);
+    if (vip_time_label) vip_time_label->stopAllActionsByTag(kVipCountdownTag);
     item_list.clear();
     ActionBaseView::DeleteMe();
 }

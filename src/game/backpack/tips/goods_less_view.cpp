@@ -43,9 +43,7 @@ constexpr const char* kPriceFormat =
 constexpr const char* kCostEntry = "{0} <div fontcolor={1}>{2}</div><img src='{3}' scale=0.35 />";
 
 using tips_view::palette;
-std::string colourText(int64_t index) {
-    return config::ConfigColor::tranformC3bTostr(index);
-}
+using tips_view::paletteText;
 
 // The icon of an asset code, through its key.
 std::string assetIcon(const Value& code) {
@@ -142,7 +140,7 @@ void GoodsLessView::initParam() {
         const bool shortOf = held.isNumber() && held.toNumber() < price.toNumber(0);
         const std::string icon = common::PathTool::getCommonRes(assetKey);
         const std::string markup = engine::formatText(
-            kPriceFormat, colourText(shortOf ? kShortColour : kButtonColour).c_str(),
+            kPriceFormat, paletteText(shortOf ? kShortColour : kButtonColour).c_str(),
             price.toText().c_str(), icon.c_str());
         confirm_btn->setRichText(markup, 24);
         // Centred at height 45 of the button (the label's anchor is its top left).
@@ -161,9 +159,9 @@ void GoodsLessView::initParam() {
     costs.push_back(main);
     std::string line = "还需要消耗";
     for (size_t i = 0; i < costs.size(); ++i) {
-        line = common::StringFormat(kCostEntry,
-                                    {Value(line), Value(colourText(kAmountColour)), costs[i]["val"],
-                                     Value(assetIcon(costs[i]["assets_code"]))});
+        line = common::StringFormat(
+            kCostEntry, {Value(line), Value(paletteText(kAmountColour)), costs[i]["val"],
+                         Value(assetIcon(costs[i]["assets_code"]))});
         if (i + 1 < costs.size()) line = common::StringFormat("{0} 和", {Value(line)});
     }
     cost_label =

@@ -21,7 +21,7 @@ namespace {
 
 using engine::Value;
 
-constexpr int64_t kTitleColour = 301;
+constexpr int64_t kSourceTitleColour = 301;
 constexpr int64_t kLockedColour = 302;
 constexpr int64_t kRichColour = 5;
 constexpr double kFontSize = 20;
@@ -69,7 +69,7 @@ void GoodsSource::build(const engine::NodePtr& parent) {
     root_wnd->addChild(background);
 
     title_label =
-        common::createLabel(kFontSize, config::ConfigColor::labelColor(kTitleColour), {},
+        common::createLabel(kFontSize, config::ConfigColor::labelColor(kSourceTitleColour), {},
                             kWidth / 2, kHeight / 2, std::string(), root_wnd, 2, {0.5, 0.5});
     title_label->setName("title_label");
     if (parent) parent->addChild(root_wnd);
@@ -99,7 +99,7 @@ void GoodsSource::setOtherData(const std::string& label, const Value& record) {
     is_touch_enabled = !locked;
     if (record["limit"].has("lev") || record["limit"].has("world_lev")) {
         title_label->setTextColor(
-            config::ConfigColor::labelColor(locked ? kLockedColour : kTitleColour));
+            config::ConfigColor::labelColor(locked ? kLockedColour : kSourceTitleColour));
         common::setChildUnEnabled(locked, background);
     }
     title_label->setString(label);

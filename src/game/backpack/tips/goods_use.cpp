@@ -582,7 +582,7 @@ const KindTable& kinds() {
 
 // A gift pack's {{year, month, day}, {hour, minute, second}} as a moment of local time; nothing
 // for an empty or malformed cell.
-std::optional<int64_t> giftMoment(const Value& cell) {
+std::optional<int64_t> giftCellMoment(const Value& cell) {
     if (!cell.isTable() || !cell[1].isTable() || !cell[2].isTable()) return std::nullopt;
     const Value& d = cell[1];
     const Value& h = cell[2];
@@ -603,9 +603,9 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
     const int64_t createTime = gift["create_time"].toInt();
     const bool fromCreation = createTime > 0 && ctime.isNumber() && ctime.toInt() > 0;
 
-    std::optional<int64_t> start = giftMoment(gift["begin_time"]);
+    std::optional<int64_t> start = giftCellMoment(gift["begin_time"]);
     if (!start && fromCreation) start = ctime.toInt();
-    std::optional<int64_t> end = giftMoment(gift["end_time"]);
+    std::optional<int64_t> end = giftCellMoment(gift["end_time"]);
     if (!end && fromCreation) end = ctime.toInt() + createTime;
 
     if (start && now < *start) {

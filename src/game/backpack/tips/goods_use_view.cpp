@@ -20,10 +20,10 @@ namespace game {
 namespace {
 
 // Panel geometry.
-constexpr double kCellX = 222, kCellY = 235;
-constexpr double kNameY = 180;
+constexpr double kUseCellX = 222, kUseCellY = 235;
+constexpr double kUseNameY = 180;
 constexpr double kBarLabelX = 60, kBarX = 140, kBarY = 130;
-constexpr double kCancelX = 120, kUseX = 324, kButtonY = 50;
+constexpr double kUseCancelX = 120, kUseX = 324, kUseButtonY = 50;
 
 }  // namespace
 
@@ -38,12 +38,12 @@ GoodsUseView::GoodsUseView() : ItemDialog(kWidth, kHeight) {}
 void GoodsUseView::buildPanel() {
     common::createSprite(common::PathTool::getTxtRes("backpack_plcs"), WIDTH / 2, HEIGHT - 25,
                          root_panel);
-    goodsBg =
-        common::createSprite(common::PathTool::getBgRes("bg_goods"), kCellX, kCellY, root_panel);
+    goodsBg = common::createSprite(common::PathTool::getBgRes("bg_goods"), kUseCellX, kUseCellY,
+                                   root_panel);
     numBarLabel = dialog_parts::label(root_panel, kBarLabelX, kBarY, "数量");
     num_bar = dialog_parts::countBar(root_panel, kBarX, kBarY, 1);
-    cancel_btn = dialog_parts::button(root_panel, kCancelX, kButtonY, "取 消", "cancel_btn");
-    use_btn = dialog_parts::button(root_panel, kUseX, kButtonY, "使 用", "use_btn");
+    cancel_btn = dialog_parts::button(root_panel, kUseCancelX, kUseButtonY, "取 消", "cancel_btn");
+    use_btn = dialog_parts::button(root_panel, kUseX, kUseButtonY, "使 用", "use_btn");
 
     const auto weak = weakSelf<GoodsUseView>();
     dialog_parts::onClick(cancel_btn, [weak] {
@@ -61,9 +61,10 @@ void GoodsUseView::setDataVo(const engine::Value& goodsVo, bool isRole,
     roleVo = target;
     if (!root_panel) return;
     if (goods_item) goods_item->DeleteMe();
-    goods_item = dialog_parts::itemCell(root_panel, kCellX, kCellY, goodsVo);
+    goods_item = dialog_parts::itemCell(root_panel, kUseCellX, kUseCellY, goodsVo);
     if (name_label) name_label->removeFromParent();
-    name_label = dialog_parts::nameLabel(root_panel, WIDTH / 2, kNameY, common::itemBidOf(goodsVo));
+    name_label =
+        dialog_parts::nameLabel(root_panel, WIDTH / 2, kUseNameY, common::itemBidOf(goodsVo));
     const int64_t most = std::min(common::itemQuantityOf(goodsVo), kMaxUseCount);
     num_bar->setMaxSuffix(std::max<int64_t>(1, most));
     num_bar->setNum(std::max<int64_t>(1, most));

@@ -35,8 +35,8 @@ using engine::Value;
 using TouchType = engine::Widget::TouchEventType;
 
 // Geometry (520 x 576, origin bottom left).
-constexpr double kCentreX = 260;
-constexpr double kTitleY = 540;
+constexpr double kShowCentreX = 260;
+constexpr double kShowTitleY = 540;
 constexpr double kSpineY = 200;
 constexpr double kArrowY = 300;
 constexpr double kSlotLeftX = 86, kSlotColumnGap = 347, kSlotLowY = 190, kSlotRowGap = 152;
@@ -106,28 +106,28 @@ void StageSubShow::showCircle(bool show) {
 void StageSubShow::buildLayout() {
     setContentSize({kWidth, kHeight});
     const auto self = std::static_pointer_cast<engine::Node>(shared_from_this());
-    nameImage_ = common::createImage(self, "", kCentreX, kTitleY);
+    nameImage_ = common::createImage(self, "", kShowCentreX, kShowTitleY);
     nameImage_->setName("nameImage");
     stageText_ = engine::Node::create();
     stageText_->setName("stage_text");
-    stageText_->setPosition(kCentreX + 90, kTitleY + 20);
+    stageText_->setPosition(kShowCentreX + 90, kShowTitleY + 20);
     addChild(stageText_);
     common::createVLabel(common::StringUtil::numToChinese(1) + "阶", 0, 0, stageText_, 1, 22);
-    statusBtn =
-        common::createButton(self, "", feature_.show.statusAtLeft ? kStripLeftX : kStripRightX,
-                             kTitleY, engine::Size{80, 40}, common::PathTool::getTxtRes("show"));
+    statusBtn = common::createButton(
+        self, "", feature_.show.statusAtLeft ? kStripLeftX : kStripRightX, kShowTitleY,
+        engine::Size{80, 40}, common::PathTool::getTxtRes("show"));
     statusBtn->getRoot()->setName("statusBtn");
     statusBtn->setVisible(false);
 
     growArea_ = common::createImage(self, common::PathTool::getTxtRes(feature_.show.growImage),
-                                    kCentreX - 30, kGrowY);
+                                    kShowCentreX - 30, kGrowY);
     growArea_->setName("grow_area");
-    growCount_ = common::createLabel2(22, 310, {}, kCentreX + 20, kGrowY - 11, "0", self);
+    growCount_ = common::createLabel2(22, 310, {}, kShowCentreX + 20, kGrowY - 11, "0", self);
     growCount_->setName("grow_count");
 
     spineArea_ = engine::Node::create();
     spineArea_->setName("spine_area");
-    spineArea_->setPosition(kCentreX, kSpineY + feature_.show.spineLift);
+    spineArea_->setPosition(kShowCentreX, kSpineY + feature_.show.spineLift);
     addChild(spineArea_);
     leftBtn_ = common::createButton(self, "", 30, kArrowY, engine::Size{40, 60},
                                     common::PathTool::getCommonRes("arrow_left"));
@@ -136,7 +136,8 @@ void StageSubShow::buildLayout() {
                                      common::PathTool::getCommonRes("arrow_right"));
     rightBtn_->getRoot()->setName("btn_right");
 
-    common::createLabel2(22, 301, {}, kCentreX - 44, kSkillsY + 50, feature_.show.skillsTitle, self)
+    common::createLabel2(22, 301, {}, kShowCentreX - 44, kSkillsY + 50, feature_.show.skillsTitle,
+                         self)
         ->setName("skills_title");
     pagesNode_ = engine::Node::create();
     pagesNode_->setName("skill_pages");
@@ -144,7 +145,7 @@ void StageSubShow::buildLayout() {
     addChild(pagesNode_);
     dots_ = engine::Node::create();
     dots_->setName("dots");
-    dots_->setPosition(kCentreX, 10);
+    dots_->setPosition(kShowCentreX, 10);
     addChild(dots_);
 }
 
@@ -199,7 +200,7 @@ void StageSubShow::showGodSoul() {
     const std::string type = feature_.godSoulType;
     if (base::Config::get("ShenHunOpen")[type]["is_open"].toInt(0) == 1) {
         godSoulBtn = common::createButton(
-            self, "", feature_.show.statusAtLeft ? kStripRightX : kStripLeftX, kTitleY,
+            self, "", feature_.show.statusAtLeft ? kStripRightX : kStripLeftX, kShowTitleY,
             engine::Size{60, 60}, common::PathTool::getGodSoulRes("godsoul_btn"));
         godSoulBtn->getRoot()->setName("godSoulBtn");
         godSoulBtn->addTouchEventListener([type](engine::Button*, TouchType t) {
@@ -221,7 +222,7 @@ void StageSubShow::showGodSoul() {
             FeatureLinks::call("GodSoulCalculate.checkEquipStrengthIsClick", {Value(type)})
                 .truthy();
         strengthBtn =
-            common::createButton(self, "", kWidth - 50, kTitleY - 70, engine::Size{60, 60},
+            common::createButton(self, "", kWidth - 50, kShowTitleY - 70, engine::Size{60, 60},
                                  common::PathTool::getGodSoulRes("godsoul_strength"));
         strengthBtn->getRoot()->setName("strengthBtn");
         if (attention) {
@@ -267,7 +268,7 @@ void StageSubShow::updateInfo() {
     const Value row = model_.getCfgVo(cur_state);
     if (row.isTable()) {
         const std::string res = row["res"].toText();
-        common::updateImage(nameImage_, feature_.nameImage(res), kCentreX, kTitleY);
+        common::updateImage(nameImage_, feature_.nameImage(res), kShowCentreX, kShowTitleY);
         stageText_->removeAllChildren();
         common::createVLabel(common::StringUtil::numToChinese(cur_state) + "阶", 0, 0, stageText_,
                              1, 22);

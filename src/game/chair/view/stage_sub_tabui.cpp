@@ -21,7 +21,7 @@ namespace {
 using engine::Value;
 
 constexpr double kTabGap = 5, kTabTitleSize = 22;
-constexpr double kBarX = 10, kBarY = StageSubTabUI::kHeight + 2;
+constexpr double kTabBarX = 10, kTabBarY = StageSubTabUI::kHeight + 2;
 constexpr double kPageW = 523, kPageH = 519;
 
 struct Tab {
@@ -87,7 +87,7 @@ void StageSubTabUI::build() {
     tabBar_ = common::TabSelectBar::New(self, common::TabSelectBarDirection::horizontal, kTabGap,
                                         std::move(entries));
     tabBar_->setTitleSize(kTabTitleSize);
-    tabBar_->setPosition(kBarX, kBarY);
+    tabBar_->setPosition(kTabBarX, kTabBarY);
     const std::weak_ptr<StageSubTabUI> weak =
         std::static_pointer_cast<StageSubTabUI>(shared_from_this());
     tabBar_->setChangeItemByIndex([weak](int index) {

@@ -4,6 +4,7 @@
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -34,9 +35,7 @@ using ref_view::kFrame;
 constexpr int64_t kFaceLimit = 5;
 constexpr const char* kEditorEntry = "编辑和添加常用语";
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using common::module_helpers::palette;
 
 void title(const engine::NodePtr& parent, const std::string& text, double x, double y,
            engine::Color4B color, double size) {

@@ -8,6 +8,7 @@
 #include "base/label_sizing.h"
 #include "common/common_background.h"
 #include "common/global_constants.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -48,9 +49,7 @@ constexpr int64_t kDoubleMoneyEvent = 1017;
 constexpr int64_t kVekPic = 45, kPointCardPic = 50;
 constexpr double kDaySeconds = 86400;
 
-engine::Color4B palette(int64_t i) {
-    return config::ConfigColor::labelColor(i);
-}
+using common::module_helpers::palette;
 
 ChongzhiModel& cellModel() {
     return ChongzhiCtrl::getInstance().getModel();

@@ -83,7 +83,7 @@ void FestGiftCtrl::on16628(const Value& msg) {
 }
 
 void FestGiftCtrl::on16629(const Value& msg) {
-    if (msg["msg"].isText() && !msg["msg"].toText().empty()) common::message(msg["msg"].toText());
+    common::messageOf(msg["msg"]);
     auto& bus = services::GlobalEvent::getInstance();
     if (msg["code"].toInt(0) == 1) bus.Fire(ReceiveGiftsEvent::DRAW_GIFT_SUCCESS, {});
     if (!msg["id"].isInt() || !msg["count"].isInt()) {

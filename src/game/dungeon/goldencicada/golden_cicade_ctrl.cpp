@@ -39,7 +39,7 @@ void fire(const char* event, const Value& record) {
 }
 
 void toastMsg(const Value& msg) {
-    if (msg["msg"].isText() && !msg["msg"].toText().empty()) common::message(msg["msg"].toText());
+    common::messageOf(msg["msg"]);
 }
 
 // A record whose every field is readable; otherwise logged and nil, so the last one stays.

@@ -29,7 +29,7 @@ constexpr double kStarRaise = 23;  // the centre star stands higher
 constexpr double kStarY = 270;
 constexpr double kUnlitScale = 0.75;
 constexpr double kLitScale = 0.85;
-constexpr double kCellPitch = 84;
+constexpr double kAccountStarCellPitch = 84;
 constexpr double kRowY = 90;
 constexpr double kRowSlide = 450;
 constexpr double kTilt = -12;
@@ -161,9 +161,10 @@ void AccountStarPanel::buildRewards(const Value& list) {
     if (!engine::isLive(row)) return;
     row->stopAllActions();
     row->removeAllChildren();
-    parts->cells = dungeon_ui::addAwardRow(row, list, kCellPitch, common::AwardItem::kHeight / 2);
+    parts->cells =
+        dungeon_ui::addAwardRow(row, list, kAccountStarCellPitch, common::AwardItem::kHeight / 2);
     const double n = static_cast<double>(parts->cells.size());
-    const double width = kCellPitch * n - (n > 1 ? 12 : 0);
+    const double width = kAccountStarCellPitch * n - (n > 1 ? 12 : 0);
     row->setContentSize(width, common::AwardItem::kHeight);
     for (const auto& cell : parts->cells)
         cell->setPosition(cell->getPosition().x + common::AwardItem::kWidth / 2,

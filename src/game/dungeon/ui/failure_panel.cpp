@@ -10,6 +10,7 @@
 #include "engine/drawing/sprite.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
+#include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/game_events.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
@@ -24,15 +25,13 @@ namespace {
 constexpr double kInfoY = 430;
 constexpr double kAdviceY = 290;
 constexpr double kCardPitch = 300;
-constexpr double kButtonY = 130;
+constexpr double kFailureButtonY = 130;
 constexpr double kCountY = 70;
 
 constexpr const char* kAdvice[] = {"招募伙伴，选择\n更强的伙伴", "提升装备，强化\n全身的装备",
                                    "升级技能，学习\n强大的仙术"};
 
-services::GlobalTimeTicket& tickets() {
-    return services::GlobalTimeTicket::getInstance();
-}
+using dungeon_ui::tickets;
 
 }  // namespace
 
@@ -82,7 +81,7 @@ void FailurePanel::createRootWnd() {
             ->setName("advice" + n);
     }
 
-    auto exit = common::createButton(root, "退  出", w / 2, kButtonY, engine::Size{180, 62},
+    auto exit = common::createButton(root, "退  出", w / 2, kFailureButtonY, engine::Size{180, 62},
                                      PathTool::getBtnRes("btn_yellow"), 28);
     exit->getRoot()->setName("exit_btn");
     const std::weak_ptr<FailurePanel> weak = weak_from_this();

@@ -4,7 +4,6 @@
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
-#include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/game_events.h"
 
 namespace game {

@@ -15,7 +15,6 @@
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
-#include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/game_events.h"
 #include "game/team/team_ctrl.h"
 

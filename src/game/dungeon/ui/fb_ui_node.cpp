@@ -2,7 +2,6 @@
 
 #include "base/event_bus.h"
 #include "game/battle/battle.h"
-#include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/game_events.h"
 
 namespace game {

@@ -20,6 +20,7 @@
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_data.h"
 #include "game/dungeon/ui/dungeon_ui_common.h"
+#include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_time_ticket.h"
 
@@ -33,19 +34,17 @@ namespace {
 constexpr double kFrameWidth = 640;
 constexpr double kFrameBaseHeight = 220;  // the frame without its reward row
 constexpr double kRowHeight = 110;
-constexpr double kCellPitch = 90;
+constexpr double kSuccessCellPitch = 90;
 constexpr double kButtonGap = 120;  // from the centre to each of two buttons
-constexpr double kButtonY = 60;
-constexpr double kHintY = kButtonY + 55;
+constexpr double kSuccessButtonY = 60;
+constexpr double kHintY = kSuccessButtonY + 55;
 constexpr double kNoRewardY = kHintY + 30;
 constexpr const char* kNoReward = "该层今日已通关，不再获得奖励！";
 constexpr const char* kWorldLevHint = "世界等级达到%s级后开启下一层！";
 constexpr const char* kLeaderOnly = "只有队长才能操作";
 const engine::Color4B kGreen{0, 255, 0, 255};
 
-services::GlobalTimeTicket& tickets() {
-    return services::GlobalTimeTicket::getInstance();
-}
+using dungeon_ui::tickets;
 
 template <class T>
 std::shared_ptr<T> find(const engine::NodePtr& root, const char* name) {
@@ -94,8 +93,8 @@ void SuccessPanel::createRootWnd() {
     const std::weak_ptr<SuccessPanel> weak = weak_from_this();
     const auto button = [&](const char* text, const char* name, void (SuccessPanel::*act)()) {
         auto btn =
-            common::createButton(frame, text, kFrameWidth / 2, kButtonY, engine::Size{170, 60},
-                                 PathTool::getBtnRes("btn_yellow"), 26);
+            common::createButton(frame, text, kFrameWidth / 2, kSuccessButtonY,
+                                 engine::Size{170, 60}, PathTool::getBtnRes("btn_yellow"), 26);
         btn->getRoot()->setName(name);
         btn->addTouchEventListener([weak, act](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
@@ -150,13 +149,14 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
 
     rewards->removeAllChildren();
     parts->cells = dungeon_ui::addAwardRow(rewards, dungeon_ui::rewardList(gains, items),
-                                           kCellPitch, kRowHeight / 2);
+                                           kSuccessCellPitch, kRowHeight / 2);
     const double n = static_cast<double>(parts->cells.size());
     const double rowHeight = n > 0 ? kRowHeight : 0;
     const double height = kFrameBaseHeight + rowHeight;
     frame->setContentSize(kFrameWidth, height);
-    rewards->setContentSize(std::max(0.0, kCellPitch * (n - 1)), rowHeight);
-    rewards->setPosition(kFrameWidth / 2 - kCellPitch * (n - 1) / 2, height - 40 - rowHeight);
+    rewards->setContentSize(std::max(0.0, kSuccessCellPitch * (n - 1)), rowHeight);
+    rewards->setPosition(kFrameWidth / 2 - kSuccessCellPitch * (n - 1) / 2,
+                         height - 40 - rowHeight);
 
     std::string hintText;
     if (!hasNext && isDoor()) {
@@ -168,8 +168,8 @@ void SuccessPanel::setAccData(int64_t dungBid, const Value& gains, const Value& 
     if (auto hint = find<base::SizedLabel>(root_wnd, "hint")) hint->setString(hintText);
     parts->next_btn->setVisible(hasNext);
     parts->exit_btn->setPosition(hasNext ? kFrameWidth / 2 - kButtonGap : kFrameWidth / 2,
-                                 kButtonY);
-    parts->next_btn->setPosition(kFrameWidth / 2 + kButtonGap, kButtonY);
+                                 kSuccessButtonY);
+    parts->next_btn->setPosition(kFrameWidth / 2 + kButtonGap, kSuccessButtonY);
     // Re-centred vertically at its new height.
     frame->setPosition(frame->getPositionX(),
                        common::GlobalConstants::getInstance().SCREEN_HEIGHT / 2.0);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/event_bus.h"
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
@@ -32,9 +33,7 @@ using engine::Value;
 
 namespace {
 
-void fire(const char* event, std::initializer_list<Value> args = {}) {
-    services::GlobalEvent::getInstance().Fire(event, args);
-}
+using base::event_bus::fire;
 
 void toast(const MessageFields& f, const char* name) {
     if (const Value* v = f.find(name); v && v->isText()) common::message(v->toText());

@@ -10,6 +10,7 @@
 #include "common/custom_button.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
+#include "common/module_helpers.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
@@ -38,9 +39,7 @@ constexpr double kValueGap = 10;
 constexpr int64_t kNpcShopType = 1;
 constexpr const char* kOnBuy = "on_buy";
 
-engine::Color4B palette(int64_t index) {
-    return config::ConfigColor::labelColor(index);
-}
+using common::module_helpers::palette;
 
 // A record field of an offer that may be a plain table or a wrapped item record.
 Value field(const Value& vo, const char* key) {
