@@ -10,7 +10,6 @@
 #include "common/path_tool.h"
 #include "common/spine_pool.h"
 #include "config/battle_tables.h"
-#include "config/config_color.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"

@@ -5,7 +5,6 @@
 #include "base/label_sizing.h"
 #include "common/node_utils.h"
 #include "common/tab_style.h"
-#include "config/config_color.h"
 #include "engine/core/log.h"
 
 namespace common {

@@ -8,7 +8,6 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/tab_style.h"
-#include "config/config_color.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"

@@ -15,8 +15,6 @@ namespace {
 
 using engine::Value;
 
-// The refine band that stands in for bands without a row of their own.
-
 using table_access::table;
 
 }  // namespace
