@@ -1492,17 +1492,24 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
     }
 }
 
-// The reconnect ends every wait: an answer lost with the old connection blocks nothing.
-TEST_F(PaidRequestsTest, AReconnectEndsTheWaitOfEveryKind) {
+// A lost connection ends every wait, with or without the relogin after it: an answer lost with
+// the old connection blocks nothing.
+TEST_F(PaidRequestsTest, ALostConnectionEndsTheWaitOfEveryKind) {
     auto& paid = game::PaidRequests::getInstance();
-    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), true);
-    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), std::nullopt);
-    EXPECT_TRUE(paid.waiting(21316));
-    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
-    EXPECT_FALSE(paid.waiting(21316));
-    EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), true);
-    drain();
-    EXPECT_EQ(sent(21316).size(), 2u);
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "lost, then a relogin" : "lost, connected again");
+        EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), true);
+        EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), std::nullopt);
+        EXPECT_TRUE(paid.waiting(21316));
+        reconnect(relogin);
+        // The first request may have been lost with the connection.
+        const size_t before = sent(21316).size();
+        EXPECT_FALSE(paid.waiting(21316));
+        EXPECT_EQ(paid.send(21316, {{"type", Value(1)}}), true);
+        drain();
+        EXPECT_EQ(sent(21316).size(), before + 1);
+        reconnect();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/login/denglu_mgr.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -28,6 +30,18 @@ void DengluMgr::config() {
                        [this](const std::vector<Value>&) { return Value(getChangeUsrState()); });
     FeatureLinks::fill("DengluMgr.getWorldLev",
                        [this](const std::vector<Value>&) { return getWorldLev(); });
+    // A connection that was open and is gone is a lost connection for the whole game: what
+    // waits on it (answers, paid requests, a fight) hears EventId::DISCONNECT with its flag set.
+    // A connect that never opened is not.
+    // The net layer calls a copy of the listener: what it remembers is shared.
+    auto& net = services::GameNet::getInstance();
+    auto open = std::make_shared<bool>(net.IsLoginServerConnect());
+    net.setStateListener([open](services::GameNet::State state) {
+        using State = services::GameNet::State;
+        const bool wasOpen = std::exchange(*open, state == State::Connected);
+        if (state == State::Disconnected && wasOpen)
+            services::GlobalEvent::getInstance().Fire(EventId::DISCONNECT, {Value(true)});
+    });
 }
 
 void DengluMgr::registerProtocals() {
