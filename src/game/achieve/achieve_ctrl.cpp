@@ -24,6 +24,7 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/role/role_ctrl.h"
+#include "game/server_list.h"
 #include "services/view_manager.h"
 
 namespace game {
@@ -252,23 +253,30 @@ void AchieveCtrl::handle_16400(const Value& msg) {
 }
 
 void AchieveCtrl::handle_16402(const Value& msg) {
-    const Value& list = msg["chengjiu"];
-    if (!list.isTable() || list.size() == 0) return;
-    for (int64_t i = 1; i <= list.size(); ++i) {
-        const int64_t bid = list[i]["bid"].toInt(0);
-        data->updateChengjiuHasData(bid, list[i]["time_out"].toInt(0), 0, true);
-        if (ownLev() >= kOpenLev) floatAchieveItem(bid);
+    const Value list = takeList(16402, msg["chengjiu"], "chengjiu", kMaxFinishedAtOnce);
+    if (list.elements().empty()) return;
+    // The toast shows one achievement at a time, each replacing the one before and leaving its
+    // star effect to play out: the last few of the message are the ones to float.
+    std::vector<int64_t> floated;
+    for (const Value& e : list.elements()) {
+        const int64_t bid = e["bid"].toInt(0);
+        data->updateChengjiuHasData(bid, e["time_out"].toInt(0), 0, true);
+        if (data->getAchieveVoByBid(bid)) floated.push_back(bid);
         data->updateLocalRecentlyList(bid);
+    }
+    if (ownLev() >= kOpenLev) {
+        const size_t from =
+            floated.size() > kMaxToastsAtOnce ? floated.size() - kMaxToastsAtOnce : 0;
+        for (size_t i = from; i < floated.size(); ++i)
+            floatAchieveItem(floated[i]);
     }
     data->writeLocalRecentlyList();
     services::GlobalEvent::getInstance().Fire(AchieveConstants::UPDATE_ACHIEVE_FINISH);
 }
 
 void AchieveCtrl::hander_16403(const Value& msg) {
-    const Value& list = msg["chengjiu"];
-    if (!list.isTable() || list.size() == 0) return;
-    for (int64_t i = 1; i <= list.size(); ++i) {
-        const Value& e = list[i];
+    const Value list = takeList(16403, msg["chengjiu"], "chengjiu", kMaxFinishedAtOnce);
+    for (const Value& e : list.elements()) {
         const int64_t bid = e["bid"].toInt(0);
         data->updateChengjiuData(bid, e["val"].toInt(0), e["time"].toInt(0));
         services::GlobalEvent::getInstance().Fire(AchieveConstants::UPDATE_ACHIEVE_DATA,

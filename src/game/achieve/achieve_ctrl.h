@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +29,10 @@ class AchievePanel;
 class AchieveCtrl : public base::Controller<AchieveCtrl> {
   public:
     static constexpr int64_t kOpenLev = 20;
+    // The most achievements one finish or progress message names: more than the design has.
+    static constexpr size_t kMaxFinishedAtOnce = 1000;
+    // The most finish toasts one message floats: each leaves a star effect playing.
+    static constexpr size_t kMaxToastsAtOnce = 3;
 
     // A skeleton node for the effect `name`, not yet added to any parent. It plays the
     // animation of the same name, looping unless `once`, centred at (x, y) when both are given.

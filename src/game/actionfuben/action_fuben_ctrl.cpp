@@ -23,6 +23,7 @@
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
@@ -134,6 +135,9 @@ void ActionFuBenCtrl::hander13090(const Value& msg) {
 void ActionFuBenCtrl::hander13091(const Value& msg) {
     const Value record = whole(13091, msg);
     if (record.isNil()) return;
+    // Each ranking row is a row of the settlement, shown one after another.
+    record.set("rank_list",
+               takeList(13091, record["rank_list"], "rank_list", ActionFuBenConst::kMaxResultRows));
     getData().setFuBenResultInfo(record);
     openAccPanel(true);
 }

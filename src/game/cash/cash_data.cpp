@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -9,15 +10,15 @@ using engine::Value;
 
 namespace {
 
-// Calls fn with each record element of a readable list field; other elements are logged and
-// skipped. False when the field cannot be read (the caller keeps what it had).
+// Calls fn with each record element of a readable list field, the first kMaxRecords of them;
+// other elements are logged and skipped. False when the field cannot be read (the caller keeps
+// what it had).
 template <class Fn>
 bool eachRecord(const MessageFields& fields, uint32_t number, const char* name, Fn fn) {
     const Value* list = fields.find(name);
     if (!list) return false;
     int64_t skipped = 0;
-    for (int64_t i = 1; i <= list->size(); ++i) {
-        const Value e = (*list)[i];
+    for (const Value& e : takeList(number, *list, name, CashData::kMaxRecords).elements()) {
         if (e.isTable())
             fn(e);
         else

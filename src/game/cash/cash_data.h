@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +43,10 @@ struct CashMessage {
 // controller's set-up and on an account switch, so nothing of one player reaches the next.
 class CashData {
   public:
+    // The most exchange records a list keeps: each is a row of the shop's record list, laid out
+    // again at every refresh.
+    static constexpr size_t kMaxRecords = 100;
+
     explicit CashData(CashCtrl* ctrl = nullptr) : ctrl(ctrl) {}
 
     void updateCashRecord(const engine::Value& msg);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -14,6 +15,11 @@ class ChiefCtrl;
 // own standing of the last page.
 class ChiefData {
   public:
+    // A page is asked for with a one-byte row count from a one-byte ordinal: a page holds at most
+    // 255 rows, and the pages reach at most 255 + 255 rows.
+    static constexpr size_t kMaxPageRows = 255;
+    static constexpr size_t kMaxRankRows = 255 + 255;
+
     explicit ChiefData(ChiefCtrl* owner) : ctrl(owner) {}
 
     void setCrossState(int64_t flag) { isCross = flag; }

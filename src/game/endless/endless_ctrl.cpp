@@ -15,6 +15,7 @@
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -214,8 +215,13 @@ void EndlessCtrl::on13078(const Value& msg) {
     result.wave = f.integer("wave", 0);
     result.rank = f.integer("rank", 0);
     result.add_rank = f.integer("add_rank", 0);
-    if (const Value* assets = f.find("assets")) result.assets = EndlessAsset::listOf(*assets);
-    if (const Value* rows = f.find("rank_list")) result.rank_list = EndlessRankRow::listOf(*rows);
+    // Every asset and ranking row is a row of the settlement.
+    if (const Value* assets = f.find("assets"))
+        result.assets =
+            EndlessAsset::listOf(takeList(13078, *assets, "assets", EndlessResult::kMaxRows));
+    if (const Value* rows = f.find("rank_list"))
+        result.rank_list =
+            EndlessRankRow::listOf(takeList(13078, *rows, "rank_list", EndlessResult::kMaxRows));
     openAccPanel(true, result);
 }
 

@@ -11,6 +11,7 @@
 #include "game/arena/new/arena_events.h"
 #include "game/game_events.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -26,16 +27,17 @@ bool isWhole(const Value& v) {
     return v.isInt();
 }
 
-// The elements of a list field that are records; the others are logged and passed over.
-std::vector<Value> records(uint32_t number, const Value& list) {
+// The elements of a list field that are records, at most `cap` of them; the others are logged
+// and passed over.
+std::vector<Value> records(uint32_t number, const Value& list, const char* name, size_t cap) {
     std::vector<Value> out;
-    if (!list.isTable()) return out;
-    for (int64_t i = 1; i <= list.size(); ++i) {
-        if (list[i].isTable())
-            out.push_back(list[i]);
+    const Value taken = takeList(number, list, name, cap);
+    out.reserve(taken.elements().size());
+    for (const Value& entry : taken.elements()) {
+        if (entry.isTable())
+            out.push_back(entry);
         else
-            engine::logError("arena: message %u, list entry %lld is not a record", number,
-                             static_cast<long long>(i));
+            engine::logError("arena: message %u, an entry of %s is not a record", number, name);
     }
     return out;
 }
@@ -140,7 +142,7 @@ void ArenaModel::setArenaInfo(const Value& record) {
     if (f.has("delay_sec")) arenaInfo.delay_sec = f.integer("delay_sec");
     if (const Value* list = f.find("reward_list")) {
         arenaInfo.reward_list.clear();
-        for (const Value& r : records(17901, *list)) {
+        for (const Value& r : records(17901, *list, "reward_list", kMaxRewardRows)) {
             if (!isWhole(r["rank"])) continue;
             arenaInfo.reward_list.push_back({r["rank"].toInt(), r["state"].toInt(0)});
         }
@@ -157,7 +159,7 @@ void ArenaModel::setArenaInfo(const Value& record) {
 void ArenaModel::setRList(const Value& record) {
     if (const Value& list = record["rank_list"]; list.isTable()) {
         rList.clear();
-        for (const Value& r : records(17902, list)) {
+        for (const Value& r : records(17902, list, "rank_list", kMaxOpponents)) {
             if (auto row = rankRow(r))
                 rList.push_back(std::move(*row));
             else
@@ -170,7 +172,7 @@ void ArenaModel::setRList(const Value& record) {
 
 void ArenaModel::setReportInfo(const Value& list) {
     arenaReport.clear();
-    for (const Value& r : records(17903, list)) {
+    for (const Value& r : records(17903, list, "his_list", kMaxReports)) {
         if (auto vo = reportRow(r))
             arenaReport.push_back(std::move(*vo));
         else

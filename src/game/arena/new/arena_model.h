@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -61,6 +62,11 @@ class ArenaModel : public base::Controller<ArenaModel> {
         static constexpr int64_t ARENAVIEW = 1;
         static constexpr int64_t JINGJI = 2;
     };
+    // The most rows a list of the server makes: the opponents and reports each make a row, the
+    // first-entry rewards are a handful of thresholds.
+    static constexpr size_t kMaxOpponents = 100;
+    static constexpr size_t kMaxReports = 100;
+    static constexpr size_t kMaxRewardRows = 32;
 
     // ---- requests (the controller's senders)
     void request17901() const;

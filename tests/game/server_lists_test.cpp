@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/director.h"
+#include "engine/core/node.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/actionfuben/action_fuben_ctrl.h"
+#include "game/activity/activity_fixture.h"
+#include "game/arena/new/arena_ctrl.h"
+#include "game/arena/new/arena_model.h"
+#include "game/cash/cash_ctrl.h"
+#include "game/chief/chief_ctrl.h"
+#include "game/endless/endless_ctrl.h"
+#include "services/game_net.h"
+
+namespace {
+
+using engine::Value;
+
+// Every list a server message carries costs bounded work, whatever its length: each message
+// goes out at the largest size one frame holds (a list carries at most 65,535 entries), and the
+// nodes, timers and records it leaves stay within what the feature's own screen shows.
+class ServerListsTest : public activity_testing::ActivityTest {
+  protected:
+    struct Case {
+        const char* what;
+        uint32_t number;
+        // The message's other fields, as JSON members ending with a comma, and its list.
+        std::string fields;
+        const char* list;
+        // One entry of the list, as a JSON object; `i` counts from 1.
+        std::function<std::string(int)> entry;
+        // The values one entry decodes into (its fields, and itself).
+        int valuesPerEntry;
+        // Opens the screen the message fills, as the player does; may be empty.
+        std::function<void()> open;
+        // The records the feature keeps of the list, where it keeps them.
+        std::function<size_t()> kept;
+        size_t maxKept = 0;
+    };
+
+    // The nodes of the running scene and the actions they run (delayed steps among them).
+    static size_t workUnder(const engine::Node& n) {
+        size_t count = 1 + n.getNumberOfRunningActions();
+        for (const engine::NodePtr& c : n.getChildren())
+            count += workUnder(*c);
+        return count;
+    }
+    static size_t nodes() {
+        const auto scene = engine::Director::getInstance().getRunningScene();
+        return scene ? workUnder(*scene) : 0;
+    }
+    static size_t timers() { return engine::Director::getInstance().getScheduler().entryCount(); }
+
+    // The longest list of this case that one frame holds.
+    static int largest(const Case& c) {
+        const auto budget = static_cast<int>(services::GameNet::kMaxFrameValues) - 64;
+        return std::min(65535, budget / c.valuesPerEntry);
+    }
+
+    void send(const Case& c, int n) {
+        std::string list;
+        list.reserve(static_cast<size_t>(n) * 120);
+        for (int i = 1; i <= n; ++i) {
+            if (i > 1) list += ',';
+            list += c.entry(i);
+        }
+        play(R"([{"send": )" + std::to_string(c.number) + R"(, "fields": {)" + c.fields + "\"" +
+             c.list + "\": [" + list + "]}}, {\"wait\": 0.5}]");
+    }
+};
+
+std::string chiefRow(int i) {
+    return R"({"rank": )" + std::to_string(i % 65536) + R"(, "rid": )" + std::to_string(i) +
+           R"(, "srv_id": "s1", "name": "n", "career": 1, "sex": 0, "total_score": 1,)"
+           R"( "score": 1, "dan_score": 1, "max_floor": 1})";
+}
+
+std::string arenaRow(int i) {
+    return R"({"rank": )" + std::to_string(i) +
+           R"(, "name": "n", "lev": 50, "career": 1,)"
+           R"( "sex": 0, "power": 1, "bid": )" +
+           std::to_string(i) + "}";
+}
+
+std::string rankedTeamRow(int i) {
+    return R"({"rank": )" + std::to_string(i % 65536) + R"(, "rid": )" + std::to_string(i) +
+           R"(, "srv_id": "s1", "name": "n", "lev": 40, "sex": 1, "career": 1, "face_id": 0,)"
+           R"( "is_team": 0, "score": 1})";
+}
+
+TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) {
+    const Case cases[] = {
+        {"chief ranking page",
+         18865,
+         R"("career": 0, "ord": 1, "num": 10, "rank": 1, "total_score": 1, "score": 1,)"
+         R"( "dan_score": 1, "max_floor": 1, )",
+         "rank_list",
+         chiefRow,
+         11,
+         {},
+         [] { return game::ChiefCtrl::getInstance().getData().getRankList().size(); },
+         game::ChiefData::kMaxRankRows},
+        {"arena opponents", 17902, R"("rank": 3, )", "rank_list", arenaRow, 8,
+         [] { game::ArenaCtrl::getInstance().openView(); },
+         [] { return game::ArenaModel::getInstance().getRList().size(); },
+         game::ArenaModel::kMaxOpponents},
+        {"arena reports", 17903, "", "his_list",
+         [](int i) {
+             return R"({"time": )" + std::to_string(i) + R"(, "type": 1, "name": "n", "rank": 1})";
+         },
+         5, [] { game::ArenaCtrl::getInstance().openView(); },
+         [] { return game::ArenaModel::getInstance().getReportInfo().size(); },
+         game::ArenaModel::kMaxReports},
+        {"exchange records", 13410, R"("is_sign": 0, )", "record",
+         [](int i) {
+             return R"({"rid": )" + std::to_string(i) +
+                    R"(, "srv_id": "s1", "name": "n", "money": 1, "item_bid": 1, "item_num": 1})";
+         },
+         7, [] { game::CashCtrl::getInstance().openShopPanelByName(std::nullopt); },
+         [] {
+             const auto& kept = game::CashCtrl::getInstance().getData().getServiceRecord();
+             return kept ? kept->size() : 0;
+         },
+         game::CashData::kMaxRecords},
+        {"endless settlement",
+         13078,
+         R"("type": 2, "wave": 1, "rank": 7, "add_rank": 1, "assets": [], )",
+         "rank_list",
+         [](int i) {
+             return R"({"rank": )" + std::to_string(i % 65536) + R"(, "rid": )" +
+                    std::to_string(i) +
+                    R"(, "srv_id": "s1", "name": "n", "lev": 1, "sex": 0, "carrer": 1, "type": 1,)"
+                    R"( "wave": 1})";
+         },
+         10,
+         {},
+         {},
+         0},
+        {"mid-autumn settlement",
+         13091,
+         R"("score": 1, "rank": 1, "status_msg": "", )",
+         "rank_list",
+         rankedTeamRow,
+         11,
+         {},
+         {},
+         0},
+        {"achievement finishes",
+         16402,
+         "",
+         "chengjiu",
+         [](int i) {
+             return R"({"bid": )" + std::to_string(10000 + i % 20) + R"(, "time_out": 100})";
+         },
+         3,
+         {},
+         {},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.open) c.open();
+        drain();
+        const size_t nodesBefore = nodes(), timersBefore = timers();
+        send(c, largest(c));
+        // A screen of a few hundred rows at the most, each of a handful of nodes.
+        EXPECT_LT(nodes(), nodesBefore + 5000);
+        EXPECT_LT(timers(), timersBefore + 200);
+        if (c.kept) EXPECT_LE(c.kept(), c.maxKept);
+    }
+}
+
+}  // namespace
