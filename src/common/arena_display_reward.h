@@ -35,7 +35,9 @@ class ArenaDisplayReward : public base::BaseView,
     static constexpr double kStripWidth = 622;
     static constexpr double kStripHeight = 160;
     static constexpr int kRevealTag = 0x5245;  // the reveal actions of the panel
-    static constexpr double kStripY = 35;      // the strip's bottom (45 with type-13 extras)
+    // The most rewards one popup shows: each is a cell with its own reveal.
+    static constexpr size_t kMaxEntries = 100;
+    static constexpr double kStripY = 35;  // the strip's bottom (45 with type-13 extras)
 
     static std::shared_ptr<ArenaDisplayReward> New();
     ArenaDisplayReward();

@@ -29,6 +29,7 @@
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/back_pack_tool.h"
 #include "game/game_request.h"
+#include "game/server_list.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
@@ -352,14 +353,16 @@ void BackPackCtrl::finishReveal(const engine::NodePtr& overlay, const Value& rec
 // ---------------------------------------------------------------- reward popups
 
 void BackPackCtrl::hander_10582(const Value& msg) {
+    constexpr size_t cap = common::ArenaDisplayReward::kMaxEntries;
     Value list = Value::table();
-    for (const Value& e : msg["item_list"].elements()) {
+    for (const Value& e : takeList(10582, msg["item_list"], "item_list", cap).elements()) {
         Value entry = Value::table();
         entry.set("bid", e["bid"]);
         entry.set("num", e["cnt"]);
         list.append(entry);
     }
-    for (const Value& e : msg["extra_items"].elements()) {
+    const size_t room = cap - static_cast<size_t>(list.size());
+    for (const Value& e : takeList(10582, msg["extra_items"], "extra_items", room).elements()) {
         Value entry = Value::table();
         entry.set("bid", e["bid"]);
         entry.set("num", e["cnt"]);
@@ -378,15 +381,17 @@ void BackPackCtrl::hander_10582(const Value& msg) {
 }
 
 void BackPackCtrl::hander_10599(const Value& msg) {
+    constexpr size_t cap = common::ArenaDisplayReward::kMaxEntries;
     Value list = Value::table();
-    for (const Value& e : msg["rewards"].elements()) {
+    for (const Value& e : takeList(10599, msg["rewards"], "rewards", cap).elements()) {
         Value entry = Value::table();
         entry.set("isItem", Value(false));
         entry.set("bid", e["bid"]);
         entry.set("quantity", e["cnt"]);
         list.append(entry);
     }
-    for (const Value& item : msg["items"].elements()) {
+    const size_t room = cap - static_cast<size_t>(list.size());
+    for (const Value& item : takeList(10599, msg["items"], "items", room).elements()) {
         auto vo = GoodsVo::New();
         vo->initAttrData(item);
         vo->id = 1000;

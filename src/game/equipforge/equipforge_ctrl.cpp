@@ -4,6 +4,7 @@
 
 #include "base/event_bus.h"
 #include "base/feature_links.h"
+#include "common/arena_display_reward.h"
 #include "common/asset_checks.h"
 #include "common/effects.h"
 #include "common/global_constants.h"
@@ -18,6 +19,7 @@
 #include "game/equipforge/view/equipforge_panel.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -316,7 +318,9 @@ void EquipForgeCtrl::hander17715(const Value& msg) {
     a.assetsToast();
     if (a.num("tips") != 1) return;
     Value rewards = Value::table();
-    for (const Value& e : a.list("list").elements()) {
+    for (const Value& e :
+         takeList(17715, a.list("list"), "list", common::ArenaDisplayReward::kMaxEntries)
+             .elements()) {
         Value reward = Value::table();
         reward.set("bid", e["item_bid"]);
         reward.set("num", e["cnt"]);
