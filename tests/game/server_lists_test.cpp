@@ -12,6 +12,8 @@
 #include "game/activity/activity_fixture.h"
 #include "game/arena/new/arena_ctrl.h"
 #include "game/arena/new/arena_model.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_model.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/chief/chief_ctrl.h"
 #include "game/endless/endless_ctrl.h"
@@ -159,6 +161,17 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          {},
          {},
          0},
+        {"field bosses", 16200, R"("count": 4, )", "boss_list",
+         [](int i) {
+             return R"({"mon_bid": )" + std::to_string(i) +
+                    R"(, "kill": 0, "map_bid": 1, "x": 1, "y": 1, "left_time": 0, "award": 0})";
+         },
+         8, [] { game::BossCtrl::getInstance().openView(); },
+         [] {
+             return static_cast<size_t>(
+                 game::BossModel::getInstance().getBossList()["boss_list"].size());
+         },
+         game::BossModel::kMaxBosses},
         {"achievement finishes",
          16402,
          "",

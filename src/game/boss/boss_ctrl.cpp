@@ -6,6 +6,7 @@
 #include "game/boss/boss_view.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -61,6 +62,8 @@ void BossCtrl::request16202(std::optional<int64_t> monBid) {
 void BossCtrl::on16200(const Value& msg) {
     const MessageFields fields(16200, msg);
     if (!fields.known() || !msg.isTable()) return;
+    // Each boss is a row of the window, sorted at every showing.
+    msg.set("boss_list", takeList(16200, msg["boss_list"], "boss_list", BossModel::kMaxBosses));
     BossModel::getInstance().setBossList(msg);
 }
 

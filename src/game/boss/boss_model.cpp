@@ -1,5 +1,9 @@
 #include "game/boss/boss_model.h"
 
+#include <deque>
+#include <map>
+#include <utility>
+
 #include "base/error.h"
 #include "config/boss_tables.h"
 #include "game/boss/boss_ctrl.h"
@@ -82,16 +86,18 @@ std::vector<Value> BossModel::sortBossList(const Value& rows) const {
         }
     const int64_t role = RoleCtrl::getInstance().getSelfRoleVo()["lev"].toInt(0);
     const std::vector<config::BossEntry> sorted = config::bossSortedList(entries, role, world_lev);
-    // Back from the sorted entries to their rows, each row taken once.
+    // Back from the sorted entries to their rows, each row taken once, found by its key.
+    std::map<std::pair<int64_t, int64_t>, std::deque<size_t>> rowsOf;
+    for (size_t i = 0; i < entries.size(); ++i)
+        rowsOf[{entries[i].bossId, entries[i].kills}].push_back(i);
     std::vector<Value> out;
-    std::vector<bool> used(byIndex.size(), false);
-    for (const config::BossEntry& e : sorted)
-        for (size_t i = 0; i < byIndex.size(); ++i)
-            if (!used[i] && entries[i].bossId == e.bossId && entries[i].kills == e.kills) {
-                used[i] = true;
-                out.push_back(byIndex[i]);
-                break;
-            }
+    out.reserve(sorted.size());
+    for (const config::BossEntry& e : sorted) {
+        const auto it = rowsOf.find({e.bossId, e.kills});
+        if (it == rowsOf.end() || it->second.empty()) continue;
+        out.push_back(byIndex[it->second.front()]);
+        it->second.pop_front();
+    }
     return out;
 }
 

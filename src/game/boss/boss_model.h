@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,6 +19,8 @@ inline constexpr const char* ITEM_CHANGE = "BossEvent.ITEM_CHANGE";
 // The field bosses' list, the world level cached at the first scene start and the list order.
 class BossModel {
   public:
+    // The most rows a boss list keeps: the field bosses of the design are a few dozen.
+    static constexpr size_t kMaxBosses = 200;
     static BossModel& getInstance();
     // A second instance is a programming error.
     BossModel();
