@@ -8,6 +8,8 @@
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "game/achieve/achieve_ctrl.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_data.h"
 #include "game/actionfuben/action_fuben_ctrl.h"
 #include "game/activity/activity_fixture.h"
 #include "game/arena/new/arena_ctrl.h"
@@ -172,6 +174,21 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
                  game::BossModel::getInstance().getBossList()["boss_list"].size());
          },
          game::BossModel::kMaxBosses},
+        {"sky gifts",
+         20601,
+         "",
+         "item_list",
+         [](int i) {
+             return R"({"id": )" + std::to_string(i) +
+                    R"(, "item_bid": 10000, "num": 1, "bind": 0})";
+         },
+         5,
+         {},
+         [] {
+             return static_cast<size_t>(
+                 game::ActionCtrl::getInstance().getData().getSkyGiftCount());
+         },
+         game::ActionData::kMaxSkyGifts},
         {"achievement finishes",
          16402,
          "",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -188,6 +189,8 @@ class ActionData {
     // A push of changed entries onto the stored record of its type.
     void updateResourceBackList(const engine::Value& push);
     // The gifts pushed while gifts are shown join them; the ones not held before are given.
+    // At most kMaxSkyGifts wait at a time: each is a spinning cell on the screen.
+    static constexpr size_t kMaxSkyGifts = 50;
     engine::Value addSkyGifts(const engine::Value& list);
     void setSkyGiftList(engine::Value list) { skyGiftList = std::move(list); }
     const engine::Value& getSkyGiftList() const { return skyGiftList; }

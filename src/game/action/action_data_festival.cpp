@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "base/lazy_loader.h"
+#include "engine/core/log.h"
 #include "game/action/action_data.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -66,7 +68,12 @@ Value ActionData::addSkyGifts(const Value& list) {
     std::set<int64_t> held;
     for (const Value& g : skyGiftList.elements())
         held.insert(g["id"].toInt());
-    for (const Value& g : list.elements()) {
+    for (const Value& g : takeList(20601, list, "item_list", kMaxSkyGifts).elements()) {
+        if (held.size() >= kMaxSkyGifts) {
+            engine::logError("sky gifts: %zu wait on the screen; the rest of 20601 is passed over",
+                             kMaxSkyGifts);
+            break;
+        }
         if (!g.isTable() || !held.insert(g["id"].toInt()).second) continue;
         skyGiftList.append(g);
         added.append(g);
