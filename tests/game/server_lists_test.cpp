@@ -189,6 +189,32 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
                  game::ActionCtrl::getInstance().getData().getSkyGiftCount());
          },
          game::ActionData::kMaxSkyGifts},
+        {"sweep rewards",
+         13081,
+         R"("bid": 1, "gain": [], )",
+         "items",
+         [](int i) {
+             return R"({"item_bid": )" + std::to_string(10000 + i % 50) +
+                    R"(, "num": 1, "is_bind": 0})";
+         },
+         4,
+         {},
+         {},
+         0},
+        {"escort settlement",
+         19804,
+         R"("floor": 1, "hp": 1, "hp_max": 1, "score": 1, "rank": 1, )",
+         "rank_list",
+         [](int i) {
+             return R"({"ord": )" + std::to_string(i % 256) +
+                    R"(, "score": 1, "floor": 1, "rid": )" + std::to_string(i) +
+                    R"(, "srv_id": "s1", "name": "n", "sex": 0, "career": 1, "lev": 1, "head_bid": 0,)"
+                    R"( "face_id": 0})";
+         },
+         12,
+         {},
+         {},
+         0},
         {"achievement finishes",
          16402,
          "",

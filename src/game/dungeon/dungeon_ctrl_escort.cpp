@@ -16,6 +16,7 @@
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"
 
@@ -129,6 +130,8 @@ void DungeonCtrl::openSwornSideUI(bool open) {
 
 void DungeonCtrl::handle19804(const Value& msg) {
     if (!MessageFields(19804, msg).known()) return;
+    // Each ranking row is a row of the settlement, shown one after another.
+    msg.set("rank_list", takeList(19804, msg["rank_list"], "rank_list", kMaxSettlementRows));
     if (isBattleFinishing()) {
         deferResult("handle19804", msg);
         return;

@@ -15,6 +15,7 @@
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
+#include "game/server_list.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 
@@ -351,6 +352,9 @@ void DungeonCtrl::handleSweepReward(uint32_t number, const std::string& name, co
         deferResult(name, msg);
         return;
     }
+    // Every reward is a cell of the settlement, revealed one after another.
+    for (const char* list : {"gain", "items"})
+        msg.set(list, takeList(number, msg[list], list, kMaxSettlementRows));
     showAccStarPanel(true, 3, sweepRewardList(msg), f.integer("bid", 0));
 }
 
