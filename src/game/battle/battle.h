@@ -248,7 +248,7 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void hurtAtOnce(int64_t id) override;
     void dieNow(int64_t id) override;
     void stand(int64_t id) override;
-    void chainStarted() override { ++rounds_.playing; }
+    void chainStarted(int64_t id) override;
     void chainEnded() override;
     void nextPlay() override { rounds_.round(); }
     void showSkillName(int64_t id, const engine::Value& skill, std::function<void()> then) override;

@@ -187,6 +187,11 @@ void Battle::dieNow(int64_t id) {
     if (BattleRole* f = fighter(id)) f->ActFinishCallBack();
 }
 
+void Battle::chainStarted(int64_t id) {
+    ++rounds_.playing;
+    if (BattleRole* f = fighter(id)) f->cancelMoveBack();
+}
+
 void Battle::chainEnded() {
     rounds_.playing = std::max<int64_t>(0, rounds_.playing - 1);
 }
