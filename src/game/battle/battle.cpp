@@ -264,6 +264,7 @@ void Battle::bindRunEvents() {
 
 void Battle::endAsLeft() {
     if (!is_start) return;
+    BattleCtrl::getInstance().leaveFramePacing();
     finish_data = Value::table();
     finish_data.set("result", BattleConf::BATTLE_EXIT);
     finishWatch_ = is_watch;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/global_constants.h"
+#include "engine/core/director.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "game/login/denglu_mgr.h"
@@ -116,6 +118,32 @@ TEST_F(BattleLifecycleTest, ALeftFightAndARelinkEndAtOnceWithoutAWin) {
     services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
     EXPECT_EQ(take(), Fired{}) << "a relink outside a battle changes nothing";
     EXPECT_EQ(sent(20021), 2u);
+}
+
+// In the test mode the battle also runs faster; a fight that a lost connection or a relink
+// ends must hand the world back its own pace, as a result does.
+TEST_F(BattleLifecycleTest, AFightEndedByALostConnectionOrARelinkRestoresTheWorldsPace) {
+    auto& consts = common::GlobalConstants::getInstance();
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = false; }
+    } restore{consts.IS_IN_TEST};
+    consts.IS_IN_TEST = true;
+    auto& director = engine::Director::getInstance();
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "relink" : "lost connection");
+        play(kFight);
+        ASSERT_TRUE(battle.is_start);
+        EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
+        EXPECT_DOUBLE_EQ(director.getScheduler().getTimeScale(), consts.IN_TEST_RATE);
+        take();
+        reconnect(relogin);
+        EXPECT_EQ(take(),
+                  (Fired{"EXIT_FIGHT false nil", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
+        EXPECT_FALSE(battle.inFight());
+        EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60 / 0.75);
+        EXPECT_DOUBLE_EQ(director.getScheduler().getTimeScale(), 1);
+    }
 }
 
 TEST_F(BattleLifecycleTest, WatchedAndReplayedFightsEndAsWatchedNotAsTheOwnDefeat) {
