@@ -174,6 +174,27 @@ TEST_F(BattleLifecycleTest, WatchedAndReplayedFightsEndAsWatchedNotAsTheOwnDefea
                              "BATTLE_FINISH_UI_CLOSE true"}));
 }
 
+// The server forgets a watch or a replay it accepted when the client links again; the flags
+// must not make the player's next own fight a watched one. The first round comes before any
+// battle, the second after one.
+TEST_F(BattleLifecycleTest, AWatchAcceptedBeforeARelinkLeavesTheNextOwnFightUnwatched) {
+    for (const char* answer : {R"([{"send": 20016, "fields": {"code": 1, "msg": ""}}])",
+                               R"([{"send": 20025, "fields": {"code": 1, "msg": ""}}])"}) {
+        SCOPED_TRACE(answer);
+        play(answer);
+        ASSERT_TRUE(battle.is_watch);
+        reconnect(true);
+        EXPECT_FALSE(battle.is_watch || battle.is_replay);
+        take();
+        play(kFight);
+        EXPECT_FALSE(battle.is_watch);
+        play(R"([{"send": 20020, "fields": {"result": 0}}])");
+        step(1.1);
+        EXPECT_EQ(take(), (Fired{"SHOW_UI false", "ENTER_FIGHT", "EXIT_FIGHT false nil",
+                                 "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
+    }
+}
+
 // The id the player had in its own battle belongs to someone else in a watched one.
 TEST_F(BattleLifecycleTest, AWatchedBattlePutsTheSidesApartAndHasNoOwnFighter) {
     play(kFight);
