@@ -58,6 +58,7 @@ void Battle::setSpeed(int64_t id, int64_t order) {
 
 void Battle::applyOvertaken(const Value& play) {
     // Only the end state of an overtaken play shows: who died, who came back, the HP.
+    const int64_t user = play["user_id"].toInt(0);
     const Value& shares = play["magic_play"];
     for (int64_t i = 1; i <= shares.size(); ++i) {
         const Value& share = shares[i];
@@ -68,6 +69,7 @@ void Battle::applyOvertaken(const Value& play) {
         if (const int64_t max = share["hp_max"].toInt(0); max > 0) target->hp_max = max;
         const bool dies = share["is_target_die"].toInt(0) == common::GlobalConstants::TRUE;
         if (dies && !target->is_die) {
+            if (target->id == user) target->self_kill = true;
             target->willDie();
         } else if (!dies && target->is_die && share["is_target_die"].isNumber() &&
                    !target->isAddReadWaitState) {

@@ -182,6 +182,54 @@ TEST_F(RecordedBattleTest, AnOvertakenRoundShowsOnlyItsEndStates) {
     EXPECT_EQ(sent(20014), 1u) << "only the newer round is reported";
 }
 
+// Round 1's first play is on screen when round 2 overtakes it; round 1's later plays are
+// applied without animation when the first ends.
+std::string overtakenRound(const std::string& laterPlays) {
+    return R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+      {"send": 20012, "fields": {"round": 1, "skill_play": [
+        {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
+          {"order": 1, "target_id": 2, "hit": 1, "hp_max": 1000, "hp": 900, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]}, )" +
+           laterPlays + "]}}]";
+}
+
+constexpr const char* kOvertakingRound = R"([
+  {"send": 20013, "fields": {"round": 2, "round_wave": 2, "time": 5}},
+  {"send": 20012, "fields": {"round": 2, "skill_play": [
+    {"order": 1, "user_id": 2, "skill_id": 30001, "magic_play": [
+      {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 850, "is_target_die": 0,
+       "magic_list": [{"magic_bid": 30001, "change_hp": -50}]}]}]}}
+])";
+
+// Whether the battle screen shows the death effect of the monsters now.
+bool deathEffectShown(const game::Battle& battle) {
+    return engine::dumpScreenTree(*battle.battle_view()).find("E60001") != std::string::npos;
+}
+
+// Monster 3 blows itself up in an overtaken play: it falls as a self-kill, at once and without
+// its death effect, as it would have in the play shown.
+TEST_F(RecordedBattleTest, AnOvertakenPlayWhoseUserKillsItselfFallsAsASelfKill) {
+    play(kFightData);
+    run(0.2);
+    play(overtakenRound(R"({"order": 2, "user_id": 3, "skill_id": 30001, "magic_play": [
+          {"order": 1, "target_id": 3, "hit": 1, "hp_max": 500, "hp": 0, "is_target_die": 1,
+           "magic_list": [{"magic_bid": 30001, "change_hp": -500}]}]})"));
+    run(0.9);
+    play(kOvertakingRound);
+    bool effect = false;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        run(1.0 / 60);
+        effect = effect || deathEffectShown(battle);
+    }
+    const game::BattleRole& small = *battle.fighter(3);
+    EXPECT_TRUE(small.is_die);
+    EXPECT_TRUE(small.self_kill);
+    EXPECT_FALSE(effect) << "a self-kill falls without the death effect";
+    ASSERT_FALSE(actsOf(3).empty());
+    EXPECT_EQ(actsOf(3).back(), "die");
+    EXPECT_EQ(sent(20014), 1u);
+}
+
 // Plays that name fighters, skills, play orders and magics nobody knows, and shares with
 // divisors of 0: the round still plays out and is reported, and the known fighters keep the
 // server's values. (A play of a skill without a row is a follow-up without its main play and
