@@ -160,13 +160,17 @@ TEST_F(HitTest, ADodgedBlowMovesTheTargetAsideWithoutAReactionOrANumber) {
     EXPECT_EQ(sent(20014), 1u);
 }
 
+// Round 1 begins with fighter 1's blow on fighter 3, which steps in to guard fighter 2; the
+// round's later plays follow it.
+constexpr const char* kGuardingBlow = R"([
+  {"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+  {"send": 20012, "fields": {"round": 1, "skill_play": [
+    {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
+      {"order": 1, "target_id": 3, "source_id": 2, "hit": 1, "hp_max": 500, "hp": 400,
+       "is_target_die": 0, "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]},)";
+
 TEST_F(HitTest, AProtectorStepsInFrontOfTheGuardedAndReturnsAtTheNextPlay) {
-    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
-             {"send": 20012, "fields": {"round": 1, "skill_play": [
-               {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
-                 {"order": 1, "target_id": 3, "source_id": 2, "hit": 1, "hp_max": 500,
-                  "hp": 400, "is_target_die": 0,
-                  "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]},
+    play(std::string(kGuardingBlow) + R"(
                {"order": 2, "user_id": 2, "skill_id": 30001, "magic_play": [
                  {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 990,
                   "is_target_die": 0, "magic_list": [{"magic_bid": 30001, "change_hp": -10}]}]}]}}])");
@@ -223,12 +227,7 @@ TEST_F(HitTest, AProtectorGoingHomeAfterItsOwnPlayStartsNoPlayOutOfTurn) {
 TEST_F(HitTest, AProtectorWhosePlayComesNextStrikesWithEveryBlowAwayFromHome) {
     base::Config::get("PlayOrder").set(102, Value::array({10, 11, 11, 11, 12}));
     base::Config::get("Skill").set(30002, record({{"bid", 30002}, {"act_list_bid", 102}}));
-    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
-             {"send": 20012, "fields": {"round": 1, "skill_play": [
-               {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
-                 {"order": 1, "target_id": 3, "source_id": 2, "hit": 1, "hp_max": 500,
-                  "hp": 400, "is_target_die": 0,
-                  "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]},
+    play(std::string(kGuardingBlow) + R"(
                {"order": 2, "user_id": 3, "skill_id": 30002, "magic_play": [
                  {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 970,
                   "is_target_die": 0, "magic_list": [{"magic_bid": 30002, "change_hp": -30}]}]},
