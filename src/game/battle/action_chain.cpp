@@ -89,7 +89,7 @@ void ActionChain::initOrder(int64_t id, const Value& play) {
         }
     }
     c.error_time = 0;
-    host_.chainStarted();
+    host_.chainStarted(id);
     c.is_round = false;
     c.attack_info = play;
 

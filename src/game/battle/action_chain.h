@@ -47,12 +47,12 @@ class ChainHost {
 
     // ---- effects of a chain
     virtual void clearHurtFlags() = 0;
-    virtual void hurtAtOnce(int64_t id) = 0;  // the play's damage with the last-hit flag
-    virtual void dieNow(int64_t id) = 0;      // a death that waited for the fighter's acts
-    virtual void stand(int64_t id) = 0;       // looping stand animation, depth reset
-    virtual void chainStarted() = 0;          // playing + 1
-    virtual void chainEnded() = 0;            // playing - 1
-    virtual void nextPlay() = 0;              // round()
+    virtual void hurtAtOnce(int64_t id) = 0;    // the play's damage with the last-hit flag
+    virtual void dieNow(int64_t id) = 0;        // a death that waited for the fighter's acts
+    virtual void stand(int64_t id) = 0;         // looping stand animation, depth reset
+    virtual void chainStarted(int64_t id) = 0;  // playing + 1
+    virtual void chainEnded() = 0;              // playing - 1
+    virtual void nextPlay() = 0;                // round()
     // The skill's name on screen; `then` runs when it is done.
     virtual void showSkillName(int64_t id, const engine::Value& skill,
                                std::function<void()> then) = 0;

@@ -85,11 +85,8 @@ void Battle::fillLinks() {
     op("playRoundStart", [this, arg](const auto& a) { rounds_.playRoundStart(arg(a)); });
     op("addRoleList", [this, arg](const auto& a) { addRoleList(arg(a)); });
     op("result", [this, arg](const auto& a) { result(arg(a)); });
-    op("setWatch", [this](const auto&) { is_watch = true; });
-    op("setReplay", [this](const auto&) {
-        is_watch = true;
-        is_replay = true;
-    });
+    op("setWatch", [this](const auto&) { acceptWatch(false); });
+    op("setReplay", [this](const auto&) { acceptWatch(true); });
     op("scAuto", [this, arg](const auto& a) { scAuto(arg(a)); });
     op("changeCareerCooldownInfo",
        [this, arg](const auto& a) { changeCareerCooldownInfo(arg(a)); });
@@ -246,7 +243,7 @@ void Battle::bindRunEvents() {
     if (runEventsBound_) return;
     runEventsBound_ = true;
     auto& events = services::GlobalEvent::getInstance();
-    events.Bind(DengluEvent::RE_LINK_GAME, [this](const services::EventArgs&) { endAsLeft(); });
+    events.Bind(DengluEvent::RE_LINK_GAME, [this](const services::EventArgs&) { relinked(); });
     events.Bind(EventId::DISCONNECT, [this](const services::EventArgs& a) {
         if (!a.empty() && a[0].truthy() && inFight()) endAsLeft();
     });
@@ -264,6 +261,7 @@ void Battle::bindRunEvents() {
 
 void Battle::endAsLeft() {
     if (!is_start) return;
+    BattleCtrl::getInstance().leaveFramePacing();
     finish_data = Value::table();
     finish_data.set("result", BattleConf::BATTLE_EXIT);
     finishWatch_ = is_watch;
@@ -271,6 +269,23 @@ void Battle::endAsLeft() {
     // As a watcher's result does: the next battle is not watched unless the server says so.
     is_watch = false;
     is_replay = false;
+}
+
+void Battle::relinked() {
+    if (is_start) {
+        endAsLeft();
+        return;
+    }
+    // A watch or a replay accepted before the link went is not sent after it.
+    is_watch = false;
+    is_replay = false;
+}
+
+void Battle::acceptWatch(bool replay) {
+    is_watch = true;
+    if (replay) is_replay = true;
+    // The relink that drops the flags is heard before the first battle too.
+    bindRunEvents();
 }
 
 void Battle::result(const Value& resultCode) {

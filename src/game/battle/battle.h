@@ -56,6 +56,9 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
                        std::optional<double> y = {});
     void watchBattle(const std::string& srvId, int64_t rid);
     void watchReplay(const std::string& replayId);
+    // The server accepted a watch (or, with `replay`, a replay): the next fight data is watched,
+    // unless a relink comes first.
+    void acceptWatch(bool replay);
     engine::NodePtr getScene() const { return battle_scene; }
     const BattleViewPtr& battle_view() const { return battle_scene; }
     // False when `list` is not a list or one of its entries occurs in `text`.
@@ -202,6 +205,7 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     static engine::Value view(const char* op, std::vector<engine::Value> args = {});
     void bindRunEvents();
     void endAsLeft();
+    void relinked();
     void resetBattleState();
 
     // ---- RoundHost
@@ -248,7 +252,7 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     void hurtAtOnce(int64_t id) override;
     void dieNow(int64_t id) override;
     void stand(int64_t id) override;
-    void chainStarted() override { ++rounds_.playing; }
+    void chainStarted(int64_t id) override;
     void chainEnded() override;
     void nextPlay() override { rounds_.round(); }
     void showSkillName(int64_t id, const engine::Value& skill, std::function<void()> then) override;

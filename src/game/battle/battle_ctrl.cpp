@@ -214,15 +214,12 @@ void BattleCtrl::scFightData(const Value& msg) {
 
 void BattleCtrl::watchBattleReply(const Value& msg) {
     scTips(msg);
-    if (msg["code"].toInt(0) == kTrue) battle().is_watch = true;
+    if (msg["code"].toInt(0) == kTrue) battle().acceptWatch(false);
 }
 
 void BattleCtrl::watchReplayReply(const Value& msg) {
     scTips(msg);
-    if (msg["code"].toInt(0) == kTrue) {
-        battle().is_watch = true;
-        battle().is_replay = true;
-    }
+    if (msg["code"].toInt(0) == kTrue) battle().acceptWatch(true);
 }
 
 void BattleCtrl::scFightEnd(const Value& msg) {

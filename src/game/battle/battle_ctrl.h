@@ -61,6 +61,9 @@ class BattleCtrl : public base::Controller<BattleCtrl> {
     void releaseCtrl();
     // A battle resource load ended: playback goes on when nothing else holds it.
     void loadFinish();
+    // The world's frame rate and time scale again: a fight's result sets them back, and so
+    // does the battle player when a relink or a lost connection ends a fight.
+    void leaveFramePacing();
 
     // Server time in seconds of the last monster fight sent; 0 before the first.
     double last_fight = 0;
@@ -82,7 +85,6 @@ class BattleCtrl : public base::Controller<BattleCtrl> {
     void watchReplayReply(const engine::Value& msg);
     void scFightEnd(const engine::Value& msg);
     void enterFramePacing();
-    void leaveFramePacing();
 };
 
 }  // namespace game

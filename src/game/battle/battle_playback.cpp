@@ -57,7 +57,12 @@ void Battle::setSpeed(int64_t id, int64_t order) {
 }
 
 void Battle::applyOvertaken(const Value& play) {
-    // Only the end state of an overtaken play shows: who died, who came back, the HP.
+    // Only the end state of an overtaken play shows: who died, who came back, the HP. Deaths
+    // and revivals show between fighters on screen only; one not on screen yet takes its HP
+    // along and shows its state when it appears (a revival there would wait for an entrance
+    // that never comes).
+    const int64_t user = play["user_id"].toInt(0);
+    const bool userShown = hasRenderer(user);
     const Value& shares = play["magic_play"];
     for (int64_t i = 1; i <= shares.size(); ++i) {
         const Value& share = shares[i];
@@ -66,8 +71,10 @@ void Battle::applyOvertaken(const Value& play) {
         if (isOwnFighter(target->id)) setOwnAnger(share["target_anger"].toInt(target->anger));
         target->hp = share["hp"].toInt(target->hp);
         if (const int64_t max = share["hp_max"].toInt(0); max > 0) target->hp_max = max;
+        if (!userShown || !target->root()) continue;
         const bool dies = share["is_target_die"].toInt(0) == common::GlobalConstants::TRUE;
         if (dies && !target->is_die) {
+            if (target->id == user) target->self_kill = true;
             target->willDie();
         } else if (!dies && target->is_die && share["is_target_die"].isNumber() &&
                    !target->isAddReadWaitState) {
@@ -185,6 +192,11 @@ void Battle::hurtAtOnce(int64_t id) {
 
 void Battle::dieNow(int64_t id) {
     if (BattleRole* f = fighter(id)) f->ActFinishCallBack();
+}
+
+void Battle::chainStarted(int64_t id) {
+    ++rounds_.playing;
+    if (BattleRole* f = fighter(id)) f->cancelMoveBack();
 }
 
 void Battle::chainEnded() {

@@ -668,6 +668,7 @@ void BattleRole::floatBattleFateWeapon() {
 namespace {
 
 constexpr double kDeathStagger = 5;
+constexpr int kMoveBackTag = 0x4d42;  // the walk home after a guard
 
 void playFightSound(const std::string& key, const std::string& fallback) {
     const Value sound = base::Config::get("FightSound")[key];
@@ -769,7 +770,7 @@ void BattleRole::dieRoleMoveBack() {
     if (!root()) return;
     std::weak_ptr<BattleRole> weak = self();
     const FighterPtr me = self();
-    root()->runAction(engine::Sequence::create(
+    auto walk = engine::Sequence::create(
         {engine::DelayTime::create(1), SkillAct::fadeOut(me, spine_renderer, std::nullopt, 0.2),
          engine::DelayTime::create(0.2), engine::CallFunc::create([weak] {
              auto f = weak.lock();
@@ -777,7 +778,18 @@ void BattleRole::dieRoleMoveBack() {
              f->spine_renderer->setPosByGrid(f->grid_pos);
              Battle::getInstance().setWaitAct(f->id, 0);
          }),
-         SkillAct::fadeIn(me, spine_renderer, std::nullopt, 0.3)}));
+         SkillAct::fadeIn(me, spine_renderer, std::nullopt, 0.3)});
+    walk->setTag(kMoveBackTag);
+    root()->runAction(std::move(walk));
+}
+
+void BattleRole::cancelMoveBack() {
+    if (!root() || !root()->getActionByTag(kMoveBackTag)) return;
+    root()->stopActionByTag(kMoveBackTag);
+    for (const auto& layer : spine_renderer->layers())
+        layer->setOpacity(255);
+    spine_renderer->setPosByGrid(grid_pos);
+    Battle::getInstance().setWaitAct(id, 0);
 }
 
 void BattleRole::willRelive() {

@@ -52,6 +52,9 @@ class BattleRole : public FighterRecord {
     void died();
     void ActFinishCallBack();
     void dieRoleMoveBack();
+    // The fighter's own play begins: a walk home still pending is dropped and it stands at its
+    // own place at once, so that the walk's fades (its acts) close none of the play's acts.
+    void cancelMoveBack();
     void willRelive();
     void relive();
     bool isDiableRelieve() const;

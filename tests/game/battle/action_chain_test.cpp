@@ -87,7 +87,7 @@ class RecordingHost : public game::ChainHost {
     void hurtAtOnce(int64_t) override { log.push_back("hurt"); }
     void dieNow(int64_t) override { log.push_back("die"); }
     void stand(int64_t) override { log.push_back("stand"); }
-    void chainStarted() override { ++playing; }
+    void chainStarted(int64_t) override { ++playing; }
     void chainEnded() override { --playing; }
     void nextPlay() override { log.push_back("next"); }
     void showSkillName(int64_t, const Value&, std::function<void()> then) override {

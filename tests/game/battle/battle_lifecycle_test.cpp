@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/global_constants.h"
+#include "engine/core/director.h"
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
 #include "game/login/denglu_mgr.h"
@@ -118,6 +120,32 @@ TEST_F(BattleLifecycleTest, ALeftFightAndARelinkEndAtOnceWithoutAWin) {
     EXPECT_EQ(sent(20021), 2u);
 }
 
+// In the test mode the battle also runs faster; a fight that a lost connection or a relink
+// ends must hand the world back its own pace, as a result does.
+TEST_F(BattleLifecycleTest, AFightEndedByALostConnectionOrARelinkRestoresTheWorldsPace) {
+    auto& consts = common::GlobalConstants::getInstance();
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = false; }
+    } restore{consts.IS_IN_TEST};
+    consts.IS_IN_TEST = true;
+    auto& director = engine::Director::getInstance();
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "relink" : "lost connection");
+        play(kFight);
+        ASSERT_TRUE(battle.is_start);
+        EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
+        EXPECT_DOUBLE_EQ(director.getScheduler().getTimeScale(), consts.IN_TEST_RATE);
+        take();
+        reconnect(relogin);
+        EXPECT_EQ(take(),
+                  (Fired{"EXIT_FIGHT false nil", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
+        EXPECT_FALSE(battle.inFight());
+        EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60 / 0.75);
+        EXPECT_DOUBLE_EQ(director.getScheduler().getTimeScale(), 1);
+    }
+}
+
 TEST_F(BattleLifecycleTest, WatchedAndReplayedFightsEndAsWatchedNotAsTheOwnDefeat) {
     for (const char* answer : {R"([{"send": 20016, "fields": {"code": 1, "msg": ""}}])",
                                R"([{"send": 20025, "fields": {"code": 1, "msg": ""}}])"}) {
@@ -144,6 +172,27 @@ TEST_F(BattleLifecycleTest, WatchedAndReplayedFightsEndAsWatchedNotAsTheOwnDefea
     step(1.1);
     EXPECT_EQ(take(), (Fired{"SHOW_UI false", "ENTER_FIGHT", "EXIT_FIGHT false nil", "SHOW_UI true",
                              "BATTLE_FINISH_UI_CLOSE true"}));
+}
+
+// The server forgets a watch or a replay it accepted when the client links again; the flags
+// must not make the player's next own fight a watched one. The first round comes before any
+// battle, the second after one.
+TEST_F(BattleLifecycleTest, AWatchAcceptedBeforeARelinkLeavesTheNextOwnFightUnwatched) {
+    for (const char* answer : {R"([{"send": 20016, "fields": {"code": 1, "msg": ""}}])",
+                               R"([{"send": 20025, "fields": {"code": 1, "msg": ""}}])"}) {
+        SCOPED_TRACE(answer);
+        play(answer);
+        ASSERT_TRUE(battle.is_watch);
+        reconnect(true);
+        EXPECT_FALSE(battle.is_watch || battle.is_replay);
+        take();
+        play(kFight);
+        EXPECT_FALSE(battle.is_watch);
+        play(R"([{"send": 20020, "fields": {"result": 0}}])");
+        step(1.1);
+        EXPECT_EQ(take(), (Fired{"SHOW_UI false", "ENTER_FIGHT", "EXIT_FIGHT false nil",
+                                 "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
+    }
 }
 
 // The id the player had in its own battle belongs to someone else in a watched one.

@@ -160,13 +160,17 @@ TEST_F(HitTest, ADodgedBlowMovesTheTargetAsideWithoutAReactionOrANumber) {
     EXPECT_EQ(sent(20014), 1u);
 }
 
+// Round 1 begins with fighter 1's blow on fighter 3, which steps in to guard fighter 2; the
+// round's later plays follow it.
+constexpr const char* kGuardingBlow = R"([
+  {"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+  {"send": 20012, "fields": {"round": 1, "skill_play": [
+    {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
+      {"order": 1, "target_id": 3, "source_id": 2, "hit": 1, "hp_max": 500, "hp": 400,
+       "is_target_die": 0, "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]},)";
+
 TEST_F(HitTest, AProtectorStepsInFrontOfTheGuardedAndReturnsAtTheNextPlay) {
-    play(R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
-             {"send": 20012, "fields": {"round": 1, "skill_play": [
-               {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
-                 {"order": 1, "target_id": 3, "source_id": 2, "hit": 1, "hp_max": 500,
-                  "hp": 400, "is_target_die": 0,
-                  "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]},
+    play(std::string(kGuardingBlow) + R"(
                {"order": 2, "user_id": 2, "skill_id": 30001, "magic_play": [
                  {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 990,
                   "is_target_die": 0, "magic_list": [{"magic_bid": 30001, "change_hp": -10}]}]}]}}])");
@@ -216,6 +220,45 @@ TEST_F(HitTest, AProtectorGoingHomeAfterItsOwnPlayStartsNoPlayOutOfTurn) {
     EXPECT_TRUE(guarded);
     EXPECT_EQ(sent(20014), 1u);
     EXPECT_EQ(battle.rounds().playing, 0);
+}
+
+// Fighter 3 guards fighter 2 and then plays its own three-blow bite: it strikes from in front
+// of its target with all three blows, visible throughout, and fighter 2 starts only after it.
+TEST_F(HitTest, AProtectorWhosePlayComesNextStrikesWithEveryBlowAwayFromHome) {
+    base::Config::get("PlayOrder").set(102, Value::array({10, 11, 11, 11, 12}));
+    base::Config::get("Skill").set(30002, record({{"bid", 30002}, {"act_list_bid", 102}}));
+    play(std::string(kGuardingBlow) + R"(
+               {"order": 2, "user_id": 3, "skill_id": 30002, "magic_play": [
+                 {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 970,
+                  "is_target_die": 0, "magic_list": [{"magic_bid": 30002, "change_hp": -30}]}]},
+               {"order": 3, "user_id": 2, "skill_id": 30001, "magic_play": [
+                 {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 960,
+                  "is_target_die": 0, "magic_list": [{"magic_bid": 30001, "change_hp": -10}]}]}]}}])");
+    const game::BattleRole& protector = *battle.fighter(3);
+    const game::BattleRole& next = *battle.fighter(2);
+    const Vec2 home = protector.root()->getPosition();
+    bool guarded = false;
+    size_t strikeFrames = 0;
+    size_t numbersWhenNextRuns = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        run(1.0 / 60);
+        guarded = guarded || protector.in_yuanhu;
+        const auto& r = *protector.spine_renderer;
+        if (r.anima_name == "action2") {
+            ++strikeFrames;
+            ASSERT_NE(protector.root()->getPosition(), home)
+                << "sent home mid-strike, frame " << frame;
+            ASSERT_EQ(static_cast<int>(r.spine->getOpacity()), 255)
+                << "faded mid-strike, frame " << frame;
+        }
+        if (next.spine_renderer->anima_name == "run" && numbersWhenNextRuns == 0)
+            numbersWhenNextRuns = numbers.size();
+    }
+    EXPECT_TRUE(guarded);
+    EXPECT_GT(strikeFrames, 0u);
+    EXPECT_EQ(numbersWhenNextRuns, 1u + 3u) << "the guarded blow, then all three of the bite";
+    EXPECT_EQ(protector.root()->getPosition(), home) << "home after its own play";
+    EXPECT_EQ(sent(20014), 1u);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "game/battle/fighter_fixture.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
+#include "support/skeleton_files.h"
+#include "support/value_records.h"
 
 namespace {
 
@@ -180,6 +182,102 @@ TEST_F(RecordedBattleTest, AnOvertakenRoundShowsOnlyItsEndStates) {
         shown.push_back(digits(n));
     EXPECT_EQ(shown, (std::vector<int64_t>{100, 50}));
     EXPECT_EQ(sent(20014), 1u) << "only the newer round is reported";
+}
+
+// Round 1's first play is on screen when round 2 overtakes it; round 1's later plays are
+// applied without animation when the first ends.
+std::string overtakenRound(const std::string& laterPlays) {
+    return R"([{"send": 20013, "fields": {"round": 1, "round_wave": 1, "time": 5}},
+      {"send": 20012, "fields": {"round": 1, "skill_play": [
+        {"order": 1, "user_id": 1, "skill_id": 10101, "magic_play": [
+          {"order": 1, "target_id": 2, "hit": 1, "hp_max": 1000, "hp": 900, "is_target_die": 0,
+           "magic_list": [{"magic_bid": 10101, "change_hp": -100}]}]}, )" +
+           laterPlays + "]}}]";
+}
+
+constexpr const char* kOvertakingRound = R"([
+  {"send": 20013, "fields": {"round": 2, "round_wave": 2, "time": 5}},
+  {"send": 20012, "fields": {"round": 2, "skill_play": [
+    {"order": 1, "user_id": 2, "skill_id": 30001, "magic_play": [
+      {"order": 1, "target_id": 1, "hit": 1, "hp_max": 1000, "hp": 850, "is_target_die": 0,
+       "magic_list": [{"magic_bid": 30001, "change_hp": -50}]}]}]}}
+])";
+
+// Whether the battle screen shows the death effect of the monsters now.
+bool deathEffectShown(const game::Battle& battle) {
+    return engine::dumpScreenTree(*battle.battle_view()).find("E60001") != std::string::npos;
+}
+
+// Monster 3 blows itself up in an overtaken play: it falls as a self-kill, at once and without
+// its death effect, as it would have in the play shown.
+TEST_F(RecordedBattleTest, AnOvertakenPlayWhoseUserKillsItselfFallsAsASelfKill) {
+    play(kFightData);
+    run(0.2);
+    play(overtakenRound(R"({"order": 2, "user_id": 3, "skill_id": 30001, "magic_play": [
+          {"order": 1, "target_id": 3, "hit": 1, "hp_max": 500, "hp": 0, "is_target_die": 1,
+           "magic_list": [{"magic_bid": 30001, "change_hp": -500}]}]})"));
+    run(0.9);
+    play(kOvertakingRound);
+    bool effect = false;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        run(1.0 / 60);
+        effect = effect || deathEffectShown(battle);
+    }
+    const game::BattleRole& small = *battle.fighter(3);
+    EXPECT_TRUE(small.is_die);
+    EXPECT_TRUE(small.self_kill);
+    EXPECT_FALSE(effect) << "a self-kill falls without the death effect";
+    ASSERT_FALSE(actsOf(3).empty());
+    EXPECT_EQ(actsOf(3).back(), "die");
+    EXPECT_EQ(sent(20014), 1u);
+}
+
+// An overtaken play brings fighters 8 and 9 in, whose model is not loaded yet, and later
+// overtaken plays kill 8, and kill and revive 9, before either is on screen: their end states
+// show when they appear (8 falls, 9 stands alive), and playback does not wait for a revival
+// that cannot show.
+TEST_F(RecordedBattleTest, OvertakenDeathsAndRevivalsOfFightersNotYetOnScreenShowWhenTheyAppear) {
+    base::Config::get("Mon").set(
+        30002,
+        testing_support::record(
+            {{"res_id", "M30002"}, {"height", 120}, {"width", 80}, {"die_effect", "E60001"}}));
+    testing_support::writeSkeleton(writableDir(), "M30002",
+                                   {{"stand", 1, {}}, {"hurt", 0.3, {}}, {"die", 0.5, {}}});
+    play(kFightData);
+    run(0.2);
+    const auto share = [](int64_t target, int64_t hp, int64_t dies) {
+        return R"({"order": 1, "target_id": )" + std::to_string(target) +
+               R"(, "hit": 1, "hp_max": 100, "hp": )" + std::to_string(hp) +
+               R"(, "is_target_die": )" + std::to_string(dies) +
+               R"(, "magic_list": [{"magic_bid": 10101, "change_hp": -1}]})";
+    };
+    const auto summoned = [](int64_t id, int64_t pos) {
+        return R"({"id": )" + std::to_string(id) +
+               R"(, "rid": 30002, "srv_id": "mon", "name": "援", "pos": )" + std::to_string(pos) +
+               R"(, "group": 1, "hp_max": 100, "hp": 100})";
+    };
+    play(overtakenRound(R"({"order": 2, "user_id": 2, "skill_id": 30001, "magic_play": [)" +
+                        share(1, 990, 0) + R"(], "summon_play": [)" + summoned(8, 1) + ", " +
+                        summoned(9, 2) + R"(]},
+        {"order": 3, "user_id": 1, "skill_id": 10101, "magic_play": [)" +
+                        share(8, 0, 1) + ", " + share(9, 0, 1) + R"(]},
+        {"order": 4, "user_id": 2, "skill_id": 30001, "magic_play": [)" +
+                        share(9, 60, 0) + "]}"));
+    run(0.9);
+    play(kOvertakingRound);
+    run(4);
+    ASSERT_TRUE(battle.fighter(8) && battle.fighter(9));
+    const game::BattleRole& felled = *battle.fighter(8);
+    const game::BattleRole& revived = *battle.fighter(9);
+    EXPECT_TRUE(felled.is_die);
+    ASSERT_FALSE(actsOf(8).empty());
+    EXPECT_EQ(actsOf(8).back(), "die") << "falls once on screen";
+    EXPECT_FALSE(revived.is_die);
+    EXPECT_EQ(revived.hp, 60);
+    ASSERT_FALSE(actsOf(9).empty());
+    EXPECT_EQ(actsOf(9).back(), "stand");
+    EXPECT_EQ(battle.ready_wait, 0);
+    EXPECT_EQ(sent(20014), 1u) << "the overtaking round played without a wait";
 }
 
 // Plays that name fighters, skills, play orders and magics nobody knows, and shares with

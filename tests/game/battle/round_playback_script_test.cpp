@@ -87,7 +87,7 @@ class Playback : public game::RoundHost, public game::ChainHost {
     void hurtAtOnce(int64_t id) override { log.push_back("hurt by " + std::to_string(id)); }
     void dieNow(int64_t) override {}
     void stand(int64_t) override {}
-    void chainStarted() override { ++rounds.playing; }
+    void chainStarted(int64_t) override { ++rounds.playing; }
     void chainEnded() override { --rounds.playing; }
     void nextPlay() override { rounds.round(); }
     void showSkillName(int64_t, const Value&, std::function<void()> then) override { then(); }
