@@ -12,6 +12,8 @@ inline constexpr int64_t ActionFuBenScene = 5101;
 // The dungeon the entry panel shows when opened without one.
 inline constexpr int64_t ActionFuBenBid = 80020;
 inline constexpr const char* ActionTitleName = "中秋寻宝";
+// The most targets the target bar takes from one floor record.
+inline constexpr size_t kMaxTargets = 50;
 // The most ranking rows the settlement shows.
 inline constexpr size_t kMaxResultRows = 50;
 inline constexpr const char* FuBenRuleDesc =

@@ -124,6 +124,9 @@ void ActionFuBenCtrl::sender13090(int64_t monId) {
 void ActionFuBenCtrl::hander13089(const Value& msg) {
     const Value record = whole(13089, msg);
     if (record.isNil()) return;
+    // Each target is a cell of the target bar with its stars.
+    record.set("mon_list",
+               takeList(13089, record["mon_list"], "mon_list", ActionFuBenConst::kMaxTargets));
     getData().setFuBenFloor(record);
     openFubenFloorUi(record);
 }

@@ -11,6 +11,7 @@
 #include "common/tab_button.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/actionfenmo/holiday_fixture.h"
+#include "game/actionfuben/action_fuben_const.h"
 #include "game/actionfuben/action_fuben_ctrl.h"
 #include "game/actionfuben/action_fuben_floor_ui.h"
 #include "game/actionfuben/action_fuben_mon_ui.h"
@@ -171,6 +172,12 @@ TEST_F(FuBenBarsTest, AReportRedrawsTheOpenScreenAndAReopenedOneStartsAfresh) {
     EXPECT_FALSE(node(panel().shared_from_this(), "score_float")) << "no float on the first record";
     EXPECT_EQ(flyingStars(), 0u) << "no flight on the first record";
     EXPECT_EQ(targets().cells()[1]->shownStars().size(), 2u);
+}
+
+// A floor report as long as a list can be makes no more target cells than the bar takes.
+TEST_F(FuBenBarsTest, AFloorReportOfEveryTargetAListCanCarryMakesABoundedBar) {
+    floor(0, 1, std::vector<int64_t>(65535, 0));
+    EXPECT_EQ(targets().cells().size(), game::ActionFuBenConst::kMaxTargets);
 }
 
 }  // namespace
