@@ -260,8 +260,11 @@ void ActionCtrl::showAlertTips(int64_t kind) {
                     "fontcolor=#FFFF00FC>%s</div>吧！"
                   : "已经集齐碎片啦，立即为<img src='%s' scale=0.75 />级伙伴<div "
                     "fontcolor=#FFFF00FC>%s</div>进阶吧！";
+    // The event's texts call its partner "诗剑仙": the name when the table has none.
+    std::string name = base["name"].toText();
+    if (name.empty()) name = "诗剑仙";
     const auto alert = common::CommonAlert::showLeftApply(
-        replaceFirst(replaceFirst(text, letter), base["name"].toText()), std::string("取消"),
+        replaceFirst(replaceFirst(text, letter), name), std::string("取消"),
         [this, kind](common::CommonAlert&) { partnerTipsAction(kind); }, std::string("确定"));
     if (alert) festival::addPartnerHead(*alert, base);
 }
