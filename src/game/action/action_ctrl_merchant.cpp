@@ -249,16 +249,24 @@ void ActionCtrl::showAlertTips(int64_t kind) {
         return;
     }
     const std::string letter = common::PathTool::getCommonRes("letter4");
+    // The partner the event features: its head and its name.
+    const int64_t partner = partnerComingId();
+    const Value base = base::Config::get("PartnerBase")[partner];
+    if (!base.isTable())
+        engine::logError("ActionCtrl.showAlertTips: no PartnerBase row for partner %lld",
+                         static_cast<long long>(partner));
     const std::string text =
         kind == 1 ? "已经集齐魂魄啦，立即前去招募<img src='%s' scale=0.75 />级伙伴<div "
-                    "fontcolor=#FFFF00FC>诗剑仙</div>吧！"
+                    "fontcolor=#FFFF00FC>%s</div>吧！"
                   : "已经集齐碎片啦，立即为<img src='%s' scale=0.75 />级伙伴<div "
-                    "fontcolor=#FFFF00FC>诗剑仙</div>进阶吧！";
+                    "fontcolor=#FFFF00FC>%s</div>进阶吧！";
+    // The event's texts call its partner "诗剑仙": the name when the table has none.
+    std::string name = base["name"].toText();
+    if (name.empty()) name = "诗剑仙";
     const auto alert = common::CommonAlert::showLeftApply(
-        replaceFirst(text, letter), std::string("取消"),
+        replaceFirst(replaceFirst(text, letter), name), std::string("取消"),
         [this, kind](common::CommonAlert&) { partnerTipsAction(kind); }, std::string("确定"));
-    // The head shows partner 36100 whatever partner the event features.
-    if (alert) festival::addPartnerHead(*alert, base::Config::get("PartnerBase")[36100]);
+    if (alert) festival::addPartnerHead(*alert, base);
 }
 
 void ActionCtrl::partnerTipsAction(int64_t kind) {

@@ -1,11 +1,14 @@
 #include "game/alchemy/alchemy_left_view.h"
 
+#include <memory>
+
 #include "base/feature_links.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/safe_call.h"
 #include "common/tips_format.h"
 #include "config/config_color.h"
 #include "engine/widgets/button.h"
@@ -128,15 +131,21 @@ void AlchemyLeftView::putOnGoods(int64_t ord) {
         std::static_pointer_cast<AlchemyItem>(cell->shared_from_this());
     AlchemyCrtl& c = ctrl;
     AlchemyLeftView* self = this;
-    cell->showEffect([weak, &c, self] {
+    // The selection moves on when the effect ends, or at the limit when it cannot play; once.
+    const auto pending = std::make_shared<bool>(true);
+    const auto done = [weak, &c, self, pending] {
         const auto item = weak.lock();
-        if (!item) return;
+        if (!item || !*pending) return;
+        *pending = false;
         const AlchemyData& d = c.getData();
         if (d.isFullMatrialNum() || d.isFinishAlchemy())
             self->selectItem(*item);
         else
             self->automateClick();
-    });
+    };
+    // On the cell: the wait dies with it, and the cell dies with this view.
+    common::delayRun(cell->shared_from_this(), kFillEffectLimit, done);
+    cell->showEffect(done);
 }
 
 void AlchemyLeftView::HelpGoodsState(int64_t ord) {

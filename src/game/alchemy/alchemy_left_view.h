@@ -20,6 +20,8 @@ class AlchemyLeftView {
   public:
     static constexpr double kWidth = 380;
     static constexpr double kHeight = 440;
+    // The longest a filled slot's effect holds the selection.
+    static constexpr double kFillEffectLimit = 2;
     using Callback = std::function<void(AlchemyItem& cell, const AlchemyVoPtr& slot)>;
 
     AlchemyLeftView(AlchemyCrtl& ctrl, const engine::NodePtr& container);

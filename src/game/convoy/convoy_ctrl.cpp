@@ -136,6 +136,7 @@ void ConVoyCtrl::registerEvents() {
     bindings.push_back(bus.Bind(DengluEvent::RE_LINK_GAME, [this](const services::EventArgs&) {
         data.setConvoyState(false);
         closeMainPanel();
+        dropGuessGame();
     }));
 }
 

@@ -92,6 +92,8 @@ class ConVoyCtrl : public base::Controller<ConVoyCtrl> {
     void onAllMission(const services::EventArgs& a);
     void showArrival(const engine::Value& msg);
     void showGuessResult(int64_t totalWin, int64_t quality);
+    // A relink loses the game's end: its window, its waiting end and its dialog go.
+    void dropGuessGame();
 
     ConvoyData data;
     int64_t type12430 = 0;

@@ -130,6 +130,17 @@ void ConVoyCtrl::overGuessFinger() {
     is_guess_open = false;
 }
 
+void ConVoyCtrl::dropGuessGame() {
+    if (result_timer) services::GlobalTimeTicket::getInstance().remove(result_timer);
+    result_timer = 0;
+    // Closing the dialog ends the game as its button would; the escort no longer runs, so no
+    // walk resumes.
+    if (auto alert = result_alert.lock(); alert && !alert->isClosed()) alert->close();
+    result_alert.reset();
+    if (guess_panel && guess_panel->isOpen()) guess_panel->close();
+    is_guess_open = false;
+}
+
 std::shared_ptr<ConvoyGuessPanel> ConVoyCtrl::getGuessPanel() {
     if (!guess_panel) guess_panel = ConvoyGuessPanel::New(*this);
     return guess_panel;

@@ -46,11 +46,15 @@ void FateStoneCtrl::analyFateStoneGuider() {
         FateStoneMainView* page = mainPanel ? mainPanel->stonesPage() : nullptr;
         if (!page) return;
         guide(page->guideFirstBagCell(), [this] {
+            // The touch opened the stone's tips: onto their first button, on their root.
             FateStoneMainView* at = mainPanel ? mainPanel->stonesPage() : nullptr;
-            const engine::NodePtr button = at ? at->guideTipsFirstButton() : nullptr;
-            if (!button) return;
-            common::delayRun(button, kGuideDelay,
-                             [this, button] { guide(button, [this] { secondGuiderStep(); }); });
+            const engine::NodePtr tips = at ? at->guideTipsRoot() : nullptr;
+            if (!tips) return;
+            common::delayRun(tips, kGuideDelay, [this] {
+                FateStoneMainView* shown = mainPanel ? mainPanel->stonesPage() : nullptr;
+                guide(shown ? shown->guideTipsFirstButton() : nullptr,
+                      [this] { secondGuiderStep(); });
+            });
         });
     });
 }

@@ -984,12 +984,14 @@ TEST_F(FestivalWindowsTest, PartnerWindowAdvertisesThePackShowsItsContentsAndLea
     EXPECT_EQ(common::CommonBackground::view_tag_list().back().tag_id, "partnercoming");
 }
 
-TEST_F(FestivalWindowsTest, ThePartnerPromptCarriesTheFixedPartnersHeadAboveItsText) {
-    Value partner = Value::table();
-    partner.set("bid", Value(36100));
-    partner.set("name", Value("诗剑仙"));
+TEST_F(FestivalWindowsTest, ThePartnerPromptCarriesTheFeaturedPartnersHeadAboveItsText) {
     Value bases = Value::table();
-    bases.set(36100, partner);
+    for (const auto& [bid, name] : {std::pair{36100, "诗剑仙"}, std::pair{36200, "醉月侠"}}) {
+        Value partner = Value::table();
+        partner.set("bid", Value(bid));
+        partner.set("name", Value(name));
+        bases.set(bid, partner);
+    }
     replaceTable("PartnerBase", bases);
     Value pack = Value::table();
     pack.set("partner_id", Value(36200));
@@ -999,7 +1001,18 @@ TEST_F(FestivalWindowsTest, ThePartnerPromptCarriesTheFixedPartnersHeadAboveItsT
     const auto head =
         std::dynamic_pointer_cast<common::HeroPhotoCell>(named(scene(), "partner_head"));
     ASSERT_NE(head, nullptr);
-    EXPECT_EQ(head->getHeroVo()["bid"].toInt(), 36100) << "fixed, whatever the event features";
+    EXPECT_EQ(head->getHeroVo()["bid"].toInt(), 36200) << "the partner the event features";
+    EXPECT_NE(findIn(scene(),
+                     [](const engine::NodePtr& n) {
+                         return textOf(n).find("级伙伴<div fontcolor=#FFFF00FC>醉月侠</div>吧！") !=
+                                std::string::npos;
+                     }),
+              nullptr);
+    EXPECT_EQ(findIn(scene(),
+                     [](const engine::NodePtr& n) {
+                         return textOf(n).find("诗剑仙") != std::string::npos;
+                     }),
+              nullptr);
     const auto message = findIn(scene(), [](const engine::NodePtr& n) {
         return textOf(n).find("已经集齐魂魄啦") != std::string::npos;
     });

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/scroll_vertical_view.h"
+#include "common/tab_select_bar.h"
+#include "engine/core/event_dispatcher.h"
 #include "game/activity/activity_fixture.h"
 #include "game/advance/advance_ctrl.h"
 #include "game/advance/advance_model.h"
@@ -271,6 +273,45 @@ TEST_F(AdvanceTest, TheGuideWindowQueuesRiseRowsAndPlacesItsHeader) {
         EXPECT_EQ(list->getUnitCount(), std::min<size_t>(before + n, 5)) << n;
     }
     AdvanceCtrl::getInstance().openAdvancePanel(false);
+}
+
+// The rise list is built from the answer to this opening's 20100: empty until it comes, also
+// when it comes while the resource tab is shown.
+TEST_F(AdvanceTest, TheRiseListWaitsForItsAnswer) {
+    Value promote = Value::table();
+    std::string rows;
+    for (int64_t id = 1; id <= 3; ++id) {
+        promote.set(id, record({{"display_lev", Value(1)}, {"recommend", Value("%s")}}));
+        rows += std::string(id > 1 ? "," : "") + values(id, {1, 10, 10 * id});
+    }
+    replaceTable("Promote", promote);
+    login(30);
+    const auto tapTab = [](game::AdvanceMainPanel& panel, int index) {
+        const auto node = panel.tabBar->getBtnByIndex(index)->getRoot();
+        const engine::Size s = node->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            node->convertToWorldSpace({s.width / 2, s.height / 2}));
+    };
+    const auto ticks = [this] {
+        for (int i = 0; i < 20; ++i)
+            step(0.03);
+    };
+    for (const bool away : {true, false}) {
+        SCOPED_TRACE(away ? "answered on the resource tab" : "answered on the rise tab");
+        AdvanceCtrl::getInstance().openAdvancePanel(true, Value(1));
+        auto* panel = AdvanceCtrl::getInstance().mainUi();
+        ASSERT_TRUE(panel && panel->resourceUi);
+        auto list = panel->resourceUi->views.at(game::AdvanceMainPanel::Tag::Rise);
+        ticks();
+        EXPECT_EQ(list->getUnitCount(), 0u) << "no rows before the answer";
+        if (away) tapTab(*panel, 2);
+        rise(rows, 900, 1000);
+        if (away) tapTab(*panel, 1);
+        ticks();
+        EXPECT_EQ(list->getUnitCount(), 3u);
+        AdvanceCtrl::getInstance().openAdvancePanel(false);
+        step(0.1);
+    }
 }
 
 TEST_F(AdvanceTest, TheListWindowShowsTheOpeningListAndReusesRows) {

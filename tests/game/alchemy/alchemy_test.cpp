@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "common/custom_button.h"
+#include "engine/platform/file_utils.h"
 #include "game/alchemy/alchemy_const.h"
 #include "game/alchemy/alchemy_crtl.h"
 #include "game/alchemy/alchemy_data.h"
@@ -14,6 +15,7 @@
 #include "game/alchemy/alchemy_right_view.h"
 #include "game/alchemy/alchemy_view.h"
 #include "game/answer/quiz_fixture.h"
+#include "support/skeleton_files.h"
 #include "support/value_records.h"
 
 namespace quiz_testing {
@@ -158,6 +160,38 @@ TEST_F(AlchemyTest, TheOwnFurnaceIsFilledHelpedAndRefinedWithTheMarketInStep) {
     EXPECT_EQ(find("E60533"), nullptr);
     press("refine_btn");
     EXPECT_EQ(lastToast(), "已完成今日炼丹");
+}
+
+// A filled slot passes the selection on when its effect ends, and no later than the limit when
+// the effect cannot play; a late end does not take back a choice the player made meanwhile.
+TEST_F(AlchemyTest, AFilledSlotPassesTheSelectionOnWithOrWithoutItsEffect) {
+    const double limit = game::AlchemyLeftView::kFillEffectLimit;
+    for (const bool shipped : {false, true}) {
+        SCOPED_TRACE(shipped ? "effect shipped" : "effect missing");
+        if (shipped) {
+            testing_support::writeSkeleton(writableDir(), "E60510", {{"E60510", limit + 2, {}}});
+            engine::FileUtils::getInstance().purgeCachedEntries();
+        }
+        ASSERT_TRUE(FeatureLinks::call("AlchemyCrtl.openAlchemyAction").truthy());
+        own(14801, 1, kHalfFilled);
+        ASSERT_NE(view(), nullptr);
+        auto& left = view()->left();
+        ASSERT_NE(left.selected(), nullptr);
+        ASSERT_EQ(left.selected()->getDataVo()->ord, 5);
+        press("put_btn");
+        answer(14806, 5);
+        step(limit - 0.2);
+        EXPECT_EQ(left.selected()->getDataVo()->ord, 5);
+        step(0.4);
+        ASSERT_NE(left.selected(), nullptr);
+        EXPECT_EQ(left.selected()->getDataVo()->ord, 6) << "the next slot the bag can fill";
+        tapNode(left.items()[7]);
+        EXPECT_EQ(left.selected()->getDataVo()->ord, 8);
+        step(3);
+        EXPECT_EQ(left.selected()->getDataVo()->ord, 8) << "the late end changes nothing";
+        ctrl().closeMainPanel();
+        step(0.1);
+    }
 }
 
 TEST_F(AlchemyTest, GroupSlotsCountEveryItemOfTheirGroupAndShareATotal) {

@@ -166,5 +166,29 @@ TEST_F(ConvoyGuessTest, TheEndButtonEndsTheGameOnce) {
     EXPECT_TRUE(scene.walks.empty()) << "no escort runs: no walk";
 }
 
+// A relogin during a game loses its end (12437): the game window and its final dialog go, and
+// the next game starts afresh.
+TEST_F(ConvoyGuessTest, ARelinkEndsTheGame) {
+    play(roundStart(1, 0));
+    advance(4);
+    ASSERT_TRUE(convoy().getGuessPanel()->isOpen());
+    reconnect(true);
+    advance(0.1);
+    EXPECT_FALSE(convoy().getGuessPanel()->isOpen());
+    EXPECT_FALSE(convoy().isGuessOpen());
+
+    // The end came just before the link was lost: its dialog goes with the game.
+    play(roundStart(1, 0));
+    play(R"([{"send": 12437, "fields": {"total_win": 1, "quality": 1}}])");
+    reconnect(true);
+    advance(2.5);
+    EXPECT_FALSE(convoy().resultAlert());
+    EXPECT_FALSE(convoy().getGuessPanel()->isOpen());
+
+    play(roundStart(1, 0));
+    EXPECT_TRUE(convoy().getGuessPanel()->isOpen());
+    EXPECT_EQ(toastsWith("仙女走累了"), 1);
+}
+
 }  // namespace
 }  // namespace convoy_testing

@@ -6,6 +6,7 @@
 
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_const.h"
@@ -46,6 +47,13 @@ class FateStoneStrengthTest : public FateStoneTest {
     }
     std::string line() { return panel()->succLabel->getString(); }
     bool buttonsOn() { return panel()->oneBtn->getButton()->isTouchEnabled(); }
+    // A tap on "精炼10次", as the player makes it.
+    void tapTen() {
+        engine::Button* btn = panel()->tenBtn->getButton();
+        const engine::Size size = btn->getContentSize();
+        engine::EventDispatcher::getInstance().tap(
+            btn->convertToWorldSpace({size.width / 2, size.height / 2}));
+    }
     void frames(double s) {
         for (double t = 0; t < s; t += 1.0 / 60)
             step(1.0 / 60);
@@ -125,6 +133,22 @@ TEST_F(FateStoneStrengthTest, ATenRunStopsAtARefusal) {
     frames(3 * FateStoneStrengthPanel::kRunStep);
     drain();
     EXPECT_EQ(sentCount(21434), 1u);
+    EXPECT_TRUE(buttonsOn());
+}
+
+TEST_F(FateStoneStrengthTest, ATenRunPressedAgainSoonAfterARefusalRunsOneChain) {
+    open(0, 3);
+    tapTen();
+    play(R"([{"expect": 21434}, {"send": 21434, "fields": {"code": 0, "msg": "精炼中",
+              "bag_code": 14, "item_id": 11}}])");
+    ASSERT_TRUE(buttonsOn());
+    // Pressed again before the refused run's step is due: that step must not run too.
+    frames(0.5);
+    tapTen();
+    frames(12 * FateStoneStrengthPanel::kRunStep);
+    drain();
+    EXPECT_EQ(sentCount(21434), 11u);
+    EXPECT_FALSE(panel()->running);
     EXPECT_TRUE(buttonsOn());
 }
 

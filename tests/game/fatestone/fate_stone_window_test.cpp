@@ -4,6 +4,9 @@
 
 #include "base/feature_links.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/director.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/core/scene.h"
 #include "fate_stone_fixture.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
@@ -204,6 +207,67 @@ TEST_F(FateStoneWindowTest, TheStonesTabTakesANewPartnerAndTheBackStackKeepsTheT
     ASSERT_TRUE(panel().isOpen());
     EXPECT_EQ(panel().getCurTabbarName(), Value(game::FateStoneConst::PanelConst::SWEEPMAP));
     EXPECT_EQ(callsOf("SweepMapEnterView.new").size(), 2u);
+}
+
+}  // namespace
+}  // namespace fatestone_testing
+
+namespace fatestone_testing {
+namespace {
+
+// The guide's first steps: onto the first bag stone, then, once its tips are open, onto the
+// tips' first button, and on to the zodiac tab.
+TEST_F(FateStoneWindowTest, TheGuideLeadsFromTheFirstStoneThroughItsTipsToTheZodiacTab) {
+    login(110);
+    replaceTable("StorageConstant", json(R"({"stone_bag_vol_max": {"val": 20},
+                                             "stone_bag_vol_def": {"val": 20}})"));
+    stoneBag(stone(101, 7001));
+    std::vector<std::pair<engine::NodePtr, std::shared_ptr<std::function<void()>>>> fingers;
+    base::FeatureLinks::fill("GuiderCtrl.autoSetUp", [&](const std::vector<Value>& a) {
+        fingers.emplace_back(a[0].toObject<engine::Node>(), a[1].toObject<std::function<void()>>());
+        return Value();
+    });
+    // The stone's tips: a window with its buttons, as the tips feature answers.
+    engine::NodePtr tipsRoot;
+    engine::NodePtr wearBtn;
+    base::FeatureLinks::fill("RoleEquipTips.openFateStone", [&](const std::vector<Value>&) {
+        tipsRoot = engine::Node::create();
+        wearBtn = engine::Node::create();
+        tipsRoot->addChild(wearBtn);
+        engine::Director::getInstance().getRunningScene()->addChild(tipsRoot);
+        Value tips = Value::table();
+        tips.set("root_wnd", Value::object(tipsRoot));
+        Value buttons = Value::table();
+        buttons.append(Value::object(wearBtn));
+        tips.set("btn_list", buttons);
+        return tips;
+    });
+    recordLink("GuiderCtrl.analyseHasMis", Value(true));
+    ctrl().analyFateStoneGuider();
+    ASSERT_TRUE(panel().isOpen());
+    for (int i = 0; i < 40; ++i)
+        step(1.0 / 60);
+    ASSERT_EQ(fingers.size(), 1u);
+    const engine::NodePtr cell = panel().stonesPage()->guideFirstBagCell();
+    ASSERT_EQ(fingers[0].first, cell);
+
+    // The player touches the stone: its tips open, and the guide moves on to their button.
+    const engine::Size size = cell->getContentSize();
+    engine::EventDispatcher::getInstance().tap(
+        cell->convertToWorldSpace({size.width / 2, size.height / 2}));
+    ASSERT_NE(tipsRoot, nullptr);
+    (*fingers[0].second)();
+    step(0.3);
+    EXPECT_EQ(fingers.size(), 1u) << "half a second on the tips first";
+    step(0.3);
+    ASSERT_EQ(fingers.size(), 2u);
+    EXPECT_EQ(fingers[1].first, wearBtn);
+    (*fingers[1].second)();
+    ASSERT_EQ(fingers.size(), 3u);
+    EXPECT_EQ(
+        fingers[2].first,
+        panel().tabBar->getBtnByName(Value(game::FateStoneConst::PanelConst::SWEEPMAP))->getRoot());
+    tipsRoot->removeFromParent();
 }
 
 }  // namespace

@@ -10,33 +10,40 @@ namespace game {
 using base::FeatureLinks;
 using engine::Value;
 
-RotateTablePanel::RotateTablePanel() {
+std::shared_ptr<RotateTablePanel> RotateTablePanel::New(
+    std::shared_ptr<const RotateTableData> wheel) {
+    return std::make_shared<RotateTablePanel>(std::move(wheel));
+}
+
+RotateTablePanel::RotateTablePanel(std::shared_ptr<const RotateTableData> wheel)
+    : data(std::move(wheel)) {
     title_assets = common::PathTool::getTxtRes("rotatetable");
 }
 
 void RotateTablePanel::loadCallBack() {
-    main_view = FeatureLinks::call("RotateTableView.New", {Value(true)});
+    // (container): the view built into the frame's content area.
+    main_view = FeatureLinks::call("RotateTableView.New", {Value::object(getPanelContainer())});
 }
 
 void RotateTablePanel::openCallBack() {
-    FeatureLinks::call("RotateTableView.setDataVo");
+    FeatureLinks::call("RotateTableView.setDataVo", {main_view});
     FeatureLinks::call("RotateTableCtrl.sender11700");
 }
 
 void RotateTablePanel::close() {
-    if (FeatureLinks::call("RotateTableCtrl.isTurning").truthy()) {
+    if (data && data->isTurning()) {
         common::message2("正在抽奖中...");
         return;
     }
     common::CommonBackground::close();
 }
 
-void RotateTablePanel::setVisibleOfView(bool flag) {
-    FeatureLinks::call("RotateTableView.setVisible", {Value(flag)});
+void RotateTablePanel::setVisible(bool flag) {
+    FeatureLinks::call("RotateTableView.setVisible", {main_view, Value(flag)});
 }
 
 void RotateTablePanel::closeCallBack() {
-    FeatureLinks::call("RotateTableView.DeleteMe");
+    FeatureLinks::call("RotateTableView.DeleteMe", {main_view});
     main_view = Value();
 }
 

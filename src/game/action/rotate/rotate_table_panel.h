@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "common/common_background.h"
 
 namespace game {
@@ -18,13 +20,17 @@ class RotateTableData {
 class GoldRotateData {};
 
 // The frame of the daily wheel: it holds the wheel's view (its controller's), asks for the
-// wheel at every opening and refuses to close while the wheel turns. The close-others event
-// closes it through the base close, which the spin does not hold back.
+// wheel at every opening and refuses to close while the wheel's data says it turns. The
+// close-others event closes it through the base close, which the spin does not hold back.
 class RotateTablePanel : public common::CommonBackground {
   public:
-    RotateTablePanel();
+    // The wheel's data is its controller's; the frame reads its spinning flag.
+    static std::shared_ptr<RotateTablePanel> New(std::shared_ptr<const RotateTableData> data);
+    explicit RotateTablePanel(std::shared_ptr<const RotateTableData> data);
     void close() override;
-    void setVisibleOfView(bool flag);
+    // Shows or hides the embedded view only; every show or hide of the window comes here.
+    void setVisible(bool flag);
+    void setRootWndVisible(bool flag) override { setVisible(flag); }
 
     engine::Value main_view;  // the embedded view, through its controller's links
 
@@ -32,6 +38,9 @@ class RotateTablePanel : public common::CommonBackground {
     void loadCallBack() override;
     void openCallBack() override;
     void closeCallBack() override;
+
+  private:
+    std::shared_ptr<const RotateTableData> data;
 };
 
 }  // namespace game

@@ -129,7 +129,7 @@ void AdvanceResourceUI::build(const engine::NodePtr& parent) {
     rise_evt = services::GlobalEvent::getInstance().Bind(AdvanceEvents::RiseInfo,
                                                          [weak](const services::EventArgs&) {
                                                              if (auto self = weak.lock())
-                                                                 self->onDataUpdate();
+                                                                 self->onRiseInfo();
                                                          });
     onDataUpdate();
 }
@@ -162,11 +162,16 @@ void AdvanceResourceUI::setViewFlag(int64_t tag) {
     curFlag = tag;
     for (auto& [t, v] : views)
         v->setVisible(t == tag);
-    if (views.contains(tag)) return;
+    if (views.contains(tag)) {
+        if (tag == AdvanceMainPanel::Tag::Rise && rise_stale) fillRiseList();
+        return;
+    }
     views[tag] = makeList(tag);
     if (tag == AdvanceMainPanel::Tag::Rise) {
+        // Its rows are built from the answer: none until it comes.
+        rise_answered = false;
         AdvanceCtrl::getInstance().send20100();
-        views[tag]->initView(riseEntries());
+        views[tag]->initView(Value::table());
     } else {
         views[tag]->initView(resoEntries());
         AdvanceCtrl::getInstance().send20101();
@@ -193,8 +198,25 @@ void AdvanceResourceUI::onDataUpdate() {
         placeJi();
     }
     grade_image->setTag(static_cast<int>(grade));
-    if (curFlag != AdvanceMainPanel::Tag::Rise) return;
-    if (const auto it = views.find(AdvanceMainPanel::Tag::Rise); it != views.end())
+    if (curFlag == AdvanceMainPanel::Tag::Rise) fillRiseList();
+}
+
+void AdvanceResourceUI::onRiseInfo() {
+    rise_answered = true;
+    // An answer while the resource tab shows fills the rise list when it shows again.
+    rise_stale =
+        views.contains(AdvanceMainPanel::Tag::Rise) && curFlag != AdvanceMainPanel::Tag::Rise;
+    onDataUpdate();
+}
+
+void AdvanceResourceUI::fillRiseList() {
+    const auto it = views.find(AdvanceMainPanel::Tag::Rise);
+    if (it == views.end() || !rise_answered) return;
+    rise_stale = false;
+    // The first rows are laid out afresh; later answers refill the units made.
+    if (it->second->getUnitCount() == 0)
+        it->second->initView(riseEntries());
+    else
         it->second->onDataUpdate(riseEntries(), true);
 }
 

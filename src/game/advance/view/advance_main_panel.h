@@ -37,7 +37,12 @@ class AdvanceResourceUI : public std::enable_shared_from_this<AdvanceResourceUI>
   private:
     void build(const engine::NodePtr& parent);
     std::shared_ptr<common::ScrollVerticalView> makeList(int64_t tag);
+    void onRiseInfo();
+    // The rise list from the rise data, once this opening's answer came.
+    void fillRiseList();
     services::GlobalEvent::Handle rise_evt = 0;
+    bool rise_answered = false;
+    bool rise_stale = false;
 };
 
 // The guide window: the "我要提升" and "我要资源" tabs over the power header.

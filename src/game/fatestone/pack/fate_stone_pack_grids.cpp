@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "common/error_handling.h"
 #include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
+#include "engine/widgets/page_view.h"
 #include "game/backpack/back_pack_const.h"
 
 namespace game {
@@ -32,6 +34,19 @@ std::shared_ptr<FateStonePackGrids> FateStonePackGrids::New(const engine::NodePt
     const double w = cols * kCellSize * grids->scale;
     const double h = rows * kCellSize * grids->scale;
     grids->root = common::createLayout(parent, 0, 0, engine::Size{w, h});
+    grids->page_view = engine::PageView::create();
+    grids->page_view->setName("pack_pages");
+    grids->page_view->setContentSize(engine::Size{w, h});
+    // A short swipe turns: the grid is narrow.
+    grids->page_view->setCustomScrollThreshold(w / 8);
+    grids->root->addChild(grids->page_view);
+    const std::weak_ptr<FateStonePackGrids> weak = grids;
+    grids->page_view->addEventListener([weak](engine::PageView*, engine::PageView::EventType t) {
+        const auto self = weak.lock();
+        if (!self || t != engine::PageView::EventType::TURNING) return;
+        common::runMethod({self, {}}, "FateStonePackGrids.pageViewTurning",
+                          [&] { self->pageViewTurning(); });
+    });
     return grids;
 }
 
@@ -90,21 +105,25 @@ void FateStonePackGrids::setData(std::vector<common::GoodsVoPtr> list, bool isRo
             cells_list.erase(n);
             locked_.erase(n);
         }
-        pages.back()->removeFromParent();
+        if (page_view) page_view->removePage(pages.back().get());
         pages.pop_back();
     }
     cur_page = 1;
     createPageItem(0);
     if (pages_num > 1) createPageItem(1);
+    if (page_view && !pages.empty()) page_view->setCurrentPageIndex(0);
+    if (turn_call_back) turn_call_back(cur_page, pages_num);
     checkPageVisible();
 }
 
 void FateStonePackGrids::createPageItem(int pageIndex) {
     if (!root || pageIndex < 0 || pageIndex >= pages_num) return;
     while (static_cast<int>(pages.size()) <= pageIndex) {
-        auto page = common::createLayout(root, 0, 0, root->getContentSize());
+        auto page = engine::Layout::create();
+        page->setContentSize(root->getContentSize());
         page->setVisible(false);
         page->setCascadeOpacityEnabled(true);
+        if (page_view) page_view->insertPage(page, static_cast<int>(pages.size()));
         pages.push_back(page);
     }
     const engine::LayoutPtr page = pages[pageIndex];
@@ -132,6 +151,8 @@ void FateStonePackGrids::fillCell(int64_t n, int i, const engine::LayoutPtr& pag
             cell = common::GoodsItem::New(page);
             cell->setScale(scale);
             cell->setAnchorPoint(0, 1);
+            // A swipe that starts on a stone turns the page, and taps nothing.
+            if (cell->getRootWnd()) cell->getRootWnd()->setPropagateTouchEvents(true);
             if (use_code == Use_Code::IN_FATESTONE_REFINING)
                 cell->setSelectIcon(common::PathTool::getCommonRes("finish"));
             cells_list[n] = cell;
@@ -201,13 +222,39 @@ void FateStonePackGrids::turnToPage(int page) {
     page = std::clamp(page, 1, pages_num);
     if (page != cur_page) {
         cur_page = page;
-        if (static_cast<int>(pages.size()) < cur_page) createPageItem(cur_page - 1);
-        if (static_cast<int>(pages.size()) > cur_page)
-            createPageItem(cur_page - 1);
-        else if (cur_page + 1 <= pages_num)
-            createPageItem(cur_page);
+        onPageChanged();
+        if (page_view && static_cast<int>(pages.size()) >= cur_page)
+            page_view->setCurrentPageIndex(cur_page - 1);
     }
     checkPageVisible();
+}
+
+void FateStonePackGrids::scrollToPage(int page) {
+    if (page < 1 || page > pages_num || page == cur_page) return;
+    // Pages are made one ahead, so a neighbour is there to scroll to.
+    if (page_view && page <= static_cast<int>(pages.size()))
+        page_view->scrollToPage(page - 1);
+    else
+        turnToPage(page);
+}
+
+void FateStonePackGrids::pageViewTurning() {
+    if (!page_view) return;
+    const int shown = page_view->getCurrentPageIndex() + 1;
+    if (shown != cur_page && shown >= 1 && shown <= pages_num) {
+        cur_page = shown;
+        onPageChanged();
+    }
+    checkPageVisible();
+}
+
+void FateStonePackGrids::onPageChanged() {
+    if (static_cast<int>(pages.size()) < cur_page) createPageItem(cur_page - 1);
+    if (static_cast<int>(pages.size()) > cur_page)
+        createPageItem(cur_page - 1);
+    else if (cur_page + 1 <= pages_num)
+        createPageItem(cur_page);
+    if (turn_call_back) turn_call_back(cur_page, pages_num);
 }
 
 void FateStonePackGrids::checkPageVisible() {
@@ -261,7 +308,9 @@ void FateStonePackGrids::DeleteMe() {
     pages.clear();
     if (root) root->removeFromParent();
     root.reset();
+    page_view.reset();
     call_back = nullptr;
+    turn_call_back = nullptr;
     _addFlyUpCallBack_ = nullptr;
 }
 

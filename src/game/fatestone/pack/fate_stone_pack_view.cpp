@@ -8,6 +8,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_options.h"
 #include "common/custom_button.h"
+#include "common/error_handling.h"
 #include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -41,10 +42,11 @@ int64_t qualityOf(const GoodsVo& vo) {
     return vo.getAttrExtByCode(GoodsVo::AttrExt::fateStoneQuality);
 }
 
+// A selection entry: the menu shows its name and announces it. (An entry with a label would be
+// an action the menu runs itself.)
 Value entry(const std::string& name, const char* type, int64_t target) {
     Value e = Value::table();
     e.set("name", Value(name));
-    e.set("label", Value(name));
     e.set("type", Value(type));
     e.set("target", Value(target));
     return e;
@@ -110,6 +112,55 @@ void FateStonePackView::createPackGrids() {
             if (const auto self = weak.lock()) self->_updateSelectCallBack(list);
         });
     }
+    createPageBar();
+}
+
+void FateStonePackView::createPageBar() {
+    const engine::NodePtr grid = pack_grids ? pack_grids->getRoot() : nullptr;
+    if (!grid) return;
+    // Above the grid: "<", the page number, ">".
+    const engine::Size area = grid->getContentSize();
+    const double y = area.height + 10;
+    pageLabel = common::createLabel2(20, 302, {}, area.width / 2, y + kPageBtnSize / 2,
+                                     std::string(), page_panel);
+    pageLabel->setAnchorPoint({0.5, 0.5});
+    pageLabel->setName("page_num");
+    const std::weak_ptr<FateStonePackView> weak = weak_from_this();
+    const auto makeBtn = [&](const char* name, double x, int delta) {
+        auto btn = common::createButton2(common::PathTool::getBtnRes("btn_jiantou1"), page_panel,
+                                         kPageBtnSize, kPageBtnSize, 20, 302, "", x, y);
+        btn->getRoot()->setName(name);
+        btn->addTouchEventListener([weak, delta](engine::Button*, auto phase) {
+            const auto self = weak.lock();
+            if (!self || !self->pack_grids || phase != engine::Widget::TouchEventType::ENDED)
+                return;
+            common::runMethod({self, {}}, "FateStonePackView.turnPage", [&] {
+                self->pack_grids->scrollToPage(self->pack_grids->cur_page + delta);
+            });
+        });
+        return btn;
+    };
+    prevPageBtn = makeBtn("page_prev", 0, -1);
+    nextPageBtn = makeBtn("page_next", area.width - kPageBtnSize, 1);
+    nextPageBtn->getRoot()->setScaleX(-1);
+    nextPageBtn->getRoot()->setPositionX(area.width);
+    pack_grids->addTurnCallBack([weak](int page, int pages) {
+        if (const auto self = weak.lock()) self->updatePageBar(page, pages);
+    });
+    updatePageBar(pack_grids->cur_page, pack_grids->pages_num);
+}
+
+void FateStonePackView::updatePageBar(int page, int pages) {
+    cur_page = page;
+    pages_num = pages;
+    if (pageLabel) pageLabel->setString(engine::formatText("%d/%d", page, std::max(pages, 1)));
+    if (prevPageBtn) prevPageBtn->setGrayAndUnClick(page <= 1);
+    if (nextPageBtn) nextPageBtn->setGrayAndUnClick(page >= pages);
+}
+
+void FateStonePackView::showLRButton(bool show) {
+    for (const auto& btn : {prevPageBtn, nextPageBtn})
+        if (btn) btn->setVisible(show);
 }
 
 engine::Value FateStonePackView::optionEntries(const std::string& type) const {
@@ -154,8 +205,11 @@ void FateStonePackView::overidePackView() {
             auto& menu = common::CommonOptions::getInstance();
             menu.close_time.reset();
             const engine::Size s = sender->getContentSize();
-            menu.TeamUpshow1(self->optionEntries(t), sender->convertToWorldSpace({s.width / 2, 0}),
-                             {}, {}, "top");
+            const Value entries = self->optionEntries(t);
+            menu.TeamUpshow1(entries, sender->convertToWorldSpace({s.width / 2, 0}), {}, {}, "top");
+            self->own_menu_.reset();
+            self->own_menu_key_ = entries[1]["name"].toText();
+            if (menu.isShow()) self->own_menu_ = menu.getBtnByName(self->own_menu_key_);
         });
         return btn;
     };
@@ -220,6 +274,9 @@ void FateStonePackView::overideRegisterEvents() {
         clickOptionEvt = bus.Bind(common::CommonOptions::SELECT_ACTIVITY, [weak](const auto& a) {
             const auto self = weak.lock();
             if (!self || a.size() < 3) return;
+            // Only a choice in the menu this view opened, while it is still the one shown.
+            if (!self->ownsShownMenu()) return;
+            self->own_menu_.reset();
             self->updateOptionBtnInfo(a[0].toText(), a[1].toText(), a[2].toInt(0));
         });
     }
@@ -232,6 +289,12 @@ void FateStonePackView::overideRegisterEvents() {
         if (const auto self = weak.lock(); self && a.size() >= 2)
             self->deleteBackPackDataByCode(a[0].toInt(-1), a[1]);
     });
+}
+
+bool FateStonePackView::ownsShownMenu() const {
+    const auto mine = own_menu_.lock();
+    const auto& menu = common::CommonOptions::getInstance();
+    return mine && menu.isShow() && menu.getBtnByName(own_menu_key_) == mine;
 }
 
 void FateStonePackView::scheduleListing(std::optional<int64_t> useCode) {
@@ -461,6 +524,7 @@ void FateStonePackView::DeleteMe() {
     curStarNum = curQualityNum = curPosition = curGroupBid = 0;
     groupBakcPackNumList.clear();
     showEquipTips = Value();
+    own_menu_.reset();
     if (typeTabBar) typeTabBar->DeleteMe();
     typeTabBar.reset();
     if (pack_grids) pack_grids->DeleteMe();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/label_sizing.h"
 #include "common/goods_vo.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
@@ -31,6 +32,7 @@ class FateStonePackView : public std::enable_shared_from_this<FateStonePackView>
   public:
     static constexpr double kTabWidth = 120;
     static constexpr double kFilterHeight = 46;
+    static constexpr double kPageBtnSize = 40;
 
     static std::shared_ptr<FateStonePackView> New(const engine::NodePtr& parent, bool isSelf,
                                                   const engine::Size& size, int row, int col,
@@ -66,6 +68,8 @@ class FateStonePackView : public std::enable_shared_from_this<FateStonePackView>
     void DeleteMe();
 
     const engine::LayoutPtr& getRoot() const { return root_wnd; }
+    // The page buttons beside the page number (shown unless the opener turns them off).
+    void showLRButton(bool show);
 
     int64_t pack_type;
     int64_t use_type;
@@ -98,6 +102,9 @@ class FateStonePackView : public std::enable_shared_from_this<FateStonePackView>
     std::shared_ptr<common::CustomButton> posComboxBtn;
     std::shared_ptr<common::RichLabel> suitRichLabel;
     std::shared_ptr<common::CustomButton> changeBtn;
+    std::shared_ptr<common::CustomButton> prevPageBtn;
+    std::shared_ptr<common::CustomButton> nextPageBtn;
+    base::SizedLabelPtr pageLabel;
     engine::Value showEquipTips;
     std::shared_ptr<FateStonePackGrids> pack_grids;
     // The tap handler of the display mode.
@@ -107,14 +114,21 @@ class FateStonePackView : public std::enable_shared_from_this<FateStonePackView>
 
   private:
     void createPackGrids();
+    void createPageBar();
+    void updatePageBar(int curPage, int pagesNum);
     void overidePackView();
     void createTypeTabBar();
     void overideRegisterEvents();
+    bool ownsShownMenu() const;
     void scheduleListing(std::optional<int64_t> useCode = {});
     void _updateSelectCallBack(const FateStonePackGrids::SelectMap& list);
 
     std::map<std::string, engine::Value> option_entries_;
     services::GlobalEvent::Handle clickOptionEvt = 0;
+    // The first entry of the filter menu this view opened, while that menu is the one shown:
+    // the menu is shared, and a choice in another bag's menu is not this view's.
+    std::weak_ptr<common::CustomButton> own_menu_;
+    std::string own_menu_key_;
     services::GlobalEvent::Handle add_goods_evt = 0;
     services::GlobalEvent::Handle del_goods_evt = 0;
     bool listing_pending_ = false;

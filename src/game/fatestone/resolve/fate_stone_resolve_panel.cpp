@@ -121,6 +121,8 @@ void FateStoneResolvePanel::createRightView() {
     backPackView =
         FateStonePackView::New(packPanel, true, {424, 490}, 5, 4, Bag_Code::FATESTONE_PACK,
                                Use_Code::IN_FATESTONE_REFINING, def, 1, 50);
+    // Swiped only: the page buttons are off here.
+    backPackView->showLRButton(false);
     const std::weak_ptr<FateStoneResolvePanel> weak = weak_from_this();
     backPackView->addSelectCallBack([weak](int64_t sum) {
         const auto self = weak.lock();

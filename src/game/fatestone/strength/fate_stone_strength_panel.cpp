@@ -415,6 +415,11 @@ bool FateStoneStrengthPanel::clickOneBtnFunc() {
 }
 
 void FateStoneStrengthPanel::clickTenBtnFunc(int n) {
+    // A new run: a step still waiting from an earlier one belongs to that run and ends there.
+    runStep(n, ++runSerial);
+}
+
+void FateStoneStrengthPanel::runStep(int n, uint64_t serial) {
     if (n <= 0) {
         running = false;
         setButtonsEnabled(canPress());
@@ -429,10 +434,10 @@ void FateStoneStrengthPanel::clickTenBtnFunc(int n) {
     }
     const auto panel = getPanelContainer();
     const std::weak_ptr<FateStoneStrengthPanel> weak = weak_from_this();
-    common::delayRun(panel, kRunStep, [weak, n] {
+    common::delayRun(panel, kRunStep, [weak, n, serial] {
         const auto self = weak.lock();
-        // A refusal meanwhile ended the run.
-        if (self && self->running) self->clickTenBtnFunc(n - 1);
+        // A refusal meanwhile ended the run, or a newer run took its place.
+        if (self && self->running && self->runSerial == serial) self->runStep(n - 1, serial);
     });
 }
 

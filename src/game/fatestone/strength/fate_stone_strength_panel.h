@@ -107,11 +107,14 @@ class FateStoneStrengthPanel : public common::CommonBackground,
     void overrideView();
     void registerEvents();
     void setButtonsEnabled(bool on);
+    void runStep(int n, uint64_t serial);
     void onStrengthAnswer(const services::EventArgs& args);
     base::SizedLabelPtr lineLabel(std::map<int, base::SizedLabelPtr>& labels, int index);
 
     services::GlobalEvent::Handle updateStrengthEvt = 0;
     services::GlobalEvent::Handle refusedEvt = 0;
+    // The run whose steps may go on; each press of the run button starts a new one.
+    uint64_t runSerial = 0;
 };
 
 // Fills the window's links (open, close) on every boot.

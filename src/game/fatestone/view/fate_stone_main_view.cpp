@@ -292,8 +292,16 @@ engine::NodePtr FateStoneMainView::guideFirstBagCell() const {
     return cell ? cell->getRootWnd() : nullptr;
 }
 
+engine::NodePtr FateStoneMainView::guideTipsRoot() const {
+    if (!backPackView) return nullptr;
+    const auto root = backPackView->showEquipTips["root_wnd"].toObject<engine::Node>();
+    return engine::isLive(root) && root->getParent() ? root : nullptr;
+}
+
 engine::NodePtr FateStoneMainView::guideTipsFirstButton() const {
-    return nullptr;
+    if (!guideTipsRoot()) return nullptr;
+    const auto button = backPackView->showEquipTips["btn_list"][1].toObject<engine::Node>();
+    return engine::isLive(button) ? button : nullptr;
 }
 
 void FateStoneMainView::setVisible(bool on) {

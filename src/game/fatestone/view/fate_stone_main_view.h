@@ -68,6 +68,9 @@ class FateStoneMainView : public std::enable_shared_from_this<FateStoneMainView>
     // The guide's nodes in the bag view: its first stone cell and the first button of the open
     // stone tips; null while there is no bag view or no such node.
     engine::NodePtr guideFirstBagCell() const;
+    // The stone tips the bag opened, while they stand (the tips answer their open with
+    // {root_wnd, btn_list} as engine::Node objects): their root, and their first button.
+    engine::NodePtr guideTipsRoot() const;
     engine::NodePtr guideTipsFirstButton() const;
     // The suit and sum lines shown under the ring.
     std::vector<std::string> summaryLines() const;

@@ -1,0 +1,169 @@
+// The fate stone bag's pages as the player turns them: page buttons and swipes on the stones
+// page, swipes in the resolving window, and each bag's filter menu kept to itself.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/feature_links.h"
+#include "common/common_options.h"
+#include "common/custom_button.h"
+#include "common/goods_item.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/page_view.h"
+#include "fate_stone_fixture.h"
+#include "game/fatestone/pack/fate_stone_pack_view.h"
+#include "game/fatestone/resolve/fate_stone_resolve_panel.h"
+#include "game/fatestone/view/fate_stone_main_panel.h"
+#include "game/fatestone/view/fate_stone_main_view.h"
+
+namespace fatestone_testing {
+namespace {
+
+using engine::Value;
+using game::FateStonePackView;
+
+class FateStonePagesTest : public FateStoneTest {
+  protected:
+    void SetUp() override {
+        FateStoneTest::SetUp();
+        replaceTable("StorageConstant", json(R"({"stone_bag_vol_max": {"val": 40},
+                                                 "stone_bag_vol_def": {"val": 40}})"));
+        recordLink("SweepMapCtrl.isFullSinew", Value(false));
+        recordLink("NavCtrl.tishiHandler");
+        base::FeatureLinks::fill("RoleEquipTips.openFateStone", [this](const auto& a) {
+            if (const auto vo = a.empty() ? nullptr : common::GoodsVo::ptrOf(a[0]))
+                tips.push_back(vo->id);
+            return Value();
+        });
+        login(110);
+        // 25 stones, all alike: listed by bid, then as the bag holds them.
+        std::string stones;
+        for (int64_t id = 101; id <= 125; ++id)
+            stones += (stones.empty() ? "" : ",") + stone(id, 7001);
+        stoneBag(stones);
+    }
+    void TearDown() override {
+        common::CommonOptions::getInstance().hide();
+        if (ctrl().hasMainPanel()) ctrl().closeMainPanel();
+        ctrl().closeResolvePanel();
+        frames(0.1);
+        FateStoneTest::TearDown();
+    }
+    void frames(double s) {
+        for (double t = 0; t < s; t += 1.0 / 60)
+            step(1.0 / 60);
+    }
+    FateStonePackView& stonesBag() {
+        ctrl().openMainPanel();
+        frames(0.6);
+        game::FateStoneMainView* page = ctrl().getMainPanel().stonesPage();
+        EXPECT_NE(page, nullptr);
+        return *page->backPackView;
+    }
+    FateStonePackView& resolveBag() {
+        ctrl().openResolvePanel();
+        frames(0.6);
+        return *ctrl().getResolvePanel()->backPackView;
+    }
+    static engine::Vec2 centreOf(const engine::Node& node) {
+        const engine::Size s = node.getContentSize();
+        return node.convertToWorldSpace({s.width / 2, s.height / 2});
+    }
+    static void tapButton(const std::shared_ptr<common::CustomButton>& btn) {
+        engine::EventDispatcher::getInstance().tap(centreOf(*btn->getButton()));
+    }
+    // The stone in cell n, tapped as the player taps it.
+    void tapCell(FateStonePackView& bag, int64_t n) {
+        const auto cell = bag.pack_grids->cellAt(n);
+        ASSERT_NE(cell, nullptr);
+        engine::EventDispatcher::getInstance().tap(centreOf(*cell->getRootWnd()));
+    }
+    // A finger dragged across the grid, from the right to the left (or back), starting on a
+    // stone.
+    void swipe(FateStonePackView& bag, double dx) {
+        const auto& pages = *bag.pack_grids->getPageView();
+        const engine::Vec2 at = centreOf(pages);
+        auto& touches = engine::EventDispatcher::getInstance();
+        touches.touchBegan(9, at);
+        for (int i = 1; i <= 6; ++i) {
+            touches.touchMoved(9, {at.x + dx * i / 6, at.y});
+            step(1.0 / 60);
+        }
+        touches.touchEnded(9, {at.x + dx, at.y});
+        frames(0.6);
+    }
+    std::vector<int64_t> tips;
+};
+
+TEST_F(FateStonePagesTest, TheStonesPageTurnsByItsButtonsAndBySwipes) {
+    FateStonePackView& bag = stonesBag();
+    ASSERT_EQ(bag.pack_grids->pack_data.size(), 25u);
+    const int64_t perPage = bag.pack_grids->one_page_num;
+    ASSERT_EQ(perPage, 10);
+    EXPECT_EQ(bag.pageLabel->getString(), "1/4");
+    EXPECT_FALSE(bag.prevPageBtn->getButton()->isTouchEnabled());
+
+    tapButton(bag.nextPageBtn);
+    frames(0.6);
+    EXPECT_EQ(bag.pack_grids->cur_page, 2);
+    EXPECT_EQ(bag.pageLabel->getString(), "2/4");
+    tapCell(bag, perPage + 1);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0], bag.pack_grids->pack_data[perPage]->id) << "the 11th stone can be worn";
+
+    // A swipe to the left turns on to page 3, whose last stones are the 21st to the 25th; a
+    // swipe that starts on a stone opens no tips.
+    swipe(bag, -150);
+    EXPECT_EQ(bag.pack_grids->cur_page, 3);
+    EXPECT_EQ(tips.size(), 1u);
+    tapCell(bag, 25);
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_EQ(tips[1], bag.pack_grids->pack_data[24]->id);
+
+    swipe(bag, 150);
+    EXPECT_EQ(bag.pack_grids->cur_page, 2);
+    tapButton(bag.prevPageBtn);
+    frames(0.6);
+    EXPECT_EQ(bag.pack_grids->cur_page, 1);
+    EXPECT_EQ(bag.pageLabel->getString(), "1/4");
+}
+
+TEST_F(FateStonePagesTest, TheResolvingBagIsSwipedAndItsLaterStonesChosen) {
+    FateStonePackView& bag = resolveBag();
+    EXPECT_FALSE(bag.nextPageBtn->isVisible()) << "no page buttons in this window";
+    swipe(bag, -150);
+    ASSERT_EQ(bag.pack_grids->cur_page, 2);
+    tapCell(bag, 21);
+    tapCell(bag, 25);
+    const auto& chosen = bag.getSelectFateStoneList();
+    EXPECT_EQ(chosen.size(), 2u);
+    EXPECT_TRUE(chosen.count(bag.pack_grids->pack_data[20]->id));
+    EXPECT_TRUE(chosen.count(bag.pack_grids->pack_data[24]->id));
+}
+
+TEST_F(FateStonePagesTest, EachBagHearsOnlyItsOwnFilterMenu) {
+    FateStonePackView& stones = stonesBag();
+    FateStonePackView& resolve = resolveBag();
+    tapButton(resolve.starComboxBtn);
+    auto& menu = common::CommonOptions::getInstance();
+    ASSERT_TRUE(menu.isShow());
+    const auto entry = menu.getBtnByName("≤3星");
+    ASSERT_NE(entry, nullptr);
+    tapButton(entry);
+    EXPECT_EQ(resolve.curStarNum, 3);
+    EXPECT_EQ(stones.curStarNum, 0) << "the other bag keeps its filter";
+
+    // Back on the stones page, its own menu sets its filter.
+    ctrl().closeResolvePanel();
+    frames(0.5);
+    tapButton(stones.posComboxBtn);
+    ASSERT_TRUE(menu.isShow());
+    tapButton(menu.getBtnByName("槽位二"));
+    EXPECT_EQ(stones.curPosition, 2);
+}
+
+}  // namespace
+}  // namespace fatestone_testing
