@@ -176,7 +176,13 @@ TEST_F(FuBenBarsTest, AReportRedrawsTheOpenScreenAndAReopenedOneStartsAfresh) {
 
 // A floor report as long as a list can be makes no more target cells than the bar takes.
 TEST_F(FuBenBarsTest, AFloorReportOfEveryTargetAListCanCarryMakesABoundedBar) {
-    floor(0, 1, std::vector<int64_t>(65535, 0));
+    std::string list;
+    for (int i = 0; i < 65535; ++i)
+        list += std::string(i ? "," : "") + R"({"index": )" + std::to_string(i % 255 + 1) +
+                R"(, "mon_bid": 12200, "star": 0})";
+    play(R"([{"send": 13089, "fields": {"end_time": )" + std::to_string(kNow + 3600) +
+         R"(, "score": 0, "mon_index": 1, "mon_list": [)" + list + "]}}]");
+    wait(0.55);
     EXPECT_EQ(targets().cells().size(), game::ActionFuBenConst::kMaxTargets);
 }
 
