@@ -6,7 +6,10 @@
 #include "base/feature_links.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_text_field.h"
+#include "common/path_tool.h"
 #include "common/save_local_data.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text_field.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
@@ -19,6 +22,7 @@
 #include "game/chat/ref/ref_pages.h"
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -73,10 +77,26 @@ TEST_F(WindowRefTest, FaceButtonsFollowTheVipLevel) {
 
 TEST_F(WindowRefTest, FacesPhrasesAndDeleteReachTheOpeningInput) {
     openChat(0);
+    common::PathTool::getInstance().clearReported();  // the images a cell asks for are logged
+    testing_support::LogCapture log;
     tapOn(inputButton("link_btn"));
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->selectName(), RefView::Default);
     frames(0.5);
+    // A pressed phrase shows its pressed image, larger.
+    const auto word = std::dynamic_pointer_cast<engine::Button>(find("word_1"));
+    ASSERT_NE(word, nullptr);
+    const engine::Vec2 at = word->convertToWorldSpace(
+        {word->getContentSize().width / 2, word->getContentSize().height / 2});
+    EXPECT_TRUE(log.contains("common/bg_9_1.png")) << "the pressed image";
+    engine::EventDispatcher::getInstance().touchBegan(1, at);
+    EXPECT_EQ(word->getDisplayState(), engine::Button::State::PRESSED);
+    EXPECT_DOUBLE_EQ(word->getScale(), 1.08);
+    engine::EventDispatcher::getInstance().touchEnded(1, at);
+    EXPECT_EQ(word->getDisplayState(), engine::Button::State::NORMAL);
+    EXPECT_DOUBLE_EQ(word->getScale(), 1);
+    EXPECT_EQ(panel().input().getInputText(), game::ChatConst::Greeting[0]);
+    panel().input().setInputText("");
     tapOn(find("word_1"));
     EXPECT_EQ(panel().input().getInputText(), game::ChatConst::Greeting[0]);
     tapOn(find("delete_btn"));
