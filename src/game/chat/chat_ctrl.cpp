@@ -355,6 +355,12 @@ void ChatCtrl::showMyMsg(const std::string& text, std::optional<int64_t> channel
     handle12761(message, true);
 }
 
+bool ChatCtrl::cutPlayerText(std::string& text) {
+    if (!cutChars(text, kMaxPlayerChars)) return false;
+    engine::logError("ChatCtrl: a player's text cut to %zu characters", kMaxPlayerChars);
+    return true;
+}
+
 std::string ChatCtrl::showFaces(const std::string& text) {
     return common::WordCensor::relapceFaceIconTag(text, false, ChatConst::kMaxFaces).second;
 }
@@ -391,8 +397,8 @@ std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, 
     // A shared link is rebuilt from its checked fields, never passed through.
     if (fromPlayer && len == ContFlag::Link) return RefCtrl::checkLinkLine(text);
     if (fromPlayer) {
-        if (cutChars(text, kMaxPlayerChars))
-            engine::logError("ChatCtrl: a player's line cut to %zu characters", kMaxPlayerChars);
+        // A team call's fields are cut one by one, where they are read.
+        if (len != ContFlag::Team) cutPlayerText(text);
         return common::escapeRichText(text);
     }
     return text;  // the server's own line

@@ -173,7 +173,14 @@ TEST_F(HostileChatTest, AReceivedLineIsAtMostAScreenTall) {
                          std::to_string(Channel::System) + R"(, "len": 0, "msg": )" +
                          quote(broken) + "}}";
     openChat();
-    play("[" + worldLine(broken) + "," + worldLine(wide) + "," + system + "]");
+    // A team call and a link line whose names run on.
+    const std::string team = "8|s2_1|乙|40|2|1|" + wide.substr(0, 3000) + "|30|50|1|5|4|3|77|s2_1";
+    const std::string link =
+        "<div fontcolor=#ffffff click=" + std::to_string(game::ChatConst::Link::Item_Show) +
+        "|55|10001>[" + wide.substr(0, 3000) + "]</div>";
+    play("[" + worldLine(broken) + "," + worldLine(wide) + "," + system + "," +
+         worldLine(team, static_cast<int>(game::ChatConst::ContFlag::Team)) + "," +
+         worldLine(link, static_cast<int>(game::ChatConst::ContFlag::Link)) + "]");
     openPrivate();
     play("[" + privateLine(broken) + "]");
     frames(1);
@@ -192,7 +199,7 @@ TEST_F(HostileChatTest, AReceivedLineIsAtMostAScreenTall) {
         ++shown;
         EXPECT_LT(bubble->root()->getContentSize().height, screenHeight) << vo.channel;
     }
-    EXPECT_GE(shown, 3u);
+    EXPECT_GE(shown, 5u);
 }
 
 TEST_F(HostileChatTest, AVoiceLongerThanTheLongestRecordingIsRefused) {

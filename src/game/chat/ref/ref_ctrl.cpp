@@ -405,6 +405,7 @@ std::string RefCtrl::checkLinkLine(const std::string& line) {
     std::string name = line.substr(open + 2, line.size() - tail.size() - open - 2);
     // A mission's name may come with its goal's colour tags: every reader sees their text.
     if (code == ChatConst::Link::Mission) name = markupText(name);
+    ChatCtrl::cutPlayerText(name);
     return link(colour, payload, checkedName(name));
 }
 
