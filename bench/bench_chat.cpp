@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/richlabel/rich_text_escape.h"
+#include "config/config_loader.h"
 #include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/log.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kLines = 200;
 
 // A headless director on the manual clock with a running scene; the shipped assets and
-// tests/data on the search path.
+// tests/data on the search path; the design tables load on first read.
 struct Setup {
     engine::ScenePtr scene;
 
@@ -34,6 +35,8 @@ struct Setup {
             {(src / "tests/data").lexically_normal().string(),
              (src / "assets").lexically_normal().string()});
         engine::Log::setMinLevel(engine::LogLevel::Error);
+        // The design tables load on first read, as in the game (the face table among them).
+        config::ConfigLoader::install();
         auto& director = engine::Director::getInstance();
         director.reset();
         scene = engine::Scene::create();
@@ -147,15 +150,29 @@ Value faceLine(int id, int faces) {
     return r;
 }
 
-// A list holding its 40 bubbles, each a line of `faces` faces.
+// A red packet whose title is a 4 KB line of face codes: its bubble shows
+// ChatConst::kMaxFaces of them, as every received text does.
+Value packetLine(int id, int) {
+    std::string title;
+    for (int i = 0; i < 2000; ++i)
+        title += "#1";
+    Value r = line(id);
+    r.set("channel", Value(game::ChatConst::Channel::World));
+    r.set("len", Value(game::ChatConst::ContFlag::Packet));
+    r.set("msg", Value("8|s2_1|乙|2|1|55|s2_1|2|" + title + "|1|40"));
+    return r;
+}
+
+// A list holding its 40 bubbles, each a line of `faces` faces (or made by `make`).
 struct FaceFilled {
     std::shared_ptr<game::CoseList> list = game::CoseList::create({465, 520});
     std::vector<Value> data;
     int next = 1;
+    Value (*make)(int, int);
 
-    explicit FaceFilled(int faces) {
+    explicit FaceFilled(int faces, Value (*maker)(int, int) = faceLine) : make(maker) {
         for (size_t i = 0; i < game::CoseList::stack_max; ++i)
-            data.push_back(faceLine(next++, faces));
+            data.push_back(make(next++, faces));
         setup().scene->addChild(list);
         list->createMsg(data, game::ChatConst::Channel::World);
         while (list->bubbleCount() < game::CoseList::stack_max || list->isInitRunning())
@@ -204,5 +221,19 @@ BENCHMARK(BM_ChatFaceListEmptied)
     ->Arg(2048)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
+
+// A red-packet line with a flood of faces in its title arrives at a full list of such lines.
+void BM_ChatPacketLineArrives(benchmark::State& state) {
+    setup();
+    FaceFilled filled(0, packetLine);
+    for (auto _ : state) {
+        filled.data.push_back(packetLine(filled.next++, 0));
+        filled.list->initData(filled.data);
+        filled.list->updateMsg(static_cast<int64_t>(filled.data.size()));
+        engine::Director::getInstance().step(1.0 / 6);
+        benchmark::DoNotOptimize(filled.list->bubbleCount());
+    }
+}
+BENCHMARK(BM_ChatPacketLineArrives)->Unit(benchmark::kMillisecond);
 
 }  // namespace

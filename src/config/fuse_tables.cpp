@@ -74,7 +74,8 @@ std::vector<FuseTables::Category> FuseTables::composeTree() {
     std::map<int64_t, std::vector<int64_t>> byCategory;
     base::Config::get("ItemRoleFuse").forEach([&](const engine::Key& k, const Value& recipes) {
         const Value& compose = recipes[static_cast<int64_t>(RecipeKind::Compose)];
-        if (!k.isInt() || compose["is_show"].toInt() != 1) return;
+        // A recipe's own is_show is for the item tips; the tree lists every recipe.
+        if (!k.isInt() || !compose.isTable()) return;
         byCategory[compose["sort_type"].toInt()].push_back(k.asInt());
     });
     std::vector<Category> tree;

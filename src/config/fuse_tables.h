@@ -32,8 +32,8 @@ class FuseTables {
     // Nothing when the jewel cannot be levelled up.
     static std::optional<JewelStep> nextJewel(int64_t jewel);
 
-    // The compose tree: each shown category in FuseType order with its offered products in
-    // ascending id order.
+    // The compose tree: each shown category in FuseType order with the products of all its
+    // compose records in ascending id order.
     struct Category {
         int64_t sortType = 0;
         std::string name;

@@ -112,9 +112,34 @@ std::string repairUtf8(const std::string& text) {
     return out;
 }
 
-// A received line's face codes as faces, at most ChatConst::kMaxFaces of them.
-std::string showFaces(const std::string& text) {
-    return common::WordCensor::relapceFaceIconTag(text, false, ChatConst::kMaxFaces).second;
+// The line breaks after the first `max` as spaces, a run of them as one; whether any were.
+bool capLineBreaks(std::string& text, size_t max) {
+    size_t seen = 0;
+    std::string out;
+    for (const char c : text) {
+        const bool lineBreak = c == '\n' || c == '\r';
+        if (!lineBreak || ++seen <= max) {
+            out += c;
+        } else if (out.empty() || out.back() != ' ') {
+            out += ' ';
+        }
+    }
+    if (seen <= max) return false;
+    text = std::move(out);
+    return true;
+}
+
+// A text cut to at most `max` characters; whether it was longer.
+bool cutChars(std::string& text, size_t max) {
+    size_t end = 0;
+    for (size_t n = 0; end < text.size(); ++n) {
+        if (n == max) {
+            text.resize(end);
+            return true;
+        }
+        end += std::max<size_t>(1, engine::decodeUtf8At(text, end).length);
+    }
+    return false;
 }
 
 Value firstSender(const Value& message) {
@@ -330,6 +355,16 @@ void ChatCtrl::showMyMsg(const std::string& text, std::optional<int64_t> channel
     handle12761(message, true);
 }
 
+bool ChatCtrl::cutPlayerText(std::string& text) {
+    if (!cutChars(text, kMaxPlayerChars)) return false;
+    engine::logError("ChatCtrl: a player's text cut to %zu characters", kMaxPlayerChars);
+    return true;
+}
+
+std::string ChatCtrl::showFaces(const std::string& text) {
+    return common::WordCensor::relapceFaceIconTag(text, false, ChatConst::kMaxFaces).second;
+}
+
 std::optional<std::string> ChatCtrl::prepareText(const Value& message) {
     return prepareLine(message["msg"].toText(), message["len"].toInt(0),
                        firstSender(message)["rid"].toInt(0) != 0);
@@ -345,6 +380,9 @@ std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, 
         engine::logError("ChatCtrl: a line with invalid UTF-8 (bytes replaced)");
         text = repairUtf8(text);
     }
+    if (capLineBreaks(text, kMaxLineBreaks))
+        engine::logError("ChatCtrl: a line's breaks after the %zu-th shown as spaces",
+                         kMaxLineBreaks);
     if (len == ContFlag::Voice) {
         if (!ChatHelp::isVoiceText(text)) {
             engine::logError("ChatCtrl: malformed voice line \"%s\" ignored",
@@ -358,7 +396,11 @@ std::optional<std::string> ChatCtrl::prepareLine(std::string text, int64_t len, 
     if (isPacket(len)) return text;  // parsed into fields; the bubble escapes them
     // A shared link is rebuilt from its checked fields, never passed through.
     if (fromPlayer && len == ContFlag::Link) return RefCtrl::checkLinkLine(text);
-    if (fromPlayer) return common::escapeRichText(text);
+    if (fromPlayer) {
+        // A team call's fields are cut one by one, where they are read.
+        if (len != ContFlag::Team) cutPlayerText(text);
+        return common::escapeRichText(text);
+    }
     return text;  // the server's own line
 }
 

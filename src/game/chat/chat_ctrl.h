@@ -115,6 +115,17 @@ class ChatCtrl : public base::Controller<ChatCtrl> {
 
     // The most bytes of a received line's content; longer ones are cut.
     static constexpr size_t kMaxLineBytes = 4096;
+    // The most line breaks of a received line (later ones show as a space), and the most
+    // characters of a player's text line (the inputs take 25): so no line makes a bubble
+    // taller than a screen.
+    static constexpr size_t kMaxLineBreaks = 8;
+    static constexpr size_t kMaxPlayerChars = 120;
+    // A player's text (a line, a team call's or a link's name) cut to kMaxPlayerChars
+    // characters; whether it was longer (logged).
+    static bool cutPlayerText(std::string& text);
+    // Face codes of a received text (a line, a red packet's title) as faces, at most
+    // ChatConst::kMaxFaces of them: every received text shows its faces through this.
+    static std::string showFaces(const std::string& text);
 
   private:
     friend class base::Controller<ChatCtrl>;

@@ -234,6 +234,8 @@ Value ChatMgr::analyseTeamHelp(const Value& line) {
                                              {"teamId", false},
                                              {"team_srv_id", true}});
         record.set("len", Value(len));
+        std::string name = record["mis_name"].toText();
+        if (ChatCtrl::cutPlayerText(name)) record.set("mis_name", Value(name));
         if (record["purpose"].toInt() == kStarPurpose && record["tar_val"].toNumber() > 0)
             record.set("mis_name", Value(common::StringFormat(
                                        "{0}☆{1}", {record["tar_val"], record["mis_name"]})));

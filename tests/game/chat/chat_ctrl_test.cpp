@@ -243,11 +243,17 @@ TEST_F(ChatCtrlTest, BadLinesAreGuarded) {
     ownRole();
     sceneStart();
     testing_support::LogCapture log;
-    line(Channel::World, std::string(ChatCtrl::kMaxLineBytes + 10, 'a'));
+    // The server's own lines (no sender) by bytes, players' by characters.
+    line(Channel::World, std::string(ChatCtrl::kMaxLineBytes + 10, 'a'), 0, 0);
     EXPECT_EQ(texts(Channel::Multi).back().size(), ChatCtrl::kMaxLineBytes);
-    line(Channel::World, std::string(ChatCtrl::kMaxLineBytes - 1, 'a') + "你");
+    line(Channel::World, std::string(ChatCtrl::kMaxLineBytes - 1, 'a') + "你", 0, 0);
     EXPECT_EQ(texts(Channel::Multi).back().size(), ChatCtrl::kMaxLineBytes - 1)
         << "cut at a character boundary";
+    std::string wide;
+    for (size_t i = 0; i <= ChatCtrl::kMaxPlayerChars; ++i)
+        wide += "你";
+    line(Channel::World, wide);
+    EXPECT_EQ(texts(Channel::Multi).back(), wide.substr(0, wide.size() - 3));
     // Invalid UTF-8 (which a script cannot carry) straight to the handler.
     Value bad = Value::table();
     bad.set("channel", Channel::World);

@@ -75,6 +75,10 @@ std::vector<Value> ChatTest::sent(uint16_t number) {
 std::string ChatTest::quote(const std::string& s) {
     std::string out = "\"";
     for (const char c : s) {
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }

@@ -143,6 +143,9 @@ TEST_F(ChatLinksTest, SharingBuildsAndSendsTheLink) {
     play(R"([{"send": 10525, "fields": {"uniq_id": 0, "from_code": 1, "item_id": 77}}])");
     EXPECT_EQ(lastToast(), "发送到10526查询物品信息，失败返回0");
     play(R"([{"send": 10525, "fields": {"uniq_id": 55, "from_code": 1, "item_id": 77}}])");
+    EXPECT_TRUE(sent(12762).empty()) << "the refused share was answered";
+    RefCtrl::getInstance().showGoods(1, 77, 10001, Channel::World);
+    play(R"([{"send": 10525, "fields": {"uniq_id": 55, "from_code": 1, "item_id": 77}}])");
     const auto lines = sent(12762);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["len"].toInt(), 2);

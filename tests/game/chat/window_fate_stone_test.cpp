@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/goods_vo.h"
 #include "common/richlabel/rich_label.h"
@@ -126,6 +127,22 @@ TEST_F(WindowFateStoneTest, DetailsAndThePendingRefinedLine) {
     // Titles, plain, strengthen, pending and suit lines each in their palette colour.
     const std::vector<int64_t> colours = {0, 308, 301, 308, 301, 308, 301, 318, 314, 301, 310};
     EXPECT_EQ(p->detailColours(), colours);
+    // An attribute line's name, value and reward are labels of their own: the value 20 right
+    // of the name, the reward 180 from the margin.
+    const auto block = p->node()->findDescendantByName("detail_block");
+    ASSERT_TRUE(block);
+    const auto strengthen = block->getChildByName("line_8");
+    ASSERT_TRUE(strengthen);
+    const auto name = strengthen->getChildByName("name");
+    const auto value = strengthen->getChildByName("value");
+    const auto reward =
+        std::dynamic_pointer_cast<base::SizedLabel>(strengthen->getChildByName("reward"));
+    ASSERT_TRUE(name && value && reward);
+    EXPECT_DOUBLE_EQ(value->getPositionX(), name->getBoundingBox().size.width + 20);
+    EXPECT_EQ(reward->getString(), "[+3奖励]");
+    EXPECT_DOUBLE_EQ(reward->getPositionX(), 180);
+    EXPECT_DOUBLE_EQ(reward->getPositionY(), value->getPositionY()) << "on the line it rewards";
+    EXPECT_FALSE(block->getChildByName("line_4")->getChildByName("reward")) << "a main line";
 
     tapOn(p->node()->findDescendantByName("goods_2"));
     EXPECT_EQ(p->detailTexts()[0], "晶石39006") << "level 0: the plain name";

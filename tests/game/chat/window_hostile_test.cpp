@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "common/audio_mgr.h"
 #include "engine/animation/skeleton_animation.h"
+#include "engine/core/director.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/new/chat_panel.h"
@@ -135,6 +136,70 @@ TEST_F(HostileChatTest, AReceivedLineHoldsAtMostFiveFaces) {
             ++images;
         EXPECT_EQ(images, 5u) << i;
     }
+}
+
+TEST_F(HostileChatTest, ARedPacketTitleHoldsAtMostFiveFaces) {
+    std::string title;
+    while (title.size() + 2 <= ChatCtrl::kMaxLineBytes - 40)
+        title += "#1";
+    const std::string packet = "8|s2_1|乙|2|1|55|s2_1|2|" + title + "|1|40";
+    openChat();
+    play("[" + worldLine(packet, static_cast<int>(game::ChatConst::ContFlag::Packet)) + "]");
+    openPrivate();
+    play("[" + privateLine(packet, static_cast<int>(game::ChatConst::ContFlag::GuildPacket)) + "]");
+    frames(1);
+
+    const auto multi = ctrl().getChannelData(Channel::Multi);
+    ASSERT_FALSE(multi.empty());
+    ctrl().openChatPanel(Channel::World);
+    frames(1);
+    const game::ChatMsg* bubble = chatPanel().list(Channel::Multi)->bubble(multi.back().id);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(faces(bubble->root()), 5u);
+
+    openPrivate();
+    const auto& own = privatePanel().list()->bubbles();
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(faces(own.begin()->second->root()), 5u);
+}
+
+// However a line breaks, its bubble stays within a screen.
+TEST_F(HostileChatTest, AReceivedLineIsAtMostAScreenTall) {
+    const std::string broken = "a" + std::string(ChatCtrl::kMaxLineBytes - 2, '\n') + "b";
+    std::string wide;
+    while (wide.size() + 3 <= ChatCtrl::kMaxLineBytes)
+        wide += "啊";
+    std::string system = R"({"send": 12761, "fields": {"role_list": [], "channel": )" +
+                         std::to_string(Channel::System) + R"(, "len": 0, "msg": )" +
+                         quote(broken) + "}}";
+    openChat();
+    // A team call and a link line whose names run on.
+    const std::string team = "8|s2_1|乙|40|2|1|" + wide.substr(0, 3000) + "|30|50|1|5|4|3|77|s2_1";
+    const std::string link =
+        "<div fontcolor=#ffffff click=" + std::to_string(game::ChatConst::Link::Item_Show) +
+        "|55|10001>[" + wide.substr(0, 3000) + "]</div>";
+    play("[" + worldLine(broken) + "," + worldLine(wide) + "," + system + "," +
+         worldLine(team, static_cast<int>(game::ChatConst::ContFlag::Team)) + "," +
+         worldLine(link, static_cast<int>(game::ChatConst::ContFlag::Link)) + "]");
+    openPrivate();
+    play("[" + privateLine(broken) + "]");
+    frames(1);
+
+    const double screenHeight = engine::Director::getInstance().getVisibleSize().height;
+    const auto& own = privatePanel().list()->bubbles();
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_LT(own.begin()->second->root()->getContentSize().height, screenHeight);
+
+    ctrl().openChatPanel(Channel::World);
+    frames(1);
+    size_t shown = 0;
+    for (const auto& vo : ctrl().getChannelData(Channel::Multi)) {
+        const game::ChatMsg* bubble = chatPanel().list(Channel::Multi)->bubble(vo.id);
+        if (!bubble) continue;
+        ++shown;
+        EXPECT_LT(bubble->root()->getContentSize().height, screenHeight) << vo.channel;
+    }
+    EXPECT_GE(shown, 5u);
 }
 
 TEST_F(HostileChatTest, AVoiceLongerThanTheLongestRecordingIsRefused) {

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/game_data.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
 #include "config/attr_tables.h"
@@ -314,6 +316,51 @@ TEST_F(WindowGoodsPageTest, AFashionShowsWhatItActivates) {
     EXPECT_NE(screen(goods->detail()).find("1000"), std::string::npos) << "the fashion's line";
 }
 
+// The requirement wraps at 500 after its caption; attribute names and values stand in two
+// columns.
+TEST_F(WindowGoodsPageTest, RequirementAndAttributeColumns) {
+    constexpr int64_t bid = 36170;
+    itemRow(bid, "玄铁剑", 101);
+    const auto pairs = [](std::vector<std::pair<const char*, int64_t>> entries) {
+        Value list = Value::table();
+        for (const auto& [key, value] : entries) {
+            Value p = Value::table();
+            p.append(Value(key));
+            p.append(Value(value));
+            list.append(p);
+        }
+        return list;
+    };
+    Value row = base::Config::get("ItemData")[bid];
+    row.set(15, pairs({{"career", 1}, {"lev", 30}}));
+    row.set(18, pairs({{"hp_max", 1000}, {"crit", 5}}));
+    oneItem(game::RefGoodsUI::BACKPACK, 5, bid, 77);
+    auto* goods = refPage<game::RefGoodsUI>("goods");
+    ASSERT_NE(goods, nullptr);
+    tapOn(goods->node()->findDescendantByName("goods_1"));
+    const auto label = [&](const char* name) {
+        return std::dynamic_pointer_cast<base::SizedLabel>(
+            goods->detail()->findDescendantByName(name));
+    };
+    ASSERT_TRUE(label("need_caption"));
+    EXPECT_EQ(label("need_caption")->getString(), "需求：");
+    const auto need = label("need_text");
+    ASSERT_TRUE(need);
+    EXPECT_EQ(need->getString(), common::GameData::getCareerName(1) + "  Lv.30");
+    EXPECT_DOUBLE_EQ(need->getMaxLineWidth(), 500);
+    for (const auto& [i, name, value] :
+         {std::tuple{1, "生命", "1000"}, std::tuple{2, "暴击", "5"}}) {
+        const auto n = label(("attr_name_" + std::to_string(i)).c_str());
+        const auto v = label(("attr_value_" + std::to_string(i)).c_str());
+        ASSERT_TRUE(n && v) << i;
+        EXPECT_EQ(n->getString(), name);
+        EXPECT_EQ(v->getString(), value);
+        EXPECT_GT(v->getPositionX(), n->getPositionX() + n->getBoundingBox().size.width);
+    }
+    EXPECT_DOUBLE_EQ(label("attr_value_1")->getPositionX(), label("attr_value_2")->getPositionX())
+        << "one column of values";
+}
+
 TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     constexpr int64_t bid = 36164;
     itemRow(bid, "仙冠", 240);
@@ -347,8 +394,8 @@ TEST_F(WindowGoodsPageTest, ArtifactsShowTheirRelatedAttributesLastPairFirst) {
     ASSERT_TRUE(power) << "the power is drawn with the digit atlas";
     EXPECT_EQ(power->getString(), "4321");
     const size_t cond = shown.find("关联:  仙器3阶激活");
-    const size_t crit = shown.find("暴击  +5");
-    const size_t hp = shown.find("生命  +10");
+    const size_t crit = shown.find("+5");
+    const size_t hp = shown.find("+10");
     ASSERT_NE(cond, std::string::npos) << shown;
     ASSERT_NE(crit, std::string::npos);
     ASSERT_NE(hp, std::string::npos);

@@ -309,9 +309,19 @@ TEST_F(WindowSocialTest, SearchBoxAndResults) {
     const auto box = std::static_pointer_cast<engine::EditBox>(
         panel().root()->findDescendantByName("find_edit"));
     ASSERT_TRUE(box);
+    // The search icon and the hint lie over the box until the player edits.
+    const auto icon = panel().root()->findDescendantByName("find_icon");
+    const auto hint = panel().root()->findDescendantByName("find_hint");
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(icon->isVisible());
     auto& ime = engine::InputMethod::getInstance();
     ime.attach(box);
+    EXPECT_FALSE(icon->isVisible());
+    EXPECT_FALSE(hint->isVisible());
     ime.pressReturn();
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_TRUE(hint->isVisible());
     EXPECT_TRUE(panel().isCommendShown()) << "an empty search opens the recommendations";
     EXPECT_TRUE(queries.empty());
     box->setText("乙");

@@ -86,7 +86,7 @@ TEST_F(WindowRefReviewTest, DetailsFollowTheItemKind) {
         {"goods", 8101, 2, "主符文  Lv.2", true, "造成伤害"},
         {"goods", 8101, 0, "主符文", true, ""},
         {"goods", 8102, 0, "古剑", true, "行囊里的东西"},
-        {"artifact", 8102, 0, "古剑", false, "需求：剑客  Lv.30", "555"},
+        {"artifact", 8102, 0, "古剑", false, "剑客  Lv.30", "555"},
     };
     for (const Case& c : cases) {
         auto vo = goods(7, c.bid);

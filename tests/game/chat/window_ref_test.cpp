@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/common_tips_manager.h"
 #include "common/custom_text_field.h"
+#include "common/path_tool.h"
 #include "common/save_local_data.h"
+#include "engine/core/event_dispatcher.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text_field.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
@@ -18,6 +22,7 @@
 #include "game/chat/ref/ref_pages.h"
 #include "game/chat/ref/ref_view.h"
 #include "game/chat/window_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -72,10 +77,26 @@ TEST_F(WindowRefTest, FaceButtonsFollowTheVipLevel) {
 
 TEST_F(WindowRefTest, FacesPhrasesAndDeleteReachTheOpeningInput) {
     openChat(0);
+    common::PathTool::getInstance().clearReported();  // the images a cell asks for are logged
+    testing_support::LogCapture log;
     tapOn(inputButton("link_btn"));
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->selectName(), RefView::Default);
     frames(0.5);
+    // A pressed phrase shows its pressed image, larger.
+    const auto word = std::dynamic_pointer_cast<engine::Button>(find("word_1"));
+    ASSERT_NE(word, nullptr);
+    const engine::Vec2 at = word->convertToWorldSpace(
+        {word->getContentSize().width / 2, word->getContentSize().height / 2});
+    EXPECT_TRUE(log.contains("common/bg_9_1.png")) << "the pressed image";
+    engine::EventDispatcher::getInstance().touchBegan(1, at);
+    EXPECT_EQ(word->getDisplayState(), engine::Button::State::PRESSED);
+    EXPECT_DOUBLE_EQ(word->getScale(), 1.08);
+    engine::EventDispatcher::getInstance().touchEnded(1, at);
+    EXPECT_EQ(word->getDisplayState(), engine::Button::State::NORMAL);
+    EXPECT_DOUBLE_EQ(word->getScale(), 1);
+    EXPECT_EQ(panel().input().getInputText(), game::ChatConst::Greeting[0]);
+    panel().input().setInputText("");
     tapOn(find("word_1"));
     EXPECT_EQ(panel().input().getInputText(), game::ChatConst::Greeting[0]);
     tapOn(find("delete_btn"));
@@ -181,6 +202,87 @@ TEST_F(WindowRefTest, ASharedItemGoesOutOnTheWindowsChannelAndOpensFromALine) {
     tapOn(newest.bubble());
     ASSERT_EQ(sent(10526).size(), 1u);
     EXPECT_EQ(sent(10526)[0]["uniq_id"].toInt(), 55);
+}
+
+// Two shares before their answers: each answer links the item it was asked for.
+TEST_F(WindowRefTest, EachShareAnswerLinksTheItemItWasAskedFor) {
+    itemRow(10002, "青铜剑", 1);
+    stockBag(game::RefGoodsUI::BACKPACK, {goods(77, 10001), goods(78, 10002)});
+    openChat(0);
+    tapOn(inputButton("link_btn"));
+    frames(0.5);
+    tapOn(find("link_goods"));
+    for (const char* cell : {"goods_1", "goods_2"}) {
+        tapOn(find(cell));
+        tapOn(find("send_btn"));
+    }
+    const auto asked = sent(10525);
+    ASSERT_EQ(asked.size(), 2u);
+    ASSERT_EQ(asked[0]["item_id"].toInt(), 77);
+    ASSERT_EQ(asked[1]["item_id"].toInt(), 78);
+    play(R"([{"send": 10525, "fields": {"uniq_id": 55, "from_code": 1, "item_id": 77}},
+             {"send": 10525, "fields": {"uniq_id": 56, "from_code": 1, "item_id": 78}}])");
+    const auto lines = sent(12762);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0]["msg"].toText().find("|55|10001>[1星白玉豆腐]"), std::string::npos)
+        << lines[0]["msg"].toText();
+    EXPECT_NE(lines[1]["msg"].toText().find("|56|10002>[青铜剑]"), std::string::npos)
+        << lines[1]["msg"].toText();
+
+    // An answer nobody waits for links nothing.
+    play(R"([{"send": 10525, "fields": {"uniq_id": 57, "from_code": 1, "item_id": 78}}])");
+    EXPECT_EQ(sent(12762).size(), 2u);
+}
+
+// Shares and fetches asked on a connection are not answered on the next one.
+TEST_F(WindowRefTest, AReconnectDropsWaitingSharesAndFetches) {
+    stockBag(game::RefGoodsUI::BACKPACK, {goods(77, 10001)});
+    openChat(0);
+    base::FeatureLinks::fill("MissionCtrl.createMis", [](const std::vector<Value>& a) {
+        Value mission = Value::table();
+        mission.set("name", a.empty() ? Value() : a[0]["mission_bid"]);
+        return mission;
+    });
+    const std::string missionLink =
+        "<div fontcolor=#00ff00 click=" + std::to_string(game::ChatConst::Link::Mission) +
+        "|66|102>[主线-击败山贼]</div>";
+    line(Channel::World, missionLink, 2);
+    frames(1);
+    const auto tips = [] { return common::CommonTipsManager::getInstance().tipsList().size(); };
+    // Shares the bag's item and taps the mission link.
+    const auto ask = [&] {
+        if (!view()) tapOn(inputButton("link_btn"));
+        frames(0.5);
+        for (const char* name : {"link_goods", "goods_1", "send_btn"}) {
+            ASSERT_NE(find(name), nullptr) << name;
+            tapOn(find(name));
+        }
+        game::CoseList* general = panel().list(Channel::Multi);
+        ASSERT_NE(general, nullptr);
+        ASSERT_FALSE(general->bubbles().empty());
+        RefCtrl::getInstance().closeView();
+        tapOn(general->bubbles().rbegin()->second->bubble());
+    };
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "relogin" : "lost connection");
+        ask();
+        const size_t before = tips();
+        const size_t lines = sent(12762).size();
+        reconnect(relogin);
+        play(R"([{"send": 10525, "fields": {"uniq_id": 55, "from_code": 1, "item_id": 77}},
+                 {"send": 12419, "fields": {"mission_bid": 102}}])");
+        EXPECT_EQ(sent(12762).size(), lines) << "no link from an earlier connection's share";
+        EXPECT_EQ(tips(), before) << "no tips at an earlier connection's tap";
+    }
+    // Asked again on this connection (whose login sent the bag anew), both are answered.
+    stockBag(game::RefGoodsUI::BACKPACK, {goods(77, 10001)});
+    ask();
+    const size_t lines = sent(12762).size();
+    const size_t before = tips();
+    play(R"([{"send": 10525, "fields": {"uniq_id": 55, "from_code": 1, "item_id": 77}},
+             {"send": 12419, "fields": {"mission_bid": 102}}])");
+    EXPECT_EQ(sent(12762).size(), lines + 1);
+    EXPECT_EQ(tips(), before + 1);
 }
 
 }  // namespace

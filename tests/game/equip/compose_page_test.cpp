@@ -47,21 +47,17 @@ TEST_F(ComposePageTest, TreeNumbersAndRedPointsCountTheFirstMaterialOnly) {
     auto p = page();
     EXPECT_EQ(number(*p, 1, 35042), "2");  // 9 against 4
     EXPECT_EQ(number(*p, 1, 36010), "");   // 3 against 4
-    EXPECT_EQ(row(*p, 1, 35100), nullptr) << "a recipe the compose tree hides (is_show 0)";
+    EXPECT_EQ(number(*p, 1, 35100), "2") << "a recipe with is_show 0 is listed too";
     EXPECT_TRUE(red(*p, 1));
     EXPECT_EQ(number(*p, 3, 44600), "2") << "artifact recipes count the artifact bag (4), not 9";
     EXPECT_FALSE(red(*p, 5));
 
     // The second material short: the tree still counts, the product shows no quantity.
-    base::Config::get("ItemRoleFuse")[35100][1].set("is_show", Value(1));
-    p->DeleteMe();
-    auto shown = page();
-    EXPECT_EQ(number(*shown, 1, 35100), "2");
-    shown->getTree()->selectedTreeByName(Value(1), Value(35100));
-    ASSERT_EQ(shown->cur_items_id, 35100);
-    EXPECT_EQ(count(*shown, 2), "0/2");
-    EXPECT_EQ(countColor(*shown, 2), (engine::Color4B{246, 30, 31, 255}));
-    EXPECT_EQ(productQuantity(*shown), "");
+    p->getTree()->selectedTreeByName(Value(1), Value(35100));
+    ASSERT_EQ(p->cur_items_id, 35100);
+    EXPECT_EQ(count(*p, 2), "0/2");
+    EXPECT_EQ(countColor(*p, 2), (engine::Color4B{246, 30, 31, 255}));
+    EXPECT_EQ(productQuantity(*p), "");
 }
 
 TEST_F(ComposePageTest, ButtonsSendOneOrAllWithoutGoldAndRefreshOnTheAnswer) {

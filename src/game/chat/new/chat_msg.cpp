@@ -324,8 +324,7 @@ void ChatMsg::showHead(bool) {
         std::string title = r["p_title"].toText();
         if (title.empty()) title = "恭喜发财";
         auto& censor = common::WordCensor::getInstance();
-        title = censor.relapceAssetsTag(
-            common::WordCensor::relapceFaceIconTag(common::escapeRichText(title)).second);
+        title = censor.relapceAssetsTag(ChatCtrl::showFaces(common::escapeRichText(title)));
         const int64_t type = r["p_type"].toInt(0);
         if (type == 2) title = "<div fontcolor=#1e393f>口令：</div>" + title;
         if (type == 3) title = "<div fontcolor=#1e393f>红包雨：</div>" + title;

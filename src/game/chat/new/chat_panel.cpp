@@ -565,11 +565,16 @@ void ChatPanel::showFindInput(bool show) {
         box->setFontSize(22);
         box->setMaxLength(10);
         find_box->addChild(box);
+        auto icon =
+            common::createImage(find_box, common::PathTool::getCommonRes("search_icon"), 35, 31);
+        icon->setName("find_icon");
         auto hint = common::createLabel(22, {}, {}, 60, 20, std::string("点击查找好友"), find_box);
         hint->setName("find_hint");
-        box->registerScriptEditBoxHandler([this, hint = std::weak_ptr<engine::Node>(hint)](
+        box->registerScriptEditBoxHandler([this, hint = std::weak_ptr<engine::Node>(hint),
+                                           icon = std::weak_ptr<engine::Node>(icon)](
                                               const std::string& event, engine::EditBox* sender) {
-            if (auto h = hint.lock()) h->setVisible(event == "return");
+            for (const auto& shown : {hint.lock(), icon.lock()})
+                if (shown) shown->setVisible(event == "return");
             if (event != "return") return;
             const std::string text = sender->getText();
             if (text.empty()) {

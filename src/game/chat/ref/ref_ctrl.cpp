@@ -24,7 +24,6 @@
 #include "game/chat/chat_mgr.h"
 #include "game/chat/new/chat_windows.h"
 #include "game/chat/ref/ref_view_consts.h"
-#include "game/game_request.h"
 #include "game/hero/hero_equip_ctrl.h"
 
 namespace game {
@@ -111,15 +110,14 @@ std::string checkedName(const std::string& name) {
 void RefCtrl::config() {
     where_.clear();
     open_flag = false;
-    show_channel = 0;
-    show_item_bid = 0;
-    taken_obj = Value();
-    show_mission_vo = Value();
-    show_achieveVo = Value();
-    show_partner_bid = 0;
-    show_partner_id = 0;
-    show_click_pos.reset();
-    showAchieveInfo = Value();
+    itemShares_.clear();
+    missionShares_.clear();
+    achieveShares_.clear();
+    partnerShares_.clear();
+    goodsFetches_.clear();
+    missionFetches_.clear();
+    partnerFetches_.clear();
+    achieveFetches_.clear();
     greeting_now = Value();
 }
 
@@ -130,32 +128,54 @@ void RefCtrl::registerProtocals() {
         defineHandler(name, std::move(fn));
     };
     bind(10525, "handle10525", [this](const Value& msg) {
+        const int64_t fromCode = msg["from_code"].toInt(0);
+        const int64_t itemId = msg["item_id"].toInt(0);
+        const auto share = itemId > 0 ? itemShares_.take([&](const ItemShare& s) {
+            return s.from_code == fromCode && s.item_id == itemId;
+        })
+                                      : itemShares_.take();
+        if (!share) return;
         const int64_t id = msg["uniq_id"].toInt(0);
         if (id == 0) {
             // The server gives no text for a refused share.
             common::message("发送到10526查询物品信息，失败返回0");
             return;
         }
-        if (show_item_bid > 0) send(buildItemMsg(id, show_item_bid, taken_obj));
+        const ItemShare& s = share->what;
+        send(buildItemMsg(id, s.show_item_bid, s.taken_obj), s.show_channel);
     });
     bind(12418, "handle12418", [this](const Value& msg) {
+        const int64_t bid = msg["mission_bid"].toInt(0);
+        const auto share = bid > 0 ? missionShares_.take([bid](const RecordShare& s) {
+            return s.vo["mis_bid"].toInt(0) == bid;
+        })
+                                   : missionShares_.take();
         const int64_t id = msg["uniq_id"].toInt(0);
-        if (id > 0 && show_mission_vo.isTable()) send(buildMisMsg(id, show_mission_vo));
+        if (share && id > 0) send(buildMisMsg(id, share->what.vo), share->what.show_channel);
     });
     bind(16405, "hander16405", [this](const Value& msg) {
+        const int64_t bid = msg["chengjiu_bid"].toInt(0);
+        const auto share = bid > 0 ? achieveShares_.take([bid](const RecordShare& s) {
+            return s.vo["bid"].toInt(0) == bid;
+        })
+                                   : achieveShares_.take();
         const int64_t id = msg["uniq_id"].toInt(0);
-        if (id > 0 && show_achieveVo.isTable())
-            send(buildAchieveMsg(id, show_achieveVo["bid"].toInt(0)));
+        if (share && id > 0)
+            send(buildAchieveMsg(id, share->what.vo["bid"].toInt(0)), share->what.show_channel);
     });
     bind(11222, "handle11222", [this](const Value& msg) {
         common::message(msg["msg"].toText());
+        const auto share = partnerShares_.take();
         const int64_t code = msg["code"].toInt(0);
-        if (code <= 0 || show_partner_bid <= 0 || show_partner_id <= 0) return;
-        const Value partner = HeroEquipCtrl::getInstance().getPartnerById(show_partner_id);
+        if (!share || code <= 0) return;
+        const PartnerShare& s = share->what;
+        if (s.show_partner_bid <= 0 || s.show_partner_id <= 0) return;
+        const Value partner = HeroEquipCtrl::getInstance().getPartnerById(s.show_partner_id);
         if (!partner.isTable()) return;
-        send(buildPartnerMsg(code, partner));
+        send(buildPartnerMsg(code, partner), s.show_channel);
     });
-    bind(10526, "handle10526", [](const Value& msg) {
+    bind(10526, "handle10526", [this](const Value& msg) {
+        if (!goodsFetches_.take()) return;
         const Value& items = msg["items"];
         if (items.size() < 1 || !items[1].isTable()) {
             common::message2("没有该物品数据");
@@ -167,12 +187,14 @@ void RefCtrl::registerProtocals() {
         common::TipsHelp::showGoodsTipsByVo(common::GoodsVo::wrap(vo));
     });
     bind(12419, "handle12419", [this](const Value& msg) {
+        const auto asked = missionFetches_.take();
+        if (!asked) return;
         if (msg["mission_bid"].toInt(0) == 0) {
             common::message("任务数据已过期");
             return;
         }
         const Value mission = FeatureLinks::call("MissionCtrl.createMis", {msg, Value(true)});
-        if (!show_click_pos || !mission.isTable()) return;
+        if (!mission.isTable()) return;
         const auto colour = [](const Value& text) {
             const Value replaced =
                 FeatureLinks::call("MissionUtil.replaceColor", {text, Value(kMissionColor)});
@@ -182,9 +204,15 @@ void RefCtrl::registerProtocals() {
             "任务名称：<div fontcolor=#00ff00>" + mission["name"].toText() + "</div>" +
             "\n任务目标：<div fontcolor=#00ff00>" + colour(mission["target_text"]) + "</div>" +
             "\n任务描述：<div fontcolor=#00ff00>" + colour(mission["desc"]) + "</div>";
-        common::CommonTipsManager::getInstance().showCommonTipsII(text, *show_click_pos);
+        common::CommonTipsManager::getInstance().showCommonTipsII(text, asked->what);
     });
-    bind(11221, "handle11221", [](const Value& msg) {
+    bind(11221, "handle11221", [this](const Value& msg) {
+        const int64_t cacheId = msg["cache_id"].toInt(0);
+        const auto asked = cacheId > 0 ? partnerFetches_.take([cacheId](const PartnerFetch& f) {
+            return f.cache_id == cacheId;
+        })
+                                       : partnerFetches_.take();
+        if (!asked) return;
         const Value& partners = msg["partner_list"];
         if (partners.size() < 1) {
             common::message("伙伴数据已过期");
@@ -211,7 +239,13 @@ void RefCtrl::registerProtocals() {
         FeatureLinks::call("HeroEquipCtrl.openShowPanel", {partner});
     });
     bind(16406, "hander16406", [this](const Value& msg) {
-        if (!showAchieveInfo.isTable()) return;
+        const int64_t bid = msg["bid"].toInt(0);
+        const auto asked = bid > 0 ? achieveFetches_.take([bid](const Value& info) {
+            return info["bid"].toInt(0) == bid;
+        })
+                                   : achieveFetches_.take();
+        if (!asked) return;
+        const Value& showAchieveInfo = asked->what;
         Value reply = Value::table();
         msg.forEach([&](const engine::Key& k, const Value& v) { reply.set(k, v); });
         reply.set("source", Value("chat"));
@@ -252,40 +286,31 @@ bool RefCtrl::canShare(int64_t channel) const {
     return ChatMgr::getInstance().canSpeak(channel);
 }
 
-void RefCtrl::send(const std::optional<std::string>& markup) const {
+void RefCtrl::send(const std::optional<std::string>& markup, int64_t channel) {
     if (!markup) return;
-    ChatCtrl::getInstance().sendMessage(*markup, show_channel, ChatConst::ContFlag::Link);
+    ChatCtrl::getInstance().sendMessage(*markup, channel, ChatConst::ContFlag::Link);
 }
 
 void RefCtrl::showGoods(int64_t fromCode, int64_t itemId, int64_t bid, int64_t channel,
                         const Value& taken) {
     if (!canShare(channel)) return;
-    show_item_bid = bid;
-    show_channel = channel;
-    taken_obj = taken;
-    sendRequest(10525, {{"from_code", Value(fromCode)}, {"item_id", Value(itemId)}});
+    itemShares_.send({fromCode, itemId, bid, channel, taken},
+                     {{"from_code", Value(fromCode)}, {"item_id", Value(itemId)}});
 }
 
 void RefCtrl::showMission(const Value& mission, int64_t channel) {
     if (!canShare(channel)) return;
-    show_mission_vo = mission;
-    show_channel = channel;
-    sendRequest(12418, {{"mission_bid", mission["mis_bid"]}});
+    missionShares_.send({mission, channel}, {{"mission_bid", mission["mis_bid"]}});
 }
 
 void RefCtrl::showAchieve(const Value& achievement, int64_t channel) {
     if (!canShare(channel)) return;
-    show_achieveVo = achievement;
-    show_channel = channel;
-    sendRequest(16405, {{"chengjiu_bid", achievement["bid"]}});
+    achieveShares_.send({achievement, channel}, {{"chengjiu_bid", achievement["bid"]}});
 }
 
 void RefCtrl::showPartner(int64_t bid, int64_t id, int64_t channel) {
     if (!canShare(channel)) return;
-    show_partner_bid = bid;
-    show_partner_id = id;
-    show_channel = channel;
-    sendRequest(11222, {{"id", Value(id)}});
+    partnerShares_.send({bid, id, channel}, {{"id", Value(id)}});
 }
 
 // ---------------------------------------------------------------- markup
@@ -380,6 +405,7 @@ std::string RefCtrl::checkLinkLine(const std::string& line) {
     std::string name = line.substr(open + 2, line.size() - tail.size() - open - 2);
     // A mission's name may come with its goal's colour tags: every reader sees their text.
     if (code == ChatConst::Link::Mission) name = markupText(name);
+    ChatCtrl::cutPlayerText(name);
     return link(colour, payload, checkedName(name));
 }
 
@@ -387,22 +413,19 @@ std::string RefCtrl::checkLinkLine(const std::string& line) {
 
 void RefCtrl::getGoodsTips(int64_t shareId) {
     if (shareId <= 0) return;
-    sendRequest(10526, {{"uniq_id", Value(shareId)}});
+    goodsFetches_.send(shareId, {{"uniq_id", Value(shareId)}});
 }
 
 void RefCtrl::clickMission(int64_t shareId, engine::Vec2 position) {
-    show_click_pos = position;
-    sendRequest(12419, {{"uniq_id", Value(shareId)}});
+    missionFetches_.send(position, {{"uniq_id", Value(shareId)}});
 }
 
 void RefCtrl::clickPartner(int64_t shareId, engine::Vec2 position) {
-    show_click_pos = position;
-    sendRequest(11221, {{"cache_id", Value(shareId)}});
+    partnerFetches_.send({shareId, position}, {{"cache_id", Value(shareId)}});
 }
 
 void RefCtrl::sender16406(int64_t shareId, const Value& info) {
-    showAchieveInfo = info;
-    sendRequest(16406, {{"uniq_id", Value(shareId)}});
+    achieveFetches_.send(info, {{"uniq_id", Value(shareId)}});
 }
 
 // ---------------------------------------------------------------- phrases

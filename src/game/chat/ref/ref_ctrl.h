@@ -7,6 +7,7 @@
 #include "base/base_controller.h"
 #include "engine/core/geometry.h"
 #include "engine/core/value.h"
+#include "game/pending_requests.h"
 
 namespace game {
 
@@ -64,18 +65,40 @@ class RefCtrl : public base::Controller<RefCtrl> {
     void config() override;
     void registerProtocals() override;
     bool canShare(int64_t channel) const;
-    void send(const std::optional<std::string>& markup) const;
+    static void send(const std::optional<std::string>& markup, int64_t channel);
+
+    // Shares and fetches wait for their answers, each with what it was asked for: two shares
+    // before their answers link each its own thing, and a reconnect drops them.
+    struct ItemShare {
+        int64_t from_code = 0;
+        int64_t item_id = 0;
+        int64_t show_item_bid = 0;
+        int64_t show_channel = 0;
+        engine::Value taken_obj;
+    };
+    struct RecordShare {
+        engine::Value vo;  // the mission or the achievement
+        int64_t show_channel = 0;
+    };
+    struct PartnerShare {
+        int64_t show_partner_bid = 0;
+        int64_t show_partner_id = 0;
+        int64_t show_channel = 0;
+    };
+    struct PartnerFetch {
+        int64_t cache_id = 0;
+        engine::Vec2 show_click_pos;
+    };
 
     std::string where_;
-    int64_t show_channel = 0;
-    int64_t show_item_bid = 0;
-    engine::Value taken_obj;
-    engine::Value show_mission_vo;
-    engine::Value show_achieveVo;
-    int64_t show_partner_bid = 0;
-    int64_t show_partner_id = 0;
-    std::optional<engine::Vec2> show_click_pos;
-    engine::Value showAchieveInfo;
+    PendingRequests<ItemShare> itemShares_{10525};
+    PendingRequests<RecordShare> missionShares_{12418};
+    PendingRequests<RecordShare> achieveShares_{16405};
+    PendingRequests<PartnerShare> partnerShares_{11222};
+    PendingRequests<int64_t> goodsFetches_{10526};
+    PendingRequests<engine::Vec2> missionFetches_{12419};
+    PendingRequests<PartnerFetch> partnerFetches_{11221};
+    PendingRequests<engine::Value> achieveFetches_{16406};  // showAchieveInfo
     engine::Value greeting_now;
 };
 

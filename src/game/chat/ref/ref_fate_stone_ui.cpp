@@ -1,5 +1,7 @@
 #include "game/chat/ref/ref_fate_stone_ui.h"
 
+#include <map>
+
 #include <algorithm>
 
 #include "base/feature_links.h"
@@ -37,7 +39,11 @@ constexpr int64_t kSuitPalette = 310;
 constexpr int64_t kPendingPalette = 314;
 constexpr int64_t kStrengthPalette = 318;
 constexpr int64_t kRefinedPalette = 323;
+constexpr int64_t kRefinedRewardPalette = 309;
 constexpr double kSuitWidth = 380;
+constexpr double kMarginX = 40;
+constexpr double kStoneValueGap = 20;
+constexpr double kRewardX = 180;  // from the margin
 
 std::vector<Value> store(const char* link, std::vector<Value> args = {}) {
     std::vector<Value> out;
@@ -227,9 +233,21 @@ void RefFateStoneUi::showPack(const Stone& stone) {
     std::vector<std::string>& out = detailTexts_;
     // The palette index of each line; 0 for the name, which takes the quality colour.
     std::vector<int64_t> palette;
+    // An attribute line's name, value and reward, each a label of its own.
+    struct Parts {
+        std::string name, value, reward;
+        int64_t rewardPalette = 0;
+    };
+    std::map<size_t, Parts> parts;
     const auto put = [&](std::string text, int64_t colour) {
         out.push_back(std::move(text));
         palette.push_back(colour);
+    };
+    const auto putAttr = [&](Parts line, int64_t colour) {
+        parts[out.size()] = line;
+        std::string text = line.name + "  " + line.value;
+        if (!line.reward.empty()) text += "  " + line.reward;
+        put(std::move(text), colour);
     };
     put(config::stoneDisplayName(row["name"].toText(), lev), 0);
     const int64_t slot = config::stonePlacementSlot(bid);
@@ -238,14 +256,14 @@ void RefFateStoneUi::showPack(const Stone& stone) {
     const auto lines = [&](const std::vector<Attr>& attrs, const std::string& reward,
                            bool positionReward, int64_t colour) {
         for (const Attr& a : attrs) {
-            std::string text =
-                config::destinyAttrName(a.key) + "  +" + tenths(a.value) + (a.percent() ? "%" : "");
-            std::string r = reward;
+            Parts line{config::destinyAttrName(a.key),
+                       "+" + tenths(a.value) + (a.percent() ? "%" : ""), reward, colour};
             if (positionReward) {
                 const Value name = base::Config::get("DestinyName")[a.state % 10];
-                r = name.isTable() ? rewardOf(name["lev"].toInt(0)) : "";
+                line.reward = name.isTable() ? rewardOf(name["lev"].toInt(0)) : "";
+                line.rewardPalette = kRefinedRewardPalette;
             }
-            put(r.empty() ? text : text + "  " + r, colour);
+            putAttr(std::move(line), colour);
         }
     };
     const auto major = byPosition(stone.item, List::FateStoneMajorAttr);
@@ -261,26 +279,27 @@ void RefFateStoneUi::showPack(const Stone& stone) {
         lines(assist, "", false, kLinePalette);
     }
     // The refined line still to come: the next sub-attribute, or a title not reached yet.
-    std::optional<std::string> pending;
+    std::optional<Parts> pending;
     const auto r = static_cast<int64_t>(refined.size());
     const auto s = static_cast<int64_t>(assist.size());
     const int64_t titles = base::Config::get("DestinyName").size();
     const auto pendingReward = [&](int64_t position) {
         const Value name = base::Config::get("DestinyName")[position];
-        return name.isTable() ? "  " + rewardOf(name["lev"].toInt(0)) : std::string();
+        return name.isTable() ? rewardOf(name["lev"].toInt(0)) : std::string();
     };
     if (r < s) {
         const Attr& next = assist[static_cast<size_t>(r)];
-        pending = config::destinyAttrName(next.key) + "  +???" + (next.percent() ? "%" : "") +
-                  pendingReward(next.state % 10);
+        pending = Parts{config::destinyAttrName(next.key),
+                        std::string("+???") + (next.percent() ? "%" : ""),
+                        pendingReward(next.state % 10), kPendingPalette};
     } else if (r < titles) {
-        pending = "???  +???" + pendingReward(r + 1);
+        pending = Parts{"???", "+???", pendingReward(r + 1), kPendingPalette};
     }
     if (!strength.empty() || !refined.empty() || pending) {
         put("精炼属性", kTitlePalette);
         lines(strength, lev > 0 ? rewardOf(lev) : "", false, kStrengthPalette);
         lines(refined, "", true, kRefinedPalette);
-        if (pending) put(*pending, kPendingPalette);
+        if (pending) putAttr(*pending, kPendingPalette);
     }
     put("套装效果", kTitlePalette);
     put(std::to_string(destiny["activate_num"].toInt(0)) + "件套：" +
@@ -302,15 +321,39 @@ void RefFateStoneUi::showPack(const Stone& stone) {
     for (size_t i = 0; i + 1 < out.size(); ++i) {
         const bool title = palette[i] == kTitlePalette;
         const auto colour = palette[i] == 0 ? nameColour : config::ConfigColor::color4(palette[i]);
-        auto label = common::createLabel(i == 0  ? 22
-                                         : title ? 20
-                                                 : 18,
-                                         colour.value_or(engine::Color4B{255, 255, 255, 255}), {},
-                                         title ? 0 : 40, y, out[i], block, 2, {0, 1});
-        label->setName("line_" + std::to_string(i + 1));
+        const engine::Color4B shown = colour.value_or(engine::Color4B{255, 255, 255, 255});
+        const std::string name = "line_" + std::to_string(i + 1);
+        if (const auto line = parts.find(i); line != parts.end()) {
+            // The name, the value 20 right of it, the reward at 180 from the margin.
+            auto row = engine::Node::create();
+            row->setName(name);
+            row->setPosition(kMarginX, y);
+            block->addChild(row);
+            auto label =
+                common::createLabel(18, shown, {}, 0, 0, line->second.name, row, 2, {0, 1});
+            label->setName("name");
+            auto value = common::createLabel(18, shown, {},
+                                             label->getBoundingBox().size.width + kStoneValueGap, 0,
+                                             line->second.value, row, 2, {0, 1});
+            value->setName("value");
+            if (!line->second.reward.empty()) {
+                const auto rewardColour = config::ConfigColor::color4(line->second.rewardPalette);
+                auto reward = common::createLabel(18, rewardColour.value_or(shown), {}, kRewardX, 0,
+                                                  line->second.reward, row, 2, {0, 1});
+                reward->setName("reward");
+            }
+            y -= kLineGap;
+            continue;
+        }
+        auto label =
+            common::createLabel(i == 0  ? 22
+                                : title ? 20
+                                        : 18,
+                                shown, {}, title ? 0 : kMarginX, y, out[i], block, 2, {0, 1});
+        label->setName(name);
         y -= kLineGap + (title ? kTitleGap : 0);
     }
-    suit->setPosition({40, y});
+    suit->setPosition({kMarginX, y});
     block->addChild(suit);
     list_view->pushBackCustomItem(block);
     common::delayRun(list_view, 0.1, [list = std::weak_ptr<engine::ListView>(list_view)] {

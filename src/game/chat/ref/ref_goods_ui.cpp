@@ -32,6 +32,8 @@ using engine::Value;
 
 constexpr double kBlockWidth = 560;
 constexpr double kLine = 25;
+constexpr double kNeedWidth = 500;
+constexpr double kValueGap = 20;
 constexpr double kGridX = 650;
 constexpr double kGridY = 60;
 
@@ -55,6 +57,45 @@ std::vector<Value> bag(int64_t code) {
 std::pair<Value, Value> pairOf(const engine::Key& key, const Value& entry) {
     if (entry.isTable()) return {entry[1], entry[2]};
     return {key.isText() ? Value(key.asText()) : Value(key.asInt()), entry};
+}
+
+// Line i of a name label and a value label `valueX` in: "<kind>_<i>" holding "<kind>_name_<i>"
+// and "<kind>_value_<i>".
+engine::NodePtr labelRow(base::SizedLabelPtr nameLabel, const std::string& value, double valueX,
+                         const engine::NodePtr& block, const std::string& kind, size_t i) {
+    const std::string n = std::to_string(i);
+    auto row = engine::Node::create();
+    row->setName(kind + "_" + n);
+    nameLabel->setName(kind + "_name_" + n);
+    nameLabel->setAnchorPoint(0, 1);
+    row->addChild(nameLabel);
+    auto valueLabel = common::createLabel(18, {}, {}, valueX, 0, value, row);
+    valueLabel->setName(kind + "_value_" + n);
+    valueLabel->setAnchorPoint(0, 1);
+    const double h =
+        std::max(nameLabel->getContentSize().height, valueLabel->getContentSize().height);
+    row->setContentSize(kBlockWidth, h);
+    nameLabel->setPosition(0, h);
+    valueLabel->setPositionY(h);
+    block->addChild(row);
+    return row;
+}
+
+// The attribute map as two columns: names, and the values in line 20 right of the widest name.
+void attrColumns(const Value& attrs, std::vector<engine::NodePtr>& lines,
+                 const engine::NodePtr& block) {
+    std::vector<std::pair<base::SizedLabelPtr, std::string>> entries;
+    double widest = 0;
+    attrs.forEach([&](const engine::Key& k, const Value& e) {
+        const auto [key, value] = pairOf(k, e);
+        auto name =
+            common::createLabel(18, {}, {}, 0, 0, config::attrNameOfKey(key.toText()).toText());
+        widest = std::max(widest, name->getBoundingBox().size.width);
+        entries.emplace_back(std::move(name), std::to_string(value.toInt(0)));
+    });
+    for (size_t i = 0; i < entries.size(); ++i)
+        lines.push_back(labelRow(std::move(entries[i].first), entries[i].second, widest + kValueGap,
+                                 block, "attr", i + 1));
 }
 
 }  // namespace
@@ -252,25 +293,41 @@ void RefGoodsUI::showPack(const Entry& entry) {
             if (key.toText() == "lev" && value.toInt(0) > 0)
                 level = "  Lv." + std::to_string(value.toInt(0));
         });
-        auto needLabel = common::createLabel(18, {}, {}, 0, 0, "需求：" + need + level, block);
-        needLabel->setName("need");
-        add(needLabel);
+        // The caption, then the requirement wrapped at 500; the row as tall as its text.
+        auto needRow = engine::Node::create();
+        needRow->setName("need");
+        auto caption = common::createLabel(20, {}, {}, 0, 0, std::string("需求："), needRow);
+        caption->setName("need_caption");
+        caption->setAnchorPoint(0, 1);
+        auto needText = common::createLabel(18, {}, {}, caption->getBoundingBox().size.width, 0,
+                                            need + level, needRow);
+        needText->setName("need_text");
+        needText->setMaxLineWidth(kNeedWidth);
+        needText->setAnchorPoint(0, 1);
+        const double needHeight =
+            std::max(caption->getContentSize().height, needText->getContentSize().height);
+        needRow->setContentSize(kBlockWidth, needHeight);
+        caption->setPositionY(needHeight);
+        needText->setPositionY(needHeight);
+        block->addChild(needRow);
+        add(needRow);
         add(common::createLabel(20, {}, {}, 0, 0, std::string("属性："), block));
-        attrs.forEach([&](const engine::Key& k, const Value& e) {
-            const auto [key, value] = pairOf(k, e);
-            const Value name = config::attrNameOfKey(key.toText());
-            add(common::createLabel(18, {}, {}, 0, 0,
-                                    name.toText() + "  " + std::to_string(value.toInt(0)), block));
-        });
+        attrColumns(attrs, lines, block);
         if (member_ == Member::Artifact) relatedAttrs(item, row, lines, block);
     }
-    const double height = kLine * static_cast<double>(lines.size()) + 10;
+    // Lines kLine apart; a line taller than that (wrapped text) takes its own height.
+    const auto step = [](const engine::NodePtr& line) {
+        return std::max(kLine, line->getContentSize().height);
+    };
+    double height = 10;
+    for (const auto& line : lines)
+        height += step(line);
     block->setContentSize(kBlockWidth, height);
     double y = height;
     for (const auto& line : lines) {
         line->setAnchorPoint(0, 1);
         line->setPosition(0, y);
-        y -= kLine;
+        y -= step(line);
     }
     list_view->pushBackCustomItem(block);
     common::delayRun(list_view, 0.1, [list = std::weak_ptr<engine::ListView>(list_view)] {
@@ -323,12 +380,14 @@ void RefGoodsUI::relatedAttrs(const Value& item, const Value& row,
         caption->setColor(config::ConfigColor::color3(active ? 310 : 311)
                               .value_or(engine::Color3B{255, 255, 255}));
         lines.push_back(caption);
-        for (int64_t i = roleAttr.size(); i >= 1; --i)
-            lines.push_back(
-                common::createLabel(18, {}, {}, 0, 0,
-                                    config::attrNameOfKey(roleAttr[i][1].toText()).toText() +
-                                        "  +" + std::to_string(roleAttr[i][2].toInt(0)),
-                                    block));
+        for (int64_t i = roleAttr.size(); i >= 1; --i) {
+            auto name = common::createLabel(
+                18, {}, {}, 0, 0, config::attrNameOfKey(roleAttr[i][1].toText()).toText());
+            const double x = name->getBoundingBox().size.width + kValueGap;
+            lines.push_back(labelRow(std::move(name), "+" + std::to_string(roleAttr[i][2].toInt(0)),
+                                     x, block, "relate",
+                                     static_cast<size_t>(roleAttr.size() - i + 1)));
+        }
     }
     const auto skillLine = [&](const char* caption, int64_t id) {
         const Value skill = base::Config::get("Skill")[id];

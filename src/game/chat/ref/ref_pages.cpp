@@ -65,9 +65,11 @@ constexpr LinkType kLinkTypes[] = {
 // ---------------------------------------------------------------- phrase cell
 
 RefWordUI::RefWordUI(bool isEditorEntry) {
-    root_ = engine::ImageView::create(common::PathTool::getCommonRes("bg_9"));
+    root_ = engine::Button::create(common::PathTool::getCommonRes("bg_9"),
+                                   common::PathTool::getCommonRes("bg_9_1"));
     root_->setScale9Enabled(true);
     root_->setContentSize(275, 45);
+    root_->setTouchEnabled(false);  // until it gets its callback
     root_->setName("word");
     label_ = common::createLabel(20, palette(isEditorEntry ? 182 : 5), {}, 137.5, 22.5,
                                  std::string(), root_, 2, {0.5, 0.5});

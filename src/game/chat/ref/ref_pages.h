@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/custom_text_field.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "game/chat/ref/ref_view.h"
@@ -22,10 +23,10 @@ class RefWordUI {
     void setWords(const std::string& text);
     const std::string& words() const { return words_; }
     void addCallBack(std::function<void()> fn);
-    const std::shared_ptr<engine::ImageView>& root() const { return root_; }
+    const std::shared_ptr<engine::Button>& root() const { return root_; }
 
   private:
-    std::shared_ptr<engine::ImageView> root_;
+    std::shared_ptr<engine::Button> root_;
     std::shared_ptr<base::SizedLabel> label_;
     std::string words_;
 };

@@ -87,7 +87,7 @@ engine::Color4B qualityColor(const Value& row) {
         .value_or(engine::Color4B{255, 255, 255, 255});
 }
 
-// The products the compose tree offers in one category, ascending.
+// The products of one category's compose records, ascending (is_show 0 too).
 std::vector<int64_t> productsOfCategory(int64_t sortType) {
     for (FuseTables::Category& category : FuseTables::composeTree())
         if (category.sortType == sortType) return std::move(category.products);
