@@ -345,7 +345,9 @@ TEST_F(CellLifetimeTest, DeleteMeOfAWidgetHeldOnlyByItsRootFinishesWhole) {
         ASSERT_FALSE(weak.expired()) << "the root holds the widget";
         deleteMe();
         EXPECT_TRUE(weak.expired()) << "released with its holder";
-        if (const engine::NodePtr left = root.lock()) EXPECT_EQ(left->getChildrenCount(), 0u);
+        if (const engine::NodePtr left = root.lock()) {
+            EXPECT_EQ(left->getChildrenCount(), 0u) << "an emptied root stays empty";
+        }
         frames();
     }
 }
