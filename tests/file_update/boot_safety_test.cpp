@@ -63,6 +63,15 @@ class BootSafetyTest : public testing_support::UpdateStageFixture {
         return path.empty() ? std::string() : "file://" + path.string();
     }
 
+    // The next start, from a source that names no newer patch: nothing is fetched.
+    void startAgainWithNothingNew() {
+        engine::Director::getInstance().reset();
+        store().close();
+        serveDocument();
+        server.serve("/up/version2.txt", "100");
+        start();
+    }
+
     // A child process installs the package and is killed with SIGKILL in the middle of its
     // moves (on the third frame of the install). True when the kill came then.
     bool killDuringInstall(const std::string& url, int64_t number) {
@@ -161,11 +170,7 @@ TEST_F(BootSafetyTest, AStopAfterTheInstallJournalGoesNeverLeavesTheNewFilesUnre
     const auto expectRecorded = [&](const char* when) {
         SCOPED_TRACE(when);
         // The next start; its source still names 101, so nothing would fetch 101 again.
-        engine::Director::getInstance().reset();
-        store().close();
-        serveDocument();
-        server.serve("/up/version2.txt", "100");
-        start();
+        startAgainWithNothingNew();
         EXPECT_FALSE(fs::exists(staging));
         EXPECT_EQ(store().getInt64ForKey("local_version", 0), 101) << "the files are 101's";
         EXPECT_EQ(readFile(writableDir() / "data/many/7.txt"), "new 7");
@@ -347,11 +352,7 @@ TEST_F(BootSafetyTest, AnInstallWhoseRecordCannotBeWrittenIsRecordedByTheNextSta
 
     // The next start, once the store is free: nothing is fetched, the install is recorded.
     lock.release();
-    engine::Director::getInstance().reset();
-    store().close();
-    serveDocument();
-    server.serve("/up/version2.txt", "100");
-    start();
+    startAgainWithNothingNew();
     EXPECT_FALSE(fs::exists(staging));
     EXPECT_EQ(store().getInt64ForKey("local_version", 0), 103) << "the files are 103's";
     EXPECT_EQ(readFile(writableDir() / "data/p/a.txt"), "103");
