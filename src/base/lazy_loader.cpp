@@ -124,6 +124,9 @@ void LazyLoader::forEachGlobalWithInstance(
 
 engine::Value LazyLoader::getConfig(const std::string& table) {
     if (table.empty()) return {};
+    if (const auto it = configReaders_.find(table); it != configReaders_.end()) {
+        error("Config.%s is not read as a table: use %s", table.c_str(), it->second.c_str());
+    }
     if (const engine::Value& v = config_.get(table); !v.isNil()) return v;
     engine::Value own;
     if (!loadThroughMap("Config_" + table, own)) return {};
@@ -139,8 +142,13 @@ void LazyLoader::setConfig(const std::string& table, engine::Value value) {
     config_.set(table, std::move(value));
 }
 
+void LazyLoader::declareConfigReader(const std::string& table, std::string reader) {
+    configReaders_[table] = std::move(reader);
+}
+
 void LazyLoader::reset() {
     modules_.clear();
+    configReaders_.clear();
     modelFile_.clear();
     loaded_.clear();
     globals_.clear();

@@ -79,6 +79,10 @@ class LazyLoader {
     engine::Value getConfig(const std::string& table);
     const engine::Value& peekConfig(const std::string& table) const { return config_.get(table); }
     void setConfig(const std::string& table, engine::Value value);
+    // A name of Config that is served by a function, not read as a table (a view that converts
+    // what another table holds): reading it through getConfig is a programming error naming
+    // `reader`, so that no caller takes its empty table for an answer.
+    void declareConfigReader(const std::string& table, std::string reader);
 
     // Back to an empty loader: no modules, map, loaded set, globals or tables.
     void reset();
@@ -98,6 +102,7 @@ class LazyLoader {
     std::unordered_set<std::string> loaded_;
     std::map<std::string, Global, std::less<>> globals_;
     engine::Value config_ = engine::Value::table();
+    std::unordered_map<std::string, std::string> configReaders_;
 };
 
 // The design-table namespace: Config::get("ItemData") loads the table's module on first read.

@@ -383,6 +383,8 @@ void AwardItem::setBgVisible(bool visible) {
 }
 
 void AwardItem::DeleteMe() {
+    // Emptying the root lets its holder go: stay whole until every member is written.
+    const auto keep = weak_from_this().lock();
     if (engine::isLive(root)) {
         root->removeAllChildren();
         root->removeFromParent();

@@ -63,6 +63,8 @@ void CellItem::setParent(const engine::NodePtr& node) {
 }
 
 void CellItem::DeleteMe() {
+    // Emptying the root lets its holder go: stay whole until every member is written.
+    const auto keep = weak_from_this().lock();
     if (engine::isLive(goods_container)) goods_container->removeAllChildren();
     if (engine::isLive(root_wnd)) {
         root_wnd->removeAllChildren();

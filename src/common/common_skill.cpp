@@ -166,6 +166,8 @@ void CommonSkill::setCDTime(bool show, double remaining, double total) {
 }
 
 void CommonSkill::DeleteMe() {
+    // Emptying the root lets its holder go: stay whole until every member is written.
+    const auto keep = weak_from_this().lock();
     if (engine::isLive(root_wnd)) {
         root_wnd->removeAllChildren();
         root_wnd->removeFromParent();

@@ -629,6 +629,8 @@ std::shared_ptr<engine::Sprite> GoodsItem::createImage(const std::string& image)
 }
 
 void GoodsItem::DeleteMe() {
+    // Emptying the root lets its holder go: stay whole until every member is written.
+    const auto keep = weak_from_this().lock();
     if (engine::isLive(root_wnd)) {
         root_wnd->removeAllChildren();
         root_wnd->removeFromParent();

@@ -138,6 +138,8 @@ bool NumberType::isOpen() const {
 }
 
 void NumberType::DeleteMe() {
+    // Emptying the root lets its holder go: stay whole until every member is written.
+    const auto keep = weak_from_this().lock();
     keyFn_ = nullptr;
     for (auto& btn : btns) {
         if (btn) btn->DeleteMe();

@@ -46,7 +46,7 @@ void TabBarButton::setTabArray(TabBarList list, bool noSelection) {
     tab_array = std::move(list);
     per_select_index.reset();
     deleteTabs();
-    if (engine::isLive(tab_bar)) tab_bar->removeAllChildren();
+    removeChildrenButOwner(tab_bar);
     if (!tab_array || tab_array->empty() || !engine::isLive(tab_bar)) return;
 
     const std::weak_ptr<TabBarButton> weak = weak_from_this();
@@ -251,6 +251,8 @@ void TabBarButton::addToParent(const engine::NodePtr& parent) {
 }
 
 void TabBarButton::DeleteMe() {
+    // Emptying the root lets its holder go: stay whole until every member is written.
+    const auto keep = weak_from_this().lock();
     deleteTabs();
     if (engine::isLive(tab_bar)) tab_bar->removeAllChildren();
     tab_bar = nullptr;

@@ -249,6 +249,8 @@ engine::Sprite* TabButton::getUnselectImage() const {
 }
 
 void TabButton::DeleteMe() {
+    // Emptying the root lets its holder go: stay whole until every member is written.
+    const auto keep = weak_from_this().lock();
     if (engine::isLive(item_layout)) {
         item_layout->addTouchEventListener(nullptr);
         item_layout->removeAllChildren();

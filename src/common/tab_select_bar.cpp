@@ -278,6 +278,8 @@ void TabSelectBtn::addToParent(const engine::NodePtr& parent) {
 }
 
 void TabSelectBtn::DeleteMe() {
+    // Emptying the root lets its holder go: stay whole until every member is written.
+    const auto keep = weak_from_this().lock();
     if (isLive(item_layout)) {
         item_layout->addTouchEventListener(nullptr);
         item_layout->removeAllChildren();
@@ -357,7 +359,7 @@ void TabSelectBar::setTabArray(std::vector<TabEntry> list) {
         tab->DeleteMe();
     btn_list.clear();
     tab_array = std::move(list);
-    if (isLive(tab_bar)) tab_bar->removeAllChildren();
+    removeChildrenButOwner(tab_bar);
     if (tab_array.empty() || !isLive(tab_bar)) return;
 
     const std::weak_ptr<TabSelectBar> weak = weak_from_this();
@@ -593,6 +595,8 @@ void TabSelectBar::addToParent(const engine::NodePtr& parent) {
 }
 
 void TabSelectBar::DeleteMe() {
+    // Emptying the root lets its holder go: stay whole until every member is written.
+    const auto keep = weak_from_this().lock();
     for (const TabSelectBtnPtr& tab : btn_list)
         tab->DeleteMe();
     btn_list.clear();

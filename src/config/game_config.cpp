@@ -6,7 +6,8 @@ namespace config {
 
 namespace {
 
-// Names below "config/", in the order the boot walks them.
+// Names below "config/", in the order the boot walks them. config_action_rank is ours: it holds
+// the ranking pages' score tables, which no design module holds (so it loads on first use).
 // clang-format off
 constexpr const char* kModules[] = {
     "conf_test_battle", "config_act", "config_action_rank", "config_activity_preview",

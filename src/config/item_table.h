@@ -16,8 +16,8 @@ namespace config {
 
 // The item table. ItemData holds one positional row of 31 columns per item id; the first read
 // of an id through get() turns its row into a named record and stores the record in ItemData
-// in place of the row, so every reader of that id shares one writable record. The table `Item`
-// of Config stays empty: reads go through get().
+// in place of the row, so every reader of that id shares one writable record. The named view
+// `Item` of Config is get(): reading Config's table `Item` is an error that names it.
 class ItemTable {
   public:
     static constexpr int kRowColumns = 31;

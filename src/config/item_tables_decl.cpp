@@ -1,3 +1,4 @@
+#include "base/lazy_loader.h"
 #include "config/config_loader.h"
 #include "config/table_declarations.h"
 
@@ -5,6 +6,9 @@ namespace config {
 
 void declareItemTables() {
     ConfigLoader::declareTables("config/config_item", {"ItemData", "Item", "ItemJewel"});
+    // Item is the named view over ItemData's rows, which a plain table cannot give: read it
+    // and the empty table would answer every id with nil.
+    base::LazyLoader::getInstance().declareConfigReader("Item", "config::ItemTable::get(bid)");
     ConfigLoader::declareTables(
         "config/config_item_fuse",
         {"ItemRoleFuse", "ItemIsFuse", "ItemAllhc", "ItemAllfj", "FuseType", "FuseTypeItems"});

@@ -116,6 +116,14 @@ void FileUpdate::onSdkShowOtherPayWay(int flag) {
 void FileUpdate::check_new_version(const UpdateSettings& settings) {
     reset();
     settings_ = settings;
+    // A store another program holds locked reads as empty: taken for a fresh install, every
+    // patch would come again over the ones in place. Waited for as every open is, then the
+    // update stops.
+    if (engine::UserDefault::getInstance().isLockedOut()) {
+        engine::logError("update: the device store is locked by another program; the update stops");
+        setStage(Stage::Stopped);
+        return;
+    }
     recoverInterruptedPatch();
     engine::StorePayment::setOtherPayWayHandler(&FileUpdate::onSdkShowOtherPayWay);
 
@@ -138,13 +146,14 @@ void FileUpdate::recoverInterruptedPatch() {
     engine::PatchDownloader::recoverInterruptedInstall("", [this](int64_t package) {
         // The chain installs the patch after the installed one; one recorded already (the stop
         // came after the record) stays as it is.
-        if (package != installedPatch() + 1) return;
+        if (package != installedPatch() + 1) return true;
         engine::UserDefault& store = engine::UserDefault::getInstance();
         store.setInt64ForKey("lasted_version", package);
         store.setInt64ForKey("local_version", package);
-        store.flush();
+        if (!store.flush()) return false;
         engine::logInfo("boot: patch %lld recorded after its install was completed",
                         static_cast<long long>(package));
+        return true;
     });
 }
 

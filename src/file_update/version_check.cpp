@@ -320,11 +320,13 @@ void VersionCheck::update_version_to(const UpdateScenePtr& scene, const Step& st
         });
     // Recorded before the install's journal goes, so no stop leaves the files of n under the
     // record of n - 1.
-    downloader_->setOnInstalled([step](int64_t) {
+    // A record that does not reach the file keeps the journal: the download fails and its
+    // retry (or the next start) records the package before anything else.
+    downloader_->setOnInstalled([](int64_t installed) {
         engine::UserDefault& s = store();
-        s.setInt64ForKey("lasted_version", step.n);
-        s.setInt64ForKey("local_version", step.n);
-        s.flush();
+        s.setInt64ForKey("lasted_version", installed);
+        s.setInt64ForKey("local_version", installed);
+        return s.flush();
     });
     downloader_->setOnSuccess([this, scene, step, patchKB](int64_t) {
         downloader_.reset();

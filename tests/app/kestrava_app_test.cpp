@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +105,59 @@ TEST(KestravaAppTest, AssetsGivenByFlagWinAndAMissingFolderIsRefused) {
         folder.path(), std::string(quoted(KESTRAVA_EXE)) + " --assets nowhere --writable-path w");
     EXPECT_EQ(missing.status, 2) << missing.output;
     EXPECT_NE(missing.output.find("--assets nowhere is no folder"), std::string::npos);
+}
+
+// An update source of patches in a folder: the url config names the folder, version2.txt the
+// newest patch, and every patch is a copy of the shipped one.
+void writeUpdateSource(const fs::path& cdn, int newest) {
+    fs::create_directories(cdn);
+    const std::string config = R"({"URL_PATH_ALL": {"dev": {"update": ")" + cdn.string() +
+                               R"(", "voice": "", "register": "", "is_shenhe": false}}})";
+    for (const char* name : {"url_config.json", "url_config_kavo.json"})
+        std::ofstream(cdn / name) << config;
+    std::ofstream(cdn / "version2.txt") << newest;
+    for (int n = 101; n <= newest; ++n) {
+        const fs::path zip = cdn / ("assets" + std::to_string(n) + ".zip");
+        if (!fs::exists(zip))
+            fs::copy_file(fs::path(KESTRAVA_SOURCE_ASSETS) / "update/assets101.zip", zip);
+    }
+}
+
+// Patch 103 comes while another program holds the device store so that it cannot be written:
+// its files land but their record cannot, so the client does not call the boot a success, the
+// install's journal stays, and the next start records 103 instead of leaving its files under
+// the record of 102.
+TEST(KestravaAppTest, APatchWhoseRecordCannotBeWrittenIsRecordedByTheNextStart) {
+    TempFolder folder("locked_store");
+    const fs::path cdn = folder.path() / "cdn";
+    const fs::path writable = folder.path() / "w";
+    const std::string client = std::string(quoted(KESTRAVA_EXE)) + " --frames 2 --cdn-url-base " +
+                               quoted(cdn) + " --writable-path " + quoted(writable);
+    writeUpdateSource(cdn, 102);
+    const Outcome first = runIn(folder.path(), client + " --boot-timeout 60");
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_NE(first.output.find("patch 102 installed"), std::string::npos) << first.output;
+
+    writeUpdateSource(cdn, 103);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((writable / "UserDefault.sqlite").c_str(), &other), SQLITE_OK);
+    // Readers may go on; writers wait for the end of this transaction.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const Outcome locked = runIn(folder.path(), client + " --boot-timeout 15");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_NE(locked.status, 0) << locked.output;
+    EXPECT_NE(locked.output.find("could not be recorded"), std::string::npos) << locked.output;
+    EXPECT_TRUE(fs::exists(writable / ".patch_staging/journal")) << locked.output;
+
+    const Outcome next = runIn(folder.path(), client + " --boot-timeout 60");
+    EXPECT_EQ(next.status, 0) << next.output;
+    EXPECT_NE(next.output.find("patch 103 recorded after its install was completed"),
+              std::string::npos)
+        << next.output;
+    EXPECT_NE(next.output.find("version 1.1.103"), std::string::npos) << next.output;
+    EXPECT_EQ(next.output.find("patch 101 installed"), std::string::npos) << "nothing again";
+    EXPECT_FALSE(fs::exists(writable / ".patch_staging"));
 }
 
 // Runs the client as the user `uid` in `folder` with only the environment given.

@@ -16,6 +16,9 @@
 #include "common/dialog_fixture.h"
 #include "common/goods_item.h"
 #include "common/goods_vo.h"
+#include "common/number_type.h"
+#include "common/tab_button.h"
+#include "common/tab_select_bar.h"
 #include "engine/core/event_dispatcher.h"
 #include "item_rows.h"
 #include "services/view_manager.h"
@@ -25,6 +28,9 @@ using common::AwardItem;
 using common::CellItem;
 using common::CommonSkill;
 using common::GoodsItem;
+using common::NumberType;
+using common::TabButton;
+using common::TabSelectBtn;
 using engine::Value;
 
 namespace {
@@ -269,6 +275,81 @@ TEST_F(CellLifetimeTest, MovingASlotOrAnItemCellKeepsIt) {
     slotB.lock()->removeGoodsItem();
     frames(1);
     EXPECT_TRUE(cell.expired()) << "taken out of its slot, the cell goes";
+}
+
+// DeleteMe on a widget that nothing but its root holds: emptying the root lets the widget go,
+// and the widget still has its own members to clear, so it must stay whole until it is done.
+TEST_F(CellLifetimeTest, DeleteMeOfAWidgetHeldOnlyByItsRootFinishesWhole) {
+    const std::string image = "images/panel_rgb_30x20.png";
+    struct Case {
+        const char* name;
+        // Makes the widget on `ui`, keeping no pointer of its own; gives its root and a call of
+        // its DeleteMe through a plain pointer.
+        std::function<std::pair<engine::NodePtr, std::function<void()>>(std::weak_ptr<void>&)> make;
+    };
+    auto byPointer = [](auto* widget) { return [widget] { widget->DeleteMe(); }; };
+    const std::vector<Case> cases = {
+        {"GoodsItem",
+         [&](std::weak_ptr<void>& weak) {
+             auto w = GoodsItem::New(ui);
+             w->setData(goods());
+             weak = w;
+             return std::pair{engine::NodePtr(w->getRootWnd()), std::function(byPointer(w.get()))};
+         }},
+        {"AwardItem",
+         [&](std::weak_ptr<void>& weak) {
+             auto w = AwardItem::New(ui);
+             w->setData(kBid, 3);
+             weak = w;
+             return std::pair{engine::NodePtr(w->getRoot()), std::function(byPointer(w.get()))};
+         }},
+        {"CellItem",
+         [&](std::weak_ptr<void>& weak) {
+             auto w = CellItem::New(ui);
+             weak = w;
+             return std::pair{engine::NodePtr(w->getRootWnd()), std::function(byPointer(w.get()))};
+         }},
+        {"CommonSkill",
+         [&](std::weak_ptr<void>& weak) {
+             auto w = CommonSkill::New(ui);
+             w->setData(101, 2);
+             weak = w;
+             return std::pair{engine::NodePtr(w->getRootWnd()), std::function(byPointer(w.get()))};
+         }},
+        {"NumberType",
+         [&](std::weak_ptr<void>& weak) {
+             auto w = NumberType::New([](int) {}, ui);
+             weak = w;
+             return std::pair{engine::NodePtr(w->panel), std::function(byPointer(w.get()))};
+         }},
+        {"TabButton",
+         [&](std::weak_ptr<void>& weak) {
+             auto w = TabButton::New(ui, image, image);
+             weak = w;
+             return std::pair{engine::NodePtr(w->getRoot()), std::function(byPointer(w.get()))};
+         }},
+        {"TabSelectBtn",
+         [&](std::weak_ptr<void>& weak) {
+             auto w = TabSelectBtn::New(ui, image, image, "", {});
+             weak = w;
+             return std::pair{engine::NodePtr(w->getRoot()), std::function(byPointer(w.get()))};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::weak_ptr<void> weak;
+        auto [node, deleteMe] = c.make(weak);
+        const engine::NodeWeak root = node;
+        node.reset();
+        frames();
+        ASSERT_FALSE(weak.expired()) << "the root holds the widget";
+        deleteMe();
+        EXPECT_TRUE(weak.expired()) << "released with its holder";
+        if (const engine::NodePtr left = root.lock()) {
+            EXPECT_EQ(left->getChildrenCount(), 0u) << "an emptied root stays empty";
+        }
+        frames();
+    }
 }
 
 }  // namespace

@@ -131,3 +131,24 @@ TEST_F(TabBarButtonTest, TabLookIconsRibbonAndPress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The usual order: an empty bar first, its tabs given later; the maker keeps no pointer.
+TEST_F(TabBarButtonTest, ABarGivenItsTabsAfterNewLivesWithItsRoot) {
+    std::weak_ptr<TabBarButton> weak;
+    {
+        auto bar = make(nullptr);
+        bar->setTabArray(listOf(2));
+        weak = bar;
+    }
+    for (int i = 0; i < 3; ++i)
+        step(1.0 / 60);
+    ASSERT_FALSE(weak.expired()) << "the root holds the bar";
+    tapTab(*weak.lock(), 2);
+    EXPECT_EQ(reports, (std::vector<int>{1, 2}));
+    weak.lock()->getRoot()->removeFromParent();
+    EXPECT_TRUE(weak.expired()) << "and goes with it";
+}
+
+}  // namespace

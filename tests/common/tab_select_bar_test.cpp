@@ -270,3 +270,25 @@ TEST_F(TabSelectBarTest, HiddenTabsCloseUpAndShowingThemRestoresTheRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The usual order: an empty bar first, its tabs given later; the maker keeps no pointer.
+TEST_F(TabSelectBarTest, ABarGivenItsTabsAfterNewLivesWithItsRoot) {
+    std::weak_ptr<TabSelectBar> weak;
+    {
+        auto bar = TabSelectBar::New(scene, TabSelectBarDirection::horizontal, 5);
+        bar->setChangeItemByIndex([this](int i) { reported.push_back(i); });
+        bar->setTabArray(selectEntries(2));
+        weak = bar;
+    }
+    for (int i = 0; i < 3; ++i)
+        step(1.0 / 60);
+    ASSERT_FALSE(weak.expired()) << "the root holds the bar";
+    engine::EventDispatcher::getInstance().tap(centreOf(*weak.lock()->getBtnByIndex(2)));
+    EXPECT_EQ(reported, (std::vector<int>{1, 2}));
+    weak.lock()->getRoot()->removeFromParent();
+    EXPECT_TRUE(weak.expired()) << "and goes with it";
+}
+
+}  // namespace

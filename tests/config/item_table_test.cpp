@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/error.h"
 #include "base/lazy_loader.h"
 #include "config/career_map.h"
 #include "config/item_attr_tables.h"
@@ -33,8 +34,6 @@ TEST_F(ItemTableTest, FirstReadConvertsTheRowAndEveryReaderSharesTheRecord) {
     EXPECT_TRUE(Config::get("ItemData")[10001].sameTable(first));
     EXPECT_TRUE(ItemTable::entry(10001).sameTable(first));
     EXPECT_TRUE(data[10003][1].isInt()) << "other rows stay rows";
-    EXPECT_TRUE(Config::get("Item").isTable());
-    EXPECT_TRUE(Config::get("Item").empty());
 
     // The record is writable, and the change reaches every later reader.
     EXPECT_TRUE(ItemTable::overwriteDesc(10001, "节日祝福"));
@@ -50,11 +49,20 @@ TEST_F(ItemTableTest, MissingIdGivesNilWithoutCreatingEntries) {
     EXPECT_TRUE(ItemTable::get(0).isNil());
     EXPECT_TRUE(ItemTable::get(-2).isNil());
     EXPECT_EQ(data.count(), before);
-    EXPECT_TRUE(Config::get("Item").empty());
     EXPECT_TRUE(log.errors().empty());
 
     EXPECT_FALSE(ItemTable::overwriteDesc(424242, "x"));
     EXPECT_EQ(data.count(), before);
+}
+
+// The named view is the converter: its empty table read by id would answer nil for every item,
+// so reading it is an error that names the converter.
+TEST_F(ItemTableTest, TheItemViewIsReadThroughTheConverterOnly) {
+    ASSERT_TRUE(ItemTable::get(10001).isTable());
+    testing_support::LogCapture log;
+    EXPECT_THROW(Config::get("Item"), base::ScriptError);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].find("ItemTable::get"), std::string::npos) << log.errors()[0];
 }
 
 TEST_F(ItemTableTest, ColumnsMapToTheirFields) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "base/lazy_loader.h"
@@ -59,6 +61,15 @@ class BootSafetyTest : public testing_support::UpdateStageFixture {
     std::string makeZip(const std::string& name, const std::map<std::string, std::string>& files) {
         const fs::path path = writeZip(name, {files.begin(), files.end()});
         return path.empty() ? std::string() : "file://" + path.string();
+    }
+
+    // The next start, from a source that names no newer patch: nothing is fetched.
+    void startAgainWithNothingNew() {
+        engine::Director::getInstance().reset();
+        store().close();
+        serveDocument();
+        server.serve("/up/version2.txt", "100");
+        start();
     }
 
     // A child process installs the package and is killed with SIGKILL in the middle of its
@@ -159,11 +170,7 @@ TEST_F(BootSafetyTest, AStopAfterTheInstallJournalGoesNeverLeavesTheNewFilesUnre
     const auto expectRecorded = [&](const char* when) {
         SCOPED_TRACE(when);
         // The next start; its source still names 101, so nothing would fetch 101 again.
-        engine::Director::getInstance().reset();
-        store().close();
-        serveDocument();
-        server.serve("/up/version2.txt", "100");
-        start();
+        startAgainWithNothingNew();
         EXPECT_FALSE(fs::exists(staging));
         EXPECT_EQ(store().getInt64ForKey("local_version", 0), 101) << "the files are 101's";
         EXPECT_EQ(readFile(writableDir() / "data/many/7.txt"), "new 7");
@@ -261,6 +268,121 @@ TEST_F(BootSafetyTest, TerminateAndInterruptStopTheClientTheNormalWay) {
         EXPECT_EQ(store().getStringForKey(key), "kept") << "flushed by the stop";
         EXPECT_FALSE(fs::exists(writableDir() / engine::PatchDownloader::kStagingFolder));
     }
+}
+
+// A second connection to the device store that holds it locked while it lives: "IMMEDIATE"
+// lets others read but not write, "EXCLUSIVE" lets them do neither.
+class StoreLock {
+  public:
+    StoreLock(const std::string& file, const char* kind) {
+        if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) return;
+        const std::string begin = std::string("BEGIN ") + kind;
+        // An exclusive lock needs a write to take hold.
+        const std::string sql = begin + "; CREATE TABLE IF NOT EXISTS held (x)";
+        locked_ = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~StoreLock() { release(); }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    bool locked() const { return locked_; }
+    void release() {
+        if (db_ == nullptr) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+    bool locked_ = false;
+};
+
+// Patch 103 installed by a child process while another connection keeps the store from being
+// written: the files land, their record cannot, so the install's journal stays and the next
+// start records 103 instead of leaving its files under 102.
+TEST_F(BootSafetyTest, AnInstallWhoseRecordCannotBeWrittenIsRecordedByTheNextStart) {
+    const fs::path zip = writeZip("assets103.zip", {{"data/p/a.txt", "103"}});
+    serveDocument();
+    server.serve("/up/version2.txt", "103");
+    server.serveFile("/up/assets103.zip", zip);
+    settings.NOW_VERSION = 100;
+    store().setInt64ForKey("local_version", 102);
+    ASSERT_TRUE(store().flush());
+    store().close();
+    const fs::path staging = writableDir() / engine::PatchDownloader::kStagingFolder;
+
+    // The child starts once the lock is held; it opens the store only after the fork, so its
+    // connection knows nothing of the lock but what the file says.
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(go[1]);
+        char c = 0;
+        pollfd pfd{go[0], POLLIN, 0};
+        if (::poll(&pfd, 1, 60000) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(2);
+        store().setLockWait(0.2);
+        testing_support::LogCapture log;
+        start();
+        const bool ended = pumpUntil([&] {
+            return log.contains("could not be recorded") ||
+                   (stage().stage() != Stage::Patching && stage().stage() != Stage::VersionCheck &&
+                    stage().stage() != Stage::UrlConfig);
+        });
+        const bool handedOn =
+            stage().stage() == Stage::Preloading || stage().stage() == Stage::HandedOver;
+        ::_exit(ended && handedOn ? 0 : 3);
+    }
+    ::close(go[0]);
+    StoreLock lock(store().getDatabasePath(), "IMMEDIATE");
+    EXPECT_TRUE(lock.locked());
+    const char c = 'g';
+    (void)!::write(go[1], &c, 1);
+    ::close(go[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(lock.locked());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        << "an unrecorded patch is no success: " << status;
+    EXPECT_EQ(readFile(writableDir() / "data/p/a.txt"), "103");
+    EXPECT_TRUE(fs::exists(staging / "journal")) << "the journal waits for the record";
+    EXPECT_EQ(store().getInt64ForKey("local_version", 0), 102);
+    store().close();
+
+    // The next start, once the store is free: nothing is fetched, the install is recorded.
+    lock.release();
+    startAgainWithNothingNew();
+    EXPECT_FALSE(fs::exists(staging));
+    EXPECT_EQ(store().getInt64ForKey("local_version", 0), 103) << "the files are 103's";
+    EXPECT_EQ(readFile(writableDir() / "data/p/a.txt"), "103");
+}
+
+// A store that another program holds locked at start cannot be read: it is waited for, then
+// the update stops instead of taking the empty store for a fresh install.
+TEST_F(BootSafetyTest, AStoreLockedAtStartStopsTheUpdateInsteadOfReinstalling) {
+    serveDocument();
+    settings.NOW_VERSION = 100;
+    store().setInt64ForKey("local_version", 101);
+    ASSERT_TRUE(store().flush());
+    store().close();
+    store().setLockWait(0.2);
+    const std::shared_ptr<void> restoreWait(
+        nullptr, [](void*) { store().setLockWait(engine::UserDefault::kDefaultLockWait); });
+    {
+        StoreLock lock(store().getDatabasePath(), "EXCLUSIVE");
+        ASSERT_TRUE(lock.locked());
+        testing_support::LogCapture log;
+        start();
+        EXPECT_EQ(stage().stage(), Stage::Stopped);
+        EXPECT_TRUE(log.contains("locked")) << "reported";
+        EXPECT_EQ(server.requestCount(kDocument), 0) << "nothing is fetched";
+        step(2);
+        EXPECT_EQ(server.requestCount(kDocument), 0);
+    }
+    engine::Director::getInstance().reset();
+    store().close();
+    EXPECT_EQ(store().getInt64ForKey("local_version", 0), 101) << "nothing changed the record";
 }
 
 }  // namespace

@@ -274,11 +274,18 @@ InstallJournal::Recovery InstallJournal::recover(const std::string& storage,
             done = journal.place(plan->files[i], why);
         if (done) done = journal.makeDurable(*plan, why);
         if (done) {
-            result.outcome = Outcome::Completed;
             logWarning("PatchDownloader: completed the install of package %lld that a stop cut off",
                        static_cast<long long>(plan->package));
             FileUtils::getInstance().purgeCachedEntries();
-            if (installed) installed(plan->package);
+            if (installed && !installed(plan->package)) {
+                logError(
+                    "PatchDownloader: package %lld is in place but could not be recorded; its "
+                    "journal stays in %s for the next try",
+                    static_cast<long long>(plan->package), staging.c_str());
+                result.outcome = Outcome::Unrecorded;
+                return result;
+            }
+            result.outcome = Outcome::Completed;
             journal.remove();
         } else if (journal.rollBack(*plan)) {
             journal.remove();

@@ -28,9 +28,12 @@ class InstallJournal {
         std::vector<File> files;
     };
 
-    enum class Outcome { Nothing, Completed, RolledBack, Failed };
-    // Records a package whose files are all in place, before its journal goes.
-    using InstalledCallback = std::function<void(int64_t package)>;
+    // Unrecorded: every file is in place but the record failed; the journal stays, so the next
+    // start (or the next download) completes and records it again.
+    enum class Outcome { Nothing, Completed, RolledBack, Failed, Unrecorded };
+    // Records a package whose files are all in place, before its journal goes: true once the
+    // record is durable; false keeps the journal.
+    using InstalledCallback = std::function<bool(int64_t package)>;
     struct Recovery {
         Outcome outcome = Outcome::Nothing;
         int64_t package = 0;  // the interrupted install's package
@@ -62,7 +65,8 @@ class InstallJournal {
 
     // At start, before anything reads the storage folder: an install the journal shows
     // interrupted is completed (and given to `installed` before the journal goes; a stop after
-    // the last move and before the journal went comes back here with every file in place), or
+    // the last move and before the journal went comes back here with every file in place; a
+    // record that fails leaves the journal and the staging folder, Unrecorded), or
     // rolled back when it cannot be completed; the staging folder is cleared afterwards. When
     // neither works the staging folder is renamed aside (kept, with the backup in it) and the
     // outcome is Failed. Without a journal, leftovers of an unfinished download are cleared

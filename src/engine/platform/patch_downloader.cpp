@@ -244,6 +244,7 @@ struct PatchDownloader::Job {
     InstallJournal::Plan plan;
     bool moving = false;
     size_t nextMove = 0;
+    InstalledCallback installed;  // the downloader's, for an install an earlier run left
 
     ~Job() { clearStaging(); }
 
@@ -286,7 +287,7 @@ struct PatchDownloader::Job {
         // Whatever an earlier run left half done goes first: an interrupted install is
         // finished or undone, never thrown away with its backup.
         const fs::path folder = storage / kStagingFolder;
-        InstallJournal::recover(storage.string(), folder.string());
+        InstallJournal::recover(storage.string(), folder.string(), installed);
         if (fs::exists(fs::symlink_status(folder, ec))) {
             why = "an interrupted install is kept in " + folder.string();
             return false;
@@ -707,6 +708,7 @@ bool PatchDownloader::download(const Package& package) {
     job_->package = package;
     job_->url = url;
     job_->storage = fs::path(getStoragePath()).lexically_normal();
+    job_->installed = onInstalled_;
 
     if (!package.sha256.empty() && !isHexDigest(package.sha256)) {
         failLater(ErrorCode::BadDigest,
@@ -801,7 +803,17 @@ void PatchDownloader::work() {
                         static_cast<long long>(number), job.url.c_str());
                 // Recorded while the journal still stands: a stop from here on finds the
                 // install complete at the next start and records it there.
-                if (onInstalled_) onInstalled_(number);
+                if (onInstalled_ && !onInstalled_(number)) {
+                    // Every file is in place: the journal and the staging folder stay, so the
+                    // next start (or the next download) records the package.
+                    job.moving = false;
+                    job.staging.clear();
+                    fail(ErrorCode::CreateFile,
+                         "package " + std::to_string(number) +
+                             " is in place but could not be recorded; its journal stays for the "
+                             "next try");
+                    return;
+                }
                 job.journal().remove();
                 const SuccessCallback report = onSuccess_;
                 cancel();

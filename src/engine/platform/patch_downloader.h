@@ -100,6 +100,8 @@ class PatchDownloader {
     // goes and before the success report: where the package is recorded (and made durable), so
     // that no stop leaves the new files under the old record. A stop before it returns leaves
     // the journal, and the next start gives the package to recoverInterruptedInstall's callback.
+    // It gives true once the record is durable; false keeps the journal and fails the download
+    // (CreateFile), and the next download gives the package to it again before anything else.
     // It may not start, cancel or destroy an operation of this downloader.
     void setOnInstalled(InstalledCallback fn) { onInstalled_ = std::move(fn); }
 

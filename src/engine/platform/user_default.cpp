@@ -402,11 +402,14 @@ struct UserDefault::Impl {
         return ok && sqlite3_step(st) == SQLITE_DONE;
     }
 
-    void flush() {
+    bool flush() {
         if (lockedOut) opened = false;
         ensureOpen();
-        if (pending.empty() || !db) return;
-        if (commitPending() == Commit::Damaged && restartDamaged()) commitPending();
+        if (pending.empty()) return true;
+        if (!db) return false;  // ensureOpen told why
+        Commit done = commitPending();
+        if (done == Commit::Damaged && restartDamaged()) done = commitPending();
+        return done == Commit::Done;
     }
 
     enum class Commit { Done, Failed, Damaged };
@@ -567,8 +570,8 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     impl_->pending[key] = std::nullopt;
 }
 
-void UserDefault::flush() {
-    impl_->flush();
+bool UserDefault::flush() {
+    return impl_->flush();
 }
 
 void UserDefault::setLockWait(double seconds) {
@@ -582,6 +585,11 @@ void UserDefault::close() {
 bool UserDefault::isPersistent() {
     impl_->ensureOpen();
     return impl_->db != nullptr;
+}
+
+bool UserDefault::isLockedOut() {
+    impl_->ensureOpen();
+    return impl_->lockedOut;
 }
 
 }  // namespace engine

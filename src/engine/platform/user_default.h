@@ -57,14 +57,20 @@ class UserDefault {
     bool hasKey(const std::string& key);
     void deleteValueForKey(const std::string& key);
 
-    // Commits every pending write in one transaction. On failure the writes stay pending.
-    void flush();
+    // Commits every pending write in one transaction. True when every write is in the file;
+    // false (logged) when a write stays pending: the file is locked by another connection, the
+    // commit failed, or the store runs in memory.
+    bool flush();
     // Seconds a lock held by another connection is waited for, at opening and at each flush.
     void setLockWait(double seconds);
     // Closes the file, dropping pending writes; the next use opens it again.
     void close();
     // False while the store runs in memory only (the file could not be used).
     bool isPersistent();
+    // True while another connection held the file locked past the wait when it was opened:
+    // reads give what was written since, else the defaults, not what the file holds. The next
+    // flush tries the file again.
+    bool isLockedOut();
 
   private:
     UserDefault();

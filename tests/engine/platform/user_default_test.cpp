@@ -314,7 +314,9 @@ TEST_F(UserDefaultTest, ADamagedOrUnreadableFileIsKeptAsideAndAFreshStoreKeepsLa
 // first.
 class LockHolder {
   public:
-    LockHolder(const std::string& file, std::chrono::milliseconds holdFor) {
+    // `kind`: "EXCLUSIVE" keeps others from reading and writing, "IMMEDIATE" from writing.
+    LockHolder(const std::string& file, std::chrono::milliseconds holdFor,
+               const char* kind = "EXCLUSIVE") {
         int ready[2], go[2];
         if (::pipe(ready) != 0 || ::pipe(go) != 0) return;
         std::fflush(nullptr);
@@ -323,8 +325,9 @@ class LockHolder {
             ::close(ready[0]);
             ::close(go[1]);
             sqlite3* db = nullptr;
+            const std::string begin = std::string("BEGIN ") + kind;
             if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
-                sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                sqlite3_exec(db, begin.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
                 ::_exit(2);
             const char c = 'l';
             (void)!::write(ready[1], &c, 1);
@@ -391,17 +394,41 @@ TEST_F(UserDefaultTest, AStoreAnotherConnectionHoldsLockedIsWaitedForAndNeverRep
         EXPECT_NE(cap.errors()[0].find(dbPath_), std::string::npos);
         EXPECT_TRUE(keptAside(dir_).empty()) << "a locked store is no damaged store";
         store().setStringForKey("written_meanwhile", "yes");
-        store().flush();  // still locked: the write stays pending
+        EXPECT_TRUE(store().isLockedOut());
+        EXPECT_FALSE(store().flush()) << "still locked: the write stays pending";
         EXPECT_EQ(store().getStringForKey("written_meanwhile"), "yes");
 
         holder.release();
-        store().flush();
+        EXPECT_TRUE(store().flush());
+        EXPECT_FALSE(store().isLockedOut());
         reopen();
         EXPECT_EQ(store().getInt64ForKey("local_version", 0), 101);
         EXPECT_EQ(store().getStringForKey("account"), "kept");
         EXPECT_EQ(store().getStringForKey("written_meanwhile"), "yes");
         EXPECT_TRUE(keptAside(dir_).empty());
     }
+}
+
+// Another connection that keeps the file from being written, not from being read: the reads
+// go on, a flush says it failed and keeps its writes for the next one.
+TEST_F(UserDefaultTest, AFlushThatCannotWriteReportsItAndKeepsItsWrites) {
+    store().setInt64ForKey("local_version", 102);
+    ASSERT_TRUE(store().flush());
+    store().setLockWait(0.2);
+    {
+        LockHolder holder(dbPath_, std::chrono::seconds(60), "IMMEDIATE");
+        ASSERT_TRUE(holder.locked());
+        testing_support::LogCapture cap;
+        store().setInt64ForKey("local_version", 103);
+        EXPECT_FALSE(store().flush());
+        EXPECT_FALSE(cap.errors().empty());
+        EXPECT_FALSE(store().isLockedOut()) << "readable all along";
+        EXPECT_EQ(store().getInt64ForKey("local_version", 0), 103);
+        holder.release();
+        EXPECT_TRUE(store().flush());
+    }
+    reopen();
+    EXPECT_EQ(store().getInt64ForKey("local_version", 0), 103);
 }
 
 TEST_F(UserDefaultTest, DamageFoundByAFlushMovesTheFileAsideAndTheWritesGoToAFreshStore) {

@@ -31,6 +31,14 @@ using game::ChatCtrl;
 using game::ChatPanel;
 namespace Channel = game::ChatConst::Channel;
 
+// The tabs of a tab bar's root, in order (the root also holds its bar's lifetime holder).
+std::vector<std::shared_ptr<engine::Widget>> tabsOf(const engine::NodePtr& root) {
+    std::vector<std::shared_ptr<engine::Widget>> tabs;
+    for (const auto& child : root->getChildren())
+        if (auto tab = std::dynamic_pointer_cast<engine::Widget>(child)) tabs.push_back(tab);
+    return tabs;
+}
+
 class WindowPanelTest : public chat_testing::WindowTest {
   protected:
     void SetUp() override {
@@ -103,7 +111,7 @@ TEST_F(WindowPanelTest, OpeningShowsTheChannelAndATouchedTabSwitches) {
     // clears it.
     const auto tabs = panel().root()->findDescendantByName("tabs");
     ASSERT_TRUE(tabs);
-    const auto gangTab = std::static_pointer_cast<engine::Widget>(tabs->getChildren().at(1));
+    const auto gangTab = tabsOf(tabs).at(1);
     ASSERT_TRUE(gangTab->findDescendantByName("tishi")) << "a guild line lights the Gang tab";
     tapOn(gangTab);
     EXPECT_EQ(panel().channel(), Channel::Gang);
@@ -122,7 +130,7 @@ TEST_F(WindowPanelTest, AFriendApplicationLightsTheFriendTab) {
     openOn(Channel::World);
     const auto tabs = panel().root()->findDescendantByName("tabs");
     ASSERT_TRUE(tabs);
-    const auto friendTab = tabs->getChildren().at(0);
+    const auto friendTab = tabsOf(tabs).at(0);
     EXPECT_TRUE(friendTab->findDescendantByName("tishi")) << screen();
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/lazy_loader.h"
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
+#include "config/item_table.h"
 #include "engine/widgets/button.h"
 #include "game/convoy/convoy_fixture.h"
 #include "game/convoy/view/convoy_alert.h"
@@ -75,6 +78,26 @@ TEST_F(ConvoyPanelTest, TheRefreshKindAndTheButtonsWithoutEscortsLeft) {
     view->onRefresh();
     play(R"([{"expect": 12430, "fields": {"type": 2}}])");
     EXPECT_EQ(convoy().getMainPanel()->getView()->card(1)->isSelected(), true);
+}
+
+// The refresh cost names the escort item in its quality's colour.
+TEST_F(ConvoyPanelTest, TheRefreshCostNamesTheItem) {
+    Value row = Value::table();
+    for (int c = 1; c <= config::ItemTable::kRowColumns; ++c)
+        row.append(Value(0));
+    row.set(1, Value(10450));
+    row.set(2, Value("护送令"));
+    row.set(6, Value(4));
+    base::Config::get("ItemData").set(10450, row);
+    auto view = openWith(1, 3, 3);
+    ASSERT_TRUE(view);
+    const auto cost =
+        std::dynamic_pointer_cast<common::RichLabel>(view->getRoot()->getChildByName("cost"));
+    ASSERT_TRUE(cost);
+    EXPECT_NE(cost->getString().find(">护送令*2</div>"), std::string::npos) << cost->getString();
+    const auto purple = config::ConfigColor::qualityColor(4);
+    ASSERT_TRUE(purple);
+    EXPECT_NE(cost->getString().find(config::ConfigColor::colorText(*purple)), std::string::npos);
 }
 
 TEST_F(ConvoyPanelTest, HelpHasACooldownThatEndsWithTheWindow) {

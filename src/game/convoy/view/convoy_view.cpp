@@ -19,6 +19,7 @@
 #include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
+#include "config/item_table.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/convoy/convoy_calculate.h"
 #include "game/convoy/convoy_constants.h"
@@ -118,7 +119,7 @@ void ConvoyView::build(const engine::NodePtr& parent) {
     goods_item->setData(goods);
     goods_item->setDefaultTip();
 
-    const Value item = base::Config::get("Item")[itemBid()];
+    const Value item = config::ItemTable::get(itemBid());
     auto cost = common::createRichLabel(18, 302, {0, 0.5}, {110, 140}, 0, 0, 400);
     cost->setName("cost");
     const auto q = config::ConfigColor::qualityColor(item["quality"].toInt(1));
