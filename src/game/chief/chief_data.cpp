@@ -38,8 +38,8 @@ void ChiefData::updateMyRankInfo(const Value& page) {
         if (!row.isTable()) continue;
         const auto [at, added] = held.emplace(keyOf(row), rank_list.size());
         if (!added) {
-            row.forEach(
-                [&](const engine::Key& k, const Value& v) { rank_list[at->second].set(k, v); });
+            const Value& same = rank_list[at->second];
+            row.forEach([&same](const engine::Key& k, const Value& v) { same.set(k, v); });
             continue;
         }
         if (rank_list.size() >= kMaxRankRows) {
