@@ -68,25 +68,24 @@ services::GlobalEvent::Handle ActionCtrl::waitOnce(
 
 void ActionCtrl::openActionRankPanel(int64_t group, std::optional<int64_t> panelType,
                                      std::optional<int64_t> bid) {
-    waitOnce(
-        rankPanelEvt, ActionConstants::GET_HOLIDAY_LIST,
-        [this, group, panelType, bid](const auto&) {
-            data->setCurActionId(group);
-            made_.insert("ActionRankPanel");
-            if (panelType || bid) {
-                win("ActionRankPanel.openTabByName",
-                    {panelType ? Value(*panelType) : Value(), bid ? Value(*bid) : Value()});
-            } else {
-                // Without world data there is no opening-server day: the first tab shows.
-                const auto today =
-                    MainCtrl::getInstance().world_data.isTable()
-                        ? actionRankOpenTime(MainCtrl::getInstance().getOpenSeverDays())
-                        : std::nullopt;
-                win("ActionRankPanel.openTabByName", {Value(), today ? Value(*today) : Value()});
-            }
-            return true;
-        });
-    sender16601(group);
+    // The first call waits for the answer to its own request; later ones only ask again.
+    const bool waiting = rankPanelEvt.waiting();
+    const auto ticket = sender16601(group);
+    if (!ticket || waiting) return;
+    rankPanelEvt.add(*ticket, [this, group, panelType, bid] {
+        data->setCurActionId(group);
+        made_.insert("ActionRankPanel");
+        if (panelType || bid) {
+            win("ActionRankPanel.openTabByName",
+                {panelType ? Value(*panelType) : Value(), bid ? Value(*bid) : Value()});
+            return;
+        }
+        // Without world data there is no opening-server day: the first tab shows.
+        const auto today = MainCtrl::getInstance().world_data.isTable()
+                               ? actionRankOpenTime(MainCtrl::getInstance().getOpenSeverDays())
+                               : std::nullopt;
+        win("ActionRankPanel.openTabByName", {Value(), today ? Value(*today) : Value()});
+    });
 }
 
 void ActionCtrl::closeActionRankPanel() {
@@ -94,15 +93,15 @@ void ActionCtrl::closeActionRankPanel() {
 }
 
 void ActionCtrl::openActionExShop(int64_t bid) {
-    waitOnce(action_exShop_evt, ActionConstants::GET_SINGLE_HOLIDAY, [this, bid](const auto& a) {
-        if (a.empty() || a[0].toInt() != bid) return false;
+    const bool waiting = action_exShop_evt.waiting();
+    const auto ticket = sender16603(bid);
+    if (!ticket || waiting) return;
+    action_exShop_evt.add(*ticket, [this, bid] {
         made_.insert("ActionExchangeShop");
         const HolidayDetailPtr record = data->getSingleHolidayByBid(bid);
-        win("ActionExchangeShop.openPanelByData",
-            {record ? record->record : Value(), a.size() > 1 ? a[1] : Value(false)});
-        return true;
+        // It runs on the answer to its own request: the record was asked.
+        win("ActionExchangeShop.openPanelByData", {record ? record->record : Value(), Value(true)});
     });
-    sender16603(bid);
 }
 
 void ActionCtrl::closeActionExShop() {
@@ -124,12 +123,13 @@ void ActionCtrl::closeLuckBoxPanel() {
 }
 
 void ActionCtrl::openTurnTablePanel() {
-    waitOnce(turntable_data_evt, ActionConstants::GET_TURNTABLE_DATA, [this](const auto&) {
+    const bool waiting = turntable_data_evt.waiting();
+    const auto ticket = sender16621();
+    if (!ticket || waiting) return;
+    turntable_data_evt.add(*ticket, [this] {
         made_.insert("ActionTurnTablePanel");
         win("ActionTurnTablePanel.open");
-        return true;
     });
-    sender16621();
 }
 void ActionCtrl::closeTurnTablePanel() {
     if (made_.contains("ActionTurnTablePanel")) win("ActionTurnTablePanel.close");
@@ -223,12 +223,13 @@ void ActionCtrl::openLotteryPanel(bool show, const Value& tag) {
 }
 
 void ActionCtrl::openRotatePanel() {
-    waitOnce(getRotateEvt, ActionConstants::GET_ROTATETABLE_DATA, [this](const auto&) {
+    const bool waiting = getRotateEvt.waiting();
+    const auto ticket = sender11717();
+    if (!ticket || waiting) return;
+    getRotateEvt.add(*ticket, [this] {
         made_.insert("ActionRotatePanel");
         win("ActionRotatePanel.open");
-        return true;
     });
-    sender11717();
 }
 void ActionCtrl::closeRotatePanel() {
     if (made_.contains("ActionRotatePanel")) win("ActionRotatePanel.close");
@@ -397,8 +398,8 @@ void ActionCtrl::openChrisManPanel(bool show, const Value& tag) {
 void ActionCtrl::sender16614() {
     sendRequest(16614, {});
 }
-void ActionCtrl::sender16621() {
-    sendRequest(16621, {});
+std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender16621() {
+    return is_action16621.send(std::nullopt);
 }
 void ActionCtrl::sender16626() {
     sendRequest(16626, {});
@@ -409,8 +410,8 @@ void ActionCtrl::sender16664() {
 void ActionCtrl::sender16685() {
     sendRequest(16685, {});
 }
-void ActionCtrl::sender11717() {
-    sendRequest(11717, {});
+std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender11717() {
+    return asked11717.send(true);
 }
 
 // ---- the links other features open these windows by
