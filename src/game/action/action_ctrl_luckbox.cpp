@@ -183,6 +183,9 @@ void ActionCtrl::hander16617(const Value& msg) {
 // ---- the card flip
 
 void ActionCtrl::hander16621(const Value& msg) {
+    // A refusal leaves the marks for the next good data.
+    if (!succeeded(msg)) return;
+    data->setTurnTableData(msg);
     // A new deal is answered with the card-flip data; else it answers the oldest data request,
     // or comes by itself.
     Value reason;
@@ -195,11 +198,6 @@ void ActionCtrl::hander16621(const Value& msg) {
         asked = data16621->ticket;
         if (data16621->what) reason = Value(*data16621->what);
     }
-    if (!succeeded(msg)) {
-        if (asked) turntable_data_evt.drop(*asked);
-        return;
-    }
-    data->setTurnTableData(msg);
     fire(ActionConstants::GET_TURNTABLE_DATA, {reason});
     if (asked) turntable_data_evt.take(*asked);
 }

@@ -108,15 +108,13 @@ TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
     EXPECT_EQ(ctrl().getData().getCurActionId(), game::ActionIDConstants::KaiFu);
 }
 
-// A refused card-flip answer ends its wait: a later deal opens nothing by itself.
-TEST_F(OpenersTest, ARefusedAnswerEndsTheWait) {
+// A refused card-flip answer leaves its request waiting for the next good data.
+TEST_F(OpenersTest, ARefusedAnswerLeavesTheWaitForTheNextGoodData) {
     record({"ActionTurnTablePanel.open"});
     ctrl().openTurnTablePanel();
-    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 0, "msg": "未开启"}},
-             {"send": 16621, "fields": {"code": 1}}])");
+    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 0, "msg": "未开启"}}])");
     EXPECT_TRUE(takeCalls().empty());
-    ctrl().openTurnTablePanel();
-    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 1}}])");
+    play(R"([{"send": 16621, "fields": {"code": 1}}, {"send": 16621, "fields": {"code": 1}}])");
     EXPECT_EQ(takeCalls(), Strings{"ActionTurnTablePanel.open()"});
 }
 
