@@ -19,10 +19,11 @@ namespace game {
 // - it waits no longer than its time (answerSeconds() of its requests, or `seconds`; 0: as
 //   long as its connection);
 // - its owner drops it when its use ends (the dungeon left, the window closed).
-template <class Key>
+// `Args` are what the arrival hands to the wait (the record that came).
+template <class Key, class... Args>
 class OneShotWaits {
   public:
-    using Then = std::function<void()>;
+    using Then = std::function<void(Args...)>;
 
     explicit OneShotWaits(std::string name, double seconds = PendingRequestsBase::kAnswerSeconds)
         : waits_(std::move(name), PendingRequestsBase::Lifetime::Connection,
@@ -50,11 +51,11 @@ class OneShotWaits {
     }
 
     // `key` came: the oldest wait for it ends, then runs. Whether one ran.
-    bool take(const Key& key) {
+    bool take(const Key& key, Args... args) {
         if (!waits(key)) return false;
         const auto wait = waits_.take([&key](const Wait& w) { return w.key == key; });
         if (!wait) return false;
-        if (wait->what.then) wait->what.then();
+        if (wait->what.then) wait->what.then(args...);
         return true;
     }
     // Every wait for `key` ends without running (its answer was a refusal).

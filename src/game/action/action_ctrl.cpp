@@ -118,7 +118,9 @@ void ActionCtrl::config() {
     start_event = 0;
     update_lev_evt = 0;
     made_.clear();
-    get_data_evt = action_secret_evt = limitDiscountEvt = 0;
+    get_data_evt.clear();
+    action_secret_evt.clear();
+    limitDiscountEvt.clear();
     for (OpenWaits* waits : {&main_panel_waits_, &rankPanelEvt, &action_exShop_evt,
                              &turntable_data_evt, &getRotateEvt})
         waits->clear();

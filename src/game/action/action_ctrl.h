@@ -183,10 +183,10 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     // The Halloween event's data.
     void sender16644();
     // The data requests of the windows above (their answers belong to the windows' features).
-    void sender16614();
+    bool sender16614();
     std::optional<PendingRequestsBase::Ticket> sender16621();
-    void sender16626();
-    void sender16664();
+    bool sender16626();
+    bool sender16664();
     void sender16685();
     std::optional<PendingRequestsBase::Ticket> sender11717();
     void sender16640(int64_t holidayBid);
@@ -252,10 +252,12 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     // ---- the feature windows: which were made, the pending-open bindings, the bids the
     // ranking windows were made for
     void fillOpenerLinks();
-    services::GlobalEvent::Handle waitOnce(services::GlobalEvent::Handle& slot, const char* event,
-                                           std::function<bool(const services::EventArgs&)> fn);
     std::set<std::string> made_;
-    services::GlobalEvent::Handle get_data_evt = 0, action_secret_evt = 0, limitDiscountEvt = 0;
+    // The wish wall, the secret orders and the rebate open on the first data that comes after
+    // their request went out (the server and other answers send the same data).
+    OneShotWaits<int> get_data_evt{"wish wall", kOpenerWaitSeconds},
+        action_secret_evt{"secret orders", kOpenerWaitSeconds};
+    OneShotWaits<int, const engine::Value&> limitDiscountEvt{"rebate", kOpenerWaitSeconds};
     // The openings that wait for the answer to their own request (by its ticket): one per
     // openMainPanel call; one at a time for the others, the first call deciding.
     using OpenWaits = OneShotWaits<PendingRequestsBase::Ticket>;
@@ -591,10 +593,9 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
         return partnerComingPanel;
     }
     void closePartnerComingPanel();
-    // Seconds a one-shot opener waits for its answer; then its binding goes, so a later
-    // answer opens nothing and the next call binds afresh.
+    // Seconds a one-shot opener waits for its answer; then its wait goes, so a later answer
+    // opens nothing and the next call waits afresh.
     static constexpr double kOpenerWaitSeconds = 10;
-    void expireWait(services::GlobalEvent::Handle& slot);
 
   private:
     void configFestivalWindows();

@@ -145,6 +145,7 @@ void ActionCtrl::hander16613(const Value& msg) {
 void ActionCtrl::hander16614(const Value& msg) {
     data->setLuckWallData(msg);
     fire(ActionConstants::GET_LUCK_WALL_EVT);
+    get_data_evt.take(0);
 }
 
 void ActionCtrl::hander16615(const Value& msg) {
@@ -249,6 +250,7 @@ void ActionCtrl::hander16625(const Value& msg) {
 void ActionCtrl::hander16626(const Value& msg) {
     data->setSecretData(msg);
     fire(ActionConstants::GET_ACTION_SECRET_DATA);
+    action_secret_evt.take(0);
 }
 
 void ActionCtrl::hander16639(const Value& msg) {
@@ -264,6 +266,7 @@ void ActionCtrl::hander16639(const Value& msg) {
             order.set("flag", msg["new_flag"]);
         }
         fire(ActionConstants::GET_ACTION_SECRET_DATA);
+        action_secret_evt.take(0);
     }
     fire(ActionConstants::REFLASH_SECRET_EVT,
          {msg["mission_type"], msg["old_mission_bid"], msg["new_mission_bid"]});
@@ -275,6 +278,7 @@ void ActionCtrl::hander16627(const Value& msg) {
     const Value group = firstWith(secret["list"], "mission_type", msg["mission_type"].toInt());
     if (group.isTable()) group.set("status", Value(2));
     fire(ActionConstants::GET_ACTION_SECRET_DATA);
+    action_secret_evt.take(0);
     fire(ActionConstants::GET_SECRET_REWARD, {msg["mission_type"]});
 }
 

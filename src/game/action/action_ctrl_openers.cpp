@@ -48,22 +48,6 @@ bool truthyAt(const base::Args& a, size_t i) {
 
 }  // namespace
 
-// One binding per opener waits for its event; the first firing `fn` accepts ends it.
-services::GlobalEvent::Handle ActionCtrl::waitOnce(
-    services::GlobalEvent::Handle& slot, const char* event,
-    std::function<bool(const services::EventArgs&)> fn) {
-    if (slot) return slot;
-    auto& bus = services::GlobalEvent::getInstance();
-    services::GlobalEvent::Handle* const held = &slot;
-    slot = bus.Bind(event, [held, fn = std::move(fn)](const services::EventArgs& a) {
-        const services::GlobalEvent::Handle mine = *held;
-        if (!fn(a)) return;
-        services::GlobalEvent::getInstance().UnBind(mine);
-        if (*held == mine) *held = 0;
-    });
-    return slot;
-}
-
 // ---- ranking window and exchange shop
 
 void ActionCtrl::openActionRankPanel(int64_t group, std::optional<int64_t> panelType,
@@ -136,13 +120,9 @@ void ActionCtrl::closeTurnTablePanel() {
 }
 
 void ActionCtrl::openActionWallPanel() {
-    const bool waiting = get_data_evt != 0;
-    waitOnce(get_data_evt, ActionConstants::GET_LUCK_WALL_EVT, [this](const auto&) {
-        getActionWallPanel()->open();
-        return true;
-    });
-    if (!waiting) expireWait(get_data_evt);
-    sender16614();
+    const bool waiting = get_data_evt.waiting();
+    if (!sender16614() || waiting) return;
+    get_data_evt.add(0, [this] { getActionWallPanel()->open(); });
 }
 void ActionCtrl::closeActionWallPanel() {
     if (wallPanel && wallPanel->isOpen()) wallPanel->close();
@@ -169,13 +149,9 @@ void ActionCtrl::openPaperContentPanel(bool show, const std::string& name,
 }
 
 void ActionCtrl::openSecretPanel() {
-    const bool waiting = action_secret_evt != 0;
-    waitOnce(action_secret_evt, ActionConstants::GET_ACTION_SECRET_DATA, [this](const auto&) {
-        getSecretPanel()->openPanelByData(data->getSecretData());
-        return true;
-    });
-    if (!waiting) expireWait(action_secret_evt);
-    sender16626();
+    const bool waiting = action_secret_evt.waiting();
+    if (!sender16626() || waiting) return;
+    action_secret_evt.add(0, [this] { getSecretPanel()->openPanelByData(data->getSecretData()); });
 }
 void ActionCtrl::closeSecretPanel() {
     if (secretPanel && secretPanel->isOpen()) secretPanel->close();
@@ -236,13 +212,10 @@ void ActionCtrl::closeRotatePanel() {
 }
 
 void ActionCtrl::openDiscountPanel() {
-    const bool waiting = limitDiscountEvt != 0;
-    waitOnce(limitDiscountEvt, ActionConstants::LIMIT_TIME_DISCOUNT, [this](const auto& a) {
-        getDiscountPanel()->openPanelByInfo(a.empty() ? Value() : a[0]);
-        return true;
-    });
-    if (!waiting) expireWait(limitDiscountEvt);
-    sender16664();
+    const bool waiting = limitDiscountEvt.waiting();
+    if (!sender16664() || waiting) return;
+    limitDiscountEvt.add(0,
+                         [this](const Value& info) { getDiscountPanel()->openPanelByInfo(info); });
 }
 
 // ---- gated windows
@@ -395,17 +368,17 @@ void ActionCtrl::openChrisManPanel(bool show, const Value& tag) {
 
 // ---- the data requests of these windows
 
-void ActionCtrl::sender16614() {
-    sendRequest(16614, {});
+bool ActionCtrl::sender16614() {
+    return sendRequest(16614, {}).value_or(false);
 }
 std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender16621() {
     return is_action16621.send(std::nullopt);
 }
-void ActionCtrl::sender16626() {
-    sendRequest(16626, {});
+bool ActionCtrl::sender16626() {
+    return sendRequest(16626, {}).value_or(false);
 }
-void ActionCtrl::sender16664() {
-    sendRequest(16664, {});
+bool ActionCtrl::sender16664() {
+    return sendRequest(16664, {}).value_or(false);
 }
 void ActionCtrl::sender16685() {
     sendRequest(16685, {});
