@@ -19,6 +19,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from feature_links import matching, strip_comments  # noqa: E402
+
 # Members that may stand beside a send and be read by its answer: (class, member) -> why.
 CHAT_SHARES = "the chat item shares, moving to game::PendingRequests with the chat change"
 ALLOWED = {
@@ -44,46 +47,6 @@ LAMBDA_RE = re.compile(r"\bbind\s*\(\s*(\d{4,5})\s*,\s*(?:\"\w+\"\s*,\s*)?\[[^\]
 KEYWORDS = {"return", "if", "else", "for", "while", "switch", "case", "auto", "const", "break"}
 
 
-def strip(text):
-    """The text with comments blanked (lengths and newlines kept), string literals untouched."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i : j + 1])
-            i = j + 1
-        elif text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
-def closing(text, start, open_c, close_c):
-    depth = 0
-    for i in range(start, len(text)):
-        if text[i] == open_c:
-            depth += 1
-        elif text[i] == close_c:
-            depth -= 1
-            if depth == 0:
-                return i
-    return -1
-
-
 def functions(code):
     """(class, name, body, offset of the body) of each out-of-class method definition."""
     pos = 0
@@ -91,21 +54,21 @@ def functions(code):
         m = FUNC_RE.search(code, pos)
         if not m:
             return
-        end = closing(code, m.end() - 1, "(", ")")
-        if end < 0:
+        end = matching(code, m.end() - 1)
+        if end >= len(code):
             return
         j = end + 1
         # const, override, noexcept, a trailing return type or initialisers before the body.
         k = j
         while k < len(code) and code[k] not in "{;":
             if code[k] == "(":
-                k = closing(code, k, "(", ")")
-                if k < 0:
+                k = matching(code, k)
+                if k >= len(code):
                     return
             k += 1
         if k < len(code) and code[k] == "{" and re.fullmatch(r"[\s\w:&*<>,\->]*", code[j:k]):
-            body_end = closing(code, k, "{", "}")
-            if body_end < 0:
+            body_end = matching(code, k, "{", "}")
+            if body_end >= len(code):
                 return
             yield m.group(1), m.group(2), code[k + 1 : body_end], k + 1
             pos = body_end + 1
@@ -143,7 +106,7 @@ def sources(root):
                 continue
             path = os.path.join(folder, f)
             with open(path, encoding="utf-8") as fh:
-                code = strip(fh.read())
+                code = strip_comments(fh.read())
             yield path, code
 
 
@@ -165,8 +128,8 @@ def main():
             for number, owner, fn in REG_FN_RE.findall(body):
                 handlers.setdefault((owner, number), set()).add(fn)
             for m in LAMBDA_RE.finditer(body):
-                end = closing(body, m.end() - 1, "{", "}")
-                if end > 0:
+                end = matching(body, m.end() - 1, "{", "}")
+                if end < len(body):
                     inline.setdefault((cls, m.group(1)), []).append(body[m.end() : end])
 
     problems = []
