@@ -1,5 +1,6 @@
 #include "game/pending_requests.h"
 
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/game_request.h"
 #include "game/login/denglu_mgr.h"
@@ -7,11 +8,11 @@
 
 namespace game {
 
-PendingRequestsBase::PendingRequestsBase(uint32_t number)
-    : number_(number), name_(std::to_string(number)) {}
+PendingRequestsBase::PendingRequestsBase(uint32_t number, Answers answers)
+    : number_(number), name_(std::to_string(number)), answers_(answers) {}
 
-PendingRequestsBase::PendingRequestsBase(std::string name, Lifetime lifetime)
-    : name_(std::move(name)), lifetime_(lifetime) {}
+PendingRequestsBase::PendingRequestsBase(std::string name, Lifetime lifetime, Answers answers)
+    : name_(std::move(name)), lifetime_(lifetime), answers_(answers) {}
 
 bool PendingRequestsBase::sendNow(
     std::initializer_list<std::pair<const char*, engine::Value>> fields) const {
@@ -29,6 +30,16 @@ bool PendingRequestsBase::current(const Session& stamp) const {
     return lifetime_ == Lifetime::Run || stamp == session();
 }
 
+double PendingRequestsBase::now() const {
+    return engine::Director::getInstance().getTime();
+}
+
+bool PendingRequestsBase::inTime(double sentAt) const {
+    // Device services report every answer themselves; the server may lose one.
+    if (lifetime_ == Lifetime::Run || answerSeconds_ <= 0) return true;
+    return now() - sentAt <= answerSeconds_;
+}
+
 PendingRequestsBase::Ticket PendingRequestsBase::nextTicket() {
     static Ticket last = 0;
     return ++last;
@@ -41,6 +52,11 @@ void PendingRequestsBase::logUnasked() const {
 void PendingRequestsBase::logDropped(size_t count) const {
     engine::logInfo("%s: %zu request(s) of a lost connection or an earlier login get no answer",
                     name_.c_str(), count);
+}
+
+void PendingRequestsBase::logTimedOut(size_t count) const {
+    engine::logWarning("%s: %zu request(s) got no answer within %g s; they wait no longer",
+                       name_.c_str(), count, answerSeconds_);
 }
 
 void PendingRequestsBase::logPassedOver(size_t count) const {

@@ -9,6 +9,7 @@
 
 #include "game/game_events.h"
 #include "game/game_services_fixture.h"
+#include "game/one_shot_waits.h"
 #include "game/pending_requests.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
@@ -69,6 +70,48 @@ TEST_F(PendingRequestsTest, AnswersTakeTheOldestOrTheOneTheirKeyNames) {
     EXPECT_TRUE(log.contains("10551: an answer no request waits for is dropped"));
 }
 
+// A record the server pushes by itself between the answers names one request only: the older
+// ones still wait for their own answers.
+TEST_F(PendingRequestsTest, APushNamingALaterRequestLeavesTheOlderOnesWaiting) {
+    PendingRequests<int64_t> records{16603, game::PendingRequestsBase::Answers::AlsoPushed};
+    for (const int64_t bid : {5010, 5011, 5012})
+        ASSERT_TRUE(records.send(bid, {{"bid", Value(bid)}}));
+    testing_support::LogCapture log;
+    const auto pushed = records.take([](int64_t bid) { return bid == 5012; });
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->what, 5012);
+    EXPECT_FALSE(log.contains("passed over"));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records.take([](int64_t bid) { return bid == 5011; })->what, 5011);
+    EXPECT_EQ(records.take()->what, 5010);
+}
+
+// An answer lost on a live connection holds up nothing after the answer time: the next
+// request's answer is its own.
+TEST_F(PendingRequestsTest, ARequestWithoutAnAnswerWaitsABoundedTime) {
+    ASSERT_EQ(asked.answerSeconds(), game::PendingRequestsBase::kAnswerSeconds);
+    ask(501);
+    play(R"([{"expect": 10551, "fields": {"item_bid": 501}}, {"wait": 20}])");
+    ask(502);
+    EXPECT_EQ(asked.size(), 2u) << "501 still waits";
+    testing_support::LogCapture log;
+    play(R"([{"expect": 10551, "fields": {"item_bid": 502}}, {"wait": 11}])");
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(log.contains("10551: 1 request(s) got no answer within 30 s"));
+    EXPECT_EQ(oldest(), 502);
+
+    // Without an answer time a request waits as long as its connection.
+    asked.setAnswerSeconds(0);
+    ask(503);
+    play(R"([{"wait": 100}])");
+    EXPECT_EQ(oldest(), 503);
+    // A device service's pairing has none.
+    PendingRequests<std::string> uploads{"voice upload", Lifetime::Run};
+    uploads.add("a.amr");
+    play(R"([{"wait": 100}])");
+    EXPECT_EQ(uploads.size(), 1u);
+}
+
 TEST_F(PendingRequestsTest, TicketsAreNeverReused) {
     const auto a = asked.send(1, {{"item_bid", Value(1)}});
     const auto b = asked.send(1, {{"item_bid", Value(1)}});
@@ -108,6 +151,41 @@ TEST_F(PendingRequestsTest, ALostConnectionOrAReloginEndsWhatWaited) {
         EXPECT_TRUE(asked.empty());
         EXPECT_TRUE(log.contains("10551: 1 request(s) of a lost connection"));
     }
+}
+
+// A one-shot wait runs once, on its own key only, and goes with its connection, its login or
+// its time.
+TEST_F(PendingRequestsTest, AOneShotWaitRunsOnceForItsOwnKey) {
+    game::OneShotWaits<int64_t> opens{"window"};
+    std::vector<int64_t> ran;
+    const auto open = [&ran](int64_t key) { return [&ran, key] { ran.push_back(key); }; };
+    opens.add(7, open(7));
+    EXPECT_FALSE(opens.addFirst(8, open(8))) << "the first one decides";
+    EXPECT_FALSE(opens.take(8));
+    EXPECT_TRUE(opens.take(7));
+    EXPECT_FALSE(opens.take(7)) << "once";
+    EXPECT_EQ(ran, std::vector<int64_t>{7});
+    EXPECT_TRUE(opens.addFirst(9, open(9)));
+    opens.drop(9);
+    EXPECT_FALSE(opens.take(9)) << "a refused answer ends it unrun";
+
+    enum class Cut { Lost, Relogin, Time };
+    for (const Cut cut : {Cut::Lost, Cut::Relogin, Cut::Time}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        ran.clear();
+        opens.add(1, open(1));
+        if (cut == Cut::Time)
+            play(R"([{"wait": 31}])");
+        else
+            reconnect(cut == Cut::Relogin);
+        EXPECT_FALSE(opens.waiting());
+        EXPECT_FALSE(opens.take(1));
+        EXPECT_TRUE(ran.empty());
+    }
+    game::OneShotWaits<int64_t> untimed{"top-up", 0};
+    untimed.add(3, open(3));
+    play(R"([{"wait": 600}])");
+    EXPECT_TRUE(untimed.take(3));
 }
 
 // A device service answers in any order, whatever the connection does.

@@ -118,14 +118,18 @@ void ActionCtrl::config() {
     start_event = 0;
     update_lev_evt = 0;
     made_.clear();
-    rankPanelEvt = action_exShop_evt = turntable_data_evt = get_data_evt = action_secret_evt =
-        getRotateEvt = limitDiscountEvt = 0;
+    get_data_evt.clear();
+    action_secret_evt.clear();
+    limitDiscountEvt.clear();
+    for (OpenWaits* waits : {&main_panel_waits_, &rankPanelEvt, &action_exShop_evt,
+                             &turntable_data_evt, &getRotateEvt})
+        waits->clear();
+    asked11717.clear();
     rechargeRankBid_.reset();
     consumeRankBid_.reset();
     // A window of the run before a reset goes with it (its nodes went with the scene).
     main_panel_.reset();
     firstChargePanel.reset();
-    main_panel_evts_.clear();
     data = std::make_unique<ActionData>();
     fillLinks();
     configBagWatcher();
@@ -320,17 +324,13 @@ std::shared_ptr<ActionPanel> ActionCtrl::getMainPanel() {
 
 void ActionCtrl::openMainPanel(int64_t group, std::optional<int64_t> panelType,
                                std::optional<int64_t> bid) {
-    auto& bus = services::GlobalEvent::getInstance();
-    auto handle = std::make_shared<services::GlobalEvent::Handle>(0);
-    *handle = bus.Bind(ActionConstants::GET_HOLIDAY_LIST,
-                       [this, handle, group, panelType, bid](const auto&) {
-                           services::GlobalEvent::getInstance().UnBind(*handle);
-                           std::erase(main_panel_evts_, *handle);
-                           data->setCurActionId(group);
-                           getMainPanel()->openTabByName(panelType, bid);
-                       });
-    main_panel_evts_.push_back(*handle);
-    sender16601(group);
+    // Each call waits for the list of its own request, and only when that went out.
+    const auto ticket = sender16601(group);
+    if (!ticket) return;
+    main_panel_waits_.add(*ticket, [this, group, panelType, bid] {
+        data->setCurActionId(group);
+        getMainPanel()->openTabByName(panelType, bid);
+    });
 }
 
 void ActionCtrl::closePanel() {
@@ -339,8 +339,8 @@ void ActionCtrl::closePanel() {
 
 // ---- group lists
 
-void ActionCtrl::sender16601(int64_t group) {
-    action_id_16601.send(group, {{"type", Value(group)}});
+std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender16601(int64_t group) {
+    return action_id_16601.send(group, {{"type", Value(group)}});
 }
 
 void ActionCtrl::handle16601(const Value& msg) {
@@ -348,7 +348,12 @@ void ActionCtrl::handle16601(const Value& msg) {
     const Value* list = fields.find("holiday_list");
     // The list names no group: it answers the oldest request.
     const auto asked = action_id_16601.take();
-    if (!asked || !list) return;
+    if (!asked) return;
+    if (!list) {
+        main_panel_waits_.drop(asked->ticket);
+        rankPanelEvt.drop(asked->ticket);
+        return;
+    }
     const int64_t group = asked->what;
     const std::string& channel = common::GlobalConstants::getInstance().PLATFORM_NAME;
     ActionData::HolidayList kept;
@@ -359,6 +364,9 @@ void ActionCtrl::handle16601(const Value& msg) {
     }
     data->setHolidayList(group, std::move(kept));
     fire(ActionConstants::GET_HOLIDAY_LIST, {});
+    // The openings that waited for this very list (the event names no group).
+    main_panel_waits_.take(asked->ticket);
+    rankPanelEvt.take(asked->ticket);
 }
 
 void ActionCtrl::sender16602(int64_t group) {
@@ -379,8 +387,8 @@ void ActionCtrl::hander16602(const Value& msg) {
 
 // ---- holiday records
 
-void ActionCtrl::sender16603(int64_t bid) {
-    flag_16603.send(bid, {{"bid", Value(bid)}});
+std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender16603(int64_t bid) {
+    return flag_16603.send(bid, {{"bid", Value(bid)}});
 }
 
 void ActionCtrl::hander16603(const Value& msg) {
@@ -389,9 +397,10 @@ void ActionCtrl::hander16603(const Value& msg) {
     const int64_t bid = fields.integer("bid");
     // The server also pushes records unasked: only a record of a bid asked answers a request.
     const auto forBid = [bid](int64_t asked) { return asked == bid; };
-    const bool asked = flag_16603.waits(forBid) && flag_16603.take(forBid).has_value();
+    const auto asked = flag_16603.waits(forBid) ? flag_16603.take(forBid) : std::nullopt;
     data->updateSingleHoliday(HolidayDetail::from(msg));
-    fire(ActionConstants::GET_SINGLE_HOLIDAY, {Value(bid), Value(asked)});
+    fire(ActionConstants::GET_SINGLE_HOLIDAY, {Value(bid), Value(asked.has_value())});
+    if (asked) action_exShop_evt.take(asked->ticket);
 }
 
 void ActionCtrl::sender16620(const std::vector<int64_t>& bids) {

@@ -13,6 +13,7 @@
 #include "engine/core/value.h"
 #include "game/action/action_data.h"
 #include "game/action/holiday_vo.h"
+#include "game/one_shot_waits.h"
 #include "game/pending_requests.h"
 #include "services/global_event.h"
 
@@ -167,9 +168,11 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     // ---- requests
     void requireAllActionState();
     void request16605(const std::vector<int64_t>& bids);
-    void sender16601(int64_t group);
+    // The group list, the holiday record: the ticket of the request, nothing when it did not go
+    // out.
+    std::optional<PendingRequestsBase::Ticket> sender16601(int64_t group);
     void sender16602(int64_t group);
-    void sender16603(int64_t bid);
+    std::optional<PendingRequestsBase::Ticket> sender16603(int64_t bid);
     void sender16620(const std::vector<int64_t>& bids);
     // Claims, buys or exchanges; whether the request went out.
     bool sender16604(int64_t bid, int64_t aim, int64_t arg = 0);
@@ -180,12 +183,12 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     // The Halloween event's data.
     void sender16644();
     // The data requests of the windows above (their answers belong to the windows' features).
-    void sender16614();
-    void sender16621();
-    void sender16626();
-    void sender16664();
+    bool sender16614();
+    std::optional<PendingRequestsBase::Ticket> sender16621();
+    bool sender16626();
+    bool sender16664();
     void sender16685();
-    void sender11717();
+    std::optional<PendingRequestsBase::Ticket> sender11717();
     void sender16640(int64_t holidayBid);
     void sender16641(int64_t holidayBid);
     void sender16642(int64_t holidayBid, int64_t id);
@@ -235,8 +238,10 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
         int64_t arg = 0;
     };
     PendingRequests<int64_t> action_id_16601{16601};
-    PendingRequests<int64_t> flag_16603{16603};
-    PendingRequests<std::vector<int64_t>> flag_16620{16620};
+    // The server also pushes holiday records by itself.
+    PendingRequests<int64_t> flag_16603{16603, PendingRequestsBase::Answers::AlsoPushed};
+    PendingRequests<std::vector<int64_t>> flag_16620{16620,
+                                                     PendingRequestsBase::Answers::AlsoPushed};
     PendingRequests<Claim> claim_16604{16604};
     void onSceneStart();
 
@@ -247,15 +252,19 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     // ---- the feature windows: which were made, the pending-open bindings, the bids the
     // ranking windows were made for
     void fillOpenerLinks();
-    services::GlobalEvent::Handle waitOnce(services::GlobalEvent::Handle& slot, const char* event,
-                                           std::function<bool(const services::EventArgs&)> fn);
     std::set<std::string> made_;
-    services::GlobalEvent::Handle rankPanelEvt = 0, action_exShop_evt = 0, turntable_data_evt = 0,
-                                  get_data_evt = 0, action_secret_evt = 0, getRotateEvt = 0,
-                                  limitDiscountEvt = 0;
+    // The wish wall, the secret orders and the rebate open on the first data that comes after
+    // their request went out (the server and other answers send the same data).
+    OneShotWaits<int> get_data_evt{"wish wall", kOpenerWaitSeconds},
+        action_secret_evt{"secret orders", kOpenerWaitSeconds};
+    OneShotWaits<int, const engine::Value&> limitDiscountEvt{"rebate", kOpenerWaitSeconds};
+    // The openings that wait for the answer to their own request (by its ticket): one per
+    // openMainPanel call; one at a time for the others, the first call deciding.
+    using OpenWaits = OneShotWaits<PendingRequestsBase::Ticket>;
+    OpenWaits main_panel_waits_{"event window"}, rankPanelEvt{"ranking window"},
+        action_exShop_evt{"exchange shop"}, turntable_data_evt{"card flip"}, getRotateEvt{"wheel"};
+    PendingRequests<bool> asked11717{11717};
     std::optional<int64_t> rechargeRankBid_, consumeRankBid_;
-    // One one-shot binding per openMainPanel call still waiting for its list.
-    std::vector<services::GlobalEvent::Handle> main_panel_evts_;
     // The level binding, on the own role record (its own event source, dropped with it).
     int64_t update_lev_evt = 0;
 
@@ -315,8 +324,10 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
 
   private:
     void configLuckBox();
-    std::optional<bool> is_action16621;
-    bool is_action16623 = false;
+    // Why each card-flip data request was asked (true: a new deal; none: to show the window);
+    // a new deal (16623) is answered by the card-flip data too.
+    PendingRequests<std::optional<bool>> is_action16621{16621};
+    PendingRequests<bool> is_action16623{16623};
     uint64_t ticket16622 = 0;
     // ---- the crowd treasure draw
   public:
@@ -582,10 +593,9 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
         return partnerComingPanel;
     }
     void closePartnerComingPanel();
-    // Seconds a one-shot opener waits for its answer; then its binding goes, so a later
-    // answer opens nothing and the next call binds afresh.
+    // Seconds a one-shot opener waits for its answer; then its wait goes, so a later answer
+    // opens nothing and the next call waits afresh.
     static constexpr double kOpenerWaitSeconds = 10;
-    void expireWait(services::GlobalEvent::Handle& slot);
 
   private:
     void configFestivalWindows();

@@ -307,13 +307,13 @@ void ActionCtrl::handle16660(const Value& msg) {
 void ActionCtrl::hander16664(const Value& msg) {
     if (msg["status"].toInt() == 1) {
         toastOf(msg);
-        if (limitDiscountEvt) services::GlobalEvent::getInstance().UnBind(limitDiscountEvt);
-        limitDiscountEvt = 0;
+        limitDiscountEvt.drop(0);
         return;
     }
     msg.set("sum_time", Value(msg["end_time"].toInt() -
                               static_cast<int64_t>(services::GameNet::getInstance().getTime())));
     fire(ActionConstants::LIMIT_TIME_DISCOUNT, {msg});
+    limitDiscountEvt.take(0, msg);
 }
 
 void ActionCtrl::closeDiscountPanel(const Value& info) {

@@ -35,20 +35,6 @@ void ActionCtrl::configFestivalWindows() {
     });
 }
 
-void ActionCtrl::expireWait(services::GlobalEvent::Handle& slot) {
-    const services::GlobalEvent::Handle mine = slot;
-    if (!mine) return;
-    services::GlobalEvent::Handle* const held = &slot;
-    common::delayOnce(
-        [held, mine] {
-            if (*held != mine) return;
-            engine::logInfo("an event window's data did not come: its opening is dropped");
-            services::GlobalEvent::getInstance().UnBind(mine);
-            *held = 0;
-        },
-        kOpenerWaitSeconds);
-}
-
 std::shared_ptr<ActionDiscountPanel> ActionCtrl::getDiscountPanel() {
     if (!discountPanel) discountPanel = std::make_shared<ActionDiscountPanel>(this);
     return discountPanel;

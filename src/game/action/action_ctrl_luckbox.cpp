@@ -50,8 +50,8 @@ using action_parts::firstWith;
 void ActionCtrl::configLuckBox() {
     if (ticket16622) services::GlobalTimeTicket::getInstance().remove(ticket16622);
     ticket16622 = 0;
-    is_action16621.reset();
-    is_action16623 = false;
+    is_action16621.clear();
+    is_action16623.clear();
     const auto bind = [this](uint32_t number, void (ActionCtrl::*fn)(const Value&)) {
         const std::string name = "hander" + std::to_string(number);
         RegisterProtocal(number, name);
@@ -96,15 +96,13 @@ void ActionCtrl::sender16617(int64_t aim) {
     sendRequest(16617, {{"aim", Value(aim)}});
 }
 void ActionCtrl::sender16621(bool reason) {
-    is_action16621 = reason;
-    sendRequest(16621);
+    is_action16621.send(reason);
 }
 void ActionCtrl::sender16622(int64_t index) {
     sendRequest(16622, {{"index", Value(index)}});
 }
 void ActionCtrl::sender16623() {
-    is_action16623 = true;
-    sendRequest(16623);
+    is_action16623.send(true);
 }
 void ActionCtrl::sender16624() {
     sendRequest(16624);
@@ -147,6 +145,7 @@ void ActionCtrl::hander16613(const Value& msg) {
 void ActionCtrl::hander16614(const Value& msg) {
     data->setLuckWallData(msg);
     fire(ActionConstants::GET_LUCK_WALL_EVT);
+    get_data_evt.take(0);
 }
 
 void ActionCtrl::hander16615(const Value& msg) {
@@ -185,16 +184,23 @@ void ActionCtrl::hander16617(const Value& msg) {
 // ---- the card flip
 
 void ActionCtrl::hander16621(const Value& msg) {
+    // A refusal leaves the marks for the next good data.
     if (!succeeded(msg)) return;
     data->setTurnTableData(msg);
+    // A new deal is answered with the card-flip data; else it answers the oldest data request,
+    // or comes by itself.
     Value reason;
-    if (is_action16623)
+    std::optional<PendingRequestsBase::Ticket> asked;
+    if (!is_action16623.empty()) {
+        is_action16623.take();
         reason = Value(true);
-    else if (is_action16621)
-        reason = Value(*is_action16621);
-    is_action16621.reset();
-    is_action16623 = false;
+    } else if (const auto data16621 =
+                   is_action16621.empty() ? std::nullopt : is_action16621.take()) {
+        asked = data16621->ticket;
+        if (data16621->what) reason = Value(*data16621->what);
+    }
     fire(ActionConstants::GET_TURNTABLE_DATA, {reason});
+    if (asked) turntable_data_evt.take(*asked);
 }
 
 void ActionCtrl::hander16622(const Value& msg) {
@@ -244,6 +250,7 @@ void ActionCtrl::hander16625(const Value& msg) {
 void ActionCtrl::hander16626(const Value& msg) {
     data->setSecretData(msg);
     fire(ActionConstants::GET_ACTION_SECRET_DATA);
+    action_secret_evt.take(0);
 }
 
 void ActionCtrl::hander16639(const Value& msg) {
@@ -259,6 +266,7 @@ void ActionCtrl::hander16639(const Value& msg) {
             order.set("flag", msg["new_flag"]);
         }
         fire(ActionConstants::GET_ACTION_SECRET_DATA);
+        action_secret_evt.take(0);
     }
     fire(ActionConstants::REFLASH_SECRET_EVT,
          {msg["mission_type"], msg["old_mission_bid"], msg["new_mission_bid"]});
@@ -270,6 +278,7 @@ void ActionCtrl::hander16627(const Value& msg) {
     const Value group = firstWith(secret["list"], "mission_type", msg["mission_type"].toInt());
     if (group.isTable()) group.set("status", Value(2));
     fire(ActionConstants::GET_ACTION_SECRET_DATA);
+    action_secret_evt.take(0);
     fire(ActionConstants::GET_SECRET_REWARD, {msg["mission_type"]});
 }
 

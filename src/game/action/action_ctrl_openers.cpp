@@ -48,45 +48,28 @@ bool truthyAt(const base::Args& a, size_t i) {
 
 }  // namespace
 
-// One binding per opener waits for its event; the first firing `fn` accepts ends it.
-services::GlobalEvent::Handle ActionCtrl::waitOnce(
-    services::GlobalEvent::Handle& slot, const char* event,
-    std::function<bool(const services::EventArgs&)> fn) {
-    if (slot) return slot;
-    auto& bus = services::GlobalEvent::getInstance();
-    services::GlobalEvent::Handle* const held = &slot;
-    slot = bus.Bind(event, [held, fn = std::move(fn)](const services::EventArgs& a) {
-        const services::GlobalEvent::Handle mine = *held;
-        if (!fn(a)) return;
-        services::GlobalEvent::getInstance().UnBind(mine);
-        if (*held == mine) *held = 0;
-    });
-    return slot;
-}
-
 // ---- ranking window and exchange shop
 
 void ActionCtrl::openActionRankPanel(int64_t group, std::optional<int64_t> panelType,
                                      std::optional<int64_t> bid) {
-    waitOnce(
-        rankPanelEvt, ActionConstants::GET_HOLIDAY_LIST,
-        [this, group, panelType, bid](const auto&) {
-            data->setCurActionId(group);
-            made_.insert("ActionRankPanel");
-            if (panelType || bid) {
-                win("ActionRankPanel.openTabByName",
-                    {panelType ? Value(*panelType) : Value(), bid ? Value(*bid) : Value()});
-            } else {
-                // Without world data there is no opening-server day: the first tab shows.
-                const auto today =
-                    MainCtrl::getInstance().world_data.isTable()
-                        ? actionRankOpenTime(MainCtrl::getInstance().getOpenSeverDays())
-                        : std::nullopt;
-                win("ActionRankPanel.openTabByName", {Value(), today ? Value(*today) : Value()});
-            }
-            return true;
-        });
-    sender16601(group);
+    // The first call waits for the answer to its own request; later ones only ask again.
+    const bool waiting = rankPanelEvt.waiting();
+    const auto ticket = sender16601(group);
+    if (!ticket || waiting) return;
+    rankPanelEvt.add(*ticket, [this, group, panelType, bid] {
+        data->setCurActionId(group);
+        made_.insert("ActionRankPanel");
+        if (panelType || bid) {
+            win("ActionRankPanel.openTabByName",
+                {panelType ? Value(*panelType) : Value(), bid ? Value(*bid) : Value()});
+            return;
+        }
+        // Without world data there is no opening-server day: the first tab shows.
+        const auto today = MainCtrl::getInstance().world_data.isTable()
+                               ? actionRankOpenTime(MainCtrl::getInstance().getOpenSeverDays())
+                               : std::nullopt;
+        win("ActionRankPanel.openTabByName", {Value(), today ? Value(*today) : Value()});
+    });
 }
 
 void ActionCtrl::closeActionRankPanel() {
@@ -94,15 +77,15 @@ void ActionCtrl::closeActionRankPanel() {
 }
 
 void ActionCtrl::openActionExShop(int64_t bid) {
-    waitOnce(action_exShop_evt, ActionConstants::GET_SINGLE_HOLIDAY, [this, bid](const auto& a) {
-        if (a.empty() || a[0].toInt() != bid) return false;
+    const bool waiting = action_exShop_evt.waiting();
+    const auto ticket = sender16603(bid);
+    if (!ticket || waiting) return;
+    action_exShop_evt.add(*ticket, [this, bid] {
         made_.insert("ActionExchangeShop");
         const HolidayDetailPtr record = data->getSingleHolidayByBid(bid);
-        win("ActionExchangeShop.openPanelByData",
-            {record ? record->record : Value(), a.size() > 1 ? a[1] : Value(false)});
-        return true;
+        // It runs on the answer to its own request: the record was asked.
+        win("ActionExchangeShop.openPanelByData", {record ? record->record : Value(), Value(true)});
     });
-    sender16603(bid);
 }
 
 void ActionCtrl::closeActionExShop() {
@@ -124,25 +107,22 @@ void ActionCtrl::closeLuckBoxPanel() {
 }
 
 void ActionCtrl::openTurnTablePanel() {
-    waitOnce(turntable_data_evt, ActionConstants::GET_TURNTABLE_DATA, [this](const auto&) {
+    const bool waiting = turntable_data_evt.waiting();
+    const auto ticket = sender16621();
+    if (!ticket || waiting) return;
+    turntable_data_evt.add(*ticket, [this] {
         made_.insert("ActionTurnTablePanel");
         win("ActionTurnTablePanel.open");
-        return true;
     });
-    sender16621();
 }
 void ActionCtrl::closeTurnTablePanel() {
     if (made_.contains("ActionTurnTablePanel")) win("ActionTurnTablePanel.close");
 }
 
 void ActionCtrl::openActionWallPanel() {
-    const bool waiting = get_data_evt != 0;
-    waitOnce(get_data_evt, ActionConstants::GET_LUCK_WALL_EVT, [this](const auto&) {
-        getActionWallPanel()->open();
-        return true;
-    });
-    if (!waiting) expireWait(get_data_evt);
-    sender16614();
+    const bool waiting = get_data_evt.waiting();
+    if (!sender16614() || waiting) return;
+    get_data_evt.add(0, [this] { getActionWallPanel()->open(); });
 }
 void ActionCtrl::closeActionWallPanel() {
     if (wallPanel && wallPanel->isOpen()) wallPanel->close();
@@ -169,13 +149,9 @@ void ActionCtrl::openPaperContentPanel(bool show, const std::string& name,
 }
 
 void ActionCtrl::openSecretPanel() {
-    const bool waiting = action_secret_evt != 0;
-    waitOnce(action_secret_evt, ActionConstants::GET_ACTION_SECRET_DATA, [this](const auto&) {
-        getSecretPanel()->openPanelByData(data->getSecretData());
-        return true;
-    });
-    if (!waiting) expireWait(action_secret_evt);
-    sender16626();
+    const bool waiting = action_secret_evt.waiting();
+    if (!sender16626() || waiting) return;
+    action_secret_evt.add(0, [this] { getSecretPanel()->openPanelByData(data->getSecretData()); });
 }
 void ActionCtrl::closeSecretPanel() {
     if (secretPanel && secretPanel->isOpen()) secretPanel->close();
@@ -223,25 +199,23 @@ void ActionCtrl::openLotteryPanel(bool show, const Value& tag) {
 }
 
 void ActionCtrl::openRotatePanel() {
-    waitOnce(getRotateEvt, ActionConstants::GET_ROTATETABLE_DATA, [this](const auto&) {
+    const bool waiting = getRotateEvt.waiting();
+    const auto ticket = sender11717();
+    if (!ticket || waiting) return;
+    getRotateEvt.add(*ticket, [this] {
         made_.insert("ActionRotatePanel");
         win("ActionRotatePanel.open");
-        return true;
     });
-    sender11717();
 }
 void ActionCtrl::closeRotatePanel() {
     if (made_.contains("ActionRotatePanel")) win("ActionRotatePanel.close");
 }
 
 void ActionCtrl::openDiscountPanel() {
-    const bool waiting = limitDiscountEvt != 0;
-    waitOnce(limitDiscountEvt, ActionConstants::LIMIT_TIME_DISCOUNT, [this](const auto& a) {
-        getDiscountPanel()->openPanelByInfo(a.empty() ? Value() : a[0]);
-        return true;
-    });
-    if (!waiting) expireWait(limitDiscountEvt);
-    sender16664();
+    const bool waiting = limitDiscountEvt.waiting();
+    if (!sender16664() || waiting) return;
+    limitDiscountEvt.add(0,
+                         [this](const Value& info) { getDiscountPanel()->openPanelByInfo(info); });
 }
 
 // ---- gated windows
@@ -394,23 +368,23 @@ void ActionCtrl::openChrisManPanel(bool show, const Value& tag) {
 
 // ---- the data requests of these windows
 
-void ActionCtrl::sender16614() {
-    sendRequest(16614, {});
+bool ActionCtrl::sender16614() {
+    return sendRequest(16614, {}).value_or(false);
 }
-void ActionCtrl::sender16621() {
-    sendRequest(16621, {});
+std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender16621() {
+    return is_action16621.send(std::nullopt);
 }
-void ActionCtrl::sender16626() {
-    sendRequest(16626, {});
+bool ActionCtrl::sender16626() {
+    return sendRequest(16626, {}).value_or(false);
 }
-void ActionCtrl::sender16664() {
-    sendRequest(16664, {});
+bool ActionCtrl::sender16664() {
+    return sendRequest(16664, {}).value_or(false);
 }
 void ActionCtrl::sender16685() {
     sendRequest(16685, {});
 }
-void ActionCtrl::sender11717() {
-    sendRequest(11717, {});
+std::optional<PendingRequestsBase::Ticket> ActionCtrl::sender11717() {
+    return asked11717.send(true);
 }
 
 // ---- the links other features open these windows by

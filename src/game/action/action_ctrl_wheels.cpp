@@ -131,8 +131,10 @@ void ActionCtrl::handle16905(const Value& msg) {
 // ---- the lucky wheel
 
 void ActionCtrl::hander11717(const Value& msg) {
+    const auto asked = asked11717.empty() ? std::nullopt : asked11717.take();
     data->setRotateTableData(msg);
     fire(ActionConstants::GET_ROTATETABLE_DATA);
+    if (asked) getRotateEvt.take(asked->ticket);
 }
 
 void ActionCtrl::hander11718(const Value& msg) {

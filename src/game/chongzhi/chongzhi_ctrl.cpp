@@ -56,7 +56,7 @@ void ChongzhiCtrl::config() {
     (void)hooked;
     if (chongzhi_panel && chongzhi_panel->isOpen()) chongzhi_panel->close();
     chongzhi_panel.reset();
-    flag16900 = false;
+    flag16900.clear();
     logged_in_ = false;
     claims_.clear();
     getModel().reset(this);
@@ -218,8 +218,7 @@ bool ChongzhiCtrl::request13907(int64_t label, int64_t rmb) const {
 }
 
 void ChongzhiCtrl::sender16900() {
-    flag16900 = true;
-    sendRequest(16900);
+    flag16900.send(true);
 }
 
 void ChongzhiCtrl::sender16901(int64_t key) {
@@ -307,8 +306,7 @@ void ChongzhiCtrl::hander16900(const Value& msg) {
     Value answer = Value::table();
     if (fields.has("charge")) answer.set("charge", Value(fields.integer("charge")));
     if (const Value* status = fields.find("status")) answer.set("status", *status);
-    const bool asked = flag16900;
-    flag16900 = false;
+    const bool asked = !flag16900.empty() && flag16900.take().has_value();
     getModel().updateRechargeData(answer, asked);
 }
 

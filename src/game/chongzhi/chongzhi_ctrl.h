@@ -63,7 +63,8 @@ class ChongzhiCtrl : public base::Controller<ChongzhiCtrl> {
     void hander16901(const engine::Value& msg);
 
     std::shared_ptr<ChongzhiPanel> chongzhi_panel;
-    bool flag16900 = false;
+    // The recharge data asked for (the server also sends it by itself).
+    PendingRequests<bool> flag16900{16900};
     bool logged_in_ = false;
     // 16901 answers carry no key: the claims are paired first in, first out.
     PendingRequests<int64_t> claims_{16901};

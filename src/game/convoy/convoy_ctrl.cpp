@@ -79,7 +79,6 @@ void ConVoyCtrl::config() {
     (void)hooked;
     dropScreens();
     data = ConvoyData();
-    type12430 = 0;
     refreshes.clear();
     is_guess_open = false;
     ++serial;
@@ -161,7 +160,6 @@ void ConVoyCtrl::registerProtocals() {
 // ---- requests
 
 void ConVoyCtrl::sender12430(int64_t type) {
-    type12430 = type;
     // Gold refreshes spend the player's gold: one waits for its answer before the next.
     const bool paid = type == 2 || type == 3;
     const std::optional<bool> sent =
@@ -195,7 +193,8 @@ void ConVoyCtrl::sender12436(int64_t finger) {
 void ConVoyCtrl::hander12430(const Value& msg) {
     const MessageFields fields(12430, msg, {{"quantity", 0, ConvoyConstants::Max_quality}});
     const auto asked = refreshes.take();
-    const int64_t kind = asked ? asked->what : type12430;
+    // A refresh nobody asked for spends no free refresh.
+    const int64_t kind = asked ? asked->what : kUnaskedRefresh;
     if (fields.integer("code", 0) > 0 && fields.has("quantity")) data.reflashConvoyData(msg, kind);
     common::messageOf(msg["msg"]);
 }

@@ -96,7 +96,8 @@ class ConVoyCtrl : public base::Controller<ConVoyCtrl> {
     void dropGuessGame();
 
     ConvoyData data;
-    int64_t type12430 = 0;
+    // The refresh kind of an answer no request waits for.
+    static constexpr int64_t kUnaskedRefresh = -1;
     // The refresh kinds waiting for their answers, so each answer counts its own kind.
     PendingRequests<int64_t> refreshes{12430};
     std::shared_ptr<ConvoyPanel> main_panel;

@@ -67,7 +67,7 @@ void DailySignCtrl::config() {
     resGainStatus.reset();
     login_open.reset();
     isGuideDelay = false;
-    is_require_16903 = false;
+    is_require_16903.clear();
     btnEffectDirty = false;
     scene_start_evt = 0;
     role_lev_evt = 0;
@@ -322,8 +322,7 @@ void DailySignCtrl::on17602(const Value& msg) {
 // ---------------------------------------------------------------- online rewards
 
 void DailySignCtrl::sender16903() {
-    is_require_16903 = true;
-    sendRequest(16903);
+    is_require_16903.send(true);
 }
 
 void DailySignCtrl::hander16903(const Value& msg) {
@@ -350,9 +349,9 @@ void DailySignCtrl::hander16903(const Value& msg) {
             if (item->text_back) item->text_back->setVisible(false);
         }
     }
+    const bool asked = !is_require_16903.empty() && is_require_16903.take().has_value();
     services::GlobalEvent::getInstance().Fire(DailySignEvent::GET_ONLINE_DATA,
-                                              {is_require_16903 ? Value(true) : Value()});
-    is_require_16903 = false;
+                                              {asked ? Value(true) : Value()});
 }
 
 std::pair<bool, int64_t> DailySignCtrl::checkOnlineTishi() const {

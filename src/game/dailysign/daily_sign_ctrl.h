@@ -10,6 +10,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/dailysign/daily_sign_data.h"
+#include "game/pending_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -150,7 +151,8 @@ class DailySignCtrl : public base::Controller<DailySignCtrl> {
     std::optional<int64_t> resGainStatus;
     std::optional<int64_t> login_open;
     bool isGuideDelay = false;
-    bool is_require_16903 = false;
+    // The online rewards asked for (the server also sends them by itself).
+    PendingRequests<bool> is_require_16903{16903};
     bool btnEffectDirty = false;
     // Counts set-ups, so a pass asked before a director reset does not run after it.
     uint64_t serial_ = 0;

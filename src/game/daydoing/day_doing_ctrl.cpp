@@ -39,8 +39,8 @@ DayDoingCtrl::~DayDoingCtrl() = default;
 
 void DayDoingCtrl::config() {
     is_login = false;
-    find_type = 0;
-    checkExp = false;
+    find_type.clear();
+    checkExp.clear();
     isClickActivityItemState = false;
     _isFindBtnRedPointState = false;
     login_event_success = 0;
@@ -90,8 +90,7 @@ void DayDoingCtrl::registerProtocals() {
 // ---- requests
 
 void DayDoingCtrl::sender14103(bool check) {
-    checkExp = check;
-    sendRequest(14103);
+    checkExp.send(check);
 }
 
 void DayDoingCtrl::sender14104() {
@@ -107,16 +106,16 @@ void DayDoingCtrl::sender14107() {
 }
 
 bool DayDoingCtrl::sender14108(int64_t type, int64_t id) {
-    find_type = type;
-    return sendRequest(14108, {{"id", Value(id)}, {"type", Value(type)}}).value_or(false);
+    return find_type.send(type, {{"id", Value(id)}, {"type", Value(type)}}).has_value();
 }
 
 // ---- handlers
 
 void DayDoingCtrl::hander14103(const Value& msg) {
     if (!msg.isTable()) return;
-    // The mark belongs to the next answer, whichever request it answers.
-    if (std::exchange(checkExp, false)) msg.set("is_checkExp", Value(true));
+    // Answers come in request order; one the server sends by itself refreshes nothing.
+    const auto asked = checkExp.empty() ? std::nullopt : checkExp.take();
+    if (asked && asked->what) msg.set("is_checkExp", Value(true));
     fire(DayDoingEvents::GetData, msg);
 }
 
@@ -140,8 +139,9 @@ void DayDoingCtrl::hander14107(const Value& msg) {
 
 void DayDoingCtrl::hander14108(const Value& msg) {
     if (msg["msg"].isText()) common::showAssetsMsg(msg["msg"].toText());
-    if (codeOf(14108, msg) != 1) return;
-    msg.set("type", Value(find_type));
+    const auto asked = find_type.take();
+    if (!asked || codeOf(14108, msg) != 1) return;
+    msg.set("type", Value(asked->what));
     fire(DayDoingEvents::FindMission, msg);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/pending_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -57,8 +58,9 @@ class DayDoingCtrl : public base::Controller<DayDoingCtrl> {
     DayDoingFindView* getFindView() const { return findView.get(); }
 
     bool is_login = false;
-    bool checkExp = false;
-    int64_t find_type = 0;
+    // Each 14103: whether it refreshes the experience; each 14108: the kind found.
+    PendingRequests<bool> checkExp{14103};
+    PendingRequests<int64_t> find_type{14108};
     bool isClickActivityItemState = false;
     bool _isFindBtnRedPointState = false;
 

@@ -363,6 +363,7 @@ void DemonTowerView::unbindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
     for (auto* h : {&pass_event_, &rank_event_, &team_event_, &vedio_event_})
         if (*h) bus.UnBind(std::exchange(*h, 0));
+    team_created_.clear();
 }
 
 // ---- towers
@@ -648,24 +649,25 @@ void DemonTowerView::autoTeamBtnHandle() {
             if (!self) return;
             if (!self->team_event_) {
                 self->team_event_ = services::GlobalEvent::getInstance().Bind(
-                    DemonTowerEvent::CREATE_TEAM_SUCCESSED,
-                    [weak, low, high, bid](const services::EventArgs&) {
-                        TeamCtrl& team = TeamCtrl::getInstance();
-                        team.send_13223(kPurpose, bid, low, high);
-                        const Value one = Value::table();
-                        one.set("purpose", Value(kPurpose));
-                        one.set("arg", Value(bid));
-                        const Value plist = Value::table();
-                        plist.append(one);
-                        team.p_list = plist;
-                        FeatureLinks::call("SideBarCtrl.arrowBtnHide", {Value(false)});
-                        common::message(std::string("创建队伍成功，正在为你匹配队员，请稍后"));
-                        if (const auto s = weak.lock())
-                            services::GlobalEvent::getInstance().UnBind(
-                                std::exchange(s->team_event_, 0));
+                    DemonTowerEvent::CREATE_TEAM_SUCCESSED, [weak](const services::EventArgs& a) {
+                        const auto s = weak.lock();
+                        if (s && !a.empty()) s->team_created_.take(a[0].toInt());
                     });
             }
-            TeamCtrl::getInstance().send_13201();
+            const auto ticket = TeamCtrl::getInstance().send_13201();
+            if (!ticket) return;
+            self->team_created_.add(*ticket, [low, high, bid] {
+                TeamCtrl& team = TeamCtrl::getInstance();
+                team.send_13223(kPurpose, bid, low, high);
+                const Value one = Value::table();
+                one.set("purpose", Value(kPurpose));
+                one.set("arg", Value(bid));
+                const Value plist = Value::table();
+                plist.append(one);
+                team.p_list = plist;
+                FeatureLinks::call("SideBarCtrl.arrowBtnHide", {Value(false)});
+                common::message(std::string("创建队伍成功，正在为你匹配队员，请稍后"));
+            });
         });
 }
 

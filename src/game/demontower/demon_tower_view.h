@@ -11,6 +11,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/one_shot_waits.h"
 #include "services/global_event.h"
 
 namespace common {
@@ -107,6 +108,8 @@ class DemonTowerView : public base::BaseView, public std::enable_shared_from_thi
     services::GlobalEvent::Handle pass_event_ = 0;
     services::GlobalEvent::Handle rank_event_ = 0;
     services::GlobalEvent::Handle team_event_ = 0;
+    // "创建队伍": the matching that waits for the team of its own 13201 request.
+    OneShotWaits<PendingRequestsBase::Ticket> team_created_{"tower team matching"};
     services::GlobalEvent::Handle vedio_event_ = 0;
     bool line_shown_ = false;
 };

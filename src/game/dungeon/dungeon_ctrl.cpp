@@ -92,6 +92,9 @@ void DungeonCtrl::config() {
     sceneBinding_ = 0;
     roleCreateBinding_ = 0;
     create_team_successed = 0;
+    teamCreated_.clear();
+    staminaReEntry_.clear();
+    reliveTopUp_.clear();
     relive_alert.reset();
     relive_gold_evt = 0;
     team_side_ui = Value();
@@ -204,7 +207,7 @@ std::pair<bool, int> DungeonCtrl::enterDungJudge(int64_t bid, bool waitStamina) 
             return {false, 2};
         case config::DungeonEntryBlock::Stamina:
             common::message(check.message);
-            if (waitStamina && re_enter_evt == 0) bindStaminaWait();
+            if (waitStamina && !staminaReEntry_.waiting()) bindStaminaWait();
             FeatureLinks::call("StrengthAlert.showAlert", {Value(1)});
             return {false, 3};
         case config::DungeonEntryBlock::None:
@@ -214,14 +217,19 @@ std::pair<bool, int> DungeonCtrl::enterDungJudge(int64_t bid, bool waitStamina) 
 }
 
 void DungeonCtrl::bindStaminaWait() {
+    removeEnterFlagEvt();
     RoleVo* role = RoleCtrl::getInstance().getRoleVo();
     if (!role) return;
-    re_enter_evt = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this](const auto& args) {
-        if (args.empty() || args[0].toText() != "sinew" || !dung_bid) return;
+    staminaReEntry_.add("sinew", [this] {
         const int64_t bid = *dung_bid;
         setEnterFlag(Value());
         services::GlobalTimeTicket::getInstance().add([this, bid] { enterDung(bid); },
                                                       kReEnterDelay, 1, kReEnterTimer);
+    });
+    re_enter_evt = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this](const auto& args) {
+        if (args.empty() || args[0].toText() != "sinew" || !dung_bid) return;
+        // A wait of an earlier connection or login enters nothing.
+        if (!staminaReEntry_.take("sinew")) removeEnterFlagEvt();
     });
 }
 
@@ -231,6 +239,7 @@ void DungeonCtrl::setEnterFlag(const Value& value) {
 }
 
 void DungeonCtrl::removeEnterFlagEvt() {
+    staminaReEntry_.clear();
     if (re_enter_evt == 0) return;
     if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) role->UnBind(re_enter_evt);
     re_enter_evt = 0;
@@ -618,14 +627,16 @@ void DungeonCtrl::waitForIngots(int64_t bid, int64_t count) {
     stopIngotWait();
     RoleVo* role = RoleCtrl::getInstance().getRoleVo();
     if (!role) return;
-    relive_gold_evt =
-        role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this, bid, count](const auto& args) {
-            if (args.empty() || args[0].toText() != "gold") return;
-            unbindIngotWait();
-            // Not from inside the role's own event.
-            services::GlobalTimeTicket::getInstance().add(
-                [this, bid, count] { showRelive(bid, count); }, 0, 1, kReliveAgainTimer);
-        });
+    reliveTopUp_.add("gold", [this, bid, count] {
+        // Not from inside the role's own event.
+        services::GlobalTimeTicket::getInstance().add(
+            [this, bid, count] { showRelive(bid, count); }, 0, 1, kReliveAgainTimer);
+    });
+    relive_gold_evt = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this](const auto& args) {
+        if (args.empty() || args[0].toText() != "gold") return;
+        unbindIngotWait();
+        reliveTopUp_.take("gold");
+    });
 }
 
 void DungeonCtrl::unbindIngotWait() {
@@ -637,6 +648,7 @@ void DungeonCtrl::unbindIngotWait() {
 void DungeonCtrl::stopIngotWait() {
     services::GlobalTimeTicket::getInstance().remove(kReliveAgainTimer);
     unbindIngotWait();
+    reliveTopUp_.clear();
 }
 
 void DungeonCtrl::closeReliveUI() {

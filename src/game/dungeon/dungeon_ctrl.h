@@ -13,6 +13,7 @@
 #include "base/base_controller.h"
 #include "engine/core/value.h"
 #include "game/dungeon/dungeon_data.h"
+#include "game/one_shot_waits.h"
 #include "game/pending_requests.h"
 
 namespace engine {
@@ -438,6 +439,14 @@ class DungeonCtrl : public base::Controller<DungeonCtrl> {
     uint64_t sceneBinding_ = 0;
     uint64_t roleCreateBinding_ = 0;
     uint64_t create_team_successed = 0;
+    // Team matching after "创建队伍": each waits for the team of its own 13201 request.
+    OneShotWaits<PendingRequestsBase::Ticket> teamCreated_{"team matching"};
+    // The waits on the own role's attributes, by the attribute: the re-entry after a refusal
+    // for stamina ("sinew") and the relive prompt again after a top-up ("gold", in the dungeon
+    // it was asked in). Neither outlives its connection and login; the top-up goes with its
+    // dungeon too.
+    OneShotWaits<std::string> staminaReEntry_{"stamina re-entry", 0};
+    OneShotWaits<std::string> reliveTopUp_{"relive top-up", 0};
     std::shared_ptr<common::CommonAlert> relive_alert;
     uint64_t relive_gold_evt = 0;
     engine::Value team_side_ui;

@@ -64,18 +64,20 @@ void DungeonCtrl::autoJoinTeam(int64_t purpose, int64_t arg, bool createAtOnce) 
         auto& bus = services::GlobalEvent::getInstance();
         if (create_team_successed == 0 || !bus.isBound(create_team_successed)) {
             create_team_successed =
-                bus.Bind(DemonTowerEvent::CREATE_TEAM_SUCCESSED, [this, purpose, arg](const auto&) {
-                    const auto [low, high] = getTeamLev(purpose);
-                    auto& team = TeamCtrl::getInstance();
-                    team.send_13223(purpose, arg, low, high);
-                    team.p_list = Value::array({purposeRecord(purpose, arg)});
-                    link("SideBarCtrl.arrowBtnHide", {Value(false)});
-                    common::message("创建队伍成功，正在为你匹配队员，请稍后");
-                    services::GlobalEvent::getInstance().UnBind(
-                        std::exchange(create_team_successed, 0));
+                bus.Bind(DemonTowerEvent::CREATE_TEAM_SUCCESSED, [this](const auto& a) {
+                    if (!a.empty()) teamCreated_.take(a[0].toInt());
                 });
         }
-        TeamCtrl::getInstance().send_13201();
+        const auto ticket = TeamCtrl::getInstance().send_13201();
+        if (!ticket) return;
+        teamCreated_.add(*ticket, [purpose, arg] {
+            const auto [low, high] = getTeamLev(purpose);
+            auto& team = TeamCtrl::getInstance();
+            team.send_13223(purpose, arg, low, high);
+            team.p_list = Value::array({purposeRecord(purpose, arg)});
+            link("SideBarCtrl.arrowBtnHide", {Value(false)});
+            common::message("创建队伍成功，正在为你匹配队员，请稍后");
+        });
     };
     if (createAtOnce) {
         create();
@@ -132,6 +134,8 @@ void DungeonCtrl::enterFbScene(bool inDungeon) {
         else if (type == DungeonConst::DungType::Sworn)
             link("DungeonCtrl.openSwornSideUI", {Value(true)});
     } else {
+        // The relive prompt and its top-up wait belong to the dungeon left.
+        closeReliveUI();
         link("DungeonCtrl.clearYcjSideData");
         closeTeamSideUI();
         link("DungeonCtrl.openFireAccUI", {Value(false)});

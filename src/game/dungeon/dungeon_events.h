@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/team/team_events.h"
+
 // The dungeon's events on the event bus. The dungeon members of EventId join the game's table
 // (game/game_events.h holds DUNGEON_ENTER_DUNG and DUNGEON_EXIT_DUNG).
 namespace game {
@@ -25,8 +27,7 @@ inline constexpr const char* DUNGEON_OPEN_LIST = "EventId.DUNGEON_OPEN_LIST";
 
 // Members of the demon tower's table that the dungeon fires and binds.
 namespace DemonTowerEvent {
-// A team was created (team matching waits for it).
-inline constexpr const char* CREATE_TEAM_SUCCESSED = "DemonTowerEvent.CREATE_TEAM_SUCCESSED";
+// CREATE_TEAM_SUCCESSED is the team service's (game/team/team_events.h).
 // (true): the patrol found no monster three checks in a row and paused.
 inline constexpr const char* CHECK_MONLIST_NIL = "DemonTowerEvent.CHECK_MONLIST_NIL";
 }  // namespace DemonTowerEvent

@@ -75,7 +75,7 @@ void EquipCtrl::config() {
     main_panel.reset();
     quotes_10532.clear();
     quotes_10560.clear();
-    is_require_protocal = false;
+    is_require_protocal.clear();
     fillFeatureLinks();
 }
 
@@ -203,8 +203,7 @@ void EquipCtrl::sender_10541(int64_t bagCode, int64_t itemId, int64_t state) {
 }
 
 void EquipCtrl::sender_10558() {
-    is_require_protocal = true;
-    sendRequest(10558);
+    is_require_protocal.send(true);
 }
 
 std::optional<EquipCtrl::Ticket> EquipCtrl::sender_10560(const Value& args) {
@@ -321,8 +320,7 @@ void EquipCtrl::hander_10541(const Value& msg) {
 
 void EquipCtrl::hander_10558(const Value& msg) {
     data->setEquipXilianTao({msg["suit_lev"].toInt(), msg["next_suit_lev"].toInt()});
-    if (!is_require_protocal) return;
-    is_require_protocal = false;
+    if (is_require_protocal.empty() || !is_require_protocal.take()) return;
     fire(EquipEvents::GET_XILIXN_TAO);
 }
 

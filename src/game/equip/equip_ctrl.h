@@ -87,7 +87,8 @@ class EquipCtrl : public base::Controller<EquipCtrl> {
     std::shared_ptr<EquipPanel> main_panel;
     PendingRequests<GoldQuote> quotes_10532{10532};
     PendingRequests<std::vector<int64_t>> quotes_10560{10560};
-    bool is_require_protocal = false;
+    // The wash-suit levels asked for (the server also sends them by itself).
+    PendingRequests<bool> is_require_protocal{10558};
 };
 
 }  // namespace game

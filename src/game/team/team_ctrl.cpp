@@ -10,6 +10,7 @@
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/role/role_ctrl.h"
+#include "game/team/team_events.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -19,6 +20,7 @@ using engine::Value;
 void TeamCtrl::config() {
     team_ = Value();
     p_list = Value::table();
+    create_13201.clear();
     using base::FeatureLinks;
     FeatureLinks::fill("TeamCtrl.isMyselfOnTeam",
                        [this](const std::vector<Value>&) { return Value(isMyselfOnTeam()); });
@@ -32,9 +34,12 @@ void TeamCtrl::config() {
         return Value(isTempLeave(a[0].toInt(0), a[1].toText()));
     });
     using Plain = void (TeamCtrl::*)() const;
+    FeatureLinks::fill("TeamCtrl.send_13201", [this](const std::vector<Value>&) {
+        send_13201();
+        return Value();
+    });
     for (const auto& [name, send] :
-         {std::pair<const char*, Plain>{"send_13201", &TeamCtrl::send_13201},
-          {"send_13210", &TeamCtrl::send_13210},
+         {std::pair<const char*, Plain>{"send_13210", &TeamCtrl::send_13210},
           {"send_13213", &TeamCtrl::send_13213},
           {"send_13217", &TeamCtrl::send_13217},
           {"send_13226", &TeamCtrl::send_13226},
@@ -64,6 +69,17 @@ void TeamCtrl::registerProtocals() {
     defineHandler("handle_13200", [this](const Value& msg) { onTeam(msg); });
     RegisterProtocal(13210);
     defineHandler("handle_13210", [this](const Value& msg) { onLeave(msg); });
+    RegisterProtocal(13201);
+    defineHandler("handle_13201", [this](const Value& msg) { onCreate(msg); });
+}
+
+void TeamCtrl::onCreate(const Value& msg) {
+    const MessageFields fields(13201, msg);
+    const auto asked = create_13201.take();
+    // Only the role's own request, answered with a new team, goes on to matching.
+    if (!asked || fields.integer("tips", 0) != 1) return;
+    services::GlobalEvent::getInstance().Fire(DemonTowerEvent::CREATE_TEAM_SUCCESSED,
+                                              {Value(static_cast<int64_t>(asked->ticket))});
 }
 
 void TeamCtrl::onTeam(const Value& msg) {
@@ -145,8 +161,8 @@ void toMember(uint32_t number, int64_t memberId, const std::string& memberSrvId)
 void TeamCtrl::send_13200() const {
     sendRequest(13200);
 }
-void TeamCtrl::send_13201() const {
-    sendRequest(13201);
+std::optional<PendingRequestsBase::Ticket> TeamCtrl::send_13201() {
+    return create_13201.send(true);
 }
 void TeamCtrl::send_13206(int64_t teamId, const std::string& teamSrvId) const {
     sendRequest(13206, {{"team_id", Value(teamId)}, {"team_srv_id", Value(teamSrvId)}});

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/pending_requests.h"
 
 namespace game {
 
@@ -31,7 +33,9 @@ class TeamCtrl : public base::Controller<TeamCtrl> {
     engine::Value p_list;
 
     void send_13200() const;  // ask for the own team
-    void send_13201() const;  // make a team led by the role
+    // Makes a team led by the role; once the server made it, CREATE_TEAM_SUCCESSED fires with
+    // the ticket returned (nothing when the request did not go out).
+    std::optional<PendingRequestsBase::Ticket> send_13201();
     void send_13206(int64_t teamId, const std::string& teamSrvId) const;      // apply to join
     void send_13209(int64_t memberId, const std::string& memberSrvId) const;  // make leader
     void send_13210() const;                                                  // leave the team
@@ -55,10 +59,12 @@ class TeamCtrl : public base::Controller<TeamCtrl> {
     void registerProtocals() override;
     void onTeam(const engine::Value& msg);
     void onLeave(const engine::Value& msg);
+    void onCreate(const engine::Value& msg);
     engine::Value ownMember() const;
     engine::Value member(const engine::Value& rid, const engine::Value& srvId) const;
 
     engine::Value team_;
+    PendingRequests<bool> create_13201{13201};
 };
 
 }  // namespace game

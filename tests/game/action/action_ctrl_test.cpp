@@ -90,6 +90,24 @@ TEST_F(ActionTest, AHolidayRecordIsAskedOnlyWhenItAnswersARequestForItsBid) {
     EXPECT_EQ(data().getSingleHolidayByBid(1), nullptr);
 }
 
+// A record the server pushes for a bid asked later answers that request only: the earlier
+// requests still take their own answers.
+TEST_F(ActionTest, APushForALaterAskedHolidayLeavesTheEarlierRequestWaiting) {
+    ctrl().sender16603(5010);
+    ctrl().sender16603(5011);
+    ctrl().sender16620({5020});
+    ctrl().sender16620({5021});
+    play(R"([{"expect": 16603}, {"expect": 16603}, {"expect": 16620}, {"expect": 16620},
+             {"send": 16603, "fields": {"bid": 5011}},
+             {"send": 16620, "fields": {"holiday_list": [{"bid": 5021}]}},
+             {"send": 16603, "fields": {"bid": 5010}},
+             {"send": 16620, "fields": {"holiday_list": [{"bid": 5020}]}},
+             {"send": 16603, "fields": {"bid": 5011}}])");
+    EXPECT_EQ(take(), (Strings{"GET_SINGLE_HOLIDAY 5011 true", "GET_MULTI_HOLIDAY_DATA [1] true",
+                               "GET_SINGLE_HOLIDAY 5010 true", "GET_MULTI_HOLIDAY_DATA [1] true",
+                               "GET_SINGLE_HOLIDAY 5011 false"}));
+}
+
 TEST_F(ActionTest, AHolidayRecordKeepsItsGoals) {
     play(R"([{"send": 16603, "fields": {"bid": 5010, "finish": 9, "client_reward": "x",
                "aim_list": [{"aim": 10, "aim_str": "十", "status": 1,

@@ -49,13 +49,73 @@ TEST_F(OpenersTest, AWindowThatLoadsFirstOpensOnceOnTheFirstAnswer) {
     ctrl().openRotatePanel();
     play(R"([{"expect": 11717}, {"expect": 11717}])");
     EXPECT_TRUE(takeCalls().empty());
-    fire(K::GET_ROTATETABLE_DATA);
-    fire(K::GET_ROTATETABLE_DATA);
+    play(R"([{"send": 11717, "fields": {"free_time": 1}}, {"send": 11717, "fields": {}}])");
     EXPECT_EQ(takeCalls(), Strings{"ActionRotatePanel.open()"});
     // A later opening waits again.
     ctrl().openRotatePanel();
-    fire(K::GET_ROTATETABLE_DATA);
+    play(R"([{"expect": 11717}, {"send": 11717, "fields": {}}])");
     EXPECT_EQ(takeCalls(), Strings{"ActionRotatePanel.open()"});
+}
+
+// Each opening waits for the answer to its own request: a tap made offline waits for nothing,
+// a reconnect ends the wait, and a list asked for another group opens nothing.
+TEST_F(OpenersTest, AnOpeningWaitsForTheAnswerToItsOwnRequestOnly) {
+    record({"ActionRotatePanel.open", "ActionTurnTablePanel.open",
+            "ActionExchangeShop.openPanelByData", "ActionRankPanel.openTabByName"});
+    const auto openAll = [] {
+        ctrl().openRotatePanel();
+        ctrl().openTurnTablePanel();
+        ctrl().openActionExShop(5010);
+        ctrl().openActionRankPanel(game::ActionIDConstants::KaiFu);
+        ctrl().openMainPanel(game::ActionIDConstants::HeFu);
+    };
+    // The data the windows wait for, as other screens ask for it and the server sends it.
+    const auto answersOfOthers = [this] {
+        ctrl().sender16621(false);
+        ctrl().sender16603(5010);
+        ctrl().sender16601(game::ActionIDConstants::YunYing);
+        play(R"([{"expect": 16621}, {"expect": 16603}, {"expect": 16601},
+                 {"send": 11717, "fields": {}},
+                 {"send": 16621, "fields": {"code": 1}},
+                 {"send": 16603, "fields": {"bid": 5010}},
+                 {"send": 16601, "fields": {"holiday_list": [{"bid": 91013, "panel_type": 1}]}}])");
+    };
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin);
+        net.DisconnectLoginServer();
+        openAll();
+        reconnect(relogin);
+        answersOfOthers();
+        EXPECT_TRUE(takeCalls().empty()) << "taps made offline";
+
+        openAll();
+        play(R"([{"expect": 11717}, {"expect": 16621}, {"expect": 16603}, {"expect": 16601},
+                 {"expect": 16601}])");
+        reconnect(relogin);
+        answersOfOthers();
+        EXPECT_TRUE(takeCalls().empty()) << "waits of the lost connection";
+        EXPECT_FALSE(ctrl().getMainPanel()->isOpen());
+    }
+
+    // A list of another group asked before the window's own does not open it.
+    ctrl().sender16601(game::ActionIDConstants::YunYing);
+    ctrl().openActionRankPanel(game::ActionIDConstants::KaiFu);
+    play(R"([{"expect": 16601, "fields": {"type": 1}}, {"expect": 16601, "fields": {"type": 2}},
+             {"send": 16601, "fields": {"holiday_list": [{"bid": 1}]}}])");
+    EXPECT_TRUE(takeCalls().empty());
+    play(R"([{"send": 16601, "fields": {"holiday_list": [{"bid": 7043}]}}])");
+    EXPECT_EQ(takeCalls(), Strings{"ActionRankPanel.openTabByName(, )"});
+    EXPECT_EQ(ctrl().getData().getCurActionId(), game::ActionIDConstants::KaiFu);
+}
+
+// A refused card-flip answer leaves its request waiting for the next good data.
+TEST_F(OpenersTest, ARefusedAnswerLeavesTheWaitForTheNextGoodData) {
+    record({"ActionTurnTablePanel.open"});
+    ctrl().openTurnTablePanel();
+    play(R"([{"expect": 16621}, {"send": 16621, "fields": {"code": 0, "msg": "未开启"}}])");
+    EXPECT_TRUE(takeCalls().empty());
+    play(R"([{"send": 16621, "fields": {"code": 1}}, {"send": 16621, "fields": {"code": 1}}])");
+    EXPECT_EQ(takeCalls(), Strings{"ActionTurnTablePanel.open()"});
 }
 
 TEST_F(OpenersTest, TheExchangeShopOpensOnTheRecordOfTheFirstBidAsked) {

@@ -446,6 +446,29 @@ TEST_F(FestivalWindowsTest, AnOpenerWhoseAnswerNeverCameLetsGo) {
     EXPECT_TRUE(ctrl().getDiscountPanel()->isOpen());
 }
 
+// A tap made offline waits for nothing, and a reconnect ends a wait: the data that comes
+// afterwards opens no window by itself.
+TEST_F(FestivalWindowsTest, AnOpenerWaitsOnlyOnItsOwnConnection) {
+    const char* data =
+        R"([{"send": 16664, "fields": {"status": 0, "rate": 20, "end_time": 1003600}},
+                           {"send": 16614, "fields": {"total_score": 1, "aim_list": []}}])";
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin);
+        net.DisconnectLoginServer();
+        ctrl().openDiscountPanel();
+        ctrl().openActionWallPanel();
+        reconnect(relogin);
+        play(data);
+        ctrl().openDiscountPanel();
+        ctrl().openActionWallPanel();
+        play(R"([{"expect": 16664}, {"expect": 16614}])");
+        reconnect(relogin);
+        play(data);
+        EXPECT_FALSE(ctrl().getDiscountPanel()->isOpen());
+        EXPECT_FALSE(ctrl().getActionWallPanel()->isOpen());
+    }
+}
+
 TEST_F(FestivalWindowsTest, RebateCountdownTurnsAtFifteenMinutesAndClosesAtTheEnd) {
     const auto popup = ctrl().getDiscountPanel();
     struct Case {

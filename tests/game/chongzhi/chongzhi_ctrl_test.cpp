@@ -161,6 +161,20 @@ TEST_F(ChongzhiCtrlTest, AccumulatedTiersAndTheAskedFlag) {
     EXPECT_EQ(model().getSumRechargeVal(), 1200);
 }
 
+// A request lost with its connection: a later push is not the client's own answer.
+TEST_F(ChongzhiCtrlTest, APushAfterADropIsNotTheAskedAnswer) {
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin);
+        ChongzhiCtrl::getInstance().sender16900();
+        play(R"([{"expect": 16900}])");
+        reconnect(relogin);
+        takeEvents();
+        play(R"([{"send": 16900, "fields": {"charge": 10, "status": []}}])");
+        EXPECT_EQ(takeEvents(), (std::vector<std::string>{"UPDATE_RED_POINT recharge false",
+                                                          "GET_RECHARGE_DATA nil"}));
+    }
+}
+
 TEST_F(ChongzhiCtrlTest, TwoClaimsInFlightPairFirstInFirstOut) {
     play(R"([{"send": 16900, "fields": {"charge": 5000,
               "status": [{"key": 1000, "state": 1}, {"key": 2000, "state": 1}]}}])");

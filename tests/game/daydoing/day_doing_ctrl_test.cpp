@@ -51,32 +51,41 @@ TEST_F(DayDoingCtrlTest, TheFindBackAnswerCarriesTheTypeOfItsRequest) {
     EXPECT_EQ(sentField(14108, "id"), (std::vector<int64_t>{2}));
     play(R"([{"send": 14108, "fields": {"code": 1, "msg": "找回成功", "list": [{"id": 2}]}}])");
     ctrl().sender14108(1);
-    EXPECT_EQ(sentField(14108, "type"), (std::vector<int64_t>{0, 1}));
-    EXPECT_EQ(sentField(14108, "id"), (std::vector<int64_t>{2, 0}));
-    play(R"([{"send": 14108, "fields": {"code": 0, "msg": "元宝不足", "list": []}},
+    ctrl().sender14108(0);
+    EXPECT_EQ(sentField(14108, "type"), (std::vector<int64_t>{0, 1, 0}));
+    EXPECT_EQ(sentField(14108, "id"), (std::vector<int64_t>{2, 0, 0}));
+    // Two in flight: each answer is its own request's; one more is nobody's.
+    play(R"([{"send": 14108, "fields": {"code": 1, "msg": "", "list": []}},
+             {"send": 14108, "fields": {"code": 0, "msg": "元宝不足", "list": []}},
              {"send": 14108, "fields": {"code": 1, "msg": "", "list": []}}])");
     EXPECT_EQ(traced, (Lines{"FindMission type 0", "FindMission type 1"}));
 }
 
-// The refresh mark is one flag for the next answer: a plain request after a refresh clears it,
-// and a refresh answered by whichever 14103 comes first.
-TEST_F(DayDoingCtrlTest, TheRefreshMarkGoesToTheNextAnswerEachWayRound) {
+// Each answer carries the refresh mark of its own request; an answer nobody asked for, or one
+// after the request went with its connection, carries none.
+TEST_F(DayDoingCtrlTest, TheRefreshMarkGoesWithItsOwnRequest) {
     login();
     const char* answer = R"([{"send": 14103, "fields": {"lev": 1, "exp": 0, "add_exp": 0,
                                                        "reward_flag": 0, "list": []}}])";
     struct Case {
         std::vector<bool> requests;
+        bool reconnect;
         Lines events;
     } cases[] = {
-        {{true}, {"GetData check"}},
-        {{false}, {"GetData"}},
-        {{true, false}, {"GetData", "GetData"}},
-        {{false, true}, {"GetData check", "GetData"}},
+        {{true}, false, {"GetData check"}},
+        {{false}, false, {"GetData"}},
+        {{true, false}, false, {"GetData check", "GetData"}},
+        {{false, true}, false, {"GetData", "GetData check"}},
+        {{true}, true, {"GetData"}},
     };
     for (const Case& c : cases) {
         traced.clear();
         for (bool check : c.requests)
             ctrl().sender14103(check);
+        if (c.reconnect) {
+            play(R"([{"expect": 14103}])");
+            reconnect(false);
+        }
         for (size_t i = 0; i < c.requests.size(); ++i)
             play(answer);
         EXPECT_EQ(traced, c.events);

@@ -179,12 +179,11 @@ TEST_F(TowerViewTest, MatchingLooksForOrMakesATeamForTheTower) {
     EXPECT_EQ(lastToast(), "正在为你匹配队伍，请稍后");
     view().autoTeamBtnHandle();
     tap(find("创建队伍", true).get());
-    play(R"([{"expect": 13201}])");
-    services::GlobalEvent::getInstance().Fire(game::DemonTowerEvent::CREATE_TEAM_SUCCESSED);
+    play(R"([{"expect": 13201}, {"send": 13201, "fields": {"tips": 1, "msg": ""}}])");
     play(R"([{"expect": 13223, "fields": {"purpose": 5, "arg": 40003}}])");
     EXPECT_EQ(lastToast(), "创建队伍成功，正在为你匹配队员，请稍后");
-    services::GlobalEvent::getInstance().Fire(game::DemonTowerEvent::CREATE_TEAM_SUCCESSED);
-    EXPECT_EQ(sent(13223), 1u) << "the binding went with its answer";
+    play(R"([{"send": 13201, "fields": {"tips": 1, "msg": ""}}, {"wait": 0.1}])");
+    EXPECT_EQ(sent(13223), 1u) << "the wait went with its answer";
 }
 
 TEST_F(TowerViewTest, TheReplayNeedsAnIdThenAYes) {

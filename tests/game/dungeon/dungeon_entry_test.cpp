@@ -108,6 +108,26 @@ TEST_F(DungeonEntryTest, AStaminaWaitEntersOnceHalfASecondAfterTheStaminaChanges
     EXPECT_EQ(sent(13000), 1u);
 }
 
+// A refusal's wait belongs to its connection: after a reconnect the stamina enters nothing, and
+// a new refusal waits afresh.
+TEST_F(DungeonEntryTest, AStaminaWaitEndsWithItsConnection) {
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin);
+        setRole("sinew", Value(0));
+        ctrl.setDungBid(30001);
+        EXPECT_EQ(ctrl.enterDungJudge(30001, true).second, 3);
+        reconnect(relogin);
+        setRole("sinew", Value(10));
+        step(1);
+        EXPECT_EQ(sent(13000), 0u);
+    }
+    setRole("sinew", Value(0));
+    ctrl.enterDungJudge(30001, true);
+    setRole("sinew", Value(10));
+    step(1);
+    play(R"([{"expect": 13000, "fields": {"dung_bid": 30001}}])");
+}
+
 TEST_F(DungeonEntryTest, TheLeaveQuestionFollowsTheDungeonAndTheTeam) {
     // No dungeon known: the plain question, and OK leaves.
     auto alert = ctrl.judgeExitDung();

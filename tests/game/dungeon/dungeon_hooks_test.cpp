@@ -33,18 +33,30 @@ TEST_F(DungeonHooksTest, TheTeamLevelBandStartsAtTheDestinationsOpeningLevel) {
     }
 }
 
+// Each creation waits for the team of its own request: the one the server made goes on to
+// matching, once; a refused one, one of a lost connection or one never sent does not.
 TEST_F(DungeonHooksTest, CreatingATeamThenLooksForMembersOnce) {
     setRole("lev", Value(30));
     ctrl.autoJoinTeam(4, 20001, true);
     ctrl.autoJoinTeam(4, 20001, true);
-    play(R"([{"expect": 13201}, {"expect": 13201}])");
-    auto& bus = services::GlobalEvent::getInstance();
-    bus.Fire(game::DemonTowerEvent::CREATE_TEAM_SUCCESSED);
-    bus.Fire(game::DemonTowerEvent::CREATE_TEAM_SUCCESSED);
+    play(R"([{"expect": 13201}, {"expect": 13201},
+             {"send": 13201, "fields": {"tips": 1, "msg": ""}},
+             {"send": 13201, "fields": {"tips": 0, "msg": "已有队伍"}}])");
     play(
         R"([{"expect": 13223, "fields": {"purpose": 4, "arg": 20001, "min_lev": 20, "max_lev": 40}}])");
-    EXPECT_EQ(sent(13223), 1u) << "one binding, gone after the first team";
+    EXPECT_EQ(sent(13223), 1u) << "one team, one matching";
     EXPECT_EQ(lastToast(), "创建队伍成功，正在为你匹配队员，请稍后");
+
+    ctrl.autoJoinTeam(4, 20001, true);
+    play(R"([{"expect": 13201}, {"send": 13201, "fields": {"tips": 0, "msg": ""}}])");
+    ctrl.autoJoinTeam(4, 20001, true);
+    play(R"([{"expect": 13201}])");
+    reconnect();
+    net.DisconnectLoginServer();
+    ctrl.autoJoinTeam(4, 20001, true);
+    reconnect();
+    play(R"([{"send": 13201, "fields": {"tips": 1, "msg": ""}}, {"wait": 0.1}])");
+    EXPECT_EQ(sent(13223), 1u);
 }
 
 TEST_F(DungeonHooksTest, ATeamDungeonSceneGetsItsSidePanelUntilItIsLeft) {

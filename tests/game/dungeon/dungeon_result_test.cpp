@@ -252,6 +252,26 @@ TEST_F(DungeonReliveTest, TooFewIngotsOpenRechargeAndThePromptComesBackOnceToppe
     EXPECT_FALSE(ctrl.reliveAlert());
 }
 
+// The top-up wait ends with its dungeon and its connection: later ingots ask nothing.
+TEST_F(DungeonReliveTest, TheTopUpWaitEndsWithItsDungeonAndItsConnection) {
+    enum class End { LeftDungeon, Lost, Relogin };
+    for (const End end : {End::LeftDungeon, End::Lost, End::Relogin}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        enterMap(5001);
+        setRole("gold", Value(5));
+        prompt(1);
+        press(true);
+        if (end == End::LeftDungeon)
+            enterMap(1001);
+        else
+            reconnect(end == End::Relogin);
+        setRole("gold", Value(50));
+        step(0.1);
+        EXPECT_FALSE(ctrl.reliveAlert());
+        EXPECT_EQ(sent(13026), 0u);
+    }
+}
+
 // Broken result frames are logged and dropped: no screen, nothing stored changes.
 TEST_F(DungeonResultTest, BrokenResultFramesChangeNothing) {
     play(kStarWin);

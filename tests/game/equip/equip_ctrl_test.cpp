@@ -109,6 +109,18 @@ TEST_F(EquipCtrlTest, EachGoldQuoteAnswerCarriesTheTabAndItemOfItsOwnRequest) {
     EXPECT_EQ(equip().pendingGoldQuotes(), 0u);
 }
 
+// A quote whose answer was lost on a live connection stops waiting, so the next answer is the
+// next quote's own.
+TEST_F(EquipCtrlTest, AQuoteWithoutAnAnswerHoldsUpNoLaterQuote) {
+    equip().sender_10532(Value(Tab::XI_LIAN), 11);
+    play(R"([{"expect": 10532}, {"wait": 31}])");
+    fired.clear();
+    equip().sender_10532(Value(Tab::STRENGTHEN), 21);
+    play(R"([{"expect": 10532}, {"send": 10532, "fields": {"val": 5, "assets_list": []}}])");
+    EXPECT_EQ(equipTrace(), (Strings{"EQUIP_GOLD_MATRIAL 5 intensify [] 21"}));
+    EXPECT_EQ(equip().pendingGoldQuotes(), 0u);
+}
+
 TEST_F(EquipCtrlTest, QuotesAskedOnALostConnectionAreNeverAnswered) {
     for (const bool relogin : {false, true}) {
         SCOPED_TRACE(relogin ? "relogin" : "lost connection");
@@ -273,6 +285,13 @@ TEST_F(EquipCtrlTest, WashSuitLevelsAreCachedAndAnnouncedOnlyToTheirRequest) {
              {"send": 10558, "fields": {"suit_lev": 6, "next_suit_lev": 7}}])");
     EXPECT_EQ(equipTrace(), (Strings{"GET_XILIXN_TAO"}));
     EXPECT_EQ(equip().getData().getEquipXilianTao()->next_suit_lev, 7);
+    // One asked on a lost connection: the levels the server sends later announce nothing.
+    fired.clear();
+    equip().sender_10558();
+    play(R"([{"expect": 10558}])");
+    reconnect();
+    play(R"([{"send": 10558, "fields": {"suit_lev": 7, "next_suit_lev": 8}}])");
+    EXPECT_TRUE(equipTrace().empty());
 }
 
 TEST_F(EquipCtrlTest, OpeningByTabGoesToTheForge) {

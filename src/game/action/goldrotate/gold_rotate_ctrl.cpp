@@ -10,7 +10,7 @@ namespace game {
 using engine::Value;
 
 void GoldRotateCtrl::config() {
-    isReward = false;
+    isReward.clear();
     base::FeatureLinks::fill("GoldRotateCtrl.sender16655", [](const base::Args&) {
         GoldRotateCtrl::getInstance().sender16655();
         return Value();
@@ -29,8 +29,7 @@ void GoldRotateCtrl::sender16655() {
 }
 
 void GoldRotateCtrl::sender16656(bool isClaim) {
-    isReward = isClaim;
-    sendRequest(16656);
+    isReward.send(isClaim);
 }
 
 void GoldRotateCtrl::hander16655(const Value& reply) {
@@ -40,7 +39,8 @@ void GoldRotateCtrl::hander16655(const Value& reply) {
 void GoldRotateCtrl::hander16656(const Value& reply) {
     const Value& text = reply["msg"];
     const bool ok = reply["code"].toInt(0) == 1;
-    if (isReward) {
+    const auto asked = isReward.take();
+    if (asked && asked->what) {
         common::messageOf(text);
         // Only a granted claim marks the gold claimed.
         if (ok)

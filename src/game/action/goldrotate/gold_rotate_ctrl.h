@@ -2,6 +2,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/pending_requests.h"
 
 namespace game {
 
@@ -21,14 +22,18 @@ class GoldRotateCtrl : public base::Controller<GoldRotateCtrl> {
     void sender16656(bool isClaim = false);
     void hander16655(const engine::Value& reply);
     void hander16656(const engine::Value& reply);
-    bool isRewardPending() const { return isReward; }
+    // Whether a claim (not a turn) waits for its answer.
+    bool isRewardPending() const {
+        return isReward.waits([](bool claim) { return claim; });
+    }
 
   private:
     friend class base::Controller<GoldRotateCtrl>;
     GoldRotateCtrl() = default;
     void config() override;
     void registerProtocals() override;
-    bool isReward = false;
+    // Each 16656 request: a claim (true) or a turn.
+    PendingRequests<bool> isReward{16656};
 };
 
 }  // namespace game

@@ -106,7 +106,7 @@ void GangDungCtrl::config() {
     }();
     (void)hooked;
     dropScreens();
-    useHard.reset();
+    useHard.clear();
     getModel().config();
     SceneModel::getInstance().setGangDungeonScene(GangDungConst::kSceneBid);
     fillLinks();
@@ -213,8 +213,7 @@ void GangDungCtrl::send21107() {
 }
 
 void GangDungCtrl::send21109(int64_t hard) {
-    useHard = hard;
-    sendRequest(21109, {{"hard", Value(hard)}});
+    useHard.send(hard, {{"hard", Value(hard)}});
 }
 
 void GangDungCtrl::send21110() {
@@ -334,10 +333,10 @@ void GangDungCtrl::on21108(const Value& msg) {
 
 void GangDungCtrl::on21109(const Value& msg) {
     toastMsg(msg);
-    const std::optional<int64_t> hard = std::exchange(useHard, std::nullopt);
+    const auto asked = useHard.take();
     GangSideInfo* side = getModel().getSideData();
-    if (codeOf(21109, msg) != 1 || !side || !hard) return;
-    side->hard_index = *hard;
+    if (codeOf(21109, msg) != 1 || !side || !asked) return;
+    side->hard_index = asked->what;
     fire(GangDungEvents::SideBarInfo, {msg});
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/value.h"
 #include "game/dungeon/gang/gang_dung_const.h"
 #include "game/dungeon/gang/gang_dung_window.h"
+#include "game/pending_requests.h"
 
 namespace common {
 class CommonAlert;
@@ -105,7 +106,8 @@ class GangDungCtrl : public base::Controller<GangDungCtrl> {
     static std::vector<GangDungConst::PanelTab> setGroup();
 
     // ---- fields
-    std::optional<int64_t> useHard;
+    // The difficulty each 21109 asked for.
+    PendingRequests<int64_t> useHard{21109};
     std::shared_ptr<common::CommonAlert> alert;
     std::shared_ptr<common::CustomButton> alert_btn;
 

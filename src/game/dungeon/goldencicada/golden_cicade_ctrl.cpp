@@ -71,7 +71,7 @@ void GoldenCicadeCtrl::config() {
     dropScreens();
     data.reset();
     enter_fight_evt = 0;
-    flip_asked = 0;
+    flip_asked.clear();
     opened_cards.clear();
     fillLinks();
 }
@@ -240,7 +240,7 @@ void GoldenCicadeCtrl::sender19808() {
 bool GoldenCicadeCtrl::sender19811(int64_t id) {
     const auto sent = PaidRequests::getInstance().send(19811, {{"id", Value(id)}});
     if (!sent || !*sent) return false;
-    flip_asked = id;
+    flip_asked.add(id);
     return true;
 }
 
@@ -273,7 +273,7 @@ void GoldenCicadeCtrl::on19810(const Value& msg) {
     // A new screen shows new cards; an open screen keeps its own, so its opened ids stay.
     if (!result_ui || !result_ui->isOpen()) {
         opened_cards.clear();
-        flip_asked = 0;
+        flip_asked.clear();
     }
     openResultUI(true);
 }
@@ -281,8 +281,8 @@ void GoldenCicadeCtrl::on19810(const Value& msg) {
 void GoldenCicadeCtrl::on19811(const Value& msg) {
     const MessageFields f(19811, msg);
     if (!f.known()) return;
-    const int64_t asked = flip_asked;
-    flip_asked = 0;
+    const auto flip = flip_asked.take();
+    const int64_t asked = flip ? flip->what : 0;
     toastMsg(msg);
     if (f.integer("code", 0) != 1) return;
     // The card asked for is open, whatever id the reply names, so it is never asked again.

@@ -6,6 +6,7 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/pending_requests.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -77,7 +78,7 @@ class GoldenCicadeCtrl : public base::Controller<GoldenCicadeCtrl> {
     std::shared_ptr<GoldenCicadeBuffUI> buff_ui;
     std::shared_ptr<GoldenCicadeResultUI> result_ui;
     services::GlobalEvent::Handle enter_fight_evt = 0;
-    int64_t flip_asked = 0;  // the card of the 19811 that waits
+    PendingRequests<int64_t> flip_asked{19811};  // the card each 19811 asked for
     std::set<int64_t> opened_cards;
 };
 

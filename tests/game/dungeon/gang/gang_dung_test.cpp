@@ -165,10 +165,26 @@ TEST_F(GangDungTest, PatchesBeforeARecordAndAnsweredDifficultiesChangeOnlyWhatTh
     play(R"([{"expect": 21109, "fields": {"hard": 3}},
              {"send": 21109, "fields": {"code": 0, "msg": "只有帮主和副帮主可选择难度"}}])");
     EXPECT_EQ(model.getSideData()->hard_index, 2) << "a refusal changes nothing";
-    EXPECT_FALSE(gang.useHard);
+    EXPECT_TRUE(gang.useHard.empty());
     gang.send21109(4);
     play(R"([{"send": 21109, "fields": {"code": 1, "msg": ""}}])");
     EXPECT_EQ(model.getSideData()->hard_index, 4);
+
+    // Two choices in flight: each answer is its own choice's.
+    gang.send21109(3);
+    gang.send21109(5);
+    play(R"([{"expect": 21109}, {"expect": 21109},
+             {"send": 21109, "fields": {"code": 1, "msg": ""}},
+             {"send": 21109, "fields": {"code": 0, "msg": "难度已锁定"}}])");
+    EXPECT_EQ(model.getSideData()->hard_index, 3) << "the refused 5 is not shown as taken";
+    // A choice lost with its connection is applied by no later answer.
+    for (const bool relogin : {false, true}) {
+        gang.send21109(1);
+        play(R"([{"expect": 21109}])");
+        reconnect(relogin);
+        play(R"([{"send": 21109, "fields": {"code": 1, "msg": ""}}])");
+        EXPECT_EQ(model.getSideData()->hard_index, 3) << relogin;
+    }
 }
 
 TEST_F(GangDungTest, TheFreezeFollowsIceTimeoutAndLeavingDropsItWithoutTheScene) {
