@@ -23,17 +23,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from feature_links import matching, strip_comments  # noqa: E402
 
 # Members that may stand beside a send and be read by its answer: (class, member) -> why.
-CHAT_SHARES = "the chat item shares, moving to game::PendingRequests with the chat change"
-ALLOWED = {
-    ("RefCtrl", "show_item_bid"): CHAT_SHARES,
-    ("RefCtrl", "taken_obj"): CHAT_SHARES,
-    ("RefCtrl", "show_mission_vo"): CHAT_SHARES,
-    ("RefCtrl", "show_achieveVo"): CHAT_SHARES,
-    ("RefCtrl", "show_partner_bid"): CHAT_SHARES,
-    ("RefCtrl", "show_partner_id"): CHAT_SHARES,
-    ("RefCtrl", "show_click_pos"): CHAT_SHARES,
-    ("RefCtrl", "showAchieveInfo"): CHAT_SHARES,
-}
+# None today: every pairing goes through game::PendingRequests.
+ALLOWED: dict = {}
 
 FUNC_RE = re.compile(r"\b(\w+)::(~?\w+)\s*\(")
 SEND_RE = re.compile(r"\b(?:sendRequest|SendProtocal|send)\s*\(\s*(\d{4,5})\b")

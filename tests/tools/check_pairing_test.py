@@ -117,13 +117,13 @@ class PairingCheck(unittest.TestCase):
                 self.assertIn(handler, out)
 
     def test_a_handler_written_in_place_counts(self):
-        # RefCtrl's shares are allowed by name; the same shape in another class is not.
-        source = IN_PLACE.replace("RefCtrl", "ShareCtrl")
-        rc, out = self.run_check({"src/game/share/share_ctrl.cpp": source})
-        self.assertEqual(rc, 1, out)
-        self.assertIn("ShareCtrl::showGoods sets `show_item_bid` beside request 10525", out)
-        rc, out = self.run_check({"src/game/chat/ref/ref_ctrl.cpp": IN_PLACE})
-        self.assertEqual(rc, 0, out)
+        for cls, path in (("RefCtrl", "src/game/chat/ref/ref_ctrl.cpp"),
+                          ("ShareCtrl", "src/game/share/share_ctrl.cpp")):
+            with self.subTest(cls=cls):
+                rc, out = self.run_check({path: IN_PLACE.replace("RefCtrl", cls)})
+                self.assertEqual(rc, 1, out)
+                self.assertIn("%s::showGoods sets `show_item_bid` beside request 10525" % cls,
+                              out)
 
     def test_the_helper_and_what_pairs_nothing_pass(self):
         rc, out = self.run_check({"src/game/dungeon/gang/gang_dung_ctrl.cpp": PAIRED,
