@@ -377,6 +377,7 @@ def write_allow(path, found, old):
     for kind in ("loop", "up", "face"):
         for e in sorted(x for x in found if x.startswith(kind + " ")):
             lines.append(e + ("  # " + old[e] if old.get(e) else "") + "\n")
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         f.write("".join(lines))
 
