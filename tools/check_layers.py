@@ -100,11 +100,15 @@ class Layers:
         self.root = root
         self.includes = []  # (file, header, from unit or None, to unit)
         self.controller_headers = set()
+        self.own_folders = set()  # folders holding a source file, included or not
         for rel in sources(root):
             text = strip_comments(read(root, rel))
-            if rel.startswith("src/game/") and rel.endswith((".h", ".hpp")) and CONTROLLER_RE.search(text):
+            in_game = rel.startswith("src/game/")
+            if in_game and rel.endswith((".h", ".hpp")) and CONTROLLER_RE.search(text):
                 self.controller_headers.add(rel[len("src/"):])
-            src_unit = unit_of(rel[len("src/game/"):]) if rel.startswith("src/game/") else None
+            src_unit = unit_of(rel[len("src/game/"):]) if in_game else None
+            if src_unit not in (None, BASE, BOOT):
+                self.own_folders.add(src_unit)
             for m in INCLUDE_RE.finditer(text):
                 target = resolve(root, rel, m.group(1))
                 if target.startswith("game/"):
@@ -126,7 +130,7 @@ class Layers:
         self.face = []      # non-face includes of another folder's header
         self.up = []        # includes from the base or a lower layer into a game folder
         self.weights = collections.Counter()  # (from, to) folder pair -> includes
-        folders = set()
+        folders = set(self.own_folders)
         for f, h, frm, to in self.includes:
             if frm not in (None, BASE, BOOT):
                 folders.add(frm)
@@ -158,7 +162,8 @@ class Layers:
         comp_of = {v: i for i, c in enumerate(self.components) for v in c}
         self.loops = [c for c in self.components if len(c) > 1]
         self.loop_pairs = sorted(p for p in self.weights if comp_of[p[0]] == comp_of[p[1]])
-        self.mutual = sorted(p for p in self.weights if p[0] < p[1] and (p[1], p[0]) in self.weights)
+        self.mutual = sorted(p for p in self.weights
+                             if p[0] < p[1] and (p[1], p[0]) in self.weights)
         self.back = set()
         for comp in self.loops:
             order = cut_order(comp, self.weights)
@@ -293,20 +298,23 @@ def summary(ly):
     floors = 1 + max(ly.floor.values(), default=-1)
     lines = [
         "layers: %d folders of src/game (%d services); %d includes go from one folder into "
-        "another, over %d folder pairs" % (len(ly.folders), len(ly.services), len(ly.crossing), pairs),
+        "another, over %d folder pairs"
+        % (len(ly.folders), len(ly.services), len(ly.crossing), pairs),
         "  outside the face: %d includes (%d of them into views, panels, cells and the like)"
         % (len(ly.face), widgets),
         "  upward: %d includes from the game base or a lower layer into a game folder" % len(ly.up),
         "  loops: %d (%s folders), %d folder pairs on them; %d pairs include each other%s"
         % (len(ly.loops), ", ".join(str(len(c)) for c in ly.loops) or "no", len(ly.loop_pairs),
-           len(ly.mutual), (": " + ", ".join("%s<->%s" % p for p in ly.mutual)) if ly.mutual else ""),
+           len(ly.mutual), ": " + ", ".join("%s<->%s" % p for p in ly.mutual) if ly.mutual else ""),
         "  floors: %d, with the loops cut where %d includes over %d folder pairs run back up; "
-        "%d with each loop as one floor" % (floors, back_includes, len(ly.back), ly.condensed_floors),
+        "%d with each loop as one floor"
+        % (floors, back_includes, len(ly.back), ly.condensed_floors),
         "order (floor: folders, lowest first; * a service, ^ includes up a loop):",
     ]
     by_floor = collections.defaultdict(list)
     for v in ly.order:
-        by_floor[ly.floor[v]].append(v + ("*" if v in ly.services else "") + ("^" if ly.runs_up(v) else ""))
+        mark = ("*" if v in ly.services else "") + ("^" if ly.runs_up(v) else "")
+        by_floor[ly.floor[v]].append(v + mark)
     for f in sorted(by_floor):
         lines.append("  %2d: %s" % (f, " ".join(by_floor[f])))
     return "\n".join(lines)
@@ -319,10 +327,11 @@ def drawing(ly):
         up_from["base" if f.startswith("src/game/") else f.split("/")[1]].add(h.split("/")[1])
     floors = 1 + max(ly.floor.values(), default=-1)
     intro = ("Drawn from the includes by `python3 tools/check_layers.py --draw`; the test command "
-             "fails when this section is stale, on a new include of another folder's header outside "
-             "its face and on a new loop (see the tool). Floor 0 is the bottom; a folder stands on "
-             "the folders it includes. Folders that reach each other in a loop are put in the order "
-             "where the fewest includes run back up; those name the folders after the arrow ↑. "
+             "fails when this section is stale, on a new include of another folder's header "
+             "outside its face and on a new loop (see the tool). Floor 0 is the bottom; a folder "
+             "stands on the folders it includes. Folders that reach each other in a loop are put "
+             "in the order where the fewest includes run back up; those name the folders after "
+             "the arrow ↑. "
              "%d folders, %d floors, %d loops." % (len(ly.folders), floors, len(ly.loops)))
     lines = [BEGIN, "## Game layer floors", ""] + textwrap.wrap(intro, 100) + [
         "",
@@ -332,8 +341,9 @@ def drawing(ly):
     for v in sorted(ly.folders, key=lambda v: (-ly.floor[v], v)):
         on = ", ".join(ly.stands_on(v)) or "—"
         up = ly.runs_up(v)
-        lines.append("| %d | `%s`%s | %s%s |" % (ly.floor[v], v, " (service)" if v in ly.services else "",
-                                                on, (" ↑ " + ", ".join(up)) if up else ""))
+        lines.append("| %d | `%s`%s | %s%s |" % (
+            ly.floor[v], v, " (service)" if v in ly.services else "", on,
+            " ↑ " + ", ".join(up) if up else ""))
     lines.append("| base | `src/game/*`: %s | `src/common` and below%s |" % (
         ", ".join(os.path.splitext(b)[0] for b in base) or "—",
         (" ↑ " + ", ".join(sorted(up_from.pop("base")))) if "base" in up_from else ""))
@@ -386,8 +396,10 @@ def main(argv=None):
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--root", default=os.path.dirname(here))
-    ap.add_argument("--allow", default=None, help="allow-list (default tools/check_layers_allow.txt)")
-    ap.add_argument("--doc", default=None, help="file with the drawing (default docs/architecture.md)")
+    ap.add_argument("--allow", default=None,
+                    help="allow-list (default tools/check_layers_allow.txt)")
+    ap.add_argument("--doc", default=None,
+                    help="file with the drawing (default docs/architecture.md)")
     ap.add_argument("--update", action="store_true",
                     help="rewrite the allow-list and the drawing from the code")
     ap.add_argument("--draw", action="store_true", help="write the drawing into the doc")
@@ -410,7 +422,8 @@ def main(argv=None):
             with open(doc_path, "w", encoding="utf-8") as f:
                 f.write(new_doc)
     elif new_doc != doc:
-        print("the layer drawing in %s is stale: run python3 tools/check_layers.py --draw" % doc_path)
+        print("the layer drawing in %s is stale: run python3 tools/check_layers.py --draw"
+              % doc_path)
         failed = True
     found, allowed = ly.violations(), read_allow(allow_path)
     if a.update:

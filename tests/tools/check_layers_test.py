@@ -33,6 +33,7 @@ TREE = {
     "src/game/alpha/sub/sub_ctrl.h": "#pragma once\n",
     "src/game/alpha/view/alpha_panel.h": "#pragma once\n",
     "src/game/beta/beta_ctrl.h": '#pragma once\n#include "game/game_events.h"\n',
+    "src/game/lone/lone.cpp": '#include "common/node_utils.h"\n',  # no game folder
 }
 
 
@@ -68,7 +69,8 @@ class Tree(unittest.TestCase):
         return self.run_tool("--quiet")
 
     def allow_list(self):
-        with open(os.path.join(self.root, "tools", "check_layers_allow.txt"), encoding="utf-8") as f:
+        path = os.path.join(self.root, "tools", "check_layers_allow.txt")
+        with open(path, encoding="utf-8") as f:
             return [l for l in f.read().splitlines() if l and not l.startswith("#")]
 
 
@@ -148,7 +150,7 @@ class Loops(Tree):
                     **self.includes("gamma", "beta", 1)})
         _, out = self.run_tool("--draw")  # fails on the loop, draws it all the same
         order = dict(re.findall(r"^\s+(\d+): (.*)$", out, re.M))
-        self.assertEqual(order, {"0": "role*", "1": "alpha^", "2": "beta", "3": "gamma"})
+        self.assertEqual(order, {"0": "lone role*", "1": "alpha^", "2": "beta", "3": "gamma"})
         self.assertIn("1 includes over 1 folder pairs run back up", out)
         self.assertIn("1 pairs include each other: alpha<->beta", out)
         with open(os.path.join(self.root, "docs", "architecture.md"), encoding="utf-8") as f:
@@ -156,6 +158,7 @@ class Loops(Tree):
         self.assertIn("| 1 | `alpha` | role ↑ beta |", doc)
         self.assertIn("| 2 | `beta` | alpha |", doc)
         self.assertIn("| 0 | `role` (service) | — |", doc)
+        self.assertIn("| 0 | `lone` | — |", doc)
         self.assertTrue(doc.endswith("<!-- layers:end -->\n\n## Backpack\n"), doc)
 
     def test_a_ring_is_cut_at_its_lightest_pair(self):
@@ -163,9 +166,10 @@ class Loops(Tree):
         self.write({**self.includes("alpha", "beta", 4), **self.includes("beta", "gamma", 1),
                     **self.includes("gamma", "omega", 4), **self.includes("omega", "alpha", 1)})
         _, out = self.run_tool("--draw")
-        self.assertIn("loops: 1 (4 folders), 4 folder pairs on them; 0 pairs include each other", out)
-        self.assertIn("floors: 4, with the loops cut where 1 includes over 1 folder pairs run back up",
+        self.assertIn("loops: 1 (4 folders), 4 folder pairs on them; 0 pairs include each other",
                       out)
+        self.assertIn("floors: 4, with the loops cut where 1 includes over 1 folder pairs run "
+                      "back up", out)
 
 
 class AllowList(Tree):
