@@ -21,7 +21,8 @@ docs/architecture.md (between the two markers) is not what `--draw` writes.
 The folder order: loops are cut where the fewest includes run back up, then each folder stands
 one floor above the highest folder it includes. Printed lowest first.
 
-Usage: python3 tools/check_layers.py [--root DIR] [--allow FILE] [--update | --draw] [--quiet]
+Usage: python3 tools/check_layers.py [--root DIR] [--allow FILE] [--doc FILE] [--update | --draw]
+                                     [--quiet]
 """
 
 import argparse
@@ -324,7 +325,10 @@ def drawing(ly):
     base = sorted({os.path.basename(h) for _, h, frm, to in ly.includes if to == BASE})
     up_from = collections.defaultdict(set)
     for f, h in ly.up:
-        up_from["base" if f.startswith("src/game/") else f.split("/")[1]].add(h.split("/")[1])
+        if not f.startswith("src/game/"):
+            up_from[f.split("/")[1]].add(h.split("/")[1])
+        elif unit_of(f[len("src/game/"):]) == BASE:
+            up_from["base"].add(h.split("/")[1])
     floors = 1 + max(ly.floor.values(), default=-1)
     intro = ("Drawn from the includes by `python3 tools/check_layers.py --draw`; the test command "
              "fails when this section is stale, on a new include of another folder's header "
