@@ -18,6 +18,7 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -201,6 +202,13 @@ void DemonTowerCtrl::handle_13034(const Value& msg) {
 
 void DemonTowerCtrl::handle_13035(const Value& msg) {
     if (!msg.isTable()) return;
+    // Each team is a tab of the ranking and each member a row of its page.
+    const Value teams = takeList(13035, msg["team_list"], "team_list", kMaxRankTeams);
+    for (const Value& team : teams.elements())
+        if (team.isTable())
+            team.set("member_list",
+                     takeList(13035, team["member_list"], "member_list", kMaxTeamMembers));
+    msg.set("team_list", teams);
     fire(DemonTowerEvent::RANK_THREE_BACK, {msg});
 }
 

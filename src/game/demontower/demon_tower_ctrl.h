@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,6 +23,9 @@ class DemonTowerSideUI;
 // sending them by mistake.
 class DemonTowerCtrl : public base::Controller<DemonTowerCtrl> {
   public:
+    // The most best teams a floor's ranking takes, and members a team page shows.
+    static constexpr size_t kMaxRankTeams = 10;
+    static constexpr size_t kMaxTeamMembers = 10;
     // ---- requests
     void enterDemonTower(int64_t dung_bid, std::optional<int64_t> key = std::nullopt,
                          std::optional<int64_t> value = std::nullopt);

@@ -10,10 +10,12 @@
 #include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/tab_select_bar.h"
+#include "game/demontower/demon_tower_ctrl.h"
 #include "game/demontower/demon_tower_events.h"
 #include "game/demontower/demon_tower_level.h"
 #include "game/demontower/demon_tower_view.h"
 #include "game/demontower/tower_fixture.h"
+#include "services/global_event.h"
 
 namespace {
 
@@ -209,6 +211,28 @@ TEST_F(TowerViewTest, TheBestTeamsReplaceTheFirstKillPanel) {
     play(R"([{"send": 13035, "fields": {"team_list": []}}])");
     EXPECT_FALSE(view().rank_panel->isVisible());
     EXPECT_TRUE(view().first_kill_panel->isVisible());
+}
+
+// The best teams are a few tabs of a few members: a list as long as a frame holds is cut to them.
+TEST_F(TowerViewTest, BestTeamsAsLongAsAFrameHoldsAreCutToWhatTheRankingShows) {
+    tower.openView();
+    std::string members;
+    for (int i = 1; i <= 60000; ++i)
+        members += std::string(i > 1 ? "," : "") + R"({"rid": )" + std::to_string(i) +
+                   R"(, "srv_id": "s1", "name": "n"})";
+    std::string teams;
+    for (int i = 1; i <= 40; ++i)
+        teams += std::string(i > 1 ? "," : "") + R"({"ceng": 1, "index": )" + std::to_string(i) +
+                 R"(, "round": 3, "time": 30, "member_list": [)" + (i == 1 ? members : "") + "]}";
+    Value kept;
+    const auto handle = services::GlobalEvent::getInstance().Bind(
+        game::DemonTowerEvent::RANK_THREE_BACK,
+        [&kept](const services::EventArgs& a) { kept = a.empty() ? Value() : a[0]["team_list"]; });
+    play(R"([{"send": 13035, "fields": {"team_list": [)" + teams + "]}}]");
+    services::GlobalEvent::getInstance().UnBind(handle);
+    EXPECT_EQ(static_cast<size_t>(kept.size()), game::DemonTowerCtrl::kMaxRankTeams);
+    EXPECT_EQ(static_cast<size_t>(kept[1]["member_list"].size()),
+              game::DemonTowerCtrl::kMaxTeamMembers);
 }
 
 }  // namespace
