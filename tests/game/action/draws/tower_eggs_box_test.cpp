@@ -19,6 +19,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/game_data.h"
 #include "common/richlabel/rich_label.h"
@@ -35,6 +36,7 @@
 #include "game/action/goldentower/action_golden_tower_ware_house.h"
 #include "game/action/luckbox/luck_box_left_view.h"
 #include "game/action/luckbox/luck_box_panel.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace {
@@ -208,7 +210,8 @@ TEST_F(EggsTest, ARefusedBreakAllEndsTheWaitAndSendsOneRequest) {
 TEST_F(EggsTest, TheLastEggHoldsTheWindowUntilTheAutomaticRefreshIsAnswered) {
     open(1);
     give(18104, 1);
-    page().oneBreakCost(0);
+    page().touchEgg(0);
+    ASSERT_TRUE(answer("确定"));
     EXPECT_TRUE(page().isFlash);
     run(1);
     play(
@@ -229,17 +232,111 @@ TEST_F(EggsTest, TheLastEggHoldsTheWindowUntilTheAutomaticRefreshIsAnswered) {
 
 TEST_F(EggsTest, AnUnansweredBreakFreesTheBoardAfterTenSeconds) {
     open(4);
-    give(18104, 1);
-    page().oneBreakCost(0);
+    give(18104, 2);
+    page().touchEgg(0);
+    ASSERT_TRUE(answer("确定"));
     run(1);
     EXPECT_EQ(sent(16686), 1u);
-    page().oneBreakCost(1);
+    page().touchEgg(1);
+    ASSERT_TRUE(answer("确定"));
     EXPECT_EQ(lastToast(), "正在砸蛋中~");
     run(9.5);
     EXPECT_FALSE(page().playing);
     closeOthers();
     run(0.1);
     EXPECT_FALSE(win()->isOpen()) << "the close-others event closes it whatever it does";
+}
+
+// The hammer question confirmed after its last hammer went pays no gold: it asks with gold.
+TEST_F(EggsTest, AHammerQuestionWhoseHammerWentAsksAgainWithGold) {
+    open(4);
+    give(18104, 1);
+    page().touchEgg(0);
+    ASSERT_TRUE(asked("*1"));
+    take(18104);
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sent(16686), 0u);
+    EXPECT_TRUE(asked("50")) << "asked again with the gold price";
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sentValues(16686, "index"), std::vector<int64_t>{1});
+    EXPECT_TRUE(game::PaidRequests::getInstance().waiting(16686)) << "paid in gold";
+}
+
+// "今日不再提示" ticked on the hammer's question silences that one only: gold is asked for.
+TEST_F(EggsTest, TheHammersDayBoxLeavesTheGoldQuestion) {
+    open(4);
+    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    give(18104, 1);
+    page().touchEgg(0);
+    run(1);
+    EXPECT_EQ(sentValues(16686, "index"), std::vector<int64_t>{1});
+    play(R"([{"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3, "egg_list": )" + eggs(3) +
+         R"(, "records": []}}])");
+    take(18104);
+    page().touchEgg(3);
+    run(1);
+    EXPECT_EQ(sent(16686), 1u) << "no gold spent unasked";
+    EXPECT_TRUE(asked("50"));
+}
+
+// Break-all counts its eggs when it asks; the eggs at the tap must be those, else it asks again.
+TEST_F(EggsTest, BreakAllPaysForTheEggsItShowed) {
+    open(0);
+    page().breakAll();
+    EXPECT_EQ(lastToast(), "金蛋未刷新,请稍后再砸~");
+    EXPECT_FALSE(asked("砸开全部金蛋"));
+    // The refresh lands with three eggs; while the question shows, another with eight.
+    play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 1, "lucky": 0,
+               "cli_reward": "", "egg_list": )" +
+         eggs(3) + R"(, "show_rewards": [], "records": []}}])");
+    page().breakAll();
+    ASSERT_TRUE(asked("150"));
+    play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 1, "lucky": 0,
+               "cli_reward": "", "egg_list": )" +
+         eggs(8) + R"(, "show_rewards": [], "records": []}}])");
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sent(16686), 0u);
+    EXPECT_TRUE(asked("400")) << "asked again for eight eggs";
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sentValues(16686, "type"), std::vector<int64_t>{1});
+}
+
+// A free refresh's question confirmed after the free refreshes ran out sends nothing: the same
+// request would now be paid.
+TEST_F(EggsTest, AFreeRefreshQuestionPaysNothingOnceTheFreeOnesWentOut) {
+    open(3);
+    page().refresh();
+    ASSERT_TRUE(asked("免费次数刷新金蛋"));
+    play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 0, "lucky": 0,
+               "cli_reward": "", "egg_list": )" +
+         eggs(3) + R"(, "show_rewards": [], "records": []}}])");
+    ASSERT_TRUE(answer("确定"));
+    EXPECT_EQ(sent(16687), 0u);
+    EXPECT_TRUE(asked("刷新金蛋？")) << "asked with the price";
+}
+
+// The automatic refresh after the last egg that is never answered holds the window 10 s only.
+TEST_F(EggsTest, ALostAutomaticRefreshFreesTheWindow) {
+    open(1);
+    give(18104, 1);
+    page().touchEgg(0);
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    play(R"([{"expect": 16686}, {"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3,
+               "egg_list": )" +
+         eggs(0) + R"(, "records": []}}])");
+    run(1.1);
+    EXPECT_EQ(sent(16687), 1u);
+    EXPECT_TRUE(page().busy());
+    run(10);
+    EXPECT_FALSE(page().busy());
+    win()->close();
+    run(0.1);
+    EXPECT_FALSE(win()->isOpen());
 }
 
 // ---- the lucky box
