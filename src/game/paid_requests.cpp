@@ -122,7 +122,8 @@ common::CommonAlert::Callback PaidRequests::onTap(Quote shown, Current now,
                 "paid question: it showed %lld, the tap would pay %s: nothing is bought",
                 static_cast<long long>(shown.price),
                 current ? std::to_string(current->price).c_str() : "nothing");
-            if (again) again();
+            // Still on sale at another price or with other goods: ask again with those.
+            if (current && again) again();
             return;
         }
         if (pay) pay(shown);

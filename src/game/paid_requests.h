@@ -61,7 +61,8 @@ class PaidRequests {
     static common::CommonAlert::Callback onTap(std::function<void()> pay);
     // The same for a question that showed `shown`: at the tap `now` tells what the feature
     // quotes now; the same quote runs `pay` with it, anything else (another price or goods,
-    // nothing to sell) pays nothing, is logged, and runs `again` (to ask anew) when given.
+    // nothing to sell) pays nothing and is logged; `again` (when given) asks anew while the
+    // feature still sells something.
     static common::CommonAlert::Callback onTap(Quote shown, Current now,
                                                std::function<void(const Quote&)> pay,
                                                std::function<void()> again = {});

@@ -109,7 +109,13 @@ struct PaidCase {
     size_t unknownSends = 0;
     // Which requests of the number pay (all by default).
     std::function<bool(const Value&)> paid = [](const Value&) { return true; };
+    // Between the question and its tap, changes the price or the goods the tap would buy.
+    std::function<void()> change = {};
 };
+
+bool everyRequest(const Value&) {
+    return true;
+}
 
 class PaidRequestsTest : public equip_testing::JewelTest {
   protected:
@@ -355,6 +361,30 @@ class PaidRequestsTest : public equip_testing::JewelTest {
              std::to_string(freeRefreshes) + R"(, "holiday_name": "", "reward_list": [],
                "record_server": [], "show_list": []}}])");
     }
+    void withoutWheelPrices(const std::function<void()>& ask) {
+        Value conf = base::Config::get("LuckyTurnTableConstant");
+        const Value once = conf["gold_once"], ten = conf["gold_ten"];
+        conf.set("gold_once", Value());
+        conf.set("gold_ten", Value());
+        luckyWheel(0);
+        ask();
+        tapButton("确认", false);
+        conf.set("gold_once", once);
+        conf.set("gold_ten", ten);
+        closeDrawWindows();
+    }
+    // The wheel's gold prices go up until the row ends.
+    void wheelPriceRaised() {
+        Value conf = base::Config::get("LuckyTurnTableConstant");
+        const Value once = conf["gold_once"], ten = conf["gold_ten"];
+        conf.set("gold_once", Value(once.toInt(0) + 5));
+        conf.set("gold_ten", Value(ten.toInt(0) + 5));
+        restore = [conf, once, ten] {
+            conf.set("gold_once", once);
+            conf.set("gold_ten", ten);
+        };
+    }
+    std::function<void()> restore;
     void wheelClosedBeforeTap(const std::function<void()>& ask) {
         luckyWheel(0);
         ask();
@@ -369,12 +399,17 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     // The eggs' board with that many unbroken eggs and free refreshes.
     void eggs(int unbroken, int64_t freeRefreshes) {
         game::ActionCtrl::getInstance().openBreakEggsPanel(true);
+        play(R"([{"expect": 16685}])");
+        eggBoard(unbroken, freeRefreshes);
+    }
+    // The board's state as the server sends it.
+    void eggBoard(int unbroken, int64_t freeRefreshes) {
         std::string list = "[";
         for (int i = 1; i <= 8; ++i)
             list += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i) +
                     R"(, "type": 0, "bid": )" + (i <= unbroken ? "0" : "1") +
                     R"(, "cnt": 1, "is_effect": 0})";
-        play(R"([{"expect": 16685}, {"send": 16685, "fields": {"remain_sec": 90, "free_time": )" +
+        play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": )" +
              std::to_string(freeRefreshes) + R"(, "lucky": 0, "cli_reward": "", "egg_list": )" +
              list + R"(], "show_rewards": [], "records": []}}])");
     }
@@ -852,6 +887,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              game::AuctionMainUnit::create()->showBuyAlert();
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // A push raises the buy-out while the question shows.
+         [&] {
+             play(R"([{"send": 18021, "fields": {"type": 2, "item_list": [
+                       {"id": 1, "item_bid": 30955, "item_number": 1, "last_price": 950,
+                        "buy_price": 9999, "status": 1, "end_time": 1000600}]}}])");
          }},
         {"auction bid for guild contribution (18023)", 18023,
          [&] {
@@ -1297,6 +1339,12 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              hunt().getMainView()->clickTouziBtnFunc(1);
              tapButton("确定", false);
              hunt().close();
+         },
+         0, everyRequest,
+         // The day's discounted throws run out while the question shows.
+         [&] {
+             play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "map_id": 1,
+                       "my_index": 1, "today_times": 9, "index_list": []}}])");
          }},
         {"crowd treasure shares (16632)", 16632, [&] { crowdOrder(); },
          [&] { game::ActionTreasureBuyAlert::show(&action(), crowdVo(), 10); },
@@ -1354,7 +1402,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              wheelClosedBeforeTap(
                  [] { game::ActionCtrl::getInstance().getRotatePanel()->clickOneTimeBtn(); });
-         }},
+             // A price the table does not name asks nothing.
+             withoutWheelPrices(
+                 [] { game::ActionCtrl::getInstance().getRotatePanel()->clickOneTimeBtn(); });
+         },
+         0, everyRequest, [&] { wheelPriceRaised(); }},
         {"lucky wheel ten-draw for gold (11719)", 11719, [&] { luckyWheel(2); },
          [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); },
          [&] { tapButton("确认", false); },
@@ -1362,7 +1414,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              wheelClosedBeforeTap(
                  [] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); });
-         }},
+             // A price the table does not name asks nothing.
+             withoutWheelPrices(
+                 [] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); });
+         },
+         0, everyRequest, [&] { wheelPriceRaised(); }},
         {"lucky wheel refresh for gold (11720)", 11720, [&] { luckyWheel(0); },
          [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn(); },
          [&] { tapButton("确认", false); },
@@ -1396,7 +1452,10 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              closeDrawWindows();
              tapButton("确定", false);
              play(R"([{"wait": 1.0}])");
-         }},
+         },
+         0, everyRequest,
+         // The board refreshed to eight eggs while the question for three showed.
+         [&] { eggBoard(8, 1); }},
         {"golden eggs refreshed for gold (16687)", 16687, [&] { eggs(3, 0); },
          [&] { game::ActionCtrl::getInstance().getBreakEggsPanel()->view->refresh(); },
          [&] { tapButton("确定", false); },
@@ -1406,7 +1465,10 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::ActionCtrl::getInstance().getBreakEggsPanel()->view->refresh();
              closeDrawWindows();
              tapButton("确定", false);
-         }},
+         },
+         0, everyRequest,
+         // A free refresh came while the paid one was asked for: the tap asks again.
+         [&] { eggBoard(3, 1); }},
         // Last: its shop price stays filled for the rest of the table.
         {"beast advance buying its materials (15806)", 15806, [&] { beastPage(20); },
          [&] { beastPress(); }, [&] { tap(find("换取", true)); },
@@ -1466,6 +1528,19 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         c.unknownPrice();
         drain();
         EXPECT_EQ(sent(c.number).size(), known + c.unknownSends) << "without a shown price";
+
+        // The price or the goods changed between the question and its tap: nothing is paid.
+        if (c.change) {
+            if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+            c.prepare();
+            const size_t shown = paidSent(c);
+            c.ask();
+            c.change();
+            c.pay();
+            EXPECT_EQ(paidSent(c), shown) << "the tap pays only what its question showed";
+            if (restore) std::exchange(restore, nullptr)();
+            common::CommonAlert::clearLast();
+        }
         if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
         common::CommonAlert::clearLast();
         outside();

@@ -260,6 +260,28 @@ TEST_F(AuctionPageTest, ABuyOutNeedsTheContributionAndItsConfirmation) {
     EXPECT_EQ(sent[0]["id"].toInt(), 1);
 }
 
+// The buy-out pays the price its question showed: a push that changes it makes the tap ask
+// again with the new price.
+TEST_F(AuctionPageTest, ABuyOutWhosePriceChangedAsksAgain) {
+    const auto onScreen = [](const std::string& part) {
+        return engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene())
+                   .find(part) != std::string::npos;
+    };
+    login(5, 100000);
+    openPage();
+    fullList({listing(1, 1, 30955, 450, 500, 600)});
+    frames(0.3);
+    tapAt(row(1).findDescendantByName("buy_btn"));
+    ASSERT_TRUE(onScreen(">500</div>"));
+    pushList(2, {listing(1, 1, 30955, 450, 999, 600)});
+    frames(0.1);
+    ASSERT_TRUE(tapButton("确定"));
+    EXPECT_EQ(sentCount(18022), 0u) << "the question said 500";
+    EXPECT_TRUE(onScreen(">999</div>"));
+    ASSERT_TRUE(tapButton("确定"));
+    EXPECT_EQ(sentCount(18022), 1u);
+}
+
 TEST_F(AuctionPageTest, TheBottomBarShowsTheContributionAndTheHelp) {
     openPage();
     EXPECT_EQ(textOf(page_, "contrib"), "1000");

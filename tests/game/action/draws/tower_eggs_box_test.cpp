@@ -127,6 +127,19 @@ TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
     EXPECT_EQ(sentValues(16666, "count"), std::vector<int64_t>{10});
 }
 
+// A draw whose gold price the table does not give asks nothing and buys nothing.
+TEST_F(FirecrackerTest, ADrawWithoutItsGoldPriceAsksNothing) {
+    const Value row = base::Config::get("GoldenTowerCount")[1];
+    ASSERT_TRUE(row.isTable());
+    const Value gold = row["gold"];
+    row.set("gold", Value());
+    open();
+    page().touchButton(0);
+    row.set("gold", gold);
+    EXPECT_FALSE(asked("是否花费"));
+    EXPECT_EQ(sent(16666), 0u);
+}
+
 TEST_F(FirecrackerTest, ThePageShowsTheRolesLooksItsHeadOnItsFloorAndTheClippedLuckBar) {
     const Value saved = base::Config::get("GoldenTowerRes");
     const Value role = common::GameData::getInstance().getRoleVo();
