@@ -1,5 +1,7 @@
-// Every request of the built features that spends ingots, tried the same three ways: the
-// question dismissed, the paying tap given twice before the answer, and the price not known.
+// Every request of the built features that spends ingots, tried the same ways: the question
+// dismissed, the paying tap given twice before the answer, the price not known (a price row
+// read as 0, a window gone), and, where a push or the board can change it, the price or the
+// goods changed between the question and its tap.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -360,6 +362,15 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         play(R"([{"expect": 11717}, {"send": 11717, "fields": {"timestamp": 0, "free_time": )" +
              std::to_string(freeRefreshes) + R"(, "holiday_name": "", "reward_list": [],
                "record_server": [], "show_list": []}}])");
+    }
+    // Runs `go` with the table's price field read as 0, then closes the draw windows.
+    void withoutPrice(const char* table, const char* field, const std::function<void()>& go) {
+        Value conf = base::Config::get(table);
+        const Value price = conf[field];
+        conf.set(field, Value(0));
+        go();
+        conf.set(field, price);
+        closeDrawWindows();
     }
     void withoutWheelPrices(const std::function<void()>& ask) {
         Value conf = base::Config::get("LuckyTurnTableConstant");
@@ -1426,6 +1437,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              wheelClosedBeforeTap(
                  [] { game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn(); });
+             withoutPrice("LuckyTurnTableConstant", "gold_refresh", [&] {
+                 luckyWheel(0);
+                 game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn();
+                 tapButton("确认", false);
+             });
          }},
         {"firecracker tower draw for gold (16666)", 16666, [&] { tower(); },
          [&] { game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0); },
@@ -1437,6 +1453,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0);
              closeDrawWindows();
              tapButton("确定", false);
+             // The draw's row names no gold price.
+             const Value row = base::Config::get("GoldenTowerCount")[1];
+             const Value gold = row["gold"];
+             row.set("gold", Value());
+             tower();
+             game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0);
+             tapButton("确定", false);
+             row.set("gold", gold);
+             closeDrawWindows();
          }},
         {"golden eggs broken all for gold (16686)", 16686, [&] { eggs(3, 1); },
          [&] { game::ActionCtrl::getInstance().getBreakEggsPanel()->view->breakAll(); },
@@ -1452,6 +1477,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              closeDrawWindows();
              tapButton("确定", false);
              play(R"([{"wait": 1.0}])");
+             // A price row read as 0.
+             withoutPrice("GoldenEggConstant", "gold_once", [&] {
+                 eggs(3, 1);
+                 game::ActionCtrl::getInstance().getBreakEggsPanel()->view->breakAll();
+                 tapButton("确定", false);
+                 play(R"([{"wait": 1.0}])");
+             });
          },
          0, everyRequest,
          // The board refreshed to eight eggs while the question for three showed.
@@ -1465,6 +1497,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::ActionCtrl::getInstance().getBreakEggsPanel()->view->refresh();
              closeDrawWindows();
              tapButton("确定", false);
+             withoutPrice("GoldenEggConstant", "refresh_gold", [&] {
+                 eggs(3, 0);
+                 game::ActionCtrl::getInstance().getBreakEggsPanel()->view->refresh();
+                 tapButton("确定", false);
+             });
          },
          0, everyRequest,
          // A free refresh came while the paid one was asked for: the tap asks again.
