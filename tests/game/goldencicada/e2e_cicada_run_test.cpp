@@ -148,6 +148,28 @@ TEST_F(CicadaRunTest, TheLeaderRunsWavesBuysASupplyAndFlipsEveryCardOnce) {
     EXPECT_TRUE(ids(13001).empty());
 }
 
+// A flip refused during "open all" ends it: the next card is asked for with its own question.
+TEST_F(CicadaRunTest, ARefusedFlipEndsOpenAll) {
+    teamLedBy(7);
+    setRole("gold", Value(1000));
+    play("[" + resultStep(60) + "]");
+    advance(0.3);
+    ASSERT_TRUE(cicada().resultUI());
+    tap(resultNode("card_3").get());
+    tap(resultNode("open_all_btn").get());
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    play(R"([{"send": 19811, "fields": {"code": 0, "msg": "元宝不足", "rewards2": []}}])");
+    advance(0.1);
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    common::CommonAlert::clearLast();
+    tap(resultNode("card_2").get());
+    advance(0.1);
+    EXPECT_EQ(ids(19811), (Ints{12})) << "the single card asks first";
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12, 12}));
+}
+
 TEST_F(CicadaRunTest, AMemberBuysNothingDeclinesNothingAndLeavesWithoutTheLeaveRequest) {
     teamLedBy(8);
     setRole("gold", Value(1000));

@@ -125,6 +125,13 @@ void GoldenCicadeResultUI::loadCallback() {
                 if (const auto s = weak.lock()) s->onOpenCard(a.empty() ? Value() : a[0]);
             });
     }
+    // A refused flip ends "open all": later cards are asked for one by one again.
+    if (!refused_evt) {
+        refused_evt = services::GlobalEvent::getInstance().Bind(
+            GoldenCicadeEvents::OPENCARD_REFUSED, [weak](const services::EventArgs&) {
+                if (const auto s = weak.lock()) s->is_open_all = false;
+            });
+    }
     setAccData();
 }
 
@@ -132,6 +139,8 @@ void GoldenCicadeResultUI::closeCallback() {
     countDown(false);
     if (open_evt) services::GlobalEvent::getInstance().UnBind(open_evt);
     open_evt = 0;
+    if (refused_evt) services::GlobalEvent::getInstance().UnBind(refused_evt);
+    refused_evt = 0;
     card_cache.clear();
     costList.clear();
     is_open_all = false;

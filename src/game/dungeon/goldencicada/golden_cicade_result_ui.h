@@ -80,7 +80,7 @@ class GoldenCicadeResultUI : public base::BaseView,
     bool exit_status = false;
     int64_t end_time = 0;
     engine::ScheduleId count_down_evt = 0;
-    services::GlobalEvent::Handle open_evt = 0;
+    services::GlobalEvent::Handle open_evt = 0, refused_evt = 0;
     std::weak_ptr<common::CommonAlert> question_;
 };
 
