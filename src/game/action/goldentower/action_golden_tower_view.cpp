@@ -13,6 +13,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
 #include "common/safe_call.h"
 #include "common/spine_pool.h"
 #include "common/string_format.h"
@@ -433,8 +434,11 @@ void ActionGoldenTowerView::onMessageUpdate() {
     double y = 162;
     for (size_t i = 0; i < msgLines.size(); ++i) {
         if (static_cast<int64_t>(i) < n)
-            msgLines[i]->setString("<div>" + list[static_cast<int64_t>(i) + 1]["msg"].toText("") +
-                                   "</div>");
+            // The server's line names players: it is shown as text.
+            msgLines[i]->setString(
+                "<div>" +
+                common::escapeRichText(list[static_cast<int64_t>(i) + 1]["msg"].toText("")) +
+                "</div>");
         msgLines[i]->setPosition({0, y});
         y -= msgLines[i]->getSize().height + 1;
     }

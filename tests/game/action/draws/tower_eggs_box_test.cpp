@@ -22,7 +22,9 @@
 #include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/game_data.h"
+#include "common/node_utils.h"
 #include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/layer_color.h"
@@ -60,7 +62,8 @@ class FirecrackerTest : public DrawsTest {
         ctrl().openFirecrackerPanel(true);
         ASSERT_TRUE(win()->isOpen());
         play(R"([{"expect": 16665}, {"send": 16665, "fields": {"code": 1, "msg": "", "end_time": 0,
-                   "score": 0, "level": 2, "index": 1, "record_list": [{"msg": "m1"}]}}])");
+                   "score": 0, "level": 2, "index": 1, "record_list": [
+                   {"msg": "<img src=x>抽中了"}]}}])");
     }
     void drawOnce() {
         give(kTowerTicket, 1);
@@ -125,6 +128,16 @@ TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
     give(kTowerTicket, 1);
     page().touchButton(1);
     EXPECT_EQ(sentValues(16666, "count"), std::vector<int64_t>{10});
+}
+
+// A record line names players: it shows as text, never as markup.
+TEST_F(FirecrackerTest, RecordLinesEnterTheListEscaped) {
+    open();
+    run(0.4);  // the first records come a moment after the window
+    ASSERT_FALSE(page().msgLines.empty());
+    const std::string line = page().msgLines[0]->getString();
+    EXPECT_EQ(line.find("<img src=x>"), std::string::npos) << line;
+    EXPECT_NE(line.find("抽中了"), std::string::npos) << line;
 }
 
 // A draw whose gold price the table does not give asks nothing and buys nothing.
@@ -384,6 +397,11 @@ class LuckBoxBoardTest : public DrawsTest {
 TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     open({2, 3, 4, 5});
     EXPECT_EQ(text(board().title), "活动已结束") << "an end_date that is no number";
+    // The prize labels take their prize's colour (a currency: palette 309).
+    const auto gold = config::ConfigColor::fromColorText(common::tranformC3bTostr(309));
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(board().cell_list[0].label->getTextColor(), *gold);
+    EXPECT_NE(*gold, config::ConfigColor::labelColor(302));
     EXPECT_EQ(win()->view->lines[0]->getString().find("<img src=x>"), std::string::npos);
     give(25929, 1);
     board().clickStart();
@@ -393,8 +411,10 @@ TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     // Until it lands (about 3 seconds).
     for (int i = 0; i < 60 && !board().cell_list[6].is_choose; ++i)
         run(0.1);
+    // The prize is told once the landing's effect has played, not as it starts.
+    EXPECT_EQ(lastToast().find("您获得"), std::string::npos) << lastToast();
+    run(1.5);
     EXPECT_NE(lastToast().find("您获得"), std::string::npos);
-    run(1);
     EXPECT_EQ(board().highlighted(), 7u);
     // 7 steps to cell 7 plus whole laps, minus the won cells passed without a highlight.
     const int64_t steps = board().stepsRun;
