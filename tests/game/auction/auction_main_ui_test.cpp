@@ -184,12 +184,12 @@ TEST_F(AuctionPageTest, PushesAddChangeAndRemoveRows) {
     // A removal.
     pushList(0, {listing(2, 2)});
     EXPECT_EQ(order(), "1 | 7");
-    // A push naming an item without a row makes no row.
-    testing_support::LogCapture log;
-    pushList(1, {listing(8, 2, 424242)});
+    // A listing whose item has no row still shows, under the fallback name, and can be bought.
+    pushList(1, {listing(8, 1, 424242, 100, 500, 600)});
     frames(0.2);
-    EXPECT_FALSE(page_->rows().contains(8));
-    EXPECT_TRUE(log.contains("without a row"));
+    ASSERT_TRUE(page_->rows().contains(8));
+    EXPECT_EQ(textOf(page_->rows().at(8), "name"), "物品bid424242");
+    EXPECT_TRUE(page_->rows().at(8)->findDescendantByName("buy_btn")->isVisible());
 }
 
 TEST_F(AuctionPageTest, SelectingARowClearsTheMarkOfTheRowLeft) {
