@@ -1604,6 +1604,20 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
     }
 }
 
+// A batch-usable priced gift asks the price of one and opens one: the stack's count dialog
+// never sends more than the question showed.
+TEST_F(PaidRequestsTest, APricedGiftStackOpensTheOneItsQuestionPriced) {
+    Value vo = gift();
+    itemRow(30010, {{"use_type", Value::array({Value(1), Value(game::GoodsUse::kBatchUseCode)})}});
+    common::GoodsVo::of(vo)->quantity = 20;
+    game::GoodsUse::useDefault(vo, true, Value::table(), {});
+    tapButton("开启");
+    drain();
+    ASSERT_EQ(sent(10505).size(), 1u);
+    EXPECT_EQ(sent(10505)[0]["use_num"].toInt(), 1);
+    EXPECT_FALSE(find("确定", true)) << "no count dialog after the priced question";
+}
+
 // A lost connection ends every wait, with or without the relogin after it: an answer lost with
 // the old connection blocks nothing.
 TEST_F(PaidRequestsTest, ALostConnectionEndsTheWaitOfEveryKind) {
