@@ -52,6 +52,7 @@
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_use.h"
 #include "game/beast/view/beast_state_panel.h"
+#include "game/build/ui/build_main_ui.h"
 #include "game/chair/view/chair_state_view.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
@@ -147,6 +148,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             auction->DeleteMe();
             auction->removeFromParent();
         }
+        if (skill) skill->closeCallBack();
         if (offer) offer->removeFromParent();
         if (seat) seat->removeFromParent();
         closeArtifactPage();
@@ -653,6 +655,34 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         return common::GoodsVo::wrap(vo);
     }
 
+    // ---- the life-skill page on tailoring (type 3) at level 0: levels 0-3 at 100 coin and 10
+    // contribution each (level 0's row left out when `priced` is false)
+    void skillPage(bool priced) {
+        Value levels = Value::table();
+        for (int64_t lev = priced ? 0 : 1; lev <= 3; ++lev)
+            levels.set(lev, record({{"lev", Value(lev)},
+                                    {"learn_coin", Value(100)},
+                                    {"learn_guild_contrib", Value(10)}}));
+        Value live = Value::table();
+        for (int64_t type = 1; type <= 4; ++type)
+            live.set(type, type == 3 ? levels : Value::table());
+        replaceTable("LiveLev", live);
+        role("guild_contrib", Value(1000));
+        skillLevel(0);
+        if (!skill) {
+            skill = game::BuildMainUI::New();
+            services::ViewManager::getInstance().addToLayerByTag(skill->root,
+                                                                 services::ViewMgrTag::UI_TAG);
+            skill->openCallback();
+        }
+        skill->openTabView(3);
+    }
+    void skillLevel(int64_t lev) {
+        play(R"([{"send": 13704, "fields": {"lev1": 0, "lev2": 0, "lev3": )" + std::to_string(lev) +
+             R"(, "lev4": 0}}])");
+    }
+    game::BuildMainUIPtr skill;
+
     // ---- the auction page with one live listing (prices in guild contribution)
     void auctionPage() {
         itemRow(30955, {});
@@ -1067,6 +1097,32 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::GoodsUse::useDefault(vo, true, Value::table(), {});
              tapButton("开启", false);
          }},
+        // The life-skill level-ups ask with the contribution they spend; a level answered while
+        // the question shows makes the tap ask again.
+        {"a life-skill level-up (13702)", 13702, [&] { skillPage(true); },
+         [&] { skill->upgrade(1); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 13702, "fields": {"code": 1, "msg": "", "type": 3, "lev": 1}}])");
+             skillLevel(0);
+         },
+         [&] {
+             skillPage(false);
+             skill->upgrade(1);
+             tapButton("确定", false);
+         },
+         0, everyRequest, [&] { skillLevel(1); }},
+        {"five life-skill level-ups (13703)", 13703, [&] { skillPage(true); },
+         [&] { skill->upgrade(5); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 13703, "fields": {"code": 1, "msg": "", "type": 3, "lev": 3}}])");
+             skillLevel(0);
+         },
+         [&] {
+             skillPage(false);
+             skill->upgrade(5);
+             tapButton("确定", false);
+         },
+         0, everyRequest, [&] { skillLevel(1); }},
         {"one-key resource recovery (19604)", 19604, [] {},
          [&] {
              net.deliver(

@@ -260,6 +260,8 @@ BuildMainUI::LevelUpPlan BuildMainUI::planLevelUp(int64_t times) const {
     int64_t contrib = roleField("guild_contrib");
     for (int64_t lev = cur; lev <= maxLev && plan.plain + plan.covered < times; ++lev) {
         const Value row = config::liveLearnRecord(tag_key, lev);
+        // A level without its row has no price to show: nothing from it on is bought.
+        if (!row.isTable()) break;
         const int64_t needCoin = row["learn_coin"].toInt(0);
         const int64_t needContrib = row["learn_guild_contrib"].toInt(0);
         if (needContrib <= contrib) {
