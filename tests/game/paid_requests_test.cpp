@@ -2,6 +2,54 @@
 // dismissed, the paying tap given twice before the answer, the price not known (a price row
 // read as 0, a window gone), and, where a push or the board can change it, the price or the
 // goods changed between the question and its tap.
+//
+// Free forms: paid numbers that are also sent without a price (a ticket, an item, a free count)
+// or by the sender that PaidRequests::run wraps, each from the one function named here
+// (tools/check_paid_requests.py holds every other send of a paid number for a fault).
+// free-form 10505 BackPackCtrl::send_10505: an item used without a price
+// free-form 10513 BackPackCtrl::sender_10513: the sender run wraps
+// free-form 10519 EquipCtrl::sender10519: the sender run wraps
+// free-form 10520 EquipCtrl::sender10520: the sender run wraps
+// free-form 10521 EquipCtrl::sender10521: the sender run wraps
+// free-form 10528 BackPackCtrl::sender_10528: the level gift taken free
+// free-form 10529 EquipCtrl::sender_10529: the sender run wraps
+// free-form 10530 EquipCtrl::sender10530: the sender run wraps
+// free-form 10541 EquipCtrl::sender_10541: the sender run wraps
+// free-form 10552 BackPackCtrl::sender_10552: slots opened with the items owned
+// free-form 11206 HeroEquipCtrl::sender_11206: slots opened with the items owned
+// free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets
+// free-form 11719 ActionCtrl::sender11719: ten draws paid with the wheel's tickets
+// free-form 11720 ActionCtrl::sender11720: a free refresh
+// free-form 12430 ConVoyCtrl::sender12430: the free refreshes
+// free-form 12858 ActionCtrl::sender12858: goods paid in score or items
+// free-form 12859 ActionCtrl::sender12859: a refresh paid with items or a free one
+// free-form 13026 DungeonCtrl::relive: a free revive
+// free-form 14108 DayDoingCtrl::sender14108: the sender run wraps
+// free-form 15806 BeastCtrl::requestRidePass: an advance with its materials owned
+// free-form 16639 ActionCtrl::sender16639: a free refresh
+// free-form 16641 ActionCtrl::sender16641: the sender run wraps
+// free-form 16647 ActionCtrl::sender16647: the sender run wraps
+// free-form 16650 ActionCtrl::sender16650: the sender run wraps
+// free-form 16666 ActionCtrl::sender16666: draws paid with tower tickets
+// free-form 16672 ActionCtrl::sender16672: a throw paid with dice items
+// free-form 16677 ActionCtrl::sender16677: goods paid in hunt score
+// free-form 16684 ActionCtrl::sender16684: the design's sender, called by nothing
+// free-form 16686 ActionCtrl::sender16686: an egg broken with a hammer
+// free-form 16687 ActionCtrl::sender16687: a free refresh or the automatic one
+// free-form 17700 EquipForgeCtrl::sender17700: the sender run wraps
+// free-form 17703 EquipForgeCtrl::sender17703: the sender run wraps
+// free-form 17704 EquipForgeCtrl::sender17704: the sender run wraps
+// free-form 18711 EndlessCtrl::send18711: a hire that costs nothing
+// free-form 19813 GoldenCicadeCtrl::sender19813: the team's decline (id 0)
+// free-form 22005 ActionCtrl::sender22005: the sender run wraps
+//
+// Paid numbers chosen at run time, with the rows they take:
+// run-time game/equip/ui/equip_cost_view.cpp number -> 10513 10519 10520 10529 10541
+// run-time game/equip/ui/inlay/inlay_pack_view.cpp number -> 10521 10530
+// run-time game/equipforge/view/equipforge_cost_view_make.cpp number -> 17700 17703 17704
+// run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Reset) -> 13079 21305
+// run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Speed) -> 13083 21309
+// run-time game/chair/view/stage_state_view.cpp feature_.base + 1 -> 20801 21601
 #include <gtest/gtest.h>
 
 #include <functional>
