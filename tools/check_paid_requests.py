@@ -24,6 +24,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from feature_links import arguments, strip_comments  # noqa: E402
+
 TABLE = os.path.join("tests", "game", "paid_requests_test.cpp")
 
 # Paid numbers whose row is still to be written: reported as a warning, not a failure, so the
@@ -53,34 +56,6 @@ RUN_TIME = re.compile(r"^\s*//\s*run-time\s+(\S+)\s+(.+?)\s*->\s*([\d\s]+?)\s*$"
 FREE_FORM = re.compile(r"^\s*//\s*free-form\s+(\d+)\s+([\w:~]+)\s*:\s*(\S.*)$", re.M)
 
 
-def strip_comments(text):
-    """The text with // and /* */ comments blanked (strings kept), line breaks kept."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if c == '"' or c == "'":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
-
-
 def sources(root):
     src = os.path.join(root, "src")
     for folder, _, names in os.walk(src):
@@ -89,23 +64,6 @@ def sources(root):
                 path = os.path.join(folder, name)
                 with open(path, encoding="utf-8") as f:
                     yield os.path.relpath(path, src).replace(os.sep, "/"), strip_comments(f.read())
-
-
-def first_argument(text, at):
-    """The first argument of the call whose "(" ends just before `at`, spaces collapsed."""
-    depth, i = 0, at
-    while i < len(text):
-        c = text[i]
-        if c in "([{":
-            depth += 1
-        elif c in ")]}":
-            if depth == 0:
-                break
-            depth -= 1
-        elif c == "," and depth == 0:
-            break
-        i += 1
-    return " ".join(text[at:i].split())
 
 
 def enclosing_function(text, at):
@@ -135,7 +93,7 @@ def check(root):
     seen_run_time = set()
     for path, text in files.items():
         for m in PAID_CALL.finditer(text):
-            arg = first_argument(text, m.end())
+            arg = " ".join(arguments(text, m.end() - 1)[0][0].split())
             line = text.count("\n", 0, m.start()) + 1
             if arg.isdigit():
                 paid.setdefault(int(arg), "%s:%d" % (path, line))
