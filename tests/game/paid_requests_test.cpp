@@ -73,6 +73,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
+#include "game/action/catrotate/cat_rotate_panel.h"
 #include "game/action/dailygift/action_daily_gift_view.h"
 #include "game/action/goldentower/action_golden_tower_panel.h"
 #include "game/action/goldentower/action_golden_tower_view.h"
@@ -451,6 +452,18 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         ask();
         closeDrawWindows();
         tapButton("确认", false);
+    }
+    // The lucky-cat wheel open on its state: a stake of 100 gold shown on its button.
+    void catWheel() {
+        auto& ctrl = game::ActionCtrl::getInstance();
+        if (ctrl.getCatRotatePanel()->isOpen()) return;
+        ctrl.openCatRotatePanel();
+        play(R"([{"expect": 16683}, {"send": 16683, "fields": {"remain_sec": 60, "gold": 100,
+                   "vip": 1, "time": 2, "vip_gold": 0, "indexs": [], "records": []}}])");
+    }
+    static void closeCatWheel() {
+        auto w = game::ActionCtrl::getInstance().getCatRotatePanel();
+        if (w->isOpen()) w->common::CommonBackground::close();
     }
     void tower() {
         game::ActionCtrl::getInstance().openFirecrackerPanel(true);
@@ -1546,6 +1559,18 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
                  game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn();
                  tapButton("确认", false);
              });
+         }},
+        // The stake shows on the button: its tap is the confirmation.
+        {"lucky-cat wheel stake (16684)", 16684, [&] { catWheel(); }, [&] { catWheel(); },
+         [&] { game::ActionCtrl::getInstance().getCatRotatePanel()->clickLuckyBtn(); },
+         [&] { play(R"([{"send": 16684, "fields": {"code": 0, "msg": ""}}])"); },
+         // The wheel's state not answered yet: no stake is known.
+         [&] {
+             closeCatWheel();
+             play(R"([{"wait": 0.1}])");
+             game::ActionCtrl::getInstance().openCatRotatePanel();
+             game::ActionCtrl::getInstance().getCatRotatePanel()->clickLuckyBtn();
+             closeCatWheel();
          }},
         {"firecracker tower draw for gold (16666)", 16666, [&] { tower(); },
          [&] { game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0); },
