@@ -37,7 +37,6 @@ ROWS_TO_WRITE = {
     10529: "the equipment re-forge buying its materials",
     10530: "the jewel bag's second purchase",
     10541: "the equipment quality rise buying its materials",
-    11206: "the hero equipment's cost purchase",
     17703: "the forge's make buying its materials",
     17704: "the forge's recast buying its materials",
     18711: "the endless trial's hired partner",

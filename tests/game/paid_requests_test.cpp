@@ -633,6 +633,15 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                                  [shopPrice](const std::vector<Value>&) { return shopPrice; });
     }
     std::shared_ptr<game::BackPackOpenGrid> slots;
+    // The partner bag's slots: every count of open slots costs three of 20500.
+    void partnerSlotRows(Value shopPrice) {
+        slotRows(std::move(shopPrice));
+        const Value cost = Value::array({Value(20500), Value(3)});
+        Value rows = Value::table();
+        for (int64_t open = 1; open <= 60; ++open)
+            rows.set(open, Value::array({cost, cost, cost, cost}));
+        base::Config::set("StorageData", rows);
+    }
 
     // ---- the jewel bag: a jewel not held that coin cannot pay, quoted 1500 ingots
     void jewelBag(bool priced) {
@@ -1110,6 +1119,24 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              slots->setDataVo(5);
              tap(slots->confirm_btn->getRoot());
          }},
+        {"partner bag slots for ingots (11206)", 11206, [&] { partnerSlotRows(Value(10)); },
+         [&] {
+             slots = game::BackPackOpenGrid::New();
+             slots->setDataVo(5, game::BackPackOpenGrid::kPartnerBagCode);
+         },
+         [&] { tap(slots->confirm_btn->getRoot()); },
+         [&] {
+             play(R"([{"send": 11206, "fields": {"code": 1, "msg": "", "volume": 0,
+                       "volume_open": 0}}])");
+         },
+         // The shop names no price for the cost item.
+         [&] {
+             partnerSlotRows(Value());
+             slots = game::BackPackOpenGrid::New();
+             slots->setDataVo(5, game::BackPackOpenGrid::kPartnerBagCode);
+             tap(slots->confirm_btn->getRoot());
+         },
+         0, [](const Value& r) { return r["state"].toInt(0) == 1; }},
         {"equipment strengthen buying stones (10519)", 10519, [&] { swordStrip(true); },
          [&] {
              tapNode(strip->make_btn->getRoot());
