@@ -111,4 +111,30 @@ common::CommonAlert::Callback PaidRequests::onTap(std::function<void()> pay) {
     };
 }
 
+common::CommonAlert::Callback PaidRequests::onTap(Quote shown, Current now,
+                                                  std::function<void(const Quote&)> pay,
+                                                  std::function<void()> again) {
+    return onTap([shown = std::move(shown), now = std::move(now), pay = std::move(pay),
+                  again = std::move(again)] {
+        const std::optional<Quote> current = now ? now() : std::nullopt;
+        if (current != shown) {
+            engine::logWarning(
+                "paid question: it showed %lld, the tap would pay %s: nothing is bought",
+                static_cast<long long>(shown.price),
+                current ? std::to_string(current->price).c_str() : "nothing");
+            // Still on sale at another price or with other goods: ask again with those.
+            if (current && again) again();
+            return;
+        }
+        if (pay) pay(shown);
+    });
+}
+
+bool PaidRequests::canShow(const Quote& quote, const char* what) {
+    if (quote.price > 0) return true;
+    engine::logError("paid question for %s: no price to show (%lld); nothing is asked",
+                     what ? what : "?", static_cast<long long>(quote.price));
+    return false;
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "common/common_alert.h"
 #include "engine/core/value.h"
@@ -21,9 +22,23 @@ namespace game {
 // - the request goes out through send(...) (or run(...) around a sender of another module),
 //   which refuses it while one of its number is unanswered. An answer of that number ends the
 //   wait; a reconnect or a lost connection ends every wait.
+// - what the question showed is what the tap pays: the question fixes a Quote (its price and
+//   goods) when it opens, and its tap (onTap with the quote) pays only while the feature still
+//   quotes the same, else it pays nothing and may ask again. A price that cannot be shown
+//   (canShow) shows no question.
 class PaidRequests {
   public:
     using Fields = std::initializer_list<std::pair<const char*, engine::Value>>;
+
+    // What a question showed: the price and the goods its tap buys (a kind of payment, a slot,
+    // the items counted, a refresh count), fixed when it opened.
+    struct Quote {
+        int64_t price = 0;
+        std::vector<int64_t> goods;
+        bool operator==(const Quote&) const = default;
+    };
+    // What the feature would sell now, or nullopt when it sells nothing (closed, busy, gone).
+    using Current = std::function<std::optional<Quote>()>;
 
     static PaidRequests& getInstance();
     static bool hasInstance();
@@ -44,6 +59,16 @@ class PaidRequests {
     // one of the dialog's buttons, at most once per question; a dismissal or the countdown runs
     // nothing.
     static common::CommonAlert::Callback onTap(std::function<void()> pay);
+    // The same for a question that showed `shown`: at the tap `now` tells what the feature
+    // quotes now; the same quote runs `pay` with it, anything else (another price or goods,
+    // nothing to sell) pays nothing and is logged; `again` (when given) asks anew while the
+    // feature still sells something.
+    static common::CommonAlert::Callback onTap(Quote shown, Current now,
+                                               std::function<void(const Quote&)> pay,
+                                               std::function<void()> again = {});
+    // Whether `quote` has a price a question can show (above 0); a price read as 0 from a
+    // missing row or an unreadable cost is logged, and its question is not shown.
+    static bool canShow(const Quote& quote, const char* what);
 
   private:
     struct Key {};

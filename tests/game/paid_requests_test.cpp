@@ -1,5 +1,55 @@
-// Every request of the built features that spends ingots, tried the same three ways: the
-// question dismissed, the paying tap given twice before the answer, and the price not known.
+// Every request of the built features that spends ingots, tried the same ways: the question
+// dismissed, the paying tap given twice before the answer, the price not known (a price row
+// read as 0, a window gone), and, where a push or the board can change it, the price or the
+// goods changed between the question and its tap.
+//
+// Free forms: paid numbers that are also sent without a price (a ticket, an item, a free count)
+// or by the sender that PaidRequests::run wraps, each from the one function named here
+// (tools/check_paid_requests.py holds every other send of a paid number for a fault).
+// free-form 10505 BackPackCtrl::send_10505: an item used without a price
+// free-form 10513 BackPackCtrl::sender_10513: the sender run wraps
+// free-form 10519 EquipCtrl::sender10519: the sender run wraps
+// free-form 10520 EquipCtrl::sender10520: the sender run wraps
+// free-form 10521 EquipCtrl::sender10521: the sender run wraps
+// free-form 10528 BackPackCtrl::sender_10528: the level gift taken free
+// free-form 10529 EquipCtrl::sender_10529: the sender run wraps
+// free-form 10530 EquipCtrl::sender10530: the sender run wraps
+// free-form 10541 EquipCtrl::sender_10541: the sender run wraps
+// free-form 10552 BackPackCtrl::sender_10552: slots opened with the items owned
+// free-form 11206 HeroEquipCtrl::sender_11206: slots opened with the items owned
+// free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets
+// free-form 11719 ActionCtrl::sender11719: ten draws paid with the wheel's tickets
+// free-form 11720 ActionCtrl::sender11720: a free refresh
+// free-form 12430 ConVoyCtrl::sender12430: the free refreshes
+// free-form 12858 ActionCtrl::sender12858: goods paid in score or items
+// free-form 12859 ActionCtrl::sender12859: a refresh paid with items or a free one
+// free-form 13026 DungeonCtrl::relive: a free revive
+// free-form 14108 DayDoingCtrl::sender14108: the sender run wraps
+// free-form 15806 BeastCtrl::requestRidePass: an advance with its materials owned
+// free-form 16639 ActionCtrl::sender16639: a free refresh
+// free-form 16641 ActionCtrl::sender16641: the sender run wraps
+// free-form 16647 ActionCtrl::sender16647: the sender run wraps
+// free-form 16650 ActionCtrl::sender16650: the sender run wraps
+// free-form 16666 ActionCtrl::sender16666: draws paid with tower tickets
+// free-form 16672 ActionCtrl::sender16672: a throw paid with dice items
+// free-form 16677 ActionCtrl::sender16677: goods paid in hunt score
+// free-form 16684 ActionCtrl::sender16684: the design's sender, called by nothing
+// free-form 16686 ActionCtrl::sender16686: an egg broken with a hammer
+// free-form 16687 ActionCtrl::sender16687: a free refresh or the automatic one
+// free-form 17700 EquipForgeCtrl::sender17700: the sender run wraps
+// free-form 17703 EquipForgeCtrl::sender17703: the sender run wraps
+// free-form 17704 EquipForgeCtrl::sender17704: the sender run wraps
+// free-form 18711 EndlessCtrl::send18711: a hire that costs nothing
+// free-form 19813 GoldenCicadeCtrl::sender19813: the team's decline (id 0)
+// free-form 22005 ActionCtrl::sender22005: the sender run wraps
+//
+// Paid numbers chosen at run time, with the rows they take:
+// run-time game/equip/ui/equip_cost_view.cpp number -> 10513 10519 10520 10529 10541
+// run-time game/equip/ui/inlay/inlay_pack_view.cpp number -> 10521 10530
+// run-time game/equipforge/view/equipforge_cost_view_make.cpp number -> 17700 17703 17704
+// run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Reset) -> 13079 21305
+// run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Speed) -> 13083 21309
+// run-time game/chair/view/stage_state_view.cpp feature_.base + 1 -> 20801 21601
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +73,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_shop_windows.h"
 #include "game/action/breakeggs/action_break_eggs_panel.h"
+#include "game/action/catrotate/cat_rotate_panel.h"
 #include "game/action/dailygift/action_daily_gift_view.h"
 #include "game/action/goldentower/action_golden_tower_panel.h"
 #include "game/action/goldentower/action_golden_tower_view.h"
@@ -50,6 +101,7 @@
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_use.h"
 #include "game/beast/view/beast_state_panel.h"
+#include "game/build/ui/build_main_ui.h"
 #include "game/chair/view/chair_state_view.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
@@ -109,7 +161,13 @@ struct PaidCase {
     size_t unknownSends = 0;
     // Which requests of the number pay (all by default).
     std::function<bool(const Value&)> paid = [](const Value&) { return true; };
+    // Between the question and its tap, changes the price or the goods the tap would buy.
+    std::function<void()> change = {};
 };
+
+bool everyRequest(const Value&) {
+    return true;
+}
 
 class PaidRequestsTest : public equip_testing::JewelTest {
   protected:
@@ -139,6 +197,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
             auction->DeleteMe();
             auction->removeFromParent();
         }
+        if (skill) skill->closeCallBack();
         if (offer) offer->removeFromParent();
         if (seat) seat->removeFromParent();
         closeArtifactPage();
@@ -355,11 +414,56 @@ class PaidRequestsTest : public equip_testing::JewelTest {
              std::to_string(freeRefreshes) + R"(, "holiday_name": "", "reward_list": [],
                "record_server": [], "show_list": []}}])");
     }
+    // Runs `go` with the table's price field read as 0, then closes the draw windows.
+    void withoutPrice(const char* table, const char* field, const std::function<void()>& go) {
+        Value conf = base::Config::get(table);
+        const Value price = conf[field];
+        conf.set(field, Value(0));
+        go();
+        conf.set(field, price);
+        closeDrawWindows();
+    }
+    void withoutWheelPrices(const std::function<void()>& ask) {
+        Value conf = base::Config::get("LuckyTurnTableConstant");
+        const Value once = conf["gold_once"], ten = conf["gold_ten"];
+        conf.set("gold_once", Value());
+        conf.set("gold_ten", Value());
+        luckyWheel(0);
+        ask();
+        tapButton("确认", false);
+        conf.set("gold_once", once);
+        conf.set("gold_ten", ten);
+        closeDrawWindows();
+    }
+    // The wheel's gold prices go up until the row ends.
+    void wheelPriceRaised() {
+        Value conf = base::Config::get("LuckyTurnTableConstant");
+        const Value once = conf["gold_once"], ten = conf["gold_ten"];
+        conf.set("gold_once", Value(once.toInt(0) + 5));
+        conf.set("gold_ten", Value(ten.toInt(0) + 5));
+        restore = [conf, once, ten] {
+            conf.set("gold_once", once);
+            conf.set("gold_ten", ten);
+        };
+    }
+    std::function<void()> restore;
     void wheelClosedBeforeTap(const std::function<void()>& ask) {
         luckyWheel(0);
         ask();
         closeDrawWindows();
         tapButton("确认", false);
+    }
+    // The lucky-cat wheel open on its state: a stake of 100 gold shown on its button.
+    void catWheel() {
+        auto& ctrl = game::ActionCtrl::getInstance();
+        if (ctrl.getCatRotatePanel()->isOpen()) return;
+        ctrl.openCatRotatePanel();
+        play(R"([{"expect": 16683}, {"send": 16683, "fields": {"remain_sec": 60, "gold": 100,
+                   "vip": 1, "time": 2, "vip_gold": 0, "indexs": [], "records": []}}])");
+    }
+    static void closeCatWheel() {
+        auto w = game::ActionCtrl::getInstance().getCatRotatePanel();
+        if (w->isOpen()) w->common::CommonBackground::close();
     }
     void tower() {
         game::ActionCtrl::getInstance().openFirecrackerPanel(true);
@@ -369,12 +473,17 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     // The eggs' board with that many unbroken eggs and free refreshes.
     void eggs(int unbroken, int64_t freeRefreshes) {
         game::ActionCtrl::getInstance().openBreakEggsPanel(true);
+        play(R"([{"expect": 16685}])");
+        eggBoard(unbroken, freeRefreshes);
+    }
+    // The board's state as the server sends it.
+    void eggBoard(int unbroken, int64_t freeRefreshes) {
         std::string list = "[";
         for (int i = 1; i <= 8; ++i)
             list += std::string(i > 1 ? "," : "") + R"({"index": )" + std::to_string(i) +
                     R"(, "type": 0, "bid": )" + (i <= unbroken ? "0" : "1") +
                     R"(, "cnt": 1, "is_effect": 0})";
-        play(R"([{"expect": 16685}, {"send": 16685, "fields": {"remain_sec": 90, "free_time": )" +
+        play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": )" +
              std::to_string(freeRefreshes) + R"(, "lucky": 0, "cli_reward": "", "egg_list": )" +
              list + R"(], "show_rewards": [], "records": []}}])");
     }
@@ -524,6 +633,15 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                                  [shopPrice](const std::vector<Value>&) { return shopPrice; });
     }
     std::shared_ptr<game::BackPackOpenGrid> slots;
+    // The partner bag's slots: every count of open slots costs three of 20500.
+    void partnerSlotRows(Value shopPrice) {
+        slotRows(std::move(shopPrice));
+        const Value cost = Value::array({Value(20500), Value(3)});
+        Value rows = Value::table();
+        for (int64_t open = 1; open <= 60; ++open)
+            rows.set(open, Value::array({cost, cost, cost, cost}));
+        base::Config::set("StorageData", rows);
+    }
 
     // ---- the jewel bag: a jewel not held that coin cannot pay, quoted 1500 ingots
     void jewelBag(bool priced) {
@@ -606,6 +724,34 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         vo->ctime = kNow - 100;
         return common::GoodsVo::wrap(vo);
     }
+
+    // ---- the life-skill page on tailoring (type 3) at level 0: levels 0-3 at 100 coin and 10
+    // contribution each (level 0's row left out when `priced` is false)
+    void skillPage(bool priced) {
+        Value levels = Value::table();
+        for (int64_t lev = priced ? 0 : 1; lev <= 3; ++lev)
+            levels.set(lev, record({{"lev", Value(lev)},
+                                    {"learn_coin", Value(100)},
+                                    {"learn_guild_contrib", Value(10)}}));
+        Value live = Value::table();
+        for (int64_t type = 1; type <= 4; ++type)
+            live.set(type, type == 3 ? levels : Value::table());
+        replaceTable("LiveLev", live);
+        role("guild_contrib", Value(1000));
+        skillLevel(0);
+        if (!skill) {
+            skill = game::BuildMainUI::New();
+            services::ViewManager::getInstance().addToLayerByTag(skill->root,
+                                                                 services::ViewMgrTag::UI_TAG);
+            skill->openCallback();
+        }
+        skill->openTabView(3);
+    }
+    void skillLevel(int64_t lev) {
+        play(R"([{"send": 13704, "fields": {"lev1": 0, "lev2": 0, "lev3": )" + std::to_string(lev) +
+             R"(, "lev4": 0}}])");
+    }
+    game::BuildMainUIPtr skill;
 
     // ---- the auction page with one live listing (prices in guild contribution)
     void auctionPage() {
@@ -852,6 +998,13 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              game::AuctionMainUnit::create()->showBuyAlert();
              tapButton("确定", false);
+         },
+         0, everyRequest,
+         // A push raises the buy-out while the question shows.
+         [&] {
+             play(R"([{"send": 18021, "fields": {"type": 2, "item_list": [
+                       {"id": 1, "item_bid": 30955, "item_number": 1, "last_price": 950,
+                        "buy_price": 9999, "status": 1, "end_time": 1000600}]}}])");
          }},
         {"auction bid for guild contribution (18023)", 18023,
          [&] {
@@ -966,6 +1119,24 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              slots->setDataVo(5);
              tap(slots->confirm_btn->getRoot());
          }},
+        {"partner bag slots for ingots (11206)", 11206, [&] { partnerSlotRows(Value(10)); },
+         [&] {
+             slots = game::BackPackOpenGrid::New();
+             slots->setDataVo(5, game::BackPackOpenGrid::kPartnerBagCode);
+         },
+         [&] { tap(slots->confirm_btn->getRoot()); },
+         [&] {
+             play(R"([{"send": 11206, "fields": {"code": 1, "msg": "", "volume": 0,
+                       "volume_open": 0}}])");
+         },
+         // The shop names no price for the cost item.
+         [&] {
+             partnerSlotRows(Value());
+             slots = game::BackPackOpenGrid::New();
+             slots->setDataVo(5, game::BackPackOpenGrid::kPartnerBagCode);
+             tap(slots->confirm_btn->getRoot());
+         },
+         0, [](const Value& r) { return r["state"].toInt(0) == 1; }},
         {"equipment strengthen buying stones (10519)", 10519, [&] { swordStrip(true); },
          [&] {
              tapNode(strip->make_btn->getRoot());
@@ -1014,6 +1185,32 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::GoodsUse::useDefault(vo, true, Value::table(), {});
              tapButton("开启", false);
          }},
+        // The life-skill level-ups ask with the contribution they spend; a level answered while
+        // the question shows makes the tap ask again.
+        {"a life-skill level-up (13702)", 13702, [&] { skillPage(true); },
+         [&] { skill->upgrade(1); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 13702, "fields": {"code": 1, "msg": "", "type": 3, "lev": 1}}])");
+             skillLevel(0);
+         },
+         [&] {
+             skillPage(false);
+             skill->upgrade(1);
+             tapButton("确定", false);
+         },
+         0, everyRequest, [&] { skillLevel(1); }},
+        {"five life-skill level-ups (13703)", 13703, [&] { skillPage(true); },
+         [&] { skill->upgrade(5); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 13703, "fields": {"code": 1, "msg": "", "type": 3, "lev": 3}}])");
+             skillLevel(0);
+         },
+         [&] {
+             skillPage(false);
+             skill->upgrade(5);
+             tapButton("确定", false);
+         },
+         0, everyRequest, [&] { skillLevel(1); }},
         {"one-key resource recovery (19604)", 19604, [] {},
          [&] {
              net.deliver(
@@ -1297,6 +1494,12 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              hunt().getMainView()->clickTouziBtnFunc(1);
              tapButton("确定", false);
              hunt().close();
+         },
+         0, everyRequest,
+         // The day's discounted throws run out while the question shows.
+         [&] {
+             play(R"([{"send": 16671, "fields": {"code": 1, "msg": "", "map_id": 1,
+                       "my_index": 1, "today_times": 9, "index_list": []}}])");
          }},
         {"crowd treasure shares (16632)", 16632, [&] { crowdOrder(); },
          [&] { game::ActionTreasureBuyAlert::show(&action(), crowdVo(), 10); },
@@ -1354,7 +1557,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              wheelClosedBeforeTap(
                  [] { game::ActionCtrl::getInstance().getRotatePanel()->clickOneTimeBtn(); });
-         }},
+             // A price the table does not name asks nothing.
+             withoutWheelPrices(
+                 [] { game::ActionCtrl::getInstance().getRotatePanel()->clickOneTimeBtn(); });
+         },
+         0, everyRequest, [&] { wheelPriceRaised(); }},
         {"lucky wheel ten-draw for gold (11719)", 11719, [&] { luckyWheel(2); },
          [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); },
          [&] { tapButton("确认", false); },
@@ -1362,7 +1569,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              wheelClosedBeforeTap(
                  [] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); });
-         }},
+             // A price the table does not name asks nothing.
+             withoutWheelPrices(
+                 [] { game::ActionCtrl::getInstance().getRotatePanel()->clickTenTimeBtn(); });
+         },
+         0, everyRequest, [&] { wheelPriceRaised(); }},
         {"lucky wheel refresh for gold (11720)", 11720, [&] { luckyWheel(0); },
          [&] { game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn(); },
          [&] { tapButton("确认", false); },
@@ -1370,6 +1581,23 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          [&] {
              wheelClosedBeforeTap(
                  [] { game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn(); });
+             withoutPrice("LuckyTurnTableConstant", "gold_refresh", [&] {
+                 luckyWheel(0);
+                 game::ActionCtrl::getInstance().getRotatePanel()->clickReflashBtn();
+                 tapButton("确认", false);
+             });
+         }},
+        // The stake shows on the button: its tap is the confirmation.
+        {"lucky-cat wheel stake (16684)", 16684, [&] { catWheel(); }, [&] { catWheel(); },
+         [&] { game::ActionCtrl::getInstance().getCatRotatePanel()->clickLuckyBtn(); },
+         [&] { play(R"([{"send": 16684, "fields": {"code": 0, "msg": ""}}])"); },
+         // The wheel's state not answered yet: no stake is known.
+         [&] {
+             closeCatWheel();
+             play(R"([{"wait": 0.1}])");
+             game::ActionCtrl::getInstance().openCatRotatePanel();
+             game::ActionCtrl::getInstance().getCatRotatePanel()->clickLuckyBtn();
+             closeCatWheel();
          }},
         {"firecracker tower draw for gold (16666)", 16666, [&] { tower(); },
          [&] { game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0); },
@@ -1381,6 +1609,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0);
              closeDrawWindows();
              tapButton("确定", false);
+             // The draw's row names no gold price.
+             const Value row = base::Config::get("GoldenTowerCount")[1];
+             const Value gold = row["gold"];
+             row.set("gold", Value());
+             tower();
+             game::ActionCtrl::getInstance().getFirecrackerPanel()->view->touchButton(0);
+             tapButton("确定", false);
+             row.set("gold", gold);
+             closeDrawWindows();
          }},
         {"golden eggs broken all for gold (16686)", 16686, [&] { eggs(3, 1); },
          [&] { game::ActionCtrl::getInstance().getBreakEggsPanel()->view->breakAll(); },
@@ -1396,7 +1633,17 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              closeDrawWindows();
              tapButton("确定", false);
              play(R"([{"wait": 1.0}])");
-         }},
+             // A price row read as 0.
+             withoutPrice("GoldenEggConstant", "gold_once", [&] {
+                 eggs(3, 1);
+                 game::ActionCtrl::getInstance().getBreakEggsPanel()->view->breakAll();
+                 tapButton("确定", false);
+                 play(R"([{"wait": 1.0}])");
+             });
+         },
+         0, everyRequest,
+         // The board refreshed to eight eggs while the question for three showed.
+         [&] { eggBoard(8, 1); }},
         {"golden eggs refreshed for gold (16687)", 16687, [&] { eggs(3, 0); },
          [&] { game::ActionCtrl::getInstance().getBreakEggsPanel()->view->refresh(); },
          [&] { tapButton("确定", false); },
@@ -1406,7 +1653,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              game::ActionCtrl::getInstance().getBreakEggsPanel()->view->refresh();
              closeDrawWindows();
              tapButton("确定", false);
-         }},
+             withoutPrice("GoldenEggConstant", "refresh_gold", [&] {
+                 eggs(3, 0);
+                 game::ActionCtrl::getInstance().getBreakEggsPanel()->view->refresh();
+                 tapButton("确定", false);
+             });
+         },
+         0, everyRequest,
+         // A free refresh came while the paid one was asked for: the tap asks again.
+         [&] { eggBoard(3, 1); }},
         // Last: its shop price stays filled for the rest of the table.
         {"beast advance buying its materials (15806)", 15806, [&] { beastPage(20); },
          [&] { beastPress(); }, [&] { tap(find("换取", true)); },
@@ -1466,6 +1721,19 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         c.unknownPrice();
         drain();
         EXPECT_EQ(sent(c.number).size(), known + c.unknownSends) << "without a shown price";
+
+        // The price or the goods changed between the question and its tap: nothing is paid.
+        if (c.change) {
+            if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
+            c.prepare();
+            const size_t shown = paidSent(c);
+            c.ask();
+            c.change();
+            c.pay();
+            EXPECT_EQ(paidSent(c), shown) << "the tap pays only what its question showed";
+            if (restore) std::exchange(restore, nullptr)();
+            common::CommonAlert::clearLast();
+        }
         if (game::PaidRequests::getInstance().waiting(c.number)) c.answer();
         common::CommonAlert::clearLast();
         outside();
@@ -1490,6 +1758,20 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         reconnect();
         play(R"([{"wait": 0.1}])");
     }
+}
+
+// A batch-usable priced gift asks the price of one and opens one: the stack's count dialog
+// never sends more than the question showed.
+TEST_F(PaidRequestsTest, APricedGiftStackOpensTheOneItsQuestionPriced) {
+    Value vo = gift();
+    itemRow(30010, {{"use_type", Value::array({Value(1), Value(game::GoodsUse::kBatchUseCode)})}});
+    common::GoodsVo::of(vo)->quantity = 20;
+    game::GoodsUse::useDefault(vo, true, Value::table(), {});
+    tapButton("开启");
+    drain();
+    ASSERT_EQ(sent(10505).size(), 1u);
+    EXPECT_EQ(sent(10505)[0]["use_num"].toInt(), 1);
+    EXPECT_FALSE(find("确定", true)) << "no count dialog after the priced question";
 }
 
 // A lost connection ends every wait, with or without the relogin after it: an answer lost with

@@ -12,6 +12,7 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/paid_requests.h"
 
 namespace game {
 
@@ -137,11 +138,12 @@ void BuildCtrl::send13704() {
 void BuildCtrl::getSkillLev(int64_t type) {
     sendRequest(13701, {{"type", Value(type)}});
 }
+// Level-ups spend coin and guild contribution: one of each kind in flight.
 void BuildCtrl::levelUp(int64_t type) {
-    sendRequest(13702, {{"type", Value(type)}});
+    PaidRequests::getInstance().send(13702, {{"type", Value(type)}});
 }
 void BuildCtrl::batchLevelUp(int64_t type, int64_t flag) {
-    sendRequest(13703, {{"type", Value(type)}, {"flag", Value(flag)}});
+    PaidRequests::getInstance().send(13703, {{"type", Value(type)}, {"flag", Value(flag)}});
 }
 void BuildCtrl::buildMojo() {
     sendRequest(13711);

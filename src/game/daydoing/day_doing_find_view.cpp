@@ -233,35 +233,61 @@ void DayDoingFindView::setData(const Value& answer) {
     }
 }
 
-void DayDoingFindView::findOne(int64_t id, int64_t price) {
+std::optional<PaidRequests::Quote> DayDoingFindView::quoteOf(int64_t id) const {
+    if (!isOpen()) return std::nullopt;
+    if (id == 0) return PaidRequests::Quote{sum_gold, {0, sum_exp}};
+    const auto it = std::find_if(itemList.begin(), itemList.end(),
+                                 [id](const auto& r) { return r->data["id"].toInt(-1) == id; });
+    if (it == itemList.end()) return std::nullopt;
+    return PaidRequests::Quote{(*it)->gold, {id, (*it)->exp}};
+}
+
+void DayDoingFindView::findOne(int64_t id, int64_t) {
     if (!vipEnough()) return;
-    if (!common::isMoneyIn(1, Value(price))) return;
-    // The row shows its price beside its button: the tap is the confirmation.
-    PaidRequests::getInstance().run(
-        14108, [id] { return DayDoingCtrl::getInstance().sender14108(0, id); });
+    ask(id);
 }
 
 void DayDoingFindView::findAll() {
     if (!vipEnough()) return;
     if (sum_gold <= 0) return;
-    const int64_t gold = sum_gold;
-    const std::string text = common::StringFormat(
-        "是否愿意花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />，一键找回<div "
-        "fontcolor={3}>{4}</div>经验？",
-        {Value(common::tranformC3bTostr(301)), Value(gold),
-         Value(common::PathTool::getItemRes("gold")), Value(common::tranformC3bTostr(310)),
-         Value(sum_exp)});
+    ask(0);
+}
+
+// Asks for the find-back of row `id` (0: every row) with its price; the tap pays it only while
+// the window still offers the same rows at the same price.
+void DayDoingFindView::ask(int64_t id) {
+    const std::optional<PaidRequests::Quote> shown = quoteOf(id);
+    if (!shown || !PaidRequests::canShow(*shown, "a find-back")) return;
+    if (!common::isMoneyIn(1, Value(shown->price))) return;
+    const int64_t exp = shown->goods.back();
+    const std::string text =
+        id == 0 ? common::StringFormat(
+                      "是否愿意花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 "
+                      "/>，一键找回<div fontcolor={3}>{4}</div>经验？",
+                      {Value(common::tranformC3bTostr(301)), Value(shown->price),
+                       Value(common::PathTool::getItemRes("gold")),
+                       Value(common::tranformC3bTostr(310)), Value(exp)})
+                : common::StringFormat(
+                      "是否愿意花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 "
+                      "/>，找回<div fontcolor={3}>{4}</div>经验？",
+                      {Value(common::tranformC3bTostr(301)), Value(shown->price),
+                       Value(common::PathTool::getItemRes("gold")),
+                       Value(common::tranformC3bTostr(310)), Value(exp)});
     const auto weak = weakSelf();
-    common::CommonAlert::showLeftApply(text, "取消", PaidRequests::onTap([weak, gold] {
-                                           const auto self = weak.lock();
-                                           // The price asked about must still be the window's.
-                                           if (!self || !self->isOpen() || self->sum_gold != gold)
-                                               return;
-                                           if (!common::isMoneyIn(1, Value(gold))) return;
-                                           PaidRequests::getInstance().run(14108, [] {
-                                               return DayDoingCtrl::getInstance().sender14108(1);
-                                           });
-                                       }),
+    common::CommonAlert::showLeftApply(text, "取消",
+                                       PaidRequests::onTap(
+                                           *shown,
+                                           [weak, id]() -> std::optional<PaidRequests::Quote> {
+                                               const auto self = weak.lock();
+                                               return self ? self->quoteOf(id) : std::nullopt;
+                                           },
+                                           [id](const PaidRequests::Quote& paid) {
+                                               if (!common::isMoneyIn(1, Value(paid.price))) return;
+                                               PaidRequests::getInstance().run(14108, [id] {
+                                                   return DayDoingCtrl::getInstance().sender14108(
+                                                       id == 0 ? 1 : 0, id);
+                                               });
+                                           }),
                                        "确定", {}, common::CommonAlert::type::rich);
 }
 

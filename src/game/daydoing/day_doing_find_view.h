@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/value.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/guild/mine_guild_rank.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -67,6 +69,8 @@ class DayDoingFindView : public MineGuildRank {
     void onFindMission(const engine::Value& answer);
     void findOne(int64_t id, int64_t price);
     void findAll();
+    void ask(int64_t id);
+    std::optional<PaidRequests::Quote> quoteOf(int64_t id) const;
     static bool vipEnough();
     std::weak_ptr<DayDoingFindView> weakSelf();
 

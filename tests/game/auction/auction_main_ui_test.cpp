@@ -184,12 +184,12 @@ TEST_F(AuctionPageTest, PushesAddChangeAndRemoveRows) {
     // A removal.
     pushList(0, {listing(2, 2)});
     EXPECT_EQ(order(), "1 | 7");
-    // A push naming an item without a row makes no row.
-    testing_support::LogCapture log;
-    pushList(1, {listing(8, 2, 424242)});
+    // A listing whose item has no row still shows, under the fallback name, and can be bought.
+    pushList(1, {listing(8, 1, 424242, 100, 500, 600)});
     frames(0.2);
-    EXPECT_FALSE(page_->rows().contains(8));
-    EXPECT_TRUE(log.contains("without a row"));
+    ASSERT_TRUE(page_->rows().contains(8));
+    EXPECT_EQ(textOf(page_->rows().at(8), "name"), "物品bid424242");
+    EXPECT_TRUE(page_->rows().at(8)->findDescendantByName("buy_btn")->isVisible());
 }
 
 TEST_F(AuctionPageTest, SelectingARowClearsTheMarkOfTheRowLeft) {
@@ -258,6 +258,28 @@ TEST_F(AuctionPageTest, ABuyOutNeedsTheContributionAndItsConfirmation) {
     const auto sent = sentOf(18022);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["id"].toInt(), 1);
+}
+
+// The buy-out pays the price its question showed: a push that changes it makes the tap ask
+// again with the new price.
+TEST_F(AuctionPageTest, ABuyOutWhosePriceChangedAsksAgain) {
+    const auto onScreen = [](const std::string& part) {
+        return engine::dumpScreenTree(*engine::Director::getInstance().getRunningScene())
+                   .find(part) != std::string::npos;
+    };
+    login(5, 100000);
+    openPage();
+    fullList({listing(1, 1, 30955, 450, 500, 600)});
+    frames(0.3);
+    tapAt(row(1).findDescendantByName("buy_btn"));
+    ASSERT_TRUE(onScreen(">500</div>"));
+    pushList(2, {listing(1, 1, 30955, 450, 999, 600)});
+    frames(0.1);
+    ASSERT_TRUE(tapButton("确定"));
+    EXPECT_EQ(sentCount(18022), 0u) << "the question said 500";
+    EXPECT_TRUE(onScreen(">999</div>"));
+    ASSERT_TRUE(tapButton("确定"));
+    EXPECT_EQ(sentCount(18022), 1u);
 }
 
 TEST_F(AuctionPageTest, TheBottomBarShowsTheContributionAndTheHelp) {

@@ -79,6 +79,11 @@ TEST_F(BuildWindowTest, LevelUpCheckSendsOnlyWhatIsWorthSending) {
         peer.clearReceived();
         const size_t before = toasts().size();
         ui->upgrade(c.times);
+        // Levels paid with contribution are asked for first.
+        if (c.contrib > 0 && c.sent) {
+            ASSERT_TRUE(ui->question) << c.name;
+            tapCentre(ui->question->ok_btn->getRoot());
+        }
         drain();
         EXPECT_EQ(sentCount(13702), c.sent == 13702 ? 1u : 0u) << c.name;
         EXPECT_EQ(sentCount(13703), c.sent == 13703 ? 1u : 0u) << c.name;
@@ -93,7 +98,53 @@ TEST_F(BuildWindowTest, LevelUpCheckSendsOnlyWhatIsWorthSending) {
         if (*c.shortage) {
             EXPECT_NE(screen().find(c.shortage), std::string::npos) << c.name;
         }
+        // The next level-up waits for this one's answer.
+        if (c.sent)
+            play(R"([{"send": )" + std::to_string(c.sent) +
+                 R"(, "fields": {"code": 0, "msg": "", "type": 1, "lev": 0}}])");
     }
+}
+
+// A level-up that spends contribution asks with its price; the tap pays only what it showed,
+// once, and a dismissal pays nothing.
+TEST_F(BuildWindowTest, ContributionLevelUpsAreAskedForAndPaidOnce) {
+    login();
+    levels(0, 0, 0, 0);
+    setRole("coin", 1000);
+    setRole("guild_contrib", 100);
+    open(SKILL::CUT);
+    drain();
+    peer.clearReceived();
+    const auto ok = [&] { tapCentre(ui->question->ok_btn->getRoot()); };
+    // Dismissed: nothing.
+    ui->upgrade(5);
+    ASSERT_TRUE(ui->question);
+    EXPECT_NE(ui->question->alert_txt->describe().find(">40</div>帮派贡献"), std::string::npos)
+        << ui->question->alert_txt->describe();
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    drain();
+    EXPECT_EQ(sentCount(13703), 0u);
+    // Two questions confirmed before the answer: one request.
+    ui->upgrade(5);
+    ok();
+    ui->upgrade(5);
+    ok();
+    drain();
+    EXPECT_EQ(sentCount(13703), 1u);
+    play(R"([{"send": 13703, "fields": {"code": 1, "msg": "", "type": 3, "lev": 4}}])");
+    // The contribution spent elsewhere while it showed: the tap asks again with what is left.
+    levels(0, 0, 0, 0);
+    ui->upgrade(5);
+    setRole("guild_contrib", 20);
+    ok();
+    drain();
+    EXPECT_EQ(sentCount(13703), 1u);
+    ASSERT_TRUE(ui->question);
+    EXPECT_NE(ui->question->alert_txt->describe().find(">20</div>帮派贡献"), std::string::npos)
+        << ui->question->alert_txt->describe();
+    ok();
+    drain();
+    EXPECT_EQ(sentCount(13703), 2u);
 }
 
 TEST_F(BuildWindowTest, TabsAskTheLevelRelabelTheMakeButtonAndFollowTheEvents) {

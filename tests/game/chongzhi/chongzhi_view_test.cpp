@@ -109,14 +109,21 @@ TEST_F(ChongzhiViewTest, RowsAndTheDownArrow) {
     }
 }
 
-TEST_F(ChongzhiViewTest, ThePointCardPaysOnceAtItsFirstTap) {
+// The point card pays at its confirming tap, once per confirmation; selecting it pays nothing.
+TEST_F(ChongzhiViewTest, ThePointCardPaysAtItsConfirmingTapOnly) {
     game::RechargeSwitches::get().IS_VEK = true;
     openWith("[" + product(600, 60) + "]");
     ASSERT_EQ(view()->cells().size(), 2u);
     EXPECT_EQ(textOf(cell(2), "title"), "点卡充值");
     tapNode(cell(2));
-    EXPECT_EQ(paid, (std::vector<std::string>{"0 \"\" 1"}));
+    EXPECT_TRUE(paid.empty());
+    // Away to another product and back: still only selected.
+    tapNode(cell(1));
     tapNode(cell(2));
+    EXPECT_TRUE(paid.empty());
+    tapNode(cell(2));
+    EXPECT_EQ(paid, (std::vector<std::string>{"0 \"\" 1"}));
+    // The tap after a confirmation selects again.
     tapNode(cell(2));
     EXPECT_EQ(paid, (std::vector<std::string>{"0 \"\" 1"}));
 }

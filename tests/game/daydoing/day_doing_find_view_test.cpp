@@ -105,10 +105,17 @@ TEST_F(DayDoingFindTest, RowsFoundBackOneByOneEndWithTheEmptyImage) {
     open();
     ctrl().getMainPanel();
     list(R"([{"id": 1, "num": 3}, {"id": 3, "num": 1}])");
+    // The row's button asks with its price; a touch outside pays nothing.
     tapRow(1);
+    EXPECT_EQ(sent(14108), 0u);
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    EXPECT_EQ(sent(14108), 0u);
+    tapRow(1);
+    tapConfirm();
     EXPECT_EQ(sentField(14108, "id"), (std::vector<int64_t>{3}));
     EXPECT_EQ(sentField(14108, "type"), (std::vector<int64_t>{0}));
     tapRow(1);
+    tapConfirm();
     EXPECT_EQ(sent(14108), 1u) << "one at a time until its answer";
     // Several ids: only the first one's row goes.
     play(R"([{"send": 14108, "fields": {"code": 1, "msg": "", "list": [{"id": 3}, {"id": 1}]}}])");
@@ -117,6 +124,7 @@ TEST_F(DayDoingFindTest, RowsFoundBackOneByOneEndWithTheEmptyImage) {
     EXPECT_EQ(win().rows()[0]->cell->getSelf()->getPositionY(), 303 - 75);
     EXPECT_EQ(sent(14103), 1u) << "each find-back refreshes the experience";
     tapRow(0);
+    tapConfirm();
     play(R"([{"send": 14108, "fields": {"code": 1, "msg": "", "list": [{"id": 1}]}}])");
     EXPECT_TRUE(win().rows().empty());
     EXPECT_FALSE(shown("one_key_btn"));

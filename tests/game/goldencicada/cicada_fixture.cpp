@@ -1,5 +1,6 @@
 #include "game/goldencicada/cicada_fixture.h"
 
+#include "base/lazy_loader.h"
 #include "base/message_codec.h"
 #include "base/protocal_catalogue.h"
 #include "common/richlabel/rich_label.h"
@@ -19,6 +20,14 @@ void CicadaTest::SetUp() {
     trace(game::GoldenCicadeEvents::OPENCARD);
     recordLink("FateStoneCtrl.closeMainPanel");
     recordLink("RankCtrl.openMainView");
+    // The prizes of resultStep: 30001 a quality-4 item, the shown ones of quality 2.
+    for (int64_t bid = 30001; bid <= 30004; ++bid) {
+        Value row = Value::table();
+        row.set("bid", Value(bid));
+        row.set("name", Value("奖品" + std::to_string(bid)));
+        row.set("quality", Value(bid == 30001 ? 4 : 2));
+        base::Config::get("ItemData").set(bid, row);
+    }
 }
 
 void CicadaTest::advance(double seconds) {

@@ -2,6 +2,7 @@
 
 #include "common/common_alert.h"
 #include "common/scroll_vertical_view.h"
+#include "engine/core/event_dispatcher.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/view/golden_cicada_join_ui.h"
 #include "game/dungeon/goldencicada/view/golden_cicada_preview_panel.h"
@@ -105,6 +106,18 @@ TEST_F(CicadaScreensTest, TheChallengeChecksTheTeamThenTheCount) {
     lobby->pressChallenge();
     EXPECT_EQ(lastToast(), "今日次数已耗尽，请明日再来！");
     EXPECT_EQ(ids(13000).size(), 1u);
+}
+
+// The no-team question dismissed (a touch outside, as the close button) chooses neither team
+// button.
+TEST_F(CicadaScreensTest, DismissingTheNoTeamQuestionDoesNothing) {
+    const auto lobby = page();
+    ASSERT_TRUE(lobby);
+    lobby->pressChallenge();
+    engine::EventDispatcher::getInstance().tap({5, 5});
+    advance(0.1);
+    EXPECT_TRUE(ids(13201).empty());
+    EXPECT_TRUE(callsOf("TeamCtrl.openView").empty());
 }
 
 TEST_F(CicadaScreensTest, RankingPagesSortByPlaceAndRowsShowMedalsAndTheOwnRow) {

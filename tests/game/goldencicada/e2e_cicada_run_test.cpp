@@ -6,6 +6,10 @@
 
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/goods_item.h"
+#include "common/goods_vo.h"
+#include "config/config_color.h"
+#include "engine/text/label.h"
 #include "game/battle/battle.h"
 #include "game/dungeon/goldencicada/golden_ciada_fb_ui.h"
 #include "game/dungeon/goldencicada/golden_cicada_const.h"
@@ -146,6 +150,63 @@ TEST_F(CicadaRunTest, TheLeaderRunsWavesBuysASupplyAndFlipsEveryCardOnce) {
     EXPECT_FALSE(cicada().resultUI());
     advance(2.5);
     EXPECT_TRUE(ids(13001).empty());
+}
+
+// A revealed card shows its prize as an item cell (a fate stone keeps its star and quality) with
+// the name in its quality colour; gained items keep their own records for their tips.
+TEST_F(CicadaRunTest, ARevealedCardShowsItsItemAndGainedItemsTheirRecords) {
+    teamLedBy(7);
+    std::string step = resultStep(60);
+    const std::string none = R"("items": [])";
+    step.replace(step.find(none), none.size(),
+                 R"("items": [{"id": 77, "bid": 30002, "quantity": 3, "intensify_lev": 5}])");
+    play("[" + step + "]");
+    advance(0.3);
+    const auto* result = cicada().resultUI();
+    ASSERT_TRUE(result);
+    tap(resultNode("card_3").get());
+    const auto card = resultNode("card_3");
+    EXPECT_EQ(textOf(card, "prize"), "奖品30001");
+    const auto name = std::dynamic_pointer_cast<engine::Label>(findIn(card, "prize"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getTextColor(), *config::ConfigColor::quality4BColor(4));
+    const auto& prize = result->slots()[2].prize;
+    ASSERT_TRUE(prize);
+    const auto* vo = common::GoodsVo::of(prize->getGoodsVo());
+    ASSERT_TRUE(vo);
+    EXPECT_EQ(vo->bid, 30001);
+    EXPECT_EQ(vo->getAttrExtByCode(common::GoodsVo::AttrExt::fateStoneStarLev), 2);
+    EXPECT_EQ(vo->getAttrExtByCode(common::GoodsVo::AttrExt::fateStoneQuality), 3);
+    // The gained item's cell carries the received record.
+    ASSERT_EQ(result->itemCells().size(), 1u);
+    const auto* got = common::GoodsVo::of(result->itemCells()[0]->getGoodsVo());
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->bid, 30002);
+    EXPECT_EQ(got->quantity, 3);
+    EXPECT_EQ(got->id, 1);
+    EXPECT_EQ(got->getGoodsAttr("intensify_lev").toInt(0), 5);
+}
+
+// A flip refused during "open all" ends it: the next card is asked for with its own question.
+TEST_F(CicadaRunTest, ARefusedFlipEndsOpenAll) {
+    teamLedBy(7);
+    setRole("gold", Value(1000));
+    play("[" + resultStep(60) + "]");
+    advance(0.3);
+    ASSERT_TRUE(cicada().resultUI());
+    tap(resultNode("card_3").get());
+    tap(resultNode("open_all_btn").get());
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    play(R"([{"send": 19811, "fields": {"code": 0, "msg": "元宝不足", "rewards2": []}}])");
+    advance(0.1);
+    EXPECT_EQ(ids(19811), (Ints{12}));
+    common::CommonAlert::clearLast();
+    tap(resultNode("card_2").get());
+    advance(0.1);
+    EXPECT_EQ(ids(19811), (Ints{12})) << "the single card asks first";
+    confirm();
+    EXPECT_EQ(ids(19811), (Ints{12, 12}));
 }
 
 TEST_F(CicadaRunTest, AMemberBuysNothingDeclinesNothingAndLeavesWithoutTheLeaveRequest) {

@@ -40,6 +40,7 @@ constexpr double kEggX[4] = {358, 463, 568, 673};
 constexpr double kUpperY = 310, kLowerY = 150;
 constexpr size_t kLines = 15;
 constexpr int kTimeoutTag = 0x7033;
+constexpr int kRefreshTimeoutTag = 0x7034;
 
 int64_t hammer() {
     return config::worldTable("GoldenEggConstant")["item_bid"].toInt(0);
@@ -49,20 +50,34 @@ std::string goldIcon() {
     return common::PathTool::getItemRes("1");
 }
 
-// Asks with the day box under `key`; `go` runs at once when it was ticked today. Paid asks take
-// the paying tap's guard.
-void ask(const std::string& text, const std::string& key, bool paid, std::function<void()> go) {
+// What an egg's question buys: the hammer, gold, or a refresh free or paid.
+enum Goods : int64_t { kByHammer = 1, kByGold, kBreakAll, kFreeRefresh, kPaidRefresh };
+
+// Asks with the day box under `key`; `go` runs at once when it was ticked today. The tap pays
+// what the question showed: `now` is asked again at the tap, and a change asks `again`.
+void ask(const std::string& text, const std::string& key, const PaidRequests::Quote& shown,
+         PaidRequests::Current now, std::function<void()> go, std::function<void()> again) {
     if (common::CommonAlert::countIsToday(key)) {
         go();
         return;
     }
-    common::CommonAlert::Callback cb;
-    if (paid)
-        cb = PaidRequests::onTap(std::move(go));
-    else
-        cb = [go = std::move(go)](common::CommonAlert&) { go(); };
-    common::CommonAlert::showLeftCheckApply(text, "取消", {}, "确定", std::move(cb),
-                                            common::CommonAlert::type::rich, {}, key);
+    common::CommonAlert::showLeftCheckApply(
+        text, "取消", {}, "确定",
+        PaidRequests::onTap(
+            shown, std::move(now), [go = std::move(go)](const PaidRequests::Quote&) { go(); },
+            std::move(again)),
+        common::CommonAlert::type::rich, {}, key);
+}
+
+// A question that buys nothing: the day box still skips it.
+void ask(const std::string& text, const std::string& key, std::function<void()> go) {
+    if (common::CommonAlert::countIsToday(key)) {
+        go();
+        return;
+    }
+    common::CommonAlert::showLeftCheckApply(
+        text, "取消", {}, "确定", [go = std::move(go)](common::CommonAlert&) { go(); },
+        common::CommonAlert::type::rich, {}, key);
 }
 
 }  // namespace
@@ -128,11 +143,14 @@ ActionBreakEggsView::ActionBreakEggsView(ActionCtrl* c, const engine::NodePtr& p
                  [this](const auto& a) {
                      updateBreak(a.empty() ? Value() : a[0]);
                      if (oldEggsNum == 0)
-                         common::delayRun(timerNode_, kAutoRefresh,
-                                          [this] { ctrl->sender16687(); });
+                         common::delayRun(timerNode_, kAutoRefresh, [this] {
+                             ctrl->sender16687();
+                             armRefreshTimeout();
+                         });
                  }),
         bus.Bind(ActionConstants::GET_BREAKEGGS_FLASH,
                  [this](const auto&) {
+                     timerNode_->stopAllActionsByTag(kRefreshTimeoutTag);
                      goldLabel->setString(std::to_string(draws::roleGold()));
                      for (size_t i = 0; i < eggs.size(); ++i) {
                          eggs[i].image->setVisible(false);
@@ -152,6 +170,7 @@ ActionBreakEggsView::ActionBreakEggsView(ActionCtrl* c, const engine::NodePtr& p
                  }),
         bus.Bind(ActionConstants::BREAKEGGS_FLASH_REFUSED,
                  [this](const auto&) {
+                     timerNode_->stopAllActionsByTag(kRefreshTimeoutTag);
                      isFlash = false;
                      flashSign = false;
                  }),
@@ -251,21 +270,60 @@ void ActionBreakEggsView::updateBreak(const Value& answer) {
     refreshCosts();
 }
 
+PaidRequests::Quote ActionBreakEggsView::breakQuote(size_t place) const {
+    if (draws::bagCount(hammer()) > 0) return {1, {kByHammer, static_cast<int64_t>(place)}};
+    return {config::eggGoldOnce(), {kByGold, static_cast<int64_t>(place)}};
+}
+
+PaidRequests::Quote ActionBreakEggsView::allQuote() const {
+    std::vector<int64_t> goods{kBreakAll};
+    for (size_t i = 0; i < eggs.size(); ++i)
+        if (!eggs[i].broken) goods.push_back(static_cast<int64_t>(i));
+    return {config::eggBreakAllCost(oldEggsNum), goods};
+}
+
+PaidRequests::Quote ActionBreakEggsView::refreshQuote() const {
+    if (freeTime > 0) return {0, {kFreeRefresh}};
+    return {config::eggRefreshGold(), {kPaidRefresh}};
+}
+
+PaidRequests::Current ActionBreakEggsView::quoting(
+    std::function<PaidRequests::Quote(const ActionBreakEggsView&)> quote) const {
+    return [this, alive = std::weak_ptr<bool>(alive_),
+            quote = std::move(quote)]() -> std::optional<PaidRequests::Quote> {
+        if (alive.expired() || !root) return std::nullopt;
+        return quote(*this);
+    };
+}
+
 void ActionBreakEggsView::touchEgg(size_t place) {
     if (place >= eggs.size() || eggs[place].broken) return;
-    const bool hasHammer = draws::bagCount(hammer()) > 0;
+    const PaidRequests::Quote shown = breakQuote(place);
+    const bool byHammer = shown.goods.front() == kByHammer;
+    if (!PaidRequests::canShow(shown, "a golden egg")) return;
     const std::string text =
-        hasHammer ? common::StringFormat(
-                        "是否消耗  <img src='{1}' scale=0.5 /><div fontcolor={0}>*1</div> 砸蛋？",
-                        {Value(common::tranformC3bTostr(301)),
-                         Value(common::PathTool::getItemRes(std::to_string(hammer())))})
-                  : common::StringFormat(
-                        "是否消耗 <div fontcolor={0}>{1}</div> <img src='{2}' scale=0.35 />砸蛋？",
-                        {Value(common::tranformC3bTostr(301)), Value(config::eggGoldOnce()),
-                         Value(goldIcon())});
-    ask(text, "breakegg", !hasHammer, [this, place, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired()) oneBreakCost(place);
-    });
+        byHammer
+            ? common::StringFormat(
+                  "是否消耗  <img src='{1}' scale=0.5 /><div fontcolor={0}>*1</div> 砸蛋？",
+                  {Value(common::tranformC3bTostr(301)),
+                   Value(common::PathTool::getItemRes(std::to_string(hammer())))})
+            : common::StringFormat(
+                  "是否消耗 <div fontcolor={0}>{1}</div> <img src='{2}' scale=0.35 />砸蛋？",
+                  {Value(common::tranformC3bTostr(301)), Value(shown.price), Value(goldIcon())});
+    const std::weak_ptr<bool> alive = alive_;
+    // A day box ticked on the hammer's question skips only that one: gold is asked for.
+    ask(
+        text, byHammer ? "breakegg" : "breakeggGold", shown,
+        quoting([place](const ActionBreakEggsView& v) {
+            if (v.eggs.size() <= place || v.eggs[place].broken) return PaidRequests::Quote{};
+            return v.breakQuote(place);
+        }),
+        [this, place, byHammer, alive] {
+            if (!alive.expired()) oneBreakCost(place, byHammer);
+        },
+        [this, place, alive] {
+            if (!alive.expired()) touchEgg(place);
+        });
 }
 
 void ActionBreakEggsView::armTimeout() {
@@ -280,19 +338,32 @@ void ActionBreakEggsView::armTimeout() {
     timerNode_->runAction(t);
 }
 
-void ActionBreakEggsView::oneBreakCost(size_t place) {
-    if (!root) return;
+void ActionBreakEggsView::armRefreshTimeout() {
+    timerNode_->stopAllActionsByTag(kRefreshTimeoutTag);
+    auto t = engine::Sequence::create(
+        {engine::DelayTime::create(kTimeout), engine::CallFunc::create([this] {
+             // A refresh that never got its answer holds the window no longer.
+             isFlash = false;
+             flashSign = false;
+         })});
+    t->setTag(kRefreshTimeoutTag);
+    timerNode_->runAction(t);
+}
+
+void ActionBreakEggsView::oneBreakCost(size_t place, bool byHammer) {
+    if (!root || place >= eggs.size() || eggs[place].broken) return;
     if (playing) {
         common::message("正在砸蛋中~");
         return;
     }
-    const bool hasHammer = draws::bagCount(hammer()) > 0;
-    armTimeout();
-    if (!hasHammer && !common::isMoneyIn(1, Value(config::eggGoldOnce()), false, [] {
-            services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
-        }))
+    if (byHammer ? draws::bagCount(hammer()) <= 0
+                 : !common::isMoneyIn(1, Value(config::eggGoldOnce()), false, [] {
+                       services::GlobalEvent::getInstance().Fire(
+                           common::CommonBackground::CloseOtherPanel);
+                   }))
         return;
-    startBreak(place, !hasHammer);
+    armTimeout();
+    startBreak(place, !byHammer);
 }
 
 void ActionBreakEggsView::startBreak(size_t place, bool paid) {
@@ -320,22 +391,25 @@ void ActionBreakEggsView::breakAll() {
         common::message("正在砸蛋中~");
         return;
     }
-    const int64_t price = config::eggBreakAllCost(oldEggsNum);
-    ask(common::StringFormat(
+    const PaidRequests::Quote shown = allQuote();
+    if (oldEggsNum == 0) {
+        common::message("金蛋未刷新,请稍后再砸~");
+        return;
+    }
+    if (!PaidRequests::canShow(shown, "breaking every golden egg")) return;
+    const std::weak_ptr<bool> alive = alive_;
+    ask(
+        common::StringFormat(
             "是否花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 /> 砸开全部金蛋？",
-            {Value(common::tranformC3bTostr(301)), Value(price), Value(goldIcon())}),
-        "breakAll", true, [this, price, alive = std::weak_ptr<bool>(alive_)] {
-            if (alive.expired() || !root || playing) return;
+            {Value(common::tranformC3bTostr(301)), Value(shown.price), Value(goldIcon())}),
+        "breakAll", shown, quoting([](const ActionBreakEggsView& v) { return v.allQuote(); }),
+        [this, price = shown.price, alive] {
+            if (alive.expired() || !root || playing || oldEggsNum == 0) return;
             if (!common::isMoneyIn(1, Value(price), false, [] {
                     services::GlobalEvent::getInstance().Fire(
                         common::CommonBackground::CloseOtherPanel);
                 }))
                 return;
-            if (oldEggsNum == 0) {
-                playing = false;
-                common::message("金蛋未刷新,请稍后再砸~");
-                return;
-            }
             playing = true;
             isFlash = true;
             ref = false;
@@ -351,6 +425,9 @@ void ActionBreakEggsView::breakAll() {
                 ref = true;
                 ctrl->buy16686(1, 1);
             });
+        },
+        [this, alive] {
+            if (!alive.expired()) breakAll();
         });
 }
 
@@ -365,28 +442,39 @@ void ActionBreakEggsView::refresh() {
     }
     const auto priced = [this, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.expired()) return;
-        const bool free = freeTime > 0;
-        const int64_t price = free ? 0 : config::eggRefreshGold();
+        const PaidRequests::Quote shown = refreshQuote();
+        const bool free = shown.goods.front() == kFreeRefresh;
+        if (!free && !PaidRequests::canShow(shown, "a golden eggs refresh")) return;
         const std::string text =
             free ? common::StringFormat("是否消耗<div fontcolor={0}>一次</div>免费次数刷新金蛋？",
                                         {Value(common::tranformC3bTostr(310))})
                  : common::StringFormat(
                        "是否花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 /> "
                        "刷新金蛋？",
-                       {Value(common::tranformC3bTostr(301)), Value(price), Value(goldIcon())});
-        ask(text, "flashegg", !free, [this, free, price, alive] {
-            if (alive.expired() || !root || flashSign) return;
-            if (!free && !common::isMoneyIn(1, Value(price), false, [] {
-                    services::GlobalEvent::getInstance().Fire(
-                        common::CommonBackground::CloseOtherPanel);
-                }))
-                return;
-            const bool sent = free ? (ctrl->sender16687(), true) : ctrl->buy16687();
-            if (sent) flashSign = true;
-        });
+                       {Value(common::tranformC3bTostr(301)), Value(shown.price),
+                        Value(goldIcon())});
+        // The free refresh is the same request: the free question, too, must still be free.
+        ask(
+            text, "flashegg", shown,
+            quoting([](const ActionBreakEggsView& v) { return v.refreshQuote(); }),
+            [this, free, price = shown.price, alive] {
+                if (alive.expired() || !root || flashSign) return;
+                if (!free && !common::isMoneyIn(1, Value(price), false, [] {
+                        services::GlobalEvent::getInstance().Fire(
+                            common::CommonBackground::CloseOtherPanel);
+                    }))
+                    return;
+                const bool sent = free ? (ctrl->sender16687(), true) : ctrl->buy16687();
+                if (!sent) return;
+                flashSign = true;
+                armRefreshTimeout();
+            },
+            [this, alive] {
+                if (!alive.expired()) refresh();
+            });
     };
     if (isColorEgg) {
-        ask("当前还有极品蛋未砸开哦，您是否要刷新？", "sureFlash", false,
+        ask("当前还有极品蛋未砸开哦，您是否要刷新？", "sureFlash",
             [this, priced, alive = std::weak_ptr<bool>(alive_)] {
                 if (alive.expired()) return;
                 isColorEgg = false;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "common/common_background.h"
 #include "engine/core/value.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -45,7 +47,7 @@ class ActionBreakEggsView {
     void updateBreak(const engine::Value& answer);
     void updateEggsList(const engine::Value& list);
     void touchEgg(size_t place);
-    void oneBreakCost(size_t place);
+    void oneBreakCost(size_t place, bool byHammer);
     void breakAll();
     void refresh();
     void showMsges(const engine::Value& records);
@@ -67,6 +69,13 @@ class ActionBreakEggsView {
 
   private:
     void armTimeout();
+    void armRefreshTimeout();
+    // What each question buys now: one egg (a hammer, else gold), every unbroken egg, a refresh.
+    PaidRequests::Quote breakQuote(size_t place) const;
+    PaidRequests::Quote allQuote() const;
+    PaidRequests::Quote refreshQuote() const;
+    PaidRequests::Current quoting(
+        std::function<PaidRequests::Quote(const ActionBreakEggsView&)> quote) const;
     void startBreak(size_t place, bool paid);
     void refreshCosts();
     engine::NodePtr timerNode_;

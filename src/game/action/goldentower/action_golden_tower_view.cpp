@@ -13,6 +13,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/richlabel/rich_text_escape.h"
 #include "common/safe_call.h"
 #include "common/spine_pool.h"
 #include "common/string_format.h"
@@ -195,29 +196,46 @@ void ActionGoldenTowerView::refreshCounts() {
     goldLabel->setString(std::to_string(draws::roleGold()));
 }
 
+std::optional<PaidRequests::Quote> ActionGoldenTowerView::drawQuote(size_t i) const {
+    if (!root || locked || running || i >= costConfList.size()) return std::nullopt;
+    const auto& b = costConfList[i];
+    const auto at = static_cast<int64_t>(i);
+    if (config::goldenTowerPaysWithTickets(b, draws::bagCount(config::goldenTowerTicket())))
+        return PaidRequests::Quote{0, {at, b.count, 1}};
+    return PaidRequests::Quote{b.gold, {at, b.count, 0}};
+}
+
 void ActionGoldenTowerView::touchButton(size_t i) {
     if (locked || running) {
         common::message("抽奖中，请稍后");
         return;
     }
-    if (i >= costConfList.size()) return;
-    const auto& b = costConfList[i];
-    if (config::goldenTowerPaysWithTickets(b, draws::bagCount(config::goldenTowerTicket()))) {
+    const std::optional<PaidRequests::Quote> shown = drawQuote(i);
+    if (!shown) return;
+    if (shown->goods.back() == 1) {
         send(i);
         return;
     }
-    if (!common::isMoneyIn(1, Value(b.gold))) return;
+    if (!common::isMoneyIn(1, Value(shown->price))) return;
+    const std::weak_ptr<bool> alive = alive_;
     draws::askGold(
         common::StringFormat(
             "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.4 />抽取{3}次奖励",
-            {Value(common::tranformC3bTostr(309)), Value(b.gold),
-             Value(common::PathTool::getItemRes("1")), Value(b.count)}),
-        kTipsKey,
-        [this, i, alive = std::weak_ptr<bool>(alive_)] {
+            {Value(common::tranformC3bTostr(309)), Value(shown->price),
+             Value(common::PathTool::getItemRes("1")), Value(shown->goods[1])}),
+        kTipsKey, *shown,
+        [this, i, alive]() -> std::optional<PaidRequests::Quote> {
+            if (alive.expired()) return std::nullopt;
+            return drawQuote(i);
+        },
+        [this, count = shown->goods[1], alive] {
             if (alive.expired() || !root || locked || running) return;
-            if (!ctrl->buy16666(costConfList[i].count)) return;
+            if (!ctrl->buy16666(count)) return;
             locked = true;
             common::delayRun(root, kUnlock, [this] { locked = false; });
+        },
+        [this, i, alive] {
+            if (!alive.expired()) touchButton(i);
         },
         "确定");
 }
@@ -416,8 +434,11 @@ void ActionGoldenTowerView::onMessageUpdate() {
     double y = 162;
     for (size_t i = 0; i < msgLines.size(); ++i) {
         if (static_cast<int64_t>(i) < n)
-            msgLines[i]->setString("<div>" + list[static_cast<int64_t>(i) + 1]["msg"].toText("") +
-                                   "</div>");
+            // The server's line names players: it is shown as text.
+            msgLines[i]->setString(
+                "<div>" +
+                common::escapeRichText(list[static_cast<int64_t>(i) + 1]["msg"].toText("")) +
+                "</div>");
         msgLines[i]->setPosition({0, y});
         y -= msgLines[i]->getSize().height + 1;
     }

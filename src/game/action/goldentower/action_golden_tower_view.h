@@ -8,6 +8,7 @@
 #include "config/golden_tower_tables.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ class ActionGoldenTowerView {
     ~ActionGoldenTowerView();
 
     void touchButton(size_t i);
+    // What draw button i costs now (gold, or its tickets); nullopt while nothing can be drawn.
+    std::optional<PaidRequests::Quote> drawQuote(size_t i) const;
     void onBaseUpdate(const engine::Value& record);
     void onDrawUpdate(const engine::Value& answer);
     void onMessageUpdate();

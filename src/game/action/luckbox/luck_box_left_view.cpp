@@ -30,6 +30,7 @@ using engine::Value;
 namespace {
 
 constexpr double kCell = 88, kGap = 40;
+constexpr double kPopShrink = 0.15;  // the landing pop shrinks, then its effect plays
 
 using action_view::secondsOf;
 
@@ -88,6 +89,8 @@ void LuckBoxLeftView::updateLuckBoxData() {
         c.item->showMark(c.is_choose, common::PathTool::getActionRes("get"));
         if (!c.is_choose) c.item->removeItemEffect();
         c.label->setString(draws::prizeName(bid) + "*" + std::to_string(p["num"].toInt(0)));
+        c.label->setTextColor(config::ConfigColor::fromColorText(draws::prizeColor(bid))
+                                  .value_or(config::ConfigColor::labelColor(302)));
     }
 }
 
@@ -180,16 +183,27 @@ void LuckBoxLeftView::chooseTurnPos(size_t cell) {
     const auto& item = cell_list[cell - 1].item;
     item->getRoot()->setScale(1.4);
     item->getRoot()->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.15, 0.7), engine::ScaleTo::create(0.2, 1.0)}));
-    common::playEffectOnce2("E60510", item->getPosition().x, item->getPosition().y, root);
+        {engine::ScaleTo::create(kPopShrink, 0.7), engine::ScaleTo::create(0.2, 1.0)}));
     if (item->bid > 0) fireShowGoods(item->bid, item->getRoot()->convertToWorldSpace({0, 0}));
+    // The effect starts when the pop has shrunk; the prize is told once it has played.
+    const int64_t serial = spinSerial_;
+    const double x = item->getPosition().x, y = item->getPosition().y;
+    common::delayRun(spinNode_, kPopShrink, [this, cell, serial, x, y] {
+        if (serial != spinSerial_ || !root) return;
+        draws::playEffectThen("E60510", x, y, root, [this, cell, serial] {
+            if (serial == spinSerial_ && root) showAlertMsg(cell);
+        });
+    });
+    updateLuckBoxData();
+}
+
+void LuckBoxLeftView::showAlertMsg(size_t cell) {
     const Value p = ctrl->getData().getLuckBoxData()["reward_list"][static_cast<int64_t>(cell)];
     const int64_t bid = p["item_id"].toInt(0);
     common::showRichMsg(
         common::StringFormat("您获得<div fontcolor={0}>{1}</div>个<div fontcolor={2}>{3}</div>",
                              {Value(common::tranformC3bTostr(310)), Value(p["num"].toInt(0)),
                               Value(draws::prizeColor(bid)), Value(draws::prizeName(bid))}));
-    updateLuckBoxData();
 }
 
 void LuckBoxLeftView::setLessTime(int64_t seconds) {

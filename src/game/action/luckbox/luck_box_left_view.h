@@ -42,6 +42,8 @@ class LuckBoxLeftView {
     // The spin's steps from the highlighted cell to `target`; `laps` whole rounds more.
     void chooseItemByPos(size_t target, int64_t laps);
     void chooseTurnPos(size_t cell);
+    // "您获得…" for the prize now stored at that cell.
+    void showAlertMsg(size_t cell);
     void setLessTime(int64_t seconds);
     void DeleteMe();
     // Position (1 to 9) of the highlighted cell, 0 when none.

@@ -400,12 +400,38 @@ void ActionRotatePanel::setLessTime(int64_t endTime) {
     });
 }
 
+namespace {
+// How a draw or a refresh is paid: with the wheel's tickets (or a free refresh), or with gold.
+constexpr int64_t kByItems = 1, kByGold = 2;
+}  // namespace
+
+std::optional<PaidRequests::Quote> ActionRotatePanel::drawQuote(bool ten) const {
+    if (!wheel || isRotateTableing) return std::nullopt;
+    const config::WheelPrice p = config::luckyWheelPrice(ten);
+    if (config::luckyWheelPaysWithItems(p, draws::bagCount(p.item)))
+        return PaidRequests::Quote{0, {ten, kByItems}};
+    return PaidRequests::Quote{p.gold, {ten, kByGold}};
+}
+
+std::optional<PaidRequests::Quote> ActionRotatePanel::refreshQuote() const {
+    const Value& state = ctrl->getData().getRotateTableData();
+    if (!wheel || isRotateTableing || !state.isTable()) return std::nullopt;
+    if (state["free_time"].toInt(0) > 0) return PaidRequests::Quote{0, {kByItems}};
+    return PaidRequests::Quote{config::luckyWheelRefreshGold(), {kByGold}};
+}
+
+PaidRequests::Current ActionRotatePanel::quoting(bool refresh, bool ten) const {
+    return [weak = std::weak_ptr<bool>(alive_), this, refresh, ten] {
+        if (weak.expired()) return std::optional<PaidRequests::Quote>();
+        return refresh ? refreshQuote() : drawQuote(ten);
+    };
+}
+
 void ActionRotatePanel::clickOneTimeBtn() {
     if (isRotateTableing) {
         common::message2("正在抽奖中...");
         return;
     }
-    const config::WheelPrice p = config::luckyWheelPrice(false);
     const auto start = [this](int64_t payType) {
         if (!wheel) return;
         if (payType == 1 ? !ctrl->buy11718() : (ctrl->sender11718(0), false)) return;
@@ -413,17 +439,23 @@ void ActionRotatePanel::clickOneTimeBtn() {
         if (selectBg) selectBg->setVisible(false);
         if (rotatePoint) rotatePoint->stopAllActions();
     };
-    if (config::luckyWheelPaysWithItems(p, draws::bagCount(p.item))) {
+    const std::optional<PaidRequests::Quote> shown = drawQuote(false);
+    if (!shown) return;
+    if (shown->goods.back() == kByItems) {
         start(0);
         return;
     }
-    if (!common::isMoneyIn(1, Value(p.gold))) return;
-    draws::askGold(common::StringFormat(
-                       "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />抽取<div "
-                       "fontcolor={0}>1次</div>奖励？",
-                       {Value(common::tranformC3bTostr(309)), Value(p.gold),
-                        Value(common::PathTool::getItemRes("1"))}),
-                   kTipsKey, [start] { start(1); });
+    if (!common::isMoneyIn(1, Value(shown->price))) return;
+    draws::askGold(
+        common::StringFormat(
+            "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />抽取<div "
+            "fontcolor={0}>1次</div>奖励？",
+            {Value(common::tranformC3bTostr(309)), Value(shown->price),
+             Value(common::PathTool::getItemRes("1"))}),
+        kTipsKey, *shown, quoting(false, false), [start] { start(1); },
+        [weak = std::weak_ptr<bool>(alive_), this] {
+            if (!weak.expired()) clickOneTimeBtn();
+        });
 }
 
 void ActionRotatePanel::clickTenTimeBtn() {
@@ -431,21 +463,27 @@ void ActionRotatePanel::clickTenTimeBtn() {
         common::message2("正在抽奖中...");
         return;
     }
-    const config::WheelPrice p = config::luckyWheelPrice(true);
-    if (config::luckyWheelPaysWithItems(p, draws::bagCount(p.item))) {
+    const std::optional<PaidRequests::Quote> shown = drawQuote(true);
+    if (!shown) return;
+    if (shown->goods.back() == kByItems) {
         ctrl->sender11719(0);
         return;
     }
-    if (!common::isMoneyIn(1, Value(p.gold))) return;
+    if (!common::isMoneyIn(1, Value(shown->price))) return;
     const int64_t times = table()["continue_time"].toInt(10);
-    draws::askGold(common::StringFormat(
-                       "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />抽取<div "
-                       "fontcolor={0}>{3}次</div>奖励？",
-                       {Value(common::tranformC3bTostr(309)), Value(p.gold),
-                        Value(common::PathTool::getItemRes("1")), Value(times)}),
-                   kTipsKey, [this] {
-                       if (wheel) ctrl->buy11719();
-                   });
+    draws::askGold(
+        common::StringFormat(
+            "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />抽取<div "
+            "fontcolor={0}>{3}次</div>奖励？",
+            {Value(common::tranformC3bTostr(309)), Value(shown->price),
+             Value(common::PathTool::getItemRes("1")), Value(times)}),
+        kTipsKey, *shown, quoting(false, true),
+        [this] {
+            if (wheel) ctrl->buy11719();
+        },
+        [weak = std::weak_ptr<bool>(alive_), this] {
+            if (!weak.expired()) clickTenTimeBtn();
+        });
 }
 
 void ActionRotatePanel::clickReflashBtn() {
@@ -453,21 +491,25 @@ void ActionRotatePanel::clickReflashBtn() {
         common::message2("正在抽奖中...");
         return;
     }
-    const Value& state = ctrl->getData().getRotateTableData();
-    if (!state.isTable()) return;
-    if (state["free_time"].toInt(0) > 0) {
+    const std::optional<PaidRequests::Quote> shown = refreshQuote();
+    if (!shown) return;
+    if (shown->goods.back() == kByItems) {
         ctrl->sender11720();
         return;
     }
-    const int64_t gold = config::luckyWheelRefreshGold();
-    if (!common::isMoneyIn(1, Value(gold))) return;
-    draws::askGold(common::StringFormat(
-                       "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />进行刷新？",
-                       {Value(common::tranformC3bTostr(309)), Value(gold),
-                        Value(common::PathTool::getItemRes("1"))}),
-                   kTipsKey, [this] {
-                       if (wheel) ctrl->buy11720();
-                   });
+    if (!common::isMoneyIn(1, Value(shown->price))) return;
+    draws::askGold(
+        common::StringFormat(
+            "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />进行刷新？",
+            {Value(common::tranformC3bTostr(309)), Value(shown->price),
+             Value(common::PathTool::getItemRes("1"))}),
+        kTipsKey, *shown, quoting(true, false),
+        [this] {
+            if (wheel) ctrl->buy11720();
+        },
+        [weak = std::weak_ptr<bool>(alive_), this] {
+            if (!weak.expired()) clickReflashBtn();
+        });
 }
 
 void ActionRotatePanel::turnPointerByIndex(int64_t cell) {

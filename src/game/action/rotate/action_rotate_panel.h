@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/common_background.h"
 #include "engine/core/value.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace engine {
@@ -96,6 +98,13 @@ class ActionRotatePanel : public common::CommonBackground {
     std::shared_ptr<common::CustomButton> tenBtn;
 
   protected:
+    // What a draw (one or ten) and the refresh cost now; nullopt while nothing can be bought.
+    std::optional<PaidRequests::Quote> drawQuote(bool ten) const;
+    std::optional<PaidRequests::Quote> refreshQuote() const;
+    PaidRequests::Current quoting(bool refresh, bool ten) const;
+    // Expires with the panel: a question answered after it went does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
     void loadCallBack() override;
     void openCallBack() override;
     void closeCallBack() override;

@@ -135,15 +135,20 @@ std::string remainText(int64_t seconds, int64_t colour) {
                                  Value(common::TimeTool::GetTimeFormatDayII(seconds))});
 }
 
-void askGold(const std::string& text, const std::string& key, std::function<void()> pay,
+void askGold(const std::string& text, const std::string& key, const PaidRequests::Quote& shown,
+             PaidRequests::Current now, std::function<void()> pay, std::function<void()> again,
              const std::string& confirmLabel) {
+    if (!PaidRequests::canShow(shown, key.c_str())) return;
     if (common::CommonAlert::countIsToday(key)) {
         pay();
         return;
     }
-    common::CommonAlert::showLeftCheckApply(text, "取消", {}, confirmLabel,
-                                            PaidRequests::onTap(std::move(pay)),
-                                            common::CommonAlert::type::rich, {}, key);
+    common::CommonAlert::showLeftCheckApply(
+        text, "取消", {}, confirmLabel,
+        PaidRequests::onTap(
+            shown, std::move(now), [pay = std::move(pay)](const PaidRequests::Quote&) { pay(); },
+            std::move(again)),
+        common::CommonAlert::type::rich, {}, key);
 }
 
 void onTap(const std::shared_ptr<common::CustomButton>& btn, std::function<void()> fn) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/paid_requests.h"
 
 namespace common {
 class CustomButton;
@@ -52,8 +53,11 @@ bool isItem(int64_t bid);
 std::string remainText(int64_t seconds, int64_t colour = 310);
 
 // A gold price confirmed with the "今日不再提示" box under `key`: pay runs at once when the box
-// was ticked today, else from the confirming tap only (once).
-void askGold(const std::string& text, const std::string& key, std::function<void()> pay,
+// was ticked today, else from the confirming tap only (once), and only while `now` still quotes
+// what the question showed (else `again` runs, to ask anew). A price that cannot be shown (0)
+// asks nothing and pays nothing.
+void askGold(const std::string& text, const std::string& key, const PaidRequests::Quote& shown,
+             PaidRequests::Current now, std::function<void()> pay, std::function<void()> again = {},
              const std::string& confirmLabel = "确认");
 
 // Runs fn on an ended touch of the button.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "base/lazy_loader.h"
 #include "common/base_role.h"
@@ -231,6 +232,7 @@ void ActionSkyTreasureMap::setDir(int dir) {
 
 void ActionSkyTreasureMap::runToNextGridByPlayer(int64_t times, int64_t point) {
     if (!ctrl) return;
+    walking_ = true;
     times_ = times;
     point_ = point;
     const Value& info = ctrl->getData().getSkyTreasureInfo();
@@ -384,6 +386,7 @@ void ActionSkyTreasureMap::afterLanding() {
         });
         return;
     }
+    walking_ = false;
     ctrl->sender16673();
     ctrl->afterSkyTreasureActionFunc();
     ctrl->getData().setSkyTreasurePlaying(false);
@@ -391,6 +394,9 @@ void ActionSkyTreasureMap::afterLanding() {
 
 void ActionSkyTreasureMap::finishNow() {
     ++serial_;
+    // A throw whose answer never came moved nothing: there is no walk to report, and the kept
+    // answer is the throw before, already reported.
+    const bool walking = std::exchange(walking_, false);
     path_.clear();
     mid_point.reset();
     if (player) {
@@ -401,6 +407,10 @@ void ActionSkyTreasureMap::finishNow() {
     grid_from = grid_to;
     doStand();
     if (!ctrl) return;
+    if (!walking) {
+        ctrl->getData().setSkyTreasurePlaying(false);
+        return;
+    }
     ctrl->sender16673();
     ctrl->afterSkyTreasureActionFunc();
     ctrl->getData().setSkyTreasurePlaying(false);
@@ -415,6 +425,7 @@ void ActionSkyTreasureMap::DeleteMe() {
     gridsList.clear();
     hasGridsList.clear();
     initMap = false;
+    walking_ = false;
     mid_point.reset();
     path_.clear();
 }

@@ -90,7 +90,8 @@ class ActionSkyTreasureMap : public std::enable_shared_from_this<ActionSkyTreasu
     std::vector<int> last_path;
     int64_t times_ = 0;
     int64_t point_ = 0;
-    uint64_t serial_ = 0;  // the walk in play; later steps of an older one do nothing
+    bool walking_ = false;  // a walk of an answered throw, not reported yet
+    uint64_t serial_ = 0;   // the walk in play; later steps of an older one do nothing
 };
 
 }  // namespace game

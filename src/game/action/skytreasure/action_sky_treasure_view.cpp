@@ -445,17 +445,24 @@ void ActionSkyTreasureView::clickTouziBtnFunc(int64_t times) {
     throwPaid(times);
 }
 
-void ActionSkyTreasureView::throwPaid(int64_t times) {
-    if (!ctrl || ctrl->getData().isSkyTreasurePlaying()) return;
+std::optional<PaidRequests::Quote> ActionSkyTreasureView::throwQuote(int64_t times) const {
+    if (!ctrl || ctrl->getData().isSkyTreasurePlaying()) return std::nullopt;
     const int64_t ten = st("dice_ten", 10);
     const bool gold = costType == 3 || (costType == 2 && times == ten);
-    if (!gold) {
+    if (!gold) return PaidRequests::Quote{0, {times, 0}};
+    return PaidRequests::Quote{
+        goldPrice(times, ctrl->getData().getSkyTreasureInfo()["today_times"].toInt()), {times, 1}};
+}
+
+void ActionSkyTreasureView::throwPaid(int64_t times) {
+    const std::optional<PaidRequests::Quote> shown = throwQuote(times);
+    if (!shown) return;
+    if (shown->goods.back() == 0) {
         ctrl->sender16672(times);
         return;
     }
-    const int64_t price =
-        goldPrice(times, ctrl->getData().getSkyTreasureInfo()["today_times"].toInt());
-    if (!common::isMoneyIn(kGold, Value(price))) return;
+    if (!PaidRequests::canShow(*shown, "a dice throw")) return;
+    if (!common::isMoneyIn(kGold, Value(shown->price))) return;
     ActionCtrl* c = ctrl;
     if (common::CommonAlert::countIsToday(kTishiKey)) {
         c->sender16672Paid(times);
@@ -464,15 +471,23 @@ void ActionSkyTreasureView::throwPaid(int64_t times) {
     const std::string text = common::StringFormat(
         "是否花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />， 投掷<div "
         "fontcolor={0}>{3}</div>次骰子？",
-        {Value(common::tranformC3bTostr(309)), Value(price),
+        {Value(common::tranformC3bTostr(309)), Value(shown->price),
          Value(common::PathTool::getCommonRes("gold")), Value(times)});
+    const std::weak_ptr<ActionSkyTreasureView> weak = weak_from_this();
     common::CommonAlert::showLeftCheckApply(
-        text, std::string("取消"), {}, std::string("确定"), PaidRequests::onTap([c, times] {
-            if (common::isMoneyIn(
-                    kGold, Value(goldPrice(
-                               times, c->getData().getSkyTreasureInfo()["today_times"].toInt()))))
-                c->sender16672Paid(times);
-        }),
+        text, std::string("取消"), {}, std::string("确定"),
+        PaidRequests::onTap(
+            *shown,
+            [weak, times]() -> std::optional<PaidRequests::Quote> {
+                const auto self = weak.lock();
+                return self ? self->throwQuote(times) : std::nullopt;
+            },
+            [c, times](const PaidRequests::Quote& paid) {
+                if (common::isMoneyIn(kGold, Value(paid.price))) c->sender16672Paid(times);
+            },
+            [weak, times] {
+                if (const auto self = weak.lock()) self->throwPaid(times);
+            }),
         common::CommonAlert::type::rich, {}, kTishiKey);
 }
 

@@ -4,12 +4,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
+#include "game/paid_requests.h"
 
 namespace base {
 class SizedLabel;
@@ -96,6 +98,8 @@ class ActionSkyTreasureView : public std::enable_shared_from_this<ActionSkyTreas
   private:
     void build(const engine::NodePtr& parent);
     void throwPaid(int64_t times);
+    // What a throw of `times` dice costs now (gold, or the free form); nullopt while one plays.
+    std::optional<PaidRequests::Quote> throwQuote(int64_t times) const;
     // The secret-shop warning before a throw or a lucky die while a shop is open.
     bool warnOpenShop(std::function<void()> goOn);
 

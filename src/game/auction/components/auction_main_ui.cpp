@@ -221,11 +221,10 @@ void AuctionMainUI::createOnePage() {
 void AuctionMainUI::createUnit(int64_t id) {
     const auto listing = AuctionCtrl::getInstance().getModel().getAuctionData(id);
     if (!listing || rows_.contains(id)) return;
-    if (!hasItemRow(listing->item_bid)) {
-        engine::logError("AuctionMainUI: listing %lld names item %lld without a row; not shown",
-                         static_cast<long long>(id), static_cast<long long>(listing->item_bid));
-        return;
-    }
+    // An item kind without a row still shows, under its fallback name: members bid on it.
+    if (!hasItemRow(listing->item_bid))
+        engine::logWarning("AuctionMainUI: listing %lld names item %lld without a row",
+                           static_cast<long long>(id), static_cast<long long>(listing->item_bid));
     auto row = AuctionMainUnit::create();
     row->setTouchEnabled(true);
     row->setData(listing);

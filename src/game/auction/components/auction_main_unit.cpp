@@ -220,21 +220,36 @@ void AuctionMainUnit::showActTime(int64_t endTime) {
     if (timeLabel_) countdown_.start(timeLabel_, endTime);
 }
 
+std::optional<PaidRequests::Quote> AuctionMainUnit::buyQuote() const {
+    if (!listing_) return std::nullopt;
+    return PaidRequests::Quote{listing_->buy_price, {id_}};
+}
+
 void AuctionMainUnit::showBuyAlert() {
-    if (!listing_) return;
+    const std::optional<PaidRequests::Quote> shown = buyQuote();
+    if (!shown || !PaidRequests::canShow(*shown, "an auction buy-out")) return;
     const std::string text = config::fillDesignText(
-        kBuyText,
-        {AuctionCtrl::contribIcon(), std::to_string(listing_->buy_price), colorText_, name_});
+        kBuyText, {AuctionCtrl::contribIcon(), std::to_string(shown->price), colorText_, name_});
     const std::weak_ptr<AuctionMainUnit> weak =
         std::static_pointer_cast<AuctionMainUnit>(shared_from_this());
+    // A push may change the price while the question shows: the tap asks again with it.
     common::CommonAlert::showLeftApply(
-        text, std::string("取消"), PaidRequests::onTap([weak] {
-            const auto unit = weak.lock();
-            if (!unit || !unit->listing_) return;
-            if (!common::isMoneyIn(AuctionCtrl::kContribCode, Value(unit->listing_->buy_price)))
-                return;
-            AuctionCtrl::getInstance().buyItem(unit->id_);
-        }),
+        text, std::string("取消"),
+        PaidRequests::onTap(
+            *shown,
+            [weak]() -> std::optional<PaidRequests::Quote> {
+                const auto unit = weak.lock();
+                return unit ? unit->buyQuote() : std::nullopt;
+            },
+            [weak](const PaidRequests::Quote& paid) {
+                const auto unit = weak.lock();
+                if (!unit) return;
+                if (!common::isMoneyIn(AuctionCtrl::kContribCode, Value(paid.price))) return;
+                AuctionCtrl::getInstance().buyItem(unit->id_);
+            },
+            [weak] {
+                if (const auto unit = weak.lock()) unit->showBuyAlert();
+            }),
         std::string("确定"), {}, common::CommonAlert::type::rich);
 }
 

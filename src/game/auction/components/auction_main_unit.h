@@ -10,6 +10,7 @@
 #include "engine/widgets/widget.h"
 #include "game/auction/auction_vo.h"
 #include "game/auction/components/auction_countdown.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace base {
@@ -40,6 +41,8 @@ class AuctionMainUnit : public engine::Widget {
     void showActTime(int64_t endTime);
     // The buy-out question; its confirmation pays once.
     void showBuyAlert();
+    // The buy-out this row offers now: its price and listing; nullopt without one.
+    std::optional<PaidRequests::Quote> buyQuote() const;
     void showHongdian(bool show);
     void registerEvents(bool on);
     void checkHongdian(int64_t id, const std::string& field, const engine::Value& value);

@@ -157,17 +157,30 @@ void AuctionBidPanel::showValues() {
 }
 
 void AuctionBidPanel::showBuyAlert() {
+    const PaidRequests::Quote shown{item_total, {id, useNum}};
+    if (!PaidRequests::canShow(shown, "an auction bid")) return;
     const std::string text = config::fillDesignText(
         kBidText, {AuctionCtrl::contribIcon(), std::to_string(item_total), colorText_, name_});
     const std::weak_ptr<AuctionBidPanel> weak = weak_from_this();
     common::CommonAlert::showLeftApply(
-        text, std::string("取消"), PaidRequests::onTap([weak] {
-            const auto self = weak.lock();
-            // Confirming after the panel was closed sends nothing.
-            if (!self || !self->isOpen()) return;
-            if (!common::isMoneyIn(AuctionCtrl::kContribCode, Value(self->item_total))) return;
-            self->ctrl_.auctionItem(self->id, self->item_total);
-        }),
+        text, std::string("取消"),
+        PaidRequests::onTap(
+            shown,
+            [weak]() -> std::optional<PaidRequests::Quote> {
+                const auto self = weak.lock();
+                // Confirming after the panel was closed sends nothing.
+                if (!self || !self->isOpen()) return std::nullopt;
+                return PaidRequests::Quote{self->item_total, {self->id, self->useNum}};
+            },
+            [weak](const PaidRequests::Quote& paid) {
+                const auto self = weak.lock();
+                if (!self) return;
+                if (!common::isMoneyIn(AuctionCtrl::kContribCode, Value(paid.price))) return;
+                self->ctrl_.auctionItem(self->id, paid.price);
+            },
+            [weak] {
+                if (const auto self = weak.lock()) self->showBuyAlert();
+            }),
         std::string("确定"), {}, common::CommonAlert::type::rich);
 }
 

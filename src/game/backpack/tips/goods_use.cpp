@@ -637,9 +637,12 @@ bool giftPackChecks(const Value& goodsVo, bool isRole, const Value& targetVo,
                  Value(common::GlobalConstants::getInstance().LB)});
             common::CommonAlert::show(
                 text, std::string("开启"),
+                // The question priced one gift: one is opened, never the batch dialog's count.
                 game::PaidRequests::onTap([goodsVo, isRole, targetVo, host] {
-                    game::PaidRequests::getInstance().run(
-                        10505, [&] { return GoodsUse::useGoods(goodsVo, isRole, targetVo, host); });
+                    game::PaidRequests::getInstance().run(10505, [&] {
+                        GoodsUse::useGoodsNext(goodsVo, isRole, targetVo, host);
+                        return true;
+                    });
                 }),
                 std::string("取消"), {}, common::CommonAlert::type::rich);
         }

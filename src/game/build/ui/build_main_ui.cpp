@@ -4,12 +4,14 @@
 
 #include "base/feature_links.h"
 #include "common/asset_checks.h"
+#include "common/common_alert.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/string_format.h"
 #include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/artifact_tables.h"
@@ -20,6 +22,7 @@
 #include "game/build/build_help.h"
 #include "game/build/ui/build_ui_consts.h"
 #include "game/game_events.h"
+#include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 
@@ -246,50 +249,64 @@ void BuildMainUI::closeCallBack() {
     common::doRemoveFromParent(root);
 }
 
-void BuildMainUI::upgrade(int64_t times) {
+BuildMainUI::LevelUpPlan BuildMainUI::planLevelUp(int64_t times) const {
+    LevelUpPlan plan;
     const int64_t maxLev = config::liveMaxLevel(tag_key);
     const int64_t cur = ctrl->getSkillLevByType(tag_key);
-    if (cur == maxLev) {
-        common::message(std::string("已经达到满级"));
-        return;
-    }
+    plan.atTop = cur == maxLev;
+    if (plan.atTop) return plan;
     const int64_t rate = common::getRate(kContrib, kCoin, 1);
     int64_t coin = roleField("coin");
     int64_t contrib = roleField("guild_contrib");
-    int64_t plain = 0, covered = 0;
-    bool coveredFlag = false, shortFlag = false;
-    for (int64_t lev = cur; lev <= maxLev && plain + covered < times; ++lev) {
+    for (int64_t lev = cur; lev <= maxLev && plan.plain + plan.covered < times; ++lev) {
         const Value row = config::liveLearnRecord(tag_key, lev);
+        // A level without its row has no price to show: nothing from it on is bought.
+        if (!row.isTable()) break;
         const int64_t needCoin = row["learn_coin"].toInt(0);
         const int64_t needContrib = row["learn_guild_contrib"].toInt(0);
         if (needContrib <= contrib) {
             if (needCoin > coin) {
-                shortFlag = true;
+                plan.shortFlag = true;
                 break;
             }
             coin -= needCoin;
             contrib -= needContrib;
-            ++plain;
+            plan.coin += needCoin;
+            plan.contrib += needContrib;
+            ++plan.plain;
         } else if (needCoin <= coin) {
             const int64_t missing = contrib > 0 ? needContrib - contrib : needContrib;
             if (missing * rate > coin - needCoin) {
-                shortFlag = true;
+                plan.shortFlag = true;
                 break;
             }
             coin -= needCoin + missing * rate;
             contrib = 0;
-            ++covered;
-            coveredFlag = true;
+            ++plan.covered;
+            plan.coveredFlag = true;
         } else {
-            shortFlag = true;
+            plan.shortFlag = true;
             break;
         }
     }
-    if (coveredFlag) {
+    // What one tap buys: this skill from this level, the levels counted, at these costs.
+    plan.quote = {plan.contrib, {tag_key, cur, times, plan.plain, plan.coin}};
+    return plan;
+}
+
+void BuildMainUI::upgrade(int64_t times) {
+    const LevelUpPlan plan = planLevelUp(times);
+    if (plan.atTop) {
+        common::message(std::string("已经达到满级"));
+        return;
+    }
+    if (plan.coveredFlag) {
         shortOf(kContrib, "您的帮派贡献不足");
-    } else if (plain > 0) {
-        analyseLevelUp(times, 0);
-    } else if (shortFlag) {
+    } else if (plan.plain > 0) {
+        askLevelUp(times, plan);
+    } else if (plan.shortFlag) {
+        const int64_t cur = ctrl->getSkillLevByType(tag_key);
+        const int64_t maxLev = config::liveMaxLevel(tag_key);
         int64_t sum = 0;
         for (int64_t lev = cur; lev < cur + times && lev <= maxLev; ++lev)
             sum += config::liveLearnRecord(tag_key, lev)["learn_guild_contrib"].toInt(0);
@@ -300,6 +317,39 @@ void BuildMainUI::upgrade(int64_t times) {
     } else {
         common::message(std::string("学习失败"));
     }
+}
+
+void BuildMainUI::askLevelUp(int64_t times, const LevelUpPlan& plan) {
+    // Levels that cost coin alone ask nothing; the guild contribution is asked for.
+    if (plan.contrib <= 0) {
+        analyseLevelUp(times, 0);
+        return;
+    }
+    if (question) question->close();
+    const std::weak_ptr<BuildMainUI> weak = weak_from_this();
+    const std::string colour = common::tranformC3bTostr(301);
+    question = common::CommonAlert::showLeftApply(
+        common::StringFormat(
+            "是否消耗<div fontcolor={0}>{1}</div>帮派贡献和<div "
+            "fontcolor={0}>{2}</div>铜币，升级<div fontcolor={0}>{3}</div>次？",
+            {Value(colour), Value(plan.contrib), Value(plan.coin), Value(plan.plain)}),
+        "取消",
+        PaidRequests::onTap(
+            plan.quote,
+            [weak, times]() -> std::optional<PaidRequests::Quote> {
+                const auto self = weak.lock();
+                if (!self || !self->root || !self->ctrl) return std::nullopt;
+                const LevelUpPlan now = self->planLevelUp(times);
+                if (now.atTop || now.coveredFlag || now.plain <= 0) return std::nullopt;
+                return now.quote;
+            },
+            [weak, times](const PaidRequests::Quote&) {
+                if (const auto self = weak.lock()) self->analyseLevelUp(times, 0);
+            },
+            [weak, times] {
+                if (const auto self = weak.lock()) self->upgrade(times);
+            }),
+        "确定", {}, common::CommonAlert::type::rich);
 }
 
 void BuildMainUI::analyseLevelUp(int64_t times, int64_t flag) {

@@ -10,11 +10,13 @@
 #include "engine/widgets/layout.h"
 #include "game/build/build_cost_item.h"
 #include "game/build/ui/build_page.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace common {
+class CommonAlert;
 class CustomButton;
-}
+}  // namespace common
 
 namespace game {
 
@@ -37,6 +39,7 @@ class BuildMainUI : public std::enable_shared_from_this<BuildMainUI> {
     void openTabView(int64_t index);
     void setVisible(bool flag);
     void closeCallBack();
+    // The level-up check; levels paid with guild contribution are asked for with their price.
     void upgrade(int64_t times);
     void analyseLevelUp(int64_t times, int64_t flag);
     void registeNotifer(bool flag);
@@ -56,7 +59,19 @@ class BuildMainUI : public std::enable_shared_from_this<BuildMainUI> {
     services::GlobalEvent::Handle update_lev_evt = 0, succces_evt = 0;
     int64_t assets_evt = 0, buff_evt = 0;
 
+    // The open level-up question, while it shows.
+    std::shared_ptr<common::CommonAlert> question;
+
   private:
+    // What a level-up of `times` levels would do now: the levels paid plainly, whether
+    // contribution would be covered with coin, whether something is short, and the costs.
+    struct LevelUpPlan {
+        bool atTop = false, coveredFlag = false, shortFlag = false;
+        int64_t plain = 0, covered = 0, coin = 0, contrib = 0;
+        PaidRequests::Quote quote;
+    };
+    LevelUpPlan planLevelUp(int64_t times) const;
+    void askLevelUp(int64_t times, const LevelUpPlan& plan);
     std::shared_ptr<common::CustomButton> button(const char* label, const char* name, double x,
                                                  void (BuildMainUI::*onTap)());
     void onLearn() { upgrade(5); }

@@ -187,10 +187,10 @@ void ChongzhiView::selectedHandler(CZCell& cell) {
         if (current) current->stopAction();
         selectedItem = cell.weak_from_this();
         cell.selected = true;
-        // The point card's store page opens at the first tap; its confirming tap pays nothing.
-        if (cell.isClient) engine::StorePayment::get().sdkPayMoney(0, "", 1);
         cell.showAction();
     } else if (cell.apply == 1) {
+        // The point card's store page opens at the confirming tap, as every product pays.
+        if (cell.isClient) engine::StorePayment::get().sdkPayMoney(0, "", 1);
         cell.chongzhiHandler();
     }
 }

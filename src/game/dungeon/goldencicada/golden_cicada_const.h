@@ -6,6 +6,8 @@ namespace GoldenCicadeEvents {
 inline constexpr const char* MAININFO = "GoldenCicadeCtrl.MAININFO";
 inline constexpr const char* BATTLEVO = "GoldenCicadeCtrl.BATTLEVO";
 inline constexpr const char* OPENCARD = "GoldenCicadeCtrl.OPENCARD";
+// A flip the server refused: nothing more comes for it.
+inline constexpr const char* OPENCARD_REFUSED = "GoldenCicadeCtrl.OPENCARD_REFUSED";
 inline constexpr const char* RANKLIST = "GoldenCicadeCtrl.RANKLIST";
 }  // namespace GoldenCicadeEvents
 

@@ -284,7 +284,10 @@ void GoldenCicadeCtrl::on19811(const Value& msg) {
     const auto flip = flip_asked.take();
     const int64_t asked = flip ? flip->what : 0;
     toastMsg(msg);
-    if (f.integer("code", 0) != 1) return;
+    if (f.integer("code", 0) != 1) {
+        fire(GoldenCicadeEvents::OPENCARD_REFUSED, msg);
+        return;
+    }
     // The card asked for is open, whatever id the reply names, so it is never asked again.
     if (asked != 0) opened_cards.insert(asked);
     if (const int64_t id = msg["rewards2"][1]["id"].toInt(0); id != 0) opened_cards.insert(id);

@@ -8,10 +8,13 @@
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
+#include "common/goods_item.h"
+#include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
+#include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
@@ -49,6 +52,8 @@ constexpr double kCurrencyY = kResultPanelHeight - 230;
 constexpr double kCurrencyStep = 200;
 constexpr double kCellY = kResultPanelHeight - 320;
 constexpr double kCellStep = 110;
+// The revealed front of a 150 x 220 card: the prize cell, its name under it.
+constexpr double kCardFrontX = 75, kCardCellY = 120, kCardNameY = 60;
 
 int64_t serverNow() {
     return static_cast<int64_t>(std::floor(services::GameNet::getInstance().getTime()));
@@ -125,6 +130,13 @@ void GoldenCicadeResultUI::loadCallback() {
                 if (const auto s = weak.lock()) s->onOpenCard(a.empty() ? Value() : a[0]);
             });
     }
+    // A refused flip ends "open all": later cards are asked for one by one again.
+    if (!refused_evt) {
+        refused_evt = services::GlobalEvent::getInstance().Bind(
+            GoldenCicadeEvents::OPENCARD_REFUSED, [weak](const services::EventArgs&) {
+                if (const auto s = weak.lock()) s->is_open_all = false;
+            });
+    }
     setAccData();
 }
 
@@ -132,7 +144,10 @@ void GoldenCicadeResultUI::closeCallback() {
     countDown(false);
     if (open_evt) services::GlobalEvent::getInstance().UnBind(open_evt);
     open_evt = 0;
+    if (refused_evt) services::GlobalEvent::getInstance().UnBind(refused_evt);
+    refused_evt = 0;
     card_cache.clear();
+    item_cells.clear();
     costList.clear();
     is_open_all = false;
     if (ctrl.resultUI() == this) ctrl.openResultUI(false);
@@ -212,13 +227,20 @@ void GoldenCicadeResultUI::showRewards(const Value& result) {
             cell->showMark(true, "", "队长奖励", 11);
         }
     }
+    // Each gained item shows its own record, and its tips what was received.
     const Value& items = result["items"];
     for (int64_t i = 1; i <= items.size(); ++i) {
-        auto cell = common::AwardItem::New(panel);
-        cell->setData(items[i]["bid"].toInt(0), items[i]["quantity"].toInt(1));
-        cell->addDefaultTip(true);
+        auto vo = common::GoodsVo::New();
+        vo->initAttrData(items[i]);
+        vo->id = 1;
+        auto cell = common::GoodsItem::New(panel);
+        cell->setData(common::GoodsVo::wrap(vo));
+        cell->addCallBack([](const Value& shown, common::GoodsItem&) {
+            common::TipsHelp::showGoodsTipsByVo(shown);
+        });
         cell->setPosition(kRewardLeft + kCellStep * static_cast<double>(slot++), kCellY);
-        if (const auto& root = cell->getRoot()) root->setName("item_cell");
+        cell->getRootWnd()->setName("item_cell");
+        item_cells.push_back(std::move(cell));
     }
 }
 
@@ -336,10 +358,30 @@ void GoldenCicadeResultUI::reveal(size_t index, const Value& card, bool gained) 
     // The card turns: the back narrows to nothing, the front widens back.
     slot.back->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(kTurn, 0, 1), engine::ScaleTo::create(kTurn, 1, 1)}));
-    auto name = common::createLabel2(
-        19, 302, {}, 20, 20,
-        std::to_string(card["bid"].toInt(0)) + "X" + std::to_string(card["cnt"].toInt(0)),
-        slot.back);
+    // The front: the prize's item cell (a fate stone with its star and quality) and its name in
+    // its quality colour.
+    const int64_t bid = card["bid"].toInt(0);
+    auto vo = common::GoodsVo::New();
+    vo->bid = bid;
+    vo->quantity = card["cnt"].toInt(0);
+    const int64_t star = card["star"].toInt(0), quality = card["quality"].toInt(0);
+    if (star > 0 && quality > 0) {
+        vo->setAttrExtByCode(common::GoodsVo::AttrExt::fateStoneStarLev, star);
+        vo->setAttrExtByCode(common::GoodsVo::AttrExt::fateStoneQuality, quality);
+    }
+    auto cell = common::GoodsItem::New(slot.back);
+    cell->setAnchorPoint(0.5, 0.5);
+    cell->setPosition(kCardFrontX, kCardCellY);
+    cell->setData(common::GoodsVo::wrap(vo));
+    cell->addCallBack(
+        [](const Value& shown, common::GoodsItem&) { common::TipsHelp::showGoodsTipsByVo(shown); });
+    cell->getRootWnd()->setName("prize_cell");
+    slot.prize = cell;
+    const Value item = config::ItemTable::get(bid);
+    auto name = common::createLabel2(19, 302, {}, kCardFrontX, kCardNameY,
+                                     item["name"].toText(std::to_string(bid)), slot.back);
+    if (const auto colour = config::ConfigColor::quality4BColor(item["quality"].toInt(0)))
+        name->setTextColor(*colour);
     name->setName("prize");
     if (gained) common::createLabel2(12, 302, {}, 100, 190, "已获得", slot.back)->setName("gained");
 }

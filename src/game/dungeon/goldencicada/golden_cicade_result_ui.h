@@ -13,7 +13,8 @@
 
 namespace common {
 class CommonAlert;
-}
+class GoodsItem;
+}  // namespace common
 
 namespace game {
 
@@ -30,6 +31,7 @@ class GoldenCicadeResultUI : public base::BaseView,
         std::optional<engine::Value> price;
         engine::Value shown;  // what the slot revealed
         bool gained = false;
+        std::shared_ptr<common::GoodsItem> prize;  // the revealed front's item cell
     };
 
     static std::shared_ptr<GoldenCicadeResultUI> New(GoldenCicadeCtrl& ctrl);
@@ -45,6 +47,8 @@ class GoldenCicadeResultUI : public base::BaseView,
     void countDown(bool on, int64_t endTime = 0);
 
     const std::vector<Slot>& slots() const { return card_cache; }
+    // The cells of the gained items, each on its own record.
+    const std::vector<std::shared_ptr<common::GoodsItem>>& itemCells() const { return item_cells; }
     bool leaving() const { return exit_status; }
     engine::NodePtr panel() const { return panel_; }
     // The last price question, while it is shown.
@@ -70,6 +74,7 @@ class GoldenCicadeResultUI : public base::BaseView,
     engine::LayoutPtr panel_;
     std::shared_ptr<engine::Node> count_label;
     std::vector<Slot> card_cache;
+    std::vector<std::shared_ptr<common::GoodsItem>> item_cells;
     bool first = false;
     engine::Value cards_rewards;
     engine::Value show_rewards;
@@ -80,7 +85,7 @@ class GoldenCicadeResultUI : public base::BaseView,
     bool exit_status = false;
     int64_t end_time = 0;
     engine::ScheduleId count_down_evt = 0;
-    services::GlobalEvent::Handle open_evt = 0;
+    services::GlobalEvent::Handle open_evt = 0, refused_evt = 0;
     std::weak_ptr<common::CommonAlert> question_;
 };
 

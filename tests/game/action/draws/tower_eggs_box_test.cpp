@@ -19,9 +19,12 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/common_alert.h"
 #include "common/common_background.h"
 #include "common/game_data.h"
+#include "common/node_utils.h"
 #include "common/richlabel/rich_label.h"
+#include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/drawing/clipping_node.h"
 #include "engine/drawing/layer_color.h"
@@ -35,6 +38,7 @@
 #include "game/action/goldentower/action_golden_tower_ware_house.h"
 #include "game/action/luckbox/luck_box_left_view.h"
 #include "game/action/luckbox/luck_box_panel.h"
+#include "game/paid_requests.h"
 #include "services/global_event.h"
 
 namespace {
@@ -58,7 +62,8 @@ class FirecrackerTest : public DrawsTest {
         ctrl().openFirecrackerPanel(true);
         ASSERT_TRUE(win()->isOpen());
         play(R"([{"expect": 16665}, {"send": 16665, "fields": {"code": 1, "msg": "", "end_time": 0,
-                   "score": 0, "level": 2, "index": 1, "record_list": [{"msg": "m1"}]}}])");
+                   "score": 0, "level": 2, "index": 1, "record_list": [
+                   {"msg": "<img src=x>抽中了"}]}}])");
     }
     void drawOnce() {
         give(kTowerTicket, 1);
@@ -123,6 +128,29 @@ TEST_F(FirecrackerTest, TenDrawsArePaidInTicketsOnlyWithTenOfThem) {
     give(kTowerTicket, 1);
     page().touchButton(1);
     EXPECT_EQ(sentValues(16666, "count"), std::vector<int64_t>{10});
+}
+
+// A record line names players: it shows as text, never as markup.
+TEST_F(FirecrackerTest, RecordLinesEnterTheListEscaped) {
+    open();
+    run(0.4);  // the first records come a moment after the window
+    ASSERT_FALSE(page().msgLines.empty());
+    const std::string line = page().msgLines[0]->getString();
+    EXPECT_EQ(line.find("<img src=x>"), std::string::npos) << line;
+    EXPECT_NE(line.find("抽中了"), std::string::npos) << line;
+}
+
+// A draw whose gold price the table does not give asks nothing and buys nothing.
+TEST_F(FirecrackerTest, ADrawWithoutItsGoldPriceAsksNothing) {
+    const Value row = base::Config::get("GoldenTowerCount")[1];
+    ASSERT_TRUE(row.isTable());
+    const Value gold = row["gold"];
+    row.set("gold", Value());
+    open();
+    page().touchButton(0);
+    row.set("gold", gold);
+    EXPECT_FALSE(asked("是否花费"));
+    EXPECT_EQ(sent(16666), 0u);
 }
 
 TEST_F(FirecrackerTest, ThePageShowsTheRolesLooksItsHeadOnItsFloorAndTheClippedLuckBar) {
@@ -208,7 +236,8 @@ TEST_F(EggsTest, ARefusedBreakAllEndsTheWaitAndSendsOneRequest) {
 TEST_F(EggsTest, TheLastEggHoldsTheWindowUntilTheAutomaticRefreshIsAnswered) {
     open(1);
     give(18104, 1);
-    page().oneBreakCost(0);
+    page().touchEgg(0);
+    ASSERT_TRUE(answer("确定"));
     EXPECT_TRUE(page().isFlash);
     run(1);
     play(
@@ -229,17 +258,111 @@ TEST_F(EggsTest, TheLastEggHoldsTheWindowUntilTheAutomaticRefreshIsAnswered) {
 
 TEST_F(EggsTest, AnUnansweredBreakFreesTheBoardAfterTenSeconds) {
     open(4);
-    give(18104, 1);
-    page().oneBreakCost(0);
+    give(18104, 2);
+    page().touchEgg(0);
+    ASSERT_TRUE(answer("确定"));
     run(1);
     EXPECT_EQ(sent(16686), 1u);
-    page().oneBreakCost(1);
+    page().touchEgg(1);
+    ASSERT_TRUE(answer("确定"));
     EXPECT_EQ(lastToast(), "正在砸蛋中~");
     run(9.5);
     EXPECT_FALSE(page().playing);
     closeOthers();
     run(0.1);
     EXPECT_FALSE(win()->isOpen()) << "the close-others event closes it whatever it does";
+}
+
+// The hammer question confirmed after its last hammer went pays no gold: it asks with gold.
+TEST_F(EggsTest, AHammerQuestionWhoseHammerWentAsksAgainWithGold) {
+    open(4);
+    give(18104, 1);
+    page().touchEgg(0);
+    ASSERT_TRUE(asked("*1"));
+    take(18104);
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sent(16686), 0u);
+    EXPECT_TRUE(asked("50")) << "asked again with the gold price";
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sentValues(16686, "index"), std::vector<int64_t>{1});
+    EXPECT_TRUE(game::PaidRequests::getInstance().waiting(16686)) << "paid in gold";
+}
+
+// "今日不再提示" ticked on the hammer's question silences that one only: gold is asked for.
+TEST_F(EggsTest, TheHammersDayBoxLeavesTheGoldQuestion) {
+    open(4);
+    common::CommonAlert::SaveLocalTime()["breakegg"] = net.getTime();
+    give(18104, 1);
+    page().touchEgg(0);
+    run(1);
+    EXPECT_EQ(sentValues(16686, "index"), std::vector<int64_t>{1});
+    play(R"([{"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3, "egg_list": )" + eggs(3) +
+         R"(, "records": []}}])");
+    take(18104);
+    page().touchEgg(3);
+    run(1);
+    EXPECT_EQ(sent(16686), 1u) << "no gold spent unasked";
+    EXPECT_TRUE(asked("50"));
+}
+
+// Break-all counts its eggs when it asks; the eggs at the tap must be those, else it asks again.
+TEST_F(EggsTest, BreakAllPaysForTheEggsItShowed) {
+    open(0);
+    page().breakAll();
+    EXPECT_EQ(lastToast(), "金蛋未刷新,请稍后再砸~");
+    EXPECT_FALSE(asked("砸开全部金蛋"));
+    // The refresh lands with three eggs; while the question shows, another with eight.
+    play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 1, "lucky": 0,
+               "cli_reward": "", "egg_list": )" +
+         eggs(3) + R"(, "show_rewards": [], "records": []}}])");
+    page().breakAll();
+    ASSERT_TRUE(asked("150"));
+    play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 1, "lucky": 0,
+               "cli_reward": "", "egg_list": )" +
+         eggs(8) + R"(, "show_rewards": [], "records": []}}])");
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sent(16686), 0u);
+    EXPECT_TRUE(asked("400")) << "asked again for eight eggs";
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    EXPECT_EQ(sentValues(16686, "type"), std::vector<int64_t>{1});
+}
+
+// A free refresh's question confirmed after the free refreshes ran out sends nothing: the same
+// request would now be paid.
+TEST_F(EggsTest, AFreeRefreshQuestionPaysNothingOnceTheFreeOnesWentOut) {
+    open(3);
+    page().refresh();
+    ASSERT_TRUE(asked("免费次数刷新金蛋"));
+    play(R"([{"send": 16685, "fields": {"remain_sec": 90, "free_time": 0, "lucky": 0,
+               "cli_reward": "", "egg_list": )" +
+         eggs(3) + R"(, "show_rewards": [], "records": []}}])");
+    ASSERT_TRUE(answer("确定"));
+    EXPECT_EQ(sent(16687), 0u);
+    EXPECT_TRUE(asked("刷新金蛋？")) << "asked with the price";
+}
+
+// The automatic refresh after the last egg that is never answered holds the window 10 s only.
+TEST_F(EggsTest, ALostAutomaticRefreshFreesTheWindow) {
+    open(1);
+    give(18104, 1);
+    page().touchEgg(0);
+    ASSERT_TRUE(answer("确定"));
+    run(1);
+    play(R"([{"expect": 16686}, {"send": 16686, "fields": {"code": 1, "msg": "", "lucky": 3,
+               "egg_list": )" +
+         eggs(0) + R"(, "records": []}}])");
+    run(1.1);
+    EXPECT_EQ(sent(16687), 1u);
+    EXPECT_TRUE(page().busy());
+    run(10);
+    EXPECT_FALSE(page().busy());
+    win()->close();
+    run(0.1);
+    EXPECT_FALSE(win()->isOpen());
 }
 
 // ---- the lucky box
@@ -274,6 +397,11 @@ class LuckBoxBoardTest : public DrawsTest {
 TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     open({2, 3, 4, 5});
     EXPECT_EQ(text(board().title), "活动已结束") << "an end_date that is no number";
+    // The prize labels take their prize's colour (a currency: palette 309).
+    const auto gold = config::ConfigColor::fromColorText(common::tranformC3bTostr(309));
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(board().cell_list[0].label->getTextColor(), *gold);
+    EXPECT_NE(*gold, config::ConfigColor::labelColor(302));
     EXPECT_EQ(win()->view->lines[0]->getString().find("<img src=x>"), std::string::npos);
     give(25929, 1);
     board().clickStart();
@@ -283,8 +411,10 @@ TEST_F(LuckBoxBoardTest, ASpinPassesWonCellsAndLandsOnThePrize) {
     // Until it lands (about 3 seconds).
     for (int i = 0; i < 60 && !board().cell_list[6].is_choose; ++i)
         run(0.1);
+    // The prize is told once the landing's effect has played, not as it starts.
+    EXPECT_EQ(lastToast().find("您获得"), std::string::npos) << lastToast();
+    run(1.5);
     EXPECT_NE(lastToast().find("您获得"), std::string::npos);
-    run(1);
     EXPECT_EQ(board().highlighted(), 7u);
     // 7 steps to cell 7 plus whole laps, minus the won cells passed without a highlight.
     const int64_t steps = board().stepsRun;

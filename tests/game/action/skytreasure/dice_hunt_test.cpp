@@ -212,6 +212,29 @@ TEST_F(DiceHuntTest, AWalkOfNoSquaresEndsTheThrowAtOnce) {
     EXPECT_EQ(sentField(16673, "").size(), 1u);
 }
 
+// A throw that is never answered ends at the play guard as if it had not been made: the throw
+// before it is not reported, merged or rewarded again.
+TEST_F(DiceHuntTest, AnUnansweredThrowEndsWithoutReplayingTheOneBefore) {
+    openOn(7, R"(, "record_list": [])");
+    ctrl().sender16672(1);
+    play(R"([{"expect": 16672},
+             {"send": 16672, "fields": {"code": 1, "msg": "", "times": 1, "point": 3,
+               "index": 7, "mid_index": 0, "record_list": [{"role_name": "甲",
+               "event_id": 1}]}}, {"wait": 1.5}])");
+    EXPECT_FALSE(data().isSkyTreasurePlaying());
+    drain();
+    ASSERT_EQ(sentField(16673, "").size(), 1u);
+    ASSERT_EQ(data().getSkyTreasureInfo()["record_list"].size(), 1);
+    // The next throw gets no answer.
+    ctrl().sender16672(1);
+    EXPECT_TRUE(data().isSkyTreasurePlaying());
+    step(10.5);
+    EXPECT_FALSE(data().isSkyTreasurePlaying());
+    drain();
+    EXPECT_EQ(sentField(16673, "").size(), 1u);
+    EXPECT_EQ(data().getSkyTreasureInfo()["record_list"].size(), 1);
+}
+
 TEST_F(DiceHuntTest, ClosingIsRefusedDuringAThrowButCloseAllEndsIt) {
     openOn(1);
     ctrl().starPlaySkyTreasureCd();

@@ -338,7 +338,9 @@ void GoldenCicadaJoinUI::pressChallenge() {
                 TeamCtrl::getInstance().send_13201();
                 openTeamFinder();
             },
-            "创建队伍", [](common::CommonAlert&) { openTeamFinder(); });
+            "创建队伍", [](common::CommonAlert&) { openTeamFinder(); }, {},
+            // Dismissed (a touch outside, the close button): nothing is chosen.
+            [](common::CommonAlert&) {});
         return;
     }
     if (!team.isLeader()) {

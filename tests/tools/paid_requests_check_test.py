@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""The paid-request check of tools/check_paid_requests.py over small source trees."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                    "check_paid_requests.py")
+
+CTRL = """
+bool ActionCtrl::buy16686(int64_t index, int64_t kind) {
+    return PaidRequests::getInstance()
+        .send(16686, {{"index", Value(index)}, {"type", Value(kind)}})
+        .value_or(false);
+}
+void ActionCtrl::sender16686(int64_t index, int64_t kind) {
+    sendRequest(16686, {{"index", Value(index)}, {"type", Value(kind)}});
+}
+"""
+
+TABLE = """
+// free-form 16686 ActionCtrl::sender16686: an egg broken with a hammer
+const std::vector<PaidCase> cases = {
+    {"golden eggs broken all for gold (16686)", 16686, [&] { eggs(3, 1); }},
+};
+"""
+
+
+class PaidRequestCheck(unittest.TestCase):
+    def run_check(self, files):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in files.items():
+                full = os.path.join(root, path)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                with open(full, "w", encoding="utf-8") as f:
+                    f.write(text)
+            done = subprocess.run([sys.executable, TOOL, "--root", root],
+                                  capture_output=True, text=True)
+            return done.returncode, done.stdout
+
+    def tree(self, ctrl=CTRL, table=TABLE, extra=None):
+        files = {"src/game/action/action_ctrl_wheels.cpp": ctrl,
+                 "tests/game/paid_requests_test.cpp": table}
+        files.update(extra or {})
+        return files
+
+    def test_a_clean_tree_passes(self):
+        rc, out = self.run_check(self.tree())
+        self.assertEqual(rc, 0, out)
+
+    def test_planted_faults(self):
+        cases = [
+            # (what, files, the fault's words)
+            ("a paid number without a row",
+             self.tree(table=TABLE.replace("16686, [&]", "16687, [&]")),
+             "paid request 16686 has no row"),
+            ("a paid number sent plainly elsewhere",
+             self.tree(extra={"src/game/action/breakeggs/panel.cpp":
+                              "void ActionBreakEggsView::breakAll() {\n"
+                              "    sendRequest(16686, {{\"index\", Value(1)}});\n}\n"}),
+             "sent by sendRequest in ActionBreakEggsView::breakAll"),
+            ("a free form that is not listed",
+             self.tree(table=TABLE.replace("// free-form 16686", "// free form 16686")),
+             "sent by sendRequest in ActionCtrl::sender16686"),
+            ("a free form listed but gone",
+             self.tree(ctrl=CTRL.replace("sendRequest(16686", "logOnly(16686")),
+             "free form 16686 ActionCtrl::sender16686 is listed but sends nothing"),
+            ("a number chosen at run time and not listed",
+             self.tree(extra={"src/game/equip/strip.cpp":
+                              "void strip(uint32_t number) {\n"
+                              "    PaidRequests::getInstance().run(number, send);\n}\n"}),
+             "paid request number 'number' is not a literal"),
+        ]
+        for what, files, words in cases:
+            with self.subTest(what):
+                rc, out = self.run_check(files)
+                self.assertEqual(rc, 1, out)
+                self.assertIn(words, out)
+
+    def test_a_run_time_number_takes_its_listed_rows(self):
+        strip = {"src/game/equip/strip.cpp":
+                 "void strip(uint32_t number) {\n"
+                 "    PaidRequests::getInstance().run(number, send);\n}\n"}
+        listed = TABLE + "// run-time game/equip/strip.cpp number -> 16686\n"
+        rc, out = self.run_check(self.tree(table=listed, extra=strip))
+        self.assertEqual(rc, 0, out)
+        unrowed = TABLE + "// run-time game/equip/strip.cpp number -> 16686 10519\n"
+        rc, out = self.run_check(self.tree(table=unrowed, extra=strip))
+        self.assertEqual(rc, 1, out)
+        self.assertIn("paid request 10519 has no row", out)
+
+    def test_comments_neither_send_nor_list_rows(self):
+        commented = CTRL + "// sendRequest(16686) was the old way\n"
+        rc, out = self.run_check(self.tree(ctrl=commented))
+        self.assertEqual(rc, 0, out)
+
+
+if __name__ == "__main__":
+    unittest.main()

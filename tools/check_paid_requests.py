@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Checks that paid requests go one way.
+
+Every request number that src/ sends through PaidRequests (send or run with a literal number)
+must be a row of the paid-requests table (tests/game/paid_requests_test.cpp: a case
+{"what", number, ...}), and no such number may be sent by sendRequest anywhere but in a
+function that the table lists as its free form, one comment line each:
+
+    // free-form 16686 ActionCtrl::sender16686: a hammer breaks the egg
+
+A PaidRequests call whose number is computed at run time is accepted only when the table lists
+it with the numbers it takes, each a row:
+
+    // run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Reset) -> 13079
+
+A free form or a run-time entry listed but no longer found is reported too, so the lists stay
+true.
+
+Exit status 0 when everything holds, 1 with one line per fault otherwise.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from feature_links import arguments, strip_comments  # noqa: E402
+
+TABLE = os.path.join("tests", "game", "paid_requests_test.cpp")
+
+# Paid numbers whose row is still to be written: reported as a warning, not a failure, so the
+# table's owner can add them without this check standing in the way of other work.
+ROWS_TO_WRITE = {
+    10513: "the equipment level-up buying its materials",
+    10520: "the equipment refine buying its materials",
+    10529: "the equipment re-forge buying its materials",
+    10530: "the jewel bag's second purchase",
+    10541: "the equipment quality rise buying its materials",
+    17703: "the forge's make buying its materials",
+    17704: "the forge's recast buying its materials",
+    18711: "the endless trial's hired partner",
+    21305: "the fly-up dungeon's reset",
+    21309: "the fly-up dungeon's speed-up",
+    21601: "the spirit equipment's advance buying its materials",
+}
+
+PAID_CALL = re.compile(r"PaidRequests::getInstance\(\)\s*\.\s*(?:send|run)\(")
+PLAIN_SEND = re.compile(r"\bsendRequest\(\s*(\d+)\b")
+# A function definition that starts a line: "bool ActionCtrl::buy16686(" and the like.
+DEFINITION = re.compile(r"^[A-Za-z_][\w:<>,\s\*&]*?\b([A-Za-z_]\w*::~?[A-Za-z_]\w*)\s*\(", re.M)
+ROW = re.compile(r'\{\s*"[^"\n]*",\s*(\d+)\s*,')
+RUN_TIME = re.compile(r"^\s*//\s*run-time\s+(\S+)\s+(.+?)\s*->\s*([\d\s]+?)\s*$", re.M)
+FREE_FORM = re.compile(r"^\s*//\s*free-form\s+(\d+)\s+([\w:~]+)\s*:\s*(\S.*)$", re.M)
+
+
+def sources(root):
+    src = os.path.join(root, "src")
+    for folder, _, names in os.walk(src):
+        for name in sorted(names):
+            if name.endswith((".cpp", ".h")):
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8") as f:
+                    yield os.path.relpath(path, src).replace(os.sep, "/"), strip_comments(f.read())
+
+
+def enclosing_function(text, at):
+    name = None
+    for m in DEFINITION.finditer(text, 0, at):
+        name = m.group(1)
+    return name
+
+
+def check(root):
+    faults, warnings = [], []
+    table_path = os.path.join(root, TABLE)
+    if not os.path.exists(table_path):
+        return ["no paid-requests table at " + TABLE], warnings
+    with open(table_path, encoding="utf-8") as f:
+        table = f.read()
+    rows = {int(n) for n in ROW.findall(strip_comments(table))}
+    free = {}
+    for number, function, _reason in FREE_FORM.findall(table):
+        free.setdefault(int(number), set()).add(function)
+    run_time = {}
+    for path, expression, numbers in RUN_TIME.findall(table):
+        run_time[(path, " ".join(expression.split()))] = [int(n) for n in numbers.split()]
+
+    files = dict(sources(root))
+    paid = {}  # number -> first place
+    seen_run_time = set()
+    for path, text in files.items():
+        for m in PAID_CALL.finditer(text):
+            arg = " ".join(arguments(text, m.end() - 1)[0][0].split())
+            line = text.count("\n", 0, m.start()) + 1
+            if arg.isdigit():
+                paid.setdefault(int(arg), "%s:%d" % (path, line))
+                continue
+            key = (path, arg)
+            if path.startswith("game/paid_requests."):
+                continue  # the helper itself
+            if key not in run_time:
+                faults.append("src/%s:%d: paid request number '%s' is not a literal and the "
+                              "table lists no run-time entry for it" % (path, line, arg))
+                continue
+            seen_run_time.add(key)
+            for number in run_time[key]:
+                paid.setdefault(number, "%s:%d" % (path, line))
+
+    for number, where in sorted(paid.items()):
+        if number in rows:
+            continue
+        if number in ROWS_TO_WRITE:
+            warnings.append("paid request %d (%s) has no row yet" % (number, ROWS_TO_WRITE[number]))
+            continue
+        faults.append("src/%s: paid request %d has no row in %s" % (where, number, TABLE))
+
+    used = set()
+    for path, text in files.items():
+        for m in PLAIN_SEND.finditer(text):
+            number = int(m.group(1))
+            if number not in paid:
+                continue
+            function = enclosing_function(text, m.start())
+            line = text.count("\n", 0, m.start()) + 1
+            if function in free.get(number, set()):
+                used.add((number, function))
+                continue
+            faults.append("src/%s:%d: paid request %d sent by sendRequest in %s, which the table "
+                          "does not list as its free form" % (path, line, number, function))
+
+    for number, functions in sorted(free.items()):
+        for function in sorted(functions):
+            if (number, function) not in used:
+                faults.append("%s: free form %d %s is listed but sends nothing" %
+                              (TABLE, number, function))
+    for key in sorted(set(run_time) - seen_run_time):
+        faults.append("%s: run-time number %s of src/%s is no longer found" %
+                      (TABLE, key[1], key[0]))
+    return faults, warnings
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
+    args = parser.parse_args()
+    faults, warnings = check(os.path.abspath(args.root))
+    for line in warnings:
+        print("warning: " + line)
+    for line in faults:
+        print(line)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
