@@ -47,6 +47,9 @@ ROWS_TO_WRITE = {
 
 PAID_CALL = re.compile(r"PaidRequests::getInstance\(\)\s*\.\s*(?:send|run)\(")
 PLAIN_SEND = re.compile(r"\bsendRequest\(\s*(\d+)\b")
+# A pairing of one request number, `PendingRequests<...> name{N}`: `name.send(` sends N.
+PAIRING = re.compile(r"\bPendingRequests<[^;{}]*?>\s+(\w+)\s*\{\s*(\d+)\s*\}")
+PAIRED_SEND = re.compile(r"\b(\w+)\s*\.\s*send\(")
 # A function definition that starts a line: "bool ActionCtrl::buy16686(" and the like.
 DEFINITION = re.compile(r"^[A-Za-z_][\w:<>,\s\*&]*?\b([A-Za-z_]\w*::~?[A-Za-z_]\w*)\s*\(", re.M)
 ROW = re.compile(r'\{\s*"[^"\n]*",\s*(\d+)\s*,')
@@ -115,10 +118,21 @@ def check(root):
             continue
         faults.append("src/%s: paid request %d has no row in %s" % (where, number, TABLE))
 
+    pairings = {}  # member -> the number its sends carry
+    for text in files.values():
+        for m in PAIRING.finditer(text):
+            pairings[m.group(1)] = int(m.group(2))
+
+    def sends(text):
+        for m in PLAIN_SEND.finditer(text):
+            yield m, int(m.group(1))
+        for m in PAIRED_SEND.finditer(text):
+            if m.group(1) in pairings:
+                yield m, pairings[m.group(1)]
+
     used = set()
     for path, text in files.items():
-        for m in PLAIN_SEND.finditer(text):
-            number = int(m.group(1))
+        for m, number in sends(text):
             if number not in paid:
                 continue
             function = enclosing_function(text, m.start())

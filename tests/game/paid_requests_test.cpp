@@ -26,6 +26,7 @@
 // free-form 13026 DungeonCtrl::relive: a free revive
 // free-form 14108 DayDoingCtrl::sender14108: the sender run wraps
 // free-form 15806 BeastCtrl::requestRidePass: an advance with its materials owned
+// free-form 16604 ActionCtrl::sender16604: the sender run wraps; free claims send it plainly
 // free-form 16639 ActionCtrl::sender16639: a free refresh
 // free-form 16641 ActionCtrl::sender16641: the sender run wraps
 // free-form 16647 ActionCtrl::sender16647: the sender run wraps

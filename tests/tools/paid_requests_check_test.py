@@ -68,6 +68,13 @@ class PaidRequestCheck(unittest.TestCase):
             ("a free form listed but gone",
              self.tree(ctrl=CTRL.replace("sendRequest(16686", "logOnly(16686")),
              "free form 16686 ActionCtrl::sender16686 is listed but sends nothing"),
+            ("a paid number sent through a pairing of its number",
+             self.tree(extra={"src/game/action/breakeggs/panel.cpp":
+                              "struct ActionBreakEggsView {\n"
+                              "    PendingRequests<int64_t> eggs{16686};\n};\n"
+                              "void ActionBreakEggsView::breakAll() {\n"
+                              "    eggs.send(1, {{\"index\", Value(1)}});\n}\n"}),
+             "sent by sendRequest in ActionBreakEggsView::breakAll"),
             ("a number chosen at run time and not listed",
              self.tree(extra={"src/game/equip/strip.cpp":
                               "void strip(uint32_t number) {\n"
