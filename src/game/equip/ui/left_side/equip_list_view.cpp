@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_goods_type.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
@@ -129,10 +130,7 @@ void EquipListView::createOnePageItem() {
         const int64_t pos = equip_array[static_cast<size_t>(i - 1)];
         if (!cell) cell = EquipListItem::New(scroll_view, pos);
         cell->setVisible(true);
-        cell->addCallBack(
-            [this](EquipListItem& c, const GoodsVoPtr& record, std::optional<int64_t> index) {
-                __clickCallBack(c, record, index);
-            });
+        cell->addCallBack(common::bindAlive(this, &EquipListView::__clickCallBack));
     }
     scroll_view->setInnerContainerSize({scroll_view->getContentSize().width, inner_height});
     adjustPagesPos();
