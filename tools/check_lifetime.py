@@ -24,7 +24,7 @@ NEW_REASON = "not moved yet"
 # Calls that register work run later from the node tree, the scheduler or the event bus.
 REGISTRATIONS = re.compile(
     r"\b(?:"
-    r"addTouchEventListener|addClickEventListener|addEventListener\w*|setTouch\w*Callback"
+    r"add\w*Listener|setTouch\w*Callback"
     r"|handleTouchEnded|onPressListener|add\w*CallBack|set\w*CallBack|selecteCallBack|setChangeItem\w*"
     r"|schedule|scheduleOnce|scheduleUpdate|performWithDelay|delayRun|delayOnce"
     r"|frameForList|frameForNum|CallFunc::create"
@@ -33,6 +33,7 @@ REGISTRATIONS = re.compile(
 # A GlobalTimeTicket entry: `.add(` on a timer ticket.
 TICKET_ADD = re.compile(r"\b(?:GlobalTimeTicket::getInstance\(\)|\w*[Tt]imers?|\w*[Tt]icket)\s*"
                         r"(?:\.|->)\s*add\s*\(")
+NAME_ONLY = re.compile(r"\s*\w+\s*$")
 CAPTURE = re.compile(r"\[([^\[\]]*)\]\s*(?:\(|\{|mutable\b)")
 CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\b[^;{()]*$")
 MEMBER_HEAD = re.compile(r"\b(\w+)\s*::\s*~?\w+\s*\([^;{]*$")
@@ -156,7 +157,12 @@ def find_sites(root):
                 args = call_args(code, m.end() - 1)
                 if "bindAlive" in args.split("[", 1)[0]:
                     continue
-                hits = [c for c in CAPTURE.finditer(args)]
+                hits = list(CAPTURE.finditer(args))
+                if not hits and NAME_ONLY.match(args):
+                    # A lambda kept in a local first: its capture where it was made.
+                    made = list(re.finditer(r"\b%s\s*=\s*\[([^\[\]]*)\]" % args.strip(),
+                                            code[max(0, m.start() - 4000):m.start()]))
+                    hits = made[-1:]
                 if not hits:
                     continue
                 if spans is None:

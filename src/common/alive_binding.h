@@ -34,6 +34,20 @@ std::weak_ptr<T> weakSelf(const std::shared_ptr<T>& self) {
 
 namespace alive_detail {
 
+// fn with the object first, or, for a lambda that captures `this` itself, without it.
+template <class F>
+struct ObjectFirst {
+    F fn;
+    template <class U, class... A>
+    requires std::is_invocable_v<F&, U&, A...>
+    void operator()(U& object, A&&... args) { std::invoke(fn, object, std::forward<A>(args)...); }
+    template <class U, class... A>
+    requires(!std::is_invocable_v<F&, U&, A...> && std::is_invocable_v<F&, A...>) void operator()(
+        U&, A&&... args) {
+        std::invoke(fn, std::forward<A>(args)...);
+    }
+};
+
 template <class F, class T, class Tuple, std::size_t... I>
 void callDroppingLast(F& fn, T& object, Tuple&& args, std::index_sequence<I...>);
 constexpr std::size_t fewer(std::size_t n) {
@@ -84,10 +98,12 @@ void callDroppingLast(F& fn, T& object, Tuple&& args, std::index_sequence<I...>)
 }  // namespace alive_detail
 
 // A callable that reaches the object while it lives and does nothing after. `fn` is a member
-// function (`&DailyPanel::updateClock`) or a callable taking the object first
-// (`[](DailyPanel& self, const Args& a) { ... }`) for work of more than one member call; it
-// gets as many of the handler's arguments as it takes. The call is constrained to those
-// arguments, so a setter overloaded on the handler's type picks the one fn can take.
+// function (`&DailyPanel::updateClock`), a callable taking the object first
+// (`[](DailyPanel& self, const Args& a) { ... }`), or a lambda of the object's own that
+// captures `this` (`[this](const Args& a) { ... }`): it runs only while the object lives, and
+// the object is held for the call. fn gets as many of the handler's arguments as it takes. The call
+// is constrained to those arguments, so a setter overloaded on the handler's type picks the one fn
+// can take.
 template <class T, class F>
 class AliveCall {
   public:
@@ -111,7 +127,8 @@ template <class Self, class F>
 auto bindAlive(Self&& self, F fn) {
     auto weak = weakSelf(std::forward<Self>(self));
     using T = typename decltype(weak)::element_type;
-    return AliveCall<T, F>(std::move(weak), std::move(fn));
+    using Call = alive_detail::ObjectFirst<F>;
+    return AliveCall<T, Call>(std::move(weak), Call{std::move(fn)});
 }
 
 }  // namespace common

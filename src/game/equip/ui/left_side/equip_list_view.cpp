@@ -251,10 +251,9 @@ bool EquipListView::refreshById(int64_t bag, int64_t id) {
 
 void EquipListView::onNextFrame(std::function<void()> fn) {
     if (!engine::isLive(root_wnd)) return;
-    const std::weak_ptr<bool> live = alive;
-    root_wnd->runAction(engine::CallFunc::create([live, fn = std::move(fn)] {
-        if (!live.expired()) fn();
-    }));
+    // DeleteMe stops the root's actions, so a pending frame goes with it.
+    root_wnd->runAction(
+        engine::CallFunc::create(common::bindAlive(this, [fn = std::move(fn)] { fn(); })));
 }
 
 void EquipListView::registerEvents() {
@@ -399,7 +398,6 @@ void EquipListView::DeleteMe() {
     for (const uint64_t h : handles)
         bus.UnBind(h);
     handles.clear();
-    alive.reset();
     pre_select_item = nullptr;
     item_list.clear();
     if (root_wnd) {

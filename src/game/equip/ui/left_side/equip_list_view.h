@@ -83,7 +83,6 @@ class EquipListView : public std::enable_shared_from_this<EquipListView> {
     std::shared_ptr<engine::Widget> root_wnd;
     std::shared_ptr<engine::ScrollView> scroll_view;
     std::vector<uint64_t> handles;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace game
