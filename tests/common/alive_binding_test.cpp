@@ -33,10 +33,11 @@ class Row : public std::enable_shared_from_this<Row> {
         if (heldByRoot) common::keepAliveWith(row->root_, row);
         row->root_->addTouchEventListener(common::bindAlive(row.get(), &Row::onTouch));
         common::delayOnce(common::bindAlive(row.get(), &Row::onDelay), 1);
-        common::delayOnce(common::bindAlive(row, [](Row& self) {
-                              self.log_.push_back("delay " + self.name_);
-                              self.onDelay();
-                          }),
+        common::delayOnce(common::bindAlive(row,
+                                            [](Row& self) {
+                                                self.log_.push_back("delay " + self.name_);
+                                                self.onDelay();
+                                            }),
                           2);
         return row;
     }
@@ -46,6 +47,15 @@ class Row : public std::enable_shared_from_this<Row> {
         if (type == engine::Widget::TouchEventType::ENDED) log_.push_back("touch");
     }
     void onDelay() { log_.push_back("delay"); }
+    // A handler that takes down the root holding the row, then goes on using the row.
+    void closeOnTouch() {
+        root_->addTouchEventListener(
+            common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+                if (t != engine::Widget::TouchEventType::ENDED) return;
+                root_->removeFromParent();
+                log_.push_back("closed " + name_);
+            }));
+    }
 
     engine::NodePtr root() const { return root_; }
 
@@ -106,6 +116,24 @@ TEST_F(AliveBindingTest, ATouchOnARootWhoseObjectWasDroppedReachesNothing) {
     frames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"touch", "gone"}));
     EXPECT_TRUE(engine::isLive(root));
+}
+
+// The row's own handler removes the root that holds it: the row stays for the rest of the
+// call and goes after it.
+TEST_F(AliveBindingTest, AHandlerThatTakesDownItsRootFinishesOnALiveObject) {
+    std::weak_ptr<Row> weak;
+    {
+        auto row = Row::make(log, layer, true);
+        row->closeOnTouch();
+        weak = row;
+    }
+    frames(0.5);
+    ASSERT_FALSE(weak.expired());
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"closed row", "gone"}));
+    EXPECT_TRUE(weak.expired());
+    frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"closed row", "gone"}));
 }
 
 }  // namespace

@@ -66,7 +66,14 @@ class RawThisCheck(unittest.TestCase):
             ("    cell->addCallBack([this](Cell& c) { select(c); });", True),
             ("    node->runAction(Sequence::create(DelayTime::create(1),\n"
              "        CallFunc::create([this] { hide(); })));", True),
+            ("    label->addTouchLinkListener([this](const auto&...) { tips(); });", True),
+            ("    const auto tips = [this](Button* b, T t) { show(b); };\n"
+             "    btn->addTouchEventListener(tips);", True),
             # the helper, a weak reference, or no `this` at all
+            ("    bus.Bind(Ev::CHANGE, common::bindAlive(this, [this](const Args&) { fill(); }));",
+             False),
+            ("    const auto tips = common::bindAlive(this, [this](Button* b, T t) { show(b); });\n"
+             "    btn->addTouchEventListener(tips);", False),
             ("    btn->addTouchEventListener(common::bindAlive(this, &ShopPanel::onTouch));",
              False),
             ("    common::delayRun(root, 1, common::bindAlive(this, [](ShopPanel& p) {\n"
