@@ -124,12 +124,26 @@ def singletons(root):
             continue
         code = strip_code(read(path))
         names.update(CONTROLLER.findall(code))
-        heads = [(m.start(), m.group(1)) for m in CLASS_DECL.finditer(code)]
+        bodies = [(m.end() - 1, closing_brace(code, m.end() - 1), m.group(1))
+                  for m in CLASS_DECL.finditer(code)]
         for m in GET_INSTANCE.finditer(code):
-            before = [name for start, name in heads if start < m.start()]
-            if before:
-                names.add(before[-1])
+            # The innermost class whose body holds it (not a nested record declared before it).
+            around = [(start, name) for start, end, name in bodies if start < m.start() < end]
+            if around:
+                names.add(max(around)[1])
     return names
+
+
+def closing_brace(code, open_brace):
+    depth = 0
+    for j in range(open_brace, len(code)):
+        if code[j] == "{":
+            depth += 1
+        elif code[j] == "}":
+            depth -= 1
+            if depth == 0:
+                return j
+    return len(code)
 
 
 def source_files(root):

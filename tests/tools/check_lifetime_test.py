@@ -98,6 +98,11 @@ class RawThisCheck(unittest.TestCase):
             "src/game/shop/shop_ctrl.cpp": CTRL_CPP,
             "src/game/shop/shop_data.cpp":
                 "void ShopData::bind() { bus.Bind(\"x\", [this](const A&) { f(); }); }\n",
+            "src/game/pay/pay_requests.h":
+                "class PayRequests {\n public:\n    struct Quote {\n        int price = 0;\n    };\n"
+                "    static PayRequests& getInstance();\n};\n",
+            "src/game/pay/pay_requests.cpp":
+                "PayRequests::PayRequests() { bus.Bind(\"x\", [this](const A&) { clear(); }); }\n",
             "src/services/clock.h":
                 "class Clock {\n public:\n    static Clock& getInstance();\n"
                 "    void start() { sched.schedule([this](double) { tick(); }, 1); }\n};\n",
