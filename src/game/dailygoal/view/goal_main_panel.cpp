@@ -66,11 +66,11 @@ void GoalMainPanel::openCallBack() {
     inited = false;
     auto& bus = services::GlobalEvent::getInstance();
     if (!goalListEvt)
-        goalListEvt = bus.Bind(
-            GoalCtrl::Events::GoalList, common::bindAlive(this, [](GoalMainPanel& self) {
-                common::runMethod(common::methodOwnerOf(self), "GoalMainPanel.onDataUpdate",
-                                  [&self] { self.onDataUpdate(); });
-            }));
+        goalListEvt =
+            bus.Bind(GoalCtrl::Events::GoalList, common::bindAlive(this, [](GoalMainPanel& self) {
+                         common::runMethod({self.life(), {}}, "GoalMainPanel.onDataUpdate",
+                                           [&self] { self.onDataUpdate(); });
+                     }));
     if (!hotIconEvt)
         hotIconEvt = bus.Bind(GoalCtrl::Events::HotIcon,
                               common::bindAlive(this, &GoalMainPanel::checkHotIcon));
@@ -148,7 +148,7 @@ void GoalMainPanel::onDataUpdate() {
     }
     if (newTabs) {
         tabBar->setChangeItemByIndex(common::bindAlive(this, [](GoalMainPanel& self, int i) {
-            common::runMethod(common::methodOwnerOf(self), "GoalMainPanel.changeTabBarIndex",
+            common::runMethod({self.life(), {}}, "GoalMainPanel.changeTabBarIndex",
                               [&self, i] { self.changeTabBarIndex(i); });
         }));
     }
