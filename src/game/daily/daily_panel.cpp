@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
@@ -121,13 +122,13 @@ void DailyPanel::openCallBack() {
     auto& timers = services::GlobalTimeTicket::getInstance();
     timers.remove(kTimerName);
     updateClock();
-    timers.add([this] { updateClock(); }, 1, 0, kTimerName);
+    timers.add(common::bindAlive(this, &DailyPanel::updateClock), 1, 0, kTimerName);
     bindEvents();
 
-    tab_bar->selecteCallBack([this](const Value& id) {
-        common::runMethod(common::methodOwnerOf(*this), "DailyPanel.cacheData",
-                          [&] { cacheData(id.toInt(DailyType::RCHD)); });
-    });
+    tab_bar->selecteCallBack(common::bindAlive(this, [](DailyPanel& self, const Value& id) {
+        common::runMethod(common::methodOwnerOf(self), "DailyPanel.cacheData",
+                          [&] { self.cacheData(id.toInt(DailyType::RCHD)); });
+    }));
     tab_bar->selecteItemById(Value(curType));
     ctrl.huoli();
     ctrl.richang();
@@ -189,11 +190,12 @@ void DailyPanel::layoutBase() {
     auto calendar = common::CustomButton::New(content, img("calendar_btn"));
     calendar->setPosition(kCalendarX, kTopRowY);
     calendar->getRoot()->setName("calendar");
-    calendar->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        common::runMethod(common::methodOwnerOf(*this), "DailyPanel.calendar",
-                          [this] { ctrl.openCalendarPanel(); });
-    });
+    calendar->addTouchEventListener(common::bindAlive(
+        this, [](DailyPanel& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::runMethod(common::methodOwnerOf(self), "DailyPanel.calendar",
+                              [&self] { self.ctrl.openCalendarPanel(); });
+        }));
 
     double_item = AutomateNumItem::create();
     double_item->setItemLabel("双倍点数", "领取");
@@ -209,11 +211,12 @@ void DailyPanel::layoutBase() {
         btn->setPosition(x, y);
         btn->getRoot()->setName(name);
         std::weak_ptr<engine::Node> node = btn->getButton()->shared_from_this();
-        btn->addTouchEventListener(
-            [this, node, vitality](engine::Button*, common::CustomButton::TouchType t) {
+        btn->addTouchEventListener(common::bindAlive(
+            this,
+            [node, vitality](DailyPanel& self, engine::Button*, common::CustomButton::TouchType t) {
                 if (t != common::CustomButton::TouchType::BEGAN) return;
-                if (const auto n = node.lock()) showExplain(n, vitality);
-            });
+                if (const auto n = node.lock()) self.showExplain(n, vitality);
+            }));
     };
     explain(kExplainDoubleX, kTopRowY, false, "explain_double");
 
@@ -230,13 +233,14 @@ void DailyPanel::layoutBase() {
     skill->setLabelSize(20);
     skill->setPosition(kSkillBtnX, kHuoliLineY);
     skill->getRoot()->setName("skill");
-    skill->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        common::runMethod(common::methodOwnerOf(*this), "DailyPanel.skill", [this] {
-            ctrl.closeView();
-            base::FeatureLinks::call("SkillCtrl.openPanel", {Value(3)});
-        });
-    });
+    skill->addTouchEventListener(common::bindAlive(
+        this, [](DailyPanel& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::runMethod(common::methodOwnerOf(self), "DailyPanel.skill", [&self] {
+                self.ctrl.closeView();
+                base::FeatureLinks::call("SkillCtrl.openPanel", {Value(3)});
+            });
+        }));
 
     track = common::createLayout(content, kTrackX, kTrackY, engine::Size{kBarWidth, 70});
     track->setName("track");
@@ -308,38 +312,44 @@ void DailyPanel::showExplain(const engine::NodePtr& anchor, bool vitality) {
 void DailyPanel::bindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
     using Args = services::EventArgs;
-    step_eventId = bus.Bind(DailyEvent::GIFT_DATA_CHANGE, [this](const Args& a) {
-        if (!isCompleted || a.empty()) return;
-        const int64_t huoli = a[0].toInt(-1);
-        for (const auto& step : reward_list)
-            if (step->getData() && step->getData()->huoli == huoli) step->updateIcon(true);
-    });
-    daily_data_change = bus.Bind(DailyEvent::DAILY_DATA_CHANGE, [this](const Args& a) {
-        if (!isCompleted || a.size() < 2) return;
-        activityData = listOf<DailyEntry>(a[0]);
-        dailyData = listOf<DailyEntry>(a[1]);
-        isDailyCalled = true;
-        if (isHuoliCalled) {
-            clearEvent(daily_data_change);
-            update();
-        }
-    });
-    houli_data_change = bus.Bind(DailyEvent::HOULI_DATA_CHANGE, [this](const Args&) {
-        if (!isCompleted) return;
-        isHuoliCalled = true;
-        if (isDailyCalled) {
-            clearEvent(houli_data_change);
-            update();
-        }
-    });
-    houli_step_change = bus.Bind(DailyEvent::HUOLI_STEP_CHANGE, [this](const Args& a) {
-        if (!isCompleted || a.empty()) return;
-        setRewardData(listOf<HuoliStep>(a[0]));
-    });
-    can_double_evt = bus.Bind(DailyOuterEvent::CAN_DOUBLE_NUM, [this](const Args& a) {
-        if (!isCompleted || a.empty() || !double_item) return;
-        double_item->setNumLabel(a[0].toText());
-    });
+    step_eventId = bus.Bind(DailyEvent::GIFT_DATA_CHANGE,
+                            common::bindAlive(this, [](DailyPanel& self, const Args& a) {
+                                if (!self.isCompleted || a.empty()) return;
+                                const int64_t huoli = a[0].toInt(-1);
+                                for (const auto& step : self.reward_list)
+                                    if (step->getData() && step->getData()->huoli == huoli)
+                                        step->updateIcon(true);
+                            }));
+    daily_data_change = bus.Bind(DailyEvent::DAILY_DATA_CHANGE,
+                                 common::bindAlive(this, [](DailyPanel& self, const Args& a) {
+                                     if (!self.isCompleted || a.size() < 2) return;
+                                     self.activityData = listOf<DailyEntry>(a[0]);
+                                     self.dailyData = listOf<DailyEntry>(a[1]);
+                                     self.isDailyCalled = true;
+                                     if (self.isHuoliCalled) {
+                                         self.clearEvent(self.daily_data_change);
+                                         self.update();
+                                     }
+                                 }));
+    houli_data_change =
+        bus.Bind(DailyEvent::HOULI_DATA_CHANGE, common::bindAlive(this, [](DailyPanel& self) {
+                     if (!self.isCompleted) return;
+                     self.isHuoliCalled = true;
+                     if (self.isDailyCalled) {
+                         self.clearEvent(self.houli_data_change);
+                         self.update();
+                     }
+                 }));
+    houli_step_change = bus.Bind(DailyEvent::HUOLI_STEP_CHANGE,
+                                 common::bindAlive(this, [](DailyPanel& self, const Args& a) {
+                                     if (!self.isCompleted || a.empty()) return;
+                                     self.setRewardData(listOf<HuoliStep>(a[0]));
+                                 }));
+    can_double_evt = bus.Bind(DailyOuterEvent::CAN_DOUBLE_NUM,
+                              common::bindAlive(this, [](DailyPanel& self, const Args& a) {
+                                  if (!self.isCompleted || a.empty() || !self.double_item) return;
+                                  self.double_item->setNumLabel(a[0].toText());
+                              }));
 }
 
 // ---- tabs and cells
@@ -358,7 +368,9 @@ void DailyPanel::cacheData(int64_t tab) {
         // The calendar tab never stays selected: the previous tab comes back next frame.
         const int64_t back = curType;
         common::delayRun(content, 1.0 / common::GlobalConstants::getInstance().DEFAULT_FPS,
-                         [this, back] { tab_bar->selecteItemById(Value(back)); });
+                         common::bindAlive(this, [back](DailyPanel& self) {
+                             if (self.tab_bar) self.tab_bar->selecteItemById(Value(back));
+                         }));
         return;
     }
     curType = tab;
@@ -414,7 +426,9 @@ void DailyPanel::update() {
     tab_bar->setEnabled(false);
     filling_ = true;
     const uint64_t serial = fillSerial_;
-    common::delayRun(listArea, kCellStep, [this, serial] { fillCell(0, serial); });
+    common::delayRun(listArea, kCellStep, common::bindAlive(this, [serial](DailyPanel& self) {
+                         self.fillCell(0, serial);
+                     }));
 }
 
 void DailyPanel::fillCell(size_t index, uint64_t serial) {
@@ -426,7 +440,7 @@ void DailyPanel::fillCell(size_t index, uint64_t serial) {
     const engine::Vec2 pos{kCellColumn * column + 6, innerHeight_ - kCellRow * row + 4};
     auto cell = DailyCell::create(curView->getInnerContainer(), pos);
     cell->setData(entry);
-    cell->addCallBack([this](DailyCell& c) { selectedCellHandler(c); });
+    cell->addCallBack(common::bindAlive(this, &DailyPanel::selectedCellHandler));
     cells_[curType].push_back(cell);
 
     const int64_t g = model->getGuilderID();
@@ -455,7 +469,9 @@ void DailyPanel::fillCell(size_t index, uint64_t serial) {
     }
     if (index + 1 < n) {
         common::delayRun(listArea, kCellStep,
-                         [this, serial, next = index + 1] { fillCell(next, serial); });
+                         common::bindAlive(this, [serial, next = index + 1](DailyPanel& self) {
+                             self.fillCell(next, serial);
+                         }));
     } else {
         filling_ = false;
         tab_bar->setEnabled(true);

@@ -51,7 +51,8 @@ struct DailyListContext {
 
 // The daily window: the activities in three tabs (and a fourth that opens the weekly
 // calendar), the vitality and its reward track, the double-point row and a clock.
-class DailyPanel : public common::CommonBackground {
+class DailyPanel : public common::CommonBackground,
+                   public std::enable_shared_from_this<DailyPanel> {
   public:
     static constexpr double kContentWidth = 1053;
     static constexpr double kContentHeight = 575;

@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
@@ -190,11 +191,10 @@ void DailySignView::initView() {
     auto closeBtn = common::CustomButton::New(panel, common::PathTool::getBtnRes("close"));
     closeBtn->setPosition(kWidth - 15, kHeight - 16);
     closeBtn->getRoot()->setName("close");
-    const std::weak_ptr<const void> alive = life();
-    closeBtn->addTouchEventListener(
-        [this, alive](engine::Button*, common::CustomButton::TouchType t) {
-            if (!alive.expired() && t == common::CustomButton::TouchType::ENDED) close();
-        });
+    closeBtn->addTouchEventListener(common::bindAlive(
+        this, [](DailySignView& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) self.close();
+        }));
     tab_scroll = common::createScrollView(kColumnWidth, kColumnHeight, 20, 20, panel);
     tab_scroll->setName("tab_scroll");
     tab_scroll->setLocalZOrder(10);
@@ -208,10 +208,7 @@ void DailySignView::createTabBar() {
         common::TabSelectBar::New(tab_scroll, common::TabSelectBarDirection::vertical, kTabSpace);
     tab_bar->setTitleSize(kTabTitleSize);
     openTabByLev();
-    const std::weak_ptr<const void> alive = life();
-    tab_bar->setChangeItemByIndex([this, alive](int i) {
-        if (!alive.expired()) changeTabBarIndex(i);
-    });
+    tab_bar->setChangeItemByIndex(common::bindAlive(this, &DailySignView::changeTabBarIndex));
     bool chosen = false;
     if (index_name) {
         const auto names = tabNames();
@@ -343,10 +340,7 @@ void DailySignView::createRightTabBar() {
     rightTabBar->setTitleSize(kRightTitleSize);
     rightTabBar->setTextWidth(kRightLabelWidth);
     rightTabBar->setTabArray(std::move(entries));
-    const std::weak_ptr<const void> alive = life();
-    rightTabBar->setChangeItemByIndex([this, alive](int i) {
-        if (!alive.expired()) changeRightTabIndex(i);
-    });
+    rightTabBar->setChangeItemByIndex(common::bindAlive(this, &DailySignView::changeRightTabIndex));
     rightTabBar->setCircleByName(Value("task"), linkTrue("MissionCtrl.isLeadMisCanGain"));
     onTipsIconUpdate();
 }
@@ -370,34 +364,30 @@ bool DailySignView::isFunctionOpenByLev(int64_t level) const {
 }
 
 void DailySignView::initEvent() {
-    const std::weak_ptr<const void> alive = life();
-    common::handleTouchEnded(root_layer, [this, alive](engine::Widget*) {
-        if (!alive.expired()) close();
-    });
+    common::handleTouchEnded(root_layer, common::bindAlive(this, &DailySignView::close));
     bound_role_lev = roleLev();
     if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) {
-        role_lev_evt =
-            role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this, alive](const auto& a) {
-                if (alive.expired() || a.size() < 2 || !a[0].isText() || a[0].toText() != "lev")
-                    return;
-                const int64_t before = bound_role_lev;
-                const int64_t now = a[1].toInt(before);
-                bound_role_lev = now;
-                // A jump of several levels passes every open level between.
-                for (const TabRow& row : TAB_TABLE) {
-                    const int64_t open = levelOf(row);
-                    if (before < open && open <= now) {
-                        openTabByLev();
-                        return;
-                    }
-                }
-            });
+        role_lev_evt = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE,
+                                  common::bindAlive(this, [](DailySignView& self, const auto& a) {
+                                      if (a.size() < 2 || !a[0].isText() || a[0].toText() != "lev")
+                                          return;
+                                      const int64_t before = self.bound_role_lev;
+                                      const int64_t now = a[1].toInt(before);
+                                      self.bound_role_lev = now;
+                                      // A jump of several levels passes every open level between.
+                                      for (const TabRow& row : self.TAB_TABLE) {
+                                          const int64_t open = self.levelOf(row);
+                                          if (before < open && open <= now) {
+                                              self.openTabByLev();
+                                              return;
+                                          }
+                                      }
+                                  }));
     }
     auto& bus = services::GlobalEvent::getInstance();
     if (rich_man_evt == 0)
-        rich_man_evt = bus.Bind(kRichManDotEvent, [this, alive](const services::EventArgs&) {
-            if (!alive.expired()) onTipsIconUpdate();
-        });
+        rich_man_evt =
+            bus.Bind(kRichManDotEvent, common::bindAlive(this, &DailySignView::onTipsIconUpdate));
 }
 
 void DailySignView::actionCallBack() {

@@ -25,7 +25,8 @@ class DailySignPage;
 // in an opening, the chosen page beside it and three tabs at the right edge. It decides which
 // tabs exist for the role's level, the edition and each feature's state, and keeps their red
 // dots; the controller's red-dot pass calls its checks.
-class DailySignView : public common::CommonBackground {
+class DailySignView : public common::CommonBackground,
+                      public std::enable_shared_from_this<DailySignView> {
   public:
     static std::shared_ptr<DailySignView> New();
     DailySignView();

@@ -37,7 +37,7 @@ class ForgeOffViewTest : public backpack_testing::SourceTest {
         parent = engine::Node::create();
         parent->setContentSize(700, 560);
         scene->addChild(parent);
-        view = std::make_unique<EquipForgeOffView>(nullptr, parent);
+        view = EquipForgeOffView::New(nullptr, parent);
     }
     void TearDown() override {
         view.reset();
@@ -53,7 +53,7 @@ class ForgeOffViewTest : public backpack_testing::SourceTest {
     }
 
     engine::NodePtr parent;
-    std::unique_ptr<EquipForgeOffView> view;
+    std::shared_ptr<EquipForgeOffView> view;
 };
 
 TEST_F(ForgeOffViewTest, OfferShowsNameStrengthenLevelPowerAndAttributesSpeedFirst) {

@@ -56,7 +56,7 @@ class ForgeTopBreachTest : public forge_testing::ForgeTopTest {
                ">" + breach + "</div>才能继续强化，突破后：";
     }
 
-    std::unique_ptr<EquipBreachTop> top;
+    std::shared_ptr<EquipBreachTop> top;
     std::vector<std::string> effects;
 };
 

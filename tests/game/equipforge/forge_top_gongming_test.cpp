@@ -69,7 +69,7 @@ class ForgeTopGongMingTest : public forge_testing::ForgeTopTest {
     }
     common::GoodsVoPtr coat() const { return held(kRoleEquip, 51); }
 
-    std::unique_ptr<EquipForgeGongMingTop> top;
+    std::shared_ptr<EquipForgeGongMingTop> top;
     std::shared_ptr<EquipForgeSelectResonance> picker;
 };
 

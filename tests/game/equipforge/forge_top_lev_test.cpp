@@ -67,7 +67,7 @@ class ForgeTopLevTest : public forge_testing::ForgeTopTest {
         return out;
     }
 
-    std::unique_ptr<EquipForgeLevTop> top;
+    std::shared_ptr<EquipForgeLevTop> top;
 };
 
 TEST_F(ForgeTopLevTest, SidesShowTheItemAndTheRangesOfItsNextLevel) {

@@ -72,7 +72,7 @@ class ForgeTopRecastTest : public forge_testing::ForgeTopTest {
         return a->isVisible() ? imageName(*a) : "none";
     }
 
-    std::unique_ptr<EquipForgeRecastTop> top;
+    std::shared_ptr<EquipForgeRecastTop> top;
 };
 
 TEST_F(ForgeTopRecastTest, NoPendingResultPreviewsTheRanges) {

@@ -70,7 +70,7 @@ class ForgeTopStarTest : public forge_testing::ForgeTopTest {
         return {counts, stars};
     }
 
-    std::unique_ptr<EquipForgeStarTop> top;
+    std::shared_ptr<EquipForgeStarTop> top;
 };
 
 TEST_F(ForgeTopStarTest, FirstStarPreviewAndEighteenGroovesInFourRows) {

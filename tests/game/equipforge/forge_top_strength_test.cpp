@@ -66,7 +66,7 @@ class ForgeTopStrengthTest : public forge_testing::ForgeTopTest {
     std::string rate() const { return top->rate_label->getString(); }
     static std::string green() { return config::ConfigColor::tranformC3bTostr(310); }
 
-    std::unique_ptr<EquipStrengthTop> top;
+    std::shared_ptr<EquipStrengthTop> top;
 };
 
 TEST_F(ForgeTopStrengthTest, ColumnsShowTheItemNowAndOneLevelHigher) {

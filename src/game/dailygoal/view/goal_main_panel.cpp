@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/alive_binding.h"
 #include "common/error_handling.h"
 #include "common/path_tool.h"
 #include "common/tab_select_bar.h"
@@ -64,17 +65,15 @@ void GoalMainPanel::loadCallBack() {
 void GoalMainPanel::openCallBack() {
     inited = false;
     auto& bus = services::GlobalEvent::getInstance();
-    const std::weak_ptr<const void> alive = life();
     if (!goalListEvt)
-        goalListEvt = bus.Bind(GoalCtrl::Events::GoalList, [this, alive](const auto&) {
-            if (!alive.expired())
-                common::runMethod({alive, {}}, "GoalMainPanel.onDataUpdate",
-                                  [this] { onDataUpdate(); });
-        });
+        goalListEvt =
+            bus.Bind(GoalCtrl::Events::GoalList, common::bindAlive(this, [](GoalMainPanel& self) {
+                         common::runMethod({self.life(), {}}, "GoalMainPanel.onDataUpdate",
+                                           [&self] { self.onDataUpdate(); });
+                     }));
     if (!hotIconEvt)
-        hotIconEvt = bus.Bind(GoalCtrl::Events::HotIcon, [this, alive](const auto&) {
-            if (!alive.expired()) checkHotIcon();
-        });
+        hotIconEvt = bus.Bind(GoalCtrl::Events::HotIcon,
+                              common::bindAlive(this, &GoalMainPanel::checkHotIcon));
     ctrl.send17110();
 }
 
@@ -148,12 +147,10 @@ void GoalMainPanel::onDataUpdate() {
         if (!openGroup.isNil()) subPanel->openGroupByIndex(std::exchange(openGroup, Value()));
     }
     if (newTabs) {
-        const std::weak_ptr<const void> alive = life();
-        tabBar->setChangeItemByIndex([this, alive](int i) {
-            if (!alive.expired())
-                common::runMethod({alive, {}}, "GoalMainPanel.changeTabBarIndex",
-                                  [this, i] { changeTabBarIndex(i); });
-        });
+        tabBar->setChangeItemByIndex(common::bindAlive(this, [](GoalMainPanel& self, int i) {
+            common::runMethod({self.life(), {}}, "GoalMainPanel.changeTabBarIndex",
+                              [&self, i] { self.changeTabBarIndex(i); });
+        }));
     }
 }
 

@@ -16,7 +16,8 @@ class GoalSubPanel;
 // The registration goals window: the framed screen with the content, the page tabs of goal day
 // 8, the first data applied after each opening with the wishes of that opening, the main-screen
 // icons' red dots, and its place on the back stack under "dailygoal".
-class GoalMainPanel : public common::CommonBackground {
+class GoalMainPanel : public common::CommonBackground,
+                      public std::enable_shared_from_this<GoalMainPanel> {
   public:
     static constexpr double kWidth = 1085;
     static constexpr double kHeight = 659;

@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
@@ -137,12 +138,13 @@ void EquipCostView::build() {
     check_box->setName("check_box");
     check_box->setPosition(size.width - 60, size.height - 20);
     check_box->setVisible(false);
-    check_box->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t != engine::Widget::TouchEventType::ENDED) return;
-        auto_buy = !auto_buy;
-        check_box->setSelected(auto_buy);
-        showBtnLabel();
-    });
+    check_box->addTouchEventListener(common::bindAlive(
+        this, [](EquipCostView& self, engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED) return;
+            self.auto_buy = !self.auto_buy;
+            self.check_box->setSelected(self.auto_buy);
+            self.showBtnLabel();
+        }));
 
     material_panel = engine::Widget::create();
     material_panel->setName("material_panel");
@@ -174,14 +176,16 @@ void EquipCostView::build() {
 
     lev_less.clear();
     auto& events = services::GlobalEvent::getInstance();
-    events_.push_back(events.Bind(BackPackEvent::BUY_BACKPACK_GOODS, [this](const auto&) {
-        if (type == EQUIP_OPEN_TYPE::UPDATE_LEV || type == EQUIP_OPEN_TYPE::STRENGTHEN)
-            updateItemNum();
-    }));
+    events_.push_back(events.Bind(BackPackEvent::BUY_BACKPACK_GOODS,
+                                  common::bindAlive(this, [](EquipCostView& self) {
+                                      if (self.type == EQUIP_OPEN_TYPE::UPDATE_LEV ||
+                                          self.type == EQUIP_OPEN_TYPE::STRENGTHEN)
+                                          self.updateItemNum();
+                                  })));
     events_.push_back(events.Bind(EquipEvents::EQUIP_GOLD_MATRIAL,
-                                  [this](const services::EventArgs& a) { onGoldQuote(a); }));
+                                  common::bindAlive(this, &EquipCostView::onGoldQuote)));
     events_.push_back(events.Bind(EquipEvents::GET_GOODS_PRICE,
-                                  [this](const services::EventArgs& a) { onPrice(a); }));
+                                  common::bindAlive(this, &EquipCostView::onPrice)));
 }
 
 void EquipCostView::hideCells() {
@@ -225,19 +229,22 @@ void EquipCostView::setDataVo(const common::GoodsVoPtr& item,
         make_btn = common::createButton2(common::PathTool::getCommonRes("btn1"), root_wnd, 174, 56,
                                          24, 304, "", size.width - 200, 60);
         make_btn->getRoot()->setName("make_btn");
-        make_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-            if (t != common::CustomButton::TouchType::ENDED) return;
-            if (is_cooling) {
-                common::message2("少侠稍事休息，操作太过频繁");
-            } else {
-                is_cooling = true;
-                onMakeBtnTouch();
-            }
-            if (make_btn && make_btn->getButton()) {
-                const engine::NodePtr node = make_btn->getButton()->shared_from_this();
-                common::delayRun(node, kCoolDown, [this] { is_cooling = false; });
-            }
-        });
+        make_btn->addTouchEventListener(common::bindAlive(
+            this, [](EquipCostView& self, engine::Button*, common::CustomButton::TouchType t) {
+                if (t != common::CustomButton::TouchType::ENDED) return;
+                if (self.is_cooling) {
+                    common::message2("少侠稍事休息，操作太过频繁");
+                } else {
+                    self.is_cooling = true;
+                    self.onMakeBtnTouch();
+                }
+                if (self.make_btn && self.make_btn->getButton()) {
+                    const engine::NodePtr node = self.make_btn->getButton()->shared_from_this();
+                    common::delayRun(
+                        node, kCoolDown,
+                        common::bindAlive(&self, [](EquipCostView& v) { v.is_cooling = false; }));
+                }
+            }));
     }
     auto_buy = type != EQUIP_OPEN_TYPE::QUALITY;
     check_box->setSelected(auto_buy);

@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
@@ -112,9 +113,10 @@ void EquipOffView::build() {
     make_btn = common::createButton2(common::PathTool::getCommonRes("btn1"), root_wnd, 174, 56, 24,
                                      304, "立即购买", size.width - 220, 30);
     make_btn->getRoot()->setName("make_btn");
-    make_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onMakeBtn();
-    });
+    make_btn->addTouchEventListener(common::bindAlive(
+        this, [](EquipOffView& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) self.onMakeBtn();
+        }));
 }
 
 void EquipOffView::setShopEquip(const Value& offer, const Value& entry) {

@@ -26,7 +26,7 @@ class EquipCtrl;
 // The detail of a slot without an item: the item the shop offers for it with its price and a
 // buy button, or (wear state) a bag item to put on at once. Also writes the wash and jewel
 // sections of an item on request.
-class EquipOffView {
+class EquipOffView : public std::enable_shared_from_this<EquipOffView> {
   public:
     static constexpr const char* kOnBuy = "on_buy";
     static constexpr const char* kPutOn = "put_on";

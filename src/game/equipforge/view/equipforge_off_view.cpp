@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
@@ -123,9 +124,16 @@ EquipForgeOffView::EquipForgeOffView(EquipForgeCtrl* ctrl, const engine::NodePtr
     make_btn->setBtnLableColor(palette(kButtonColour));
     make_btn->setPosition(w - 120, 50);
     make_btn->getRoot()->setName("make_btn");
-    make_btn->addTouchEventListener([this](engine::Button*, TouchType type) {
-        if (type == TouchType::ENDED) onBuy();
-    });
+}
+
+std::shared_ptr<EquipForgeOffView> EquipForgeOffView::New(EquipForgeCtrl* ctrl,
+                                                          const engine::NodePtr& parent) {
+    auto view = std::make_shared<EquipForgeOffView>(ctrl, parent);
+    view->make_btn->addTouchEventListener(
+        common::bindAlive(view, [](EquipForgeOffView& self, engine::Button*, TouchType type) {
+            if (type == TouchType::ENDED) self.onBuy();
+        }));
+    return view;
 }
 
 EquipForgeOffView::~EquipForgeOffView() {

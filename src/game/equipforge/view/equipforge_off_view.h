@@ -22,8 +22,11 @@ class EquipForgeCtrl;
 
 // The right side of the forge page for an empty slot that nothing in the bag fits: the piece
 // the NPC shop sells for that slot, its attributes, its coin price and a buy button.
-class EquipForgeOffView {
+class EquipForgeOffView : public std::enable_shared_from_this<EquipForgeOffView> {
   public:
+    // Made through New: its handlers reach it through its holder.
+    static std::shared_ptr<EquipForgeOffView> New(EquipForgeCtrl* ctrl,
+                                                  const engine::NodePtr& parent);
     EquipForgeOffView(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     ~EquipForgeOffView();
     EquipForgeOffView(const EquipForgeOffView&) = delete;

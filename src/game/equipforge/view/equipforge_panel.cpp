@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
 #include "common/path_tool.h"
@@ -105,7 +106,7 @@ void EquipForgePanel::loadCallBack() {
     building_ = true;
     openTabByLev();
     building_ = false;
-    tabBar->setChangeItemByIndex([this](int index) { changeTabBarIndex(index); });
+    tabBar->setChangeItemByIndex(common::bindAlive(this, &EquipForgePanel::changeTabBarIndex));
     bindEvents();
 }
 
@@ -199,7 +200,7 @@ void EquipForgePanel::changeTabBarIndex(int index) {
     if (pre_panel) pre_panel->setVisible(false);
     if (isPageKey(key)) {
         auto& page = panel_lists[kPageKey];
-        if (!page) page = std::make_unique<EquipForgeView>(ctrl, panelContainer);
+        if (!page) page = EquipForgeView::New(ctrl, panelContainer);
         pre_panel = page.get();
         const Value asked = equip_id;
         equip_id = Value();

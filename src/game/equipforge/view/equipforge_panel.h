@@ -60,7 +60,7 @@ class EquipForgePanel : public common::CommonBackground,
 
     EquipForgeCtrl* ctrl = nullptr;
     engine::NodePtr panelContainer;
-    std::unordered_map<std::string, std::unique_ptr<EquipForgeView>> panel_lists;
+    std::unordered_map<std::string, std::shared_ptr<EquipForgeView>> panel_lists;
     EquipForgeView* pre_panel = nullptr;
     engine::Value equip_id;
     std::string sub_name;

@@ -1,6 +1,7 @@
 #include "game/equipforge/view/equipforge_view.h"
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
@@ -137,9 +138,6 @@ EquipForgeView::EquipForgeView(EquipForgeCtrl* ctrl, const engine::NodePtr& pare
     root_wnd->addChild(tips_bg, 5);
     tips_btn = common::CustomButton::New(root_wnd, common::PathTool::getCommonRes("tanhao2"));
     tips_btn->getRoot()->setName("tips_btn");
-    tips_btn->addTouchEventListener([this](engine::Button*, TouchType type) {
-        if (type == TouchType::ENDED) onTipsTouched();
-    });
     stone_lev =
         engine::TextAtlas::create(".0", common::PathTool::getNumberRes("num7"), 28, 36, ".");
     stone_lev->setName("stone_lev");
@@ -149,12 +147,20 @@ EquipForgeView::EquipForgeView(EquipForgeCtrl* ctrl, const engine::NodePtr& pare
     root_wnd->addChild(stone_lev, 6);
     adjustBackground("");
 
-    equip_list = std::make_unique<EquipForgeListView>(ctrl, left_panel);
-    equip_list->addClickCallBack(
-        [this](EquipForgeListItem* cell, const GoodsVoPtr& item, const std::string& key,
-               std::optional<int64_t> pos) { onSlotClick(cell, item, key, pos); });
-    createSubTab();
-    bindEvents();
+    equip_list = EquipForgeListView::New(ctrl, left_panel);
+}
+
+std::shared_ptr<EquipForgeView> EquipForgeView::New(EquipForgeCtrl* ctrl,
+                                                    const engine::NodePtr& parent) {
+    auto page = std::make_shared<EquipForgeView>(ctrl, parent);
+    page->tips_btn->addTouchEventListener(
+        common::bindAlive(page, [](EquipForgeView& self, engine::Button*, TouchType type) {
+            if (type == TouchType::ENDED) self.onTipsTouched();
+        }));
+    page->equip_list->addClickCallBack(common::bindAlive(page, &EquipForgeView::onSlotClick));
+    page->createSubTab();
+    page->bindEvents();
+    return page;
 }
 
 EquipForgeView::~EquipForgeView() {
@@ -203,7 +209,7 @@ void EquipForgeView::createSubTab() {
     tabBar->setPosition(10, size.height);
     tabBar->setVisible(false);
     // Attached after the filling, so the automatic first selection reaches nobody.
-    tabBar->setChangeItemByIndex([this](int index) { changeSubTab(index); });
+    tabBar->setChangeItemByIndex(common::bindAlive(this, &EquipForgeView::changeSubTab));
 }
 
 void EquipForgeView::openLevTabByName(const std::string& key) {
@@ -321,7 +327,7 @@ void EquipForgeView::showEmptySlot(EquipForgeListItem* cell, std::optional<int64
                                                common::RoleConstants::HERO_BID);
         return;
     }
-    if (!takeOff_view) takeOff_view = std::make_unique<EquipForgeOffView>(ctrl, right_panel);
+    if (!takeOff_view) takeOff_view = EquipForgeOffView::New(ctrl, right_panel);
     takeOff_view->setVisible(true);
     const int64_t slot = pos.value_or(cell ? cell->pos : 1);
     // The role service gives the offer as {item record, shop entry}.
@@ -333,7 +339,7 @@ void EquipForgeView::createInlayViews() {
     if (inlay_list) return;
     inlay_list = InlayListView::create(&EquipCtrl::getInstance(), inlay_panel, Value(type));
     pack_list = InlayPackView::New(&EquipCtrl::getInstance(), pack_panel, Value(type));
-    inlay_list->addClickCallBack([this](InlayListItem& socket) {
+    inlay_list->addClickCallBack(common::bindAlive(this, [this](InlayListItem& socket) {
         if (deleted_ || !pack_list) return;
         const int64_t status = socket.getStatus();
         if (status == InlayItemType::ALREADY_INLAY)
@@ -342,7 +348,7 @@ void EquipForgeView::createInlayViews() {
             pack_list->pickInlayVo();
         else
             pack_list->setDataVo(socket.getEquipVo());
-    });
+    }));
 }
 
 void EquipForgeView::adjustBackground(const std::string& key) {
@@ -434,16 +440,18 @@ void EquipForgeView::updateStoneLev() {
 
 void EquipForgeView::bindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
-    const auto stone = [this](const auto&) {
+    const auto stone = common::bindAlive(this, [this](const std::vector<Value>&) {
         if (!deleted_ && type == EQUIP_OPEN_TYPE::INLAY) updateStoneLev();
-    };
+    });
     inlay_evt_ = bus.Bind(EquipEvents::EQUIP_INLAY_SUCCESS, stone);
     remove_evt_ = bus.Bind(EquipEvents::JEWEL_REMOVE_SUCCESS, stone);
     jewel_lev_evt_ = bus.Bind(EquipEvents::JEWEL_UPDATE_LEV, stone);
-    tab_status_evt_ = bus.Bind(EquipEvents::CHECK_TABBAR_STATUS, [this](const auto& a) {
-        if (deleted_ || a.size() < 2 || a[0].toText() != EQUIP_OPEN_TYPE::XI_LIAN) return;
-        tabBar->setCircleByName(a[0], exactlyTrue(a[1]));
-    });
+    tab_status_evt_ =
+        bus.Bind(EquipEvents::CHECK_TABBAR_STATUS, common::bindAlive(this, [this](const auto& a) {
+                     if (deleted_ || a.size() < 2 || a[0].toText() != EQUIP_OPEN_TYPE::XI_LIAN)
+                         return;
+                     tabBar->setCircleByName(a[0], exactlyTrue(a[1]));
+                 }));
 }
 
 // ---- guide accessors

@@ -41,8 +41,10 @@ class InlayPackView;
 // The one content page of the forge window: the slot list on the left and, on the right, the
 // operation's top above the cost strip, the jewel sockets above the jewel bag, or the
 // empty-slot view. Parts are made on first need and then only shown or hidden.
-class EquipForgeView {
+class EquipForgeView : public std::enable_shared_from_this<EquipForgeView> {
   public:
+    // Made through New: its handlers reach it through its holder.
+    static std::shared_ptr<EquipForgeView> New(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     EquipForgeView(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     ~EquipForgeView();
     EquipForgeView(const EquipForgeView&) = delete;
@@ -83,7 +85,7 @@ class EquipForgeView {
     engine::Value equip_id;
     common::GoodsVoPtr curSelectVo;
     engine::NodePtr root_wnd;
-    std::unique_ptr<EquipForgeListView> equip_list;
+    std::shared_ptr<EquipForgeListView> equip_list;
     std::shared_ptr<common::TabSelectBar> tabBar;
     std::shared_ptr<EquipStrengthTop> strength_top;
     std::shared_ptr<EquipBreachTop> breach_top;
@@ -95,7 +97,7 @@ class EquipForgeView {
     std::shared_ptr<InlayListView> inlay_list;
     std::shared_ptr<InlayPackView> pack_list;
     std::shared_ptr<EquipForgeCostView> equip_cost;
-    std::unique_ptr<EquipForgeOffView> takeOff_view;
+    std::shared_ptr<EquipForgeOffView> takeOff_view;
     std::shared_ptr<common::CustomButton> tips_btn;
     std::shared_ptr<engine::TextAtlas> stone_lev;
     engine::NodePtr tips_effect;

@@ -19,7 +19,7 @@ template <typename T>
 T& ensure(std::shared_ptr<T>& part, EquipForgeCtrl* ctrl, const engine::NodePtr& parent,
           bool* fresh = nullptr) {
     if (fresh) *fresh = !part;
-    if (!part) part = std::make_shared<T>(ctrl, parent);
+    if (!part) part = T::New(ctrl, parent);
     part->setVisible(true);
     return *part;
 }

@@ -45,7 +45,7 @@ std::shared_ptr<FateStonePackGrids> FateStonePackGrids::New(const engine::NodePt
         const auto self = weak.lock();
         if (!self || t != engine::PageView::EventType::TURNING) return;
         common::runMethod({self, {}}, "FateStonePackGrids.pageViewTurning",
-                          [&] { self->pageViewTurning(); });
+                          [self] { self->pageViewTurning(); });
     });
     return grids;
 }

@@ -134,7 +134,7 @@ void FateStonePackView::createPageBar() {
             const auto self = weak.lock();
             if (!self || !self->pack_grids || phase != engine::Widget::TouchEventType::ENDED)
                 return;
-            common::runMethod({self, {}}, "FateStonePackView.turnPage", [&] {
+            common::runMethod({self, {}}, "FateStonePackView.turnPage", [self, delta] {
                 self->pack_grids->scrollToPage(self->pack_grids->cur_page + delta);
             });
         });

@@ -4,6 +4,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -121,7 +122,8 @@ void EquipFuseDecompose::setDataVo() {
         const Value row = config::ItemTable::get(bids[i]);
         if (row.isTable()) cell->setData(row);
         const int index = static_cast<int>(i + 1);
-        cell->addCallBack([this, index](EquipFuseItem&) { setCurrentItem(index); });
+        cell->addCallBack(common::bindAlive(
+            this, [index](EquipFuseDecompose& self) { self.setCurrentItem(index); }));
         cells.push_back(std::move(cell));
     }
     down_arrow->setVisible(true);

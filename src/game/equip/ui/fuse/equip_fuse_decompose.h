@@ -55,7 +55,7 @@ class EquipFuseDecompose : public std::enable_shared_from_this<EquipFuseDecompos
     std::shared_ptr<engine::Sprite> down_arrow;
     std::shared_ptr<engine::Sprite> select_frame;
     std::shared_ptr<common::CustomButton> action_btn;
-    std::vector<std::unique_ptr<EquipFuseItem>> cells;
+    std::vector<std::shared_ptr<EquipFuseItem>> cells;
 };
 
 }  // namespace game

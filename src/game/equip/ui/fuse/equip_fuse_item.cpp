@@ -1,6 +1,7 @@
 #include "game/equip/ui/fuse/equip_fuse_item.h"
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -29,10 +30,15 @@ std::string ownedText(int64_t count) {
 
 }  // namespace
 
-std::unique_ptr<EquipFuseItem> EquipFuseItem::New(const engine::NodePtr& parent,
+std::shared_ptr<EquipFuseItem> EquipFuseItem::New(const engine::NodePtr& parent,
                                                   std::optional<engine::Vec2> pos,
                                                   EquipFuseDecompose* owner) {
-    return std::make_unique<EquipFuseItem>(parent, pos, owner);
+    auto item = std::make_shared<EquipFuseItem>(parent, pos, owner);
+    item->root_wnd->addTouchEventListener(common::bindAlive(
+        item, [](EquipFuseItem& self, engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED && self.callback) self.callback(self);
+        }));
+    return item;
 }
 
 EquipFuseItem::EquipFuseItem(const engine::NodePtr& parent, std::optional<engine::Vec2> pos,
@@ -57,9 +63,6 @@ EquipFuseItem::EquipFuseItem(const engine::NodePtr& parent, std::optional<engine
     own_label->setString(ownedText(1));
     root_wnd->addChild(own_label);
     if (engine::isLive(parent)) parent->addChild(root_wnd);
-    root_wnd->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED && callback) callback(*this);
-    });
 }
 
 EquipFuseItem::~EquipFuseItem() {

@@ -25,13 +25,13 @@ namespace game {
 class EquipFuseDecompose;
 
 // One row of the list-style decompose page: the item, its name and the player's stock.
-class EquipFuseItem {
+class EquipFuseItem : public std::enable_shared_from_this<EquipFuseItem> {
   public:
     static constexpr double WIDTH = 273;
     static constexpr double HEIGHT = 85;
     using Callback = std::function<void(EquipFuseItem&)>;
 
-    static std::unique_ptr<EquipFuseItem> New(const engine::NodePtr& parent,
+    static std::shared_ptr<EquipFuseItem> New(const engine::NodePtr& parent,
                                               std::optional<engine::Vec2> pos = {},
                                               EquipFuseDecompose* owner = nullptr);
     EquipFuseItem(const engine::NodePtr& parent, std::optional<engine::Vec2> pos,

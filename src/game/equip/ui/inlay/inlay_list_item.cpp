@@ -1,6 +1,7 @@
 #include "game/equip/ui/inlay/inlay_list_item.h"
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/effects.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -43,9 +44,9 @@ std::string firstAttrText(const Value& attrs) {
 
 }  // namespace
 
-std::unique_ptr<InlayListItem> InlayListItem::New(EquipCtrl* ctrl, const engine::NodePtr& parent,
+std::shared_ptr<InlayListItem> InlayListItem::New(EquipCtrl* ctrl, const engine::NodePtr& parent,
                                                   const Value& type) {
-    return std::make_unique<InlayListItem>(ctrl, parent, type);
+    return std::make_shared<InlayListItem>(ctrl, parent, type);
 }
 
 InlayListItem::InlayListItem(EquipCtrl* owner, const engine::NodePtr& parent, const Value& tab)
@@ -155,9 +156,10 @@ void InlayListItem::setVisible(bool visible) {
 void InlayListItem::addCallBack(Callback fn) {
     callback = std::move(fn);
     root_wnd->setTouchEnabled(true);
-    root_wnd->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED && callback) callback(*this);
-    });
+    root_wnd->addTouchEventListener(common::bindAlive(
+        this, [](InlayListItem& self, engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED && self.callback) self.callback(self);
+        }));
 }
 
 }  // namespace game

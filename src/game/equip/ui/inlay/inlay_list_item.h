@@ -23,13 +23,13 @@ class EquipCtrl;
 class InlayItemCell;
 
 // One jewel socket of a worn item: filled, empty or locked (InlayItemType).
-class InlayListItem {
+class InlayListItem : public std::enable_shared_from_this<InlayListItem> {
   public:
     static constexpr double WIDTH = 168;
     static constexpr double HEIGHT = 178;
     using Callback = std::function<void(InlayListItem&)>;
 
-    static std::unique_ptr<InlayListItem> New(EquipCtrl* ctrl, const engine::NodePtr& parent,
+    static std::shared_ptr<InlayListItem> New(EquipCtrl* ctrl, const engine::NodePtr& parent,
                                               const engine::Value& type = {});
     InlayListItem(EquipCtrl* ctrl, const engine::NodePtr& parent, const engine::Value& type);
     ~InlayListItem();

@@ -1,5 +1,6 @@
 #include "game/equip/ui/inlay/inlay_list_view.h"
 
+#include "common/alive_binding.h"
 #include "common/safe_call.h"
 #include "engine/widgets/layout.h"
 #include "game/backpack/back_pack_const.h"
@@ -116,7 +117,7 @@ void InlayListView::setScrollViewData() {
         } else {
             slot->lockInlayVo(EquipCalculate::getInlayOpenLevByPos(n), item);
         }
-        slot->addCallBack([this](InlayListItem& socket) { __clickCallBack(socket); });
+        slot->addCallBack(common::bindAlive(this, &InlayListView::__clickCallBack));
     }
     // The bag updates a record in place: the same record again keeps the player's socket.
     const bool sameRecord = pre_select_jewelvo.lock().get() == item.get();

@@ -46,7 +46,7 @@ class InlayListView : public engine::Widget {
     EquipCtrl* ctrl = nullptr;
     engine::Value type;
     std::shared_ptr<engine::Widget> inner;
-    std::map<int, std::unique_ptr<InlayListItem>> item_list;
+    std::map<int, std::shared_ptr<InlayListItem>> item_list;
     common::GoodsVoPtr jewel_vo;
     InlayListItem* pre_select_item = nullptr;
     std::weak_ptr<const common::GoodsVo> pre_select_jewelvo;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -92,9 +93,12 @@ std::string gainAttr(int64_t currentBid, int64_t nextBid) {
 
 }  // namespace
 
-std::unique_ptr<InlayPackGrids> InlayPackGrids::New(const engine::NodePtr& parent, bool clip,
+std::shared_ptr<InlayPackGrids> InlayPackGrids::New(const engine::NodePtr& parent, bool clip,
                                                     const engine::Size& size, int rows, int cols) {
-    return std::make_unique<InlayPackGrids>(parent, clip, size, rows, cols);
+    auto grids = std::make_shared<InlayPackGrids>(parent, clip, size, rows, cols);
+    grids->createPackGrids();  // its cells' handlers reach the grids through their holder
+    grids->bindHandlers();
+    return grids;
 }
 
 InlayPackGrids::InlayPackGrids(const engine::NodePtr& host, bool clip, const engine::Size& size,
@@ -107,25 +111,6 @@ InlayPackGrids::InlayPackGrids(const engine::NodePtr& host, bool clip, const eng
     one_page_num = max_num = rows * cols;
     cur_page = 1;
     createPageView();
-    createPackGrids();
-
-    page_view->addEventListener([this](engine::PageView*, engine::PageView::EventType) {
-        cur_page = page_view->getCurrentPageIndex() + 1;
-        checkBtnStatus();
-        const int built = static_cast<int>(page_view->getPages().size());
-        if (cur_page + 1 <= pages_num && cur_page == built) createPageItem(cur_page);
-    });
-    left_btn->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED) turnTo(cur_page - 1);
-    });
-    right_btn->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED) turnTo(cur_page + 1);
-    });
-    price_handle = services::GlobalEvent::getInstance().Bind(EquipEvents::GET_GOODS_PRICE,
-                                                             [this](const services::EventArgs& a) {
-                                                                 if (a.size() > 2)
-                                                                     onPrices(a[0], a[2].toInt(0));
-                                                             });
 
     __page_bg->setVisible(false);
     page_container->setVisible(false);
@@ -133,6 +118,29 @@ InlayPackGrids::InlayPackGrids(const engine::NodePtr& host, bool clip, const eng
     const engine::Size panel = page_panel->getContentSize();
     page_view->setContentSize({panel.width, panel.height + kPageShift});
     page_view->setPosition({0, -kPageShift});
+}
+
+void InlayPackGrids::bindHandlers() {
+    page_view->addEventListener(common::bindAlive(
+        this, [](InlayPackGrids& self, engine::PageView*, engine::PageView::EventType) {
+            self.cur_page = self.page_view->getCurrentPageIndex() + 1;
+            self.checkBtnStatus();
+            const int built = static_cast<int>(self.page_view->getPages().size());
+            if (self.cur_page + 1 <= self.pages_num && self.cur_page == built)
+                self.createPageItem(self.cur_page);
+        }));
+    const auto turnBy = [](int step) {
+        return [step](InlayPackGrids& self, engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) self.turnTo(self.cur_page + step);
+        };
+    };
+    left_btn->addTouchEventListener(common::bindAlive(this, turnBy(-1)));
+    right_btn->addTouchEventListener(common::bindAlive(this, turnBy(1)));
+    price_handle = services::GlobalEvent::getInstance().Bind(
+        EquipEvents::GET_GOODS_PRICE,
+        common::bindAlive(this, [](InlayPackGrids& self, const services::EventArgs& a) {
+            if (a.size() > 2) self.onPrices(a[0], a[2].toInt(0));
+        }));
 }
 
 InlayPackGrids::~InlayPackGrids() {
@@ -215,10 +223,9 @@ void InlayPackGrids::createPageItem(int pageIndex) {
         const Entry& entry = list[static_cast<size_t>(index - 1)];
         record.cell->setData(entry.vo);
         GridsCell* cell = record.cell.get();
-        record.cell->addGridCallBack(
-            [this, cell](GridsCell* sender, TouchType type, const Value& shown) {
-                clickCallBack(sender, type, shown, cell);
-            });
+        record.cell->addGridCallBack(common::bindAlive(
+            this, [cell](InlayPackGrids& self, GridsCell* sender, TouchType type,
+                         const Value& shown) { self.clickCallBack(sender, type, shown, cell); }));
         record.name->setString(entry.vo["name"].toText(""));
         if (auto color = config::ConfigColor::quality4BColor(entry.vo["quality"].toInt(1)))
             record.name->setTextColor(*color);
@@ -390,8 +397,9 @@ void InlayPackGrids::checkBtnStatus() {
     if (!engine::isLive(page_view)) return;
     const bool paged = pages_num >= 2;
     page_view->setTouchEnabled(paged);
-    for (const engine::NodePtr& node : {engine::NodePtr(left_btn), engine::NodePtr(right_btn),
-                                       engine::NodePtr(left_btn_bg), engine::NodePtr(right_btn_bg)})
+    for (const engine::NodePtr& node :
+         {engine::NodePtr(left_btn), engine::NodePtr(right_btn), engine::NodePtr(left_btn_bg),
+          engine::NodePtr(right_btn_bg)})
         node->setVisible(paged);
 }
 

@@ -27,7 +27,7 @@ namespace game {
 class GridsCell;
 
 // The paged grid of the eight jewel kinds of the jewel bag, four to a page.
-class InlayPackGrids : public RoleBaseTab {
+class InlayPackGrids : public RoleBaseTab, public std::enable_shared_from_this<InlayPackGrids> {
   public:
     using TouchType = engine::Widget::TouchEventType;
     using Callback =
@@ -57,7 +57,7 @@ class InlayPackGrids : public RoleBaseTab {
         std::shared_ptr<common::RichLabel> price;
     };
 
-    static std::unique_ptr<InlayPackGrids> New(const engine::NodePtr& parent, bool clip,
+    static std::shared_ptr<InlayPackGrids> New(const engine::NodePtr& parent, bool clip,
                                                const engine::Size& size, int rows, int cols);
     InlayPackGrids(const engine::NodePtr& parent, bool clip, const engine::Size& size, int rows,
                    int cols);
@@ -92,6 +92,7 @@ class InlayPackGrids : public RoleBaseTab {
 
   private:
     void createPackGrids();
+    void bindHandlers();
     void createPageItem(int pageIndex);
     // Without a need every shown entry shows its own attribute and its plain count.
     void sortItemByArray(std::optional<int64_t> need, int64_t currentBid, int64_t nextBid);

@@ -54,7 +54,7 @@ class InlayPackView : public std::enable_shared_from_this<InlayPackView> {
     // Read by the forge window's guide.
     std::shared_ptr<common::CustomButton> up_btn;
     engine::Value pre_select_info;
-    std::unique_ptr<InlayPackGrids> jewel_pack;
+    std::shared_ptr<InlayPackGrids> jewel_pack;
 
   private:
     void onSelect(const engine::Value& record);

@@ -4,6 +4,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_goods_type.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -48,8 +49,8 @@ std::shared_ptr<base::SizedLabel> label(const std::shared_ptr<engine::Widget>& r
 
 }  // namespace
 
-std::unique_ptr<EquipListItem> EquipListItem::New(const engine::NodePtr& parent, int64_t pos) {
-    return std::make_unique<EquipListItem>(parent, pos);
+std::shared_ptr<EquipListItem> EquipListItem::New(const engine::NodePtr& parent, int64_t pos) {
+    return std::make_shared<EquipListItem>(parent, pos);
 }
 
 EquipListItem::EquipListItem(const engine::NodePtr& parent, int64_t position) : pos(position) {
@@ -271,9 +272,11 @@ void EquipListItem::setStartNum(int64_t) {
 void EquipListItem::addCallBack(Callback fn) {
     callback = std::move(fn);
     root_wnd->setTouchEnabled(true);
-    root_wnd->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED && callback) callback(*this, equip_vo, pos);
-    });
+    root_wnd->addTouchEventListener(common::bindAlive(
+        this, [](EquipListItem& self, engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED && self.callback)
+                self.callback(self, self.equip_vo, self.pos);
+        }));
 }
 
 void EquipListItem::setSelected(bool selected) {

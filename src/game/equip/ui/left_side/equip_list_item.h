@@ -24,14 +24,14 @@ class RoleEquipCell;
 
 // One equipment position of the slot list: the worn item as the tab's operation needs it, or
 // an empty or fillable position.
-class EquipListItem {
+class EquipListItem : public std::enable_shared_from_this<EquipListItem> {
   public:
     static constexpr double WIDTH = 303;
     static constexpr double HEIGHT = 87;
     using Callback =
         std::function<void(EquipListItem&, const common::GoodsVoPtr&, std::optional<int64_t>)>;
 
-    static std::unique_ptr<EquipListItem> New(const engine::NodePtr& parent, int64_t pos);
+    static std::shared_ptr<EquipListItem> New(const engine::NodePtr& parent, int64_t pos);
     EquipListItem(const engine::NodePtr& parent, int64_t pos);
     ~EquipListItem();
     EquipListItem(const EquipListItem&) = delete;

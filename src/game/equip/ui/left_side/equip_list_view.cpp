@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_goods_type.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
@@ -129,10 +130,7 @@ void EquipListView::createOnePageItem() {
         const int64_t pos = equip_array[static_cast<size_t>(i - 1)];
         if (!cell) cell = EquipListItem::New(scroll_view, pos);
         cell->setVisible(true);
-        cell->addCallBack(
-            [this](EquipListItem& c, const GoodsVoPtr& record, std::optional<int64_t> index) {
-                __clickCallBack(c, record, index);
-            });
+        cell->addCallBack(common::bindAlive(this, &EquipListView::__clickCallBack));
     }
     scroll_view->setInnerContainerSize({scroll_view->getContentSize().width, inner_height});
     adjustPagesPos();
@@ -253,10 +251,9 @@ bool EquipListView::refreshById(int64_t bag, int64_t id) {
 
 void EquipListView::onNextFrame(std::function<void()> fn) {
     if (!engine::isLive(root_wnd)) return;
-    const std::weak_ptr<bool> live = alive;
-    root_wnd->runAction(engine::CallFunc::create([live, fn = std::move(fn)] {
-        if (!live.expired()) fn();
-    }));
+    // DeleteMe stops the root's actions, so a pending frame goes with it.
+    root_wnd->runAction(
+        engine::CallFunc::create(common::bindAlive(this, [fn = std::move(fn)] { fn(); })));
 }
 
 void EquipListView::registerEvents() {
@@ -401,7 +398,6 @@ void EquipListView::DeleteMe() {
     for (const uint64_t h : handles)
         bus.UnBind(h);
     handles.clear();
-    alive.reset();
     pre_select_item = nullptr;
     item_list.clear();
     if (root_wnd) {

@@ -70,7 +70,7 @@ class EquipListView : public std::enable_shared_from_this<EquipListView> {
     EquipCtrl* ctrl = nullptr;
     engine::NodePtr parent;
     engine::Value type;
-    std::map<int, std::unique_ptr<EquipListItem>> item_list;
+    std::map<int, std::shared_ptr<EquipListItem>> item_list;
     EquipListItem* pre_select_item = nullptr;
     std::optional<int64_t> equip_id;
     std::vector<int64_t> equip_array;
@@ -83,7 +83,6 @@ class EquipListView : public std::enable_shared_from_this<EquipListView> {
     std::shared_ptr<engine::Widget> root_wnd;
     std::shared_ptr<engine::ScrollView> scroll_view;
     std::vector<uint64_t> handles;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace game

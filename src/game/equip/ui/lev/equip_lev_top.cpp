@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -39,7 +40,9 @@ bool playsEffect(const std::string& tab) {
 
 std::shared_ptr<EquipLevTop> EquipLevTop::New(EquipCtrl& ctrl, const engine::NodePtr& parent,
                                               const std::string& tab) {
-    return std::make_shared<EquipLevTop>(ctrl, parent, tab);
+    auto top = std::make_shared<EquipLevTop>(ctrl, parent, tab);
+    top->bindEvents();
+    return top;
 }
 
 EquipLevTop::EquipLevTop(EquipCtrl& c, const engine::NodePtr& parent, const std::string& tab)
@@ -48,18 +51,25 @@ EquipLevTop::EquipLevTop(EquipCtrl& c, const engine::NodePtr& parent, const std:
     root_wnd = cards.root;
     cur_equip = cards.cur;
     next_equip = cards.next;
+}
 
+void EquipLevTop::bindEvents() {
     auto& events = services::GlobalEvent::getInstance();
-    lianshen_event_ = events.Bind(EquipEvents::EQUIP_LIANSHEN_SUCCESS, [this](const auto&) {
-        if (type != EQUIP_OPEN_TYPE::QUALITY) return;
-        startAnimate("E60508", {getContentSize().width / 2, getContentSize().height / 2});
-    });
-    lev_event_ = events.Bind(EquipEvents::UPDATE_EQUIP_LEV, [this](const auto&) {
-        if (type != EQUIP_OPEN_TYPE::UPDATE_LEV) return;
-        startAnimate("E60511", {getContentSize().width / 2, getContentSize().height / 2});
-    });
+    const auto animateOn = [](const char* tab, const char* effect) {
+        return [tab, effect](EquipLevTop& self) {
+            if (self.type != tab) return;
+            const engine::Size size = self.getContentSize();
+            self.startAnimate(effect, {size.width / 2, size.height / 2});
+        };
+    };
+    lianshen_event_ =
+        events.Bind(EquipEvents::EQUIP_LIANSHEN_SUCCESS,
+                    common::bindAlive(this, animateOn(EQUIP_OPEN_TYPE::QUALITY, "E60508")));
+    lev_event_ =
+        events.Bind(EquipEvents::UPDATE_EQUIP_LEV,
+                    common::bindAlive(this, animateOn(EQUIP_OPEN_TYPE::UPDATE_LEV, "E60511")));
     strength_event_ = events.Bind(EquipEvents::UPDATE_EQUIP_STRENGTH,
-                                  [this](const services::EventArgs& a) { onStrengthen(a); });
+                                  common::bindAlive(this, &EquipLevTop::onStrengthen));
 }
 
 EquipLevTop::~EquipLevTop() {
@@ -167,10 +177,13 @@ void EquipLevTop::playStrengthNumEffect(int64_t itemLev, int64_t intensifyLev) {
 
     const std::weak_ptr<engine::Node> weak = strength_container;
     strength_container->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([this, weak] {
-             if (deleted_) return;
-             if (strength_container == weak.lock()) strength_container.reset();
-         }),
+        {engine::DelayTime::create(1),
+         engine::CallFunc::create(common::bindAlive(this,
+                                                    [weak](EquipLevTop& self) {
+                                                        if (self.deleted_) return;
+                                                        if (self.strength_container == weak.lock())
+                                                            self.strength_container.reset();
+                                                    })),
          engine::RemoveSelf::create()}));
 }
 

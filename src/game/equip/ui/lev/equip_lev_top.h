@@ -24,7 +24,7 @@ class EquipAttrView;
 //
 // Host contract: New once with the page's upper area and kind, setVisible on page changes,
 // setDataVo(item, kind) on every selection, DeleteMe with the host.
-class EquipLevTop {
+class EquipLevTop : public std::enable_shared_from_this<EquipLevTop> {
   public:
     static std::shared_ptr<EquipLevTop> New(EquipCtrl& ctrl, const engine::NodePtr& parent,
                                             const std::string& tab);
@@ -57,6 +57,7 @@ class EquipLevTop {
 
   private:
     void redraw();
+    void bindEvents();
     void startAnimate(const std::string& name, engine::Vec2 point);
     void stopAmination();
     void onStrengthen(const services::EventArgs& args);

@@ -1,6 +1,7 @@
 #include "game/equip/ui/old/old_equip_list_item.h"
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -40,10 +41,10 @@ std::shared_ptr<base::SizedLabel> label(const std::shared_ptr<engine::Widget>& r
 
 }  // namespace
 
-std::unique_ptr<OldEquipListItem> OldEquipListItem::New(EquipCtrl* ctrl,
+std::shared_ptr<OldEquipListItem> OldEquipListItem::New(EquipCtrl* ctrl,
                                                         const engine::NodePtr& parent,
                                                         const Value& type) {
-    return std::make_unique<OldEquipListItem>(ctrl, parent, type);
+    return std::make_shared<OldEquipListItem>(ctrl, parent, type);
 }
 
 OldEquipListItem::OldEquipListItem(EquipCtrl* owner, const engine::NodePtr& parent,
@@ -132,9 +133,11 @@ void OldEquipListItem::showCircleVisible(bool flag) {
 void OldEquipListItem::addCallBack(Callback fn) {
     callback = std::move(fn);
     root_wnd->setTouchEnabled(true);
-    root_wnd->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED && callback) callback(*this, equip_vo);
-    });
+    root_wnd->addTouchEventListener(common::bindAlive(
+        this, [](OldEquipListItem& self, engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED && self.callback)
+                self.callback(self, self.equip_vo);
+        }));
 }
 
 void OldEquipListItem::setSelected(bool selected) {

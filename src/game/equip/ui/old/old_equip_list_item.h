@@ -25,13 +25,13 @@ namespace game {
 class EquipCtrl;
 
 // One row of the paged slot list: a worn item that fits the tab.
-class OldEquipListItem {
+class OldEquipListItem : public std::enable_shared_from_this<OldEquipListItem> {
   public:
     static constexpr double WIDTH = 293;
     static constexpr double HEIGHT = 118;
     using Callback = std::function<void(OldEquipListItem&, const common::GoodsVoPtr&)>;
 
-    static std::unique_ptr<OldEquipListItem> New(EquipCtrl* ctrl, const engine::NodePtr& parent,
+    static std::shared_ptr<OldEquipListItem> New(EquipCtrl* ctrl, const engine::NodePtr& parent,
                                                  const engine::Value& type);
     OldEquipListItem(EquipCtrl* ctrl, const engine::NodePtr& parent, const engine::Value& type);
     ~OldEquipListItem();

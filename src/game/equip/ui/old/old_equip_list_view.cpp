@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -164,8 +165,7 @@ void OldEquipListView::createOnePageItem() {
         const Entry& entry = equip_array[static_cast<size_t>(i - 1)];
         cell->setVisible(true);
         cell->setDataVo(entry.vo, type);
-        cell->addCallBack(
-            [this](OldEquipListItem& c, const GoodsVoPtr& record) { __clickCallBack(c, record); });
+        cell->addCallBack(common::bindAlive(this, &OldEquipListView::__clickCallBack));
         if (i == 1) __clickCallBack(*cell, entry.vo);
     }
     adjustPagesPos();

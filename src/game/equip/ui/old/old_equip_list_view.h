@@ -66,7 +66,7 @@ class OldEquipListView : public std::enable_shared_from_this<OldEquipListView> {
     EquipCtrl* ctrl = nullptr;
     engine::NodePtr parent;
     engine::Value type;
-    std::map<int, std::unique_ptr<OldEquipListItem>> item_list;
+    std::map<int, std::shared_ptr<OldEquipListItem>> item_list;
     OldEquipListItem* pre_select_item = nullptr;
     std::vector<Entry> equip_array;
     int one_page_num = 5;

@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_alert.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -82,9 +83,9 @@ void EquipStarTop::build() {
     equip_cell = common::GoodsItem::New(root_wnd);
     equip_cell->setAnchorPoint(0.5, 0.5);
     equip_cell->setPosition(130, top / 2 + 20);
-    equip_cell->addCallBack([this](const Value&, common::GoodsItem&) {
-        if (equip_vo) equip_view::openEquipTips(GoodsVo::wrap(equip_vo));
-    });
+    equip_cell->addCallBack(common::bindAlive(this, [](EquipStarTop& self) {
+        if (self.equip_vo) equip_view::openEquipTips(GoodsVo::wrap(self.equip_vo));
+    }));
     power_label = equip_view::label(22, 309, "", 130, top / 2 - 100, root_wnd, "power_label");
     power_label->setAnchorPoint(0.5, 0.5);
 
@@ -113,13 +114,13 @@ void EquipStarTop::build() {
     skill_effect = common::createButton2(common::PathTool::getCommonRes("btn2"), root_wnd, 144, 56,
                                          22, 304, "效果预览", size.width - 160, 10);
     skill_effect->getRoot()->setName("skill_effect");
-    skill_effect->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onPreview();
-    });
+    skill_effect->addTouchEventListener(common::bindAlive(
+        this, [](EquipStarTop& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) self.onPreview();
+        }));
 
     xilian_event = services::GlobalEvent::getInstance().Bind(
-        EquipEvents::EQUIP_XILIAN_SUCCESS,
-        [this](const services::EventArgs& a) { onXilianSuccess(a); });
+        EquipEvents::EQUIP_XILIAN_SUCCESS, common::bindAlive(this, &EquipStarTop::onXilianSuccess));
 }
 
 std::shared_ptr<engine::Widget> EquipStarTop::createTitle(const std::string& text, double x,

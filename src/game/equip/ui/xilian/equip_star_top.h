@@ -26,7 +26,7 @@ class EquipCtrl;
 
 // The upper area of the wash selection: the item, its power, base and wash attributes, the
 // wash grade and skill; flashes over the wash lines on a wash success; the wash-skill preview.
-class EquipStarTop {
+class EquipStarTop : public std::enable_shared_from_this<EquipStarTop> {
   public:
     static constexpr double kLinePitch = 24;
     static constexpr double kColumnPitch = 150;

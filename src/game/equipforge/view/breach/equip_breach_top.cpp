@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -35,19 +36,23 @@ constexpr const char* kLaterLock = "E60374";
 
 }  // namespace
 
-std::unique_ptr<EquipBreachTop> EquipBreachTop::New(EquipForgeCtrl* ctrl,
+std::shared_ptr<EquipBreachTop> EquipBreachTop::New(EquipForgeCtrl* ctrl,
                                                     const engine::NodePtr& parent) {
-    return std::make_unique<EquipBreachTop>(ctrl, parent);
+    auto made = std::make_shared<EquipBreachTop>(ctrl, parent);
+    made->build();
+    made->bindEvents();
+    return made;
 }
 
 EquipBreachTop::EquipBreachTop(EquipForgeCtrl* c, const engine::NodePtr& parent)
-    : ctrl(c), parent_wnd(parent) {
-    build();
+    : ctrl(c), parent_wnd(parent) {}
+
+void EquipBreachTop::bindEvents() {
     breach_event = services::GlobalEvent::getInstance().Bind(
-        EquipForgeEvents::EQUIPFORGE_BREACH_SUCC, [this](const auto& a) {
+        EquipForgeEvents::EQUIPFORGE_BREACH_SUCC, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2 || !equip_vo || a[1].toInt(0) != equip_vo->id) return;
             if (engine::isLive(lock_bg)) lock_bg->setVisible(false);
-        });
+        }));
 }
 
 EquipBreachTop::~EquipBreachTop() {

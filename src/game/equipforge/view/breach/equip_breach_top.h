@@ -25,9 +25,9 @@ class EquipForgeCtrl;
 
 // The upper area of the forge page while a breach is due: the notice that the item must be
 // breached, what the next stage gives, and a looping lock effect over the item until it is.
-class EquipBreachTop {
+class EquipBreachTop : public std::enable_shared_from_this<EquipBreachTop> {
   public:
-    static std::unique_ptr<EquipBreachTop> New(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
+    static std::shared_ptr<EquipBreachTop> New(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     EquipBreachTop(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     ~EquipBreachTop();
     EquipBreachTop(const EquipBreachTop&) = delete;
@@ -50,6 +50,7 @@ class EquipBreachTop {
 
   private:
     void build();
+    void bindEvents();
     void showLock(const std::string& name);
     services::GlobalEvent::Handle breach_event = 0;
 };

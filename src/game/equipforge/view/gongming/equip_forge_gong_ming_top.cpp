@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_goods_type.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -71,23 +72,29 @@ std::string slotName(int64_t type) {
 
 }  // namespace
 
-std::unique_ptr<EquipForgeGongMingTop> EquipForgeGongMingTop::New(EquipForgeCtrl* ctrl,
+std::shared_ptr<EquipForgeGongMingTop> EquipForgeGongMingTop::New(EquipForgeCtrl* ctrl,
                                                                   const engine::NodePtr& parent) {
-    return std::make_unique<EquipForgeGongMingTop>(ctrl, parent);
+    auto made = std::make_shared<EquipForgeGongMingTop>(ctrl, parent);
+    made->build();
+    made->bindEvents();
+    return made;
 }
 
 EquipForgeGongMingTop::EquipForgeGongMingTop(EquipForgeCtrl* c, const engine::NodePtr& parent)
-    : ctrl(c), parent_wnd(parent) {
-    build();
+    : ctrl(c), parent_wnd(parent) {}
+
+void EquipForgeGongMingTop::bindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
-    succ_event = bus.Bind(EquipForgeEvents::EQUIPFORGE_RESONANCE_SUCC, [this](const auto& a) {
-        if (!a.empty() && equip_vo && a[0].toInt(0) == equip_vo->id)
-            playEffectByLabelPos(next_effect, 0);
-    });
-    save_event = bus.Bind(EquipForgeEvents::EQUIPFORGE_SAVE_RESONANCE, [this](const auto& a) {
-        if (!a.empty() && equip_vo && a[0].toInt(0) == equip_vo->id)
-            playEffectByLabelPos(cur_effect, 10);
-    });
+    succ_event = bus.Bind(EquipForgeEvents::EQUIPFORGE_RESONANCE_SUCC,
+                          common::bindAlive(this, [this](const auto& a) {
+                              if (!a.empty() && equip_vo && a[0].toInt(0) == equip_vo->id)
+                                  playEffectByLabelPos(next_effect, 0);
+                          }));
+    save_event = bus.Bind(EquipForgeEvents::EQUIPFORGE_SAVE_RESONANCE,
+                          common::bindAlive(this, [this](const auto& a) {
+                              if (!a.empty() && equip_vo && a[0].toInt(0) == equip_vo->id)
+                                  playEffectByLabelPos(cur_effect, 10);
+                          }));
 }
 
 EquipForgeGongMingTop::~EquipForgeGongMingTop() {
@@ -100,10 +107,11 @@ void EquipForgeGongMingTop::build() {
     preview_btn = common::createButton(root_wnd, "", 50, kHeight - 30, {},
                                        common::PathTool::getTxtRes("equipforge_yl"));
     preview_btn->getRoot()->setName("preview_btn");
-    preview_btn->addTouchEventListener([this](engine::Button* sender, TouchType type) {
-        if (type != TouchType::ENDED || !sender) return;
-        showResonanceTips(sender->convertToWorldSpace({0, 0}));
-    });
+    preview_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button* sender, TouchType type) {
+            if (type != TouchType::ENDED || !sender) return;
+            showResonanceTips(sender->convertToWorldSpace({0, 0}));
+        }));
     stand.build(root_wnd, kCellPos, "equip_gongming_bg");
 
     const auto section = [this](const char* text, double y) {
@@ -126,12 +134,12 @@ void EquipForgeGongMingTop::build() {
     next_effect->setName("next_effect");
     root_wnd->addChild(next_effect);
     const std::weak_ptr<common::RichLabel> weakNext = next_effect;
-    next_effect->addTouchLinkListener([this, weakNext](const auto&...) {
+    next_effect->addTouchLinkListener(common::bindAlive(this, [this, weakNext](const auto&...) {
         auto label = weakNext.lock();
         if (!engine::isLive(label)) return;
         const engine::Size size = label->getSize();
         showResonanceTips(label->convertToWorldSpace({0, size.height}));
-    });
+    }));
 
     auto title = rows::leftLabel(19, 302, 200, kTaoY, "套装效果：", root_wnd);
     double x = 200 + title->getContentSize().width;

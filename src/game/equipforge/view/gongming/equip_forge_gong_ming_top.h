@@ -28,14 +28,14 @@ class EquipForgeCtrl;
 // The upper area of the forge page in resonance mode: the item's current effect and prefix,
 // what the last attempt yielded (or the hint of a random effect), the prefixes of the worn
 // items of its resonance set, and the tips of the effects it can roll.
-class EquipForgeGongMingTop {
+class EquipForgeGongMingTop : public std::enable_shared_from_this<EquipForgeGongMingTop> {
   public:
     static constexpr const char* kResonanceEffect = "E60509";
     static constexpr const char* kRandomLink =
         "<div fontsize=22 href=skill>?"
         "?随机效果</div>";
 
-    static std::unique_ptr<EquipForgeGongMingTop> New(EquipForgeCtrl* ctrl,
+    static std::shared_ptr<EquipForgeGongMingTop> New(EquipForgeCtrl* ctrl,
                                                       const engine::NodePtr& parent);
     EquipForgeGongMingTop(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     ~EquipForgeGongMingTop();
@@ -64,6 +64,7 @@ class EquipForgeGongMingTop {
 
   private:
     void build();
+    void bindEvents();
     services::GlobalEvent::Handle succ_event = 0;
     services::GlobalEvent::Handle save_event = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -367,9 +368,9 @@ void EquipForgeListItem::showMark(bool show, const std::string& image, const std
 void EquipForgeListItem::addCallBack(Callback fn) {
     call_back = std::move(fn);
     root_wnd->setTouchEnabled(true);
-    common::handleTouchEnded(root_wnd, [this](engine::Widget*) {
-        if (call_back) call_back(this, equip_vo, pos);
-    });
+    common::handleTouchEnded(root_wnd, common::bindAlive(this, [](EquipForgeListItem& self) {
+                                 if (self.call_back) self.call_back(&self, self.equip_vo, self.pos);
+                             }));
 }
 
 void EquipForgeListItem::setPosition(double x, double y) {

@@ -34,7 +34,7 @@ using RoleEquipCellStatus = RoleEquipCell::Status;
 
 // One row of the forge slot list: the item worn at one display position as the current tab
 // needs it, or a hint and the bag item that would fit an empty position.
-class EquipForgeListItem {
+class EquipForgeListItem : public std::enable_shared_from_this<EquipForgeListItem> {
   public:
     static constexpr double kWidth = 290;
     static constexpr double kHeight = 100;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/common_goods_type.h"
 #include "common/effects.h"
 #include "common/node_factories.h"
@@ -78,8 +79,14 @@ EquipForgeListView::EquipForgeListView(EquipForgeCtrl* ctrl, const engine::NodeP
     root_wnd->setContentSize(size);
     if (engine::isLive(parent_wnd)) parent_wnd->addChild(root_wnd);
     scroll_view = common::createScrollView(size.width, size.height, 0, 0, root_wnd);
-    createItems();
-    bindEvents();
+}
+
+std::shared_ptr<EquipForgeListView> EquipForgeListView::New(EquipForgeCtrl* ctrl,
+                                                            const engine::NodePtr& parent_wnd) {
+    auto list = std::make_shared<EquipForgeListView>(ctrl, parent_wnd);
+    list->createItems();
+    list->bindEvents();
+    return list;
 }
 
 EquipForgeListView::~EquipForgeListView() {
@@ -94,12 +101,12 @@ void EquipForgeListView::createItems() {
     scroll_view->setInnerContainerSize({view.width, height});
     const auto inner = scroll_view->getInnerContainer();
     for (int64_t pos = 1; pos <= count; ++pos) {
-        auto row = std::make_unique<EquipForgeListItem>(inner, pos);
+        auto row = std::make_shared<EquipForgeListItem>(inner, pos);
         const double x = std::max(0.0, (view.width - EquipForgeListItem::kWidth) / 2);
         row->setPosition(x, height - pos * (rowH + kGap));
-        row->addCallBack([this](EquipForgeListItem* r, const GoodsVoPtr& item, int64_t p) {
-            clickCallBack(r, item, p);
-        });
+        row->addCallBack(common::bindAlive(
+            this, [](EquipForgeListView& self, EquipForgeListItem* r, const GoodsVoPtr& item,
+                     int64_t p) { self.clickCallBack(r, item, p); }));
         item_list.emplace(pos, std::move(row));
     }
 }
@@ -218,15 +225,15 @@ bool EquipForgeListView::refreshItem(int64_t bag, int64_t id) {
 
 void EquipForgeListView::bindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
-    const std::weak_ptr<int> life = life_;
     // Every handler runs only while the list lives and shows the tab it is for.
     const auto on = [&](const char* event, const std::string& tab,
                         std::function<void(const std::vector<Value>&)> fn) {
-        events_.push_back(bus.Bind(event, [this, life, tab, fn](const std::vector<Value>& a) {
-            if (life.expired() || !alive()) return;
-            if (!tab.empty() && type != tab) return;
-            fn(a);
-        }));
+        events_.push_back(
+            bus.Bind(event, common::bindAlive(this, [this, tab, fn](const std::vector<Value>& a) {
+                         if (!alive()) return;
+                         if (!tab.empty() && type != tab) return;
+                         fn(a);
+                     })));
     };
     const auto arg = [](const std::vector<Value>& a, size_t i) {
         return i < a.size() ? a[i] : Value();
@@ -260,30 +267,30 @@ void EquipForgeListView::bindEvents() {
     };
     on(EquipForgeEvents::EQUIPFORGE_RECAST_SUCCESS, EQUIP_OPEN_TYPE::XI_LIAN, recast);
     on(EquipForgeEvents::EQUIPFORGE_SAVE_RECAST, EQUIP_OPEN_TYPE::XI_LIAN, recast);
-    on(EquipEvents::EQUIP_LIANSHEN_SUCCESS, "", [this, arg, life](const std::vector<Value>& a) {
+    on(EquipEvents::EQUIP_LIANSHEN_SUCCESS, "", [this, arg](const std::vector<Value>& a) {
         // Handled one frame later, after the equipment controller's own redraws.
         const int64_t bag = arg(a, 0).toInt(0);
         const int64_t id = arg(a, 1).toInt(0);
         root_wnd->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(0), engine::CallFunc::create([this, life, bag, id] {
-                 if (life.expired() || !alive() || type != EQUIP_OPEN_TYPE::QUALITY) return;
+            {engine::DelayTime::create(0),
+             engine::CallFunc::create(common::bindAlive(this, [this, bag, id] {
+                 if (!alive() || type != EQUIP_OPEN_TYPE::QUALITY) return;
                  refreshItem(bag, id);
                  if (alive())
                      EquipCalculate::checkIsUpdateLianshen(common::RoleConstants::HERO_BID);
-             })}));
+             }))}));
     });
-    on(EquipForgeEvents::EQUIPFORGE_UPDATE_STAR, "",
-       [this, arg, life](const std::vector<Value>& a) {
-           if (type == EQUIP_OPEN_TYPE::UPDATE_STAR) {
-               refreshItem(arg(a, 0).toInt(0), arg(a, 1).toInt(0));
-               if (life.expired() || !alive()) return;
-               EquipForgeCalculate::checkIsUpdateStar(common::RoleConstants::HERO_BID);
-               if (life.expired() || !alive()) return;
-           }
-           // The star-up top plays its effect on the refreshed item.
-           services::GlobalEvent::getInstance().Fire(EquipForgeEvents::EQUIPFORGE_STAR_EFFECT,
-                                                     {arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)});
-       });
+    on(EquipForgeEvents::EQUIPFORGE_UPDATE_STAR, "", [this, arg](const std::vector<Value>& a) {
+        if (type == EQUIP_OPEN_TYPE::UPDATE_STAR) {
+            refreshItem(arg(a, 0).toInt(0), arg(a, 1).toInt(0));
+            if (!alive()) return;
+            EquipForgeCalculate::checkIsUpdateStar(common::RoleConstants::HERO_BID);
+            if (!alive()) return;
+        }
+        // The star-up top plays its effect on the refreshed item.
+        services::GlobalEvent::getInstance().Fire(EquipForgeEvents::EQUIPFORGE_STAR_EFFECT,
+                                                  {arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)});
+    });
     on(EquipForgeEvents::EQUIPFORGE_RESONANCE_SUCC, EQUIP_OPEN_TYPE::RESONANCE,
        [this, arg](const std::vector<Value>& a) {
            refreshItem(Bag_Code::ROLE_EQUIP, arg(a, 0).toInt(0));
@@ -323,20 +330,20 @@ void EquipForgeListView::onBreach(const std::vector<Value>& a) {
     if (!item) return;
     const int64_t stage = item->getAttrExtByCode(GoodsVo::AttrExt::equip_breach_lev);
     const std::string effect = stage == 2 ? "E60373" : "E60375";
-    const std::weak_ptr<int> life = life_;
     const auto size = root_wnd->getContentSize();
-    common::playEffectOnce(
-        effect, size.width / 2, size.height / 2, root_wnd,
-        [this, life, item, id] {
-            if (life.expired() || !alive()) return;
-            if (EquipForgeListItem* row = rowOfItem(id)) {
-                row->setDataVo(item, type);
-                clickCallBack(row, item, std::nullopt);
-            }
-            if (alive())
-                EquipForgeCalculate::checkIsUpdateStrength(common::RoleConstants::HERO_BID);
-        },
-        true, true);
+    common::playEffectOnce(effect, size.width / 2, size.height / 2, root_wnd,
+                           common::bindAlive(this,
+                                             [this, item, id] {
+                                                 if (!alive()) return;
+                                                 if (EquipForgeListItem* row = rowOfItem(id)) {
+                                                     row->setDataVo(item, type);
+                                                     clickCallBack(row, item, std::nullopt);
+                                                 }
+                                                 if (alive())
+                                                     EquipForgeCalculate::checkIsUpdateStrength(
+                                                         common::RoleConstants::HERO_BID);
+                                             }),
+                           true, true);
 }
 
 void EquipForgeListView::onPutOn(const std::vector<Value>& a) {
@@ -414,7 +421,6 @@ void EquipForgeListView::refreshUpArrows() {
 void EquipForgeListView::DeleteMe() {
     if (deleted_) return;
     deleted_ = true;
-    life_.reset();
     auto& bus = services::GlobalEvent::getInstance();
     for (const auto h : events_)
         bus.UnBind(h);

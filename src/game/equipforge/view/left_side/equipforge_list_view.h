@@ -25,12 +25,15 @@ class EquipForgeListItem;
 // The left column of the forge page: one row per equipment position of the role. It owns the
 // selection and follows the forge, equipment and bag events that change a worn item, filling
 // the row again and selecting it so the page shows the new state.
-class EquipForgeListView {
+class EquipForgeListView : public std::enable_shared_from_this<EquipForgeListView> {
   public:
     // (row, worn item or null, tab, position or none).
     using ClickFn = std::function<void(EquipForgeListItem* row, const common::GoodsVoPtr& item,
                                        const std::string& tab, std::optional<int64_t> pos)>;
 
+    // Made through New: its rows and handlers reach it through its holder.
+    static std::shared_ptr<EquipForgeListView> New(EquipForgeCtrl* ctrl,
+                                                   const engine::NodePtr& parent_wnd);
     EquipForgeListView(EquipForgeCtrl* ctrl, const engine::NodePtr& parent_wnd);
     ~EquipForgeListView();
     EquipForgeListView(const EquipForgeListView&) = delete;
@@ -49,7 +52,7 @@ class EquipForgeListView {
     engine::NodePtr parent_wnd;
     engine::NodePtr root_wnd;
     std::shared_ptr<engine::ScrollView> scroll_view;
-    std::map<int64_t, std::unique_ptr<EquipForgeListItem>> item_list;
+    std::map<int64_t, std::shared_ptr<EquipForgeListItem>> item_list;
     std::string type;
     engine::Value equip_id;
     EquipForgeListItem* pre_select_item = nullptr;
@@ -73,7 +76,6 @@ class EquipForgeListView {
     bool alive() const { return !deleted_ && root_wnd != nullptr; }
 
     std::vector<services::GlobalEvent::Handle> events_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool deleted_ = false;
 };
 

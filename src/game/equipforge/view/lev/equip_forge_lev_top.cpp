@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
@@ -39,29 +40,37 @@ constexpr engine::Vec2 kEffectPos{388, 163};
 
 }  // namespace
 
-std::unique_ptr<EquipForgeLevTop> EquipForgeLevTop::New(EquipForgeCtrl* ctrl,
+std::shared_ptr<EquipForgeLevTop> EquipForgeLevTop::New(EquipForgeCtrl* ctrl,
                                                         const engine::NodePtr& parent) {
-    return std::make_unique<EquipForgeLevTop>(ctrl, parent);
+    auto made = std::make_shared<EquipForgeLevTop>(ctrl, parent);
+    made->build();
+    made->bindEvents();
+    return made;
 }
 
 EquipForgeLevTop::EquipForgeLevTop(EquipForgeCtrl* c, const engine::NodePtr& parent)
-    : ctrl(c), parent_wnd(parent) {
-    build();
+    : ctrl(c), parent_wnd(parent) {}
+
+void EquipForgeLevTop::bindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
-    keep_event = bus.Bind(EquipForgeEvents::UPDATE_LEV_STRENGTH, [this](const auto& a) {
-        if (engine::isLive(next_equip))
-            next_equip->setCurStrengthLev(a.size() > 1 && a[1].truthy());
-    });
-    lev_event = bus.Bind(EquipForgeEvents::EQUIPFORGE_UPDATE_LEV, [this](const auto& a) {
-        if (a.empty() || a[0].toInt(0) != BackPackConst::Bag_Code::ROLE_EQUIP) return;
-        if (engine::isLive(root_wnd))
-            common::playEffectOnce(kLevUpEffect, kEffectPos.x, kEffectPos.y, root_wnd, {}, true,
-                                   true);
-        updateTaoLev();
-    });
-    jicheng_event = bus.Bind(EquipForgeEvents::EQUIPFORGE_USE_JICHENG, [this](const auto&) {
-        if (engine::isLive(desc_label)) desc_label->setVisible(true);
-    });
+    keep_event = bus.Bind(EquipForgeEvents::UPDATE_LEV_STRENGTH,
+                          common::bindAlive(this, [this](const auto& a) {
+                              if (engine::isLive(next_equip))
+                                  next_equip->setCurStrengthLev(a.size() > 1 && a[1].truthy());
+                          }));
+    lev_event = bus.Bind(EquipForgeEvents::EQUIPFORGE_UPDATE_LEV,
+                         common::bindAlive(this, [this](const auto& a) {
+                             if (a.empty() || a[0].toInt(0) != BackPackConst::Bag_Code::ROLE_EQUIP)
+                                 return;
+                             if (engine::isLive(root_wnd))
+                                 common::playEffectOnce(kLevUpEffect, kEffectPos.x, kEffectPos.y,
+                                                        root_wnd, {}, true, true);
+                             updateTaoLev();
+                         }));
+    jicheng_event = bus.Bind(EquipForgeEvents::EQUIPFORGE_USE_JICHENG,
+                             common::bindAlive(this, [this](const auto&) {
+                                 if (engine::isLive(desc_label)) desc_label->setVisible(true);
+                             }));
 }
 
 EquipForgeLevTop::~EquipForgeLevTop() {

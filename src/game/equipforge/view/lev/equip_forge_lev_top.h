@@ -25,13 +25,13 @@ class EquipForgeLevAttr;
 
 // The upper area of the forge page on the level-up tab: the item now beside the item it becomes,
 // the strengthen-loss notice, the equipment-level suit and the level-up effect.
-class EquipForgeLevTop {
+class EquipForgeLevTop : public std::enable_shared_from_this<EquipForgeLevTop> {
   public:
     static constexpr const char* kLossNotice =
         "装备升级后，强化等级将会下降。置入继承符将保护强化等级不降低。";
     static constexpr const char* kLevUpEffect = "E60511";
 
-    static std::unique_ptr<EquipForgeLevTop> New(EquipForgeCtrl* ctrl,
+    static std::shared_ptr<EquipForgeLevTop> New(EquipForgeCtrl* ctrl,
                                                  const engine::NodePtr& parent);
     EquipForgeLevTop(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     ~EquipForgeLevTop();
@@ -58,6 +58,7 @@ class EquipForgeLevTop {
 
   private:
     void build();
+    void bindEvents();
     services::GlobalEvent::Handle keep_event = 0;
     services::GlobalEvent::Handle lev_event = 0;
     services::GlobalEvent::Handle jicheng_event = 0;

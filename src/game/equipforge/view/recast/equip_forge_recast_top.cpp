@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -32,15 +33,15 @@ constexpr engine::Vec2 kNextPos{450, 250};
 
 }  // namespace
 
-std::unique_ptr<EquipForgeRecastTop> EquipForgeRecastTop::New(EquipForgeCtrl* ctrl,
+std::shared_ptr<EquipForgeRecastTop> EquipForgeRecastTop::New(EquipForgeCtrl* ctrl,
                                                               const engine::NodePtr& parent) {
-    return std::make_unique<EquipForgeRecastTop>(ctrl, parent);
+    auto made = std::make_shared<EquipForgeRecastTop>(ctrl, parent);
+    made->build();
+    return made;
 }
 
 EquipForgeRecastTop::EquipForgeRecastTop(EquipForgeCtrl* c, const engine::NodePtr& parent)
-    : ctrl(c), parent_wnd(parent) {
-    build();
-}
+    : ctrl(c), parent_wnd(parent) {}
 
 EquipForgeRecastTop::~EquipForgeRecastTop() {
     DeleteMe();
@@ -52,11 +53,12 @@ void EquipForgeRecastTop::build() {
     skill_effect = common::createButton(root_wnd, "", kRecastTopWidth - 60, kRecastTopHeight - 40,
                                         {}, common::PathTool::getTxtRes("equipforge_yl"));
     skill_effect->getRoot()->setName("skill_effect");
-    skill_effect->addTouchEventListener([this](engine::Button*, TouchType type) {
-        if (type != TouchType::ENDED || !equip_vo || equip_vo->bid <= 0) return;
-        const engine::Vec2 at = skill_effect->getPosition();
-        showRecastTips(equip_vo->bid, at.x - 60, at.y, root_wnd);
-    });
+    skill_effect->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, TouchType type) {
+            if (type != TouchType::ENDED || !equip_vo || equip_vo->bid <= 0) return;
+            const engine::Vec2 at = skill_effect->getPosition();
+            showRecastTips(equip_vo->bid, at.x - 60, at.y, root_wnd);
+        }));
     stand.build(root_wnd, kCellPos, "bg_equip");
     cur_equip = EquipForgeRecastAttr::create();
     rows::placeColumn(root_wnd, cur_equip, kCurPos, "cur_equip");

@@ -25,11 +25,11 @@ class EquipForgeRecastAttr;
 
 // The upper area of the forge page on the recast tab: the item as it is beside its pending
 // recast result, or beside the preview of what a recast can give.
-class EquipForgeRecastTop {
+class EquipForgeRecastTop : public std::enable_shared_from_this<EquipForgeRecastTop> {
   public:
     static constexpr const char* kNoPreview = "没有对应装备的洗练效果预览！";
 
-    static std::unique_ptr<EquipForgeRecastTop> New(EquipForgeCtrl* ctrl,
+    static std::shared_ptr<EquipForgeRecastTop> New(EquipForgeCtrl* ctrl,
                                                     const engine::NodePtr& parent);
     EquipForgeRecastTop(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     ~EquipForgeRecastTop();

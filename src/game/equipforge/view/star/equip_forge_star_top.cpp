@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -40,21 +41,25 @@ constexpr int64_t kPerRow = 5;
 
 }  // namespace
 
-std::unique_ptr<EquipForgeStarTop> EquipForgeStarTop::New(EquipForgeCtrl* ctrl,
+std::shared_ptr<EquipForgeStarTop> EquipForgeStarTop::New(EquipForgeCtrl* ctrl,
                                                           const engine::NodePtr& parent) {
-    return std::make_unique<EquipForgeStarTop>(ctrl, parent);
+    auto made = std::make_shared<EquipForgeStarTop>(ctrl, parent);
+    made->build();
+    made->bindEvents();
+    return made;
 }
 
 EquipForgeStarTop::EquipForgeStarTop(EquipForgeCtrl* c, const engine::NodePtr& parent)
-    : ctrl(c), parent_wnd(parent) {
-    build();
+    : ctrl(c), parent_wnd(parent) {}
+
+void EquipForgeStarTop::bindEvents() {
     star_event = services::GlobalEvent::getInstance().Bind(
-        EquipForgeEvents::EQUIPFORGE_STAR_EFFECT, [this](const auto& a) {
+        EquipForgeEvents::EQUIPFORGE_STAR_EFFECT, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 4 || !equip_vo) return;
             if (a[0].toInt(0) != BackPackConst::Bag_Code::ROLE_EQUIP) return;
             if (a[1].toInt(0) != equip_vo->id) return;
             playEffect(a[3].toInt(0));
-        });
+        }));
 }
 
 EquipForgeStarTop::~EquipForgeStarTop() {
@@ -80,11 +85,11 @@ void EquipForgeStarTop::build() {
                                 "立即升级", kNextPos.x + 20, 20);
     btn->getRoot()->setName("btn");
     btn->setVisible(false);
-    btn->addTouchEventListener([this](engine::Button*, TouchType type) {
+    btn->addTouchEventListener(common::bindAlive(this, [this](engine::Button*, TouchType type) {
         if (type != TouchType::ENDED || !equip_vo) return;
         base::FeatureLinks::call("EquipCtrl.openPanelByName",
                                  {Value("lev_up"), Value(equip_vo->id)});
-    });
+    }));
 }
 
 void EquipForgeStarTop::setDataVo(const common::GoodsVoPtr& vo) {

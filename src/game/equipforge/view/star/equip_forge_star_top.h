@@ -26,14 +26,14 @@ class EquipForgeStarAttr;
 
 // The upper area of the forge page on the star-up tab: the item, its star grooves and the
 // attributes now and after one more star; the new star pops after a star-up.
-class EquipForgeStarTop {
+class EquipForgeStarTop : public std::enable_shared_from_this<EquipForgeStarTop> {
   public:
     struct StarSlot {
         std::shared_ptr<engine::ImageView> groove;
         std::shared_ptr<engine::ImageView> star;
     };
 
-    static std::unique_ptr<EquipForgeStarTop> New(EquipForgeCtrl* ctrl,
+    static std::shared_ptr<EquipForgeStarTop> New(EquipForgeCtrl* ctrl,
                                                   const engine::NodePtr& parent);
     EquipForgeStarTop(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     ~EquipForgeStarTop();
@@ -61,6 +61,7 @@ class EquipForgeStarTop {
 
   private:
     void build();
+    void bindEvents();
     services::GlobalEvent::Handle star_event = 0;
 };
 

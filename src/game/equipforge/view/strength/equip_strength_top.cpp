@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_goods_type.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -75,30 +76,38 @@ std::string EquipStrengthTop::failTipsText() {
         {Value(rows::colorOf(310))});
 }
 
-std::unique_ptr<EquipStrengthTop> EquipStrengthTop::New(EquipForgeCtrl* ctrl,
+std::shared_ptr<EquipStrengthTop> EquipStrengthTop::New(EquipForgeCtrl* ctrl,
                                                         const engine::NodePtr& parent) {
-    return std::make_unique<EquipStrengthTop>(ctrl, parent);
+    auto made = std::make_shared<EquipStrengthTop>(ctrl, parent);
+    made->build();
+    made->bindEvents();
+    return made;
 }
 
 EquipStrengthTop::EquipStrengthTop(EquipForgeCtrl* c, const engine::NodePtr& parent)
-    : ctrl(c), parent_wnd(parent) {
-    build();
+    : ctrl(c), parent_wnd(parent) {}
+
+void EquipStrengthTop::bindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
-    stone_event = bus.Bind(EquipForgeEvents::CHANGE_STONE_SUCCESS, [this](const auto& a) {
-        if (!equip_vo || a.empty() || a[0].toInt(0) != equip_vo->id) return;
-        updateSuccessRate(equip_vo, a.size() > 1 ? a[1].toInt(0) : 0);
-    });
-    strength_event = bus.Bind(EquipForgeEvents::EQUIPFORGE_STRENGTH_EVT, [this](const auto& a) {
-        const int64_t code = a.size() > 0 ? a[0].toInt(0) : 0;
-        const int64_t id = a.size() > 2 ? a[2].toInt(0) : 0;
-        if (code == 1 && equip_vo && id == equip_vo->id) playStrengthEffect();
-        if (!isArtifact()) updateSuitLev();
-    });
+    stone_event = bus.Bind(EquipForgeEvents::CHANGE_STONE_SUCCESS,
+                           common::bindAlive(this, [this](const auto& a) {
+                               if (!equip_vo || a.empty() || a[0].toInt(0) != equip_vo->id) return;
+                               updateSuccessRate(equip_vo, a.size() > 1 ? a[1].toInt(0) : 0);
+                           }));
+    strength_event = bus.Bind(EquipForgeEvents::EQUIPFORGE_STRENGTH_EVT,
+                              common::bindAlive(this, [this](const auto& a) {
+                                  const int64_t code = a.size() > 0 ? a[0].toInt(0) : 0;
+                                  const int64_t id = a.size() > 2 ? a[2].toInt(0) : 0;
+                                  if (code == 1 && equip_vo && id == equip_vo->id)
+                                      playStrengthEffect();
+                                  if (!isArtifact()) updateSuitLev();
+                              }));
     if (RoleVo* role = ownRole()) {
-        role_event = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this](const auto& a) {
-            if (a.empty() || a[0].toText() != "buffs") return;
-            if (tmp_buff && tmp_vo) updateSuccessRate(tmp_vo, tmp_rate);
-        });
+        role_event = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE,
+                                common::bindAlive(this, [this](const auto& a) {
+                                    if (a.empty() || a[0].toText() != "buffs") return;
+                                    if (tmp_buff && tmp_vo) updateSuccessRate(tmp_vo, tmp_rate);
+                                }));
     }
 }
 
@@ -134,22 +143,24 @@ void EquipStrengthTop::build() {
     failTouch->setName("fail_touch");
     failTouch->addChild(fail_title);
     fail_title->setAnchorPoint(0, 0);
-    failTouch->addTouchEventListener([this](engine::Widget* sender, TouchType type) {
+    failTouch->addTouchEventListener(common::bindAlive(this, [this](engine::Widget* sender,
+                                                                    TouchType type) {
         if (type != TouchType::ENDED || !equip_vo) return;
         const engine::Vec2 at = sender->convertToWorldSpace({0, sender->getContentSize().height});
         common::CommonTipsManager::getInstance().showCommonTipsII(failTipsText(), at, 20, 3, 350);
-    });
+    }));
     fail_label =
         rows::leftLabel(22, 310, 520 + failSize.width, kRateY + 40, "0%", root_wnd, "fail_label");
 
     suit_btn = common::createButton(root_wnd, "", 40, kHeight - 40, {},
                                     common::PathTool::getEquipRes("equipforge_taozhuang"));
     suit_btn->getRoot()->setName("suit_btn");
-    suit_btn->addTouchEventListener([this](engine::Button* sender, TouchType type) {
-        if (type != TouchType::ENDED || !sender || !equip_vo) return;
-        const engine::Vec2 at = sender->convertToWorldSpace({0, 0});
-        common::CommonTipsManager::getInstance().showEquipStrengthTips(Value(0), at);
-    });
+    suit_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button* sender, TouchType type) {
+            if (type != TouchType::ENDED || !sender || !equip_vo) return;
+            const engine::Vec2 at = sender->convertToWorldSpace({0, 0});
+            common::CommonTipsManager::getInstance().showEquipStrengthTips(Value(0), at);
+        }));
     suit_lev = rows::createLevAtlas(0.7, root_wnd);
     suit_lev->setAnchorPoint({0.5, 0.5});
     suit_lev->setPosition(40, kHeight - 40);
@@ -158,10 +169,10 @@ void EquipStrengthTop::build() {
     tianming_label = common::createRichLabel(20, 302, {0, 0.5}, {kCellPos.x - 60, 40}, 0, 0, 300);
     tianming_label->setName("tianming_label");
     root_wnd->addChild(tianming_label);
-    const auto tips = [this](engine::Button* sender, TouchType type) {
+    const auto tips = common::bindAlive(this, [this](engine::Button* sender, TouchType type) {
         if (type != TouchType::ENDED || !sender) return;
         clickTianMingTips(sender->shared_from_this());
-    };
+    });
     tianming_btn = common::createButton(root_wnd, "", kCellPos.x - 40, 10, {},
                                         common::PathTool::getTxtRes("artifact_tmxg"));
     tianming_btn->getRoot()->setName("tianming_btn");

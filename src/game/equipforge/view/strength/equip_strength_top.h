@@ -28,12 +28,12 @@ class EquipStrengthAttr;
 // The upper area of the forge page in strengthen mode: the item, its attributes now and one
 // level higher, the success rate of the next attempt, the failure bonus, the strengthen suit
 // and, for a partner artifact, its fated partner. It sends nothing; it follows the forge events.
-class EquipStrengthTop {
+class EquipStrengthTop : public std::enable_shared_from_this<EquipStrengthTop> {
   public:
     // The strengthen effect of each new level (1..18).
     static const char* strengthEffectName(int64_t lev);
 
-    static std::unique_ptr<EquipStrengthTop> New(EquipForgeCtrl* ctrl,
+    static std::shared_ptr<EquipStrengthTop> New(EquipForgeCtrl* ctrl,
                                                  const engine::NodePtr& parent);
     EquipStrengthTop(EquipForgeCtrl* ctrl, const engine::NodePtr& parent);
     ~EquipStrengthTop();
@@ -78,6 +78,7 @@ class EquipStrengthTop {
 
   private:
     void build();
+    void bindEvents();
     bool isArtifact() const;
     int64_t fatedPartner() const;
 
