@@ -14,10 +14,13 @@
 #include "game/activity/activity_fixture.h"
 #include "game/arena/new/arena_ctrl.h"
 #include "game/arena/new/arena_model.h"
+#include "game/auction/auction_ctrl.h"
+#include "game/auction/auction_model.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_model.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/chief/chief_ctrl.h"
+#include "game/chongzhi/chongzhi_model.h"
 #include "game/endless/endless_ctrl.h"
 #include "services/game_net.h"
 
@@ -215,6 +218,61 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          {},
          {},
          0},
+        {"recharge tiers",
+         16900,
+         R"("charge": 1, )",
+         "status",
+         [](int i) { return R"({"key": )" + std::to_string(i) + R"(, "state": 0})"; },
+         3,
+         {},
+         [] {
+             const auto& kept = game::ChongzhiModel::getInstance().getRechargeData();
+             return kept ? kept->size() : 0;
+         },
+         game::ChongzhiModel::kMaxRechargeTiers},
+        {"wish wall goals",
+         16614,
+         R"("total_score": 1, "title2": "", "top_banner": "", "rule_str": "", "time_str": "",)"
+         R"( "record_list": [], )",
+         "aim_list",
+         [](int i) {
+             return R"({"aim": )" + std::to_string(i) + R"(, "status": 0, "item_list": []})";
+         },
+         4,
+         {},
+         [] {
+             return static_cast<size_t>(
+                 game::ActionCtrl::getInstance().getData().getLuckWallData()["aim_list"].size());
+         },
+         game::ActionData::kMaxWallGoals},
+        {"auction listings",
+         18020,
+         R"("code": 1, "msg": "", "buy_list": [], "notice_list": [], )",
+         "item_list",
+         [](int i) {
+             return R"({"id": )" + std::to_string(i) +
+                    R"(, "item_bid": 10000, "item_number": 1, "from_way": 1, "price_assets": 1,)"
+                    R"( "last_price": 10, "buy_price": 20, "status": 1, "end_time": 0, "rid": 1,)"
+                    R"( "srv_id": "s1"})";
+         },
+         13,
+         {},
+         [] { return game::AuctionCtrl::getInstance().getModel().getAuctionSource().size(); },
+         game::AuctionModel::kMaxRows},
+        {"auction push",
+         18021,
+         R"("type": 1, )",
+         "item_list",
+         [](int i) {
+             return R"({"id": )" + std::to_string(100000 + i) +
+                    R"(, "item_bid": 10000, "item_number": 1, "from_way": 1, "price_assets": 1,)"
+                    R"( "last_price": 10, "buy_price": 20, "status": 1, "end_time": 0, "rid": 1,)"
+                    R"( "srv_id": "s1"})";
+         },
+         13,
+         {},
+         [] { return game::AuctionCtrl::getInstance().getModel().getAuctionSource().size(); },
+         game::AuctionModel::kMaxRows},
         {"achievement finishes",
          16402,
          "",

@@ -6,9 +6,11 @@
 #include "engine/core/log.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_ctrl_parts.h"
+#include "game/action/action_data.h"
 #include "game/action/action_events.h"
 #include "game/action/action_luckbox_events.h"
 #include "game/game_request.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 
@@ -143,6 +145,17 @@ void ActionCtrl::hander16613(const Value& msg) {
 // ---- the wish wall
 
 void ActionCtrl::hander16614(const Value& msg) {
+    // Each goal is a box with its rewards, each wish a row of the wall.
+    if (msg.isTable()) {
+        const Value aims = takeList(16614, msg["aim_list"], "aim_list", ActionData::kMaxWallGoals);
+        for (const Value& aim : aims.elements())
+            if (aim.isTable())
+                aim.set("item_list", takeList(16614, aim["item_list"], "item_list",
+                                              ActionData::kMaxWallGoalItems));
+        msg.set("aim_list", aims);
+        msg.set("record_list",
+                takeList(16614, msg["record_list"], "record_list", ActionData::kMaxWallWishes));
+    }
     data->setLuckWallData(msg);
     fire(ActionConstants::GET_LUCK_WALL_EVT);
     get_data_evt.take(0);
@@ -152,7 +165,8 @@ void ActionCtrl::hander16615(const Value& msg) {
     if (!succeeded(msg)) return;
     const Value& wall = data->getLuckWallData();
     if (!wall.isTable()) return;
-    wall.set("record_list", msg["record_list"].isTable() ? msg["record_list"] : Value::table());
+    wall.set("record_list",
+             takeList(16615, msg["record_list"], "record_list", ActionData::kMaxWallWishes));
     fire(ActionConstants::REFLASH_WALL_EVT);
 }
 
@@ -167,6 +181,8 @@ void ActionCtrl::hander16616(const Value& msg) {
     note.set("msg", msg["record"]);
     if (!wall["record_list"].isTable()) wall.set("record_list", Value::table());
     wall["record_list"].insert(1, note);
+    while (static_cast<size_t>(wall["record_list"].size()) > ActionData::kMaxWallWishes)
+        wall["record_list"].remove(wall["record_list"].size());
     wall.set("total_score", msg["total_score"]);
     fire(ActionConstants::LUCK_WALL_SUCCESS);
 }

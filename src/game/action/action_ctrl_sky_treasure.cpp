@@ -219,11 +219,13 @@ void ActionCtrl::afterSkyTreasureActionFunc() {
     if (records.isTable() && records.size() > 0) {
         const Value& info = data->getSkyTreasureInfo();
         if (info["record_list"].isTable()) {
+            // The newest first; the list keeps the rows its page shows, not every throw of the
+            // run.
             Value merged = Value::table();
-            for (const Value& r : records.elements())
-                merged.append(r);
-            for (const Value& r : info["record_list"].elements())
-                merged.append(r);
+            for (const Value* list : {&records, &info["record_list"]})
+                for (const Value& r : list->elements())
+                    if (static_cast<size_t>(merged.size()) < ActionData::kMaxHuntRecords)
+                        merged.append(r);
             info.set("record_list", merged);
         }
         if (open) FeatureLinks::call("ActionSkyTreasurePanel.updateRecordList");

@@ -191,6 +191,12 @@ class ActionData {
     // The gifts pushed while gifts are shown join them; the ones not held before are given.
     // At most kMaxSkyGifts wait at a time: each is a spinning cell on the screen.
     static constexpr size_t kMaxSkyGifts = 50;
+    // The wish wall keeps at most this many goal boxes, rewards a box and wishes.
+    static constexpr size_t kMaxWallGoals = 20;
+    static constexpr size_t kMaxWallGoalItems = 20;
+    static constexpr size_t kMaxWallWishes = 100;
+    // The dice hunt's records kept for its page, the newest first.
+    static constexpr size_t kMaxHuntRecords = 50;
     engine::Value addSkyGifts(const engine::Value& list);
     void setSkyGiftList(engine::Value list) { skyGiftList = std::move(list); }
     const engine::Value& getSkyGiftList() const { return skyGiftList; }

@@ -11,6 +11,7 @@
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 
 namespace game {
@@ -29,9 +30,10 @@ int64_t toastAndCode(const MessageFields& fields) {
     return fields.integer("code", 0);
 }
 
-Value listOf(const MessageFields& fields, const char* name) {
+// A list of the message, taken with the page's cap: each listing, mark or record is a row.
+Value listOf(uint32_t number, const MessageFields& fields, const char* name) {
     const Value* list = fields.find(name);
-    return list ? *list : Value::table();
+    return list ? takeList(number, *list, name, AuctionModel::kMaxRows) : Value::table();
 }
 
 }  // namespace
@@ -126,9 +128,9 @@ void AuctionCtrl::on18020(const Value& msg) {
     const MessageFields fields(18020, msg);
     if (toastAndCode(fields) != 1) return;
     auto& model = getModel();
-    model.setBuyList(listOf(fields, "buy_list"));
-    model.setNoticeList(listOf(fields, "notice_list"));
-    model.setAuctionList(listOf(fields, "item_list"));
+    model.setBuyList(listOf(18020, fields, "buy_list"));
+    model.setNoticeList(listOf(18020, fields, "notice_list"));
+    model.setAuctionList(listOf(18020, fields, "item_list"));
     fire(AuctionEvent::ItemList);
 }
 
@@ -139,7 +141,7 @@ void AuctionCtrl::on18021(const Value& msg) {
         return;
     }
     const int64_t type = fields.integer("type");
-    const Value list = *fields.find("item_list");
+    const Value list = listOf(18021, fields, "item_list");
     auto& model = getModel();
     if (type == 2) model.onMyAuctionUpdate(list);
     if (!model.isDataInit() && type != 0) {
@@ -162,21 +164,21 @@ void AuctionCtrl::on18023(const Value& msg) {
 void AuctionCtrl::on18024(const Value& msg) {
     const MessageFields fields(18024, msg);
     if (!fields.has("record_list")) return;
-    getModel().setSelfRecord(*fields.find("record_list"));
+    getModel().setSelfRecord(listOf(18024, fields, "record_list"));
     fire(AuctionEvent::Records, {Value(0)});
 }
 
 void AuctionCtrl::on18025(const Value& msg) {
     const MessageFields fields(18025, msg);
     if (!fields.has("record_list")) return;
-    getModel().setGuildRecord(*fields.find("record_list"));
+    getModel().setGuildRecord(listOf(18025, fields, "record_list"));
     fire(AuctionEvent::Records, {Value(1)});
 }
 
 void AuctionCtrl::on18026(const Value& msg) {
     const MessageFields fields(18026, msg);
     if (toastAndCode(fields) != 1) return;
-    getModel().setNoticeList(listOf(fields, "notice_list"));
+    getModel().setNoticeList(listOf(18026, fields, "notice_list"));
     fire(AuctionEvent::Notice);
 }
 

@@ -98,6 +98,11 @@ void AuctionModel::onAuctionUpdate(int64_t type, const Value& records) {
                 if (it != listings_->end()) listings_->erase(it);
                 break;
             case 1:
+                if (it == listings_->end() && listings_->size() >= kMaxRows) {
+                    engine::logError("AuctionModel: %zu listings held; a pushed one is passed over",
+                                     kMaxRows);
+                    break;
+                }
                 if (it == listings_->end()) {
                     auto vo = makeVo(record, "push 1");
                     if (!vo) break;

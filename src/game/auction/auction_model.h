@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -41,6 +42,8 @@ struct AuctionSaleRecord {
 // getInstance(); the controller makes a fresh one at every set-up.
 class AuctionModel {
   public:
+    // The most listings the page holds, and the most rows any list of the auction gives.
+    static constexpr size_t kMaxRows = 200;
     // The keys of the four lists.
     struct Type {
         static constexpr const char* BuyList = "buy_list";

@@ -18,6 +18,7 @@
 #include "game/login/denglu_mgr.h"
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
+#include "game/server_list.h"
 #include "game/vip/vip_ctrl.h"
 #include "game/vip/vip_model.h"
 
@@ -305,7 +306,9 @@ void ChongzhiCtrl::hander16900(const Value& msg) {
     const MessageFields fields(16900, msg);
     Value answer = Value::table();
     if (fields.has("charge")) answer.set("charge", Value(fields.integer("charge")));
-    if (const Value* status = fields.find("status")) answer.set("status", *status);
+    // Each tier is a row of the accumulated-recharge page.
+    if (const Value* status = fields.find("status"))
+        answer.set("status", takeList(16900, *status, "status", ChongzhiModel::kMaxRechargeTiers));
     const bool asked = !flag16900.empty() && flag16900.take().has_value();
     getModel().updateRechargeData(answer, asked);
 }

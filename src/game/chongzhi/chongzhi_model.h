@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,6 +50,9 @@ struct RechargeTier {
 // the recharge controller, which clears it in its set-up.
 class ChongzhiModel {
   public:
+    // The most accumulated-recharge tiers a 16900 keeps: each is a row of its page.
+    static constexpr size_t kMaxRechargeTiers = 100;
+
     static ChongzhiModel& getInstance();
 
     // Back to the start: nothing received, card records read again from the edition's table.
