@@ -90,6 +90,10 @@ template <class Fixture>
 struct Window : Fixture {
     void TestBody() override {}
     void finish() { this->TearDown(); }
+    // The game's main scene with its layers, where the windows live.
+    engine::ScenePtr makeScene() override {
+        return services::ViewManager::getInstance().getMainScene();
+    }
 
     // The role logged in, as the game's login does it.
     void login(int64_t level) {

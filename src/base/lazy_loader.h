@@ -77,6 +77,10 @@ class LazyLoader {
     // ---- design tables (members of Config)
     // Like getGlobal with the map key "Config_" + table; an empty name gives nil.
     engine::Value getConfig(const std::string& table);
+    // The same for a name the caller keeps (a literal): hot paths read a few tables thousands of
+    // times a screen, so a table once found is kept by the name's address (its text checked)
+    // until a table is set or the loader reset.
+    engine::Value getConfig(const char* table);
     const engine::Value& peekConfig(const std::string& table) const { return config_.get(table); }
     void setConfig(const std::string& table, engine::Value value);
 
@@ -98,12 +102,20 @@ class LazyLoader {
     std::unordered_set<std::string> loaded_;
     std::map<std::string, Global, std::less<>> globals_;
     engine::Value config_ = engine::Value::table();
+    struct KnownTable {
+        std::string name;
+        engine::Value table;
+    };
+    std::unordered_map<const char*, KnownTable> known_;
 };
 
 // The design-table namespace: Config::get("ItemData") loads the table's module on first read.
 class Config {
   public:
     static engine::Value get(const std::string& table) {
+        return LazyLoader::getInstance().getConfig(table);
+    }
+    static engine::Value get(const char* table) {
         return LazyLoader::getInstance().getConfig(table);
     }
     static void set(const std::string& table, engine::Value value) {
