@@ -8,8 +8,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -56,6 +54,7 @@
 #include "game/role/role_ctrl.h"
 #include "services/time_zone.h"
 #include "services/view_manager.h"
+#include "support/item_art.h"
 #include "support/server_messages.h"
 
 // Under callgrind (--collect-atstart=no), an opening counts only its timed part.
@@ -128,32 +127,9 @@ struct Window : Fixture {
             row.set("item_res", std::to_string(36000 + k));
             rows.set(20000 + k, row);
         }
-        const fs::path writable = engine::FileUtils::getInstance().getWritablePath();
-        const fs::path image = testing_support::dataDir() / "images/panel_rgb_30x20.png";
-        auto provide = [&](const std::string& folder, const std::string& name) {
-            const fs::path to = writable / "resource" / folder / (name + ".png");
-            fs::create_directories(to.parent_path());
-            fs::copy_file(image, to, fs::copy_options::overwrite_existing);
-        };
-        for (int q = 1; q <= 6; ++q)
-            provide("item", "qualitycell" + std::to_string(q));
-        for (int k = 0; k < kItemKinds; ++k)
-            provide("item", std::to_string(36000 + k));
-        for (const char* bg : {"bg_2", "bg_5"})
-            provide("bg", bg);
-        // The digits of the strength level: twelve 28 x 36 items from '.', as the image a
-        // client ships has them (the texture cache reads only the size from the header).
-        std::ifstream in(image, std::ios::binary);
-        std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto put32 = [&](size_t at, uint32_t v) {
-            for (int k = 0; k < 4; ++k)
-                png[at + static_cast<size_t>(k)] = static_cast<char>(v >> (24 - 8 * k));
-        };
-        put32(16, 12 * 28);
-        put32(20, 36);
-        const fs::path digits = writable / "resource/num/num7.png";
-        fs::create_directories(digits.parent_path());
-        std::ofstream(digits, std::ios::binary) << png;
+        bench_support::provideItemArt(engine::FileUtils::getInstance().getWritablePath(),
+                                      testing_support::dataDir() / "images/panel_rgb_30x20.png",
+                                      kItemKinds);
     }
     // One wire item of the bag: kinds in turn, some strengthened.
     static std::string item(int i) {
@@ -234,8 +210,10 @@ void BM_BagResent500(benchmark::State& state) {
     w.open();
     frame();
     for (auto _ : state) {
+        KESTRAVA_COUNT_TOGGLE();
         w.bag.deliver();
         frame();
+        KESTRAVA_COUNT_TOGGLE();
     }
     if (!w.shown() || failed()) state.SkipWithError("the window did not show the bag");
     w.close();
