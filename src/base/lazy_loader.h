@@ -97,16 +97,17 @@ class LazyLoader {
     // Steps of the map lookup shared by globals and tables; false when nothing was loaded.
     bool loadThroughMap(const std::string& key, engine::Value& ownResult);
 
-    std::unordered_map<std::string, ModuleFn> modules_;
-    std::unordered_map<std::string, std::string> modelFile_;
-    std::unordered_set<std::string> loaded_;
-    std::map<std::string, Global, std::less<>> globals_;
-    engine::Value config_ = engine::Value::table();
+    // Tables found by a name the caller keeps (getConfig of a literal), until a table changes.
     struct KnownTable {
         std::string name;
         engine::Value table;
     };
     std::unordered_map<const char*, KnownTable> known_;
+    std::unordered_map<std::string, ModuleFn> modules_;
+    std::unordered_map<std::string, std::string> modelFile_;
+    std::unordered_set<std::string> loaded_;
+    std::map<std::string, Global, std::less<>> globals_;
+    engine::Value config_ = engine::Value::table();
 };
 
 // The design-table namespace: Config::get("ItemData") loads the table's module on first read.
