@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,6 +21,7 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/ui/back_pack_bag_view.h"
 #include "services/view_manager.h"
+#include "support/item_art.h"
 
 // Under callgrind (--collect-atstart=no), the first opening counts only its timed part.
 #if __has_include(<valgrind/callgrind.h>)
@@ -80,33 +79,8 @@ struct Setup {
         engine::Log::setMinLevel(engine::LogLevel::Error);
         config::ConfigLoader::install();
         // The frames and icons the cells load, as a shipped client has them.
-        const fs::path image = src / "tests/data/images/panel_rgb_30x20.png";
-        auto provide = [&](const std::string& folder, const std::string& name) {
-            const fs::path to = writable / "resource" / folder / (name + ".png");
-            fs::create_directories(to.parent_path());
-            fs::copy_file(image, to, fs::copy_options::overwrite_existing);
-        };
-        for (int q = 1; q <= 6; ++q)
-            provide("item", "qualitycell" + std::to_string(q));
-        for (int k = 0; k < kBids; ++k)
-            provide("item", std::to_string(36000 + k));
-        for (const char* bg : {"bg_2", "bg_5"})
-            provide("bg", bg);
-        // The digits of the strength level: twelve 28 x 36 items from '.', as the image a
-        // client ships has them (the texture cache reads only the size from the header).
-        {
-            std::ifstream in(image, std::ios::binary);
-            std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const auto put32 = [&](size_t at, uint32_t v) {
-                for (int k = 0; k < 4; ++k)
-                    png[at + static_cast<size_t>(k)] = static_cast<char>(v >> (24 - 8 * k));
-            };
-            put32(16, 12 * 28);
-            put32(20, 36);
-            const fs::path to = writable / "resource/num/num7.png";
-            fs::create_directories(to.parent_path());
-            std::ofstream(to, std::ios::binary) << png;
-        }
+        bench_support::provideItemArt(writable, src / "tests/data/images/panel_rgb_30x20.png",
+                                      kBids);
 
         base::Config::get("ItemData");
         Value rows = Value::table();

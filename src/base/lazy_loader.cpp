@@ -134,11 +134,25 @@ engine::Value LazyLoader::getConfig(const std::string& table) {
     return config_.get(table);
 }
 
+engine::Value LazyLoader::getConfig(const char* table) {
+    if (table == nullptr) return {};
+    if (const auto it = known_.find(table); it != known_.end() && it->second.name == table)
+        return it->second.table;
+    const std::string name(table);
+    engine::Value v = getConfig(name);
+    // Only a table the loader holds is kept: what a module gave without assigning it is asked
+    // for again, as before.
+    if (const engine::Value& held = config_.get(name); !held.isNil())
+        known_.insert_or_assign(table, KnownTable{name, held});
+    return v;
+}
+
 void LazyLoader::setConfig(const std::string& table, engine::Value value) {
     if (table.empty()) {
         engine::logError("Config: a table needs a name");
         return;
     }
+    known_.clear();
     config_.set(table, std::move(value));
 }
 
@@ -153,6 +167,7 @@ void LazyLoader::reset() {
     loaded_.clear();
     globals_.clear();
     config_ = engine::Value::table();
+    known_.clear();
 }
 
 ClassRef defineClass(const std::string& name, ClassRef base) {

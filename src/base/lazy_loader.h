@@ -77,6 +77,10 @@ class LazyLoader {
     // ---- design tables (members of Config)
     // Like getGlobal with the map key "Config_" + table; an empty name gives nil.
     engine::Value getConfig(const std::string& table);
+    // The same for a name the caller keeps (a literal): hot paths read a few tables thousands of
+    // times a screen, so a table once found is kept by the name's address (its text checked)
+    // until a table is set or the loader reset.
+    engine::Value getConfig(const char* table);
     const engine::Value& peekConfig(const std::string& table) const { return config_.get(table); }
     void setConfig(const std::string& table, engine::Value value);
     // A name of Config that is served by a function, not read as a table (a view that converts
@@ -97,6 +101,12 @@ class LazyLoader {
     // Steps of the map lookup shared by globals and tables; false when nothing was loaded.
     bool loadThroughMap(const std::string& key, engine::Value& ownResult);
 
+    // Tables found by a name the caller keeps (getConfig of a literal), until a table changes.
+    struct KnownTable {
+        std::string name;
+        engine::Value table;
+    };
+    std::unordered_map<const char*, KnownTable> known_;
     std::unordered_map<std::string, ModuleFn> modules_;
     std::unordered_map<std::string, std::string> modelFile_;
     std::unordered_set<std::string> loaded_;
@@ -109,6 +119,9 @@ class LazyLoader {
 class Config {
   public:
     static engine::Value get(const std::string& table) {
+        return LazyLoader::getInstance().getConfig(table);
+    }
+    static engine::Value get(const char* table) {
         return LazyLoader::getInstance().getConfig(table);
     }
     static void set(const std::string& table, engine::Value value) {

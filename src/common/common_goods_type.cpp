@@ -22,11 +22,31 @@ bool typeIs(int64_t bid, int64_t code) {
 
 }  // namespace
 
-std::optional<int64_t> typeOf(int64_t bid) {
+namespace {
+
+// The innermost memo alive, if any.
+TypeMemo* memo = nullptr;
+
+std::optional<int64_t> readType(int64_t bid) {
     if (bid == 0) return std::nullopt;
     const Value& type = config::ItemTable::get(bid)["type"];
     if (!type.isNumber() && !type.isText()) return std::nullopt;
     return config::cellWholeNumber(type);
+}
+
+}  // namespace
+
+TypeMemo::TypeMemo(int64_t bid) : bid_(bid), type_(readType(bid)), outer_(memo) {
+    memo = this;
+}
+
+TypeMemo::~TypeMemo() {
+    memo = outer_;
+}
+
+std::optional<int64_t> typeOf(int64_t bid) {
+    if (memo != nullptr && memo->bid_ == bid) return memo->type_;
+    return readType(bid);
 }
 
 bool isRolePartnerEquip(int64_t bid) {

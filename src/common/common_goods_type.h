@@ -21,6 +21,22 @@ struct bagItemType {
 // The type of the item's row; nothing without a row or a type.
 std::optional<int64_t> typeOf(int64_t bid);
 
+// While one lives, typeOf of its item is read from the table once: setting up an item cell asks
+// the item's kind a dozen times over. Scoped to one such set-up, which changes no table.
+class TypeMemo {
+  public:
+    explicit TypeMemo(int64_t bid);
+    ~TypeMemo();
+    TypeMemo(const TypeMemo&) = delete;
+    TypeMemo& operator=(const TypeMemo&) = delete;
+
+  private:
+    friend std::optional<int64_t> typeOf(int64_t bid);
+    int64_t bid_;
+    std::optional<int64_t> type_;
+    TypeMemo* outer_;
+};
+
 bool isRolePartnerEquip(int64_t bid);
 bool isRideEquip(int64_t bid);
 bool isMonsterEquip(int64_t bid);

@@ -194,6 +194,7 @@ void GoodsItem::setData(const Value& value) {
     setItemStatus(true);
 
     const int64_t bid = itemBidOf(value);
+    const kinds::TypeMemo typeMemo(bid);
     const Value row = config::ItemTable::get(bid);
     if (row.isNil()) {
         const std::string id = std::to_string(bid);

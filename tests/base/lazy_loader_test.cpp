@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -84,6 +85,25 @@ TEST_F(LazyLoaderTest, AnObjectGivenByTheModuleIsReturnedButNotStored) {
     loader.addNewModelFile("Gives", "game/gives");
     EXPECT_EQ(loader.getGlobal("Gives").toText(), "own result");
     EXPECT_TRUE(loader.getGlobal("Gives").isNil());
+}
+
+TEST_F(LazyLoaderTest, ATableReadByItsNameIsTheOneSetLast) {
+    Config::set("Demon", Value::array({1}));
+    EXPECT_EQ(Config::get("Demon").size(), 1);
+    // Set again, by a name of another address, and reset: every later read sees the change.
+    Config::set(std::string("Demon"), Value::array({1, 2}));
+    EXPECT_EQ(Config::get("Demon").size(), 2);
+    const std::string asked = "Demon";
+    EXPECT_EQ(Config::get(asked.c_str()).size(), 2);
+    loader.reset();
+    EXPECT_TRUE(Config::get("Demon").isNil());
+    // A name held in a buffer that later holds another name finds that other table.
+    Config::set("Demon", Value::array({1}));
+    Config::set("Other", Value::array({1, 2, 3}));
+    char name[8] = "Demon";
+    EXPECT_EQ(Config::get(static_cast<const char*>(name)).size(), 1);
+    std::snprintf(name, sizeof name, "Other");
+    EXPECT_EQ(Config::get(static_cast<const char*>(name)).size(), 3);
 }
 
 TEST_F(LazyLoaderTest, PreloadingLeavesTheMapAlone) {

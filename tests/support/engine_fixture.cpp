@@ -25,7 +25,9 @@ fs::path dataDir() {
 void EngineTest::SetUp() {
     engine::Director::getInstance().reset();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    // Benchmarks set fixtures up outside a running test.
+    std::string name =
+        info ? std::string(info->test_suite_name()) + "_" + info->name() : std::string("bench");
     for (char& c : name) {
         if (c == '/') c = '_';
     }

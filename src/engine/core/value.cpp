@@ -415,6 +415,26 @@ uint64_t mixInt(uint64_t x) {
     return x;
 }
 
+// Text keys are mostly short field names: read eight bytes at a time and mix once at the end,
+// inline, instead of the library's general byte hash.
+uint64_t hashText(std::string_view text) {
+    const char* p = text.data();
+    size_t n = text.size();
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ (static_cast<uint64_t>(n) * 0xff51afd7ed558ccdULL);
+    while (n >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 29;
+        p += 8;
+        n -= 8;
+    }
+    uint64_t tail = 0;
+    for (size_t i = 0; i < n; ++i)
+        tail |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    return mixInt(h ^ tail);
+}
+
 bool sameKey(const Key& a, const KeyRef& b) {
     if (b.kind == KeyRef::Kind::Int) return a.isInt() && a.asInt() == b.num;
     return a.isText() && std::string_view(a.asText()) == b.text;
@@ -424,7 +444,7 @@ bool sameKey(const Key& a, const KeyRef& b) {
 
 uint64_t KeyRef::hash() const {
     if (kind == Kind::Int) return mixInt(static_cast<uint64_t>(num));
-    return std::hash<std::string_view>{}(text) ^ 0x9e3779b97f4a7c15ULL;
+    return hashText(text);
 }
 
 // The keyed part: entries in insertion order, found through an open-addressing index of entry
