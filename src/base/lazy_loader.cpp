@@ -157,6 +157,8 @@ void LazyLoader::setConfig(const std::string& table, engine::Value value) {
 }
 
 void LazyLoader::declareConfigReader(const std::string& table, std::string reader) {
+    // A table already read by a literal name must now raise its error too.
+    known_.clear();
     configReaders_[table] = std::move(reader);
 }
 

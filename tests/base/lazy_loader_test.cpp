@@ -104,6 +104,10 @@ TEST_F(LazyLoaderTest, ATableReadByItsNameIsTheOneSetLast) {
     EXPECT_EQ(Config::get(static_cast<const char*>(name)).size(), 1);
     std::snprintf(name, sizeof name, "Other");
     EXPECT_EQ(Config::get(static_cast<const char*>(name)).size(), 3);
+    // A table read by its literal name and then given a reader of its own is no longer served.
+    EXPECT_EQ(Config::get("Other").size(), 3);
+    loader.declareConfigReader("Other", "a reader of its own");
+    EXPECT_ANY_THROW(Config::get("Other"));
 }
 
 TEST_F(LazyLoaderTest, PreloadingLeavesTheMapAlone) {
