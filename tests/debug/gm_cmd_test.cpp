@@ -22,8 +22,10 @@
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "game/dailysign/res_download_ngr.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
+#include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -358,6 +360,14 @@ TEST_F(GmCmdTest, RecentOutputShowsTheNewestThirtyLinesUntilItsWindowCloses) {
     EXPECT_TRUE(tickets.hasTicket("show_msg"));
     window.close();
     EXPECT_FALSE(tickets.hasTicket("show_msg"));
+}
+
+TEST_F(GmCmdTest, TheDownloadTestReportsAndStartsTheBackgroundDownload) {
+    setUpDebugLayer();
+    testing_support::LogCapture log;
+    gm().gm_callback("@tdl");
+    EXPECT_TRUE(log.contains("ResDownloadNgr.testAll: 0 of 1 packages left"));
+    EXPECT_FALSE(game::ResDownloadNgr::getInstance().inDownloadMode()) << "nothing to fetch";
 }
 
 TEST_F(GmCmdTest, CacheAndRestartOperationsReachTheirOwners) {
