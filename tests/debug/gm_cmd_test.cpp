@@ -241,6 +241,21 @@ TEST_F(GmCmdTest, ASkeletonNameIsPreviewedWithItsScaleSliderAndAnUnknownOneGoesT
     EXPECT_EQ(gmSent(), std::vector<std::string>{"R11002 stand"});
 }
 
+TEST_F(GmCmdTest, ASkeletonRowShowsEachActionSideBySide) {
+    // A role keeps one sheet per action; the attacks have none here and are left out.
+    for (const char* action : {"stand", "run", "die"})
+        testing_support::writeSkeleton(writableDir(), "R11001", {{action, 1, {}}}, action);
+    setUpDebugLayer();
+    gm().gm_callback("#R11001,R11002");
+    const auto toastLayer =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
+    std::vector<double> xs;
+    for (const auto& child : toastLayer->getChildren())
+        if (child->getName() == "gm_spine_R11001") xs.push_back(child->getPosition().x);
+    EXPECT_EQ(xs, (std::vector<double>{140, 340, 1140}));
+    EXPECT_TRUE(gmSent().empty()) << "a row sends nothing";
+}
+
 }  // namespace
 
 namespace {
