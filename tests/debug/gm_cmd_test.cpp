@@ -16,6 +16,10 @@
 #include "common/save_local_data.h"
 #include "debug/devtools.h"
 #include "debug/devtools_fixture.h"
+#include "debug/fmod_scene.h"
+#include "debug/particle_attribute.h"
+#include "debug/sync_load.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
 #include "engine/core/log.h"
@@ -383,6 +387,21 @@ TEST_F(GmCmdTest, TheDownloadTestReportsAndStartsTheBackgroundDownload) {
     gm().gm_callback("@tdl");
     EXPECT_TRUE(log.contains("ResDownloadNgr.testAll: 0 of 1 packages left"));
     EXPECT_FALSE(game::ResDownloadNgr::getInstance().inDownloadMode()) << "nothing to fetch";
+}
+
+TEST_F(GmCmdTest, TheDeveloperScenesAreEnteredFromTheConsole) {
+    setUpDebugLayer();
+    auto& director = engine::Director::getInstance();
+    gm().gm_callback("@ParticleAttribute");
+    step(0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<debug::ParticleAttribute>(director.getRunningScene()));
+    gm().gm_callback("@FmodScene");
+    step(0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<debug::FmodScene>(director.getRunningScene()));
+    gm().gm_callback("@SyncLoad");
+    step(0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<debug::SyncLoad>(director.getRunningScene()));
+    EXPECT_TRUE(gmSent().empty());
 }
 
 TEST_F(GmCmdTest, CacheAndRestartOperationsReachTheirOwners) {
