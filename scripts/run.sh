@@ -8,5 +8,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/release"
 jobs="${KESTRAVA_JOBS:-$(nproc)}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRAVA_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target kestrava
+# The build shows its progress only; its whole log (compiler notes included) is kept and shown
+# when it fails.
+log="$build/build.log"
+if ! cmake --build "$build" -j "$jobs" --target kestrava 2>&1 | tee "$log" |
+    awk '/^\[[0-9]+\/[0-9]+\]/ { printf "\rbuilding the client %s", $1; fflush(); shown = 1 }
+         END { if (shown) print "" }'; then
+    cat "$log" >&2
+    echo "run.sh: the build failed; its log is $log" >&2
+    exit 1
+fi
 exec "$build/app/kestrava" "$@"

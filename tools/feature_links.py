@@ -9,7 +9,9 @@ of the output with the place that builds them.
 With --check-built it writes nothing and fails when an open link names a member that a class
 of src/ declares: once the owner is built, its callers call it directly or the owner fills the
 link (a link to an owner that does not declare the member, such as an operation of a later
-screen, stays open).
+screen, stays open). An owner that no class carries is served by a class of the same stem with
+another of the usual suffixes (AutomateModel by AutomateData) when that class declares the
+member.
 
 Usage: python3 tools/feature_links.py [--root DIR] [--out FILE] [--check] [--check-built]
 """
@@ -330,6 +332,16 @@ CLASS_RE = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*
 MEMBER_RE = re.compile(r"(~?[A-Za-z_]\w*)\s*$")
 
 
+def in_type_or_value(stmt):
+    """Whether a '(' after `stmt` opens no parameter list: it stands inside template arguments
+    (`std::function<void(int)> fn;`) or in a member's initializer (`int n = f(1);`)."""
+    if re.search(r"\boperator\b", stmt):
+        return False
+    if re.search(r"(?<![=!<>])=(?!=)", stmt):
+        return True
+    return stmt.count("<") - (stmt.count(">") - stmt.count("->")) > 0
+
+
 def class_members(text):
     """{class name: set of member names} of the classes defined in `text`: the names that open
     a parameter list at the top level of the class body (inline bodies, nested classes and
@@ -347,6 +359,14 @@ def class_members(text):
                 i = sm.end() if sm else i + 1
                 continue
             if c == "{":
+                if depth_b == 0 and depth_p == 0 and not had_paren:
+                    # A data member with a brace initializer (`std::function<void()> fn{};`).
+                    decl = "".join(stmt).strip()
+                    bm = re.search(r"([A-Za-z_]\w*)\s*=?\s*$", decl)
+                    if bm and decl and not re.match(
+                            r"(class|struct|enum|union|namespace|friend|using)\b", decl) \
+                            and not decl.endswith(":"):
+                        members.add(bm.group(1))
                 depth_b += 1
             elif c == "}":
                 depth_b -= 1
@@ -354,7 +374,7 @@ def class_members(text):
                     stmt, had_paren = [], False
             elif depth_b == 0:
                 if c == "(":
-                    if depth_p == 0 and not had_paren:
+                    if depth_p == 0 and not had_paren and not in_type_or_value("".join(stmt)):
                         fm = MEMBER_RE.search("".join(stmt))
                         if fm and not fm.group(1).startswith("~") and fm.group(1) != "operator":
                             members.add(fm.group(1))
@@ -395,10 +415,39 @@ def open_to_built(sc):
         owner, member = name.split(".", 1)
         if "." in member:
             continue
-        paths = declared.get(owner, {}).get(member)
-        if paths:
-            out.append((name, sorted(paths)[0]))
+        if owner in declared:
+            paths = declared[owner].get(member)
+            if paths:
+                out.append((name, sorted(paths)[0]))
+            continue
+        # No class carries the owner's name: a class of the same stem (AutomateModel and
+        # AutomateData) that declares the member is the one that serves it.
+        if name in NOT_SERVED_BY_SIBLING:
+            continue
+        for sibling in siblings_of(owner, declared):
+            paths = declared[sibling].get(member)
+            if paths:
+                out.append((name, "%s (class %s)" % (sorted(paths)[0], sibling)))
+                break
     return out
+
+
+SIBLING_SUFFIXES = ("Ctrl", "Controller", "Model", "Data", "Mgr", "Manager")
+# Links whose owner is not built although a class of the same stem declares the member.
+NOT_SERVED_BY_SIBLING = {
+    # The daily wheel's controller is not built; RotateTableData has no holder that spins.
+    "RotateTableCtrl.isTurning",
+}
+
+
+def siblings_of(owner, declared):
+    """The declared classes named as `owner` with another of the usual suffixes."""
+    for suffix in SIBLING_SUFFIXES:
+        if owner.endswith(suffix) and len(owner) > len(suffix):
+            stem = owner[: -len(suffix)]
+            return sorted(stem + other for other in SIBLING_SUFFIXES
+                          if other != suffix and stem + other in declared)
+    return []
 
 
 def folder_of(path):

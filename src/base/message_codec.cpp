@@ -200,6 +200,13 @@ std::optional<Value> MessageCodec::decode(const MessageClass& cls, const uint8_t
             cls.number, cls.name.c_str(), size);
         return std::nullopt;
     }
+    if (c.left() > 0 && cls.guessed) {
+        engine::logError(
+            "MessageCodec: message %u (%s) of %zu bytes is not the %zu bytes of its guessed "
+            "layout; dropped",
+            cls.number, cls.name.c_str(), size, size - c.left());
+        return std::nullopt;
+    }
     if (c.left() > 0) {
         engine::logWarning("MessageCodec: message %u (%s) has %zu bytes left after its last field",
                            cls.number, cls.name.c_str(), c.left());

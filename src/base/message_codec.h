@@ -24,7 +24,8 @@ class MessageCodec {
     static void install();
 
     // Nothing (logged) for a number without server class or a truncated body; bytes left over
-    // after the last field are logged as a warning and the record is given.
+    // after the last field are logged as a warning and the record is given, except for a
+    // guessed layout, whose frame of another length is logged and dropped.
     static std::optional<engine::Value> decode(uint32_t number, const uint8_t* body, size_t size);
     static std::optional<engine::Value> decode(const MessageClass& cls, const uint8_t* body,
                                                size_t size);

@@ -140,6 +140,7 @@ struct ProtocalCatalogue::Impl {
         cls->direction = direction;
         cls->number = def.number;
         cls->module = module;
+        cls->guessed = def.guessed;
         cls->rules = splitJoined(def.rules ? def.rules : "", ";");
         std::string why;
         cls->valid = parseRules(cls->rules, cls->parsed, why);

@@ -23,6 +23,9 @@ struct MessageClassDef {
     const char* direction;  // "cs" or "sc"
     uint32_t number;
     const char* rules;  // the rules in wire order, joined by ';' ("" for no fields)
+    // A layout the catalogue does not give, guessed from what its handler reads: only frames of
+    // exactly its length are read.
+    bool guessed = false;
 };
 struct RecordClassDef {
     const char* name;
@@ -36,8 +39,9 @@ struct MessageClass {
     int module = 0;
     std::vector<std::string> rules;
     std::vector<FieldRule> parsed;
-    bool valid = false;  // false when a rule is malformed (logged at registration)
-    size_t index = 0;    // registration order, for the catalogue's own caches
+    bool valid = false;    // false when a rule is malformed (logged at registration)
+    bool guessed = false;  // MessageClassDef::guessed
+    size_t index = 0;      // registration order, for the catalogue's own caches
 };
 
 struct RecordClass {

@@ -55,6 +55,8 @@ struct EditionSwitches {
     int MAIN_VERSION = 110;
     std::string LOGO_PNG;
     std::string FLASH_PNG;
+    bool NO_JIHUOMA = false;    // no gift-code tab in the welfare window
+    std::string SHOWCODELABEL;  // iOS: a hint under the gift-code box; empty for none
 
     TakenOverValues preset;
 };

@@ -487,8 +487,7 @@ void GmCmd::gm_callback(const std::string& text) {
         return;
     }
     if (text.find('#') != std::string::npos) {
-        // Skeleton row previews are not part of this console.
-        engine::logInfo("GmCmd: skeleton row previews are not built; \"%s\" ignored", text.c_str());
+        showRes(text);
         return;
     }
     if (const size_t at = text.find('@'); at != std::string::npos) {

@@ -8,6 +8,10 @@
 #include "common/gm_cmd.h"
 #include "debug/debug_ui_helper.h"
 #include "debug/debugger/ui_debugger.h"
+#include "debug/fmod_scene.h"
+#include "debug/particle_attribute.h"
+#include "debug/sync_load.h"
+#include "engine/core/director.h"
 #include "services/view_manager.h"
 
 namespace debug {
@@ -28,6 +32,15 @@ void installDevtools() {
             UIDebug(
                 services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::TOP_TAG));
         });
+        // The developer scenes no screen opens: "@<scene>" makes one the running scene.
+        const auto scene = [&gm](const char* name, auto create) {
+            gm.registerCommand(name, [create](const std::vector<std::string>&) {
+                engine::Director::getInstance().replaceScene(create());
+            });
+        };
+        scene("ParticleAttribute", [] { return ParticleAttribute::create(); });
+        scene("FmodScene", [] { return FmodScene::create(); });
+        scene("SyncLoad", [] { return SyncLoad::create(); });
         gm.add_gm_button(layer);
     });
 }

@@ -13,7 +13,7 @@ namespace debug {
 
 // A developer scene for the voice bridge: "record" records while held (under "test<n>", n
 // counting recordings over the run), "playRecord" plays the latest, "playSound" shows the
-// clipboard's text as its title. Nothing of the client opens it.
+// clipboard's text as its title. No screen opens it; the developer console's "@FmodScene" does.
 class FmodScene : public engine::Scene {
   public:
     static std::shared_ptr<FmodScene> create();

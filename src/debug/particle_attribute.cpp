@@ -9,6 +9,7 @@
 #include "common/multi_particle.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/safe_call.h"
 #include "common/save_local_data.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
@@ -229,12 +230,17 @@ void ParticleAttribute::onEnter() {
     engine::Scene::onEnter();
     if (built_) return;
     built_ = true;
-    pageHolder_ = engine::Node::create();
-    pageHolder_->setName("SinglePage");
-    pageHolder_->setPosition(1030, 0);
-    addChild(pageHolder_, 1);
     std::weak_ptr<ParticleAttribute> weak =
         std::static_pointer_cast<ParticleAttribute>(shared_from_this());
+    pageHolder_ = engine::PageView::create();
+    pageHolder_->setName("SinglePage");
+    pageHolder_->setContentSize(250, 720);
+    pageHolder_->setPosition(1030, 0);
+    pageHolder_->addEventListener([weak](engine::PageView* view, engine::PageView::EventType) {
+        if (auto s = weak.lock(); s && view)
+            s->current_ = static_cast<size_t>(std::max(0, view->getCurrentPageIndex()));
+    });
+    addChild(pageHolder_, 1);
     const engine::NodePtr self = shared_from_this();
     // Holding a touch anywhere behind the left column's controls shows the help picture.
     auto helpArea = engine::Layout::create();
@@ -335,10 +341,11 @@ std::shared_ptr<ParticleAttribute::Attr> ParticleAttribute::makeAttr(const engin
 
 void ParticleAttribute::addNewPage(const engine::Value& record) {
     Page page;
-    page.layout = engine::Node::create();
-    page.layout->setContentSize(250, 720);
-    page.layout->setName("page_" + std::to_string(page_data_.size() + 1));
-    pageHolder_->addChild(page.layout);
+    auto layout = engine::Layout::create();
+    layout->setContentSize(250, 720);
+    layout->setName("page_" + std::to_string(page_data_.size() + 1));
+    pageHolder_->addPage(layout);
+    page.layout = layout;
     common::createLabel(20, engine::Color4B{255, 255, 255, 255}, std::nullopt, 10, 720 - 35,
                         "编号：" + std::to_string(page_data_.size() + 1), page.layout, 2, {0, 0.5});
     int row = 1;
@@ -392,7 +399,19 @@ void ParticleAttribute::copyCurrentPage() {
     if (current_ >= page_data_.size()) return;
     addNewPage(page2Data(page_data_[current_].attr_list));
     reset();
-    current_ = page_data_.empty() ? 0 : page_data_.size() - 1;
+    scrollToLastPage();
+}
+
+void ParticleAttribute::scrollToLastPage() {
+    if (page_data_.empty()) return;
+    current_ = page_data_.size() - 1;
+    const std::weak_ptr<ParticleAttribute> weak =
+        std::static_pointer_cast<ParticleAttribute>(shared_from_this());
+    common::delayRun(shared_from_this(), 1.0 / 60, [weak] {
+        const auto s = weak.lock();
+        if (s && !s->page_data_.empty())
+            s->pageHolder_->scrollToPage(static_cast<int>(s->page_data_.size() - 1));
+    });
 }
 
 void ParticleAttribute::addDefault(const std::string& func) {
@@ -400,7 +419,7 @@ void ParticleAttribute::addDefault(const std::string& func) {
     if (!d.isTable()) return;
     addNewPage(d);
     reset();
-    current_ = page_data_.size() - 1;
+    scrollToLastPage();
 }
 
 void ParticleAttribute::loadNumber(const std::string& text) {

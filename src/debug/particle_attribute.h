@@ -12,14 +12,16 @@
 
 namespace engine {
 class EditBox;
-}
+class PageView;
+}  // namespace engine
 
 namespace debug {
 
 // The developer multi-particle editor scene: an effect list (one particle record per page),
 // every field of every record in a box, re-applied and saved to "multi_particle_save" after
 // each change and replayed at the screen's centre. The stored text is read as data in the
-// list notation, never run. Nothing of the client opens the scene.
+// list notation, never run. No screen opens the scene; the developer console's
+// "@ParticleAttribute" does.
 class ParticleAttribute : public engine::Scene {
   public:
     static constexpr const char* kSaveKey = "multi_particle_save";
@@ -46,6 +48,8 @@ class ParticleAttribute : public engine::Scene {
     void deleteCurrentPage();
     void copyCurrentPage();
     void addDefault(const std::string& func);  // "playLine" ...
+    // One frame later the record view scrolls to its last page.
+    void scrollToLastPage();
     void loadNumber(const std::string& text);  // the "粒子群编号" box
     void setBg(const std::string& name);
     // Applies pasted list text (not saved until the next re-apply); text that does not parse
@@ -84,7 +88,7 @@ class ParticleAttribute : public engine::Scene {
     engine::NodeWeak multi_particle_;
     engine::NodeWeak bg_;
     engine::NodeWeak help_bg_;
-    engine::NodePtr pageHolder_;
+    std::shared_ptr<engine::PageView> pageHolder_;  // the record view, one page per record
     bool built_ = false;
 };
 

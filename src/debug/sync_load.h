@@ -12,7 +12,7 @@ namespace debug {
 // A developer scene trying the ways a skeleton node comes into being, on every partner's
 // skeleton: "add" makes nodes with the pooled factory and queues the test skeleton in the
 // background loader, "get" makes nodes from loaded data and the factory, "default" frees them.
-// Nothing of the client opens it.
+// No screen opens it; the developer console's "@SyncLoad" does.
 class SyncLoad : public engine::Scene {
   public:
     struct Entry {

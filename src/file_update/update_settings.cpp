@@ -89,6 +89,8 @@ void readSwitches(const json& s, common::EditionSwitches& w) {
     readInt(s, "MAIN_VERSION", w.MAIN_VERSION, at, 0, kIntMax);
     readText(s, "LOGO_PNG", w.LOGO_PNG, at);
     readText(s, "FLASH_PNG", w.FLASH_PNG, at);
+    readBool(s, "NO_JIHUOMA", w.NO_JIHUOMA, at);
+    readText(s, "SHOWCODELABEL", w.SHOWCODELABEL, at);
 
     const json* preset = section(s, "preset");
     if (preset == nullptr) return;

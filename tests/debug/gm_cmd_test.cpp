@@ -16,14 +16,20 @@
 #include "common/save_local_data.h"
 #include "debug/devtools.h"
 #include "debug/devtools_fixture.h"
+#include "debug/fmod_scene.h"
+#include "debug/particle_attribute.h"
+#include "debug/sync_load.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/keyboard.h"
 #include "engine/core/log.h"
 #include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "game/dailysign/res_download_ngr.h"
 #include "services/global_time_ticket.h"
 #include "services/view_manager.h"
+#include "support/log_capture.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -239,6 +245,21 @@ TEST_F(GmCmdTest, ASkeletonNameIsPreviewedWithItsScaleSliderAndAnUnknownOneGoesT
     EXPECT_EQ(gmSent(), std::vector<std::string>{"R11002 stand"});
 }
 
+TEST_F(GmCmdTest, ASkeletonRowShowsEachActionSideBySide) {
+    // A role keeps one sheet per action; the attacks have none here and are left out.
+    for (const char* action : {"stand", "run", "die"})
+        testing_support::writeSkeleton(writableDir(), "R11001", {{action, 1, {}}}, action);
+    setUpDebugLayer();
+    gm().gm_callback("#R11001,R11002");
+    const auto toastLayer =
+        services::ViewManager::getInstance().getLayerByTag(services::ViewMgrTag::MSG_TAG);
+    std::vector<double> xs;
+    for (const auto& child : toastLayer->getChildren())
+        if (child->getName() == "gm_spine_R11001") xs.push_back(child->getPosition().x);
+    EXPECT_EQ(xs, (std::vector<double>{140, 340, 1140}));
+    EXPECT_TRUE(gmSent().empty()) << "a row sends nothing";
+}
+
 }  // namespace
 
 namespace {
@@ -358,6 +379,29 @@ TEST_F(GmCmdTest, RecentOutputShowsTheNewestThirtyLinesUntilItsWindowCloses) {
     EXPECT_TRUE(tickets.hasTicket("show_msg"));
     window.close();
     EXPECT_FALSE(tickets.hasTicket("show_msg"));
+}
+
+TEST_F(GmCmdTest, TheDownloadTestReportsAndStartsTheBackgroundDownload) {
+    setUpDebugLayer();
+    testing_support::LogCapture log;
+    gm().gm_callback("@tdl");
+    EXPECT_TRUE(log.contains("ResDownloadNgr.testAll: 0 of 1 packages left"));
+    EXPECT_FALSE(game::ResDownloadNgr::getInstance().inDownloadMode()) << "nothing to fetch";
+}
+
+TEST_F(GmCmdTest, TheDeveloperScenesAreEnteredFromTheConsole) {
+    setUpDebugLayer();
+    auto& director = engine::Director::getInstance();
+    gm().gm_callback("@ParticleAttribute");
+    step(0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<debug::ParticleAttribute>(director.getRunningScene()));
+    gm().gm_callback("@FmodScene");
+    step(0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<debug::FmodScene>(director.getRunningScene()));
+    gm().gm_callback("@SyncLoad");
+    step(0);
+    EXPECT_TRUE(std::dynamic_pointer_cast<debug::SyncLoad>(director.getRunningScene()));
+    EXPECT_TRUE(gmSent().empty());
 }
 
 TEST_F(GmCmdTest, CacheAndRestartOperationsReachTheirOwners) {

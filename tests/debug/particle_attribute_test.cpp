@@ -6,6 +6,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/widgets/edit_box.h"
 #include "engine/widgets/input_method.h"
+#include "engine/widgets/page_view.h"
 #include "support/config_fixture.h"
 
 namespace {
@@ -77,6 +78,24 @@ TEST_F(ParticleAttributeTest, EditsReApplyAndSaveAndTheNextOpeningStartsFromTheS
     EXPECT_EQ(stored(), "{}");
     auto again = enter();
     EXPECT_TRUE(again->pages().empty());
+}
+
+TEST_F(ParticleAttributeTest, AnAddedRecordIsScrolledToOnTheNextFrame) {
+    common::SaveLocalData::getInstance().writeTableData(
+        ParticleAttribute::kSaveKey, std::string(R"({{func="playBase",time=2,},})"));
+    auto editor = enter();
+    auto view = std::dynamic_pointer_cast<engine::PageView>(editor->getChildByName("SinglePage"));
+    ASSERT_TRUE(view);
+    editor->copyCurrentPage();
+    editor->copyCurrentPage();
+    ASSERT_EQ(editor->pages().size(), 3u);
+    EXPECT_EQ(view->getPages().size(), 3u);
+    EXPECT_EQ(view->getCurrentPageIndex(), 0);
+    step(1.0 / 60);
+    step(1.0 / 60);
+    step(engine::PageView::kPageTurnTime + 0.05);
+    EXPECT_EQ(view->getCurrentPageIndex(), 2);
+    EXPECT_EQ(editor->currentPage(), 2u);
 }
 
 TEST_F(ParticleAttributeTest, ABackdropNameIsStoredAndAnEmptyOneOnlyRemovesThePicture) {

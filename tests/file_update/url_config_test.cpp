@@ -113,7 +113,8 @@ TEST(UpdateSettingsTest, ReadsTheSettingsDocument) {
     ASSERT_TRUE(UpdateSettings::fromJson(R"({
         "switches": {"PLATFORM": "android", "PLATFORM_NAME": "kv", "MAIN_VERSION": 123,
                      "DEFAULT_FPS": 30, "IS_STABLE": true, "USE_CDN": "_x",
-                     "CDN_URL_BASE": "assets/update", "preset": {"GAME_NAME": "K"}},
+                     "CDN_URL_BASE": "assets/update", "NO_JIHUOMA": true,
+                     "SHOWCODELABEL": "礼包码", "preset": {"GAME_NAME": "K"}},
         "NOW_VERSION": 200,
         "addresses": {"test_update": "http://t", "udra": "http://u"},
         "game_server": "127.0.0.1:9000"
@@ -127,6 +128,8 @@ TEST(UpdateSettingsTest, ReadsTheSettingsDocument) {
     EXPECT_TRUE(s.switches.IS_STABLE);
     EXPECT_EQ(s.switches.USE_CDN, "_x");
     EXPECT_EQ(s.switches.CDN_URL_BASE, "assets/update");
+    EXPECT_TRUE(s.switches.NO_JIHUOMA);
+    EXPECT_EQ(s.switches.SHOWCODELABEL, "礼包码");
     EXPECT_EQ(s.switches.preset.GAME_NAME, "K");
     EXPECT_EQ(s.NOW_VERSION, 200);
     EXPECT_EQ(s.hosts.testUpdate, "http://t");

@@ -823,8 +823,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     void seatPage(bool priced) {
         itemRow(26701, {});
         role("coin", Value(100000));
-        base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                                 [priced](const auto&) { return priced ? Value(20) : Value(); });
+        if (priced)
+            sellForIngots(26701, 20);
+        else
+            replaceTable("MallGoods", Value::table());
         play(R"([{"send": 20800, "fields": {"stage": 1}}])");
         if (!seat) {
             seat = game::ChairStateView::create();
@@ -878,8 +880,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         lists.set(1, Value::array({Value(1001)}));
         replaceTable("ShenqiList", lists);
         role("career", Value(1));
-        base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                                 [priced](const auto&) { return Value(priced ? 20 : 0); });
+        if (priced)
+            sellForIngots(30002, 20);
+        else
+            replaceTable("MallGoods", Value::table());
         play(R"([{"send": 15700, "fields": {"use_id": 0, "shenqi_list": [
                    {"id": 1001, "lev": 1, "star": 0, "status": 1, "mark": 0}]}}])");
         if (!artifact) {
@@ -900,8 +904,10 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     // The beast's advance page at stage 1, one attempt short of 3 materials the shop prices at
     // `unit` ingots each (0: no price).
     void beastPage(int64_t unit) {
-        base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                                 [unit](const std::vector<Value>&) { return Value(unit); });
+        if (unit > 0)
+            sellForIngots(25368, unit);
+        else
+            replaceTable("MallGoods", Value::table());
         if (!beastHolder) {
             itemRow(25368, {{"quality", Value(2)}});
             Value rows = Value::array({record({{"jie", Value(1)},

@@ -29,4 +29,15 @@ void ConfigTest::replaceTable(const char* table, engine::Value value) {
     base::Config::set(table, std::move(value));
 }
 
+void ConfigTest::sellForIngots(int64_t bid, int64_t ingots) {
+    engine::Value row = engine::Value::table();
+    row.set("id", 1);
+    row.set("item_bid", bid);
+    row.set("pay_type", 1);  // ingots
+    row.set("price", ingots);
+    engine::Value mall = engine::Value::table();
+    mall.set("1", row);
+    replaceTable("MallGoods", mall);
+}
+
 }  // namespace testing_support

@@ -20,6 +20,8 @@ class ConfigTest : public EngineTest {
     void patch(const std::string& module, const std::string& text);
     // Loads the table's module first, so that a later read of a sibling table keeps the override.
     static void replaceTable(const char* table, engine::Value value);
+    // The mall sells `bid` alone, for `ingots` each.
+    static void sellForIngots(int64_t bid, int64_t ingots);
 };
 
 }  // namespace testing_support

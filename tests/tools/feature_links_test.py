@@ -79,6 +79,51 @@ class OpenLinkCheck(unittest.TestCase):
                                   "src/game/dungeon/x.cpp": self.caller("SceneModel.getScene")})
         self.assertEqual(rc, 1, out)
 
+    def test_a_function_object_member_counts(self):
+        row = ("class TeamSideBarItem : public engine::Widget {\n"
+               "  public:\n"
+               "    std::function<void(const engine::Value& member)> clickEventFn;\n"
+               "    std::map<int, std::function<void()>> handlers;\n"
+               "    std::vector<std::pair<int, int>> rows() const;\n"
+               "    std::function<bool(int)> test = nullptr;\n"
+               "};\n")
+        for link, fails in [("TeamSideBarItem.clickEventFn", True),
+                            ("TeamSideBarItem.handlers", True),
+                            ("TeamSideBarItem.rows", True),
+                            ("TeamSideBarItem.test", True),
+                            ("TeamSideBarItem.void", False),
+                            ("TeamSideBarItem.bool", False)]:
+            with self.subTest(link=link):
+                rc, out = self.run_check({"src/game/team/team_side_bar_item.h": row,
+                                          "src/common/menu.cpp": self.caller(link)})
+                self.assertEqual(rc, 1 if fails else 0, out)
+
+    def test_an_owner_no_class_carries_served_by_a_built_sibling(self):
+        data = ("class AutomateData {\n  public:\n"
+                "    void setGuaJi(bool flag) { is_guaji = flag; }\n"
+                "  private:\n    bool is_guaji = false;\n};\n")
+        cases = [
+            ("AutomateModel.setGuaJi", True),     # AutomateData serves it
+            ("AutomateCtrl.setGuaJi", True),      # any of the usual suffixes
+            ("AutomateModel.openPanel", False),   # the sibling lacks the member
+            ("AutoModel.setGuaJi", False),        # another stem
+            ("AutomateDataView.setGuaJi", False),  # not a sibling's suffix
+        ]
+        for link, fails in cases:
+            with self.subTest(link=link):
+                rc, out = self.run_check({"src/game/automate/automate_data.h": data,
+                                          "src/game/backpack/source.cpp": self.caller(link)})
+                self.assertEqual(rc, 1 if fails else 0, out)
+                if fails:
+                    self.assertIn("AutomateData", out)
+        # The owner's own class decides when there is one: no sibling stands in for it.
+        model = "class AutomateModel {\n  public:\n    void other();\n};\n"
+        rc, out = self.run_check({"src/game/automate/automate_data.h": data,
+                                  "src/game/automate/automate_model.h": model,
+                                  "src/game/backpack/source.cpp":
+                                      self.caller("AutomateModel.setGuaJi")})
+        self.assertEqual(rc, 0, out)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -28,8 +28,9 @@ constexpr MessageClassDef kClasses[] = {
     {"CS_21107", "cs", 21107, ""},
     {"SC_21107", "sc", 21107, "list__T__id@C##num@C##state@C"},
     // 21108 has no layout of its own: the guild-defence controller reads only hp (the
-    // base's durability) from it, taken as 32-bit like hp of 21105.
-    {"SC_21108", "sc", 21108, "hp__I"},
+    // base's durability) from it, taken as 32-bit like hp of 21105. A guess, so a frame of
+    // another length is dropped rather than read as a durability.
+    {"SC_21108", "sc", 21108, "hp__I", true},
     {"CS_21109", "cs", 21109, "hard__C"},
     {"SC_21109", "sc", 21109, "code__C;msg__s"},
     {"CS_21110", "cs", 21110, ""},

@@ -45,6 +45,8 @@ HolidaySummary HolidaySummary::from(const Value& r) {
 }
 
 bool HolidaySummary::bannedIn(const std::string& channel) const {
+    // An edition without a channel name is banned nowhere (an empty ban list is one empty name).
+    if (channel.empty()) return false;
     std::string_view rest = channel_ban;
     while (true) {
         const size_t comma = rest.find(',');

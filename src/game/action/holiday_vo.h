@@ -27,7 +27,8 @@ struct HolidaySummary {
     std::string channel_ban;
 
     static HolidaySummary from(const engine::Value& record);
-    // True when `channel` is one of the comma-separated names of `channel_ban`, whole.
+    // True when `channel` is one of the comma-separated names of `channel_ban`, whole; an empty
+    // `channel` is banned nowhere.
     bool bannedIn(const std::string& channel) const;
 };
 

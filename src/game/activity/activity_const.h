@@ -37,6 +37,35 @@ inline constexpr std::pair<std::string_view, int64_t> SceneType[] = {
     {"", -1},
 };
 
+// Bubble icons: icon name -> the button image, the effect played over it and the speech bubble
+// that comes back every cycle. A delay below 0 is not given (no bubble cycle). No icon of this
+// client is a bubble icon yet: the one entry names no icon.
+struct PaoPao {
+    std::string_view name;
+    std::string_view commonbg;    // button image
+    std::string_view effect_res;  // skeleton effect, also its animation's name
+    double effectOffsetX = 0;
+    double effectOffsetY = 0;
+    std::string_view msg;   // bubble text, face codes allowed
+    double delaytime = -1;  // seconds before the bubble
+    double actionTime = 0;  // seconds of one cycle
+    double fadeInTime = 0.6;
+    double stayTime = 4;
+    double fadeOutTime = 0.8;
+    double bubbleOffsetX = 0;
+    double bubbleOffsetY = 0;
+};
+inline constexpr PaoPao PaoPaoConfig[] = {
+    {},
+};
+
+inline const PaoPao* paoPao(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const PaoPao& p : PaoPaoConfig)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
 // The common role level of the event icons.
 inline constexpr int64_t OpenActionIconLev = 20;
 

@@ -12,6 +12,7 @@
 #include "common/spine_pool.h"
 #include "common/story_bubble.h"
 #include "common/time_tool.h"
+#include "common/word_censor.h"
 #include "config/config_color.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/actions_instant.h"
@@ -186,11 +187,47 @@ void ActivityItem::setData(const Value& record) {
 }
 
 void ActivityItem::applyImage() {
+    if (const ActivityContants::PaoPao* p = ActivityContants::paoPao(name)) {
+        applyBubbleIcon(*p);
+        return;
+    }
     const Value res = data["icon_res"];
     const std::string image = res.isText() || res.isNumber() ? res.toText() : name;
     if (image == shownRes_) return;
     shownRes_ = image;
     button->loadTextureNormal(common::PathTool::getImage("activity", image));
+}
+
+void ActivityItem::applyBubbleIcon(const ActivityContants::PaoPao& p) {
+    const std::string image(p.commonbg);
+    if (image != shownRes_) {
+        shownRes_ = image;
+        button->loadTextureNormal(common::PathTool::getImage("activity", image));
+    }
+    if (bubbleEffect_) return;  // the first time only
+    const std::string effect(p.effect_res);
+    bubbleEffect_ = common::createSpineByName(effect);
+    bubbleEffect_->setName("bubble_effect");
+    bubbleEffect_->setPosition(kWidth / 2 + p.effectOffsetX,
+                               kHeight / 2 + kGlowRaise + p.effectOffsetY);
+    bubbleEffect_->setAnimation(0, effect, false);
+    root_wnd->addChild(bubbleEffect_, 4);
+    if (p.msg.empty() || p.delaytime < 0) return;
+    const std::weak_ptr<ActivityItem> weak = weak_from_this();
+    const std::string text = common::WordCensor::relapceFaceIconTag(std::string(p.msg)).second;
+    button->stopAllActions();
+    button->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::DelayTime::create(p.delaytime), engine::CallFunc::create([weak, text, p] {
+             const auto item = weak.lock();
+             if (item && !item->isShowBubble())
+                 item->showBubble(text, p.fadeInTime, p.fadeOutTime, p.stayTime, p.bubbleOffsetX,
+                                  p.bubbleOffsetY);
+         }),
+         engine::DelayTime::create(std::max(0.0, p.actionTime - p.delaytime)),
+         engine::CallFunc::create([weak, effect] {
+             const auto item = weak.lock();
+             if (item && item->bubbleEffect_) item->bubbleEffect_->setAnimation(0, effect, false);
+         })})));
 }
 
 void ActivityItem::changeIconRes(const std::string& res) {
@@ -416,6 +453,8 @@ void ActivityItem::DeleteMe() {
     stopCountdown();
     tishi_.reset();
     glow_.reset();
+    if (bubbleEffect_ && engine::isLive(bubbleEffect_)) bubbleEffect_->removeFromParent();
+    bubbleEffect_.reset();
     if (bubble_) std::exchange(bubble_, nullptr)->DeleteMe();
     callFun_ = nullptr;
     if (engine::isLive(root_wnd)) {

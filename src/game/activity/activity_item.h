@@ -9,6 +9,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+#include "game/activity/activity_const.h"
 
 namespace engine {
 class Button;
@@ -102,6 +103,8 @@ class ActivityItem : public std::enable_shared_from_this<ActivityItem> {
 
     void build(const engine::NodePtr& parent);
     void applyImage();
+    // A bubble icon: its button image, its effect and the repeating bubble.
+    void applyBubbleIcon(const ActivityContants::PaoPao& p);
     void endActions(EndCase when);
     // The countdown text for `left` seconds; `sized` when the text background follows the
     // text's height.
@@ -114,6 +117,7 @@ class ActivityItem : public std::enable_shared_from_this<ActivityItem> {
     std::shared_ptr<engine::Sprite> tishi_;
     std::shared_ptr<engine::SkeletonAnimation> glow_;
     std::shared_ptr<common::StoryBubble> bubble_;
+    std::shared_ptr<engine::SkeletonAnimation> bubbleEffect_;
     TapFn callFun_;
     engine::Vec2 ownPos_{0, 0};
     double backHeight_ = 0;

@@ -42,6 +42,7 @@
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "game/shop/shop_model.h"
 
 namespace game {
 
@@ -754,8 +755,7 @@ void ArtifactUI::onUpgradeBtn() {
         sendUpgrade();
         return;
     }
-    const int64_t price =
-        base::FeatureLinks::call("ShopModel.getGoodsPriceByBid", {Value(costItemBid)}).toInt(0);
+    const int64_t price = ShopModel::getGoodsPriceByBid(costItemBid).value_or(0);
     if (price <= 0) {
         // No ingot price to show: the shortfall cannot be bought.
         engine::logError("artifact upgrade: no shop price for item %lld",

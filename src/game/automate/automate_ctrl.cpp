@@ -83,6 +83,11 @@ void AutomateCtrl::fillLinks() {
     FeatureLinks::fill("AutomateData.getCanDoubleNum", [this, count](const std::vector<Value>&) {
         return count(data.getCanDoubleNum());
     });
+    // The item sources' hunting way: hunting starts on arrival at the map it walks to.
+    FeatureLinks::fill("AutomateModel.setGuaJi", [this](const std::vector<Value>& a) {
+        data.setGuaJi(!a.empty() && a[0].truthy());
+        return Value();
+    });
 }
 
 void AutomateCtrl::registerEvents() {

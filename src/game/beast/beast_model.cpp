@@ -8,6 +8,7 @@
 #include "common/game_data.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
+#include "config/attr_tables.h"
 #include "config/item_table.h"
 #include "config/star_tables.h"
 #include "game/backpack/back_pack_ctrl.h"
@@ -264,7 +265,7 @@ Value BeastModel::getRideAttr() const {
 }
 
 int64_t BeastModel::countAttrPowerII(const Value& attrs) {
-    return base::FeatureLinks::call("HeroMathFormula.countAttrPowerII", {attrs}).toInt(0);
+    return config::attrPower(attrs);
 }
 
 int64_t BeastModel::countPower() const {

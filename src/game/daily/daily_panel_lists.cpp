@@ -9,6 +9,8 @@
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_panel.h"
 #include "game/mainui/main_ctrl.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 
 namespace game {
 
@@ -186,7 +188,8 @@ DailyListContext DailyPanel::context() const {
     const auto& game = common::GameData::getInstance();
     ctx.roleLevel = game.getRoleVo()["lev"].toInt(1);
     ctx.hasGuild = game.isHasGuild();
-    ctx.hasObject = base::FeatureLinks::call("RoleVo.isHasObject").truthy();
+    const RoleVo* role = RoleCtrl::getInstance().getRoleVo();
+    ctx.hasObject = role && role->isHasObject();
     ctx.worldLevel = common::GlobalConstants::getInstance().WORLD_LEV;
     ctx.clock = DailyCtrl::serverClock();
     return ctx;

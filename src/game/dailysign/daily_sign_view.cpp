@@ -112,8 +112,6 @@ DailySignView::DailySignView() {
         {"friendBack", "回归奖励", &DailySignView::createFriendBackUI,
          [] { return configLevel("RegressConst", "regress_lev", 58); }, 1, true, false, "back"},
     };
-    if (FeatureLinks::call("EditionSwitches.NO_JIHUOMA").truthy())
-        rowByName("code")->is_show = false;
 }
 
 DailySignView::~DailySignView() = default;
@@ -241,6 +239,7 @@ void DailySignView::openTabByLev() {
         if (g.IS_SHENHE && (row.name == "rotatetable" || row.name == "code"))
             row.forcedHidden = true;
         if (row.name == "code" && g.IS_IOS_PLATFORM && g.COUNTRY == "美国") row.forcedHidden = true;
+        if (row.name == "code" && g.NO_JIHUOMA) row.is_show = false;
         if (row.name == "million") row.is_show = !linkTrue("MillionModel.isGot");
         if (row.name == "qitian_denglu")
             row.is_show = !DayLoginModel::getInstance().checkSevenAllGet();

@@ -1,6 +1,5 @@
 #include "game/dailysign/present_code_view.h"
 
-#include "base/feature_links.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -72,11 +71,10 @@ void PresentCodeView::build(const engine::NodePtr& parent) {
     root_->addChild(edit_);
 
     const auto& g = common::GlobalConstants::getInstance();
-    const engine::Value hint = base::FeatureLinks::call("EditionSwitches.SHOWCODELABEL");
-    if (g.IS_IOS_PLATFORM && hint.isText() && !hint.toText().empty()) {
+    if (g.IS_IOS_PLATFORM && !g.SHOWCODELABEL.empty()) {
         auto label =
             common::createLabel(kHintSize, engine::Color4B{142, 177, 202, 255}, {}, WIDTH / 2,
-                                kBoxY - 40, hint.toText(), root_, 2, {0.5, 0.5});
+                                kBoxY - 40, g.SHOWCODELABEL, root_, 2, {0.5, 0.5});
         label->setName("code_hint");
     }
 

@@ -39,6 +39,8 @@ void ResDownloadNgr::fillLinks() {
                        [](const Args&) { return Value(getInstance().getLeftNum()); });
     FeatureLinks::fill("ResDownloadNgr.sumDownloadNum",
                        [](const Args&) { return Value(getInstance().getSumNum()); });
+    FeatureLinks::fill("ResDownloadNgr.testAll",
+                       [](const Args&) { return Value(getInstance().testAll()); });
 }
 
 void ResDownloadNgr::setPackages(std::vector<int64_t> numbers, const std::string& urlPattern,
@@ -57,6 +59,12 @@ int64_t ResDownloadNgr::downloadSpineResAll() {
     if (running && downloader && !downloader->isBusy()) running = false;
     if (!running) next();
     return getLeftNum();
+}
+
+int64_t ResDownloadNgr::testAll() {
+    engine::logInfo("ResDownloadNgr.testAll: %lld of %lld packages left",
+                    static_cast<long long>(getLeftNum()), static_cast<long long>(getSumNum()));
+    return downloadSpineResAll();
 }
 
 void ResDownloadNgr::next() {

@@ -46,6 +46,8 @@ class ResDownloadNgr {
 
     // Starts (or resumes) fetching; the number of packages left, 0 when nothing is.
     int64_t downloadSpineResAll();
+    // The developer tools' download test: logs the counts, then fetches everything left.
+    int64_t testAll();
     // Stops and forgets everything (a director reset).
     void reset();
 

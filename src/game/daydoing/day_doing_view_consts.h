@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "base/feature_links.h"
+#include "config/attr_tables.h"
 #include "engine/core/value.h"
 
 // Layout constants and reward helpers that the must-do cells and views share.
@@ -25,7 +25,7 @@ inline int64_t attrOf(const engine::Value& row, const char* key) {
 
 inline int64_t powerOf(const engine::Value& attrs) {
     if (!attrs.isTable() || attrs.size() == 0) return 0;
-    return base::FeatureLinks::call("HeroMathFormula.countAttrPower", {attrs}).toInt(0);
+    return config::attrPower(attrs);
 }
 
 }  // namespace game::daydoing_view

@@ -73,6 +73,10 @@ bool RoleVo::isSameRole(int64_t rid, const std::string& srvId) const {
     return own.isNumber() && own.toInt() == rid && record_["srv_id"].toText() == srvId;
 }
 
+bool RoleVo::isHasObject() const {
+    return record_["marry_state"].toInt(0) > 0;
+}
+
 bool RoleVo::isHasGuild() const {
     return record_["gid"].toInt(0) != 0;
 }

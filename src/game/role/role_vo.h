@@ -41,6 +41,8 @@ class RoleVo {
     // The record's own questions.
     bool isSameRole(int64_t rid, const std::string& srvId) const;
     bool isHasGuild() const;
+    // Married: marry_state above 0.
+    bool isHasObject() const;
     std::string getRoleSrid() const;  // "<srv_id>_<rid>"
     engine::Value getBuffVo() const { return record_["buffs"]; }
 

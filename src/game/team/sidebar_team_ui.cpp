@@ -88,6 +88,17 @@ void fillTeamWidgetLinks() {
         row->setData(a.size() > 1 ? a[1] : Value());
         return Value();
     });
+    // Runs the row's action on its record, when it has one.
+    FeatureLinks::fill("TeamSideBarItem.clickEventFn", [](const std::vector<Value>& a) {
+        const auto row =
+            a.empty() ? nullptr
+                      : std::dynamic_pointer_cast<TeamSideBarItem>(a[0].toObject<engine::Node>());
+        if (row && row->clickEventFn) {
+            const auto fn = row->clickEventFn;  // copied: it may drop the row
+            fn(row->data);
+        }
+        return Value();
+    });
     FeatureLinks::fill("SidebarTeamUI.new", [](const std::vector<Value>&) {
         auto ui = SidebarTeamUI::create();
         last = ui;

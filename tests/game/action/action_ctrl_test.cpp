@@ -52,6 +52,21 @@ TEST_F(ActionTest, AGroupListDropsTheHolidaysBannedInThisChannel) {
     EXPECT_EQ(base::FeatureLinks::call("ActionData.getCurActionId").toInt(), Group::KaiFu);
 }
 
+TEST_F(ActionTest, AnEmptyChannelNameBansNoHoliday) {
+    struct NoChannel {
+        std::string kept = common::GlobalConstants::getInstance().PLATFORM_NAME;
+        NoChannel() { common::GlobalConstants::getInstance().PLATFORM_NAME.clear(); }
+        ~NoChannel() { common::GlobalConstants::getInstance().PLATFORM_NAME = kept; }
+    } noChannel;
+    ctrl().sender16601(Group::YunYing);
+    play(R"([{"expect": 16601},
+             {"send": 16601, "fields": {"holiday_list": [
+               {"bid": 1, "channel_ban": ""}, {"bid": 2, "channel_ban": "a,,b"},
+               {"bid": 3, "channel_ban": ","}, {"bid": 4}]}}])");
+    data().setCurActionId(Group::YunYing);
+    EXPECT_EQ(bids(data().getHolidayList()), "1 2 3 4");
+}
+
 TEST_F(ActionTest, EachGroupListIsFiledUnderItsOwnRequest) {
     testing_support::LogCapture log;
     ctrl().sender16601(Group::KaiFu);

@@ -12,6 +12,7 @@
 #include "engine/core/event_dispatcher.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/action/action_fixture.h"
 #include "game/action/view/action_first_charge_panel.h"
 
@@ -56,6 +57,10 @@ class FirstChargeTest : public ActionTest {
     }
     static int64_t selected() { return win()->curAimInfo ? win()->curAimInfo->aim : -1; }
     static std::string button() { return win()->btn->getLabel()->getString(); }
+    static std::shared_ptr<engine::ScrollView> goalList() {
+        return std::dynamic_pointer_cast<engine::ScrollView>(
+            win()->getRootWnd()->findDescendantByName("goal_list"));
+    }
 };
 
 TEST_F(FirstChargeTest, TheFirstClaimableGoalIsSelectedElseTheFirstUnmet) {
@@ -70,6 +75,24 @@ TEST_F(FirstChargeTest, TheFirstClaimableGoalIsSelectedElseTheFirstUnmet) {
     push("[" + chargeGoal(1, 2) + "," + chargeGoal(2, 0) + "," + chargeGoal(3, 0) + "]");
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(button(), "充点小钱");
+}
+
+TEST_F(FirstChargeTest, TheListScrollsToTheGoalItSelects) {
+    // Three rows in view: a goal in the first three leaves the list at its top.
+    std::string goals = "[";
+    for (int64_t aim = 1; aim <= 6; ++aim)
+        goals += (aim > 1 ? "," : "") + chargeGoal(aim, aim == 6 ? 1 : 2);
+    open(goals + "]");
+    EXPECT_EQ(selected(), 6);
+    play(R"([{"wait": 0.2}])");
+    EXPECT_NEAR(goalList()->getScrolledPercentVertical(), 100, 0.5);
+    goals = "[";
+    for (int64_t aim = 1; aim <= 6; ++aim)
+        goals += (aim > 1 ? "," : "") + chargeGoal(aim, aim == 2 ? 1 : 2);
+    push(goals + "]");
+    EXPECT_EQ(selected(), 2);
+    play(R"([{"wait": 0.2}])");
+    EXPECT_NEAR(goalList()->getScrolledPercentVertical(), 0, 0.5);
 }
 
 TEST_F(FirstChargeTest, WhenAllAreClaimedAnAnswerTakesTheFirstAndAPushKeepsTheSelection) {

@@ -19,6 +19,7 @@
 #include "game/battle/screen_fixture.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -112,8 +113,14 @@ TEST_F(RechargePageTest, DailyGoalsTakeTheirRewardsFromTheDailyTable) {
     EXPECT_EQ(shownCells(*page->item_list[1]), 1u);
     EXPECT_EQ(page->item_list[1]->items_list[0]->bid, 902);
     closeWindow();
+    testing_support::LogCapture log;
     page = open(10, goals(2), R"(, "int_args": [{"val": 4}])");
     EXPECT_TRUE(page->item_list.empty()) << "no group for 4: the list stays as it was";
+    EXPECT_TRUE(log.contains("holiday 5500: no daily recharge group 4"));
+    closeWindow();
+    page = open(10, goals(2));
+    EXPECT_TRUE(page->item_list.empty());
+    EXPECT_TRUE(log.contains("holiday 5500: no daily recharge group named"));
 }
 
 TEST_F(RechargePageTest, VipGoalsScrollTowardsTheLevelAndOfferTheVipPage) {

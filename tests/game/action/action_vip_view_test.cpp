@@ -14,6 +14,7 @@
 #include "game/action/view/action_vip_view.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -96,6 +97,18 @@ TEST_F(VipPageTest, ARowTellsWhatIsStillToRechargeOrThatItIsFree) {
     EXPECT_NE(page->item_list[1]->desc->getString().find(">300</div>元宝"), std::string::npos);
     EXPECT_EQ(page->item_list[1]->level->getString(), "2");
     EXPECT_EQ(page->vip_time_label->getString(), "活动已结束");
+}
+
+TEST_F(VipPageTest, AGoalWithoutItsLevelIsSkippedAndLogged) {
+    vo->setRoleAttribute("vip_lev", Value(1));
+    testing_support::LogCapture log;
+    // Goal 99 names no level (three values); shown as VIP 1 it would join the bracket.
+    const std::string noLevel =
+        R"({"aim": 99, "status": 1, "int_args": [{"val": 0}, {"val": 0}, {"val": 0}]})";
+    auto* page = open("[" + noLevel + "," + vipGoals({{1, 1}, {2, 0}, {3, 0}}).substr(1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(shown(*page), (std::vector<int64_t>{1, 3}));
+    EXPECT_TRUE(log.contains("holiday 1014: goal 99 names no VIP level"));
 }
 
 }  // namespace

@@ -264,4 +264,17 @@ TEST_F(ActivityBarTest, ABubbleFadesInStaysAndGoesAndASecondReplacesIt) {
     EXPECT_FALSE(item("n1")->isShowBubble()) << "gone after fade in, stay and fade out";
 }
 
+TEST_F(ActivityBarTest, NoIconIsABubbleIconSoNoneShowsABubbleOnItsOwn) {
+    show(icon("n1"));
+    show(icon("first_charge"));
+    for (int i = 0; i < 30; ++i)
+        step(1);
+    for (const char* name : {"n1", "first_charge"}) {
+        ASSERT_NE(item(name), nullptr) << name;
+        EXPECT_FALSE(item(name)->isShowBubble()) << name;
+        EXPECT_FALSE(item(name)->root_wnd->getChildByName("bubble_effect")) << name;
+    }
+    EXPECT_EQ(game::ActivityContants::paoPao(""), nullptr);
+}
+
 }  // namespace

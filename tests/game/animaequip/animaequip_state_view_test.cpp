@@ -73,8 +73,7 @@ TEST_F(AnimaEquipStateViewTest, TheSkeletonPlaysTheAnimationNamedAfterItsResourc
 }
 
 TEST_F(AnimaEquipStateViewTest, TheSeatsAndTheArtifactsPurchaseQuestionsAreSilencedApart) {
-    base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                             [](const std::vector<Value>&) { return Value(20); });
+    sellForIngots(26701, 20);
     record(f, R"({"stage": 3})");
     stock(26701, 3);
     auto& memory = common::CommonAlert::SaveLocalTime();

@@ -94,10 +94,7 @@ class ArtifactUITest : public artifact_testing::ArtifactTest {
         ASSERT_TRUE(found) << word;
         tap(found);
     }
-    void price(int64_t ingots) {
-        base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                                 [ingots](const auto&) { return Value(ingots); });
-    }
+    void price(int64_t ingots) { sellForIngots(30002, ingots); }
     std::shared_ptr<ArtifactUI> page;
 };
 

@@ -3,6 +3,7 @@
 #include "game/activity/activity_events.h"
 #include "game/automate/automate_events.h"
 #include "game/automate/automate_fixture.h"
+#include "game/backpack/source_calculate.h"
 #include "game/battle/fighter_fixture.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
@@ -52,6 +53,20 @@ TEST_F(AutomateHuntingTest, APatrolWithABattleAndASceneTouch) {
               (std::vector<std::string>{"1", "0"}));
     EXPECT_EQ(marks.back(), "hero ") << "the mark goes when hunting stops";
     EXPECT_EQ(lastToast(), "已取消挂机");
+}
+
+// The hunting way of an item's sources walks to the map and starts hunting there.
+TEST_F(AutomateHuntingTest, HuntingStartedFromAnItemSourceBeginsOnArrival) {
+    patch("config/config_source_data",
+          R"({"SourceData": {"22": {"name": "挂机", "source": "guaji", "args": [10101]}}})");
+    recordLink("SceneController.gotoScene");
+    game::SourceCalculate::clickLinkToFunc(Value(22));
+    EXPECT_EQ(callsOf("SceneController.gotoScene").size(), 1u);
+    EXPECT_TRUE(automate().getData().isGuaJi());
+    enterMap(10101);
+    play(R"([{"expect": 10296}, {"send": 10296, "fields": {"code": 1, "msg": "", "status": 1}}])");
+    EXPECT_TRUE(automate().getData().isAutomate());
+    EXPECT_FALSE(automate().getData().isGuaJi()) << "the flag is taken at arrival";
 }
 
 // The mark waits for the role's object on one chain at a time, and not for ever.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/global_constants.h"
+#include "common/hero_photo_cell.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/drawing/sprite.h"
 #include "game/backpack/tips/goods_tips.h"
@@ -90,10 +91,18 @@ class TipsArtifactTest : public tips_testing::TipsTest {
 TEST_F(TipsArtifactTest, ArtifactBlockReadsFromTheTop) {
     fatedPartner();
     auto tips = open(7001);
-    EXPECT_EQ(lines(tips), (std::vector<std::string>{
-                               "stage:1", "stage:0", "title:天命效果(白龙佩戴激活)", "attr:hp_max",
-                               "attr:atk_s", "title:基础属性(0/2阶)", "artifact_name"}));
+    EXPECT_EQ(lines(tips),
+              (std::vector<std::string>{"stage:1", "stage:0", "partner_head",
+                                        "title:天命效果(白龙佩戴激活)", "attr:hp_max", "attr:atk_s",
+                                        "title:基础属性(0/2阶)", "artifact_name"}));
     engine::Node* content = findDeep(*tips->artifact_container, "artifact_content");
+    // The fated partner's head, bottom-left at (28, h), at 0.9.
+    const auto* head = dynamic_cast<common::HeroPhotoCell*>(find(*content, "partner_head"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getHeroVo()["name"].toText(), "白龙");
+    EXPECT_DOUBLE_EQ(head->getScale(), 0.9);
+    EXPECT_EQ(head->getAnchorPoint(), (engine::Vec2{0, 0}));
+    EXPECT_DOUBLE_EQ(head->getPosition().x, 28);
     EXPECT_EQ(tips->artifact_container->getContentSize().height, content->getContentSize().height);
     const std::string stage0 =
         static_cast<common::RichLabel*>(find(*content, "stage:0"))->getString();
@@ -109,6 +118,7 @@ TEST_F(TipsArtifactTest, MaterialShowsNoPartnerHeadNorName) {
     auto tips = open(7002);
     const auto names = lines(tips);
     EXPECT_EQ(std::count(names.begin(), names.end(), "artifact_name"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "partner_head"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), "title:天命效果(白龙佩戴激活)"), 1);
 }
 

@@ -39,7 +39,8 @@ TEST_F(BeastInfoPanelTest, AttributesAndPowerFromTheRecord) {
     const auto page = open();
     EXPECT_EQ(labelText(page->getRoot(), "hp_max"), "900");
     EXPECT_EQ(labelText(page->getRoot(), "crit"), "7");
-    EXPECT_EQ(labelText(page->getRoot(), "fight"), "0");  // the power formula is not built here
+    // 900×24 + 12×450 + (30 + 31)×106 + 5×275 + 7×183 = 36122 in hundredths.
+    EXPECT_EQ(labelText(page->getRoot(), "fight"), "361");
 }
 
 TEST_F(BeastInfoPanelTest, BelowStageFourTheStageFourRebateIsPreviewedAndRefused) {

@@ -161,8 +161,7 @@ TEST_F(BeastStatePanelTest, ShowsTheNextStageGainsAndCostAndKeepsItsSkeleton) {
 }
 
 TEST_F(BeastStatePanelTest, MaterialShortOffersThePurchaseAndConfirmingMakesOneAttempt) {
-    base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                             [](const std::vector<Value>&) { return Value(20); });
+    sellForIngots(25368, 20);
     table("LingshouJie", R"([{"jie": 1, "next_jie": 2, "item_bid": 25368, "item_num": 3,
                               "coin": 0, "max_luck": 30}, {"jie": 2, "next_jie": 0}])");
     info(R"({"jie": 1})");
@@ -175,8 +174,7 @@ TEST_F(BeastStatePanelTest, MaterialShortOffersThePurchaseAndConfirmingMakesOneA
 }
 
 TEST_F(BeastStatePanelTest, WithTheDaysTickTheShortfallIsBoughtWithoutTheQuestion) {
-    base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                             [](const std::vector<Value>&) { return Value(20); });
+    sellForIngots(25368, 20);
     table("LingshouJie", R"([{"jie": 1, "next_jie": 2, "item_bid": 25368, "item_num": 3,
                               "coin": 0, "max_luck": 30}, {"jie": 2, "next_jie": 0}])");
     info(R"({"jie": 1})");

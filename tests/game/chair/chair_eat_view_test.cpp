@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "common/goods_item.h"
 #include "common/shortcut_equip_panel.h"
+#include "engine/text/label.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
@@ -79,6 +80,14 @@ TEST_F(ChairEatViewTest, SameTypePiecesStartChosenTogglesAndDevourOnce) {
     EXPECT_EQ(page->expectedExp(), 5 + 8);
     EXPECT_EQ(page->barText(), "0/100");
     EXPECT_DOUBLE_EQ(page->barPercent(), 1) << "no experience yet still shows 1 %";
+    // The power row compares level 1 (hp_max 10: 240 hundredths) with level 2 (480).
+    std::vector<std::string> compare;
+    for (const auto& n : page->getChildByName("compare")->getChildren())
+        if (auto* l = dynamic_cast<const engine::Label*>(n.get()))
+            compare.push_back(l->getString());
+    ASSERT_GE(compare.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(compare.begin(), compare.begin() + 3),
+              (std::vector<std::string>{"战力", "2", "5"}));
 
     page->onListedTapped(501);
     EXPECT_TRUE(page->chosenIds().empty());

@@ -8,6 +8,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/text/label.h"
 #include "engine/widgets/loading_bar.h"
+#include "engine/widgets/text_atlas.h"
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_fashion_view.h"
@@ -38,7 +39,7 @@ std::vector<std::string> column(const engine::NodePtr& col) {
 }
 
 // Looks 101 (permanent, three stars), 102 (timed) and 104 (permanent, no star rows) for both
-// sexes, after the small stage table; the power of a set is the sum of its values.
+// sexes, after the small stage table.
 class ChairLooksTest : public StageTest {
   protected:
     void SetUp() override {
@@ -64,13 +65,6 @@ class ChairLooksTest : public StageTest {
                         {"quality", Value(4)},
                         {"effect", battle_testing::json(R"({"chair_surface": [101, 20]})")}});
         itemRow(30002, {{"name", Value("乙")}});
-        base::FeatureLinks::fill(
-            "HeroMathFormula.countAttrPowerII", [](const std::vector<Value>& a) {
-                double sum = 0;
-                if (!a.empty() && a[0].isTable())
-                    a[0].forEach([&](const engine::Key&, const Value& v) { sum += v.toNumber(0); });
-                return Value(static_cast<int64_t>(sum));
-            });
         recordLink("GoodsTips.openByBid");
         recordLink("RoleCtrl.openRoleHeroPanel");
     }
@@ -113,7 +107,11 @@ TEST_F(ChairLooksTest, TheStarWindowFromStarZeroToTheTopStar) {
         << "folded; red_def has no id and sorts first";
     EXPECT_EQ(column(in(view, "next_attr")), (std::vector<std::string>{"5", "10"}))
         << "star 1's keys as increases from 0";
-    EXPECT_EQ(std::dynamic_pointer_cast<engine::Label>(in(view, "zhanli_up"))->getString(), "20");
+    // The power of the base set: (50 + 50)×106 + 250×24 + (35 + 35)×33 = 18910 hundredths; with
+    // star 1's row: 20210.
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::TextAtlas>(in(view, "power_value"))->getString(),
+              "189");
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::Label>(in(view, "zhanli_up"))->getString(), "13");
     EXPECT_EQ(labelText(in(view, "itemNum")), "0/20");
     EXPECT_FALSE(shown(in(view, "progress"))) << "no pieces: no fill";
     EXPECT_TRUE(view->showItemSource());

@@ -73,8 +73,7 @@ TEST_F(ChairStateViewTest, WithoutASeatThePagePreviewsStageOneAndTheButtonsDoNot
 }
 
 TEST_F(ChairStateViewTest, LuckCostAndGainsFollowTheRecord) {
-    base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                             [](const std::vector<Value>&) { return Value(20); });
+    sellForIngots(26701, 20);
     base::FeatureLinks::fill("GuildCaveCtrl.getEffectConfigByType", [](const std::vector<Value>&) {
         Value row = Value::table();
         row.set("desc", Value("幸运+{0}"));
@@ -105,8 +104,7 @@ TEST_F(ChairStateViewTest, LuckCostAndGainsFollowTheRecord) {
     EXPECT_EQ(page->needPrice(), 20);
     EXPECT_EQ(text(bar, "luck_text"), "0+10/0") << "no cap: no bar, nothing divided";
     EXPECT_FALSE(green->isVisible());
-    base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                             [](const std::vector<Value>&) { return Value(); });
+    replaceTable("MallGoods", Value::table());  // the mall no longer sells it
     page->onDataUpdate();
     EXPECT_EQ(page->needPrice(), std::nullopt);
     press(page, false);
@@ -192,8 +190,7 @@ TEST_F(ChairStateViewTest, ALostAnswerEndsTheLoopOnTheFifthTickAndAPressStillSen
 }
 
 TEST_F(ChairStateViewTest, BoughtMaterialsGoOutOneAttemptAtATime) {
-    base::FeatureLinks::fill("ShopModel.getGoodsPriceByBid",
-                             [](const std::vector<Value>&) { return Value(20); });
+    sellForIngots(26701, 20);
     record(f, R"({"stage": 3})");
     stock(26701, 3);
     auto page = open();

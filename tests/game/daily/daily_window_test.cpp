@@ -14,6 +14,8 @@
 #include "game/daily/daily_fixture.h"
 #include "game/daily/daily_panel.h"
 #include "game/daily/daily_tip.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_vo.h"
 #include "game/scene/scene_model.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -67,6 +69,7 @@ class DailyWindowTest : public DailyTest {
         recordLink("AutomateCtrl.sender10930");
         recordLink("SkillCtrl.openPanel");
         recordLink("AutomateData.getCanDoubleNum", Value(12));
+        beforeLogin();
         login(30);
         // Tuesday 10:00.
         net.setServerTime(static_cast<double>(at(22, 10, 0)));
@@ -103,6 +106,8 @@ class DailyWindowTest : public DailyTest {
             out.push_back(c->getData()->id);
         return out;
     }
+    // Design data changed before the lists are built at the scene's start.
+    virtual void beforeLogin() {}
 };
 
 // The time-of-day rules on a fixed clock (server time) and zone (UTC+8).
@@ -228,6 +233,38 @@ TEST_F(DailyWindowTest, CellsAreMadeOnePerStepAndTheTabsWaitForThem) {
     EXPECT_EQ(labelOf(used, "huoli"), "15/50");
     EXPECT_EQ(labelOf(cell(203)->getRoot(), "huoli"), "0/20");
     EXPECT_TRUE(shown(cell(203)->getRoot(), "join"));
+}
+
+// The wedding NPC's two daily entries: 221 for the unmarried, 223 for a couple.
+class DailyCoupleTest : public DailyWindowTest {
+  protected:
+    void beforeLogin() override {
+        const Value rows = base::Config::get("RiChang");
+        for (const int64_t id : {221, 223}) {
+            Value row = Value::table();
+            row.set("id", Value(id));
+            row.set("type", Value(1));
+            row.set("ord", Value(id));
+            row.set("limit_lev", Value(1));
+            row.set("max_num", Value(1));
+            row.set("limit_week", Value::table());
+            rows.set(id, row);
+        }
+        replaceTable("RiChang", rows);
+    }
+};
+
+TEST_F(DailyCoupleTest, TheCouplesEntryNeedsASpouseAndTheMatchmakersNone) {
+    for (const int64_t married : {0, 1}) {
+        game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("marry_state", Value(married));
+        open(DailyType::JJKQ);  // no state from the server: listed as coming
+        fillAll();
+        const std::vector<int64_t> ids = cellIds();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 221), married ? 0 : 1) << married;
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 223), married ? 1 : 0) << married;
+        ctrl().closeView();
+        frame();
+    }
 }
 
 TEST_F(DailyWindowTest, ComingSoonListsHigherLevelsByLevel) {

@@ -8,6 +8,7 @@
 #include "common/global_constants.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/text/label.h"
 #include "engine/widgets/edit_box.h"
 #include "game/dailysign/daily_sign_page.h"
 #include "game/dailysign/present_code_view.h"
@@ -26,6 +27,8 @@ class DailySignViewTest : public WelfareTest {
         g.IS_SHENHE = false;
         g.IS_IOS_PLATFORM = false;
         g.COUNTRY.clear();
+        g.NO_JIHUOMA = false;
+        g.SHOWCODELABEL.clear();
         WelfareTest::TearDown();
     }
     Names rightTabs() {
@@ -87,6 +90,29 @@ TEST_F(DailySignViewTest, EditionRulesHideTabs) {
     names = window().tabNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "rotatetable"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), "lev_gift"), 1);
+}
+
+TEST_F(DailySignViewTest, AnEditionWithoutGiftCodesHasNoGiftCodeTab) {
+    common::GlobalConstants::getInstance().NO_JIHUOMA = true;
+    loginWelfare(30);
+    sign().openView();
+    frame();
+    const Names names = window().tabNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "code"), 0);
+}
+
+TEST_F(DailySignViewTest, OnIosTheEditionsHintStandsUnderTheGiftCodeBox) {
+    auto& g = common::GlobalConstants::getInstance();
+    g.IS_IOS_PLATFORM = true;
+    g.SHOWCODELABEL = "请输入礼包码";
+    loginWelfare(30);
+    sign().openViewByName("code");
+    frame();
+    ASSERT_NE(codePage(), nullptr);
+    const auto hint = std::dynamic_pointer_cast<engine::Label>(
+        codePage()->rootWnd()->findDescendantByName("code_hint"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->getString(), "请输入礼包码");
 }
 
 TEST_F(DailySignViewTest, ReviewModeNamesTheLevelGiftTabWithItsWord) {

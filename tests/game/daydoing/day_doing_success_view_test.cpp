@@ -21,14 +21,6 @@ class DayDoingSuccessTest : public DayDoingTest {
   protected:
     void SetUp() override {
         DayDoingTest::SetUp();
-        // The power of a list: the sum of its values, so that the rise shows what was passed.
-        base::FeatureLinks::fill("HeroMathFormula.countAttrPower", [](const std::vector<Value>& a) {
-            int64_t sum = 0;
-            const Value list = a.empty() ? Value::table() : a[0];
-            for (const Value& p : list.elements())
-                sum += p[2].toInt(0);
-            return Value(sum);
-        });
         login();
     }
     game::DayDoingSuccessView& win() { return *ctrl().getSuccessView(); }
@@ -65,15 +57,16 @@ TEST_F(DayDoingSuccessTest, ALevelShowsItsValuesAndTheRisesOverTheLevelBefore) {
         const char* bonus;  // the percent marker, "-" when the lines stay hidden
         size_t cells;
     } cases[] = {
+        // Powers by the attribute weights (hp_max 24, atk_s 106, def_s 33 hundredths).
         // Row 0 is empty: every rise is the level's own value; no bonus at level 1.
-        {1, "100", "+100", "+20", "-", "120", "+120", "-", 1},
-        // Attack and defence count once in the rise of power.
-        {2, "300", "+200", "+30", "+10", "360", "+240", "+3%", 2},
-        {3, "300", "-", "+30", "-", "390", "+30", "+5%", 1},
+        {1, "100", "+100", "+20", "-", "45", "+45", "-", 1},
+        // Attack and defence count once in the rise of power: 200, 30, 10 make 83.1.
+        {2, "300", "+200", "+30", "+10", "128", "+83", "+3%", 2},
+        {3, "300", "-", "+30", "-", "160", "+32", "+5%", 1},
         // The same bonus as the level before: the total lines stay hidden.
-        {4, "400", "+100", "-", "+10", "500", "+110", "-", 0},
+        {4, "400", "+100", "-", "+10", "187", "+27", "-", 0},
         // Above the table: the top level.
-        {9, "500", "+100", "+10", "+10", "620", "+120", "+8%", 1},
+        {9, "500", "+100", "+10", "+10", "225", "+38", "+8%", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lev);

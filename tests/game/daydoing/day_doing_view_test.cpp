@@ -26,7 +26,6 @@ class DayDoingViewTest : public DayDoingTest {
   protected:
     void SetUp() override {
         DayDoingTest::SetUp();
-        recordLink("HeroMathFormula.countAttrPower", Value(int64_t{1234}));
         login();
     }
     void open(std::optional<int64_t> id = std::nullopt, bool guide = false) {
@@ -119,7 +118,7 @@ TEST_F(DayDoingViewTest, ALevelShowsItsValuesTheNextLevelsHintsAndRewards) {
     EXPECT_EQ(text("hp_value"), "300");
     EXPECT_EQ(text("atk_value"), "50");
     EXPECT_EQ(text("hp_total"), "+3%");
-    EXPECT_EQ(view().power->getString(), "1234");
+    EXPECT_EQ(view().power->getString(), "128");  // 300×24 + 50×106 + 10×33 hundredths
     EXPECT_TRUE(shown("levelup_effect")) << "70 covers 60";
     EXPECT_NE(text("atk_next").find("+80(下级)"), std::string::npos);
     EXPECT_NE(text("hp_per").find("+5%(3级获得)"), std::string::npos);

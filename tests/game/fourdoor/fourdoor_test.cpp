@@ -22,6 +22,7 @@
 #include "game/dungeon/fourdoor/door_side_ui.h"
 #include "game/dungeon/fourdoor/fourdoor_modules.h"
 #include "game/mainui/main_ctrl.h"
+#include "game/team/team_side_bar_item.h"
 #include "support/config_fixture.h"
 #include "support/value_records.h"
 
@@ -332,6 +333,24 @@ TEST_F(FourDoorTest, TheBarSlidesOnceAtATimeAndTheTeamTabOpensTheTeam) {
     EXPECT_TRUE(callsOf("TeamCtrl.openTeamView").empty());
     side->changeIndexHander(2);
     EXPECT_EQ(callsOf("TeamCtrl.openTeamView").size(), 1u);
+    // A tap on the list runs the own row's action, when the row has one.
+    std::vector<std::shared_ptr<game::TeamSideBarItem>> rows;
+    const auto list =
+        std::dynamic_pointer_cast<engine::Widget>(side->findDescendantByName("member_list"));
+    ASSERT_TRUE(list);
+    std::function<void(const engine::NodePtr&)> collect = [&](const engine::NodePtr& n) {
+        if (auto row = std::dynamic_pointer_cast<game::TeamSideBarItem>(n)) rows.push_back(row);
+        for (const auto& c : n->getChildren())
+            collect(c);
+    };
+    collect(list);
+    ASSERT_EQ(rows.size(), 2u);
+    int ran = 0;
+    rows[0]->clickEventFn = [&ran](const Value&) { ++ran; };
+    rows[1]->clickEventFn = [&ran](const Value&) { ran += 10; };
+    // Below the rows, on the list itself.
+    engine::EventDispatcher::getInstance().tap(list->convertToWorldSpace({20, 10}));
+    EXPECT_EQ(ran, 1) << "the own role's row alone";
     // Hidden in fights.
     ctrl.onBattleIn(true);
     EXPECT_FALSE(side->isVisible());

@@ -203,7 +203,21 @@ void ActionFirstChargePanel::updateViewInfo(bool asked) {
             for (size_t i = 0; i < aim_list.size(); ++i)
                 if (aim_list[i].aim == curAimInfo->aim) pick = i;
     }
-    if (pick) select(*pick);
+    if (pick) {
+        scrollToGoal(*pick);
+        select(*pick);
+    }
+}
+
+void ActionFirstChargePanel::scrollToGoal(size_t index) {
+    // Three rows stand in view: a goal among them leaves the list at its top.
+    constexpr size_t kRowsInView = 3;
+    const size_t row = index + 1;
+    const double percent =
+        row >= kRowsInView
+            ? std::ceil(static_cast<double>(row) / static_cast<double>(aim_list.size()) * 100)
+            : 0;
+    list->scrollToPercentVertical(percent, 0.1, true);
 }
 
 void ActionFirstChargePanel::fillList() {

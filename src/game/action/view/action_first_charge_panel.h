@@ -95,6 +95,8 @@ class ActionFirstChargePanel : public common::CommonBackground {
     void registerEvents();
     void fillList();
     void select(size_t index);
+    // Scrolls the goal list towards goal `index` (from 0), as an automatic selection does.
+    void scrollToGoal(size_t index);
     void onButton();
 
     std::shared_ptr<engine::Layout> gift_area;

@@ -16,6 +16,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "config/config_color.h"
+#include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -209,9 +210,18 @@ void ActionRechargeView::overrideView() {
 
 std::optional<std::vector<HolidayAim>> ActionRechargeView::dailyGoals(
     const HolidayDetail& record) const {
-    if (record.int_args.empty()) return std::nullopt;
+    if (record.int_args.empty()) {
+        engine::logError("holiday %lld: no daily recharge group named; the list stays as it was",
+                         static_cast<long long>(record.bid));
+        return std::nullopt;
+    }
     const Value group = link("RechargeDailyModel.getEveryChargeCfg")[record.int_args.front()];
-    if (!group.isTable()) return std::nullopt;
+    if (!group.isTable()) {
+        engine::logError("holiday %lld: no daily recharge group %lld; the list stays as it was",
+                         static_cast<long long>(record.bid),
+                         static_cast<long long>(record.int_args.front()));
+        return std::nullopt;
+    }
     const int64_t career = role() ? role()->record()["career"].toInt(0) : 0;
     const int64_t coinCode = base::Config::get("AssetsEnToCode")["coin"].toInt(0);
     std::vector<HolidayAim> goals;

@@ -15,6 +15,7 @@
 #include "common/time_tool.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
+#include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -222,7 +223,16 @@ void ActionVipView::setDataVo(const HolidayDetailPtr& record, bool) {
     holiday_vo = record;
     setLessTime(std::max<int64_t>(0, record->remain_sec));
     clearItem();
-    const auto& goals = record->aim_list;
+    // A goal is a VIP level: one that names none would pass for level 1 and could join the
+    // current bracket, so it is left out.
+    std::vector<HolidayAim> goals;
+    for (const HolidayAim& g : record->aim_list) {
+        if (argAt(g, 4))
+            goals.push_back(g);
+        else
+            engine::logError("holiday %lld: goal %lld names no VIP level; not shown",
+                             static_cast<long long>(record->bid), static_cast<long long>(g.aim));
+    }
     const size_t n = goals.size();
     const double inner = std::max(static_cast<double>(n) * ActionVipWelfareItem::HEIGHT, kVipListH);
     scroll_view->setInnerContainerSize(engine::Size{kVipListW, inner});

@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/goods_vo.h"
+#include "common/hero_photo_cell.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -102,8 +103,13 @@ void GoodsBaseTips::setArtifactContent(const Value& record) {
     if (!partner.isNil()) {
         const std::string name = partner["name"].toText();
         if (!material) {
-            base::FeatureLinks::call("HeroPhotoCell.show",
-                                     {Value::object(content), partner, Value(space_x), Value(h)});
+            auto head = common::HeroPhotoCell::create();
+            head->setName("partner_head");
+            head->setHeroVo(partner);
+            head->setScale(0.9);
+            head->setAnchorPoint({0, 0});
+            head->setPosition(space_x, h);
+            content->addChild(head);
             for (const auto& [text, dy] :
                  {std::pair{std::string("天命伙伴"), 60.0}, std::pair{name, 30.0}}) {
                 LabelPtr label = createLabel(18, 309, 108, h + dy);

@@ -35,6 +35,7 @@
 #include "game/beast/beast_events.h"
 #include "game/beast/beast_model.h"
 #include "game/beast/view/beast_view_consts.h"
+#include "game/shop/shop_model.h"
 
 namespace game {
 
@@ -284,8 +285,7 @@ void BeastStatePanel::computeCost() {
         held_ += bag.getPackItemNumByBid(kMainBag, timed);
     need_price = 0;
     if (held_ < need) {
-        const int64_t unit =
-            base::FeatureLinks::call("ShopModel.getGoodsPriceByBid", {Value(bid)}).toInt(0);
+        const int64_t unit = ShopModel::getGoodsPriceByBid(bid).value_or(0);
         // A shortfall without a shop price buys nothing.
         need_price = unit > 0 ? unit * (need - held_) : kPriceUnknown;
     }

@@ -12,6 +12,7 @@
 #include "common/path_tool.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
+#include "config/attr_tables.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/widgets/button.h"
@@ -183,9 +184,7 @@ void StageEatView::updateCompareAttr(const common::GoodsVo& vo, const Value& exp
     if (later.isNil()) later = now;
     compare_->removeAllChildren();
     compare_->setVisible(true);
-    const auto power = [](const Value& attr) {
-        return base::FeatureLinks::call("HeroMathFormula.countAttrPowerII", {attr}).toInt(0);
-    };
+    const auto power = [](const Value& attr) { return config::attrPower(attr); };
     const auto row = [&](const std::string& title, int64_t left, int64_t right, double y,
                          double size, int64_t nameColour, int64_t valueColour) {
         auto t = common::createLabel2(size, nameColour, {}, 20, y, title, compare_);

@@ -76,7 +76,7 @@ Value sumOf(const Value& a, const Value& b) {
 }
 
 int64_t powerOf(const Value& attrs) {
-    return FeatureLinks::call("HeroMathFormula.countAttrPowerII", {attrs}).toInt(0);
+    return config::attrPower(attrs);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "game/backpack/tips/goods_less_view.h"
 #include "game/chair/view/stage_spine.h"
 #include "game/paid_requests.h"
+#include "game/shop/shop_model.h"
 
 namespace game {
 
@@ -226,9 +227,9 @@ void StageStateView::onDataUpdate() {
         owned_ += bag.getBackPackItemNumByBid(timed);
     int64_t countColour = 302;
     if (owned_ < cost.item_num) {
-        const Value price = FeatureLinks::call("ShopModel.getGoodsPriceByBid", {Value(itemBid_)});
+        const std::optional<int64_t> price = ShopModel::getGoodsPriceByBid(itemBid_);
         need_price.reset();
-        if (price.isNumber()) need_price = price.toInt() * (cost.item_num - owned_);
+        if (price) need_price = *price * (cost.item_num - owned_);
         countColour = 311;
     } else {
         need_price = 0;

@@ -29,6 +29,7 @@
 #include "game/game_events.h"
 #include "services/game_net.h"
 #include "support/config_fixture.h"
+#include "support/log_capture.h"
 #include "support/value_records.h"
 
 namespace {
@@ -161,6 +162,13 @@ TEST_F(GangDungTest, PatchesBeforeARecordAndAnsweredDifficultiesChangeOnlyWhatTh
     side(0);
     play(R"([{"send": 21108, "fields": {"hp": 640}}])");
     EXPECT_EQ(model.getSideData()->hp, 640);
+    {
+        // The layout of 21108 is a guess: a frame of another length is not read as hp.
+        testing_support::LogCapture log;
+        play(R"([{"send": 21108, "hex": "0000000100000002"}, {"send": 21108, "hex": "0001"}])");
+        EXPECT_EQ(model.getSideData()->hp, 640);
+        EXPECT_TRUE(log.contains("message 21108 (SC_21108) of 8 bytes is not the 4 bytes"));
+    }
     gang.send21109(3);
     play(R"([{"expect": 21109, "fields": {"hard": 3}},
              {"send": 21109, "fields": {"code": 0, "msg": "只有帮主和副帮主可选择难度"}}])");
