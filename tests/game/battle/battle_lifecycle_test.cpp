@@ -110,12 +110,17 @@ TEST_F(BattleLifecycleTest, ALeftFightAndARelinkEndAtOnceWithoutAWin) {
     EXPECT_EQ(take(),
               (Fired{"EXIT_FIGHT false nil", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
 
+    // The server logs the client in again on the same connection: a relink.
+    const auto relogin = [this] {
+        play(R"([{"send": 10103, "fields": {"code": 1, "timestamp": )" +
+             std::to_string(static_cast<long long>(net.getTime())) + "}}]");
+    };
     play(kFight);
     take();
-    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    relogin();
     EXPECT_EQ(take(),
               (Fired{"EXIT_FIGHT false nil", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
-    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    relogin();
     EXPECT_EQ(take(), Fired{}) << "a relink outside a battle changes nothing";
     EXPECT_EQ(sent(20021), 2u);
 }
