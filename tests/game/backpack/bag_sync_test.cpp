@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
 #include "base/feature_links.h"
 #include "engine/platform/call_record.h"
@@ -28,11 +27,6 @@ class BagSyncTest : public BagTest {
         BagTest::SetUp();
         itemRow(501, {{"type", Value(31)}});
         itemRow(700, {{"type", Value(150)}, {"durable", Value(100)}});
-    }
-    // The server logs the client in again on the same connection: a relink.
-    void relogin() {
-        play(R"([{"send": 10103, "fields": {"code": 1, "timestamp": )" +
-             std::to_string(static_cast<long long>(net.getTime())) + "}}]");
     }
     // The bag codes of the whole-bag requests received so far.
     std::vector<int64_t> askedBags() const {

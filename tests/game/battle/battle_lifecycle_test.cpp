@@ -111,10 +111,6 @@ TEST_F(BattleLifecycleTest, ALeftFightAndARelinkEndAtOnceWithoutAWin) {
               (Fired{"EXIT_FIGHT false nil", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
 
     // The server logs the client in again on the same connection: a relink.
-    const auto relogin = [this] {
-        play(R"([{"send": 10103, "fields": {"code": 1, "timestamp": )" +
-             std::to_string(static_cast<long long>(net.getTime())) + "}}]");
-    };
     play(kFight);
     take();
     relogin();
