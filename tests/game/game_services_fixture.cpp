@@ -70,7 +70,10 @@ void GameServicesTest::reconnect(bool relogin) {
     ASSERT_TRUE(net.AsyncConnectLoginServer(2000));
     ASSERT_TRUE(peer.pumpUntil([&] { return net.IsLoginServerConnect() && peer.hasClient(); },
                                [&] { net.poll(); }));
-    if (!relogin) return;
+    if (relogin) this->relogin();
+}
+
+void GameServicesTest::relogin() {
     // The server's clock goes on where it was.
     const auto now = static_cast<long long>(net.getTime());
     play(R"([{"send": 10103, "fields": {"code": 1, "timestamp": )" + std::to_string(now) + "}}]");

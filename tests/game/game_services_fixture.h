@@ -28,6 +28,8 @@ class GameServicesTest : public testing_support::ConfigTest {
     // The server drops the connection; the client sees it lost, connects again and, with
     // `relogin`, is answered a relogin (10103), so that RE_LINK_GAME fires.
     void reconnect(bool relogin = true);
+    // The server logs the client in again on the connection it has (10103): RE_LINK_GAME fires.
+    void relogin();
 
     // The toasts shown and waiting, oldest first; the newest, "" when none.
     static std::vector<std::string> toasts();

@@ -113,12 +113,13 @@ std::string repairUtf8(const std::string& text) {
 }
 
 // The line breaks after the first `max` as spaces, a run of them as one; whether any were.
+// A line breaks at '\n' only: "\r\n" is one break, a '\r' alone none.
 bool capLineBreaks(std::string& text, size_t max) {
     size_t seen = 0;
     std::string out;
     for (const char c : text) {
-        const bool lineBreak = c == '\n' || c == '\r';
-        if (!lineBreak || ++seen <= max) {
+        if (c == '\n') ++seen;
+        if ((c != '\n' && c != '\r') || seen <= max) {
             out += c;
         } else if (out.empty() || out.back() != ' ') {
             out += ' ';

@@ -68,7 +68,7 @@ TEST_F(BagSyncTest, TheFirstSceneLoadsEveryBagInTurnAndARelinkLoadsThemAgain) {
              {"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 5, "bid": 501}]}},
              {"send": 10200, "fields": {"code": 1, "bid": 1002}}])");
     ASSERT_TRUE(data().isNewGoods(5));
-    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    relogin();
     EXPECT_TRUE(data().getBagItemList(Bag::BACKPACK).empty());
     EXPECT_TRUE(data().isNewGoods(5));
     EXPECT_EQ(data().isRequireGoods(Bag::BACKPACK), true);
@@ -198,7 +198,7 @@ TEST_F(BagSyncTest, TheLimitedTimeGiftIsOfferedAfterTheFirstMainBagAndAtEachLeve
     EXPECT_EQ(offers, (std::vector<int64_t>{1}));  // one qualifying gift, the first by position
     // Neither a later main-bag reply nor a relink's runs the check again.
     play(mainBag);
-    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    relogin();
     play(mainBag);
     EXPECT_EQ(offers.size(), 1u);
     game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("lev", Value(19));

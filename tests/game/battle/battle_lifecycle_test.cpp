@@ -110,12 +110,13 @@ TEST_F(BattleLifecycleTest, ALeftFightAndARelinkEndAtOnceWithoutAWin) {
     EXPECT_EQ(take(),
               (Fired{"EXIT_FIGHT false nil", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
 
+    // The server logs the client in again on the same connection: a relink.
     play(kFight);
     take();
-    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    relogin();
     EXPECT_EQ(take(),
               (Fired{"EXIT_FIGHT false nil", "SHOW_UI true", "BATTLE_FINISH_UI_CLOSE true"}));
-    services::GlobalEvent::getInstance().Fire(game::DengluEvent::RE_LINK_GAME);
+    relogin();
     EXPECT_EQ(take(), Fired{}) << "a relink outside a battle changes nothing";
     EXPECT_EQ(sent(20021), 2u);
 }

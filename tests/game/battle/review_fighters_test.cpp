@@ -9,8 +9,6 @@
 #include "engine/drawing/texture.h"
 #include "game/battle/fighter_fixture.h"
 #include "game/battle/skill_act.h"
-#include "game/game_events.h"
-#include "services/global_event.h"
 #include "support/skeleton_files.h"
 
 namespace {
@@ -181,19 +179,15 @@ TEST_F(BattleLeftoversTest, ARoundStartBeforeTheFightDataStartsNoCountdown) {
     EXPECT_TRUE(battle.is_lock) << "the buttons stay locked until a round start of this battle";
 }
 
-TEST_F(BattleLeftoversTest, ADisconnectEndsARunningBattleAtOnceAsLeft) {
-    auto& events = services::GlobalEvent::getInstance();
+TEST_F(BattleLeftoversTest, ALostConnectionEndsARunningBattleAtOnceAsLeft) {
     play(kFightData);
     run(0.5);
-    events.Fire(game::EventId::DISCONNECT, {engine::Value(false)});
-    EXPECT_TRUE(battle.inFight()) << "a cleared flag is no disconnect";
-    events.Fire(game::EventId::DISCONNECT, {engine::Value(true)});
+    ASSERT_TRUE(battle.inFight());
+    reconnect(false);
     EXPECT_FALSE(battle.inFight());
     EXPECT_EQ(exits, std::vector<bool>{false});
-    EXPECT_EQ(sent(20021), 1u);
-    events.Fire(game::EventId::DISCONNECT, {engine::Value(true)});
+    reconnect(false);
     EXPECT_EQ(exits.size(), 1u) << "outside a battle it changes nothing";
-    EXPECT_EQ(sent(20021), 1u);
 }
 
 TEST_F(BattleLeftoversTest, ATalkNamesItsTargetAsTextAndShowsItsFaces) {

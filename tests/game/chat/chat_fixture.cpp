@@ -75,8 +75,8 @@ std::vector<Value> ChatTest::sent(uint16_t number) {
 std::string ChatTest::quote(const std::string& s) {
     std::string out = "\"";
     for (const char c : s) {
-        if (c == '\n') {
-            out += "\\n";
+        if (c == '\n' || c == '\r') {
+            out += c == '\n' ? "\\n" : "\\r";
             continue;
         }
         if (c == '"' || c == '\\') out += '\\';

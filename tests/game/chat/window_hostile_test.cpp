@@ -202,6 +202,25 @@ TEST_F(HostileChatTest, AReceivedLineIsAtMostAScreenTall) {
     EXPECT_GE(shown, 5u);
 }
 
+// Line breaks past the cap show as one space; "\r\n" is one break, as the labels break it.
+TEST_F(HostileChatTest, ALineKeepsItsFirstLineBreaksCountedAsTheLabelsBreak) {
+    const auto lines = [](size_t n, const std::string& end) {
+        std::string text = "1";
+        for (size_t i = 2; i <= n; ++i)
+            text += end + std::to_string(i);
+        return text;
+    };
+    const auto shown = [] { return ctrl().getChannelData(Channel::Multi).back().msg; };
+    const size_t most = ChatCtrl::kMaxLineBreaks + 1;
+    for (const char* end : {"\n", "\r\n"}) {
+        SCOPED_TRACE(end);
+        line(Channel::World, lines(most, end));
+        EXPECT_EQ(shown(), lines(most, end));
+    }
+    line(Channel::World, lines(most, "\n") + "\n\r\n" + std::to_string(most + 1));
+    EXPECT_EQ(shown(), lines(most, "\n") + " " + std::to_string(most + 1));
+}
+
 TEST_F(HostileChatTest, AVoiceLongerThanTheLongestRecordingIsRefused) {
     game::SetCtrl::getInstance().setVoByKey("is_auto_world_voice", Value(1));
     openChat();

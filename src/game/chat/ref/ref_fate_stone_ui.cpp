@@ -1,8 +1,7 @@
 #include "game/chat/ref/ref_fate_stone_ui.h"
 
-#include <map>
-
 #include <algorithm>
+#include <map>
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
