@@ -12,6 +12,7 @@
 #include "game/convoy/convoy_ctrl.h"
 #include "game/convoy/view/convoy_guess_panel.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
 
@@ -46,6 +47,9 @@ void ConVoyCtrl::hander12435(const Value& msg) {
     Value record = Value::table();
     for (const auto& [name, value] : fields.fields())
         record.set(name, value);
+    if (record["team_win"].isTable())
+        record.set("team_win",
+                   takeList(12437, record["team_win"], "team_win", ConvoyData::kMaxGuessMembers));
     data.updateTeamGuess(record);
     fire(ConvoyConstants::GET_CONVOY_GUESS_DATA);
 }
@@ -59,7 +63,7 @@ void ConVoyCtrl::hander12436(const Value& msg) {
 void ConVoyCtrl::hander12438(const Value& msg) {
     const MessageFields fields(12438, msg);
     if (!fields.known()) return;
-    data.updateTeamWin(msg["team_win"]);
+    data.updateTeamWin(takeList(12438, msg["team_win"], "team_win", ConvoyData::kMaxGuessMembers));
     data.setTotalWin(fields.integer("total_win", data.getTotalWin()));
     data.setRound(fields.integer("round", data.getRound()));
     fire(ConvoyConstants::CONVOY_GUESS_RESULT, {msg});

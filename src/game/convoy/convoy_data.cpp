@@ -1,5 +1,6 @@
 #include "game/convoy/convoy_data.h"
 
+#include "engine/core/log.h"
 #include "game/convoy/convoy_constants.h"
 #include "game/convoy/convoy_ctrl.h"
 #include "game/message_fields.h"
@@ -64,7 +65,14 @@ void ConvoyData::updateTeamWin(const Value& list) {
 }
 
 void ConvoyData::appendTeamWin(const Value& record) {
-    if (record.isTable()) team_win.append(record);
+    if (!record.isTable()) return;
+    // One choice a member: a team's round holds no more than its cells.
+    if (static_cast<size_t>(team_win.size()) >= kMaxGuessMembers) {
+        engine::logError("convoy: %zu choices held this round; a pushed one is passed over",
+                         kMaxGuessMembers);
+        return;
+    }
+    team_win.append(record);
 }
 
 }  // namespace game

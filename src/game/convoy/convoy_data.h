@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -11,6 +12,8 @@ namespace game {
 // escort mission while it runs, and the guessing game's rounds.
 class ConvoyData {
   public:
+    // The most members' choices a guessing round holds: each is a cell of the game window.
+    static constexpr size_t kMaxGuessMembers = 10;
     struct Bonus {
         int64_t quantity = 0;
         int64_t coin = 0;

@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/convoy/convoy_constants.h"
+#include "game/convoy/convoy_data.h"
 #include "game/convoy/convoy_fixture.h"
 #include "game/convoy/view/convoy_guess_item.h"
 #include "game/convoy/view/convoy_guess_panel.h"
@@ -105,6 +106,24 @@ TEST_F(ConvoyGuessTest, AGameWhoseStartEffectFailsStillPlaysToItsEnd) {
 
     play(roundStart(1, 0));
     EXPECT_EQ(toastsWith("仙女走累了"), 1) << "the next game toasts again";
+}
+
+// A round's result names at most the members a team has: a list as long as a frame holds makes
+// no more cells than that.
+TEST_F(ConvoyGuessTest, ARoundResultOfEveryMemberAListCanCarryMakesABoundedRow) {
+    enterMap(1001);
+    missionUpdate(0);
+    play(roundStart(1, 0));
+    advance(3.5);
+    std::string members;
+    for (int i = 1; i <= 60000; ++i)
+        members += std::string(i > 1 ? "," : "") + R"({"rid": )" + std::to_string(i) +
+                   R"(, "srv_id": "s1_3", "finger": 1, "win": 0})";
+    play(
+        R"([{"send": 12438, "fields": {"total_win": 0, "round": 1, "sys_finger": 2, "team_win": [)" +
+        members + "]}}]");
+    ASSERT_TRUE(view());
+    EXPECT_LE(view()->memberCells().size(), game::ConvoyData::kMaxGuessMembers);
 }
 
 // The start effect shipped as a skeleton of the given length: the hands stay down while it
