@@ -2,10 +2,35 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 #include "engine/core/value.h"
 
 namespace game {
+
+// A list taken from a server message by takeList. It holds the list it gives, so a loop over
+// the call itself (`for (const Value& e : takeList(...))`) is safe; the entries of a temporary
+// cannot be asked for, since a cut list lives only in the temporary.
+class TakenList {
+  public:
+    explicit TakenList(engine::Value list) : list_(std::move(list)) {}
+
+    const engine::Value& value() const& { return list_; }
+    engine::Value value() && { return std::move(list_); }
+    operator engine::Value() const& { return list_; }
+    operator engine::Value() && { return std::move(list_); }
+
+    std::span<const engine::Value> elements() const& { return list_.elements(); }
+    std::span<const engine::Value> elements() const&& = delete;
+    const engine::Value* begin() const { return list_.elements().data(); }
+    const engine::Value* end() const { return begin() + list_.elements().size(); }
+    size_t size() const { return list_.elements().size(); }
+    bool empty() const { return size() == 0; }
+
+  private:
+    engine::Value list_;
+};
 
 // The one way to take a list out of a server message: with a cap, before any record, node or
 // timer grows with it. A list carries up to 65,535 entries on the wire, so a feature that
@@ -13,6 +38,6 @@ namespace game {
 // where it has one (a page, the slots, a star type), else the most the feature's screen shows.
 // A longer list keeps its first `cap` entries and the cut is logged, naming the message and the
 // list. Anything but a list reads as an empty one.
-engine::Value takeList(uint32_t number, const engine::Value& list, const char* name, size_t cap);
+TakenList takeList(uint32_t number, const engine::Value& list, const char* name, size_t cap);
 
 }  // namespace game

@@ -355,14 +355,14 @@ void BackPackCtrl::finishReveal(const engine::NodePtr& overlay, const Value& rec
 void BackPackCtrl::hander_10582(const Value& msg) {
     constexpr size_t cap = common::ArenaDisplayReward::kMaxEntries;
     Value list = Value::table();
-    for (const Value& e : takeList(10582, msg["item_list"], "item_list", cap).elements()) {
+    for (const Value& e : takeList(10582, msg["item_list"], "item_list", cap)) {
         Value entry = Value::table();
         entry.set("bid", e["bid"]);
         entry.set("num", e["cnt"]);
         list.append(entry);
     }
     const size_t room = cap - static_cast<size_t>(list.size());
-    for (const Value& e : takeList(10582, msg["extra_items"], "extra_items", room).elements()) {
+    for (const Value& e : takeList(10582, msg["extra_items"], "extra_items", room)) {
         Value entry = Value::table();
         entry.set("bid", e["bid"]);
         entry.set("num", e["cnt"]);
@@ -383,7 +383,7 @@ void BackPackCtrl::hander_10582(const Value& msg) {
 void BackPackCtrl::hander_10599(const Value& msg) {
     constexpr size_t cap = common::ArenaDisplayReward::kMaxEntries;
     Value list = Value::table();
-    for (const Value& e : takeList(10599, msg["rewards"], "rewards", cap).elements()) {
+    for (const Value& e : takeList(10599, msg["rewards"], "rewards", cap)) {
         Value entry = Value::table();
         entry.set("isItem", Value(false));
         entry.set("bid", e["bid"]);
@@ -391,7 +391,7 @@ void BackPackCtrl::hander_10599(const Value& msg) {
         list.append(entry);
     }
     const size_t room = cap - static_cast<size_t>(list.size());
-    for (const Value& item : takeList(10599, msg["items"], "items", room).elements()) {
+    for (const Value& item : takeList(10599, msg["items"], "items", room)) {
         auto vo = GoodsVo::New();
         vo->initAttrData(item);
         vo->id = 1000;

@@ -18,7 +18,7 @@ bool eachRecord(const MessageFields& fields, uint32_t number, const char* name, 
     const Value* list = fields.find(name);
     if (!list) return false;
     int64_t skipped = 0;
-    for (const Value& e : takeList(number, *list, name, CashData::kMaxRecords).elements()) {
+    for (const Value& e : takeList(number, *list, name, CashData::kMaxRecords)) {
         if (e.isTable())
             fn(e);
         else

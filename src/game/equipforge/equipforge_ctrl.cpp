@@ -319,8 +319,7 @@ void EquipForgeCtrl::hander17715(const Value& msg) {
     if (a.num("tips") != 1) return;
     Value rewards = Value::table();
     for (const Value& e :
-         takeList(17715, a.list("list"), "list", common::ArenaDisplayReward::kMaxEntries)
-             .elements()) {
+         takeList(17715, a.list("list"), "list", common::ArenaDisplayReward::kMaxEntries)) {
         Value reward = Value::table();
         reward.set("bid", e["item_bid"]);
         reward.set("num", e["cnt"]);
