@@ -13,6 +13,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/gift_tables.h"
@@ -25,7 +26,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/action/action_events.h"
-#include "game/alchemy/alchemy_right_view.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/goods_flight.h"
 #include "game/paid_requests.h"
@@ -148,9 +148,9 @@ void LevGiftItem::setDataVo(const LevGiftRecord& record) {
     btn->setPosition(kWidth - 100, kBtnUpperY);
     showIcons(record.gift_bid, false);
     if (!title_container) {
-        auto [strip2, label] = AlchemyRightView::createTitleTxt("", kWidth / 2, kHeight - 8);
-        title_container = strip2;
-        title_label2 = label;
+        auto made = common::ornamentTitle("", kWidth / 2, kHeight - 8);
+        title_container = made.strip;
+        title_label2 = made.label;
         root_->addChild(title_container);
     }
     title_container->setVisible(true);
