@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/countdown.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -250,13 +251,10 @@ void ActivityItem::setLessTime() {
     const std::string text = countdownText(left, sized);
     showText(text, sized && text.find('\n') != std::string::npos, sized);
     const std::weak_ptr<ActivityItem> weak = weak_from_this();
-    auto step = engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([weak, endAt] {
-             if (auto self = weak.lock()) self->tick(endAt);
-         })});
-    auto action = engine::RepeatForever::create(step);
-    action->setTag(kCountdownTag);
-    text_label->runAction(action);
+    common::everySecond(text_label, kCountdownTag, [weak, endAt] {
+        if (auto self = weak.lock()) self->tick(endAt);
+        return true;
+    });
 }
 
 void ActivityItem::tick(double endAt) {

@@ -1,6 +1,7 @@
 #include "game/chief/view/chief_side_viwe.h"
 
 #include "common/award_item.h"
+#include "common/countdown.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -316,20 +317,13 @@ void ChiefSideViwe::setLessTime(const base::SizedLabelPtr& label) {
     }
     label->setString(common::TimeTool::GetTimeFormatTwo(left()));
     const std::weak_ptr<base::SizedLabel> weak = label;
-    auto tick = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([weak, left] {
-             auto l = weak.lock();
-             if (!l) return;
-             const int64_t s = left();
-             if (s <= 0) {
-                 l->stopAllActionsByTag(kCountTag);
-                 l->setString(kNoTime);
-                 return;
-             }
-             l->setString(common::TimeTool::GetTimeFormatTwo(s));
-         })}));
-    tick->setTag(kCountTag);
-    label->runAction(tick);
+    common::everySecond(label, kCountTag, [weak, left] {
+        const auto l = weak.lock();
+        if (!l) return false;
+        const int64_t s = left();
+        l->setString(s <= 0 ? std::string(kNoTime) : common::TimeTool::GetTimeFormatTwo(s));
+        return s > 0;
+    });
 }
 
 void ChiefSideViwe::moveUiAction() {
