@@ -327,28 +327,16 @@ void ChiefSideViwe::setLessTime(const base::SizedLabelPtr& label) {
 }
 
 void ChiefSideViwe::moveUiAction() {
-    if (moving) return;
-    moving = true;
-    const double target = expanded ? kWidth + 20 : 0;
-    const std::weak_ptr<ChiefSideViwe> weak = weak_from_this();
-    slide->runAction(
-        engine::Sequence::create({engine::MoveTo::create(kMoveTime, engine::Vec2{target, 0}),
-                                  engine::CallFunc::create([weak] {
-                                      auto self = weak.lock();
-                                      if (!self) return;
-                                      self->moving = false;
-                                      self->expanded = !self->expanded;
-                                      self->arrow->setScaleX(self->expanded ? -1 : 1);
-                                  })}));
+    fold.toggle(slide, arrow, kWidth + 20);
 }
 
 void ChiefSideViwe::onEnterFight() {
-    if (expanded) moveUiAction();
+    if (!fold.isFolded()) moveUiAction();
     reward_box->setVisible(false);
 }
 
 void ChiefSideViwe::onExitFight() {
-    if (!expanded) moveUiAction();
+    if (fold.isFolded()) moveUiAction();
     const Value info = ctrl().getData().getSideInfo();
     if (info.isTable())
         reward_box->setVisible(ctrl().isXiuLuoPkScene() && info["reward_flag"].toInt(0) != 2);
