@@ -20,8 +20,8 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
-#include "game/team/team_ctrl.h"
 #include "game/team/team.h"
+#include "game/team/team_ctrl.h"
 
 namespace game {
 
