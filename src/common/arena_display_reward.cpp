@@ -19,6 +19,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/string_util.h"
 #include "common/tips_help.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
@@ -44,12 +45,6 @@ constexpr double kNameY = 25;
 constexpr double kCentreX = ArenaDisplayReward::kPanelWidth / 2;
 
 using module_helpers::link;
-
-std::string fill(std::string text, const std::string& arg) {
-    const auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, arg);
-    return text;
-}
 
 }  // namespace
 
@@ -339,9 +334,9 @@ void ArenaDisplayReward::applyCellExtras(AwardItem& cell, int i, int n,
             std::string key;
             base::Config::get("YearTurntableDaily")
                 .forEach([&](const engine::Key& k, const Value&) { key = k.toString(); });
-            cell.addTitleName(fill("%s次奖励", key));
+            cell.addTitleName(StringUtil::fillMarks("%s次奖励", {key}));
         } else {
-            cell.addTitleName(fill(" %s次奖励", std::to_string(perTime)));
+            cell.addTitleName(StringUtil::fillMarks(" %s次奖励", {std::to_string(perTime)}));
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
+#include "common/string_util.h"
 #include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
@@ -60,13 +61,6 @@ constexpr int kNumZ = 20;  // the count stays above every other part
 constexpr int kMaskZ = 2;  // above the icon, below the count
 constexpr int kBottomZ = -1;
 using item_cell_consts::kDefaultEffect;
-
-std::string goodsText(const char* fmt, const std::string& arg) {
-    std::string out = fmt;
-    const auto at = out.find("%s");
-    if (at != std::string::npos) out.replace(at, 2, arg);
-    return out;
-}
 
 GoodsImageRef itemImage(const Value& row) {
     return {"item", &PathTool::getItemRes, row["item_res"].toText()};
@@ -198,8 +192,8 @@ void GoodsItem::setData(const Value& value) {
     const Value row = config::ItemTable::get(bid);
     if (row.isNil()) {
         const std::string id = std::to_string(bid);
-        sendReport(goodsText("物品[%s]配置不存在", id));
-        debugMessage(goodsText("物品[%s]不存在", id));
+        sendReport(StringUtil::fillMarks("物品[%s]配置不存在", {id}));
+        debugMessage(StringUtil::fillMarks("物品[%s]不存在", {id}));
         clearShown();
         // The row is missing from the shipped tables, not lost on the way: no word of the
         // network here.

@@ -40,6 +40,9 @@ class PathTool : public base::Controller<PathTool> {
     static std::string getImage(std::string_view folder, std::string_view name,
                                 bool asFrame = false);
 
+    // The language placed in language-bound image names ("txt_<lang>_...").
+    static constexpr const char* kLang = "cn";
+
     static std::string getBgRes(std::string_view name, bool asFrame = false);
     static std::string getCommonRes(std::string_view name, bool asFrame = false);
     static std::string getBtnRes(std::string_view name, bool asFrame = false);

@@ -102,4 +102,19 @@ std::string StringUtil::numToChinese(int64_t n) {
     return sign + out;
 }
 
+std::string StringUtil::fillMarks(std::string_view text, const std::vector<std::string>& values) {
+    std::string out;
+    out.reserve(text.size());
+    size_t next = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (next < values.size() && text.compare(i, 2, "%s") == 0) {
+            out += values[next++];
+            i += 2;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
 }  // namespace common

@@ -24,6 +24,10 @@ class StringUtil {
     // A whole number in Chinese numerals: 10 "十", 15 "十五", 20 "二十", 105 "一百零五",
     // 10010 "一万零一十"; negative numbers get "负".
     static std::string numToChinese(int64_t n);
+    // The first "%s" marks of a text replaced, one per value, literally: nothing else is read
+    // as a format ("%d", "%%" stay as written), a value put in is never scanned for marks, and
+    // marks beyond the values stay.
+    static std::string fillMarks(std::string_view text, const std::vector<std::string>& values);
 };
 
 }  // namespace common

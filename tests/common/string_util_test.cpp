@@ -63,6 +63,26 @@ TEST(StringUtilTest, WritesChineseNumerals) {
     EXPECT_FALSE(StringUtil::numToChinese(INT64_MIN).empty());
 }
 
+TEST(StringUtilTest, FillsMarksInOrderAndLeavesTheRestAsWritten) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> values;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"%s级开启", {"30"}, "30级开启"},
+        {"%s/%s", {"3", "10"}, "3/10"},
+        {"%s阶%s个%s", {"一", "5"}, "一阶5个%s"},  // marks beyond the values stay
+        {"没有标记", {"x"}, "没有标记"},
+        {"%d%%%s", {"7"}, "%d%%7"},    // only "%s" is a mark
+        {"%s%s", {"%s", "b"}, "%sb"},  // a value put in is not a mark
+        {"尾%", {"x"}, "尾%"},
+        {"", {}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StringUtil::fillMarks(c.text, c.values), c.out) << c.text;
+}
+
 TEST(SplitTest, GivesThePiecesBetweenSeparators) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Split("useGoods|10001", "|"), (V{"useGoods", "10001"}));

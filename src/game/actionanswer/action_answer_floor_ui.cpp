@@ -60,19 +60,7 @@ void ActionAnswerFloorUi::updateFloorUi() {
 }
 
 void ActionAnswerFloorUi::moveUiAction() {
-    if (sliding) return;
-    sliding = true;
-    const double dx = out ? -(kBgWidth + 20) : kBgWidth + 20;
-    const std::weak_ptr<ActionAnswerFloorUi> weak =
-        std::static_pointer_cast<ActionAnswerFloorUi>(shared_from_this());
-    slide->runAction(engine::Sequence::create(
-        {engine::MoveBy::create(kSlideTime, {dx, 0}), engine::CallFunc::create([weak] {
-             const auto s = weak.lock();
-             if (!s) return;
-             s->sliding = false;
-             s->out = !s->out;
-             s->arrow->setScaleX(s->out ? 1 : -1);
-         })}));
+    fold.toggle(slide, arrow, kBgWidth + 20);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/side_fold.h"
 #include "engine/core/geometry.h"
 #include "game/dungeon/ui/fb_ui_node.h"
 
@@ -34,8 +35,8 @@ class ActionAnswerFloorUi : public FbUINode {
     void updateFloorUi();
     void showMonUI(bool flag);
     void changeIndexHander(int index);
-    bool isSliding() const { return sliding; }
-    bool isOut() const { return out; }
+    bool isSliding() const { return fold.isSliding(); }
+    bool isOut() const { return fold.isFolded(); }
 
   protected:
     void ctor() override;
@@ -46,8 +47,7 @@ class ActionAnswerFloorUi : public FbUINode {
     std::shared_ptr<engine::ImageView> arrow;
     std::shared_ptr<ActionAnswerSideUI> monUi;
     int cur_index = 0;
-    bool sliding = false;
-    bool out = false;
+    common::SideFold fold{kSlideTime};
 };
 
 }  // namespace game

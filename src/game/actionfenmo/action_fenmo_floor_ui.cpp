@@ -177,20 +177,7 @@ void ActionFenMoFloorUi::checkBlackBg() {
 }
 
 void ActionFenMoFloorUi::moveUiAction() {
-    if (sliding) return;
-    sliding = true;
-    const engine::Vec2 to =
-        mirrored ? engine::Vec2{bg->getContentSize().width + kSlideOut, 0} : engine::Vec2{0, 0};
-    const std::weak_ptr<ActionFenMoFloorUi> weak =
-        std::static_pointer_cast<ActionFenMoFloorUi>(shared_from_this());
-    actionNode->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kSlideTime, to), engine::CallFunc::create([weak] {
-             auto bar = weak.lock();
-             if (!bar) return;
-             bar->mirrored = !bar->mirrored;
-             bar->arrow->setScaleX(bar->mirrored ? -1 : 1);
-             bar->sliding = false;
-         })}));
+    fold.toggle(actionNode, arrow, bg->getContentSize().width + kSlideOut);
 }
 
 void ActionFenMoFloorUi::onTeamUpdate() {

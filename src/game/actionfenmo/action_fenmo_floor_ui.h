@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/side_fold.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/dungeon/ui/fb_ui_node.h"
@@ -53,7 +54,7 @@ class ActionFenMoFloorUi : public FbUINode {
     void registerEvents(bool bind);
 
     int getCurIndex() const { return cur_index; }
-    bool isSliding() const { return sliding; }
+    bool isSliding() const { return fold.isSliding(); }
     const std::optional<std::string>& getTitle() const { return titleStr; }
     const std::shared_ptr<ActionFengMoMonUI>& getMonUi() const { return monUi; }
     const std::vector<engine::NodePtr>& teamRows() const { return rows; }
@@ -70,8 +71,7 @@ class ActionFenMoFloorUi : public FbUINode {
 
     int cur_index = 0;
     std::optional<std::string> titleStr;
-    bool sliding = false;
-    bool mirrored = true;
+    common::SideFold fold{kSlideTime};
     engine::NodePtr actionNode;
     std::shared_ptr<engine::ImageView> bg;
     engine::LayoutPtr floorContainer;

@@ -9,6 +9,7 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
+#include "common/own_row_scroll.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/richlabel/rich_text_escape.h"
@@ -264,10 +265,7 @@ void ActionFuBenAccPanel::showRankList(const Value& rows) {
     int64_t k = 0;
     for (int64_t i = 1; i <= n && k == 0; ++i)
         if (rows[i]["is_team"].toInt(0) == 1) k = i;
-    double y = 0;
-    if (k > 0 && n > 3 && n - k >= 3)
-        y = -(h - kListH) / static_cast<double>(n - 3) * static_cast<double>(n - 2 - k);
-    scroll->getInnerContainer()->setPositionY(y);
+    scroll->getInnerContainer()->setPositionY(common::ownRowScrollY(n, k, h, kListH));
     const std::weak_ptr<ActionFuBenAccPanel> weak =
         std::static_pointer_cast<ActionFuBenAccPanel>(shared_from_this());
     for (int64_t i = 1; i <= n; ++i) {

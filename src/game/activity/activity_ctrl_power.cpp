@@ -5,6 +5,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/game_data.h"
+#include "common/string_util.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
@@ -29,12 +30,6 @@ namespace {
 
 constexpr const char* kDefaultExitText =
     "您确定退出活动？\n<div fontcolor=#00ff00>(退出后无法再进入本次活动)</div>";
-
-std::string fillOne(const std::string& pattern, const std::string& value) {
-    std::string out = pattern;
-    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, value);
-    return out;
-}
 
 // The tower floor reached passes when its recommended power and level are met; gives the
 // floor's title as coloured text ("" without one).
@@ -105,7 +100,8 @@ void ActivityCtrl::checkFormTotalPower() {
         const auto [passes, text] = checkSpecialCondition(row, power);
         if (!passes) continue;
         activityFubenCd[name] = now;
-        const std::string key = fillOne("%s_alert_tishi", row["alertTag"].toText());
+        const std::string key =
+            common::StringUtil::fillMarks("%s_alert_tishi", {row["alertTag"].toText()});
         const std::string confirm = row["callFunc"].toText();
         const std::string cancel = row["cancelCallFunc"].toText();
         const std::string cancelLabel = row["cancelLabel"].toText();
@@ -143,11 +139,11 @@ std::pair<bool, std::string> ActivityCtrl::checkSpecialCondition(const Value& ro
         rowCd_[name] = special["up_cd"].toInt();
     if (special["max_role_lev"].isNumber() && level > special["max_role_lev"].toInt())
         return {false, ""};
-    if (soul) return {soulStarPasses(power), fillOne(desc, "")};
+    if (soul) return {soulStarPasses(power), common::StringUtil::fillMarks(desc, {""})};
     if (both && !soulStarPasses(power)) return {false, ""};
     const std::optional<std::string> title = towerPasses(power, level);
     if (!title) return {false, ""};
-    return {true, fillOne(desc, *title)};
+    return {true, common::StringUtil::fillMarks(desc, {*title})};
 }
 
 bool ActivityCtrl::hasNamedAction(const std::string& name) {

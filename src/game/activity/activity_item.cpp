@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/countdown.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/spine_pool.h"
 #include "common/story_bubble.h"
+#include "common/string_util.h"
 #include "common/time_tool.h"
 #include "common/word_censor.h"
 #include "config/config_color.h"
@@ -94,12 +96,6 @@ const EndRow& endRow(const std::string& name) {
     return it == rows.end() ? other : *it->second;
 }
 
-std::string fill(std::string_view pattern, const std::string& value) {
-    std::string out(pattern);
-    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, value);
-    return out;
-}
-
 bool given(const Value& record, const char* key) {
     return !record[key].isNil();
 }
@@ -164,7 +160,8 @@ void ActivityItem::setData(const Value& record) {
         text_back->setVisible(true);
         if (name == "announce") {
             stopCountdown();
-            showText(fill("%s开启", record["timestampstr"].toText()), true, false);
+            showText(common::StringUtil::fillMarks("%s开启", {record["timestampstr"].toText()}),
+                     true, false);
             text_label->setTextColor(config::ConfigColor::labelColor(kAnnounceColour));
         }
     } else if (record["timestamp"].isNumber()) {
@@ -254,13 +251,10 @@ void ActivityItem::setLessTime() {
     const std::string text = countdownText(left, sized);
     showText(text, sized && text.find('\n') != std::string::npos, sized);
     const std::weak_ptr<ActivityItem> weak = weak_from_this();
-    auto step = engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([weak, endAt] {
-             if (auto self = weak.lock()) self->tick(endAt);
-         })});
-    auto action = engine::RepeatForever::create(step);
-    action->setTag(kCountdownTag);
-    text_label->runAction(action);
+    common::everySecond(text_label, kCountdownTag, [weak, endAt] {
+        if (auto self = weak.lock()) self->tick(endAt);
+        return true;
+    });
 }
 
 void ActivityItem::tick(double endAt) {
@@ -295,8 +289,9 @@ std::string ActivityItem::countdownText(int64_t left, bool& sized) const {
     if (name == "gold_race2" && given(data, "round") && given(data, "roundState")) {
         const int64_t round = data["round"].toInt(0);
         if (round == 0) return d;
-        return d + fill(data["roundState"].toInt(0) == 1 ? "\n第%s场比赛中" : "\n第%s场准备",
-                        std::to_string(round));
+        return d + common::StringUtil::fillMarks(
+                       data["roundState"].toInt(0) == 1 ? "\n第%s场比赛中" : "\n第%s场准备",
+                       {std::to_string(round)});
     }
     if (name == "deviltrain1") return d + "\n资格赛阶段";
     if (name == "deviltrain2") return d + "\n挑战赛阶段";

@@ -12,6 +12,7 @@
 #include "common/spine_pool.h"
 #include "common/tips_format.h"
 #include "common/tips_help.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
@@ -72,16 +73,8 @@ std::shared_ptr<common::CustomButton> button(const engine::NodePtr& parent, cons
 
 std::pair<std::shared_ptr<engine::Widget>, std::shared_ptr<base::SizedLabel>>
 AlchemyRightView::createTitleTxt(const std::string& text, double x, double y) {
-    auto strip = engine::Layout::create();
-    strip->setContentSize(kTitleWidth, kTitleHeight);
-    strip->setAnchorPoint({0.5, 1});
-    strip->setPosition(x, y);
-    const std::string line = common::PathTool::getCommonRes("line7");
-    common::createImage(strip, line, 0, kTitleHeight / 2, {0, 0.5});
-    common::createImage(strip, line, kTitleWidth, kTitleHeight / 2, {0, 0.5})->setScaleX(-1);
-    auto label = common::createLabel(22, config::ConfigColor::labelColor(301), {}, kTitleWidth / 2,
-                                     12, text, strip, 2, {0.5, 0.5});
-    return {strip, label};
+    auto made = common::ornamentTitle(text, x, y);
+    return {made.strip, made.label};
 }
 
 AlchemyRightView::AlchemyRightView(AlchemyCrtl& c, const engine::NodePtr& container) : ctrl(c) {

@@ -29,8 +29,6 @@ class AlchemyCrtl;
 // and the put-in and help buttons, and the refining area with the elixir and the refine button.
 class AlchemyRightView {
   public:
-    static constexpr double kTitleWidth = 360;
-    static constexpr double kTitleHeight = 20;
     static constexpr double kWidth = 400;
     static constexpr double kHeight = 480;
     static constexpr double kRecordHeight = 150;
@@ -49,8 +47,7 @@ class AlchemyRightView {
     AlchemyRightView(const AlchemyRightView&) = delete;
     AlchemyRightView& operator=(const AlchemyRightView&) = delete;
 
-    // A 360 x 20 strip anchored at its top centre at (x, y): two mirrored ornaments and a label
-    // (size 22, palette 301) 180 from the left and 12 from the bottom, showing the text.
+    // The shared ornament title strip (common::ornamentTitle) showing the text.
     static std::pair<std::shared_ptr<engine::Widget>, std::shared_ptr<base::SizedLabel>>
     createTitleTxt(const std::string& text, double x, double y);
 

@@ -72,8 +72,9 @@ constexpr double kNewArenaViewGuideDelay = 0.1;
 // A text-image button of the strip.
 std::shared_ptr<common::CustomButton> textButton(const NodePtr& parent, const char* face, double x,
                                                  double y, std::function<void()> fn) {
-    auto b = common::CustomButton::New(parent,
-                                       common::PathTool::getTxtRes(std::string("txt_cn_") + face));
+    auto b = common::CustomButton::New(
+        parent,
+        common::PathTool::getTxtRes(std::string("txt_") + common::PathTool::kLang + "_" + face));
     b->setPosition(x, y);
     b->getRoot()->setName(face);
     b->addTouchEventListener([fn = std::move(fn)](engine::Button*, TouchType type) {

@@ -11,6 +11,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/spine_pool.h"
+#include "common/string_util.h"
 #include "common/toasts.h"
 #include "config/artifact_tables.h"
 #include "engine/core/actions_instant.h"
@@ -129,9 +130,8 @@ bool BuildHelp::buildJudgeData(std::optional<int64_t> level, int64_t skill) {
 
 bool BuildHelp::buildJudge(std::optional<int64_t> level, int64_t skill) {
     if (buildJudgeData(level, skill)) return true;
-    std::string text = buildJudgeText(skill);
-    text.replace(text.find("%s"), 2, std::to_string(lowestLevel(skill)));
-    common::message(text);
+    common::message(
+        common::StringUtil::fillMarks(buildJudgeText(skill), {std::to_string(lowestLevel(skill))}));
     return false;
 }
 

@@ -51,19 +51,6 @@ struct Answer {
     Value msg;
 };
 
-std::string fill(const char* format, const std::string& a, const std::string& b) {
-    std::string out;
-    const std::string f(format);
-    size_t pos = 0;
-    int n = 0;
-    for (size_t at = f.find("%s"); at != std::string::npos; at = f.find("%s", pos)) {
-        out += f.substr(pos, at - pos);
-        out += n++ == 0 ? a : b;
-        pos = at + 2;
-    }
-    return out + f.substr(pos);
-}
-
 std::string numberText(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.15g", v);
@@ -363,11 +350,13 @@ std::string StageCtrl::growTipsText(int64_t stage, int64_t grow) const {
     std::vector<int64_t> stages{s - 1, s};
     if (s + 1 <= top) stages.push_back(s + 1);
     for (const int64_t st : stages)
-        lines += fill(feature_.texts.growStageLine, common::StringUtil::numToChinese(st),
-                      std::to_string(growCap(st)));
+        lines += common::StringUtil::fillMarks(
+            feature_.texts.growStageLine,
+            {common::StringUtil::numToChinese(st), std::to_string(growCap(st))});
     return std::string(feature_.texts.growTitle) +
-           fill("<div fontcolor=#00ff00>当前已使用：<div fontcolor=#00ff00>%s/%s</div>\n\n</div>",
-                std::to_string(grow), std::to_string(growCap(shown))) +
+           common::StringUtil::fillMarks(
+               "<div fontcolor=#00ff00>当前已使用：<div fontcolor=#00ff00>%s/%s</div>\n\n</div>",
+               {std::to_string(grow), std::to_string(growCap(shown))}) +
            feature_.texts.growFromStage + "<div fontcolor=#ffff00>每阶使用上限为：\n</div>" +
            lines + feature_.texts.growAttrHead + attrs + feature_.texts.growSource;
 }

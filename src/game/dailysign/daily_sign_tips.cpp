@@ -12,6 +12,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
+#include "common/string_util.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -31,12 +32,6 @@ constexpr double kTop = 25;
 
 void hideAllTips() {
     base::FeatureLinks::call("CommonTipsManager.hideTips");
-}
-
-std::string fmt(const char* pattern, const std::string& a) {
-    std::string out = pattern;
-    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, a);
-    return out;
 }
 
 }  // namespace
@@ -90,8 +85,10 @@ void DailySignTips::showTips(const Value& bid, const Value&, int64_t n) {
         const std::string name = base::Config::get("CodeToAssetsName")[bid].toText("");
         auto text = common::createRichLabel(20, kBaseColour, {0, 1}, {20, 0}, 0, 0, 300);
         text->setName("text");
-        text->setString(fmt("%s是Kestrava的通用货币之一。", name) + "\n\n" +
-                        fmt("本月第 <div fontcolor=#b7ec9a>%s</div> 次签到可领取此奖励。", count));
+        text->setString(
+            common::StringUtil::fillMarks("%s是Kestrava的通用货币之一。", {name}) + "\n\n" +
+            common::StringUtil::fillMarks(
+                "本月第 <div fontcolor=#b7ec9a>%s</div> 次签到可领取此奖励。", {count}));
         root_wnd->addChild(text);
         const engine::Size bgSize = background->getContentSize();
         const double w = std::max(40 + text->getSize().width, bgSize.width);
@@ -135,7 +132,9 @@ void DailySignTips::showTips(const Value& bid, const Value&, int64_t n) {
         y -= label->getSize().height + kGap;
     };
     divider();
-    block(fmt("<div fontcolor=%s>描述</div>", common::tranformC3bTostr(212)), 26, 300, "heading");
+    block(common::StringUtil::fillMarks("<div fontcolor=%s>描述</div>",
+                                        {common::tranformC3bTostr(212)}),
+          26, 300, "heading");
     block(row["desc"].toText(""), 18, 280, "desc");
     divider();
     block(common::StringFormat("本月第 <div fontcolor={0}>{1}</div> 次签到可领取此奖励。",

@@ -13,6 +13,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
+#include "common/string_util.h"
 #include "common/tab_select_bar.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
@@ -249,8 +250,7 @@ void DailySignView::openTabByLev() {
         if (levelOf(row) > lev || !row.is_show || row.forcedHidden) continue;
         if (!row.labelFormatted) {
             // Only the level-gift label has a placeholder: the gift word of the edition.
-            if (const auto at = row.label.find("%s"); at != std::string::npos)
-                row.label.replace(at, 2, g.IS_SHENHE ? "壕礼" : "礼包");
+            row.label = common::StringUtil::fillMarks(row.label, {g.IS_SHENHE ? "壕礼" : "礼包"});
             row.labelFormatted = true;
         }
         taken.push_back(&row);

@@ -6,6 +6,7 @@
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/common_alert.h"
+#include "common/countdown.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -13,19 +14,17 @@
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/gift_tables.h"
 #include "config/item_table.h"
-#include "engine/core/actions_instant.h"
-#include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/action/action_events.h"
-#include "game/alchemy/alchemy_right_view.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/goods_flight.h"
 #include "game/paid_requests.h"
@@ -148,9 +147,9 @@ void LevGiftItem::setDataVo(const LevGiftRecord& record) {
     btn->setPosition(kWidth - 100, kBtnUpperY);
     showIcons(record.gift_bid, false);
     if (!title_container) {
-        auto [strip2, label] = AlchemyRightView::createTitleTxt("", kWidth / 2, kHeight - 8);
-        title_container = strip2;
-        title_label2 = label;
+        auto made = common::ornamentTitle("", kWidth / 2, kHeight - 8);
+        title_container = made.strip;
+        title_label2 = made.label;
         root_->addChild(title_container);
     }
     title_container->setVisible(true);
@@ -219,23 +218,18 @@ void LevGiftItem::setLessTime(int64_t endTime) {
     }
     time_less->setString("限时优惠：" + common::TimeTool::GetTimeFormatTwo(left));
     const std::weak_ptr<LevGiftItem> weak = weak_from_this();
-    auto step = engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([weak, endTime] {
-             const auto self = weak.lock();
-             if (!self || !self->data_info) return;
-             const int64_t rest = endTime - giftNow();
-             if (rest < 0) {
-                 self->setLimitBtnStatus(self->data_info->flag, self->data_info->time);
-                 self->stopCountdown();
-                 self->time_less->setString(kExpired);
-             } else {
-                 self->time_less->setString("限时优惠：" +
-                                            common::TimeTool::GetTimeFormatTwo(rest));
-             }
-         })});
-    auto action = engine::RepeatForever::create(step);
-    action->setTag(kCountdownTag);
-    time_less->runAction(action);
+    common::everySecond(time_less, kCountdownTag, [weak, endTime] {
+        const auto self = weak.lock();
+        if (!self || !self->data_info) return true;
+        const int64_t rest = endTime - giftNow();
+        if (rest < 0) {
+            self->setLimitBtnStatus(self->data_info->flag, self->data_info->time);
+            self->time_less->setString(kExpired);
+            return false;
+        }
+        self->time_less->setString("限时优惠：" + common::TimeTool::GetTimeFormatTwo(rest));
+        return true;
+    });
 }
 
 void LevGiftItem::onTouch() {

@@ -20,6 +20,7 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/team/team.h"
 #include "game/team/team_ctrl.h"
 
 namespace game {
@@ -191,17 +192,12 @@ bool DevilTrainCtrl::judgeCanChallenge() {
 bool DevilTrainCtrl::teamReady(std::optional<int64_t> target, bool closeOthers) {
     TeamCtrl& team = TeamCtrl::getInstance();
     const int64_t need = config::devilTrainTeamSize();
-    const auto goTeam = [target, closeOthers](bool create) {
+    const auto goTeam = [target, closeOthers] {
         if (closeOthers) fireNone(common::CommonBackground::CloseOtherPanel);
-        if (create) TeamCtrl::getInstance().send_13201();
         openTeamView(target);
     };
     if (!team.isMyselfOnTeam()) {
-        team_alert = common::CommonAlert::showLeftApply(
-            config::devilTrainTeamPrompt(), std::string("加入队伍"),
-            [goTeam](common::CommonAlert&) { goTeam(true); }, std::string("创建队伍"),
-            [goTeam](common::CommonAlert&) { goTeam(false); }, {},
-            [](common::CommonAlert&) {});  // a dismissal joins no team
+        team_alert = askToTeamUp(config::devilTrainTeamPrompt(), goTeam);
         return false;
     }
     if (!team.isLeader()) {
@@ -211,7 +207,7 @@ bool DevilTrainCtrl::teamReady(std::optional<int64_t> target, bool closeOthers) 
     if (team.getTeamMemberNum() < need) {
         team_alert = common::CommonAlert::showLeftApply(
             "队伍人数不足" + std::to_string(need) + "人，是否立即招募队友？", std::string("取消"),
-            [goTeam](common::CommonAlert&) { goTeam(false); }, std::string("确定"));
+            [goTeam](common::CommonAlert&) { goTeam(); }, std::string("确定"));
         return false;
     }
     return true;

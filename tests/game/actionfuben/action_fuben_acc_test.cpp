@@ -92,7 +92,7 @@ TEST_F(FuBenAccTest, RowsAppearOneAFrameApart) {
 
 TEST_F(FuBenAccTest, WithoutTheOwnMarkNoRowIsMarked) {
     result(10, 0);
-    EXPECT_DOUBLE_EQ(listY(), 0);
+    EXPECT_DOUBLE_EQ(listY(), 312.0 - 967) << "rests at its top, as the other settlements do";
     for (int64_t i = 1; i <= 10; ++i) {
         EXPECT_FALSE(row(i).isSelected()) << i;
         EXPECT_NE(row(i).nameLabel()->getTextColor(), green()) << i;

@@ -12,6 +12,7 @@
 #include "common/richlabel/rich_text_escape.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
@@ -28,7 +29,6 @@
 #include "game/cash/cash_events.h"
 #include "game/cash/view/cash_record_rows.h"
 #include "game/cash/view/cash_shop_page.h"
-#include "game/equip/ui/equip_off_view.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
@@ -44,6 +44,7 @@ using TouchType = engine::Widget::TouchEventType;
 
 constexpr double kRightX = CashShopView::WIDTH - CashShopView::kRightWidth;
 constexpr double kInset = 15;
+constexpr double kHeadingWidth = 246;  // the heading bars of the right panel
 constexpr double kInfoTitleTop = 570;
 constexpr double kDescTop = 530;
 constexpr double kRecordBtnY = 450;
@@ -113,7 +114,7 @@ void CashShopView::buildRight() {
     right_panel->addChild(back);
     const std::weak_ptr<CashShopView> weak = weak_from_this();
 
-    right_panel->addChild(EquipOffView::createTitleTxt("个人信息", kInset, kInfoTitleTop));
+    right_panel->addChild(common::headingBar("个人信息", kHeadingWidth, kInset, kInfoTitleTop));
     auto desc = common::createRichLabel(18, 306, {0, 1}, {kInset, kDescTop}, 0, 0, 290);
     desc->setString("实名登记个人信息后，将有资格使用现金券领取实物奖励");
     right_panel->addChild(desc);
@@ -134,7 +135,7 @@ void CashShopView::buildRight() {
     sign_label->setName("sign_label");
     sign_label->setVisible(false);
 
-    right_panel->addChild(EquipOffView::createTitleTxt("兑换记录", kInset, kRecordTitleTop));
+    right_panel->addChild(common::headingBar("兑换记录", kHeadingWidth, kInset, kRecordTitleTop));
     my_exchange_btn =
         common::CustomButton::New(right_panel, common::PathTool::getBtnRes("cash_wddh"));
     my_exchange_btn->getRoot()->setName("my_exchange_btn");

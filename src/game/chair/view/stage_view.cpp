@@ -7,6 +7,7 @@
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
+#include "common/string_util.h"
 #include "config/config_color.h"
 #include "config/item_table.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -30,12 +31,6 @@ constexpr double kLeadW = 520, kLeadH = 556, kLeadCentreX = kLeadW / 2;
 constexpr double kLeadItemY = 400, kLeadNameY = 340;
 constexpr double kLeadHeadingX = 80, kLeadHeadingY = 280, kLeadLineStep = 40;
 constexpr double kLeadButtonY = 80;
-
-std::string fillLevel(const std::string& format, int64_t level) {
-    const size_t at = format.find("%s");
-    if (at == std::string::npos) return format;
-    return format.substr(0, at) + std::to_string(level) + format.substr(at + 2);
-}
 
 }  // namespace
 
@@ -167,7 +162,9 @@ engine::LayoutPtr StageView::createLeadV() {
 
     common::createLabel2(24, 301, {}, kLeadHeadingX, kLeadHeadingY, "开启条件:", root);
     common::createLabel2(22, 302, {}, kLeadHeadingX, kLeadHeadingY - kLeadLineStep,
-                         fillLevel("1、角色等级达到%s级;", model_.getOpenLev()), root)
+                         common::StringUtil::fillMarks("1、角色等级达到%s级;",
+                                                       {std::to_string(model_.getOpenLev())}),
+                         root)
         ->setName("condition_1");
     common::createLabel2(22, 302, {}, kLeadHeadingX, kLeadHeadingY - 2.5 * kLeadLineStep,
                          feature_.window.leadCondition, root)

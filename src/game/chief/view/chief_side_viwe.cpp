@@ -1,6 +1,7 @@
 #include "game/chief/view/chief_side_viwe.h"
 
 #include "common/award_item.h"
+#include "common/countdown.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -316,45 +317,26 @@ void ChiefSideViwe::setLessTime(const base::SizedLabelPtr& label) {
     }
     label->setString(common::TimeTool::GetTimeFormatTwo(left()));
     const std::weak_ptr<base::SizedLabel> weak = label;
-    auto tick = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([weak, left] {
-             auto l = weak.lock();
-             if (!l) return;
-             const int64_t s = left();
-             if (s <= 0) {
-                 l->stopAllActionsByTag(kCountTag);
-                 l->setString(kNoTime);
-                 return;
-             }
-             l->setString(common::TimeTool::GetTimeFormatTwo(s));
-         })}));
-    tick->setTag(kCountTag);
-    label->runAction(tick);
+    common::everySecond(label, kCountTag, [weak, left] {
+        const auto l = weak.lock();
+        if (!l) return false;
+        const int64_t s = left();
+        l->setString(s <= 0 ? std::string(kNoTime) : common::TimeTool::GetTimeFormatTwo(s));
+        return s > 0;
+    });
 }
 
 void ChiefSideViwe::moveUiAction() {
-    if (moving) return;
-    moving = true;
-    const double target = expanded ? kWidth + 20 : 0;
-    const std::weak_ptr<ChiefSideViwe> weak = weak_from_this();
-    slide->runAction(
-        engine::Sequence::create({engine::MoveTo::create(kMoveTime, engine::Vec2{target, 0}),
-                                  engine::CallFunc::create([weak] {
-                                      auto self = weak.lock();
-                                      if (!self) return;
-                                      self->moving = false;
-                                      self->expanded = !self->expanded;
-                                      self->arrow->setScaleX(self->expanded ? -1 : 1);
-                                  })}));
+    fold.toggle(slide, arrow, kWidth + 20);
 }
 
 void ChiefSideViwe::onEnterFight() {
-    if (expanded) moveUiAction();
+    if (!fold.isFolded()) moveUiAction();
     reward_box->setVisible(false);
 }
 
 void ChiefSideViwe::onExitFight() {
-    if (!expanded) moveUiAction();
+    if (fold.isFolded()) moveUiAction();
     const Value info = ctrl().getData().getSideInfo();
     if (info.isTable())
         reward_box->setVisible(ctrl().isXiuLuoPkScene() && info["reward_flag"].toInt(0) != 2);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/side_fold.h"
 #include "common/tab_bar_button.h"
 #include "engine/core/geometry.h"
 #include "engine/widgets/layout.h"
@@ -33,8 +34,8 @@ class ChiefSideViwe : public std::enable_shared_from_this<ChiefSideViwe> {
     void hideSideView();
     void moveUiAction();
     void onRewardTap();
-    bool isExpanded() const { return expanded; }
-    bool isMoving() const { return moving; }
+    bool isExpanded() const { return !fold.isFolded(); }
+    bool isMoving() const { return fold.isSliding(); }
 
     const engine::LayoutPtr& getRoot() const { return root; }
     engine::LayoutPtr slide, ready_group, floor_group, reward_box;
@@ -56,8 +57,7 @@ class ChiefSideViwe : public std::enable_shared_from_this<ChiefSideViwe> {
 
     engine::LayoutPtr root;
     std::shared_ptr<engine::Node> arrow;
-    bool expanded = true;
-    bool moving = false;
+    common::SideFold fold{kMoveTime};
     std::vector<services::GlobalEvent::Handle> events;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/label_sizing.h"
+#include "common/countdown.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -10,8 +11,6 @@
 #include "common/string_format.h"
 #include "common/time_tool.h"
 #include "common/toasts.h"
-#include "engine/core/actions_instant.h"
-#include "engine/core/actions_interval.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "game/dailysign/daily_sign_ctrl.h"
@@ -148,21 +147,17 @@ void OnlineItem::setLessTime() {
     }
     less_time->setString("剩余时间：" + common::TimeTool::GetTimeFormatTwo(left));
     const std::weak_ptr<OnlineItem> weak = weak_from_this();
-    auto step = engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([weak, endAt] {
-             const auto self = weak.lock();
-             if (!self) return;
-             const int64_t rest = endAt - serverNow();
-             // The client turns it claimable alone; the server decides the claim.
-             if (rest < 0)
-                 self->updateBtnState(1);
-             else
-                 self->less_time->setString("剩余时间：" +
-                                            common::TimeTool::GetTimeFormatTwo(rest));
-         })});
-    auto action = engine::RepeatForever::create(step);
-    action->setTag(kCountdownTag);
-    less_time->runAction(action);
+    common::everySecond(less_time, kCountdownTag, [weak, endAt] {
+        const auto self = weak.lock();
+        if (!self) return false;
+        const int64_t rest = endAt - serverNow();
+        // The client turns it claimable alone; the server decides the claim.
+        if (rest < 0)
+            self->updateBtnState(1);
+        else
+            self->less_time->setString("剩余时间：" + common::TimeTool::GetTimeFormatTwo(rest));
+        return true;
+    });
 }
 
 void OnlineItem::onTouch() {

@@ -20,6 +20,7 @@
 #include "common/safe_call.h"
 #include "common/string_format.h"
 #include "common/tips_help.h"
+#include "common/title_strips.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/equip_rule_tables.h"
@@ -125,7 +126,7 @@ void EquipCostView::build() {
     band->setContentSize({size.width, 40});
     band->setPosition(0, size.height);
     root_wnd->addChild(band);
-    equip_view::titleBar("所需材料", 246, 20, size.height - 5, root_wnd);
+    common::headingBar("所需材料", 246, 20, size.height - 5, root_wnd);
     lev_notice = common::createRichLabel(18, 302, {0, 0.5}, {130, size.height - 20}, 0, 0, 420);
     lev_notice->setName("lev_notice");
     lev_notice->setVisible(false);

@@ -14,6 +14,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
+#include "common/title_strips.h"
 #include "config/attr_tables.h"
 #include "config/item_table.h"
 #include "engine/drawing/scale9_sprite.h"
@@ -190,7 +191,7 @@ void EquipOffView::xilianAttr(const Value& record) {
     if (!vo || !attr_container) return;
     const Value list = vo->getAttrExtListByCode(GoodsVo::AttrExtList::xilian_attr);
     if (list.size() == 0) return;
-    equip_view::titleBar("洗练", 210, -10, attr_bottom_ - 10, attr_container);
+    common::headingBar("洗练", 210, -10, attr_bottom_ - 10, attr_container);
     const double y = attr_bottom_ - 40 - kLinePitch;
     for (int64_t i = 1; i <= list.size(); ++i) {
         const Value& e = list[i];
@@ -219,7 +220,7 @@ void EquipOffView::xilianAttr(const Value& record) {
 void EquipOffView::setEquipInlay(const Value& record) {
     const GoodsVo* vo = GoodsVo::of(record);
     if (!vo || !attr_container || !vo->isInlayJewel()) return;
-    equip_view::titleBar("宝石", 210, -10, attr_bottom_ - 10, attr_container);
+    common::headingBar("宝石", 210, -10, attr_bottom_ - 10, attr_container);
     const double top = attr_bottom_ - 40;
     const int64_t sockets = EquipCalculate::getInlayNumByVo(GoodsVo::ptrOf(record)).groove;
     double lowest = top;
@@ -248,12 +249,12 @@ void EquipOffView::setEquipInlay(const Value& record) {
 
 std::shared_ptr<engine::Widget> EquipOffView::createTitle(const std::string& text, double x,
                                                           double y) {
-    return equip_view::titleBar(text, 210, x, y, root_wnd);
+    return common::headingBar(text, 210, x, y, root_wnd);
 }
 
 std::shared_ptr<engine::Widget> EquipOffView::createTitleTxt(const std::string& text, double x,
                                                              double y) {
-    return equip_view::titleBar(text, 246, x, y);
+    return common::headingBar(text, 246, x, y);
 }
 
 void EquipOffView::setVisible(bool visible) {

@@ -22,26 +22,6 @@ namespace game::equip_view {
 
 using engine::Value;
 
-std::shared_ptr<engine::Widget> titleBar(const std::string& text, double width, double x, double y,
-                                         const engine::NodePtr& parent) {
-    constexpr double kHeight = 30;
-    auto bar = engine::Widget::create();
-    bar->setName("title_" + text);
-    bar->setContentSize(width, kHeight);
-    bar->setAnchorPoint(0, 1);
-    bar->setPosition(x, y);
-    auto bg = common::createScale9Sprite(common::PathTool::getBgRes("bg_jianbian9"));
-    bg->setAnchorPoint(0, 0);
-    bg->setContentSize({width, kHeight});
-    bar->addChild(bg);
-    common::createSprite(common::PathTool::getBgRes("bg_20"), width / 2 - 45, kHeight / 2, bar);
-    auto title = label(20, 302, text, 10, 0, bar, "text");
-    title->setAnchorPoint(0, 0.5);
-    title->setPosition(10, kHeight / 2);
-    if (engine::isLive(parent)) parent->addChild(bar);
-    return bar;
-}
-
 std::vector<std::string> baseAttrKeys(const Value& itemRow) {
     std::vector<std::string> keys;
     const Value attr = itemRow["attr"];

@@ -28,12 +28,6 @@ namespace game::equip_view {
 // The coin's asset code.
 inline constexpr int64_t kCoin = 2;
 
-// A heading bar: the gradient "bg_jianbian9" of that width by 30, the decoration "bg_20" 45
-// left of its centre and the text (font 20, colour 302) 10 from its left edge, with its top
-// left corner at (x, y). Added to the parent when one is given.
-std::shared_ptr<engine::Widget> titleBar(const std::string& text, double width, double x, double y,
-                                         const engine::NodePtr& parent = nullptr);
-
 // The keys of a design row's attr map: "atk_speed" first when present, then the others in the
 // map's own order.
 std::vector<std::string> baseAttrKeys(const engine::Value& itemRow);

@@ -15,6 +15,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
+#include "common/title_strips.h"
 #include "config/attr_tables.h"
 #include "config/equip_rule_tables.h"
 #include "config/item_table.h"
@@ -125,7 +126,7 @@ void EquipStarTop::build() {
 
 std::shared_ptr<engine::Widget> EquipStarTop::createTitle(const std::string& text, double x,
                                                           double y) {
-    return equip_view::titleBar(text, 210, x, y, root_wnd);
+    return common::headingBar(text, 210, x, y, root_wnd);
 }
 
 void EquipStarTop::setDataVo(const common::GoodsVoPtr& vo, const std::string&) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/node.h"
+
+// The one-second countdowns of the screens. Each runs as a repeating action tagged `tag` on
+// the node, so it ends with the node, and a running one of that tag stops first.
+namespace common {
+
+// step() once a second from a second from now, until it returns false. The node is held for
+// the call, so a step may remove it.
+void everySecond(const engine::NodePtr& node, int tag, std::function<bool()> step);
+
+// Shows `seconds`, then once a second one less while it is 0 or more; below 0 (or at once for
+// seconds <= 0) calls ended() and stops.
+void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
+                  std::function<void(int64_t)> show, std::function<void()> ended = {});
+
+// Stops the node's countdown of that tag; nothing for a node that is gone.
+void stopCountdown(const engine::NodePtr& node, int tag);
+
+}  // namespace common

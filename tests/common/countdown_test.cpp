@@ -1,0 +1,105 @@
+#include "common/countdown.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "common/side_fold.h"
+#include "engine/core/node.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+constexpr int kTag = 77;
+
+class CountdownTest : public testing_support::EngineTest {
+  protected:
+    engine::NodePtr placed() {
+        auto node = engine::Node::create();
+        scene->addChild(node);
+        return node;
+    }
+    void seconds(int n) {
+        for (int i = 0; i < n * 10; ++i)
+            step(0.1);
+    }
+};
+
+TEST_F(CountdownTest, ShowsEachSecondDownToZeroThenEndsOnce) {
+    const auto node = placed();
+    std::vector<int64_t> shown;
+    int ended = 0;
+    common::runCountdown(
+        node, kTag, 2, [&](int64_t s) { shown.push_back(s); }, [&] { ++ended; });
+    EXPECT_EQ(shown, (std::vector<int64_t>{2}));
+    seconds(2);
+    EXPECT_EQ(shown, (std::vector<int64_t>{2, 1, 0}));
+    EXPECT_EQ(ended, 0);
+    seconds(4);
+    EXPECT_EQ(shown, (std::vector<int64_t>{2, 1, 0}));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(node->getActionByTag(kTag), nullptr);
+}
+
+TEST_F(CountdownTest, NothingLeftEndsAtOnceAndANewCountdownReplacesTheOld) {
+    const auto node = placed();
+    int ended = 0;
+    std::vector<int64_t> shown;
+    common::runCountdown(
+        node, kTag, 0, [&](int64_t s) { shown.push_back(s); }, [&] { ++ended; });
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(ended, 1);
+
+    common::runCountdown(node, kTag, 5, [&](int64_t s) { shown.push_back(-s); });
+    common::runCountdown(node, kTag, 1, [&](int64_t s) { shown.push_back(s); });
+    seconds(3);
+    EXPECT_EQ(shown, (std::vector<int64_t>{-5, 1, 0}));
+}
+
+TEST_F(CountdownTest, AnEndThatRemovesTheNodeAndAStepThatStopsAreSafe) {
+    auto node = placed();
+    const std::weak_ptr<engine::Node> weak = node;
+    common::runCountdown(node, kTag, 1, {}, [weak] {
+        if (const auto n = weak.lock()) n->removeFromParent();
+    });
+    node.reset();
+    seconds(3);
+    EXPECT_TRUE(weak.expired());
+
+    const auto other = placed();
+    int steps = 0;
+    common::everySecond(other, kTag, [&] { return ++steps < 2; });
+    seconds(5);
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(CountdownTest, ASideBarFoldsOutAndBackWithItsArrow) {
+    const auto moving = placed();
+    moving->setPosition(0, 40);
+    const auto arrow = placed();
+    arrow->setScaleX(-1);
+    common::SideFold fold(0.2);
+    EXPECT_TRUE(fold.toggle(moving, arrow, 300));
+    EXPECT_FALSE(fold.toggle(moving, arrow, 300)) << "a tap while it slides is ignored";
+    seconds(1);
+    EXPECT_TRUE(fold.isFolded());
+    EXPECT_FALSE(fold.isSliding());
+    EXPECT_DOUBLE_EQ(moving->getPositionX(), 300);
+    EXPECT_DOUBLE_EQ(moving->getPositionY(), 40);
+    EXPECT_EQ(arrow->getScaleX(), 1);
+    EXPECT_TRUE(fold.toggle(moving, arrow, 300));
+    seconds(1);
+    EXPECT_FALSE(fold.isFolded());
+    EXPECT_DOUBLE_EQ(moving->getPositionX(), 0);
+    EXPECT_EQ(arrow->getScaleX(), -1);
+
+    // A bar dropped while it slides is never reached by the slide's end.
+    auto dropped = std::make_unique<common::SideFold>(0.2);
+    dropped->toggle(moving, arrow, 300);
+    dropped.reset();
+    seconds(1);
+    EXPECT_DOUBLE_EQ(moving->getPositionX(), 300);
+}
+
+}  // namespace
