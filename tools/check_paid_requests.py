@@ -31,9 +31,7 @@ TABLE = os.path.join("tests", "game", "paid_requests_test.cpp")
 
 # Paid numbers whose row is still to be written: reported as a warning, not a failure, so the
 # table's owner can add them without this check standing in the way of other work.
-ROWS_TO_WRITE = {
-    10541: "the equipment quality rise buying its materials",
-}
+ROWS_TO_WRITE = {}
 
 PAID_CALL = re.compile(r"PaidRequests::getInstance\(\)\s*\.\s*(?:send|run)\(")
 PLAIN_SEND = re.compile(r"\bsendRequest\(\s*(\d+)\b")

@@ -14,7 +14,6 @@
 // free-form 10528 BackPackCtrl::sender_10528: the level gift taken free
 // free-form 10529 EquipCtrl::sender_10529: the sender run wraps
 // free-form 10530 EquipCtrl::sender10530: the sender run wraps
-// free-form 10541 EquipCtrl::sender_10541: the sender run wraps
 // free-form 10552 BackPackCtrl::sender_10552: slots opened with the items owned
 // free-form 11206 HeroEquipCtrl::sender_11206: slots opened with the items owned
 // free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets
@@ -45,7 +44,7 @@
 // free-form 22005 ActionCtrl::sender22005: the sender run wraps
 //
 // Paid numbers chosen at run time, with the rows they take:
-// run-time game/equip/ui/equip_cost_view.cpp number -> 10513 10519 10520 10529 10541
+// run-time game/equip/ui/equip_cost_view.cpp number -> 10513 10519 10520 10529
 // run-time game/equip/ui/inlay/inlay_pack_view.cpp number -> 10521 10530
 // run-time game/equipforge/view/equipforge_cost_view_make.cpp number -> 17700 17703 17704
 // run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Reset) -> 13079 21305
