@@ -31,19 +31,7 @@ TABLE = os.path.join("tests", "game", "paid_requests_test.cpp")
 
 # Paid numbers whose row is still to be written: reported as a warning, not a failure, so the
 # table's owner can add them without this check standing in the way of other work.
-ROWS_TO_WRITE = {
-    10513: "the equipment level-up buying its materials",
-    10520: "the equipment refine buying its materials",
-    10529: "the equipment re-forge buying its materials",
-    10530: "the jewel bag's second purchase",
-    10541: "the equipment quality rise buying its materials",
-    17703: "the forge's make buying its materials",
-    17704: "the forge's recast buying its materials",
-    18711: "the endless trial's hired partner",
-    21305: "the fly-up dungeon's reset",
-    21309: "the fly-up dungeon's speed-up",
-    21601: "the spirit equipment's advance buying its materials",
-}
+ROWS_TO_WRITE = {}
 
 PAID_CALL = re.compile(r"PaidRequests::getInstance\(\)\s*\.\s*(?:send|run)\(")
 PLAIN_SEND = re.compile(r"\bsendRequest\(\s*(\d+)\b")

@@ -27,12 +27,19 @@ std::vector<AwardCell> endlessBandRewards(const Value& band) {
 }
 
 int64_t endlessRefreshPrice(int64_t refreshes) {
+    return endlessRefreshCost(refreshes).value_or(0);
+}
+
+std::optional<int64_t> endlessRefreshCost(int64_t refreshes) {
     const Value costs = worldTable("DungeonEndlessRefreshCost");
     Value entry = costs[refreshes];
     if (entry.isNil()) entry = costs[costs.size()];
-    if (!entry.isNil() && !entry[2].isNumber())
+    if (entry.isNil()) return std::nullopt;
+    if (!entry[2].isNumber()) {
         reportWorldRowFault("DungeonEndlessRefreshCost", Value(refreshes),
                             "a price is {asset, amount}");
+        return std::nullopt;
+    }
     return entry[2].toInt(0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ std::vector<AwardCell> endlessBandRewards(const engine::Value& band);
 // The market refresh price after `refreshes` refreshes: the entry under that count, else the
 // entry at the table's length. Only the amount is read.
 int64_t endlessRefreshPrice(int64_t refreshes);
+// The same, or nullopt when no entry gives an amount (a missing table, a malformed entry): a
+// price that cannot be shown, never a free refresh.
+std::optional<int64_t> endlessRefreshCost(int64_t refreshes);
 // " 免费换一批" for a free refresh; " 换一批" otherwise, shown after the amount and gold icon.
 std::string endlessRefreshLabel(int64_t price);
 

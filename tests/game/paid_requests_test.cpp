@@ -14,7 +14,6 @@
 // free-form 10528 BackPackCtrl::sender_10528: the level gift taken free
 // free-form 10529 EquipCtrl::sender_10529: the sender run wraps
 // free-form 10530 EquipCtrl::sender10530: the sender run wraps
-// free-form 10541 EquipCtrl::sender_10541: the sender run wraps
 // free-form 10552 BackPackCtrl::sender_10552: slots opened with the items owned
 // free-form 11206 HeroEquipCtrl::sender_11206: slots opened with the items owned
 // free-form 11718 ActionCtrl::sender11718: a draw paid with the wheel's tickets
@@ -45,7 +44,7 @@
 // free-form 22005 ActionCtrl::sender22005: the sender run wraps
 //
 // Paid numbers chosen at run time, with the rows they take:
-// run-time game/equip/ui/equip_cost_view.cpp number -> 10513 10519 10520 10529 10541
+// run-time game/equip/ui/equip_cost_view.cpp number -> 10513 10519 10520 10529
 // run-time game/equip/ui/inlay/inlay_pack_view.cpp number -> 10521 10530
 // run-time game/equipforge/view/equipforge_cost_view_make.cpp number -> 17700 17703 17704
 // run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Reset) -> 13079 21305
@@ -91,6 +90,7 @@
 #include "game/action/treasure/action_treasure_buy_alert.h"
 #include "game/action/view/action_panel.h"
 #include "game/activity/activity_ctrl.h"
+#include "game/animaequip/view/animaequip_state_view.h"
 #include "game/arena/new/arena_ctrl.h"
 #include "game/arena/new/arena_main_ui.h"
 #include "game/arena/new/arena_view.h"
@@ -125,6 +125,8 @@
 #include "game/dungeon/vip/vip_fb_unit.h"
 #include "game/dungeon/vip/vip_fb_view.h"
 #include "game/endless/endless_ctrl.h"
+#include "game/endless/partner/endless_form_ctrl.h"
+#include "game/endless/partner/endless_partner_view.h"
 #include "game/endless/view/endless_dujie_view.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
@@ -201,6 +203,7 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         if (skill) skill->closeCallBack();
         if (offer) offer->removeFromParent();
         if (seat) seat->removeFromParent();
+        if (spirit) spirit->removeFromParent();
         closeArtifactPage();
         closeEventWindow();
         common::CommonAlert::SaveLocalTime().clear();
@@ -229,12 +232,13 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     static game::ActionSkyTreasureSecretShop& secret() {
         return action().shopWindows().getSecretShopPanel();
     }
-    void merchantGoods(bool open) {
+    void merchantGoods(bool open, int64_t price = 10) {
         if (open && !travel().isOpen()) action().openTravelShop();
         play(R"([{"send": 12857, "fields": {"end_time": 1900000000, "shop_status": 1,
                   "end_time2": 1800000000, "asset": 1, "asset_cnt": 0, "item_bid": 0,
                   "item_cnt": 0, "goods_list": [{"index": 1, "id": 1, "item_bid": 1,
-                  "item_cnt": 100, "pay_type": 1, "price": 10, "rest_time": 2, "items": [],
+                  "item_cnt": 100, "pay_type": 1, "price": )" +
+             std::to_string(price) + R"(, "rest_time": 2, "items": [],
                   "discount": 100, "effect": 0}], "extra_list": []}}])");
     }
     void secretShop(int64_t payType) {
@@ -251,11 +255,12 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     static game::ActionTreasureVoPtr crowdVo() {
         return action().getData().getTreasureVoByKey(10, 12, 3);
     }
-    void merchant(int64_t asset) {
+    void merchant(int64_t asset, int64_t refreshes = 0) {
         if (!travel().isOpen()) action().openTravelShop();
         play(R"([{"send": 12857, "fields": {"end_time": 1900000000, "shop_status": 1,
-                  "end_time2": 1800000000, "asset": )" +
-             std::to_string(asset) + R"(, "asset_cnt": 20, "item_bid": 0, "item_cnt": 0,
+                  "end_time2": 1800000000, "gold_time": )" +
+             std::to_string(refreshes) + R"(, "asset": )" + std::to_string(asset) +
+             R"(, "asset_cnt": 20, "item_bid": 0, "item_cnt": 0,
                   "goods_list": [], "extra_list": []}}])");
     }
 
@@ -518,19 +523,41 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                                       {"count", Value(1)},
                                       {"level_low", Value(60)},
                                       {"name", Value("西行" + std::to_string(bid))}}));
+        // The fly-up series, open at fly-up level 3.
+        for (int64_t bid = 70501; bid <= 70505; ++bid)
+            dungeons.set(bid,
+                         record({{"dung_id", Value(bid)},
+                                 {"type", Value(19)},
+                                 {"count", Value(1)},
+                                 {"level_low", Value(60)},
+                                 {"extra_condition", Value::array({record({{"val", Value(3)}})})},
+                                 {"name", Value("飞升" + std::to_string(bid))}}));
+        base::FeatureLinks::fill("FlyUpCtrl.getFlyUpLev",
+                                 [](const std::vector<Value>&) { return Value(3); });
         replaceTable("Dungeon", dungeons);
         base::Config::set("CostGold", Value::array({Value(10), Value(20), Value(30)}));
     }
-    void sendRecord(int64_t bid, int64_t enter, int64_t buy, int64_t time, int64_t finish) {
-        play(R"([{"send": 13080, "fields": {"list": [{"bid": )" + std::to_string(bid) +
-             R"(, "enter_count": )" + std::to_string(enter) + R"(, "buy_count": )" +
-             std::to_string(buy) + R"(, "time": )" + std::to_string(time) + R"(, "is_finish": )" +
-             std::to_string(finish) + R"(, "vip_diamond_cnt": 0}]}}])");
+    void sendRecord(int64_t bid, int64_t enter, int64_t buy, int64_t time, int64_t finish,
+                    bool flyUp = false) {
+        play(R"([{"send": )" + std::string(flyUp ? "21306" : "13080") +
+             R"(, "fields": {"list": [{"bid": )" + std::to_string(bid) + R"(, "enter_count": )" +
+             std::to_string(enter) + R"(, "buy_count": )" + std::to_string(buy) + R"(, "time": )" +
+             std::to_string(time) + R"(, "is_finish": )" + std::to_string(finish) +
+             R"(, "vip_diamond_cnt": 0}]}}])");
     }
     std::shared_ptr<game::VipFbView> vipWindow() {
         game::DungeonCtrl& ctrl = game::DungeonCtrl::getInstance();
         if (!ctrl.vipFb || !ctrl.vipFb->isOpen()) {
             ctrl.openVipDungeon(true, 70001, game::DungeonConst::VIPCONST::XIXING);
+            play(R"([{"wait": 1.0}])");
+        }
+        return ctrl.vipFb ? ctrl.vipFb->currentPage() : nullptr;
+    }
+    // The single dungeons' window on its fly-up page.
+    std::shared_ptr<game::VipFbView> flyWindow() {
+        game::DungeonCtrl& ctrl = game::DungeonCtrl::getInstance();
+        if (!ctrl.vipFb || !ctrl.vipFb->isOpen()) {
+            ctrl.openVipDungeon(true, 70501, game::DungeonConst::VIPCONST::FEISHENG);
             play(R"([{"wait": 1.0}])");
         }
         return ctrl.vipFb ? ctrl.vipFb->currentPage() : nullptr;
@@ -562,22 +589,46 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         game::EndlessCtrl::getInstance().openDujiePanel(true, offer);
     }
 
+    // The endless partner window on its hire market after `refreshes` refreshes.
+    void hireMarket(int64_t refreshes) {
+        const auto view = game::EndlessFormCtrl::getInstance().partnerView();
+        if (!view || !view->isOpen()) {
+            game::EndlessCtrl::getInstance().openPartnerPanel(true);
+            play(R"([{"wait": 0.5}])");
+        }
+        play(R"([{"send": 18710, "fields": {"code": 1, "tips": "", "refresh_times": )" +
+             std::to_string(refreshes) + R"(, "coin_status": 0, "partner_list": []}}])");
+    }
+
     // ---- the equipment strip: the worn sword short of two stones, quoted 50 ingots
-    void swordStrip(bool quoted) {
+    void swordStrip(bool quoted, const char* tab = game::EQUIP_OPEN_TYPE::STRENGTHEN) {
         if (strip) strip->DeleteMe();
-        itemRow(30101, {{"lev", Value(50)},
-                        {"type", Value(104)},
-                        {"quality", Value(3)},
-                        {"grade", Value("阶")},
-                        {"attr", parse(R"({"hp_max": 200, "atk_s": 100, "atk_speed": 5})")},
-                        {"next_bid", parse("[]")}});
+        itemRow(
+            30101,
+            {{"lev", Value(50)},
+             {"type", Value(104)},
+             {"quality", Value(3)},
+             {"grade", Value("阶")},
+             {"attr", parse(R"({"hp_max": 200, "atk_s": 100, "atk_speed": 5})")},
+             {"next_bid",
+              parse(tab == std::string(game::EQUIP_OPEN_TYPE::UPDATE_LEV) ? "[30111]" : "[]")}});
+        // The level-up to 30111 is short of two of 36004; the refine's next step of three of
+        // 36071.
+        itemRow(30111, {{"lev", Value(60)}, {"type", Value(104)}});
+        replaceTable("EqmLevUp", parse(R"({"104": {"60": {"coin": 900,
+            "item_list_1": [36004, 2], "item_list_2": [], "item_list_3": [],
+            "item_list_4": []}}})"));
+        replaceTable("EqmRefine", parse(R"({"1": [{"coin": 100, "rate": 90, "item_bid": 36071,
+            "count": 2}, {"coin": 200, "rate": 80, "item_bid": 36071, "count": 3}]})"));
         play(R"([{"send": 10502, "fields": {"bag_code": 2, "items": [{"id": 11, "bid": 30101,
-                   "pos": 1, "object": 1, "intensify_lev": 25}]}},
+                   "pos": 1, "object": 1, "intensify_lev": )" +
+             std::string(tab == std::string(game::EQUIP_OPEN_TYPE::UPDATE_LEV) ? "30" : "25") +
+             R"(, "attrs_ext": [{"attr_code": 2, "attr_val": 1}, {"attr_code": 3,
+                   "attr_val": 1}]}]}},
                  {"send": 10502, "fields": {"bag_code": 1, "items": [{"id": 31, "bid": 36003,
                    "pos": 1, "quantity": 1}]}}])");
-        strip = game::EquipCostView::New(game::EquipCtrl::getInstance(), host,
-                                         game::EQUIP_OPEN_TYPE::STRENGTHEN);
-        strip->setDataVo(worn(11), std::string(game::EQUIP_OPEN_TYPE::STRENGTHEN));
+        strip = game::EquipCostView::New(game::EquipCtrl::getInstance(), host, tab);
+        strip->setDataVo(worn(11), std::string(tab));
         if (quoted) answerQuotes(R"({"val": 50, "assets_list": []})");
     }
     // The server answers every quote still waiting, in order, with these fields; only the last
@@ -592,10 +643,29 @@ class PaidRequestsTest : public equip_testing::JewelTest {
     std::shared_ptr<game::EquipCostView> strip;
 
     // ---- the forge strip: the worn item short of a stone that coin cannot pay
-    void forgeStrip(bool quoted) {
+    void forgeStrip(bool quoted, const char* tab = game::EQUIP_OPEN_TYPE::STRENGTHEN) {
         if (forge) forge->DeleteMe();
-        itemRow(10040, {{"type", Value(100)}, {"lev", Value(40)}, {"quality", Value(3)}});
+        itemRow(10040, {{"type", Value(100)},
+                        {"lev", Value(40)},
+                        {"quality", Value(3)},
+                        {"next_bid", Value::array({Value(10050)})}});
+        itemRow(10050, {{"type", Value(100)}, {"lev", Value(50)}, {"quality", Value(3)}});
         itemRow(36001, {{"quality", Value(2)}});
+        itemRow(36002, {{"quality", Value(2)}});
+        // The re-forge and the level-up each short of two of 36002.
+        const Value twoStones = Value::array({Value(36002), Value(2)});
+        Value recastBand = Value::table();
+        recastBand.set(40,
+                       Value::array({record({{"coin", Value(100)}, {"item_list1", twoStones}})}));
+        Value recast = Value::table();
+        recast.set(100, recastBand);
+        replaceTable("RecastConfig", recast);
+        Value levelBand = Value::table();
+        levelBand.set(50,
+                      Value::array({record({{"coin", Value(100)}, {"item_list1", twoStones}})}));
+        Value levelUp = Value::table();
+        levelUp.set(100, levelBand);
+        replaceTable("UpgradeConfig", levelUp);
         Value cost = Value::table();
         for (int64_t next : {1, 6}) {
             Value byType = Value::table();
@@ -614,8 +684,12 @@ class PaidRequestsTest : public equip_testing::JewelTest {
                    "pos": 1, "quantity": 1}]}}])");
         role("coin", Value(600));
         forge = game::EquipForgeCostView::New(game::EquipForgeCostView::forgeHost(), host);
-        forge->setDataVo(worn(9), game::EQUIP_OPEN_TYPE::STRENGTHEN);
-        if (quoted) answerQuotes(R"({"val": 30})", R"([{"id": 36001, "type": 2, "num": 1000}])");
+        forge->setDataVo(worn(9), tab);
+        const bool stones = tab == std::string(game::EQUIP_OPEN_TYPE::STRENGTHEN);
+        if (quoted)
+            answerQuotes(R"({"val": 30})", std::string(R"([{"id": )") +
+                                               (stones ? "36001" : "36002") +
+                                               R"(, "type": 2, "num": 1000}])");
     }
     void forgeMake() {
         tapNode(forge->make_btn->getButton());
@@ -682,6 +756,21 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         answerQuotes(R"({"val": 1500, "assets_list": []})", priced ? all : short_);
     }
     std::shared_ptr<game::InlayPackView> inlay;
+    // The jewel bag on an inlaid level-2 jewel that needs three of 37521, two held; the
+    // missing one priced in ingots (or left out of the price list).
+    void jewelLevel(bool priced) {
+        if (inlay) inlay->DeleteMe();
+        inlay = game::InlayPackView::New(&game::EquipCtrl::getInstance(), host, "xiangqian");
+        hold({{37521, 2}});
+        wear(55, 10055, R"([{"bid": 37522, "pos": 2}])");
+        inlay->setDataVo(worn(55));
+        settle();
+        inlay->canPickInlayVo(worn(55), worn(55)->getJewelbyPos(2));
+        drain();
+        answerQuotes(R"({"val": 1500, "assets_list": []})",
+                     priced ? R"([{"id": 37521, "type": 1, "num": 200000}])"
+                            : R"([{"id": 37701, "type": 2, "num": 1}])");
+    }
 
     // ---- the ranked arena page with no challenge left, `bought` bought today and the cooldown
     void arenaPage(int64_t bought, int64_t delay) {
@@ -839,6 +928,28 @@ class PaidRequestsTest : public equip_testing::JewelTest {
         play(R"([{"wait": 0.15}])");
     }
     std::shared_ptr<game::ChairStateView> seat;
+    // ---- the spirit artifact's advance page at stage 1 on the seat's stages (two of 26701
+    // short), priced by the shop (or not)
+    void spiritPage(bool priced) {
+        replaceTable("Spirit", base::Config::get("Chair"));
+        itemRow(26701, {});
+        role("coin", Value(100000));
+        if (priced)
+            sellForIngots(26701, 20);
+        else
+            replaceTable("MallGoods", Value::table());
+        play(R"([{"send": 21600, "fields": {"stage": 1}}])");
+        if (!spirit) {
+            spirit = game::AnimaEquipStateView::create();
+            engine::Director::getInstance().getRunningScene()->addChild(spirit);
+        }
+        spirit->onDataUpdate();
+    }
+    void spiritAdvance() {
+        spirit->onAdvanceReleased();
+        play(R"([{"wait": 0.15}])");
+    }
+    std::shared_ptr<game::AnimaEquipStateView> spirit;
 
     // ---- the recovery page on perfect recovery, its one entry priced in ingots (or in an
     // asset the client does not know)
@@ -967,6 +1078,27 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         play(R"([{"wait": 0.1}])");
     };
     const PaidCase cases[] = {
+        // The hire window's refresh shows its price on its button, the paying tap (first: the
+        // strips below stay on the host and would take its touch).
+        {"the endless hire market refreshed for gold (18711)", 18711, [&] { hireMarket(1); },
+         // A touch outside closes the window (a frame later): it is opened again.
+         [&] {
+             play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+             const auto view = game::EndlessFormCtrl::getInstance().partnerView();
+             if (!view || !view->isOpen()) hireMarket(1);
+         },
+         [&] { tap(find("change_btn")); },
+         [&] { play(R"([{"send": 18711, "fields": {"code": 1, "tips": ""}}])"); },
+         // An entry whose amount cannot be read is not a free refresh: nothing goes out.
+         [&] {
+             Value costs = base::Config::get("DungeonEndlessRefreshCost");
+             const Value entry = costs[1];
+             costs.set(1, Value::array({Value("gold"), Value()}));
+             hireMarket(1);
+             tap(find("change_btn"));
+             costs.set(1, entry);
+             game::EndlessCtrl::getInstance().openPartnerPanel(false);
+         }},
         {"daily gift bought (16654)", 16654, [] {},
          [&] {
              if (auto* page = dailyGift(true)) page->onBuyBtnClick();
@@ -1097,6 +1229,40 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              sendRecord(70003, 2, 1, 0, 1);
              tapButton("确定", false);
          }},
+        {"fly-up dungeon reset (21305)", 21305,
+         [&] {
+             flyWindow();
+             sendRecord(70501, 1, 0, 0, 1, true);
+         },
+         [&] { tap(find("fight_btn")); }, [&] { tapButton("确定"); },
+         [&] {
+             play(R"([{"send": 21305, "fields": {"code": 1, "msg": "", "bid": 70501,
+                       "enter_count": 0, "buy_count": 1}}])");
+         },
+         // Both resets bought meanwhile: the price asked about is gone.
+         [&] {
+             flyWindow();
+             sendRecord(70501, 1, 0, 0, 1, true);
+             tap(find("fight_btn"));
+             sendRecord(70501, 1, 2, 0, 1, true);
+             tapButton("确定");
+         }},
+        {"fly-up dungeon finish-now (21309)", 21309,
+         [&] {
+             flyWindow();
+             sendRecord(70503, 1, 1, kNow - 420, 0, true);
+         },
+         [&] { tap(flyWindow()->dungeons()[2]->getChildByName("sweep_btn")); },
+         [&] { tapButton("确定"); },
+         [&] { play(R"([{"send": 21309, "fields": {"tips": 1, "msg": "", "bid": 70503}}])"); },
+         // The sweep was taken in meanwhile: no running sweep has that price.
+         [&] {
+             flyWindow();
+             sendRecord(70503, 1, 1, kNow - 420, 0, true);
+             tap(flyWindow()->dungeons()[2]->getChildByName("sweep_btn"));
+             sendRecord(70503, 2, 1, 0, 1, true);
+             tapButton("确定", false);
+         }},
         {"relive for ingots (13026)", 13026, [] {},
          [&] { play(R"([{"send": 13025, "fields": {"Bid": 30001, "Count": 1}}])"); },
          [&] { tap(dungeon.reliveAlert()->ok_btn->getRoot()); },
@@ -1160,6 +1326,58 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              play(R"([{"wait": 0.35}])");
          },
          0, [](const Value& r) { return r["state"].toInt() == 1; }},
+        {"equipment wash buying its stone (10529)", 10529,
+         [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::XI_LIAN); },
+         [&] {
+             tapNode(strip->make_btn->getRoot());
+             play(R"([{"wait": 0.35}])");
+         },
+         [&] { tap(find("换取", true)); },
+         [&] {
+             play(R"([{"send": 10529, "fields": {"code": 1, "msg": "", "code_bag": 2,
+                       "eqm_item_id": 11, "score": 0, "power": 0, "refine": 0, "attr": []}}])");
+         },
+         [&] {
+             swordStrip(false, game::EQUIP_OPEN_TYPE::XI_LIAN);
+             tapNode(strip->make_btn->getRoot());
+             play(R"([{"wait": 0.35}])");
+         },
+         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+        {"equipment level-up buying its materials (10513)", 10513,
+         [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::UPDATE_LEV); },
+         [&] {
+             tapNode(strip->make_btn->getRoot());
+             play(R"([{"wait": 0.35}])");
+         },
+         [&] { tap(find("换取", true)); },
+         [&] {
+             play(R"([{"send": 10513, "fields": {"code": 1, "msg": "", "bag_code": 2,
+                       "eqm_item_id": 11, "eqm_item_id_new": 11, "eqm_item_bid_new": 30111,
+                       "eqm_item_power_new": 0}}])");
+         },
+         [&] {
+             swordStrip(false, game::EQUIP_OPEN_TYPE::UPDATE_LEV);
+             tapNode(strip->make_btn->getRoot());
+             play(R"([{"wait": 0.35}])");
+         },
+         0, [](const Value& r) { return r["state"].toInt() == 1; }},
+        {"equipment refine buying its stones (10520)", 10520,
+         [&] { swordStrip(true, game::EQUIP_OPEN_TYPE::REFINE); },
+         [&] {
+             tapNode(strip->make_btn->getRoot());
+             play(R"([{"wait": 0.35}])");
+         },
+         [&] { tap(find("换取", true)); },
+         [&] {
+             play(R"([{"send": 10520, "fields": {"code": 1, "msg": "", "bag_code": 2,
+                       "eqm_item_id": 11, "color": 1, "lev": 1, "exp": 0, "power": 0}}])");
+         },
+         [&] {
+             swordStrip(false, game::EQUIP_OPEN_TYPE::REFINE);
+             tapNode(strip->make_btn->getRoot());
+             play(R"([{"wait": 0.35}])");
+         },
+         0, [](const Value& r) { return r["state"].toInt() == 1; }},
         {"forge strengthen buying stones (17700)", 17700, [&] { forgeStrip(true); },
          [&] { forgeMake(); }, [&] { tap(find("换取", true)); },
          [&] {
@@ -1168,6 +1386,30 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
          },
          [&] {
              forgeStrip(false);
+             forgeMake();
+         }},
+        {"forge re-forge buying its materials (17704)", 17704,
+         [&] { forgeStrip(true, game::EQUIP_OPEN_TYPE::XI_LIAN); }, [&] { forgeMake(); },
+         [&] { tap(find("换取", true)); },
+         [&] {
+             play(R"([{"send": 17704, "fields": {"code": 1, "msg": "", "bag_code": 2,
+                       "eqm_item_id": 9, "rate": 0, "refine": 0, "attr": []}}])");
+         },
+         [&] {
+             forgeStrip(false, game::EQUIP_OPEN_TYPE::XI_LIAN);
+             forgeMake();
+         }},
+        {"forge level-up buying its materials (17703)", 17703,
+         [&] { forgeStrip(true, game::EQUIP_OPEN_TYPE::UPDATE_LEV); }, [&] { forgeMake(); },
+         [&] { tap(find("换取", true)); },
+         [&] {
+             play(R"([{"send": 17703, "fields": {"code": 1, "msg": "", "bag_code": 2,
+                       "eqm_item_id": 9, "eqm_item_id_new": 9, "eqm_item_bid_new": 10040,
+                       "eqm_item_power_new": 0, "intensify_lev": 0, "refine": 0,
+                       "attr": []}}])");
+         },
+         [&] {
+             forgeStrip(false, game::EQUIP_OPEN_TYPE::UPDATE_LEV);
              forgeMake();
          }},
         {"jewel inlaid buying the jewel (10521)", 10521, [&] { jewelBag(true); },
@@ -1180,6 +1422,17 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              jewelBag(false);
              tapNode(inlay->up_btn->getButton());
          }},
+        {"jewel levelled buying its material (10530)", 10530, [&] { jewelLevel(true); },
+         [&] { tapNode(inlay->up_btn->getButton()); }, [&] { tap(find("换取", true)); },
+         [&] {
+             play(R"([{"send": 10530, "fields": {"code": 1, "msg": "", "bag_code": 2,
+                       "eqm_item_id": 55, "jewel_pos": 2, "jewel_bid": 0}}])");
+         },
+         [&] {
+             jewelLevel(false);
+             tapNode(inlay->up_btn->getButton());
+         },
+         0, [](const Value& r) { return r["state"].toInt() == 1; }},
         {"gift opened for ingots (10505)", 10505, [] {},
          [&] { game::GoodsUse::useDefault(gift(), true, Value::table(), {}); },
          [&] { tapButton("开启"); },
@@ -1413,6 +1666,15 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              seatAdvance();
              tapButton("换取", false);
          }},
+        {"spirit advance buying its materials (21601)", 21601, [&] { spiritPage(true); },
+         [&] { spiritAdvance(); }, [&] { tap(find("换取", true)); },
+         [&] { play(R"([{"send": 21601, "fields": {"result": 0, "msg": "", "stage": 1}}])"); },
+         // The shop names no price for the material: nothing is bought.
+         [&] {
+             spiritPage(false);
+             spiritAdvance();
+             tapButton("换取", false);
+         }},
         // The cell's first tap shows the price and the hint; the second tap is the confirmation.
         {"copper for ingots (13907)", 13907,
          [&] { copperPage(R"({"use_val": 50, "get_val": 5000})"); },
@@ -1528,7 +1790,11 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              travel().getMainView()->touchFreshBtn(1);
              tapButton("确定", false);
              travel().close();
-         }},
+         },
+         0, everyRequest,
+         // Another refresh was counted while the question showed: the same price, but the tap
+         // asks again.
+         [&] { merchant(1, 1); }},
         {"merchant goods paid in gold (12858)", 12858, [&] { merchantGoods(true); },
          [&] { travel().getMainView()->cells_list[1]->costAlert(); },
          [&] { tapButton("购买", false); },
@@ -1542,7 +1808,10 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
              travel().getMainView()->cells_list[1]->costAlert();
              tapButton("购买", false);
              travel().close();
-         }},
+         },
+         0, everyRequest,
+         // A push reprices the slot while the question shows.
+         [&] { merchantGoods(false, 15); }},
         {"secret shop goods paid in gold (16677)", 16677, [&] { secretShop(1); },
          [&] { secret().getMainView()->exchange(); }, [&] { tapButton("确定", false); },
          [&] { play(R"([{"send": 16677, "fields": {"code": 0, "msg": ""}}])"); },
@@ -1751,6 +2020,7 @@ TEST_F(PaidRequestsTest, EveryPaidRequestGoesOnlyFromItsConfirmingTapOneAtATime)
         events.closePartnerComingPanel();
         dungeon.openVipDungeon(false);
         game::EndlessCtrl::getInstance().openDujiePanel(false);
+        game::EndlessCtrl::getInstance().openPartnerPanel(false);
         game::GoldenCicadeCtrl::getInstance().openBuffUI(false);
         game::GoldenCicadeCtrl::getInstance().openResultUI(false);
         // The welfare pages stand on the UI layer: they would take the next rows' touches.

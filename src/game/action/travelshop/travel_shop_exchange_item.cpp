@@ -1,5 +1,7 @@
 #include "game/action/travelshop/travel_shop_exchange_item.h"
 
+#include <optional>
+
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
@@ -198,24 +200,55 @@ void TravelShopExchangeItem::setSelected(bool flag) {
     if (select) select->setVisible(flag);
 }
 
+namespace {
+
+// What the slot `index` sells now: the total its question shows, and its goods, price, portions
+// and the shop's refresh counts; nothing when the shop lists no such slot.
+std::optional<PaidRequests::Quote> goodsQuote(const Value& shop, int64_t index) {
+    if (!shop.isTable()) return std::nullopt;
+    for (const Value& goods : shop["goods_list"].elements()) {
+        if (!goods.isTable() || goods["index"].toInt(-1) != index) continue;
+        const int64_t price = goods["price"].toInt();
+        const int64_t portions = goods["rest_time"].toInt();
+        return PaidRequests::Quote{
+            price * portions,
+            {index, goods["id"].toInt(), goods["item_bid"].toInt(), goods["item_cnt"].toInt(),
+             goods["pay_type"].toInt(), price, portions, shop["gold_time"].toInt(),
+             shop["item_time"].toInt()}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void TravelShopExchangeItem::costAlert() {
-    if (!unitD.isTable() || !ctrl) return;
-    const int64_t payType = unitD["pay_type"].toInt();
-    const int64_t price = unitD["price"].toInt();
+    if (!unitD.isTable() || !ctrl || unitD["index"].isNil()) return;
+    ActionCtrl* c = ctrl;
+    const int64_t index = unitD["index"].toInt();
+    const auto now = [c, index] { return goodsQuote(c->getData().getTravelShopInfo(), index); };
+    const std::optional<PaidRequests::Quote> shown = now();
+    if (!shown || !PaidRequests::canShow(*shown, "the merchant's goods")) return;
+    const int64_t payType = shown->goods.at(4);
+    const int64_t price = shown->goods.at(5);
     const std::string text = common::StringFormat(
         "是否花费<div fontcolor=#FFFF00> {0}<img src='{1}' scale=0.35 /></div> 购买 <div "
         "fontcolor={2}>{3}</div> ？",
-        {Value(price * unitD["rest_time"].toInt()),
+        {Value(shown->price),
          Value(common::PathTool::getCommonRes(config::EnumsTables::assetKey(payType))),
          Value(goodsQuality), Value(goodsNameStr)});
-    const Value goods = unitD;
-    ActionCtrl* c = ctrl;
-    common::CommonAlert::showLeftApply(
-        text, std::string("取消"), PaidRequests::onTap([c, goods, payType, price] {
-            if (!common::isMoneyIn(payType, Value(price)) || goods["index"].isNil()) return;
-            c->sender12858Paid(goods["index"].toInt());
-        }),
-        std::string("购买"), {}, common::CommonAlert::type::rich);
+    const std::weak_ptr<TravelShopExchangeItem> weak = weak_from_this();
+    common::CommonAlert::showLeftApply(text, std::string("取消"),
+                                       PaidRequests::onTap(
+                                           *shown, now,
+                                           [c, index, payType, price](const PaidRequests::Quote&) {
+                                               if (!common::isMoneyIn(payType, Value(price)))
+                                                   return;
+                                               c->sender12858Paid(index);
+                                           },
+                                           [weak] {
+                                               if (const auto self = weak.lock()) self->costAlert();
+                                           }),
+                                       std::string("购买"), {}, common::CommonAlert::type::rich);
 }
 
 }  // namespace game

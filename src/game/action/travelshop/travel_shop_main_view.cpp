@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -304,32 +305,61 @@ void TravelShopMainView::onAssetsUpdate() {
     asset2->setValue(Value(BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(item)));
 }
 
+namespace {
+
+// What a gold refresh would cost now: its price, its asset and the refresh count it follows.
+PaidRequests::Quote refreshQuote(const Value& record) {
+    return {record["asset_cnt"].toInt(), {record["asset"].toInt(1), record["gold_time"].toInt()}};
+}
+
+void payRefresh(ActionCtrl* c, const PaidRequests::Quote& quote) {
+    if (common::isMoneyIn(quote.goods.at(0), Value(quote.price))) c->sender12859Paid(1);
+}
+
+// The question of a gold refresh; its tap pays the price it showed, or asks again with the
+// current one when a push changed the price or the refresh count meanwhile.
+void askRefresh(ActionCtrl* c, const PaidRequests::Quote& shown) {
+    const auto now = [c]() -> std::optional<PaidRequests::Quote> {
+        const Value& record = c->getData().getTravelShopInfo();
+        if (!record.isTable()) return std::nullopt;
+        PaidRequests::Quote quote = refreshQuote(record);
+        if (quote.price <= 0) return std::nullopt;
+        return quote;
+    };
+    const auto again = [c, now] {
+        if (const auto current = now()) askRefresh(c, *current);
+    };
+    const int64_t asset = shown.goods.at(0);
+    common::CommonAlert::showLeftCheckApply(
+        common::StringFormat(
+            "是否花费<div fontcolor=#FFFF00>{0}<img src='{1}' scale=0.35 /></div>刷新商品？",
+            {Value(shown.price),
+             Value(common::PathTool::getCommonRes(config::EnumsTables::assetKey(asset)))}),
+        std::string("取消"), {}, std::string("确定"),
+        PaidRequests::onTap(
+            shown, now, [c](const PaidRequests::Quote& quote) { payRefresh(c, quote); }, again),
+        common::CommonAlert::type::rich, {}, kTishiKey);
+}
+
+}  // namespace
+
 void TravelShopMainView::touchFreshBtn(int kind) {
     if (!ctrl) return;
     const Value& record = ctrl->getData().getTravelShopInfo();
     if (!record.isTable()) return;
     ActionCtrl* c = ctrl;
     if (kind == 1) {
-        const int64_t asset = record["asset"].toInt(1);
-        const int64_t cost = record["asset_cnt"].toInt();
-        const auto pay = [c, asset, cost] {
-            if (common::isMoneyIn(asset, Value(cost))) c->sender12859Paid(1);
-        };
-        if (cost <= 0) {
+        const PaidRequests::Quote shown = refreshQuote(record);
+        if (shown.price <= 0) {
             c->sender12859(1);
             return;
         }
         if (common::CommonAlert::countIsToday(kTishiKey)) {
-            pay();
+            // The question is skipped today: the button shows the price the tap pays.
+            payRefresh(c, shown);
             return;
         }
-        common::CommonAlert::showLeftCheckApply(
-            common::StringFormat(
-                "是否花费<div fontcolor=#FFFF00>{0}<img src='{1}' scale=0.35 /></div>刷新商品？",
-                {Value(cost),
-                 Value(common::PathTool::getCommonRes(config::EnumsTables::assetKey(asset)))}),
-            std::string("取消"), {}, std::string("确定"), PaidRequests::onTap(pay),
-            common::CommonAlert::type::rich, {}, kTishiKey);
+        askRefresh(c, shown);
         return;
     }
     const int64_t item = record["item_bid"].toInt();

@@ -12,6 +12,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/endless_tables.h"
+#include "engine/core/log.h"
 #include "game/endless/endless_ctrl.h"
 #include "game/endless/partner/endless_form_ctrl.h"
 #include "game/endless/partner/endless_partner_consts.h"
@@ -103,17 +104,25 @@ void EndlessHirePanel::initServerData() {
 void EndlessHirePanel::onDataUpdate() {
     const auto& data = EndlessModel::getInstance().getHireData();
     if (!data) return;
-    const int64_t price = config::endlessRefreshPrice(data->refresh_times);
-    costGold = price;
-    if (price == 0) {
+    showPrice(config::endlessRefreshCost(data->refresh_times));
+    showPartnerList(data->partner_list);
+}
+
+void EndlessHirePanel::showPrice(std::optional<int64_t> price) {
+    shownPrice = price;
+    costGold = price.value_or(0);
+    if (!price) {
+        // No amount can be shown: neither a price nor the free label.
+        changeBtn->setRichText(img(common::PathTool::getCommonRes("change_icon"), 1) +
+                               config::endlessRefreshLabel(-1));
+    } else if (*price == 0) {
         changeBtn->setRichText(img(common::PathTool::getCommonRes("change_icon"), 1) +
                                config::endlessRefreshLabel(0));
     } else {
-        changeBtn->setRichText(std::to_string(price) +
+        changeBtn->setRichText(std::to_string(*price) +
                                img(common::PathTool::getCommonRes("gold"), 0.7) +
-                               config::endlessRefreshLabel(price));
+                               config::endlessRefreshLabel(*price));
     }
-    showPartnerList(data->partner_list);
 }
 
 engine::Vec2 EndlessHirePanel::positionOf(int position) {
@@ -166,18 +175,34 @@ void EndlessHirePanel::selectUnit(int64_t position) {
         unit->selectUnit(no == position);
 }
 
-// A paid refresh shows its price on the button; one waits for its answer before the next.
+// A paid refresh shows its price on the button, and its tap pays that price: before the market
+// is known, or when the price cannot be read or is no longer the one shown, nothing is bought.
+// One paid refresh waits for its answer before the next.
 void EndlessHirePanel::onRefresh() {
-    const bool known = EndlessModel::getInstance().getHireData().has_value();
-    if (known && !common::isMoneyIn(1, Value(costGold))) return;
-    if (costGold > 0) {
-        PaidRequests::getInstance().run(18711, [] {
-            EndlessCtrl::getInstance().send18711();
-            return true;
-        });
+    const auto& data = EndlessModel::getInstance().getHireData();
+    if (!data) {
+        engine::logWarning("hire refresh: the market is not known yet; nothing is asked");
         return;
     }
-    EndlessCtrl::getInstance().send18711();
+    const std::optional<int64_t> price = config::endlessRefreshCost(data->refresh_times);
+    if (price != shownPrice) {
+        engine::logWarning("hire refresh: the button showed another price; shown anew");
+        showPrice(price);
+        return;
+    }
+    if (!price) {
+        engine::logError("hire refresh: no price to show; nothing is bought");
+        return;
+    }
+    if (*price == 0) {
+        EndlessCtrl::getInstance().send18711();
+        return;
+    }
+    if (!common::isMoneyIn(1, Value(*price))) return;
+    PaidRequests::getInstance().run(18711, [] {
+        EndlessCtrl::getInstance().send18711();
+        return true;
+    });
 }
 
 void EndlessHirePanel::onCoinStatusUpdate() {

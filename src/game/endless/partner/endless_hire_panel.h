@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/custom_button.h"
@@ -45,6 +46,7 @@ class EndlessHirePanel : public std::enable_shared_from_this<EndlessHirePanel> {
   private:
     void build();
     void onRefresh();
+    void showPrice(std::optional<int64_t> price);
     void onGain();
     static engine::Vec2 positionOf(int position);
 
@@ -52,6 +54,7 @@ class EndlessHirePanel : public std::enable_shared_from_this<EndlessHirePanel> {
     engine::LayoutPtr background;  // pending row creations run on it and die with it
     std::map<int, std::shared_ptr<EndlessHireUnit>> units;
     int64_t costGold = 0;
+    std::optional<int64_t> shownPrice = 0;  // what the button shows; nullopt: no amount
     uint64_t serial = 0;
     std::shared_ptr<common::CustomButton> gainBtn, changeBtn, sendBtn;
     std::shared_ptr<engine::Sprite> circle_icon;

@@ -675,14 +675,18 @@ void EquipCostView::sendOperation(int64_t state) {
         if (tab == EQUIP_OPEN_TYPE::QUALITY) c.sender_10541(bag, id, state);
         return true;
     };
-    // State 1 buys the missing materials with ingots: one such request at a time.
+    // State 1 buys the missing materials with ingots: one such request at a time. The quality
+    // tab buys nothing (its auto-buy box is never shown).
     const uint32_t number = tab == EQUIP_OPEN_TYPE::UPDATE_LEV   ? 10513
                             : tab == EQUIP_OPEN_TYPE::STRENGTHEN ? 10519
                             : tab == EQUIP_OPEN_TYPE::REFINE     ? 10520
                             : tab == EQUIP_OPEN_TYPE::XI_LIAN    ? 10529
-                            : tab == EQUIP_OPEN_TYPE::QUALITY    ? 10541
                                                                  : 0;
-    if (state == 1 && number != 0)
+    if (state == 1 && number == 0) {
+        engine::logError("equip cost: %s buys no materials; nothing is sent", tab.c_str());
+        return;
+    }
+    if (state == 1)
         PaidRequests::getInstance().run(number, send);
     else
         send();

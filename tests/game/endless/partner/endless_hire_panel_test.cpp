@@ -148,13 +148,17 @@ TEST_F(EndlessHirePanelTest, TheCommissionButtonFollowsItsStatus) {
     EXPECT_FALSE(page->getGainBtn()->getButton()->isTouchEnabled());
 }
 
-// A refresh without market data goes out unchecked; a paid one needs the gold and waits for
-// its answer before the next.
+// A refresh before the market is known buys nothing; a free one goes out unchecked, a paid one
+// needs the gold and waits for its answer before the next.
 TEST_F(EndlessHirePanelTest, ARefreshChecksTheGoldAndWaitsForItsAnswer) {
     login(60);
     auto page = makePage();
     tapNode(*page->getChangeBtn()->getRoot());
-    EXPECT_EQ(sentNow(18711), 1u);
+    EXPECT_EQ(sentNow(18711), 0u) << "no market yet: no price known";
+    sendMarket(0, 0);
+    page->onDataUpdate();
+    tapNode(*page->getChangeBtn()->getRoot());
+    EXPECT_EQ(sentNow(18711), 1u) << "the free refresh";
     play(R"([{"send": 18711, "fields": {"code": 1, "tips": "刷新成功"}}])");
     sendMarket(1, 0);
     page->onDataUpdate();

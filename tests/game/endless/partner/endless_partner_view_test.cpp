@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/lazy_loader.h"
+
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "engine/core/event_dispatcher.h"
@@ -69,6 +71,47 @@ TEST_F(EndlessPartnerViewTest, TheWindowOpensOnTheHireTabAndKeepsBothPages) {
               "coin_status": 1, "partner_list": []}}])");
     EXPECT_EQ(hire->getCostGold(), 40);
     EXPECT_TRUE(hire->isCircleShown());
+}
+
+// The refresh button's tap pays the price it shows: a market answered meanwhile with another
+// count shows its price first, and an entry whose amount cannot be read buys nothing, not even
+// as a free refresh.
+TEST_F(EndlessPartnerViewTest, TheRefreshTapPaysOnlyThePriceItsButtonShows) {
+    login(60);
+    trial().openPartnerPanel(true);
+    const auto market = [&](int refreshes) {
+        play(R"([{"send": 18710, "fields": {"code": 1, "tips": "", "refresh_times": )" +
+             std::to_string(refreshes) + R"(, "coin_status": 0, "partner_list": []}}])");
+    };
+    const auto hire = view()->getHirePanel();
+    ASSERT_TRUE(hire);
+    const auto tapRefresh = [&] { tapNode(*hire->getChangeBtn()->getRoot()); };
+    const auto label = [&] { return engine::dumpScreenTree(*hire->getChangeBtn()->getRoot()); };
+
+    tapRefresh();
+    EXPECT_EQ(sentNow(18711), 0u) << "the market not answered: no price shown";
+
+    market(1);
+    EXPECT_EQ(hire->getCostGold(), 20);
+    tapRefresh();
+    EXPECT_EQ(sentNow(18711), 1u);
+    play(R"([{"send": 18711, "fields": {"code": 1, "tips": ""}}])");
+
+    // The entry for two refreshes has no amount: no free label, and its tap buys nothing.
+    Value costs = base::Config::get("DungeonEndlessRefreshCost");
+    const Value entry = costs[2];
+    costs.set(2, Value::array({Value("gold"), Value("abc")}));
+    market(2);
+    EXPECT_EQ(label().find("免费"), std::string::npos);
+    tapRefresh();
+    EXPECT_EQ(sentNow(18711), 1u) << "a price read as 0 buys nothing";
+    costs.set(2, entry);
+    tapRefresh();
+    EXPECT_EQ(sentNow(18711), 1u) << "the price readable again is shown before it is paid";
+    EXPECT_EQ(hire->getCostGold(), 40);
+    tapRefresh();
+    EXPECT_EQ(sentNow(18711), 2u);
+    play(R"([{"send": 18711, "fields": {"code": 1, "tips": ""}}])");
 }
 
 // A whole hire over the peer: the market asked by the window, the hire sent from the row, and
