@@ -47,13 +47,13 @@ int SoundEffect::shown() const {
 void SoundEffect::play() {
     if (ticket_ != 0) return;
     next_ = 0;
-    ticket_ =
-        services::GlobalTimeTicket::getInstance().add(common::bindAlive(this,
-                                                                        [this] {
-                                                                            show(next_);
-                                                                            next_ = (next_ + 1) % 3;
-                                                                        }),
-                                                      kStep);
+    ticket_ = services::GlobalTimeTicket::getInstance().add(
+        common::bindAlive(this,
+                          [](SoundEffect& self) {
+                              self.show(self.next_);
+                              self.next_ = (self.next_ + 1) % 3;
+                          }),
+        kStep);
 }
 
 void SoundEffect::stop() {

@@ -115,28 +115,22 @@ void VipFbSiderBar::registerEvents(bool on) {
         return;
     }
     if (!bindings_.empty()) return;
-    const std::weak_ptr<Node> weak = weak_from_this();
-    bindings_.push_back(
-        bus.Bind(AutoFight::Event::Status,
-                 common::bindAlive(this, [weak, this](const services::EventArgs& a) {
-                     if (weak.lock()) setAuto(!a.empty() && a[0].isBool() && a[0].toBool(), false);
-                 })));
-    bindings_.push_back(
-        bus.Bind(DemonTowerEvent::CHECK_MONLIST_NIL,
-                 common::bindAlive(this, [weak, this](const services::EventArgs& a) {
-                     if (!weak.lock()) return;
-                     const bool empty = !a.empty() && a[0].isBool() && a[0].toBool();
-                     setAuto(!empty, true);
-                 })));
-    bindings_.push_back(
-        bus.Bind(SceneEvent::SCENE_ADDMON,
-                 common::bindAlive(this, [weak, this](const services::EventArgs& a) {
-                     if (weak.lock()) onMonsterAdded(a);
-                 })));
-    bindings_.push_back(bus.Bind(
-        MainContants::SHOW_UI, common::bindAlive(this, [weak, this](const services::EventArgs& a) {
-            if (weak.lock() && !a.empty()) setVisible(a[0].truthy());
-        })));
+    bindings_.push_back(bus.Bind(AutoFight::Event::Status,
+                                 common::bindAlive(this, [this](const services::EventArgs& a) {
+                                     setAuto(!a.empty() && a[0].isBool() && a[0].toBool(), false);
+                                 })));
+    bindings_.push_back(bus.Bind(DemonTowerEvent::CHECK_MONLIST_NIL,
+                                 common::bindAlive(this, [this](const services::EventArgs& a) {
+                                     const bool empty =
+                                         !a.empty() && a[0].isBool() && a[0].toBool();
+                                     setAuto(!empty, true);
+                                 })));
+    bindings_.push_back(bus.Bind(SceneEvent::SCENE_ADDMON,
+                                 common::bindAlive(this, &VipFbSiderBar::onMonsterAdded)));
+    bindings_.push_back(bus.Bind(MainContants::SHOW_UI,
+                                 common::bindAlive(this, [this](const services::EventArgs& a) {
+                                     if (!a.empty()) setVisible(a[0].truthy());
+                                 })));
 }
 
 void VipFbSiderBar::setAuto(bool on, bool drive) {
