@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
@@ -46,7 +47,6 @@ AlchemyLeftView::AlchemyLeftView(AlchemyCrtl& c, const engine::NodePtr& containe
         auto cell = AlchemyItem::create();
         cell->setName("item" + std::to_string(i + 1));
         cell->setPosition(AlchemyConstants::ITEM_POSITION[i]);
-        cell->addCallBack([this](AlchemyItem& item, const AlchemyVoPtr&) { selectItem(item); });
         root_->addChild(cell);
         items_list.push_back(cell);
     }
@@ -54,12 +54,22 @@ AlchemyLeftView::AlchemyLeftView(AlchemyCrtl& c, const engine::NodePtr& containe
     skill->setBtnLabel("修炼技能");
     skill->setPosition(kWidth - 70, 20);
     skill->getRoot()->setName("skill_btn");
-    skill->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        AlchemyCrtl& crtl = ctrl;
-        crtl.closeMainPanel();
-        base::FeatureLinks::call("SkillCtrl.openPanel", {Value(2)});
-    });
+    skill_btn_ = skill;
+}
+
+std::shared_ptr<AlchemyLeftView> AlchemyLeftView::New(AlchemyCrtl& ctrl,
+                                                      const engine::NodePtr& container) {
+    auto view = std::make_shared<AlchemyLeftView>(ctrl, container);
+    for (const auto& cell : view->items_list)
+        cell->addCallBack(common::bindAlive(view, &AlchemyLeftView::selectItem));
+    view->skill_btn_->addTouchEventListener(common::bindAlive(
+        view, [](AlchemyLeftView& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            AlchemyCrtl& crtl = self.ctrl;
+            crtl.closeMainPanel();
+            base::FeatureLinks::call("SkillCtrl.openPanel", {Value(2)});
+        }));
+    return view;
 }
 
 AlchemyLeftView::~AlchemyLeftView() {
@@ -130,19 +140,18 @@ void AlchemyLeftView::putOnGoods(int64_t ord) {
     const std::weak_ptr<AlchemyItem> weak =
         std::static_pointer_cast<AlchemyItem>(cell->shared_from_this());
     AlchemyCrtl& c = ctrl;
-    AlchemyLeftView* self = this;
     // The selection moves on when the effect ends, or at the limit when it cannot play; once.
     const auto pending = std::make_shared<bool>(true);
-    const auto done = [weak, &c, self, pending] {
+    const auto done = common::bindAlive(this, [weak, &c, pending](AlchemyLeftView& self) {
         const auto item = weak.lock();
         if (!item || !*pending) return;
         *pending = false;
         const AlchemyData& d = c.getData();
         if (d.isFullMatrialNum() || d.isFinishAlchemy())
-            self->selectItem(*item);
+            self.selectItem(*item);
         else
-            self->automateClick();
-    };
+            self.automateClick();
+    });
     // On the cell: the wait dies with it, and the cell dies with this view.
     common::delayRun(cell->shared_from_this(), kFillEffectLimit, done);
     cell->showEffect(done);

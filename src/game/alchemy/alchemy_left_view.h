@@ -8,6 +8,10 @@
 #include "engine/core/node.h"
 #include "game/alchemy/alchemy_vo.h"
 
+namespace common {
+class CustomButton;
+}
+
 namespace game {
 
 class AlchemyCrtl;
@@ -16,7 +20,7 @@ class AlchemyItem;
 // The furnace's left column: the furnace picture with its eight slots on a ring, the rules
 // button and the way to the cultivation skills. On another role's furnace only the slots asked
 // for help can be selected.
-class AlchemyLeftView {
+class AlchemyLeftView : public std::enable_shared_from_this<AlchemyLeftView> {
   public:
     static constexpr double kWidth = 380;
     static constexpr double kHeight = 440;
@@ -24,6 +28,9 @@ class AlchemyLeftView {
     static constexpr double kFillEffectLimit = 2;
     using Callback = std::function<void(AlchemyItem& cell, const AlchemyVoPtr& slot)>;
 
+    // Its handlers and delays hold it weakly, so it is made owned.
+    static std::shared_ptr<AlchemyLeftView> New(AlchemyCrtl& ctrl,
+                                                const engine::NodePtr& container);
     AlchemyLeftView(AlchemyCrtl& ctrl, const engine::NodePtr& container);
     ~AlchemyLeftView();
     AlchemyLeftView(const AlchemyLeftView&) = delete;
@@ -53,6 +60,7 @@ class AlchemyLeftView {
     AlchemyCrtl& ctrl;
     engine::NodePtr root_;
     std::vector<std::shared_ptr<AlchemyItem>> items_list;
+    std::shared_ptr<common::CustomButton> skill_btn_;
     std::vector<AlchemyVoPtr> goods_list;
     bool is_self = true;
     AlchemyItem* pre_select_item = nullptr;

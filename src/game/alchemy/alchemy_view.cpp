@@ -48,7 +48,7 @@ AlchemyView::AlchemyView(AlchemyCrtl& c, const engine::NodePtr& container) : ctr
     leftPart->setName("left");
     leftPart->setPosition(10, 20);
     root_->addChild(leftPart);
-    left_view = std::make_unique<AlchemyLeftView>(ctrl, leftPart);
+    left_view = AlchemyLeftView::New(ctrl, leftPart);
     auto rightPart = engine::Node::create();
     rightPart->setName("right");
     rightPart->setPosition(kWidth - AlchemyRightView::kWidth - 10, 0);

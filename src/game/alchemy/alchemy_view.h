@@ -43,7 +43,7 @@ class AlchemyView {
     AlchemyCrtl& ctrl;
     engine::NodePtr root_;
     base::SizedLabelPtr time_label;
-    std::unique_ptr<AlchemyLeftView> left_view;
+    std::shared_ptr<AlchemyLeftView> left_view;
     std::unique_ptr<AlchemyRightView> right_view;
     std::vector<services::GlobalEvent::Handle> handles;
 };

@@ -60,7 +60,7 @@ class ChatMgr {
         virtual engine::NodePtr node() = 0;
         virtual void setContent(const std::string& text) = 0;
     };
-    using CopyPopupFactory = std::function<std::unique_ptr<CopyPopup>()>;
+    using CopyPopupFactory = std::function<std::shared_ptr<CopyPopup>()>;
     static void setCopyPopupFactory(CopyPopupFactory factory);
     // Shows the pop-up over a full-screen layer at point (x, y) of the node, or hides it.
     void showReportUI(bool show, const std::string& text = "",
@@ -87,7 +87,7 @@ class ChatMgr {
     std::map<std::string, int64_t> stack_read;
     uint64_t chat_teamid_call = 0;  // the pending binding of CHAT_TEAMID_CALL
     engine::NodePtr maskUi;
-    std::unique_ptr<CopyPopup> copyUi;
+    std::shared_ptr<CopyPopup> copyUi;
     std::string reportText_;
     bool __playing = false;
     std::weak_ptr<engine::Node> voice_icon;

@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
@@ -141,19 +142,21 @@ void DungWinUI::loadCallback() {
     close_btn = common::createButton(panel, "", kPanelW - 40, kPanelH - 40, {},
                                      common::PathTool::getBtnRes("btn_close"));
     close_btn->getRoot()->setName("close_btn");
-    close_btn->addTouchEventListener([this](engine::Button*, TouchType type) {
-        if (type == TouchType::ENDED) onTouchCloseBtn();
-    });
+    close_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, TouchType type) {
+            if (type == TouchType::ENDED) onTouchCloseBtn();
+        }));
     leave_btn = common::createButton(panel, "退  出", kPanelW - 200, 60, {},
                                      common::PathTool::getBtnRes("btn_yellow"));
     leave_btn->getRoot()->setName("leave_btn");
     leave_btn->setVisible(false);
-    leave_btn->addTouchEventListener([this](engine::Button*, TouchType type) {
-        if (type != TouchType::ENDED) return;
-        DungeonCtrl& c = ctrl;
-        close();
-        c.exitDung();
-    });
+    leave_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, TouchType type) {
+            if (type != TouchType::ENDED) return;
+            DungeonCtrl& c = ctrl;
+            close();
+            c.exitDung();
+        }));
 
     auto row = std::make_shared<engine::Layout>();
     row->setContentSize({kRewardW, kCellPitch});
@@ -172,9 +175,10 @@ void DungWinUI::loadCallback() {
         arrow->getRoot()->setName(side);
         arrow->setVisible(false);
         const int step = side[6] == 'l' ? -1 : 1;
-        arrow->addTouchEventListener([this, step](engine::Button*, TouchType type) {
-            if (type == TouchType::ENDED) showRewardPage(reward_page + step);
-        });
+        arrow->addTouchEventListener(
+            common::bindAlive(this, [this, step](engine::Button*, TouchType type) {
+                if (type == TouchType::ENDED) showRewardPage(reward_page + step);
+            }));
     }
 
     for (const char* name : {"cross_win_title", "fbenemy", "human", "bo"})
@@ -183,19 +187,24 @@ void DungWinUI::loadCallback() {
             ->setVisible(false);
 
     for (int i = 1; i <= kCards; ++i)
-        common::delayRun(root_wnd, kCardDelay * i, [this, i] { makeCard(i); });
+        common::delayRun(root_wnd, kCardDelay * i,
+                         common::bindAlive(this, [this, i] { makeCard(i); }));
 
     auto& bus = services::GlobalEvent::getInstance();
-    bindings.push_back(bus.Bind(EventId::DUNGEON_SELECT_CARD, [this](const services::EventArgs& a) {
-        if (!a.empty()) openCard(a[0].toInt(0));
-    }));
-    bindings.push_back(bus.Bind(DungeonConst::Auto_Open_Card, [this](const services::EventArgs& a) {
-        const Value list = a.empty() ? Value() : a[0];
-        if (root_wnd)
-            common::delayRun(root_wnd, kRevealDelay, [this, list] { autoOverturn(list); });
-    }));
-    bindings.push_back(bus.Bind(SceneEvent::SCENE_SUCCESS,
-                                [this](const services::EventArgs&) { onTouchCloseBtn(); }));
+    bindings.push_back(bus.Bind(EventId::DUNGEON_SELECT_CARD,
+                                common::bindAlive(this, [this](const services::EventArgs& a) {
+                                    if (!a.empty()) openCard(a[0].toInt(0));
+                                })));
+    bindings.push_back(bus.Bind(
+        DungeonConst::Auto_Open_Card, common::bindAlive(this, [this](const services::EventArgs& a) {
+            const Value list = a.empty() ? Value() : a[0];
+            if (root_wnd)
+                common::delayRun(root_wnd, kRevealDelay,
+                                 common::bindAlive(this, [this, list] { autoOverturn(list); }));
+        })));
+    bindings.push_back(bus.Bind(
+        SceneEvent::SCENE_SUCCESS,
+        common::bindAlive(this, [this](const services::EventArgs&) { onTouchCloseBtn(); })));
 }
 
 void DungWinUI::makeCard(int pos) {
@@ -207,9 +216,10 @@ void DungWinUI::makeCard(int pos) {
     auto back = engine::ImageView::create(fbRes("card_bg"));
     back->setName("card_bg");
     back->setTouchEnabled(true);
-    back->addTouchEventListener([this, pos](engine::Widget*, TouchType type) {
-        if (type == TouchType::ENDED) onCardTouched(pos);
-    });
+    back->addTouchEventListener(
+        common::bindAlive(this, [this, pos](engine::Widget*, TouchType type) {
+            if (type == TouchType::ENDED) onCardTouched(pos);
+        }));
     card->addChild(back);
     card->setContentSize(back->getContentSize());
     back->setPosition({back->getContentSize().width / 2, back->getContentSize().height / 2});
@@ -298,10 +308,10 @@ void DungWinUI::fillKind(const Value& record) {
         line("output", "个人伤害" + std::to_string(record["output"].toInt(0)));
         const int64_t floor = record["floor"].toInt(0);
         if (!againBtn && leader && config::towerHasNextFloor(floor))
-            addAgainButton("挑战下一层", [this, floor] {
-                gotoNextScene(floor + 1);
-                close();
-            });
+            addAgainButton("挑战下一层", common::bindAlive(this, [this, floor] {
+                               gotoNextScene(floor + 1);
+                               close();
+                           }));
     } else if (fb_type == DungeonConst::AccName::Escort) {
         if (auto title = panel->getChildByName("cross_win_title")) title->setVisible(false);
         image("challenge_award", fbRes("challenge_award"), kPanelW / 2, kPanelH - 10);
@@ -312,7 +322,7 @@ void DungWinUI::fillKind(const Value& record) {
         addTitleBar("副本奖励", kInfoX - 20, kRewardY + kCellPitch + 20);
         const int64_t floors = base::Config::get("DungeonEscortFloorScene").size();
         if (!againBtn && leader && record["arg"].toInt(0) < floors)
-            addAgainButton("继续前行", [this] { close(); });
+            addAgainButton("继续前行", common::bindAlive(this, &DungWinUI::close));
     } else {
         addTitleBar("杀敌奖励", kInfoX - 20, kInfoTop + 40);
         addTitleBar("副本奖励", kInfoX - 20, kRewardY + kCellPitch + 20);
@@ -368,13 +378,14 @@ void DungWinUI::fillItems(const Value& items) {
     for (int64_t i = 1; i <= n; ++i) {
         const Value item = items[i];
         const int64_t index = i - 1;
-        common::delayRun(reward_row, static_cast<double>(i) / 30, [this, item, index] {
-            auto cell = common::AwardItem::New(reward_row->getChildByName("reward_content"));
-            cell->setData(item["item_bid"].toInt(0), item["num"].toInt(0));
-            cell->root->setName("reward_" + std::to_string(index + 1));
-            const int64_t page = index / kPerPage;
-            cell->setPosition(page * kRewardW + (index % kPerPage) * kCellPitch, 0);
-        });
+        common::delayRun(
+            reward_row, static_cast<double>(i) / 30, common::bindAlive(this, [this, item, index] {
+                auto cell = common::AwardItem::New(reward_row->getChildByName("reward_content"));
+                cell->setData(item["item_bid"].toInt(0), item["num"].toInt(0));
+                cell->root->setName("reward_" + std::to_string(index + 1));
+                const int64_t page = index / kPerPage;
+                cell->setPosition(page * kRewardW + (index % kPerPage) * kCellPitch, 0);
+            }));
     }
     const bool arrows = n > kPerPage;
     for (const char* side : {"arrow_left", "arrow_right"})
@@ -401,11 +412,12 @@ void DungWinUI::onCardTouched(int64_t pos) {
             const config::DungeonCardPrice price{false, *cost_key, *cost_val};
             alert = common::CommonAlert::showLeftCheckApply(
                 config::dungeonCardConfirm(price), "取消",
-                [this](common::CommonAlert&) { alert.reset(); }, "确定",
-                PaidRequests::onTap([this, pos] {
-                    alert.reset();
-                    chooseCard(pos);
-                }),
+                common::bindAlive(this, [this] { alert.reset(); }), "确定",
+                PaidRequests::onTap(common::bindAlive(this,
+                                                      [this, pos] {
+                                                          alert.reset();
+                                                          chooseCard(pos);
+                                                      })),
                 common::CommonAlert::type::rich, {}, kPriceKey);
             return;
         }
@@ -505,7 +517,8 @@ void DungWinUI::autoOverturn(const Value& list) {
 }
 
 void DungWinUI::closeLater(double secondsLater) {
-    if (root_wnd) common::delayRun(root_wnd, secondsLater, [this] { close(); });
+    if (root_wnd)
+        common::delayRun(root_wnd, secondsLater, common::bindAlive(this, [this] { close(); }));
 }
 
 // ---- countdown and closing
@@ -526,18 +539,19 @@ void DungWinUI::countDown(bool start, int secondsLeft) {
         count_tail->setPositionX(count_label->getPositionX() + count_label->getContentSize().width);
     };
     show();
-    timers.add(
-        [this, show] {
-            --count_left;
-            show();
-            if (count_left > 0) return;
-            counting = false;
-            if (fb_type == DungeonConst::AccName::DEMONTOWER_FB && !ctrl.myself_had_fan)
-                is_chaoshi = true;
-            else
-                close();
-        },
-        1, static_cast<unsigned>(std::max(secondsLeft, 0)), kTimerName);
+    timers.add(common::bindAlive(this,
+                                 [this, show] {
+                                     --count_left;
+                                     show();
+                                     if (count_left > 0) return;
+                                     counting = false;
+                                     if (fb_type == DungeonConst::AccName::DEMONTOWER_FB &&
+                                         !ctrl.myself_had_fan)
+                                         is_chaoshi = true;
+                                     else
+                                         close();
+                                 }),
+               1, static_cast<unsigned>(std::max(secondsLeft, 0)), kTimerName);
 }
 
 void DungWinUI::onTouchCloseBtn() {

@@ -25,7 +25,7 @@ class DungeonCtrl;
 // The victory screen of dungeons: the result of its kind, the gains and rewards, and five
 // face-down reward cards flipped through the server. Made once by the controller and built
 // again at every open; it reads the controller's result and card state.
-class DungWinUI : public base::BaseView {
+class DungWinUI : public base::BaseView, public std::enable_shared_from_this<DungWinUI> {
   public:
     static constexpr const char* kTimerName = "dung_acc_count_down";
     static constexpr int kCards = 5;

@@ -232,7 +232,8 @@ TEST_F(ChatLinksTest, ACraftedLineNeitherLinksNorLoadsAnImage) {
         line(Channel::World, text, len);
         const auto history = game::ChatCtrl::getInstance().getChannelData(Channel::Multi);
         ASSERT_FALSE(history.empty());
-        game::ChatMsg bubble;
+        const auto owned = std::make_shared<game::ChatMsg>();
+        game::ChatMsg& bubble = *owned;
         scene->addChild(bubble.root());
         bubble.root()->setPosition({100, 100});
         bubble.setData(history.back().toValue());
@@ -261,7 +262,8 @@ TEST_F(ChatLinksTest, ACraftedLineNeitherLinksNorLoadsAnImage) {
 
     // A genuine shared link from another player still works from a tap on its bubble.
     line(Channel::World, "<div fontcolor=#ff0000 click=" + code + "|55|10001>[剑]</div>", 2);
-    game::ChatMsg bubble;
+    const auto owned = std::make_shared<game::ChatMsg>();
+    game::ChatMsg& bubble = *owned;
     scene->addChild(bubble.root());
     bubble.setData(game::ChatCtrl::getInstance().getChannelData(Channel::Multi).back().toValue());
     const engine::Size bs = bubble.bubble()->getContentSize();

@@ -43,7 +43,7 @@ class ChatMsgTest : public chat_testing::ChatTest {
     }
     ChatMsg& bubble() {
         if (!msg) {
-            msg = std::make_unique<ChatMsg>();
+            msg = std::make_shared<ChatMsg>();
             scene->addChild(msg->root());
             msg->root()->setPosition({100, 100});
         }
@@ -56,7 +56,7 @@ class ChatMsgTest : public chat_testing::ChatTest {
         const engine::Size s = bubble().bubble()->getContentSize();
         return bubble().bubble()->convertToWorldSpace({s.width / 2, s.height / 2});
     }
-    std::unique_ptr<ChatMsg> msg;
+    std::shared_ptr<ChatMsg> msg;
 };
 
 TEST_F(ChatMsgTest, TextTeamAndPacketBubbles) {

@@ -28,7 +28,7 @@ class ReviewChatTest : public chat_testing::ChatTest {
     // A bubble of the newest line of the general history.
     game::ChatMsg& newest() {
         const auto history = game::ChatCtrl::getInstance().getChannelData(Channel::Multi);
-        bubble_ = std::make_unique<game::ChatMsg>();
+        bubble_ = std::make_shared<game::ChatMsg>();
         scene->addChild(bubble_->root());
         bubble_->setData(history.back().toValue());
         return *bubble_;
@@ -38,7 +38,7 @@ class ReviewChatTest : public chat_testing::ChatTest {
         auto* label = dynamic_cast<base::SizedLabel*>(node.get());
         return label ? label->getString() : "";
     }
-    std::unique_ptr<game::ChatMsg> bubble_;
+    std::shared_ptr<game::ChatMsg> bubble_;
 };
 
 // A replay line writes its fields into the link's attribute; the face pass that runs over the

@@ -114,7 +114,8 @@ TEST_F(WindowDialogsTest, GuildRecordsShowTheFirstTwentyOneByOne) {
 }
 
 TEST_F(WindowDialogsTest, InputBarAndCopyPopup) {
-    game::ChatInput bar;
+    const auto barOwned = game::ChatInput::New();
+    game::ChatInput& bar = *barOwned;
     EXPECT_EQ(bar.from_name(), "chatPanel") << "no source given";
     for (const auto& [text, nothing] : std::vector<std::pair<std::string, bool>>{
              {"", true}, {"请输入信息...", true}, {"请输入信息..x", false}, {" ", false}})
@@ -130,7 +131,8 @@ TEST_F(WindowDialogsTest, InputBarAndCopyPopup) {
     // Where voice is switched on, the microphone toggles the hold-to-talk mode.
     auto& constants = common::GlobalConstants::getInstance();
     constants.IS_SHOW_VOICE = true;
-    game::ChatInput voiced("friend");
+    const auto voicedOwned = game::ChatInput::New("friend");
+    game::ChatInput& voiced = *voicedOwned;
     constants.IS_SHOW_VOICE = false;
     scene->addChild(voiced.root());
     voiced.root()->setPosition(100, 300);

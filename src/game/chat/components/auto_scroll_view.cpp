@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/alive_binding.h"
 #include "common/safe_call.h"
 #include "engine/core/log.h"
 
@@ -61,7 +62,8 @@ void AutoScrollView::initList(const engine::Value& list, bool fromEnd) {
     for (int64_t n = first; n <= last; ++n)
         createRow(n, options.idelay);
     adjustPos();
-    common::delayRun(shared_from_this(), options.fdelay, [this] { running = false; });
+    common::delayRun(shared_from_this(), options.fdelay,
+                     common::bindAlive(this, [this] { running = false; }));
 }
 
 void AutoScrollView::onScrollEvent(EventType type) {
@@ -80,11 +82,11 @@ void AutoScrollView::loadDown() {
     running = true;
     for (int64_t n = first; n <= last; ++n) {
         common::delayRun(shared_from_this(), static_cast<double>(n - first) * options.delay,
-                         [this, n, last] {
+                         common::bindAlive(this, [this, n, last] {
                              createRow(n, std::nullopt);
                              adjustPos();
                              if (n == last) running = false;
-                         });
+                         }));
     }
 }
 
@@ -97,11 +99,11 @@ void AutoScrollView::loadUp() {
     running = true;
     for (int64_t n = first; n >= lowest; --n) {
         common::delayRun(shared_from_this(), static_cast<double>(first - n) * options.delay,
-                         [this, n, lowest] {
+                         common::bindAlive(this, [this, n, lowest] {
                              createRow(n, std::nullopt);
                              adjustPos();
                              if (n == lowest) running = false;
-                         });
+                         }));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/chat/components/sound_effect.h"
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "services/global_time_ticket.h"
@@ -47,10 +48,11 @@ void SoundEffect::play() {
     if (ticket_ != 0) return;
     next_ = 0;
     ticket_ = services::GlobalTimeTicket::getInstance().add(
-        [this] {
-            show(next_);
-            next_ = (next_ + 1) % 3;
-        },
+        common::bindAlive(this,
+                          [](SoundEffect& self) {
+                              self.show(self.next_);
+                              self.next_ = (self.next_ + 1) % 3;
+                          }),
         kStep);
 }
 

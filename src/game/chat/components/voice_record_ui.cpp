@@ -1,5 +1,6 @@
 #include "game/chat/components/voice_record_ui.h"
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
@@ -52,12 +53,12 @@ void VoiceRecordUI::build() {
 }
 
 void VoiceRecordUI::stepLevel() {
-    common::delayRun(shared_from_this(), kLevelStep, [this] {
-        level_ = level_ % 4 + 1;
-        for (int i = 0; i < 4; ++i)
-            levels_[i]->setVisible(i + 1 == level_);
-        stepLevel();
-    });
+    common::delayRun(shared_from_this(), kLevelStep, common::bindAlive(this, [this] {
+                         level_ = level_ % 4 + 1;
+                         for (int i = 0; i < 4; ++i)
+                             levels_[i]->setVisible(i + 1 == level_);
+                         stepLevel();
+                     }));
 }
 
 void VoiceRecordUI::setIsRecord(bool recording) {

@@ -1,5 +1,6 @@
 #include "game/chat/new/chat_copy.h"
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -29,7 +30,12 @@ ChatCopy::ChatCopy() {
     root_->addChild(btn_);
     common::createLabel(20, config::ConfigColor::labelColor(5), {}, 43, 27.5, std::string("复制"),
                         btn_, 2, {0.5, 0.5});
-    common::handleTouchEnded(btn_, [this](engine::Widget*) { onCopy(); });
+}
+
+std::shared_ptr<ChatCopy> ChatCopy::New() {
+    auto popup = std::make_shared<ChatCopy>();
+    common::handleTouchEnded(popup->btn_, common::bindAlive(popup, &ChatCopy::onCopy));
+    return popup;
 }
 
 void ChatCopy::onCopy() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -31,7 +32,8 @@ void ChatGangRecordPanel::createRootWnd() {
 }
 
 void ChatGangRecordPanel::loadCallback() {
-    auto window = ChatDialog::createWindow(root_wnd, kWidth, kHeight, [this] { close(); });
+    auto window = ChatDialog::createWindow(root_wnd, kWidth, kHeight,
+                                           common::bindAlive(this, &ChatGangRecordPanel::close));
     common::createLabel(20, engine::Color4B{255, 255, 255, 255}, {}, 20, kHeight - 30,
                         std::string("帮会事件"), window);
 
@@ -71,18 +73,20 @@ void ChatGangRecordPanel::onDataUpdate(const Value& list) {
     lines_.clear();
     for (int64_t i = 1; i <= list.size(); ++i) {
         const Value record = list[i];
-        common::delayRun(scroll_, kLineDelay * static_cast<double>(i - 1), [this, record] {
-            const std::string markup =
-                common::StringFormat("<div fontsize=19 fontcolor=#a2dffe>[{0}] </div>{1}",
-                                     {Value(common::TimeTool::getYMD(record["ctime"].toInt(0))),
-                                      Value(record["msg"].toText())});
-            auto label = common::createRichLabel(20, 1, {0, 1}, {0, 0}, 0, 0, kListWidth);
-            label->setName("record_line");
-            label->setString(markup);
-            scroll_->addChild(label);
-            lines_.push_back(label);
-            adjustPos();
-        });
+        common::delayRun(
+            scroll_, kLineDelay * static_cast<double>(i - 1),
+            common::bindAlive(this, [this, record] {
+                const std::string markup =
+                    common::StringFormat("<div fontsize=19 fontcolor=#a2dffe>[{0}] </div>{1}",
+                                         {Value(common::TimeTool::getYMD(record["ctime"].toInt(0))),
+                                          Value(record["msg"].toText())});
+                auto label = common::createRichLabel(20, 1, {0, 1}, {0, 0}, 0, 0, kListWidth);
+                label->setName("record_line");
+                label->setString(markup);
+                scroll_->addChild(label);
+                lines_.push_back(label);
+                adjustPos();
+            }));
     }
 }
 

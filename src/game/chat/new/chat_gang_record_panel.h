@@ -14,7 +14,8 @@ class ChatCtrl;
 
 // The guild's event records ("帮会事件"): asked of the server on each build, shown as dated
 // lines that appear one after another, the first received at the top.
-class ChatGangRecordPanel : public base::BaseView {
+class ChatGangRecordPanel : public base::BaseView,
+                            public std::enable_shared_from_this<ChatGangRecordPanel> {
   public:
     static constexpr double kWidth = 580;
     static constexpr double kHeight = 311;

@@ -1,5 +1,6 @@
 #include "game/chat/new/chat_input.h"
 
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_utils.h"
@@ -72,7 +73,12 @@ ChatInput::ChatInput(const std::string& source)
     speak_btn->setPosition(kSpeakX, 0);
     speak_btn->getRoot()->setName("speak_btn");
     speak_btn->setVisible(false);
-    wire();
+}
+
+std::shared_ptr<ChatInput> ChatInput::New(const std::string& source) {
+    auto input = std::make_shared<ChatInput>(source);
+    input->wire();
+    return input;
 }
 
 ChatInput::~ChatInput() {
@@ -80,21 +86,25 @@ ChatInput::~ChatInput() {
 }
 
 void ChatInput::wire() {
-    edit_box_->registerScriptEditBoxHandler([this](const std::string& event, engine::EditBox*) {
-        if (event == "return" && input_func) input_func();
-    });
-    const auto toggle = [this](engine::Widget*) { showVoice(!board_btn->isVisible()); };
+    edit_box_->registerScriptEditBoxHandler(
+        common::bindAlive(this, [this](const std::string& event, engine::EditBox*) {
+            if (event == "return" && input_func) input_func();
+        }));
+    const auto toggle =
+        common::bindAlive(this, [this](engine::Widget*) { showVoice(!board_btn->isVisible()); });
     common::handleTouchEnded(voice_btn, toggle);
     common::handleTouchEnded(board_btn, toggle);
-    common::handleTouchEnded(
-        link_btn, [this](engine::Widget*) { RefCtrl::getInstance().openView(from_name_); });
-    common::handleTouchEnded(face_btn, [this](engine::Widget*) {
-        RefCtrl::getInstance().openView(from_name_, engine::Value("faces"));
-    });
+    common::handleTouchEnded(link_btn, common::bindAlive(this, [this](engine::Widget*) {
+                                 RefCtrl::getInstance().openView(from_name_);
+                             }));
+    common::handleTouchEnded(face_btn, common::bindAlive(this, [this](engine::Widget*) {
+                                 RefCtrl::getInstance().openView(from_name_,
+                                                                 engine::Value("faces"));
+                             }));
     speak_btn->addTouchEventListener(
-        [this](engine::Button* button, engine::Widget::TouchEventType t) {
+        common::bindAlive(this, [this](engine::Button* button, engine::Widget::TouchEventType t) {
             if (voice_func) voice_func(button, t);
-        });
+        }));
 }
 
 std::string ChatInput::getInputText() const {

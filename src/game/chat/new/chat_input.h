@@ -20,11 +20,13 @@ namespace game {
 // is switched on, a hold-to-talk mode. It knows nothing of channels: the owner gives it a send
 // function and a voice function. Its source name goes to the link window, whose events carry
 // it back so that each owner acts only on its own bar's events.
-class ChatInput {
+class ChatInput : public std::enable_shared_from_this<ChatInput> {
   public:
     static constexpr const char* kPlaceholder = "请输入信息...";
     static constexpr int kMaxLength = 25;
 
+    // Wired after it is owned, so that its handlers hold it weakly.
+    static std::shared_ptr<ChatInput> New(const std::string& source = "");
     explicit ChatInput(const std::string& source = "");
     ~ChatInput();
     ChatInput(const ChatInput&) = delete;

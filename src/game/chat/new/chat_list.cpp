@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/alive_binding.h"
 #include "common/safe_call.h"
 
 namespace game {
@@ -70,10 +71,10 @@ void ChatList::onChatUpdate() {
     if (record && items.size() > before) {
         adjustItemPos();
         running = true;
-        common::delayRun(shared_from_this(), kPause, [this] {
-            running = false;
-            onChatUpdate();
-        });
+        common::delayRun(shared_from_this(), kPause, common::bindAlive(this, [this] {
+                             running = false;
+                             onChatUpdate();
+                         }));
     } else {
         running = false;
     }
@@ -83,7 +84,7 @@ void ChatList::onChatUpdate() {
 void ChatList::createItem(const Value& record) {
     const int64_t id = record["id"].toInt(0);
     if (!items.count(id)) {
-        auto bubble = std::make_unique<ChatMsg>();
+        auto bubble = std::make_shared<ChatMsg>();
         bubble->setId(id);
         bubble->setData(record);
         bubble->root()->setName("bubble_" + std::to_string(id));

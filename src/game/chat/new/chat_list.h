@@ -52,7 +52,7 @@ class ChatList : public engine::ScrollView {
 
     engine::Size viewSize_{100, 100};
     int64_t viewNum = kDefaultNum;
-    std::map<int64_t, std::unique_ptr<ChatMsg>> items;
+    std::map<int64_t, std::shared_ptr<ChatMsg>> items;
     double totalH = 0;
     int64_t minID_ = 0;
     int64_t maxID_ = 0;

@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
@@ -221,9 +222,10 @@ void ChatMsg::ensureHead() {
     headFrame_->setScale9Enabled(true);
     headFrame_->setContentSize(kHeadSize, kHeadSize);
     headFrame_->setTouchEnabled(true);
-    headFrame_->addTouchEventListener([this](engine::Widget*, TouchType type) {
-        if (type == TouchType::ENDED) onHeadTouched();
-    });
+    headFrame_->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, TouchType type) {
+            if (type == TouchType::ENDED) onHeadTouched();
+        }));
     playerHead_ = common::PlayerHead::create(engine::Size{kHeadSize, kHeadSize}, "");
     playerHead_->setPosition({kHeadSize / 2, kHeadSize / 2});
     headFrame_->addChild(playerHead_);
@@ -234,7 +236,7 @@ void ChatMsg::ensureHead() {
     bubble_->setSwallowTouches(false);
     bubble_->setPropagateTouchEvents(true);
     bubble_->addTouchEventListener(
-        [this](engine::Widget*, TouchType type) { onBubbleTouch(type); });
+        common::bindAlive(this, [this](engine::Widget*, TouchType type) { onBubbleTouch(type); }));
     sex_ = image(head_, common::PathTool::getCommonRes("sex_0", true), "sex");
     name_ = common::createLabel(22, engine::Color4B{255, 255, 255, 255}, {}, 0, 0, "", head_, 2,
                                 {0, 0.5});
@@ -248,16 +250,18 @@ std::string ChatMsg::voiceContent() {
     auto [known, text] = voice.getMsg(msg);
     auto& bus = services::GlobalEvent::getInstance();
     if (!known) {
-        voiceTextListener_ = bus.Bind(VoiceMgr::NewMsg, [this](const services::EventArgs& a) {
-            if (a.empty() || dataObj["len"].toInt(-1) != ContFlag::Voice ||
-                a[0].toText() != dataObj["msg"].toText())
-                return;
-            setData(dataObj);
-            services::GlobalEvent::getInstance().Fire(ChatEvent::Voice_Translate_Panel);
-        });
+        voiceTextListener_ = bus.Bind(
+            VoiceMgr::NewMsg, common::bindAlive(this, [this](const services::EventArgs& a) {
+                if (a.empty() || dataObj["len"].toInt(-1) != ContFlag::Voice ||
+                    a[0].toText() != dataObj["msg"].toText())
+                    return;
+                setData(dataObj);
+                services::GlobalEvent::getInstance().Fire(ChatEvent::Voice_Translate_Panel);
+            }));
     }
     voicePlayListener_ =
-        bus.Bind(VoiceMgr::Played, [this](const services::EventArgs&) { refreshVoice(); });
+        bus.Bind(VoiceMgr::Played,
+                 common::bindAlive(this, [this](const services::EventArgs&) { refreshVoice(); }));
     if (text.size() >= kVoiceTextCut) text = cutText(text, kVoiceTextKeep) + "....";
     // The recognised text may be another player's: it is shown as text.
     return " <img src='" + common::PathTool::getCommonRes("record3", true) + "'/>" + "<div> " +
@@ -529,20 +533,21 @@ void ChatMsg::showTipsMsg() {
     content_->setPosition({62, h - 1});
     root_wnd->setTouchEnabled(true);
     root_wnd->setSwallowTouches(false);
-    root_wnd->addTouchEventListener([this](engine::Widget*, TouchType type) {
-        if (type != TouchType::ENDED || form_ != Form::Hint) return;
-        const std::string flag = dataObj["flag"].toText();
-        if (flag == "openTeam") {
-            base::FeatureLinks::call("TeamCtrl.openView");
-        } else if (flag == "openGang") {
-            auto& data = common::GameData::getInstance();
-            if (data.getRoleLev() < 17 && !data.isHasGuild()) {
-                common::message("帮会17级开启");
-                return;
+    root_wnd->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, TouchType type) {
+            if (type != TouchType::ENDED || form_ != Form::Hint) return;
+            const std::string flag = dataObj["flag"].toText();
+            if (flag == "openTeam") {
+                base::FeatureLinks::call("TeamCtrl.openView");
+            } else if (flag == "openGang") {
+                auto& data = common::GameData::getInstance();
+                if (data.getRoleLev() < 17 && !data.isHasGuild()) {
+                    common::message("帮会17级开启");
+                    return;
+                }
+                base::FeatureLinks::call("GuildCtrl.openPanelByStatus");
             }
-            base::FeatureLinks::call("GuildCtrl.openPanelByStatus");
-        }
-    });
+        }));
 }
 
 void ChatMsg::onHeadTouched() {
@@ -601,12 +606,13 @@ void ChatMsg::startPress() {
     }
     copyText_ = common::unescapeRichText(text);
     holding_ = true;
-    common::delayRun(root_wnd, kPressSeconds, [this] {
-        if (!holding_ || !bubble_) return;
-        const double x = std::clamp(kBubbleX + bubble_->getContentSize().width - 80, 50.0, 230.0);
-        const double y = bubble_->getPositionY() + 8;
-        ChatMgr::getInstance().showReportUI(true, copyText_, root_wnd, x, y);
-    });
+    common::delayRun(root_wnd, kPressSeconds, common::bindAlive(this, [this] {
+                         if (!holding_ || !bubble_) return;
+                         const double x = std::clamp(
+                             kBubbleX + bubble_->getContentSize().width - 80, 50.0, 230.0);
+                         const double y = bubble_->getPositionY() + 8;
+                         ChatMgr::getInstance().showReportUI(true, copyText_, root_wnd, x, y);
+                     }));
 }
 
 }  // namespace game

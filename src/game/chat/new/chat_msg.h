@@ -22,7 +22,7 @@ namespace game {
 // speech bubble), a system or notice line, a custom tips line or a clickable hint line. The
 // record's `msg` is ready markup (other players' text was escaped when the line arrived); the
 // bubble adds only its own templates. A press held 2 s on a bubble opens the copy pop-up.
-class ChatMsg {
+class ChatMsg : public std::enable_shared_from_this<ChatMsg> {
   public:
     static constexpr double kWidth = 465;
     static constexpr double kHeight = 130;

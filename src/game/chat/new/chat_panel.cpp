@@ -4,6 +4,7 @@
 
 #include "base/common_ui.h"
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
@@ -80,10 +81,14 @@ std::vector<Value> asRecords(const ChatCtrl::History& history) {
 
 }  // namespace
 
-ChatPanel::ChatPanel(ChatCtrl& owner) : ctrl(owner), channel_(Channel::Multi) {
-    build();
-    bindEvents();
+std::shared_ptr<ChatPanel> ChatPanel::New(ChatCtrl& ctrl) {
+    auto panel = std::make_shared<ChatPanel>(ctrl);
+    panel->build();
+    panel->bindEvents();
+    return panel;
 }
+
+ChatPanel::ChatPanel(ChatCtrl& owner) : ctrl(owner), channel_(Channel::Multi) {}
 
 ChatPanel::~ChatPanel() {
     unbindEvents();
@@ -115,11 +120,11 @@ void ChatPanel::build() {
     bg->setContentSize(kWidth, height);
     bg->setAnchorPoint(0, 0);
     bg->setTouchEnabled(true);
-    bg->addTouchEventListener([this](engine::Widget* w, TouchType t) {
+    bg->addTouchEventListener(common::bindAlive(this, [this](engine::Widget* w, TouchType t) {
         if (t != TouchType::ENDED && t != TouchType::CANCELED) return;
         if (w->getTouchBeganPosition().x - w->getTouchEndPosition().x > kSwipeOut)
             playMoveAct(false);
-    });
+    }));
     root_->addChild(bg);
 
     auto handle = engine::ImageView::create(common::PathTool::getChatRes("chat_shrink"));
@@ -127,26 +132,26 @@ void ChatPanel::build() {
     handle->setAnchorPoint(0, 0.5);
     handle->setPosition(kWidth - 5, height / 2);
     handle->setTouchEnabled(true);
-    handle->addTouchEventListener([this](engine::Widget* w, TouchType t) {
+    handle->addTouchEventListener(common::bindAlive(this, [this](engine::Widget* w, TouchType t) {
         if (t == TouchType::MOVED) return;  // still pressed
         w->setScale(t == TouchType::BEGAN ? 1.1 : 1);
         if (t == TouchType::ENDED) playMoveAct(false);
-    });
+    }));
     root_->addChild(handle);
 
     tab_bar = common::TabBarButton::New(root_, common::TabSelectBarDirection::vertical, kTabSpace,
-                                        nullptr, [this](int index) {
+                                        nullptr, common::bindAlive(this, [this](int index) {
                                             // The selected tab again changes nothing.
                                             if (select_index != index) openTagBtn(index);
-                                        });
+                                        }));
     tab_bar->setAnchorPoint(0, 1);
     tab_bar->setPosition(kTabX, height - kTabsTop);
     tab_bar->getRoot()->setName("tabs");
 
-    chat_input = std::make_unique<ChatInput>("chatPanel");
+    chat_input = ChatInput::New("chatPanel");
     chat_input->root()->setPosition(kTopX, height - kTopGap);
-    chat_input->setInputFunc([this] { onEditBoxTouch(); });
-    chat_input->setVoiceFunc([this](engine::Widget* button, TouchType t) {
+    chat_input->setInputFunc(common::bindAlive(this, &ChatPanel::onEditBoxTouch));
+    chat_input->setVoiceFunc(common::bindAlive(this, [this](engine::Widget* button, TouchType t) {
         const int64_t ch = (channel_ == Channel::Multi || channel_ == Channel::Friend ||
                             channel_ == Channel::Event)
                                ? Channel::World
@@ -154,16 +159,16 @@ void ChatPanel::build() {
         if (button)
             ChatHelp::RecordTouched(
                 std::static_pointer_cast<engine::Widget>(button->shared_from_this()), t, ch);
-    });
+    }));
     root_->addChild(chat_input->root());
 
     send_btn = common::createButton(root_, "发送", kSendX, height - kTopGap, engine::Size{110, 56},
                                     common::PathTool::getBtnRes("btn1"), 24);
     send_btn->getRoot()->setName("send_btn");
     buildDressUp();
-    send_btn->addTouchEventListener([this](engine::Button*, TouchType t) {
+    send_btn->addTouchEventListener(common::bindAlive(this, [this](engine::Button*, TouchType t) {
         if (t == TouchType::ENDED) onSendButton();
-    });
+    }));
 }
 
 // ---------------------------------------------------------------- events
@@ -172,7 +177,7 @@ void ChatPanel::bindEvents() {
     if (!bindings_.empty()) return;
     auto& bus = GlobalEvent::getInstance();
     const auto on = [&](const char* event, services::GlobalEvent::Fn fn) {
-        bindings_.push_back(bus.Bind(event, std::move(fn)));
+        bindings_.push_back(bus.Bind(event, common::bindAlive(this, std::move(fn))));
     };
     const auto mine = [](const services::EventArgs& a, size_t at) {
         return a.size() > at && a[at].toText() == "chatPanel";
@@ -267,13 +272,12 @@ void ChatPanel::playMoveAct(bool show) {
     // In: eases out from the hidden x to the shown one; out: accelerates back to the hidden x.
     const engine::FiniteActionPtr move =
         SkillAct::addMoveTo(kSlideSeconds, shown - hidden, {shown, -2}, show);
-    root_->runAction(engine::Sequence::create({move, engine::CallFunc::create([this, show] {
-                                                   moving = false;
-                                                   if (!show) close();
-                                                   if (show && commendShown_)
-                                                       FeatureLinks::call(
-                                                           "FriendRecommend.judgeLead");
-                                               })}));
+    root_->runAction(engine::Sequence::create(
+        {move, engine::CallFunc::create(common::bindAlive(this, [this, show] {
+             moving = false;
+             if (!show) close();
+             if (show && commendShown_) FeatureLinks::call("FriendRecommend.judgeLead");
+         }))}));
 }
 
 std::string ChatPanel::getEditText() const {
@@ -457,7 +461,8 @@ void ChatPanel::addClock() {
     auto& tickets = services::GlobalTimeTicket::getInstance();
     tickets.remove(kClockName);
     clock_ticks = 0;
-    clock_id = tickets.add([this] { onClockTick(); }, 1, kReleaseTicks, kClockName);
+    clock_id =
+        tickets.add(common::bindAlive(this, &ChatPanel::onClockTick), 1, kReleaseTicks, kClockName);
 }
 
 void ChatPanel::onClockTick() {
@@ -570,28 +575,30 @@ void ChatPanel::showFindInput(bool show) {
         icon->setName("find_icon");
         auto hint = common::createLabel(22, {}, {}, 60, 20, std::string("点击查找好友"), find_box);
         hint->setName("find_hint");
-        box->registerScriptEditBoxHandler([this, hint = std::weak_ptr<engine::Node>(hint),
-                                           icon = std::weak_ptr<engine::Node>(icon)](
-                                              const std::string& event, engine::EditBox* sender) {
-            for (const auto& shown : {hint.lock(), icon.lock()})
-                if (shown) shown->setVisible(event == "return");
-            if (event != "return") return;
-            const std::string text = sender->getText();
-            if (text.empty()) {
-                showCommendUI(true);
-            } else {
-                GlobalEvent::getInstance().Fire(FriendContants::FRIEND_QUERY_FIND, {Value(text)});
-            }
-            sender->setText("");
-        });
+        box->registerScriptEditBoxHandler(
+            common::bindAlive(this, [this, hint = std::weak_ptr<engine::Node>(hint),
+                                     icon = std::weak_ptr<engine::Node>(icon)](
+                                        const std::string& event, engine::EditBox* sender) {
+                for (const auto& shown : {hint.lock(), icon.lock()})
+                    if (shown) shown->setVisible(event == "return");
+                if (event != "return") return;
+                const std::string text = sender->getText();
+                if (text.empty()) {
+                    showCommendUI(true);
+                } else {
+                    GlobalEvent::getInstance().Fire(FriendContants::FRIEND_QUERY_FIND,
+                                                    {Value(text)});
+                }
+                sender->setText("");
+            }));
         auto circle = common::createButton(find_box, "我的空间", 500, 31, engine::Size{110, 56},
                                            common::PathTool::getBtnRes("btn2"), 22);
         circle->getRoot()->setName("circle_btn");
-        circle->addTouchEventListener([this](engine::Button*, TouchType t) {
+        circle->addTouchEventListener(common::bindAlive(this, [this](engine::Button*, TouchType t) {
             if (t != TouchType::ENDED) return;
             playMoveAct(false);
             FeatureLinks::call("CircleCtrl.openMyCirclePanel", {Value(true)});
-        });
+        }));
         root_->addChild(find_box);
     }
     if (find_box) find_box->setVisible(show);
@@ -650,8 +657,9 @@ void ChatPanel::checkGRecordEnabled() {
                                          kWidth - 40, 50);
         record_btn->setName("record_btn");
         record_btn->setTouchEnabled(true);
-        common::handleTouchEnded(record_btn,
-                                 [this](engine::Widget*) { ctrl.openGangRecordPanel(true); });
+        common::handleTouchEnded(record_btn, common::bindAlive(this, [this](engine::Widget*) {
+                                     ctrl.openGangRecordPanel(true);
+                                 }));
     }
     if (record_btn) record_btn->setVisible(show);
 }
@@ -739,12 +747,12 @@ void ChatPanel::showFindFriends(bool show, const Value& list) {
     for (size_t i = 1; i <= n; ++i) {
         const Value record = list[static_cast<int64_t>(i)];
         common::delayRun(find_page, static_cast<double>(i - 1) * 10 / 60,
-                         [this, record, i, height] {
+                         common::bindAlive(this, [this, record, i, height] {
                              if (engine::NodePtr row = friendRow(3, record)) {
                                  row->setPosition(0, rowY(height, i));
                                  find_page->addChild(row);
                              }
-                         });
+                         }));
     }
     checkFindInput();
 }
@@ -779,7 +787,7 @@ void ChatPanel::showApplyList(bool show) {
     apply_page->setVisible(true);
     apply_page->setInnerContainerSize(
         {kPageWidth, std::max(kPageHeight + extraHeight(), rowsHeight(requestList.size()))});
-    common::delayRun(apply_page, 1.0 / 60, [this] { applyStep(); });
+    common::delayRun(apply_page, 1.0 / 60, common::bindAlive(this, [this] { applyStep(); }));
     checkFindInput();
 }
 
@@ -790,10 +798,10 @@ void ChatPanel::applyStep() {
     if (record["rid"].isNumber() && record["srv_id"].isText()) {
         engine::NodePtr row;
         auto holder = std::make_shared<std::weak_ptr<engine::Node>>();
-        row = friendRow(5, record, [this, holder] {
-            if (auto r = holder->lock()) r->setVisible(false);
-            checkApplyList();
-        });
+        row = friendRow(5, record, common::bindAlive(this, [this, holder] {
+                            if (auto r = holder->lock()) r->setVisible(false);
+                            checkApplyList();
+                        }));
         if (row) {
             *holder = row;
             const double height = apply_page->getInnerContainerSize().height;
@@ -802,7 +810,8 @@ void ChatPanel::applyStep() {
             applyRows_.push_back(row);
         }
     }
-    if (!requestList.empty()) common::delayRun(apply_page, 1.0 / 60, [this] { applyStep(); });
+    if (!requestList.empty())
+        common::delayRun(apply_page, 1.0 / 60, common::bindAlive(this, [this] { applyStep(); }));
 }
 
 void ChatPanel::checkApplyList() {
@@ -860,7 +869,7 @@ void ChatPanel::checkLuckyAnswer() {
         return;
     }
     if (!luckyBubble_) {
-        luckyBubble_ = std::make_unique<ChatMsg>(425);
+        luckyBubble_ = std::make_shared<ChatMsg>(425);
         luckyBubble_->root()->setName("lucky_bubble");
         root_->addChild(luckyBubble_->root());
     }
@@ -893,13 +902,14 @@ void ChatPanel::buildDressUp() {
         auto dot = common::createImage(dressUp_, common::PathTool::getCommonRes("tishi"), 50, 50);
         dot->setName("tishi");
     }
-    common::handleTouchEnded(dressUp_, [this](engine::Widget*) {
-        FeatureLinks::call("CircleCtrl.openShopPanel", {Value(true), Value("Bubble")});
-        if (FeatureLinks::call("JewelVipCtrl.isShowRedPoint").truthy()) {
-            if (const auto dot = dressUp_->getChildByName("tishi")) dot->removeFromParent();
-            FeatureLinks::call("JewelVipCtrl.unShowRedPoint");
-        }
-    });
+    common::handleTouchEnded(
+        dressUp_, common::bindAlive(this, [this](engine::Widget*) {
+            FeatureLinks::call("CircleCtrl.openShopPanel", {Value(true), Value("Bubble")});
+            if (FeatureLinks::call("JewelVipCtrl.isShowRedPoint").truthy()) {
+                if (const auto dot = dressUp_->getChildByName("tishi")) dot->removeFromParent();
+                FeatureLinks::call("JewelVipCtrl.unShowRedPoint");
+            }
+        }));
 }
 
 }  // namespace game

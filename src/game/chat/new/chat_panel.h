@@ -28,7 +28,7 @@ class CoseList;
 // The main chat window: a column of channel tabs and, right of it, the selected channel's
 // message list or a social page; the input and the send button on top. Built once and kept
 // for the run: closing hides it, and a release clock frees idle lists and pages later.
-class ChatPanel {
+class ChatPanel : public std::enable_shared_from_this<ChatPanel> {
   public:
     static constexpr double kDesignHeight = 725;
     static constexpr double kWidth = 588;
@@ -44,6 +44,8 @@ class ChatPanel {
         int64_t channel = 0;
     };
 
+    // Built after it is owned, so that its handlers hold it weakly.
+    static std::shared_ptr<ChatPanel> New(ChatCtrl& ctrl);
     explicit ChatPanel(ChatCtrl& ctrl);
     ~ChatPanel();
     ChatPanel(const ChatPanel&) = delete;
@@ -129,7 +131,7 @@ class ChatPanel {
     std::shared_ptr<common::TabBarButton> tab_bar;
     std::map<int64_t, std::shared_ptr<engine::ImageView>> dots_;
     std::map<int64_t, std::shared_ptr<engine::ImageView>> arrows_;
-    std::unique_ptr<ChatInput> chat_input;
+    std::shared_ptr<ChatInput> chat_input;
     std::shared_ptr<common::CustomButton> send_btn;
     engine::LayoutPtr find_box;
     engine::NodePtr join_gang;
@@ -138,7 +140,7 @@ class ChatPanel {
     std::vector<engine::Value> requestList;
     std::vector<engine::NodePtr> applyRows_;
     bool commendShown_ = false;
-    std::unique_ptr<ChatMsg> luckyBubble_;
+    std::shared_ptr<ChatMsg> luckyBubble_;
     std::shared_ptr<engine::ImageView> dressUp_;
     std::shared_ptr<engine::ImageView> record_btn;
     std::vector<services::GlobalEvent::Handle> bindings_;

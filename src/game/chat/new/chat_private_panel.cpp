@@ -1,6 +1,7 @@
 #include "game/chat/new/chat_private_panel.h"
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/common_alert.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
@@ -77,7 +78,7 @@ void ChatPrivatePanel::createRootWnd() {
     top->setContentSize(445, 91);
     top->setAnchorPoint(0, 0);
     root->addChild(top);
-    chat_input = std::make_unique<ChatInput>("friend");
+    chat_input = ChatInput::New("friend");
     chat_input->root()->setPosition(10, height - 50);
     root->addChild(chat_input->root());
 
@@ -108,13 +109,13 @@ void ChatPrivatePanel::createRootWnd() {
     fold->setAnchorPoint(0, 0.5);
     fold->setPosition(kWidth - 5, height / 2);
     root->addChild(fold);
-    pressScale(fold, [this] { close(); });
+    pressScale(fold, common::bindAlive(this, &ChatPrivatePanel::close));
 }
 
 void ChatPrivatePanel::loadCallback() {
     roleVo = common::GameData::getInstance().getRoleVo();
-    chat_input->setInputFunc([this] { onEditBoxTouch(); });
-    chat_input->setVoiceFunc([this](engine::Widget* button, TouchType t) {
+    chat_input->setInputFunc(common::bindAlive(this, &ChatPrivatePanel::onEditBoxTouch));
+    chat_input->setVoiceFunc(common::bindAlive(this, [this](engine::Widget* button, TouchType t) {
         if (!hasPartner() || !button) return;
         Value target = Value::table();
         target.set("srv_id", user_data["srv_id"]);
@@ -122,7 +123,7 @@ void ChatPrivatePanel::loadCallback() {
         ChatHelp::RecordTouched(
             std::static_pointer_cast<engine::Widget>(button->shared_from_this()), t,
             ChatConst::Channel::Friend, target);
-    });
+    }));
     // A touch area over the label: it grows with the press like the label would.
     auto touch = engine::Layout::create();
     touch->setName("delete_area");
@@ -130,11 +131,11 @@ void ChatPrivatePanel::loadCallback() {
     touch->setAnchorPoint(1, 0.5);
     touch->setPosition(delete_msg->getPosition());
     root_wnd->addChild(touch);
-    pressScale(touch, [this] {
-        common::CommonAlert::showLeftApply(
-            "确定要删除该好友的所有聊天记录吗?", "取消",
-            [this](common::CommonAlert&) { deleteHistory(); }, "删除");
-    });
+    pressScale(touch, common::bindAlive(this, [this] {
+                   common::CommonAlert::showLeftApply(
+                       "确定要删除该好友的所有聊天记录吗?", "取消",
+                       common::bindAlive(this, [this] { deleteHistory(); }), "删除");
+               }));
     bindEvents();
 }
 
@@ -144,30 +145,37 @@ void ChatPrivatePanel::bindEvents() {
     const auto mine = [](const services::EventArgs& a, size_t at) {
         return a.size() > at && a[at].toText() == "friend";
     };
-    bindings_.push_back(bus.Bind(EventId::CHAT_UPDATE_SELF, [this](const services::EventArgs&) {
-        if (!cose_list) return;
-        cose_list->initData(getChatContent());
-        cose_list->updateMsg();
-    }));
-    bindings_.push_back(bus.Bind(EventId::CHAT_SELECT_WORD, [this](const services::EventArgs& a) {
-        if (chat_input && !a.empty()) chat_input->setInputText(a[0].toText());
-    }));
-    bindings_.push_back(bus.Bind(EventId::CHAT_CLEAR_INPUT, [this](const services::EventArgs&) {
-        if (chat_input) chat_input->setInputText("");
-    }));
+    bindings_.push_back(bus.Bind(EventId::CHAT_UPDATE_SELF,
+                                 common::bindAlive(this, [this](const services::EventArgs&) {
+                                     if (!cose_list) return;
+                                     cose_list->initData(getChatContent());
+                                     cose_list->updateMsg();
+                                 })));
+    bindings_.push_back(bus.Bind(EventId::CHAT_SELECT_WORD,
+                                 common::bindAlive(this, [this](const services::EventArgs& a) {
+                                     if (chat_input && !a.empty())
+                                         chat_input->setInputText(a[0].toText());
+                                 })));
+    bindings_.push_back(bus.Bind(EventId::CHAT_CLEAR_INPUT,
+                                 common::bindAlive(this, [this](const services::EventArgs&) {
+                                     if (chat_input) chat_input->setInputText("");
+                                 })));
     bindings_.push_back(
-        bus.Bind(EventId::CHAT_BACKSPACE, [this, mine](const services::EventArgs& a) {
-            if (chat_input && mine(a, 0)) chat_input->backspace();
-        }));
+        bus.Bind(EventId::CHAT_BACKSPACE,
+                 common::bindAlive(this, [this, mine](const services::EventArgs& a) {
+                     if (chat_input && mine(a, 0)) chat_input->backspace();
+                 })));
     bindings_.push_back(
-        bus.Bind(EventId::CHAT_SELECT_FACE, [this, mine](const services::EventArgs& a) {
-            if (chat_input && mine(a, 1))
-                chat_input->setInputText(chat_input->getInputText() + a[0].toText());
-        }));
+        bus.Bind(EventId::CHAT_SELECT_FACE,
+                 common::bindAlive(this, [this, mine](const services::EventArgs& a) {
+                     if (chat_input && mine(a, 1))
+                         chat_input->setInputText(chat_input->getInputText() + a[0].toText());
+                 })));
     bindings_.push_back(
-        bus.Bind(EventId::CHAT_QUICK_SEND, [this, mine](const services::EventArgs& a) {
-            if (mine(a, 0)) onEditBoxTouch();
-        }));
+        bus.Bind(EventId::CHAT_QUICK_SEND,
+                 common::bindAlive(this, [this, mine](const services::EventArgs& a) {
+                     if (mine(a, 0)) onEditBoxTouch();
+                 })));
     bus.Fire(EventId::CHAT_CHANGE_SELF, {Value(true)});
 }
 

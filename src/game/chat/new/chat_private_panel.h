@@ -18,7 +18,8 @@ class CoseList;
 // The one-to-one conversation window: the partner's name, the conversation kept on the
 // device, an input bar (source "friend") and the delete label. Built on each open, released on
 // each close.
-class ChatPrivatePanel : public base::BaseView {
+class ChatPrivatePanel : public base::BaseView,
+                         public std::enable_shared_from_this<ChatPrivatePanel> {
   public:
     static constexpr double kDesignHeight = 725;
     static constexpr double kWidth = 456;
@@ -57,7 +58,7 @@ class ChatPrivatePanel : public base::BaseView {
     engine::Value user_data;
     std::string key;
     engine::Value roleVo;
-    std::unique_ptr<ChatInput> chat_input;
+    std::shared_ptr<ChatInput> chat_input;
     std::shared_ptr<CoseList> cose_list;
     common::RichLabelPtr friend_name;
     common::RichLabelPtr delete_msg;

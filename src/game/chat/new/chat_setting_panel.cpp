@@ -1,6 +1,7 @@
 #include "game/chat/new/chat_setting_panel.h"
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -57,7 +58,8 @@ void ChatSettingPanel::createRootWnd() {
 }
 
 void ChatSettingPanel::loadCallback() {
-    auto window = ChatDialog::createWindow(root_wnd, kWidth, kHeight, [this] { close(); });
+    auto window = ChatDialog::createWindow(root_wnd, kWidth, kHeight,
+                                           common::bindAlive(this, &ChatSettingPanel::close));
     common::createImage(window, common::PathTool::getBgRes("bg_jianbian10"), kWidth / 2,
                         kHeight - 10);
     common::createImage(window, common::PathTool::getBgRes("bg_jianbian10"), kWidth / 2, 10);
@@ -66,7 +68,8 @@ void ChatSettingPanel::loadCallback() {
                                         kWidth - 10, kHeight - 10);
     closeBtn->setName("close_btn");
     closeBtn->setTouchEnabled(true);
-    common::handleTouchEnded(closeBtn, [this](engine::Widget*) { close(); });
+    common::handleTouchEnded(closeBtn,
+                             common::bindAlive(this, [this](engine::Widget*) { close(); }));
 
     const double titles[2] = {kHeight - 50, kHeight - 230};
     common::createLabel(24, {}, {}, 40, titles[0], std::string("频道选择"), window);
@@ -91,11 +94,12 @@ void ChatSettingPanel::loadCallback() {
         const bool checked =
             b.voice ? vo.isTable() && vo[b.setting].truthy() : !channelFlag(data, b.setting);
         button->setSelected(checked);
-        button->addTouchEventListener([this, &b, weak = std::weak_ptr<common::RadioButton>(button)](
-                                          engine::Widget*, TouchType t) {
-            if (t != TouchType::ENDED) return;
-            if (auto self = weak.lock()) onBox(b, self);
-        });
+        button->addTouchEventListener(
+            common::bindAlive(this, [this, &b, weak = std::weak_ptr<common::RadioButton>(button)](
+                                        engine::Widget*, TouchType t) {
+                if (t != TouchType::ENDED) return;
+                if (auto self = weak.lock()) onBox(b, self);
+            }));
         boxes_.emplace_back(b.setting, button);
     }
 
@@ -105,11 +109,11 @@ void ChatSettingPanel::loadCallback() {
         "<img src='resource/common/stop_icon.png'/><div fontcolor=#ffffff fontsize=22> "
         "黑名单</div>");
     black->getRoot()->setName("black_btn");
-    black->addTouchEventListener([this](engine::Button*, TouchType t) {
+    black->addTouchEventListener(common::bindAlive(this, [this](engine::Button*, TouchType t) {
         if (t != TouchType::ENDED) return;
         ctrl.openChatPanel(ChatConst::Channel::Friend, false, Value("black"));
         close();
-    });
+    }));
 }
 
 void ChatSettingPanel::onBox(const Box& b, const std::shared_ptr<common::RadioButton>& button) {

@@ -16,7 +16,8 @@ class ChatCtrl;
 
 // The chat settings: which channels arrive (run-only flags of the chat data) and which
 // channels' voice lines play by themselves (the stored settings record), and the black list.
-class ChatSettingPanel : public base::BaseView {
+class ChatSettingPanel : public base::BaseView,
+                         public std::enable_shared_from_this<ChatSettingPanel> {
   public:
     static constexpr double kWidth = 555;
     static constexpr double kHeight = 480;

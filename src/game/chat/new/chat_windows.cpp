@@ -53,7 +53,7 @@ bool ChatWindows::hasInstance() {
 }
 
 ChatPanel& ChatWindows::getChatPanel() {
-    if (!chat_) chat_ = std::make_unique<ChatPanel>(ChatCtrl::getInstance());
+    if (!chat_) chat_ = ChatPanel::New(ChatCtrl::getInstance());
     return *chat_;
 }
 
@@ -63,16 +63,16 @@ ChatPrivatePanel& ChatWindows::getPrivatePanel() {
 }
 
 void ChatWindows::makeFactories() {
-    ChatMgr::setCopyPopupFactory([] { return std::make_unique<ChatCopy>(); });
+    ChatMgr::setCopyPopupFactory([] { return ChatCopy::New(); });
     using Member = RefGoodsUI::Member;
     for (const auto& [name, member] :
          {std::pair{"goods", Member::Goods}, std::pair{"artifact", Member::Artifact},
           std::pair{"mingge", Member::Mingge}, std::pair{"rune", Member::Rune}})
-        RefView::setPageFactory(name, [m = member] { return std::make_unique<RefGoodsUI>(m); });
-    RefView::setPageFactory("fatestone", [] { return std::make_unique<RefFateStoneUi>(); });
-    RefView::setPageFactory("mission", [] { return std::make_unique<RefMissionUI>(); });
-    RefView::setPageFactory("achieve", [] { return std::make_unique<RefAchieveUi>(); });
-    RefView::setPageFactory("partner", [] { return std::make_unique<RefPartnerUI>(); });
+        RefView::setPageFactory(name, [m = member] { return RefGoodsUI::New(m); });
+    RefView::setPageFactory("fatestone", [] { return RefFateStoneUi::New(); });
+    RefView::setPageFactory("mission", [] { return RefMissionUI::New(); });
+    RefView::setPageFactory("achieve", [] { return RefAchieveUi::New(); });
+    RefView::setPageFactory("partner", [] { return RefPartnerUI::New(); });
 }
 
 void ChatWindows::openChatPanel(int64_t channel, bool keepTabs, const Value& subArg) {

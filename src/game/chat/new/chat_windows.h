@@ -65,7 +65,7 @@ class ChatWindows {
   private:
     void makeFactories();
 
-    std::unique_ptr<ChatPanel> chat_;
+    std::shared_ptr<ChatPanel> chat_;
     std::shared_ptr<ChatPrivatePanel> private_;
     std::shared_ptr<ChatSettingPanel> setting_;
     std::shared_ptr<ChatGangRecordPanel> gangRecord_;

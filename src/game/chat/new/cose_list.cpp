@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/alive_binding.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -26,7 +27,7 @@ std::shared_ptr<CoseList> CoseList::create(engine::Size size) {
 
 CoseList::CoseList() {
     setName("cose_list");
-    factory_ = std::make_unique<ForLoop>(ForLoop::Settings{1.0 / 6, -1},
+    factory_ = std::make_shared<ForLoop>(ForLoop::Settings{1.0 / 6, -1},
                                          [this](int64_t i) { factoryStep(i); });
 }
 
@@ -65,7 +66,7 @@ void CoseList::createMsg(const std::vector<Value>& list, std::optional<int64_t> 
     fillHeight_ = 0;
     fillGivenUp_ = false;
     if (!firstFill_)
-        firstFill_ = std::make_unique<ForLoop>(ForLoop::Settings{kFirstFillSpeed, -1},
+        firstFill_ = std::make_shared<ForLoop>(ForLoop::Settings{kFirstFillSpeed, -1},
                                                [this](int64_t i) { firstFillStep(i); });
     if (data_.empty()) {
         showMonkey(true);
@@ -115,12 +116,12 @@ void CoseList::updateMsg(std::optional<int64_t> count) {
 
 void CoseList::deferUpdate(double delay) {
     if (deferred_ != 0) return;
-    deferred_ = scheduleOnce(
-        [this](double) {
-            deferred_ = 0;
-            updateMsg();
-        },
-        delay);
+    deferred_ = scheduleOnce(common::bindAlive(this,
+                                               [this](double) {
+                                                   deferred_ = 0;
+                                                   updateMsg();
+                                               }),
+                             delay);
 }
 
 void CoseList::startFactory(std::optional<int64_t> count) {
@@ -162,7 +163,7 @@ ChatMsg* CoseList::createItem(const Value& record) {
         oldest->second->DeleteMe();
         stack_item_.erase(oldest);
     }
-    auto made = std::make_unique<ChatMsg>(sourceSize_.width);
+    auto made = std::make_shared<ChatMsg>(sourceSize_.width);
     made->setId(id);
     addChild(made->root());
     ChatMsg* raw = made.get();

@@ -47,7 +47,7 @@ class CoseList : public engine::ScrollView {
 
     size_t bubbleCount() const { return stack_item_.size(); }
     ChatMsg* bubble(int64_t id) const;
-    const std::map<int64_t, std::unique_ptr<ChatMsg>>& bubbles() const { return stack_item_; }
+    const std::map<int64_t, std::shared_ptr<ChatMsg>>& bubbles() const { return stack_item_; }
 
   protected:
     bool onTouchBegan(engine::Touch& touch, engine::Event& event) override;
@@ -67,7 +67,7 @@ class CoseList : public engine::ScrollView {
     void startFactory(std::optional<int64_t> count);
 
     engine::Size sourceSize_{100, 100};
-    std::map<int64_t, std::unique_ptr<ChatMsg>> stack_item_;
+    std::map<int64_t, std::shared_ptr<ChatMsg>> stack_item_;
     std::vector<engine::Value> data_;
     bool hasData_ = false;
     std::optional<int64_t> channel_;
@@ -75,8 +75,8 @@ class CoseList : public engine::ScrollView {
     bool locked_ = false;
     std::optional<double> limitTime_;
     engine::ScheduleId deferred_ = 0;
-    std::unique_ptr<ForLoop> firstFill_;
-    std::unique_ptr<ForLoop> factory_;
+    std::shared_ptr<ForLoop> firstFill_;
+    std::shared_ptr<ForLoop> factory_;
     bool fillGivenUp_ = false;
     double fillHeight_ = 0;
     double visibleHeight_ = 0;

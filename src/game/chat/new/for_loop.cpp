@@ -1,5 +1,7 @@
 #include "game/chat/new/for_loop.h"
 
+#include "common/alive_binding.h"
+
 #include "services/global_time_ticket.h"
 
 namespace game {
@@ -19,7 +21,8 @@ void ForLoop::start(int64_t from, int64_t to) {
 void ForLoop::launch() {
     if (running_) return;
     running_ = true;
-    timer_ = services::GlobalTimeTicket::getInstance().add([this] { step(); }, settings_.speed);
+    timer_ = services::GlobalTimeTicket::getInstance().add(common::bindAlive(this, &ForLoop::step),
+                                                           settings_.speed);
 }
 
 void ForLoop::pause() {

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace game {
 
 // A counted loop driven by a repeating timer: one body call per tick, counting up to the last
 // index or down to 0, so long work spreads over frames.
-class ForLoop {
+class ForLoop : public std::enable_shared_from_this<ForLoop> {
   public:
     using Body = std::function<void(int64_t index)>;
     struct Settings {

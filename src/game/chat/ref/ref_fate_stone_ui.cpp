@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/goods_vo.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -95,18 +96,28 @@ RefFateStoneUi::RefFateStoneUi() {
     root_->setName("ref_fatestone");
     list_view = RefGoodsUI::makeDetailList(root_);
     gather();
+}
+
+std::shared_ptr<RefFateStoneUi> RefFateStoneUi::New() {
+    auto page = std::make_shared<RefFateStoneUi>();
+    page->build();
+    return page;
+}
+
+void RefFateStoneUi::build() {
     goods = RolePackView::New(root_, false, {606, 200}, 2, 5, FATESTONE_PACK);
     goods->root_wnd->setPosition(650, 40);
     goods->pack_grids->addCallBack(
-        [this](engine::Widget*, engine::Widget::TouchEventType type, const Value& item) {
+        common::bindAlive(this, [](RefFateStoneUi& self, engine::Widget*,
+                                   engine::Widget::TouchEventType type, const Value& item) {
             if (type != engine::Widget::TouchEventType::ENDED) return;
-            const auto it = std::find_if(shown_.begin(), shown_.end(),
+            const auto it = std::find_if(self.shown_.begin(), self.shown_.end(),
                                          [&](const Stone& st) { return st.item == item; });
-            if (it == shown_.end()) return;
+            if (it == self.shown_.end()) return;
             const Stone stone = *it;
-            onGoodsTouched(RefGoodsUI::field(stone.item, "id").toInt(0));
-            showPack(stone);
-        });
+            self.onGoodsTouched(RefGoodsUI::field(stone.item, "id").toInt(0));
+            self.showPack(stone);
+        }));
     createLeftTabBar();
     use_tips = RefGoodsUI::showTips(root_, "请选择右边物品进行展示", 319, 210);
 }
@@ -178,8 +189,9 @@ void RefFateStoneUi::createTypeTabBar() {
                                            common::TabSelectBarDirection::horizontal, kGap);
     typeTabBar->setAnchorPoint(0, 0.5);
     typeTabBar->setPosition(kGap, 40);
-    typeTabBar->setChangeItemByIndex(
-        [this](int index) { changeTabBarIndex(static_cast<size_t>(index)); });
+    typeTabBar->setChangeItemByIndex(common::bindAlive(this, [](RefFateStoneUi& self, int index) {
+        self.changeTabBarIndex(static_cast<size_t>(index));
+    }));
     typeTabBar->per_select_index.reset();
     typeTabBar->setTabArray(std::move(entries));
     typeTabBar->setTitleSize(22);

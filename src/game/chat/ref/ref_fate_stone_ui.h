@@ -43,6 +43,7 @@ class RefFateStoneUi : public RefPage {
         std::string reward;
     };
 
+    static std::shared_ptr<RefFateStoneUi> New();
     RefFateStoneUi();
     engine::NodePtr node() override { return root_; }
     void sendHandle() override;
@@ -64,6 +65,7 @@ class RefFateStoneUi : public RefPage {
     static std::string tenths(int64_t value);
 
   private:
+    void build();
     void gather();
     void createLeftTabBar();
     void createTypeTabBar();

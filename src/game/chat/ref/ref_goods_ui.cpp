@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_goods_type.h"
 #include "common/game_data.h"
 #include "common/goods_vo.h"
@@ -138,8 +139,13 @@ RefGoodsUI::RefGoodsUI(Member member) : member_(member) {
     root_->setName(names[static_cast<int>(member)]);
     list_view = makeDetailList(root_);
     gather();
-    makeGrid();
-    use_tips = showTips(root_, "请选择右边物品进行展示", 319, 210);
+}
+
+std::shared_ptr<RefGoodsUI> RefGoodsUI::New(Member member) {
+    auto page = std::make_shared<RefGoodsUI>(member);
+    page->makeGrid();
+    page->use_tips = showTips(page->root_, "请选择右边物品进行展示", 319, 210);
+    return page;
 }
 
 void RefGoodsUI::gather() {
@@ -200,15 +206,16 @@ void RefGoodsUI::makeGrid() {
         list.push_back(entry.item);
     goods->setPackByDataWithMark(std::move(list), BackPackConst::Use_Code::CHAT_SHOW);
     goods->pack_grids->addCallBack(
-        [this](engine::Widget*, engine::Widget::TouchEventType type, const Value& item) {
+        common::bindAlive(this, [](RefGoodsUI& self, engine::Widget*,
+                                   engine::Widget::TouchEventType type, const Value& item) {
             if (type != engine::Widget::TouchEventType::ENDED) return;
-            const auto it = std::find_if(items_.begin(), items_.end(),
+            const auto it = std::find_if(self.items_.begin(), self.items_.end(),
                                          [&](const Entry& e) { return e.item == item; });
-            if (it == items_.end()) return;
+            if (it == self.items_.end()) return;
             const Entry entry = *it;
-            onGoodsTouched(field(entry.item, "id").toInt(0));
-            showPack(entry);
-        });
+            self.onGoodsTouched(field(entry.item, "id").toInt(0));
+            self.showPack(entry);
+        }));
 }
 
 void RefGoodsUI::onGoodsTouched(int64_t id) {

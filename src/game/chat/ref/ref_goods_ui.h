@@ -47,6 +47,7 @@ class RefGoodsUI : public RefPage {
         int64_t from_code = 1;
     };
 
+    static std::shared_ptr<RefGoodsUI> New(Member member = Member::Goods);
     explicit RefGoodsUI(Member member = Member::Goods);
     engine::NodePtr node() override { return root_; }
     void sendHandle() override;

@@ -2,6 +2,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/module_helpers.h"
@@ -82,34 +83,40 @@ void RefWordUI::setWords(const std::string& text) {
 
 void RefWordUI::addCallBack(std::function<void()> fn) {
     root_->setTouchEnabled(true);
-    root_->addTouchEventListener([this, fn](engine::Widget*, TouchType t) {
-        const double scale = t == TouchType::BEGAN ? 1.08 : 1;
-        root_->setScale(scale);
-        label_->setScale(scale);
-        if (t == TouchType::ENDED) fn();
-    });
+    root_->addTouchEventListener(
+        common::bindAlive(this, [fn](RefWordUI& self, engine::Widget*, TouchType t) {
+            const double scale = t == TouchType::BEGAN ? 1.08 : 1;
+            self.root_->setScale(scale);
+            self.label_->setScale(scale);
+            if (t == TouchType::ENDED) fn();
+        }));
 }
 
 // ---------------------------------------------------------------- main page
+
+std::shared_ptr<RefMainUI> RefMainUI::New() {
+    auto page = std::make_shared<RefMainUI>();
+    const Value list = RefCtrl::getInstance().getGreeting();
+    const int64_t n = list.size();
+    for (int64_t i = 1; i <= n; ++i)
+        common::delayRun(page->root_, kFrame * static_cast<double>(i),
+                         common::bindAlive(page, [i, n](RefMainUI& self) { self.makeWord(i, n); }));
+    for (size_t i = 0; i < std::size(kLinkTypes); ++i)
+        common::delayRun(page->root_, kFrame * static_cast<double>(i + 1),
+                         common::bindAlive(page, [i](RefMainUI& self) { self.makeLinkButton(i); }));
+    return page;
+}
 
 RefMainUI::RefMainUI() {
     root_ = engine::Layout::create();
     root_->setName("ref_main");
     title(root_, "点击选择常用语", 319, 320, {142, 177, 202, 255}, 22);
     title(root_, "点击选择链接类型", 957, 320, {142, 177, 202, 255}, 22);
-
-    const Value list = RefCtrl::getInstance().getGreeting();
-    const int64_t n = list.size();
-    for (int64_t i = 1; i <= n; ++i)
-        common::delayRun(root_, kFrame * static_cast<double>(i), [this, i, n] { makeWord(i, n); });
-    for (size_t i = 0; i < std::size(kLinkTypes); ++i)
-        common::delayRun(root_, kFrame * static_cast<double>(i + 1),
-                         [this, i] { makeLinkButton(i); });
 }
 
 void RefMainUI::makeWord(int64_t index, int64_t count) {
     const bool editor = index == count;
-    auto cell = std::make_unique<RefWordUI>(editor);
+    auto cell = std::make_shared<RefWordUI>(editor);
     const Value list = RefCtrl::getInstance().getGreeting();
     cell->setWords(list[index].toText());
     const int64_t row = (index - 1) / 2;
@@ -122,10 +129,11 @@ void RefMainUI::makeWord(int64_t index, int64_t count) {
         editorEntry_ = std::move(cell);
         return;
     }
-    RefWordUI* raw = cell.get();
     cell->root()->setName("word_" + std::to_string(index));
-    cell->addCallBack([raw] {
-        GlobalEvent::getInstance().Fire(EventId::CHAT_SELECT_WORD, {Value(raw->words())});
+    // The cell runs its callback from its own touch, so it is alive then.
+    cell->addCallBack([weak = std::weak_ptr<RefWordUI>(cell)] {
+        if (const auto word = weak.lock())
+            GlobalEvent::getInstance().Fire(EventId::CHAT_SELECT_WORD, {Value(word->words())});
     });
     words_.push_back(std::move(cell));
 }
@@ -174,14 +182,20 @@ RefFacesUI::RefFacesUI(int kind) {
     root_->setAnchorPoint(0, 0);
     root_->setTouchEnabled(true);
     root_->setName(kind == 1 ? "ref_faces" : "ref_faces_vip");
-    const int64_t first = kind == 1 ? 1 : config::kChatFaceFirstPage + 1;
-    const int64_t last = kind == 1 ? std::min(config::kChatFaceFirstPage, config::chatFaceCount())
-                                   : config::chatFaceCount();
-    for (int64_t face = first; face <= last; ++face) {
-        const int64_t slot = face - first + 1;
-        common::delayRun(root_, 2 * kFrame * static_cast<double>(slot),
-                         [this, face, slot] { makeFace(face, slot); });
+    first_ = kind == 1 ? 1 : config::kChatFaceFirstPage + 1;
+    last_ = kind == 1 ? std::min(config::kChatFaceFirstPage, config::chatFaceCount())
+                      : config::chatFaceCount();
+}
+
+std::shared_ptr<RefFacesUI> RefFacesUI::New(int kind) {
+    auto page = std::make_shared<RefFacesUI>(kind);
+    for (int64_t face = page->first_; face <= page->last_; ++face) {
+        const int64_t slot = face - page->first_ + 1;
+        common::delayRun(
+            page->root_, 2 * kFrame * static_cast<double>(slot),
+            common::bindAlive(page, [face, slot](RefFacesUI& self) { self.makeFace(face, slot); }));
     }
+    return page;
 }
 
 void RefFacesUI::makeFace(int64_t face, int64_t slot) {
@@ -203,7 +217,8 @@ void RefFacesUI::makeFace(int64_t face, int64_t slot) {
     common::delayRun(area, 0.1, [weak = std::weak_ptr<engine::Layout>(area)] {
         if (auto a = weak.lock()) a->setTouchEnabled(true);
     });
-    common::handleTouchEnded(area, [this, name](engine::Widget*) { onFaceTouched(name); });
+    common::handleTouchEnded(
+        area, common::bindAlive(this, [name](RefFacesUI& self) { self.onFaceTouched(name); }));
 }
 
 void RefFacesUI::onFaceTouched(const std::string& faceText) {
@@ -260,21 +275,24 @@ void RefEditUI::build() {
     auto reset = common::createButton(root_, "默认", width - 340, 230, engine::Size{144, 56},
                                       common::PathTool::getBtnRes("btn2"), 24, palette(5));
     reset->getRoot()->setName("default_btn");
-    reset->addTouchEventListener([this](engine::Button*, TouchType t) {
-        if (t == TouchType::ENDED) onDefault();
-    });
+    reset->addTouchEventListener(
+        common::bindAlive(this, [](RefEditUI& self, engine::Button*, TouchType t) {
+            if (t == TouchType::ENDED) self.onDefault();
+        }));
     auto save = common::createButton(root_, "保存", width - 180, 230, engine::Size{144, 56},
                                      common::PathTool::getBtnRes("btn1"), 24,
                                      engine::Color4B{125, 67, 4, 255});
     save->getRoot()->setName("save_btn");
-    save->addTouchEventListener([this](engine::Button*, TouchType t) {
-        if (t == TouchType::ENDED) onSave();
-    });
+    save->addTouchEventListener(
+        common::bindAlive(this, [](RefEditUI& self, engine::Button*, TouchType t) {
+            if (t == TouchType::ENDED) self.onSave();
+        }));
     auto closeBtn =
         common::createImage(root_, common::PathTool::getCommonRes("close3"), width - 40, 240);
     closeBtn->setName("close_btn");
     closeBtn->setTouchEnabled(true);
-    common::handleTouchEnded(closeBtn, [this](engine::Widget*) { window.openEditUI(false); });
+    common::handleTouchEnded(
+        closeBtn, common::bindAlive(this, [](RefEditUI& self) { self.window.openEditUI(false); }));
 }
 
 void RefEditUI::buildFields() {

@@ -17,7 +17,7 @@ class SizedLabel;
 namespace game {
 
 // A phrase cell of the main page: a button with its centred text.
-class RefWordUI {
+class RefWordUI : public std::enable_shared_from_this<RefWordUI> {
   public:
     explicit RefWordUI(bool isEditorEntry = false);
     void setWords(const std::string& text);
@@ -34,24 +34,26 @@ class RefWordUI {
 // The main page: the quick phrases on the left, the link-type buttons on the right.
 class RefMainUI : public RefPage {
   public:
+    static std::shared_ptr<RefMainUI> New();
     RefMainUI();
     engine::NodePtr node() override { return root_; }
     void sendHandle() override;
     void updateGreeting();
-    const std::vector<std::unique_ptr<RefWordUI>>& words() const { return words_; }
+    const std::vector<std::shared_ptr<RefWordUI>>& words() const { return words_; }
 
   private:
     void makeWord(int64_t index, int64_t count);
     void makeLinkButton(size_t index);
 
     engine::LayoutPtr root_;
-    std::vector<std::unique_ptr<RefWordUI>> words_;  // every entry but the editor entry
-    std::unique_ptr<RefWordUI> editorEntry_;
+    std::vector<std::shared_ptr<RefWordUI>> words_;  // every entry but the editor entry
+    std::shared_ptr<RefWordUI> editorEntry_;
 };
 
 // A face grid: kind 1 the common faces (1 to 26), kind 2 the VIP faces (27 on).
 class RefFacesUI : public RefPage {
   public:
+    static std::shared_ptr<RefFacesUI> New(int kind);
     explicit RefFacesUI(int kind);
     engine::NodePtr node() override { return root_; }
     void sendHandle() override;
@@ -61,10 +63,12 @@ class RefFacesUI : public RefPage {
     void makeFace(int64_t face, int64_t slot);
 
     std::shared_ptr<engine::ImageView> root_;
+    int64_t first_ = 1;
+    int64_t last_ = 0;
 };
 
 // The phrase editor raised above the window: one field per phrase, default and save.
-class RefEditUI {
+class RefEditUI : public std::enable_shared_from_this<RefEditUI> {
   public:
     explicit RefEditUI(RefView& window);
     void open();

@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_head.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -96,12 +97,13 @@ void RefTaskUI::moveSelection(RefTaskUI*& current, RefTaskUI* cell) {
 
 void RefTaskUI::addCallBack(std::function<void()> fn) {
     bg->setTouchEnabled(true);
-    bg->addTouchEventListener([this, fn](engine::Widget*, TouchType t) {
-        const double scale = t == TouchType::BEGAN ? 1.1 : 1;
-        bg->setScale(scale);
-        content->setScale(scale);
-        if (t == TouchType::ENDED) fn();
-    });
+    bg->addTouchEventListener(
+        common::bindAlive(this, [fn](RefTaskUI& self, engine::Widget*, TouchType t) {
+            const double scale = t == TouchType::BEGAN ? 1.1 : 1;
+            self.bg->setScale(scale);
+            self.content->setScale(scale);
+            if (t == TouchType::ENDED) fn();
+        }));
 }
 
 void RefTaskDetails::build(const engine::NodePtr& parent, const char* const names[3]) {
@@ -134,26 +136,37 @@ RefMissionUI::RefMissionUI() {
     details_.build(root_, names);
     award_node = engine::Node::create();
     root_->addChild(award_node);
-    createTask();
+}
+
+std::shared_ptr<RefMissionUI> RefMissionUI::New() {
+    auto page = std::make_shared<RefMissionUI>();
+    page->createTask();
+    return page;
 }
 
 void RefMissionUI::createTask() {
     const std::vector<Value> missions = asList(FeatureLinks::call("MissionCtrl.getAccessed"));
     const size_t n = std::min(missions.size(), kMaxCells);
-    for (size_t i = 1; i <= n; ++i) {
-        const Value mission = missions[i - 1];
-        common::delayRun(root_, kFrame * static_cast<double>(i), [this, i, mission] {
-            auto cell = std::make_unique<RefTaskUI>();
-            cell->setMisData(mission);
-            cell->root()->setPosition(kListX + 140 + 290 * static_cast<double>((i - 1) / 5),
-                                      kListTop - 53 * static_cast<double>((i - 1) % 5 + 1));
-            root_->addChild(cell->root());
-            RefTaskUI* raw = cell.get();
-            cell->addCallBack([this, raw] { onTaskTouch(raw, raw->mis_data); });
-            cells_.push_back(std::move(cell));
-            if (i == 1) onTaskTouch(raw, mission);
-        });
-    }
+    for (size_t i = 1; i <= n; ++i)
+        common::delayRun(
+            root_, kFrame * static_cast<double>(i),
+            common::bindAlive(this, [i, mission = missions[i - 1]](RefMissionUI& self) {
+                self.addCell(i, mission);
+            }));
+}
+
+void RefMissionUI::addCell(size_t i, const Value& mission) {
+    auto cell = std::make_shared<RefTaskUI>();
+    cell->setMisData(mission);
+    cell->root()->setPosition(kListX + 140 + 290 * static_cast<double>((i - 1) / 5),
+                              kListTop - 53 * static_cast<double>((i - 1) % 5 + 1));
+    root_->addChild(cell->root());
+    RefTaskUI* raw = cell.get();
+    // The cell calls back from its own touch, so it lives for the call.
+    cell->addCallBack(common::bindAlive(
+        this, [raw](RefMissionUI& self) { self.onTaskTouch(raw, raw->mis_data); }));
+    cells_.push_back(std::move(cell));
+    if (i == 1) onTaskTouch(raw, mission);
 }
 
 void RefMissionUI::onTaskTouch(RefTaskUI* cell, const Value& mission) {
@@ -209,16 +222,23 @@ RefAchieveUi::RefAchieveUi() {
     scroll_view->setContentSize(605, 260);
     scroll_view->setInnerContainerSize({605, 260});
     scroll_view->setPosition(kListX + 5, 78);
-    scroll_view->addEventListener([this](engine::ScrollView*, engine::ScrollView::EventType t) {
-        if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM && cur_page < pages_num)
-            createOnePageItem();
-    });
     root_->addChild(scroll_view);
 
     achieve_list = asList(FeatureLinks::call("AchieveCtrl.getChatRefAchieveArray"));
     const auto n = static_cast<int64_t>(achieve_list.size());
     pages_num = n == 0 ? 0 : (n - 1) / one_page_num + 1;
-    createOnePageItem();
+}
+
+std::shared_ptr<RefAchieveUi> RefAchieveUi::New() {
+    auto page = std::make_shared<RefAchieveUi>();
+    page->scroll_view->addEventListener(common::bindAlive(
+        page, [](RefAchieveUi& self, engine::ScrollView*, engine::ScrollView::EventType t) {
+            if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM &&
+                self.cur_page < self.pages_num)
+                self.createOnePageItem();
+        }));
+    page->createOnePageItem();
+    return page;
 }
 
 void RefAchieveUi::createOnePageItem() {
@@ -234,7 +254,9 @@ void RefAchieveUi::createOnePageItem() {
             layoutCell(k, height);
         } else {
             common::delayRun(scroll_view, kFrame * static_cast<double>(fresh),
-                             [this, k, height] { layoutCell(k, height); });
+                             common::bindAlive(this, [k, height](RefAchieveUi& self) {
+                                 self.layoutCell(k, height);
+                             }));
         }
     }
 }
@@ -243,7 +265,7 @@ void RefAchieveUi::layoutCell(int64_t k, double height) {
     constexpr double gap = (605 - 2 * 275) / 3;  // 18
     const auto index = static_cast<size_t>(k - 1);
     while (item_list.size() <= index) {
-        item_list.push_back(std::make_unique<RefTaskUI>());
+        item_list.push_back(std::make_shared<RefTaskUI>());
         scroll_view->addChild(item_list.back()->root());
     }
     RefTaskUI& cell = *item_list[index];
@@ -254,7 +276,8 @@ void RefAchieveUi::layoutCell(int64_t k, double height) {
     cell.mis_data = record;
     cell.setText(config::achievementName(record["bid"].toInt(0)));
     RefTaskUI* raw = &cell;
-    cell.addCallBack([this, raw] { onTaskTouch(raw, raw->mis_data); });
+    cell.addCallBack(common::bindAlive(
+        this, [raw](RefAchieveUi& self) { self.onTaskTouch(raw, raw->mis_data); }));
     if (k == 1) onTaskTouch(raw, record);
 }
 
@@ -331,10 +354,19 @@ RefPartnerUI::RefPartnerUI() {
     scroll_view->setPosition(kListX + 20, kListTop - 290);
     root_->addChild(scroll_view);
     heads_.assign(hero_data_list.size(), nullptr);
-    scroll_view->addCreatePageCallBack(
-        [this](const Value&, int page, const std::shared_ptr<engine::Layout>& layout) {
-            createPage(page, layout);
-        });
+}
+
+std::shared_ptr<RefPartnerUI> RefPartnerUI::New() {
+    auto page = std::make_shared<RefPartnerUI>();
+    if (page->scroll_view) page->bindPages();
+    return page;
+}
+
+void RefPartnerUI::bindPages() {
+    scroll_view->addCreatePageCallBack(common::bindAlive(
+        this,
+        [](RefPartnerUI& self, const Value&, int page,
+           const std::shared_ptr<engine::Layout>& layout) { self.createPage(page, layout); }));
     Value list = Value::table();
     for (const Value& partner : hero_data_list)
         list.append(partner);
@@ -347,9 +379,10 @@ void RefPartnerUI::createPage(int page, const std::shared_ptr<engine::Layout>& l
     for (size_t i = first; i < hero_data_list.size() && i < first + per_page; ++i) {
         // The k-th head of a page comes three frames after the one before it.
         const size_t k = i - first;
-        common::delayRun(layout, 3 * kFrame * static_cast<double>(k), [this, weak, i, k] {
-            if (auto live = weak.lock()) makeHead(i, k, live);
-        });
+        common::delayRun(layout, 3 * kFrame * static_cast<double>(k),
+                         common::bindAlive(this, [weak, i, k](RefPartnerUI& self) {
+                             if (auto live = weak.lock()) self.makeHead(i, k, live);
+                         }));
     }
 }
 
@@ -361,7 +394,8 @@ void RefPartnerUI::makeHead(size_t index, size_t slot,
     head->setHeroData(partner["bid"].toInt(0));
     head->setPosition(50 + 95 * static_cast<double>(slot % 6),
                       280 - 45 - 87 * static_cast<double>(slot / 6));
-    head->addTouchFunc([this, index](engine::Node&) { onTouchHead(index); });
+    head->addTouchFunc(
+        common::bindAlive(this, [index](RefPartnerUI& self) { self.onTouchHead(index); }));
     page->addChild(head);
     heads_[index] = head;
 }

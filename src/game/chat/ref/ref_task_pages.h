@@ -20,7 +20,7 @@
 namespace game {
 
 // A list cell of the mission and achievement pages.
-class RefTaskUI {
+class RefTaskUI : public std::enable_shared_from_this<RefTaskUI> {
   public:
     RefTaskUI();
     void setMisData(const engine::Value& mission);
@@ -55,18 +55,20 @@ struct RefTaskDetails {
 class RefMissionUI : public RefPage {
   public:
     static constexpr size_t kMaxCells = 10;
+    static std::shared_ptr<RefMissionUI> New();
     RefMissionUI();
     engine::NodePtr node() override { return root_; }
     void sendHandle() override;
     void onTaskTouch(RefTaskUI* cell, const engine::Value& mission);
     void showMission(const engine::Value& mission);
-    const std::vector<std::unique_ptr<RefTaskUI>>& cells() const { return cells_; }
+    const std::vector<std::shared_ptr<RefTaskUI>>& cells() const { return cells_; }
     const RefTaskDetails& details() const { return details_; }
 
   private:
     void createTask();
+    void addCell(size_t i, const engine::Value& mission);
     engine::LayoutPtr root_;
-    std::vector<std::unique_ptr<RefTaskUI>> cells_;
+    std::vector<std::shared_ptr<RefTaskUI>> cells_;
     RefTaskDetails details_;
     engine::NodePtr award_node;
     RefTaskUI* select_unit = nullptr;
@@ -80,6 +82,7 @@ class RefMissionUI : public RefPage {
 class RefAchieveUi : public RefPage {
   public:
     static constexpr int64_t one_page_num = 12;
+    static std::shared_ptr<RefAchieveUi> New();
     RefAchieveUi();
     engine::NodePtr node() override { return root_; }
     void sendHandle() override;
@@ -88,7 +91,7 @@ class RefAchieveUi : public RefPage {
     void createOnePageItem();
     int64_t curPage() const { return cur_page; }
     int64_t pagesNum() const { return pages_num; }
-    const std::vector<std::unique_ptr<RefTaskUI>>& cells() const { return item_list; }
+    const std::vector<std::shared_ptr<RefTaskUI>>& cells() const { return item_list; }
     const RefTaskDetails& details() const { return details_; }
     const engine::ScrollViewPtr& scroll() const { return scroll_view; }
 
@@ -96,7 +99,7 @@ class RefAchieveUi : public RefPage {
     void layoutCell(int64_t k, double height);
     engine::LayoutPtr root_;
     engine::ScrollViewPtr scroll_view;
-    std::vector<std::unique_ptr<RefTaskUI>> item_list;
+    std::vector<std::shared_ptr<RefTaskUI>> item_list;
     std::vector<engine::Value> achieve_list;
     int64_t cur_page = 0;
     int64_t pages_num = 0;
@@ -111,6 +114,7 @@ class RefAchieveUi : public RefPage {
 class RefPartnerUI : public RefPage {
   public:
     static constexpr size_t per_page = 18;
+    static std::shared_ptr<RefPartnerUI> New();
     RefPartnerUI();
     engine::NodePtr node() override { return root_; }
     void sendHandle() override;
@@ -128,6 +132,7 @@ class RefPartnerUI : public RefPage {
     }
 
   private:
+    void bindPages();
     void createPage(int page, const std::shared_ptr<engine::Layout>& layout);
     void makeHead(size_t index, size_t slot, const std::shared_ptr<engine::Layout>& page);
     engine::LayoutPtr root_;

@@ -1,5 +1,6 @@
 #include "game/chat/ref/ref_view.h"
 
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
@@ -76,16 +77,17 @@ void RefView::loadCallback() {
     outside->setContentSize(width, consts().SCREEN_HEIGHT);
     outside->setTouchEnabled(true);
     outside->setSwallowTouches(false);
-    outside->addTouchEventListener([this](engine::Widget*, TouchType t) {
-        if (t == TouchType::BEGAN) {
-            ctrl.open_flag = false;
-            return;
-        }
-        if (t == TouchType::MOVED) return;
-        common::delayRun(root_wnd, kCloseDelay, [this] {
-            if (!ctrl.open_flag) ctrl.closeView();
-        });
-    });
+    outside->addTouchEventListener(
+        common::bindAlive(this, [](RefView& self, engine::Widget*, TouchType t) {
+            if (t == TouchType::BEGAN) {
+                self.ctrl.open_flag = false;
+                return;
+            }
+            if (t == TouchType::MOVED) return;
+            common::delayRun(self.root_wnd, kCloseDelay, common::bindAlive(&self, [](RefView& v) {
+                                 if (!v.ctrl.open_flag) v.ctrl.closeView();
+                             }));
+        }));
     root_wnd->addChild(outside, -1);
 
     touch_area = engine::Layout::create();
@@ -119,28 +121,33 @@ void RefView::loadCallback() {
         common::handleTouchEnded(b, [action](engine::Widget*) { action(); });
         return b;
     };
-    button("chat_face_vip", 60, "vip_face_btn", [this] {
-        if (is_vip_face_enable) {
-            openFlag(FacesVip);
-        } else {
-            common::message("需要Vip" + std::to_string(consts().VIP_FACE_MIN_LEV) + "才能使用");
-        }
-    });
-    button("chat_face", 160, "face_btn", [this] { openFlag(Faces, true); });
-    button("btn_delete", 260, "delete_btn", [this] {
-        GlobalEvent::getInstance().Fire(EventId::CHAT_BACKSPACE, {Value(ctrl.getFrom())});
-    });
-    back_btn = button("btn_return", 360, "back_btn", [this] { openFlag(Default); });
+    button(
+        "chat_face_vip", 60, "vip_face_btn", common::bindAlive(this, [](RefView& self) {
+            if (self.is_vip_face_enable) {
+                self.openFlag(FacesVip);
+            } else {
+                common::message("需要Vip" + std::to_string(consts().VIP_FACE_MIN_LEV) + "才能使用");
+            }
+        }));
+    button("chat_face", 160, "face_btn",
+           common::bindAlive(this, [](RefView& self) { self.openFlag(Faces, true); }));
+    button("btn_delete", 260, "delete_btn", common::bindAlive(this, [](RefView& self) {
+               GlobalEvent::getInstance().Fire(EventId::CHAT_BACKSPACE,
+                                               {Value(self.ctrl.getFrom())});
+           }));
+    back_btn = button("btn_return", 360, "back_btn",
+                      common::bindAlive(this, [](RefView& self) { self.openFlag(Default); }));
     auto send = common::createButton(root_wnd, "发送", width - 100, 40, engine::Size{144, 56},
                                      common::PathTool::getBtnRes("btn1"), 24,
                                      engine::Color4B{125, 67, 4, 255});
     send->getRoot()->setName("send_btn");
-    send->addTouchEventListener([this](engine::Button*, TouchType t) {
-        if (t == TouchType::ENDED && select_view) select_view->sendHandle();
-    });
+    send->addTouchEventListener(
+        common::bindAlive(this, [](RefView& self, engine::Button*, TouchType t) {
+            if (t == TouchType::ENDED && self.select_view) self.select_view->sendHandle();
+        }));
 
-    word_listener = GlobalEvent::getInstance().Bind(
-        EventId::CHAT_UPDATE_WORD, [this](const services::EventArgs&) { updateWords(); });
+    word_listener = GlobalEvent::getInstance().Bind(EventId::CHAT_UPDATE_WORD,
+                                                    common::bindAlive(this, &RefView::updateWords));
 }
 
 void RefView::autoCallback() {
@@ -155,10 +162,10 @@ void RefView::autoCallback() {
     }
 }
 
-std::unique_ptr<RefPage> RefView::makePage(const std::string& name) {
-    if (name == Default) return std::make_unique<RefMainUI>();
-    if (name == Faces) return std::make_unique<RefFacesUI>(1);
-    if (name == FacesVip) return std::make_unique<RefFacesUI>(2);
+std::shared_ptr<RefPage> RefView::makePage(const std::string& name) {
+    if (name == Default) return RefMainUI::New();
+    if (name == Faces) return RefFacesUI::New(1);
+    if (name == FacesVip) return RefFacesUI::New(2);
     const auto it = factories().find(name);
     if (it != factories().end() && it->second) return it->second();
     engine::logWarning("RefView: no link page '%s'", name.c_str());

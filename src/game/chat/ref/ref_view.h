@@ -21,7 +21,7 @@ class RefEditUI;
 class RefMainUI;
 
 // A page of the link window: shown one at a time; the send button calls its sendHandle.
-class RefPage {
+class RefPage : public std::enable_shared_from_this<RefPage> {
   public:
     virtual ~RefPage() = default;
     virtual engine::NodePtr node() = 0;
@@ -31,7 +31,7 @@ class RefPage {
 // The strip along the bottom of the screen that a chat input's link or face button opens: the
 // quick phrases and link types, the face grids or a link page. It never edits an input itself:
 // it fires events carrying the name of the input that opened it.
-class RefView : public base::BaseView {
+class RefView : public base::BaseView, public std::enable_shared_from_this<RefView> {
   public:
     static constexpr double kHeight = 369;
 
@@ -40,7 +40,7 @@ class RefView : public base::BaseView {
     static constexpr const char* FacesVip = "facesVip";
 
     // Makes the page of a link-type name (goods, partner ...); nullptr for one not built.
-    using PageFactory = std::function<std::unique_ptr<RefPage>()>;
+    using PageFactory = std::function<std::shared_ptr<RefPage>()>;
     static void setPageFactory(const std::string& name, PageFactory factory);
 
     explicit RefView(RefCtrl& ctrl);
@@ -64,10 +64,10 @@ class RefView : public base::BaseView {
     void closeCallback() override;
 
   private:
-    std::unique_ptr<RefPage> makePage(const std::string& name);
+    std::shared_ptr<RefPage> makePage(const std::string& name);
 
     RefCtrl& ctrl;
-    std::map<std::string, std::unique_ptr<RefPage>> view_list;
+    std::map<std::string, std::shared_ptr<RefPage>> view_list;
     std::string select_name;
     RefPage* select_view = nullptr;
     bool is_vip_face_enable = false;

@@ -23,7 +23,7 @@ void DoorAnswerPanel::loadCallBack() {
         common::createLayout(container, (size.width - kContentW) / 2, (size.height - kContentH) / 2,
                              engine::Size{kContentW, kContentH});
     content->setName("content");
-    main_view = std::make_unique<DoorAnswerView>(ctrl, content);
+    main_view = DoorAnswerView::New(ctrl, content);
 }
 
 void DoorAnswerPanel::closeCallBack() {

@@ -35,7 +35,7 @@ class DoorAnswerPanel : public common::CommonBackground,
 
   private:
     DungeonCtrl& ctrl;
-    std::unique_ptr<DoorAnswerView> main_view;
+    std::shared_ptr<DoorAnswerView> main_view;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/dungeon/fourdoor/door_answer_view.h"
 
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -66,10 +67,17 @@ DoorAnswerView::DoorAnswerView(DungeonCtrl& c, const engine::NodePtr& parent)
         auto btn = AnswerBtn::create();
         btn->setName("answer" + std::to_string(i + 1));
         btn->setPosition(kLeftW + 150 + 270 * (i % 2), 157 - 85 * (i / 2));
-        btn->addCallBack([this](const std::string& letter) { onTap(letter); });
         root->addChild(btn);
         answer_list.push_back(btn);
     }
+}
+
+std::shared_ptr<DoorAnswerView> DoorAnswerView::New(DungeonCtrl& ctrl,
+                                                    const engine::NodePtr& parent) {
+    auto view = std::make_shared<DoorAnswerView>(ctrl, parent);
+    for (const auto& btn : view->answer_list)
+        btn->addCallBack(common::bindAlive(view, &DoorAnswerView::onTap));
+    return view;
 }
 
 DoorAnswerView::~DoorAnswerView() {

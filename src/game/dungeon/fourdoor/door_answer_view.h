@@ -20,11 +20,13 @@ class DungeonCtrl;
 // The content of the centred question window: a guide with a speech bubble and the rules on
 // the left, the question and four answers in a 2 x 2 grid on the right. A tap sends the answer
 // and marks all four at once.
-class DoorAnswerView {
+class DoorAnswerView : public std::enable_shared_from_this<DoorAnswerView> {
   public:
     static constexpr double kLeftW = 303;
     static constexpr double kRightW = 556;
 
+    // The answers reach it weakly, so it is made owned.
+    static std::shared_ptr<DoorAnswerView> New(DungeonCtrl& ctrl, const engine::NodePtr& parent);
     DoorAnswerView(DungeonCtrl& ctrl, const engine::NodePtr& parent);
     ~DoorAnswerView();
     DoorAnswerView(const DoorAnswerView&) = delete;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/dungeon_tables.h"
@@ -50,14 +51,14 @@ void DungButton::init() {
     lev_label->setLocalZOrder(2);
     lev_label->setName("lev");
 
-    addTouchEventListener([this](engine::Widget*, TouchEventType type) {
+    addTouchEventListener(common::bindAlive(this, [this](engine::Widget*, TouchEventType type) {
         if (type == TouchEventType::BEGAN) {
             setScale(kPressedScale);
             return;
         }
         setScale(1);
         if (type == TouchEventType::ENDED && on_click) on_click();
-    });
+    }));
 }
 
 engine::NodePtr DungButton::addBackground(const char* image, const char* name, int z) {

@@ -1,5 +1,7 @@
 #include "game/dungeon/ui/fb_auto_node.h"
 
+#include "common/alive_binding.h"
+
 #include "base/event_bus.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
@@ -69,11 +71,11 @@ void FBAutoNode::registerEvents(bool on) {
 
 void FBAutoNode::setTouchOpen() {
     setTouchEnabled(true);
-    addTouchEventListener([this](engine::Widget*, TouchEventType type) {
+    addTouchEventListener(common::bindAlive(this, [this](engine::Widget*, TouchEventType type) {
         if (!dungeon_ui::scaleOnPress(*this, type, kAutoPressedScale)) return;
         if (check_func && check_func()) return;
         changeStatus(!isAuto);
-    });
+    }));
 }
 
 void FBAutoNode::changeStatus(bool on) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -49,11 +50,11 @@ void PickHardUnit::init() {
     label->setAnchorPoint({0.5, 0.5});
     label->setName("label");
 
-    bg->addTouchEventListener([this](engine::Widget*, TouchEventType type) {
+    bg->addTouchEventListener(common::bindAlive(this, [this](engine::Widget*, TouchEventType type) {
         // A locked cell does nothing and says nothing.
         if (dungeon_ui::scaleOnPress(*this, type, kHardPressedScale) && is_open)
             DungeonCtrl::getInstance().enterDung(dung_bid);
-    });
+    }));
 }
 
 void PickHardUnit::setData(int64_t bid, int64_t icon, int64_t order) {

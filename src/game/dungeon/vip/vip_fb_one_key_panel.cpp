@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
@@ -141,18 +142,21 @@ void VipFbOneKeyPanel::loadCallBack() {
 }
 
 void VipFbOneKeyPanel::openCallBack() {
-    freeBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onLeft();
-    });
-    allBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onRight();
-    });
+    freeBtn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onLeft();
+        }));
+    allBtn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onRight();
+        }));
     auto& bus = services::GlobalEvent::getInstance();
     if (data_evt == 0)
-        data_evt = bus.Bind(DungeonConst::GET_FUBEN_DATA, [this](const services::EventArgs& a) {
-            if (!a.empty()) updateInfo(a[0]);
-        });
-    const auto answer = [this](const services::EventArgs& a) { onSweepAnswer(a); };
+        data_evt = bus.Bind(DungeonConst::GET_FUBEN_DATA,
+                            common::bindAlive(this, [this](const services::EventArgs& a) {
+                                if (!a.empty()) updateInfo(a[0]);
+                            }));
+    const auto answer = common::bindAlive(this, &VipFbOneKeyPanel::onSweepAnswer);
     if (free_evt == 0) free_evt = bus.Bind(DungeonConst::GET_FREE_SAODANG_DATA, answer);
     if (all_evt == 0) all_evt = bus.Bind(DungeonConst::GET_ALL_SAODANG_DATA, answer);
 }

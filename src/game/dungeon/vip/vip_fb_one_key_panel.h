@@ -24,7 +24,8 @@ class DungeonCtrl;
 // The one-key sweep window of a series (1 VIP, 2 fly-up): the free sweeps of every dungeon on
 // the left, reset-and-sweep-all on the right, each with its sure and chance rewards, counted
 // and priced by the server's summary (21314).
-class VipFbOneKeyPanel : public common::CommonBackground {
+class VipFbOneKeyPanel : public common::CommonBackground,
+                         public std::enable_shared_from_this<VipFbOneKeyPanel> {
   public:
     static std::shared_ptr<VipFbOneKeyPanel> New(DungeonCtrl& ctrl);
     explicit VipFbOneKeyPanel(DungeonCtrl& ctrl);

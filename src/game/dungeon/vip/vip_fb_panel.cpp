@@ -1,5 +1,6 @@
 #include "game/dungeon/vip/vip_fb_panel.h"
 
+#include "common/alive_binding.h"
 #include "common/path_tool.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -36,13 +37,15 @@ void VipFbPanel::loadCallBack() {
 void VipFbPanel::openCallBack() {
     auto& bus = services::GlobalEvent::getInstance();
     if (count_evt == 0)
-        count_evt = bus.Bind(DungeonConst::VIPCOUNT, [this](const services::EventArgs&) {
-            if (vipView) vipView->onCountUpdate();
-        });
+        count_evt = bus.Bind(DungeonConst::VIPCOUNT,
+                             common::bindAlive(this, [this](const services::EventArgs&) {
+                                 if (vipView) vipView->onCountUpdate();
+                             }));
     if (count2_evt == 0)
-        count2_evt = bus.Bind(DungeonConst::VIPCOUNT2, [this](const services::EventArgs&) {
-            if (flyView) flyView->onCountUpdate();
-        });
+        count2_evt = bus.Bind(DungeonConst::VIPCOUNT2,
+                              common::bindAlive(this, [this](const services::EventArgs&) {
+                                  if (flyView) flyView->onCountUpdate();
+                              }));
 }
 
 void VipFbPanel::closeCallBack() {

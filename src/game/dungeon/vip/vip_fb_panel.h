@@ -18,7 +18,8 @@ class VipFbView;
 // The window "西行之路": one page per tab name (the VIP page, and the fly-up page for its
 // name), each asking for its series' records and queue whenever it is shown, and redrawing its
 // cards on the series' count event.
-class VipFbPanel : public common::CommonBackground {
+class VipFbPanel : public common::CommonBackground,
+                   public std::enable_shared_from_this<VipFbPanel> {
   public:
     static std::shared_ptr<VipFbPanel> New(DungeonCtrl& ctrl);
     explicit VipFbPanel(DungeonCtrl& ctrl);

@@ -2,6 +2,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -66,9 +67,10 @@ void VipFbSiderBar::initView() {
     arrow->setName("arrow");
     auto touchArrow = std::dynamic_pointer_cast<engine::Widget>(arrow);
     touchArrow->setTouchEnabled(true);
-    touchArrow->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED) onArrowTouched();
-    });
+    touchArrow->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) onArrowTouched();
+        }));
     auto strip = common::createImage(container, common::PathTool::getBgRes("trial_name_bg"), 0,
                                      kSiderPanelHeight + 30, {0, 0});
     strip->setContentSize({153, 63});
@@ -88,18 +90,20 @@ void VipFbSiderBar::initView() {
     head->setScale(0.95);
     head->setPosition(kSiderPanelWidth / 2, kSiderPanelHeight - 85);
     head->setTouchEnabled(true);
-    head->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED && !is_auto) clickAutoBtn();
-    });
+    head->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED && !is_auto) clickAutoBtn();
+        }));
     container->addChild(head);
     auto_btn = common::CustomButton::New(container, common::PathTool::getBtnRes("btn1"));
     auto_btn->setLabelSize(26);
     auto_btn->setBtnLabel("自动巡逻");
     auto_btn->setPosition(kSiderPanelWidth / 2, 35);
     auto_btn->getRoot()->setName("auto_btn");
-    auto_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) clickAutoBtn();
-    });
+    auto_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) clickAutoBtn();
+        }));
 }
 
 void VipFbSiderBar::registerEvents(bool on) {
@@ -111,24 +115,22 @@ void VipFbSiderBar::registerEvents(bool on) {
         return;
     }
     if (!bindings_.empty()) return;
-    const std::weak_ptr<Node> weak = weak_from_this();
-    bindings_.push_back(
-        bus.Bind(AutoFight::Event::Status, [weak, this](const services::EventArgs& a) {
-            if (weak.lock()) setAuto(!a.empty() && a[0].isBool() && a[0].toBool(), false);
-        }));
-    bindings_.push_back(
-        bus.Bind(DemonTowerEvent::CHECK_MONLIST_NIL, [weak, this](const services::EventArgs& a) {
-            if (!weak.lock()) return;
-            const bool empty = !a.empty() && a[0].isBool() && a[0].toBool();
-            setAuto(!empty, true);
-        }));
-    bindings_.push_back(
-        bus.Bind(SceneEvent::SCENE_ADDMON, [weak, this](const services::EventArgs& a) {
-            if (weak.lock()) onMonsterAdded(a);
-        }));
-    bindings_.push_back(bus.Bind(MainContants::SHOW_UI, [weak, this](const services::EventArgs& a) {
-        if (weak.lock() && !a.empty()) setVisible(a[0].truthy());
-    }));
+    bindings_.push_back(bus.Bind(AutoFight::Event::Status,
+                                 common::bindAlive(this, [this](const services::EventArgs& a) {
+                                     setAuto(!a.empty() && a[0].isBool() && a[0].toBool(), false);
+                                 })));
+    bindings_.push_back(bus.Bind(DemonTowerEvent::CHECK_MONLIST_NIL,
+                                 common::bindAlive(this, [this](const services::EventArgs& a) {
+                                     const bool empty =
+                                         !a.empty() && a[0].isBool() && a[0].toBool();
+                                     setAuto(!empty, true);
+                                 })));
+    bindings_.push_back(bus.Bind(SceneEvent::SCENE_ADDMON,
+                                 common::bindAlive(this, &VipFbSiderBar::onMonsterAdded)));
+    bindings_.push_back(bus.Bind(MainContants::SHOW_UI,
+                                 common::bindAlive(this, [this](const services::EventArgs& a) {
+                                     if (!a.empty()) setVisible(a[0].truthy());
+                                 })));
 }
 
 void VipFbSiderBar::setAuto(bool on, bool drive) {
@@ -199,13 +201,14 @@ void VipFbSiderBar::onArrowTouched() {
     moving = true;
     const double x = is_normal ? kOutX - common::GlobalConstants::getInstance().SCREEN_X : 0;
     const std::weak_ptr<Node> weak = weak_from_this();
-    container->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kSlide, {x, 0}), engine::CallFunc::create([weak, this] {
-             if (!weak.lock()) return;
-             moving = false;
-             is_normal = !is_normal;
-             arrow->setScaleX(is_normal ? 1 : -1);
-         })}));
+    container->runAction(
+        engine::Sequence::create({engine::MoveTo::create(kSlide, {x, 0}),
+                                  engine::CallFunc::create(common::bindAlive(this, [weak, this] {
+                                      if (!weak.lock()) return;
+                                      moving = false;
+                                      is_normal = !is_normal;
+                                      arrow->setScaleX(is_normal ? 1 : -1);
+                                  }))}));
 }
 
 void VipFbSiderBar::onMonsterAdded(const services::EventArgs& args) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
@@ -128,9 +129,10 @@ void VipFbUnit::buildLayout() {
     fightBtn->setVisible(false);
     fightBtn->getRoot()->setName("fight_btn");
     setButtonStyle(*fightBtn, false);
-    fightBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onFightTouched();
-    });
+    fightBtn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onFightTouched();
+        }));
     countText = common::createRichLabel(18, 302, {0.5, 0.5}, {kWidth / 2, kBtnY - 50});
     countText->setName("count_text");
     addChild(countText);
@@ -306,9 +308,10 @@ void VipFbUnit::showSweepButton(int64_t state, int64_t endTime, const std::strin
         sweepBtn->setSize(kBtnWidth, kBtnHeight);
         sweepBtn->setLabelSize(24);
         sweepBtn->getRoot()->setName("sweep_btn");
-        sweepBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-            if (t == common::CustomButton::TouchType::ENDED) onSweepTouched();
-        });
+        sweepBtn->addTouchEventListener(
+            common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+                if (t == common::CustomButton::TouchType::ENDED) onSweepTouched();
+            }));
     }
     if (state == 0) {
         if (sweepBtn) sweepBtn->setVisible(false);
@@ -354,11 +357,12 @@ void VipFbUnit::showSweepTime(int64_t endTime, bool stopOnly) {
     tick(endTime);
     if (sweep_sec < 0) return;
     const std::weak_ptr<Node> self = weak_from_this();
-    timer = services::GlobalTimeTicket::getInstance().add(
-        [self, this, endTime] {
-            if (self.lock()) tick(endTime);
-        },
-        1.0);
+    timer = services::GlobalTimeTicket::getInstance().add(common::bindAlive(this,
+                                                                            [self, this, endTime] {
+                                                                                if (self.lock())
+                                                                                    tick(endTime);
+                                                                            }),
+                                                          1.0);
 }
 
 void VipFbUnit::tick(int64_t endTime) {
@@ -489,10 +493,11 @@ void VipFbUnit::checkGuider() {
     if (!isForce) return;
     isGuiderUse = true;
     const std::weak_ptr<Node> self = weak_from_this();
-    common::delayRun(shared_from_this(), kGuideDelay, [self, this] {
-        if (self.lock() && fightBtn && fightBtn->getRoot())
-            FeatureLinks::call("GuiderCtrl.autoBuild", {Value(fightBtn->getRoot()->getName())});
-    });
+    common::delayRun(shared_from_this(), kGuideDelay, common::bindAlive(this, [self, this] {
+                         if (self.lock() && fightBtn && fightBtn->getRoot())
+                             FeatureLinks::call("GuiderCtrl.autoBuild",
+                                                {Value(fightBtn->getRoot()->getName())});
+                     }));
 }
 
 void VipFbUnit::showSweepAlert() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -67,15 +68,16 @@ void VipFbView::build() {
                                  kHeight / 2);
     arrowR->setName("arrow_r");
     arrowR->setScaleX(-1);
-    scroll_->addEventListener([this](engine::ScrollView*, engine::ScrollView::EventType type) {
-        if (type == engine::ScrollView::EventType::SCROLL_TO_LEFT) {
-            common::setChildUnEnabled(true, arrowL);
-            common::setChildUnEnabled(false, arrowR);
-        } else if (type == engine::ScrollView::EventType::SCROLL_TO_RIGHT) {
-            common::setChildUnEnabled(false, arrowL);
-            common::setChildUnEnabled(true, arrowR);
-        }
-    });
+    scroll_->addEventListener(
+        common::bindAlive(this, [this](engine::ScrollView*, engine::ScrollView::EventType type) {
+            if (type == engine::ScrollView::EventType::SCROLL_TO_LEFT) {
+                common::setChildUnEnabled(true, arrowL);
+                common::setChildUnEnabled(false, arrowR);
+            } else if (type == engine::ScrollView::EventType::SCROLL_TO_RIGHT) {
+                common::setChildUnEnabled(false, arrowL);
+                common::setChildUnEnabled(true, arrowR);
+            }
+        }));
     common::createImage(self, common::PathTool::getTxtRes("vip_fb_tips2"), kWidth / 2 - 250, 20);
     common::createImage(self, common::PathTool::getTxtRes("vip_fb_tips1"), kWidth / 2 + 250, 20);
     auto help = common::createImage(self, common::PathTool::getCommonRes("tanhao2"), kWidth - 30,
@@ -97,8 +99,9 @@ void VipFbView::build() {
     dungeons_.resize(bids.size());
     for (size_t i = 0; i < bids.size(); ++i) {
         const int64_t bid = bids[i];
-        common::delayRun(self, kCardDelay * static_cast<double>(i),
-                         [this, i, bid, n = bids.size()] { addCard(i, bid, n); });
+        common::delayRun(
+            self, kCardDelay * static_cast<double>(i),
+            common::bindAlive(this, [this, i, bid, n = bids.size()] { addCard(i, bid, n); }));
     }
 }
 
@@ -110,10 +113,10 @@ void VipFbView::addCard(size_t index, int64_t bid, size_t total) {
     scroll_->addChild(card);
     dungeons_[index] = card;
     if (index + 1 != total) return;
-    common::delayRun(scroll_, kVipGuideDelay, [this] {
-        for (const auto& c : dungeons_)
-            if (c) c->checkGuider();
-    });
+    common::delayRun(scroll_, kVipGuideDelay, common::bindAlive(this, [this] {
+                         for (const auto& c : dungeons_)
+                             if (c) c->checkGuider();
+                     }));
 }
 
 void VipFbView::onCountUpdate() {

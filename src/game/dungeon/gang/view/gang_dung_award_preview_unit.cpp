@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -28,9 +29,9 @@ void GangDungAwardPreviewUnit::build() {
     lblDesc->setName("desc");
     setTouchEnabled(true);
     const std::weak_ptr<Node> weak = weak_from_this();
-    addTouchEventListener([weak, this](engine::Widget*, TouchEventType t) {
+    addTouchEventListener(common::bindAlive(this, [weak, this](engine::Widget*, TouchEventType t) {
         if (t == TouchEventType::ENDED && weak.lock() && touch_) touch_(getNo());
-    });
+    }));
 }
 
 void GangDungAwardPreviewUnit::buildUiByCode(const Value& code) {

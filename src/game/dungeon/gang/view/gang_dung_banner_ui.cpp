@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
@@ -80,9 +81,10 @@ void GangDungBannerUI::ctor() {
     initView();
     auto& bus = services::GlobalEvent::getInstance();
     const std::weak_ptr<Node> weak = weak_from_this();
-    bindings_.push_back(bus.Bind(GangDungEvents::SideBarInfo, [weak, this](const auto&) {
-        if (weak.lock()) onDataUpdate();
-    }));
+    bindings_.push_back(
+        bus.Bind(GangDungEvents::SideBarInfo, common::bindAlive(this, [weak, this](const auto&) {
+                     if (weak.lock()) onDataUpdate();
+                 })));
     schedule([](double) { base::FeatureLinks::call("SceneModel.checkMonFarAway"); }, kFarAwayCheck);
     dispose_call_back = [this] {
         auto& b = services::GlobalEvent::getInstance();

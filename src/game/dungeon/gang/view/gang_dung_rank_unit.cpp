@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/common_tips_manager.h"
 #include "common/game_data.h"
@@ -78,13 +79,14 @@ void GangDungRankUnit::build() {
     more_->setVisible(false);
     more_->setTouchEnabled(true);
     const std::weak_ptr<Node> weak = weak_from_this();
-    more_->addTouchEventListener([weak, this](engine::Widget* w, TouchEventType t) {
-        if (t == TouchEventType::ENDED && weak.lock()) openGroupTips(w->getTouchEndPosition());
-    });
+    more_->addTouchEventListener(
+        common::bindAlive(this, [weak, this](engine::Widget* w, TouchEventType t) {
+            if (t == TouchEventType::ENDED && weak.lock()) openGroupTips(w->getTouchEndPosition());
+        }));
     setTouchEnabled(true);
-    addTouchEventListener([weak, this](engine::Widget*, TouchEventType t) {
+    addTouchEventListener(common::bindAlive(this, [weak, this](engine::Widget*, TouchEventType t) {
         if (t == TouchEventType::ENDED && weak.lock() && touch_) touch_(getNo());
-    });
+    }));
     buildUiByCode(Value("local"));
 }
 
@@ -207,9 +209,10 @@ void GangDungRankUnit::showAwardList(const std::vector<Value>& list, size_t max,
         cell.getRoot()->setPosition(x + kCellStep * static_cast<double>(i), kHeight / 2);
         cell.setData(list[i][1].toInt(0), list[i][2].toInt(0));
         if (more)
-            cell.addCallBack([weak, this](int64_t, std::optional<int64_t>, common::AwardItem& c) {
-                if (weak.lock()) openGroupTips(c.getRoot()->getTouchEndPosition());
-            });
+            cell.addCallBack(common::bindAlive(
+                this, [weak, this](int64_t, std::optional<int64_t>, common::AwardItem& c) {
+                    if (weak.lock()) openGroupTips(c.getRoot()->getTouchEndPosition());
+                }));
         else
             cell.addDefaultTip();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -43,17 +44,19 @@ void GangDungSideUI::ctor() {
     initView();
     auto& bus = services::GlobalEvent::getInstance();
     const std::weak_ptr<Node> weak = weak_from_this();
-    bindings_.push_back(bus.Bind(GangDungEvents::SideBarInfo, [weak, this](const auto&) {
-        if (weak.lock()) onDataUpdate();
-    }));
-    bindings_.push_back(bus.Bind(GangDungEvents::RANK, [weak, this](const auto&) {
-        if (weak.lock()) onRankUpdate();
-    }));
-    schedule(
-        [weak, this](double) {
-            if (weak.lock()) onRankTimer();
-        },
-        kRankRefresh);
+    bindings_.push_back(
+        bus.Bind(GangDungEvents::SideBarInfo, common::bindAlive(this, [weak, this](const auto&) {
+                     if (weak.lock()) onDataUpdate();
+                 })));
+    bindings_.push_back(
+        bus.Bind(GangDungEvents::RANK, common::bindAlive(this, [weak, this](const auto&) {
+                     if (weak.lock()) onRankUpdate();
+                 })));
+    schedule(common::bindAlive(this,
+                               [weak, this](double) {
+                                   if (weak.lock()) onRankTimer();
+                               }),
+             kRankRefresh);
     dispose_call_back = [this] {
         auto& b = services::GlobalEvent::getInstance();
         for (const auto h : bindings_)
@@ -79,7 +82,7 @@ void GangDungSideUI::initView() {
                                  kHeight - 10);
     arrow_->setName("arrow");
     arrow_->setScaleX(-1);  // mirrored: unfolded
-    whenTapped(arrow_, [this] { moveUiAction(); });
+    whenTapped(arrow_, common::bindAlive(this, &GangDungSideUI::moveUiAction));
     // Tabs.
     tab1_ = common::createImage(moving_, common::PathTool::getCommonRes("tab_select"), 70, kTabY);
     tab1_->setName("tab1");
@@ -89,8 +92,8 @@ void GangDungSideUI::initView() {
         common::createImage(moving_, common::PathTool::getCommonRes("tab_unselect"), 200, kTabY);
     tab2_->setName("tab2");
     common::createImage(tab2_, common::PathTool::getTxtRes("team"), 50, 18);
-    whenTapped(tab1_, [this] { onTabTouched(1); });
-    whenTapped(tab2_, [this] { onTabTouched(2); });
+    whenTapped(tab1_, common::bindAlive(this, [this] { onTabTouched(1); }));
+    whenTapped(tab2_, common::bindAlive(this, [this] { onTabTouched(2); }));
     // The panel.
     panel_ = engine::Node::create();
     panel_->setName("panel");
@@ -206,14 +209,14 @@ void GangDungSideUI::slide(bool fold) {
     sliding_ = true;
     const double x = fold ? kWidth + 20 : 0;
     const std::weak_ptr<Node> weak = weak_from_this();
-    auto action =
-        engine::Sequence::create({engine::MoveTo::create(kSlide, {x, moving_->getPositionY()}),
-                                  engine::CallFunc::create([weak, this, fold] {
-                                      if (!weak.lock()) return;
-                                      sliding_ = false;
-                                      folded_ = fold;
-                                      arrow_->setScaleX(fold ? 1 : -1);
-                                  })});
+    auto action = engine::Sequence::create(
+        {engine::MoveTo::create(kSlide, {x, moving_->getPositionY()}),
+         engine::CallFunc::create(common::bindAlive(this, [weak, this, fold] {
+             if (!weak.lock()) return;
+             sliding_ = false;
+             folded_ = fold;
+             arrow_->setScaleX(fold ? 1 : -1);
+         }))});
     action->setTag(kSlideTag);
     moving_->runAction(action);
 }

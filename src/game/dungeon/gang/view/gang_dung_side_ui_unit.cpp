@@ -2,6 +2,7 @@
 #include "game/dungeon/gang/view/gang_dung_view_consts.h"
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -42,9 +43,9 @@ void GangDungSideUIUnit::build() {
     val_->setName("val");
     setTouchEnabled(true);
     const std::weak_ptr<Node> weak = weak_from_this();
-    addTouchEventListener([weak, this](engine::Widget*, TouchEventType t) {
+    addTouchEventListener(common::bindAlive(this, [weak, this](engine::Widget*, TouchEventType t) {
         if (t == TouchEventType::ENDED && weak.lock() && touch_) touch_(getNo());
-    });
+    }));
 }
 
 void GangDungSideUIUnit::setData(int64_t number, const Value& entry) {

@@ -1,4 +1,5 @@
 #include "game/dungeon/gang/view/gang_dung_skill_bar_ui.h"
+#include "common/alive_binding.h"
 #include "common/time_tool.h"
 
 #include <algorithm>
@@ -38,12 +39,14 @@ void GangDungSkillBarUI::ctor() {
     initView();
     auto& bus = services::GlobalEvent::getInstance();
     const std::weak_ptr<Node> weak = weak_from_this();
-    bindings_.push_back(bus.Bind(GangDungEvents::SKILL, [weak, this](const auto&) {
-        if (weak.lock()) onDataUpdate();
-    }));
-    bindings_.push_back(bus.Bind(GangDungEvents::SideBarInfo, [weak, this](const auto&) {
-        if (weak.lock()) onScoreUpdate();
-    }));
+    bindings_.push_back(
+        bus.Bind(GangDungEvents::SKILL, common::bindAlive(this, [weak, this](const auto&) {
+                     if (weak.lock()) onDataUpdate();
+                 })));
+    bindings_.push_back(
+        bus.Bind(GangDungEvents::SideBarInfo, common::bindAlive(this, [weak, this](const auto&) {
+                     if (weak.lock()) onScoreUpdate();
+                 })));
     dispose_call_back = [this] {
         auto& b = services::GlobalEvent::getInstance();
         for (const auto h : bindings_)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/cd_play_manager.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -53,9 +54,10 @@ void GangDungSkillBarUnit::build() {
     addChild(count_);
     frame_->setTouchEnabled(true);
     const std::weak_ptr<Node> weak = weak_from_this();
-    frame_->addTouchEventListener([weak, this](engine::Widget*, TouchEventType t) {
-        if (weak.lock()) onTouch(t);
-    });
+    frame_->addTouchEventListener(
+        common::bindAlive(this, [weak, this](engine::Widget*, TouchEventType t) {
+            if (weak.lock()) onTouch(t);
+        }));
 }
 
 void GangDungSkillBarUnit::initLabel(int64_t cost, const std::string& name) {
@@ -87,12 +89,14 @@ void GangDungSkillBarUnit::onTouch(TouchEventType type) {
             const std::weak_ptr<Node> weak = weak_from_this();
             if (tipsTimer_) frame_->unschedule(tipsTimer_);
             tipsTimer_ = frame_->scheduleOnce(
-                [weak, this](double) {
-                    if (!weak.lock()) return;
-                    tipsTimer_ = 0;
-                    if (!touching || item_bid <= 0) return;
-                    common::TipsHelp::showGoodsTips(item_bid, frame_->getTouchBeganPosition());
-                },
+                common::bindAlive(this,
+                                  [weak, this](double) {
+                                      if (!weak.lock()) return;
+                                      tipsTimer_ = 0;
+                                      if (!touching || item_bid <= 0) return;
+                                      common::TipsHelp::showGoodsTips(
+                                          item_bid, frame_->getTouchBeganPosition());
+                                  }),
                 kTipsDelay);
             break;
         }
@@ -155,18 +159,19 @@ void GangDungSkillBarUnit::updateCd(int64_t remaining, std::optional<int64_t> to
     auto elapsed = std::make_shared<double>(0);
     const double seconds = static_cast<double>(remaining);
     const std::weak_ptr<Node> weak = weak_from_this();
-    shade_->schedule(
-        [weak, this, elapsed, seconds, start](double dt) {
-            if (!weak.lock()) return;
-            *elapsed += dt;
-            const double share = start * std::max(0.0, 1.0 - *elapsed / seconds);
-            drawShade(share);
-            if (share <= 0) {
-                in_cd = false;
-                shade_->unscheduleAllCallbacks();
-            }
-        },
-        kShadeStep);
+    shade_->schedule(common::bindAlive(this,
+                                       [weak, this, elapsed, seconds, start](double dt) {
+                                           if (!weak.lock()) return;
+                                           *elapsed += dt;
+                                           const double share =
+                                               start * std::max(0.0, 1.0 - *elapsed / seconds);
+                                           drawShade(share);
+                                           if (share <= 0) {
+                                               in_cd = false;
+                                               shade_->unscheduleAllCallbacks();
+                                           }
+                                       }),
+                     kShadeStep);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "engine/core/log.h"
@@ -48,9 +49,9 @@ void GangDungSmallMapUI::ctor() {
     auto& bus = services::GlobalEvent::getInstance();
     const std::weak_ptr<Node> weak = weak_from_this();
     const auto on = [&](const char* event, void (GangDungSmallMapUI::*fn)()) {
-        bindings_.push_back(bus.Bind(event, [weak, this, fn](const auto&) {
-            if (weak.lock()) (this->*fn)();
-        }));
+        bindings_.push_back(bus.Bind(event, common::bindAlive(this, [weak, this, fn](const auto&) {
+                                         if (weak.lock()) (this->*fn)();
+                                     })));
     };
     on(SceneEvent::SCENE_WALKING, &GangDungSmallMapUI::checkRolePos);
     on(SceneEvent::SCENE_WALKING_EXT, &GangDungSmallMapUI::checkRolePos);
@@ -84,10 +85,11 @@ void GangDungSmallMapUI::initView() {
     map_->ignoreContentAdaptWithSize(false);
     map_->setContentSize(size_);
     map_->setTouchEnabled(true);
-    map_->addTouchEventListener([this](engine::Widget* w, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED)
-            clickMap(map_->convertToNodeSpace(w->getTouchEndPosition()));
-    });
+    map_->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget* w, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED)
+                clickMap(map_->convertToNodeSpace(w->getTouchEndPosition()));
+        }));
     common::createLabel(20, {}, {}, size_.width / 2, size_.height + 12, std::string("活动小地图"),
                         self, 2, {0.5, 0.5});
     auto close = common::createImage(self, common::PathTool::getCommonRes("close_btn"),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/toasts.h"
@@ -114,13 +115,14 @@ void GangSettingScroll::build() {
     const int64_t post = role.isTable() ? role["position"].toInt(0) : 0;
     leader_ = post == 1 || post == 2;
     const std::weak_ptr<Node> weak = weak_from_this();
-    addTouchEventListener([weak, this](engine::Widget* w, TouchEventType t) {
-        if (!weak.lock()) return;
-        const engine::Vec2 at = t == TouchEventType::BEGAN   ? w->getTouchBeganPosition()
-                                : t == TouchEventType::MOVED ? w->getTouchMovePosition()
-                                                             : w->getTouchEndPosition();
-        onTouch(t, at.y);
-    });
+    addTouchEventListener(
+        common::bindAlive(this, [weak, this](engine::Widget* w, TouchEventType t) {
+            if (!weak.lock()) return;
+            const engine::Vec2 at = t == TouchEventType::BEGAN   ? w->getTouchBeganPosition()
+                                    : t == TouchEventType::MOVED ? w->getTouchMovePosition()
+                                                                 : w->getTouchEndPosition();
+            onTouch(t, at.y);
+        }));
 }
 
 int64_t GangSettingScroll::entry(int64_t position) const {
@@ -172,11 +174,11 @@ bool GangSettingScroll::refuse(const char* text) {
     tipsing_ = true;
     common::message(std::string(text));
     const std::weak_ptr<Node> weak = weak_from_this();
-    scheduleOnce(
-        [weak, this](double) {
-            if (weak.lock()) tipsing_ = false;
-        },
-        kTipsQuiet);
+    scheduleOnce(common::bindAlive(this,
+                                   [weak, this](double) {
+                                       if (weak.lock()) tipsing_ = false;
+                                   }),
+                 kTipsQuiet);
     return true;
 }
 
@@ -240,23 +242,27 @@ void GangSettingScroll::moveItem(double distance, bool up) {
     }
     const std::weak_ptr<Node> weak = weak_from_this();
     scheduleOnce(
-        [weak, this, up](double) {
-            if (!weak.lock()) return;
-            GangSettingScrollItem& old = *stack_move_[kMiddle];
-            old.setScaleAndColor(kPlainSize, kPlainColor);
-            // Display order: up, the top row becomes the spare; down, the spare becomes the top.
-            if (up)
-                std::rotate(stack_move_.begin(), stack_move_.begin() + 1, stack_move_.end());
-            else
-                std::rotate(stack_move_.rbegin(), stack_move_.rbegin() + 1, stack_move_.rend());
-            // Rows settle on their slots whatever the ease left.
-            for (size_t i = 0; i < stack_move_.size(); ++i) {
-                stack_move_[i]->stopAllActions();
-                stack_move_[i]->setPositionY(kHeight - kUnitHeight * static_cast<double>(i + 1));
-            }
-            emphasise(*stack_move_[kMiddle]);
-            running_ = false;
-        },
+        common::bindAlive(
+            this,
+            [weak, this, up](double) {
+                if (!weak.lock()) return;
+                GangSettingScrollItem& old = *stack_move_[kMiddle];
+                old.setScaleAndColor(kPlainSize, kPlainColor);
+                // Display order: up, the top row becomes the spare; down, the spare becomes the
+                // top.
+                if (up)
+                    std::rotate(stack_move_.begin(), stack_move_.begin() + 1, stack_move_.end());
+                else
+                    std::rotate(stack_move_.rbegin(), stack_move_.rbegin() + 1, stack_move_.rend());
+                // Rows settle on their slots whatever the ease left.
+                for (size_t i = 0; i < stack_move_.size(); ++i) {
+                    stack_move_[i]->stopAllActions();
+                    stack_move_[i]->setPositionY(kHeight -
+                                                 kUnitHeight * static_cast<double>(i + 1));
+                }
+                emphasise(*stack_move_[kMiddle]);
+                running_ = false;
+            }),
         kStepTime);
 }
 
