@@ -22,6 +22,15 @@
 #include "item.pb.h"
 #include "services/user_msg_adapter.h"
 
+// Under callgrind (--collect-atstart=no) only the timed loops count: the instructions of a run
+// divided by its iterations are those of one message.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KESTRAVA_COUNT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define KESTRAVA_COUNT_TOGGLE() ((void)0)
+#endif
+
 // Every allocation of the process is counted, so each benchmark can report its own per message.
 // Kept out of line: inlined into callers, GCC takes malloc and free for a mismatched pair.
 #define COUNTED_ALLOC __attribute__((noinline))
@@ -372,11 +381,13 @@ void BM_EncodeBag1000(benchmark::State& state) {
     const auto msg = bagMessage();
     size_t bytes = 0;
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::vector<uint8_t> frame = encodeFrame(*msg);
         bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, bytes, before, kItems);
     if (bytes == 0) state.SkipWithError("encoding failed");
 }
@@ -394,11 +405,13 @@ void BM_EncodeBagTables1000(benchmark::State& state) {
     }
     size_t bytes = 0;
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::vector<uint8_t> frame = encodeFrame(*msg);
         bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, bytes, before, kItems);
     if (bytes == 0) state.SkipWithError("encoding failed");
 }
@@ -420,11 +433,13 @@ void BM_EncodeFlatList1000(benchmark::State& state) {
     msg->set("sell_list", list);
     size_t bytes = 0;
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::vector<uint8_t> frame = encodeFrame(*msg);
         bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, bytes, before, kItems);
     if (bytes == 0) state.SkipWithError("encoding failed");
 }
@@ -438,11 +453,13 @@ void BM_DecodeBag1000(benchmark::State& state) {
         return;
     }
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::optional<Value> msg =
             base::MessageCodec::decode(10500, body.data(), body.size());
         benchmark::DoNotOptimize(readBag(*msg));
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, body.size(), before, kItems);
 }
 BENCHMARK(BM_DecodeBag1000);
@@ -451,11 +468,13 @@ void BM_ProtobufSerializeBag1000(benchmark::State& state) {
     const kestrava_bench::AddRoleBag bag = protobufBag();
     size_t bytes = 0;
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::string wire = bag.SerializeAsString();
         bytes = wire.size();
         benchmark::DoNotOptimize(wire.data());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, bytes, before, kItems);
 }
 BENCHMARK(BM_ProtobufSerializeBag1000);
@@ -463,11 +482,13 @@ BENCHMARK(BM_ProtobufSerializeBag1000);
 void BM_ProtobufParseBag1000(benchmark::State& state) {
     const std::string wire = protobufBag().SerializeAsString();
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         kestrava_bench::AddRoleBag bag;
         if (!bag.ParseFromString(wire)) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(readBag(bag));
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, wire.size(), before, kItems);
 }
 BENCHMARK(BM_ProtobufParseBag1000);
@@ -477,12 +498,14 @@ BENCHMARK(BM_ProtobufParseBag1000);
 void BM_ProtobufArenaParseBag1000(benchmark::State& state) {
     const std::string wire = protobufBag().SerializeAsString();
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         google::protobuf::Arena arena;
         auto* bag = google::protobuf::Arena::CreateMessage<kestrava_bench::AddRoleBag>(&arena);
         if (!bag->ParseFromString(wire)) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(readBag(*bag));
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, wire.size(), before, kItems);
 }
 BENCHMARK(BM_ProtobufArenaParseBag1000);
@@ -505,6 +528,7 @@ void BM_ValueFloorBag1000(benchmark::State& state) {
         return list;
     };
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const Value msg = Value::record(*top.shape);
         msg.setSlot(0, 1);
@@ -525,6 +549,7 @@ void BM_ValueFloorBag1000(benchmark::State& state) {
         msg.setSlot(1, items);
         benchmark::DoNotOptimize(msg.isTable());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, body.size(), before, kItems);
 }
 BENCHMARK(BM_ValueFloorBag1000);
@@ -569,6 +594,7 @@ void BM_DecodeDeepNest(benchmark::State& state) {
     int leaves = 0;
     const std::vector<uint8_t> body = deepBody(leaves);
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::optional<Value> msg = base::MessageCodec::decode(199, body.data(), body.size());
         if (!msg) {
@@ -577,6 +603,7 @@ void BM_DecodeDeepNest(benchmark::State& state) {
         }
         benchmark::DoNotOptimize((*msg)["list"][8]["a"][4]["b"][4]["c"][4]["d"][4]["v"].toInt());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, body.size(), before, leaves);
 }
 BENCHMARK(BM_DecodeDeepNest);
@@ -643,6 +670,7 @@ void BM_DecodeDeepest(benchmark::State& state) {
     std::vector<uint8_t> body;
     writeSample(*layout, 3, leaves, body);
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::optional<Value> msg =
             base::MessageCodec::decode(number, body.data(), body.size());
@@ -652,6 +680,7 @@ void BM_DecodeDeepest(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(msg->isTable());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, body.size(), before, leaves);
 }
 BENCHMARK(BM_DecodeDeepest)->Arg(11237)->Arg(20012);
