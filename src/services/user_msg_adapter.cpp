@@ -215,9 +215,19 @@ bool writeValue(Outgoing& out, char letter, const engine::Value& v, size_t index
             why = "out of range";
         }
     } else if (letter == 's' || letter == 'b') {
-        std::string text;
+        // Texts and blocks are written from where they lie; numbers as their decimal text.
+        std::string composed;
+        std::string_view text;
+        bool isText = true;
+        if (v.isText() || v.isBytes()) {
+            text = v.textRef();
+        } else if (textOf(v, composed)) {
+            text = composed;
+        } else {
+            isText = false;
+        }
         const size_t limit = letter == 's' ? 65535 : GameNet::kMaxFrameBody;
-        if (!textOf(v, text)) {
+        if (!isText) {
             why = "not a text";
         } else if (text.size() > limit) {
             why = letter == 's' ? "longer than 65535 bytes" : "larger than the frame limit";
@@ -293,30 +303,8 @@ uint64_t byteSwap(uint64_t v) {
     return __builtin_bswap64(v);
 }
 
-// Integers of a WriteFMT call gather here and reach the message in one insert.
-class Staging {
-  public:
-    explicit Staging(Outgoing& out) : out_(out) {}
-    // Writes all 8 bytes of the big-endian form, the wanted ones first, and keeps `width`.
-    void put(uint64_t v, int width) {
-        if (used_ + 8 > sizeof bytes_) flush();
-        uint64_t be = v << (64 - 8 * width);
-        if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
-        std::memcpy(bytes_ + used_, &be, 8);
-        used_ += static_cast<size_t>(width);
-    }
-    void flush() {
-        if (used_ == 0) return;
-        std::memcpy(out_.room(used_), bytes_, used_);
-        out_.used += used_;
-        used_ = 0;
-    }
-
-  private:
-    Outgoing& out_;
-    uint8_t bytes_[256];
-    size_t used_ = 0;
-};
+// Letters WriteFMT stores per look at the room left.
+constexpr size_t kBatch = 32;
 
 }  // namespace
 
@@ -362,26 +350,38 @@ bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* val
     }
     Outgoing& out = outgoing();
     const size_t mark = out.used;
-    Staging staged(out);
-    for (size_t i = 0; i < letters.size(); ++i) {
-        // Missing trailing values are absent ones.
-        const engine::Value& v = i < count ? values[i] : engine::nilValue();
-        // The common case, an integer (or nil) that fits its letter, takes the short way.
-        const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters[i])];
-        if (integer.width > 0 && (v.isInt() || v.isNil())) {
-            const int64_t n = v.toInt();
-            if (n >= integer.min && n <= integer.max) {
-                staged.put(static_cast<uint64_t>(n), integer.width);
-                continue;
+    size_t i = 0;
+    while (i < letters.size()) {
+        // The common case, integers (or nils) that fit their letters, is stored straight into
+        // room taken for a batch of them: each store writes 8 bytes and keeps its width.
+        const size_t stop = i + std::min<size_t>(letters.size() - i, kBatch);
+        uint8_t* const begin = out.room(8 * (stop - i));
+        uint8_t* p = begin;
+        for (; i < stop; ++i) {
+            const engine::Value& v = i < count ? values[i] : engine::nilValue();
+            const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters[i])];
+            if (integer.width == 0) break;
+            int64_t n = 0;
+            if (v.isInt()) {
+                n = v.toInt();
+            } else if (!v.isNil()) {
+                break;
             }
+            if (n < integer.min || n > integer.max) break;
+            uint64_t be = static_cast<uint64_t>(n) << (64 - 8 * integer.width);
+            if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
+            std::memcpy(p, &be, 8);
+            p += integer.width;
         }
-        staged.flush();
-        if (!writeValue(out, letters[i], v, i, letters)) {
+        out.used += static_cast<size_t>(p - begin);
+        if (i == stop) continue;
+        // Anything else, fault or not, takes the checked way.
+        if (!writeValue(out, letters[i], i < count ? values[i] : engine::nilValue(), i, letters)) {
             out.used = mark;
             return false;
         }
+        ++i;
     }
-    staged.flush();
     return withinFrameLimit("WriteFMT", mark);
 }
 

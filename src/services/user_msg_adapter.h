@@ -119,18 +119,31 @@ class UserMsgAdapter {
         done = 0;
         if (!WriteUShort(elements.size())) return false;
         detail::Outgoing& o = detail::g_outgoing;
-        const bool integers = !run.ops_.empty();
         size_t n = 0;
-        for (const engine::Value& element : elements) {
+        if (!run.ops_.empty() && shape) {
+            // The whole list in room taken once, with one look at the frame limit at its end.
+            uint8_t* const begin = o.room(elements.size() * run.integerBytes_ + 8);
+            uint8_t* p = begin;
+            for (; n < elements.size(); ++n) {
+                const engine::Value& element = elements[n];
+                if (element.shapePtr() != shape) break;
+                const std::span<const engine::Value> slots = element.slots();
+                if (slots.size() < run.slotEnd_ || !putIntegers(run, slots.data(), p)) break;
+            }
+            const size_t used = o.used + static_cast<size_t>(p - begin);
+            if (used - detail::kLengthField > detail::kMaxFrameBody) {
+                n = 0;  // none kept: the checked way below meets the limit and reports it
+            } else {
+                o.used = used;
+            }
+        }
+        for (; n < elements.size(); ++n) {
+            const engine::Value& element = elements[n];
             if (!shape || element.shapePtr() != shape) break;
-            const std::span<const engine::Value> slots = element.slots();
-            if (!(integers && slots.size() >= run.slotEnd_ &&
-                  putIntegerRun(o, run, slots.data())) &&
-                !writeRunChecked(run, slots)) {
+            if (!WriteRun(run, element.slots())) {
                 done = n;
                 return false;
             }
-            ++n;
         }
         done = n;
         return true;
@@ -152,6 +165,16 @@ class UserMsgAdapter {
     [[gnu::always_inline]] static bool putIntegerRun(detail::Outgoing& o, const FieldRun& run,
                                                      const engine::Value* values) {
         uint8_t* p = o.room(run.integerBytes_ + 8);
+        if (!putIntegers(run, values, p)) return false;
+        if (o.used + run.integerBytes_ - detail::kLengthField > detail::kMaxFrameBody) return false;
+        o.used += run.integerBytes_;
+        return true;
+    }
+    // The run's integers stored from `p` on, which has room for them and 8 bytes more; `p` moves
+    // past them only when every one fits.
+    [[gnu::always_inline]] static bool putIntegers(const FieldRun& run, const engine::Value* values,
+                                                   uint8_t*& p) {
+        uint8_t* q = p;
         const char* base = reinterpret_cast<const char*>(values);
         for (const FieldRun::Op& op : run.ops_) {
             const auto& v = *reinterpret_cast<const engine::Value*>(base + op.offset);
@@ -164,11 +187,10 @@ class UserMsgAdapter {
             if (static_cast<uint64_t>(n) - static_cast<uint64_t>(op.min) > op.span) return false;
             uint64_t be = static_cast<uint64_t>(n) << op.shift;
             if constexpr (std::endian::native == std::endian::little) be = __builtin_bswap64(be);
-            std::memcpy(p, &be, 8);
-            p += op.width;
+            std::memcpy(q, &be, 8);
+            q += op.width;
         }
-        if (o.used + run.integerBytes_ - detail::kLengthField > detail::kMaxFrameBody) return false;
-        o.used += run.integerBytes_;
+        p = q;
         return true;
     }
     // The same writes, every value and limit checked, each fault logged.
