@@ -15,6 +15,7 @@
 #include "base/protocal_catalogue.h"
 #include "base/protocal_rules_mgr.h"
 #include "config/protocal/cmd_resolve_112.h"
+#include "config/protocal/cmd_resolve_132.h"
 #include "config/protocal/cmd_resolve_200.h"
 #include "engine/core/shape.h"
 #include "engine/core/value.h"
@@ -444,6 +445,54 @@ void BM_EncodeFlatList1000(benchmark::State& state) {
     if (bytes == 0) state.SkipWithError("encoding failed");
 }
 BENCHMARK(BM_EncodeFlatList1000);
+
+// A client request as a feature sends one: a fresh message of its class, five fields set by name
+// (13251: type C, pos C, hero_bid I, rid I, srv_id s), encoded into a frame.
+void BM_Request5Fields(benchmark::State& state) {
+    config::cmd_resolve_132();
+    const base::ProtocalRulesMgr& rules = base::ProtocalRulesMgr::getInstance();
+    size_t bytes = 0;
+    const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
+    for (auto _ : state) {
+        const auto msg = rules.GetPrototype(13251);
+        msg->set("type", 2);
+        msg->set("pos", 3);
+        msg->set("hero_bid", 100234);
+        msg->set("rid", 5123456);
+        msg->set("srv_id", "s1_17");
+        const std::vector<uint8_t> frame = encodeFrame(*msg);
+        bytes = frame.size();
+        benchmark::DoNotOptimize(frame.data());
+    }
+    KESTRAVA_COUNT_TOGGLE();
+    report(state, bytes, before, 1);
+    if (bytes == 0) state.SkipWithError("encoding failed");
+}
+BENCHMARK(BM_Request5Fields);
+
+// The same request's encoding alone, its message filled once.
+void BM_EncodeRequest5Fields(benchmark::State& state) {
+    config::cmd_resolve_132();
+    const auto msg = base::ProtocalRulesMgr::getInstance().GetPrototype(13251);
+    msg->set("type", 2);
+    msg->set("pos", 3);
+    msg->set("hero_bid", 100234);
+    msg->set("rid", 5123456);
+    msg->set("srv_id", "s1_17");
+    size_t bytes = 0;
+    const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
+    for (auto _ : state) {
+        const std::vector<uint8_t> frame = encodeFrame(*msg);
+        bytes = frame.size();
+        benchmark::DoNotOptimize(frame.data());
+    }
+    KESTRAVA_COUNT_TOGGLE();
+    report(state, bytes, before, 1);
+    if (bytes == 0) state.SkipWithError("encoding failed");
+}
+BENCHMARK(BM_EncodeRequest5Fields);
 
 void BM_DecodeBag1000(benchmark::State& state) {
     const std::vector<uint8_t> body = bagBody();

@@ -341,13 +341,11 @@ bool UserMsgAdapter::WriteHeader(uint32_t number, uint32_t flag) {
     return true;
 }
 
-bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* values, size_t count) {
-    if (!requireHeader("WriteFMT")) return false;
-    if (count > letters.size() || (values == nullptr && count > 0)) {
-        engine::logError("UserMsgAdapter.WriteFMT: %zu values for the %zu letters \"%.*s\"", count,
-                         letters.size(), static_cast<int>(letters.size()), letters.data());
-        return false;
-    }
+namespace {
+
+// WriteFMT's writes, the value of letter i given by `at(i)`.
+template <class At>
+bool writeLetters(std::string_view letters, At&& at) {
     Outgoing& out = outgoing();
     const size_t mark = out.used;
     size_t i = 0;
@@ -358,7 +356,7 @@ bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* val
         uint8_t* const begin = out.room(8 * (stop - i));
         uint8_t* p = begin;
         for (; i < stop; ++i) {
-            const engine::Value& v = i < count ? values[i] : engine::nilValue();
+            const engine::Value& v = at(i);
             const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters[i])];
             if (integer.width == 0) break;
             int64_t n = 0;
@@ -376,13 +374,30 @@ bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* val
         out.used += static_cast<size_t>(p - begin);
         if (i == stop) continue;
         // Anything else, fault or not, takes the checked way.
-        if (!writeValue(out, letters[i], i < count ? values[i] : engine::nilValue(), i, letters)) {
+        if (!writeValue(out, letters[i], at(i), i, letters)) {
             out.used = mark;
             return false;
         }
         ++i;
     }
     return withinFrameLimit("WriteFMT", mark);
+}
+
+bool checkCount(std::string_view letters, size_t count, bool haveValues = true) {
+    if (count <= letters.size() && (haveValues || count == 0)) return true;
+    engine::logError("UserMsgAdapter.WriteFMT: %zu values for the %zu letters \"%.*s\"", count,
+                     letters.size(), static_cast<int>(letters.size()), letters.data());
+    return false;
+}
+
+}  // namespace
+
+bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* values, size_t count) {
+    if (!requireHeader("WriteFMT")) return false;
+    if (!checkCount(letters, count, values != nullptr)) return false;
+    return writeLetters(letters, [&](size_t i) -> const engine::Value& {
+        return i < count ? values[i] : engine::nilValue();
+    });
 }
 
 FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
@@ -413,24 +428,13 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
 
 // WriteRun's checked way: WriteFMT over the gathered values.
 bool UserMsgAdapter::writeRunChecked(const FieldRun& run, std::span<const engine::Value> record) {
-    constexpr size_t kInline = 16;
+    if (!requireHeader("WriteFMT")) return false;
     const std::vector<uint32_t>& slots = run.slots();
-    const size_t count = slots.size();
-    const auto at = [&](size_t i) -> const engine::Value& {
-        const uint32_t slot = slots[i];
+    if (!checkCount(run.letters(), slots.size())) return false;
+    return writeLetters(run.letters(), [&](size_t i) -> const engine::Value& {
+        const uint32_t slot = i < slots.size() ? slots[i] : UINT32_MAX;
         return slot < record.size() ? record[slot] : engine::nilValue();
-    };
-    if (count <= kInline) {
-        engine::Value values[kInline];
-        for (size_t i = 0; i < count; ++i)
-            values[i] = at(i);
-        return UserMsgAdapter::WriteFMT(run.letters(), values, count);
-    }
-    std::vector<engine::Value> values;
-    values.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-        values.push_back(at(i));
-    return UserMsgAdapter::WriteFMT(run.letters(), values.data(), values.size());
+    });
 }
 
 bool UserMsgAdapter::writeUShortChecked(size_t count) {

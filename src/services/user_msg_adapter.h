@@ -117,26 +117,32 @@ class UserMsgAdapter {
                                                     std::span<const engine::Value> elements,
                                                     const engine::Shape* shape, size_t& done) {
         done = 0;
-        if (!WriteUShort(elements.size())) return false;
         detail::Outgoing& o = detail::g_outgoing;
+        const size_t count = elements.size();
         size_t n = 0;
-        if (!run.ops_.empty() && shape) {
-            // The whole list in room taken once, with one look at the frame limit at its end.
-            uint8_t* const begin = o.room(elements.size() * run.integerBytes_ + 8);
-            uint8_t* p = begin;
-            for (; n < elements.size(); ++n) {
+        bool counted = false;
+        if (!run.ops_.empty() && shape && o.header && count <= 65535) {
+            // The count and the whole list in room taken once, with one look at the frame limit
+            // at its end.
+            uint8_t* const begin = o.room(2 + count * run.integerBytes_ + 8);
+            begin[0] = static_cast<uint8_t>(count >> 8);
+            begin[1] = static_cast<uint8_t>(count);
+            uint8_t* p = begin + 2;
+            for (; n < count; ++n) {
                 const engine::Value& element = elements[n];
                 if (element.shapePtr() != shape) break;
                 const std::span<const engine::Value> slots = element.slots();
                 if (slots.size() < run.slotEnd_ || !putIntegers(run, slots.data(), p)) break;
             }
             const size_t used = o.used + static_cast<size_t>(p - begin);
-            if (used - detail::kLengthField > detail::kMaxFrameBody) {
-                n = 0;  // none kept: the checked way below meets the limit and reports it
-            } else {
+            if (used - detail::kLengthField <= detail::kMaxFrameBody) {
                 o.used = used;
+                counted = true;
+            } else {
+                n = 0;  // none kept: the checked way below meets the limit and reports it
             }
         }
+        if (!counted && !WriteUShort(count)) return false;
         for (; n < elements.size(); ++n) {
             const engine::Value& element = elements[n];
             if (!shape || element.shapePtr() != shape) break;
