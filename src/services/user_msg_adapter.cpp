@@ -411,23 +411,97 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
     std::vector<Op> ops;
     ops.reserve(letters_.size());
     size_t bytes = 0;
+    bool texts = false;
     for (size_t i = 0; i < letters_.size(); ++i) {
-        const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters_[i])];
-        if (integer.width == 0) return;  // texts and unknown letters: the checked way only
         if (slots_[i] > UINT32_MAX / sizeof(engine::Value)) return;  // no record is this long
-        ops.push_back({static_cast<uint32_t>(slots_[i] * sizeof(engine::Value)),
-                       static_cast<uint16_t>(integer.width),
+        const auto offset = static_cast<uint32_t>(slots_[i] * sizeof(engine::Value));
+        slotEnd_ = std::max<size_t>(slotEnd_, size_t{slots_[i]} + 1);
+        const char letter = letters_[i];
+        if (letter == 's' || letter == 'b') {
+            // A text op: no width, its length prefix in place of the shift.
+            ops.push_back({offset, 0, static_cast<uint16_t>(letter == 's' ? 2 : 4), 0,
+                           letter == 's' ? 65535 : GameNet::kMaxFrameBody});
+            texts = true;
+            continue;
+        }
+        const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letter)];
+        if (integer.width == 0) return;  // unknown letters: the checked way only
+        ops.push_back({offset, static_cast<uint16_t>(integer.width),
                        static_cast<uint16_t>(64 - 8 * integer.width), integer.min,
                        static_cast<uint64_t>(integer.max) - static_cast<uint64_t>(integer.min)});
         bytes += static_cast<size_t>(integer.width);
-        slotEnd_ = std::max<size_t>(slotEnd_, size_t{slots_[i]} + 1);
+    }
+    if (texts) {
+        mixed_ = std::move(ops);
+        return;
     }
     ops_ = std::move(ops);
     integerBytes_ = bytes;
 }
 
+namespace {
+
+// A run with texts straight into the message when every value is an integer (or nil) that fits
+// its letter or a text or block within its limit, and the frame keeps within its limit. False,
+// with nothing kept, for anything else.
+bool putMixedRun(const std::vector<FieldRun::Op>& ops, const engine::Value* values) {
+    Outgoing& o = outgoing();
+    const size_t mark = o.used;
+    const char* base = reinterpret_cast<const char*>(values);
+    for (const FieldRun::Op& op : ops) {
+        const auto& v = *reinterpret_cast<const engine::Value*>(base + op.offset);
+        if (op.width == 0) {
+            std::string_view text;
+            if (v.isText() || v.isBytes()) {
+                text = v.textRef();
+            } else if (!v.isNil()) {
+                o.used = mark;
+                return false;
+            }
+            if (text.size() > op.span) {
+                o.used = mark;
+                return false;
+            }
+            const size_t prefix = op.shift;
+            uint8_t* p = o.room(prefix + text.size());
+            uint64_t be = static_cast<uint64_t>(text.size()) << (64 - 8 * prefix);
+            if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
+            std::memcpy(p, &be, prefix);
+            if (!text.empty()) std::memcpy(p + prefix, text.data(), text.size());
+            o.used += prefix + text.size();
+            continue;
+        }
+        int64_t n = 0;
+        if (v.isInt()) {
+            n = v.toInt();
+        } else if (!v.isNil()) {
+            o.used = mark;
+            return false;
+        }
+        if (static_cast<uint64_t>(n) - static_cast<uint64_t>(op.min) > op.span) {
+            o.used = mark;
+            return false;
+        }
+        uint8_t* p = o.room(8);
+        uint64_t be = static_cast<uint64_t>(n) << op.shift;
+        if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
+        std::memcpy(p, &be, 8);
+        o.used += op.width;
+    }
+    if (o.used - kLengthField > GameNet::kMaxFrameBody) {
+        o.used = mark;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 // WriteRun's checked way: WriteFMT over the gathered values.
 bool UserMsgAdapter::writeRunChecked(const FieldRun& run, std::span<const engine::Value> record) {
+    if (!run.mixed_.empty() && outgoing().header && record.size() >= run.slotEnd_ &&
+        putMixedRun(run.mixed_, record.data()))
+        return true;
     if (!requireHeader("WriteFMT")) return false;
     const std::vector<uint32_t>& slots = run.slots();
     if (!checkCount(run.letters(), slots.size())) return false;

@@ -68,6 +68,7 @@ class FieldRun {
     std::string letters_;
     std::vector<uint32_t> slots_;
     std::vector<Op> ops_;      // empty unless every letter is an integer letter
+    std::vector<Op> mixed_;    // else every letter, when each is an integer, text or block letter
     size_t integerBytes_ = 0;  // the run's size on the wire when it is all integers
     size_t slotEnd_ = 0;       // one past the highest slot
 };
