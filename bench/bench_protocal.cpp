@@ -107,18 +107,27 @@ void registerBenchModules() {
     catalogue.registerModule(1, kDeepClasses, kDeepRecords);
 }
 
-// A client-side nested list for the encoder: writes its count, then each entry's fields.
-// Entries are records of its own shape, read by slot.
+// A client-side nested list for the encoder: writes its count, then each entry's fields, as a
+// hand-written record does with its literal formats. Entries are records of its own shape, read
+// by slot: each run of scalar fields is one WriteFMT over the entry's slots.
 class ListRecord : public base::EncodableRecord {
   public:
     struct Field {
         const char* name;
         char letter;  // 0: a nested ListRecord
     };
-    explicit ListRecord(std::vector<Field> fields) : fields_(std::move(fields)) {
+    explicit ListRecord(const std::vector<Field>& fields) {
         std::vector<std::string> names;
-        for (const Field& f : fields_)
-            names.emplace_back(f.name);
+        for (size_t k = 0; k < fields.size(); ++k) {
+            names.emplace_back(fields[k].name);
+            if (!fields[k].letter) {
+                groups_.push_back({{}, k, true});
+            } else if (groups_.empty() || groups_.back().nested) {
+                groups_.push_back({std::string(1, fields[k].letter), k, false});
+            } else {
+                groups_.back().letters += fields[k].letter;
+            }
+        }
         shape_ = engine::Shape::make(std::move(names));
     }
     // Appends an entry of `values` in field order.
@@ -137,28 +146,26 @@ class ListRecord : public base::EncodableRecord {
         const int64_t n = entries_.size();
         if (!UserMsgAdapter::WriteUShort(static_cast<size_t>(n))) return false;
         for (int64_t i = 1; i <= n; ++i) {
-            const Value& e = entries_[i];
-            std::string letters;
-            Value values[8];
-            size_t count = 0;
-            for (size_t k = 0; k < fields_.size(); ++k) {
-                if (fields_[k].letter) {
-                    letters += fields_[k].letter;
-                    values[count++] = e.slot(k);
-                    continue;
+            const std::span<const Value> slots = entries_[i].slots();
+            for (const Group& g : groups_) {
+                if (g.nested) {
+                    if (!fromValue(slots[g.first])->Encode()) return false;
+                } else if (!UserMsgAdapter::WriteFMT(g.letters, slots.data() + g.first,
+                                                     g.letters.size())) {
+                    return false;
                 }
-                if (count && !UserMsgAdapter::WriteFMT(letters, values, count)) return false;
-                letters.clear();
-                count = 0;
-                if (!fromValue(e.slot(k))->Encode()) return false;
             }
-            if (count && !UserMsgAdapter::WriteFMT(letters, values, count)) return false;
         }
         return true;
     }
 
   private:
-    std::vector<Field> fields_;
+    struct Group {
+        std::string letters;  // a run of scalar fields from slot `first` on
+        size_t first;
+        bool nested;  // a nested ListRecord at slot `first`
+    };
+    std::vector<Group> groups_;
     std::shared_ptr<const engine::Shape> shape_;
     Value entries_ = Value::table();
 };
