@@ -285,17 +285,25 @@ struct IntegerLetter {
     int width = 0;
     int64_t min = 0;
     int64_t max = 0;
+    int shift = 0;      // 64 - 8 * width: the wanted bytes to the top
+    uint64_t span = 0;  // max - min: one unsigned compare checks the range
 };
+
+constexpr IntegerLetter integerLetter(int width, int64_t min, int64_t max) {
+    return {width, min, max, 64 - 8 * width,
+            static_cast<uint64_t>(max) - static_cast<uint64_t>(min)};
+}
 
 constexpr std::array<IntegerLetter, 256> kIntegerLetters = [] {
     std::array<IntegerLetter, 256> t{};
-    t['C'] = {1, 0, 255};
-    t['c'] = {1, -128, 127};
-    t['H'] = {2, 0, 65535};
-    t['h'] = {2, -32768, 32767};
-    t['I'] = {4, 0, 4294967295LL};
-    t['i'] = {4, -2147483648LL, 2147483647LL};
-    t['l'] = {8, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    t['C'] = integerLetter(1, 0, 255);
+    t['c'] = integerLetter(1, -128, 127);
+    t['H'] = integerLetter(2, 0, 65535);
+    t['h'] = integerLetter(2, -32768, 32767);
+    t['I'] = integerLetter(4, 0, 4294967295LL);
+    t['i'] = integerLetter(4, -2147483648LL, 2147483647LL);
+    t['l'] =
+        integerLetter(8, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
     return t;
 }();
 
@@ -365,8 +373,8 @@ bool writeLetters(std::string_view letters, At&& at) {
             } else if (!v.isNil()) {
                 break;
             }
-            if (n < integer.min || n > integer.max) break;
-            uint64_t be = static_cast<uint64_t>(n) << (64 - 8 * integer.width);
+            if (static_cast<uint64_t>(n) - static_cast<uint64_t>(integer.min) > integer.span) break;
+            uint64_t be = static_cast<uint64_t>(n) << integer.shift;
             if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
             std::memcpy(p, &be, 8);
             p += integer.width;
