@@ -15,12 +15,22 @@
 #include "base/protocal_catalogue.h"
 #include "base/protocal_rules_mgr.h"
 #include "config/protocal/cmd_resolve_112.h"
+#include "config/protocal/cmd_resolve_132.h"
 #include "config/protocal/cmd_resolve_200.h"
 #include "engine/core/shape.h"
 #include "engine/core/value.h"
 #include "google/protobuf/arena.h"
 #include "item.pb.h"
 #include "services/user_msg_adapter.h"
+
+// Under callgrind (--collect-atstart=no) only the timed loops count: the instructions of a run
+// divided by its iterations are those of one message.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KESTRAVA_COUNT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define KESTRAVA_COUNT_TOGGLE() ((void)0)
+#endif
 
 // Every allocation of the process is counted, so each benchmark can report its own per message.
 // Kept out of line: inlined into callers, GCC takes malloc and free for a mismatched pair.
@@ -97,18 +107,27 @@ void registerBenchModules() {
     catalogue.registerModule(1, kDeepClasses, kDeepRecords);
 }
 
-// A client-side nested list for the encoder: writes its count, then each entry's fields.
-// Entries are records of its own shape, read by slot.
+// A client-side nested list for the encoder: writes its count, then each entry's fields, as a
+// hand-written record does with its literal formats. Entries are records of its own shape, read
+// by slot: each run of scalar fields is one WriteFMT over the entry's slots.
 class ListRecord : public base::EncodableRecord {
   public:
     struct Field {
         const char* name;
         char letter;  // 0: a nested ListRecord
     };
-    explicit ListRecord(std::vector<Field> fields) : fields_(std::move(fields)) {
+    explicit ListRecord(const std::vector<Field>& fields) {
         std::vector<std::string> names;
-        for (const Field& f : fields_)
-            names.emplace_back(f.name);
+        for (size_t k = 0; k < fields.size(); ++k) {
+            names.emplace_back(fields[k].name);
+            if (!fields[k].letter) {
+                groups_.push_back({{}, k, true});
+            } else if (groups_.empty() || groups_.back().nested) {
+                groups_.push_back({std::string(1, fields[k].letter), k, false});
+            } else {
+                groups_.back().letters += fields[k].letter;
+            }
+        }
         shape_ = engine::Shape::make(std::move(names));
     }
     // Appends an entry of `values` in field order.
@@ -127,28 +146,26 @@ class ListRecord : public base::EncodableRecord {
         const int64_t n = entries_.size();
         if (!UserMsgAdapter::WriteUShort(static_cast<size_t>(n))) return false;
         for (int64_t i = 1; i <= n; ++i) {
-            const Value& e = entries_[i];
-            std::string letters;
-            Value values[8];
-            size_t count = 0;
-            for (size_t k = 0; k < fields_.size(); ++k) {
-                if (fields_[k].letter) {
-                    letters += fields_[k].letter;
-                    values[count++] = e.slot(k);
-                    continue;
+            const std::span<const Value> slots = entries_[i].slots();
+            for (const Group& g : groups_) {
+                if (g.nested) {
+                    if (!fromValue(slots[g.first])->Encode()) return false;
+                } else if (!UserMsgAdapter::WriteFMT(g.letters, slots.data() + g.first,
+                                                     g.letters.size())) {
+                    return false;
                 }
-                if (count && !UserMsgAdapter::WriteFMT(letters, values, count)) return false;
-                letters.clear();
-                count = 0;
-                if (!fromValue(e.slot(k))->Encode()) return false;
             }
-            if (count && !UserMsgAdapter::WriteFMT(letters, values, count)) return false;
         }
         return true;
     }
 
   private:
-    std::vector<Field> fields_;
+    struct Group {
+        std::string letters;  // a run of scalar fields from slot `first` on
+        size_t first;
+        bool nested;  // a nested ListRecord at slot `first`
+    };
+    std::vector<Group> groups_;
     std::shared_ptr<const engine::Shape> shape_;
     Value entries_ = Value::table();
 };
@@ -372,11 +389,13 @@ void BM_EncodeBag1000(benchmark::State& state) {
     const auto msg = bagMessage();
     size_t bytes = 0;
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::vector<uint8_t> frame = encodeFrame(*msg);
         bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, bytes, before, kItems);
     if (bytes == 0) state.SkipWithError("encoding failed");
 }
@@ -394,11 +413,13 @@ void BM_EncodeBagTables1000(benchmark::State& state) {
     }
     size_t bytes = 0;
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::vector<uint8_t> frame = encodeFrame(*msg);
         bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, bytes, before, kItems);
     if (bytes == 0) state.SkipWithError("encoding failed");
 }
@@ -420,15 +441,65 @@ void BM_EncodeFlatList1000(benchmark::State& state) {
     msg->set("sell_list", list);
     size_t bytes = 0;
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::vector<uint8_t> frame = encodeFrame(*msg);
         bytes = frame.size();
         benchmark::DoNotOptimize(frame.data());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, bytes, before, kItems);
     if (bytes == 0) state.SkipWithError("encoding failed");
 }
 BENCHMARK(BM_EncodeFlatList1000);
+
+// A client request as a feature sends one: a fresh message of its class, five fields set by name
+// (13251: type C, pos C, hero_bid I, rid I, srv_id s), encoded into a frame.
+void BM_Request5Fields(benchmark::State& state) {
+    config::cmd_resolve_132();
+    const base::ProtocalRulesMgr& rules = base::ProtocalRulesMgr::getInstance();
+    size_t bytes = 0;
+    const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
+    for (auto _ : state) {
+        const auto msg = rules.GetPrototype(13251);
+        msg->set("type", 2);
+        msg->set("pos", 3);
+        msg->set("hero_bid", 100234);
+        msg->set("rid", 5123456);
+        msg->set("srv_id", "s1_17");
+        const std::vector<uint8_t> frame = encodeFrame(*msg);
+        bytes = frame.size();
+        benchmark::DoNotOptimize(frame.data());
+    }
+    KESTRAVA_COUNT_TOGGLE();
+    report(state, bytes, before, 1);
+    if (bytes == 0) state.SkipWithError("encoding failed");
+}
+BENCHMARK(BM_Request5Fields);
+
+// The same request's encoding alone, its message filled once.
+void BM_EncodeRequest5Fields(benchmark::State& state) {
+    config::cmd_resolve_132();
+    const auto msg = base::ProtocalRulesMgr::getInstance().GetPrototype(13251);
+    msg->set("type", 2);
+    msg->set("pos", 3);
+    msg->set("hero_bid", 100234);
+    msg->set("rid", 5123456);
+    msg->set("srv_id", "s1_17");
+    size_t bytes = 0;
+    const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
+    for (auto _ : state) {
+        const std::vector<uint8_t> frame = encodeFrame(*msg);
+        bytes = frame.size();
+        benchmark::DoNotOptimize(frame.data());
+    }
+    KESTRAVA_COUNT_TOGGLE();
+    report(state, bytes, before, 1);
+    if (bytes == 0) state.SkipWithError("encoding failed");
+}
+BENCHMARK(BM_EncodeRequest5Fields);
 
 void BM_DecodeBag1000(benchmark::State& state) {
     const std::vector<uint8_t> body = bagBody();
@@ -438,11 +509,13 @@ void BM_DecodeBag1000(benchmark::State& state) {
         return;
     }
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::optional<Value> msg =
             base::MessageCodec::decode(10500, body.data(), body.size());
         benchmark::DoNotOptimize(readBag(*msg));
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, body.size(), before, kItems);
 }
 BENCHMARK(BM_DecodeBag1000);
@@ -451,11 +524,13 @@ void BM_ProtobufSerializeBag1000(benchmark::State& state) {
     const kestrava_bench::AddRoleBag bag = protobufBag();
     size_t bytes = 0;
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::string wire = bag.SerializeAsString();
         bytes = wire.size();
         benchmark::DoNotOptimize(wire.data());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, bytes, before, kItems);
 }
 BENCHMARK(BM_ProtobufSerializeBag1000);
@@ -463,11 +538,13 @@ BENCHMARK(BM_ProtobufSerializeBag1000);
 void BM_ProtobufParseBag1000(benchmark::State& state) {
     const std::string wire = protobufBag().SerializeAsString();
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         kestrava_bench::AddRoleBag bag;
         if (!bag.ParseFromString(wire)) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(readBag(bag));
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, wire.size(), before, kItems);
 }
 BENCHMARK(BM_ProtobufParseBag1000);
@@ -477,12 +554,14 @@ BENCHMARK(BM_ProtobufParseBag1000);
 void BM_ProtobufArenaParseBag1000(benchmark::State& state) {
     const std::string wire = protobufBag().SerializeAsString();
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         google::protobuf::Arena arena;
         auto* bag = google::protobuf::Arena::CreateMessage<kestrava_bench::AddRoleBag>(&arena);
         if (!bag->ParseFromString(wire)) state.SkipWithError("parse failed");
         benchmark::DoNotOptimize(readBag(*bag));
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, wire.size(), before, kItems);
 }
 BENCHMARK(BM_ProtobufArenaParseBag1000);
@@ -505,6 +584,7 @@ void BM_ValueFloorBag1000(benchmark::State& state) {
         return list;
     };
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const Value msg = Value::record(*top.shape);
         msg.setSlot(0, 1);
@@ -525,6 +605,7 @@ void BM_ValueFloorBag1000(benchmark::State& state) {
         msg.setSlot(1, items);
         benchmark::DoNotOptimize(msg.isTable());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, body.size(), before, kItems);
 }
 BENCHMARK(BM_ValueFloorBag1000);
@@ -569,6 +650,7 @@ void BM_DecodeDeepNest(benchmark::State& state) {
     int leaves = 0;
     const std::vector<uint8_t> body = deepBody(leaves);
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::optional<Value> msg = base::MessageCodec::decode(199, body.data(), body.size());
         if (!msg) {
@@ -577,6 +659,7 @@ void BM_DecodeDeepNest(benchmark::State& state) {
         }
         benchmark::DoNotOptimize((*msg)["list"][8]["a"][4]["b"][4]["c"][4]["d"][4]["v"].toInt());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, body.size(), before, leaves);
 }
 BENCHMARK(BM_DecodeDeepNest);
@@ -643,6 +726,7 @@ void BM_DecodeDeepest(benchmark::State& state) {
     std::vector<uint8_t> body;
     writeSample(*layout, 3, leaves, body);
     const Counts before;
+    KESTRAVA_COUNT_TOGGLE();
     for (auto _ : state) {
         const std::optional<Value> msg =
             base::MessageCodec::decode(number, body.data(), body.size());
@@ -652,6 +736,7 @@ void BM_DecodeDeepest(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(msg->isTable());
     }
+    KESTRAVA_COUNT_TOGGLE();
     report(state, body.size(), before, leaves);
 }
 BENCHMARK(BM_DecodeDeepest)->Arg(11237)->Arg(20012);

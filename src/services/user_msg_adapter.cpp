@@ -215,9 +215,19 @@ bool writeValue(Outgoing& out, char letter, const engine::Value& v, size_t index
             why = "out of range";
         }
     } else if (letter == 's' || letter == 'b') {
-        std::string text;
+        // Texts and blocks are written from where they lie; numbers as their decimal text.
+        std::string composed;
+        std::string_view text;
+        bool isText = true;
+        if (v.isText() || v.isBytes()) {
+            text = v.textRef();
+        } else if (textOf(v, composed)) {
+            text = composed;
+        } else {
+            isText = false;
+        }
         const size_t limit = letter == 's' ? 65535 : GameNet::kMaxFrameBody;
-        if (!textOf(v, text)) {
+        if (!isText) {
             why = "not a text";
         } else if (text.size() > limit) {
             why = letter == 's' ? "longer than 65535 bytes" : "larger than the frame limit";
@@ -275,17 +285,25 @@ struct IntegerLetter {
     int width = 0;
     int64_t min = 0;
     int64_t max = 0;
+    int shift = 0;      // 64 - 8 * width: the wanted bytes to the top
+    uint64_t span = 0;  // max - min: one unsigned compare checks the range
 };
+
+constexpr IntegerLetter integerLetter(int width, int64_t min, int64_t max) {
+    return {width, min, max, 64 - 8 * width,
+            static_cast<uint64_t>(max) - static_cast<uint64_t>(min)};
+}
 
 constexpr std::array<IntegerLetter, 256> kIntegerLetters = [] {
     std::array<IntegerLetter, 256> t{};
-    t['C'] = {1, 0, 255};
-    t['c'] = {1, -128, 127};
-    t['H'] = {2, 0, 65535};
-    t['h'] = {2, -32768, 32767};
-    t['I'] = {4, 0, 4294967295LL};
-    t['i'] = {4, -2147483648LL, 2147483647LL};
-    t['l'] = {8, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    t['C'] = integerLetter(1, 0, 255);
+    t['c'] = integerLetter(1, -128, 127);
+    t['H'] = integerLetter(2, 0, 65535);
+    t['h'] = integerLetter(2, -32768, 32767);
+    t['I'] = integerLetter(4, 0, 4294967295LL);
+    t['i'] = integerLetter(4, -2147483648LL, 2147483647LL);
+    t['l'] =
+        integerLetter(8, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
     return t;
 }();
 
@@ -293,30 +311,8 @@ uint64_t byteSwap(uint64_t v) {
     return __builtin_bswap64(v);
 }
 
-// Integers of a WriteFMT call gather here and reach the message in one insert.
-class Staging {
-  public:
-    explicit Staging(Outgoing& out) : out_(out) {}
-    // Writes all 8 bytes of the big-endian form, the wanted ones first, and keeps `width`.
-    void put(uint64_t v, int width) {
-        if (used_ + 8 > sizeof bytes_) flush();
-        uint64_t be = v << (64 - 8 * width);
-        if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
-        std::memcpy(bytes_ + used_, &be, 8);
-        used_ += static_cast<size_t>(width);
-    }
-    void flush() {
-        if (used_ == 0) return;
-        std::memcpy(out_.room(used_), bytes_, used_);
-        out_.used += used_;
-        used_ = 0;
-    }
-
-  private:
-    Outgoing& out_;
-    uint8_t bytes_[256];
-    size_t used_ = 0;
-};
+// Letters WriteFMT stores per look at the room left.
+constexpr size_t kBatch = 32;
 
 }  // namespace
 
@@ -353,36 +349,63 @@ bool UserMsgAdapter::WriteHeader(uint32_t number, uint32_t flag) {
     return true;
 }
 
-bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* values, size_t count) {
-    if (!requireHeader("WriteFMT")) return false;
-    if (count > letters.size() || (values == nullptr && count > 0)) {
-        engine::logError("UserMsgAdapter.WriteFMT: %zu values for the %zu letters \"%.*s\"", count,
-                         letters.size(), static_cast<int>(letters.size()), letters.data());
-        return false;
-    }
+namespace {
+
+// WriteFMT's writes, the value of letter i given by `at(i)`.
+template <class At>
+bool writeLetters(std::string_view letters, At&& at) {
     Outgoing& out = outgoing();
     const size_t mark = out.used;
-    Staging staged(out);
-    for (size_t i = 0; i < letters.size(); ++i) {
-        // Missing trailing values are absent ones.
-        const engine::Value& v = i < count ? values[i] : engine::nilValue();
-        // The common case, an integer (or nil) that fits its letter, takes the short way.
-        const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters[i])];
-        if (integer.width > 0 && (v.isInt() || v.isNil())) {
-            const int64_t n = v.toInt();
-            if (n >= integer.min && n <= integer.max) {
-                staged.put(static_cast<uint64_t>(n), integer.width);
-                continue;
+    size_t i = 0;
+    while (i < letters.size()) {
+        // The common case, integers (or nils) that fit their letters, is stored straight into
+        // room taken for a batch of them: each store writes 8 bytes and keeps its width.
+        const size_t stop = i + std::min<size_t>(letters.size() - i, kBatch);
+        uint8_t* const begin = out.room(8 * (stop - i));
+        uint8_t* p = begin;
+        for (; i < stop; ++i) {
+            const engine::Value& v = at(i);
+            const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters[i])];
+            if (integer.width == 0) break;
+            int64_t n = 0;
+            if (v.isInt()) {
+                n = v.toInt();
+            } else if (!v.isNil()) {
+                break;
             }
+            if (static_cast<uint64_t>(n) - static_cast<uint64_t>(integer.min) > integer.span) break;
+            uint64_t be = static_cast<uint64_t>(n) << integer.shift;
+            if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
+            std::memcpy(p, &be, 8);
+            p += integer.width;
         }
-        staged.flush();
-        if (!writeValue(out, letters[i], v, i, letters)) {
+        out.used += static_cast<size_t>(p - begin);
+        if (i == stop) continue;
+        // Anything else, fault or not, takes the checked way.
+        if (!writeValue(out, letters[i], at(i), i, letters)) {
             out.used = mark;
             return false;
         }
+        ++i;
     }
-    staged.flush();
     return withinFrameLimit("WriteFMT", mark);
+}
+
+bool checkCount(std::string_view letters, size_t count, bool haveValues = true) {
+    if (count <= letters.size() && (haveValues || count == 0)) return true;
+    engine::logError("UserMsgAdapter.WriteFMT: %zu values for the %zu letters \"%.*s\"", count,
+                     letters.size(), static_cast<int>(letters.size()), letters.data());
+    return false;
+}
+
+}  // namespace
+
+bool UserMsgAdapter::WriteFMT(std::string_view letters, const engine::Value* values, size_t count) {
+    if (!requireHeader("WriteFMT")) return false;
+    if (!checkCount(letters, count, values != nullptr)) return false;
+    return writeLetters(letters, [&](size_t i) -> const engine::Value& {
+        return i < count ? values[i] : engine::nilValue();
+    });
 }
 
 FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
@@ -396,41 +419,104 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
     std::vector<Op> ops;
     ops.reserve(letters_.size());
     size_t bytes = 0;
+    bool texts = false;
     for (size_t i = 0; i < letters_.size(); ++i) {
-        const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letters_[i])];
-        if (integer.width == 0) return;  // texts and unknown letters: the checked way only
         if (slots_[i] > UINT32_MAX / sizeof(engine::Value)) return;  // no record is this long
-        ops.push_back({static_cast<uint32_t>(slots_[i] * sizeof(engine::Value)),
-                       static_cast<uint16_t>(integer.width),
+        const auto offset = static_cast<uint32_t>(slots_[i] * sizeof(engine::Value));
+        slotEnd_ = std::max<size_t>(slotEnd_, size_t{slots_[i]} + 1);
+        const char letter = letters_[i];
+        if (letter == 's' || letter == 'b') {
+            // A text op: no width, its length prefix in place of the shift.
+            ops.push_back({offset, 0, static_cast<uint16_t>(letter == 's' ? 2 : 4), 0,
+                           letter == 's' ? 65535 : GameNet::kMaxFrameBody});
+            texts = true;
+            continue;
+        }
+        const IntegerLetter& integer = kIntegerLetters[static_cast<unsigned char>(letter)];
+        if (integer.width == 0) return;  // unknown letters: the checked way only
+        ops.push_back({offset, static_cast<uint16_t>(integer.width),
                        static_cast<uint16_t>(64 - 8 * integer.width), integer.min,
                        static_cast<uint64_t>(integer.max) - static_cast<uint64_t>(integer.min)});
         bytes += static_cast<size_t>(integer.width);
-        slotEnd_ = std::max<size_t>(slotEnd_, size_t{slots_[i]} + 1);
+    }
+    if (texts) {
+        mixed_ = std::move(ops);
+        return;
     }
     ops_ = std::move(ops);
     integerBytes_ = bytes;
 }
 
+namespace {
+
+// A run with texts straight into the message when every value is an integer (or nil) that fits
+// its letter or a text or block within its limit, and the frame keeps within its limit. False,
+// with nothing kept, for anything else.
+bool putMixedRun(const std::vector<FieldRun::Op>& ops, const engine::Value* values) {
+    Outgoing& o = outgoing();
+    const size_t mark = o.used;
+    const char* base = reinterpret_cast<const char*>(values);
+    for (const FieldRun::Op& op : ops) {
+        const auto& v = *reinterpret_cast<const engine::Value*>(base + op.offset);
+        if (op.width == 0) {
+            std::string_view text;
+            if (v.isText() || v.isBytes()) {
+                text = v.textRef();
+            } else if (!v.isNil()) {
+                o.used = mark;
+                return false;
+            }
+            if (text.size() > op.span) {
+                o.used = mark;
+                return false;
+            }
+            const size_t prefix = op.shift;
+            uint8_t* p = o.room(prefix + text.size());
+            uint64_t be = static_cast<uint64_t>(text.size()) << (64 - 8 * prefix);
+            if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
+            std::memcpy(p, &be, prefix);
+            if (!text.empty()) std::memcpy(p + prefix, text.data(), text.size());
+            o.used += prefix + text.size();
+            continue;
+        }
+        int64_t n = 0;
+        if (v.isInt()) {
+            n = v.toInt();
+        } else if (!v.isNil()) {
+            o.used = mark;
+            return false;
+        }
+        if (static_cast<uint64_t>(n) - static_cast<uint64_t>(op.min) > op.span) {
+            o.used = mark;
+            return false;
+        }
+        uint8_t* p = o.room(8);
+        uint64_t be = static_cast<uint64_t>(n) << op.shift;
+        if constexpr (std::endian::native == std::endian::little) be = byteSwap(be);
+        std::memcpy(p, &be, 8);
+        o.used += op.width;
+    }
+    if (o.used - kLengthField > GameNet::kMaxFrameBody) {
+        o.used = mark;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 // WriteRun's checked way: WriteFMT over the gathered values.
 bool UserMsgAdapter::writeRunChecked(const FieldRun& run, std::span<const engine::Value> record) {
-    constexpr size_t kInline = 16;
+    if (!run.mixed_.empty() && outgoing().header && record.size() >= run.slotEnd_ &&
+        putMixedRun(run.mixed_, record.data()))
+        return true;
+    if (!requireHeader("WriteFMT")) return false;
     const std::vector<uint32_t>& slots = run.slots();
-    const size_t count = slots.size();
-    const auto at = [&](size_t i) -> const engine::Value& {
-        const uint32_t slot = slots[i];
+    if (!checkCount(run.letters(), slots.size())) return false;
+    return writeLetters(run.letters(), [&](size_t i) -> const engine::Value& {
+        const uint32_t slot = i < slots.size() ? slots[i] : UINT32_MAX;
         return slot < record.size() ? record[slot] : engine::nilValue();
-    };
-    if (count <= kInline) {
-        engine::Value values[kInline];
-        for (size_t i = 0; i < count; ++i)
-            values[i] = at(i);
-        return UserMsgAdapter::WriteFMT(run.letters(), values, count);
-    }
-    std::vector<engine::Value> values;
-    values.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-        values.push_back(at(i));
-    return UserMsgAdapter::WriteFMT(run.letters(), values.data(), values.size());
+    });
 }
 
 bool UserMsgAdapter::writeUShortChecked(size_t count) {

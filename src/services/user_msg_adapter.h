@@ -68,6 +68,7 @@ class FieldRun {
     std::string letters_;
     std::vector<uint32_t> slots_;
     std::vector<Op> ops_;      // empty unless every letter is an integer letter
+    std::vector<Op> mixed_;    // else every letter, when each is an integer, text or block letter
     size_t integerBytes_ = 0;  // the run's size on the wire when it is all integers
     size_t slotEnd_ = 0;       // one past the highest slot
 };
@@ -117,20 +118,39 @@ class UserMsgAdapter {
                                                     std::span<const engine::Value> elements,
                                                     const engine::Shape* shape, size_t& done) {
         done = 0;
-        if (!WriteUShort(elements.size())) return false;
         detail::Outgoing& o = detail::g_outgoing;
-        const bool integers = !run.ops_.empty();
+        const size_t count = elements.size();
         size_t n = 0;
-        for (const engine::Value& element : elements) {
+        bool counted = false;
+        if (!run.ops_.empty() && shape && o.header && count <= 65535) {
+            // The count and the whole list in room taken once, with one look at the frame limit
+            // at its end.
+            uint8_t* const begin = o.room(2 + count * run.integerBytes_ + 8);
+            begin[0] = static_cast<uint8_t>(count >> 8);
+            begin[1] = static_cast<uint8_t>(count);
+            uint8_t* p = begin + 2;
+            for (; n < count; ++n) {
+                const engine::Value& element = elements[n];
+                if (element.shapePtr() != shape) break;
+                const std::span<const engine::Value> slots = element.slots();
+                if (slots.size() < run.slotEnd_ || !putIntegers(run, slots.data(), p)) break;
+            }
+            const size_t used = o.used + static_cast<size_t>(p - begin);
+            if (used - detail::kLengthField <= detail::kMaxFrameBody) {
+                o.used = used;
+                counted = true;
+            } else {
+                n = 0;  // none kept: the checked way below meets the limit and reports it
+            }
+        }
+        if (!counted && !WriteUShort(count)) return false;
+        for (; n < elements.size(); ++n) {
+            const engine::Value& element = elements[n];
             if (!shape || element.shapePtr() != shape) break;
-            const std::span<const engine::Value> slots = element.slots();
-            if (!(integers && slots.size() >= run.slotEnd_ &&
-                  putIntegerRun(o, run, slots.data())) &&
-                !writeRunChecked(run, slots)) {
+            if (!WriteRun(run, element.slots())) {
                 done = n;
                 return false;
             }
-            ++n;
         }
         done = n;
         return true;
@@ -152,6 +172,16 @@ class UserMsgAdapter {
     [[gnu::always_inline]] static bool putIntegerRun(detail::Outgoing& o, const FieldRun& run,
                                                      const engine::Value* values) {
         uint8_t* p = o.room(run.integerBytes_ + 8);
+        if (!putIntegers(run, values, p)) return false;
+        if (o.used + run.integerBytes_ - detail::kLengthField > detail::kMaxFrameBody) return false;
+        o.used += run.integerBytes_;
+        return true;
+    }
+    // The run's integers stored from `p` on, which has room for them and 8 bytes more; `p` moves
+    // past them only when every one fits.
+    [[gnu::always_inline]] static bool putIntegers(const FieldRun& run, const engine::Value* values,
+                                                   uint8_t*& p) {
+        uint8_t* q = p;
         const char* base = reinterpret_cast<const char*>(values);
         for (const FieldRun::Op& op : run.ops_) {
             const auto& v = *reinterpret_cast<const engine::Value*>(base + op.offset);
@@ -164,11 +194,10 @@ class UserMsgAdapter {
             if (static_cast<uint64_t>(n) - static_cast<uint64_t>(op.min) > op.span) return false;
             uint64_t be = static_cast<uint64_t>(n) << op.shift;
             if constexpr (std::endian::native == std::endian::little) be = __builtin_bswap64(be);
-            std::memcpy(p, &be, 8);
-            p += op.width;
+            std::memcpy(q, &be, 8);
+            q += op.width;
         }
-        if (o.used + run.integerBytes_ - detail::kLengthField > detail::kMaxFrameBody) return false;
-        o.used += run.integerBytes_;
+        p = q;
         return true;
     }
     // The same writes, every value and limit checked, each fault logged.

@@ -191,6 +191,12 @@ TEST(UserMsgAdapterTest, WriteRunWritesAndFailsExactlyAsWriteFMT) {
         {"II", {0, 1}, {1, 3.0}},          // a whole number: the checked way
         {"IC", {0, 1}, {"12", 1.5}},       // text that reads as a number; 1.5
         {"HsC", {0, 1, 2}, {4, "ok", 9}},  // a text letter in the run
+        {"sIb", {0, 1, 2}, {"名字", 5, Value::bytes(std::string("x\0y", 3))}},
+        {"bs", {0, 1}, {"t", Value::bytes("b")}},      // text for b, bytes for s
+        {"Hs", {0, 1}, {1, Value()}},                  // an absent text: empty
+        {"sC", {0, 1}, {12, 1}},                       // a number as its text
+        {"sH", {0, 1}, {std::string(65536, 'a'), 1}},  // too long: fails
+        {"sC", {0, 1}, {"ok", 256}},                   // written, then fails: none kept
         {"Cs", {0, 1}, {1, Value::table()}},
         {"Cx", {0, 1}, {1, 1}},  // an unknown letter
         {"CC", {0}, {1, 2}},     // fewer slots than letters
@@ -236,8 +242,14 @@ TEST(UserMsgAdapterTest, WriteRunKeepsTheFrameLimitAndNeedsAHeader) {
     EXPECT_EQ(UserMsgAdapter::pending().size(), size);
     EXPECT_TRUE(log.contains("frame limit"));
 
+    // A run with a text: the same.
+    const services::FieldRun mixed("sC", {0, 1});
+    EXPECT_FALSE(UserMsgAdapter::WriteRun(mixed, std::vector<Value>{"abcde", 1}));
+    EXPECT_EQ(UserMsgAdapter::pending().size(), size);
+
     ASSERT_TRUE(UserMsgAdapter::WriteBegin());
     EXPECT_FALSE(UserMsgAdapter::WriteRun(run, record));
+    EXPECT_FALSE(UserMsgAdapter::WriteRun(mixed, std::vector<Value>{"a", 1}));
     EXPECT_TRUE(log.contains("no message begun"));
 }
 
