@@ -29,7 +29,8 @@ class IntegralRotateCtrl;
 // The star-light wheel's window: the wheel, the eight reward rows, the ticket count and the
 // draw, one-key and take-and-refresh buttons. Every show (a chain of stops or the one-key
 // burst) is reported ended once, on its end or on any close.
-class IntegralRotatePanel : public common::CommonBackground {
+class IntegralRotatePanel : public common::CommonBackground,
+                            public std::enable_shared_from_this<IntegralRotatePanel> {
   public:
     struct Row {
         engine::NodePtr root;
