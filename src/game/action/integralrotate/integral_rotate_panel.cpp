@@ -53,7 +53,7 @@ void IntegralRotatePanel::loadCallBack() {
     const auto panel = getPanelContainer();
     const engine::Size size = panel->getContentSize();
     auto holder = common::createLayout(panel, (size.width - 450) / 2, 60, engine::Size{450, 466});
-    rotate = std::make_unique<IntegralRotate>(holder);
+    rotate = IntegralRotate::New(holder);
     units.clear();
     for (int64_t n = 1; n <= 8; ++n) {
         const bool left = n <= 4;

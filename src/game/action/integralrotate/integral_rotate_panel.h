@@ -60,7 +60,7 @@ class IntegralRotatePanel : public common::CommonBackground,
     int64_t starNum = 0;
     bool locking = false;
     std::vector<Row> units;
-    std::unique_ptr<IntegralRotate> rotate;
+    std::shared_ptr<IntegralRotate> rotate;
     std::shared_ptr<common::CustomButton> drawBtn, freshBtn, oneKeyBtn;
     std::shared_ptr<common::RichLabel> costLabel;
     std::shared_ptr<base::SizedLabel> timeLabel, countLabel;
