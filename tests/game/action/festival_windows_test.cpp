@@ -194,7 +194,8 @@ TEST_F(FestivalWindowsTest, TheRollerStopsOnEveryMultiplierAndClaimsAfterTheRoll
     scene()->addChild(holder);
     for (const int64_t times : {1, 2, 3, 4, 5, 7}) {
         SCOPED_TRACE(times);
-        game::ActionDailiyGiftUnit card(&ctrl(), holder, 5090);
+        const auto made = game::ActionDailiyGiftUnit::New(&ctrl(), holder, 5090);
+        auto& card = *made;
         game::HolidayAim aim;
         aim.aim = 2;
         aim.status = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
@@ -94,7 +95,6 @@ ActionBreakEggsView::ActionBreakEggsView(ActionCtrl* c, const engine::NodePtr& p
             root, common::PathTool::getActionRes("action_breakeggs_egg1"), x, y, {0.5, 0});
         egg.image->setName("egg" + std::to_string(i + 1));
         egg.image->setTouchEnabled(true);
-        common::handleTouchEnded(egg.image, [this, i](engine::Widget*) { touchEgg(i); });
         egg.cell = common::AwardItem::New(root);
         egg.cell->setPosition(x - 31, y + 55);
         egg.cell->setScale(0.85);
@@ -122,8 +122,6 @@ ActionBreakEggsView::ActionBreakEggsView(ActionCtrl* c, const engine::NodePtr& p
     allCost = common::createRichLabel(18, 302, {0.5, 0.5}, {620, 15}, 0, 0, 260);
     allCost->setName("all_cost");
     root->addChild(allCost);
-    draws::onTap(refreshBtn, [this] { refresh(); });
-    draws::onTap(allBtn, [this] { breakAll(); });
     auto list = common::createScrollView(231, 162, 800, 150, root);
     list->setName("records");
     for (size_t i = 0; i < kLines; ++i) {
@@ -134,46 +132,71 @@ ActionBreakEggsView::ActionBreakEggsView(ActionCtrl* c, const engine::NodePtr& p
     }
     emptyLabel = common::createLabel(18, color(308), {}, 915, 230, "暂无记录", root, 2, {0.5, 0.5});
     emptyLabel->setName("empty");
+}
 
+std::shared_ptr<ActionBreakEggsView> ActionBreakEggsView::New(ActionCtrl* ctrl,
+                                                              const engine::NodePtr& parent) {
+    auto page = std::make_shared<ActionBreakEggsView>(ctrl, parent);
+    page->bindHandlers();
+    return page;
+}
+
+void ActionBreakEggsView::bindHandlers() {
+    for (size_t i = 0; i < eggs.size(); ++i) {
+        const auto& image = eggs[i].image;
+        common::handleTouchEnded(
+            image, common::bindAlive(this, [this, i](engine::Widget*) { touchEgg(i); }));
+    }
+    draws::onTap(refreshBtn, common::bindAlive(this, &ActionBreakEggsView::refresh));
+    draws::onTap(allBtn, common::bindAlive(this, &ActionBreakEggsView::breakAll));
     auto& bus = services::GlobalEvent::getInstance();
     handles_ = {
-        bus.Bind(ActionConstants::GET_BREAKEGGS_DATA,
-                 [this](const auto& a) { updata(a.empty() ? Value() : a[0]); }),
+        bus.Bind(
+            ActionConstants::GET_BREAKEGGS_DATA,
+            common::bindAlive(this, [this](const auto& a) { updata(a.empty() ? Value() : a[0]); })),
         bus.Bind(ActionConstants::GET_BREAKEGGS_BREAK,
-                 [this](const auto& a) {
-                     updateBreak(a.empty() ? Value() : a[0]);
-                     if (oldEggsNum == 0)
-                         common::delayRun(timerNode_, kAutoRefresh, [this] {
-                             ctrl->sender16687();
-                             armRefreshTimeout();
-                         });
-                 }),
+                 common::bindAlive(this,
+                                   [this](const auto& a) {
+                                       updateBreak(a.empty() ? Value() : a[0]);
+                                       if (oldEggsNum == 0)
+                                           common::delayRun(timerNode_, kAutoRefresh,
+                                                            common::bindAlive(this, [this] {
+                                                                ctrl->sender16687();
+                                                                armRefreshTimeout();
+                                                            }));
+                                   })),
         bus.Bind(ActionConstants::GET_BREAKEGGS_FLASH,
-                 [this](const auto&) {
-                     timerNode_->stopAllActionsByTag(kRefreshTimeoutTag);
-                     goldLabel->setString(std::to_string(draws::roleGold()));
-                     for (size_t i = 0; i < eggs.size(); ++i) {
-                         eggs[i].image->setVisible(false);
-                         std::weak_ptr<engine::ImageView> weak = eggs[i].image;
-                         common::delayRun(timerNode_, static_cast<double>(i + 1) / 30.0, [weak] {
-                             if (const auto e = weak.lock()) e->setVisible(true);
-                         });
-                     }
-                     isFlash = false;
-                 }),
+                 common::bindAlive(this,
+                                   [this](const auto&) {
+                                       timerNode_->stopAllActionsByTag(kRefreshTimeoutTag);
+                                       goldLabel->setString(std::to_string(draws::roleGold()));
+                                       for (size_t i = 0; i < eggs.size(); ++i) {
+                                           eggs[i].image->setVisible(false);
+                                           std::weak_ptr<engine::ImageView> weak = eggs[i].image;
+                                           common::delayRun(timerNode_,
+                                                            static_cast<double>(i + 1) / 30.0,
+                                                            [weak] {
+                                                                if (const auto e = weak.lock())
+                                                                    e->setVisible(true);
+                                                            });
+                                       }
+                                       isFlash = false;
+                                   })),
         // A refused break or refresh: nothing more is coming, so the waits end now.
         bus.Bind(ActionConstants::BREAKEGGS_BREAK_REFUSED,
-                 [this](const auto&) {
-                     timerNode_->stopAllActionsByTag(kTimeoutTag);
-                     playing = false;
-                     isFlash = false;
-                 }),
+                 common::bindAlive(this,
+                                   [this](const auto&) {
+                                       timerNode_->stopAllActionsByTag(kTimeoutTag);
+                                       playing = false;
+                                       isFlash = false;
+                                   })),
         bus.Bind(ActionConstants::BREAKEGGS_FLASH_REFUSED,
-                 [this](const auto&) {
-                     timerNode_->stopAllActionsByTag(kRefreshTimeoutTag);
-                     isFlash = false;
-                     flashSign = false;
-                 }),
+                 common::bindAlive(this,
+                                   [this](const auto&) {
+                                       timerNode_->stopAllActionsByTag(kRefreshTimeoutTag);
+                                       isFlash = false;
+                                       flashSign = false;
+                                   })),
     };
 }
 
@@ -289,10 +312,11 @@ PaidRequests::Quote ActionBreakEggsView::refreshQuote() const {
 
 PaidRequests::Current ActionBreakEggsView::quoting(
     std::function<PaidRequests::Quote(const ActionBreakEggsView&)> quote) const {
-    return [this, alive = std::weak_ptr<bool>(alive_),
+    return [weak = common::weakSelf(this),
             quote = std::move(quote)]() -> std::optional<PaidRequests::Quote> {
-        if (alive.expired() || !root) return std::nullopt;
-        return quote(*this);
+        const auto page = weak.lock();
+        if (!page || !page->root) return std::nullopt;
+        return quote(*page);
     };
 }
 
@@ -310,42 +334,38 @@ void ActionBreakEggsView::touchEgg(size_t place) {
             : common::StringFormat(
                   "是否消耗 <div fontcolor={0}>{1}</div> <img src='{2}' scale=0.35 />砸蛋？",
                   {Value(common::tranformC3bTostr(301)), Value(shown.price), Value(goldIcon())});
-    const std::weak_ptr<bool> alive = alive_;
     // A day box ticked on the hammer's question skips only that one: gold is asked for.
-    ask(
-        text, byHammer ? "breakegg" : "breakeggGold", shown,
+    ask(text, byHammer ? "breakegg" : "breakeggGold", shown,
         quoting([place](const ActionBreakEggsView& v) {
             if (v.eggs.size() <= place || v.eggs[place].broken) return PaidRequests::Quote{};
             return v.breakQuote(place);
         }),
-        [this, place, byHammer, alive] {
-            if (!alive.expired()) oneBreakCost(place, byHammer);
-        },
-        [this, place, alive] {
-            if (!alive.expired()) touchEgg(place);
-        });
+        common::bindAlive(this, [this, place, byHammer] { oneBreakCost(place, byHammer); }),
+        common::bindAlive(this, [this, place] { touchEgg(place); }));
 }
 
 void ActionBreakEggsView::armTimeout() {
     timerNode_->stopAllActionsByTag(kTimeoutTag);
-    auto t = engine::Sequence::create(
-        {engine::DelayTime::create(kTimeout), engine::CallFunc::create([this] {
-             playing = false;
-             // A break that never got its answer leaves no refresh to wait for.
-             isFlash = false;
-         })});
+    auto t = engine::Sequence::create({engine::DelayTime::create(kTimeout),
+                                       engine::CallFunc::create(common::bindAlive(this, [this] {
+                                           playing = false;
+                                           // A break that never got its answer leaves no refresh to
+                                           // wait for.
+                                           isFlash = false;
+                                       }))});
     t->setTag(kTimeoutTag);
     timerNode_->runAction(t);
 }
 
 void ActionBreakEggsView::armRefreshTimeout() {
     timerNode_->stopAllActionsByTag(kRefreshTimeoutTag);
-    auto t = engine::Sequence::create(
-        {engine::DelayTime::create(kTimeout), engine::CallFunc::create([this] {
-             // A refresh that never got its answer holds the window no longer.
-             isFlash = false;
-             flashSign = false;
-         })});
+    auto t = engine::Sequence::create({engine::DelayTime::create(kTimeout),
+                                       engine::CallFunc::create(common::bindAlive(this, [this] {
+                                           // A refresh that never got its answer holds the window
+                                           // no longer.
+                                           isFlash = false;
+                                           flashSign = false;
+                                       }))});
     t->setTag(kRefreshTimeoutTag);
     timerNode_->runAction(t);
 }
@@ -376,14 +396,14 @@ void ActionBreakEggsView::startBreak(size_t place, bool paid) {
     common::playEffectOnce2(egg.type == 1 ? "E67269" : "E67267", egg.image->getPosition().x + 2,
                             egg.image->getPosition().y + 64.5, root);
     const int64_t index = static_cast<int64_t>(place) + 1;
-    common::delayRun(timerNode_, kBreakAnim, [this, index, paid] {
-        if (ref) return;
-        ref = true;
-        if (paid)
-            ctrl->buy16686(index, 0);
-        else
-            ctrl->sender16686(index, 0);
-    });
+    common::delayRun(timerNode_, kBreakAnim, common::bindAlive(this, [this, index, paid] {
+                         if (ref) return;
+                         ref = true;
+                         if (paid)
+                             ctrl->buy16686(index, 0);
+                         else
+                             ctrl->sender16686(index, 0);
+                     }));
 }
 
 void ActionBreakEggsView::breakAll() {
@@ -397,38 +417,36 @@ void ActionBreakEggsView::breakAll() {
         return;
     }
     if (!PaidRequests::canShow(shown, "breaking every golden egg")) return;
-    const std::weak_ptr<bool> alive = alive_;
-    ask(
-        common::StringFormat(
+    ask(common::StringFormat(
             "是否花费 <div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 /> 砸开全部金蛋？",
             {Value(common::tranformC3bTostr(301)), Value(shown.price), Value(goldIcon())}),
         "breakAll", shown, quoting([](const ActionBreakEggsView& v) { return v.allQuote(); }),
-        [this, price = shown.price, alive] {
-            if (alive.expired() || !root || playing || oldEggsNum == 0) return;
-            if (!common::isMoneyIn(1, Value(price), false, [] {
-                    services::GlobalEvent::getInstance().Fire(
-                        common::CommonBackground::CloseOtherPanel);
-                }))
-                return;
-            playing = true;
-            isFlash = true;
-            ref = false;
-            // No answer in time: the board is free again (the server said nothing).
-            armTimeout();
-            for (const Egg& egg : eggs)
-                if (!egg.broken)
-                    common::playEffectOnce2(egg.type == 1 ? "E67269" : "E67267",
-                                            egg.image->getPosition().x + 2,
-                                            egg.image->getPosition().y + 64.5, root);
-            common::delayRun(timerNode_, kBreakAnim, [this] {
-                if (ref) return;
-                ref = true;
-                ctrl->buy16686(1, 1);
-            });
-        },
-        [this, alive] {
-            if (!alive.expired()) breakAll();
-        });
+        common::bindAlive(
+            this,
+            [this, price = shown.price] {
+                if (!root || playing || oldEggsNum == 0) return;
+                if (!common::isMoneyIn(1, Value(price), false, [] {
+                        services::GlobalEvent::getInstance().Fire(
+                            common::CommonBackground::CloseOtherPanel);
+                    }))
+                    return;
+                playing = true;
+                isFlash = true;
+                ref = false;
+                // No answer in time: the board is free again (the server said nothing).
+                armTimeout();
+                for (const Egg& egg : eggs)
+                    if (!egg.broken)
+                        common::playEffectOnce2(egg.type == 1 ? "E67269" : "E67267",
+                                                egg.image->getPosition().x + 2,
+                                                egg.image->getPosition().y + 64.5, root);
+                common::delayRun(timerNode_, kBreakAnim, common::bindAlive(this, [this] {
+                                     if (ref) return;
+                                     ref = true;
+                                     ctrl->buy16686(1, 1);
+                                 }));
+            }),
+        common::bindAlive(this, &ActionBreakEggsView::breakAll));
 }
 
 void ActionBreakEggsView::refresh() {
@@ -440,8 +458,7 @@ void ActionBreakEggsView::refresh() {
         common::message("刷新中~");
         return;
     }
-    const auto priced = [this, alive = std::weak_ptr<bool>(alive_)] {
-        if (alive.expired()) return;
+    const auto priced = common::bindAlive(this, [this] {
         const PaidRequests::Quote shown = refreshQuote();
         const bool free = shown.goods.front() == kFreeRefresh;
         if (!free && !PaidRequests::canShow(shown, "a golden eggs refresh")) return;
@@ -454,32 +471,30 @@ void ActionBreakEggsView::refresh() {
                        {Value(common::tranformC3bTostr(301)), Value(shown.price),
                         Value(goldIcon())});
         // The free refresh is the same request: the free question, too, must still be free.
-        ask(
-            text, "flashegg", shown,
+        ask(text, "flashegg", shown,
             quoting([](const ActionBreakEggsView& v) { return v.refreshQuote(); }),
-            [this, free, price = shown.price, alive] {
-                if (alive.expired() || !root || flashSign) return;
-                if (!free && !common::isMoneyIn(1, Value(price), false, [] {
-                        services::GlobalEvent::getInstance().Fire(
-                            common::CommonBackground::CloseOtherPanel);
-                    }))
-                    return;
-                const bool sent = free ? (ctrl->sender16687(), true) : ctrl->buy16687();
-                if (!sent) return;
-                flashSign = true;
-                armRefreshTimeout();
-            },
-            [this, alive] {
-                if (!alive.expired()) refresh();
-            });
-    };
+            common::bindAlive(this,
+                              [this, free, price = shown.price] {
+                                  if (!root || flashSign) return;
+                                  if (!free && !common::isMoneyIn(1, Value(price), false, [] {
+                                          services::GlobalEvent::getInstance().Fire(
+                                              common::CommonBackground::CloseOtherPanel);
+                                      }))
+                                      return;
+                                  const bool sent =
+                                      free ? (ctrl->sender16687(), true) : ctrl->buy16687();
+                                  if (!sent) return;
+                                  flashSign = true;
+                                  armRefreshTimeout();
+                              }),
+            common::bindAlive(this, &ActionBreakEggsView::refresh));
+    });
     if (isColorEgg) {
         ask("当前还有极品蛋未砸开哦，您是否要刷新？", "sureFlash",
-            [this, priced, alive = std::weak_ptr<bool>(alive_)] {
-                if (alive.expired()) return;
+            common::bindAlive(this, [this, priced] {
                 isColorEgg = false;
                 priced();
-            });
+            }));
         return;
     }
     priced();
@@ -507,7 +522,6 @@ void ActionBreakEggsView::showMsges(const Value& records) {
 }
 
 void ActionBreakEggsView::DeleteMe() {
-    alive_.reset();
     if (!root) return;
     auto& bus = services::GlobalEvent::getInstance();
     for (const auto h : handles_)
@@ -537,7 +551,7 @@ ActionBreakEggsPanel::ActionBreakEggsPanel(ActionCtrl* c) : ctrl(c) {
 ActionBreakEggsPanel::~ActionBreakEggsPanel() = default;
 
 void ActionBreakEggsPanel::loadCallBack() {
-    view = std::make_unique<ActionBreakEggsView>(ctrl, getPanelContainer());
+    view = ActionBreakEggsView::New(ctrl, getPanelContainer());
 }
 
 void ActionBreakEggsPanel::close() {

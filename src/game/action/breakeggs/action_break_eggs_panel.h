@@ -29,7 +29,7 @@ class ActionCtrl;
 // The golden eggs' page: eight eggs broken one by one (hammer or gold) or all at once (gold),
 // the refresh and the records. Its busy flags (`playing`, `isFlash`, `flashSign`) end on the
 // answer, on a refusal, on the time-out and with the page.
-class ActionBreakEggsView {
+class ActionBreakEggsView : public std::enable_shared_from_this<ActionBreakEggsView> {
   public:
     static constexpr double kWidth = 1046, kHeight = 572;
     static constexpr double kTimeout = 10, kBreakAnim = 0.8, kAutoRefresh = 1;
@@ -40,6 +40,9 @@ class ActionBreakEggsView {
         int64_t type = 0;
     };
 
+    // Made through New: its handlers reach it through its holder.
+    static std::shared_ptr<ActionBreakEggsView> New(ActionCtrl* ctrl,
+                                                    const engine::NodePtr& parent);
     ActionBreakEggsView(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~ActionBreakEggsView();
 
@@ -68,6 +71,7 @@ class ActionBreakEggsView {
     std::shared_ptr<common::CustomButton> refreshBtn, allBtn;
 
   private:
+    void bindHandlers();
     void armTimeout();
     void armRefreshTimeout();
     // What each question buys now: one egg (a hammer, else gold), every unbroken egg, a refresh.
@@ -80,8 +84,6 @@ class ActionBreakEggsView {
     void refreshCosts();
     engine::NodePtr timerNode_;
     std::vector<services::GlobalEvent::Handle> handles_;
-    // Expires with the page: a question answered after it went does nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The golden eggs' window; it refuses a close by touch while the page is busy, and the
@@ -93,7 +95,7 @@ class ActionBreakEggsPanel : public common::CommonBackground {
     void close() override;
 
     ActionCtrl* ctrl = nullptr;
-    std::unique_ptr<ActionBreakEggsView> view;
+    std::shared_ptr<ActionBreakEggsView> view;
 
   protected:
     void loadCallBack() override;

@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -249,7 +250,7 @@ void CatRotatePanel::turnPointerByIndex(int64_t sector) {
     rotatePoint->stopAllActions();
     rotatePoint->runAction(engine::Sequence::create(
         {engine::EaseExponentialOut::create(engine::RotateTo::create(rotate_time, pointerTarget)),
-         engine::CallFunc::create([this] { onSpinEnd(); })}));
+         engine::CallFunc::create(common::bindAlive(this, [this] { onSpinEnd(); }))}));
 }
 
 void CatRotatePanel::onSpinEnd() {

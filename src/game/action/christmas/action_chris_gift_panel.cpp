@@ -276,7 +276,7 @@ void ActionChrisGiftPanel::setDataVo(const HolidayDetailPtr& record, bool asked)
     for (size_t k = 0; k < shown.size(); ++k) {
         if (k >= item_list.size())
             item_list.push_back(
-                std::make_unique<ActionRewardItem>(ctrl, scroll_view, holiday_bid, kRowH));
+                ActionRewardItem::New(ctrl, scroll_view, holiday_bid, kRowH));
         auto& row = *item_list[k];
         row.setVisible(true);
         row.getRoot()->setAnchorPoint({0.5, 0});

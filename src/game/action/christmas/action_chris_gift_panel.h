@@ -36,7 +36,7 @@ class ActionChrisGiftPanel : public ActionBaseView {
     void onCandyBtnTouch();
     void DeleteMe() override;
 
-    std::vector<std::unique_ptr<ActionRewardItem>> item_list;
+    std::vector<std::shared_ptr<ActionRewardItem>> item_list;
     ActionRewardItem::Effects item_effects;
     std::shared_ptr<base::SizedLabel> progress_label;
     std::shared_ptr<base::SizedLabel> done_label;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -63,9 +64,21 @@ ActionDailiyGiftUnit::ActionDailiyGiftUnit(ActionCtrl* ctrl, const engine::NodeP
                                common::PathTool::getBtnRes("btn_38"), 20);
     btn->getRoot()->setName("gain_btn");
     const std::weak_ptr<int> alive = life_;
-    btn->addTouchEventListener([this, alive](engine::Button*, common::CustomButton::TouchType t) {
-        if (!alive.expired() && t == common::CustomButton::TouchType::ENDED) onGainTouch();
-    });
+}
+
+std::shared_ptr<ActionDailiyGiftUnit> ActionDailiyGiftUnit::New(ActionCtrl* ctrl,
+                                                                const engine::NodePtr& parent,
+                                                                int64_t holiday_bid) {
+    auto self = std::make_shared<ActionDailiyGiftUnit>(ctrl, parent, holiday_bid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionDailiyGiftUnit::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onGainTouch();
+        }));
 }
 
 ActionDailiyGiftUnit::~ActionDailiyGiftUnit() {

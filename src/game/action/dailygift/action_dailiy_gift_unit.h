@@ -26,11 +26,15 @@ class ActionDailyGiftEffect;
 
 // One day of the daily gift: its reward, the multiplier roller and the claim button. A claim
 // rolls the roller to the day's multiplier for 2 s, then sends 16604.
-class ActionDailiyGiftUnit {
+class ActionDailiyGiftUnit : public std::enable_shared_from_this<ActionDailiyGiftUnit> {
   public:
     static constexpr double WIDTH = 215;
     static constexpr double HEIGHT = 282;
     static constexpr double kRollSeconds = 2;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionDailiyGiftUnit> New(ActionCtrl* ctrl,
+                                                     const engine::NodePtr& parent,
+                                                     int64_t holiday_bid);
 
     ActionDailiyGiftUnit(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionDailiyGiftUnit();
@@ -66,6 +70,9 @@ class ActionDailiyGiftUnit {
     std::shared_ptr<common::CustomButton> btn;
     std::unique_ptr<ActionDailyGiftEffect> effect;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+  private:
+    void bindTouch();
 };
 
 }  // namespace game

@@ -92,7 +92,7 @@ void ActionDailyGiftView::setDataVo(const HolidayDetailPtr& record, bool) {
     scroll_view->setInnerContainerSize({inner, kStripH});
     for (size_t i = 0; i < n; ++i) {
         if (i >= units.size()) {
-            units.push_back(std::make_unique<ActionDailiyGiftUnit>(ctrl, scroll_view, record->bid));
+            units.push_back(ActionDailiyGiftUnit::New(ctrl, scroll_view, record->bid));
             units.back()->setPosition({static_cast<double>(i) * kCardPitch, 0});
         }
         units[i]->setVisible(true);

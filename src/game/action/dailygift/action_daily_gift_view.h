@@ -26,7 +26,7 @@ class ActionDailyGiftView : public ActionBaseView {
     void onBuyBtnClick();
     void DeleteMe() override;
 
-    std::vector<std::unique_ptr<ActionDailiyGiftUnit>> units;
+    std::vector<std::shared_ptr<ActionDailiyGiftUnit>> units;
     std::optional<int64_t> buyGold;
     std::shared_ptr<common::CustomButton> buyBtn;
     std::shared_ptr<base::SizedLabel> boughtText;

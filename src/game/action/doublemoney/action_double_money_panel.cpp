@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -106,20 +107,22 @@ void ActionDoubleMoneyPanel::loadCallBack() {
                                  common::PathTool::getActionRes("fest_btn"), 24, palette(304));
     goBtn->setImageLabel(common::PathTool::getTxtRes("qwcz"));
     goBtn->getRoot()->setName("go_btn");
-    goBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        close();
-        ChongzhiCtrl::getInstance().openView(Value(ChongZhiConst::YUANBAO));
-    });
+    goBtn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            close();
+            ChongzhiCtrl::getInstance().openView(Value(ChongZhiConst::YUANBAO));
+        }));
     if (!get_single_evt)
         get_single_evt = services::GlobalEvent::getInstance().Bind(
-            ActionConstants::GET_SINGLE_HOLIDAY, [this](const services::EventArgs& a) {
+            ActionConstants::GET_SINGLE_HOLIDAY,
+            common::bindAlive(this, [this](const services::EventArgs& a) {
                 if (a.empty()) return;
                 const int64_t bid = a[0].toInt();
                 if (bid != 1017 && bid != 91017) return;
                 if (const HolidayDetailPtr r = ctrl->getData().getSingleHolidayByBid(bid))
                     setDataVo(r);
-            });
+            }));
     ctrl->sender16603(holidayBid());
 }
 

@@ -23,7 +23,8 @@ class ActionCtrl;
 
 // The recharge rebate window of holiday 1017 (or 91017): time left, rule text, one row per
 // recharge size with the rebates still to claim, and the way to recharge.
-class ActionDoubleMoneyPanel : public common::CommonBackground {
+class ActionDoubleMoneyPanel : public common::CommonBackground,
+                               public std::enable_shared_from_this<ActionDoubleMoneyPanel> {
   public:
     static constexpr int kRows = 4;
 

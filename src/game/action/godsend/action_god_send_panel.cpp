@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_tips_manager.h"
@@ -155,9 +156,10 @@ void ActionGodSendPanel::loadCallBack() {
     btn = common::createButton(panel, "", size.width - 220, 80, {},
                                common::PathTool::getActionRes("fest_btn"), 24);
     btn->getRoot()->setName("action_btn");
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onButton();
-    });
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onButton();
+        }));
     const auto help = common::createButton(panel, "", size.width - 30, size.height - 30, {},
                                            common::PathTool::getCommonRes("tanhao2"));
     help->setScale(0.8);
@@ -167,16 +169,19 @@ void ActionGodSendPanel::loadCallBack() {
             config::tipsConstant("wedding_feast_tips"), b->convertToWorldSpace({0, 0}));
     });
     auto& bus = services::GlobalEvent::getInstance();
-    evts_.push_back(
-        bus.Bind(ActionConstants::GET_SINGLE_HOLIDAY, [this](const services::EventArgs& a) {
-            if (a.empty() || !isGodSend(a[0].toInt())) return;
-            bid = a[0].toInt();
-            if (const HolidayDetailPtr r = ctrl->getData().getSingleHolidayByBid(bid)) setData(r);
-        }));
-    evts_.push_back(
-        bus.Bind(ActionConstants::GET_REWARD_SUCCESS, [this](const services::EventArgs& a) {
-            if (!a.empty() && isGodSend(a[0].toInt())) setButton("recharge_ylq", 3, true);
-        }));
+    evts_.push_back(bus.Bind(ActionConstants::GET_SINGLE_HOLIDAY,
+                             common::bindAlive(this, [this](const services::EventArgs& a) {
+                                 if (a.empty() || !isGodSend(a[0].toInt())) return;
+                                 bid = a[0].toInt();
+                                 if (const HolidayDetailPtr r =
+                                         ctrl->getData().getSingleHolidayByBid(bid))
+                                     setData(r);
+                             })));
+    evts_.push_back(bus.Bind(ActionConstants::GET_REWARD_SUCCESS,
+                             common::bindAlive(this, [this](const services::EventArgs& a) {
+                                 if (!a.empty() && isGodSend(a[0].toInt()))
+                                     setButton("recharge_ylq", 3, true);
+                             })));
     ctrl->sender16603(asked);
 }
 

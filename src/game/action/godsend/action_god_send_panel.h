@@ -49,7 +49,8 @@ class ActionGodSendCell {
 // The wedding-feast ranking gift window of holiday 5076 (or 95076): the ranking, the player's
 // rank, the reward and one button that goes to the feast, explains a miss, claims or shows
 // the claim.
-class ActionGodSendPanel : public common::CommonBackground {
+class ActionGodSendPanel : public common::CommonBackground,
+                           public std::enable_shared_from_this<ActionGodSendPanel> {
   public:
     static constexpr double kListW = 528, kListH = 245;
 

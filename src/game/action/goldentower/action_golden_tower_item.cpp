@@ -1,5 +1,6 @@
 #include "game/action/goldentower/action_golden_tower_item.h"
 
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/effects.h"
 #include "common/game_data.h"
@@ -109,19 +110,20 @@ double ActionGoldenTowerItem::showRollEffect(bool on, int64_t passes, int64_t st
     const int64_t stop = stopCell > 0 ? stopCell : n;
     rolling = true;
     auto cur = std::make_shared<int64_t>(0), pass = std::make_shared<int64_t>(0);
-    auto step = engine::CallFunc::create([this, cur, pass, n, passes, stop] {
-        const int64_t next = *cur % n + 1;
-        if (*cur != 0 && next == 1) ++*pass;
-        if (*pass > passes || (*pass == passes && next == stop)) {
-            root->stopAllActionsByTag(kRollTag);
+    auto step =
+        engine::CallFunc::create(common::bindAlive(this, [this, cur, pass, n, passes, stop] {
+            const int64_t next = *cur % n + 1;
+            if (*cur != 0 && next == 1) ++*pass;
+            if (*pass > passes || (*pass == passes && next == stop)) {
+                root->stopAllActionsByTag(kRollTag);
+                unSelectItemList();
+                rolling = false;
+                return;
+            }
             unSelectItemList();
-            rolling = false;
-            return;
-        }
-        unSelectItemList();
-        itemList[static_cast<size_t>(next - 1)].item->setSelected(true);
-        *cur = next;
-    });
+            itemList[static_cast<size_t>(next - 1)].item->setSelected(true);
+            *cur = next;
+        }));
     auto roll = engine::RepeatForever::create(
         engine::Sequence::create({engine::DelayTime::create(0.05), step}));
     roll->setTag(kRollTag);

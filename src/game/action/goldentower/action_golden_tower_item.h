@@ -19,7 +19,7 @@ namespace game {
 
 // One floor of the firecracker tower: its reward cells, the standing mark, the target arrow and
 // the running highlight of a roll.
-class ActionGoldenTowerItem {
+class ActionGoldenTowerItem : public std::enable_shared_from_this<ActionGoldenTowerItem> {
   public:
     struct Entry {
         std::shared_ptr<common::AwardItem> item;

@@ -15,7 +15,7 @@ ActionGoldenTowerPanel::ActionGoldenTowerPanel(ActionCtrl* c) : ctrl(c) {
 ActionGoldenTowerPanel::~ActionGoldenTowerPanel() = default;
 
 void ActionGoldenTowerPanel::loadCallBack() {
-    view = std::make_unique<ActionGoldenTowerView>(ctrl, getPanelContainer());
+    view = ActionGoldenTowerView::New(ctrl, getPanelContainer());
 }
 
 void ActionGoldenTowerPanel::closeCallBack() {

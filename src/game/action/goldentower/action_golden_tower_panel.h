@@ -17,7 +17,7 @@ class ActionGoldenTowerPanel : public common::CommonBackground {
     ~ActionGoldenTowerPanel() override;
 
     ActionCtrl* ctrl = nullptr;
-    std::unique_ptr<ActionGoldenTowerView> view;
+    std::shared_ptr<ActionGoldenTowerView> view;
 
   protected:
     void loadCallBack() override;

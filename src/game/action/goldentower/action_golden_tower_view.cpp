@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_tips_manager.h"
@@ -80,7 +81,7 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
     const int64_t floors = config::goldenTowerFloors();
     const Value rewards = config::worldTable("GoldenTowerReward");
     for (int64_t f = 1; f <= floors; ++f) {
-        auto row = std::make_unique<ActionGoldenTowerItem>(root, f);
+        auto row = std::make_shared<ActionGoldenTowerItem>(root, f);
         row->showGoods(rewards[f]);
         row->root->setPosition({420, 106 + 77.0 * static_cast<double>(f - 1)});
         row->root->setLocalZOrder(static_cast<int>(floors - f));
@@ -94,7 +95,6 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
             790 + 0.0, 300 - 70.0 * static_cast<double>(i), engine::Size{140, 56},
             common::PathTool::getBtnRes("btn1"), 22);
         btn->getRoot()->setName("draw" + std::to_string(i + 1));
-        draws::onTap(btn, [this, i] { touchButton(i); });
         buttons.push_back(btn);
     }
     auto list = common::createScrollView(231, 162, 20, 150, root);
@@ -113,28 +113,43 @@ ActionGoldenTowerView::ActionGoldenTowerView(ActionCtrl* c, const engine::NodePt
     const auto store = common::createButton(root, "仓库", 889, 65, engine::Size{100, 50},
                                             common::PathTool::getBtnRes("btn2"), 22);
     store->getRoot()->setName("warehouse_btn");
-    draws::onTap(store, [this] {
-        warehouseBadge->setVisible(false);
-        // A new warehouse each press; the old one goes when closed.
-        warehouse = std::make_shared<ActionGoldenTowerWareHouse>();
-        warehouse->openView();
-    });
+    storeBtn_ = store;
+}
 
+std::shared_ptr<ActionGoldenTowerView> ActionGoldenTowerView::New(ActionCtrl* ctrl,
+                                                                  const engine::NodePtr& parent) {
+    auto page = std::make_shared<ActionGoldenTowerView>(ctrl, parent);
+    page->bindHandlers();
+    page->refreshCounts();
+    page->ctrl->sender16665();
+    return page;
+}
+
+void ActionGoldenTowerView::bindHandlers() {
+    for (size_t i = 0; i < buttons.size(); ++i)
+        draws::onTap(buttons[i], common::bindAlive(this, [this, i] { touchButton(i); }));
+    draws::onTap(storeBtn_, common::bindAlive(this, [this] {
+                     warehouseBadge->setVisible(false);
+                     // A new warehouse each press; the old one goes when closed.
+                     warehouse = std::make_shared<ActionGoldenTowerWareHouse>();
+                     warehouse->openView();
+                 }));
+    const auto first = [](const std::vector<Value>& a) { return a.empty() ? Value() : a[0]; };
     auto& bus = services::GlobalEvent::getInstance();
     handles_ = {
         bus.Bind(ActionConstants::FIRECRACKER_DATA,
-                 [this](const auto& a) { onBaseUpdate(a.empty() ? Value() : a[0]); }),
+                 common::bindAlive(this, [this, first](const auto& a) { onBaseUpdate(first(a)); })),
         bus.Bind(ActionConstants::DRAW_FIRECRACKER_DATA,
-                 [this](const auto& a) { onDrawUpdate(a.empty() ? Value() : a[0]); }),
-        bus.Bind(ActionConstants::FIRECRACKER_RECORD, [this](const auto&) { onMessageUpdate(); }),
+                 common::bindAlive(this, [this, first](const auto& a) { onDrawUpdate(first(a)); })),
+        bus.Bind(ActionConstants::FIRECRACKER_RECORD,
+                 common::bindAlive(this, &ActionGoldenTowerView::onMessageUpdate)),
         bus.Bind(ActionConstants::FIRECRACKER_ONE,
-                 [this](const auto& a) { onMoveItem(a.empty() ? Value() : a[0]); }),
+                 common::bindAlive(this, [this, first](const auto& a) { onMoveItem(first(a)); })),
     };
     for (const char* e : {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS,
                           BackPackEvent::MODIFY_GOODS_NUM, "RoleRpgEvents.UPDATE_ROLE_ATTRIBUTE"})
-        handles_.push_back(bus.Bind(e, [this](const auto&) { refreshCounts(); }));
-    refreshCounts();
-    ctrl->sender16665();
+        handles_.push_back(
+            bus.Bind(e, common::bindAlive(this, &ActionGoldenTowerView::refreshCounts)));
 }
 
 ActionGoldenTowerView::~ActionGoldenTowerView() {
@@ -217,33 +232,32 @@ void ActionGoldenTowerView::touchButton(size_t i) {
         return;
     }
     if (!common::isMoneyIn(1, Value(shown->price))) return;
-    const std::weak_ptr<bool> alive = alive_;
     draws::askGold(
         common::StringFormat(
             "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.4 />抽取{3}次奖励",
             {Value(common::tranformC3bTostr(309)), Value(shown->price),
              Value(common::PathTool::getItemRes("1")), Value(shown->goods[1])}),
         kTipsKey, *shown,
-        [this, i, alive]() -> std::optional<PaidRequests::Quote> {
-            if (alive.expired()) return std::nullopt;
-            return drawQuote(i);
+        [weak = common::weakSelf(this), i]() -> std::optional<PaidRequests::Quote> {
+            const auto page = weak.lock();
+            if (!page) return std::nullopt;
+            return page->drawQuote(i);
         },
-        [this, count = shown->goods[1], alive] {
-            if (alive.expired() || !root || locked || running) return;
-            if (!ctrl->buy16666(count)) return;
-            locked = true;
-            common::delayRun(root, kUnlock, [this] { locked = false; });
-        },
-        [this, i, alive] {
-            if (!alive.expired()) touchButton(i);
-        },
-        "确定");
+        common::bindAlive(this,
+                          [this, count = shown->goods[1]] {
+                              if (!root || locked || running) return;
+                              if (!ctrl->buy16666(count)) return;
+                              locked = true;
+                              common::delayRun(root, kUnlock,
+                                               common::bindAlive(this, [this] { locked = false; }));
+                          }),
+        common::bindAlive(this, [this, i] { touchButton(i); }), "确定");
 }
 
 void ActionGoldenTowerView::send(size_t i) {
     if (!root) return;
     locked = true;
-    common::delayRun(root, kUnlock, [this] { locked = false; });
+    common::delayRun(root, kUnlock, common::bindAlive(this, [this] { locked = false; }));
     ctrl->sender16666(costConfList[i].count);
 }
 
@@ -258,7 +272,8 @@ void ActionGoldenTowerView::onBaseUpdate(const Value& record) {
         row->showTargetFlag(row->getIndex() == level && config::goldenTowerArrowShown(level));
     if (!msgInit_) {
         msgInit_ = true;
-        common::delayRun(root, 0.3, [this] { onMessageUpdate(); });
+        common::delayRun(root, 0.3,
+                         common::bindAlive(this, &ActionGoldenTowerView::onMessageUpdate));
     } else {
         onMessageUpdate();
     }
@@ -321,7 +336,7 @@ void ActionGoldenTowerView::startSteps(const std::vector<Value>& steps,
     stepNode_->stopAllActionsByTag(kStepTag);
     auto next = std::make_shared<size_t>(0);
     auto list = std::make_shared<std::vector<Value>>(steps);
-    auto tick = engine::CallFunc::create([this, next, list, finalFloor] {
+    auto tick = engine::CallFunc::create(common::bindAlive(this, [this, next, list, finalFloor] {
         if (*next >= list->size()) {
             stepNode_->stopAllActionsByTag(kStepTag);
             onBaseUpdate(ctrl->getData().getFirecrackerData());
@@ -337,7 +352,7 @@ void ActionGoldenTowerView::startSteps(const std::vector<Value>& steps,
         }
         onFuqiUpdate(s["tmp_score"].toInt(0));
         showRollMsg(s, finalFloor);
-    });
+    }));
     auto repeat = engine::RepeatForever::create(
         engine::Sequence::create({engine::DelayTime::create(kStep), tick}));
     repeat->setTag(kStepTag);
@@ -403,14 +418,14 @@ void ActionGoldenTowerView::cancelDrawEffect() {
         row->showRollEffect(false);
     stepNode_->stopAllActionsByTag(kStepTag);
     const engine::Size size = root->getContentSize();
-    draws::playEffectThen(
-        "E60061", size.width / 2, size.height / 2, root,
-        [this] {
-            if (!canceling) return;
-            onBaseUpdate(ctrl->getData().getFirecrackerData());
-            handOut();
-        },
-        2, kBurst);
+    draws::playEffectThen("E60061", size.width / 2, size.height / 2, root,
+                          common::bindAlive(this,
+                                            [this] {
+                                                if (!canceling) return;
+                                                onBaseUpdate(ctrl->getData().getFirecrackerData());
+                                                handOut();
+                                            }),
+                          2, kBurst);
 }
 
 void ActionGoldenTowerView::setSkip(bool on) {
@@ -456,7 +471,6 @@ void ActionGoldenTowerView::showLeftTime(int64_t endTime) {
 }
 
 void ActionGoldenTowerView::DeleteMe() {
-    alive_.reset();
     if (!root) return;
     auto& bus = services::GlobalEvent::getInstance();
     for (const auto h : handles_)

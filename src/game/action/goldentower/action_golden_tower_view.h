@@ -35,7 +35,7 @@ class ActionGoldenTowerWareHouse;
 // The firecracker tower's page: the six floors, the luck bar, the draw buttons and the records.
 // A draw plays floor by floor and then asks for its rewards (16667) exactly once: at its end,
 // at the end of a skip, or at once when the page goes mid-play.
-class ActionGoldenTowerView {
+class ActionGoldenTowerView : public std::enable_shared_from_this<ActionGoldenTowerView> {
   public:
     static constexpr double kWidth = 1046, kHeight = 572;
     // kBurst bounds the wait for the skip burst's end.
@@ -45,6 +45,9 @@ class ActionGoldenTowerView {
     static constexpr double kFuqiFill = 172, kFuqiBase = 45, kFuqiMax = 218;
     static constexpr double kBarX = 60, kBarY = 196, kBarW = 40, kFireY = 236;
 
+    // Made through New: its handlers reach it through its holder.
+    static std::shared_ptr<ActionGoldenTowerView> New(ActionCtrl* ctrl,
+                                                      const engine::NodePtr& parent);
     ActionGoldenTowerView(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~ActionGoldenTowerView();
 
@@ -70,7 +73,7 @@ class ActionGoldenTowerView {
     bool running = false, canceling = false, locked = false, skip = false;
     int64_t countLev = 0, countScore = -1;
     double moveDis = 0;
-    std::vector<std::unique_ptr<ActionGoldenTowerItem>> itemList;
+    std::vector<std::shared_ptr<ActionGoldenTowerItem>> itemList;
     std::vector<std::shared_ptr<common::RichLabel>> msgLines;
     engine::NodePtr root;
     std::shared_ptr<common::RichLabel> timeLabel;
@@ -90,6 +93,7 @@ class ActionGoldenTowerView {
   private:
     void startSteps(const std::vector<engine::Value>& steps, std::optional<int64_t> finalFloor,
                     double after);
+    void bindHandlers();
     void send(size_t i);
     void refreshCounts();
     void buildFuqiBar();
@@ -97,8 +101,7 @@ class ActionGoldenTowerView {
     std::vector<services::GlobalEvent::Handle> handles_;
     engine::NodePtr stepNode_;
     bool msgInit_ = false;
-    // Expires with the page: a question answered after it went pays nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<common::CustomButton> storeBtn_;
 };
 
 }  // namespace game

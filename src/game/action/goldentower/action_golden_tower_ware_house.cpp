@@ -1,5 +1,6 @@
 #include "game/action/goldentower/action_golden_tower_ware_house.h"
 
+#include "common/alive_binding.h"
 #include "common/common_goods_type.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -112,11 +113,12 @@ void ActionGoldenTowerWareHouse::tidy() {
     sorting_state = true;
     BackPackCtrl::getInstance().sender_10509(kBag);
     const engine::NodePtr node = getPanelContainer();
-    common::delayRun(node, kTidyReload, [this] {
-        tab = "all";
-        show(itemsOf("all"));
-    });
-    common::delayRun(node, kTidyCooldown, [this] { sorting_state = false; });
+    common::delayRun(node, kTidyReload, common::bindAlive(this, [this] {
+                         tab = "all";
+                         show(itemsOf("all"));
+                     }));
+    common::delayRun(node, kTidyCooldown,
+                     common::bindAlive(this, [this] { sorting_state = false; }));
 }
 
 void ActionGoldenTowerWareHouse::closeCallBack() {

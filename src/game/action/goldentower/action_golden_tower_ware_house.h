@@ -18,7 +18,8 @@ class RolePackView;
 
 // The firecracker tower's warehouse: the tower's own bag by tab, taken into the backpack one
 // item by a touch or all at once, and tidied with a 15-second cooldown.
-class ActionGoldenTowerWareHouse : public common::CommonBackground {
+class ActionGoldenTowerWareHouse : public common::CommonBackground,
+                                   public std::enable_shared_from_this<ActionGoldenTowerWareHouse> {
   public:
     static inline bool IS_SHOW = false;
     static constexpr double kTidyCooldown = 15, kTidyReload = 3;

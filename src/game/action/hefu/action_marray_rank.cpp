@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -90,14 +91,26 @@ ActionMarrayItem::ActionMarrayItem(const engine::NodePtr& parent,
     names = common::createRichLabel(20, 302, {0.5, 0.5}, {230, HEIGHT / 2}, 0, 0, 260);
     names->setName("names");
     root->addChild(names);
-    names->addTouchLinkListener(
-        [this](const std::string&, const Value& v, engine::Widget*) {
-            const int64_t which = v.toInt(0);
-            if (onName_ && (which == 1 || which == 2)) onName_(which == 1 ? vo1 : vo2);
-        },
-        {"click"});
     title_img = common::createImage(root, "", 410, HEIGHT / 2);
     title_img->setName("title_img");
+}
+
+std::shared_ptr<ActionMarrayItem> ActionMarrayItem::New(
+    const engine::NodePtr& parent, std::function<void(const MarrayEntry&)> onName) {
+    auto self = std::make_shared<ActionMarrayItem>(parent, onName);
+    self->bindTouch();
+    return self;
+}
+
+void ActionMarrayItem::bindTouch() {
+    names->addTouchLinkListener(
+        common::bindAlive(this,
+                          [this](const std::string&, const Value& v, engine::Widget*) {
+                              const int64_t which = v.toInt(0);
+                              if (onName_ && (which == 1 || which == 2))
+                                  onName_(which == 1 ? vo1 : vo2);
+                          }),
+        {"click"});
 }
 
 ActionMarrayItem::~ActionMarrayItem() {
@@ -296,8 +309,8 @@ void ActionMarrayRank::createOnePageItem() {
     const int64_t shown = pager.built(n);
     for (int64_t k = 1; k <= shown; ++k) {
         ActionMarrayItem& row = item_list.at(static_cast<size_t>(k), [this] {
-            return std::make_unique<ActionMarrayItem>(
-                scroll_view, [this](const MarrayEntry& e) { openRoleChat(e); });
+            return ActionMarrayItem::New(scroll_view,
+                                         [this](const MarrayEntry& e) { openRoleChat(e); });
         });
         row.setVisible(true);
         fillRow(static_cast<size_t>(k));

@@ -30,10 +30,13 @@ struct MarrayEntry {
 };
 
 // A row of the marriage ranking: the rank, the two partners' names and the couple's title.
-class ActionMarrayItem {
+class ActionMarrayItem : public std::enable_shared_from_this<ActionMarrayItem> {
   public:
     static constexpr double WIDTH = 479;
     static constexpr double HEIGHT = 69;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionMarrayItem> New(const engine::NodePtr& parent,
+                                                 std::function<void(const MarrayEntry&)> onName);
 
     ActionMarrayItem(const engine::NodePtr& parent, std::function<void(const MarrayEntry&)> onName);
     ~ActionMarrayItem();
@@ -54,6 +57,9 @@ class ActionMarrayItem {
   private:
     std::shared_ptr<engine::Layout> root;
     std::function<void(const MarrayEntry&)> onName_;
+
+  private:
+    void bindTouch();
 };
 
 // The marriage ranking page of the merged-server events.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -55,9 +56,21 @@ ActionMultiExItem::ActionMultiExItem(ActionCtrl* ctrl, const engine::NodePtr& pa
                                common::PathTool::getBtnRes("btn1"), 24,
                                config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("exchange_btn");
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onExchange();
-    });
+}
+
+std::shared_ptr<ActionMultiExItem> ActionMultiExItem::New(ActionCtrl* ctrl,
+                                                          const engine::NodePtr& parent,
+                                                          int64_t bid) {
+    auto self = std::make_shared<ActionMultiExItem>(ctrl, parent, bid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionMultiExItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onExchange();
+        }));
 }
 
 ActionMultiExItem::~ActionMultiExItem() {
@@ -181,9 +194,8 @@ void ActionMultiExchange::setDataVo(const HolidayDetailPtr& detail, bool asked) 
     holiday_vo = detail;
     ActionBaseView::setDataVo(detail);
     if (asked) done_hint->setVisible(detail->aim_list.empty());
-    kit::showAimRows(
-        item_list, *scroll_view, *detail, asked, item_effects, kMultiExchangeRowStep,
-        [this] { return std::make_unique<ActionMultiExItem>(ctrl, scroll_view, holiday_bid); });
+    kit::showAimRows(item_list, *scroll_view, *detail, asked, item_effects, kMultiExchangeRowStep,
+                     [this] { return ActionMultiExItem::New(ctrl, scroll_view, holiday_bid); });
 }
 
 void ActionMultiExchange::DeleteMe() {

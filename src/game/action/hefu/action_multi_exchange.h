@@ -16,11 +16,14 @@ namespace game {
 
 // One exchange: the cost items with the owned counts, the allowance, the rewards and the
 // exchange button.
-class ActionMultiExItem {
+class ActionMultiExItem : public std::enable_shared_from_this<ActionMultiExItem> {
   public:
     static constexpr double WIDTH = 873;
     static constexpr double HEIGHT = 87;
     static constexpr size_t kMaxCosts = 5;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionMultiExItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                  int64_t holiday_bid);
 
     ActionMultiExItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionMultiExItem();
@@ -45,6 +48,9 @@ class ActionMultiExItem {
 
   private:
     std::shared_ptr<engine::Layout> root;
+
+  private:
+    void bindTouch();
 };
 
 // An exchange list of the merged-server events: items from the bag for rewards, once per tap.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -76,12 +77,25 @@ ActionMultiVipItem::ActionMultiVipItem(ActionCtrl* ctrl, const engine::NodePtr& 
     cond2->setName("cond2");
     cell2 = rewardCell(root, kHalf + 220);
     btn2 = claimButton(root, WIDTH - 70, "btn2");
-    btn1->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onClaim(0);
-    });
-    btn2->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onClaim(kSecondArg);
-    });
+}
+
+std::shared_ptr<ActionMultiVipItem> ActionMultiVipItem::New(ActionCtrl* ctrl,
+                                                            const engine::NodePtr& parent,
+                                                            int64_t bid) {
+    auto self = std::make_shared<ActionMultiVipItem>(ctrl, parent, bid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionMultiVipItem::bindTouch() {
+    btn1->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onClaim(0);
+        }));
+    btn2->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onClaim(kSecondArg);
+        }));
 }
 
 ActionMultiVipItem::~ActionMultiVipItem() {
@@ -197,9 +211,8 @@ void ActionMultiVipGift::setDataVo(const HolidayDetailPtr& detail, bool asked) {
     holiday_vo = detail;
     ActionBaseView::setDataVo(detail);
     if (asked) done_hint->setVisible(detail->aim_list.empty());
-    kit::showAimRows(
-        item_list, *scroll_view, *detail, asked, item_effects, kMultiVipGiftRowStep,
-        [this] { return std::make_unique<ActionMultiVipItem>(ctrl, scroll_view, holiday_bid); });
+    kit::showAimRows(item_list, *scroll_view, *detail, asked, item_effects, kMultiVipGiftRowStep,
+                     [this] { return ActionMultiVipItem::New(ctrl, scroll_view, holiday_bid); });
 }
 
 void ActionMultiVipGift::DeleteMe() {

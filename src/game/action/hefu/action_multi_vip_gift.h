@@ -17,12 +17,15 @@ namespace game {
 
 // A VIP target with two rewards side by side, each with its condition and claim button; one
 // lock of 0.2 s covers both.
-class ActionMultiVipItem {
+class ActionMultiVipItem : public std::enable_shared_from_this<ActionMultiVipItem> {
   public:
     static constexpr double WIDTH = 873;
     static constexpr double HEIGHT = 87;
     // The claim argument of the second reward.
     static constexpr int64_t kSecondArg = 27;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionMultiVipItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                   int64_t holiday_bid);
 
     ActionMultiVipItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionMultiVipItem();
@@ -49,6 +52,9 @@ class ActionMultiVipItem {
 
   private:
     std::shared_ptr<engine::Layout> root;
+
+  private:
+    void bindTouch();
 };
 
 // The multi VIP gift page of the merged-server events.

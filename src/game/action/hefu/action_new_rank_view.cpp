@@ -271,7 +271,7 @@ void ActionNewRankView::updateDataVo(bool) {
     clearItem();
     for (size_t i = 0; i < tiers.size(); ++i) {
         if (i >= item_list.size())
-            item_list.push_back(std::make_unique<ActionRankItem>(ctrl, scroll_view, holiday_bid));
+            item_list.push_back(ActionRankItem::New(ctrl, scroll_view, holiday_bid));
         ActionRankItem& row = *item_list[i];
         row.setVisible(true);
         row.setPosition({view.width / 2, inner - kNewRankViewRowStep * static_cast<double>(i + 1)});

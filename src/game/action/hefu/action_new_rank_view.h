@@ -61,7 +61,7 @@ class ActionNewRankView : public ActionPage {
     void setTimeFormatString(int64_t seconds);
     void clearItem();
 
-    const std::vector<std::unique_ptr<ActionRankItem>>& rows() const { return item_list; }
+    const std::vector<std::shared_ptr<ActionRankItem>>& rows() const { return item_list; }
     const std::map<int64_t, std::unique_ptr<ActionRankHead>>& heads() const { return rank_heads; }
 
     // ---- fields (the design's names)
@@ -92,7 +92,7 @@ class ActionNewRankView : public ActionPage {
     void onTipsButton();
     void onLinkButton();
 
-    std::vector<std::unique_ptr<ActionRankItem>> item_list;
+    std::vector<std::shared_ptr<ActionRankItem>> item_list;
     // The keyword of the record that made the ranking button (its target) and of the tips.
     std::string rank_keyword_, tips_keyword_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -201,7 +201,7 @@ void ActionResourceBack::layoutRows() {
     scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
     for (int64_t i = 0; i < m; ++i) {
         if (static_cast<size_t>(i) >= item_list.size())
-            item_list.push_back(std::make_unique<ActionResourceBackItem>(ctrl, scroll_view));
+            item_list.push_back(ActionResourceBackItem::New(ctrl, scroll_view));
         ActionResourceBackItem& row = *item_list[static_cast<size_t>(i)];
         row.setHolidayBid(holiday_vo->bid);
         row.updateHolidayVo(aim_list[i + 1]);

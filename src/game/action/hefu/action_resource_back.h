@@ -35,7 +35,7 @@ class ActionResourceBack : public ActionBaseView {
     void onRecoverAll();
     void DeleteMe() override;
 
-    const std::vector<std::unique_ptr<ActionResourceBackItem>>& rows() const { return item_list; }
+    const std::vector<std::shared_ptr<ActionResourceBackItem>>& rows() const { return item_list; }
     int64_t cur_page = 0, pages_num = 0;
     std::shared_ptr<common::TabSelectBar> sub_tabs;
 
@@ -48,7 +48,7 @@ class ActionResourceBack : public ActionBaseView {
     void layoutRows();
 
     engine::Value aim_list;
-    std::vector<std::unique_ptr<ActionResourceBackItem>> item_list;
+    std::vector<std::shared_ptr<ActionResourceBackItem>> item_list;
     std::shared_ptr<base::SizedLabel> empty_label;
     std::shared_ptr<common::CustomButton> all_btn, help_btn;
     bool building_ = false;

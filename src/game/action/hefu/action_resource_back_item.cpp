@@ -4,6 +4,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
@@ -56,9 +57,20 @@ ActionResourceBackItem::ActionResourceBackItem(ActionCtrl* ctrl, const engine::N
                                config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("recover_btn");
     const std::weak_ptr<int> alive = life_;
-    btn->addTouchEventListener([this, alive](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onRecover();
-    });
+}
+
+std::shared_ptr<ActionResourceBackItem> ActionResourceBackItem::New(ActionCtrl* ctrl,
+                                                                    const engine::NodePtr& parent) {
+    auto self = std::make_shared<ActionResourceBackItem>(ctrl, parent);
+    self->bindTouch();
+    return self;
+}
+
+void ActionResourceBackItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onRecover();
+        }));
 }
 
 ActionResourceBackItem::~ActionResourceBackItem() {

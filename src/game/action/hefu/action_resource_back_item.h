@@ -27,10 +27,13 @@ class ActionCtrl;
 
 // One recoverable activity: its name, the recoveries open, its rewards, its price and the
 // recovery button.
-class ActionResourceBackItem {
+class ActionResourceBackItem : public std::enable_shared_from_this<ActionResourceBackItem> {
   public:
     static constexpr double WIDTH = 860;
     static constexpr double HEIGHT = 100;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionResourceBackItem> New(ActionCtrl* ctrl,
+                                                       const engine::NodePtr& parent);
 
     ActionResourceBackItem(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~ActionResourceBackItem();
@@ -61,6 +64,9 @@ class ActionResourceBackItem {
     std::shared_ptr<common::CustomButton> btn;
     kit::RewardStrip items_list;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+  private:
+    void bindTouch();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -66,9 +67,22 @@ ActionVipGiftItem::ActionVipGiftItem(ActionCtrl*, const engine::NodePtr& parent,
         common::CustomButton::New(root, common::PathTool::getActionRes("action_flower_btn"));
     flower_btn->getRoot()->setName("flower_btn");
     flower_btn->setPosition(WIDTH - 50, HEIGHT / 2);
-    flower_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED && rank_vo.isTable()) openFlowers(rank_vo);
-    });
+}
+
+std::shared_ptr<ActionVipGiftItem> ActionVipGiftItem::New(ActionCtrl* ctrl,
+                                                          const engine::NodePtr& parent,
+                                                          int64_t holiday_bid) {
+    auto self = std::make_shared<ActionVipGiftItem>(ctrl, parent, holiday_bid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionVipGiftItem::bindTouch() {
+    flower_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED && rank_vo.isTable())
+                openFlowers(rank_vo);
+        }));
 }
 
 ActionVipGiftItem::~ActionVipGiftItem() {
@@ -250,7 +264,7 @@ void ActionVipGift::createOnePageItem() {
     const int64_t last = pager.built(static_cast<int64_t>(rank_list.size()));
     for (int64_t pos = from; pos <= last; ++pos) {
         ActionVipGiftItem& row = item_list.at(static_cast<size_t>(pos), [this] {
-            return std::make_unique<ActionVipGiftItem>(ctrl, scroll_view, holiday_bid);
+            return ActionVipGiftItem::New(ctrl, scroll_view, holiday_bid);
         });
         row.setVisible(true);
         row.setDataVo(rank_list[static_cast<size_t>(pos - 1)]);

@@ -17,10 +17,13 @@ class RichLabel;
 namespace game {
 
 // A player who opened VIP today: badge, name and the flower button.
-class ActionVipGiftItem {
+class ActionVipGiftItem : public std::enable_shared_from_this<ActionVipGiftItem> {
   public:
     static constexpr double WIDTH = 458;
     static constexpr double HEIGHT = 59;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionVipGiftItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                  int64_t holiday_bid);
 
     ActionVipGiftItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionVipGiftItem();
@@ -39,6 +42,9 @@ class ActionVipGiftItem {
 
   private:
     std::shared_ptr<engine::Layout> root;
+
+  private:
+    void bindTouch();
 };
 
 // The VIP opening gift page: today's new VIP players, the newest named with a flower link, and

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/effects.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -58,10 +59,19 @@ IntegralRotate::IntegralRotate(const engine::NodePtr& parent) {
     rateLabel = common::createLabel(20, config::ConfigColor::labelColor(310), {}, kCentreX - 5,
                                     kCentreY - 40, "0%", root, 2, {0, 0.5});
     rateLabel->setName("rate");
+    IntegralRotateCtrl::getInstance().sender16679();
+}
+
+std::shared_ptr<IntegralRotate> IntegralRotate::New(const engine::NodePtr& parent) {
+    auto self = std::make_shared<IntegralRotate>(parent);
+    self->bindTouch();
+    return self;
+}
+
+void IntegralRotate::bindTouch() {
     listEvt_ = services::GlobalEvent::getInstance().Bind(
         IntegralRotateCtrl::Events::GetList,
-        [this](const auto& a) { resultBack(a.empty() ? Value() : a[0]); });
-    IntegralRotateCtrl::getInstance().sender16679();
+        common::bindAlive(this, [this](const auto& a) { resultBack(a.empty() ? Value() : a[0]); }));
 }
 
 IntegralRotate::~IntegralRotate() {
@@ -102,7 +112,7 @@ void IntegralRotate::turnPointerById(int64_t k, int64_t cell) {
     needleTarget = getRotationLong(k, needle->getRotation());
     needle->runAction(engine::Sequence::create(
         {engine::EaseExponentialOut::create(engine::RotateTo::create(kSpin, needleTarget)),
-         engine::CallFunc::create([this, cell] { land(cell); })}));
+         engine::CallFunc::create(common::bindAlive(this, [this, cell] { land(cell); }))}));
 }
 
 void IntegralRotate::land(int64_t cell) {
@@ -116,16 +126,16 @@ void IntegralRotate::land(int64_t cell) {
         if (taken) {
             if (const auto s = weakStar.lock()) s->setVisible(false);
         }
-        common::delayRun(root, 0.05, [this, taken, cell] {
-            if (taken)
-                services::GlobalEvent::getInstance().Fire(IntegralRotateCtrl::Events::FLyBack,
-                                                          {Value(cell)});
-            if (deleted_) return;
-            if (!rollList.empty())
-                next();
-            else
-                checkIsOver();
-        });
+        common::delayRun(root, 0.05, common::bindAlive(this, [this, taken, cell] {
+                             if (taken)
+                                 services::GlobalEvent::getInstance().Fire(
+                                     IntegralRotateCtrl::Events::FLyBack, {Value(cell)});
+                             if (deleted_) return;
+                             if (!rollList.empty())
+                                 next();
+                             else
+                                 checkIsOver();
+                         }));
     };
     if (taken) {
         // The chain goes on when the taken star's effect ends.

@@ -21,13 +21,15 @@ namespace game {
 // The star-light wheel's eight star cells and needle. It plays the server's chain of needle
 // stops from the last to the first; every stop on a star takes it, and the end of the chain is
 // reported once (16682), also when the wheel goes with its window mid-chain.
-class IntegralRotate {
+class IntegralRotate : public std::enable_shared_from_this<IntegralRotate> {
   public:
     static constexpr int64_t socres = 8;
     static constexpr double radius = 150;
     static constexpr double kSpin = 2;
     // The longest wait for a landing effect's end before the chain goes on.
     static constexpr double kLandEffect = 1;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<IntegralRotate> New(const engine::NodePtr& parent);
 
     explicit IntegralRotate(const engine::NodePtr& parent);
     ~IntegralRotate();
@@ -64,6 +66,9 @@ class IntegralRotate {
     void next();
     services::GlobalEvent::Handle listEvt_ = 0;
     bool deleted_ = false;
+
+  private:
+    void bindTouch();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
@@ -52,7 +53,7 @@ void IntegralRotatePanel::loadCallBack() {
     const auto panel = getPanelContainer();
     const engine::Size size = panel->getContentSize();
     auto holder = common::createLayout(panel, (size.width - 450) / 2, 60, engine::Size{450, 466});
-    rotate = std::make_unique<IntegralRotate>(holder);
+    rotate = IntegralRotate::New(holder);
     units.clear();
     for (int64_t n = 1; n <= 8; ++n) {
         const bool left = n <= 4;
@@ -239,17 +240,18 @@ void IntegralRotatePanel::oneKeyEffect() {
     const int64_t d = star - starNum;
     const double closing = d > 0 ? (0.4 + static_cast<double>(d) + 1) * 0.1 : 0.4;
     const auto panel = getPanelContainer();
-    common::delayRun(panel, 0.4, [this, star] {
-        if (!rotate) return;
-        rotate->openAllStars(ctrl->getRotateData()["index_list"]);
-        if (star > starNum) {
-            const int64_t from = starNum;
-            for (int64_t i = from; i <= star; ++i)
-                common::delayRun(getPanelContainer(), static_cast<double>(i - from) * 0.1,
-                                 [this, i] { flyToBackPack(i); });
-            starNum = star;
-        }
-    });
+    common::delayRun(panel, 0.4, common::bindAlive(this, [this, star] {
+                         if (!rotate) return;
+                         rotate->openAllStars(ctrl->getRotateData()["index_list"]);
+                         if (star > starNum) {
+                             const int64_t from = starNum;
+                             for (int64_t i = from; i <= star; ++i)
+                                 common::delayRun(
+                                     getPanelContainer(), static_cast<double>(i - from) * 0.1,
+                                     common::bindAlive(this, [this, i] { flyToBackPack(i); }));
+                             starNum = star;
+                         }
+                     }));
     const engine::Size size = panel->getContentSize();
     // When the burst ends, the closing delay, then the end report.
     draws::playEffectThen(
@@ -257,12 +259,13 @@ void IntegralRotatePanel::oneKeyEffect() {
         [this, closing] {
             const auto container = getPanelContainer();
             if (!engine::isLive(container)) return;
-            common::delayRun(container, closing, [this] {
-                if (!locking) return;
-                locking = false;
-                ctrl->sender16682();
-                if (ctrl->getRotateData()["star"].toInt(0) == 8) ctrl->sender16681();
-            });
+            common::delayRun(container, closing, common::bindAlive(this, [this] {
+                                 if (!locking) return;
+                                 locking = false;
+                                 ctrl->sender16682();
+                                 if (ctrl->getRotateData()["star"].toInt(0) == 8)
+                                     ctrl->sender16681();
+                             }));
         },
         1, kOneKeyEffect);
 }

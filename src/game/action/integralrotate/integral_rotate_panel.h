@@ -29,7 +29,8 @@ class IntegralRotateCtrl;
 // The star-light wheel's window: the wheel, the eight reward rows, the ticket count and the
 // draw, one-key and take-and-refresh buttons. Every show (a chain of stops or the one-key
 // burst) is reported ended once, on its end or on any close.
-class IntegralRotatePanel : public common::CommonBackground {
+class IntegralRotatePanel : public common::CommonBackground,
+                            public std::enable_shared_from_this<IntegralRotatePanel> {
   public:
     struct Row {
         engine::NodePtr root;
@@ -59,7 +60,7 @@ class IntegralRotatePanel : public common::CommonBackground {
     int64_t starNum = 0;
     bool locking = false;
     std::vector<Row> units;
-    std::unique_ptr<IntegralRotate> rotate;
+    std::shared_ptr<IntegralRotate> rotate;
     std::shared_ptr<common::CustomButton> drawBtn, freshBtn, oneKeyBtn;
     std::shared_ptr<common::RichLabel> costLabel;
     std::shared_ptr<base::SizedLabel> timeLabel, countLabel;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -72,9 +73,20 @@ ActionCashItem::ActionCashItem(ActionCtrl* ctrl, const engine::NodePtr& parent, 
                                common::PathTool::getBtnRes("btn1"), 24,
                                config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("cash_btn");
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onButton();
-    });
+}
+
+std::shared_ptr<ActionCashItem> ActionCashItem::New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                    int64_t bid) {
+    auto self = std::make_shared<ActionCashItem>(ctrl, parent, bid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionCashItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onButton();
+        }));
 }
 
 ActionCashItem::~ActionCashItem() {
@@ -315,7 +327,7 @@ void ActionCashView::setDataVo(const HolidayDetailPtr& record, bool asked) {
     }
     kit::layRows(
         item_list, *scroll_view, record->aim_list.size(), kRowStep,
-        [&] { return std::make_unique<ActionCashItem>(ctrl, scroll_view, record->bid); },
+        [&] { return ActionCashItem::New(ctrl, scroll_view, record->bid); },
         [&](ActionCashItem& row, size_t i) {
             row.setHolidayBid(record->bid);
             row.updateHolidayVo(record->aim_list[i - 1]);

@@ -18,12 +18,15 @@ namespace game {
 
 // A goal of a cash-coupon event: its condition, the coupons it gives and the claim (or, for the
 // recharge event while unmet, the way to recharge).
-class ActionCashItem {
+class ActionCashItem : public std::enable_shared_from_this<ActionCashItem> {
   public:
     static constexpr double WIDTH = 873;
     static constexpr double HEIGHT = 87;
     // The event whose unmet goals lead to recharge.
     static constexpr int64_t kRechargeEvent = 91008;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionCashItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                               int64_t holiday_bid);
 
     ActionCashItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionCashItem();
@@ -51,6 +54,9 @@ class ActionCashItem {
 
   private:
     std::shared_ptr<engine::Layout> root;
+
+  private:
+    void bindTouch();
 };
 
 // The cash-coupon events of one panel type under tabs of their own, with the coupon counter and

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -66,9 +67,20 @@ ActionChooseRewardItem::ActionChooseRewardItem(ActionCtrl* ctrl, const engine::N
     name->setName("name");
     root->addChild(name);
     cell.setParent(root);
-    root->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED) onTouch();
-    });
+}
+
+std::shared_ptr<ActionChooseRewardItem> ActionChooseRewardItem::New(ActionCtrl* ctrl,
+                                                                    const engine::NodePtr& parent) {
+    auto self = std::make_shared<ActionChooseRewardItem>(ctrl, parent);
+    self->bindTouch();
+    return self;
+}
+
+void ActionChooseRewardItem::bindTouch() {
+    root->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) onTouch();
+        }));
 }
 
 ActionChooseRewardItem::~ActionChooseRewardItem() {
@@ -237,8 +249,8 @@ void ActionChooseReward::setDataVo(const HolidayDetailPtr& record, bool) {
     card_view->setInnerContainerSize(engine::Size{inner, view.height});
     std::optional<size_t> picked;
     for (size_t i = 0; i < offers.size(); ++i) {
-        ActionChooseRewardItem& card = days_list.at(
-            i + 1, [this] { return std::make_unique<ActionChooseRewardItem>(ctrl, card_view); });
+        ActionChooseRewardItem& card =
+            days_list.at(i + 1, [this] { return ActionChooseRewardItem::New(ctrl, card_view); });
         card.setVisible(true);
         card.setPosition(ActionChooseRewardItem::WIDTH * static_cast<double>(i), view.height / 2);
         card.setHolidayBid(holiday_bid);

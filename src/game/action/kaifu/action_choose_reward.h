@@ -19,10 +19,13 @@ namespace game {
 
 // An offer of the choose-reward event: a touchable card with its title, item name, cell and
 // selection frame.
-class ActionChooseRewardItem {
+class ActionChooseRewardItem : public std::enable_shared_from_this<ActionChooseRewardItem> {
   public:
     static constexpr double WIDTH = 190;
     static constexpr double HEIGHT = 230;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionChooseRewardItem> New(ActionCtrl* ctrl,
+                                                       const engine::NodePtr& parent);
 
     ActionChooseRewardItem(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~ActionChooseRewardItem();
@@ -49,6 +52,9 @@ class ActionChooseRewardItem {
 
   private:
     std::shared_ptr<engine::Layout> root;
+
+  private:
+    void bindTouch();
 };
 
 // The choose-reward page: today's free reward, the offers to pick tomorrow's from, and their

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -125,9 +126,20 @@ ActionDoubleItem::ActionDoubleItem(ActionCtrl* ctrl, const engine::NodePtr& pare
     go_btn = common::createButton(root, "前往", WIDTH / 2, 40, engine::Size{144, 56},
                                   common::PathTool::getBtnRes("btn1"), 24);
     go_btn->getRoot()->setName("go_btn");
-    go_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onGo();
-    });
+}
+
+std::shared_ptr<ActionDoubleItem> ActionDoubleItem::New(ActionCtrl* ctrl,
+                                                        const engine::NodePtr& parent) {
+    auto self = std::make_shared<ActionDoubleItem>(ctrl, parent);
+    self->bindTouch();
+    return self;
+}
+
+void ActionDoubleItem::bindTouch() {
+    go_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onGo();
+        }));
 }
 
 ActionDoubleItem::~ActionDoubleItem() {
@@ -246,9 +258,8 @@ void ActionDoubleView::createOnePageItem() {
     const int64_t from = pager.built(n) + 1;
     if (!pager.next()) return;
     for (int64_t i = from; i <= pager.built(n); ++i) {
-        ActionDoubleItem& card = item_list.at(static_cast<size_t>(i), [this] {
-            return std::make_unique<ActionDoubleItem>(ctrl, scroll_view);
-        });
+        ActionDoubleItem& card = item_list.at(
+            static_cast<size_t>(i), [this] { return ActionDoubleItem::New(ctrl, scroll_view); });
         card.setVisible(true);
         card.setDataVo(list[static_cast<size_t>(i - 1)]);
     }

@@ -10,12 +10,14 @@
 namespace game {
 
 // A running double-reward event: its banner, title, rewards with the double mark and "前往".
-class ActionDoubleItem {
+class ActionDoubleItem : public std::enable_shared_from_this<ActionDoubleItem> {
   public:
     static constexpr double WIDTH = 242;
     static constexpr double HEIGHT = 361;
     // The art shown when a holiday has none of its own.
     static constexpr int64_t kDefaultArt = 20010;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionDoubleItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent);
 
     ActionDoubleItem(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~ActionDoubleItem();
@@ -38,6 +40,9 @@ class ActionDoubleItem {
 
   private:
     std::shared_ptr<engine::Layout> root;
+
+  private:
+    void bindTouch();
 };
 
 // All running double-reward events in one tab, three cards a page, loaded as the player

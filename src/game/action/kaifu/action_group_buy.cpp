@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -75,23 +76,37 @@ ActionGroupBuyItem::ActionGroupBuyItem(ActionCtrl* ctrl, const engine::NodePtr& 
 
     auto barBg = common::createLayout(root, kBarX, kBarY, engine::Size{kBarW, kBarH}, 0, 0.5, true);
     barBg->setName("bar_bg");
+    barBg_ = barBg;
     common::createImage(barBg, common::PathTool::getCommonRes("bar_bg"), kBarW / 2, kBarH / 2);
     bar = engine::LoadingBar::create(common::PathTool::getCommonRes("bar_fill"), 0);
     bar->setName("bar");
     bar->setPosition(kBarW / 2, kBarH / 2);
     barBg->addChild(bar);
-    barBg->addTouchEventListener([this](engine::Widget* w, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::BEGAN)
-            common::CommonTipsManager::getInstance().showCommonTipsII(showTipsString,
-                                                                      w->getTouchBeganPosition());
-    });
 
     btn = common::createButton(root, "参团", kGroupBuyBtnX, kBtnY, engine::Size{144, 56},
                                common::PathTool::getBtnRes("btn1"), 24, palette(304));
     btn->getRoot()->setName("buy_btn");
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onBuy();
-    });
+}
+
+std::shared_ptr<ActionGroupBuyItem> ActionGroupBuyItem::New(ActionCtrl* ctrl,
+                                                            const engine::NodePtr& parent,
+                                                            int64_t bid) {
+    auto self = std::make_shared<ActionGroupBuyItem>(ctrl, parent, bid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionGroupBuyItem::bindTouch() {
+    barBg_->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget* w, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::BEGAN)
+                common::CommonTipsManager::getInstance().showCommonTipsII(
+                    showTipsString, w->getTouchBeganPosition());
+        }));
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onBuy();
+        }));
 }
 
 ActionGroupBuyItem::~ActionGroupBuyItem() {
@@ -323,9 +338,8 @@ void ActionGroupBuy::setDataVo(const std::vector<HolidayDetailPtr>& list, bool a
     scroll_view->setInnerContainerSize(engine::Size{view.width, inner});
     for (size_t i = 1; i <= aim_list.size(); ++i) {
         const auto& offer = aim_list[i - 1];
-        ActionGroupBuyItem& row = item_list.at(i, [&] {
-            return std::make_unique<ActionGroupBuyItem>(ctrl, scroll_view, offer.holiday_bid);
-        });
+        ActionGroupBuyItem& row = item_list.at(
+            i, [&] { return ActionGroupBuyItem::New(ctrl, scroll_view, offer.holiday_bid); });
         row.setVisible(true);
         row.setPosition(
             {(view.width - ActionGroupBuyItem::WIDTH) / 2, inner - kStep * static_cast<double>(i)});

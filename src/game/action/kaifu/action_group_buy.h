@@ -20,11 +20,14 @@ namespace game {
 
 // One group-buy offer: the item, the limit, the old and the current price, the time left, the
 // tier bar with the group's progress, and the buy button.
-class ActionGroupBuyItem {
+class ActionGroupBuyItem : public std::enable_shared_from_this<ActionGroupBuyItem> {
   public:
     static constexpr double WIDTH = 873;
     static constexpr double HEIGHT = 157;
     static constexpr double kBarW = 648;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionGroupBuyItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                   int64_t holiday_bid);
 
     ActionGroupBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionGroupBuyItem();
@@ -74,6 +77,10 @@ class ActionGroupBuyItem {
     void updateBar(const HolidayAim& aim);
     std::shared_ptr<engine::Layout> root;
     std::shared_ptr<engine::ImageView> old_icon, new_icon;
+
+  private:
+    void bindTouch();
+    engine::LayoutPtr barBg_;
 };
 
 // The group-buy page: every group-buy holiday of the group in one tab, one row per offer.

@@ -105,7 +105,7 @@ void ActionKaiFuExchange::setDataVo(const HolidayDetailPtr& record, bool asked) 
     for (size_t i = 0; i < n; ++i) {
         if (i >= item_list.size())
             item_list.push_back(
-                std::make_unique<KaiFuExchangeItem>(ctrl, scroll_view, holiday_bid));
+                KaiFuExchangeItem::New(ctrl, scroll_view, holiday_bid));
         KaiFuExchangeItem& row = *item_list[i];
         row.setVisible(true);
         row.setPosition(

@@ -23,7 +23,7 @@ class ActionKaiFuExchange : public ActionBaseView {
 
     void setDataVo(const HolidayDetailPtr& record, bool asked) override;
     void DeleteMe() override;
-    const std::vector<std::unique_ptr<KaiFuExchangeItem>>& rows() const { return item_list; }
+    const std::vector<std::shared_ptr<KaiFuExchangeItem>>& rows() const { return item_list; }
 
     rank::Effects item_effects;
 
@@ -33,7 +33,7 @@ class ActionKaiFuExchange : public ActionBaseView {
     void registerEvents() override;
 
   private:
-    std::vector<std::unique_ptr<KaiFuExchangeItem>> item_list;
+    std::vector<std::shared_ptr<KaiFuExchangeItem>> item_list;
     services::GlobalEvent::Handle reward_evt = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -225,7 +225,7 @@ void ActionLianChong::setDataVo(const HolidayDetailPtr& record, bool asked) {
         engine::Size{std::max(view.width, kCardStep * static_cast<double>(n)), view.height});
     for (size_t i = 0; i < n; ++i) {
         if (i >= days_list.size())
-            days_list.push_back(std::make_unique<ActionLianChongItem>(ctrl, day_strip));
+            days_list.push_back(ActionLianChongItem::New(ctrl, day_strip));
         ActionLianChongItem& card = *days_list[i];
         card.setPosition({kCardStep * static_cast<double>(i) + 5, 0});
         card.setHolidayBid(record->bid);

@@ -37,7 +37,7 @@ class ActionLianChong : public ActionRankBaseView {
 
     // The bar's fill in percent; none when the event has fewer than two days.
     std::optional<double> barPercent() const { return bar_percent; }
-    const std::vector<std::unique_ptr<ActionLianChongItem>>& cards() const { return days_list; }
+    const std::vector<std::shared_ptr<ActionLianChongItem>>& cards() const { return days_list; }
     const std::vector<engine::NodePtr>& markers() const { return stone_list; }
     std::optional<double> scrolled_percent;
 
@@ -61,7 +61,7 @@ class ActionLianChong : public ActionRankBaseView {
     std::shared_ptr<engine::Layout> bar_area, reward_row;
     std::shared_ptr<engine::TextAtlas> days_num;
     std::shared_ptr<common::CustomButton> big_btn;
-    std::vector<std::unique_ptr<ActionLianChongItem>> days_list;
+    std::vector<std::shared_ptr<ActionLianChongItem>> days_list;
     std::vector<engine::NodePtr> stone_list;
     kit::RewardStrip item_list;
     std::optional<double> bar_percent;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -61,9 +62,20 @@ ActionLianChongItem::ActionLianChongItem(ActionCtrl* ctrl, const engine::NodePtr
     get_img->setName("get_img");
     get_img->setVisible(false);
     const std::weak_ptr<int> alive = life_;
-    btn->addTouchEventListener([this, alive](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onClaim();
-    });
+}
+
+std::shared_ptr<ActionLianChongItem> ActionLianChongItem::New(ActionCtrl* ctrl,
+                                                              const engine::NodePtr& parent) {
+    auto self = std::make_shared<ActionLianChongItem>(ctrl, parent);
+    self->bindTouch();
+    return self;
+}
+
+void ActionLianChongItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onClaim();
+        }));
 }
 
 ActionLianChongItem::~ActionLianChongItem() {

@@ -27,10 +27,13 @@ class ActionCtrl;
 
 // One day card of the continuous recharge: the day's title, its reward cells, and at the foot
 // the claim button or the claimed stamp.
-class ActionLianChongItem {
+class ActionLianChongItem : public std::enable_shared_from_this<ActionLianChongItem> {
   public:
     static constexpr double WIDTH = 150;
     static constexpr double HEIGHT = 210;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionLianChongItem> New(ActionCtrl* ctrl,
+                                                    const engine::NodePtr& parent);
 
     ActionLianChongItem(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~ActionLianChongItem();
@@ -64,6 +67,9 @@ class ActionLianChongItem {
     std::shared_ptr<engine::Sprite> get_img;
     std::vector<std::shared_ptr<common::AwardItem>> items_list;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+  private:
+    void bindTouch();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -74,9 +75,21 @@ ActionLuckDayItem::ActionLuckDayItem(ActionCtrl* ctrl, const engine::NodePtr& pa
                                engine::Size{buttonW, buttonH}, common::PathTool::getBtnRes("btn1"),
                                24, config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("luck_btn");
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED && has_jump) clickLinkFunc(jump_key);
-    });
+}
+
+std::shared_ptr<ActionLuckDayItem> ActionLuckDayItem::New(ActionCtrl* ctrl,
+                                                          const engine::NodePtr& parent,
+                                                          double buttonW, double buttonH) {
+    auto self = std::make_shared<ActionLuckDayItem>(ctrl, parent, buttonW, buttonH);
+    self->bindTouch();
+    return self;
+}
+
+void ActionLuckDayItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED && has_jump) clickLinkFunc(jump_key);
+        }));
 }
 
 ActionLuckDayItem::~ActionLuckDayItem() {

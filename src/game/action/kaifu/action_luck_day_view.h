@@ -18,10 +18,13 @@ class ImageView;
 namespace game {
 
 // A row of the lucky-day list: the holiday's banner as icon, its rule text and a jump button.
-class ActionLuckDayItem {
+class ActionLuckDayItem : public std::enable_shared_from_this<ActionLuckDayItem> {
   public:
     static constexpr double WIDTH = 645;
     static constexpr double HEIGHT = 155;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionLuckDayItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                  double buttonW = 144, double buttonH = 56);
 
     ActionLuckDayItem(ActionCtrl* ctrl, const engine::NodePtr& parent, double buttonW = 144,
                       double buttonH = 56);
@@ -47,6 +50,9 @@ class ActionLuckDayItem {
   protected:
     void setButton(const std::string& label, const std::string& key);
     std::shared_ptr<engine::Layout> root;
+
+  private:
+    void bindTouch();
 };
 
 // A row of the lucky-drop list, drawn from one aim ("icon|text|label|key").

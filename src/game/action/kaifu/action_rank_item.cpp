@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -53,9 +54,20 @@ ActionRankItem::ActionRankItem(ActionCtrl* ctrl, const engine::NodePtr& parent,
     btn->getRoot()->setName("btn");
     btn->setVisible(false);
     const std::weak_ptr<int> alive = life_;
-    btn->addTouchEventListener([this, alive](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onClaim();
-    });
+}
+
+std::shared_ptr<ActionRankItem> ActionRankItem::New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                    std::optional<int64_t> holidayBid) {
+    auto self = std::make_shared<ActionRankItem>(ctrl, parent, holidayBid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionRankItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onClaim();
+        }));
 }
 
 ActionRankItem::~ActionRankItem() {

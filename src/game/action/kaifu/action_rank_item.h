@@ -26,10 +26,13 @@ class ActionCtrl;
 
 // One reward-tier row of a ranking: the tier's title, its rewards, and at the right either a
 // text (paid out by the server) or a claim button that follows the tier's claim state.
-class ActionRankItem {
+class ActionRankItem : public std::enable_shared_from_this<ActionRankItem> {
   public:
     static constexpr double WIDTH = 873;
     static constexpr double HEIGHT = 87;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionRankItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                               std::optional<int64_t> holidayBid = std::nullopt);
 
     ActionRankItem(ActionCtrl* ctrl, const engine::NodePtr& parent,
                    std::optional<int64_t> holidayBid = std::nullopt);
@@ -74,6 +77,9 @@ class ActionRankItem {
     kit::RewardStrip items_list;
     // Ends the claim guard's delay; dies with the row.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+  private:
+    void bindTouch();
 };
 
 }  // namespace game

@@ -134,7 +134,7 @@ void ActionRankView::updateDataVo() {
     std::optional<size_t> firstClaimable;
     for (size_t i = 0; i < total; ++i) {
         if (i >= item_list.size())
-            item_list.push_back(std::make_unique<ActionRankItem>(ctrl, scroll_view, holiday_bid));
+            item_list.push_back(ActionRankItem::New(ctrl, scroll_view, holiday_bid));
         ActionRankItem& row = *item_list[i];
         const bool isOwn = i < own.size();
         const HolidayAim& tier = isOwn ? own[i] : linked[i - own.size()];

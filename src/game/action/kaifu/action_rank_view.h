@@ -27,7 +27,7 @@ class ActionRankView : public ActionRankBase {
     void updateRankData(const engine::Value& list);
     void clearItem();
 
-    const std::vector<std::unique_ptr<ActionRankItem>>& rows() const { return item_list; }
+    const std::vector<std::shared_ptr<ActionRankItem>>& rows() const { return item_list; }
     std::shared_ptr<engine::ScrollView> scroll_view;
     rank::Effects item_effects;
     // The list's last scroll target in percent (none before the first).
@@ -42,7 +42,7 @@ class ActionRankView : public ActionRankBase {
   private:
     ActionRankItem* linkedRowOfAim(int64_t aim) const;
 
-    std::vector<std::unique_ptr<ActionRankItem>> item_list;
+    std::vector<std::shared_ptr<ActionRankItem>> item_list;
     services::GlobalEvent::Handle get_reward_evt = 0;
 };
 

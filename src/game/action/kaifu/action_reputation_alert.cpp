@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -61,10 +62,10 @@ void ActionReputationAlert::createRootWnd() {
         auto hit = common::createLayout(panel, 0, y - 25, engine::Size{kPanelW, 50}, {}, {}, true);
         hit->setName(std::string(name) + "_hit");
         const std::weak_ptr<const void> alive = life();
-        hit->addTouchEventListener(
-            [this, alive, rate](engine::Widget*, engine::Widget::TouchEventType t) {
+        hit->addTouchEventListener(common::bindAlive(
+            this, [this, alive, rate](engine::Widget*, engine::Widget::TouchEventType t) {
                 if (t == engine::Widget::TouchEventType::ENDED && !alive.expired()) choose(rate);
-            });
+            }));
     };
     choice("好哒，立即前往！", 90, true, "rate_choice");
     choice("暂时不，残忍拒绝", 35, false, "refuse_choice");

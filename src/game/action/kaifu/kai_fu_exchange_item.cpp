@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
@@ -75,9 +76,21 @@ KaiFuExchangeItem::KaiFuExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& pa
                                common::PathTool::getBtnRes("btn1"), 22);
     btn->getRoot()->setName("buy_btn");
     const std::weak_ptr<int> alive = life_;
-    btn->addTouchEventListener([this, alive](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onBuy();
-    });
+}
+
+std::shared_ptr<KaiFuExchangeItem> KaiFuExchangeItem::New(ActionCtrl* ctrl,
+                                                          const engine::NodePtr& parent,
+                                                          int64_t holidayBid) {
+    auto self = std::make_shared<KaiFuExchangeItem>(ctrl, parent, holidayBid);
+    self->bindTouch();
+    return self;
+}
+
+void KaiFuExchangeItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onBuy();
+        }));
 }
 
 KaiFuExchangeItem::~KaiFuExchangeItem() {

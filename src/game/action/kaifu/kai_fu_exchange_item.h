@@ -28,12 +28,15 @@ class ActionCtrl;
 
 // One gift pack of the opening-server exchange: the pack with its name and limit, its
 // contents, the list price and the reduced price on the buy button.
-class KaiFuExchangeItem {
+class KaiFuExchangeItem : public std::enable_shared_from_this<KaiFuExchangeItem> {
   public:
     static constexpr double WIDTH = 873;
     static constexpr double HEIGHT = 108;
     // Shown when the pack's aim carries no list price or no limit.
     static constexpr int64_t kDefaultListPrice = 20, kDefaultLimit = 10;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<KaiFuExchangeItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                  int64_t holidayBid);
 
     KaiFuExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holidayBid);
     ~KaiFuExchangeItem();
@@ -69,6 +72,9 @@ class KaiFuExchangeItem {
     std::shared_ptr<common::CustomButton> btn;
     kit::RewardStrip items_list;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+  private:
+    void bindTouch();
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
@@ -86,18 +87,19 @@ void ActionLotteryPanel::loadCallBack() {
     tab_scroll->setInnerContainerSize(
         {kColumnW, std::max(kColumnH, (tabH + kTabSpace) * 3 + kTabSpace)});
     // Bound after the array is set, so building reports no change.
-    tab_bar->setChangeItemByIndex([this](int index) { changeTabBarIndex(index); });
+    tab_bar->setChangeItemByIndex(
+        common::bindAlive(this, [this](int index) { changeTabBarIndex(index); }));
     const std::string portal = base::FeatureLinks::call("DengluPlatForm.portalHost").toText("");
     dateLabel = common::createLabel(18, green(), {}, kPageX, 20,
                                     "活动时间：7月20-8月1日（官网查看抽奖主播" + portal + ")",
                                     panel, 2, {0, 0.5});
     dateLabel->setName("date");
     if (lotteryEvt_) services::GlobalEvent::getInstance().UnBind(lotteryEvt_);
-    lotteryEvt_ =
-        services::GlobalEvent::getInstance().Bind(ActionConstants::LOTTERY, [this](const auto& a) {
+    lotteryEvt_ = services::GlobalEvent::getInstance().Bind(
+        ActionConstants::LOTTERY, common::bindAlive(this, [this](const auto& a) {
             data = a.empty() ? Value() : a[0];
             onViewUpdate();
-        });
+        }));
     ctrl->sender16905();
 }
 

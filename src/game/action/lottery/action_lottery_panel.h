@@ -25,7 +25,8 @@ class ActionCtrl;
 
 // The lottery-code page: the player's code from role level 10, the rules, and the red-packet
 // tab when the server enables it; two buttons hand over to the portal's pages.
-class ActionLotteryPanel : public common::CommonBackground {
+class ActionLotteryPanel : public common::CommonBackground,
+                           public std::enable_shared_from_this<ActionLotteryPanel> {
   public:
     struct TAG {
         static constexpr int64_t CODE = 1;

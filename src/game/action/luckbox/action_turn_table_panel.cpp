@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
@@ -67,8 +68,14 @@ ActionTurnTableItem::ActionTurnTableItem(const engine::NodePtr& parent, int64_t 
     cell->setVisible(false);
     name->setVisible(false);
     root->setScaleX(-1);
-    common::handleTouchEnded(std::dynamic_pointer_cast<engine::Widget>(root),
-                             [this](engine::Widget*) { onTouch(); });
+}
+
+std::shared_ptr<ActionTurnTableItem> ActionTurnTableItem::New(const engine::NodePtr& parent,
+                                                              int64_t index, double x, double y) {
+    auto card = std::make_shared<ActionTurnTableItem>(parent, index, x, y);
+    common::handleTouchEnded(std::dynamic_pointer_cast<engine::Widget>(card->root),
+                             common::bindAlive(card, &ActionTurnTableItem::onTouch));
+    return card;
 }
 
 void ActionTurnTableItem::onTouch() {
@@ -78,7 +85,7 @@ void ActionTurnTableItem::onTouch() {
         return;
     }
     is_turning = true;
-    common::delayRun(root, 1, [this] { is_turning = false; });
+    common::delayRun(root, 1, common::bindAlive(this, [this] { is_turning = false; }));
     if (click_call_back) click_call_back(index);
 }
 
@@ -91,7 +98,7 @@ void ActionTurnTableItem::setGoodsInfo(const Value& prize) {
 }
 
 void ActionTurnTableItem::turnActionByDir(bool toFront, bool animate) {
-    const auto apply = [this, toFront] {
+    const auto apply = common::bindAlive(this, [this, toFront] {
         front = toFront;
         common::updateImage(face,
                             common::PathTool::getActionRes(toFront ? "action_turntable_front"
@@ -100,7 +107,7 @@ void ActionTurnTableItem::turnActionByDir(bool toFront, bool animate) {
         cell->setVisible(toFront);
         name->setVisible(toFront);
         if (!toFront) goods_info = Value();
-    };
+    });
     if (!animate) {
         root->stopAllActions();
         apply();
@@ -111,12 +118,12 @@ void ActionTurnTableItem::turnActionByDir(bool toFront, bool animate) {
     root->runAction(engine::Sequence::create(
         {engine::ScaleTo::create(0.2, 0, 1), engine::CallFunc::create(apply),
          engine::ScaleTo::create(0.2, toFront ? 1 : -1, 1),
-         engine::CallFunc::create([this, toFront] {
+         engine::CallFunc::create(common::bindAlive(this, [this, toFront] {
              if (!toFront || !cell->getRoot()) return;
              common::playEffectOnce2("E60510", cell->getPosition().x, cell->getPosition().y, root);
              if (cell->bid > 0)
                  fireShowGoods(cell->bid, cell->getRoot()->convertToWorldSpace({0, 0}));
-         })}));
+         }))}));
 }
 
 // ---- the page
@@ -127,9 +134,7 @@ ActionTurnTableView::ActionTurnTableView(ActionCtrl* c, const engine::NodePtr& p
     for (int64_t i = 1; i <= 9; ++i) {
         const double x = 90 + 135.0 * static_cast<double>((i - 1) % 3);
         const double y = 400 - 135.0 * static_cast<double>((i - 1) / 3);
-        auto card = std::make_unique<ActionTurnTableItem>(root, i, x, y);
-        card->click_call_back = [this](int64_t index) { clickCard(index); };
-        cell_list.push_back(std::move(card));
+        cell_list.push_back(ActionTurnTableItem::New(root, i, x, y));
     }
     stripNode = common::createLayout(root, 0, 500, engine::Size{864, 60});
     const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
@@ -143,17 +148,34 @@ ActionTurnTableView::ActionTurnTableView(ActionCtrl* c, const engine::NodePtr& p
     const auto shuffle = common::createButton(root, "手动洗牌", 695, 60, engine::Size{145, 56},
                                               common::PathTool::getBtnRes("btn1"), 24);
     shuffle->getRoot()->setName("shuffle_btn");
-    draws::onTap(shuffle, [this] { clickShuffle(); });
+    shuffleBtn_ = shuffle;
+}
+
+std::shared_ptr<ActionTurnTableView> ActionTurnTableView::New(ActionCtrl* ctrl,
+                                                              const engine::NodePtr& parent) {
+    auto page = std::make_shared<ActionTurnTableView>(ctrl, parent);
+    page->bindHandlers();
+    return page;
+}
+
+void ActionTurnTableView::bindHandlers() {
+    for (const auto& card : cell_list)
+        card->click_call_back = common::bindAlive(this, &ActionTurnTableView::clickCard);
+    draws::onTap(shuffleBtn_, common::bindAlive(this, &ActionTurnTableView::clickShuffle));
     auto& bus = services::GlobalEvent::getInstance();
     handles_ = {
         bus.Bind(ActionConstants::TURNTABLE_SUCCESS_EVT,
-                 [this](const auto& a) {
-                     updateGoodsItem();
-                     if (a.size() >= 2) updateBoxSuccess(a[0].toInt(0), a[1].toInt(0));
-                     updateXiaohao();
-                 }),
-        bus.Bind(ActionConstants::TURNTABLE_RECORD_EVT,
-                 [this](const auto& a) { updateAwardList(!a.empty() && a[0].truthy()); }),
+                 common::bindAlive(this,
+                                   [this](const auto& a) {
+                                       updateGoodsItem();
+                                       if (a.size() >= 2)
+                                           updateBoxSuccess(a[0].toInt(0), a[1].toInt(0));
+                                       updateXiaohao();
+                                   })),
+        bus.Bind(
+            ActionConstants::TURNTABLE_RECORD_EVT,
+            common::bindAlive(
+                this, [this](const auto& a) { updateAwardList(!a.empty() && a[0].truthy()); })),
     };
 }
 
@@ -324,7 +346,7 @@ ActionTurnTablePanel::~ActionTurnTablePanel() {
 
 void ActionTurnTablePanel::loadCallBack() {
     const auto panel = getPanelContainer();
-    view = std::make_unique<ActionTurnTableView>(ctrl, panel);
+    view = ActionTurnTableView::New(ctrl, panel);
     timeLabel = common::createRichLabel(
         20, 302, {1, 0.5},
         {panel->getContentSize().width - 20, panel->getContentSize().height + 20}, 0, 0, 400);
@@ -332,8 +354,9 @@ void ActionTurnTablePanel::loadCallBack() {
     panel->addChild(timeLabel);
     if (dataEvt_) services::GlobalEvent::getInstance().UnBind(dataEvt_);
     dataEvt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_TURNTABLE_DATA,
-        [this](const auto& a) { updateTurnTableInfo(!a.empty() && a[0].truthy()); });
+        ActionConstants::GET_TURNTABLE_DATA, common::bindAlive(this, [this](const auto& a) {
+            updateTurnTableInfo(!a.empty() && a[0].truthy());
+        }));
 }
 
 void ActionTurnTablePanel::openCallBack() {

@@ -28,9 +28,12 @@ class ActionCtrl;
 
 // One card of the card flip: face down until the server names its prize; each card guards
 // itself for a second after a touch.
-class ActionTurnTableItem {
+class ActionTurnTableItem : public std::enable_shared_from_this<ActionTurnTableItem> {
   public:
     static constexpr double kSize = 120;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionTurnTableItem> New(const engine::NodePtr& parent, int64_t index,
+                                                    double x, double y);
     ActionTurnTableItem(const engine::NodePtr& parent, int64_t index, double x, double y);
     void setGoodsInfo(const engine::Value& prize);
     void turnActionByDir(bool front, bool animate);
@@ -47,8 +50,11 @@ class ActionTurnTableItem {
 };
 
 // The card flip's page: the nine cards, the prize strip, the costs and the records.
-class ActionTurnTableView {
+class ActionTurnTableView : public std::enable_shared_from_this<ActionTurnTableView> {
   public:
+    // Made through New: its handlers reach it through its holder.
+    static std::shared_ptr<ActionTurnTableView> New(ActionCtrl* ctrl,
+                                                    const engine::NodePtr& parent);
     ActionTurnTableView(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~ActionTurnTableView();
     void updateLuckBoxData(bool animate);
@@ -62,7 +68,7 @@ class ActionTurnTableView {
     int64_t faceUp() const;
 
     ActionCtrl* ctrl = nullptr;
-    std::vector<std::unique_ptr<ActionTurnTableItem>> cell_list;
+    std::vector<std::shared_ptr<ActionTurnTableItem>> cell_list;
     std::vector<std::shared_ptr<common::AwardItem>> strip;
     std::vector<std::shared_ptr<common::RichLabel>> lines;
     std::shared_ptr<common::RichLabel> costLabel;
@@ -71,18 +77,21 @@ class ActionTurnTableView {
     engine::NodePtr root, stripNode;
 
   private:
+    void bindHandlers();
     std::vector<services::GlobalEvent::Handle> handles_;
+    std::shared_ptr<common::CustomButton> shuffleBtn_;
 };
 
 // The card flip's window: opened once its board has arrived.
-class ActionTurnTablePanel : public common::CommonBackground {
+class ActionTurnTablePanel : public common::CommonBackground,
+                             public std::enable_shared_from_this<ActionTurnTablePanel> {
   public:
     explicit ActionTurnTablePanel(ActionCtrl* ctrl);
     ~ActionTurnTablePanel() override;
     void updateTurnTableInfo(bool animate);
 
     ActionCtrl* ctrl = nullptr;
-    std::unique_ptr<ActionTurnTableView> view;
+    std::shared_ptr<ActionTurnTableView> view;
     std::shared_ptr<common::RichLabel> timeLabel;
 
   protected:

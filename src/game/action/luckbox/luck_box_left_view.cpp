@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
@@ -66,7 +67,14 @@ LuckBoxLeftView::LuckBoxLeftView(ActionCtrl* c, const engine::NodePtr& parent,
     startBtn = common::createButton(root, "开始", size.width / 2, 40, engine::Size{145, 56},
                                     common::PathTool::getBtnRes("btn1"), 24);
     startBtn->getRoot()->setName("start_btn");
-    draws::onTap(startBtn, [this] { clickStart(); });
+}
+
+std::shared_ptr<LuckBoxLeftView> LuckBoxLeftView::New(ActionCtrl* ctrl,
+                                                      const engine::NodePtr& parent,
+                                                      const engine::Size& size) {
+    auto board = std::make_shared<LuckBoxLeftView>(ctrl, parent, size);
+    draws::onTap(board->startBtn, common::bindAlive(board, &LuckBoxLeftView::clickStart));
+    return board;
 }
 
 LuckBoxLeftView::~LuckBoxLeftView() {
@@ -97,7 +105,7 @@ void LuckBoxLeftView::updateLuckBoxData() {
 void LuckBoxLeftView::clickStart() {
     if (is_turning || !root) return;
     is_turning = true;
-    common::delayRun(root, kLock, [this] { is_turning = false; });
+    common::delayRun(root, kLock, common::bindAlive(this, [this] { is_turning = false; }));
     const Value& box = ctrl->getData().getLuckBoxData();
     if (!box.isTable()) return;
     bool left = false;
@@ -160,15 +168,15 @@ void LuckBoxLeftView::runStep(int64_t k, int64_t s, int64_t n, int64_t t, double
     const auto pos = static_cast<size_t>((k - 1) % 9 + 1);
     const double wait = k <= s + t ? b / 3 : k <= s + 2 * t ? 2 * b / 3 : 2 * b;
     if (k == s + n)
-        common::delayRun(spinNode_, 0.15, [this, pos, serial] {
-            if (serial == spinSerial_) chooseTurnPos(pos);
-        });
-    common::delayRun(spinNode_, wait, [this, k, s, n, t, b, serial, pos] {
-        if (serial != spinSerial_) return;
-        highlight(pos);
-        ++stepsRun;
-        runStep(k + 1, s, n, t, b, serial);
-    });
+        common::delayRun(spinNode_, 0.15, common::bindAlive(this, [this, pos, serial] {
+                             if (serial == spinSerial_) chooseTurnPos(pos);
+                         }));
+    common::delayRun(spinNode_, wait, common::bindAlive(this, [this, k, s, n, t, b, serial, pos] {
+                         if (serial != spinSerial_) return;
+                         highlight(pos);
+                         ++stepsRun;
+                         runStep(k + 1, s, n, t, b, serial);
+                     }));
 }
 
 void LuckBoxLeftView::highlight(size_t pos) {
@@ -188,12 +196,14 @@ void LuckBoxLeftView::chooseTurnPos(size_t cell) {
     // The effect starts when the pop has shrunk; the prize is told once it has played.
     const int64_t serial = spinSerial_;
     const double x = item->getPosition().x, y = item->getPosition().y;
-    common::delayRun(spinNode_, kPopShrink, [this, cell, serial, x, y] {
-        if (serial != spinSerial_ || !root) return;
-        draws::playEffectThen("E60510", x, y, root, [this, cell, serial] {
-            if (serial == spinSerial_ && root) showAlertMsg(cell);
-        });
-    });
+    common::delayRun(spinNode_, kPopShrink, common::bindAlive(this, [this, cell, serial, x, y] {
+                         if (serial != spinSerial_ || !root) return;
+                         draws::playEffectThen("E60510", x, y, root,
+                                               common::bindAlive(this, [this, cell, serial] {
+                                                   if (serial == spinSerial_ && root)
+                                                       showAlertMsg(cell);
+                                               }));
+                     }));
     updateLuckBoxData();
 }
 

@@ -23,7 +23,7 @@ class ActionCtrl;
 // The lucky box's board: nine prizes in a 3 x 3 grid, the start button and a highlight that runs
 // round the board, slowing down, onto the prize won. Won prizes are passed over; a spin over a
 // board with no prize left stops at once.
-class LuckBoxLeftView {
+class LuckBoxLeftView : public std::enable_shared_from_this<LuckBoxLeftView> {
   public:
     struct Cell {
         std::shared_ptr<common::AwardItem> item;
@@ -33,6 +33,9 @@ class LuckBoxLeftView {
     };
     static constexpr double kLock = 3;
 
+    // Made through New: its handlers reach it through its holder.
+    static std::shared_ptr<LuckBoxLeftView> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                const engine::Size& size);
     LuckBoxLeftView(ActionCtrl* ctrl, const engine::NodePtr& parent, const engine::Size& size);
     ~LuckBoxLeftView();
 

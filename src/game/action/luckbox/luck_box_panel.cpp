@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -24,7 +25,7 @@ using engine::Value;
 LuckBoxView::LuckBoxView(ActionCtrl* c, const engine::NodePtr& parent) : ctrl(c) {
     root = common::createLayout(parent, 0, 0, engine::Size{kWidth, kHeight});
     root->setName("luckbox_view");
-    board = std::make_unique<LuckBoxLeftView>(ctrl, root, engine::Size{510, kHeight});
+    board = LuckBoxLeftView::New(ctrl, root, engine::Size{510, kHeight});
     const auto color = [](int64_t i) { return config::ConfigColor::labelColor(i); };
     common::createLabel(22, color(301), {}, 550 + kListW / 2, kHeight - 30, "获奖记录", root, 2,
                         {0.5, 0.5});
@@ -49,18 +50,30 @@ LuckBoxView::LuckBoxView(ActionCtrl* c, const engine::NodePtr& parent) : ctrl(c)
         ctrl.openMainPanel(1, std::nullopt, 1002);
         ctrl.closeLuckBoxPanel();
     });
+}
+
+std::shared_ptr<LuckBoxView> LuckBoxView::New(ActionCtrl* ctrl, const engine::NodePtr& parent) {
+    auto page = std::make_shared<LuckBoxView>(ctrl, parent);
+    page->bindEvents();
+    page->updateLuckBoxData();
+    page->updateAwardList();
+    return page;
+}
+
+void LuckBoxView::bindEvents() {
     auto& bus = services::GlobalEvent::getInstance();
     handles_ = {
-        bus.Bind(ActionConstants::GET_LUCKBOX_DATA, [this](const auto&) { updateLuckBoxData(); }),
+        bus.Bind(ActionConstants::GET_LUCKBOX_DATA,
+                 common::bindAlive(this, &LuckBoxView::updateLuckBoxData)),
         bus.Bind(ActionConstants::LUCKBOX_SUCCESS_EVT,
-                 [this](const auto& a) {
-                     board->updateBoxSuccess(a.empty() ? 0 : a[0].toInt(0));
-                     updateCost();
-                 }),
-        bus.Bind(ActionConstants::LUCKBOX_RECORD_EVT, [this](const auto&) { updateAwardList(); }),
+                 common::bindAlive(this,
+                                   [this](const auto& a) {
+                                       board->updateBoxSuccess(a.empty() ? 0 : a[0].toInt(0));
+                                       updateCost();
+                                   })),
+        bus.Bind(ActionConstants::LUCKBOX_RECORD_EVT,
+                 common::bindAlive(this, &LuckBoxView::updateAwardList)),
     };
-    updateLuckBoxData();
-    updateAwardList();
 }
 
 LuckBoxView::~LuckBoxView() {
@@ -136,7 +149,7 @@ LuckBoxPanel::LuckBoxPanel(ActionCtrl* c) : ctrl(c) {
 LuckBoxPanel::~LuckBoxPanel() = default;
 
 void LuckBoxPanel::loadCallBack() {
-    view = std::make_unique<LuckBoxView>(ctrl, getPanelContainer());
+    view = LuckBoxView::New(ctrl, getPanelContainer());
 }
 
 void LuckBoxPanel::openCallBack() {

@@ -23,11 +23,13 @@ class ActionCtrl;
 class LuckBoxLeftView;
 
 // The lucky box's page: the board, the cost line and the winners' records.
-class LuckBoxView {
+class LuckBoxView : public std::enable_shared_from_this<LuckBoxView> {
   public:
     static constexpr double kWidth = 864, kHeight = 559;
     static constexpr double kListW = 290, kListH = 355;
 
+    // Made through New: its handlers reach it through its holder.
+    static std::shared_ptr<LuckBoxView> New(ActionCtrl* ctrl, const engine::NodePtr& parent);
     LuckBoxView(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~LuckBoxView();
 
@@ -37,7 +39,7 @@ class LuckBoxView {
     void DeleteMe();
 
     ActionCtrl* ctrl = nullptr;
-    std::unique_ptr<LuckBoxLeftView> board;
+    std::shared_ptr<LuckBoxLeftView> board;
     std::vector<std::shared_ptr<common::RichLabel>> lines;
     std::shared_ptr<common::RichLabel> costLabel;
     std::shared_ptr<base::SizedLabel> ownLabel, emptyLabel;
@@ -45,6 +47,7 @@ class LuckBoxView {
     engine::NodePtr root;
 
   private:
+    void bindEvents();
     std::vector<services::GlobalEvent::Handle> handles_;
 };
 
@@ -55,7 +58,7 @@ class LuckBoxPanel : public common::CommonBackground {
     ~LuckBoxPanel() override;
 
     ActionCtrl* ctrl = nullptr;
-    std::unique_ptr<LuckBoxView> view;
+    std::shared_ptr<LuckBoxView> view;
 
   protected:
     void loadCallBack() override;

@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
@@ -93,12 +94,17 @@ PartnerComingItem::PartnerComingItem(const engine::NodePtr& parent) {
     arrow =
         common::createImage(root, common::PathTool::getCommonRes("btn_jiantou4"), WIDTH / 2, 25);
     arrow->setVisible(false);
-    common::handleTouchEnded(btn, [this](engine::Widget*) {
-        const auto id = getId();
-        if (!id) return;
-        if (callfun) callfun(*id);
-        setSelectState(true);
-    });
+}
+
+std::shared_ptr<PartnerComingItem> PartnerComingItem::New(const engine::NodePtr& parent) {
+    auto box = std::make_shared<PartnerComingItem>(parent);
+    common::handleTouchEnded(box->btn, common::bindAlive(box, [](PartnerComingItem& self) {
+                                 const auto id = self.getId();
+                                 if (!id) return;
+                                 if (self.callfun) self.callfun(*id);
+                                 self.setSelectState(true);
+                             }));
+    return box;
 }
 
 void PartnerComingItem::setData(const Value& entry, int64_t kind) {
@@ -193,9 +199,9 @@ void PartnerComingPanel::loadCallBack() {
     common::createImage(panel, common::PathTool::getTxtRes("txt_cn_action_partnercoming_title"),
                         size.width - 260, size.height - 40)
         ->setName("title_art");
-    partner_model = std::make_unique<PartnerComingPartnerModel>(panel);
+    partner_model = PartnerComingPartnerModel::New(panel);
     partner_model->getRoot()->setPosition({100, 250});
-    aptitude_skill = std::make_unique<PartnerComingPartnerSkill>(panel, engine::Size{400, 260});
+    aptitude_skill = PartnerComingPartnerSkill::New(panel, engine::Size{400, 260});
     aptitude_skill->setSkillScale(0.9);
     aptitude_skill->getRoot()->setPosition({20, 250});
     const int64_t partner = ActionCtrl::partnerComingId();
@@ -249,9 +255,10 @@ void PartnerComingPanel::loadCallBack() {
     forumBtn = common::CustomButton::New(panel, common::PathTool::getHeroRes("partner_chat_tips"));
     forumBtn->setPosition(kForumPos);
     forumBtn->getRoot()->setName("forum_btn");
-    forumBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onForum();
-    });
+    forumBtn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onForum();
+        }));
     bar_bg = common::createScale9Sprite(common::PathTool::getCommonRes("progress_bg"),
                                         PartnerComingItem::WIDTH / 2, kBarY);
     bar_bg->setAnchorPoint({0, 0.5});
@@ -271,49 +278,54 @@ void PartnerComingPanel::loadCallBack() {
                                  24);
     goBtn->setImageLabel(common::PathTool::getTxtRes("lijilinqu2"));
     goBtn->getRoot()->setName("go_btn");
-    goBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onGoOrClaim();
-    });
+    goBtn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onGoOrClaim();
+        }));
     buyBtn = common::createButton(panel, "立即领取", size.width - 120, 45, engine::Size{149, 56},
                                   common::PathTool::getBtnRes("btn2"), 24, palette(302));
     buyBtn->getRoot()->setName("buy_btn");
     buyBtn->setGrayAndUnClick(true);
-    buyBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onBuy();
-    });
+    buyBtn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onBuy();
+        }));
     chest =
         common::createImage(panel, common::PathTool::getFbCommon("box3"), size.width - 120, 140);
     chest->setName("gift_chest");
     chest->setTouchEnabled(true);
-    common::handleTouchEnded(chest,
-                             [this](engine::Widget* w) { onChest(w->getTouchEndPosition()); });
+    common::handleTouchEnded(chest, common::bindAlive(this, [this](engine::Widget* w) {
+                                 onChest(w->getTouchEndPosition());
+                             }));
     // The advert waits a moment after opening; it goes with the chest.
-    common::delayRun(chest, kBubbleDelay, [this] {
-        showBubble(
-            " <div fontcolor=#00ff00>快人一步</div>招募诗剑仙！\n 附送<div "
-            "fontcolor=#00ff00>全属性+5%，酷炫外装！</div>",
-            0.5, 0.5, 10);
-    });
+    common::delayRun(chest, kBubbleDelay, common::bindAlive(this, [this] {
+                         showBubble(
+                             " <div fontcolor=#00ff00>快人一步</div>招募诗剑仙！\n 附送<div "
+                             "fontcolor=#00ff00>全属性+5%，酷炫外装！</div>",
+                             0.5, 0.5, 10);
+                     }));
     auto& bus = services::GlobalEvent::getInstance();
-    evts_.push_back(
-        bus.Bind(ActionConstants::GET_PROGRESS_DATA, [this](const services::EventArgs& a) {
-            if (!a.empty()) updateProgress(a[0]);
-        }));
-    evts_.push_back(
-        bus.Bind(ActionConstants::GET_RECEIVE_AWARD, [this](const services::EventArgs& a) {
-            if (!a.empty()) updateReceiveState(a[0]);
-        }));
-    evts_.push_back(bus.Bind(ActionConstants::BUY_REWARD_EVT, [this](const services::EventArgs& a) {
-        if (a.empty() || a[0]["code"].toInt() != 1) return;
-        buyBtn->setBtnLabel("已领取");
-        buyBtn->setBtnLableColor(palette(4));
-        buyBtn->setGrayAndUnClick(true);
-        const int64_t claimed = std::count_if(boxs.begin(), boxs.end(),
-                                              [](const auto& b) { return b->getState() == 2; });
-        const Value group = base::Config::get("PartnerGainMission")[1];
-        if (group.isTable() && claimed == group.size())
-            this->ctrl->getData().setPartnerComingTipsType(2);
-    }));
+    evts_.push_back(bus.Bind(ActionConstants::GET_PROGRESS_DATA,
+                             common::bindAlive(this, [this](const services::EventArgs& a) {
+                                 if (!a.empty()) updateProgress(a[0]);
+                             })));
+    evts_.push_back(bus.Bind(ActionConstants::GET_RECEIVE_AWARD,
+                             common::bindAlive(this, [this](const services::EventArgs& a) {
+                                 if (!a.empty()) updateReceiveState(a[0]);
+                             })));
+    evts_.push_back(bus.Bind(ActionConstants::BUY_REWARD_EVT,
+                             common::bindAlive(this, [this](const services::EventArgs& a) {
+                                 if (a.empty() || a[0]["code"].toInt() != 1) return;
+                                 buyBtn->setBtnLabel("已领取");
+                                 buyBtn->setBtnLableColor(palette(4));
+                                 buyBtn->setGrayAndUnClick(true);
+                                 const int64_t claimed = std::count_if(
+                                     boxs.begin(), boxs.end(),
+                                     [](const auto& b) { return b->getState() == 2; });
+                                 const Value group = base::Config::get("PartnerGainMission")[1];
+                                 if (group.isTable() && claimed == group.size())
+                                     this->ctrl->getData().setPartnerComingTipsType(2);
+                             })));
     ctrl->sender22000();
 }
 
@@ -362,9 +374,9 @@ void PartnerComingPanel::showBubble(const std::string& text, double fadeIn, doub
     const engine::Vec2 at = chest->getPosition();
     bubble->setPosition({at.x - kBubbleW + offsetX, at.y + 40 + offsetY});
     const std::weak_ptr<common::StoryBubble> weak = bubble;
-    bubble->addCloseCallBack([this, weak, alive = life()] {
-        if (!alive.expired() && bubble_paopao == weak.lock()) bubble_paopao.reset();
-    });
+    bubble->addCloseCallBack(common::bindAlive(this, [this, weak] {
+        if (bubble_paopao == weak.lock()) bubble_paopao.reset();
+    }));
     const engine::NodePtr& node = bubble->getRootWnd();
     node->setName("bubble");
     node->setLocalZOrder(100);
@@ -464,8 +476,7 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
          list->getContentSize().height});
     std::vector<std::optional<int64_t>> thresholds;
     for (size_t i = 0; i < n; ++i) {
-        if (i >= boxs.size())
-            boxs.push_back(std::make_unique<PartnerComingItem>(list->getInnerContainer()));
+        if (i >= boxs.size()) boxs.push_back(PartnerComingItem::New(list->getInnerContainer()));
         auto& box = *boxs[i];
         box.getRoot()->setPosition({kBoxStep * static_cast<double>(i), kBoxY});
         if (i >= lines.size()) {
@@ -478,11 +489,11 @@ void PartnerComingPanel::setLevMissionData(const Value& msg) {
         lines[i]->setPosition(kBoxStep * static_cast<double>(i) + PartnerComingItem::WIDTH / 2,
                               kBarY);
         box.setData(missions[i], type);
-        box.addTouchCallBack([this](int64_t id) {
+        box.addTouchCallBack(common::bindAlive(this, [this](int64_t id) {
             updateBoxState();
             updateGoods(id);
             selectId = id;
-        });
+        }));
         thresholds.push_back(levelThreshold(missions[i]["id"].toInt()));
     }
     for (size_t i = n; i < boxs.size(); ++i)

@@ -36,9 +36,11 @@ class PartnerComingPartnerSkill;
 
 // One milestone box: its level, its chest by state (0 shut, 1 claimable, 2 claimed) and the
 // selection arrow.
-class PartnerComingItem {
+class PartnerComingItem : public std::enable_shared_from_this<PartnerComingItem> {
   public:
     static constexpr double WIDTH = 120, HEIGHT = 160;
+    // Made through New: its chest's touch reaches it through its holder.
+    static std::shared_ptr<PartnerComingItem> New(const engine::NodePtr& parent);
     explicit PartnerComingItem(const engine::NodePtr& parent);
     void setData(const engine::Value& entry, int64_t type = 1);
     void setSelectState(bool on);
@@ -62,7 +64,8 @@ class PartnerComingItem {
 // The partner-arrival event window: countdown, the featured partner, the milestone boxes on a
 // bar with the selected box's rewards, the go-or-claim button (22001) and the gift pack
 // (22005).
-class PartnerComingPanel : public common::CommonBackground {
+class PartnerComingPanel : public common::CommonBackground,
+                           public std::enable_shared_from_this<PartnerComingPanel> {
   public:
     static constexpr double kBoxStep = 150, kListPitch = 145;
 
@@ -97,7 +100,7 @@ class PartnerComingPanel : public common::CommonBackground {
 
     ActionCtrl* ctrl = nullptr;
     int64_t type = 1;
-    std::vector<std::unique_ptr<PartnerComingItem>> boxs;
+    std::vector<std::shared_ptr<PartnerComingItem>> boxs;
     std::vector<std::shared_ptr<common::AwardItem>> items;
     bool is_select = false;
     std::optional<int64_t> selectId;
@@ -118,8 +121,8 @@ class PartnerComingPanel : public common::CommonBackground {
     std::vector<std::shared_ptr<engine::ImageView>> lines;  // the bar's mark at each box
     std::shared_ptr<engine::ScrollView> list;
     engine::LayoutPtr rewardStrip;
-    std::unique_ptr<PartnerComingPartnerModel> partner_model;
-    std::unique_ptr<PartnerComingPartnerSkill> aptitude_skill;
+    std::shared_ptr<PartnerComingPartnerModel> partner_model;
+    std::shared_ptr<PartnerComingPartnerSkill> aptitude_skill;
 
   protected:
     void createRootWnd() override;

@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/base_role.h"
 #include "common/common_goods_type.h"
 #include "common/common_tips_manager.h"
@@ -87,27 +88,33 @@ PartnerComingPartnerModel::PartnerComingPartnerModel(const engine::NodePtr& pare
         common::createImage(bottom_container, common::PathTool::getActionRes("action_godsend_di"),
                             kFloorX, kFloorY, {0, 0});
     background2->setName("floor");
-    const std::weak_ptr<int> alive = life_;
-    common::handleTouchEnded(root, [this, alive](engine::Widget*) {
-        if (alive.expired()) return;
-        if (!is_playing) playUpdateStatus("action1");
-        if (add_call_back) add_call_back(*this, partner_vo);
-    });
+}
+
+std::shared_ptr<PartnerComingPartnerModel> PartnerComingPartnerModel::New(
+    const engine::NodePtr& parent) {
+    auto view = std::make_shared<PartnerComingPartnerModel>(parent);
+    view->bindEvents();
+    return view;
+}
+
+void PartnerComingPartnerModel::bindEvents() {
+    common::handleTouchEnded(root, common::bindAlive(this, [this](engine::Widget*) {
+                                 if (!is_playing) playUpdateStatus("action1");
+                                 if (add_call_back) add_call_back(*this, partner_vo);
+                             }));
     auto& bus = services::GlobalEvent::getInstance();
-    evts_.push_back(
-        bus.Bind(PartnerEvent::UPDATE_PARTNER_ATTR, [this, alive](const services::EventArgs& a) {
-            if (!alive.expired()) onPartnerAttr(a);
-        }));
-    evts_.push_back(
-        bus.Bind(BackPackEvent::PUT_ON_EQUIP, [this, alive](const services::EventArgs& a) {
-            if (alive.expired() || a.size() < 3 || !owns(a[2])) return;
+    evts_.push_back(bus.Bind(PartnerEvent::UPDATE_PARTNER_ATTR,
+                             common::bindAlive(this, &PartnerComingPartnerModel::onPartnerAttr)));
+    evts_.push_back(bus.Bind(
+        BackPackEvent::PUT_ON_EQUIP, common::bindAlive(this, [this](const services::EventArgs& a) {
+            if (a.size() < 3 || !owns(a[2])) return;
             if (base::Config::get("EqmPos")[a[0].toInt()]["type"].toInt() == kRingType)
                 isUpdateRingEffect();
-        }));
-    evts_.push_back(
-        bus.Bind(BackPackEvent::TAKE_OFF_EQUIP, [this, alive](const services::EventArgs& a) {
-            if (!alive.expired() && a.size() >= 2 && owns(a[1])) isUpdateRingEffect();
-        }));
+        })));
+    evts_.push_back(bus.Bind(BackPackEvent::TAKE_OFF_EQUIP,
+                             common::bindAlive(this, [this](const services::EventArgs& a) {
+                                 if (a.size() >= 2 && owns(a[1])) isUpdateRingEffect();
+                             })));
 }
 
 PartnerComingPartnerModel::~PartnerComingPartnerModel() {
@@ -164,38 +171,36 @@ void PartnerComingPartnerModel::updatePartnerModel(const Value& partner) {
 void PartnerComingPartnerModel::initRpgRoleModel(const std::string& model,
                                                  const std::string& decoration) {
     is_playing = false;
-    const std::weak_ptr<int> alive = life_;
     // The skeleton has no decoration slot of its own: the decoration is not worn here.
     (void)decoration;
-    common::delayRun(root, kBuildDelay, [this, alive, model] {
-        if (alive.expired()) return;
-        removeSpineModel();
-        // The stage effect rode on the old model.
-        effect_model.reset();
-        effect_name.clear();
-        role_model = common::BaseRole::create(model);
-        role_model->setName("role_model");
-        role_model->setAnimation(0, "stand", true);
-        role_model->setAnchorPoint({0.5, 0.5});
-        role_model->setPosition(WIDTH / 2, HEIGHT / 7);
-        center_container->addChild(role_model);
-        showPartnerEffect();
-        isUpdateRingEffect();
-        isShowJuLingEffect();
-    });
+    common::delayRun(root, kBuildDelay, common::bindAlive(this, [this, model] {
+                         removeSpineModel();
+                         // The stage effect rode on the old model.
+                         effect_model.reset();
+                         effect_name.clear();
+                         role_model = common::BaseRole::create(model);
+                         role_model->setName("role_model");
+                         role_model->setAnimation(0, "stand", true);
+                         role_model->setAnchorPoint({0.5, 0.5});
+                         role_model->setPosition(WIDTH / 2, HEIGHT / 7);
+                         center_container->addChild(role_model);
+                         showPartnerEffect();
+                         isUpdateRingEffect();
+                         isShowJuLingEffect();
+                     }));
 }
 
 void PartnerComingPartnerModel::playUpdateStatus(const std::string& name) {
     if (!role_model) return;
     is_playing = true;
     role_model->setAnimation(0, name, false);
-    const std::weak_ptr<int> alive = life_;
     if (const auto& skel = role_model->skeleton())
-        skel->setCompleteListener([this, alive, name](int, const std::string& done, int) {
-            if (alive.expired() || done != name || !role_model) return;
-            role_model->setAnimation(0, "stand", true);
-            is_playing = false;
-        });
+        skel->setCompleteListener(
+            common::bindAlive(this, [this, name](int, const std::string& done, int) {
+                if (done != name || !role_model) return;
+                role_model->setAnimation(0, "stand", true);
+                is_playing = false;
+            }));
 }
 
 // ---- effects

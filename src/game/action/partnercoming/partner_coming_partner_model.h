@@ -28,7 +28,7 @@ namespace game {
 // effects of its stage, rebirth and worn ring. A design-record copy (no `id`) shows the model
 // and its stage only; an owned partner's record also follows that partner's attribute and
 // equipment changes.
-class PartnerComingPartnerModel {
+class PartnerComingPartnerModel : public std::enable_shared_from_this<PartnerComingPartnerModel> {
   public:
     static constexpr double WIDTH = 200, HEIGHT = 260;
     static constexpr double kFloorX = -60, kFloorY = -3, kNameY = 244, kCareerGap = 10;
@@ -39,6 +39,8 @@ class PartnerComingPartnerModel {
     static constexpr int64_t kRingType = 109;
     using TouchFn = std::function<void(PartnerComingPartnerModel&, const engine::Value&)>;
 
+    // Made through New: its handlers reach it through its holder.
+    static std::shared_ptr<PartnerComingPartnerModel> New(const engine::NodePtr& parent);
     explicit PartnerComingPartnerModel(const engine::NodePtr& parent);
     ~PartnerComingPartnerModel();
     PartnerComingPartnerModel(const PartnerComingPartnerModel&) = delete;
@@ -85,6 +87,7 @@ class PartnerComingPartnerModel {
     engine::NodePtr bottom_container, center_container, top_container, attr_container;
 
   private:
+    void bindEvents();
     void onPartnerAttr(const services::EventArgs& a);
     void rebuildFromRecord();
     bool owns(const engine::Value& partnerId) const;
@@ -92,7 +95,6 @@ class PartnerComingPartnerModel {
     engine::LayoutPtr root;
     TouchFn add_call_back;
     std::vector<services::GlobalEvent::Handle> evts_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

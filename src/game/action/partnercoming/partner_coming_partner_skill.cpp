@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_skill.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -54,11 +55,15 @@ PartnerComingPartnerSkill::PartnerComingPartnerSkill(const engine::NodePtr& pare
     scroll = common::createScrollView(panel.width, panel.height, 0, 0, page_panel);
     scroll->setBounceEnabled(false);
     scroll->setName("skill_scroll");
-    const std::weak_ptr<int> alive = life_;
-    update_attr_evt = services::GlobalEvent::getInstance().Bind(
-        PartnerEvent::UPDATE_PARTNER_ATTR, [this, alive](const services::EventArgs& a) {
-            if (!alive.expired()) onPartnerAttr(a);
-        });
+}
+
+std::shared_ptr<PartnerComingPartnerSkill> PartnerComingPartnerSkill::New(
+    const engine::NodePtr& parent, engine::Size size) {
+    auto view = std::make_shared<PartnerComingPartnerSkill>(parent, size);
+    view->update_attr_evt = services::GlobalEvent::getInstance().Bind(
+        PartnerEvent::UPDATE_PARTNER_ATTR,
+        common::bindAlive(view, &PartnerComingPartnerSkill::onPartnerAttr));
+    return view;
 }
 
 PartnerComingPartnerSkill::~PartnerComingPartnerSkill() {
@@ -179,11 +184,10 @@ void PartnerComingPartnerSkill::createOnePage() {
             slot.icon->setFreeCell();
             slot.touchable = mine;
             if (mine) {
-                const std::weak_ptr<int> alive = life_;
                 slot.icon->getRootWnd()->setTouchEnabled(true);
-                common::handleTouchEnded(slot.icon->getRootWnd(), [this, alive](engine::Widget*) {
-                    if (!alive.expired()) onEmptySlot();
-                });
+                common::handleTouchEnded(
+                    slot.icon->getRootWnd(),
+                    common::bindAlive(this, &PartnerComingPartnerSkill::onEmptySlot));
             }
         }
         slot.icon->getRootWnd()->setName(slot.look == SlotLook::Skill ? "skill" : "empty_slot");

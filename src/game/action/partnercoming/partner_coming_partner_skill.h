@@ -33,7 +33,7 @@ inline constexpr int64_t WEAPON_SKILL = 5;
 // gain. A design-record copy shows the given list; an owned partner's record lists its
 // golden-core, rebirth and talisman skills too, marks its locked skill, follows its changes,
 // and for the player's own partner makes the empty slots lead to the skill and rebirth screens.
-class PartnerComingPartnerSkill {
+class PartnerComingPartnerSkill : public std::enable_shared_from_this<PartnerComingPartnerSkill> {
   public:
     static constexpr engine::Size kDefaultSize{376, 176};
     static constexpr double kIconSize = 68, kDefaultScale = 0.7;
@@ -47,6 +47,9 @@ class PartnerComingPartnerSkill {
         bool touchable = false;
     };
 
+    // Made through New: its handlers reach it through its holder.
+    static std::shared_ptr<PartnerComingPartnerSkill> New(const engine::NodePtr& parent,
+                                                          engine::Size size = kDefaultSize);
     explicit PartnerComingPartnerSkill(const engine::NodePtr& parent,
                                        engine::Size size = kDefaultSize);
     ~PartnerComingPartnerSkill();
@@ -92,7 +95,6 @@ class PartnerComingPartnerSkill {
     std::shared_ptr<engine::ScrollView> scroll;
     engine::Size size_;
     services::GlobalEvent::Handle update_attr_evt = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/tab_select_bar.h"
@@ -67,14 +68,16 @@ void ActionRankPanel::loadCallBack() {
     building_ = true;
     openTabByData();
     building_ = false;
-    tabBar->setChangeItemByIndex([this](int index) { changeTabBarIndex(index); });
+    tabBar->setChangeItemByIndex(
+        common::bindAlive(this, [this](int index) { changeTabBarIndex(index); }));
     auto& bus = services::GlobalEvent::getInstance();
     unbindEvents();
-    single_evt = bus.Bind(ActionConstants::GET_SINGLE_HOLIDAY, [this](const auto& a) {
-        if (a.size() >= 2) onSingleHoliday(a[0].toInt(), a[1].truthy());
-    });
+    single_evt = bus.Bind(ActionConstants::GET_SINGLE_HOLIDAY,
+                          common::bindAlive(this, [this](const auto& a) {
+                              if (a.size() >= 2) onSingleHoliday(a[0].toInt(), a[1].truthy());
+                          }));
     reward_evt = bus.Bind(ActionConstants::GET_ACTION_REWARD_LIST,
-                          [this](const auto&) { updateRedCirclePoint(); });
+                          common::bindAlive(this, [this](const auto&) { updateRedCirclePoint(); }));
 }
 
 void ActionRankPanel::openCallBack() {

@@ -21,7 +21,8 @@ class ActionRankBaseView;
 // The activity ranking window: a column of tabs, one per ranking holiday of the current
 // group, and one page re-pointed to the chosen holiday. Made once by ActionCtrl; every
 // opening builds it anew.
-class ActionRankPanel : public common::CommonBackground {
+class ActionRankPanel : public common::CommonBackground,
+                        public std::enable_shared_from_this<ActionRankPanel> {
   public:
     explicit ActionRankPanel(ActionCtrl* ctrl);
     ~ActionRankPanel() override;

@@ -145,7 +145,7 @@ void ActionRankRightView::updateDataVo(bool) {
         for (const HolidayAim& tier : detail->aim_list) {
             if (i >= item_list.size())
                 item_list.push_back(
-                    std::make_unique<ActionRankItem>(ctrl, scroll_view, holiday_bid));
+                    ActionRankItem::New(ctrl, scroll_view, holiday_bid));
             ActionRankItem& row = *item_list[i];
             row.setVisible(true);
             row.setPosition({view.width / 2, inner - kRowStep * static_cast<double>(i + 1)});

@@ -33,7 +33,7 @@ class ActionRankRightView : public ActionRankBaseView {
     void updateRankData(const engine::Value& rankList);
     void clearItem();
 
-    const std::vector<std::unique_ptr<ActionRankItem>>& rows() const { return item_list; }
+    const std::vector<std::shared_ptr<ActionRankItem>>& rows() const { return item_list; }
     HolidayDetailPtr holiday_vo, holiday_sec_vo, holiday_third_vo;
     rank::Effects item_effects;
     std::shared_ptr<engine::ScrollView> scroll_view;
@@ -51,7 +51,7 @@ class ActionRankRightView : public ActionRankBaseView {
     ActionRankItem* rowOfAim(size_t from, int64_t aim) const;
     void refreshRows(const HolidayDetailPtr& detail, size_t from);
 
-    std::vector<std::unique_ptr<ActionRankItem>> item_list;
+    std::vector<std::shared_ptr<ActionRankItem>> item_list;
     services::GlobalEvent::Handle get_reward_evt = 0;
 };
 

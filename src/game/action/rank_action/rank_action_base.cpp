@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/base_role.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -184,51 +185,50 @@ void RankActionBase::initView() {
 
 void RankActionBase::registerEvent() {
     auto& bus = services::GlobalEvent::getInstance();
-    const std::weak_ptr<int> alive = life_;
     if (!holiday_evt)
-        holiday_evt = bus.Bind(ActionConstants::GET_SINGLE_HOLIDAY, [this](const auto& a) {
-            if (a.empty()) return;
-            const int64_t bid = a[0].toInt();
-            if (bid != kind_.bid && bid != kind_.bid2) return;
-            if (const HolidayDetailPtr d = ctrl->getData().getSingleHolidayByBid(bid))
-                setHolidayData(d);
-        });
+        holiday_evt = bus.Bind(
+            ActionConstants::GET_SINGLE_HOLIDAY, common::bindAlive(this, [this](const auto& a) {
+                if (a.empty()) return;
+                const int64_t bid = a[0].toInt();
+                if (bid != kind_.bid && bid != kind_.bid2) return;
+                if (const HolidayDetailPtr d = ctrl->getData().getSingleHolidayByBid(bid))
+                    setHolidayData(d);
+            }));
     if (!rank_evt)
-        rank_evt = bus.Bind(kind_.rankEvent, [this](const auto& a) {
-            if (!a.empty() && a[0].isTable()) setRankData(a[0]);
-        });
+        rank_evt = bus.Bind(kind_.rankEvent, common::bindAlive(this, [this](const auto& a) {
+                                if (!a.empty() && a[0].isTable()) setRankData(a[0]);
+                            }));
     if (!show_evt)
-        show_evt = bus.Bind(RoleRpgEvents::DISPATCH_PLAYER_SHOWDATA, [this](const auto& a) {
-            if (a.empty() || !a[0].isTable()) return;
-            const Value& record = a[0];
-            const Value career = base::Config::get("RoleCareer")[record["career"].toInt(0)];
-            if (!career.isTable()) return;
-            const Value res = record["sex"].toInt(0) == 0 ? career["res"] : career["res_2"];
-            initRpgRoleModel(res.toText(""), record["animate_res"].toText(""),
-                             record["career"].toInt(0));
-        });
+        show_evt = bus.Bind(
+            RoleRpgEvents::DISPATCH_PLAYER_SHOWDATA, common::bindAlive(this, [this](const auto& a) {
+                if (a.empty() || !a[0].isTable()) return;
+                const Value& record = a[0];
+                const Value career = base::Config::get("RoleCareer")[record["career"].toInt(0)];
+                if (!career.isTable()) return;
+                const Value res = record["sex"].toInt(0) == 0 ? career["res"] : career["res_2"];
+                initRpgRoleModel(res.toText(""), record["animate_res"].toText(""),
+                                 record["career"].toInt(0));
+            }));
     gotoBtn->addTouchEventListener(
-        [this, alive](engine::Button*, common::CustomButton::TouchType t) {
-            if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onGoto();
-        });
-    rank_list->addClickScrollItemFunc(
-        [this, alive](common::CustomScrollItem*, const Value& record) {
-            if (!alive.expired()) setSelectData(record);
-        });
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onGoto();
+        }));
+    rank_list->addClickScrollItemFunc(common::bindAlive(
+        this, [this](common::CustomScrollItem*, const Value& record) { setSelectData(record); }));
     findBtn->addTouchEventListener(
-        [this, alive](engine::Button*, common::CustomButton::TouchType t) {
-            if (t != common::CustomButton::TouchType::ENDED || alive.expired()) return;
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
             if (selectData.isTable() && !selectData["rid"].isNil() && !selectData["srv_id"].isNil())
                 base::FeatureLinks::call("RoleCtrl.openOtherRole",
                                          {selectData["srv_id"], selectData["rid"]});
-        });
+        }));
     rank_tips->addTouchEventListener(
-        [this, alive](engine::Button* b, common::CustomButton::TouchType t) {
-            if (t != common::CustomButton::TouchType::ENDED || alive.expired()) return;
+        common::bindAlive(this, [this](engine::Button* b, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
             const engine::Vec2 at = b ? b->convertToWorldSpace({0, 0}) : engine::Vec2{};
             common::CommonTipsManager::getInstance().showCommonTipsII(
                 config::tipsConstant(kind_.tipsKey), at);
-        });
+        }));
 }
 
 void RankActionBase::unbindEvents() {
@@ -348,16 +348,16 @@ void RankActionBase::setSelectData(const Value& record) {
 void RankActionBase::initRpgRoleModel(const std::string& res, const std::string& appearance,
                                       int64_t career) {
     if (!engine::isLive(right_column)) return;
-    const std::weak_ptr<int> alive = life_;
-    common::delayRun(right_column, kModelDelay, [this, alive, res, appearance, career] {
-        if (alive.expired() || !engine::isLive(model_plate)) return;
-        if (role_model && engine::isLive(role_model)) role_model->removeFromParent();
-        role_model = common::BaseRole::create(rank::plainName(res), appearance, career);
-        role_model->setName("role_model");
-        role_model->setAnimation(0, "stand", true);
-        role_model->setPosition({80, 20});
-        model_plate->addChild(role_model);
-    });
+    common::delayRun(
+        right_column, kModelDelay, common::bindAlive(this, [this, res, appearance, career] {
+            if (!engine::isLive(model_plate)) return;
+            if (role_model && engine::isLive(role_model)) role_model->removeFromParent();
+            role_model = common::BaseRole::create(rank::plainName(res), appearance, career);
+            role_model->setName("role_model");
+            role_model->setAnimation(0, "stand", true);
+            role_model->setPosition({80, 20});
+            model_plate->addChild(role_model);
+        }));
 }
 
 void RankActionBase::showNoBody(bool flag) {

@@ -31,7 +31,8 @@ class ActionCtrl;
 // The common layout of the recharge and spending ranking windows: the holiday's reward tiers on
 // the left; on the right the selected player's model and name, the ranking of up to 100 players,
 // the own place, how much more is needed to climb and a button to recharge or to spend.
-class RankActionBase : public common::CommonBackground {
+class RankActionBase : public common::CommonBackground,
+                       public std::enable_shared_from_this<RankActionBase> {
   public:
     // What tells the two windows apart.
     struct Kind {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -60,9 +61,10 @@ void RankActionRankItem::build() {
     limit_label = common::createLabel(16, config::ConfigColor::labelColor(310), {}, kValX,
                                       kMid - 16, "", self, 2, {0.5, 0.5});
     limit_label->setName("limit_label");
-    addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED) autoClickCallBack();
-    });
+    addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) autoClickCallBack();
+        }));
 }
 
 void RankActionRankItem::updateTargetInfo(const Value& record) {

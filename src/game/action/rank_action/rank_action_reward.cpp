@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/common_tips_manager.h"
 #include "common/node_factories.h"
@@ -50,9 +51,10 @@ void RankActionReward::build() {
                             kRankActionRewardMid, "...", self, 2, {1, 0.5});
     more_label->setName("more_label");
     more_label->setVisible(false);
-    addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED) showAllRewards();
-    });
+    addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) showAllRewards();
+        }));
 }
 
 void RankActionReward::updateTargetInfo(const Value& tier) {

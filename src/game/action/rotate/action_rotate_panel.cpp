@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_tips_manager.h"
@@ -421,9 +422,10 @@ std::optional<PaidRequests::Quote> ActionRotatePanel::refreshQuote() const {
 }
 
 PaidRequests::Current ActionRotatePanel::quoting(bool refresh, bool ten) const {
-    return [weak = std::weak_ptr<bool>(alive_), this, refresh, ten] {
-        if (weak.expired()) return std::optional<PaidRequests::Quote>();
-        return refresh ? refreshQuote() : drawQuote(ten);
+    return [weak = common::weakSelf(this), refresh, ten] {
+        const auto panel = weak.lock();
+        if (!panel) return std::optional<PaidRequests::Quote>();
+        return refresh ? panel->refreshQuote() : panel->drawQuote(ten);
     };
 }
 
@@ -432,13 +434,13 @@ void ActionRotatePanel::clickOneTimeBtn() {
         common::message2("正在抽奖中...");
         return;
     }
-    const auto start = [this](int64_t payType) {
+    const auto start = common::bindAlive(this, [this](int64_t payType) {
         if (!wheel) return;
         if (payType == 1 ? !ctrl->buy11718() : (ctrl->sender11718(0), false)) return;
         isRotateTableing = true;
         if (selectBg) selectBg->setVisible(false);
         if (rotatePoint) rotatePoint->stopAllActions();
-    };
+    });
     const std::optional<PaidRequests::Quote> shown = drawQuote(false);
     if (!shown) return;
     if (shown->goods.back() == kByItems) {
@@ -453,9 +455,7 @@ void ActionRotatePanel::clickOneTimeBtn() {
             {Value(common::tranformC3bTostr(309)), Value(shown->price),
              Value(common::PathTool::getItemRes("1"))}),
         kTipsKey, *shown, quoting(false, false), [start] { start(1); },
-        [weak = std::weak_ptr<bool>(alive_), this] {
-            if (!weak.expired()) clickOneTimeBtn();
-        });
+        common::bindAlive(this, &ActionRotatePanel::clickOneTimeBtn));
 }
 
 void ActionRotatePanel::clickTenTimeBtn() {
@@ -471,19 +471,17 @@ void ActionRotatePanel::clickTenTimeBtn() {
     }
     if (!common::isMoneyIn(1, Value(shown->price))) return;
     const int64_t times = table()["continue_time"].toInt(10);
-    draws::askGold(
-        common::StringFormat(
-            "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />抽取<div "
-            "fontcolor={0}>{3}次</div>奖励？",
-            {Value(common::tranformC3bTostr(309)), Value(shown->price),
-             Value(common::PathTool::getItemRes("1")), Value(times)}),
-        kTipsKey, *shown, quoting(false, true),
-        [this] {
-            if (wheel) ctrl->buy11719();
-        },
-        [weak = std::weak_ptr<bool>(alive_), this] {
-            if (!weak.expired()) clickTenTimeBtn();
-        });
+    draws::askGold(common::StringFormat(
+                       "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />抽取<div "
+                       "fontcolor={0}>{3}次</div>奖励？",
+                       {Value(common::tranformC3bTostr(309)), Value(shown->price),
+                        Value(common::PathTool::getItemRes("1")), Value(times)}),
+                   kTipsKey, *shown, quoting(false, true),
+                   common::bindAlive(this,
+                                     [this] {
+                                         if (wheel) ctrl->buy11719();
+                                     }),
+                   common::bindAlive(this, &ActionRotatePanel::clickTenTimeBtn));
 }
 
 void ActionRotatePanel::clickReflashBtn() {
@@ -498,18 +496,16 @@ void ActionRotatePanel::clickReflashBtn() {
         return;
     }
     if (!common::isMoneyIn(1, Value(shown->price))) return;
-    draws::askGold(
-        common::StringFormat(
-            "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />进行刷新？",
-            {Value(common::tranformC3bTostr(309)), Value(shown->price),
-             Value(common::PathTool::getItemRes("1"))}),
-        kTipsKey, *shown, quoting(true, false),
-        [this] {
-            if (wheel) ctrl->buy11720();
-        },
-        [weak = std::weak_ptr<bool>(alive_), this] {
-            if (!weak.expired()) clickReflashBtn();
-        });
+    draws::askGold(common::StringFormat(
+                       "是否花费<div fontcolor={0}>{1}</div><img src='{2}' scale=0.35 />进行刷新？",
+                       {Value(common::tranformC3bTostr(309)), Value(shown->price),
+                        Value(common::PathTool::getItemRes("1"))}),
+                   kTipsKey, *shown, quoting(true, false),
+                   common::bindAlive(this,
+                                     [this] {
+                                         if (wheel) ctrl->buy11720();
+                                     }),
+                   common::bindAlive(this, &ActionRotatePanel::clickReflashBtn));
 }
 
 void ActionRotatePanel::turnPointerByIndex(int64_t cell) {
@@ -520,7 +516,7 @@ void ActionRotatePanel::turnPointerByIndex(int64_t cell) {
     rotatePoint->stopAllActions();
     rotatePoint->runAction(engine::Sequence::create(
         {engine::EaseExponentialOut::create(engine::RotateTo::create(rotate_time, pointerTarget)),
-         engine::CallFunc::create([this] { onSpinEnd(); })}));
+         engine::CallFunc::create(common::bindAlive(this, [this] { onSpinEnd(); }))}));
 }
 
 void ActionRotatePanel::onSpinEnd() {

@@ -32,7 +32,8 @@ class ActionCtrl;
 // The lucky turntable: ten prizes round a pointer. One draw spins the pointer onto the server's
 // cell and reports the stop (11721), which grants the prize; the multi-draw only adds records.
 // Also the base of the lucky-cat wheel, which replaces the wheel, the right side and the draw.
-class ActionRotatePanel : public common::CommonBackground {
+class ActionRotatePanel : public common::CommonBackground,
+                          public std::enable_shared_from_this<ActionRotatePanel> {
   public:
     static constexpr double kWidth = 1094, kHeight = 597;
     static constexpr const char* kTipsKey = "actionRotateTableTishi";
@@ -102,8 +103,6 @@ class ActionRotatePanel : public common::CommonBackground {
     std::optional<PaidRequests::Quote> drawQuote(bool ten) const;
     std::optional<PaidRequests::Quote> refreshQuote() const;
     PaidRequests::Current quoting(bool refresh, bool ten) const;
-    // Expires with the panel: a question answered after it went does nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     void loadCallBack() override;
     void openCallBack() override;

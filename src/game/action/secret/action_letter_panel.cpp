@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
@@ -261,9 +262,9 @@ void ActionLetterPanel::refresh(int64_t missionType, bool paid) {
     refreshing = true;
     const std::weak_ptr<int> alive = life_;
     if (engine::isLive(root_wnd))
-        common::delayRun(root_wnd, 0.5, [this, alive] {
-            if (!alive.expired()) refreshing = false;
-        });
+        common::delayRun(root_wnd, 0.5, common::bindAlive(this, [this, alive] {
+                             if (!alive.expired()) refreshing = false;
+                         }));
 }
 
 void ActionLetterPanel::onGo() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -44,16 +45,16 @@ void ActionSecretPanel::loadCallBack() {
     panel->addChild(timeLabel);
     auto& bus = services::GlobalEvent::getInstance();
     if (!dataEvt)
-        dataEvt =
-            bus.Bind(ActionConstants::GET_ACTION_SECRET_DATA, [this](const services::EventArgs&) {
-                const Value& state = ctrl->getData().getSecretData();
-                if (state.isTable()) updateSecretData(state);
-            });
+        dataEvt = bus.Bind(ActionConstants::GET_ACTION_SECRET_DATA,
+                           common::bindAlive(this, [this](const services::EventArgs&) {
+                               const Value& state = ctrl->getData().getSecretData();
+                               if (state.isTable()) updateSecretData(state);
+                           }));
     if (!rewardEvt)
-        rewardEvt =
-            bus.Bind(ActionConstants::GET_SECRET_REWARD, [this](const services::EventArgs& a) {
-                if (view && !a.empty()) view->getMissionReward(a[0].toInt());
-            });
+        rewardEvt = bus.Bind(ActionConstants::GET_SECRET_REWARD,
+                             common::bindAlive(this, [this](const services::EventArgs& a) {
+                                 if (view && !a.empty()) view->getMissionReward(a[0].toInt());
+                             }));
 }
 
 void ActionSecretPanel::closeCallBack() {

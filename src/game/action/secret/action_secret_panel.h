@@ -18,7 +18,8 @@ class ActionSecretView;
 
 // The secret-order window: the order groups with their letters and rewards and the event's
 // countdown. Built anew on every opening.
-class ActionSecretPanel : public common::CommonBackground {
+class ActionSecretPanel : public common::CommonBackground,
+                          public std::enable_shared_from_this<ActionSecretPanel> {
   public:
     explicit ActionSecretPanel(ActionCtrl* ctrl);
     ~ActionSecretPanel() override;

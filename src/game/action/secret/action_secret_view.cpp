@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -61,7 +62,17 @@ ActionSecretLetter::ActionSecretLetter(ActionCtrl* ctrl, const engine::NodePtr& 
     stateIcon = common::createImage(root, "", WIDTH / 2, HEIGHT / 2);
     stateIcon->setName("state");
     stateIcon->setVisible(false);
-    common::handleTouchEnded(root, [this](engine::Widget*) { onTap(); });
+}
+
+std::shared_ptr<ActionSecretLetter> ActionSecretLetter::New(ActionCtrl* ctrl,
+                                                            const engine::NodePtr& parent) {
+    auto self = std::make_shared<ActionSecretLetter>(ctrl, parent);
+    self->bindTouch();
+    return self;
+}
+
+void ActionSecretLetter::bindTouch() {
+    common::handleTouchEnded(root, common::bindAlive(this, [this](engine::Widget*) { onTap(); }));
 }
 
 void ActionSecretLetter::updateLetterInfo(const Value& entry, int64_t groupStatus,
@@ -161,13 +172,23 @@ ActionSecretItem::ActionSecretItem(ActionCtrl* ctrl, const engine::NodePtr& pare
     progressLabel = common::createRichLabel(18, 302, {1, 0.5}, {kBoxW - 15, kBoxH - 20}, 0, 0, 200);
     progressLabel->setName("progress");
     box->addChild(progressLabel);
-    common::handleTouchEnded(box, [this](engine::Widget*) {
-        if (claimable()) this->ctrl->sender16627(group_["mission_type"].toInt());
-    });
+}
+
+std::shared_ptr<ActionSecretItem> ActionSecretItem::New(ActionCtrl* ctrl,
+                                                        const engine::NodePtr& parent) {
+    auto self = std::make_shared<ActionSecretItem>(ctrl, parent);
+    self->bindTouch();
+    return self;
+}
+
+void ActionSecretItem::bindTouch() {
+    common::handleTouchEnded(box, common::bindAlive(this, [this](engine::Widget*) {
+                                 if (claimable())
+                                     this->ctrl->sender16627(group_["mission_type"].toInt());
+                             }));
 }
 
 ActionSecretItem::~ActionSecretItem() {
-    life_.reset();
     for (const auto& c : cells)
         c->DeleteMe();
 }
@@ -191,8 +212,9 @@ void ActionSecretItem::updateSecretInfo(const Value& group, const SecretEffects&
     const double x0 = 140 + (kLetterStrip - w) / 2;
     for (int64_t i = 1; i <= n; ++i) {
         if (static_cast<size_t>(i) > letters.size()) {
-            letters.push_back(std::make_unique<ActionSecretLetter>(ctrl, root));
-            letters.back()->addCallBack([this](int64_t bid) { takenBid = bid; });
+            letters.push_back(ActionSecretLetter::New(ctrl, root));
+            letters.back()->addCallBack(
+                common::bindAlive(this, [this](int64_t bid) { takenBid = bid; }));
         }
         auto& letter = *letters[static_cast<size_t>(i - 1)];
         letter.getRoot()->setVisible(true);
@@ -204,13 +226,11 @@ void ActionSecretItem::updateSecretInfo(const Value& group, const SecretEffects&
         if (takenBid && *takenBid == bid && taken(list[i]["flag"].toInt(0))) {
             takenBid.reset();
             ActionCtrl* const c = ctrl;
-            const std::weak_ptr<int> alive = life_;
-            common::delayRun(root, 0.5, [c, alive, bid] {
-                if (alive.expired()) return;
-                const Value mission =
-                    FeatureLinks::call("MissionCtrl.getMissionByBid", {Value(bid)});
-                if (mission.isTable()) c->openSecretLetter(mission);
-            });
+            common::delayRun(root, 0.5, common::bindAlive(this, [c, bid] {
+                                 const Value mission = FeatureLinks::call(
+                                     "MissionCtrl.getMissionByBid", {Value(bid)});
+                                 if (mission.isTable()) c->openSecretLetter(mission);
+                             }));
         }
     }
     for (size_t i = static_cast<size_t>(n); i < letters.size(); ++i)
@@ -299,7 +319,7 @@ void ActionSecretView::updateSecretData(const Value& state) {
     scroll->setInnerContainerSize({WIDTH, inner});
     for (int64_t k = 1; k <= n; ++k) {
         if (static_cast<size_t>(k) > rows.size())
-            rows.push_back(std::make_unique<ActionSecretItem>(ctrl, scroll->getInnerContainer()));
+            rows.push_back(ActionSecretItem::New(ctrl, scroll->getInnerContainer()));
         auto& row = *rows[static_cast<size_t>(k - 1)];
         row.getRoot()->setPosition({WIDTH / 2, inner - 6 - kRowPitch * static_cast<double>(k)});
         row.updateSecretInfo(list[k], *effects);

@@ -29,10 +29,12 @@ using SecretEffects = std::map<int64_t, HolidayDetail::ItemEffect>;
 
 // One letter of an order group: sealed, taken (floating), given up or done; a tap takes it,
 // opens its letter popup or explains why not.
-class ActionSecretLetter {
+class ActionSecretLetter : public std::enable_shared_from_this<ActionSecretLetter> {
   public:
     static constexpr double WIDTH = 108;
     static constexpr double HEIGHT = 116;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionSecretLetter> New(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ActionSecretLetter(ActionCtrl* ctrl, const engine::NodePtr& parent);
     void updateLetterInfo(const engine::Value& entry, int64_t groupStatus, int64_t missionType);
     void addCallBack(std::function<void(int64_t missionBid)> fn) { callback = std::move(fn); }
@@ -50,14 +52,19 @@ class ActionSecretLetter {
     std::shared_ptr<engine::ImageView> image;
     std::shared_ptr<engine::ImageView> stateIcon;
     std::function<void(int64_t)> callback;
+
+  private:
+    void bindTouch();
 };
 
 // One order group: its title, its letters, the goal and progress, and the reward box that
 // claims (16627) once the group is done.
-class ActionSecretItem {
+class ActionSecretItem : public std::enable_shared_from_this<ActionSecretItem> {
   public:
     static constexpr double WIDTH = 1049;
     static constexpr double HEIGHT = 142;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionSecretItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ActionSecretItem(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~ActionSecretItem();
     void updateSecretInfo(const engine::Value& group, const SecretEffects& effects);
@@ -67,7 +74,7 @@ class ActionSecretItem {
     const engine::LayoutPtr& getRoot() const { return root; }
     bool claimable() const;
 
-    std::vector<std::unique_ptr<ActionSecretLetter>> letters;
+    std::vector<std::shared_ptr<ActionSecretLetter>> letters;
     std::vector<std::shared_ptr<common::AwardItem>> cells;
     std::shared_ptr<common::RichLabel> goalLabel;
     std::shared_ptr<common::RichLabel> progressLabel;
@@ -80,7 +87,9 @@ class ActionSecretItem {
     engine::Value group_;
     std::optional<int64_t> takenBid;
     std::vector<engine::NodePtr> glow;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+  private:
+    void bindTouch();
 };
 
 // The content of the secret-order window: one row per order group, top to bottom.
@@ -94,7 +103,7 @@ class ActionSecretView {
     void getMissionReward(int64_t missionType);
     void DeleteMe();
 
-    std::vector<std::unique_ptr<ActionSecretItem>> rows;
+    std::vector<std::shared_ptr<ActionSecretItem>> rows;
     std::shared_ptr<engine::ScrollView> scroll;
 
   private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -129,7 +130,9 @@ void SkyPresentPanel::loadCallBack() {
         gift_list[i]->setName("gift_" + std::to_string(i + 1));
         gift_list[i]->setScale(0.8);
         gift_list[i]->setTouchEnabled(true);
-        common::handleTouchEnded(gift_list[i], [this, i](engine::Widget*) { onGiftTap(i); });
+        const auto& gift = gift_list[i];
+        common::handleTouchEnded(
+            gift, common::bindAlive(this, [this, i](engine::Widget*) { onGiftTap(i); }));
         common::createImage(panel, common::PathTool::getCommonRes("bg_82"), x, kGiftY - 80);
         name_label_List[i] =
             common::createLabel(17, palette(302), {}, x, kGiftY - 80, "礼包", panel, 2, {0.5, 0.5});
@@ -141,10 +144,11 @@ void SkyPresentPanel::loadCallBack() {
     }
     if (!get_single_evt)
         get_single_evt = services::GlobalEvent::getInstance().Bind(
-            ActionConstants::GET_SINGLE_HOLIDAY, [this](const services::EventArgs& a) {
+            ActionConstants::GET_SINGLE_HOLIDAY,
+            common::bindAlive(this, [this](const services::EventArgs& a) {
                 if (a.empty() || a[0].toInt() != kBid) return;
                 setDataVo(ActionCtrl::getInstance().getData().getSingleHolidayByBid(kBid));
-            });
+            }));
 }
 
 void SkyPresentPanel::openCallBack() {

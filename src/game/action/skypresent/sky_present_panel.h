@@ -31,7 +31,8 @@ class SkyPresentCtrl;
 
 // The recharge gift packs window of holiday 1015: three packs that open as the recharge
 // reaches their amounts, the rewards of the selected pack, and the claim of a reached one.
-class SkyPresentPanel : public common::CommonBackground {
+class SkyPresentPanel : public common::CommonBackground,
+                        public std::enable_shared_from_this<SkyPresentPanel> {
   public:
     static constexpr int64_t kBid = 1015;
     static constexpr double kStripW = 450;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
@@ -73,9 +74,20 @@ ActionBuyItem::ActionBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, in
     btn = common::createButton(root, "抢购", 320, 34, engine::Size{116, 46},
                                common::PathTool::getBtnRes("btn1"), 22, palette(304));
     btn->getRoot()->setName("buy_btn");
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType type) {
-        if (type == common::CustomButton::TouchType::ENDED) onBuy();
-    });
+}
+
+std::shared_ptr<ActionBuyItem> ActionBuyItem::New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                  int64_t holiday_bid) {
+    auto self = std::make_shared<ActionBuyItem>(ctrl, parent, holiday_bid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionBuyItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType type) {
+            if (type == common::CustomButton::TouchType::ENDED) onBuy();
+        }));
 }
 
 ActionBuyItem::~ActionBuyItem() {

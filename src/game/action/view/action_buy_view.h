@@ -20,10 +20,13 @@ namespace game {
 
 // One cell of the limited purchase page: the item, its list and current price in gold, the
 // purchase limit, a count chooser and "抢购".
-class ActionBuyItem {
+class ActionBuyItem : public std::enable_shared_from_this<ActionBuyItem> {
   public:
     static constexpr double WIDTH = 395;
     static constexpr double HEIGHT = 182;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionBuyItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                              int64_t holiday_bid);
 
     ActionBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionBuyItem();
@@ -57,6 +60,9 @@ class ActionBuyItem {
     std::shared_ptr<base::SizedLabel> old_price;
     std::shared_ptr<base::SizedLabel> new_price;
     std::shared_ptr<common::CustomButton> btn;
+
+  private:
+    void bindTouch();
 };
 
 // The limited purchase page: a holiday's goods sold for gold, on the paged cell page.

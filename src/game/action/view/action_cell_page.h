@@ -63,7 +63,13 @@ class ActionCellPage : public ActionBaseView {
         const int64_t last = std::min(n, cur_page * one_page_num);
         for (int64_t pos = (cur_page - 1) * one_page_num + 1; pos <= last; ++pos) {
             auto& cell = item_list[pos];
-            if (!cell) cell = std::make_unique<Cell>(ctrl, scroll_view, holiday_bid);
+            if (!cell) {
+                // A cell whose handlers reach it through its holder is made through its New.
+                if constexpr (requires { Cell::New(ctrl, scroll_view, holiday_bid); })
+                    cell = Cell::New(ctrl, scroll_view, holiday_bid);
+                else
+                    cell = std::make_shared<Cell>(ctrl, scroll_view, holiday_bid);
+            }
             cell->setVisible(true);
             cell->setDataVo(aim_list[static_cast<size_t>(pos - 1)], &item_effects);
         }
@@ -101,7 +107,7 @@ class ActionCellPage : public ActionBaseView {
 
     // ---- fields (the design's names)
     std::vector<HolidayAim> aim_list;
-    std::map<int64_t, std::unique_ptr<Cell>> item_list;  // by position from 1
+    std::map<int64_t, std::shared_ptr<Cell>> item_list;  // by position from 1
     ActionRewardItem::Effects item_effects;
     int64_t one_page_num = 6;
     int64_t cur_page = 1;

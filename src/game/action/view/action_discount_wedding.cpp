@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
@@ -72,9 +73,21 @@ ActionWeddingItem::ActionWeddingItem(ActionCtrl* ctrl, const engine::NodePtr& pa
     btn = common::createButton(root, "置办婚宴", WIDTH / 2, 50, engine::Size{144, 56},
                                common::PathTool::getBtnRes("btn1"), 24, palette(304));
     btn->getRoot()->setName("wedding_btn");
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onButton();
-    });
+}
+
+std::shared_ptr<ActionWeddingItem> ActionWeddingItem::New(ActionCtrl* ctrl,
+                                                          const engine::NodePtr& parent,
+                                                          int64_t holiday_bid) {
+    auto self = std::make_shared<ActionWeddingItem>(ctrl, parent, holiday_bid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionWeddingItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onButton();
+        }));
 }
 
 ActionWeddingItem::~ActionWeddingItem() {
@@ -241,7 +254,7 @@ void ActionDiscountWedding::setDataVo(const HolidayDetailPtr& record, bool) {
     for (const Value& row : types.elements()) {
         if (!row.isTable()) continue;
         if (i >= item_list.size())
-            item_list.push_back(std::make_unique<ActionWeddingItem>(ctrl, root_wnd, holiday_bid));
+            item_list.push_back(ActionWeddingItem::New(ctrl, root_wnd, holiday_bid));
         auto& card = *item_list[i];
         card.setVisible(true);
         card.setPosition({kFirstX + kCardStep * static_cast<double>(i), kCardY});

@@ -20,10 +20,13 @@ namespace game {
 
 // A card of the wedding discount page: one marriage type with its guest limit, ring, discounted
 // cost and banquet rewards, and the way to the wedding NPC.
-class ActionWeddingItem {
+class ActionWeddingItem : public std::enable_shared_from_this<ActionWeddingItem> {
   public:
     static constexpr double WIDTH = 293;
     static constexpr double HEIGHT = 506;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionWeddingItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                  int64_t holiday_bid);
 
     ActionWeddingItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionWeddingItem();
@@ -56,6 +59,9 @@ class ActionWeddingItem {
     std::shared_ptr<engine::Layout> root;
     std::shared_ptr<engine::Layout> strip;
     std::shared_ptr<engine::ImageView> cost_icon;
+
+  private:
+    void bindTouch();
 };
 
 // The wedding discount page: the marriage types at 80 % of their price, a left column with the
@@ -74,7 +80,7 @@ class ActionDiscountWedding : public ActionBaseView {
     void DeleteMe() override;
 
     ActionRewardItem::Effects item_effects;
-    std::vector<std::unique_ptr<ActionWeddingItem>> item_list;
+    std::vector<std::shared_ptr<ActionWeddingItem>> item_list;
     std::shared_ptr<common::RichLabel> wedding_rules;
 
   protected:

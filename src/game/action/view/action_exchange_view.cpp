@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/common_num_bar.h"
 #include "common/custom_button.h"
@@ -62,9 +63,21 @@ ActionExchangeItem::ActionExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& 
     btn = common::createButton(root, "兑换", 320, 30, engine::Size{116, 46},
                                common::PathTool::getBtnRes("btn1"), 22, palette(304));
     btn->getRoot()->setName("exchange_btn");
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType type) {
-        if (type == common::CustomButton::TouchType::ENDED) onExchange();
-    });
+}
+
+std::shared_ptr<ActionExchangeItem> ActionExchangeItem::New(ActionCtrl* ctrl,
+                                                            const engine::NodePtr& parent,
+                                                            int64_t holiday_bid) {
+    auto self = std::make_shared<ActionExchangeItem>(ctrl, parent, holiday_bid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionExchangeItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType type) {
+            if (type == common::CustomButton::TouchType::ENDED) onExchange();
+        }));
 }
 
 ActionExchangeItem::~ActionExchangeItem() {

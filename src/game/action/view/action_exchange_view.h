@@ -16,12 +16,15 @@ namespace game {
 
 // One cell of the exchange page: the item handed in, an arrow with the exchange limit, the item
 // received, a count chooser and "兑换".
-class ActionExchangeItem {
+class ActionExchangeItem : public std::enable_shared_from_this<ActionExchangeItem> {
   public:
     static constexpr double WIDTH = 395;
     static constexpr double HEIGHT = 182;
     // Above this many exchanges the limit reads "不限制".
     static constexpr int64_t kUnlimited = 1000;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionExchangeItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                   int64_t holiday_bid);
 
     ActionExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionExchangeItem();
@@ -56,6 +59,9 @@ class ActionExchangeItem {
     std::shared_ptr<base::SizedLabel> gain_name;
     std::shared_ptr<base::SizedLabel> limit_label;
     std::shared_ptr<common::CustomButton> btn;
+
+  private:
+    void bindTouch();
 };
 
 // The exchange page: a holiday's trades of held items for rewards, on the paged cell page.

@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -62,7 +63,13 @@ ActionFirstChargeItem::ActionFirstChargeItem(const engine::NodePtr& parent) {
                                    HEIGHT / 2);
     selected->setName("selected");
     selected->setVisible(false);
-    common::handleTouchEnded(root, [this](engine::Widget*) { autoClickCallBack(); });
+}
+
+std::shared_ptr<ActionFirstChargeItem> ActionFirstChargeItem::New(const engine::NodePtr& parent) {
+    auto cell = std::make_shared<ActionFirstChargeItem>(parent);
+    common::handleTouchEnded(cell->root,
+                             common::bindAlive(cell, &ActionFirstChargeItem::autoClickCallBack));
+    return cell;
 }
 
 void ActionFirstChargeItem::updateViewInfo(const HolidayAim& aim) {
@@ -144,15 +151,16 @@ void ActionFirstChargePanel::loadCallBack() {
 }
 
 void ActionFirstChargePanel::registerEvents() {
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType type) {
-        if (type == common::CustomButton::TouchType::ENDED) onButton();
-    });
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType type) {
+            if (type == common::CustomButton::TouchType::ENDED) onButton();
+        }));
     if (holiday_evt_) services::GlobalEvent::getInstance().UnBind(holiday_evt_);
     holiday_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_SINGLE_HOLIDAY, [this](const auto& a) {
+        ActionConstants::GET_SINGLE_HOLIDAY, common::bindAlive(this, [this](const auto& a) {
             if (a.size() >= 2 && holiday_bid && a[0].toInt() == *holiday_bid)
                 updateViewInfo(a[1].truthy());
-        });
+        }));
 }
 
 void ActionFirstChargePanel::openCallBack() {
@@ -227,11 +235,12 @@ void ActionFirstChargePanel::fillList() {
     list->setInnerContainerSize(engine::Size{kListW, inner});
     for (size_t i = 0; i < aim_list.size(); ++i) {
         if (i >= cells.size()) {
-            cells.push_back(std::make_unique<ActionFirstChargeItem>(list));
-            cells.back()->addClickCallBack([this](ActionFirstChargeItem&, const HolidayAim& aim) {
-                for (size_t k = 0; k < aim_list.size(); ++k)
-                    if (aim_list[k].aim == aim.aim) select(k);
-            });
+            cells.push_back(ActionFirstChargeItem::New(list));
+            cells.back()->addClickCallBack(
+                common::bindAlive(this, [this](ActionFirstChargeItem&, const HolidayAim& aim) {
+                    for (size_t k = 0; k < aim_list.size(); ++k)
+                        if (aim_list[k].aim == aim.aim) select(k);
+                }));
         }
         auto& cell = *cells[i];
         cell.getRoot()->setVisible(true);

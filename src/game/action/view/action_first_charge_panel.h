@@ -28,12 +28,14 @@ class ActionCtrl;
 
 // A goal cell of the first-charge window: its icon, title and text, the finished mark and the
 // selection frame.
-class ActionFirstChargeItem {
+class ActionFirstChargeItem : public std::enable_shared_from_this<ActionFirstChargeItem> {
   public:
     static constexpr double WIDTH = 109;
     static constexpr double HEIGHT = 109;
     using ClickFn = std::function<void(ActionFirstChargeItem& cell, const HolidayAim& aim)>;
 
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionFirstChargeItem> New(const engine::NodePtr& parent);
     explicit ActionFirstChargeItem(const engine::NodePtr& parent);
     void addClickCallBack(ClickFn fn) { call_back = std::move(fn); }
     void updateViewInfo(const HolidayAim& aim);
@@ -57,7 +59,8 @@ class ActionFirstChargeItem {
 
 // The first-charge window: the first-recharge holiday's goals, the rewards of the selected one,
 // the ingots still to recharge, and one button that recharges or claims.
-class ActionFirstChargePanel : public common::CommonBackground {
+class ActionFirstChargePanel : public common::CommonBackground,
+                               public std::enable_shared_from_this<ActionFirstChargePanel> {
   public:
     static constexpr const char* kPanelTag = "first_charge";
 
@@ -78,7 +81,7 @@ class ActionFirstChargePanel : public common::CommonBackground {
     ActionRewardItem::Effects item_effects;
     bool effects_built = false;
     std::vector<std::shared_ptr<common::AwardItem>> items_list;
-    std::vector<std::unique_ptr<ActionFirstChargeItem>> cells;
+    std::vector<std::shared_ptr<ActionFirstChargeItem>> cells;
     std::shared_ptr<common::CustomButton> btn;
     std::shared_ptr<base::SizedLabel> gift_title;
     std::shared_ptr<common::RichLabel> time_label;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -58,11 +59,21 @@ ActionLoginItem::ActionLoginItem(ActionCtrl* ctrl, const engine::NodePtr& parent
     goods_item->setPosition(WIDTH / 2 - common::AwardItem::kWidth / 2, 50);
     name_label = common::createLabel(18, palette(302), {}, WIDTH / 2, 28, "", root, 2, {0.5, 0.5});
     name_label->setName("name_label");
-    common::handleTouchEnded(root, [this](engine::Widget*) { onTouch(); });
+}
+
+std::shared_ptr<ActionLoginItem> ActionLoginItem::New(ActionCtrl* ctrl,
+                                                      const engine::NodePtr& parent,
+                                                      int64_t holiday_bid) {
+    auto self = std::make_shared<ActionLoginItem>(ctrl, parent, holiday_bid);
+    self->bindTouch();
+    return self;
+}
+
+void ActionLoginItem::bindTouch() {
+    common::handleTouchEnded(root, common::bindAlive(this, [this](engine::Widget*) { onTouch(); }));
 }
 
 ActionLoginItem::~ActionLoginItem() {
-    life_.reset();
     if (goods_item) goods_item->DeleteMe();
     red_dot.reset();
     claimed_mark.reset();
@@ -101,8 +112,8 @@ void ActionLoginItem::updateBtnState(std::optional<int64_t> status) {
     const bool claimable = *status == ActionGoalStatus::CLAIMABLE;
     const bool claimed = *status == ActionGoalStatus::CLAIMED;
     if (claimable && !red_dot) {
-        red_dot = common::createImage(root, common::PathTool::imagePath("common", "tishi", false), WIDTH - 12,
-                                      HEIGHT - 12);
+        red_dot = common::createImage(root, common::PathTool::imagePath("common", "tishi", false),
+                                      WIDTH - 12, HEIGHT - 12);
         red_dot->setName("red_dot");
     }
     if (red_dot) red_dot->setVisible(claimable);
@@ -127,10 +138,7 @@ void ActionLoginItem::onTouch() {
         }
         is_geting = true;
         ctrl->sender16604(holiday_bid, holiday_vo->aim);
-        const std::weak_ptr<int> alive = life_;
-        common::delayRun(root, kClaimGuard, [this, alive] {
-            if (!alive.expired()) is_geting = false;
-        });
+        common::delayRun(root, kClaimGuard, common::bindAlive(this, [this] { is_geting = false; }));
         return;
     }
     if (cur_goods_bid) common::TipsHelp::showGoodsTips(*cur_goods_bid);
@@ -223,7 +231,7 @@ void ActionLoginView::setDataVo(const HolidayDetailPtr& record, bool asked) {
     scroll_view->setInnerContainerSize(engine::Size{scroll_view->getContentSize().width, inner});
     for (size_t i = 0; i < n; ++i) {
         if (i >= item_list.size())
-            item_list.push_back(std::make_unique<ActionLoginItem>(ctrl, scroll_view, holiday_bid));
+            item_list.push_back(ActionLoginItem::New(ctrl, scroll_view, holiday_bid));
         auto& card = *item_list[i];
         card.setVisible(true);
         const auto k = static_cast<int64_t>(i);

@@ -20,11 +20,14 @@ namespace game {
 
 // A card of the login reward page: the goal's text, its first reward, a red dot while it can be
 // claimed and the claimed mark; a touch claims it, or shows the reward's tips.
-class ActionLoginItem {
+class ActionLoginItem : public std::enable_shared_from_this<ActionLoginItem> {
   public:
     static constexpr double WIDTH = 172;
     static constexpr double HEIGHT = 172;
     static constexpr double kClaimGuard = 1.0;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionLoginItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                int64_t holiday_bid);
 
     ActionLoginItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionLoginItem();
@@ -56,7 +59,9 @@ class ActionLoginItem {
     std::shared_ptr<engine::Layout> root;
     std::shared_ptr<base::SizedLabel> title;
     std::shared_ptr<base::SizedLabel> name_label;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+  private:
+    void bindTouch();
 };
 
 // The login reward page: one card per goal, five a row.
@@ -73,7 +78,7 @@ class ActionLoginView : public ActionBaseView {
     void clearItem();
     void DeleteMe() override;
 
-    std::vector<std::unique_ptr<ActionLoginItem>> item_list;
+    std::vector<std::shared_ptr<ActionLoginItem>> item_list;
     int64_t one_row_num = 5;
     ActionRewardItem::Effects item_effects;
 

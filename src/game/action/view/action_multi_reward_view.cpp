@@ -161,7 +161,7 @@ void ActionMultiRewardView::setDataVo(const std::vector<HolidayDetailPtr>& list,
     scroll_view->setInnerContainerSize(engine::Size{width, inner});
     for (size_t i = 0; i < aim_list.size(); ++i) {
         if (i >= item_list.size())
-            item_list.push_back(std::make_unique<ActionRewardItem>(ctrl, scroll_view));
+            item_list.push_back(ActionRewardItem::New(ctrl, scroll_view));
         ActionRewardItem& row = *item_list[i];
         row.setVisible(true);
         row.setPosition({width / 2, inner - kMultiRewardViewRowStep * static_cast<double>(i + 1)});

@@ -35,7 +35,7 @@ class ActionMultiRewardView : public ActionBaseView {
     std::vector<HolidayDetailPtr> holiday_list;
     std::vector<TaggedAim> aim_list;
     ActionRewardItem::Effects item_effects;
-    std::vector<std::unique_ptr<ActionRewardItem>> item_list;
+    std::vector<std::shared_ptr<ActionRewardItem>> item_list;
     std::shared_ptr<base::SizedLabel> progress_label;
     std::shared_ptr<base::SizedLabel> tips_label;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/tab_select_bar.h"
@@ -90,7 +91,8 @@ void ActionPanel::loadCallBack() {
     building_ = true;
     openTabByData();
     building_ = false;
-    tabBar->setChangeItemByIndex([this](int index) { changeTabBarIndex(index); });
+    tabBar->setChangeItemByIndex(
+        common::bindAlive(this, [this](int index) { changeTabBarIndex(index); }));
     bindEvents();
 }
 
@@ -255,14 +257,17 @@ void ActionPanel::changeTabBarIndex(int index) {
 void ActionPanel::bindEvents() {
     unbindEvents();
     auto& bus = services::GlobalEvent::getInstance();
-    single_evt_ = bus.Bind(ActionConstants::GET_SINGLE_HOLIDAY, [this](const auto& a) {
-        if (a.size() >= 2) onSingleHoliday(a[0].toInt(), a[1].truthy());
-    });
-    reward_evt_ = bus.Bind(ActionConstants::GET_ACTION_REWARD_LIST,
-                           [this](const auto&) { updateRedCirclePoint(); });
-    multi_evt_ = bus.Bind(ActionConstants::GET_MULTI_HOLIDAY_DATA, [this](const auto& a) {
-        if (a.size() >= 2) onMultiHoliday(a[0], a[1].truthy());
-    });
+    single_evt_ = bus.Bind(ActionConstants::GET_SINGLE_HOLIDAY,
+                           common::bindAlive(this, [this](const auto& a) {
+                               if (a.size() >= 2) onSingleHoliday(a[0].toInt(), a[1].truthy());
+                           }));
+    reward_evt_ =
+        bus.Bind(ActionConstants::GET_ACTION_REWARD_LIST,
+                 common::bindAlive(this, [this](const auto&) { updateRedCirclePoint(); }));
+    multi_evt_ = bus.Bind(ActionConstants::GET_MULTI_HOLIDAY_DATA,
+                          common::bindAlive(this, [this](const auto& a) {
+                              if (a.size() >= 2) onMultiHoliday(a[0], a[1].truthy());
+                          }));
 }
 
 void ActionPanel::unbindEvents() {

@@ -24,7 +24,8 @@ class ActionCtrl;
 // The tabbed event window: one tab per holiday of the current activity group in a column on
 // the left, the selected holiday's page on the right. It keeps no event data; pages are made
 // on the first selection of their tab and kept until the window closes.
-class ActionPanel : public common::CommonBackground {
+class ActionPanel : public common::CommonBackground,
+                    public std::enable_shared_from_this<ActionPanel> {
   public:
     static constexpr const char* kPanelTag = "actionPanel";
     // Edition switches of the rating tab (panel type 14): hidden, or shown from a role level.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -71,9 +72,22 @@ ActionRewardItem::ActionRewardItem(ActionCtrl* ctrl, const engine::NodePtr& pare
     btn = common::createButton(root, "领取", kBtnX, mid, engine::Size{kBtnW, kBtnH},
                                common::PathTool::getBtnRes("btn1"), kBtnFont, palette(304));
     btn->getRoot()->setName("btn");
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType type) {
-        if (type == common::CustomButton::TouchType::ENDED) onClaim();
-    });
+}
+
+std::shared_ptr<ActionRewardItem> ActionRewardItem::New(ActionCtrl* ctrl,
+                                                        const engine::NodePtr& parent_wnd,
+                                                        std::optional<int64_t> holiday_bid,
+                                                        std::optional<double> height) {
+    auto self = std::make_shared<ActionRewardItem>(ctrl, parent_wnd, holiday_bid, height);
+    self->bindTouch();
+    return self;
+}
+
+void ActionRewardItem::bindTouch() {
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType type) {
+            if (type == common::CustomButton::TouchType::ENDED) onClaim();
+        }));
 }
 
 ActionRewardItem::~ActionRewardItem() {
@@ -182,10 +196,7 @@ void ActionRewardItem::onClaim() {
     }
     is_geting = true;
     ctrl->sender16604(*holiday_bid, holiday_vo->aim);
-    const std::weak_ptr<int> alive = life_;
-    common::delayRun(root, kClaimGuard, [this, alive] {
-        if (!alive.expired()) is_geting = false;
-    });
+    common::delayRun(root, kClaimGuard, common::bindAlive(this, [this] { is_geting = false; }));
 }
 
 void ActionRewardItem::flyToBackPack() {
@@ -211,7 +222,6 @@ void ActionRewardItem::setPosition(const engine::Vec2& point) {
 }
 
 void ActionRewardItem::DeleteMe() {
-    life_.reset();
     for (const auto& cell : items_list)
         cell->DeleteMe();
     items_list.clear();

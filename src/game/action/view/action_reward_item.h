@@ -27,13 +27,18 @@ class ActionCtrl;
 
 // One goal row of a reward page: the goal's condition, its reward cells, a count and the claim
 // button. Cells are reused by position.
-class ActionRewardItem {
+class ActionRewardItem : public std::enable_shared_from_this<ActionRewardItem> {
   public:
     static constexpr double WIDTH = 873;
     static constexpr double HEIGHT = 87;
 
     // The effects of the reward items by item bid: effect_1 (highlight), effect_2 (tag).
     using Effects = std::map<int64_t, HolidayDetail::ItemEffect>;
+    // Made through New: its touch reaches it through its holder.
+    static std::shared_ptr<ActionRewardItem> New(ActionCtrl* ctrl,
+                                                 const engine::NodePtr& parent_wnd,
+                                                 std::optional<int64_t> holiday_bid = std::nullopt,
+                                                 std::optional<double> itemHeight = std::nullopt);
 
     ActionRewardItem(ActionCtrl* ctrl, const engine::NodePtr& parent_wnd,
                      std::optional<int64_t> holiday_bid = std::nullopt,
@@ -81,7 +86,9 @@ class ActionRewardItem {
     std::vector<std::shared_ptr<common::AwardItem>> items_list;
     size_t shown_cells_ = 0;
     // Ends the in-flight guard of a claim; dies with the row.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+
+  private:
+    void bindTouch();
 };
 
 }  // namespace game

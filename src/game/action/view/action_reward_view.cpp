@@ -213,7 +213,7 @@ void ActionRewardView::setDataVo(const HolidayDetailPtr& record, bool asked) {
     scroll_view->setInnerContainerSize(engine::Size{width, inner});
     for (size_t k = 0; k < shown.size(); ++k) {
         if (k >= item_list.size())
-            item_list.push_back(std::make_unique<ActionRewardItem>(ctrl, scroll_view, holiday_bid));
+            item_list.push_back(ActionRewardItem::New(ctrl, scroll_view, holiday_bid));
         ActionRewardItem& row = *item_list[k];
         row.setVisible(true);
         row.setPosition({width / 2, inner - kRewardViewRowStep * static_cast<double>(k + 1)});

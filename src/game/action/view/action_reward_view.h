@@ -31,10 +31,10 @@ class ActionRewardView : public ActionBaseView {
     void clearItem();
     void DeleteMe() override;
 
-    const std::vector<std::unique_ptr<ActionRewardItem>>& rows() const { return item_list; }
+    const std::vector<std::shared_ptr<ActionRewardItem>>& rows() const { return item_list; }
 
     // ---- fields (the design's names)
-    std::vector<std::unique_ptr<ActionRewardItem>> item_list;
+    std::vector<std::shared_ptr<ActionRewardItem>> item_list;
     ActionRewardItem::Effects item_effects;
     std::optional<int64_t> visitStarNum;
     std::shared_ptr<base::SizedLabel> progress_label;

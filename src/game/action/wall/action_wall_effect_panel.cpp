@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -68,7 +69,8 @@ void ActionWallEffectPanel::initView() {
     moveObjList.clear();
     queueList.clear();
     sourceList = Value();
-    timerId = effectNode->schedule([this](double) { render(); }, create_rate);
+    timerId =
+        effectNode->schedule(common::bindAlive(this, [this](double) { render(); }), create_rate);
     registerNotifer(true);
     updateItemNum();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
@@ -125,9 +126,10 @@ void ActionWallPanel::createConfigView() {
                                        common::PathTool::getActionRes("action_flash_btn"));
     refresh_btn->setImageLabel(common::PathTool::getTxtRes("wall_sx"));
     refresh_btn->getRoot()->setName("refresh_btn");
-    refresh_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) ctrl->sender16615();
-    });
+    refresh_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) ctrl->sender16615();
+        }));
     zhufu_caption = common::createLabel(20, palette(309), {}, kWallW - 90, kWallH - 200,
                                         "全服已收集祝福", wall, 2, {0.5, 0.5});
     zhufu_value = common::createLabel(28, palette(302), {}, kWallW - 90, kWallH - 235, "0", wall, 2,
@@ -136,9 +138,10 @@ void ActionWallPanel::createConfigView() {
     wish_btn = common::createButton(wall, "我要祝福", kWallW - 90, 110, engine::Size{144, 56},
                                     common::PathTool::getBtnRes("btn1"), 24, palette(304));
     wish_btn->getRoot()->setName("wish_btn");
-    wish_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) ctrl->openPaperPanel();
-    });
+    wish_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) ctrl->openPaperPanel();
+        }));
     common::createImage(wall, common::PathTool::getCommonRes("bg_loading2"), kBarX + kBarW / 2,
                         kBarY);
     common::createImage(wall, common::PathTool::getTxtRes("wall_zf"), kBarX - 40, kBarY);
@@ -152,17 +155,20 @@ void ActionWallPanel::createConfigView() {
 
 void ActionWallPanel::registerEvents() {
     auto& bus = services::GlobalEvent::getInstance();
-    evts_.push_back(bus.Bind(ActionConstants::GET_LUCK_WALL_EVT,
-                             [this](const services::EventArgs&) { updateWallData(); }));
-    evts_.push_back(bus.Bind(ActionConstants::REFLASH_WALL_EVT,
-                             [this](const services::EventArgs&) { updateWishWall(false); }));
-    evts_.push_back(
-        bus.Bind(ActionConstants::LUCK_WALL_SUCCESS, [this](const services::EventArgs&) {
-            updateWishWall(true);
-            updateProgressPercent();
-        }));
-    evts_.push_back(
-        bus.Bind(ActionConstants::GET_WALL_REWARD, [this](const services::EventArgs& a) {
+    evts_.push_back(bus.Bind(
+        ActionConstants::GET_LUCK_WALL_EVT,
+        common::bindAlive(this, [this](const services::EventArgs&) { updateWallData(); })));
+    evts_.push_back(bus.Bind(
+        ActionConstants::REFLASH_WALL_EVT,
+        common::bindAlive(this, [this](const services::EventArgs&) { updateWishWall(false); })));
+    evts_.push_back(bus.Bind(ActionConstants::LUCK_WALL_SUCCESS,
+                             common::bindAlive(this, [this](const services::EventArgs&) {
+                                 updateWishWall(true);
+                                 updateProgressPercent();
+                             })));
+    evts_.push_back(bus.Bind(
+        ActionConstants::GET_WALL_REWARD,
+        common::bindAlive(this, [this](const services::EventArgs& a) {
             updateProgressPercent();
             if (a.empty()) return;
             const int64_t aim = a[0].toInt();
@@ -170,7 +176,7 @@ void ActionWallPanel::registerEvents() {
             for (const Stone& s : stone_list)
                 if (s.aim == aim && s.rewardBid > 0 && s.item && s.item->icon)
                     fireShowGoods(s.rewardBid, s.item->icon->convertToWorldSpaceAR({0, 0}));
-        }));
+        })));
 }
 
 void ActionWallPanel::openCallBack() {
@@ -278,17 +284,18 @@ void ActionWallPanel::updateProgressData() {
         s.rewardBid = reward["bid"].toInt(0);
         if (s.rewardBid > 0) s.item->setData(s.rewardBid, reward["num"].toInt(1));
         const int64_t aim = s.aim;
-        s.item->addCallBack([this, aim](int64_t bid, std::optional<int64_t>, common::AwardItem&) {
-            for (const Stone& st : stone_list) {
-                if (st.aim != aim) continue;
-                if (st.rewardBid <= 0) return;
-                if (st.state == 1)
-                    ctrl->sender16617(aim);
-                else
-                    common::TipsHelp::showGoodsTips(bid);
-                return;
-            }
-        });
+        s.item->addCallBack(common::bindAlive(
+            this, [this, aim](int64_t bid, std::optional<int64_t>, common::AwardItem&) {
+                for (const Stone& st : stone_list) {
+                    if (st.aim != aim) continue;
+                    if (st.rewardBid <= 0) return;
+                    if (st.state == 1)
+                        ctrl->sender16617(aim);
+                    else
+                        common::TipsHelp::showGoodsTips(bid);
+                    return;
+                }
+            }));
         if (s.rewardBid > 0) updateItemState(s.aim, box["status"].toInt(0));
     }
     updateProgressPercent();

@@ -45,7 +45,8 @@ class ActionWishPaper {
 
 // The wish wall: the server-wide blessing total with its reward boxes on a bar, the newest
 // blessings pinned as notes, the refresh (16615) and the way to write one.
-class ActionWallPanel : public common::CommonBackground {
+class ActionWallPanel : public common::CommonBackground,
+                        public std::enable_shared_from_this<ActionWallPanel> {
   public:
     static constexpr double kWallW = 1034, kWallH = 559;
     static constexpr double kBarW = 757, kBarX = 140, kBarY = 40;

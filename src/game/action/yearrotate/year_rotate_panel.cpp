@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -114,22 +115,27 @@ void YearRotatePanel::loadCallBack() {
         bus.UnBind(h);
     handles_ = {
         bus.Bind(YearRotateConst::GET_ROTATE_INFO,
-                 [this](const auto& a) { updateRotatePanelInfo(a.empty() ? Value() : a[0]); }),
+                 common::bindAlive(
+                     this,
+                     [this](const auto& a) { updateRotatePanelInfo(a.empty() ? Value() : a[0]); })),
         bus.Bind(YearRotateConst::TURN_ROTATE,
-                 [this](const auto& a) {
-                     if (a.empty() || !a[0].isTable()) return;
-                     updateMatrial(a[0]);
-                     const int64_t prize = a[0]["icon_id"].toInt(0);
-                     if (prize < 1 || prize > 8) {
-                         // No cell to stop on: nothing turns and nothing is reported.
-                         engine::logError("16662 names prize %lld outside 1-8: the disc stays",
-                                          static_cast<long long>(prize));
-                         isRotateTableing = false;
-                         return;
-                     }
-                     reward_id = prize;
-                     turnPointerByIndex(reward_id);
-                 }),
+                 common::bindAlive(this,
+                                   [this](const auto& a) {
+                                       if (a.empty() || !a[0].isTable()) return;
+                                       updateMatrial(a[0]);
+                                       const int64_t prize = a[0]["icon_id"].toInt(0);
+                                       if (prize < 1 || prize > 8) {
+                                           // No cell to stop on: nothing turns and nothing is
+                                           // reported.
+                                           engine::logError(
+                                               "16662 names prize %lld outside 1-8: the disc stays",
+                                               static_cast<long long>(prize));
+                                           isRotateTableing = false;
+                                           return;
+                                       }
+                                       reward_id = prize;
+                                       turnPointerByIndex(reward_id);
+                                   })),
         bus.Bind(YearRotateConst::TURN_OVER, [](const auto&) {}),
     };
 }
@@ -249,13 +255,13 @@ void YearRotatePanel::turnPointerByIndex(int64_t prize) {
     disc->stopAllActions();
     disc->runAction(engine::Sequence::create(
         {engine::EaseExponentialOut::create(engine::RotateTo::create(seconds, discTarget)),
-         engine::CallFunc::create([this] {
+         engine::CallFunc::create(common::bindAlive(this, [this] {
              if (select) {
                  select->setRotation(-discTarget);
                  select->setVisible(true);
              }
              reportStop();
-         })}));
+         }))}));
 }
 
 void YearRotatePanel::setLessTime(int64_t endTime) {

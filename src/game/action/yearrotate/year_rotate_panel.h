@@ -27,7 +27,8 @@ class YearRotateCtrl;
 
 // The anniversary wheel's window: a disc of eight prizes under a fixed needle that turns onto
 // the server's prize and reports the stop (16663) exactly once, on the stop or on any close.
-class YearRotatePanel : public common::CommonBackground {
+class YearRotatePanel : public common::CommonBackground,
+                        public std::enable_shared_from_this<YearRotatePanel> {
   public:
     static constexpr int64_t socres = 8;
     static constexpr double radius = 180;

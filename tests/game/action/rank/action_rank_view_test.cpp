@@ -188,7 +188,8 @@ TEST_F(RankViewTest, ARankingTabLightsWhenItsLinkedHolidayHasSomethingToClaim) {
 TEST_F(RankViewTest, ATiersArgumentsPickItsItemsAndItsRightHandSide) {
     auto parent = engine::Layout::create();
     services::ViewManager::getInstance().getMainScene()->addChild(parent);
-    game::ActionRankItem row(&ctrl(), parent, 5);
+    const auto made = game::ActionRankItem::New(&ctrl(), parent, 5);
+    auto& row = *made;
     using Args = std::vector<game::HolidayAim::Arg>;
     struct Case {
         Args args;

@@ -189,7 +189,7 @@ class RowPool {
     void clear() { rows_.clear(); }
 
   private:
-    std::map<size_t, std::unique_ptr<Row>> rows_;
+    std::map<size_t, std::shared_ptr<Row>> rows_;
 };
 
 // A full redraw of n rows in a vertical list: every row hidden, the inner height
