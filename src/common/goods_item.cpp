@@ -42,6 +42,12 @@ struct GoodsImageRef {
 
     bool empty() const { return name.empty(); }
     std::string key() const { return std::string(kind) + "/" + name; }
+    // Whether `shown` is this image's key, without making the key.
+    bool isKey(std::string_view shown) const {
+        const std::string_view k(kind);
+        return shown.size() == k.size() + 1 + name.size() && shown.starts_with(k) &&
+               shown[k.size()] == '/' && shown.substr(k.size() + 1) == name;
+    }
     // Resolved once for every cell until the file look-ups start afresh (a patch, a reset).
     std::string path() const {
         if (!resolve) return name;
@@ -135,9 +141,8 @@ int64_t GoodsItem::getGoodsBid() const {
 }
 
 void GoodsItem::loadFrame(const GoodsImageRef& image) {
-    const std::string key = image.key();
-    if (key == frame_key_) return;
-    frame_key_ = key;
+    if (image.isKey(frame_key_)) return;
+    frame_key_ = image.key();
     quality_bg_icon = image.empty() ? std::string() : image.path();
     if (quality_bg_icon.empty()) {
         bg->setTexture(engine::TexturePtr{});  // no frame drawn
@@ -147,16 +152,14 @@ void GoodsItem::loadFrame(const GoodsImageRef& image) {
 }
 
 void GoodsItem::loadIcon(const GoodsImageRef& image) {
-    if (image.empty()) return;
-    std::string key = image.key();
-    if (key == icon_key_) return;
+    if (image.empty() || image.isKey(icon_key_)) return;
     const std::string path = image.path();
     // A path from a resolver was found already; a plain one is looked up here.
     if (path.empty() || (!image.resolve && !PathTool::isFileExist(path))) return;
     loadSpriteTexture(item_icon, path, engine::TextureResType::LOCAL);
     item_icon->setVisible(true);
     item_icon_path = path;
-    icon_key_ = std::move(key);
+    icon_key_ = image.key();
 }
 
 void GoodsItem::forgetImages() {
@@ -400,7 +403,7 @@ void GoodsItem::setStrengthLev(std::optional<int64_t> level) {
         const Value effect =
             base::FeatureLinks::call("EquipForgeCalculate.getStrengthEffectName", {goods_vo});
         if (effect.isText() && !effect.textRef().empty()) {
-            addItemEffect(effect.toText(), true);
+            showLoopEffect(effect.toText());
         } else {
             removeItemEffect();
         }
@@ -497,7 +500,7 @@ void GoodsItem::showSmallIcon(const Value& spec, const std::optional<Placement>&
 
 void GoodsItem::showCliExtEffect(const Value& spec) {
     if (spec.isTable() && spec[1].isText()) {
-        addItemEffect(spec[1].toText(), true);
+        showLoopEffect(spec[1].toText());
     } else {
         removeItemEffect();
     }
@@ -520,9 +523,21 @@ void GoodsItem::addItemEffect(const std::string& name, bool loop, std::function<
     if (!effect->getParent()) root_wnd->addChild(effect);
 }
 
+void GoodsItem::showLoopEffect(const std::string& name) {
+    // A refill of a cell that glows already keeps its glow: made anew it would look the same.
+    if (!loop_effect_.empty() && loop_effect_ == name && engine::isLive(item_effect) &&
+        item_effect->getParent() == root_wnd.get()) {
+        item_effect->setScale(1);
+        return;
+    }
+    addItemEffect(name, true);
+    if (engine::isLive(item_effect)) loop_effect_ = name;
+}
+
 void GoodsItem::removeItemEffect() {
     if (engine::isLive(item_effect) && item_effect->getParent()) item_effect->removeFromParent();
     item_effect.reset();
+    loop_effect_.clear();
 }
 
 void GoodsItem::setEffectScale(double scale) {
@@ -650,6 +665,7 @@ void GoodsItem::DeleteMe() {
     smallItemIcon.reset();
     tfMaskIcon.reset();
     item_effect.reset();
+    loop_effect_.clear();
     item_tag.reset();
     mark_icon.reset();
     mark_text.reset();

@@ -152,9 +152,12 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     void showStarWithCount(std::shared_ptr<engine::Sprite>& icon,
                            std::shared_ptr<engine::TextAtlas>& count, int64_t value);
     bool showsFateStone() const;
+    // A looping effect by name; the same one already playing stays as it is.
+    void showLoopEffect(const std::string& name);
 
     std::string frame_key_;  // kind and name of the frame and icon now loaded
     std::string icon_key_;
+    std::string loop_effect_;  // the looping effect item_effect plays, if any
 };
 
 using GoodsItemPtr = std::shared_ptr<GoodsItem>;
