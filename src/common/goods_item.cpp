@@ -327,13 +327,21 @@ void GoodsItem::setNum(const Value& value) {
     if (value.isNumber()) {
         num_label->setString(MoneyTool::GetMoneyString(value));
         if (value.toNumber() == 0) {
-            num_label->setTextColor(config::ConfigColor::labelColor(311));
+            colourNum(311);
         } else if (value.toNumber() > 0) {
-            num_label->setTextColor(config::ConfigColor::labelColor(302));
+            colourNum(302);
         }
     } else {
         num_label->setString(value.toText());
     }
+}
+
+void GoodsItem::colourNum(int64_t colorIndex) {
+    // A refill with the count still in the colour it was given asks the palette nothing.
+    if (colorIndex == num_color_index_ && num_label->getTextColor() == num_color_) return;
+    num_color_ = config::ConfigColor::labelColor(colorIndex);
+    num_color_index_ = colorIndex;
+    num_label->setTextColor(num_color_);
 }
 
 void GoodsItem::setNumLabelPos(double x, double y) {
