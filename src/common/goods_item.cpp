@@ -66,6 +66,9 @@ constexpr int kNumZ = 20;  // the count stays above every other part
 constexpr int kMaskZ = 2;  // above the icon, below the count
 constexpr int kBottomZ = -1;
 using item_cell_consts::kDefaultEffect;
+// Links a cell asks at every refill, named once rather than per call.
+const std::string kStrengthEffectLink = "EquipForgeCalculate.getStrengthEffectName";
+const std::string kShengXingLink = "RoleCalculate.isItemShengXing";
 
 std::string goodsText(const char* fmt, const std::string& arg) {
     std::string out = fmt;
@@ -408,8 +411,7 @@ void GoodsItem::setStrengthLev(std::optional<int64_t> level) {
         }
         strength_lev->setString("." + std::to_string(*level));
         strength_lev->setVisible(true);
-        const Value effect =
-            base::FeatureLinks::call("EquipForgeCalculate.getStrengthEffectName", {goods_vo});
+        const Value effect = base::FeatureLinks::call(kStrengthEffectLink, {goods_vo});
         if (effect.isText() && !effect.textRef().empty()) {
             showLoopEffect(effect.toText());
         } else {
@@ -468,7 +470,7 @@ void GoodsItem::setHeadFashionStarLev(std::optional<int64_t> count) {
 
 void GoodsItem::checkAndshowFashionStar(const Value& value) {
     const int64_t bid = itemBidOf(value);
-    if (!base::FeatureLinks::call("RoleCalculate.isItemShengXing", {Value(bid)}).truthy()) return;
+    if (!base::FeatureLinks::call(kShengXingLink, {Value(bid)}).truthy()) return;
     const Value fashions = base::FeatureLinks::call("BackPackCtrl.getFashionList");
     bool found = false;
     fashions.forEach([&](const engine::Key&, const Value& vo) {
