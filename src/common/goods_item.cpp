@@ -43,6 +43,12 @@ struct GoodsImageRef {
 
     bool empty() const { return name.empty(); }
     std::string key() const { return std::string(kind) + "/" + name; }
+    // Whether `shown` is this image's key, without making the key.
+    bool isKey(std::string_view shown) const {
+        const std::string_view k(kind);
+        return shown.size() == k.size() + 1 + name.size() && shown.starts_with(k) &&
+               shown[k.size()] == '/' && shown.substr(k.size() + 1) == name;
+    }
     // Resolved once for every cell until the file look-ups start afresh (a patch, a reset).
     std::string path() const {
         if (!resolve) return name;
@@ -61,6 +67,9 @@ constexpr int kNumZ = 20;  // the count stays above every other part
 constexpr int kMaskZ = 2;  // above the icon, below the count
 constexpr int kBottomZ = -1;
 using item_cell_consts::kDefaultEffect;
+// Links a cell asks at every refill, named once rather than per call.
+const std::string kStrengthEffectLink = "EquipForgeCalculate.getStrengthEffectName";
+const std::string kShengXingLink = "RoleCalculate.isItemShengXing";
 
 GoodsImageRef itemImage(const Value& row) {
     return {"item", &PathTool::getItemRes, row["item_res"].toText()};
@@ -129,9 +138,8 @@ int64_t GoodsItem::getGoodsBid() const {
 }
 
 void GoodsItem::loadFrame(const GoodsImageRef& image) {
-    const std::string key = image.key();
-    if (key == frame_key_) return;
-    frame_key_ = key;
+    if (image.isKey(frame_key_)) return;
+    frame_key_ = image.key();
     quality_bg_icon = image.empty() ? std::string() : image.path();
     if (quality_bg_icon.empty()) {
         bg->setTexture(engine::TexturePtr{});  // no frame drawn
@@ -141,16 +149,14 @@ void GoodsItem::loadFrame(const GoodsImageRef& image) {
 }
 
 void GoodsItem::loadIcon(const GoodsImageRef& image) {
-    if (image.empty()) return;
-    std::string key = image.key();
-    if (key == icon_key_) return;
+    if (image.empty() || image.isKey(icon_key_)) return;
     const std::string path = image.path();
     // A path from a resolver was found already; a plain one is looked up here.
     if (path.empty() || (!image.resolve && !PathTool::isFileExist(path))) return;
     loadSpriteTexture(item_icon, path, engine::TextureResType::LOCAL);
     item_icon->setVisible(true);
     item_icon_path = path;
-    icon_key_ = std::move(key);
+    icon_key_ = image.key();
 }
 
 void GoodsItem::forgetImages() {
@@ -318,13 +324,21 @@ void GoodsItem::setNum(const Value& value) {
     if (value.isNumber()) {
         num_label->setString(MoneyTool::GetMoneyString(value));
         if (value.toNumber() == 0) {
-            num_label->setTextColor(config::ConfigColor::labelColor(311));
+            colourNum(311);
         } else if (value.toNumber() > 0) {
-            num_label->setTextColor(config::ConfigColor::labelColor(302));
+            colourNum(302);
         }
     } else {
         num_label->setString(value.toText());
     }
+}
+
+void GoodsItem::colourNum(int64_t colorIndex) {
+    // A refill with the count still in the colour it was given asks the palette nothing.
+    if (colorIndex == num_color_index_ && num_label->getTextColor() == num_color_) return;
+    num_color_ = config::ConfigColor::labelColor(colorIndex);
+    num_color_index_ = colorIndex;
+    num_label->setTextColor(num_color_);
 }
 
 void GoodsItem::setNumLabelPos(double x, double y) {
@@ -391,10 +405,9 @@ void GoodsItem::setStrengthLev(std::optional<int64_t> level) {
         }
         strength_lev->setString("." + std::to_string(*level));
         strength_lev->setVisible(true);
-        const Value effect =
-            base::FeatureLinks::call("EquipForgeCalculate.getStrengthEffectName", {goods_vo});
+        const Value effect = base::FeatureLinks::call(kStrengthEffectLink, {goods_vo});
         if (effect.isText() && !effect.textRef().empty()) {
-            addItemEffect(effect.toText(), true);
+            showLoopEffect(effect.toText());
         } else {
             removeItemEffect();
         }
@@ -451,7 +464,7 @@ void GoodsItem::setHeadFashionStarLev(std::optional<int64_t> count) {
 
 void GoodsItem::checkAndshowFashionStar(const Value& value) {
     const int64_t bid = itemBidOf(value);
-    if (!base::FeatureLinks::call("RoleCalculate.isItemShengXing", {Value(bid)}).truthy()) return;
+    if (!base::FeatureLinks::call(kShengXingLink, {Value(bid)}).truthy()) return;
     const Value fashions = base::FeatureLinks::call("BackPackCtrl.getFashionList");
     bool found = false;
     fashions.forEach([&](const engine::Key&, const Value& vo) {
@@ -491,7 +504,7 @@ void GoodsItem::showSmallIcon(const Value& spec, const std::optional<Placement>&
 
 void GoodsItem::showCliExtEffect(const Value& spec) {
     if (spec.isTable() && spec[1].isText()) {
-        addItemEffect(spec[1].toText(), true);
+        showLoopEffect(spec[1].toText());
     } else {
         removeItemEffect();
     }
@@ -514,9 +527,21 @@ void GoodsItem::addItemEffect(const std::string& name, bool loop, std::function<
     if (!effect->getParent()) root_wnd->addChild(effect);
 }
 
+void GoodsItem::showLoopEffect(const std::string& name) {
+    // A refill of a cell that glows already keeps its glow: made anew it would look the same.
+    if (!loop_effect_.empty() && loop_effect_ == name && engine::isLive(item_effect) &&
+        item_effect->getParent() == root_wnd.get()) {
+        item_effect->setScale(1);
+        return;
+    }
+    addItemEffect(name, true);
+    if (engine::isLive(item_effect)) loop_effect_ = name;
+}
+
 void GoodsItem::removeItemEffect() {
     if (engine::isLive(item_effect) && item_effect->getParent()) item_effect->removeFromParent();
     item_effect.reset();
+    loop_effect_.clear();
 }
 
 void GoodsItem::setEffectScale(double scale) {
@@ -644,6 +669,7 @@ void GoodsItem::DeleteMe() {
     smallItemIcon.reset();
     tfMaskIcon.reset();
     item_effect.reset();
+    loop_effect_.clear();
     item_tag.reset();
     mark_icon.reset();
     mark_text.reset();

@@ -152,9 +152,16 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     void showStarWithCount(std::shared_ptr<engine::Sprite>& icon,
                            std::shared_ptr<engine::TextAtlas>& count, int64_t value);
     bool showsFateStone() const;
+    void colourNum(int64_t colorIndex);
+    // A looping effect by name; the same one already playing stays as it is.
+    void showLoopEffect(const std::string& name);
 
     std::string frame_key_;  // kind and name of the frame and icon now loaded
     std::string icon_key_;
+    std::string loop_effect_;  // the looping effect item_effect plays, if any
+    // The palette entry the count was last coloured with, and the colour it gave.
+    int64_t num_color_index_ = -1;
+    engine::Color4B num_color_;
 };
 
 using GoodsItemPtr = std::shared_ptr<GoodsItem>;

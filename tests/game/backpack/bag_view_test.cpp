@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,12 +12,14 @@
 #include "common/common_goods_type.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "engine/platform/file_utils.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/source_fixture.h"
 #include "game/backpack/ui/back_pack_bag_view.h"
 #include "game/backpack/ui/back_pack_view.h"
 #include "game/role/role_ctrl.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -160,6 +163,45 @@ TEST_F(BagViewTest, TheWindowFillsOnOpeningAndLetsGoOnClosing) {
     step(0.1);  // the frame lets go one frame later
     EXPECT_FALSE(window->bag_view);
     EXPECT_FALSE(window->is_init);
+}
+
+TEST_F(BagViewTest, ABagSentAgainKeepsTheStrengthGlowOfItsItems) {
+    game::RoleCtrl::getInstance().getRoleVo()->setRoleAttribute("volume", Value(12));
+    const std::string bag = R"([{"send": 10502, "fields": {"bag_code": 1, "items": [
+               {"id": 1, "bid": 601, "pos": 0, "quantity": 1, "intensify_lev": 8},
+               {"id": 2, "bid": 601, "pos": 1, "quantity": 1, "intensify_lev": 9}]}}])";
+    // The glow's skeleton as a shipped client has it.
+    const std::filesystem::path spine =
+        std::filesystem::path(engine::FileUtils::getInstance().getWritablePath()) / "spine/E60542";
+    std::filesystem::create_directories(spine);
+    for (const char* ext : {".json", ".atlas"}) {
+        std::filesystem::copy_file(testing_support::dataDir() / (std::string("spine/hero") + ext),
+                                   spine / (std::string("E60542") + ext),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    play(bag);
+    auto window = std::make_shared<game::BackPackView>();
+    window->open(std::nullopt);
+    step(0.1);
+    ASSERT_TRUE(window->bag_view);
+    const auto glowOf = [&](int64_t id) {
+        const auto& item = window->bag_view->item_id_tab[id];
+        return item && engine::isLive(item->item_effect) &&
+               item->item_effect->getParent() == item->getRootWnd().get();
+    };
+    ASSERT_TRUE(glowOf(1) && glowOf(2));
+
+    // A relogin or a sort sends the bag again: the glows are made anew, nothing is lost.
+    testing_support::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        play(bag);
+        step(0.1);
+    }
+    EXPECT_FALSE(log.contains("already released")) << testing::PrintToString(log.lines());
+    EXPECT_TRUE(glowOf(1));
+    EXPECT_TRUE(glowOf(2));
+    window->close();
+    step(0.1);
 }
 
 }  // namespace
