@@ -14,23 +14,16 @@
 #include "game/activity/activity_view.h"
 #include "support/server_messages.h"
 
+using bench_support::frame;
 using bench_support::jsonList;
+using bench_support::n;
 using bench_support::ServerMessages;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kActivities = 92;
 constexpr int64_t kHigh = 60;
 constexpr int64_t kLow = 5;
-
-std::string n(int64_t v) {
-    return std::to_string(v);
-}
-
-void frame() {
-    engine::Director::getInstance().step(kFrame);
-}
 
 // The states of activities 1..92, all of one status, each phase ending in an hour.
 ServerMessages stateList(int64_t status) {

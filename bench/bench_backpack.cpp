@@ -23,13 +23,7 @@
 #include "services/view_manager.h"
 #include "support/item_art.h"
 
-// Under callgrind (--collect-atstart=no), the first opening counts only its timed part.
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define KESTRAVA_COUNT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
-#else
-#define KESTRAVA_COUNT_TOGGLE() ((void)0)
-#endif
+#include "support/callgrind_toggle.h"
 
 namespace fs = std::filesystem;
 using engine::Value;

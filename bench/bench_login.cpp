@@ -24,21 +24,18 @@
 #include "game/login/denglu_mgr.h"
 #include "support/server_messages.h"
 
+using bench_support::frame;
 using bench_support::jsonList;
+using bench_support::n;
 using bench_support::ServerMessages;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kActivities = 92;
 constexpr int kTimedEvents = 157;
 constexpr int kPartners = 20;
 constexpr int kStones = 200;
 constexpr int kItemKinds = 50;
-
-std::string n(int64_t v) {
-    return std::to_string(v);
-}
 
 std::string item(int i, int64_t pos) {
     return R"({"id": )" + n(100000 + i) + R"(, "bid": )" + n(20000 + i % kItemKinds) +
@@ -108,7 +105,7 @@ struct Boot : activity_testing::ActivityTest {
     // The request numbers the client sent so far, the peer's list emptied.
     std::set<uint32_t> takeRequests() {
         for (int i = 0; i < 3; ++i)
-            engine::Director::getInstance().step(kFrame);
+            frame();
         drain();
         std::set<uint32_t> numbers;
         for (const auto& frame : peer.received())
@@ -165,7 +162,7 @@ void BM_LoginBurst(benchmark::State& state) {
         state.ResumeTiming();
         each(burst);
         each(answers);
-        engine::Director::getInstance().step(kFrame);
+        frame();
         state.PauseTiming();
         failed = failed || testing::Test::HasFailure();
         boot->finish();

@@ -23,14 +23,7 @@
 #include "item.pb.h"
 #include "services/user_msg_adapter.h"
 
-// Under callgrind (--collect-atstart=no) only the timed loops count: the instructions of a run
-// divided by its iterations are those of one message.
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define KESTRAVA_COUNT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
-#else
-#define KESTRAVA_COUNT_TOGGLE() ((void)0)
-#endif
+#include "support/callgrind_toggle.h"
 
 // Every allocation of the process is counted, so each benchmark can report its own per message.
 // Kept out of line: inlined into callers, GCC takes malloc and free for a mismatched pair.

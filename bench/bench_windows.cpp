@@ -57,32 +57,19 @@
 #include "support/item_art.h"
 #include "support/server_messages.h"
 
-// Under callgrind (--collect-atstart=no), an opening counts only its timed part.
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define KESTRAVA_COUNT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
-#else
-#define KESTRAVA_COUNT_TOGGLE() ((void)0)
-#endif
+#include "support/callgrind_toggle.h"
 
 namespace fs = std::filesystem;
+using bench_support::frame;
 using bench_support::jsonList;
+using bench_support::n;
 using bench_support::ServerMessages;
 using engine::Value;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kBagItems = 500;
 constexpr int kItemKinds = 50;
-
-std::string n(int64_t v) {
-    return std::to_string(v);
-}
-
-void frame() {
-    engine::Director::getInstance().step(kFrame);
-}
 
 // A fixture of the tests, set up outside a test run, with what every window here needs.
 template <class Fixture>

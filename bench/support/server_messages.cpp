@@ -1,6 +1,7 @@
 #include "support/server_messages.h"
 
 #include "base/message_codec.h"
+#include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "services/game_net.h"
 #include "test_peer/server_script.h"
@@ -36,6 +37,14 @@ bool ServerMessages::deliver() const {
     for (size_t i = 0; i < frames_.size(); ++i)
         all = deliver(i) && all;
     return all;
+}
+
+std::string n(int64_t v) {
+    return std::to_string(v);
+}
+
+void frame() {
+    engine::Director::getInstance().step(1.0 / 60);
 }
 
 }  // namespace bench_support

@@ -32,6 +32,11 @@ class ServerMessages {
     std::string why_;
 };
 
+// A whole number as JSON text.
+std::string n(int64_t v);
+// One frame of the game at 60 frames a second: the director's clock, timers and actions.
+void frame();
+
 // A JSON list of `n` elements made by `element(i)` for i from 1.
 template <class F>
 std::string jsonList(int n, F element) {

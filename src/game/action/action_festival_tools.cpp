@@ -9,6 +9,7 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
+#include "common/string_util.h"
 #include "config/config_color.h"
 #include "engine/core/actions.h"
 #include "engine/core/actions_instant.h"
@@ -26,18 +27,7 @@ constexpr engine::Vec2 kCloseInset{15, 16};
 }  // namespace
 
 std::string fillMarks(std::string_view text, const std::vector<std::string>& values) {
-    std::string out;
-    out.reserve(text.size());
-    size_t next = 0;
-    for (size_t i = 0; i < text.size();) {
-        if (next < values.size() && text.compare(i, 2, "%s") == 0) {
-            out += values[next++];
-            i += 2;
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
+    return common::StringUtil::fillMarks(text, values);
 }
 
 void stopCountdown(const engine::NodePtr& node) {

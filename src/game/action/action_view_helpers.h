@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "common/module_helpers.h"
+#include "common/path_tool.h"
 #include "engine/core/value.h"
 
 // Small steps the timed-event screens share.
 namespace game::action_view {
 
 // The language of language-bound images.
-inline constexpr const char* kLang = "cn";
+inline constexpr const char* kLang = common::PathTool::kLang;
 
 using common::module_helpers::link;
 using common::module_helpers::palette;

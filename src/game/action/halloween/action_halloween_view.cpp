@@ -39,7 +39,7 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* kLang = "cn";
+constexpr const char* kLang = common::PathTool::kLang;
 constexpr double kBarX = 230, kBarY = 150;
 
 engine::Color4B palette(int64_t index) {

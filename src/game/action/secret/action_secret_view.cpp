@@ -41,7 +41,7 @@ namespace {
 
 constexpr int kFloatTag = 36131;
 constexpr double kRowPitch = 141, kLetterStrip = 536, kBoxW = 400, kBoxH = 134;
-constexpr const char* kLang = "cn";
+constexpr const char* kLang = common::PathTool::kLang;
 
 bool taken(int64_t flag) {
     return flag == 1 || flag == 2;

@@ -25,7 +25,7 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* kLang = "cn";
+constexpr const char* kLang = common::PathTool::kLang;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);

@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kShakeTag = 36141;
 constexpr double kSlotStep = 170, kGiftY = 330;
-constexpr const char* kLang = "cn";
+constexpr const char* kLang = common::PathTool::kLang;
 
 engine::Color4B palette(int64_t index) {
     return config::ConfigColor::labelColor(index);

@@ -78,7 +78,7 @@ void ActionTreasureItem::updateTreasureInfo(const ActionTreasureVoPtr& order) {
     if (t != 0)
         common::loadSpriteTexture(tag,
                                   common::PathTool::getTxtRes(common::StringFormat(
-                                      "txt_{0}_tag_{1}", {Value("cn"), Value(t == 1 ? 19 : 18)})));
+                                      "txt_{0}_tag_{1}", {Value(common::PathTool::kLang), Value(t == 1 ? 19 : 18)})));
     showTreasurePrize(*prize, *name_label, *order);
     const int64_t total = order->num("total");
     const int64_t rest = order->num("rest");

@@ -4,6 +4,7 @@
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/string_util.h"
 #include "common/toasts.h"
 #include "engine/drawing/sprite.h"
 #include "game/dungeon/dungeon_ctrl.h"
@@ -21,14 +22,7 @@ constexpr const char* kTeamAsk = "该难度建议%s人组队挑战，是否立�
 }  // namespace
 
 std::string format(std::string text, const std::vector<std::string>& values) {
-    size_t from = 0;
-    for (const std::string& v : values) {
-        const auto at = text.find("%s", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, v);
-        from = at + v.size();
-    }
-    return text;
+    return common::StringUtil::fillMarks(text, values);
 }
 
 engine::NodePtr createTitle(const engine::NodePtr& parent, double x, double y,

@@ -251,38 +251,6 @@ bool ClaimLock::take(const engine::NodePtr& node, double seconds, const char* to
     return true;
 }
 
-// ---- countdowns
-
-void stopCountdown(const engine::NodePtr& node, int tag) {
-    if (engine::isLive(node)) node->stopAllActionsByTag(tag);
-}
-
-void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
-                  std::function<void(int64_t)> show, std::function<void()> ended) {
-    if (!engine::isLive(node)) return;
-    node->stopAllActionsByTag(tag);
-    if (seconds <= 0) {
-        if (ended) ended();
-        return;
-    }
-    if (show) show(seconds);
-    auto left = std::make_shared<int64_t>(seconds);
-    engine::Node* const raw = node.get();
-    auto tick = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([left, raw, tag, show, ended] {
-             *left -= 1;
-             if (*left < 0) {
-                 // The callbacks may drop the node: stop first.
-                 raw->stopAllActionsByTag(tag);
-                 if (ended) ended();
-                 return;
-             }
-             if (show) show(*left);
-         })}));
-    tick->setTag(tag);
-    node->runAction(tick);
-}
-
 // ---- paging
 
 void Pager::reset(int64_t count) {

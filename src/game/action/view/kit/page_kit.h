@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/countdown.h"
+#include "common/path_tool.h"
 #include "engine/core/node.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/action/holiday_vo.h"
@@ -31,7 +33,7 @@ class ActionData;
 namespace game::kit {
 
 // The language placed in language-bound image names.
-inline constexpr const char* kLang = "cn";
+inline constexpr const char* kLang = common::PathTool::kLang;
 
 // ---- item marks
 
@@ -153,12 +155,8 @@ inline constexpr const char* kClaimingToast = "正在领取中。。。";
 
 // ---- countdowns
 
-// Shows `seconds`, then once a second one less while it is 0 or more; below 0 (or at once for
-// seconds <= 0) calls ended() and stops. Runs as an action tagged `tag` on the node, so it ends
-// with the node; a running one of that tag stops first.
-void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
-                  std::function<void(int64_t)> show, std::function<void()> ended);
-void stopCountdown(const engine::NodePtr& node, int tag);
+using common::runCountdown;
+using common::stopCountdown;
 
 // ---- rows by position and paging
 

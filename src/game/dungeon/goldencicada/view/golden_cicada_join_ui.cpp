@@ -24,6 +24,7 @@
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/dungeon/goldencicada/view/goldencicada_rank_unit.h"
+#include "game/team/team.h"
 #include "game/team/team_ctrl.h"
 
 namespace game {
@@ -332,15 +333,7 @@ void GoldenCicadaJoinUI::pressChallenge() {
     TeamCtrl& team = TeamCtrl::getInstance();
     const std::string need = std::to_string(roleNum());
     if (!team.isMyselfOnTeam()) {
-        common::CommonAlert::showLeftApply(
-            "至少" + need + "人组队方可挑战，是否寻觅队伍？", "加入队伍",
-            [](common::CommonAlert&) {
-                TeamCtrl::getInstance().send_13201();
-                openTeamFinder();
-            },
-            "创建队伍", [](common::CommonAlert&) { openTeamFinder(); }, {},
-            // Dismissed (a touch outside, the close button): nothing is chosen.
-            [](common::CommonAlert&) {});
+        askToTeamUp("至少" + need + "人组队方可挑战，是否寻觅队伍？", openTeamFinder);
         return;
     }
     if (!team.isLeader()) {
