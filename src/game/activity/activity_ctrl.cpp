@@ -261,7 +261,7 @@ void ActivityCtrl::onReLink() {
 // ---- the bar
 
 void ActivityCtrl::openView() {
-    if (!view) view = std::make_unique<ActivityView>(this);
+    if (!view) view = ActivityView::New(this);
     view->open();
     sender10922();
     sender10924();
@@ -298,7 +298,7 @@ void ActivityCtrl::setActivityViewShow(bool visible) {
 }
 
 void ActivityCtrl::openMenu(const engine::Vec2& pos) {
-    if (!menu) menu = std::make_unique<ActivityMenu>(this);
+    if (!menu) menu = std::make_shared<ActivityMenu>(this);
     if (menu->isOpen()) return;
     menu->open();
     menu->showMenu(pos);

@@ -158,8 +158,8 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     // The rule of the activity, after the common steps.
     void applyRule(const ActivityState& record);
 
-    std::unique_ptr<ActivityView> view;
-    std::unique_ptr<ActivityMenu> menu;
+    std::shared_ptr<ActivityView> view;
+    std::shared_ptr<ActivityMenu> menu;
     std::vector<ActivityState> activity_list;
     std::vector<ActivityState> sceneAlertList;
     std::vector<std::weak_ptr<common::CommonAlert>> alerts_;

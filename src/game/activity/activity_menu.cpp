@@ -1,5 +1,6 @@
 #include "game/activity/activity_menu.h"
 
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/path_tool.h"
@@ -41,9 +42,10 @@ void ActivityMenu::createRootWnd() {
     layer->setName("activity_menu");
     layer->setContentSize(g.SCREEN_SIZE);
     layer->setTouchEnabled(true);
-    layer->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t == engine::Widget::TouchEventType::ENDED) close();
-    });
+    layer->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) close();
+        }));
     root_wnd = layer;
     buttons_.clear();
 }
@@ -62,12 +64,12 @@ void ActivityMenu::showMenu(const engine::Vec2& point) {
                             point.y - kStepY * static_cast<double>(i + 1) + kOffsetY);
         button->getRoot()->setName("menu_" + entries[i].name);
         const std::string name = entries[i].name;
-        button->addTouchEventListener(
-            [this, name](engine::Button*, common::CustomButton::TouchType t) {
+        button->addTouchEventListener(common::bindAlive(
+            this, [this, name](engine::Button*, common::CustomButton::TouchType t) {
                 if (t != common::CustomButton::TouchType::ENDED) return;
                 if (ctrl) ctrl->funHandler(name);
                 close();
-            });
+            }));
         buttons_.push_back(button);
     }
 }

@@ -17,7 +17,7 @@ class ActivityCtrl;
 
 // The small drop-down of the activity bar: a full-screen touch layer (a tap closes it) and a
 // column of buttons under a screen point, each running the icon dispatch of its name.
-class ActivityMenu : public base::BaseView {
+class ActivityMenu : public base::BaseView, public std::enable_shared_from_this<ActivityMenu> {
   public:
     struct Entry {
         std::string label;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/alive_binding.h"
 #include "common/common_background.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -41,7 +42,15 @@ const int64_t* noMoveSlot(const std::string& name) {
 
 }  // namespace
 
-ActivityView::ActivityView(ActivityCtrl* owner) : ctrl(owner) {
+ActivityView::ActivityView(ActivityCtrl* owner) : ctrl(owner) {}
+
+std::shared_ptr<ActivityView> ActivityView::New(ActivityCtrl* ctrl) {
+    auto view = std::make_shared<ActivityView>(ctrl);
+    view->build();
+    return view;
+}
+
+void ActivityView::build() {
     const auto& g = common::GlobalConstants::getInstance();
     const double scale = g.SCALE_RATE;
     rightRoot_ = engine::Node::create();
@@ -66,13 +75,14 @@ ActivityView::ActivityView(ActivityCtrl* owner) : ctrl(owner) {
                                   kFoldSize / 2, kFoldSize / 2, foldBtn_);
     arrow_->setName("arrow");
     arrow_->setScaleX(-1);  // mirrored while the rows are unfolded
-    foldBtn_->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        using T = engine::Widget::TouchEventType;
-        const double mirror = isOpen ? -1 : 1;
-        if (t == T::BEGAN) arrow_->setScale(1.1 * mirror, 1.1);
-        if (t == T::ENDED || t == T::CANCELED) arrow_->setScale(mirror, 1);
-        if (t == T::ENDED) manageShowIcons();
-    });
+    foldBtn_->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            using T = engine::Widget::TouchEventType;
+            const double mirror = isOpen ? -1 : 1;
+            if (t == T::BEGAN) arrow_->setScale(1.1 * mirror, 1.1);
+            if (t == T::ENDED || t == T::CANCELED) arrow_->setScale(mirror, 1);
+            if (t == T::ENDED) manageShowIcons();
+        }));
 
     staticRoot_ = engine::Node::create();
     staticRoot_->setName("activity_static");
@@ -275,9 +285,9 @@ void ActivityView::manageShowIcons(std::optional<double> duration) {
     }
     // The toggle ends with its longest move, on the bar's own root: an icon taken off meanwhile
     // cannot leave it unfinished.
-    rightRoot_->runAction(
-        engine::Sequence::create({engine::DelayTime::create(longest),
-                                  engine::CallFunc::create([this, serial] { foldDone(serial); })}));
+    rightRoot_->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(longest),
+         engine::CallFunc::create(common::bindAlive(this, [this, serial] { foldDone(serial); }))}));
 }
 
 void ActivityView::foldDone(uint64_t serial) {

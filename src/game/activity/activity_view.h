@@ -23,13 +23,15 @@ class ActivityCtrl;
 // The activity icon bar of the main screen: the fixed icons at the top left (the names of
 // ActivityContants::STATIC) and the rows of the other icons at the top right, which the fold
 // button slides away and back. Made once by the hub controller and kept for the run.
-class ActivityView {
+class ActivityView : public std::enable_shared_from_this<ActivityView> {
   public:
     static constexpr int rLineCount = 8;
     static constexpr int lLineCount = 3;
     static constexpr double kStep = 90;
     static constexpr double kRowStep = 100;
 
+    // Its handlers reach it weakly, so it is made owned.
+    static std::shared_ptr<ActivityView> New(ActivityCtrl* ctrl);
     explicit ActivityView(ActivityCtrl* ctrl);
     ~ActivityView();
     ActivityView(const ActivityView&) = delete;
@@ -56,6 +58,7 @@ class ActivityView {
     const std::shared_ptr<engine::Button>& foldButton() const { return foldBtn_; }
 
   private:
+    void build();
     void layout();
     void foldDone(uint64_t serial);
 

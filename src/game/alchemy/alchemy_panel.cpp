@@ -33,7 +33,7 @@ void AlchemyPanel::loadCallBack() {
                                         (size.height - AlchemyView::kHeight) / 2,
                                         engine::Size{AlchemyView::kWidth, AlchemyView::kHeight});
     content->setName("content");
-    main_view = std::make_unique<AlchemyView>(ctrl, content);
+    main_view = AlchemyView::New(ctrl, content);
 }
 
 void AlchemyPanel::closeCallBack() {

@@ -32,7 +32,7 @@ class AlchemyPanel : public common::CommonBackground,
 
   private:
     AlchemyCrtl& ctrl;
-    std::unique_ptr<AlchemyView> main_view;
+    std::shared_ptr<AlchemyView> main_view;
 };
 
 }  // namespace game

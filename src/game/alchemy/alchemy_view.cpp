@@ -1,6 +1,7 @@
 #include "game/alchemy/alchemy_view.h"
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -34,7 +35,15 @@ constexpr int kBagTag = 14802;
 
 }  // namespace
 
-AlchemyView::AlchemyView(AlchemyCrtl& c, const engine::NodePtr& container) : ctrl(c) {
+AlchemyView::AlchemyView(AlchemyCrtl& c) : ctrl(c) {}
+
+std::shared_ptr<AlchemyView> AlchemyView::New(AlchemyCrtl& ctrl, const engine::NodePtr& container) {
+    auto view = std::make_shared<AlchemyView>(ctrl);
+    view->build(container);
+    return view;
+}
+
+void AlchemyView::build(const engine::NodePtr& container) {
     root_ = engine::Node::create();
     root_->setName("AlchemyView");
     root_->setContentSize(kWidth, kHeight);
@@ -79,21 +88,23 @@ AlchemyView::AlchemyView(AlchemyCrtl& c, const engine::NodePtr& container) : ctr
                 });
         }
     }
-    left_view->addCallBack([this](AlchemyItem&, const AlchemyVoPtr& slot) {
+    left_view->addCallBack(common::bindAlive(this, [this](AlchemyItem&, const AlchemyVoPtr& slot) {
         right_view->setDataVo(slot);
         right_view->setDataState(ctrl.getData().isSelf());
-    });
+    }));
     auto& bus = services::GlobalEvent::getInstance();
     handles.push_back(
-        bus.Bind(AlchemyEvent::GET_ALCHEMY_DATA, [this](const auto&) { setDataVo(); }));
-    handles.push_back(bus.Bind(AlchemyEvent::CHANGE_ALCHEMY_ATTR, [this](const auto& a) {
-        if (a.size() >= 2 && a[1].isText()) onAttr(a[0].toInt(), a[1].toText());
-    }));
+        bus.Bind(AlchemyEvent::GET_ALCHEMY_DATA, common::bindAlive(this, &AlchemyView::setDataVo)));
+    handles.push_back(bus.Bind(AlchemyEvent::CHANGE_ALCHEMY_ATTR,
+                               common::bindAlive(this, [this](const services::EventArgs& a) {
+                                   if (a.size() >= 2 && a[1].isText())
+                                       onAttr(a[0].toInt(), a[1].toText());
+                               })));
     handles.push_back(
-        bus.Bind(AlchemyEvent::ALCHEMY_SUCCESS, [this](const auto&) { onSuccess(); }));
+        bus.Bind(AlchemyEvent::ALCHEMY_SUCCESS, common::bindAlive(this, &AlchemyView::onSuccess)));
     for (const char* e :
          {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
-        handles.push_back(bus.Bind(e, [this](const auto& a) { onBag(a); }));
+        handles.push_back(bus.Bind(e, common::bindAlive(this, &AlchemyView::onBag)));
 }
 
 AlchemyView::~AlchemyView() {
@@ -159,9 +170,9 @@ void AlchemyView::onSuccess() {
 void AlchemyView::onBag(const services::EventArgs& args) {
     if (args.size() < 2 || args[0].toInt(-1) != BackPackConst::Bag_Code::BACKPACK) return;
     root_->stopActionByTag(kBagTag);
-    auto action =
-        engine::Sequence::create({engine::DelayTime::create(kBagRefreshDelay),
-                                  engine::CallFunc::create([this] { left_view->refreshAll(); })});
+    auto action = engine::Sequence::create(
+        {engine::DelayTime::create(kBagRefreshDelay),
+         engine::CallFunc::create(common::bindAlive(this, [this] { left_view->refreshAll(); }))});
     action->setTag(kBagTag);
     root_->runAction(action);
 }

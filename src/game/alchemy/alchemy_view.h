@@ -17,13 +17,15 @@ class AlchemyRightView;
 // The furnace window's content: the time left, the slot ring on the left and the slot, record
 // and refining on the right. It redraws on the furnace's events and, half a second after the
 // last of a burst, on changes of the main bag.
-class AlchemyView {
+class AlchemyView : public std::enable_shared_from_this<AlchemyView> {
   public:
     static constexpr double kWidth = 860;
     static constexpr double kHeight = 500;
     static constexpr double kBagRefreshDelay = 0.5;
 
-    AlchemyView(AlchemyCrtl& ctrl, const engine::NodePtr& container);
+    // Its handlers reach it weakly, so it is made owned.
+    static std::shared_ptr<AlchemyView> New(AlchemyCrtl& ctrl, const engine::NodePtr& container);
+    explicit AlchemyView(AlchemyCrtl& ctrl);
     ~AlchemyView();
     AlchemyView(const AlchemyView&) = delete;
     AlchemyView& operator=(const AlchemyView&) = delete;
@@ -36,6 +38,7 @@ class AlchemyView {
     const engine::NodePtr& root() const { return root_; }
 
   private:
+    void build(const engine::NodePtr& container);
     void onAttr(int64_t ord, const std::string& field);
     void onSuccess();
     void onBag(const services::EventArgs& args);

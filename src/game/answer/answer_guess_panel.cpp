@@ -26,7 +26,7 @@ void AnswerGuessPanel::loadCallBack() {
                              (size.height - AnswerGuessView::kHeight) / 2,
                              engine::Size{AnswerGuessView::kWidth, AnswerGuessView::kHeight});
     content->setName("content");
-    main_view = std::make_unique<AnswerGuessView>(ctrl, content);
+    main_view = AnswerGuessView::New(ctrl, content);
 }
 
 void AnswerGuessPanel::closeCallBack() {

@@ -31,7 +31,7 @@ class AnswerGuessPanel : public common::CommonBackground,
 
   private:
     AnswerCtrl& ctrl;
-    std::unique_ptr<AnswerGuessView> main_view;
+    std::shared_ptr<AnswerGuessView> main_view;
 };
 
 }  // namespace game

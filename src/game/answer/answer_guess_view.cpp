@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/module_helpers.h"
@@ -77,8 +78,16 @@ std::optional<int64_t> idOfKey(const std::string& key) {
 
 }  // namespace
 
-AnswerGuessView::AnswerGuessView(AnswerCtrl& c, const engine::NodePtr& parent)
-    : ctrl(c), rng(std::random_device{}()) {
+AnswerGuessView::AnswerGuessView(AnswerCtrl& c) : ctrl(c), rng(std::random_device{}()) {}
+
+std::shared_ptr<AnswerGuessView> AnswerGuessView::New(AnswerCtrl& ctrl,
+                                                      const engine::NodePtr& parent) {
+    auto view = std::make_shared<AnswerGuessView>(ctrl);
+    view->build(parent);
+    return view;
+}
+
+void AnswerGuessView::build(const engine::NodePtr& parent) {
     root_ = engine::Node::create();
     root_->setName("AnswerGuessView");
     root_->setContentSize(kWidth, kHeight);
@@ -134,23 +143,25 @@ AnswerGuessView::AnswerGuessView(AnswerCtrl& c, const engine::NodePtr& parent)
     submitBtn->setLabelSize(24);
     submitBtn->setPosition(kLeftW + kRightW - 70, 325);
     submitBtn->getRoot()->setName("answer_btn");
-    submitBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) submit();
-    });
+    submitBtn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) submit();
+        }));
     for (size_t i = 0; i < kCandidates; ++i) {
         auto btn = AnswerGuessBtn::create();
         btn->setName("candidate" + std::to_string(i + 1));
         btn->setPosition(kLeftW + 60 + kCellStep * static_cast<double>(i % kPerRow),
                          240 - kCellStep * static_cast<double>(i / kPerRow));
         btn->setVisible(false);
-        btn->addCallBack([this](const std::string& key) { onCandidate(key); });
+        btn->addCallBack(common::bindAlive(this, &AnswerGuessView::onCandidate));
         root_->addChild(btn);
         answer_list.push_back(btn);
     }
     change_answer_evt = services::GlobalEvent::getInstance().Bind(
-        AnswerConstants::ChangeAnswerData, [this](const auto& args) {
+        AnswerConstants::ChangeAnswerData,
+        common::bindAlive(this, [this](const services::EventArgs& args) {
             if (!args.empty() && args[0].isText()) onChange(args[0].toText());
-        });
+        }));
 }
 
 AnswerGuessView::~AnswerGuessView() {
@@ -221,7 +232,8 @@ void AnswerGuessView::updateQueationId() {
             slot->setBackGroundRes(PathTool::getImage("answer", "answer_rect"));
             slot->setScaleNum(kSlotScale);
             slot->setPosition(startX + 66 * static_cast<double>(i), 325);
-            slot->addCallBack([this](const std::string& key) { clickAnswerBtns(key); });
+            slot->addCallBack(
+                common::bindAlive(this, [this](const std::string& key) { clickAnswerBtns(key); }));
             root_->addChild(slot);
             select_answers.push_back(slot);
         }

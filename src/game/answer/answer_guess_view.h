@@ -23,7 +23,7 @@ class AnswerGuessBtn;
 // The lantern riddles' content: the rules, score and rewards on the left; the riddle, one slot
 // per answer character and up to 16 candidates on the right. Picks fill the slots from the
 // left; a freed slot is filled first by the next pick; the submit sends the slots in order.
-class AnswerGuessView {
+class AnswerGuessView : public std::enable_shared_from_this<AnswerGuessView> {
   public:
     static constexpr double kWidth = 874;
     static constexpr double kHeight = 484;
@@ -36,7 +36,9 @@ class AnswerGuessView {
         bool is_select = false;
     };
 
-    AnswerGuessView(AnswerCtrl& ctrl, const engine::NodePtr& parent);
+    // Its buttons and bindings reach it weakly, so it is made owned.
+    static std::shared_ptr<AnswerGuessView> New(AnswerCtrl& ctrl, const engine::NodePtr& parent);
+    explicit AnswerGuessView(AnswerCtrl& ctrl);
     ~AnswerGuessView();
     AnswerGuessView(const AnswerGuessView&) = delete;
     AnswerGuessView& operator=(const AnswerGuessView&) = delete;
@@ -55,6 +57,7 @@ class AnswerGuessView {
     const engine::NodePtr& root() const { return root_; }
 
   private:
+    void build(const engine::NodePtr& parent);
     void onCandidate(const std::string& key);
     void onChange(const std::string& field);
     void redrawSlots(const engine::Value& riddle);

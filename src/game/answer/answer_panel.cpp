@@ -25,7 +25,7 @@ void AnswerPanel::loadCallBack() {
                                         (size.height - AnswerView::kHeight) / 2,
                                         engine::Size{AnswerView::kWidth, AnswerView::kHeight});
     content->setName("content");
-    main_view = std::make_unique<AnswerView>(ctrl, content);
+    main_view = AnswerView::New(ctrl, content);
 }
 
 void AnswerPanel::closeCallBack() {

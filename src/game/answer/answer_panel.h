@@ -31,7 +31,7 @@ class AnswerPanel : public common::CommonBackground,
 
   private:
     AnswerCtrl& ctrl;
-    std::unique_ptr<AnswerView> main_view;
+    std::shared_ptr<AnswerView> main_view;
 };
 
 }  // namespace game

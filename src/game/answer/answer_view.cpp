@@ -1,6 +1,7 @@
 #include "game/answer/answer_view.h"
 
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -49,8 +50,15 @@ std::string green() {
 
 }  // namespace
 
-AnswerView::AnswerView(AnswerCtrl& c, const engine::NodePtr& parent)
-    : ctrl(c), rng(std::random_device{}()) {
+AnswerView::AnswerView(AnswerCtrl& c) : ctrl(c), rng(std::random_device{}()) {}
+
+std::shared_ptr<AnswerView> AnswerView::New(AnswerCtrl& ctrl, const engine::NodePtr& parent) {
+    auto view = std::make_shared<AnswerView>(ctrl);
+    view->build(parent);
+    return view;
+}
+
+void AnswerView::build(const engine::NodePtr& parent) {
     root_ = engine::Node::create();
     root_->setName("AnswerView");
     root_->setContentSize(kWidth, kHeight);
@@ -107,16 +115,18 @@ AnswerView::AnswerView(AnswerCtrl& c, const engine::NodePtr& parent)
         auto btn = AnswerBtn::create();
         btn->setName("answer" + std::to_string(i + 1));
         btn->setPosition(kLeftW + 150 + 270 * (i % 2), 157 - 85 * (i / 2));
-        btn->addCallBack([this](const std::string& key) { onTap(key); });
+        btn->addCallBack(common::bindAlive(this, &AnswerView::onTap));
         root_->addChild(btn);
         answer_list.push_back(btn);
     }
     auto& bus = services::GlobalEvent::getInstance();
-    change_answer_evt = bus.Bind(AnswerConstants::ChangeAnswerData, [this](const auto& args) {
-        if (!args.empty() && args[0].isText()) onChange(args[0].toText());
-    });
-    update_answer_evt =
-        bus.Bind(AnswerConstants::UpdateAnswerData, [this](const auto&) { setDataVo(); });
+    change_answer_evt = bus.Bind(AnswerConstants::ChangeAnswerData,
+                                 common::bindAlive(this, [this](const services::EventArgs& args) {
+                                     if (!args.empty() && args[0].isText())
+                                         onChange(args[0].toText());
+                                 }));
+    update_answer_evt = bus.Bind(AnswerConstants::UpdateAnswerData,
+                                 common::bindAlive(this, &AnswerView::setDataVo));
 }
 
 AnswerView::~AnswerView() {

@@ -22,13 +22,15 @@ class AnswerCtrl;
 // The world quiz's content: the rules, score and score rewards on the left, the question
 // number, time left, question and four answers on the right. It redraws from the state's
 // change events; a tap answers once per question and the verdict shows for 2 seconds.
-class AnswerView {
+class AnswerView : public std::enable_shared_from_this<AnswerView> {
   public:
     static constexpr double kWidth = 874;
     static constexpr double kHeight = 484;
     static constexpr double kVerdictPause = 2;
 
-    AnswerView(AnswerCtrl& ctrl, const engine::NodePtr& parent);
+    // Its handlers reach it weakly, so it is made owned.
+    static std::shared_ptr<AnswerView> New(AnswerCtrl& ctrl, const engine::NodePtr& parent);
+    explicit AnswerView(AnswerCtrl& ctrl);
     ~AnswerView();
     AnswerView(const AnswerView&) = delete;
     AnswerView& operator=(const AnswerView&) = delete;
@@ -46,6 +48,7 @@ class AnswerView {
     const engine::NodePtr& root() const { return root_; }
 
   private:
+    void build(const engine::NodePtr& parent);
     void onTap(const std::string& key);
     void onChange(const std::string& field);
 

@@ -23,7 +23,7 @@ void LuckyAnswerPanel::loadCallBack() {
                              (size.height - LuckyAnswerView::kHeight) / 2,
                              engine::Size{LuckyAnswerView::kWidth, LuckyAnswerView::kHeight});
     content->setName("content");
-    main_view = std::make_unique<LuckyAnswerView>(ctrl, content);
+    main_view = LuckyAnswerView::New(ctrl, content);
     ctrl.handleLuckAnswerData(false);
 }
 

@@ -32,7 +32,7 @@ class LuckyAnswerPanel : public common::CommonBackground,
 
   private:
     AnswerCtrl& ctrl;
-    std::unique_ptr<LuckyAnswerView> main_view;
+    std::shared_ptr<LuckyAnswerView> main_view;
 };
 
 }  // namespace game

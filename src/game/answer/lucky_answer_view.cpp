@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -52,7 +53,16 @@ int64_t secondsLeft(int64_t endTime) {
 
 }  // namespace
 
-LuckyAnswerView::LuckyAnswerView(AnswerCtrl& c, const engine::NodePtr& parent) : ctrl(c) {
+LuckyAnswerView::LuckyAnswerView(AnswerCtrl& c) : ctrl(c) {}
+
+std::shared_ptr<LuckyAnswerView> LuckyAnswerView::New(AnswerCtrl& ctrl,
+                                                      const engine::NodePtr& parent) {
+    auto view = std::make_shared<LuckyAnswerView>(ctrl);
+    view->build(parent);
+    return view;
+}
+
+void LuckyAnswerView::build(const engine::NodePtr& parent) {
     root_ = engine::Node::create();
     root_->setName("LuckyAnswerView");
     root_->setContentSize(kWidth, kHeight);
@@ -107,7 +117,7 @@ LuckyAnswerView::LuckyAnswerView(AnswerCtrl& c, const engine::NodePtr& parent) :
         btn->setAnswerData("", "");
         btn->setPosition(kLeftW + 150 + 270 * static_cast<double>(i % 2),
                          200 - 75 * static_cast<double>(i / 2));
-        btn->addCallBack([this, i](const std::string&) { onTap(i); });
+        btn->addCallBack(common::bindAlive(this, [this, i](const std::string&) { onTap(i); }));
         root_->addChild(btn);
         answer_list.push_back(btn);
         answer_index.push_back(0);
@@ -176,9 +186,9 @@ void LuckyAnswerView::showLeftTime(int64_t endTime) {
         return;
     }
     showPercent(left);
-    auto action = engine::RepeatForever::create(
-        engine::Sequence::create({engine::DelayTime::create(1),
-                                  engine::CallFunc::create([this, endTime] { tick(endTime); })}));
+    auto action = engine::RepeatForever::create(engine::Sequence::create(
+        {engine::DelayTime::create(1),
+         engine::CallFunc::create(common::bindAlive(this, [this, endTime] { tick(endTime); }))}));
     action->setTag(kTickTag);
     lblProg->runAction(action);
 }

@@ -23,14 +23,16 @@ class AnswerCtrl;
 // The lucky quiz's content: the rules and the lucky players of the last question on the left,
 // the question, its options and a bar running down to its end time on the right. A tap answers
 // the question once.
-class LuckyAnswerView {
+class LuckyAnswerView : public std::enable_shared_from_this<LuckyAnswerView> {
   public:
     static constexpr double kWidth = 874;
     static constexpr double kHeight = 484;
     static constexpr double kBarSpan = 60;  // seconds of a full bar
     static constexpr double kMinPercent = 5;
 
-    LuckyAnswerView(AnswerCtrl& ctrl, const engine::NodePtr& parent);
+    // Its handlers reach it weakly, so it is made owned.
+    static std::shared_ptr<LuckyAnswerView> New(AnswerCtrl& ctrl, const engine::NodePtr& parent);
+    explicit LuckyAnswerView(AnswerCtrl& ctrl);
     ~LuckyAnswerView();
     LuckyAnswerView(const LuckyAnswerView&) = delete;
     LuckyAnswerView& operator=(const LuckyAnswerView&) = delete;
@@ -44,6 +46,7 @@ class LuckyAnswerView {
     const engine::NodePtr& root() const { return root_; }
 
   private:
+    void build(const engine::NodePtr& parent);
     void onTap(size_t button);
     void tick(int64_t endTime);
 

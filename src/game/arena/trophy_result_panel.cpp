@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_options.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
@@ -315,17 +316,17 @@ engine::NodePtr TrophyResultPanel::createHead(bool mirrored, const Entry& entry)
 
     std::uniform_int_distribution<int> steps(0, 2);
     const double delay = 0.08 * steps(random_);
-    const std::weak_ptr<TrophyResultPanel> weak = weak_from_this();
     const engine::NodeWeak weakBlock = block;
     block->runAction(engine::Sequence::create(
         {engine::DelayTime::create(delay),
-         engine::CallFunc::create([weak, weakBlock, mirrored, entry] {
-             auto self = weak.lock();
-             auto node = weakBlock.lock();
-             if (!self || !node) return;
-             common::runMethod(common::methodOwnerOf(*self), "createHead",
-                               [&] { self->fillBlock(*node, mirrored, entry); });
-         })}));
+         engine::CallFunc::create(
+             common::bindAlive(this, [weakBlock, mirrored, entry](TrophyResultPanel& self) {
+                 const auto node = weakBlock.lock();
+                 if (!node) return;
+                 common::runMethod(
+                     common::methodOwnerOf(self), "createHead",
+                     [&self, &node, mirrored, &entry] { self.fillBlock(*node, mirrored, entry); });
+             }))}));
     return block;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/audio_mgr.h"
 #include "common/common_alert.h"
 #include "common/common_tips_manager.h"
@@ -289,7 +290,7 @@ void BattleView::createEffect() {
 void BattleView::bindTianfu() {
     if (tianfu_event) return;
     tianfu_event = services::GlobalEvent::getInstance().Bind(
-        kTianfuEvent, [this](const services::EventArgs&) { drawTianfu(); });
+        kTianfuEvent, common::bindAlive(this, &BattleView::drawTianfu));
 }
 
 void BattleView::createUI(const Value& fightData, const Value& roleVo) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/alive_binding.h"
 #include "common/time_tool.h"
 #include "services/game_net.h"
 
@@ -20,8 +21,8 @@ void AuctionCountdown::start(const std::shared_ptr<engine::Label>& label, int64_
         if (label) label->setString("00:00:00");
         return;
     }
-    // The owner stops the ticket before it goes (destructor), so `this` outlives it.
-    timer_ = services::GlobalTimeTicket::getInstance().add([this, endTime] { show(endTime); }, 1.0);
+    timer_ = services::GlobalTimeTicket::getInstance().add(
+        common::bindAlive(this, [this, endTime] { show(endTime); }), 1.0);
     show(endTime);
 }
 

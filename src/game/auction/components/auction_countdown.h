@@ -10,8 +10,9 @@
 namespace game {
 
 // A row's countdown to a server moment: the label shows the time left every second, and
-// "00:00:00" once none is left (then the countdown stops). Stopped when destroyed.
-class AuctionCountdown {
+// "00:00:00" once none is left (then the countdown stops). Stopped when destroyed. Its ticket
+// reaches it weakly, so it is owned by a shared_ptr before it starts.
+class AuctionCountdown : public std::enable_shared_from_this<AuctionCountdown> {
   public:
     AuctionCountdown() = default;
     AuctionCountdown(const AuctionCountdown&) = delete;

@@ -217,7 +217,7 @@ void AuctionMainUnit::selectUI(bool on) {
 }
 
 void AuctionMainUnit::showActTime(int64_t endTime) {
-    if (timeLabel_) countdown_.start(timeLabel_, endTime);
+    if (timeLabel_) countdown_->start(timeLabel_, endTime);
 }
 
 std::optional<PaidRequests::Quote> AuctionMainUnit::buyQuote() const {

@@ -64,7 +64,7 @@ class AuctionMainUnit : public engine::Widget {
     int64_t id_ = 0;
     bool preAuction_ = false;
     bool selected_ = false;
-    AuctionCountdown countdown_;
+    const std::shared_ptr<AuctionCountdown> countdown_ = std::make_shared<AuctionCountdown>();
     std::shared_ptr<common::CustomButton> followBtn_;
     std::optional<bool> followShown_;
     bool coolDown_ = false;

@@ -175,7 +175,7 @@ void AuctionRecordUnit::selected(bool on) {
 }
 
 void AuctionRecordUnit::showActTime(int64_t endTime) {
-    if (style_ == 1 && timeLabel_) countdown_.start(timeLabel_, endTime);
+    if (style_ == 1 && timeLabel_) countdown_->start(timeLabel_, endTime);
 }
 
 }  // namespace game

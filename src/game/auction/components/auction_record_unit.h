@@ -53,7 +53,7 @@ class AuctionRecordUnit : public engine::Widget {
 
     int64_t style_;
     std::optional<Record> record_;
-    AuctionCountdown countdown_;
+    const std::shared_ptr<AuctionCountdown> countdown_ = std::make_shared<AuctionCountdown>();
     std::shared_ptr<common::GoodsItem> goods_;
     std::shared_ptr<base::SizedLabel> nameLabel_, infoLabel_, priceLabel_, timeLabel_;
     std::shared_ptr<engine::ImageView> priceIcon_, selectFrame_;

@@ -1,6 +1,7 @@
 #include "game/automate/attack/automate_attack_panel.h"
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/path_tool.h"
 #include "common/tab_select_bar.h"
 #include "engine/core/value.h"
@@ -77,29 +78,24 @@ void AutomateAttackPanel::loadCallBack() {
     tabBar->setTextWidth(kLabelWidth);
     for (int i = 1; i <= 3; ++i)
         if (const auto tab = tabBar->getBtnByIndex(i)) tab->setString(kTabNames[i - 1]);
-    const std::weak_ptr<const void> alive = life();
-    tabBar->setChangeItemByIndex([this, alive](int i) {
-        if (!alive.expired()) changeTabBarIndex(i);
-    });
+    tabBar->setChangeItemByIndex(common::bindAlive(this, &AutomateAttackPanel::changeTabBarIndex));
     mainView = AutomateAttackView::New(ctrl, container);
     unbind();
     auto& bus = services::GlobalEvent::getInstance();
-    bindings.push_back(
-        bus.Bind(AutomateEvent::GET_AUTOATTACK_INFO, [this, alive](const services::EventArgs&) {
-            if (!alive.expired()) updateTabBarTag();
-        }));
-    bindings.push_back(
-        bus.Bind(AutomateEvent::EDIT_AUTOATTACK_NAME, [this, alive](const services::EventArgs& a) {
-            if (alive.expired()) return;
-            updateTabBarTag();
-            if (mainView && !a.empty()) mainView->updateProjectNameById(a[0].toInt(-1));
-        }));
-    bindings.push_back(
-        bus.Bind(AutomateEvent::USE_AUTOATTACK_SKILLS, [this, alive](const services::EventArgs& a) {
-            if (alive.expired()) return;
-            updateTabBarTag();
-            if (mainView && !a.empty()) mainView->updateUseProjectId(a[0].toInt(-1));
-        }));
+    bindings.push_back(bus.Bind(AutomateEvent::GET_AUTOATTACK_INFO,
+                                common::bindAlive(this, &AutomateAttackPanel::updateTabBarTag)));
+    bindings.push_back(bus.Bind(AutomateEvent::EDIT_AUTOATTACK_NAME,
+                                common::bindAlive(this, [this](const services::EventArgs& a) {
+                                    updateTabBarTag();
+                                    if (mainView && !a.empty())
+                                        mainView->updateProjectNameById(a[0].toInt(-1));
+                                })));
+    bindings.push_back(bus.Bind(AutomateEvent::USE_AUTOATTACK_SKILLS,
+                                common::bindAlive(this, [this](const services::EventArgs& a) {
+                                    updateTabBarTag();
+                                    if (mainView && !a.empty())
+                                        mainView->updateUseProjectId(a[0].toInt(-1));
+                                })));
 }
 
 void AutomateAttackPanel::viewAutoSize() {

@@ -20,7 +20,8 @@ class AutomateAttackView;
 
 // The skill-plan editor's frame: three plan tabs at its right edge and the body. It stays open
 // when other windows close the rest.
-class AutomateAttackPanel : public common::CommonBackground {
+class AutomateAttackPanel : public common::CommonBackground,
+                            public std::enable_shared_from_this<AutomateAttackPanel> {
   public:
     static std::shared_ptr<AutomateAttackPanel> New(AutomateCtrl& ctrl);
     explicit AutomateAttackPanel(AutomateCtrl& ctrl);

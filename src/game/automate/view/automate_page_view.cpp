@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_alert.h"
 #include "common/safe_call.h"
 #include "common/toasts.h"
@@ -24,25 +25,32 @@ namespace game {
 using engine::Value;
 
 AutomatePageView::AutomatePageView(const engine::NodePtr& parent, const engine::Size& sz)
-    : RoleBaseTab(parent, false, sz, 1, cols), size(sz) {
+    : RoleBaseTab(parent, false, sz, 1, cols), size(sz) {}
+
+std::shared_ptr<AutomatePageView> AutomatePageView::New(const engine::NodePtr& parent,
+                                                        const engine::Size& size) {
+    auto view = std::make_shared<AutomatePageView>(parent, size);
+    view->build();
+    return view;
+}
+
+void AutomatePageView::build() {
     if (__page_bg) __page_bg->setVisible(false);
     createPageView();
-    const engine::Size inner{sz.width, sz.height - 30};
+    const engine::Size inner{size.width, size.height - 30};
     page_panel->setContentSize(inner);
     page_view->setContentSize(inner);
     page_panel->setPosition({0, page_panel->getPosition().y});
-    const std::weak_ptr<bool> weak = alive;
     left_btn->addTouchEventListener(
-        [this, weak](engine::Widget*, engine::Widget::TouchEventType t) {
-            if (t == engine::Widget::TouchEventType::ENDED && !weak.expired()) turnTo(cur_page - 1);
-        });
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) turnTo(cur_page - 1);
+        }));
     right_btn->addTouchEventListener(
-        [this, weak](engine::Widget*, engine::Widget::TouchEventType t) {
-            if (t == engine::Widget::TouchEventType::ENDED && !weak.expired()) turnTo(cur_page + 1);
-        });
-    page_view->addEventListener([this, weak](engine::PageView*, engine::PageView::EventType) {
-        if (!weak.expired()) onTurning();
-    });
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED) turnTo(cur_page + 1);
+        }));
+    page_view->addEventListener(common::bindAlive(
+        this, [this](engine::PageView*, engine::PageView::EventType) { onTurning(); }));
 }
 
 AutomatePageView::~AutomatePageView() = default;
@@ -91,16 +99,13 @@ void AutomatePageView::setDataVo() {
     max_num = static_cast<int>(pack_array.size());
     pages_num = max_num == 0 ? 0 : (max_num - 1) / one_page_num + 1;
     cur_page = std::max(reached == 0 ? 1 : (reached - 1) / one_page_num + 1, 1);
-    const std::weak_ptr<bool> weak = alive;
     for (int i = 1; i <= pages_num; ++i)
-        common::delayRun(root_wnd, (i - 1) * kPageStep, [this, weak, i] {
-            if (!weak.expired()) createPage(i - 1);
-        });
-    common::delayRun(root_wnd, kScrollDelay, [this, weak] {
-        if (weak.expired()) return;
-        checkBtnStatus();
-        page_view->scrollToPage(cur_page - 1);
-    });
+        common::delayRun(root_wnd, (i - 1) * kPageStep,
+                         common::bindAlive(this, [this, i] { createPage(i - 1); }));
+    common::delayRun(root_wnd, kScrollDelay, common::bindAlive(this, [this] {
+                         checkBtnStatus();
+                         page_view->scrollToPage(cur_page - 1);
+                     }));
 }
 
 engine::Vec2 AutomatePageView::getPosByIndex(int slot) const {
@@ -118,7 +123,6 @@ void AutomatePageView::createPage(int index) {
     }
     const auto& page = page_view->getPages()[static_cast<size_t>(index)];
     page->setVisible(false);
-    const std::weak_ptr<bool> weak = alive;
     for (int slot = 1; slot <= one_page_num; ++slot) {
         const int pos = index * one_page_num + slot;
         if (pos > max_num) break;
@@ -132,9 +136,8 @@ void AutomatePageView::createPage(int index) {
         cell->setVisible(true);
         cell->setPosition(getPosByIndex(slot));
         cell->setDataVo(pack_array[static_cast<size_t>(pos - 1)]);
-        cell->addCallBack([weak](const Value& row) {
-            if (!weak.expired()) clickCallBack(row);
-        });
+        cell->addCallBack(common::bindAlive(
+            this, [](AutomatePageView&, const Value& row) { clickCallBack(row); }));
     }
 }
 

@@ -13,7 +13,7 @@ class AutomatePageItem;
 
 // The hunting bands as pages of four cards; pages are built one by one after the open and a
 // card builds its model only while its page is shown.
-class AutomatePageView : public RoleBaseTab {
+class AutomatePageView : public RoleBaseTab, public std::enable_shared_from_this<AutomatePageView> {
   public:
     static constexpr int one_page_num = 4;
     static constexpr int cols = 4;
@@ -22,6 +22,9 @@ class AutomatePageView : public RoleBaseTab {
     static constexpr double kPageStep = 0.01;
     static constexpr double kScrollDelay = 0.1;
 
+    // Its handlers reach it weakly, so it is made owned.
+    static std::shared_ptr<AutomatePageView> New(const engine::NodePtr& parent,
+                                                 const engine::Size& size);
     AutomatePageView(const engine::NodePtr& parent, const engine::Size& size);
     ~AutomatePageView() override;
 
@@ -40,6 +43,7 @@ class AutomatePageView : public RoleBaseTab {
     const std::vector<std::shared_ptr<AutomatePageItem>>& cells() const { return cells_list; }
 
   private:
+    void build();
     void onTurning();
 
     engine::Size size;
@@ -48,7 +52,6 @@ class AutomatePageView : public RoleBaseTab {
     int pages_num = 0;
     int cur_page = 1;
     std::vector<std::shared_ptr<AutomatePageItem>> cells_list;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -86,7 +86,7 @@ void AutomateView::build(const engine::NodePtr& parent) {
     auto strip = framed(upper, "bg_jianbian10", {1030, 16});
     strip->setPosition({515, 8});
     strip->setScaleY(-1);
-    page_view = std::make_unique<AutomatePageView>(upper, engine::Size{1030, 470});
+    page_view = AutomatePageView::New(upper, engine::Size{1030, 470});
     const std::weak_ptr<AutomateView> weak = shared_from_this();
 
     patrol_btn = common::createButton2(common::PathTool::getBtnRes("btn1"), root, 144, 56, 24, 304,

@@ -47,7 +47,7 @@ class AutomateView : public std::enable_shared_from_this<AutomateView> {
 
     AutomateCtrl& ctrl;
     engine::LayoutPtr root;
-    std::unique_ptr<AutomatePageView> page_view;
+    std::shared_ptr<AutomatePageView> page_view;
     std::shared_ptr<common::CustomButton> patrol_btn;
     std::shared_ptr<AutomateNumItem> drawn_row;
     std::shared_ptr<AutomateNumItem> double_row;

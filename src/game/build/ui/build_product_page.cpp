@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/error_handling.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -65,12 +66,13 @@ void BuildProductPage::buildPage() {
         if (left) a->setScaleX(-1);
         a->setTouchEnabled(true);
         a->setVisible(false);
-        common::handleTouchEnded(a, [weak, left](engine::Widget*) {
-            const auto self = std::static_pointer_cast<BuildProductPage>(weak.lock());
-            if (!self) return;
-            common::runMethod({self, {}}, left ? "BuildScroll.moveLeft" : "BuildScroll.moveRight",
-                              [&] { left ? self->scroll->moveLeft() : self->scroll->moveRight(); });
-        });
+        common::handleTouchEnded(
+            a, common::bindAlive(this, [left](BuildProductPage& self) {
+                common::runMethod(
+                    {self.weak_from_this(), {}},
+                    left ? "BuildScroll.moveLeft" : "BuildScroll.moveRight",
+                    [&self, left] { left ? self.scroll->moveLeft() : self.scroll->moveRight(); });
+            }));
         return a;
     };
     arrow_l = arrow("arrow_l", centreX - kScrollWidth / 2 - kArrowGap, true);

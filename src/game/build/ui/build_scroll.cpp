@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/alive_binding.h"
 #include "common/error_handling.h"
 #include "common/node_utils.h"
 #include "common/safe_call.h"
@@ -39,24 +40,23 @@ std::shared_ptr<BuildScroll> BuildScroll::create(engine::Size viewSize, double u
 void BuildScroll::makeDragSurface(const std::shared_ptr<engine::Widget>& surface,
                                   std::function<void(const engine::Vec2&)> tap) {
     surface->setTouchEnabled(true);
-    const std::weak_ptr<BuildScroll> weak = weak_from_this();
     surface->addTouchEventListener(
-        [weak, tap = std::move(tap)](engine::Widget* w, engine::Widget::TouchEventType t) {
-            const auto self = weak.lock();
-            if (!self) return;
+        common::bindAlive(this, [tap = std::move(tap)](BuildScroll& self, engine::Widget* w,
+                                                       engine::Widget::TouchEventType t) {
             using T = engine::Widget::TouchEventType;
+            const common::MethodOwner owner{self.weak_from_this(), {}};
             if (t == T::BEGAN) {
-                self->lastX = w->getTouchBeganPosition().x;
+                self.lastX = w->getTouchBeganPosition().x;
             } else if (t == T::MOVED) {
                 const double x = w->getTouchMovePosition().x;
-                const double dx = x - self->lastX;
-                self->lastX = x;
-                common::runMethod({self, {}}, "BuildScroll.analyse", [&] { self->analyse(dx); });
+                const double dx = x - self.lastX;
+                self.lastX = x;
+                common::runMethod(owner, "BuildScroll.analyse", [&self, dx] { self.analyse(dx); });
             } else if (t == T::ENDED && tap) {
                 const engine::Vec2 p = w->getTouchEndPosition();
-                common::runMethod({self, {}}, "BuildScroll.tap", [&] { tap(p); });
+                common::runMethod(owner, "BuildScroll.tap", [&tap, p] { tap(p); });
             }
-        });
+        }));
 }
 
 int64_t BuildScroll::wrap(int64_t index) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
@@ -91,7 +92,7 @@ void ChongzhiPanel::loadCallBack() {
     const bool show = !k.IS_SHENHE && super.isTable() && super["is_open"].toInt(0) == 1 &&
                       VipModel::getInstance().getVipLev() >= super["reach_lev"].toInt(0);
     tabBar->setVisible(show);
-    tabBar->setChangeItemByIndex([this](int index) { changeTabBarIndex(index); });
+    tabBar->setChangeItemByIndex(common::bindAlive(this, &ChongzhiPanel::changeTabBarIndex));
     bindEvents();
 }
 

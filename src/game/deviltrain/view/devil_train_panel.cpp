@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/alive_binding.h"
 #include "common/error_handling.h"
 #include "common/path_tool.h"
 #include "common/tab_select_bar.h"
@@ -59,12 +60,10 @@ void DevilTrainPanel::loadCallBack() {
                                  {kWidth - 4, kHeight - 80});
     tabBar->setTextWidth(kTabText);
     // Tab 1 is marked without a page; the callback comes after.
-    const std::weak_ptr<const void> alive = life();
-    tabBar->setChangeItemByIndex([this, alive](int i) {
-        if (!alive.expired())
-            common::runMethod({alive, {}}, "DevilTrainPanel.changeTabBarIndex",
-                              [this, i] { changeTabBarIndex(i); });
-    });
+    tabBar->setChangeItemByIndex(common::bindAlive(this, [](DevilTrainPanel& self, int i) {
+        common::runMethod({self.life(), {}}, "DevilTrainPanel.changeTabBarIndex",
+                          [&self, i] { self.changeTabBarIndex(i); });
+    }));
 }
 
 void DevilTrainPanel::openTabByName(int64_t stage, const std::string& tabName,

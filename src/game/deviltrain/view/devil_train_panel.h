@@ -19,7 +19,8 @@ class DeviltrainMsgView;
 // the stage `type`), "资格" (the qualification ranks) and "排行" (leaves for the ranking
 // window). A team leader's window announces its "信息" tab and its close to the members
 // (21908), unless it was itself opened on the server's word.
-class DevilTrainPanel : public common::CommonBackground {
+class DevilTrainPanel : public common::CommonBackground,
+                        public std::enable_shared_from_this<DevilTrainPanel> {
   public:
     static constexpr double kWidth = 1086;
     static constexpr double kHeight = 660;

@@ -1,6 +1,7 @@
 #include "game/fatestone/view/fate_stone_equip_cell.h"
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/error_handling.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -66,13 +67,12 @@ void FateStoneEquipCell::build() {
         common::createLabel(kLabelSize, config::ConfigColor::labelColor(302), {}, kHalf, 0,
                             "槽位" + common::StringUtil::numToChinese(cellPos), root_, 2, {0.5, 0});
     desc_label->setName("desc_label");
-    const std::weak_ptr<FateStoneEquipCell> weak = weak_from_this();
-    root_->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t != engine::Widget::TouchEventType::ENDED) return;
-        const auto self = weak.lock();
-        if (self && self->click_)
-            common::runMethod({self, {}}, "FateStoneEquipCell.click", [&] { self->click_(*self); });
-    });
+    root_->addTouchEventListener(common::bindAlive(
+        this, [](FateStoneEquipCell& self, engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED || !self.click_) return;
+            common::runMethod({self.weak_from_this(), {}}, "FateStoneEquipCell.click",
+                              [&self] { self.click_(self); });
+        }));
 }
 
 void FateStoneEquipCell::setFrame(const std::string& name) {

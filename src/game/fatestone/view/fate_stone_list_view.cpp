@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/error_handling.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -60,14 +61,12 @@ void FateStoneListItem::build() {
     powerLabel = common::createLabel(kPowerSize, config::ConfigColor::labelColor(309), {}, 16,
                                      kHeight / 2 - 4, "", root_, 2, {0, 1});
     powerLabel->setName("power");
-    const std::weak_ptr<FateStoneListItem> weak = weak_from_this();
-    root_->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t != engine::Widget::TouchEventType::ENDED) return;
-        const auto self = weak.lock();
-        if (self && self->call_back)
-            common::runMethod({self, {}}, "FateStoneListItem.touch",
-                              [&] { self->call_back(*self); });
-    });
+    root_->addTouchEventListener(common::bindAlive(
+        this, [](FateStoneListItem& self, engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED || !self.call_back) return;
+            common::runMethod({self.weak_from_this(), {}}, "FateStoneListItem.touch",
+                              [&self] { self.call_back(self); });
+        }));
 }
 
 void FateStoneListItem::show(const Value& record) {
@@ -134,16 +133,14 @@ void FateStoneListView::build(const engine::NodePtr& container) {
     line_right->setFlippedX(true);
     scroll_view->addChild(line_left, 0);
     scroll_view->addChild(line_right, 0);
-    const std::weak_ptr<FateStoneListView> weak = weak_from_this();
-    scroll_view->addEventListener([weak](engine::ScrollView*, engine::ScrollView::EventType t) {
-        const auto self = weak.lock();
-        if (!self) return;
-        if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM)
-            common::runMethod({self, {}}, "FateStoneListView.onScrollBottom",
-                              [&] { self->onScrollBottom(); });
-        else if (t == engine::ScrollView::EventType::CONTAINER_MOVED)
-            self->checkUnvisible();
-    });
+    scroll_view->addEventListener(common::bindAlive(
+        this, [](FateStoneListView& self, engine::ScrollView*, engine::ScrollView::EventType t) {
+            if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM)
+                common::runMethod({self.weak_from_this(), {}}, "FateStoneListView.onScrollBottom",
+                                  [&self] { self.onScrollBottom(); });
+            else if (t == engine::ScrollView::EventType::CONTAINER_MOVED)
+                self.checkUnvisible();
+        }));
     container->addChild(root_wnd);
 }
 
@@ -219,12 +216,10 @@ void FateStoneListView::createOnePageItem() {
     adjustPagesPos();
     if (builder_ || queue_.empty()) return;
     // One item a frame: a page asked from a touch or a scroll costs that frame nothing.
-    const std::weak_ptr<FateStoneListView> weak = weak_from_this();
-    builder_ = root_wnd->scheduleUpdate([weak](double) {
-        if (const auto self = weak.lock())
-            common::runMethod({self, {}}, "FateStoneListView.buildNext",
-                              [&] { self->buildNext(); });
-    });
+    builder_ = root_wnd->scheduleUpdate(common::bindAlive(this, [](FateStoneListView& self) {
+        common::runMethod({self.weak_from_this(), {}}, "FateStoneListView.buildNext",
+                          [&self] { self.buildNext(); });
+    }));
 }
 
 void FateStoneListView::buildNext() {

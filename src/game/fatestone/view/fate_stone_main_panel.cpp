@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/error_handling.h"
 #include "common/path_tool.h"
 #include "common/tab_select_bar.h"
@@ -112,12 +113,10 @@ void FateStoneMainPanel::loadCallBack() {
     tabBar->setTitleOffset(-1, 0);
     tabBar->setCircleByName(Value(Panel::SWEEPMAP), sweepDot());
     tabBar->setCircleByName(Value(Panel::GOLDENCICADA), cicadaDot());
-    const std::weak_ptr<const void> alive = life();
-    tabBar->setChangeItemByIndex([this, alive](int i) {
-        if (!alive.expired())
-            common::runMethod({alive, {}}, "FateStoneMainPanel.changeTabBarIndex",
-                              [this, i] { changeTabBarIndex(i); });
-    });
+    tabBar->setChangeItemByIndex(common::bindAlive(this, [](FateStoneMainPanel& self, int i) {
+        common::runMethod({self.life(), {}}, "FateStoneMainPanel.changeTabBarIndex",
+                          [&self, i] { self.changeTabBarIndex(i); });
+    }));
 }
 
 void FateStoneMainPanel::viewAutoSize() {

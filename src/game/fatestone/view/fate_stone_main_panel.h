@@ -20,7 +20,8 @@ class GoldenCicadaJoinUI;
 // The two outside pages come through their features' links ("SweepMapEnterView.new",
 // "GoldenCicadaJoinUI.new" give a page handle that "<Page>.setVisible" and "<Page>.DeleteMe"
 // take). Back-stack tag "fateStone", re-opened on the same tab and partner.
-class FateStoneMainPanel : public common::CommonBackground {
+class FateStoneMainPanel : public common::CommonBackground,
+                           public std::enable_shared_from_this<FateStoneMainPanel> {
   public:
     static constexpr double kOffsetX = -25;
     static constexpr double kTabWidth = 62;

@@ -5,6 +5,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/common_alert.h"
 #include "common/custom_button.h"
@@ -116,11 +117,13 @@ void FateStoneMainView::build(const engine::NodePtr& container) {
     const auto button = [&](const char* label, const char* name, double x, auto fn) {
         auto b = common::createButton(root_wnd, label, x, kButtonY, engine::Size{120, 50}, "", 24);
         b->getRoot()->setName(name);
-        b->addTouchEventListener([weak, fn](engine::Button*, common::CustomButton::TouchType t) {
-            if (t != common::CustomButton::TouchType::ENDED) return;
-            if (const auto self = weak.lock())
-                common::runMethod({self, {}}, "FateStoneMainView.button", [&] { fn(*self); });
-        });
+        b->addTouchEventListener(common::bindAlive(
+            this,
+            [fn](FateStoneMainView& self, engine::Button*, common::CustomButton::TouchType t) {
+                if (t != common::CustomButton::TouchType::ENDED) return;
+                common::runMethod({self.weak_from_this(), {}}, "FateStoneMainView.button",
+                                  [&self, &fn] { fn(self); });
+            }));
         return b;
     };
     takeoff_btn = button("卸下", "takeoff_btn", kRingX - 150,
