@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/goods_item.h"
 #include "common/node_factories.h"
@@ -29,12 +30,6 @@ using engine::Value;
 namespace {
 
 // The window while its life lasts: the callbacks of its nodes and timers lock it first.
-struct Guard {
-    BossView* view;
-    std::weak_ptr<const void> alive;
-    BossView* lock() const { return alive.expired() ? nullptr : view; }
-};
-
 constexpr const char* kTimer = "BossView";
 constexpr double kDetailDelay = 0.04;
 constexpr double kDropStep = 87;
@@ -97,14 +92,13 @@ void BossView::loadCallBack() {
     gift->setVisible(false);
     common::createImage(gift, common::PathTool::getTxtRes("quanfushousha"), 40, 0);
     gift->setTouchEnabled(true);
-    const Guard weak{this, life()};
-    gift->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t != engine::Widget::TouchEventType::ENDED) return;
-        auto* self = weak.lock();
-        if (!self || !self->select_item) return;
-        const Value conf = config::bossRow(self->select_item->getData()["mon_bid"].toInt(0));
-        if (conf.isTable()) common::TipsHelp::showGoodsTips(conf["first_kill_award"][1].toInt(0));
-    });
+    gift->addTouchEventListener(common::bindAlive(
+        this, [](BossView& self, engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED || !self.select_item) return;
+            const Value conf = config::bossRow(self.select_item->getData()["mon_bid"].toInt(0));
+            if (conf.isTable())
+                common::TipsHelp::showGoodsTips(conf["first_kill_award"][1].toInt(0));
+        }));
     common::createLabel(20, config::ConfigColor::labelColor(302), {}, 20, 190, "首领掉落：",
                         container);
     drop_area = common::createLayout(container, 20, 20, engine::Size{260, 156});
@@ -130,21 +124,20 @@ void BossView::loadCallBack() {
     model.clearViewEventId(model.list_change);
     model.clearViewEventId(model.item_change);
     auto& bus = services::GlobalEvent::getInstance();
-    model.list_change = bus.Bind(BossEvent::LIST_CHANGE, [weak](const services::EventArgs&) {
-        if (auto* self = weak.lock()) self->renderList();
-    });
-    model.item_change = bus.Bind(BossEvent::ITEM_CHANGE, [weak](const services::EventArgs& a) {
-        if (auto* self = weak.lock(); self && a.size() >= 2)
-            self->onItemChange(a[0], a[1].toInt(0));
-    });
+    model.list_change =
+        bus.Bind(BossEvent::LIST_CHANGE, common::bindAlive(this, &BossView::renderList));
+    model.item_change =
+        bus.Bind(BossEvent::ITEM_CHANGE,
+                 common::bindAlive(this, [](BossView& self, const services::EventArgs& a) {
+                     if (a.size() >= 2) self.onItemChange(a[0], a[1].toInt(0));
+                 }));
     model.requestBossList();
-    services::GlobalTimeTicket::getInstance().add(
-        [weak] {
-            if (auto* self = weak.lock())
-                for (auto& row : self->items)
-                    row->timerCallBack();
-        },
-        1, 0, kTimer);
+    services::GlobalTimeTicket::getInstance().add(common::bindAlive(this,
+                                                                    [](BossView& self) {
+                                                                        for (auto& row : self.items)
+                                                                            row->timerCallBack();
+                                                                    }),
+                                                  1, 0, kTimer);
 }
 
 void BossView::closeCallBack() {
@@ -171,14 +164,11 @@ void BossView::renderList() {
     const double height = std::max(kRowStep * n, kListHeight);
     list->setInnerContainerSize({kListWidth, height});
     arrow->setVisible(height > kListHeight);
-    const Guard weak{this, life()};
     for (size_t i = 0; i < rows.size(); ++i) {
         auto row = BossItem::create(list->getInnerContainer(),
                                     {5, height - kRowStep * static_cast<double>(i + 1)}, rows[i]);
         row->setName("boss_" + std::to_string(i + 1));
-        row->setCallback([weak](BossItem& r) {
-            if (auto* self = weak.lock()) self->selectHandler(r);
-        });
+        row->setCallback(common::bindAlive(this, &BossView::selectHandler));
         items.push_back(row);
     }
     selectHandler(*items.front());
@@ -202,10 +192,7 @@ void BossView::selectHandler(BossItem& row) {
     if (select_item) select_item->setSelected(false);
     row.setSelected(true);
     select_item = std::static_pointer_cast<BossItem>(row.shared_from_this());
-    const Guard weak{this, life()};
-    common::delayRun(model_area, kDetailDelay, [weak] {
-        if (auto* self = weak.lock()) self->showDetails();
-    });
+    common::delayRun(model_area, kDetailDelay, common::bindAlive(this, &BossView::showDetails));
 }
 
 void BossView::showDetails() {

@@ -25,7 +25,7 @@ class BossItem;
 
 // The field-boss window: the bosses in order with their state and countdowns, the selected
 // boss's model, description and drops, and the teleport to a boss.
-class BossView : public common::CommonBackground {
+class BossView : public common::CommonBackground, public std::enable_shared_from_this<BossView> {
   public:
     static constexpr double kListWidth = 740;
     static constexpr double kListHeight = 510;

@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_goods_type.h"
 #include "common/game_data.h"
 #include "common/global_constants.h"
@@ -50,8 +51,8 @@ constexpr int64_t kPartnerArtifactType = 204;
 constexpr int64_t kAmuletType = 108;
 constexpr int64_t kBagGiftLevelCap = 30;
 
-std::unique_ptr<ShortcutAlert>& instanceSlot() {
-    static std::unique_ptr<ShortcutAlert> slot;
+std::shared_ptr<ShortcutAlert>& instanceSlot() {
+    static std::shared_ptr<ShortcutAlert> slot;
     return slot;
 }
 
@@ -106,7 +107,6 @@ ShortcutAlert::ShortcutAlert(Key) {
 }
 
 ShortcutAlert::~ShortcutAlert() {
-    *alive_ = false;
     auto& bus = services::GlobalEvent::getInstance();
     for (const auto handle : events_)
         bus.UnBind(handle);
@@ -123,7 +123,7 @@ ShortcutAlert& ShortcutAlert::getInstance() {
             return true;
         }();
         (void)hooked;
-        slot = std::make_unique<ShortcutAlert>(Key{});
+        slot = std::make_shared<ShortcutAlert>(Key{});
         slot->initUI();
         slot->close();
     }
@@ -206,17 +206,15 @@ void ShortcutAlert::layoutView() {
     action_label->setName("action_label");
 
     panel->addTouchEventListener(
-        [alive = std::weak_ptr<bool>(alive_)](engine::Widget*, TouchType t) {
-            if (t != TouchType::ENDED || alive.expired()) return;
-            ShortcutAlert::getInstance().onPanelTouched();
-        });
+        common::bindAlive(this, [](ShortcutAlert& self, engine::Widget*, TouchType t) {
+            if (t == TouchType::ENDED) self.onPanelTouched();
+        }));
     close_btn->addTouchEventListener(
-        [alive = std::weak_ptr<bool>(alive_)](engine::Widget*, TouchType t) {
-            if (t != TouchType::ENDED || alive.expired()) return;
-            ShortcutAlert& self = ShortcutAlert::getInstance();
+        common::bindAlive(this, [](ShortcutAlert& self, engine::Widget*, TouchType t) {
+            if (t != TouchType::ENDED) return;
             self.vo = Value();
             self.close();
-        });
+        }));
 }
 
 void ShortcutAlert::setPanelTouchable(bool touchable) {
@@ -225,15 +223,13 @@ void ShortcutAlert::setPanelTouchable(bool touchable) {
 
 void ShortcutAlert::initEvent() {
     auto& bus = services::GlobalEvent::getInstance();
-    const std::weak_ptr<bool> alive = alive_;
-    auto later = [alive](auto fn) {
-        return [alive, fn](const services::EventArgs& a) {
+    auto later = [this](auto fn) {
+        return common::bindAlive(this, [fn](ShortcutAlert& self, const services::EventArgs& a) {
             if (a.size() < 2 || a[0].toInt(0) != Bag_Code::BACKPACK) return;
             const Value items = a[1];
-            services::RenderMgr::getInstance().doNextFrame([alive, fn, items] {
-                if (!alive.expired()) fn(ShortcutAlert::getInstance(), items);
-            });
-        };
+            services::RenderMgr::getInstance().doNextFrame(
+                common::bindAlive(&self, [fn, items](ShortcutAlert& alert) { fn(alert, items); }));
+        });
     };
     events_.push_back(
         bus.Bind(BackPackEvent::ADD_GOODS, later([](ShortcutAlert& s, const Value& items) {
@@ -244,10 +240,11 @@ void ShortcutAlert::initEvent() {
                      s.onDeleteGoods(Value(Bag_Code::BACKPACK), items);
                  })));
     events_.push_back(
-        bus.Bind(BackPackEvent::MODIFY_GOODS_NUM, [this](const services::EventArgs& a) {
-            if (a.size() < 2) return;
-            onModifyGoodsNum(a[0], a[1]);
-        }));
+        bus.Bind(BackPackEvent::MODIFY_GOODS_NUM,
+                 common::bindAlive(this, [](ShortcutAlert& self, const services::EventArgs& a) {
+                     if (a.size() < 2) return;
+                     self.onModifyGoodsNum(a[0], a[1]);
+                 })));
 }
 
 // ---------------------------------------------------------------- rules
@@ -432,12 +429,8 @@ void ShortcutAlert::setForceState(std::optional<bool> flag) {
     auto& timers = services::GlobalTimeTicket::getInstance();
     timers.remove(kClearHideTimer);
     if (!_isForceHide) return;
-    const std::weak_ptr<bool> alive = alive_;
-    timers.add(
-        [alive] {
-            if (!alive.expired()) ShortcutAlert::getInstance()._isForceHide = false;
-        },
-        kForceHideSeconds, 1, kClearHideTimer);
+    timers.add(common::bindAlive(this, [](ShortcutAlert& self) { self._isForceHide = false; }),
+               kForceHideSeconds, 1, kClearHideTimer);
 }
 
 void ShortcutAlert::cantMoveShow(bool flag) {

@@ -28,8 +28,9 @@ namespace game {
 // first; one touch uses, claims or equips it. It follows the main bag's events itself.
 //
 // An offer is a record {bid, id, is_lev, force, is_mis} (a bag item record works too: only its
-// bid and id are read).
-class ShortcutAlert {
+// bid and id are read). Touches, timers and deferred work reach it weakly: a director reset
+// drops it, and what was still pending then does nothing.
+class ShortcutAlert : public std::enable_shared_from_this<ShortcutAlert> {
     struct Key {};
 
   public:
@@ -102,8 +103,6 @@ class ShortcutAlert {
     bool _isForceHide = false;
     void onPanelTouched();
     std::vector<services::GlobalEvent::Handle> events_;
-    // Work deferred to the next frame checks that the popup still exists.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game
