@@ -132,7 +132,7 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/inlay_fixture.h"
 #include "game/equip/ui/equip_cost_view.h"
-#include "game/equip/ui/inlay/grids_cell.h"
+#include "common/grids_cell.h"
 #include "game/equip/ui/inlay/inlay_pack_grids.h"
 #include "game/equip/ui/inlay/inlay_pack_view.h"
 #include "game/equipforge/view/equipforge_cost_view.h"

@@ -326,4 +326,9 @@ void DevilTrainCtrl::hander21909(const Value& msg) {
     toastMsg(msg);
 }
 
+std::optional<engine::Value> DevilTrainCtrl::taggedTab() const {
+    if (!mainPanel || !mainPanel->isOpen() || mainPanel->panel_tag.empty()) return std::nullopt;
+    return mainPanel->getCurTabbarName();
+}
+
 }  // namespace game

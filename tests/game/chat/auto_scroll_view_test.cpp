@@ -1,4 +1,4 @@
-#include "game/chat/components/auto_scroll_view.h"
+#include "common/auto_scroll_view.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "game/action/action_events.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/new_ui/chongzhi_recharge_view.h"
-#include "game/chongzhi/new_ui/train_aptitude_bar.h"
+#include "common/train_aptitude_bar.h"
 #include "game/chongzhi/recharge/chongzhi_panel.h"
 #include "game/chongzhi/recharge_fixture.h"
 #include "game/role/role_ctrl.h"

@@ -7,7 +7,7 @@
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
-#include "game/automate/view/automate_num_item.h"
+#include "common/automate_num_item.h"
 #include "game/battle/battle.h"
 #include "game/daily/daily_calendar_panel.h"
 #include "game/daily/daily_const.h"

@@ -12,7 +12,7 @@
 #include "engine/widgets/ui_loader.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/inlay_fixture.h"
-#include "game/equip/ui/inlay/grids_cell.h"
+#include "common/grids_cell.h"
 #include "game/equip/ui/inlay/inlay_pack_grids.h"
 #include "game/equip/ui/inlay/inlay_pack_view.h"
 #include "game/role/role_ctrl.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "common/mine_guild_rank.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
-#include "game/guild/mine_guild_rank.h"
 
 namespace game {
 
