@@ -11,6 +11,7 @@ A folder shows the others its face, declared in one place: its face header
 `src/game/<folder>/<folder>.h`. The face is that header and the headers of its own folder it
 includes (its controller, its model and records, its events, the pure helpers others use); a
 folder without a face header shows nothing. The check fails on
+- a face header naming a header that does not exist (one moved or gone),
 - an include of another folder's header that is not in its face (`face` entries),
 - an include from the game base or a layer below the game into a game folder (`up` entries),
 - a pair of folders lying on a loop, one including the other (`loop` entries),
@@ -106,6 +107,7 @@ class Layers:
         self.root = root
         self.includes = []  # (file, header, from unit or None, to unit)
         self.faces = collections.defaultdict(set)  # folder -> the headers of its face
+        self.missing = []  # (face header, a header it names that does not exist)
         self.own_folders = set()  # folders holding a source file, included or not
         for rel in sources(root):
             text = strip_comments(read(root, rel))
@@ -122,6 +124,8 @@ class Layers:
                     own += [target] if to == src_unit else []
             if is_face_header(rel):
                 self.faces[src_unit] |= {rel[len("src/"):]} | set(own)
+                self.missing += [(rel, h) for h in own
+                                 if not os.path.isfile(os.path.join(root, "src", h))]
         self.services = set()
         boot = "src/game/service_modules.cpp"
         for f, h, _, to in self.includes:
@@ -437,6 +441,10 @@ def main(argv=None):
     elif new_doc != doc:
         print("the layer drawing in %s is stale: run python3 tools/check_layers.py --draw"
               % doc_path)
+        failed = True
+    for face, h in ly.missing:
+        print("%s names %s, which does not exist: drop it from the face or name its new place"
+              % (face, h))
         failed = True
     found, allowed = ly.violations(), read_allow(allow_path)
     if a.update:

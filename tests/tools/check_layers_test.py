@@ -125,6 +125,12 @@ class FaceRule(Tree):
         self.assertIn("faces: 2 folders declare one in <folder>/<folder>.h; 2 show none: beta, lone",
                       out)
 
+    def test_a_face_naming_a_header_that_is_gone_fails(self):
+        rc, out = self.check({"src/game/alpha/alpha_mgr.h": None})
+        self.assertEqual(rc, 1, out)
+        self.assertIn("src/game/alpha/alpha.h names game/alpha/alpha_mgr.h, which does not exist",
+                      out)
+
     def test_includes_reaching_up_from_below_the_folders_fail(self):
         cases = [
             # (file, include, fails)

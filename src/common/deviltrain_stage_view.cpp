@@ -1,4 +1,4 @@
-#include "game/deviltrain/view/message/deviltrain_stage_view.h"
+#include "common/deviltrain_stage_view.h"
 
 #include <string>
 
