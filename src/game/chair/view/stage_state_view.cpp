@@ -347,7 +347,7 @@ bool StageStateView::offerShortage(std::function<void()> confirm) {
     Value entry = Value::table();
     entry.set("item_bid", Value(itemBid_));
     const auto view = BackPackCtrl::showGoodsLess(Value::array({entry}), Value(*need_price), "gold",
-                                          std::move(confirm), feature_.page.shortageKey);
+                                                  std::move(confirm), feature_.page.shortageKey);
     return view != nullptr;
 }
 

@@ -214,8 +214,8 @@ void EquipForgeCostView::onMakeBtnTouch() {
         } else {
             const Value list = purchaseList();
             if (list.size() > 0) {
-                const auto window = BackPackCtrl::showGoodsLess(list, Value(*gold_value), "gold", makeStep,
-                                                        "equip_cost_less_view" + type);
+                const auto window = BackPackCtrl::showGoodsLess(
+                    list, Value(*gold_value), "gold", makeStep, "equip_cost_less_view" + type);
                 if (!window) makeStep();
             } else {
                 makeStep();
