@@ -7,10 +7,11 @@ directly in src/game are the game base, below every folder, except the boot list
 (`*_modules.*`), which gather every folder for the boot and stand above them all. The game
 services are the folders whose headers `src/game/service_modules.cpp` includes.
 
-A folder shows the others its face: its controllers (`*_ctrl.h`, or any header declaring a
-class derived from `Controller<...>`), models and records (`*_model.h`, `*_data.h`, `*_vo.h`),
-constants (`*_const.h`, `*_consts.h`, `*_constants.h`), events (`*_events.h`), its module list
-for the boot (`*_modules.h`) and a `<folder>.h` face header. The check fails on
+A folder shows the others its face, declared in one place: its face header
+`src/game/<folder>/<folder>.h`. The face is that header and the headers of its own folder it
+includes (its controller, its model and records, its events, the pure helpers others use); a
+folder without a face header shows nothing. The check fails on
+- a face header naming a header that does not exist (one moved or gone),
 - an include of another folder's header that is not in its face (`face` entries),
 - an include from the game base or a layer below the game into a game folder (`up` entries),
 - a pair of folders lying on a loop, one including the other (`loop` entries),
@@ -34,8 +35,6 @@ import textwrap
 
 SOURCE_EXT = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE_RE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"]([^>"]+)[>"]', re.M)
-FACE_RE = re.compile(r"_(ctrl|model|data|vo|const|consts|constants|events|modules)\.h$")
-CONTROLLER_RE = re.compile(r"\b(?:class|struct)\s+\w+\s*(?:final\s*)?:[^;{]*\bController\s*<")
 # Names of screen parts, for the summary only: which non-face includes reach another's screens.
 WIDGET_RE = re.compile(r"(^|/)(view|ui|components|new_ui)/|_(view|panel|cell|item|ui|tab|bar|btn|"
                        r"tips|dialog|alert|node|paging|card|head|unit|win|window|page|popup|"
@@ -88,6 +87,13 @@ def resolve(root, includer, path):
     return os.path.normpath(path).replace(os.sep, "/")
 
 
+def is_face_header(rel):
+    """Whether `rel` (from the root) is a folder's face header, src/game/<folder>/<folder>.h."""
+    parts = rel.split("/")
+    return (len(parts) == 4 and parts[:2] == ["src", "game"]
+            and parts[3] in (parts[2] + ".h", parts[2] + ".hpp"))
+
+
 def unit_of(game_rel):
     """The folder of a path under src/game, or the base or the boot for its top files."""
     parts = game_rel.split("/")
@@ -100,20 +106,26 @@ class Layers:
     def __init__(self, root):
         self.root = root
         self.includes = []  # (file, header, from unit or None, to unit)
-        self.controller_headers = set()
+        self.faces = collections.defaultdict(set)  # folder -> the headers of its face
+        self.missing = []  # (face header, a header it names that does not exist)
         self.own_folders = set()  # folders holding a source file, included or not
         for rel in sources(root):
             text = strip_comments(read(root, rel))
             in_game = rel.startswith("src/game/")
-            if in_game and rel.endswith((".h", ".hpp")) and CONTROLLER_RE.search(text):
-                self.controller_headers.add(rel[len("src/"):])
             src_unit = unit_of(rel[len("src/game/"):]) if in_game else None
             if src_unit not in (None, BASE, BOOT):
                 self.own_folders.add(src_unit)
+            own = []
             for m in INCLUDE_RE.finditer(text):
                 target = resolve(root, rel, m.group(1))
                 if target.startswith("game/"):
-                    self.includes.append((rel, target, src_unit, unit_of(target[len("game/"):])))
+                    to = unit_of(target[len("game/"):])
+                    self.includes.append((rel, target, src_unit, to))
+                    own += [target] if to == src_unit else []
+            if is_face_header(rel):
+                self.faces[src_unit] |= {rel[len("src/"):]} | set(own)
+                self.missing += [(rel, h) for h in own
+                                 if not os.path.isfile(os.path.join(root, "src", h))]
         self.services = set()
         boot = "src/game/service_modules.cpp"
         for f, h, _, to in self.includes:
@@ -122,9 +134,7 @@ class Layers:
         self.analyse()
 
     def is_face(self, header):
-        folder, name = header.split("/")[1], os.path.basename(header)
-        return (bool(FACE_RE.search(name)) or name in (folder + ".h", folder + ".hpp")
-                or header in self.controller_headers)
+        return header in self.faces.get(header.split("/")[1], ())
 
     def analyse(self):
         self.crossing = []  # includes from one game folder into another
@@ -297,12 +307,15 @@ def summary(ly):
     widgets = sum(1 for _, h in ly.face if WIDGET_RE.search(h))
     back_includes = sum(ly.weights[p] for p in ly.back)
     floors = 1 + max(ly.floor.values(), default=-1)
+    faceless = sorted(set(ly.folders) - set(ly.faces))
     lines = [
         "layers: %d folders of src/game (%d services); %d includes go from one folder into "
         "another, over %d folder pairs"
         % (len(ly.folders), len(ly.services), len(ly.crossing), pairs),
         "  outside the face: %d includes (%d of them into views, panels, cells and the like)"
         % (len(ly.face), widgets),
+        "  faces: %d folders declare one in <folder>/<folder>.h; %d show none%s"
+        % (len(ly.faces), len(faceless), ": " + ", ".join(faceless) if faceless else ""),
         "  upward: %d includes from the game base or a lower layer into a game folder" % len(ly.up),
         "  loops: %d (%s folders), %d folder pairs on them; %d pairs include each other%s"
         % (len(ly.loops), ", ".join(str(len(c)) for c in ly.loops) or "no", len(ly.loop_pairs),
@@ -428,6 +441,10 @@ def main(argv=None):
     elif new_doc != doc:
         print("the layer drawing in %s is stale: run python3 tools/check_layers.py --draw"
               % doc_path)
+        failed = True
+    for face, h in ly.missing:
+        print("%s names %s, which does not exist: drop it from the face or name its new place"
+              % (face, h))
         failed = True
     found, allowed = ly.violations(), read_allow(allow_path)
     if a.update:

@@ -23,16 +23,28 @@ TREE = {
     "src/game/game_events.h": "#pragma once\n",
     "src/game/role/role_ctrl.h": "#pragma once\n",
     "src/game/alpha/alpha_ctrl.h": '#pragma once\n#include "game/role/role_ctrl.h"\n',
-    "src/game/alpha/alpha.h": "#pragma once\n",
+    # alpha's face: the header itself and the headers of alpha it includes.
+    "src/game/alpha/alpha.h": ('#pragma once\n#include "game/alpha/alpha_ctrl.h"\n'
+                               '#include "alpha_constants.h"\n#include "game/alpha/alpha_mgr.h"\n'
+                               '#include "game/alpha/sub/sub_ctrl.h"\n'
+                               '#include "game/alpha/alpha_events.h"\n'
+                               '// #include "game/alpha/alpha_data.h"\n'),
+    "src/game/alpha/alpha_data.h": "#pragma once\n",
     "src/game/alpha/alpha_constants.h": "#pragma once\n",
     "src/game/alpha/alpha_events.h": "#pragma once\n",
     "src/game/alpha/alpha_modules.h": "#pragma once\n",
     "src/game/alpha/alpha_tool.h": "#pragma once\n",
     "src/game/alpha/alpha_mgr.h": ("#pragma once\nclass AlphaMgr final : public base::Controller"
                                    "<AlphaMgr> {\n};\n"),
+    "src/game/alpha/other_ctrl.h": ("#pragma once\nclass OtherCtrl final : public base::Controller"
+                                    "<OtherCtrl> {\n};\n"),
     "src/game/alpha/sub/sub_ctrl.h": "#pragma once\n",
+    "src/game/alpha/sub/sub.h": '#pragma once\n#include "game/alpha/view/alpha_panel.h"\n',
     "src/game/alpha/view/alpha_panel.h": "#pragma once\n",
+    "src/game/beta/beta.h": '#pragma once\n#include "game/beta/beta_ctrl.h"\n',
     "src/game/beta/beta_ctrl.h": '#pragma once\n#include "game/game_events.h"\n',
+    "src/game/beta/beta_tool.h": "#pragma once\n",
+    "src/game/role/role.h": '#pragma once\n#include "game/role/role_ctrl.h"\n',
     "src/game/lone/lone.cpp": '#include "common/node_utils.h"\n',  # no game folder
 }
 
@@ -83,9 +95,14 @@ class FaceRule(Tree):
             ('#include "../alpha/view/alpha_panel.h"', True),   # beside the file, not from src/
             ('#include "game/alpha/alpha_ctrl.h"', False),
             ('#include "game/alpha/alpha.h"', False),
-            ('#include "game/alpha/alpha_constants.h"', False),
-            ('#include "game/alpha/alpha_mgr.h"', False),       # declares a controller
+            ('#include "game/alpha/alpha_constants.h"', False),  # named beside the face header
+            ('#include "game/alpha/alpha_mgr.h"', False),
             ('#include "game/alpha/sub/sub_ctrl.h"', False),
+            # Only what the face header names counts, whatever a header's name or content.
+            ('#include "game/alpha/alpha_data.h"', True),        # named in a comment only
+            ('#include "game/alpha/other_ctrl.h"', True),        # a controller, not named
+            ('#include "game/alpha/view/alpha_panel.h"', True),  # a subfolder's header names it
+            ('#include "game/alpha/sub/sub.h"', True),
             ('// #include "game/alpha/view/alpha_panel.h"', False),
             ('/*\n#include "game/alpha/view/alpha_panel.h"\n*/', False),
             ('#include "game/beta/view/beta_panel.h"', False),  # its own folder
@@ -97,6 +114,22 @@ class FaceRule(Tree):
                 self.assertEqual(rc, 1 if fails else 0, out)
                 if fails:
                     self.assertIn("new: face src/game/beta/beta.cpp -> game/alpha/", out)
+
+    def test_a_folder_without_a_face_header_shows_nothing(self):
+        self.assertEqual(self.check({"src/game/alpha/a.cpp": '#include "game/beta/beta_ctrl.h"\n'}),
+                         (0, ""))
+        rc, out = self.check({"src/game/beta/beta.h": None})
+        self.assertEqual(rc, 1, out)
+        self.assertIn("new: face src/game/alpha/a.cpp -> game/beta/beta_ctrl.h", out)
+        _, out = self.run_tool()
+        self.assertIn("faces: 2 folders declare one in <folder>/<folder>.h; 2 show none: beta, lone",
+                      out)
+
+    def test_a_face_naming_a_header_that_is_gone_fails(self):
+        rc, out = self.check({"src/game/alpha/alpha_mgr.h": None})
+        self.assertEqual(rc, 1, out)
+        self.assertIn("src/game/alpha/alpha.h names game/alpha/alpha_mgr.h, which does not exist",
+                      out)
 
     def test_includes_reaching_up_from_below_the_folders_fail(self):
         cases = [
@@ -126,7 +159,8 @@ class Loops(Tree):
              ["alpha -> beta", "beta -> alpha"]),
             ({"src/game/alpha/a.cpp": '#include "game/beta/beta_ctrl.h"\n',
               "src/game/beta/b.cpp": '#include "game/gamma/gamma_ctrl.h"\n',
-              "src/game/gamma/gamma_ctrl.h": '#include "game/alpha/alpha_events.h"\n'},
+              "src/game/gamma/gamma_ctrl.h": '#include "game/alpha/alpha_events.h"\n',
+              "src/game/gamma/gamma.h": '#include "game/gamma/gamma_ctrl.h"\n'},
              ["alpha -> beta", "beta -> gamma", "gamma -> alpha"]),
         ]
         for files, pairs in cases:
@@ -141,8 +175,10 @@ class Loops(Tree):
 
     @staticmethod
     def includes(frm, to, count):
-        return {"src/game/%s/%s%d.cpp" % (frm, to, i): '#include "game/%s/%s_ctrl.h"\n' % (to, to)
-                for i in range(count)}
+        files = {"src/game/%s/%s%d.cpp" % (frm, to, i): '#include "game/%s/%s_ctrl.h"\n' % (to, to)
+                 for i in range(count)}
+        files["src/game/%s/%s.h" % (to, to)] = '#include "game/%s/%s_ctrl.h"\n' % (to, to)
+        return files
 
     def test_the_order_cuts_a_loop_where_fewest_includes_run_up(self):
         # beta includes alpha from three files, alpha includes beta once: alpha lies below.

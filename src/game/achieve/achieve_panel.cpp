@@ -13,10 +13,8 @@
 #include "game/achieve/achieve_view.h"
 #include "game/cross/cross_model.h"
 #include "game/deviltrain/devil_train_ctrl.h"
-#include "game/deviltrain/view/devil_train_panel.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
-#include "game/fatestone/view/fate_stone_main_panel.h"
 
 namespace game {
 
@@ -74,18 +72,14 @@ void AchievePanel::setOpenValues(int64_t name, int64_t subIndex, int64_t subInde
 void AchievePanel::recordCallBack() {
     common_tag.clear();
     common_cur_tab = Value();
-    auto& devil = DevilTrainCtrl::getInstance();
-    if (devil.hasMainPanel() && devil.getMainPanel().isOpen() &&
-        !devil.getMainPanel().panel_tag.empty()) {
+    if (const auto tab = DevilTrainCtrl::getInstance().taggedTab()) {
         common_tag = "deviltrain";
-        common_cur_tab = devil.getMainPanel().getCurTabbarName();
+        common_cur_tab = *tab;
         return;
     }
-    auto& fate = FateStoneCtrl::getInstance();
-    if (fate.hasMainPanel() && fate.getMainPanel().isOpen() &&
-        !fate.getMainPanel().panel_tag.empty()) {
+    if (const auto tab = FateStoneCtrl::getInstance().taggedTab()) {
         common_tag = "fateStone";
-        common_cur_tab = fate.getMainPanel().getCurTabbarName();
+        common_cur_tab = *tab;
     }
 }
 

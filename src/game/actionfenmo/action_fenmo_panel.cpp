@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -12,7 +13,6 @@
 #include "game/actionfenmo/action_fenmo_const.h"
 #include "game/actionfenmo/action_fenmo_ctrl.h"
 #include "game/dungeon/dungeon_ctrl.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <memory>
@@ -18,6 +19,8 @@ using NodePtr = std::shared_ptr<Node>;
 }  // namespace engine
 
 namespace game {
+
+class GoodsLessView;
 
 // The bag controller: owns the bag store and keeps it equal to the server's bags (the staggered
 // first load after the first scene, the deltas, tidy results and pushes, a reload after a
@@ -34,6 +37,25 @@ class BackPackCtrl : public base::Controller<BackPackCtrl> {
 
     BackPackData& getData() { return *data; }
     bool hasData() const { return data != nullptr; }
+
+    // ---- the bag's windows that other features open
+    // The ways to earn an asset the player is short of.
+    static void showAssetsLess(int64_t assetCode);
+    // The goods the player is short of with their price (GoodsLessView::show): null when it shows
+    // nothing and the caller goes on at once.
+    static std::shared_ptr<GoodsLessView> showGoodsLess(const engine::Value& items,
+                                                        const engine::Value& price,
+                                                        const std::string& assetKey,
+                                                        std::function<void()> onConfirm,
+                                                        const std::string& remindKey,
+                                                        const engine::Value& extraCosts = {});
+    // The tips of the item `bid` with its ways to obtain opened, when it has tips.
+    static void openGoodsSource(int64_t bid);
+    // The tips of a held item with their action buttons, for a use that targets `roleVo`.
+    static void openGoodsTips(const engine::Value& vo, bool isTabBar, bool isRole,
+                              const engine::Value& roleVo);
+    // Hides the quick-use popup when it shows.
+    static void hideShortcutAlert();
 
     // ---- synchronisation
     void initAllBackPackData();

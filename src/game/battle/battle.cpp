@@ -9,7 +9,7 @@
 #include "common/queue_manager.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
-#include "game/backpack/ui/shortcut_alert.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_helpers.h"
 #include "game/battle/battle_view.h"
@@ -352,8 +352,7 @@ void Battle::exitFight(bool silent) {
 void Battle::exitFightFunc() {
     SceneModel::getInstance().setOnFight(false);
     // The quick-use popup that the fight covered comes back.
-    if (ShortcutAlert::hasInstance() && ShortcutAlert::getInstance().isOpen())
-        ShortcutAlert::getInstance().hide(true);
+    BackPackCtrl::hideShortcutAlert();
     const bool won = finish_data["result"].toInt(0) == kTrue;
     auto& events = services::GlobalEvent::getInstance();
     // The watch flag is the one the battle ended with: a watcher's result clears is_watch

@@ -13,7 +13,11 @@
 #include "base/base_controller.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
+
+// The face of this folder: this header and the headers of the battle folder it includes are
+// what the other game folders may include (README.md; tools/check_layers.py).
 #include "game/battle/action_chain.h"
+#include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_role.h"
 #include "game/battle/battle_view.h"
 #include "game/battle/round_data.h"

@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
+#include "common/boss_head.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -13,7 +14,6 @@
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
 #include "game/boss/boss_ctrl.h"
-#include "game/boss/boss_head.h"
 #include "game/boss/boss_model.h"
 #include "game/login/denglu_mgr.h"
 #include "game/role/role_ctrl.h"

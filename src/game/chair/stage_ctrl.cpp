@@ -14,7 +14,6 @@
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/backpack/tips/goods_tips.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -303,7 +302,7 @@ void StageCtrl::autoGetHalo() {
     const auto items = BackPackCtrl::getInstance().getData().getBackPackItemByBid(
         BackPackConst::Bag_Code::BACKPACK, StageModel::getOpenItem());
     if (!items.empty()) {
-        GoodsTips::New()->setDataVo(common::GoodsVo::wrap(items.front()), true, true,
+        BackPackCtrl::openGoodsTips(common::GoodsVo::wrap(items.front()), true, true,
                                     common::GameData::getInstance().getRoleVo());
         return;
     }

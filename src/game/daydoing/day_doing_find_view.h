@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "common/mine_guild_rank.h"
 #include "engine/core/value.h"
 #include "engine/widgets/scroll_view.h"
-#include "game/guild/mine_guild_rank.h"
 #include "game/paid_requests.h"
 #include "services/global_event.h"
 

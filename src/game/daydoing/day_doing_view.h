@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "base/label_sizing.h"
+#include "common/role_base_tab.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
-#include "game/equip/ui/inlay/role_base_tab.h"
 #include "services/global_event.h"
 
 namespace engine {

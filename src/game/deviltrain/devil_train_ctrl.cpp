@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "common/common_alert.h"
 #include "common/common_background.h"
+#include "common/deviltrain_stage_view.h"
 #include "common/game_data.h"
 #include "common/toasts.h"
 #include "config/devil_train_tables.h"
@@ -16,7 +17,6 @@
 #include "game/deviltrain/devil_train_data.h"
 #include "game/deviltrain/view/devil_train_panel.h"
 #include "game/deviltrain/view/message/deviltrain_msg_preview.h"
-#include "game/deviltrain/view/message/deviltrain_stage_view.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
@@ -324,6 +324,11 @@ void DevilTrainCtrl::hander21908(const Value& msg) {
 
 void DevilTrainCtrl::hander21909(const Value& msg) {
     toastMsg(msg);
+}
+
+std::optional<engine::Value> DevilTrainCtrl::taggedTab() const {
+    if (!mainPanel || !mainPanel->isOpen() || mainPanel->panel_tag.empty()) return std::nullopt;
+    return mainPanel->getCurTabbarName();
 }
 
 }  // namespace game

@@ -37,6 +37,8 @@ class DevilTrainCtrl : public base::Controller<DevilTrainCtrl> {
     void closeMainPanel();
     DevilTrainPanel& getMainPanel();
     bool hasMainPanel() const { return mainPanel != nullptr; }
+    // The tab of the main window while it is open with a tag (a window over it returns there).
+    std::optional<engine::Value> taggedTab() const;
     DevilTrainData& getData();
     // The ranking window on the list of the player's level band.
     void gotoRankingList();

@@ -284,4 +284,9 @@ void FateStoneCtrl::hander21434(const Value& msg) {
         {Value(bag), Value(id), Value(f.integer("is_suc")), Value(lev)});
 }
 
+std::optional<engine::Value> FateStoneCtrl::taggedTab() const {
+    if (!mainPanel || !mainPanel->isOpen() || mainPanel->panel_tag.empty()) return std::nullopt;
+    return mainPanel->getCurTabbarName();
+}
+
 }  // namespace game

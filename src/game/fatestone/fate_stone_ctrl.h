@@ -47,6 +47,8 @@ class FateStoneCtrl : public base::Controller<FateStoneCtrl> {
     // The main window, made on first call.
     FateStoneMainPanel& getMainPanel();
     bool hasMainPanel() const { return mainPanel != nullptr; }
+    // The tab of the main window while it is open with a tag (a window over it returns there).
+    std::optional<engine::Value> taggedTab() const;
     // tab: a PanelConst name, or nil for the stones tab. Refused with a toast below the
     // opening level.
     void openMainPanel(const engine::Value& tab = {}, std::optional<int64_t> partnerId = {});

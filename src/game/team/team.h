@@ -4,6 +4,11 @@
 #include <memory>
 #include <string>
 
+// The face of this folder: this header and the headers of the team folder it includes are what
+// the other game folders may include (README.md; tools/check_layers.py).
+#include "game/team/team_ctrl.h"
+#include "game/team/team_events.h"
+
 namespace common {
 class CommonAlert;
 }

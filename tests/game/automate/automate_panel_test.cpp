@@ -2,12 +2,12 @@
 
 #include <functional>
 
+#include "common/automate_num_item.h"
 #include "common/custom_button.h"
 #include "common/radio_group.h"
 #include "engine/core/event_dispatcher.h"
 #include "game/automate/automate_events.h"
 #include "game/automate/automate_fixture.h"
-#include "game/automate/view/automate_num_item.h"
 #include "game/automate/view/automate_offline_view.h"
 #include "game/automate/view/automate_page_item.h"
 #include "game/automate/view/automate_page_view.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "base/feature_links.h"
+#include "common/automate_num_item.h"
 #include "common/custom_button.h"
 #include "common/item_buttons.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/screen_dump.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/loading_bar.h"
-#include "game/automate/view/automate_num_item.h"
 #include "game/battle/battle.h"
 #include "game/daily/daily_calendar_panel.h"
 #include "game/daily/daily_const.h"

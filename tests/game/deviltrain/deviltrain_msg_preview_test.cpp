@@ -6,13 +6,13 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/award_item.h"
+#include "common/deviltrain_stage_view.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "game/deviltrain/devil_train_const.h"
 #include "game/deviltrain/deviltrain_fixture.h"
 #include "game/deviltrain/view/message/deviltrain_msg_preview.h"
 #include "game/deviltrain/view/message/deviltrain_preview_cell.h"
-#include "game/deviltrain/view/message/deviltrain_stage_view.h"
 #include "support/value_records.h"
 
 namespace deviltrain_testing {

@@ -4,6 +4,7 @@
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
+#include "common/grids_cell.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tips_help.h"
 #include "config/config_color.h"
@@ -12,7 +13,6 @@
 #include "engine/widgets/ui_loader.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/inlay_fixture.h"
-#include "game/equip/ui/inlay/grids_cell.h"
 #include "game/equip/ui/inlay/inlay_pack_grids.h"
 #include "game/equip/ui/inlay/inlay_pack_view.h"
 #include "game/role/role_ctrl.h"

@@ -5,6 +5,7 @@
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/role_pack_view.h"
 #include "common/safe_call.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
@@ -12,7 +13,6 @@
 #include "game/action/rotate/draw_helpers.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/chat/ref/role_pack_view.h"
 
 namespace game {
 

@@ -31,7 +31,6 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
 #include "game/backpack/back_pack_tool.h"
-#include "game/backpack/tips/goods_tips.h"
 
 namespace game {
 
@@ -276,9 +275,7 @@ void ActionHalloweenView::onFeed() {
         return;
     }
     common::message(BackPackTool::getItemName(sugarBid) + "不足");
-    const auto tips = GoodsTips::New();
-    tips->setDataByBid(sugarBid, 1);
-    if (tips->isOpen()) tips->openGoodsSource();
+    BackPackCtrl::openGoodsSource(sugarBid);
 }
 
 void ActionHalloweenView::playAction() {

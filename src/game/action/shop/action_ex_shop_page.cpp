@@ -6,13 +6,13 @@
 
 #include "common/global_constants.h"
 #include "common/node_utils.h"
+#include "common/role_base_tab_paging.h"
 #include "common/safe_call.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
 #include "game/action/shop/shop_view_tool.h"
-#include "game/equip/ui/inlay/role_base_tab_paging.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
+#include "common/role_base_tab.h"
 #include "engine/core/value.h"
 #include "game/action/shop/action_ex_shop_item.h"
-#include "game/equip/ui/inlay/role_base_tab.h"
 
 namespace game {
 

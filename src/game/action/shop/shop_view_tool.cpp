@@ -13,7 +13,6 @@
 #include "config/enums_tables.h"
 #include "config/item_table.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/backpack/tips/assets_less_view.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/role/role_ctrl.h"
@@ -37,7 +36,7 @@ void getMoreOf(int64_t assetCode) {
         events.Fire(ChongzhiEvent::OPENVIEW, {engine::Value(ChongZhiConst::YUANBAO)});
         return;
     }
-    AssetsLessView::show(assetCode);
+    BackPackCtrl::showAssetsLess(assetCode);
 }
 
 bool isAssetCode(int64_t code) {

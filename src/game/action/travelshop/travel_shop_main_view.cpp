@@ -20,6 +20,7 @@
 #include "common/string_format.h"
 #include "common/tips_help.h"
 #include "common/toasts.h"
+#include "common/train_aptitude_bar.h"
 #include "config/config_color.h"
 #include "config/enums_tables.h"
 #include "engine/core/actions_instant.h"
@@ -31,7 +32,6 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/chongzhi/new_ui/train_aptitude_bar.h"
 #include "game/paid_requests.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "common/role_base_tab.h"
 #include "engine/core/value.h"
 #include "game/action/travelshop/travel_shop_exchange_item.h"
-#include "game/equip/ui/inlay/role_base_tab.h"
 
 namespace base {
 class SizedLabel;

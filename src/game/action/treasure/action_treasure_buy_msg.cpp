@@ -11,12 +11,12 @@
 #include "common/richlabel/rich_text_escape.h"
 #include "common/string_format.h"
 #include "common/time_tool.h"
+#include "common/train_aptitude_bar.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/action/treasure/action_treasure_rule_tips.h"
 #include "game/action/treasure/treasure_prize.h"
-#include "game/chongzhi/new_ui/train_aptitude_bar.h"
 
 namespace game {
 

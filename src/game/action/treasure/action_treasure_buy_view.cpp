@@ -13,13 +13,13 @@
 #include "common/string_format.h"
 #include "common/string_util.h"
 #include "common/toasts.h"
+#include "common/train_aptitude_bar.h"
 #include "engine/core/log.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/action/treasure/action_treasure_buy_alert.h"
 #include "game/action/treasure/treasure_prize.h"
-#include "game/chongzhi/new_ui/train_aptitude_bar.h"
 
 namespace game {
 

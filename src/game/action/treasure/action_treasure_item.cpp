@@ -7,13 +7,13 @@
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
+#include "common/train_aptitude_bar.h"
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/sprite.h"
 #include "game/action/action_ctrl.h"
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/action/treasure/treasure_prize.h"
-#include "game/chongzhi/new_ui/train_aptitude_bar.h"
 
 namespace game {
 
@@ -76,9 +76,10 @@ void ActionTreasureItem::updateTreasureInfo(const ActionTreasureVoPtr& order) {
     const int64_t t = order->num("tag");
     tag->setVisible(t != 0);
     if (t != 0)
-        common::loadSpriteTexture(tag,
-                                  common::PathTool::getTxtRes(common::StringFormat(
-                                      "txt_{0}_tag_{1}", {Value(common::PathTool::kLang), Value(t == 1 ? 19 : 18)})));
+        common::loadSpriteTexture(
+            tag,
+            common::PathTool::getTxtRes(common::StringFormat(
+                "txt_{0}_tag_{1}", {Value(common::PathTool::kLang), Value(t == 1 ? 19 : 18)})));
     showTreasurePrize(*prize, *name_label, *order);
     const int64_t total = order->num("total");
     const int64_t rest = order->num("rest");

@@ -13,6 +13,7 @@
 #include "common/string_format.h"
 #include "common/time_tool.h"
 #include "common/toasts.h"
+#include "common/train_aptitude_bar.h"
 #include "config/config_color.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -20,7 +21,6 @@
 #include "game/action/action_treasure_events.h"
 #include "game/action/shop/shop_view_tool.h"
 #include "game/action/treasure/treasure_prize.h"
-#include "game/chongzhi/new_ui/train_aptitude_bar.h"
 
 namespace game {
 

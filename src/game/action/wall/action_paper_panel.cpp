@@ -23,7 +23,6 @@
 #include "game/action/action_luckbox_events.h"
 #include "game/action/action_view_helpers.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/backpack/tips/goods_tips.h"
 
 namespace game {
 
@@ -176,9 +175,7 @@ void ActionPaperPanel::onSend() {
         return;
     }
     if (config::ItemTable::get(wish).isNil()) return;
-    const auto tips = GoodsTips::New();
-    tips->setDataByBid(wish, 1);
-    if (tips->isOpen()) tips->openGoodsSource();
+    BackPackCtrl::openGoodsSource(wish);
 }
 
 }  // namespace game

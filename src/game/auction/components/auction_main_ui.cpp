@@ -17,7 +17,7 @@
 #include "game/auction/auction_const.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/auction_events.h"
-#include "game/backpack/tips/assets_less_view.h"
+#include "game/backpack/back_pack_ctrl.h"
 
 namespace game {
 
@@ -128,7 +128,7 @@ void AuctionMainUI::build() {
     add->getRoot()->setName("add_btn");
     add->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
         if (t == common::CustomButton::TouchType::ENDED)
-            AssetsLessView::show(AuctionCtrl::kContribCode);
+            BackPackCtrl::showAssetsLess(AuctionCtrl::kContribCode);
     });
     const auto entry = [&](const char* label, const char* icon, double x, const char* name,
                            int64_t tag) {

@@ -11,7 +11,7 @@
 #include "game/auction/auction_const.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/auction_events.h"
-#include "game/backpack/tips/assets_less_view.h"
+#include "game/backpack/back_pack_ctrl.h"
 
 namespace game {
 
@@ -73,7 +73,7 @@ void AuctionRecordUI::build() {
         add->getRoot()->setName("add_btn");
         add->addTouchEventListener([](engine::Button*, common::CustomButton::TouchType t) {
             if (t == common::CustomButton::TouchType::ENDED)
-                AssetsLessView::show(AuctionCtrl::kContribCode);
+                BackPackCtrl::showAssetsLess(AuctionCtrl::kContribCode);
         });
     }
     AutoScrollOptions options;

@@ -6,11 +6,11 @@
 #include <random>
 #include <vector>
 
+#include "common/auto_scroll_view.h"
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
 #include "game/auction/auction_contrib_watch.h"
 #include "game/auction/components/auction_record_unit.h"
-#include "game/chat/components/auto_scroll_view.h"
 #include "services/global_event.h"
 
 namespace base {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/role_base_tab.h"
 #include "engine/core/value.h"
-#include "game/equip/ui/inlay/role_base_tab.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/automate_num_item.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -15,7 +16,6 @@
 #include "engine/widgets/image_view.h"
 #include "game/automate/automate_ctrl.h"
 #include "game/automate/automate_events.h"
-#include "game/automate/view/automate_num_item.h"
 #include "game/automate/view/automate_page_view.h"
 #include "game/automate/view/automate_project_list.h"
 #include "game/role/role_ctrl.h"

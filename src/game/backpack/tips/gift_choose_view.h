@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/common_alert.h"
+#include "common/item_dialog.h"
 #include "engine/core/geometry.h"
 #include "engine/core/value.h"
 #include "engine/widgets/scroll_view.h"
-#include "game/backpack/tips/item_dialog.h"
 
 namespace common {
 class AwardItem;

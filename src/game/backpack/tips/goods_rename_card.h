@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/item_dialog.h"
 #include "engine/core/value.h"
-#include "game/backpack/tips/item_dialog.h"
 
 namespace base {
 class SizedLabel;

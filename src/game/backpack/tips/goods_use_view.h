@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "common/item_dialog.h"
 #include "engine/core/value.h"
-#include "game/backpack/tips/item_dialog.h"
 
 namespace base {
 class SizedLabel;

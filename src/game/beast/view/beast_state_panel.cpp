@@ -30,7 +30,6 @@
 #include "game/action/action_ctrl.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
-#include "game/backpack/tips/goods_less_view.h"
 #include "game/beast/beast_const.h"
 #include "game/beast/beast_events.h"
 #include "game/beast/beast_model.h"
@@ -332,8 +331,8 @@ bool BeastStatePanel::offerShortage(std::function<void()> onConfirm) {
         return true;
     }
     Value list = Value::array({model().getSJCaiLiao()});
-    return GoodsLessView::show(list, Value(need_price), "gold", std::move(onConfirm),
-                               kShortageKey) != nullptr;
+    return BackPackCtrl::showGoodsLess(list, Value(need_price), "gold", std::move(onConfirm),
+                                       kShortageKey) != nullptr;
 }
 
 void BeastStatePanel::show(bool visible) {

@@ -15,7 +15,7 @@
 #include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/artifact_tables.h"
-#include "game/backpack/tips/assets_less_view.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/build/build_const.h"
 #include "game/build/build_ctrl.h"
 #include "game/build/build_events.h"
@@ -50,7 +50,7 @@ using build_ui::roleField;
 
 void shortOf(int64_t code, const char* text) {
     common::message(std::string(text));
-    AssetsLessView::show(code);
+    BackPackCtrl::showAssetsLess(code);
 }
 
 }  // namespace

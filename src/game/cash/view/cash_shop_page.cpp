@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "common/node_utils.h"
+#include "common/role_base_tab_paging.h"
 #include "common/safe_call.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/page_view.h"
 #include "game/cash/cash_const.h"
-#include "game/equip/ui/inlay/role_base_tab_paging.h"
 
 namespace game {
 

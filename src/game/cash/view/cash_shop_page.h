@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "common/role_base_tab.h"
+#include "common/role_base_tab_paging.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "game/cash/view/cash_shop_item.h"
-#include "game/equip/ui/inlay/role_base_tab.h"
-#include "game/equip/ui/inlay/role_base_tab_paging.h"
 #include "game/shop/shop_model.h"
 
 namespace game {

@@ -26,7 +26,6 @@
 #include "game/action/action_ctrl.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/backpack/tips/goods_less_view.h"
 #include "game/chair/view/stage_spine.h"
 #include "game/paid_requests.h"
 #include "game/shop/shop_model.h"
@@ -347,8 +346,8 @@ bool StageStateView::offerShortage(std::function<void()> confirm) {
     }
     Value entry = Value::table();
     entry.set("item_bid", Value(itemBid_));
-    const auto view = GoodsLessView::show(Value::array({entry}), Value(*need_price), "gold",
-                                          std::move(confirm), feature_.page.shortageKey);
+    const auto view = BackPackCtrl::showGoodsLess(Value::array({entry}), Value(*need_price), "gold",
+                                                  std::move(confirm), feature_.page.shortageKey);
     return view != nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/role_pack_view.h"
 #include "engine/core/value.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/list_view.h"
@@ -14,7 +15,6 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/chat/ref/ref_double_tap.h"
 #include "game/chat/ref/ref_view.h"
-#include "game/chat/ref/role_pack_view.h"
 
 namespace common {
 class TabSelectBar;

@@ -10,6 +10,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/train_aptitude_bar.h"
 #include "config/config_color.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
@@ -17,7 +18,6 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/chongzhi/new_ui/chongzhi_recharge_view.h"
-#include "game/chongzhi/new_ui/train_aptitude_bar.h"
 #include "game/goods_flight.h"
 #include "game/role/role_ctrl.h"
 

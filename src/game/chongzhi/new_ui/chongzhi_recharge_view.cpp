@@ -11,6 +11,7 @@
 #include "common/path_tool.h"
 #include "common/spine_pool.h"
 #include "common/tab_select_bar.h"
+#include "common/train_aptitude_bar.h"
 #include "config/config_color.h"
 #include "engine/core/actions_interval.h"
 #include "engine/core/log.h"
@@ -21,7 +22,6 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/chongzhi/chongzhi_model.h"
-#include "game/chongzhi/new_ui/train_aptitude_bar.h"
 #include "game/goods_flight.h"
 #include "game/role/role_ctrl.h"
 

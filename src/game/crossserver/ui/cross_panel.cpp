@@ -1,11 +1,11 @@
 #include "game/crossserver/ui/cross_panel.h"
 
 #include "base/feature_links.h"
+#include "common/automate_num_item.h"
 #include "common/custom_button.h"
 #include "common/path_tool.h"
 #include "common/tab_select_bar.h"
 #include "engine/widgets/layout.h"
-#include "game/automate/view/automate_num_item.h"
 #include "game/crossserver/cross_ctrl.h"
 #include "game/crossserver/ui/cross_prog_ui.h"
 #include "game/game_events.h"

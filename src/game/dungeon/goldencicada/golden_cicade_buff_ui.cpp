@@ -6,6 +6,7 @@
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/resource_names.h"
@@ -20,7 +21,6 @@
 #include "engine/drawing/sprite.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/dungeon/goldencicada/golden_cicade_view_consts.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/team/team_ctrl.h"
 #include "services/game_net.h"
 

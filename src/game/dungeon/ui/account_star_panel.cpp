@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/award_item.h"
+#include "common/dungeon_ui_common.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -13,7 +14,6 @@
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/sprite.h"
 #include "game/dungeon/dungeon_ctrl.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 
 namespace game {
 

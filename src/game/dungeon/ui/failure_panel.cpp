@@ -3,13 +3,13 @@
 #include <string>
 
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "engine/drawing/sprite.h"
 #include "game/dungeon/dungeon_ctrl.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/dungeon/ui/dungeon_ui_shared.h"
 #include "game/game_events.h"
 #include "services/global_time_ticket.h"

@@ -1,12 +1,12 @@
 #include "game/dungeon/ui/fb_alert_ui.h"
 
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/drawing/scale9_sprite.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "common/alive_binding.h"
 
 #include "base/event_bus.h"
+#include "common/dungeon_ui_common.h"
 #include "game/dungeon/auto_fight.h"
 #include "game/dungeon/dungeon_events.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/game_events.h"
 
 namespace game {

@@ -4,12 +4,12 @@
 
 #include "base/lazy_loader.h"
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "engine/widgets/scroll_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/dungeon/ui/pick_hard_unit.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/alive_binding.h"
+#include "common/dungeon_ui_common.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -13,7 +14,6 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "game/dungeon/dungeon_ctrl.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/goods_item.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/dungeon/dungeon_ctrl.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/dungeon/ui/team_lobby.h"
 #include "game/dungeon/zhenhuo/fire_choice_view.h"
 

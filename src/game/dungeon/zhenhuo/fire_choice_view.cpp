@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/dungeon_ui_common.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 #include "game/dungeon/ui/team_lobby.h"
 
 namespace game {

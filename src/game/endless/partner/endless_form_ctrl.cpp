@@ -16,7 +16,6 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/backpack/tips/goods_tips.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/partner/endless_partner_const.h"
 #include "game/endless/partner/endless_partner_view.h"
@@ -359,7 +358,7 @@ void EndlessFormCtrl::offerPartnerBook() {
                 const auto id = bag.getBackPackBidToId(kBookItem);
                 const common::GoodsVoPtr vo = id ? bag.getBackPackItemById(*id) : nullptr;
                 if (vo)
-                    GoodsTips::New()->setDataVo(common::GoodsVo::wrap(vo), true, false, partner);
+                    BackPackCtrl::openGoodsTips(common::GoodsVo::wrap(vo), true, false, partner);
             } else {
                 base::FeatureLinks::call("MarketCtrl.openView",
                                          {Value(EndlessFormConst::MARKET_NORMAL),

@@ -33,8 +33,6 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_events.h"
-#include "game/backpack/tips/assets_less_view.h"
-#include "game/backpack/tips/goods_less_view.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
@@ -644,7 +642,7 @@ void EquipCostView::onMakeBtnTouch() {
         common::message2("装备已达到升级的等级限制！");
     } else if (code == C::ASSETS_LESS) {
         common::message2("铜钱不足！");
-        AssetsLessView::show(kCoin);
+        BackPackCtrl::showAssetsLess(kCoin);
     } else if (code == C::ITEMS_LESS && !auto_buy) {
         itemsLessToast();
     } else if (code == C::ITEMS_LESS && type == EQUIP_OPEN_TYPE::STRENGTHEN &&
@@ -722,7 +720,7 @@ void EquipCostView::makeBuy() {
         one.set("count", e.count);
         items.append(one);
     }
-    if (!GoodsLessView::show(items, Value(*gold), "gold", send, kRemindKey)) send();
+    if (!BackPackCtrl::showGoodsLess(items, Value(*gold), "gold", send, kRemindKey)) send();
 }
 
 void EquipCostView::setVisible(bool visible) {

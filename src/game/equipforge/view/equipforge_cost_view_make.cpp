@@ -19,7 +19,6 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_data.h"
-#include "game/backpack/tips/goods_less_view.h"
 #include "game/equipforge/equipforge_ctrl.h"
 #include "game/equipforge/view/equipforge_cost_view.h"
 #include "game/equipforge/view/equipforge_cost_view_parts.h"
@@ -215,8 +214,8 @@ void EquipForgeCostView::onMakeBtnTouch() {
         } else {
             const Value list = purchaseList();
             if (list.size() > 0) {
-                const auto window = GoodsLessView::show(list, Value(*gold_value), "gold", makeStep,
-                                                        "equip_cost_less_view" + type);
+                const auto window = BackPackCtrl::showGoodsLess(
+                    list, Value(*gold_value), "gold", makeStep, "equip_cost_less_view" + type);
                 if (!window) makeStep();
             } else {
                 makeStep();

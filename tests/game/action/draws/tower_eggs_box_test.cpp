@@ -9,7 +9,7 @@
 
 #include "game/backpack/back_pack_ctrl.h"
 
-#include "game/chat/ref/role_pack_view.h"
+#include "common/role_pack_view.h"
 
 #include "common/goods_item.h"
 

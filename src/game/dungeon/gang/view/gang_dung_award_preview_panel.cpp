@@ -2,6 +2,7 @@
 
 #include "base/feature_links.h"
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/scroll_vertical_view.h"
@@ -10,7 +11,6 @@
 #include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_award_preview_unit.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 
 namespace game {
 

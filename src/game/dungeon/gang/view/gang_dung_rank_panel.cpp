@@ -6,6 +6,7 @@
 
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
+#include "common/dungeon_ui_common.h"
 #include "common/game_data.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -17,7 +18,6 @@
 #include "game/dungeon/gang/gang_dung_events.h"
 #include "game/dungeon/gang/gangdung_model.h"
 #include "game/dungeon/gang/view/gang_dung_rank_unit.h"
-#include "game/dungeon/ui/dungeon_ui_common.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/deviltrain/view/message/deviltrain_stage_view.h"
+#include "common/deviltrain_stage_view.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/game_data.h"
+#include "common/grids_cell.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -26,7 +27,6 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/equip_rule_support.h"
-#include "game/equip/ui/inlay/grids_cell.h"
 #include "game/equip/ui/inlay/inlay_view_consts.h"
 #include "services/global_event.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/role_base_tab.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "engine/widgets/widget.h"
-#include "game/equip/ui/inlay/role_base_tab.h"
 
 namespace base {
 class SizedLabel;

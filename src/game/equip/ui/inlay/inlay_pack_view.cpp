@@ -3,6 +3,7 @@
 #include "base/label_sizing.h"
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
+#include "common/grids_cell.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/toasts.h"
@@ -14,14 +15,13 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 #include "game/backpack/back_pack_const.h"
-#include "game/backpack/tips/goods_less_view.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_constants.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/equip_rule_support.h"
-#include "game/equip/ui/inlay/grids_cell.h"
 #include "game/equip/ui/inlay/inlay_pack_grids.h"
 #include "game/paid_requests.h"
 
@@ -315,7 +315,8 @@ void InlayPackView::purchaseGate(uint32_t number, const std::function<void()>& s
         return;
     }
     const std::string key = "equip_cost_less_view" + type.toText("");
-    if (!GoodsLessView::show(use_goods_list, Value(quote), "gold", confirm, key, costAssetsPrice))
+    if (!BackPackCtrl::showGoodsLess(use_goods_list, Value(quote), "gold", confirm, key,
+                                     costAssetsPrice))
         confirm();
 }
 

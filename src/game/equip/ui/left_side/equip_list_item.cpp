@@ -8,6 +8,7 @@
 #include "common/common_goods_type.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/role_equip_cell.h"
 #include "config/config_color.h"
 #include "config/equip_rule_tables.h"
 #include "config/item_table.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/widget.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
-#include "game/equip/ui/left_side/role_equip_cell.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/goods_vo.h"
+#include "common/item_dialog.h"
 #include "engine/core/value.h"
-#include "game/backpack/tips/item_dialog.h"
 #include "game/equipforge/view/gongming/equip_forge_resonance_item.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/goods_vo.h"
+#include "common/role_equip_cell.h"
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
-#include "game/equip/ui/left_side/role_equip_cell.h"
 
 namespace engine {
 class ImageView;

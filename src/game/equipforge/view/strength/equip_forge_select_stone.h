@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/item_dialog.h"
 #include "engine/core/value.h"
-#include "game/backpack/tips/item_dialog.h"
 #include "game/equipforge/view/strength/equip_forge_stone_item.h"
 
 namespace engine {

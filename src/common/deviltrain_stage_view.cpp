@@ -1,0 +1,128 @@
+#include "common/deviltrain_stage_view.h"
+
+#include <string>
+
+#include "base/label_sizing.h"
+#include "base/lazy_loader.h"
+#include "common/custom_button.h"
+#include "common/game_data.h"
+#include "common/node_factories.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+#include "engine/widgets/image_view.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr double kHeaderWidth = 602;
+constexpr double kHeaderHeight = 36;
+constexpr double kColumn = 200;
+constexpr double kHeaderTop = DeviltrainStageView::kHeight - 50;
+constexpr int64_t kHighlight = 310;
+constexpr int64_t kDefaultText = 302;
+// The rows a table shows; the design data holds a few zones.
+constexpr int64_t kMaxZones = 20;
+
+}  // namespace
+
+std::shared_ptr<DeviltrainStageCell> DeviltrainStageCell::New(const engine::NodePtr& parent,
+                                                              engine::Vec2 position,
+                                                              const Value& zoneRecord,
+                                                              int64_t index) {
+    auto cell = std::make_shared<DeviltrainStageCell>();
+    cell->data = zoneRecord;
+    cell->index = index;
+    cell->build(parent, position);
+    return cell;
+}
+
+void DeviltrainStageCell::build(const engine::NodePtr& parent, engine::Vec2 position) {
+    root = engine::Layout::create();
+    root->setName("zone" + std::to_string(index));
+    root->setContentSize({kWidth, kHeight});
+    root->setAnchorPoint({0.5, 1});
+    root->setPosition(position);
+    common::keepAliveWith(root, shared_from_this());
+    if (engine::isLive(parent)) parent->addChild(root);
+    std::string bg =
+        common::PathTool::getMarketRes("item_bg" + std::to_string(index % 2 == 1 ? 0 : 1));
+    if (bg.empty()) bg = common::PathTool::getBgRes("bg_16");
+    auto image = common::createImage(root, bg, kWidth / 2, kHeight / 2);
+    image->setName("bg");
+    image->setScale9Enabled(true);
+    image->setContentSize({kWidth, kHeight});
+    const int64_t lev = common::GameData::getInstance().getRoleLev();
+    lit = data["min_lev"].toInt(1) <= lev && lev <= data["max_lev"].toInt(0);
+    const int64_t colour = lit ? kHighlight : kDefaultText;
+    const std::string texts[] = {std::to_string(index), data["name"].toText(""),
+                                 data["min_lev"].toText("") + "-" + data["max_lev"].toText("")};
+    const char* names[] = {"number", "name", "levels"};
+    for (int i = 0; i < 3; ++i) {
+        auto l =
+            common::createLabel2(22, colour, {}, kColumn * (i + 0.5), kHeight / 2, texts[i], root);
+        l->setAnchorPoint({0.5, 0.5});
+        l->setName(names[i]);
+    }
+}
+
+void DeviltrainStageCell::destroy() {
+    if (engine::isLive(root)) root->removeFromParent();
+}
+
+void DeviltrainStageView::init() {
+    MineGuildRank::init();
+    WIDTH = kWidth;
+    HEIGHT = kHeight;
+    title_assets = common::PathTool::getTxtRes("goldrace_area");
+}
+
+double DeviltrainStageView::rowsTop() const {
+    return kHeaderTop - kHeaderHeight / 2;
+}
+
+void DeviltrainStageView::createRightTitle() {
+    auto strip = common::createLayout(root_panel, WIDTH / 2, kHeaderTop,
+                                      engine::Size{kHeaderWidth, kHeaderHeight}, 0.5, 0.5);
+    strip->setName("header");
+    const char* titles[] = {"战区编号", "战区名字", "玩家等级范围"};
+    for (int i = 0; i < 3; ++i) {
+        auto l = common::createLabel2(22, 304, {}, kColumn * (i + 0.5) + 1, kHeaderHeight / 2,
+                                      std::string(titles[i]), strip);
+        l->setAnchorPoint({0.5, 0.5});
+        if (i > 0)
+            common::createImage(strip, common::PathTool::getCommonRes("line_v"), kColumn * i + 1,
+                                kHeaderHeight / 2);
+    }
+}
+
+void DeviltrainStageView::overrideView() {
+    cells_.clear();
+    createRightTitle();
+    const Value zones = base::Config::get("DemonDanceGroup");
+    const int64_t n = std::min<int64_t>(zones.size(), kMaxZones);
+    for (int64_t i = 1; i <= n; ++i) {
+        if (!zones[i].isTable()) continue;
+        const Value record = zones[i].shallowCopy();
+        record.set("index", Value(i));
+        cells_.push_back(DeviltrainStageCell::New(
+            root_panel, {WIDTH / 2, rowsTop() - kRowStep * static_cast<double>(i - 1)}, record, i));
+    }
+}
+
+void DeviltrainStageView::registerEvents() {
+    const std::weak_ptr<MineGuildRank> weak = weak_from_this();
+    const auto closeIt = [weak] {
+        if (const auto self = weak.lock()) self->close();
+    };
+    common::handleTouchEnded(std::dynamic_pointer_cast<engine::Widget>(root_wnd),
+                             [closeIt](engine::Widget*) { closeIt(); });
+    common::handleTouchEnded(root_panel, [closeIt](engine::Widget*) { closeIt(); });
+    close_btn->addTouchEventListener([closeIt](engine::Button*, engine::Widget::TouchEventType t) {
+        if (t == engine::Widget::TouchEventType::ENDED) closeIt();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "common/dungeon_ui_common.h"
+
+#include "common/award_item.h"
+#include "common/global_constants.h"
+#include "common/node_utils.h"
+#include "common/path_tool.h"
+
+namespace game::dungeon_ui {
+
+using engine::Value;
+
+engine::LayoutPtr createDimRoot(const std::string& name) {
+    const auto& g = common::GlobalConstants::getInstance();
+    auto root = engine::Layout::create();
+    root->setContentSize(g.SCREEN_WIDTH, g.SCREEN_HEIGHT);
+    root->setTouchEnabled(true);
+    root->setSwallowTouches(true);
+    root->setName(name);
+    common::showLayoutRect(root, 128);
+    return root;
+}
+
+engine::LayoutPtr createCentrePanel(const engine::NodePtr& root, double width, double height,
+                                    const std::string& name) {
+    const auto& g = common::GlobalConstants::getInstance();
+    auto panel = engine::Layout::create();
+    panel->setName(name);
+    panel->setContentSize(width, height);
+    panel->setAnchorPoint(0.5, 0.5);
+    panel->setPosition(g.SCREEN_WIDTH / 2.0, g.SCREEN_HEIGHT / 2.0);
+    panel->setTouchEnabled(true);
+    panel->setSwallowTouches(true);
+    panel->setBackGroundImageScale9Enabled(true);
+    panel->setBackGroundImage(common::PathTool::getBgRes("bg_frame"));
+    if (engine::isLive(root)) root->addChild(panel);
+    return panel;
+}
+
+bool scaleOnPress(engine::Node& target, engine::Widget::TouchEventType type, double pressedScale) {
+    using Type = engine::Widget::TouchEventType;
+    if (type == Type::BEGAN) target.setScale(pressedScale);
+    if (type == Type::CANCELED || type == Type::ENDED) target.setScale(1);
+    return type == Type::ENDED;
+}
+
+std::vector<std::shared_ptr<common::AwardItem>> addAwardRow(const engine::NodePtr& parent,
+                                                            const Value& list, double pitch,
+                                                            double y) {
+    std::vector<std::shared_ptr<common::AwardItem>> cells;
+    if (!engine::isLive(parent) || !list.isTable()) return cells;
+    for (int64_t i = 1; i <= list.size(); ++i) {
+        const Value entry = list[i];
+        if (!entry["bid"].isNumber()) continue;
+        auto cell = common::AwardItem::New(parent);
+        cell->setData(entry["bid"].toInt(), entry["num"].toInt(0));
+        cell->addDefaultTip();
+        cell->setAnchorPoint(0.5, 0.5);
+        cell->setPosition(pitch * static_cast<double>(cells.size()), y);
+        if (const auto& root = cell->getRoot()) root->setName("award" + std::to_string(i));
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
+Value rewardList(const Value& gains, const Value& items) {
+    Value list = Value::table();
+    for (int64_t i = 1; gains.isTable() && i <= gains.size(); ++i) {
+        Value e = Value::table();
+        e.set("bid", gains[i]["type"]);
+        e.set("num", gains[i]["count"]);
+        list.append(e);
+    }
+    for (int64_t i = 1; items.isTable() && i <= items.size(); ++i) {
+        Value e = Value::table();
+        e.set("bid", items[i]["item_bid"]);
+        e.set("num", items[i]["num"]);
+        list.append(e);
+    }
+    return list;
+}
+
+}  // namespace game::dungeon_ui

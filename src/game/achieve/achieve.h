@@ -1,0 +1,9 @@
+#pragma once
+
+// The face of this folder: the headers the other game folders may include. The rest is
+// the folder's own (README.md; tools/check_layers.py holds the others to this list).
+
+#include "game/achieve/achieve_const.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_data.h"
+#include "game/achieve/achieve_vo.h"

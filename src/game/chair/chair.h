@@ -1,0 +1,10 @@
+#pragma once
+
+// The face of this folder: the headers the other game folders may include. The rest is
+// the folder's own (README.md; tools/check_layers.py holds the others to this list).
+
+#include "game/chair/chair_ctrl.h"
+#include "game/chair/chair_model.h"
+#include "game/chair/stage_ctrl.h"
+#include "game/chair/stage_feature.h"
+#include "game/chair/stage_model.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+// The face of this folder: the headers the other game folders may include. The rest is
+// the folder's own (README.md; tools/check_layers.py holds the others to this list).
+
+#include "game/demontower/demon_tower_const.h"
+#include "game/demontower/demon_tower_ctrl.h"
+#include "game/demontower/demon_tower_data.h"
+#include "game/demontower/demon_tower_events.h"

@@ -1,0 +1,8 @@
+#pragma once
+
+// The face of this folder: the headers the other game folders may include. The rest is
+// the folder's own (README.md; tools/check_layers.py holds the others to this list).
+
+#include "game/drop/drop_ctrl.h"
+#include "game/drop/drop_data.h"
+#include "game/drop/drop_vo.h"

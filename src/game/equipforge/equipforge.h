@@ -1,0 +1,10 @@
+#pragma once
+
+// The face of this folder: the headers the other game folders may include. The rest is
+// the folder's own (README.md; tools/check_layers.py holds the others to this list).
+
+#include "game/equipforge/equipforge_calculate.h"
+#include "game/equipforge/equipforge_const.h"
+#include "game/equipforge/equipforge_ctrl.h"
+#include "game/equipforge/equipforge_data.h"
+#include "game/equipforge/equipforge_events.h"
