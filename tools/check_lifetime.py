@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Finds handlers, timers and delays that capture a raw `this` outside common::bindAlive.
 
-A site is a touch or click registration, a scheduler or delay entry, or an event-bus binding
-whose lambda captures `this` (explicitly, or through a `=` or `&` default inside a member
-function), in a class that the node tree owns. Controllers (base::Controller<T>) and the other
+A site is a touch or click registration, an edit-box or `set...Func` handler, a scheduler,
+delay or ticket entry, an alert or tips callback, or an event-bus binding whose lambda captures
+`this` (explicitly, or through a `=` or `&` default inside a member function, unless nested in a
+lambda that holds no `this`), in a class that the node tree owns. Controllers (base::Controller<T>) and the other
 singletons (a class with a static getInstance()), and the data, models and managers they own
 (classes named ...Ctrl, ...Data, ...Model, ...Mgr, ...Manager) live for the run and may
 capture `this`.
@@ -22,6 +23,7 @@ kept, new files "not moved yet", files without sites dropped).
 """
 
 import argparse
+import functools
 import os
 import re
 import sys
@@ -154,7 +156,7 @@ def singletons(root):
     for path in source_files(root):
         if not path.endswith(".h"):
             continue
-        code = strip_code(read(path))
+        code = code_of(path)
         names.update(CONTROLLER.findall(code))
         bodies = [(m.end() - 1, closing_brace(code, m.end() - 1), m.group(1))
                   for m in CLASS_DECL.finditer(code)]
@@ -191,9 +193,8 @@ def parameter_names(params):
     return names
 
 
-def registering_helpers(code, registrations):
+def registering_helpers(code, spans, registrations):
     """Names of the free functions of `code` that pass a parameter on to a registration."""
-    spans = scopes_of(code)
     found = set()
     for m in FUNCTION_DEF.finditer(code):
         name = m.group(1)
@@ -218,15 +219,15 @@ def helper_patterns(root):
     for path in source_files(root):
         if not path.endswith(".cpp"):
             continue
-        code = strip_code(read(path))
-        names = registering_helpers(code, (REGISTRATIONS, TICKET_ADD))
+        code = code_of(path)
+        names = registering_helpers(code, spans_of(path), (REGISTRATIONS, TICKET_ADD))
         if not names:
             continue
         local[path] = names
         header = path[:-len(".cpp")] + ".h"
         if os.path.exists(header):
-            declared = strip_code(read(header))
-            classes = scopes_of(declared)
+            declared = code_of(header)
+            classes = spans_of(header)
             # Declared outside every class: a member of the same name is another function.
             shared.update(n for n in names for d in re.finditer(r"\b%s\s*\(" % n, declared)
                           if class_at(classes, d.start()) is None)
@@ -243,7 +244,7 @@ def node_classes(root):
     for path in source_files(root):
         if not path.endswith(".h"):
             continue
-        for m in BASES.finditer(strip_code(read(path))):
+        for m in BASES.finditer(code_of(path)):
             for base in re.findall(r"([\w:]+)\s*(?:<[^<>]*>)?\s*(?:,|$)", m.group(2).strip()):
                 derived.setdefault(base.split("::")[-1], set()).add(m.group(1))
     nodes, todo = set(), ["Node"]
@@ -288,6 +289,17 @@ def read(path):
         return f.read()
 
 
+@functools.lru_cache(maxsize=None)
+def code_of(path):
+    """The file's code without comments and literals (read once per run)."""
+    return strip_code(read(path))
+
+
+@functools.lru_cache(maxsize=None)
+def spans_of(path):
+    return scopes_of(code_of(path))
+
+
 def find_sites(root):
     """{relative path: [line numbers]} of the sites that capture a raw `this`."""
     owned_for_run = singletons(root)
@@ -296,7 +308,7 @@ def find_sites(root):
     shared = calls_to(shared_helpers)
     found = {}
     for path in source_files(root):
-        code = strip_code(read(path))
+        code = code_of(path)
         spans = None
         own = calls_to(local_helpers.get(path, set()) - shared_helpers)
         seen = set()
@@ -317,7 +329,7 @@ def find_sites(root):
                 if not hits:
                     continue
                 if spans is None:
-                    spans = scopes_of(code)
+                    spans = spans_of(path)
                 cls = class_at(spans, m.start())
                 if cls in owned_for_run or (cls and RUN_LONG_NAME.search(cls)):
                     continue
