@@ -1,12 +1,21 @@
 #!/usr/bin/env python3
 """Finds handlers, timers and delays that capture a raw `this` outside common::bindAlive.
 
-A site is a touch or click registration, a scheduler or delay entry, or an event-bus binding
-whose lambda captures `this` (explicitly, or through a `=` or `&` default inside a member
-function), in a class that the node tree owns. Controllers (base::Controller<T>) and the other
+A site is a touch or click registration, an edit-box or `set...Func` handler, a scheduler,
+delay or ticket entry, an alert or tips callback, or an event-bus binding whose lambda captures
+`this` (explicitly, or through a `=` or `&` default inside a member function, unless nested in a
+lambda that holds no `this`), in a class that the node tree owns. Controllers (base::Controller<T>) and the other
 singletons (a class with a static getInstance()), and the data, models and managers they own
 (classes named ...Ctrl, ...Data, ...Model, ...Mgr, ...Manager) live for the run and may
 capture `this`.
+
+A function of a source file (not a member) that hands one of its parameters to a registration
+is a registration too: in its own file, and everywhere when its header declares it.
+
+A node's registration on itself is sound and no site: inside a member of a class derived from
+engine::Node, a listener, callback or scheduler entry registered without a receiver (or through
+`this->`) is stored in the node or keyed to it, and goes when the node is released, before it
+is destroyed.
 
 The allow-list names, per file, how many sites may stay and why; the check fails on a site in a
 file not on it, or on more sites than it allows. --update rewrites it from the tree (reasons
@@ -14,6 +23,7 @@ kept, new files "not moved yet", files without sites dropped).
 """
 
 import argparse
+import functools
 import os
 import re
 import sys
@@ -29,9 +39,11 @@ REGISTRATIONS = re.compile(
     r"|schedule|scheduleOnce|scheduleUpdate|performWithDelay|delayRun|delayOnce"
     r"|frameForList|frameForNum|CallFunc::create"
     r"|Bind"
+    r"|registerScript\w*Handler|set\w*Func|setApplyFun|setCancelFun"
+    r"|\w*(?:Alert|Tips)\s*::\s*show\w*"
     r")\s*\(")
-# A GlobalTimeTicket entry: `.add(` on a timer ticket.
-TICKET_ADD = re.compile(r"\b(?:GlobalTimeTicket::getInstance\(\)|\w*[Tt]imers?|\w*[Tt]icket)\s*"
+# A GlobalTimeTicket entry: `.add(` on a timer ticket (`timers`, `ticket`, `tickets` ...).
+TICKET_ADD = re.compile(r"\b(?:GlobalTimeTicket::getInstance\(\)|\w*[Tt]imers?|\w*[Tt]ickets?)\s*"
                         r"(?:\.|->)\s*add\s*\(")
 NAME_ONLY = re.compile(r"\s*\w+\s*$")
 CAPTURE = re.compile(r"\[([^\[\]]*)\]\s*(?:\(|\{|mutable\b)")
@@ -41,6 +53,13 @@ CONTROLLER = re.compile(r"\b(?:class|struct)\s+(\w+)\b[^;{]*:[^;{]*\bController\
 # Controllers' data, models and managers are owned by their singleton and live for the run too.
 RUN_LONG_NAME = re.compile(r"(?:Ctrl|Controller|Data|Model|Mgr|Manager)$")
 CLASS_DECL = re.compile(r"\b(?:class|struct)\s+(\w+)\b[^;{()]*\{")
+# Registrations a node makes on itself: the handler lives in the node or its scheduler entries.
+SELF_REGISTRATION = re.compile(
+    r"(?:add\w*Listener|setTouch\w*Callback|add\w*CallBack|set\w*CallBack|onPressListener"
+    r"|schedule|scheduleOnce|scheduleUpdate)\s*\($")
+RECEIVER = re.compile(r"(?:\.|->|::)\s*$")
+THIS_RECEIVER = re.compile(r"\bthis\s*->\s*$")
+BASES = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?:([^;{]*)\{")
 GET_INSTANCE = re.compile(r"\bstatic\s+[\w:<>]+\s*[&*]\s*getInstance\s*\(")
 
 
@@ -117,12 +136,27 @@ def raw_this(capture, in_member):
     return in_member and bool(parts) and parts[0] in ("=", "&")
 
 
+def outermost(args, hits):
+    """The lambdas of `hits` not inside another's body: a nested `[&]` or `[=]` reaches `this`
+    only through the lambda around it."""
+    bodies = []
+    kept = []
+    for c in hits:
+        if any(start < c.start() < end for start, end in bodies):
+            continue
+        kept.append(c)
+        brace = args.find("{", c.end() - 1)
+        if brace >= 0:
+            bodies.append((brace, closing_brace(args, brace)))
+    return kept
+
+
 def singletons(root):
     names = set()
     for path in source_files(root):
         if not path.endswith(".h"):
             continue
-        code = strip_code(read(path))
+        code = code_of(path)
         names.update(CONTROLLER.findall(code))
         bodies = [(m.end() - 1, closing_brace(code, m.end() - 1), m.group(1))
                   for m in CLASS_DECL.finditer(code)]
@@ -132,6 +166,102 @@ def singletons(root):
             if around:
                 names.add(max(around)[1])
     return names
+
+
+FUNCTION_DEF = re.compile(
+    r"(?:^|[;{}])\s*(?:(?:static|inline|constexpr|\[\[\w+\]\])\s+|template\s*<[^<>]*>\s*)*"
+    r"[\w:<>,*&\s]*?[\w>*&]\s+[*&]*(\w+)\s*\(([^;{}]*)\)\s*(?:const\s*)?(?:noexcept\s*)?\{")
+NOT_FUNCTIONS = {"if", "for", "while", "switch", "return", "catch", "sizeof", "decltype"}
+
+
+def parameter_names(params):
+    names = []
+    depth = 0
+    part = ""
+    for ch in params + ",":
+        if ch in "<([":
+            depth += 1
+        elif ch in ">)]":
+            depth -= 1
+        if ch == "," and depth == 0:
+            m = re.search(r"(\w+)\s*(?:=[^=]*)?$", part.strip())
+            if m:
+                names.append(m.group(1))
+            part = ""
+        else:
+            part += ch
+    return names
+
+
+def registering_helpers(code, spans, registrations):
+    """Names of the free functions of `code` that pass a parameter on to a registration."""
+    found = set()
+    for m in FUNCTION_DEF.finditer(code):
+        name = m.group(1)
+        if name in NOT_FUNCTIONS or class_at(spans, m.start(1)) is not None:
+            continue
+        params = parameter_names(m.group(2))
+        if not params:
+            continue
+        open_brace = m.end() - 1
+        body = code[open_brace:closing_brace(code, open_brace)]
+        for pattern in registrations:
+            for r in pattern.finditer(body):
+                args = call_args(body, r.end() - 1)
+                if any(re.search(r"\b%s\b" % p, args) for p in params):
+                    found.add(name)
+    return found
+
+
+def helper_patterns(root):
+    """{file: pattern of its local helpers} and the pattern of the helpers headers declare."""
+    local, shared = {}, set()
+    for path in source_files(root):
+        if not path.endswith(".cpp"):
+            continue
+        code = code_of(path)
+        names = registering_helpers(code, spans_of(path), (REGISTRATIONS, TICKET_ADD))
+        if not names:
+            continue
+        local[path] = names
+        header = path[:-len(".cpp")] + ".h"
+        if os.path.exists(header):
+            declared = code_of(header)
+            classes = spans_of(header)
+            # Declared outside every class: a member of the same name is another function.
+            shared.update(n for n in names for d in re.finditer(r"\b%s\s*\(" % n, declared)
+                          if class_at(classes, d.start()) is None)
+    return local, shared
+
+
+def calls_to(names):
+    return re.compile(r"(?<![\w.>:])(?:\w+::)*(?:%s)\s*\(" % "|".join(sorted(names))) if names else None
+
+
+def node_classes(root):
+    """The classes derived, through any chain of bases, from engine::Node."""
+    derived = {}
+    for path in source_files(root):
+        if not path.endswith(".h"):
+            continue
+        for m in BASES.finditer(code_of(path)):
+            for base in re.findall(r"([\w:]+)\s*(?:<[^<>]*>)?\s*(?:,|$)", m.group(2).strip()):
+                derived.setdefault(base.split("::")[-1], set()).add(m.group(1))
+    nodes, todo = set(), ["Node"]
+    while todo:
+        for cls in derived.get(todo.pop(), ()):
+            if cls not in nodes:
+                nodes.add(cls)
+                todo.append(cls)
+    return nodes
+
+
+def on_itself(code, m):
+    """Whether the registration at m is made without a receiver, or through `this->`."""
+    if not SELF_REGISTRATION.search(m.group(0)):
+        return False
+    before = code[max(0, m.start() - 80):m.start()]
+    return not RECEIVER.search(before) or bool(THIS_RECEIVER.search(before))
 
 
 def closing_brace(code, open_brace):
@@ -159,15 +289,34 @@ def read(path):
         return f.read()
 
 
+@functools.lru_cache(maxsize=None)
+def code_of(path):
+    """The file's code without comments and literals (read once per run)."""
+    return strip_code(read(path))
+
+
+@functools.lru_cache(maxsize=None)
+def spans_of(path):
+    return scopes_of(code_of(path))
+
+
 def find_sites(root):
     """{relative path: [line numbers]} of the sites that capture a raw `this`."""
     owned_for_run = singletons(root)
+    nodes = node_classes(root)
+    local_helpers, shared_helpers = helper_patterns(root)
+    shared = calls_to(shared_helpers)
     found = {}
     for path in source_files(root):
-        code = strip_code(read(path))
+        code = code_of(path)
         spans = None
-        for pattern in (REGISTRATIONS, TICKET_ADD):
+        own = calls_to(local_helpers.get(path, set()) - shared_helpers)
+        seen = set()
+        for pattern in (p for p in (REGISTRATIONS, TICKET_ADD, shared, own) if p):
             for m in pattern.finditer(code):
+                if m.end() in seen:
+                    continue
+                seen.add(m.end())
                 args = call_args(code, m.end() - 1)
                 if "bindAlive" in args.split("[", 1)[0]:
                     continue
@@ -180,11 +329,13 @@ def find_sites(root):
                 if not hits:
                     continue
                 if spans is None:
-                    spans = scopes_of(code)
+                    spans = spans_of(path)
                 cls = class_at(spans, m.start())
                 if cls in owned_for_run or (cls and RUN_LONG_NAME.search(cls)):
                     continue
-                if any(raw_this(c.group(1), cls is not None) for c in hits):
+                if cls in nodes and on_itself(code, m):
+                    continue
+                if any(raw_this(c.group(1), cls is not None) for c in outermost(args, hits)):
                     line = code.count("\n", 0, m.start()) + 1
                     rel = os.path.relpath(path, root).replace(os.sep, "/")
                     found.setdefault(rel, []).append(line)
@@ -245,7 +396,8 @@ def main(argv=None):
             failed = True
             where = ", ".join(str(n) for n in lines)
             print(f"{rel}: {len(lines)} handler(s) capture a raw `this` (allowed {allowed}), "
-                  f"lines {where}: bind them with common::bindAlive", file=sys.stderr)
+                  f"lines {where}: bind them with common::bindAlive (engine::bindAlive below "
+                  f"src/common)", file=sys.stderr)
     return 1 if failed else 0
 
 

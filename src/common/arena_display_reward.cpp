@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/error_handling.h"
@@ -231,29 +232,32 @@ void ArenaDisplayReward::updateData(const std::optional<std::string>& title, con
         const Value entries = list;
         const int n = layout.n;
         const double first = layout.firstEdge;
-        schedule(n, [this, entries, n, first, type](int i) {
-            const Value& entry = entries[i];
-            const int64_t bid = entry["bid"].toInt();
-            const double x = first + kCell / 2 + kStep * (i - 1);
-            if (itemList.size() < static_cast<size_t>(i)) itemList.resize(static_cast<size_t>(i));
-            auto& cell = itemList[static_cast<size_t>(i - 1)];
-            if (!cell) {
-                cell = AwardItem::New();
-                cell->setAnchorPoint(0.5, 0.5);
-                scroll->addChild(cell->getRoot());
-            }
-            // Again on every reveal: a type-8 fill may have replaced the tips of this place.
-            cell->addDefaultTip();
-            cell->setVisible(true);
-            cell->setPosition(x, kCellY);
-            const Value& num = entry["num"];
-            cell->setData(bid, num.isNumber() ? std::optional<int64_t>(num.toInt()) : std::nullopt);
-            const std::string flag = entry["flag"].toText();
-            if (!flag.empty()) cell->showMark(true, "", flag);
-            applyCellExtras(*cell, i, n, type);
-            revealName(i, bid, x);
-            popIn(cell->getRoot(), i, n);
-        });
+        schedule(n, bindAlive(this, [this, entries, n, first, type](int i) {
+                     const Value& entry = entries[i];
+                     const int64_t bid = entry["bid"].toInt();
+                     const double x = first + kCell / 2 + kStep * (i - 1);
+                     if (itemList.size() < static_cast<size_t>(i))
+                         itemList.resize(static_cast<size_t>(i));
+                     auto& cell = itemList[static_cast<size_t>(i - 1)];
+                     if (!cell) {
+                         cell = AwardItem::New();
+                         cell->setAnchorPoint(0.5, 0.5);
+                         scroll->addChild(cell->getRoot());
+                     }
+                     // Again on every reveal: a type-8 fill may have replaced the tips of this
+                     // place.
+                     cell->addDefaultTip();
+                     cell->setVisible(true);
+                     cell->setPosition(x, kCellY);
+                     const Value& num = entry["num"];
+                     cell->setData(
+                         bid, num.isNumber() ? std::optional<int64_t>(num.toInt()) : std::nullopt);
+                     const std::string flag = entry["flag"].toText();
+                     if (!flag.empty()) cell->showMark(true, "", flag);
+                     applyCellExtras(*cell, i, n, type);
+                     revealName(i, bid, x);
+                     popIn(cell->getRoot(), i, n);
+                 }));
     }
     applyPopupExtras(type);
 }
@@ -265,50 +269,52 @@ void ArenaDisplayReward::updateDataTwice(const std::optional<std::string>& title
     const Value entries = list;
     const int n = layout.n;
     const double first = layout.firstEdge;
-    schedule(n, [this, entries, n, first](int i) {
-        const Value& entry = entries[i];
-        const int64_t bid = itemBidOf(entry);
-        const double x = first + kCell / 2 + kStep * (i - 1);
-        if (goodsList.size() < static_cast<size_t>(i)) goodsList.resize(static_cast<size_t>(i));
-        auto& cell = goodsList[static_cast<size_t>(i - 1)];
-        if (!cell) {
-            cell = GoodsItem::New();
-            cell->setAnchorPoint(0.5, 0.5);
-            scroll->addChild(cell->getRootWnd());
-        }
-        cell->showSmallIcon(Value());
-        cell->forgetImages();
-        cell->setVisible(true);
-        cell->setPosition(x, kCellY);
-        cell->bg->setScale(1);
-        const std::string assetKey = config::EnumsTables::assetKey(bid);
-        if (!assetKey.empty()) {
-            cell->setData(Value());
-            cell->setItemStatus(true);
-            cell->item_icon->setScale(0.7);
-            cell->setNum(Value(itemQuantityOf(entry)));
-            loadSpriteTexture(cell->item_icon, PathTool::getCommonRes(assetKey),
-                              engine::TextureResType::LOCAL);
-            cell->setBackgroundRes(
-                PathTool::getBgRes("qualitycell" + std::to_string(getCostQuality(bid))));
-            cell->addCallBack([bid](const Value&, GoodsItem&) { TipsHelp::showAssetsTips(bid); });
-        } else {
-            cell->item_icon->setScale(1);
-            cell->setData(entry);
-            const bool isItem = GoodsVo::of(entry)
-                                    ? GoodsVo::of(entry)->getGoodsAttr("isItem").truthy()
-                                    : entry["isItem"].truthy();
-            cell->addCallBack([isItem, bid](const Value& vo, GoodsItem&) {
-                if (isItem) {
-                    TipsHelp::showGoodsTipsByVo(vo);
-                } else {
-                    TipsHelp::showGoodsTips(bid);
-                }
-            });
-        }
-        revealName(i, bid, x);
-        popIn(cell->getRootWnd(), i, n);
-    });
+    schedule(n, bindAlive(this, [this, entries, n, first](int i) {
+                 const Value& entry = entries[i];
+                 const int64_t bid = itemBidOf(entry);
+                 const double x = first + kCell / 2 + kStep * (i - 1);
+                 if (goodsList.size() < static_cast<size_t>(i))
+                     goodsList.resize(static_cast<size_t>(i));
+                 auto& cell = goodsList[static_cast<size_t>(i - 1)];
+                 if (!cell) {
+                     cell = GoodsItem::New();
+                     cell->setAnchorPoint(0.5, 0.5);
+                     scroll->addChild(cell->getRootWnd());
+                 }
+                 cell->showSmallIcon(Value());
+                 cell->forgetImages();
+                 cell->setVisible(true);
+                 cell->setPosition(x, kCellY);
+                 cell->bg->setScale(1);
+                 const std::string assetKey = config::EnumsTables::assetKey(bid);
+                 if (!assetKey.empty()) {
+                     cell->setData(Value());
+                     cell->setItemStatus(true);
+                     cell->item_icon->setScale(0.7);
+                     cell->setNum(Value(itemQuantityOf(entry)));
+                     loadSpriteTexture(cell->item_icon, PathTool::getCommonRes(assetKey),
+                                       engine::TextureResType::LOCAL);
+                     cell->setBackgroundRes(
+                         PathTool::getBgRes("qualitycell" + std::to_string(getCostQuality(bid))));
+                     cell->addCallBack(
+                         [bid](const Value&, GoodsItem&) { TipsHelp::showAssetsTips(bid); });
+                 } else {
+                     cell->item_icon->setScale(1);
+                     cell->setData(entry);
+                     const bool isItem = GoodsVo::of(entry)
+                                             ? GoodsVo::of(entry)->getGoodsAttr("isItem").truthy()
+                                             : entry["isItem"].truthy();
+                     cell->addCallBack([isItem, bid](const Value& vo, GoodsItem&) {
+                         if (isItem) {
+                             TipsHelp::showGoodsTipsByVo(vo);
+                         } else {
+                             TipsHelp::showGoodsTips(bid);
+                         }
+                     });
+                 }
+                 revealName(i, bid, x);
+                 popIn(cell->getRootWnd(), i, n);
+             }));
 }
 
 void ArenaDisplayReward::applyCellExtras(AwardItem& cell, int i, int n,

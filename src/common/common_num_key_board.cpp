@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/modal_layer.h"
@@ -57,7 +58,6 @@ void CommonNumKeyBoard::createRootWnd() {
 
     const double gap = std::floor((W - 4 * kKey) / 5);
     const double step = gap + kKey;
-    const auto weakSelf = std::weak_ptr<int>(lifeToken());
     for (int key = 1; key <= 12; ++key) {
         double x = 0;
         double y = 0;
@@ -85,9 +85,9 @@ void CommonNumKeyBoard::createRootWnd() {
         btn->setAnchorPoint(0.5, 0.5);
         btn->setPosition(x, y);
         if (key == 10) btn->setImageLabel(PathTool::getBtnRes("keyboard_del"));
-        btn->addTouchEventListener([this, weakSelf, key](engine::Button*, TouchType t) {
-            if (t == TouchType::ENDED && !weakSelf.expired()) onKey(key);
-        });
+        btn->addTouchEventListener(bindAlive(this, [this, key](engine::Button*, TouchType t) {
+            if (t == TouchType::ENDED) onKey(key);
+        }));
         btn_list.push_back(std::move(btn));
     }
 
@@ -99,25 +99,26 @@ void CommonNumKeyBoard::createRootWnd() {
     num_label->setTextColor(config::ConfigColor::labelColor(302));
     num_label->setPosition(W / 2, 43);
     root_panel->addChild(num_label, 1);
-    counter.onShow = [this, weakSelf](int64_t n) {
-        if (!weakSelf.expired() && num_label) num_label->setString(std::to_string(n));
+    // The counter is this window's own member: it goes with it.
+    counter.onShow = [this](int64_t n) {
+        if (num_label) num_label->setString(std::to_string(n));
     };
     sub_btn = CustomButton::New(root_panel, PathTool::getBtnRes("btn_sub"));
     sub_btn->setAnchorPoint(1, 0.5);
     sub_btn->setPosition(W / 2 - 75 - 5, 43);
-    sub_btn->addTouchEventListener([this, weakSelf](engine::Button*, TouchType t) {
-        if (t == TouchType::ENDED && !weakSelf.expired()) subOne();
-    });
+    sub_btn->addTouchEventListener(bindAlive(this, [this](engine::Button*, TouchType t) {
+        if (t == TouchType::ENDED) subOne();
+    }));
     add_btn = CustomButton::New(root_panel, PathTool::getBtnRes("btn5"));
     add_btn->setAnchorPoint(0, 0.5);
     add_btn->setPosition(W / 2 + 75 + 5, 43);
-    add_btn->addTouchEventListener([this, weakSelf](engine::Button*, TouchType t) {
-        if (t == TouchType::ENDED && !weakSelf.expired()) addOne();
-    });
+    add_btn->addTouchEventListener(bindAlive(this, [this](engine::Button*, TouchType t) {
+        if (t == TouchType::ENDED) addOne();
+    }));
 
-    layer->addTouchEventListener([this, weakSelf](engine::Widget*, TouchType t) {
-        if (t == TouchType::ENDED && !weakSelf.expired()) close();
-    });
+    layer->addTouchEventListener(bindAlive(this, [this](engine::Widget*, TouchType t) {
+        if (t == TouchType::ENDED) close();
+    }));
 }
 
 void CommonNumKeyBoard::onKey(int key) {
@@ -127,7 +128,9 @@ void CommonNumKeyBoard::onKey(int key) {
             const std::function<void()> fn = confireCallBack;
             fn();
         }
-        if (!alive.expired()) close();
+        // The key's handler holds the window for the call: a callback that closed it already
+        // leaves it closed.
+        if (!alive.expired() && isOpen()) close();
         return;
     }
     if (key == 10) {

@@ -29,7 +29,8 @@ class CustomButton;
 // pointing at the place it was opened from. Built on each opening, destroyed on closing; the
 // first digit after every opening replaces the number. The owner sets the number, the step and
 // the minimum before the player can use plus or minus.
-class CommonNumKeyBoard : public base::BaseView {
+class CommonNumKeyBoard : public base::BaseView,
+                          public std::enable_shared_from_this<CommonNumKeyBoard> {
   public:
     static std::shared_ptr<CommonNumKeyBoard> New(std::optional<engine::Size> size = {},
                                                   std::optional<double> numFontSize = {});

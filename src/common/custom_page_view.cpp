@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -45,9 +46,10 @@ void CustomPageView::build(const engine::Size& size, bool arrow, bool light, dou
     page_view->setContentSize(size);
     page_view->setCustomScrollThreshold(size.width / 8);
     page_view->setUsingCustomScrollThreshold(true);
-    page_view->addEventListener([this](engine::PageView*, engine::PageView::EventType type) {
-        if (type == engine::PageView::EventType::TURNING) onTurning();
-    });
+    page_view->addEventListener(
+        bindAlive(this, [this](engine::PageView*, engine::PageView::EventType type) {
+            if (type == engine::PageView::EventType::TURNING) onTurning();
+        }));
     addChild(page_view);
     if (is_arrow) {
         const std::string image = PathTool::getBtnRes("btn_jiantou1");
@@ -56,8 +58,8 @@ void CustomPageView::build(const engine::Size& size, bool arrow, bool light, dou
         right_btn->setScaleX(-1);
         addChild(left_btn, kZArrow);
         addChild(right_btn, kZArrow);
-        left_btn->addClickEventListener([this](engine::Widget*) { onArrow(-1); });
-        right_btn->addClickEventListener([this](engine::Widget*) { onArrow(1); });
+        left_btn->addClickEventListener(bindAlive(this, [this] { onArrow(-1); }));
+        right_btn->addClickEventListener(bindAlive(this, [this] { onArrow(1); }));
         adjustArrowGap(10);
     }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/array.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -88,7 +89,8 @@ void CustomScrollView::updateScrollData(const engine::Value& list, bool listIsAr
     }
 
     scrollingCd = true;
-    delayRun(shared_from_this(), paramTab.delayTime, [this] { scrollingCd = false; });
+    delayRun(shared_from_this(), paramTab.delayTime,
+             bindAlive(this, [](CustomScrollView& self) { self.scrollingCd = false; }));
 
     preInnerConPos.reset();
     scrollList = list;
@@ -172,9 +174,7 @@ void CustomScrollView::createScrollItemUi() {
 
 void CustomScrollView::giveClickCallBack(const std::shared_ptr<CustomScrollItem>& item) {
     if (paramTab.clickScrollItem.empty()) return;
-    item->setClickCallBack([this](CustomScrollItem* touched, const engine::Value& entry) {
-        onItemClicked(touched, entry);
-    });
+    item->setClickCallBack(bindAlive(this, &CustomScrollView::onItemClicked));
 }
 
 void CustomScrollView::onItemClicked(CustomScrollItem* item, const engine::Value& entry) {
@@ -302,10 +302,10 @@ void CustomScrollView::scrollToIndex(int64_t n, bool select) {
             col >= paramTab.cols ? std::ceil(static_cast<double>(col) / total * 100) : 0;
         scrollToPercentHorizontal(percent, kTime, true);
     }
-    delayRun(shared_from_this(), kTime, [this] {
-        preInnerConPos.reset();
-        flushScrollView();
-    });
+    delayRun(shared_from_this(), kTime, bindAlive(this, [this] {
+                 preInnerConPos.reset();
+                 flushScrollView();
+             }));
 }
 
 void CustomScrollView::scrollToViewPosByVal(const std::string& key, const engine::Value& value,

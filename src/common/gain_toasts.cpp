@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -261,11 +262,8 @@ void ChangeToastList::push(Args change) {
 
 void ChangeToastList::startRelease() {
     if (waiting_.empty() || isReleasing()) return;
-    timer_ = services::GlobalTimeTicket::getInstance().add(
-        [this, life = std::weak_ptr<int>(life_)] {
-            if (!life.expired()) tick();
-        },
-        config_.delay_time);
+    timer_ = services::GlobalTimeTicket::getInstance().add(bindAlive(this, &ChangeToastList::tick),
+                                                           config_.delay_time);
 }
 
 void ChangeToastList::stopRelease() {
@@ -303,12 +301,10 @@ void ChangeToastList::addShown(const engine::NodePtr& box, engine::Vec2 start,
               engine::Sequence::create({engine::FadeIn::create(config_.fade_time),
                                         engine::FadeOut::create(config_.hide_time)})}),
          engine::Hide::create(),
-         engine::CallFunc::create(
-             [this, life = std::weak_ptr<int>(life_), key, onLeave = std::move(onLeave)] {
-                 if (life.expired()) return;
-                 leave(key);
-                 if (onLeave) onLeave();
-             })}));
+         engine::CallFunc::create(bindAlive(this, [this, key, onLeave = std::move(onLeave)] {
+             leave(key);
+             if (onLeave) onLeave();
+         }))}));
 }
 
 void ChangeToastList::layout(engine::Vec2 start) {

@@ -125,8 +125,8 @@ bool changeToastsMayShow();
 
 // A list of change toasts: the changes waiting (as the argument lists of the method that shows
 // them), the release timer that lets one out per period, and the boxes shown, which rise and
-// fade. It lives inside the toast manager.
-class ChangeToastList {
+// fade. The toast manager holds it; its timer and the boxes' last steps reach it while it lives.
+class ChangeToastList : public std::enable_shared_from_this<ChangeToastList> {
   public:
     using Args = std::vector<engine::Value>;
     using ShowFn = std::function<void(const Args& args)>;
@@ -162,7 +162,6 @@ class ChangeToastList {
     std::deque<Args> waiting_;
     std::vector<engine::NodePtr> shown_;  // oldest first
     uint64_t timer_ = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace common

@@ -214,13 +214,16 @@ void GlobalMessageMgr::deleteInstance() {
 
 GlobalMessageMgr::GlobalMessageMgr(Key)
     : config_{GlobalConstants::getInstance().SCREEN_WIDTH / 2.0 - 100},
-      attrToasts_(attrConfig(config_.start_width),
-                  [this](const ChangeToastList::Args& a) {
-                      showGlobalAttributeMsg(arg(a, 0).toText(), arg(a, 1), arg(a, 2).toText());
-                  }),
-      fetterToasts_(fetterConfig(), [this](const ChangeToastList::Args& a) {
-          showPartnerFetterExpMsg(arg(a, 0).toText(), arg(a, 1), arg(a, 2), arg(a, 3), arg(a, 4));
-      }) {
+      attrToasts_(std::make_shared<ChangeToastList>(
+          attrConfig(config_.start_width),
+          [this](const ChangeToastList::Args& a) {
+              showGlobalAttributeMsg(arg(a, 0).toText(), arg(a, 1), arg(a, 2).toText());
+          })),
+      fetterToasts_(
+          std::make_shared<ChangeToastList>(fetterConfig(), [this](const ChangeToastList::Args& a) {
+              showPartnerFetterExpMsg(arg(a, 0).toText(), arg(a, 1), arg(a, 2), arg(a, 3),
+                                      arg(a, 4));
+          })) {
     bindEvents();
     // Widgets below this layer toast through the link.
     FeatureLinks::fill("message", [](const std::vector<Value>& a) {
@@ -239,9 +242,9 @@ GlobalMessageMgr::~GlobalMessageMgr() {
     // What is left on screen would wait for callbacks that no longer come.
     for (const StackEntry& entry : vertical_array_)
         doRemoveFromParent(entry.item);
-    for (const auto& box : attrToasts_.shown())
+    for (const auto& box : attrToasts_->shown())
         doRemoveFromParent(box);
-    for (const auto& box : fetterToasts_.shown())
+    for (const auto& box : fetterToasts_->shown())
         doRemoveFromParent(box);
     doRemoveFromParent(per_msg_label_);
     doRemoveFromParent(per_layer_);
@@ -661,7 +664,7 @@ FetterLook fetterLook(const std::string& key, const Value& value, const Value& i
 void GlobalMessageMgr::showGlobalAttrMessage(const std::string& key, const Value& value,
                                              const std::string& prefix) {
     if (imageMissing(PathTool::getTxtRes(prefix + key + attrColourWord(value)))) return;
-    attrToasts_.push({Value(key), value, Value(prefix)});
+    attrToasts_->push({Value(key), value, Value(prefix)});
     if (is_pop_attr_msg) popOutAttributeMsg();
 }
 
@@ -671,12 +674,12 @@ void GlobalMessageMgr::setIsPopState(bool flag) {
     if (flag) {
         popOutAttributeMsg();
     } else {
-        attrToasts_.stopRelease();
+        attrToasts_->stopRelease();
     }
 }
 
 void GlobalMessageMgr::popOutAttributeMsg() {
-    attrToasts_.startRelease();
+    attrToasts_->startRelease();
 }
 
 void GlobalMessageMgr::showGlobalAttributeMsg(const std::string& key, const Value& value,
@@ -692,20 +695,21 @@ void GlobalMessageMgr::showGlobalAttributeMsg(const std::string& key, const Valu
     const engine::NodePtr layer = globalMsgLayer();
     if (!engine::isLive(box) || !engine::isLive(layer)) return;
     layer->addChild(box);
-    attrToasts_.addShown(box, {attrToasts_.config().start_width, attrToasts_.config().start_height},
-                         [this] { runFirstWaiting(); });
+    attrToasts_->addShown(box,
+                          {attrToasts_->config().start_width, attrToasts_->config().start_height},
+                          [this] { runFirstWaiting(); });
 }
 
 void GlobalMessageMgr::showPartnerFetterExpMessage(const std::string& key, const Value& value,
                                                    const Value& isBreak, const Value& x,
                                                    const Value& y) {
     if (imageMissing(PathTool::getTxtRes(fetterLook(key, value, isBreak).word))) return;
-    fetterToasts_.push({Value(key), value, isBreak, x, y});
+    fetterToasts_->push({Value(key), value, isBreak, x, y});
     popOutPartnerFetterExp();
 }
 
 void GlobalMessageMgr::popOutPartnerFetterExp() {
-    fetterToasts_.startRelease();
+    fetterToasts_->startRelease();
 }
 
 void GlobalMessageMgr::showPartnerFetterExpMsg(const std::string& key, const Value& value,
@@ -722,10 +726,10 @@ void GlobalMessageMgr::showPartnerFetterExpMsg(const std::string& key, const Val
     const engine::NodePtr layer = globalMsgLayer();
     if (!engine::isLive(box) || !engine::isLive(layer)) return;
     layer->addChild(box);
-    const ChangeToastConfig& c = fetterToasts_.config();
+    const ChangeToastConfig& c = fetterToasts_->config();
     const engine::Vec2 start{x.isNumber() ? x.toNumber() : c.start_width,
                              y.isNumber() ? y.toNumber() : c.start_height};
-    fetterToasts_.addShown(box, start, [this] { runFirstWaiting(); });
+    fetterToasts_->addShown(box, start, [this] { runFirstWaiting(); });
 }
 
 }  // namespace common

@@ -165,8 +165,8 @@ class GlobalMessageMgr : public base::CommonUI {
     const std::shared_ptr<engine::Button>& flagButton() const { return flagButton_; }
     bool has_msg_moveing() const { return has_msg_moveing_; }
     size_t marqueeQueued() const { return msg_save_arr_ ? msg_save_arr_->size() : 0; }
-    const ChangeToastList& attrToasts() const { return attrToasts_; }
-    const ChangeToastList& fetterToasts() const { return fetterToasts_; }
+    const ChangeToastList& attrToasts() const { return *attrToasts_; }
+    const ChangeToastList& fetterToasts() const { return *fetterToasts_; }
 
   private:
     struct MarqueeText {
@@ -207,8 +207,9 @@ class GlobalMessageMgr : public base::CommonUI {
     engine::NodePtr per_move_msg_word_;
     std::shared_ptr<engine::Button> flagButton_;
 
-    ChangeToastList attrToasts_;
-    ChangeToastList fetterToasts_;
+    // Shared: their timers and the boxes' last steps reach them through weak references.
+    const std::shared_ptr<ChangeToastList> attrToasts_;
+    const std::shared_ptr<ChangeToastList> fetterToasts_;
 
     services::GlobalEvent::Handle event_ = 0;
     services::GlobalEvent::Handle goods_event_ = 0;

@@ -1,6 +1,7 @@
 #include "common/menu_item.h"
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "engine/core/actions_instant.h"
@@ -29,15 +30,16 @@ void MenuItem::build() {
     image = createSprite(PathTool::getBtnRes("btn7"), width / 2, height / 2, touch_layer);
     label = createLabel2(24, 302, {}, width / 2, height / 2, "", touch_layer);
     label->setAnchorPoint(engine::Vec2{0.5, 0.5});
-    touch_layer->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType t) {
-        using T = engine::Widget::TouchEventType;
-        if (t == T::BEGAN) {
-            image->setScale(1.1);
-        } else if (t == T::ENDED || t == T::CANCELED) {
-            image->setScale(1);
-            if (t == T::ENDED) services::GlobalEvent::getInstance().Fire(CLICK_MENU_ITEM, {id});
-        }
-    });
+    touch_layer->addTouchEventListener(
+        bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            using T = engine::Widget::TouchEventType;
+            if (t == T::BEGAN) {
+                image->setScale(1.1);
+            } else if (t == T::ENDED || t == T::CANCELED) {
+                image->setScale(1);
+                if (t == T::ENDED) services::GlobalEvent::getInstance().Fire(CLICK_MENU_ITEM, {id});
+            }
+        }));
 }
 
 void MenuItem::update(const engine::Value& entry) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -99,9 +100,9 @@ void PushButton::runAndRepeat() {
     }
     if (!isManager || !engine::isLive(this)) return;
     runAction(engine::Sequence::create(
-        {engine::DelayTime::create(delay), engine::CallFunc::create([this] {
+        {engine::DelayTime::create(delay), engine::CallFunc::create(bindAlive(this, [this] {
              if (isManager) runAndRepeat();
-         })}));
+         }))}));
 }
 
 void PushButton::setSize(const engine::Size& size) {

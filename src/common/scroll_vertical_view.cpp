@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/safe_call.h"
 #include "config/config_color.h"
@@ -141,8 +142,8 @@ void ScrollVerticalView::enqueue(int64_t n) {
 
 void ScrollVerticalView::startQueue() {
     if (queueTimer != 0 || !isRunning()) return;
-    queueTimer =
-        services::GlobalTimeTicket::getInstance().add([this] { onQueueTick(); }, params.delay, 0);
+    queueTimer = services::GlobalTimeTicket::getInstance().add(
+        bindAlive(this, &ScrollVerticalView::onQueueTick), params.delay, 0);
 }
 
 void ScrollVerticalView::stopQueue() {
@@ -171,12 +172,13 @@ void ScrollVerticalView::createUnit(int64_t n) {
             return;
         }
         made->buildUiByCode(params.uicode);
-        made->setTouchFunc([this, weak = std::weak_ptr<ScrollVerticalUnit>(made)](int64_t number) {
-            selectUnit(number);
-            auto touched = weak.lock();
-            if (touchCallFunc && engine::isLive(touched))
-                touchCallFunc(number, touched.get(), touched->getData());
-        });
+        made->setTouchFunc(
+            bindAlive(this, [this, weak = std::weak_ptr<ScrollVerticalUnit>(made)](int64_t number) {
+                selectUnit(number);
+                auto touched = weak.lock();
+                if (touchCallFunc && engine::isLive(touched))
+                    touchCallFunc(number, touched.get(), touched->getData());
+            }));
         auto old = views.find(n);
         if (old != views.end() && old->second) old->second->removeFromParent();
         addChild(made);
@@ -231,12 +233,13 @@ void ScrollVerticalView::onDataUpdate(const engine::Value& list, bool refresh) {
     if (!refresh) return;
     const int64_t n = total;
     for (int64_t i = 1; i <= n; ++i) {
-        delayRun(shared_from_this(), kRefreshStep * static_cast<double>(i), [this, i, n] {
-            auto* unit = getUnit(i);
-            if (unit == nullptr || i > total) return;
-            unit->setData(i, entry(i));
-            if (params.autoh == 1) adjustPos(std::min(n, total));
-        });
+        delayRun(shared_from_this(), kRefreshStep * static_cast<double>(i),
+                 bindAlive(this, [this, i, n] {
+                     auto* unit = getUnit(i);
+                     if (unit == nullptr || i > total) return;
+                     unit->setData(i, entry(i));
+                     if (params.autoh == 1) adjustPos(std::min(n, total));
+                 }));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/sidebar.h"
 
+#include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -47,7 +48,7 @@ void Sidebar::layoutBase(Type edge, const engine::Size& size, double offsetX, do
         arrawBtn->setPosition({arrow.width / 2, size.height - arrow.height / 2});
     }
     addChild(arrawBtn, kSidebarZArrow);
-    arrawBtn->addClickEventListener([this](engine::Widget*) { onArrowBtnTouched(); });
+    arrawBtn->addClickEventListener(bindAlive(this, [this] { onArrowBtnTouched(); }));
     container = createLayout(shared_from_this(), 0, 0, size, 0, 0, false);
 }
 
@@ -62,13 +63,13 @@ void Sidebar::onArrowBtnTouched(double duration) {
                             : type == Type::LEFT ? engine::Vec2{-width, 0}
                                                  : engine::Vec2{width, 0};
     container->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(duration, to), engine::CallFunc::create([this] {
+        {engine::MoveTo::create(duration, to), engine::CallFunc::create(bindAlive(this, [this] {
              is_side_moving = false;
              if (arrawBtn) arrawBtn->setScaleX(is_side_show ? 1 : -1);
              container->setVisible(arrawBtn && arrawBtn->getScaleX() == 1);
              services::GlobalEvent::getInstance().Fire(SHOW_CHANGE_EVENT,
                                                        {engine::Value(is_side_show)});
-         })}));
+         }))}));
 }
 
 void Sidebar::showDebug() {

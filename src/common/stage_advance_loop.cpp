@@ -1,5 +1,6 @@
 #include "common/stage_advance_loop.h"
 
+#include "common/alive_binding.h"
 #include "common/error_handling.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
@@ -38,16 +39,13 @@ bool test(const std::function<bool()>& fn) {
 
 std::shared_ptr<engine::CallFunc> StageAdvanceLoop::guardedCall(void (StageAdvanceLoop::*method)(),
                                                                 const char* name) {
-    const std::weak_ptr<StageAdvanceLoop> weak = weak_from_this();
-    return engine::CallFunc::create([weak, method, name] {
-        const auto self = weak.lock();
-        if (!self) return;
-        runMethod({self,
-                   [weak] {
+    return engine::CallFunc::create(bindAlive(this, [method, name](StageAdvanceLoop& self) {
+        runMethod({self.shared_from_this(),
+                   [weak = self.weak_from_this()] {
                        if (auto s = weak.lock()) s->stop();
                    }},
-                  name, [&] { ((*self).*method)(); });
-    });
+                  name, [&self, method] { (self.*method)(); });
+    }));
 }
 
 void StageAdvanceLoop::later(double seconds, void (StageAdvanceLoop::*method)()) {

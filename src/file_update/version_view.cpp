@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "engine/core/log.h"
 #include "engine/widgets/button.h"
@@ -74,7 +75,7 @@ void VersionView::build() {
     noticeButton_->setTitleText("继续");
     noticeButton_->setTitleFontSize(24);
     noticeButton_->setPosition(320, 40);
-    noticeButton_->addClickEventListener([this](engine::Widget*) { acceptNotice(); });
+    noticeButton_->addClickEventListener(common::bindAlive(this, &VersionView::acceptNotice));
     notice_->addChild(noticeButton_);
 }
 

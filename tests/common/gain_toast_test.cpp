@@ -300,6 +300,31 @@ TEST_F(GainToastTest, TwelveChangesDropTheTwoOldestAndShowOnePerHalfSecond) {
     EXPECT_TRUE(endsWith(wordOf(mgr().attrToasts().shown().back()), "txt/hero_atk_green.png"));
 }
 
+// The manager goes while boxes rise and changes wait: their last steps and the release timer
+// reach nothing, and a new manager toasts on its own.
+TEST_F(GainToastTest, BoxesAndWaitingChangesOfAGoneManagerReachNothing) {
+    mgr();
+    firstSceneLaidOut();
+    for (int i = 1; i <= 4; ++i)
+        partnerChange("atk", Value(i));
+    run(1.1);
+    ASSERT_EQ(mgr().attrToasts().shownCount(), 2u);
+    const std::vector<engine::NodePtr> rising = mgr().attrToasts().shown();
+    GlobalMessageMgr::deleteInstance();
+    run(4);
+    for (const auto& box : rising) {
+        EXPECT_EQ(box->getParent(), nullptr);
+        EXPECT_EQ(box->getNumberOfRunningActions(), 0u);
+    }
+
+    mgr();
+    firstSceneLaidOut();
+    partnerChange("atk", Value(7));
+    run(0.5 + kFrame / 2);
+    ASSERT_EQ(mgr().attrToasts().shownCount(), 1u);
+    EXPECT_EQ(digitsOf(mgr().attrToasts().shown()[0]).substr(0, 2), "/7");
+}
+
 TEST_F(GainToastTest, OwnRoleChangeShowsTheRedWordAndDigitsThenRisesFadesAndLeaves) {
     Value role = Value::table();
     role.set("lev", 30);

@@ -69,6 +69,20 @@ class RawThisCheck(unittest.TestCase):
             ("    label->addTouchLinkListener([this](const auto&...) { tips(); });", True),
             ("    const auto tips = [this](Button* b, T t) { show(b); };\n"
              "    btn->addTouchEventListener(tips);", True),
+            # edit boxes, chat input, tickets kept in `tickets`, alert and tips callbacks
+            ("    box->registerScriptEditBoxHandler([this](const std::string& e, EditBox*) {});",
+             True),
+            ("    input->setInputFunc([this](const std::string& t) { send(t); });", True),
+            ("    input->setVoiceFunc([=](bool on) { record(on); });", True),
+            ("    unit->setTouchFunc([this](int64_t id) { pick(id); });", True),
+            ("    tickets.add([this] { tick(); }, 1, 0);", True),
+            ("    common::CommonAlert::showLeftApply(text, \"取消\",\n"
+             "        [this](common::CommonAlert&) { buy(); });", True),
+            ("    alert->setApplyFun([this] { buy(); });", True),
+            ("    BuyAlert::show(title, text, bid, [this] { buy(); });", True),
+            # a default capture nested in a lambda that holds no `this` reaches none
+            ("    CommonAlert::show(text, ok, [weak](CommonAlert&) {\n"
+             "        if (auto s = weak.lock()) run([&] { s->buy(); });\n    });", False),
             # the helper, a weak reference, or no `this` at all
             ("    bus.Bind(Ev::CHANGE, common::bindAlive(this, [this](const Args&) { fill(); }));",
              False),
@@ -91,6 +105,58 @@ class RawThisCheck(unittest.TestCase):
                 self.assertEqual(rc != 0, fails, err)
                 if fails:
                     self.assertIn("src/game/shop/shop_panel.cpp", err)
+
+    def test_callbacks_passed_through_helper_functions(self):
+        helper = ("namespace {\n"
+                  "void onTap(const NodePtr& n, std::function<void()> fn) {\n"
+                  "    n->addClickEventListener([fn](Widget*) { fn(); });\n}\n"
+                  "}  // namespace\n")
+        cases = [
+            # (files, the file that fails or None)
+            ({"src/game/shop/shop_panel.cpp": helper + panel("    onTap(btn, [this] { buy(); });")},
+             "src/game/shop/shop_panel.cpp"),
+            ({"src/game/shop/shop_panel.cpp":
+              helper + panel("    onTap(btn, common::bindAlive(this, [this] { buy(); }));")}, None),
+            # a helper of another file reaches only callers that see it through its header
+            ({"src/game/shop/tap.cpp": helper.replace("namespace {", "namespace shop {"),
+              "src/game/shop/tap.h": "namespace shop {\nvoid onTap(const NodePtr&, Fn);\n}\n",
+              "src/game/bag/bag_panel.cpp":
+                  "void BagPanel::load() {\n    shop::onTap(btn, [this] { sell(); });\n}\n"},
+             "src/game/bag/bag_panel.cpp"),
+            ({"src/game/shop/tap.cpp": helper,
+              "src/game/bag/bag_panel.cpp":
+                  "void BagPanel::load() {\n    onTap(btn, [this] { sell(); });\n}\n"}, None),
+            # a member of the same name is another function
+            ({"src/game/shop/tap.cpp": helper,
+              "src/game/shop/tap.h": "class Tap {\n  public:\n    void onTap(Fn fn);\n};\n",
+              "src/game/bag/bag_panel.cpp":
+                  "void BagPanel::load() {\n    onTap(btn, [this] { sell(); });\n}\n"}, None),
+        ]
+        for files, failing in cases:
+            with self.subTest(files=sorted(files), failing=failing):
+                rc, err, _ = self.run_check(files, "")
+                self.assertEqual(rc != 0, failing is not None, err)
+                if failing:
+                    self.assertIn(failing, err)
+
+    def test_a_node_registering_on_itself_is_no_site(self):
+        header = ("class Glow : public engine::Widget {\n  public:\n    void start();\n};\n"
+                  "class Halo : public Glow {\n  public:\n    void start();\n};\n"
+                  "class Plain {\n  public:\n    void start();\n};\n")
+        cases = [
+            # (class, body of its start(), fails)
+            ("Glow", "    scheduleUpdate([this](double dt) { step(dt); });", False),
+            ("Halo", "    this->addClickEventListener([this](Widget*) { flash(); });", False),
+            ("Halo", "    child->addClickEventListener([this](Widget*) { flash(); });", True),
+            ("Plain", "    scheduleUpdate([this](double dt) { step(dt); });", True),
+        ]
+        for cls, body, fails in cases:
+            with self.subTest(cls=cls, body=body):
+                files = {"src/engine/widgets/widget.h": "class Widget : public Node {};\n",
+                         "src/common/glow.h": header,
+                         "src/common/glow.cpp": "void %s::start() {\n%s\n}\n" % (cls, body)}
+                rc, err, _ = self.run_check(files, "")
+                self.assertEqual(rc != 0, fails, err)
 
     def test_singletons_and_their_data_may_capture_this(self):
         files = {

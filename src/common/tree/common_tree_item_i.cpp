@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -64,13 +65,14 @@ void CommonTreeItemI::build(double size, int64_t id, double height) {
     list_view->setPosition({20, 0});
     list_view->setVisible(false);
     addChild(list_view);
-    list_view->addEventListener([this](engine::ListView* sender, engine::ListView::EventType type) {
-        if (type != engine::ListView::EventType::ON_SELECTED_ITEM_END) return;
-        const int index = sender->getCurSelectedIndex();
-        if (index < 0 || index >= static_cast<int>(rows.size())) return;
-        cur_index = index;
-        selectRow(rows[index], true);
-    });
+    list_view->addEventListener(
+        bindAlive(this, [this](engine::ListView* sender, engine::ListView::EventType type) {
+            if (type != engine::ListView::EventType::ON_SELECTED_ITEM_END) return;
+            const int index = sender->getCurSelectedIndex();
+            if (index < 0 || index >= static_cast<int>(rows.size())) return;
+            cur_index = index;
+            selectRow(rows[index], true);
+        }));
     layoutHeader();
 }
 

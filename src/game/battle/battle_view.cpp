@@ -888,16 +888,18 @@ void BattleView::buildSkillBar(int64_t career) {
     createFabao();
     if (watching) buildObserverControls();
 
-    auto_ = btuiButton(
-        ui_layer, PathTool::getBattleRes("zd_di3"),
-        [this](engine::Button&) {
-            if (role_has_lev && main_role_lev < kUnlockLevel) {
-                common::message(common::StringFormat("{0}级后解锁自动按钮", {Value(kUnlockLevel)}));
-                return;
-            }
-            battle().changeAuto();
-        },
-        scale, engine::Vec2{g().SCREEN_RIGHT_X - autoSize.width * scale / 2, rowY * scale});
+    auto_ = btuiButton(ui_layer, PathTool::getBattleRes("zd_di3"),
+                       common::bindAlive(this,
+                                         [this](engine::Button&) {
+                                             if (role_has_lev && main_role_lev < kUnlockLevel) {
+                                                 common::message(common::StringFormat(
+                                                     "{0}级后解锁自动按钮", {Value(kUnlockLevel)}));
+                                                 return;
+                                             }
+                                             battle().changeAuto();
+                                         }),
+                       scale,
+                       engine::Vec2{g().SCREEN_RIGHT_X - autoSize.width * scale / 2, rowY * scale});
     auto_->setName("auto");
     auto_->setVisible(!watching);
     for (const char* face : {"zd_quxiao", "zd_zidong"}) {

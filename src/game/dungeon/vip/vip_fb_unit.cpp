@@ -402,22 +402,21 @@ void VipFbUnit::onFightTouched() {
         ctrl.enterDung(dung_bid);
         return;
     }
-    const std::weak_ptr<Node> self = weak_from_this();
     if (config::singleResetAllowed(costConf, resetGateLevel())) {
         // The question names this price: the reset goes out at it or not at all (the controller
         // refuses it when today's next reset costs something else by then).
         const int64_t price = costConf["price"].toInt(0);
-        confirm(config::singleResetConfirm(costConf), [self, this, price] {
-            if (!self.lock()) return;
-            const VipTimesVo* vo = record();
-            if (!vo) return;
-            if (!config::singleResetRow(vo->buy_count.value_or(0) + 1, flyUp()).isTable()) return;
-            if (!common::isMoneyIn(1, Value(price))) return;
-            if (flyUp())
-                DungeonCtrl::getInstance().send21305(dung_bid, price);
-            else
-                DungeonCtrl::getInstance().send13079(dung_bid, price);
-        });
+        confirm(config::singleResetConfirm(costConf), common::bindAlive(this, [this, price] {
+                    const VipTimesVo* vo = record();
+                    if (!vo) return;
+                    if (!config::singleResetRow(vo->buy_count.value_or(0) + 1, flyUp()).isTable())
+                        return;
+                    if (!common::isMoneyIn(1, Value(price))) return;
+                    if (flyUp())
+                        DungeonCtrl::getInstance().send21305(dung_bid, price);
+                    else
+                        DungeonCtrl::getInstance().send13079(dung_bid, price);
+                }));
         return;
     }
     const bool fly = flyUp();
@@ -471,17 +470,16 @@ std::string VipFbUnit::speedText(int64_t price, bool priced) const {
 
 void VipFbUnit::openSpeedAlert() {
     closeSpeedAlert();
-    const std::weak_ptr<Node> self = weak_from_this();
-    speedAlert = confirm(speedText(getCostGold()), [self, this] {
-        if (!self.lock()) return;
-        // The price is worked out again: time has passed since the question was asked.
-        const int64_t price = getCostGold();
-        if (price > 0 && !common::isMoneyIn(1, Value(price))) return;
-        if (flyUp())
-            DungeonCtrl::getInstance().vipSpeed2(dung_bid, price);
-        else
-            DungeonCtrl::getInstance().vipSpeed(dung_bid, price);
-    });
+    speedAlert = confirm(speedText(getCostGold()), common::bindAlive(this, [this] {
+                             // The price is worked out again: time has passed since the question
+                             // was asked.
+                             const int64_t price = getCostGold();
+                             if (price > 0 && !common::isMoneyIn(1, Value(price))) return;
+                             if (flyUp())
+                                 DungeonCtrl::getInstance().vipSpeed2(dung_bid, price);
+                             else
+                                 DungeonCtrl::getInstance().vipSpeed(dung_bid, price);
+                         }));
 }
 
 void VipFbUnit::closeSpeedAlert() {

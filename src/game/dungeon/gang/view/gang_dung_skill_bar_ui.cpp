@@ -81,12 +81,7 @@ void GangDungSkillBarUI::initView() {
             common::PathTool::getImage("guild_dungeon", "guild_skill_" + std::to_string(skill)),
             skill, row["bid"].toInt(0));
         cell->initLabel(row["point"].toInt(0), row["name"].isText() ? row["name"].toText() : "");
-        const std::weak_ptr<Node> weak = weak_from_this();
-        cell->setTouchFunc(
-            [weak, this](int64_t id) {
-                if (weak.lock()) onUnitTouched(id);
-            },
-            true);
+        cell->setTouchFunc(common::bindAlive(this, &GangDungSkillBarUI::onUnitTouched), true);
         cell->setPosition(firstX - kCellStep * static_cast<double>(i), 0);
         addChild(cell);
         rightToLeft.push_back(cell);
