@@ -7,6 +7,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -278,10 +279,10 @@ void ActionBaseView::applyClientReward(const std::string& keyword) {
             tips_btn->getRoot()->setName("tips_btn");
             tips_btn->setPosition(kTopWidth - kTipsInset, kTopHeight - kTipsInset);
         }
-        tips_btn->addTouchEventListener(
-            [this, keyword](engine::Button*, common::CustomButton::TouchType type) {
+        tips_btn->addTouchEventListener(common::bindAlive(
+            this, [this, keyword](engine::Button*, common::CustomButton::TouchType type) {
                 if (type == common::CustomButton::TouchType::ENDED) showKeywordTips(keyword);
-            });
+            }));
     }
 }
 
@@ -319,14 +320,15 @@ void ActionBaseView::setLessTime(int64_t seconds) {
     auto left = std::make_shared<int64_t>(seconds);
     base::SizedLabel* const shown = time_label.get();
     auto tick = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([this, left, shown] {
+        {engine::DelayTime::create(1),
+         engine::CallFunc::create(common::bindAlive(this, [this, left, shown] {
              *left -= 1;
              if (*left < 0) {
                  shown->stopAllActionsByTag(kCountdownTag);
                  return;
              }
              setTimeFormatString(*left);
-         })}));
+         }))}));
     tick->setTag(kCountdownTag);
     time_label->runAction(tick);
 }

@@ -206,7 +206,7 @@ ActionPage* ActionPanel::getViewByName(int64_t bid) {
     if (!maker) return nullptr;
     std::vector<HolidaySummary> summaries;
     if (ActionConstants::isSpeciallyType(s->panel_type)) summaries = specially_types[s->panel_type];
-    std::unique_ptr<ActionPage> page = (*maker)(ctrl, page_area, bid, summaries);
+    std::shared_ptr<ActionPage> page = (*maker)(ctrl, page_area, bid, summaries);
     if (!page) return nullptr;
     ActionPage* made = page.get();
     panel_list[bid] = std::move(page);
