@@ -46,7 +46,6 @@ class RecordingPage : public game::ActionBaseView {
     RecordingPage(game::ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                   std::vector<game::HolidaySummary> summaries, Strings* log)
         : ActionBaseView(ctrl, area, bid, std::move(summaries)), log(log) {
-        build();
         log->push_back("new " + std::to_string(bid) + " with " + std::to_string(ranks_list.size()));
     }
     void setDataVo(const game::HolidayDetailPtr& r, bool asked) override {
@@ -70,7 +69,7 @@ class ActionPanelTest : public ActionTest {
             game::ActionPanelTypeView::add(
                 type, [this](game::ActionCtrl* c, const engine::NodePtr& area, int64_t bid,
                              const std::vector<game::HolidaySummary>& s) {
-                    return std::make_unique<RecordingPage>(c, area, bid, s, &log);
+                    return game::ActionPage::create<RecordingPage>(c, area, bid, s, &log);
                 });
         }
     }
@@ -241,6 +240,22 @@ TEST_F(ActionPanelTest, ClosingDropsThePagesAndTheBackStackBringsTheWindowBack) 
     settle();
     EXPECT_FALSE(panel()->isOpen());
     EXPECT_TRUE(common::CommonBackground::view_tag_list().empty());
+}
+
+TEST_F(ActionPanelTest, APageLivesWithTheWindowAndGoesWhenItCloses) {
+    openWith(kList);
+    play(R"([{"send": 16603, "fields": {"bid": 11, "remain_sec": 30}}])");
+    ASSERT_NE(panel()->currentPage(), nullptr);
+    const std::weak_ptr<game::ActionPage> page = panel()->currentPage()->weak_from_this();
+    ASSERT_FALSE(page.expired()) << "the page is owned by its root";
+    // Its countdown ticks on while the window is open.
+    play(R"([{"wait": 1.1}])");
+    EXPECT_FALSE(page.expired());
+    ctrl().closePanel();
+    settle();
+    EXPECT_TRUE(page.expired()) << "the page and its root hold nothing of each other once closed";
+    // The countdown it left behind finds no page.
+    play(R"([{"wait": 1.1}, {"wait": 1.1}])");
 }
 
 TEST_F(ActionPanelTest, AnEmptyListGivesNoTabAndSendsNothing) {

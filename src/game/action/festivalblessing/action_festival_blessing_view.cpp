@@ -113,8 +113,9 @@ void ActionFestivalBlessingView::setDataVo(const HolidayDetailPtr& record, bool)
         festival::stopCountdown(time_label);
         time_label->setString(s->time_str);
     } else {
-        festival::countdown(time_label, record->remain_sec,
-                            [this](int64_t left) { setTimeFormatString(left); });
+        festival::countdown(
+            time_label, record->remain_sec,
+            common::bindAlive(this, &ActionFestivalBlessingView::setTimeFormatString));
     }
     if (record->aim_list.empty()) return;
     tip_str.clear();

@@ -372,9 +372,10 @@ void ActionGoldRotateView::setBtnStatus(bool canClaim) {
 void ActionGoldRotateView::setLessTime(int64_t seconds) {
     if (!timeText) return;
     std::weak_ptr<base::SizedLabel> weak = timeText;
-    draws::runCountdown(timeText, seconds, false, [this, weak](int64_t left) {
-        if (weak.lock()) setTimeFormatString(left);
-    });
+    draws::runCountdown(timeText, seconds, false,
+                        common::bindAlive(this, [this, weak](int64_t left) {
+                            if (weak.lock()) setTimeFormatString(left);
+                        }));
 }
 
 void ActionGoldRotateView::setTimeFormatString(int64_t seconds) {

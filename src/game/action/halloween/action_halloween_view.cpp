@@ -172,12 +172,12 @@ void ActionHalloweenView::initView() {
 
 void ActionHalloweenView::registerEvents() {
     auto& bus = services::GlobalEvent::getInstance();
-    const auto bag = [this](const services::EventArgs& a) {
+    const auto bag = common::bindAlive(this, [this](const services::EventArgs& a) {
         if (a.empty() || a[0].toInt() != BackPackConst::Bag_Code::BACKPACK) return;
         if (engine::isLive(countLabel))
             countLabel->setString(std::to_string(
                 BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(sugarBid)));
-    };
+    });
     for (const char* e :
          {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
         evts_.push_back(bus.Bind(e, bag));
@@ -269,7 +269,7 @@ void ActionHalloweenView::redraw() {
     if (percent > 0) fill->setPercent(std::min(100.0, std::max(percent, 2.6)));
     barText->setString(std::to_string(p) + "/" + std::to_string(full));
     festival::countdown(time_label, record["remain_sec"].toInt(0),
-                        [this](int64_t s) { setTimeFormatString(s); });
+                        common::bindAlive(this, &ActionHalloweenView::setTimeFormatString));
     countLabel->setString(
         std::to_string(BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(sugarBid)));
 }
@@ -295,12 +295,13 @@ void ActionHalloweenView::playAction() {
                      }));
     model->setAnimation(0, "action1", false);
     if (const auto& skel = model->skeleton())
-        skel->setCompleteListener([this, weak](int, const std::string& name, int) {
-            const auto m = weak.lock();
-            if (!m || name != "action1") return;
-            m->setAnimation(0, "stand", true);
-            playing = false;
-        });
+        skel->setCompleteListener(
+            common::bindAlive(this, [this, weak](int, const std::string& name, int) {
+                const auto m = weak.lock();
+                if (!m || name != "action1") return;
+                m->setAnimation(0, "stand", true);
+                playing = false;
+            }));
 }
 
 void ActionHalloweenView::DeleteMe() {

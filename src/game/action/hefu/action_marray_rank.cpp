@@ -310,8 +310,9 @@ void ActionMarrayRank::createOnePageItem() {
     const int64_t shown = pager.built(n);
     for (int64_t k = 1; k <= shown; ++k) {
         ActionMarrayItem& row = item_list.at(static_cast<size_t>(k), [this] {
-            return ActionMarrayItem::New(scroll_view,
-                                         [this](const MarrayEntry& e) { openRoleChat(e); });
+            return ActionMarrayItem::New(
+                scroll_view,
+                common::bindAlive(this, [this](const MarrayEntry& e) { openRoleChat(e); }));
         });
         row.setVisible(true);
         fillRow(static_cast<size_t>(k));

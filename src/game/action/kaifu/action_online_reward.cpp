@@ -149,7 +149,8 @@ void ActionOnlineReward::createTabUi() {
     tab_bar->setChangeItemByIndex(
         common::bindAlive(this, [this](int index) { changeTabBarIndex(index); }));
     // Selecting the selected tab again shows it again.
-    tab_bar->setCurItemByIndex([this](int index) { changeTabBarIndex(index); });
+    tab_bar->setCurItemByIndex(
+        common::bindAlive(this, [this](int index) { changeTabBarIndex(index); }));
 }
 
 void ActionOnlineReward::setDataVo(const HolidayDetailPtr& record, bool asked) {

@@ -115,11 +115,12 @@ void ActionSkyGiftView::onDataUpdate(bool) {
 }
 
 void ActionSkyGiftView::showLeftTime(int64_t seconds) {
-    festival::countdown(time_label, seconds, [this](int64_t s) {
-        if (engine::isLive(time_label))
-            time_label->setString(s > 0 ? common::TimeTool::GetTimeFormatDayII(s)
-                                        : std::string("活动已结束"));
-    });
+    festival::countdown(time_label, seconds, common::bindAlive(this, [this](int64_t s) {
+                            if (engine::isLive(time_label))
+                                time_label->setString(s > 0
+                                                          ? common::TimeTool::GetTimeFormatDayII(s)
+                                                          : std::string("活动已结束"));
+                        }));
 }
 
 void ActionSkyGiftView::updateGoodsItem(const Value& record) {

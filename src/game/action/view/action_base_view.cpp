@@ -188,9 +188,11 @@ void ActionBaseView::makeJumpButton(std::shared_ptr<common::CustomButton>& slot,
     slot->getRoot()->setName(&slot == &rank_btn ? "rank_btn" : "chong_btn");
     std::function<void()>* stored = &slot == &rank_btn ? &rank_action_ : nullptr;
     if (stored) *stored = std::move(action);
-    const auto run = stored ? std::function<void()>([this] {
-        if (rank_action_) rank_action_();
-    })
+    const auto run = stored ? std::function<void()>(common::bindAlive(this,
+                                                                      [this] {
+                                                                          if (rank_action_)
+                                                                              rank_action_();
+                                                                      }))
                             : std::move(action);
     slot->addTouchEventListener([run](engine::Button*, common::CustomButton::TouchType type) {
         if (type == common::CustomButton::TouchType::ENDED) run();
