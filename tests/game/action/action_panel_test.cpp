@@ -29,6 +29,7 @@ namespace Group = game::ActionIDConstants;
 
 constexpr int64_t kPlain = 201;  // a page type of these tests
 constexpr int64_t kShared = game::ActionGroupBuyType;
+constexpr int64_t kNoClass = 202;  // a page type without a page class
 
 engine::NodePtr findPanelNode(const engine::NodePtr& root, const std::string& name) {
     if (!root) return nullptr;
@@ -78,6 +79,7 @@ class ActionPanelTest : public ActionTest {
         settle();
         game::ActionPanelTypeView::add(kPlain, {});
         game::ActionPanelTypeView::add(kShared, {});
+        game::ActionPanelTypeView::add(kNoClass, {});
         game::ActionPanel::NO_EVALUATION = false;
         game::ActionPanel::EVALUATION_LEV.reset();
         ActionTest::TearDown();
@@ -182,6 +184,19 @@ TEST_F(ActionPanelTest, PagesAreMadeOnceAndATypeWithoutAClassShowsNothing) {
     play(R"([{"expect": 16603, "fields": {"bid": 11}}, {"expect": 16603, "fields": {"bid": 17}},
              {"expect": 16603, "fields": {"bid": 11}}, {"expect": 16603, "fields": {"bid": 11}}])");
     EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{11, 17, 11, 11}));
+}
+
+TEST_F(ActionPanelTest, APageMadeWithoutCreateIsNotShown) {
+    // A maker that skips create: the page built nothing and binds nothing.
+    game::ActionPanelTypeView::add(
+        202, [this](game::ActionCtrl* c, const engine::NodePtr& area, int64_t bid,
+                    const std::vector<game::HolidaySummary>& s) {
+            return std::make_shared<RecordingPage>(c, area, bid, s, &log);
+        });
+    openWith(kList);
+    panel()->tabBar->setSelectByIndex(4);  // 16
+    EXPECT_EQ(panel()->currentPage(), nullptr);
+    EXPECT_EQ(findPanelNode(panel()->getRootWnd(), "action_page_16"), nullptr);
 }
 
 TEST_F(ActionPanelTest, TheRatingTabFollowsItsSwitches) {

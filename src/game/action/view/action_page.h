@@ -24,10 +24,14 @@ class ActionPage : public std::enable_shared_from_this<ActionPage> {
     template <class T, class... Args>
     static std::shared_ptr<T> create(Args&&... args) {
         auto page = std::make_shared<T>(std::forward<Args>(args)...);
-        static_cast<ActionPage&>(*page).build();
-        page->holdWithRoot();
+        ActionPage& made = *page;
+        made.build();
+        made.built_ = true;
+        made.holdWithRoot();
         return page;
     }
+    // Whether the page was made through create (a page made otherwise has built nothing).
+    bool built() const { return built_; }
 
     // The page's root; a page whose root is gone is neither shown nor fed.
     virtual engine::NodePtr rootWnd() const = 0;
@@ -55,6 +59,8 @@ class ActionPage : public std::enable_shared_from_this<ActionPage> {
 
   private:
     void holdWithRoot();
+
+    bool built_ = false;
 };
 
 }  // namespace game
