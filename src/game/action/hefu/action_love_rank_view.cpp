@@ -26,12 +26,11 @@ constexpr double kStripWidth = 2 * kEdge + (110 + 220) * 3 - 110;  // 980
 }  // namespace
 
 void ActionLoveRankView::registerPanelTypes() {
-    ActionPanelTypeView::add(
-        ActionRankPanelTypes::LoveRankView, [](ActionCtrl* ctrl, const engine::NodePtr& area,
-                                               int64_t bid, const std::vector<HolidaySummary>&) {
-            auto page = ActionPage::create<ActionLoveRankView>(ctrl, area, bid);
-            return page;
-        });
+    ActionPanelTypeView::add(ActionRankPanelTypes::LoveRankView,
+                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+                                const std::vector<HolidaySummary>&) {
+                                 return ActionPage::create<ActionLoveRankView>(ctrl, area, bid);
+                             });
 }
 
 ActionLoveRankView::ActionLoveRankView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid)

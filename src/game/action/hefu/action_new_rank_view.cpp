@@ -138,8 +138,7 @@ void ActionNewRankView::registerPanelTypes() {
     ActionPanelTypeView::add(ActionRankPanelTypes::NewRankView,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>&) {
-                                 auto page = ActionPage::create<ActionNewRankView>(ctrl, area, bid);
-                                 return page;
+                                 return ActionPage::create<ActionNewRankView>(ctrl, area, bid);
                              });
 }
 

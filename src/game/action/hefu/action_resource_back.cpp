@@ -34,12 +34,11 @@ constexpr double kResourceBackRowStep = ActionResourceBackItem::HEIGHT + 5, kTab
 }  // namespace
 
 void ActionResourceBack::registerPanelTypes() {
-    ActionPanelTypeView::add(
-        ActionRankPanelTypes::ResourceBack, [](ActionCtrl* ctrl, const engine::NodePtr& area,
-                                               int64_t bid, const std::vector<HolidaySummary>& s) {
-            auto page = ActionPage::create<ActionResourceBack>(ctrl, area, bid, s);
-            return page;
-        });
+    ActionPanelTypeView::add(ActionRankPanelTypes::ResourceBack,
+                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+                                const std::vector<HolidaySummary>& s) {
+                                 return ActionPage::create<ActionResourceBack>(ctrl, area, bid, s);
+                             });
 }
 
 ActionResourceBack::ActionResourceBack(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid,

@@ -29,12 +29,11 @@ constexpr double kHeaderH = 34, kKaiFuExchangeRowStep = KaiFuExchangeItem::HEIGH
 }  // namespace
 
 void ActionKaiFuExchange::registerPanelTypes() {
-    ActionPanelTypeView::add(
-        ActionRankPanelTypes::KaiFuExchange, [](ActionCtrl* ctrl, const engine::NodePtr& area,
-                                                int64_t bid, const std::vector<HolidaySummary>&) {
-            auto page = ActionPage::create<ActionKaiFuExchange>(ctrl, area, bid);
-            return page;
-        });
+    ActionPanelTypeView::add(ActionRankPanelTypes::KaiFuExchange,
+                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+                                const std::vector<HolidaySummary>&) {
+                                 return ActionPage::create<ActionKaiFuExchange>(ctrl, area, bid);
+                             });
 }
 
 ActionKaiFuExchange::ActionKaiFuExchange(ActionCtrl* ctrl, engine::NodePtr parent,

@@ -45,8 +45,7 @@ void ActionLianChong::registerPanelTypes() {
     ActionPanelTypeView::add(ActionRankPanelTypes::LianChong,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>&) {
-                                 auto page = ActionPage::create<ActionLianChong>(ctrl, area, bid);
-                                 return page;
+                                 return ActionPage::create<ActionLianChong>(ctrl, area, bid);
                              });
 }
 

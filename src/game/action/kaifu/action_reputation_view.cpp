@@ -38,12 +38,11 @@ std::string langImage(const char* name) {
 }  // namespace
 
 void ActionReputationView::registerPanelTypes() {
-    ActionPanelTypeView::add(
-        ActionConstants::EvaluationType, [](ActionCtrl* ctrl, const engine::NodePtr& area,
-                                            int64_t bid, const std::vector<HolidaySummary>&) {
-            auto page = ActionPage::create<ActionReputationView>(ctrl, area, bid);
-            return page;
-        });
+    ActionPanelTypeView::add(ActionConstants::EvaluationType,
+                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+                                const std::vector<HolidaySummary>&) {
+                                 return ActionPage::create<ActionReputationView>(ctrl, area, bid);
+                             });
 }
 
 ActionReputationView::ActionReputationView(ActionCtrl* ctrl, engine::NodePtr parent,

@@ -52,12 +52,11 @@ std::optional<double> number(const std::string& text, double bound) {
 }  // namespace
 
 void ActionRideLuckView::registerPanelTypes() {
-    ActionPanelTypeView::add(
-        ActionRankPanelTypes::RideLuck, [](ActionCtrl* ctrl, const engine::NodePtr& area,
-                                           int64_t bid, const std::vector<HolidaySummary>&) {
-            auto page = ActionPage::create<ActionRideLuckView>(ctrl, area, bid);
-            return page;
-        });
+    ActionPanelTypeView::add(ActionRankPanelTypes::RideLuck,
+                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+                                const std::vector<HolidaySummary>&) {
+                                 return ActionPage::create<ActionRideLuckView>(ctrl, area, bid);
+                             });
 }
 
 ActionRideLuckView::ActionRideLuckView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid)
