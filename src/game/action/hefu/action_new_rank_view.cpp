@@ -379,10 +379,10 @@ void ActionNewRankView::onLinkButton() {
 }
 
 void ActionNewRankView::setLessTime(int64_t seconds) {
-    rank::startCountdown(time_label, seconds, [this, weak = common::weakSelf(this)](int64_t s) {
-        const auto held = weak.lock();
-        if (!held) return false;
-        setTimeFormatString(s);
+    rank::startCountdown(time_label, seconds, [weak = common::weakSelf(this)](int64_t s) {
+        const auto self = weak.lock();
+        if (!self) return false;
+        self->setTimeFormatString(s);
         return true;
     });
 }

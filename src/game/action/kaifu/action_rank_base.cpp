@@ -214,23 +214,23 @@ void ActionRankBase::onRankButton() {
 }
 
 void ActionRankBase::setLessTime(int64_t seconds) {
-    rank::startCountdown(time_label, seconds, [this, weak = common::weakSelf(this)](int64_t s) {
-        const auto held = weak.lock();
-        if (!held) return false;
+    rank::startCountdown(time_label, seconds, [weak = common::weakSelf(this)](int64_t s) {
+        const auto self = weak.lock();
+        if (!self) return false;
         const int64_t days = s / 86400;
         if (days > 0) {
             // The announcement date stays until the next record.
-            const int64_t remain = holiday_vo ? holiday_vo->remain_sec : s;
+            const int64_t remain = self->holiday_vo ? self->holiday_vo->remain_sec : s;
             const auto at = static_cast<std::time_t>(services::GameNet::getInstance().getTime()) +
                             static_cast<std::time_t>(remain - 1);
             std::tm local{};
             localtime_r(&at, &local);
-            time_label->setString(std::to_string(local.tm_year + 1900) + "年" +
-                                  std::to_string(local.tm_mon + 1) + "月" +
-                                  std::to_string(local.tm_mday) + "日揭榜");
+            self->time_label->setString(std::to_string(local.tm_year + 1900) + "年" +
+                                        std::to_string(local.tm_mon + 1) + "月" +
+                                        std::to_string(local.tm_mday) + "日揭榜");
             return false;
         }
-        setTimeFormatString(s);
+        self->setTimeFormatString(s);
         return true;
     });
 }

@@ -150,10 +150,10 @@ void ActionRideLuckView::setDataVo(const HolidayDetailPtr& record, bool) {
 }
 
 void ActionRideLuckView::setLessTime(int64_t seconds) {
-    rank::startCountdown(time_label, seconds, [this, weak = common::weakSelf(this)](int64_t s) {
-        const auto held = weak.lock();
-        if (!held || !engine::isLive(time_label)) return false;
-        time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
+    rank::startCountdown(time_label, seconds, [weak = common::weakSelf(this)](int64_t s) {
+        const auto self = weak.lock();
+        if (!self || !engine::isLive(self->time_label)) return false;
+        self->time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
         return true;
     });
 }

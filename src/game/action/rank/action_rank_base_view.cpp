@@ -176,10 +176,10 @@ void ActionRankBaseView::updateAssetsRes() {
 
 void ActionRankBaseView::setLessTime(int64_t seconds) {
     if (!engine::isLive(time_label)) return;
-    rank::startCountdown(time_label, seconds, [this, weak = common::weakSelf(this)](int64_t s) {
-        const auto held = weak.lock();
-        if (!held) return false;
-        setTimeFormatString(s);
+    rank::startCountdown(time_label, seconds, [weak = common::weakSelf(this)](int64_t s) {
+        const auto self = weak.lock();
+        if (!self) return false;
+        self->setTimeFormatString(s);
         return true;
     });
 }

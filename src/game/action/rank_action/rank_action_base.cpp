@@ -374,15 +374,15 @@ void RankActionBase::showNoBody(bool flag) {
 }
 
 void RankActionBase::setLessTime(int64_t seconds) {
-    rank::startCountdown(time_label, seconds, [this, weak = common::weakSelf(this)](int64_t s) {
-        const auto held = weak.lock();
-        if (!held || !engine::isLive(time_label)) return false;
+    rank::startCountdown(time_label, seconds, [weak = common::weakSelf(this)](int64_t s) {
+        const auto self = weak.lock();
+        if (!self || !engine::isLive(self->time_label)) return false;
         if (s > 0) {
-            time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
+            self->time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
         } else {
-            time_label->setString("活动已结束");
-            time_desc_label->setString("");
-            time_label->setPositionX(time_desc_label->getPositionX());
+            self->time_label->setString("活动已结束");
+            self->time_desc_label->setString("");
+            self->time_label->setPositionX(self->time_desc_label->getPositionX());
         }
         return true;
     });
