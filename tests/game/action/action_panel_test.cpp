@@ -29,6 +29,7 @@ namespace Group = game::ActionIDConstants;
 
 constexpr int64_t kPlain = 201;  // a page type of these tests
 constexpr int64_t kShared = game::ActionGroupBuyType;
+constexpr int64_t kNoClass = 202;  // a page type without a page class
 
 engine::NodePtr findPanelNode(const engine::NodePtr& root, const std::string& name) {
     if (!root) return nullptr;
@@ -46,7 +47,6 @@ class RecordingPage : public game::ActionBaseView {
     RecordingPage(game::ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                   std::vector<game::HolidaySummary> summaries, Strings* log)
         : ActionBaseView(ctrl, area, bid, std::move(summaries)), log(log) {
-        build();
         log->push_back("new " + std::to_string(bid) + " with " + std::to_string(ranks_list.size()));
     }
     void setDataVo(const game::HolidayDetailPtr& r, bool asked) override {
@@ -70,7 +70,7 @@ class ActionPanelTest : public ActionTest {
             game::ActionPanelTypeView::add(
                 type, [this](game::ActionCtrl* c, const engine::NodePtr& area, int64_t bid,
                              const std::vector<game::HolidaySummary>& s) {
-                    return std::make_unique<RecordingPage>(c, area, bid, s, &log);
+                    return game::ActionPage::create<RecordingPage>(c, area, bid, s, &log);
                 });
         }
     }
@@ -79,6 +79,7 @@ class ActionPanelTest : public ActionTest {
         settle();
         game::ActionPanelTypeView::add(kPlain, {});
         game::ActionPanelTypeView::add(kShared, {});
+        game::ActionPanelTypeView::add(kNoClass, {});
         game::ActionPanel::NO_EVALUATION = false;
         game::ActionPanel::EVALUATION_LEV.reset();
         ActionTest::TearDown();
@@ -185,6 +186,19 @@ TEST_F(ActionPanelTest, PagesAreMadeOnceAndATypeWithoutAClassShowsNothing) {
     EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{11, 17, 11, 11}));
 }
 
+TEST_F(ActionPanelTest, APageMadeWithoutCreateIsNotShown) {
+    // A maker that skips create: the page built nothing and binds nothing.
+    game::ActionPanelTypeView::add(
+        202, [this](game::ActionCtrl* c, const engine::NodePtr& area, int64_t bid,
+                    const std::vector<game::HolidaySummary>& s) {
+            return std::make_shared<RecordingPage>(c, area, bid, s, &log);
+        });
+    openWith(kList);
+    panel()->tabBar->setSelectByIndex(4);  // 16
+    EXPECT_EQ(panel()->currentPage(), nullptr);
+    EXPECT_EQ(findPanelNode(panel()->getRootWnd(), "action_page_16"), nullptr);
+}
+
 TEST_F(ActionPanelTest, TheRatingTabFollowsItsSwitches) {
     struct Case {
         bool off;
@@ -241,6 +255,22 @@ TEST_F(ActionPanelTest, ClosingDropsThePagesAndTheBackStackBringsTheWindowBack) 
     settle();
     EXPECT_FALSE(panel()->isOpen());
     EXPECT_TRUE(common::CommonBackground::view_tag_list().empty());
+}
+
+TEST_F(ActionPanelTest, APageLivesWithTheWindowAndGoesWhenItCloses) {
+    openWith(kList);
+    play(R"([{"send": 16603, "fields": {"bid": 11, "remain_sec": 30}}])");
+    ASSERT_NE(panel()->currentPage(), nullptr);
+    const std::weak_ptr<game::ActionPage> page = panel()->currentPage()->weak_from_this();
+    ASSERT_FALSE(page.expired()) << "the page is owned by its root";
+    // Its countdown ticks on while the window is open.
+    play(R"([{"wait": 1.1}])");
+    EXPECT_FALSE(page.expired());
+    ctrl().closePanel();
+    settle();
+    EXPECT_TRUE(page.expired()) << "the page and its root hold nothing of each other once closed";
+    // The countdown it left behind finds no page.
+    play(R"([{"wait": 1.1}, {"wait": 1.1}])");
 }
 
 TEST_F(ActionPanelTest, AnEmptyListGivesNoTabAndSendsNothing) {

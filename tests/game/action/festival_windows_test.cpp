@@ -256,6 +256,23 @@ TEST_F(FestivalWindowsTest, DailyGiftPageCardsAndItsPricedPurchase) {
     EXPECT_EQ(got(16654, "bid"), std::vector<int64_t>{5090});
 }
 
+TEST_F(FestivalWindowsTest, ADailyGiftRollCutShortByClosingTheWindowClaimsNothing) {
+    auto* page = dynamic_cast<game::ActionDailyGiftView*>(
+        openPage(5090, game::ActionConstants::FestivalPanelType::DailyGift,
+                 R"({"bid": 5090, "remain_sec": 60, "aim_list": [
+             {"aim": 1, "status": 1, "item_list": [{"bid": 101, "num": 1}],
+              "int_args": [{"key": 42, "val": 3}]}]})"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->units.size(), 1u);
+    tapNode(named(page->units[0]->getRoot(), "gain_btn"));
+    ASSERT_TRUE(page->units[0]->roller().isRunning());
+    ctrl().closePanel();
+    for (int i = 0; i < 4 * 60; ++i)
+        step(1.0 / 60);
+    play("[]");
+    EXPECT_TRUE(got(16604, "aim").empty()) << "the roll went with its window";
+}
+
 // ---- the candy
 
 TEST_F(FestivalWindowsTest, AskingForCandyNeedsAGuildAndWaitsFiveMinutes) {

@@ -126,17 +126,18 @@ void CatRotatePanel::createRightPartUi() {
 
 void CatRotatePanel::registerEvents() {
     unbindAll();
-    bind(ActionConstants::GET_LUCKYCAT_DATA,
-         [this](const auto& a) { updateCatInfo(a.empty() ? Value() : a[0]); });
-    bind(ActionConstants::TURN_LUCKYCAT, [this](const auto& a) {
-        const Value reply = a.empty() ? Value() : a[0];
-        if (reply["code"].toInt(0) == 1)
-            turnPointerByIndex(reply["index"].toInt(0));
-        else
-            toRecharge();
-    });
-    draws::onTap(luckyBtn, [this] { clickLuckyBtn(); });
-    draws::onTap(reflashBtn, [this] { clickLuckyBtn(); });
+    bind(ActionConstants::GET_LUCKYCAT_DATA, common::bindAlive(this, [this](const auto& a) {
+             updateCatInfo(a.empty() ? Value() : a[0]);
+         }));
+    bind(ActionConstants::TURN_LUCKYCAT, common::bindAlive(this, [this](const auto& a) {
+             const Value reply = a.empty() ? Value() : a[0];
+             if (reply["code"].toInt(0) == 1)
+                 turnPointerByIndex(reply["index"].toInt(0));
+             else
+                 toRecharge();
+         }));
+    draws::onTap(luckyBtn, common::bindAlive(this, [this] { clickLuckyBtn(); }));
+    draws::onTap(reflashBtn, common::bindAlive(this, [this] { clickLuckyBtn(); }));
 }
 
 void CatRotatePanel::openCallBack() {

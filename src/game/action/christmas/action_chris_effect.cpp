@@ -49,20 +49,17 @@ void ActionChrisEffect::showEffect(const std::string& effectName, const std::str
     top->addChild(node, 2);
     root = node;
     node->setScale(3);
-    const std::weak_ptr<int> alive = life_;
     engine::Node* const raw = node.get();
     node->runAction(engine::Sequence::create({engine::ScaleTo::create(0.5, 1),
                                               engine::DelayTime::create(kStaySeconds),
-                                              engine::CallFunc::create([this, alive, raw] {
-                                                  if (alive.expired()) return;
+                                              engine::CallFunc::create([this, raw] {
                                                   running = false;
                                                   if (root.get() == raw) root.reset();
                                               }),
                                               engine::RemoveSelf::create()}));
     showFallEffect(sprite);
-    common::delayRun(node, 1.3, [this, alive, sprite] {
-        if (!alive.expired()) showFallEffect(sprite);
-    });
+    // A singleton: it outlives every node it schedules on.
+    common::delayRun(node, 1.3, [this, sprite] { showFallEffect(sprite); });
 }
 
 void ActionChrisEffect::showFallEffect(const std::string& sprite) {

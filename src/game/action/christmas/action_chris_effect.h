@@ -28,7 +28,6 @@ class ActionChrisEffect {
 
   private:
     std::mt19937 rng{std::random_device{}()};
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

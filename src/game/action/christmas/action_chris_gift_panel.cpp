@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
@@ -60,7 +61,8 @@ void ActionChrisGiftPanel::registerPanelTypes() {
     ActionPanelTypeView::add(ActionConstants::FestivalPanelType::ChrisGift,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionChrisGiftPanel>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionChrisGiftPanel>(ctrl, area, bid,
+                                                                                 s);
                              });
 }
 
@@ -81,9 +83,7 @@ bool ActionChrisGiftPanel::showsAim(int64_t bid, const HolidayAim& aim) {
 ActionChrisGiftPanel::ActionChrisGiftPanel(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                            int64_t holiday_bid,
                                            std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionChrisGiftPanel::~ActionChrisGiftPanel() {
     DeleteMe();
@@ -119,14 +119,15 @@ void ActionChrisGiftPanel::overrideView() {
 
 void ActionChrisGiftPanel::registerEvents() {
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const services::EventArgs& a) {
+        ActionConstants::GET_REWARD_SUCCESS,
+        common::bindAlive(this, [this](const services::EventArgs& a) {
             if (a.size() < 2 || !holiday_vo || holiday_vo->bid != a[0].toInt()) return;
             for (const auto& row : item_list)
                 if (row->getAim() == a[1].toInt()) {
                     row->flyToBackPack();
                     return;
                 }
-        });
+        }));
 }
 
 void ActionChrisGiftPanel::createCandyUI() {
@@ -135,9 +136,10 @@ void ActionChrisGiftPanel::createCandyUI() {
     candy_btn = common::createButton(top_container, "", w - 100, 80, engine::Size{144, 56},
                                      common::PathTool::getBtnRes("btn1"), 24);
     candy_btn->getRoot()->setName("candy_btn");
-    candy_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onCandyBtnTouch();
-    });
+    candy_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onCandyBtnTouch();
+        }));
     count_box = common::createLayout(top_container, w - 420, 60, engine::Size{220, 40});
     count_box->setName("count_box");
     count_line = common::createRichLabel(18, 5, {0, 0.5}, {0, 20});
@@ -275,8 +277,7 @@ void ActionChrisGiftPanel::setDataVo(const HolidayDetailPtr& record, bool asked)
     scroll_view->setInnerContainerSize({scroll_view->getContentSize().width, inner});
     for (size_t k = 0; k < shown.size(); ++k) {
         if (k >= item_list.size())
-            item_list.push_back(
-                ActionRewardItem::New(ctrl, scroll_view, holiday_bid, kRowH));
+            item_list.push_back(ActionRewardItem::New(ctrl, scroll_view, holiday_bid, kRowH));
         auto& row = *item_list[k];
         row.setVisible(true);
         row.getRoot()->setAnchorPoint({0.5, 0});

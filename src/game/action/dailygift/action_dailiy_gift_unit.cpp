@@ -52,7 +52,7 @@ ActionDailiyGiftUnit::ActionDailiyGiftUnit(ActionCtrl* ctrl, const engine::NodeP
                                  kRollerY + 47);
     ActionDailyGiftEffect::Params params;
     params.size = {49, 94};
-    effect = std::make_unique<ActionDailyGiftEffect>(root, params);
+    effect = ActionDailyGiftEffect::New(root, params);
     effect->setPosition({kRollerX, kRollerY});
     effect->showNum(5);
     rollMask = common::createImage(root, common::PathTool::getActionRes("rollmask"), kRollerX + 24,
@@ -63,7 +63,6 @@ ActionDailiyGiftUnit::ActionDailiyGiftUnit(ActionCtrl* ctrl, const engine::NodeP
     btn = common::createButton(root, "领 取", WIDTH / 2, 40, engine::Size{105, 43},
                                common::PathTool::getBtnRes("btn_38"), 20);
     btn->getRoot()->setName("gain_btn");
-    const std::weak_ptr<int> alive = life_;
 }
 
 std::shared_ptr<ActionDailiyGiftUnit> ActionDailiyGiftUnit::New(ActionCtrl* ctrl,
@@ -82,7 +81,6 @@ void ActionDailiyGiftUnit::bindTouch() {
 }
 
 ActionDailiyGiftUnit::~ActionDailiyGiftUnit() {
-    life_.reset();
     Delete();
     if (item) item->DeleteMe();
     if (btn) btn->DeleteMe();
@@ -139,12 +137,11 @@ void ActionDailiyGiftUnit::onGainTouch() {
     if (!unitD || running) return;
     running = true;
     const int64_t aim = unitD->aim;
-    const std::weak_ptr<int> alive = life_;
-    effect->showResult(kRollSeconds, times, [this, alive, aim] {
-        if (alive.expired()) return;
-        running = false;
-        ctrl->sender16604(holiday_bid, aim, 1);
-    });
+    effect->showResult(kRollSeconds, times,
+                       common::bindAlive(this, [aim](ActionDailiyGiftUnit& self) {
+                           self.running = false;
+                           self.ctrl->sender16604(self.holiday_bid, aim, 1);
+                       }));
 }
 
 void ActionDailiyGiftUnit::showTishi(bool on) {

@@ -68,8 +68,7 @@ class ActionDailiyGiftUnit : public std::enable_shared_from_this<ActionDailiyGif
     std::shared_ptr<engine::ImageView> resultImg;
     std::shared_ptr<engine::ImageView> tishi;
     std::shared_ptr<common::CustomButton> btn;
-    std::unique_ptr<ActionDailyGiftEffect> effect;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    std::shared_ptr<ActionDailyGiftEffect> effect;
 
   private:
     void bindTouch();

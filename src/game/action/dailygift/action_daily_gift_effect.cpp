@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/safe_call.h"
 #include "engine/core/log.h"
@@ -17,8 +19,12 @@ namespace {
 constexpr int kMaxStepsPerFrame = 120;
 }  // namespace
 
-ActionDailyGiftEffect::ActionDailyGiftEffect(const engine::NodePtr& parent)
-    : ActionDailyGiftEffect(parent, Params{}) {}
+std::shared_ptr<ActionDailyGiftEffect> ActionDailyGiftEffect::New(const engine::NodePtr& parent,
+                                                                  Params params) {
+    auto roller = std::make_shared<ActionDailyGiftEffect>(parent, params);
+    common::keepAliveWith(roller->root, roller);
+    return roller;
+}
 
 ActionDailyGiftEffect::ActionDailyGiftEffect(const engine::NodePtr& parent, Params params)
     : vSize(params.size), vHeight(params.height), vNum(params.num), sysNum(params.num) {
@@ -60,9 +66,7 @@ void ActionDailyGiftEffect::place() {
 void ActionDailyGiftEffect::run() {
     if (timerId != 0 || !engine::isLive(root)) return;
     pending = 0;
-    const std::weak_ptr<int> alive = life_;
-    timerId = root->scheduleUpdate([this, alive](double dt) {
-        if (alive.expired()) return;
+    timerId = root->scheduleUpdate(common::bindAlive(this, [this](double dt) {
         pending += dt * kStepsPerSecond;
         int steps = 0;
         while (pending >= 1 && timerId != 0 && steps++ < kMaxStepsPerFrame) {
@@ -70,7 +74,7 @@ void ActionDailyGiftEffect::run() {
             step();
         }
         if (pending > kMaxStepsPerFrame) pending = 0;
-    });
+    }));
 }
 
 void ActionDailyGiftEffect::step() {
@@ -108,13 +112,11 @@ void ActionDailyGiftEffect::showResult(double duration, int64_t goalDigit,
     run();
     finish_func = std::move(finish);
     goal = goalDigit;
-    const std::weak_ptr<int> alive = life_;
-    common::delayRun(root, duration - 1, [this, alive] {
-        if (!alive.expired()) vNum = 3;
-    });
-    common::delayRun(root, duration, [this, alive] {
-        if (!alive.expired()) is_goal = true;
-    });
+    common::delayRun(root, duration - 1,
+                     common::bindAlive(this, [](ActionDailyGiftEffect& self) { self.vNum = 3; }));
+    common::delayRun(root, duration, common::bindAlive(this, [](ActionDailyGiftEffect& self) {
+                         self.is_goal = true;
+                     }));
 }
 
 void ActionDailyGiftEffect::showNum(int64_t n) {

@@ -17,8 +17,9 @@ class ImageView;
 namespace game {
 
 // The multiplier roller of a daily gift card: the digits 1 to 5 stacked in a clipped strip
-// that spins upwards on the engine clock and stops with the goal digit in its window.
-class ActionDailyGiftEffect {
+// that spins upwards on the engine clock and stops with the goal digit in its window. Made
+// through New; lives as long as its root node.
+class ActionDailyGiftEffect : public std::enable_shared_from_this<ActionDailyGiftEffect> {
   public:
     struct Params {
         engine::Size size{44, 99};
@@ -29,7 +30,7 @@ class ActionDailyGiftEffect {
     static constexpr double kStepsPerSecond = 60;
     static constexpr int kDigits = 5;
 
-    explicit ActionDailyGiftEffect(const engine::NodePtr& parent);
+    static std::shared_ptr<ActionDailyGiftEffect> New(const engine::NodePtr& parent, Params params);
     ActionDailyGiftEffect(const engine::NodePtr& parent, Params params);
     ~ActionDailyGiftEffect();
     ActionDailyGiftEffect(const ActionDailyGiftEffect&) = delete;
@@ -70,7 +71,6 @@ class ActionDailyGiftEffect {
     double offset = 0;
     double pending = 0;
     engine::ScheduleId timerId = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

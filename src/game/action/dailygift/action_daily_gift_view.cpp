@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/common_alert.h"
 #include "common/common_tips_manager.h"
@@ -31,16 +32,14 @@ void ActionDailyGiftView::registerPanelTypes() {
     ActionPanelTypeView::add(ActionConstants::FestivalPanelType::DailyGift,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionDailyGiftView>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionDailyGiftView>(ctrl, area, bid, s);
                              });
 }
 
 ActionDailyGiftView::ActionDailyGiftView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                          int64_t holiday_bid,
                                          std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionDailyGiftView::~ActionDailyGiftView() {
     DeleteMe();
@@ -52,9 +51,10 @@ void ActionDailyGiftView::overrideView() {
                                   engine::Size{224, 56}, common::PathTool::getBtnRes("btn1"), 24);
     buyBtn->getRoot()->setName("buy_btn");
     buyBtn->setVisible(false);
-    buyBtn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onBuyBtnClick();
-    });
+    buyBtn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onBuyBtnClick();
+        }));
     boughtText =
         common::createLabel(22, engine::Color4B{0, 255, 0, 255}, {}, area.width / 2, 35,
                             "每天登陆领取豪礼，数量任你抽！", bottom_container, 2, {0.5, 0.5});

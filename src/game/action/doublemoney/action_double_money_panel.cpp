@@ -77,7 +77,12 @@ void ActionDoubleMoneyPanel::loadCallBack() {
     descBg.clear();
     richLabel.clear();
     festival::bindOwnFrame(
-        frame, [this] { return need_close; }, [this] { close(); });
+        frame,
+        [weak = common::weakSelf(this)] {
+            const auto self = weak.lock();
+            return self && self->need_close;
+        },
+        common::bindAlive(this, [this] { close(); }));
     const auto panel = frame.content;
     const engine::Size size = panel->getContentSize();
     common::createImage(panel, common::PathTool::getActionRes("action_doublemoney_txt"), 200,
@@ -162,7 +167,8 @@ void ActionDoubleMoneyPanel::renderContent(const std::vector<HolidayAim>& aims) 
 }
 
 void ActionDoubleMoneyPanel::setLessTime(int64_t seconds) {
-    festival::countdown(time_label, seconds, [this](int64_t s) { setTimeFormatString(s); });
+    festival::countdown(time_label, seconds,
+                        common::bindAlive(this, [this](int64_t s) { setTimeFormatString(s); }));
 }
 
 void ActionDoubleMoneyPanel::setTimeFormatString(int64_t seconds) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -47,17 +48,15 @@ void ActionFestivalBlessingView::registerPanelTypes() {
     ActionPanelTypeView::add(ActionConstants::FestivalPanelType::FestivalBlessing,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionFestivalBlessingView>(ctrl, area,
-                                                                                     bid, s);
+                                 return ActionPage::create<ActionFestivalBlessingView>(ctrl, area,
+                                                                                       bid, s);
                              });
 }
 
 ActionFestivalBlessingView::ActionFestivalBlessingView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                                        int64_t holiday_bid,
                                                        std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionFestivalBlessingView::~ActionFestivalBlessingView() {
     DeleteMe();
@@ -84,11 +83,12 @@ void ActionFestivalBlessingView::initView() {
                                     common::PathTool::getCommonRes("tanhao2"));
     help_btn->setScale(0.8);
     help_btn->getRoot()->setName("help_btn");
-    help_btn->addTouchEventListener([this](engine::Button* b, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        common::CommonTipsManager::getInstance().showCommonTipsII(tip_str, b->getTouchEndPosition(),
-                                                                  20);
-    });
+    help_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button* b, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::CommonTipsManager::getInstance().showCommonTipsII(tip_str,
+                                                                      b->getTouchEndPosition(), 20);
+        }));
     charge_btn = common::createButton(root, "马上充值", size.width / 2, 35, engine::Size{140, 55},
                                       common::PathTool::getBtnRes("btn1"), 24,
                                       engine::Color4B{125, 67, 4, 255});
@@ -113,8 +113,9 @@ void ActionFestivalBlessingView::setDataVo(const HolidayDetailPtr& record, bool)
         festival::stopCountdown(time_label);
         time_label->setString(s->time_str);
     } else {
-        festival::countdown(time_label, record->remain_sec,
-                            [this](int64_t left) { setTimeFormatString(left); });
+        festival::countdown(
+            time_label, record->remain_sec,
+            common::bindAlive(this, &ActionFestivalBlessingView::setTimeFormatString));
     }
     if (record->aim_list.empty()) return;
     tip_str.clear();
@@ -137,20 +138,20 @@ void ActionFestivalBlessingView::drawColumn(size_t i, const HolidayAim& aim) {
         c->picture = common::createImage(c->root, "", kColumnW / 2, 270);
         c->picture->setName("picture");
         c->picture->setTouchEnabled(true);
-        common::handleTouchEnded(c->picture, [this, i](engine::Widget* w) {
-            showBlessingTips(i, w->getTouchEndPosition());
-        });
+        common::handleTouchEnded(c->picture, common::bindAlive(this, [this, i](engine::Widget* w) {
+                                     showBlessingTips(i, w->getTouchEndPosition());
+                                 }));
         c->ribbon = common::createImage(c->root, common::PathTool::getCommonRes("zhuangshi8"),
                                         kColumnW / 2, 180);
         c->btn = common::createButton(c->root, "", kColumnW / 2, 130, engine::Size{85, 40},
                                       common::PathTool::getBtnRes("btn1"), 20);
         c->btn->getRoot()->setName("claim_btn");
         c->btn->addTouchEventListener(
-            [this, i](engine::Button*, common::CustomButton::TouchType t) {
+            common::bindAlive(this, [this, i](engine::Button*, common::CustomButton::TouchType t) {
                 if (t != common::CustomButton::TouchType::ENDED || i >= columns.size()) return;
                 const HolidayAim& a = columns[i]->aim;
                 if (a.status == ActionGoalStatus::CLAIMABLE) ctrl->sender16604(holiday_bid, a.aim);
-            });
+            }));
         c->condition = common::createRichLabel(18, 306, {0.5, 0.5}, {kColumnW / 2, 80}, 0, 0, 400);
         c->condition->setName("condition");
         c->root->addChild(c->condition);

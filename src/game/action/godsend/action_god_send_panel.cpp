@@ -120,7 +120,12 @@ void ActionGodSendPanel::loadCallBack() {
     rows.clear();
     rankState = myRank = bid = weddingState = btnState = 0;
     festival::bindOwnFrame(
-        frame, [this] { return need_close; }, [this] { close(); });
+        frame,
+        [weak = common::weakSelf(this)] {
+            const auto self = weak.lock();
+            return self && self->need_close;
+        },
+        common::bindAlive(this, [this] { close(); }));
     const auto panel = frame.content;
     const engine::Size size = panel->getContentSize();
     common::createImage(panel, common::PathTool::getActionRes("action_godsend_title"),
@@ -194,16 +199,16 @@ void ActionGodSendPanel::setButton(const char* image, int64_t state, bool grey) 
 
 void ActionGodSendPanel::setLessTime(int64_t seconds) {
     const double captionX = time_desc_label->getPositionX();
-    festival::countdown(time_label, seconds, [this, captionX](int64_t s) {
-        if (!engine::isLive(time_label)) return;
-        if (s > 0) {
-            time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
-            return;
-        }
-        time_label->setString("活动已结束");
-        time_desc_label->setString("");
-        time_label->setPositionX(captionX);
-    });
+    festival::countdown(time_label, seconds, common::bindAlive(this, [this, captionX](int64_t s) {
+                            if (!engine::isLive(time_label)) return;
+                            if (s > 0) {
+                                time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
+                                return;
+                            }
+                            time_label->setString("活动已结束");
+                            time_desc_label->setString("");
+                            time_label->setPositionX(captionX);
+                        }));
 }
 
 void ActionGodSendPanel::setData(const HolidayDetailPtr& record) {

@@ -54,7 +54,7 @@ void ActionGoldenTowerWareHouse::loadCallBack() {
             panel, kLabels[i], 77 + 119.0 * static_cast<double>(i), 430, engine::Size{114, 48},
             common::PathTool::getBtnRes("btn2_unselect"), 22, config::ConfigColor::labelColor(302));
         t->getRoot()->setName(std::string("tab_") + kTabs[i]);
-        draws::onTap(t, [this, i] { changeIndexHander(i); });
+        draws::onTap(t, common::bindAlive(this, [this, i] { changeIndexHander(i); }));
     }
     packGrid = RolePackView::New(panel, true, engine::Size{744, 409}, 4, 8, kBag);
     packGrid->root_wnd->setPosition(20, 60 - 35);
@@ -73,11 +73,11 @@ void ActionGoldenTowerWareHouse::loadCallBack() {
     const auto all = common::createButton(panel, "全部拾取", 560, 30, engine::Size{110, 46},
                                           common::PathTool::getCommonRes("bg_21"), 20,
                                           config::ConfigColor::labelColor(302));
-    draws::onTap(all, [this] { takeAll(); });
+    draws::onTap(all, common::bindAlive(this, [this] { takeAll(); }));
     tidyBtn_ = common::createButton(panel, "整理仓库", 690, 30, engine::Size{110, 46},
                                     common::PathTool::getCommonRes("bg_21"), 20,
                                     config::ConfigColor::labelColor(302));
-    draws::onTap(tidyBtn_, [this] { tidy(); });
+    draws::onTap(tidyBtn_, common::bindAlive(this, [this] { tidy(); }));
     changeIndexHander(0);
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/spine_pool.h"
@@ -41,6 +43,13 @@ engine::Color4B palette(int64_t i) {
 
 // ---- the card
 
+std::shared_ptr<GoldRotateCardCell> GoldRotateCardCell::New(const engine::NodePtr& parent,
+                                                            int64_t type, double x) {
+    auto cell = std::make_shared<GoldRotateCardCell>(parent, type, x);
+    common::keepAliveWith(cell->root, cell);
+    return cell;
+}
+
 GoldRotateCardCell::GoldRotateCardCell(const engine::NodePtr& parent, int64_t t, double x)
     : type(t) {
     root = common::createLayout(parent, x, 0, engine::Size{108, 172});
@@ -64,14 +73,17 @@ void GoldRotateCardCell::showCard(int64_t digit) {
 
 void GoldRotateCardCell::doAction(int64_t digit) {
     root->stopAllActions();
-    root->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(0.3, 0.05, 1), engine::CallFunc::create([this, digit] {
-             showCard(digit);
-             if (type == 3)
-                 services::GlobalEvent::getInstance().Fire(GoldRotateEvent::RewardEvent,
-                                                           {Value(true)});
-         }),
-         engine::ScaleTo::create(0.3, 1, 1)}));
+    root->runAction(engine::Sequence::create({engine::ScaleTo::create(0.3, 0.05, 1),
+                                              engine::CallFunc::create(common::bindAlive(
+                                                  this,
+                                                  [digit](GoldRotateCardCell& self) {
+                                                      self.showCard(digit);
+                                                      if (self.type == 3)
+                                                          services::GlobalEvent::getInstance().Fire(
+                                                              GoldRotateEvent::RewardEvent,
+                                                              {Value(true)});
+                                                  })),
+                                              engine::ScaleTo::create(0.3, 1, 1)}));
 }
 
 // ---- the vitality step
@@ -99,6 +111,13 @@ engine::Vec2 GoldRotateHuoliStep::getPosition() const {
 
 // ---- the dial
 
+std::shared_ptr<GoldRotateTurn> GoldRotateTurn::New(const engine::NodePtr& parent) {
+    auto turn = std::make_shared<GoldRotateTurn>(parent);
+    common::keepAliveWith(turn->root, turn);
+    draws::onTap(turn->btn, common::bindAlive(turn, &GoldRotateTurn::onTurnBtn));
+    return turn;
+}
+
 GoldRotateTurn::GoldRotateTurn(const engine::NodePtr& parent) {
     root = common::createLayout(parent, 220, 200, engine::Size{0, 0});
     root->setName("gold_dial");
@@ -114,17 +133,18 @@ GoldRotateTurn::GoldRotateTurn(const engine::NodePtr& parent) {
     effect->setVisible(false);
     root->addChild(effect, 5);
     setBtnUnEnable(true);
-    draws::onTap(btn, [this] {
-        if (isTurning) {
-            common::message2("正在抽奖...");
-        } else if (isOver == 0 && own_time > 0) {
-            clickBtn();
-        } else if (isOver == 0) {
-            common::message("完成日常任务可获得转盘次数");
-        } else {
-            common::message("今日转盘次数已用完");
-        }
-    });
+}
+
+void GoldRotateTurn::onTurnBtn() {
+    if (isTurning) {
+        common::message2("正在抽奖...");
+    } else if (isOver == 0 && own_time > 0) {
+        clickBtn();
+    } else if (isOver == 0) {
+        common::message("完成日常任务可获得转盘次数");
+    } else {
+        common::message("今日转盘次数已用完");
+    }
 }
 
 void GoldRotateTurn::setRotateNum(int64_t available, int64_t digit, int64_t status) {
@@ -167,12 +187,12 @@ void GoldRotateTurn::turnPointerById(int64_t digit, const Value& reply) {
     const double seconds = static_cast<double>(draws::uniformInt(5, 15));
     table->runAction(engine::Sequence::create(
         {engine::EaseExponentialOut::create(engine::RotateTo::create(seconds, target)),
-         engine::CallFunc::create([this, reply] {
+         engine::CallFunc::create(common::bindAlive(this, [this, reply] {
              isTurning = false;
              services::GlobalEvent::getInstance().Fire(GoldRotateEvent::TurnCardEvent, {reply});
              own_time = std::max<int64_t>(0, own_time - 1);
              if (own_time == 0) setBtnUnEnable(true);
-         })}));
+         }))}));
 }
 
 void GoldRotateTurn::DeleteMe() {
@@ -185,18 +205,16 @@ void GoldRotateTurn::DeleteMe() {
 // ---- the page
 
 void ActionGoldRotateView::registerPanelTypes() {
-    ActionPanelTypeView::add(ActionConstants::GoldRotateType,
-                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
-                                const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionGoldRotateView>(ctrl, area, bid, s);
-                             });
+    ActionPanelTypeView::add(
+        ActionConstants::GoldRotateType, [](ActionCtrl* ctrl, const engine::NodePtr& area,
+                                            int64_t bid, const std::vector<HolidaySummary>& s) {
+            return ActionPage::create<ActionGoldRotateView>(ctrl, area, bid, s);
+        });
 }
 
 ActionGoldRotateView::ActionGoldRotateView(ActionCtrl* c, engine::NodePtr parent, int64_t bid,
                                            std::vector<HolidaySummary> ranks)
-    : ActionBaseView(c, std::move(parent), bid, std::move(ranks)) {
-    build();
-}
+    : ActionBaseView(c, std::move(parent), bid, std::move(ranks)) {}
 
 ActionGoldRotateView::~ActionGoldRotateView() {
     DeleteMe();
@@ -212,7 +230,7 @@ void ActionGoldRotateView::overrideView() {
         "每天完成日常任务达到一定活跃值可以获得转动元宝的机会,转动三次后,可领取对应绑定元宝奖励.",
         r, 2, {0, 0.5});
     descText->setName("desc");
-    turn_table = std::make_unique<GoldRotateTurn>(r);
+    turn_table = GoldRotateTurn::New(r);
     countText = common::createLabel(21, palette(310), {}, 300, 40, "0", r, 2, {0, 0.5});
     countText->setName("turns");
     vitality = common::createRichLabel(22, 302, {0, 0.5}, {560, 420}, 0, 0, 400);
@@ -222,8 +240,7 @@ void ActionGoldRotateView::overrideView() {
         common::createButton(r, "", 800, 420, {}, common::PathTool::getActionRes("btn_find"));
     find_btn->setScale(0.85);
     for (int64_t t = 1; t <= 3; ++t)
-        cards.push_back(
-            std::make_unique<GoldRotateCardCell>(r, t, 470 + 130.0 * static_cast<double>(t)));
+        cards.push_back(GoldRotateCardCell::New(r, t, 470 + 130.0 * static_cast<double>(t)));
     amountText = common::createLabel(18, palette(302), {}, 700, 140, "0", r, 2, {0, 0.5});
     amountText->setName("amount");
     amountText->setVisible(false);
@@ -237,15 +254,20 @@ void ActionGoldRotateView::registerEvents() {
     auto& bus = services::GlobalEvent::getInstance();
     handles_ = {
         bus.Bind(GoldRotateEvent::GetActionData,
-                 [this](const auto& a) { setdata(a.empty() ? Value() : a[0]); }),
+                 common::bindAlive(this,
+                                   [this](const auto& a) { setdata(a.empty() ? Value() : a[0]); })),
         bus.Bind(GoldRotateEvent::RewardEvent,
-                 [this](const auto& a) { setBtnStatus(!a.empty() && a[0].truthy()); }),
-        bus.Bind(GoldRotateEvent::TurnNumEvent,
-                 [this](const auto& a) { onTurn(a.empty() ? Value() : a[0]); }),
+                 common::bindAlive(
+                     this, [this](const auto& a) { setBtnStatus(!a.empty() && a[0].truthy()); })),
+        bus.Bind(
+            GoldRotateEvent::TurnNumEvent,
+            common::bindAlive(this, [this](const auto& a) { onTurn(a.empty() ? Value() : a[0]); })),
         bus.Bind(GoldRotateEvent::TurnCardEvent,
-                 [this](const auto& a) {
-                     turnCard(a.empty() ? Value() : a[0], a.size() > 1 && a[1].truthy());
-                 }),
+                 common::bindAlive(this,
+                                   [this](const auto& a) {
+                                       turnCard(a.empty() ? Value() : a[0],
+                                                a.size() > 1 && a[1].truthy());
+                                   })),
     };
     draws::onTap(btn, [] { GoldRotateCtrl::getInstance().sender16656(true); });
     draws::onTap(find_btn, [] {
@@ -350,9 +372,10 @@ void ActionGoldRotateView::setBtnStatus(bool canClaim) {
 void ActionGoldRotateView::setLessTime(int64_t seconds) {
     if (!timeText) return;
     std::weak_ptr<base::SizedLabel> weak = timeText;
-    draws::runCountdown(timeText, seconds, false, [this, weak](int64_t left) {
-        if (weak.lock()) setTimeFormatString(left);
-    });
+    draws::runCountdown(timeText, seconds, false,
+                        common::bindAlive(this, [this, weak](int64_t left) {
+                            if (weak.lock()) setTimeFormatString(left);
+                        }));
 }
 
 void ActionGoldRotateView::setTimeFormatString(int64_t seconds) {

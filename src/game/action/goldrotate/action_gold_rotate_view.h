@@ -25,8 +25,11 @@ namespace game {
 
 // One card of the gold wheel: the digit of turn `type`, hidden behind a question mark until
 // revealed.
-class GoldRotateCardCell {
+// Lives as long as its root node.
+class GoldRotateCardCell : public std::enable_shared_from_this<GoldRotateCardCell> {
   public:
+    static std::shared_ptr<GoldRotateCardCell> New(const engine::NodePtr& parent, int64_t type,
+                                                   double x);
     GoldRotateCardCell(const engine::NodePtr& parent, int64_t type, double x);
     void showCard(int64_t digit);
     void doAction(int64_t digit);
@@ -52,9 +55,10 @@ class GoldRotateHuoliStep {
     std::shared_ptr<base::SizedLabel> label;
 };
 
-// The dial of ten digits that spins onto the server's digit.
-class GoldRotateTurn {
+// The dial of ten digits that spins onto the server's digit. Lives as long as its root node.
+class GoldRotateTurn : public std::enable_shared_from_this<GoldRotateTurn> {
   public:
+    static std::shared_ptr<GoldRotateTurn> New(const engine::NodePtr& parent);
     explicit GoldRotateTurn(const engine::NodePtr& parent);
     void setRotateNum(int64_t available, int64_t digit, int64_t status);
     void setBtnUnEnable(bool grey);
@@ -63,6 +67,7 @@ class GoldRotateTurn {
     void turnPointerById(int64_t digit, const engine::Value& reply);
     void showEffect(bool show);
     void DeleteMe();
+    void onTurnBtn();
 
     bool isTurning = false;
     int64_t own_time = 0;
@@ -101,8 +106,8 @@ class ActionGoldRotateView : public ActionBaseView {
     int64_t myNumber = 0;
     int64_t location = 0;
     std::vector<int64_t> huoli_list;
-    std::unique_ptr<GoldRotateTurn> turn_table;
-    std::vector<std::unique_ptr<GoldRotateCardCell>> cards;
+    std::shared_ptr<GoldRotateTurn> turn_table;
+    std::vector<std::shared_ptr<GoldRotateCardCell>> cards;
     std::shared_ptr<common::CustomButton> btn, find_btn;
     std::shared_ptr<common::RichLabel> vitality;
     std::shared_ptr<base::SizedLabel> timeText, descText, countText, amountText;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/base_role.h"
 #include "common/common_tips_manager.h"
@@ -67,7 +68,7 @@ void ActionHalloweenView::registerPanelTypes() {
     ActionPanelTypeView::add(ActionConstants::HalloweenType,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionHalloweenView>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionHalloweenView>(ctrl, area, bid, s);
                              });
 }
 
@@ -78,7 +79,6 @@ ActionHalloweenView::ActionHalloweenView(ActionCtrl* ctrl, engine::NodePtr paren
     const config::HalloweenPage page = config::halloweenPage();
     sugarBid = page.sugarBid;
     rule = page.rule;
-    build();
 }
 
 ActionHalloweenView::~ActionHalloweenView() {
@@ -132,16 +132,18 @@ void ActionHalloweenView::initView() {
     auto feed = common::createButton(root, "喂 养", size.width - 150, 260, engine::Size{144, 56},
                                      common::PathTool::getBtnRes("btn2"), 24);
     feed->getRoot()->setName("feed_btn");
-    feed->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onFeed();
-    });
+    feed->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onFeed();
+        }));
     auto go = common::createButton(root, "前往活动", size.width - 150, 180, engine::Size{144, 56},
                                    common::PathTool::getBtnRes("btn1"), 24,
                                    engine::Color4B{125, 67, 4, 255});
     go->getRoot()->setName("go_btn");
-    go->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) ctrl->moveToHalloweenScene(true);
-    });
+    go->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) ctrl->moveToHalloweenScene(true);
+        }));
     time_desc_label = common::createLabel(18, palette(302), palette(6), 20, 90, "活动剩余时间：",
                                           root, 2, {0, 0.5});
     time_label =
@@ -153,11 +155,12 @@ void ActionHalloweenView::initView() {
     auto help =
         common::createButton(root, "", 120, 60, {}, common::PathTool::getCommonRes("tanhao2"));
     help->setScale(0.8);
-    help->addTouchEventListener([this](engine::Button* b, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        common::CommonTipsManager::getInstance().showCommonTipsII(rule, b->getTouchEndPosition(),
-                                                                  20, 10);
-    });
+    help->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button* b, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::CommonTipsManager::getInstance().showCommonTipsII(
+                rule, b->getTouchEndPosition(), 20, 10);
+        }));
     common::createImage(
         root, common::PathTool::getActionRes(std::string("txt_") + kLang + "_action_hplbjl"),
         size.width / 2, 110);
@@ -168,19 +171,20 @@ void ActionHalloweenView::initView() {
 
 void ActionHalloweenView::registerEvents() {
     auto& bus = services::GlobalEvent::getInstance();
-    const auto bag = [this](const services::EventArgs& a) {
+    const auto bag = common::bindAlive(this, [this](const services::EventArgs& a) {
         if (a.empty() || a[0].toInt() != BackPackConst::Bag_Code::BACKPACK) return;
         if (engine::isLive(countLabel))
             countLabel->setString(std::to_string(
                 BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(sugarBid)));
-    };
+    });
     for (const char* e :
          {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
         evts_.push_back(bus.Bind(e, bag));
-    evts_.push_back(bus.Bind(ActionConstants::HALLOWEEN_DATA, [this](const services::EventArgs& a) {
-        redraw();
-        if (!a.empty()) playAction();
-    }));
+    evts_.push_back(bus.Bind(ActionConstants::HALLOWEEN_DATA,
+                             common::bindAlive(this, [this](const services::EventArgs& a) {
+                                 redraw();
+                                 if (!a.empty()) playAction();
+                             })));
 }
 
 void ActionHalloweenView::setDataVo(const HolidayDetailPtr& record, bool) {
@@ -264,7 +268,7 @@ void ActionHalloweenView::redraw() {
     if (percent > 0) fill->setPercent(std::min(100.0, std::max(percent, 2.6)));
     barText->setString(std::to_string(p) + "/" + std::to_string(full));
     festival::countdown(time_label, record["remain_sec"].toInt(0),
-                        [this](int64_t s) { setTimeFormatString(s); });
+                        common::bindAlive(this, &ActionHalloweenView::setTimeFormatString));
     countLabel->setString(
         std::to_string(BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(sugarBid)));
 }
@@ -283,17 +287,18 @@ void ActionHalloweenView::playAction() {
     playing = true;
     const uint64_t serial = ++playSerial_;
     const std::weak_ptr<common::BaseRole> weak = model;
-    common::delayRun(model, kModelGuardSeconds, [this, weak, serial] {
-        if (!weak.expired() && serial == playSerial_) playing = false;
-    });
+    common::delayRun(model, kModelGuardSeconds, common::bindAlive(this, [this, weak, serial] {
+                         if (!weak.expired() && serial == playSerial_) playing = false;
+                     }));
     model->setAnimation(0, "action1", false);
     if (const auto& skel = model->skeleton())
-        skel->setCompleteListener([this, weak](int, const std::string& name, int) {
-            const auto m = weak.lock();
-            if (!m || name != "action1") return;
-            m->setAnimation(0, "stand", true);
-            playing = false;
-        });
+        skel->setCompleteListener(
+            common::bindAlive(this, [this, weak](int, const std::string& name, int) {
+                const auto m = weak.lock();
+                if (!m || name != "action1") return;
+                m->setAnimation(0, "stand", true);
+                playing = false;
+            }));
 }
 
 void ActionHalloweenView::DeleteMe() {

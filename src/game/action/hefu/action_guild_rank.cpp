@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
@@ -85,15 +86,13 @@ void ActionGuildRank::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::GuildRank,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionGuildRank>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionGuildRank>(ctrl, area, bid, s);
                              });
 }
 
 ActionGuildRank::ActionGuildRank(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                                  std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionGuildRank::~ActionGuildRank() {
     ActionGuildRank::DeleteMe();
@@ -118,12 +117,12 @@ void ActionGuildRank::overrideView() {
 
 void ActionGuildRank::registerEvents() {
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2 || a[0].toInt() != holiday_bid) return;
             item_list.each([&](size_t, ActionGuildItem& row) {
                 if (row.getAim() == a[1].toInt()) row.flyToBackPack();
             });
-        });
+        }));
 }
 
 void ActionGuildRank::setDataVo(const HolidayDetailPtr& detail, bool asked) {

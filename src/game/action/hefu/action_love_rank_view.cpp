@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -28,8 +29,7 @@ void ActionLoveRankView::registerPanelTypes() {
     ActionPanelTypeView::add(ActionRankPanelTypes::LoveRankView,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>&) {
-                                 auto page = std::make_unique<ActionLoveRankView>(ctrl, area, bid);
-                                 return std::unique_ptr<ActionPage>(std::move(page));
+                                 return ActionPage::create<ActionLoveRankView>(ctrl, area, bid);
                              });
 }
 
@@ -63,14 +63,14 @@ void ActionLoveRankView::onRankUpdate() {
         Couple& slot = couple_heads[i];
         const double x = kEdge + kSlotStep * static_cast<double>(i) + 60;
         if (!slot.left) {
-            slot.left = std::make_unique<ActionRankHead>(head_scroll_view);
+            slot.left = ActionRankHead::New(head_scroll_view);
             slot.left->getRoot()->setName("couple" + std::to_string(i + 1) + "_left");
             slot.left->setRankNum(static_cast<int64_t>(i) + 1);
             slot.left->name_label->setAnchorPoint({1, 0.5});
             slot.left->name_label->setPositionX(ActionRankHead::WIDTH - 10);
             slot.left->setPosition(x, kHeadY);
             slot.left->setDefaultState();
-            slot.right = std::make_unique<ActionRankHead>(head_scroll_view);
+            slot.right = ActionRankHead::New(head_scroll_view);
             slot.right->getRoot()->setName("couple" + std::to_string(i + 1) + "_right");
             slot.right->setRankNum(static_cast<int64_t>(i) + 1);
             slot.right->rank_img->setVisible(false);
@@ -104,10 +104,8 @@ void ActionLoveRankView::registerRankEvents(bool on) {
         return;
     }
     if (qyRank_evt) return;
-    const std::weak_ptr<int> alive = lifeToken();
-    qyRank_evt = bus.Bind(ActionConstants::QINGYUAN_RANK, [this, alive](const auto&) {
-        if (!alive.expired()) onRankUpdate();
-    });
+    qyRank_evt = bus.Bind(ActionConstants::QINGYUAN_RANK,
+                          common::bindAlive(this, [this](const auto&) { onRankUpdate(); }));
 }
 
 void ActionLoveRankView::onViewDelete() {

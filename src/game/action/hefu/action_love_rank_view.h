@@ -24,7 +24,7 @@ class ActionLoveRankView : public ActionNewRankView {
 
     bool doSomething = false;
     struct Couple {
-        std::unique_ptr<ActionRankHead> left, right;
+        std::shared_ptr<ActionRankHead> left, right;
     };
     std::array<Couple, 3> couple_heads;
 

@@ -158,7 +158,7 @@ void ActionMarrayRank::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::MarrayRank,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionMarrayRank>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionMarrayRank>(ctrl, area, bid, s);
                              });
 }
 
@@ -167,7 +167,6 @@ ActionMarrayRank::ActionMarrayRank(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
     : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
     pager.per_page = 6;
     pager.cur_page = 1;
-    build();
 }
 
 ActionMarrayRank::~ActionMarrayRank() {
@@ -224,23 +223,25 @@ void ActionMarrayRank::initView() {
     claim_btn->getRoot()->setName("claim_btn");
     claim_btn->setPosition(kRightX + kRewardW / 2, 110);
     claim_btn->setImageLabel(common::PathTool::getTxtRes("recharge_lqjl"));
-    claim_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onClaim();
-    });
+    claim_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onClaim();
+        }));
 }
 
 void ActionMarrayRank::registerEvents() {
-    scroll_view->addEventListener([this](engine::ScrollView*, engine::ScrollView::EventType t) {
-        if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM && pager.more())
-            createOnePageItem();
-    });
+    scroll_view->addEventListener(
+        common::bindAlive(this, [this](engine::ScrollView*, engine::ScrollView::EventType t) {
+            if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM && pager.more())
+                createOnePageItem();
+        }));
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2 || a[0].toInt() != holiday_bid || !cur_aim_data ||
                 a[1].toInt() != cur_aim_data->aim)
                 return;
             items_list.flyToBag();
-        });
+        }));
 }
 
 void ActionMarrayRank::updateBtnState(std::optional<int64_t> status) {
@@ -309,8 +310,9 @@ void ActionMarrayRank::createOnePageItem() {
     const int64_t shown = pager.built(n);
     for (int64_t k = 1; k <= shown; ++k) {
         ActionMarrayItem& row = item_list.at(static_cast<size_t>(k), [this] {
-            return ActionMarrayItem::New(scroll_view,
-                                         [this](const MarrayEntry& e) { openRoleChat(e); });
+            return ActionMarrayItem::New(
+                scroll_view,
+                common::bindAlive(this, [this](const MarrayEntry& e) { openRoleChat(e); }));
         });
         row.setVisible(true);
         fillRow(static_cast<size_t>(k));

@@ -144,16 +144,14 @@ void ActionMultiExchange::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::MultiExchange,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionMultiExchange>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionMultiExchange>(ctrl, area, bid, s);
                              });
 }
 
 ActionMultiExchange::ActionMultiExchange(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                          int64_t holiday_bid,
                                          std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionMultiExchange::~ActionMultiExchange() {
     ActionMultiExchange::DeleteMe();
@@ -181,12 +179,12 @@ void ActionMultiExchange::overrideView() {
 
 void ActionMultiExchange::registerEvents() {
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2 || a[0].toInt() != holiday_bid) return;
             item_list.each([&](size_t, ActionMultiExItem& row) {
                 if (row.getAim() == a[1].toInt()) row.flyToBackPack();
             });
-        });
+        }));
 }
 
 void ActionMultiExchange::setDataVo(const HolidayDetailPtr& detail, bool asked) {

@@ -156,15 +156,13 @@ void ActionMultiVipGift::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::MultiVipGift,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionMultiVipGift>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionMultiVipGift>(ctrl, area, bid, s);
                              });
 }
 
 ActionMultiVipGift::ActionMultiVipGift(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                        int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionMultiVipGift::~ActionMultiVipGift() {
     ActionMultiVipGift::DeleteMe();
@@ -197,13 +195,13 @@ void ActionMultiVipGift::overrideView() {
 
 void ActionMultiVipGift::registerEvents() {
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2 || a[0].toInt() != holiday_bid) return;
             const int64_t arg = a.size() >= 3 ? a[2].toInt(0) : 0;
             item_list.each([&](size_t, ActionMultiVipItem& row) {
                 if (row.getAim() == a[1].toInt()) row.flyToBackPack(arg);
             });
-        });
+        }));
 }
 
 void ActionMultiVipGift::setDataVo(const HolidayDetailPtr& detail, bool asked) {

@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -137,20 +138,16 @@ void ActionNewRankView::registerPanelTypes() {
     ActionPanelTypeView::add(ActionRankPanelTypes::NewRankView,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>&) {
-                                 auto page = std::make_unique<ActionNewRankView>(ctrl, area, bid);
-                                 return std::unique_ptr<ActionPage>(std::move(page));
+                                 return ActionPage::create<ActionNewRankView>(ctrl, area, bid);
                              });
 }
 
 ActionNewRankView::ActionNewRankView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid)
     : ctrl(ctrl ? ctrl : &ActionCtrl::getInstance()),
       parent_wnd(std::move(parent)),
-      holiday_bid(holidayBid) {
-    build();
-}
+      holiday_bid(holidayBid) {}
 
 ActionNewRankView::~ActionNewRankView() {
-    life_.reset();
     for (auto& row : item_list)
         row->DeleteMe();
     if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
@@ -291,7 +288,7 @@ void ActionNewRankView::updateRankData(const Value& rankList) {
     for (int64_t i = 1; i <= count; ++i) {
         auto& head = rank_heads[i];
         if (!head) {
-            head = std::make_unique<ActionRankHead>(head_scroll_view);
+            head = ActionRankHead::New(head_scroll_view);
             head->getRoot()->setName("rank_head" + std::to_string(i));
             head->setRankNum(i);
             head->setDefaultState();
@@ -312,7 +309,6 @@ void ActionNewRankView::updateBtnEffect(const HolidayDetailPtr& record) {
     if (!record || record->client_reward.empty()) return;
     const Keyword* k = keywordOf(record->client_reward);
     if (!k) return;
-    const std::weak_ptr<int> alive = life_;
     const double right = top_container->getContentSize().width - 90;
     if (!rank_btn) {
         rank_keyword_ = k->keyword;
@@ -321,9 +317,9 @@ void ActionNewRankView::updateBtnEffect(const HolidayDetailPtr& record) {
             common::PathTool::getBtnRes("btn1"), kBtnFont, config::ConfigColor::labelColor(304));
         rank_btn->getRoot()->setName("rank_btn");
         rank_btn->addTouchEventListener(
-            [this, alive](engine::Button*, common::CustomButton::TouchType t) {
-                if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onRankButton();
-            });
+            common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+                if (t == common::CustomButton::TouchType::ENDED) onRankButton();
+            }));
     }
     rank_btn->setBtnLabel(k->label);
     if (k->tips != Tips::None && !tips_btn) {
@@ -332,9 +328,9 @@ void ActionNewRankView::updateBtnEffect(const HolidayDetailPtr& record) {
                                         common::PathTool::getCommonRes("tanhao2"));
         tips_btn->getRoot()->setName("tips_btn");
         tips_btn->addTouchEventListener(
-            [this, alive](engine::Button*, common::CustomButton::TouchType t) {
-                if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onTipsButton();
-            });
+            common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+                if (t == common::CustomButton::TouchType::ENDED) onTipsButton();
+            }));
     }
     if (std::string(k->keyword) == "sky_treasure") {
         if (!link_btn) {
@@ -344,10 +340,9 @@ void ActionNewRankView::updateBtnEffect(const HolidayDetailPtr& record) {
                                             config::ConfigColor::labelColor(304));
             link_btn->getRoot()->setName("link_btn");
             link_btn->addTouchEventListener(
-                [this, alive](engine::Button*, common::CustomButton::TouchType t) {
-                    if (t == common::CustomButton::TouchType::ENDED && !alive.expired())
-                        onLinkButton();
-                });
+                common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+                    if (t == common::CustomButton::TouchType::ENDED) onLinkButton();
+                }));
         }
         link_btn->setVisible(ctrl->isActOpenStatus(kSkyTreasure) ||
                              ctrl->isActOpenStatus(kSkyTreasure2));
@@ -384,10 +379,10 @@ void ActionNewRankView::onLinkButton() {
 }
 
 void ActionNewRankView::setLessTime(int64_t seconds) {
-    const std::weak_ptr<int> alive = life_;
-    rank::startCountdown(time_label, seconds, [this, alive](int64_t s) {
-        if (alive.expired()) return false;
-        setTimeFormatString(s);
+    rank::startCountdown(time_label, seconds, [weak = common::weakSelf(this)](int64_t s) {
+        const auto self = weak.lock();
+        if (!self) return false;
+        self->setTimeFormatString(s);
         return true;
     });
 }
@@ -417,7 +412,6 @@ void ActionNewRankView::DeleteMe() {
     tips_btn.reset();
     link_btn.reset();
     rank_heads.clear();
-    life_.reset();
     if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 

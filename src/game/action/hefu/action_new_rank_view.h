@@ -62,7 +62,7 @@ class ActionNewRankView : public ActionPage {
     void clearItem();
 
     const std::vector<std::shared_ptr<ActionRankItem>>& rows() const { return item_list; }
-    const std::map<int64_t, std::unique_ptr<ActionRankHead>>& heads() const { return rank_heads; }
+    const std::map<int64_t, std::shared_ptr<ActionRankHead>>& heads() const { return rank_heads; }
 
     // ---- fields (the design's names)
     ActionCtrl* ctrl = nullptr;
@@ -79,10 +79,9 @@ class ActionNewRankView : public ActionPage {
     std::shared_ptr<engine::Layout> root_wnd, top_container, bottom_container;
 
   protected:
-    void build();
+    void build() override;
     virtual void onViewDelete() {}
-    std::weak_ptr<int> lifeToken() const { return life_; }
-    std::map<int64_t, std::unique_ptr<ActionRankHead>> rank_heads;
+    std::map<int64_t, std::shared_ptr<ActionRankHead>> rank_heads;
 
   private:
     void initView();
@@ -95,7 +94,6 @@ class ActionNewRankView : public ActionPage {
     std::vector<std::shared_ptr<ActionRankItem>> item_list;
     // The keyword of the record that made the ranking button (its target) and of the tips.
     std::string rank_keyword_, tips_keyword_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

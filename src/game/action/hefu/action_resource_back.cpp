@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -33,19 +34,16 @@ constexpr double kResourceBackRowStep = ActionResourceBackItem::HEIGHT + 5, kTab
 }  // namespace
 
 void ActionResourceBack::registerPanelTypes() {
-    ActionPanelTypeView::add(
-        ActionRankPanelTypes::ResourceBack, [](ActionCtrl* ctrl, const engine::NodePtr& area,
-                                               int64_t bid, const std::vector<HolidaySummary>& s) {
-            auto page = std::make_unique<ActionResourceBack>(ctrl, area, bid, s);
-            return std::unique_ptr<ActionPage>(std::move(page));
-        });
+    ActionPanelTypeView::add(ActionRankPanelTypes::ResourceBack,
+                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+                                const std::vector<HolidaySummary>& s) {
+                                 return ActionPage::create<ActionResourceBack>(ctrl, area, bid, s);
+                             });
 }
 
 ActionResourceBack::ActionResourceBack(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid,
                                        std::vector<HolidaySummary> ranksList)
-    : ActionBaseView(ctrl, std::move(parent), holidayBid, std::move(ranksList)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent), holidayBid, std::move(ranksList)) {}
 
 ActionResourceBack::~ActionResourceBack() {
     ActionResourceBack::DeleteMe();
@@ -59,21 +57,20 @@ void ActionResourceBack::initData() {
 void ActionResourceBack::overrideView() {
     const double w = bottom_container->getContentSize().width;
     const double h = bottom_container->getContentSize().height;
-    const std::weak_ptr<int> alive = life_;
     all_btn =
         common::createButton(top_container, "一键找回", top_container->getContentSize().width - 90,
                              40, engine::Size{130, 50}, common::PathTool::getBtnRes("btn1"), 22,
                              config::ConfigColor::labelColor(304));
     all_btn->getRoot()->setName("all_btn");
     all_btn->addTouchEventListener(
-        [this, alive](engine::Button*, common::CustomButton::TouchType t) {
-            if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onRecoverAll();
-        });
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onRecoverAll();
+        }));
     help_btn = common::createButton(top_container, "", top_container->getContentSize().width - 30,
                                     110, {}, common::PathTool::getCommonRes("tanhao2"));
     help_btn->getRoot()->setName("help_btn");
-    help_btn->addTouchEventListener([alive](engine::Button* b, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED || alive.expired()) return;
+    help_btn->addTouchEventListener([](engine::Button* b, common::CustomButton::TouchType t) {
+        if (t != common::CustomButton::TouchType::ENDED) return;
         const engine::Vec2 at = b ? b->convertToWorldSpace({0, 0}) : engine::Vec2{};
         common::CommonTipsManager::getInstance().showCommonTipsII(
             config::worldTable("RegressConstant")["regress_resource_tips"].toText(""), at);
@@ -97,17 +94,15 @@ void ActionResourceBack::overrideView() {
     building_ = true;
     sub_tabs->setTabArray(std::move(entries));
     building_ = false;
-    sub_tabs->setChangeItemByIndex([this, alive](int index) {
-        if (!alive.expired()) changeTabBarIndex(index);
-    });
+    sub_tabs->setChangeItemByIndex(
+        common::bindAlive(this, [this](int index) { changeTabBarIndex(index); }));
     scroll_view = common::createScrollView(w, h - kTabsH - 20, 0, 20, bottom_container);
     scroll_view->setName("resource_list");
     scroll_view->setBounceEnabled(false);
     scroll_view->addEventListener(
-        [this, alive](engine::ScrollView*, engine::ScrollView::EventType type) {
-            if (!alive.expired() && type == engine::ScrollView::EventType::SCROLL_TO_BOTTOM)
-                loadNextPage();
-        });
+        common::bindAlive(this, [this](engine::ScrollView*, engine::ScrollView::EventType type) {
+            if (type == engine::ScrollView::EventType::SCROLL_TO_BOTTOM) loadNextPage();
+        }));
     empty_label =
         common::createLabel(22, config::ConfigColor::labelColor(308), {}, w / 2, (h - kTabsH) / 2,
                             "暂无可找回资源", bottom_container, 2, {0.5, 0.5});
@@ -119,14 +114,13 @@ void ActionResourceBack::overrideView() {
 }
 
 void ActionResourceBack::registerEvents() {
-    const std::weak_ptr<int> alive = life_;
     reward_evt = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this, alive](const services::EventArgs& a) {
-            if (alive.expired() || a.size() < 3 || !holiday_vo || a[0].toInt() != holiday_vo->bid)
-                return;
+        ActionConstants::GET_REWARD_SUCCESS,
+        common::bindAlive(this, [this](const services::EventArgs& a) {
+            if (a.size() < 3 || !holiday_vo || a[0].toInt() != holiday_vo->bid) return;
             for (auto& row : item_list)
                 if (row->isVisible() && row->getAim() == a[2].toInt()) row->flyToBackPack();
-        });
+        }));
 }
 
 bool ActionResourceBack::openTabByName(int64_t bid) {
@@ -227,7 +221,6 @@ void ActionResourceBack::onRecoverAll() {
 void ActionResourceBack::DeleteMe() {
     services::GlobalEvent::getInstance().UnBind(reward_evt);
     reward_evt = 0;
-    life_.reset();
     for (auto& row : item_list)
         row->DeleteMe();
     item_list.clear();

@@ -53,7 +53,6 @@ class ActionResourceBack : public ActionBaseView {
     std::shared_ptr<common::CustomButton> all_btn, help_btn;
     bool building_ = false;
     services::GlobalEvent::Handle reward_evt = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

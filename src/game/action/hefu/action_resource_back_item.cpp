@@ -56,7 +56,6 @@ ActionResourceBackItem::ActionResourceBackItem(ActionCtrl* ctrl, const engine::N
                                common::PathTool::getBtnRes("btn1"), 22,
                                config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("recover_btn");
-    const std::weak_ptr<int> alive = life_;
 }
 
 std::shared_ptr<ActionResourceBackItem> ActionResourceBackItem::New(ActionCtrl* ctrl,
@@ -158,7 +157,6 @@ void ActionResourceBackItem::setPosition(const engine::Vec2& point) {
 }
 
 void ActionResourceBackItem::DeleteMe() {
-    life_.reset();
     items_list.clear();
     if (btn) btn->DeleteMe();
     btn.reset();

@@ -63,7 +63,6 @@ class ActionResourceBackItem : public std::enable_shared_from_this<ActionResourc
     std::shared_ptr<common::RichLabel> count_label, price_label;
     std::shared_ptr<common::CustomButton> btn;
     kit::RewardStrip items_list;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 
   private:
     void bindTouch();

@@ -110,15 +110,13 @@ void ActionVipGift::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::VipGift,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionVipGift>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionVipGift>(ctrl, area, bid, s);
                              });
 }
 
 ActionVipGift::ActionVipGift(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                              std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionVipGift::~ActionVipGift() {
     ActionVipGift::DeleteMe();
@@ -164,11 +162,12 @@ void ActionVipGift::overrideView() {
     newest_label->setVisible(false);
     bottom_container->addChild(newest_label);
     newest_label->addTouchLinkListener(
-        [this](const std::string&, const Value& v, engine::Widget*) {
-            const int64_t pos = v.toInt(0);
-            if (pos >= 1 && pos <= static_cast<int64_t>(rank_list.size()))
-                openFlowers(rank_list[static_cast<size_t>(pos - 1)]);
-        },
+        common::bindAlive(this,
+                          [this](const std::string&, const Value& v, engine::Widget*) {
+                              const int64_t pos = v.toInt(0);
+                              if (pos >= 1 && pos <= static_cast<int64_t>(rank_list.size()))
+                                  openFlowers(rank_list[static_cast<size_t>(pos - 1)]);
+                          }),
         {"click"});
     gift = common::AwardItem::New(bottom_container);
     gift->addDefaultTip();
@@ -181,22 +180,24 @@ void ActionVipGift::overrideView() {
                                      engine::Size{144, 56}, common::PathTool::getBtnRes("btn1"), 24,
                                      config::ConfigColor::labelColor(304));
     claim_btn->getRoot()->setName("claim_btn");
-    claim_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onClaim();
-    });
+    claim_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onClaim();
+        }));
 }
 
 void ActionVipGift::registerEvents() {
-    scroll_view->addEventListener([this](engine::ScrollView*, engine::ScrollView::EventType t) {
-        if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM && pager.more())
-            createOnePageItem();
-    });
+    scroll_view->addEventListener(
+        common::bindAlive(this, [this](engine::ScrollView*, engine::ScrollView::EventType t) {
+            if (t == engine::ScrollView::EventType::SCROLL_TO_BOTTOM && pager.more())
+                createOnePageItem();
+        }));
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.empty() || !holiday_vo || holiday_vo->bid != a[0].toInt()) return;
             if (!gift || !engine::isLive(gift->getRoot()) || gift->bid <= 0 || !gift->icon) return;
             fireShowGoods(gift->bid, gift->icon->convertToWorldSpaceAR({0, 0}));
-        });
+        }));
 }
 
 void ActionVipGift::updateBtnState(std::optional<int64_t> status) {

@@ -122,7 +122,7 @@ void IntegralRotate::land(int64_t cell) {
     const bool taken = star->isVisible();
     updateRate(taken ? -1 : 1);
     std::weak_ptr<engine::ImageView> weakStar = star;
-    const auto goOn = [this, taken, cell, weakStar] {
+    const auto goOn = common::bindAlive(this, [this, taken, cell, weakStar] {
         if (taken) {
             if (const auto s = weakStar.lock()) s->setVisible(false);
         }
@@ -136,7 +136,7 @@ void IntegralRotate::land(int64_t cell) {
                              else
                                  checkIsOver();
                          }));
-    };
+    });
     if (taken) {
         // The chain goes on when the taken star's effect ends.
         draws::queueEffectThen("E60068", star->getPosition().x, star->getPosition().y, root, goOn,

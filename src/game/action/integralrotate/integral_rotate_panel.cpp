@@ -96,9 +96,9 @@ void IntegralRotatePanel::loadCallBack() {
         "消耗<div fontcolor=" + BackPackTool::getItemColor(propBid, true).toText("#ffffff") + ">" +
         BackPackTool::getItemName(propBid) + "*1</div>");
     panel->addChild(costLabel);
-    draws::onTap(drawBtn, [this] { onLotteryTouch(0); });
-    draws::onTap(oneKeyBtn, [this] { onLotteryTouch(1); });
-    draws::onTap(freshBtn, [this] { onFreshTouch(); });
+    draws::onTap(drawBtn, common::bindAlive(this, [this] { onLotteryTouch(0); }));
+    draws::onTap(oneKeyBtn, common::bindAlive(this, [this] { onLotteryTouch(1); }));
+    draws::onTap(freshBtn, common::bindAlive(this, [this] { onFreshTouch(); }));
     onItemUpdate();
 }
 
@@ -116,22 +116,24 @@ void IntegralRotatePanel::registerEvent(bool on) {
     const auto bind = [&](const char* e, std::function<void(const services::EventArgs&)> fn) {
         handles_.push_back(bus.Bind(e, std::move(fn)));
     };
-    bind(Events::GetData, [this](const auto& a) { setData(a.empty() ? Value() : a[0]); });
-    bind(Events::GetList, [this](const auto&) { onDataUpdate(); });
-    bind(Events::FLyBack, [this](const auto&) { checkStarRise(); });
-    bind(Events::AutoKey, [this](const auto&) {
-        onDataUpdate(true);
-        oneKeyEffect();
-    });
-    bind(Events::StopEvt, [this](const auto&) {
-        if (rotate && ctrl->getRotateData().isTable())
-            rotate->updateStarList(ctrl->getRotateData()["index_list"]);
-    });
+    bind(Events::GetData,
+         common::bindAlive(this, [this](const auto& a) { setData(a.empty() ? Value() : a[0]); }));
+    bind(Events::GetList, common::bindAlive(this, [this](const auto&) { onDataUpdate(); }));
+    bind(Events::FLyBack, common::bindAlive(this, [this](const auto&) { checkStarRise(); }));
+    bind(Events::AutoKey, common::bindAlive(this, [this](const auto&) {
+             onDataUpdate(true);
+             oneKeyEffect();
+         }));
+    bind(Events::StopEvt, common::bindAlive(this, [this](const auto&) {
+             if (rotate && ctrl->getRotateData().isTable())
+                 rotate->updateStarList(ctrl->getRotateData()["index_list"]);
+         }));
     for (const char* e :
          {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
-        bind(e, [this](const auto& a) {
-            if (!a.empty() && a[0].toInt(-1) == BackPackConst::Bag_Code::BACKPACK) onItemUpdate();
-        });
+        bind(e, common::bindAlive(this, [this](const auto& a) {
+                 if (!a.empty() && a[0].toInt(-1) == BackPackConst::Bag_Code::BACKPACK)
+                     onItemUpdate();
+             }));
 }
 
 void IntegralRotatePanel::closeCallBack() {
@@ -256,17 +258,18 @@ void IntegralRotatePanel::oneKeyEffect() {
     // When the burst ends, the closing delay, then the end report.
     draws::playEffectThen(
         "E60061", size.width / 2, size.height / 2, panel,
-        [this, closing] {
-            const auto container = getPanelContainer();
-            if (!engine::isLive(container)) return;
-            common::delayRun(container, closing, common::bindAlive(this, [this] {
-                                 if (!locking) return;
-                                 locking = false;
-                                 ctrl->sender16682();
-                                 if (ctrl->getRotateData()["star"].toInt(0) == 8)
-                                     ctrl->sender16681();
-                             }));
-        },
+        common::bindAlive(this,
+                          [this, closing] {
+                              const auto container = getPanelContainer();
+                              if (!engine::isLive(container)) return;
+                              common::delayRun(container, closing, common::bindAlive(this, [this] {
+                                                   if (!locking) return;
+                                                   locking = false;
+                                                   ctrl->sender16682();
+                                                   if (ctrl->getRotateData()["star"].toInt(0) == 8)
+                                                       ctrl->sender16681();
+                                               }));
+                          }),
         1, kOneKeyEffect);
 }
 

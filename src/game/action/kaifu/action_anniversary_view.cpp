@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_num_bar.h"
@@ -64,19 +65,17 @@ int64_t ActionAnniversaryView::totalPrice(const Price& pr, int64_t n) {
 }
 
 void ActionAnniversaryView::registerPanelTypes() {
-    ActionPanelTypeView::add(EventPageTypes::Anniversary,
-                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
-                                const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionAnniversaryView>(ctrl, area, bid, s);
-                             });
+    ActionPanelTypeView::add(
+        EventPageTypes::Anniversary, [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+                                        const std::vector<HolidaySummary>& s) {
+            return ActionPage::create<ActionAnniversaryView>(ctrl, area, bid, s);
+        });
 }
 
 ActionAnniversaryView::ActionAnniversaryView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                              int64_t holiday_bid,
                                              std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionAnniversaryView::~ActionAnniversaryView() {
     ActionAnniversaryView::DeleteMe();
@@ -112,7 +111,7 @@ void ActionAnniversaryView::overrideView() {
     num_bar->setMinSuffix(1);
     num_bar->setMaxSuffix(config::anniversaryBuyLimit());
     num_bar->setNum(1);
-    num_bar->addChangeEventListener([this](int64_t n) { onNumber(n); });
+    num_bar->addChangeEventListener(common::bindAlive(this, [this](int64_t n) { onNumber(n); }));
     label(bottom_container, kRightX, 240, "消耗");
     cost_icon = common::createImage(bottom_container, "", kRightX + 80, 240);
     cost_label = label(bottom_container, kRightX + 100, 240, "", "cost_label");
@@ -134,17 +133,20 @@ void ActionAnniversaryView::overrideView() {
                                    engine::Size{144, 56}, common::PathTool::getBtnRes("btn1"), 24,
                                    config::ConfigColor::labelColor(304));
     buy_btn->getRoot()->setName("buy_btn");
-    buy_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onBuy();
-    });
+    buy_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onBuy();
+        }));
 }
 
 void ActionAnniversaryView::registerEvents() {
     if (RoleVo* role = RoleCtrl::getInstance().getRoleVo())
-        role_evt_ = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this](const auto& a) {
-            if (a.empty() || !price) return;
-            if (a[0].toText("") == kit::assetField(price->pay_type)) showHolding();
-        });
+        role_evt_ = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE,
+                               common::bindAlive(this, [this](const auto& a) {
+                                   if (a.empty() || !price) return;
+                                   if (a[0].toText("") == kit::assetField(price->pay_type))
+                                       showHolding();
+                               }));
 }
 
 void ActionAnniversaryView::showHolding() {

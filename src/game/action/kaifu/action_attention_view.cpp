@@ -45,16 +45,14 @@ void ActionAttentionView::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::Attention,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionAttentionView>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionAttentionView>(ctrl, area, bid, s);
                              });
 }
 
 ActionAttentionView::ActionAttentionView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                          int64_t holiday_bid,
                                          std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionAttentionView::~ActionAttentionView() {
     ActionAttentionView::DeleteMe();

@@ -161,15 +161,13 @@ void ActionCashView::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::CashCoupon,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionCashView>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionCashView>(ctrl, area, bid, s);
                              });
 }
 
 ActionCashView::ActionCashView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                                std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionCashView::~ActionCashView() {
     ActionCashView::DeleteMe();
@@ -190,11 +188,12 @@ void ActionCashView::overrideView() {
         root_wnd, "前往兑换", size.width - 80, size.height - kTabsH / 2, engine::Size{120, 44},
         common::PathTool::getBtnRes("btn1"), 20, config::ConfigColor::labelColor(304));
     exchange_btn->getRoot()->setName("exchange_btn");
-    exchange_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        CashCtrl::getInstance().openShopPanelByName();
-        ctrl->closePanel();
-    });
+    exchange_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            CashCtrl::getInstance().openShopPanelByName();
+            ctrl->closePanel();
+        }));
     // The top part moves under the tabs; the list area shortens to match.
     const engine::Vec2 top = top_container->getPosition();
     top_container->setPosition(top.x, top.y - kTabsH);
@@ -230,32 +229,37 @@ void ActionCashView::createTabBar() {
     tab_bar->setTitleSize(22);
     tab_bar->setTabArray(std::move(tabs));
     tab_bar->setPosition(10, size.height - kTabsH);
-    tab_bar->setChangeItemByIndex([this](int index) { changeTabBarIndex(index); });
+    tab_bar->setChangeItemByIndex(
+        common::bindAlive(this, [this](int index) { changeTabBarIndex(index); }));
     updateRedCirclePoint();
 }
 
 void ActionCashView::registerEvents() {
     auto& bus = services::GlobalEvent::getInstance();
-    reward_evt_ = bus.Bind(ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
-        if (a.size() < 2 || !holiday_vo || holiday_vo->bid != a[0].toInt()) return;
-        bool done = false;
-        item_list.each([&](size_t, ActionCashItem& row) {
-            if (!done && row.getAim() == a[1].toInt()) {
-                row.flyToBackPack();
-                done = true;
-            }
-        });
-    });
-    fly_evt_ = bus.Bind(ActionConstants::CASH_FLY_TO_POS, [this](const auto& a) {
-        if (a.size() < 2) return;
-        flyCoupon(a[0].toInt(0), {a[1]["x"].toNumber(0), a[1]["y"].toNumber(0)});
-    });
+    reward_evt_ = bus.Bind(ActionConstants::GET_REWARD_SUCCESS,
+                           common::bindAlive(this, [this](const auto& a) {
+                               if (a.size() < 2 || !holiday_vo || holiday_vo->bid != a[0].toInt())
+                                   return;
+                               bool done = false;
+                               item_list.each([&](size_t, ActionCashItem& row) {
+                                   if (!done && row.getAim() == a[1].toInt()) {
+                                       row.flyToBackPack();
+                                       done = true;
+                                   }
+                               });
+                           }));
+    fly_evt_ =
+        bus.Bind(ActionConstants::CASH_FLY_TO_POS, common::bindAlive(this, [this](const auto& a) {
+                     if (a.size() < 2) return;
+                     flyCoupon(a[0].toInt(0), {a[1]["x"].toNumber(0), a[1]["y"].toNumber(0)});
+                 }));
     if (RoleVo* role = RoleCtrl::getInstance().getRoleVo()) {
         coupon_num->setString(std::to_string(role->record()["cash_coupon"].toInt(0)));
-        role_evt_ = role->Bind(RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, [this](const auto& a) {
-            if (a.size() >= 2 && a[0].toText("") == "cash_coupon" && coupon_num)
-                coupon_num->setString(std::to_string(a[1].toInt(0)));
-        });
+        role_evt_ = role->Bind(
+            RoleRpgEvents::UPDATE_ROLE_ATTRIBUTE, common::bindAlive(this, [this](const auto& a) {
+                if (a.size() >= 2 && a[0].toText("") == "cash_coupon" && coupon_num)
+                    coupon_num->setString(std::to_string(a[1].toInt(0)));
+            }));
     }
 }
 

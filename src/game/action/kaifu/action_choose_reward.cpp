@@ -138,15 +138,13 @@ void ActionChooseReward::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::ChooseReward,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionChooseReward>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionChooseReward>(ctrl, area, bid, s);
                              });
 }
 
 ActionChooseReward::ActionChooseReward(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                        int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionChooseReward::~ActionChooseReward() {
     ActionChooseReward::DeleteMe();
@@ -196,14 +194,16 @@ void ActionChooseReward::initView() {
 }
 
 void ActionChooseReward::registerEvents() {
-    refresh_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onRefresh();
-    });
-    claim_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onClaim();
-    });
+    refresh_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onRefresh();
+        }));
+    claim_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onClaim();
+        }));
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.empty() || !holiday_vo ||
                 a[0].toInt() != holiday_vo->record["holiday_bid"].toInt(0))
                 return;
@@ -213,7 +213,7 @@ void ActionChooseReward::registerEvents() {
                 claim_btn->setGrayAndUnClick(true);
             }
             item_list.flyToBag();
-        });
+        }));
 }
 
 void ActionChooseReward::setTimeFormatString(int64_t seconds) {

@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -47,15 +48,13 @@ void ActionDescView::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::Desc,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionDescView>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionDescView>(ctrl, area, bid, s);
                              });
 }
 
 ActionDescView::ActionDescView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                                std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionDescView::~ActionDescView() {
     ActionDescView::DeleteMe();
@@ -112,9 +111,10 @@ void ActionDescView::updateDescLabel() {
 }
 
 void ActionDescView::registerEvents() {
-    jump_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onJump();
-    });
+    jump_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onJump();
+        }));
 }
 
 void ActionDescView::onJump() {

@@ -189,7 +189,7 @@ void ActionDoubleView::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::Double,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionDoubleView>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionDoubleView>(ctrl, area, bid, s);
                              });
 }
 
@@ -197,7 +197,6 @@ ActionDoubleView::ActionDoubleView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                    int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
     : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
     pager.per_page = 3;
-    build();
 }
 
 ActionDoubleView::~ActionDoubleView() {
@@ -223,10 +222,11 @@ void ActionDoubleView::overrideView() {
 }
 
 void ActionDoubleView::registerEvents() {
-    scroll_view->addEventListener([this](engine::ScrollView*, engine::ScrollView::EventType t) {
-        if (t == engine::ScrollView::EventType::SCROLL_TO_RIGHT && pager.more())
-            createOnePageItem();
-    });
+    scroll_view->addEventListener(
+        common::bindAlive(this, [this](engine::ScrollView*, engine::ScrollView::EventType t) {
+            if (t == engine::ScrollView::EventType::SCROLL_TO_RIGHT && pager.more())
+                createOnePageItem();
+        }));
 }
 
 void ActionDoubleView::updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& record,

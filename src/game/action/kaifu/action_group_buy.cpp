@@ -274,15 +274,13 @@ void ActionGroupBuy::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::GroupBuy,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionGroupBuy>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionGroupBuy>(ctrl, area, bid, s);
                              });
 }
 
 ActionGroupBuy::ActionGroupBuy(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                                std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionGroupBuy::~ActionGroupBuy() {
     ActionGroupBuy::DeleteMe();
@@ -299,13 +297,13 @@ void ActionGroupBuy::overrideView() {
 
 void ActionGroupBuy::registerEvents() {
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2) return;
             item_list.each([&](size_t, ActionGroupBuyItem& row) {
                 if (row.getHolidayBid() == a[0].toInt() && row.getAim() == a[1].toInt())
                     row.flyToBackPack();
             });
-        });
+        }));
 }
 
 void ActionGroupBuy::updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& record,

@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -82,15 +83,13 @@ void ActionJuBaoDzView::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::JuBaoDz,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionJuBaoDzView>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionJuBaoDzView>(ctrl, area, bid, s);
                              });
 }
 
 ActionJuBaoDzView::ActionJuBaoDzView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                      int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionJuBaoDzView::~ActionJuBaoDzView() {
     ActionJuBaoDzView::DeleteMe();
@@ -142,9 +141,10 @@ void ActionJuBaoDzView::updateDescLabel() {
 }
 
 void ActionJuBaoDzView::registerEvents() {
-    go_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onJump();
-    });
+    go_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onJump();
+        }));
 }
 
 void ActionJuBaoDzView::onJump() {

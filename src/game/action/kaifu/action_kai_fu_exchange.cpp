@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -31,16 +32,13 @@ void ActionKaiFuExchange::registerPanelTypes() {
     ActionPanelTypeView::add(ActionRankPanelTypes::KaiFuExchange,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>&) {
-                                 auto page = std::make_unique<ActionKaiFuExchange>(ctrl, area, bid);
-                                 return std::unique_ptr<ActionPage>(std::move(page));
+                                 return ActionPage::create<ActionKaiFuExchange>(ctrl, area, bid);
                              });
 }
 
 ActionKaiFuExchange::ActionKaiFuExchange(ActionCtrl* ctrl, engine::NodePtr parent,
                                          int64_t holidayBid)
-    : ActionBaseView(ctrl, std::move(parent), holidayBid) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent), holidayBid) {}
 
 ActionKaiFuExchange::~ActionKaiFuExchange() {
     ActionKaiFuExchange::DeleteMe();
@@ -73,14 +71,13 @@ void ActionKaiFuExchange::overrideView() {
 }
 
 void ActionKaiFuExchange::registerEvents() {
-    const std::weak_ptr<int> alive = life_;
     reward_evt = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this, alive](const services::EventArgs& a) {
-            if (alive.expired() || a.size() < 2 || !holiday_vo || a[0].toInt() != holiday_vo->bid)
-                return;
+        ActionConstants::GET_REWARD_SUCCESS,
+        common::bindAlive(this, [this](const services::EventArgs& a) {
+            if (a.size() < 2 || !holiday_vo || a[0].toInt() != holiday_vo->bid) return;
             for (auto& row : item_list)
                 if (row->getAim() == a[1].toInt()) row->flyToBackPack();
-        });
+        }));
 }
 
 void ActionKaiFuExchange::setDataVo(const HolidayDetailPtr& record, bool asked) {
@@ -104,8 +101,7 @@ void ActionKaiFuExchange::setDataVo(const HolidayDetailPtr& record, bool asked) 
         row->setVisible(false);
     for (size_t i = 0; i < n; ++i) {
         if (i >= item_list.size())
-            item_list.push_back(
-                KaiFuExchangeItem::New(ctrl, scroll_view, holiday_bid));
+            item_list.push_back(KaiFuExchangeItem::New(ctrl, scroll_view, holiday_bid));
         KaiFuExchangeItem& row = *item_list[i];
         row.setVisible(true);
         row.setPosition(
@@ -118,7 +114,6 @@ void ActionKaiFuExchange::setDataVo(const HolidayDetailPtr& record, bool asked) 
 void ActionKaiFuExchange::DeleteMe() {
     services::GlobalEvent::getInstance().UnBind(reward_evt);
     reward_evt = 0;
-    life_.reset();
     for (auto& row : item_list)
         row->DeleteMe();
     item_list.clear();

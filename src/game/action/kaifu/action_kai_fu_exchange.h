@@ -35,7 +35,6 @@ class ActionKaiFuExchange : public ActionBaseView {
   private:
     std::vector<std::shared_ptr<KaiFuExchangeItem>> item_list;
     services::GlobalEvent::Handle reward_evt = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

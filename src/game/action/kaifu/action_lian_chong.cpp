@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -44,15 +45,12 @@ void ActionLianChong::registerPanelTypes() {
     ActionPanelTypeView::add(ActionRankPanelTypes::LianChong,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>&) {
-                                 auto page = std::make_unique<ActionLianChong>(ctrl, area, bid);
-                                 return std::unique_ptr<ActionPage>(std::move(page));
+                                 return ActionPage::create<ActionLianChong>(ctrl, area, bid);
                              });
 }
 
 ActionLianChong::ActionLianChong(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid)
-    : ActionRankBaseView(ctrl, std::move(parent), holidayBid) {
-    build();
-}
+    : ActionRankBaseView(ctrl, std::move(parent), holidayBid) {}
 
 ActionLianChong::~ActionLianChong() {
     onDelete();
@@ -132,18 +130,17 @@ void ActionLianChong::initView() {
                                    engine::Size{150, 60}, common::PathTool::getBtnRes("btn1"), 24,
                                    config::ConfigColor::labelColor(304));
     big_btn->getRoot()->setName("big_btn");
-    const std::weak_ptr<int> alive = lifeToken();
     big_btn->addTouchEventListener(
-        [this, alive](engine::Button*, common::CustomButton::TouchType t) {
-            if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onBigButton();
-        });
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onBigButton();
+        }));
 }
 
 void ActionLianChong::registerEvents() {
-    const std::weak_ptr<int> alive = lifeToken();
     reward_evt = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this, alive](const services::EventArgs& a) {
-            if (alive.expired() || a.size() < 2) return;
+        ActionConstants::GET_REWARD_SUCCESS,
+        common::bindAlive(this, [this](const services::EventArgs& a) {
+            if (a.size() < 2) return;
             const int64_t bid = a[0].toInt();
             if (sec_holiday_bid && bid == *sec_holiday_bid) {
                 flyToBackPack();
@@ -151,7 +148,7 @@ void ActionLianChong::registerEvents() {
                 for (auto& card : days_list)
                     if (card->getAim() == a[1].toInt()) card->flyToBackPack();
             }
-        });
+        }));
 }
 
 void ActionLianChong::onDelete() {
@@ -224,8 +221,7 @@ void ActionLianChong::setDataVo(const HolidayDetailPtr& record, bool asked) {
     day_strip->setInnerContainerSize(
         engine::Size{std::max(view.width, kCardStep * static_cast<double>(n)), view.height});
     for (size_t i = 0; i < n; ++i) {
-        if (i >= days_list.size())
-            days_list.push_back(ActionLianChongItem::New(ctrl, day_strip));
+        if (i >= days_list.size()) days_list.push_back(ActionLianChongItem::New(ctrl, day_strip));
         ActionLianChongItem& card = *days_list[i];
         card.setPosition({kCardStep * static_cast<double>(i) + 5, 0});
         card.setHolidayBid(record->bid);

@@ -61,7 +61,6 @@ ActionLianChongItem::ActionLianChongItem(ActionCtrl* ctrl, const engine::NodePtr
                                    engine::Vec2{0.5, 0.5});
     get_img->setName("get_img");
     get_img->setVisible(false);
-    const std::weak_ptr<int> alive = life_;
 }
 
 std::shared_ptr<ActionLianChongItem> ActionLianChongItem::New(ActionCtrl* ctrl,
@@ -79,7 +78,6 @@ void ActionLianChongItem::bindTouch() {
 }
 
 ActionLianChongItem::~ActionLianChongItem() {
-    life_.reset();
     for (const auto& cell : items_list)
         cell->DeleteMe();
     if (btn) btn->DeleteMe();

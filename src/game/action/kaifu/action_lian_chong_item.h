@@ -66,7 +66,6 @@ class ActionLianChongItem : public std::enable_shared_from_this<ActionLianChongI
     std::shared_ptr<common::CustomButton> btn;
     std::shared_ptr<engine::Sprite> get_img;
     std::vector<std::shared_ptr<common::AwardItem>> items_list;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 
   private:
     void bindTouch();

@@ -147,25 +147,15 @@ void ActionLuckDayView::registerPanelTypes() {
     ActionPanelTypeView::add(
         EventPageTypes::LuckDay,
         [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
-           const std::vector<HolidaySummary>& s) -> std::unique_ptr<ActionPage> {
-            return make(ctrl, area, bid, s);
+           const std::vector<HolidaySummary>& s) -> std::shared_ptr<ActionPage> {
+            return ActionPage::create<ActionLuckDayView>(ctrl, area, bid, s);
         });
     ActionPanelTypeView::add(
         EventPageTypes::LuckDrop,
         [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
-           const std::vector<HolidaySummary>& s) -> std::unique_ptr<ActionPage> {
-            return std::make_unique<ActionLuckDropView>(ctrl, area, bid, s);
+           const std::vector<HolidaySummary>& s) -> std::shared_ptr<ActionPage> {
+            return ActionPage::create<ActionLuckDropView>(ctrl, area, bid, s);
         });
-}
-
-std::unique_ptr<ActionLuckDayView> ActionLuckDayView::make(ActionCtrl* ctrl,
-                                                           engine::NodePtr parent_wnd,
-                                                           int64_t holiday_bid,
-                                                           std::vector<HolidaySummary> ranks_list) {
-    auto page = std::make_unique<ActionLuckDayView>(ctrl, std::move(parent_wnd), holiday_bid,
-                                                    std::move(ranks_list));
-    page->build();
-    return page;
 }
 
 ActionLuckDayView::~ActionLuckDayView() {
@@ -265,9 +255,7 @@ void ActionLuckDayView::DeleteMe() {
 
 ActionLuckDropView::ActionLuckDropView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                        int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
-    : ActionLuckDayView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionLuckDayView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionLuckDropView::~ActionLuckDropView() {
     ActionLuckDropView::DeleteMe();

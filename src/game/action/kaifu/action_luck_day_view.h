@@ -70,12 +70,8 @@ class ActionLuckDayView : public ActionBaseView {
   public:
     static void registerPanelTypes();
 
-    // Builds nothing: a derived page builds itself; make() builds the lucky-day page.
     using ActionBaseView::ActionBaseView;
     ~ActionLuckDayView() override;
-    static std::unique_ptr<ActionLuckDayView> make(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
-                                                   int64_t holiday_bid,
-                                                   std::vector<HolidaySummary> ranks_list = {});
 
     void updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& detail,
                              bool asked) override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -54,15 +55,13 @@ void ActionOnlineReward::registerPanelTypes() {
     ActionPanelTypeView::add(EventPageTypes::OnlineReward,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionOnlineReward>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionOnlineReward>(ctrl, area, bid, s);
                              });
 }
 
 ActionOnlineReward::ActionOnlineReward(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                        int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionOnlineReward::~ActionOnlineReward() {
     ActionOnlineReward::DeleteMe();
@@ -105,16 +104,17 @@ void ActionOnlineReward::createTabBar() {
 }
 
 void ActionOnlineReward::registerEvents() {
-    claim_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) onClaim();
-    });
+    claim_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onClaim();
+        }));
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2 || !holiday_vo || holiday_vo->bid != a[0].toInt() ||
                 curSelectAim != a[1].toInt())
                 return;
             flyToBackPack();
-        });
+        }));
 }
 
 int64_t ActionOnlineReward::dayCount() const {
@@ -146,9 +146,11 @@ void ActionOnlineReward::createTabUi() {
     tab_bar->setTabArray(list);
     tab_bar->setTitleOffset(5, 0);
     tab_bar->setIconOffset(-85, 0);
-    tab_bar->setChangeItemByIndex([this](int index) { changeTabBarIndex(index); });
+    tab_bar->setChangeItemByIndex(
+        common::bindAlive(this, [this](int index) { changeTabBarIndex(index); }));
     // Selecting the selected tab again shows it again.
-    tab_bar->setCurItemByIndex([this](int index) { changeTabBarIndex(index); });
+    tab_bar->setCurItemByIndex(
+        common::bindAlive(this, [this](int index) { changeTabBarIndex(index); }));
 }
 
 void ActionOnlineReward::setDataVo(const HolidayDetailPtr& record, bool asked) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -51,7 +52,6 @@ ActionRankBase::ActionRankBase(ActionCtrl* ctrl, engine::NodePtr parent, int64_t
 }
 
 ActionRankBase::~ActionRankBase() {
-    life_.reset();
     if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 
@@ -103,10 +103,8 @@ void ActionRankBase::createTabBar() {
     building_ = true;
     tab_bar->setTabArray(std::move(entries));
     building_ = false;
-    const std::weak_ptr<int> alive = life_;
-    tab_bar->setChangeItemByIndex([this, alive](int index) {
-        if (!alive.expired()) changeTabBarIndex(index);
-    });
+    tab_bar->setChangeItemByIndex(
+        common::bindAlive(this, [this](int index) { changeTabBarIndex(index); }));
     updateRedCirclePoint();
 }
 
@@ -177,7 +175,7 @@ void ActionRankBase::updateRedCirclePoint() {
 void ActionRankBase::createTopContainer() {
     const double mid = top_container->getContentSize().width / 2;
     for (int i = 0; i < 3; ++i) {
-        auto head = std::make_unique<ActionRankHead>(top_container);
+        auto head = ActionRankHead::New(top_container);
         head->getRoot()->setName("rank_head" + std::to_string(i + 1));
         head->setPosition(mid + kHeadStep * (i - 1), kHeadY);
         head->setRankNum(i + 1);
@@ -199,10 +197,10 @@ void ActionRankBase::createTopContainer() {
                                common::PathTool::getBtnRes("btn1"), kBtnFont,
                                config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("rank_btn");
-    const std::weak_ptr<int> alive = life_;
-    btn->addTouchEventListener([this, alive](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onRankButton();
-    });
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onRankButton();
+        }));
 }
 
 void ActionRankBase::onRankButton() {
@@ -216,23 +214,23 @@ void ActionRankBase::onRankButton() {
 }
 
 void ActionRankBase::setLessTime(int64_t seconds) {
-    const std::weak_ptr<int> alive = life_;
-    rank::startCountdown(time_label, seconds, [this, alive](int64_t s) {
-        if (alive.expired()) return false;
+    rank::startCountdown(time_label, seconds, [weak = common::weakSelf(this)](int64_t s) {
+        const auto self = weak.lock();
+        if (!self) return false;
         const int64_t days = s / 86400;
         if (days > 0) {
             // The announcement date stays until the next record.
-            const int64_t remain = holiday_vo ? holiday_vo->remain_sec : s;
+            const int64_t remain = self->holiday_vo ? self->holiday_vo->remain_sec : s;
             const auto at = static_cast<std::time_t>(services::GameNet::getInstance().getTime()) +
                             static_cast<std::time_t>(remain - 1);
             std::tm local{};
             localtime_r(&at, &local);
-            time_label->setString(std::to_string(local.tm_year + 1900) + "年" +
-                                  std::to_string(local.tm_mon + 1) + "月" +
-                                  std::to_string(local.tm_mday) + "日揭榜");
+            self->time_label->setString(std::to_string(local.tm_year + 1900) + "年" +
+                                        std::to_string(local.tm_mon + 1) + "月" +
+                                        std::to_string(local.tm_mday) + "日揭榜");
             return false;
         }
-        setTimeFormatString(s);
+        self->setTimeFormatString(s);
         return true;
     });
 }
@@ -257,7 +255,6 @@ void ActionRankBase::DeleteMe() {
     tab_bar.reset();
     if (btn) btn->DeleteMe();
     btn.reset();
-    life_.reset();
     if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 

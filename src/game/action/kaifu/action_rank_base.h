@@ -68,20 +68,17 @@ class ActionRankBase : public ActionPage {
     std::optional<int64_t> sec_holiday_bid;
     HolidayDetailPtr holiday_vo, holiday_sec_vo;
     std::shared_ptr<common::TabSelectBar> tab_bar;
-    std::array<std::unique_ptr<ActionRankHead>, 3> rank_heads;
+    std::array<std::shared_ptr<ActionRankHead>, 3> rank_heads;
     std::shared_ptr<base::SizedLabel> time_label, rank_label;
     std::shared_ptr<common::CustomButton> btn;
     std::shared_ptr<engine::Layout> top_container, bottom_container;
 
   protected:
-    void build();
+    void build() override;
     virtual void initData() {}
     virtual void overrideView() {}
     virtual void registerEvents() {}
     virtual void onDelete() {}
-
-    // Whether the page still lives (for delayed work and node actions).
-    std::weak_ptr<int> lifeToken() const { return life_; }
 
   private:
     void initView();
@@ -91,7 +88,6 @@ class ActionRankBase : public ActionPage {
 
     std::shared_ptr<engine::Layout> root_wnd;
     bool building_ = false;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

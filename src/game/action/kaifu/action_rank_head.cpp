@@ -3,9 +3,11 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/hero_photo_cell.h"
 #include "common/node_factories.h"
+#include "common/node_utils.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
 #include "engine/drawing/sprite.h"
@@ -24,6 +26,12 @@ constexpr double kSexGap = 5;
 constexpr double kLevBgX = 120, kLevBgY = 60;
 
 }  // namespace
+
+std::shared_ptr<ActionRankHead> ActionRankHead::New(const engine::NodePtr& parent) {
+    auto head = std::make_shared<ActionRankHead>(parent);
+    common::keepAliveWith(head->root, head);
+    return head;
+}
 
 ActionRankHead::ActionRankHead(const engine::NodePtr& parent) {
     root = parent ? common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0.5)
@@ -116,9 +124,11 @@ void ActionRankHead::setDefaultState() {
 void ActionRankHead::addCallBack(std::function<void(const Value&)> fn) {
     callback_ = std::move(fn);
     root->setTouchEnabled(true);
-    root->addTouchEventListener([this](engine::Widget*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::ENDED && callback_) callback_(rank_vo);
-    });
+    root->addTouchEventListener(common::bindAlive(
+        this, [](ActionRankHead& self, engine::Widget*, engine::Widget::TouchEventType type) {
+            if (type == engine::Widget::TouchEventType::ENDED && self.callback_)
+                self.callback_(self.rank_vo);
+        }));
 }
 
 void ActionRankHead::setPosition(double x, double y) {

@@ -21,12 +21,14 @@ class HeroPhotoCell;
 namespace game {
 
 // One head place of a ranking: the player's head with a level badge, the place (an image for
-// places 1 to 3, a number after), the name with the sex icon and the ranked value.
-class ActionRankHead {
+// places 1 to 3, a number after), the name with the sex icon and the ranked value. Made
+// through New; lives as long as its root node.
+class ActionRankHead : public std::enable_shared_from_this<ActionRankHead> {
   public:
     static constexpr double WIDTH = 160;
     static constexpr double HEIGHT = 170;
 
+    static std::shared_ptr<ActionRankHead> New(const engine::NodePtr& parent = nullptr);
     explicit ActionRankHead(const engine::NodePtr& parent = nullptr);
     ~ActionRankHead();
     ActionRankHead(const ActionRankHead&) = delete;

@@ -53,7 +53,6 @@ ActionRankItem::ActionRankItem(ActionCtrl* ctrl, const engine::NodePtr& parent,
                                config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("btn");
     btn->setVisible(false);
-    const std::weak_ptr<int> alive = life_;
 }
 
 std::shared_ptr<ActionRankItem> ActionRankItem::New(ActionCtrl* ctrl, const engine::NodePtr& parent,
@@ -150,7 +149,6 @@ void ActionRankItem::setPosition(const engine::Vec2& point) {
 }
 
 void ActionRankItem::DeleteMe() {
-    life_.reset();
     items_list.clear();
     if (btn) btn->DeleteMe();
     btn.reset();

@@ -76,7 +76,6 @@ class ActionRankItem : public std::enable_shared_from_this<ActionRankItem> {
     std::shared_ptr<common::CustomButton> btn;
     kit::RewardStrip items_list;
     // Ends the claim guard's delay; dies with the row.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 
   private:
     void bindTouch();

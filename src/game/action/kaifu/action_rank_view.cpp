@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
@@ -33,23 +34,21 @@ constexpr double kRankViewRowStep = ActionRankItem::HEIGHT + 5;
 void ActionRankView::registerPanelTypes() {
     ActionPanelTypeView::add(ActionRankPanelTypes::RankView,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
-                                const std::vector<HolidaySummary>&) -> std::unique_ptr<ActionPage> {
+                                const std::vector<HolidaySummary>&) -> std::shared_ptr<ActionPage> {
                                  // The tabs are every holiday of the page's panel type, in list
                                  // order.
                                  std::vector<HolidaySummary> ranks;
                                  const HolidaySummary* own = ctrl->getData().getHolidayByBid(bid);
                                  for (const HolidaySummary& s : ctrl->getData().getHolidayList())
                                      if (own && s.panel_type == own->panel_type) ranks.push_back(s);
-                                 return std::make_unique<ActionRankView>(ctrl, area, bid,
-                                                                         std::move(ranks));
+                                 return ActionPage::create<ActionRankView>(ctrl, area, bid,
+                                                                           std::move(ranks));
                              });
 }
 
 ActionRankView::ActionRankView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid,
                                std::vector<HolidaySummary> ranksList)
-    : ActionRankBase(ctrl, std::move(parent), holidayBid, std::move(ranksList)) {
-    build();
-}
+    : ActionRankBase(ctrl, std::move(parent), holidayBid, std::move(ranksList)) {}
 
 ActionRankView::~ActionRankView() {
     onDelete();
@@ -64,13 +63,13 @@ void ActionRankView::overrideView() {
 }
 
 void ActionRankView::registerEvents() {
-    const std::weak_ptr<int> alive = lifeToken();
     get_reward_evt = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this, alive](const services::EventArgs& a) {
-            if (alive.expired() || a.size() < 2 || !holiday_sec_vo) return;
+        ActionConstants::GET_REWARD_SUCCESS,
+        common::bindAlive(this, [this](const services::EventArgs& a) {
+            if (a.size() < 2 || !holiday_sec_vo) return;
             if (a[0].toInt() != holiday_sec_vo->bid) return;
             if (ActionRankItem* row = linkedRowOfAim(a[1].toInt())) row->flyToBackPack();
-        });
+        }));
 }
 
 void ActionRankView::onDelete() {

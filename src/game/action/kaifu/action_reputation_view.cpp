@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -37,19 +38,16 @@ std::string langImage(const char* name) {
 }  // namespace
 
 void ActionReputationView::registerPanelTypes() {
-    ActionPanelTypeView::add(
-        ActionConstants::EvaluationType, [](ActionCtrl* ctrl, const engine::NodePtr& area,
-                                            int64_t bid, const std::vector<HolidaySummary>&) {
-            auto page = std::make_unique<ActionReputationView>(ctrl, area, bid);
-            return std::unique_ptr<ActionPage>(std::move(page));
-        });
+    ActionPanelTypeView::add(ActionConstants::EvaluationType,
+                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
+                                const std::vector<HolidaySummary>&) {
+                                 return ActionPage::create<ActionReputationView>(ctrl, area, bid);
+                             });
 }
 
 ActionReputationView::ActionReputationView(ActionCtrl* ctrl, engine::NodePtr parent,
                                            int64_t holidayBid)
-    : ActionBaseView(ctrl, std::move(parent), holidayBid) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent), holidayBid) {}
 
 ActionReputationView::~ActionReputationView() {
     ActionReputationView::DeleteMe();
@@ -97,19 +95,19 @@ void ActionReputationView::initView() {
                                common::PathTool::getActionRes("fest_btn"));
     btn->getRoot()->setName("review_btn");
     btn->setImageLabel(langImage("action_ghp"));
-    const std::weak_ptr<int> alive = life_;
-    btn->addTouchEventListener([this, alive](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onButton();
-    });
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onButton();
+        }));
 }
 
 void ActionReputationView::registerEvents() {
-    const std::weak_ptr<int> alive = life_;
     reward_evt = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this, alive](const services::EventArgs& a) {
-            if (alive.expired() || a.size() < 2 || !holiday_vo) return;
+        ActionConstants::GET_REWARD_SUCCESS,
+        common::bindAlive(this, [this](const services::EventArgs& a) {
+            if (a.size() < 2 || !holiday_vo) return;
             if (a[0].toInt() == holiday_vo->bid && aim && a[1].toInt() == *aim) flyToBackPack();
-        });
+        }));
 }
 
 void ActionReputationView::setDataVo(const HolidayDetailPtr& record, bool) {
@@ -166,7 +164,6 @@ void ActionReputationView::flyToBackPack() {
 void ActionReputationView::DeleteMe() {
     services::GlobalEvent::getInstance().UnBind(reward_evt);
     reward_evt = 0;
-    life_.reset();
     items_list.clear();
     if (btn) btn->DeleteMe();
     btn.reset();

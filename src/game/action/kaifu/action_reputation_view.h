@@ -49,7 +49,6 @@ class ActionReputationView : public ActionBaseView {
     std::shared_ptr<common::CustomButton> btn;
     kit::RewardStrip items_list;
     services::GlobalEvent::Handle reward_evt = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -54,15 +55,12 @@ void ActionRideLuckView::registerPanelTypes() {
     ActionPanelTypeView::add(ActionRankPanelTypes::RideLuck,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>&) {
-                                 auto page = std::make_unique<ActionRideLuckView>(ctrl, area, bid);
-                                 return std::unique_ptr<ActionPage>(std::move(page));
+                                 return ActionPage::create<ActionRideLuckView>(ctrl, area, bid);
                              });
 }
 
 ActionRideLuckView::ActionRideLuckView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holidayBid)
-    : ActionBaseView(ctrl, std::move(parent), holidayBid) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent), holidayBid) {}
 
 ActionRideLuckView::~ActionRideLuckView() {
     ActionRideLuckView::DeleteMe();
@@ -107,11 +105,10 @@ void ActionRideLuckView::initView() {
                                   common::PathTool::getBtnRes("btn1"), 24,
                                   config::ConfigColor::labelColor(304));
     go_btn->getRoot()->setName("go_btn");
-    const std::weak_ptr<int> alive = life_;
     go_btn->addTouchEventListener(
-        [this, alive](engine::Button*, common::CustomButton::TouchType t) {
-            if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onButton();
-        });
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onButton();
+        }));
 }
 
 void ActionRideLuckView::setDataVo(const HolidayDetailPtr& record, bool) {
@@ -153,10 +150,10 @@ void ActionRideLuckView::setDataVo(const HolidayDetailPtr& record, bool) {
 }
 
 void ActionRideLuckView::setLessTime(int64_t seconds) {
-    const std::weak_ptr<int> alive = life_;
-    rank::startCountdown(time_label, seconds, [this, alive](int64_t s) {
-        if (alive.expired() || !engine::isLive(time_label)) return false;
-        time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
+    rank::startCountdown(time_label, seconds, [weak = common::weakSelf(this)](int64_t s) {
+        const auto self = weak.lock();
+        if (!self || !engine::isLive(self->time_label)) return false;
+        self->time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
         return true;
     });
 }
@@ -174,7 +171,6 @@ void ActionRideLuckView::onButton() {
 }
 
 void ActionRideLuckView::DeleteMe() {
-    life_.reset();
     spine_list.clear();
     if (go_btn) go_btn->DeleteMe();
     go_btn.reset();

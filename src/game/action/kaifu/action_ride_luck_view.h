@@ -38,7 +38,6 @@ class ActionRideLuckView : public ActionBaseView {
   private:
     std::vector<std::shared_ptr<engine::SkeletonAnimation>> spine_list;
     std::shared_ptr<common::CustomButton> go_btn;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

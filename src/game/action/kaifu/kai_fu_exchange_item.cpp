@@ -75,7 +75,6 @@ KaiFuExchangeItem::KaiFuExchangeItem(ActionCtrl* ctrl, const engine::NodePtr& pa
                                engine::Size{kKaiFuExchangeItemBtnW, kKaiFuExchangeItemBtnH},
                                common::PathTool::getBtnRes("btn1"), 22);
     btn->getRoot()->setName("buy_btn");
-    const std::weak_ptr<int> alive = life_;
 }
 
 std::shared_ptr<KaiFuExchangeItem> KaiFuExchangeItem::New(ActionCtrl* ctrl,
@@ -193,7 +192,6 @@ void KaiFuExchangeItem::setPosition(const engine::Vec2& point) {
 }
 
 void KaiFuExchangeItem::DeleteMe() {
-    life_.reset();
     items_list.clear();
     if (btn) btn->DeleteMe();
     btn.reset();

@@ -71,7 +71,6 @@ class KaiFuExchangeItem : public std::enable_shared_from_this<KaiFuExchangeItem>
     std::shared_ptr<common::RichLabel> old_price;
     std::shared_ptr<common::CustomButton> btn;
     kit::RewardStrip items_list;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 
   private:
     void bindTouch();

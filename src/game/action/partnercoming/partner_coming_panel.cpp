@@ -183,7 +183,12 @@ void PartnerComingPanel::loadCallBack() {
     selectId.reset();
     guide.reset();
     festival::bindOwnFrame(
-        frame, [this] { return need_close; }, [this] { close(); });
+        frame,
+        [weak = common::weakSelf(this)] {
+            const auto self = weak.lock();
+            return self && self->need_close;
+        },
+        common::bindAlive(this, [this] { close(); }));
     const auto panel = frame.content;
     const engine::Size size = panel->getContentSize();
     clock_icon =
@@ -421,15 +426,15 @@ void PartnerComingPanel::onForum() {
 
 void PartnerComingPanel::setLessTime(int64_t endTime) {
     const int64_t left = endTime - static_cast<int64_t>(services::GameNet::getInstance().getTime());
-    festival::countdown(time_label, left, [this](int64_t s) {
-        if (!engine::isLive(time_label)) return;
-        if (s > 0) {
-            time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
-            return;
-        }
-        time_label->setString("活动已结束");
-        time_desc_label->setString("");
-    });
+    festival::countdown(time_label, left, common::bindAlive(this, [this](int64_t s) {
+                            if (!engine::isLive(time_label)) return;
+                            if (s > 0) {
+                                time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
+                                return;
+                            }
+                            time_label->setString("活动已结束");
+                            time_desc_label->setString("");
+                        }));
 }
 
 void PartnerComingPanel::updateProgress(const Value& msg) {
@@ -595,10 +600,11 @@ void PartnerComingPanel::onGoOrClaim() {
     } else {
         common::CommonAlert::showLeftApply(
             nextStr, std::string("取消"),
-            [this](common::CommonAlert&) {
-                close();
-                FeatureLinks::call("MissionCtrl.inteliRunMission");
-            },
+            common::bindAlive(this,
+                              [this](common::CommonAlert&) {
+                                  close();
+                                  FeatureLinks::call("MissionCtrl.inteliRunMission");
+                              }),
             std::string("前往升级"));
     }
 }

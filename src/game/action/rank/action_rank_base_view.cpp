@@ -4,6 +4,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
@@ -47,7 +48,6 @@ ActionRankBaseView::ActionRankBaseView(ActionCtrl* ctrl, engine::NodePtr parent,
 }
 
 ActionRankBaseView::~ActionRankBaseView() {
-    life_.reset();
     if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 
@@ -81,12 +81,11 @@ void ActionRankBaseView::initView() {
 void ActionRankBaseView::createTopContainer() {
     title_image = common::createImage(top_container, "", kTitleX, kTitleY);
     title_image->setName("title_image");
-    const std::weak_ptr<int> alive = life_;
     title_image->addTouchEventListener(
-        [this, alive](engine::Widget*, engine::Widget::TouchEventType t) {
-            if (t == engine::Widget::TouchEventType::ENDED && !alive.expired() && title_item_)
+        common::bindAlive(this, [this](engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t == engine::Widget::TouchEventType::ENDED && title_item_)
                 common::TipsHelp::showGoodsTips(*title_item_);
-        });
+        }));
     rank_title =
         common::createSprite("", kTitleX, kRankTitleY, top_container, engine::Vec2{0.5, 0.5});
     rank_title->setName("rank_title");
@@ -103,14 +102,14 @@ void ActionRankBaseView::createTopContainer() {
     power_value->setScale(kPowerScale);
     line = common::createSprite(common::PathTool::getActionRes("action_shine_line"), kTitleX,
                                 kPowerY - 20, top_container, engine::Vec2{0.5, 0.5});
-    rank_head1 = std::make_unique<ActionRankHead>(top_container);
+    rank_head1 = ActionRankHead::New(top_container);
     rank_head1->getRoot()->setName("rank_head1");
     rank_head1->setPosition(kHeadX, kHeadY);
     rank_head1->setRankNum(1);
     rank_head1->setDefaultState();
-    rank_head1->addCallBack([this, alive](const Value& record) {
-        if (!alive.expired() && record.isTable()) openRoleChat(record);
-    });
+    rank_head1->addCallBack(common::bindAlive(this, [this](const Value& record) {
+        if (record.isTable()) openRoleChat(record);
+    }));
     rule_str = common::createRichLabel(18, 302, {0, 1}, {kRuleX, kRuleY}, 4, 0, kRuleW);
     rule_str->setName("rule_str");
     top_container->addChild(rule_str);
@@ -131,9 +130,10 @@ void ActionRankBaseView::createTopContainer() {
                                common::PathTool::getBtnRes("btn1"), kBtnFont,
                                config::ConfigColor::labelColor(304));
     btn->getRoot()->setName("top_btn");
-    btn->addTouchEventListener([this, alive](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED && !alive.expired()) onTopButton();
-    });
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) onTopButton();
+        }));
 }
 
 void ActionRankBaseView::updateBtnLabel() {
@@ -176,10 +176,10 @@ void ActionRankBaseView::updateAssetsRes() {
 
 void ActionRankBaseView::setLessTime(int64_t seconds) {
     if (!engine::isLive(time_label)) return;
-    const std::weak_ptr<int> alive = life_;
-    rank::startCountdown(time_label, seconds, [this, alive](int64_t s) {
-        if (alive.expired()) return false;
-        setTimeFormatString(s);
+    rank::startCountdown(time_label, seconds, [weak = common::weakSelf(this)](int64_t s) {
+        const auto self = weak.lock();
+        if (!self) return false;
+        self->setTimeFormatString(s);
         return true;
     });
 }
@@ -230,7 +230,6 @@ void ActionRankBaseView::DeleteMe() {
     rank_head1.reset();
     if (btn) btn->DeleteMe();
     btn.reset();
-    life_.reset();
     if (engine::isLive(root_wnd)) root_wnd->removeFromParent();
 }
 

@@ -69,7 +69,7 @@ class ActionRankBaseView : public ActionPage {
     std::optional<int64_t> sec_holiday_bid;
     std::optional<int64_t> third_holiday_bid;
     std::shared_ptr<engine::Layout> root_wnd, top_container, bottom_container;
-    std::unique_ptr<ActionRankHead> rank_head1;
+    std::shared_ptr<ActionRankHead> rank_head1;
     std::shared_ptr<engine::Sprite> rank_title, power_label, line;
     std::shared_ptr<engine::ImageView> title_image;
     std::shared_ptr<engine::TextAtlas> power_value;
@@ -79,7 +79,7 @@ class ActionRankBaseView : public ActionPage {
     bool oper_made = false, oper_visible = false;
 
   protected:
-    void build();
+    void build() override;
     virtual void initData() {}
     // A page that replaces the layout overrides it (no top area, no lower area).
     virtual void initView();
@@ -87,13 +87,11 @@ class ActionRankBaseView : public ActionPage {
     virtual void registerEvents() {}
     virtual void onDelete() {}
     void createTopContainer();
-    std::weak_ptr<int> lifeToken() const { return life_; }
 
   private:
     void onTopButton();
     // The item shown as the title when the holiday has an icon and no title image.
     std::optional<int64_t> title_item_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

@@ -179,7 +179,7 @@ ActionRankBaseView* ActionRankPanel::getViewByName(int64_t bid) {
     const HolidaySummary* s = ctrl->getData().getHolidayByBid(bid);
     if (!s || s->panel_type != ActionSplitRankType || !right_panel) return nullptr;
     auto& page = panel_list[s->panel_type];
-    if (!page) page = std::make_unique<ActionRankRightView>(ctrl, right_panel, bid);
+    if (!page) page = ActionPage::create<ActionRankRightView>(ctrl, right_panel, bid);
     return page.get();
 }
 

@@ -53,7 +53,7 @@ class ActionRankPanel : public common::CommonBackground,
 
     std::shared_ptr<engine::ScrollView> tab_scroll;
     std::shared_ptr<engine::Layout> right_panel;
-    std::map<int64_t, std::unique_ptr<ActionRankBaseView>> panel_list;
+    std::map<int64_t, std::shared_ptr<ActionRankBaseView>> panel_list;
     ActionRankBaseView* pre_panel = nullptr;
     bool building_ = false;
     services::GlobalEvent::Handle single_evt = 0, reward_evt = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/config_color.h"
@@ -29,9 +30,7 @@ constexpr double kRowStep = ActionRankItem::HEIGHT + 5;
 }  // namespace
 
 ActionRankRightView::ActionRankRightView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t bid)
-    : ActionRankBaseView(ctrl, std::move(parent), bid) {
-    build();
-}
+    : ActionRankBaseView(ctrl, std::move(parent), bid) {}
 
 ActionRankRightView::~ActionRankRightView() {
     onDelete();
@@ -46,17 +45,17 @@ void ActionRankRightView::overrideView() {
 }
 
 void ActionRankRightView::registerEvents() {
-    const std::weak_ptr<int> alive = lifeToken();
     get_reward_evt = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this, alive](const services::EventArgs& a) {
-            if (alive.expired() || a.size() < 2) return;
+        ActionConstants::GET_REWARD_SUCCESS,
+        common::bindAlive(this, [this](const services::EventArgs& a) {
+            if (a.size() < 2) return;
             const int64_t bid = a[0].toInt();
             const bool linked = (holiday_sec_vo && holiday_sec_vo->bid == bid) ||
                                 (holiday_third_vo && holiday_third_vo->bid == bid);
             if (!linked) return;
             const size_t own = holiday_vo ? holiday_vo->aim_list.size() : 0;
             if (ActionRankItem* row = rowOfAim(own, a[1].toInt())) row->flyToBackPack();
-        });
+        }));
 }
 
 void ActionRankRightView::onDelete() {
@@ -144,8 +143,7 @@ void ActionRankRightView::updateDataVo(bool) {
         const HolidayDetailPtr& detail = *s.detail;
         for (const HolidayAim& tier : detail->aim_list) {
             if (i >= item_list.size())
-                item_list.push_back(
-                    ActionRankItem::New(ctrl, scroll_view, holiday_bid));
+                item_list.push_back(ActionRankItem::New(ctrl, scroll_view, holiday_bid));
             ActionRankItem& row = *item_list[i];
             row.setVisible(true);
             row.setPosition({view.width / 2, inner - kRowStep * static_cast<double>(i + 1)});

@@ -67,7 +67,6 @@ RankActionBase::~RankActionBase() {
 }
 
 void RankActionBase::loadCallBack() {
-    life_ = std::make_shared<int>(0);
     if (const auto& title = getModuleTitle()) {
         const engine::Size frame = getRootPanel()->getContentSize();
         title->setPosition({frame.width / 2, frame.height - 15});
@@ -247,7 +246,6 @@ void RankActionBase::openCallBack() {
 
 void RankActionBase::closeCallBack() {
     unbindEvents();
-    life_.reset();
     selectData = Value();
     role_model.reset();
     rank_list.reset();
@@ -376,15 +374,15 @@ void RankActionBase::showNoBody(bool flag) {
 }
 
 void RankActionBase::setLessTime(int64_t seconds) {
-    const std::weak_ptr<int> alive = life_;
-    rank::startCountdown(time_label, seconds, [this, alive](int64_t s) {
-        if (alive.expired() || !engine::isLive(time_label)) return false;
+    rank::startCountdown(time_label, seconds, [weak = common::weakSelf(this)](int64_t s) {
+        const auto self = weak.lock();
+        if (!self || !engine::isLive(self->time_label)) return false;
         if (s > 0) {
-            time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
+            self->time_label->setString(common::TimeTool::GetTimeFormatDayII(s));
         } else {
-            time_label->setString("活动已结束");
-            time_desc_label->setString("");
-            time_label->setPositionX(time_desc_label->getPositionX());
+            self->time_label->setString("活动已结束");
+            self->time_desc_label->setString("");
+            self->time_label->setPositionX(self->time_desc_label->getPositionX());
         }
         return true;
     });

@@ -87,7 +87,6 @@ class RankActionBase : public common::CommonBackground,
     std::shared_ptr<common::CustomScrollView> rank_list, reward_list;
     std::shared_ptr<engine::Layout> right_column, model_plate;
     services::GlobalEvent::Handle holiday_evt = 0, rank_evt = 0, show_evt = 0;
-    std::shared_ptr<int> life_;
 };
 
 }  // namespace game

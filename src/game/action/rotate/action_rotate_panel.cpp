@@ -212,30 +212,34 @@ std::shared_ptr<base::SizedLabel> ActionRotatePanel::createAssetsMatrial(int64_t
 
 void ActionRotatePanel::registerEvents() {
     unbindAll();
-    bind(ActionConstants::GET_ROTATETABLE_DATA, [this](const auto&) { updateRotatePanelInfo(); });
-    bind(ActionConstants::PUSH_ROTATE_RECORDS,
-         [this](const auto& a) { updateAwardList(true, a.empty() ? 0 : a[0].toInt()); });
-    bind(ActionConstants::ROTATE_TABLE_EVT,
-         [this](const auto& a) { turnPointerByIndex(a.empty() ? 0 : a[0].toInt()); });
-    bind(ActionConstants::ROTATE_TABLE_REFUSED, [this](const auto&) {
-        // A refused draw never spins: nothing to report, the buttons are free again.
-        isRotateTableing = false;
-    });
-    bind(ActionConstants::GET_ROTATE_REWARDS, [this](const auto& a) {
-        flyToBackPack(a.empty() ? 0 : a[0].toInt());
-        updateMatrial();
-    });
-    bind(ActionConstants::REFLASH_ROTATE_EVT, [this](const auto&) {
-        updateReflashTime();
-        updateRotateGoods();
-    });
-    bind(ActionConstants::GET_TENROTATE_SUCC, [this](const auto&) { updateMatrial(); });
+    bind(ActionConstants::GET_ROTATETABLE_DATA,
+         common::bindAlive(this, [this](const auto&) { updateRotatePanelInfo(); }));
+    bind(ActionConstants::PUSH_ROTATE_RECORDS, common::bindAlive(this, [this](const auto& a) {
+             updateAwardList(true, a.empty() ? 0 : a[0].toInt());
+         }));
+    bind(ActionConstants::ROTATE_TABLE_EVT, common::bindAlive(this, [this](const auto& a) {
+             turnPointerByIndex(a.empty() ? 0 : a[0].toInt());
+         }));
+    bind(ActionConstants::ROTATE_TABLE_REFUSED, common::bindAlive(this, [this](const auto&) {
+             // A refused draw never spins: nothing to report, the buttons are free again.
+             isRotateTableing = false;
+         }));
+    bind(ActionConstants::GET_ROTATE_REWARDS, common::bindAlive(this, [this](const auto& a) {
+             flyToBackPack(a.empty() ? 0 : a[0].toInt());
+             updateMatrial();
+         }));
+    bind(ActionConstants::REFLASH_ROTATE_EVT, common::bindAlive(this, [this](const auto&) {
+             updateReflashTime();
+             updateRotateGoods();
+         }));
+    bind(ActionConstants::GET_TENROTATE_SUCC,
+         common::bindAlive(this, [this](const auto&) { updateMatrial(); }));
     for (const char* e : {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS,
                           BackPackEvent::MODIFY_GOODS_NUM, "RoleRpgEvents.UPDATE_ROLE_ATTRIBUTE"})
-        bind(e, [this](const auto&) { updateMatrial(); });
-    draws::onTap(oneBtn, [this] { clickOneTimeBtn(); });
-    draws::onTap(tenBtn, [this] { clickTenTimeBtn(); });
-    draws::onTap(reflashBtn, [this] { clickReflashBtn(); });
+        bind(e, common::bindAlive(this, [this](const auto&) { updateMatrial(); }));
+    draws::onTap(oneBtn, common::bindAlive(this, [this] { clickOneTimeBtn(); }));
+    draws::onTap(tenBtn, common::bindAlive(this, [this] { clickTenTimeBtn(); }));
+    draws::onTap(reflashBtn, common::bindAlive(this, [this] { clickReflashBtn(); }));
 }
 
 void ActionRotatePanel::openCallBack() {

@@ -260,11 +260,8 @@ void ActionLetterPanel::refresh(int64_t missionType, bool paid) {
     };
     if (paid ? !PaidRequests::getInstance().run(16639, send) : !send()) return;
     refreshing = true;
-    const std::weak_ptr<int> alive = life_;
     if (engine::isLive(root_wnd))
-        common::delayRun(root_wnd, 0.5, common::bindAlive(this, [this, alive] {
-                             if (!alive.expired()) refreshing = false;
-                         }));
+        common::delayRun(root_wnd, 0.5, common::bindAlive(this, [this] { refreshing = false; }));
 }
 
 void ActionLetterPanel::onGo() {

@@ -62,7 +62,6 @@ class ActionLetterPanel : public base::BaseView,
     void refresh(int64_t missionType, bool paid);
     void unbind();
     std::vector<services::GlobalEvent::Handle> evts_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

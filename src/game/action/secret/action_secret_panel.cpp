@@ -77,14 +77,15 @@ void ActionSecretPanel::updateSecretData(const Value& state) {
 }
 
 void ActionSecretPanel::setLessTime(int64_t seconds) {
-    festival::countdown(timeLabel, seconds, [this](int64_t s) {
-        if (!timeLabel) return;
-        timeLabel->setString(
-            s > 0 ? common::StringFormat("活动剩余时间：<div fontcolor={0}>{1}</div>",
-                                         {Value(festival::colourText(310)),
-                                          Value(common::TimeTool::GetTimeFormatDayII(s))})
-                  : std::string("活动已结束"));
-    });
+    festival::countdown(
+        timeLabel, seconds, common::bindAlive(this, [this](int64_t s) {
+            if (!timeLabel) return;
+            timeLabel->setString(
+                s > 0 ? common::StringFormat("活动剩余时间：<div fontcolor={0}>{1}</div>",
+                                             {Value(festival::colourText(310)),
+                                              Value(common::TimeTool::GetTimeFormatDayII(s))})
+                      : std::string("活动已结束"));
+        }));
 }
 
 }  // namespace game

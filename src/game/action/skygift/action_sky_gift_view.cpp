@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -37,15 +38,13 @@ void ActionSkyGiftView::registerPanelTypes() {
     ActionPanelTypeView::add(ActionConstants::FestivalPanelType::SkyGift,
                              [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
                                 const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionSkyGiftView>(ctrl, area, bid, s);
+                                 return ActionPage::create<ActionSkyGiftView>(ctrl, area, bid, s);
                              });
 }
 
 ActionSkyGiftView::ActionSkyGiftView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                      int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionSkyGiftView::~ActionSkyGiftView() {
     DeleteMe();
@@ -99,7 +98,8 @@ void ActionSkyGiftView::initView() {
 void ActionSkyGiftView::registerEvents() {
     evts_.push_back(services::GlobalEvent::getInstance().Bind(
         ActionConstants::HALLOWEEN_DATA,
-        [this](const services::EventArgs& a) { onDataUpdate(!a.empty()); }));
+        common::bindAlive(this,
+                          [this](const services::EventArgs& a) { onDataUpdate(!a.empty()); })));
 }
 
 void ActionSkyGiftView::setDataVo(const HolidayDetailPtr& record, bool) {
@@ -115,11 +115,12 @@ void ActionSkyGiftView::onDataUpdate(bool) {
 }
 
 void ActionSkyGiftView::showLeftTime(int64_t seconds) {
-    festival::countdown(time_label, seconds, [this](int64_t s) {
-        if (engine::isLive(time_label))
-            time_label->setString(s > 0 ? common::TimeTool::GetTimeFormatDayII(s)
-                                        : std::string("活动已结束"));
-    });
+    festival::countdown(time_label, seconds, common::bindAlive(this, [this](int64_t s) {
+                            if (engine::isLive(time_label))
+                                time_label->setString(s > 0
+                                                          ? common::TimeTool::GetTimeFormatDayII(s)
+                                                          : std::string("活动已结束"));
+                        }));
 }
 
 void ActionSkyGiftView::updateGoodsItem(const Value& record) {

@@ -87,7 +87,12 @@ void SkyPresentPanel::loadCallBack() {
     item_effects.clear();
     itemList.clear();
     festival::bindOwnFrame(
-        frame, [this] { return need_close; }, [this] { close(); });
+        frame,
+        [weak = common::weakSelf(this)] {
+            const auto self = weak.lock();
+            return self && self->need_close;
+        },
+        common::bindAlive(this, [this] { close(); }));
     const auto panel = frame.content;
     const engine::Size size = panel->getContentSize();
     common::createImage(panel, common::PathTool::getCommonRes("clock"), 40, size.height - 40);
@@ -169,18 +174,19 @@ std::string SkyPresentPanel::congratsPrompt(const HolidayAim& aim) const {
 
 void SkyPresentPanel::setLessTime(int64_t seconds) {
     if (!engine::isLive(time_label)) return;
-    festival::countdown(time_label, seconds, [this, seconds](int64_t s) {
-        if (!engine::isLive(time_label)) return;
-        if (s > 0) {
-            time_label->setString(
-                common::StringFormat("活动剩余时间：<div fontcolor={0}>{1}</div>",
-                                     {Value(festival::colourText(310)),
-                                      Value(common::TimeTool::GetTimeFormatDayII(s))}));
-            return;
-        }
-        time_label->setString(std::string(seconds <= 0 ? 13 : 12, ' ') + "活动已结束");
-        removeIcon();
-    });
+    festival::countdown(
+        time_label, seconds, common::bindAlive(this, [this, seconds](int64_t s) {
+            if (!engine::isLive(time_label)) return;
+            if (s > 0) {
+                time_label->setString(
+                    common::StringFormat("活动剩余时间：<div fontcolor={0}>{1}</div>",
+                                         {Value(festival::colourText(310)),
+                                          Value(common::TimeTool::GetTimeFormatDayII(s))}));
+                return;
+            }
+            time_label->setString(std::string(seconds <= 0 ? 13 : 12, ' ') + "活动已结束");
+            removeIcon();
+        }));
 }
 
 void SkyPresentPanel::setDataVo(const HolidayDetailPtr& record) {

@@ -7,6 +7,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -187,9 +188,11 @@ void ActionBaseView::makeJumpButton(std::shared_ptr<common::CustomButton>& slot,
     slot->getRoot()->setName(&slot == &rank_btn ? "rank_btn" : "chong_btn");
     std::function<void()>* stored = &slot == &rank_btn ? &rank_action_ : nullptr;
     if (stored) *stored = std::move(action);
-    const auto run = stored ? std::function<void()>([this] {
-        if (rank_action_) rank_action_();
-    })
+    const auto run = stored ? std::function<void()>(common::bindAlive(this,
+                                                                      [this] {
+                                                                          if (rank_action_)
+                                                                              rank_action_();
+                                                                      }))
                             : std::move(action);
     slot->addTouchEventListener([run](engine::Button*, common::CustomButton::TouchType type) {
         if (type == common::CustomButton::TouchType::ENDED) run();
@@ -278,10 +281,10 @@ void ActionBaseView::applyClientReward(const std::string& keyword) {
             tips_btn->getRoot()->setName("tips_btn");
             tips_btn->setPosition(kTopWidth - kTipsInset, kTopHeight - kTipsInset);
         }
-        tips_btn->addTouchEventListener(
-            [this, keyword](engine::Button*, common::CustomButton::TouchType type) {
+        tips_btn->addTouchEventListener(common::bindAlive(
+            this, [this, keyword](engine::Button*, common::CustomButton::TouchType type) {
                 if (type == common::CustomButton::TouchType::ENDED) showKeywordTips(keyword);
-            });
+            }));
     }
 }
 
@@ -319,14 +322,15 @@ void ActionBaseView::setLessTime(int64_t seconds) {
     auto left = std::make_shared<int64_t>(seconds);
     base::SizedLabel* const shown = time_label.get();
     auto tick = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([this, left, shown] {
+        {engine::DelayTime::create(1),
+         engine::CallFunc::create(common::bindAlive(this, [this, left, shown] {
              *left -= 1;
              if (*left < 0) {
                  shown->stopAllActionsByTag(kCountdownTag);
                  return;
              }
              setTimeFormatString(*left);
-         })}));
+         }))}));
     tick->setTag(kCountdownTag);
     time_label->runAction(tick);
 }

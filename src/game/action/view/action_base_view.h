@@ -30,8 +30,8 @@ class ActionCtrl;
 // and the jump buttons of its panel type and client keywords, above an empty bottom area the
 // derived page fills. It keeps the event's countdown; it binds no event and sends nothing.
 //
-// A derived page calls build() at the end of its constructor (the hooks are virtual, so they
-// cannot run from this constructor).
+// ActionPage::create runs build() once the page is made (the hooks are virtual, so they cannot
+// run from the constructor).
 class ActionBaseView : public ActionPage {
   public:
     // The page area in the event window.
@@ -85,7 +85,7 @@ class ActionBaseView : public ActionPage {
 
   protected:
     // Runs the construction: initData, initView, registerEvents.
-    void build();
+    void build() override;
     virtual void initData() {}
     virtual void initView();
     virtual void overrideView() {}

@@ -178,14 +178,12 @@ void ActionBuyView::registerPanelTypes() {
     for (const int64_t type : kPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>& s) {
-            return std::make_unique<ActionBuyView>(ctrl, area, bid, s);
+            return ActionPage::create<ActionBuyView>(ctrl, area, bid, s);
         });
 }
 
 ActionBuyView::ActionBuyView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                              std::vector<HolidaySummary> ranks_list)
-    : ActionCellPage(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionCellPage(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 }  // namespace game

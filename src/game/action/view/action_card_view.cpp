@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/feature_links.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -105,8 +106,11 @@ ActionCardView::ActionCardView(ActionCtrl* ctrl, const engine::NodePtr& parent_w
             services::GlobalEvent::getInstance().Fire(common::kChongzhiOpenView,
                                                       {Value("YUANBAO")});
     });
-    timeEvt = services::GlobalEvent::getInstance().Bind(MONTH_TIME_EVT,
-                                                        [this](const auto&) { setLeftDays(); });
+}
+
+void ActionCardView::build() {
+    timeEvt = services::GlobalEvent::getInstance().Bind(
+        MONTH_TIME_EVT, common::bindAlive(this, [this](const auto&) { setLeftDays(); }));
 }
 
 ActionCardView::~ActionCardView() {
@@ -158,9 +162,7 @@ void ActionCardView::DeleteMe() {
 
 ActionCardViewCZ::ActionCardViewCZ(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                    int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionCardViewCZ::~ActionCardViewCZ() {
     DeleteMe();
@@ -251,12 +253,12 @@ void registerMonthCardPanelTypes() {
     for (const int64_t type : ActionCardView::kPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>&) {
-            return std::make_unique<ActionCardView>(ctrl, area, bid);
+            return ActionPage::create<ActionCardView>(ctrl, area, bid);
         });
     for (const int64_t type : ActionCardViewCZ::kPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>& s) {
-            return std::make_unique<ActionCardViewCZ>(ctrl, area, bid, s);
+            return ActionPage::create<ActionCardViewCZ>(ctrl, area, bid, s);
         });
 }
 

@@ -52,6 +52,9 @@ class ActionCardView : public ActionPage {
     std::shared_ptr<common::RichLabel> desc_label;
     std::shared_ptr<common::CustomButton> buy_btn;
 
+  protected:
+    void build() override;
+
   private:
     services::GlobalEvent::Handle timeEvt = 0;
 };

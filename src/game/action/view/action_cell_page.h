@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "engine/widgets/layout.h"
@@ -132,13 +133,14 @@ class ActionCellPage : public ActionBaseView {
     }
 
     void registerEvents() override {
-        scroll_view->addEventListener([this](engine::ScrollView*, engine::ScrollView::EventType t) {
-            const auto end = horizontal() ? engine::ScrollView::EventType::SCROLL_TO_RIGHT
-                                          : engine::ScrollView::EventType::SCROLL_TO_BOTTOM;
-            if (t == end && pages_num && cur_page < *pages_num) createOnePageItem();
-        });
+        scroll_view->addEventListener(
+            common::bindAlive(this, [this](engine::ScrollView*, engine::ScrollView::EventType t) {
+                const auto end = horizontal() ? engine::ScrollView::EventType::SCROLL_TO_RIGHT
+                                              : engine::ScrollView::EventType::SCROLL_TO_BOTTOM;
+                if (t == end && pages_num && cur_page < *pages_num) createOnePageItem();
+            }));
         reward_evt_ = services::GlobalEvent::getInstance().Bind(
-            ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+            ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
                 if (a.size() < 2 || !holiday_vo || holiday_vo->bid != a[0].toInt()) return;
                 for (auto& [pos, cell] : item_list) {
                     if (cell->getAim() == a[1].toInt()) {
@@ -146,7 +148,7 @@ class ActionCellPage : public ActionBaseView {
                         return;
                     }
                 }
-            });
+            }));
     }
 
     // A page of one row pages on at its right end.

@@ -184,16 +184,14 @@ void ActionDiscountWedding::registerPanelTypes() {
     for (const int64_t type : kPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>& s) {
-            return std::make_unique<ActionDiscountWedding>(ctrl, area, bid, s);
+            return ActionPage::create<ActionDiscountWedding>(ctrl, area, bid, s);
         });
 }
 
 ActionDiscountWedding::ActionDiscountWedding(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                              int64_t holiday_bid,
                                              std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionDiscountWedding::~ActionDiscountWedding() {
     DeleteMe();

@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_background.h"
 #include "common/common_skill.h"
 #include "common/custom_button.h"
@@ -44,15 +45,14 @@ void ActionHeroView::registerPanelTypes() {
     for (const int64_t type : kPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>&) {
-            return std::make_unique<ActionHeroView>(ctrl, area, bid);
+            return ActionPage::create<ActionHeroView>(ctrl, area, bid);
         });
 }
 
 ActionHeroView::ActionHeroView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t holiday_bid)
-    : ctrl(ctrl),
-      parent_wnd(std::move(parent)),
-      holiday_bid(holiday_bid),
-      self_(std::make_shared<ActionHeroView*>(this)) {
+    : ctrl(ctrl), parent_wnd(std::move(parent)), holiday_bid(holiday_bid) {}
+
+void ActionHeroView::build() {
     const engine::Size size = engine::isLive(parent_wnd)
                                   ? parent_wnd->getContentSize()
                                   : engine::Size{ActionBaseView::kWidth, ActionBaseView::kHeight};
@@ -72,20 +72,18 @@ ActionHeroView::ActionHeroView(ActionCtrl* ctrl, engine::NodePtr parent, int64_t
 
     // Each card carries a skeleton model: one card per 0.1 s rather than all in this frame.
     cards.resize(kPartners.size());
-    const std::weak_ptr<ActionHeroView*> weak = self_;
     for (size_t k = 0; k < kPartners.size(); ++k)
-        common::delayRun(picture, kCardDelay * static_cast<double>(k), [weak, k] {
-            if (const auto self = weak.lock()) (*self)->buildCard(k);
-        });
+        common::delayRun(picture, kCardDelay * static_cast<double>(k),
+                         common::bindAlive(this, [k](ActionHeroView& self) { self.buildCard(k); }));
 
     buy_btn = common::CustomButton::New(picture, common::PathTool::getActionRes("fest_btn"));
     buy_btn->setImageLabel(common::PathTool::getActionRes("lijiqianggou"));
     buy_btn->setPosition(size.width - 140, 70);
     buy_btn->getRoot()->setName("buy_btn");
-    buy_btn->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        if (const auto self = weak.lock()) (*self)->onBuy();
-    });
+    buy_btn->addTouchEventListener(common::bindAlive(
+        this, [](ActionHeroView& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) self.onBuy();
+        }));
 }
 
 // The nodes go with the window's tree; the pending card builds find no page.
@@ -127,10 +125,9 @@ void ActionHeroView::buildCard(size_t slot) {
     card.model->setPosition(kCardW / 2, 50);
     card.root->addChild(card.model, 1);
     card.model->setAnimation(0, "stand", true);
-    const std::weak_ptr<ActionHeroView*> weak = self_;
-    common::handleTouchEnded(card.root, [weak, bid](engine::Widget*) {
-        if (const auto self = weak.lock()) (*self)->selectPartner(bid);
-    });
+    common::handleTouchEnded(card.root, common::bindAlive(this, [bid](ActionHeroView& self) {
+                                 self.selectPartner(bid);
+                             }));
     if (slot == 0) selectPartner(bid);
 }
 

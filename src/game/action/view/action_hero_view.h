@@ -86,13 +86,13 @@ class ActionHeroView : public ActionPage {
     std::vector<SkillSlot> skills;
     std::shared_ptr<common::CustomButton> buy_btn;
 
+  protected:
+    void build() override;
+
   private:
     void buildCard(size_t slot);
     void showSkills(int64_t bid);
     void onBuy();
-
-    // Handlers and the delayed card builds reach the page only while it exists.
-    std::shared_ptr<ActionHeroView*> self_;
 };
 
 }  // namespace game

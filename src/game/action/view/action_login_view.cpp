@@ -169,15 +169,13 @@ void ActionLoginView::registerPanelTypes() {
     for (const int64_t type : kPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>& s) {
-            return std::make_unique<ActionLoginView>(ctrl, area, bid, s);
+            return ActionPage::create<ActionLoginView>(ctrl, area, bid, s);
         });
 }
 
 ActionLoginView::ActionLoginView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                                  std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionLoginView::~ActionLoginView() {
     DeleteMe();
@@ -197,7 +195,7 @@ void ActionLoginView::overrideView() {
 
 void ActionLoginView::registerEvents() {
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2 || !holiday_vo || holiday_vo->bid != a[0].toInt()) return;
             for (const auto& card : item_list) {
                 if (card->getAim() == a[1].toInt()) {
@@ -205,7 +203,7 @@ void ActionLoginView::registerEvents() {
                     return;
                 }
             }
-        });
+        }));
 }
 
 void ActionLoginView::setDataVo(const HolidayDetailPtr& record, bool asked) {

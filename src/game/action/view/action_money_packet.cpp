@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/node_factories.h"
@@ -124,15 +125,13 @@ void ActionMoneyPacket::registerPanelTypes() {
     for (const int64_t type : kPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>& s) {
-            return std::make_unique<ActionMoneyPacket>(ctrl, area, bid, s);
+            return ActionPage::create<ActionMoneyPacket>(ctrl, area, bid, s);
         });
 }
 
 ActionMoneyPacket::ActionMoneyPacket(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                      int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionMoneyPacket::~ActionMoneyPacket() {
     DeleteMe();
@@ -208,11 +207,12 @@ void ActionMoneyPacket::updateDescLabel() {
 }
 
 void ActionMoneyPacket::registerEvents() {
-    page_view->addEventListener(
-        [this](engine::PageView*, engine::PageView::EventType) { pageViewTurning(); });
-    claim_btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-        if (t == common::CustomButton::TouchType::ENDED) ctrl->sender16604(holiday_bid, 0);
-    });
+    page_view->addEventListener(common::bindAlive(
+        this, [this](engine::PageView*, engine::PageView::EventType) { pageViewTurning(); }));
+    claim_btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+            if (t == common::CustomButton::TouchType::ENDED) ctrl->sender16604(holiday_bid, 0);
+        }));
 }
 
 void ActionMoneyPacket::summarise(const HolidayDetail& record) {
@@ -323,19 +323,21 @@ void ActionMoneyPacket::createPage(int index) {
         const double x = startX + kPitch * static_cast<double>(row == 1 ? s - 1 : s - 5);
         const double y = kPageH - rowStep * row;
         // The packets of a page come one every two frames, all pages at once.
-        common::delayRun(
-            page, static_cast<double>(s * 2) / static_cast<double>(fps), [this, k, x, y, page] {
-                if (k > static_cast<int64_t>(item_list.size())) {
-                    while (static_cast<int64_t>(item_list.size()) < k)
-                        item_list.push_back(nullptr);
-                }
-                auto& card = item_list[k - 1];
-                if (!card) card = std::make_unique<ActionMoneyPacketItem>(ctrl, page, holiday_bid);
-                card->setVisible(true);
-                card->setPosition({x, y});
-                if (k <= static_cast<int64_t>(aim_list.size()))
-                    card->updateHolidayVo(aim_list[k - 1]);
-            });
+        common::delayRun(page, static_cast<double>(s * 2) / static_cast<double>(fps),
+                         common::bindAlive(this, [this, k, x, y, page] {
+                             if (k > static_cast<int64_t>(item_list.size())) {
+                                 while (static_cast<int64_t>(item_list.size()) < k)
+                                     item_list.push_back(nullptr);
+                             }
+                             auto& card = item_list[k - 1];
+                             if (!card)
+                                 card = std::make_unique<ActionMoneyPacketItem>(ctrl, page,
+                                                                                holiday_bid);
+                             card->setVisible(true);
+                             card->setPosition({x, y});
+                             if (k <= static_cast<int64_t>(aim_list.size()))
+                                 card->updateHolidayVo(aim_list[k - 1]);
+                         }));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/string_format.h"
@@ -32,19 +33,17 @@ using action_view::palette;
 }  // namespace
 
 void ActionMultiRewardView::registerPanelTypes() {
-    ActionPanelTypeView::add(ActionConstants::MultiRewardType,
-                             [](ActionCtrl* ctrl, const engine::NodePtr& area, int64_t bid,
-                                const std::vector<HolidaySummary>& s) {
-                                 return std::make_unique<ActionMultiRewardView>(ctrl, area, bid, s);
-                             });
+    ActionPanelTypeView::add(
+        ActionConstants::MultiRewardType, [](ActionCtrl* ctrl, const engine::NodePtr& area,
+                                             int64_t bid, const std::vector<HolidaySummary>& s) {
+            return ActionPage::create<ActionMultiRewardView>(ctrl, area, bid, s);
+        });
 }
 
 ActionMultiRewardView::ActionMultiRewardView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                              int64_t holiday_bid,
                                              std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionMultiRewardView::~ActionMultiRewardView() {
     DeleteMe();
@@ -75,7 +74,7 @@ void ActionMultiRewardView::overrideView() {
 
 void ActionMultiRewardView::registerEvents() {
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() < 2) return;
             for (const auto& row : item_list) {
                 if (row->getHolidayBid() == a[0].toInt() && row->getAim() == a[1].toInt()) {
@@ -83,7 +82,7 @@ void ActionMultiRewardView::registerEvents() {
                     return;
                 }
             }
-        });
+        }));
 }
 
 void ActionMultiRewardView::updateComboxHoliday(int64_t panelType, const HolidayDetailPtr& record,
@@ -160,8 +159,7 @@ void ActionMultiRewardView::setDataVo(const std::vector<HolidayDetailPtr>& list,
         kMultiRewardViewListH, static_cast<double>(aim_list.size()) * kMultiRewardViewRowStep + 5);
     scroll_view->setInnerContainerSize(engine::Size{width, inner});
     for (size_t i = 0; i < aim_list.size(); ++i) {
-        if (i >= item_list.size())
-            item_list.push_back(ActionRewardItem::New(ctrl, scroll_view));
+        if (i >= item_list.size()) item_list.push_back(ActionRewardItem::New(ctrl, scroll_view));
         ActionRewardItem& row = *item_list[i];
         row.setVisible(true);
         row.setPosition({width / 2, inner - kMultiRewardViewRowStep * static_cast<double>(i + 1)});

@@ -7,6 +7,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/award_item.h"
 #include "common/common_alert.h"
@@ -71,7 +72,14 @@ ActionNewBuyItem::ActionNewBuyItem(ActionCtrl* ctrl, const engine::NodePtr& pare
                                    int64_t holiday_bid)
     : ActionNewBuyItem(Unbuilt{}, ctrl, parent, holiday_bid) {
     initView(parent);
-    registerEvents();
+}
+
+std::shared_ptr<ActionNewBuyItem> ActionNewBuyItem::New(ActionCtrl* ctrl,
+                                                        const engine::NodePtr& parent,
+                                                        int64_t holiday_bid) {
+    auto card = std::make_shared<ActionNewBuyItem>(ctrl, parent, holiday_bid);
+    card->registerEvents();
+    return card;
 }
 
 ActionNewBuyItem::ActionNewBuyItem(Unbuilt, ActionCtrl* ctrl, const engine::NodePtr&,
@@ -115,9 +123,11 @@ void ActionNewBuyItem::initView(const engine::NodePtr& parent) {
 }
 
 void ActionNewBuyItem::registerEvents() {
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType type) {
-        if (type == common::CustomButton::TouchType::ENDED) onPress();
-    });
+    common::keepAliveWith(root, shared_from_this());
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType type) {
+            if (type == common::CustomButton::TouchType::ENDED) onPress();
+        }));
 }
 
 bool ActionNewBuyItem::readGoal(const HolidayAim& goal, double scale, double& listPrice,
@@ -298,7 +308,14 @@ ActionMoneyBuyItem::ActionMoneyBuyItem(ActionCtrl* ctrl, const engine::NodePtr& 
         if (n->getName() == "new_caption") n->setVisible(false);
     new_price->setVisible(false);
     new_icon->setVisible(false);
-    registerEvents();
+}
+
+std::shared_ptr<ActionMoneyBuyItem> ActionMoneyBuyItem::New(ActionCtrl* ctrl,
+                                                            const engine::NodePtr& parent,
+                                                            int64_t holiday_bid) {
+    auto card = std::make_shared<ActionMoneyBuyItem>(ctrl, parent, holiday_bid);
+    card->registerEvents();
+    return card;
 }
 
 void ActionMoneyBuyItem::setDataVo(const HolidayAim& goal,
@@ -410,12 +427,12 @@ void registerCardPanelTypes() {
     for (const int64_t type : kNewBuyPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>& s) {
-            return std::make_unique<ActionNewBuyView>(ctrl, area, bid, s);
+            return ActionPage::create<ActionNewBuyView>(ctrl, area, bid, s);
         });
     for (const int64_t type : kMoneyBuyPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>& s) {
-            return std::make_unique<ActionMoneyBuyView>(ctrl, area, bid, s);
+            return ActionPage::create<ActionMoneyBuyView>(ctrl, area, bid, s);
         });
 }
 

@@ -17,13 +17,16 @@ namespace game {
 
 // A tall card of the discount card page: one unit for gold per press, after a question the
 // player may silence for the day; goals priced 0 are free claims; a VIP range may gate it.
-class ActionNewBuyItem {
+// Made through New; lives as long as its root node.
+class ActionNewBuyItem : public std::enable_shared_from_this<ActionNewBuyItem> {
   public:
     static constexpr double WIDTH = 218;
     static constexpr double HEIGHT = 287;
     // The day silence of the purchase question, one key for both card kinds.
     static constexpr const char* kSilenceKey = "action_fast_buy_tishi";
 
+    static std::shared_ptr<ActionNewBuyItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                 int64_t holiday_bid);
     ActionNewBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     virtual ~ActionNewBuyItem();
     ActionNewBuyItem(const ActionNewBuyItem&) = delete;
@@ -59,6 +62,7 @@ class ActionNewBuyItem {
     struct Unbuilt {};
     ActionNewBuyItem(Unbuilt, ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     void initView(const engine::NodePtr& parent);
+    // Binds the button and the root to the made card.
     void registerEvents();
     virtual void onPress();
     // Reads the goal into the card's fields; false when it carries no item or fewer than three
@@ -81,6 +85,8 @@ class ActionNewBuyItem {
 // never silenced.
 class ActionMoneyBuyItem : public ActionNewBuyItem {
   public:
+    static std::shared_ptr<ActionMoneyBuyItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                   int64_t holiday_bid);
     ActionMoneyBuyItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     void setDataVo(const HolidayAim& goal, const ActionRewardItem::Effects* effects) override;
     // Edition switch: shown prices go through the recharge feature's conversion.
@@ -97,9 +103,7 @@ class ActionCardPage : public ActionCellPage<Card> {
     using Base = ActionCellPage<Card>;
     ActionCardPage(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                    std::vector<HolidaySummary> ranks_list)
-        : Base(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-        this->build();
-    }
+        : Base(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
     void setDataVo(const HolidayDetailPtr& record, bool asked) override {
         Base::setDataVo(record, asked);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/core/node.h"
 #include "engine/core/value.h"
@@ -11,9 +13,25 @@ namespace game {
 
 // What the tabbed event window asks of a page. Only the root, showing and deleting are
 // required; the rest do nothing unless the page has them.
-class ActionPage {
+//
+// Life: a page lives as long as its root node (keepAliveWith); its handlers hold it weakly.
+// Pages are made through create(), which builds them once they are owned.
+class ActionPage : public std::enable_shared_from_this<ActionPage> {
   public:
     virtual ~ActionPage() = default;
+
+    // Makes a page of kind T, builds it and binds its root to it.
+    template <class T, class... Args>
+    static std::shared_ptr<T> create(Args&&... args) {
+        auto page = std::make_shared<T>(std::forward<Args>(args)...);
+        ActionPage& made = *page;
+        made.build();
+        made.built_ = true;
+        made.holdWithRoot();
+        return page;
+    }
+    // Whether the page was made through create (a page made otherwise has built nothing).
+    bool built() const { return built_; }
 
     // The page's root; a page whose root is gone is neither shown nor fed.
     virtual engine::NodePtr rootWnd() const = 0;
@@ -34,6 +52,15 @@ class ActionPage {
     // For pages with tabs of their own: whether the page selected and loaded the tab of `bid`.
     virtual bool openTabByName(int64_t /*bid*/) { return false; }
     virtual void updateRedCirclePoint() {}
+
+  protected:
+    // Makes the nodes and binds the handlers; runs once, after the page is owned.
+    virtual void build() {}
+
+  private:
+    void holdWithRoot();
+
+    bool built_ = false;
 };
 
 }  // namespace game

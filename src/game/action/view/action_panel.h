@@ -63,7 +63,7 @@ class ActionPanel : public common::CommonBackground,
 
     engine::NodePtr page_area;
     std::shared_ptr<engine::ScrollView> tab_scroll;
-    std::map<int64_t, std::unique_ptr<ActionPage>> panel_list;
+    std::map<int64_t, std::shared_ptr<ActionPage>> panel_list;
     ActionPage* pre_panel = nullptr;
     std::map<int64_t, std::vector<HolidaySummary>> specially_types;
     std::map<int64_t, int64_t> specially_type_bid;

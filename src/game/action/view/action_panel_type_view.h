@@ -20,7 +20,7 @@ class ActionPanelTypeView {
   public:
     // Builds a page into the page area; `summaries` holds every holiday of a shared kind, in
     // list order, and is empty otherwise.
-    using Maker = std::function<std::unique_ptr<ActionPage>(
+    using Maker = std::function<std::shared_ptr<ActionPage>(
         ActionCtrl* ctrl, const engine::NodePtr& pageArea, int64_t bid,
         const std::vector<HolidaySummary>& summaries)>;
 

@@ -7,6 +7,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
@@ -48,6 +49,14 @@ const RoleVo* role() {
 }  // namespace
 
 // ---- the row
+
+std::shared_ptr<ActionRechargeItem> ActionRechargeItem::New(ActionCtrl* ctrl,
+                                                            const engine::NodePtr& parent,
+                                                            int64_t holiday_bid) {
+    auto row = std::make_shared<ActionRechargeItem>(ctrl, parent, holiday_bid);
+    common::keepAliveWith(row->root, row);
+    return row;
+}
 
 ActionRechargeItem::ActionRechargeItem(ActionCtrl* ctrl, const engine::NodePtr& parent,
                                        int64_t holiday_bid)
@@ -155,9 +164,11 @@ void ActionRechargeItem::showVipBtn(bool on, const std::string& label, std::func
         btn = common::createButton(root, "", 798, HEIGHT / 2, engine::Size{104, 47},
                                    common::PathTool::getBtnRes("btn1"), 24, palette(304));
         btn->getRoot()->setName("vip_btn");
-        btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-            if (t == common::CustomButton::TouchType::ENDED && btn_action_) btn_action_();
-        });
+        btn->addTouchEventListener(common::bindAlive(
+            this, [](ActionRechargeItem& self, engine::Button*, common::CustomButton::TouchType t) {
+                if (t == common::CustomButton::TouchType::ENDED && self.btn_action_)
+                    self.btn_action_();
+            }));
     }
     btn_action_ = std::move(fn);
     btn->setBtnLabel(label);
@@ -177,15 +188,13 @@ void ActionRechargeView::registerPanelTypes() {
     for (const int64_t type : kPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>& s) {
-            return std::make_unique<ActionRechargeView>(ctrl, area, bid, s);
+            return ActionPage::create<ActionRechargeView>(ctrl, area, bid, s);
         });
 }
 
 ActionRechargeView::ActionRechargeView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                        int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionRechargeView::~ActionRechargeView() {
     DeleteMe();
@@ -288,8 +297,7 @@ void ActionRechargeView::setDataVo(const HolidayDetailPtr& record, bool) {
     clearItem();
     for (size_t i = 0; i < goals.size(); ++i) {
         if (i >= item_list.size())
-            item_list.push_back(
-                std::make_unique<ActionRechargeItem>(ctrl, scroll_view, holiday_bid));
+            item_list.push_back(ActionRechargeItem::New(ctrl, scroll_view, holiday_bid));
         auto& row = *item_list[i];
         row.setVisible(true);
         row.setPosition({width / 2, inner - kRechargeViewRowStep * static_cast<double>(i + 1)});

@@ -18,11 +18,14 @@ namespace game {
 
 // A row of the recharge goal page: the goal's condition and its rewards; for the VIP goals of
 // the player's level and the next, a progress line and a button to the VIP page.
-class ActionRechargeItem {
+// Made through New; lives as long as its root node.
+class ActionRechargeItem : public std::enable_shared_from_this<ActionRechargeItem> {
   public:
     static constexpr double WIDTH = 873;
     static constexpr double HEIGHT = 87;
 
+    static std::shared_ptr<ActionRechargeItem> New(ActionCtrl* ctrl, const engine::NodePtr& parent,
+                                                   int64_t holiday_bid);
     ActionRechargeItem(ActionCtrl* ctrl, const engine::NodePtr& parent, int64_t holiday_bid);
     ~ActionRechargeItem();
     ActionRechargeItem(const ActionRechargeItem&) = delete;
@@ -66,7 +69,7 @@ class ActionRechargeView : public ActionBaseView {
     void clearItem();
     void DeleteMe() override;
 
-    std::vector<std::unique_ptr<ActionRechargeItem>> item_list;
+    std::vector<std::shared_ptr<ActionRechargeItem>> item_list;
     ActionRewardItem::Effects item_effects;
 
   protected:

@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/common_background.h"
 #include "common/custom_button.h"
 #include "common/game_data.h"
@@ -82,15 +83,13 @@ void ActionRewardView::registerPanelTypes() {
     for (const int64_t type : kPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>& s) {
-            return std::make_unique<ActionRewardView>(ctrl, area, bid, s);
+            return ActionPage::create<ActionRewardView>(ctrl, area, bid, s);
         });
 }
 
 ActionRewardView::ActionRewardView(ActionCtrl* ctrl, engine::NodePtr parent_wnd,
                                    int64_t holiday_bid, std::vector<HolidaySummary> ranks_list)
-    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionBaseView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionRewardView::~ActionRewardView() {
     DeleteMe();
@@ -141,13 +140,14 @@ void ActionRewardView::overrideView() {
 }
 
 void ActionRewardView::registerEvents() {
-    btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType type) {
-        if (type == common::CustomButton::TouchType::ENDED) onJump();
-    });
+    btn->addTouchEventListener(
+        common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType type) {
+            if (type == common::CustomButton::TouchType::ENDED) onJump();
+        }));
     reward_evt_ = services::GlobalEvent::getInstance().Bind(
-        ActionConstants::GET_REWARD_SUCCESS, [this](const auto& a) {
+        ActionConstants::GET_REWARD_SUCCESS, common::bindAlive(this, [this](const auto& a) {
             if (a.size() >= 2) onRewardSuccess(a[0].toInt(), a[1].toInt());
-        });
+        }));
 }
 
 void ActionRewardView::onRewardSuccess(int64_t bid, int64_t aim) {

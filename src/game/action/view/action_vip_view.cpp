@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
@@ -47,6 +48,13 @@ std::optional<int64_t> argAt(const HolidayAim& g, size_t pos) {
 
 // ---- the row
 
+std::shared_ptr<ActionVipWelfareItem> ActionVipWelfareItem::New(ActionCtrl* ctrl,
+                                                                const engine::NodePtr& parent) {
+    auto row = std::make_shared<ActionVipWelfareItem>(ctrl, parent);
+    common::keepAliveWith(row->root, row);
+    return row;
+}
+
 ActionVipWelfareItem::ActionVipWelfareItem(ActionCtrl* ctrl, const engine::NodePtr& parent)
     : ctrl(ctrl) {
     root = common::createLayout(parent, 0, 0, engine::Size{WIDTH, HEIGHT}, 0.5, 0);
@@ -88,9 +96,10 @@ void ActionVipWelfareItem::updateInfo(const HolidayAim& goal, int64_t holidayBid
         btn = common::createButton(root, "", WIDTH - 90, HEIGHT / 2, engine::Size{144, 56},
                                    common::PathTool::getBtnRes("btn1"), 24, palette(304));
         btn->getRoot()->setName("vip_btn");
-        btn->addTouchEventListener([this](engine::Button*, common::CustomButton::TouchType t) {
-            if (t == common::CustomButton::TouchType::ENDED) onButton();
-        });
+        btn->addTouchEventListener(
+            common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
+                if (t == common::CustomButton::TouchType::ENDED) onButton();
+            }));
     }
     btn_status = goal.status;
     if (goal.status == ActionGoalStatus::NOT_MET) {
@@ -147,15 +156,13 @@ void ActionVipView::registerPanelTypes() {
     for (const int64_t type : kPanelTypes)
         ActionPanelTypeView::add(type, [](ActionCtrl* ctrl, const engine::NodePtr& area,
                                           int64_t bid, const std::vector<HolidaySummary>& s) {
-            return std::make_unique<ActionVipView>(ctrl, area, bid, s);
+            return ActionPage::create<ActionVipView>(ctrl, area, bid, s);
         });
 }
 
 ActionVipView::ActionVipView(ActionCtrl* ctrl, engine::NodePtr parent_wnd, int64_t holiday_bid,
                              std::vector<HolidaySummary> ranks_list)
-    : ActionLuckDayView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {
-    build();
-}
+    : ActionLuckDayView(ctrl, std::move(parent_wnd), holiday_bid, std::move(ranks_list)) {}
 
 ActionVipView::~ActionVipView() {
     DeleteMe();
@@ -270,7 +277,7 @@ void ActionVipView::setDataVo(const HolidayDetailPtr& record, bool) {
     if (lastUnmet) shown.push_back(lastUnmet);
     shown.insert(shown.end(), claimed.begin(), claimed.end());
     for (size_t i = 0; i < shown.size(); ++i) {
-        auto row = std::make_unique<ActionVipWelfareItem>(ctrl, scroll_view);
+        auto row = ActionVipWelfareItem::New(ctrl, scroll_view);
         row->getRoot()->setPosition(
             kVipListW / 2, inner - ActionVipWelfareItem::HEIGHT * static_cast<double>(i + 1));
         row->updateInfo(*shown[i], record->bid);
@@ -279,6 +286,8 @@ void ActionVipView::setDataVo(const HolidayDetailPtr& record, bool) {
 }
 
 void ActionVipView::clearItem() {
+    for (const auto& row : item_list)
+        row->DeleteMe();
     item_list.clear();
 }
 

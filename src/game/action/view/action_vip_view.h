@@ -19,11 +19,14 @@ namespace game {
 
 // A row of the VIP daily welfare page: the goal's VIP level, "专属福利", the rewards, what is
 // still to recharge, and the button that recharges or claims.
-class ActionVipWelfareItem {
+// Made through New; lives as long as its root node.
+class ActionVipWelfareItem : public std::enable_shared_from_this<ActionVipWelfareItem> {
   public:
     static constexpr double WIDTH = 645;
     static constexpr double HEIGHT = 155;
 
+    static std::shared_ptr<ActionVipWelfareItem> New(ActionCtrl* ctrl,
+                                                     const engine::NodePtr& parent);
     ActionVipWelfareItem(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ~ActionVipWelfareItem();
     ActionVipWelfareItem(const ActionVipWelfareItem&) = delete;
@@ -65,7 +68,7 @@ class ActionVipView : public ActionLuckDayView {
     void DeleteMe() override;
 
     // The rows of the current fill, top to bottom.
-    std::vector<std::unique_ptr<ActionVipWelfareItem>> item_list;
+    std::vector<std::shared_ptr<ActionVipWelfareItem>> item_list;
     std::shared_ptr<common::RichLabel> vip_time_label;
     std::shared_ptr<common::RichLabel> desc_label;
     std::shared_ptr<engine::ImageView> vip_title;

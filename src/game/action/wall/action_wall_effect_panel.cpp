@@ -90,9 +90,9 @@ void ActionWallEffectPanel::registerNotifer(bool on) {
         bus.UnBind(h);
     bagEvts_.clear();
     if (!on) return;
-    const auto watch = [this](const services::EventArgs& a) {
+    const auto watch = common::bindAlive(this, [this](const services::EventArgs& a) {
         if (!a.empty() && a[0].toInt() == BackPackConst::Bag_Code::BACKPACK) updateItemNum();
-    };
+    });
     for (const char* e :
          {BackPackEvent::ADD_GOODS, BackPackEvent::DELETE_GOODS, BackPackEvent::MODIFY_GOODS_NUM})
         bagEvts_.push_back(bus.Bind(e, watch));

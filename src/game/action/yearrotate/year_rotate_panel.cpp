@@ -107,9 +107,9 @@ void YearRotatePanel::loadCallBack() {
         920, 80, engine::Size{155, 56}, common::PathTool::getBtnRes("btn1"), 24,
         config::ConfigColor::labelColor(304));
     tenBtn->getRoot()->setName("ten_btn");
-    draws::onTap(needleBtn, [this] { clickOneTimeBtn(); });
-    draws::onTap(oneBtn, [this] { clickOneTimeBtn(); });
-    draws::onTap(tenBtn, [this] { clickTenTimeBtn(); });
+    draws::onTap(needleBtn, common::bindAlive(this, [this] { clickOneTimeBtn(); }));
+    draws::onTap(oneBtn, common::bindAlive(this, [this] { clickOneTimeBtn(); }));
+    draws::onTap(tenBtn, common::bindAlive(this, [this] { clickTenTimeBtn(); }));
     auto& bus = services::GlobalEvent::getInstance();
     for (const auto h : handles_)
         bus.UnBind(h);

@@ -244,13 +244,13 @@ Value goldData(int64_t secondDigitFlag) {
 TEST_F(DrawsTest, GoldWheelPageShowsDigitsInTheAtlasAndTheEffectOnlyWhileATurnWaits) {
     const auto area = engine::Node::create();
     engine::Director::getInstance().getRunningScene()->addChild(area);
-    game::ActionGoldRotateView page(&ctrl(), area, 0);
+    const auto page = game::ActionPage::create<game::ActionGoldRotateView>(&ctrl(), area, 0);
     auto& bus = services::GlobalEvent::getInstance();
     bus.Fire(game::GoldRotateEvent::GetActionData, {goldData(0)});
-    const auto& card = page.cards[0];
+    const auto& card = page->cards[0];
     EXPECT_EQ(card->digitLabel->getString(), "4");
-    EXPECT_FALSE(page.cards[1]->digitLabel->isVisible());
-    const auto& effect = page.turn_table->effect;
+    EXPECT_FALSE(page->cards[1]->digitLabel->isVisible());
+    const auto& effect = page->turn_table->effect;
     ASSERT_TRUE(effect);
     EXPECT_TRUE(effect->isVisible());
     EXPECT_EQ(effect->getScale(), 0.88);
@@ -262,8 +262,8 @@ TEST_F(DrawsTest, GoldWheelPageShowsDigitsInTheAtlasAndTheEffectOnlyWhileATurnWa
     bus.Fire(game::GoldRotateEvent::TurnNumEvent, {turn});
     EXPECT_FALSE(effect->isVisible());
     run(16);
-    EXPECT_EQ(page.cards[1]->digitLabel->getString(), "7");
-    EXPECT_TRUE(page.turn_table->grey);
+    EXPECT_EQ(page->cards[1]->digitLabel->getString(), "7");
+    EXPECT_TRUE(page->turn_table->grey);
     // No turn left: the next data shows no effect.
     bus.Fire(game::GoldRotateEvent::GetActionData, {goldData(1)});
     EXPECT_FALSE(effect->isVisible());
