@@ -60,18 +60,30 @@ inline int64_t numberOf(uint64_t top, const ReadLayout::Number& n) {
 }
 
 // A run of fixed-width numbers with 7 bytes to spare past it: each is read as the top bytes of
-// an 8-byte load.
-inline void readRun(Cursor& c, const ReadLayout::Number* n, size_t count, Fill record) {
+// an 8-byte load. A run of unsigned numbers only needs no look at the sign.
+template <bool AnySigned>
+inline void readRunOf(Cursor& c, const ReadLayout::Number* n, const ReadLayout::Step& run,
+                      Fill record) {
     const uint8_t* p = c.p;
-    record.setInts(count, [&](size_t k) {
+    record.setIntsBelow(run.slotEnd, run.count, [&](size_t k) {
         const ReadLayout::Number& number = n[k];
         uint64_t x = 0;
         std::memcpy(&x, p, 8);
         if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
         p += number.width;
-        return std::pair<size_t, int64_t>(number.slot, numberOf(x, number));
+        const int64_t v = AnySigned ? numberOf(x, number) : static_cast<int64_t>(x >> number.shift);
+        return std::pair<size_t, int64_t>(number.slot, v);
     });
     c.p = p;
+}
+
+inline void readRun(Cursor& c, const ReadLayout::Number* n, const ReadLayout::Step& run,
+                    Fill record) {
+    if (run.anySigned) {
+        readRunOf<true>(c, n, run, record);
+    } else {
+        readRunOf<false>(c, n, run, record);
+    }
 }
 
 // A list and a nested record: the count, then the elements. The count is checked against the
@@ -87,8 +99,14 @@ bool readElements(Cursor& c, const ReadLayout& element, Fill parent, size_t slot
         // Records of numbers only, with the bytes of all of them left: one check for the list.
         const ReadLayout::Step& run = element.steps[0];
         if (n * run.bytes + 7 <= c.left() && c.charge(n * run.count)) {
-            for (size_t i = 0; i < n; ++i)
-                readRun(c, element.numbers.data(), run.count, records.at(i));
+            const ReadLayout::Number* numbers = element.numbers.data();
+            if (run.anySigned) {
+                for (size_t i = 0; i < n; ++i)
+                    readRunOf<true>(c, numbers, run, records.at(i));
+            } else {
+                for (size_t i = 0; i < n; ++i)
+                    readRunOf<false>(c, numbers, run, records.at(i));
+            }
             return true;
         }
     }
@@ -143,7 +161,7 @@ bool readRecord(Cursor& c, const ReadLayout& layout, Fill record) {
         }
         const ReadLayout::Number* run = layout.numbers.data() + step.first;
         if (c.left() >= step.bytes + 7) {
-            readRun(c, run, step.count, record);
+            readRun(c, run, step, record);
         } else if (!readRunChecked(c, run, step.count, record)) {
             return false;
         }
