@@ -158,11 +158,20 @@ class ListRecord : public base::EncodableRecord {
     Value value() const { return toValue(std::make_shared<const ListRecord>(*this)); }
 
     bool Encode() const override {
-        const int64_t n = entries_.size();
-        if (!UserMsgAdapter::WriteUShort(static_cast<size_t>(n))) return false;
-        for (int64_t i = 1; i <= n; ++i) {
-            const std::span<const Value> slots = entries_[i].slots();
-            for (const Layout::Group& g : layout_->groups) {
+        // Entries of scalars only go in one pass of the list writer, the rest entry by entry.
+        const std::span<const Value> entries = entries_.elements();
+        const std::vector<Layout::Group>& groups = layout_->groups;
+        size_t done = 0;
+        if (groups.size() == 1 && !groups[0].nested) {
+            if (!UserMsgAdapter::WriteRunList(groups[0].format, entries, layout_->shape.get(),
+                                              done))
+                return false;
+        } else if (!UserMsgAdapter::WriteUShort(entries.size())) {
+            return false;
+        }
+        for (size_t i = done; i < entries.size(); ++i) {
+            const std::span<const Value> slots = entries[i].slots();
+            for (const Layout::Group& g : groups) {
                 if (g.nested) {
                     const EncodableRecord* nested = recordIn(slots[g.first]);
                     if (!nested || !nested->Encode()) return false;
