@@ -2289,13 +2289,7 @@ ValueArena::Records ValueArena::Fill::placeRecordsAt(size_t i, size_t n, const S
             if (clear) clearValues(t->slots(), m);
             ValueAccess::constructLink(elements + k, ValueType::Table, t, true);
         }
-        Records out;
-        out.a_ = a_;
-        out.list_ = elements;
-        out.head_ = sizeof(Table);
-        out.slots_ = m;
-        out.n_ = n;
-        return out;
+        return Records(a_, elements, sizeof(Table), m, n);
     }
     return placeRecordsSlow(i, n, shape, clear);
 }
@@ -2325,12 +2319,7 @@ ValueArena::Records ValueArena::Fill::placeRecordsSlow(size_t i, size_t n, const
     char* run = static_cast<size_t>(a.end - a.cur) >= one * n ? arenaRoom(a, one * n) : nullptr;
     placeRecordRun(a, run, one, n, shape, clear, bulk, elements);
     if (!bulk) a.refs += n;
-    out.a_ = a_;
-    out.list_ = elements;
-    out.head_ = sizeof(Table);
-    out.slots_ = m;
-    out.n_ = n;
-    return out;
+    return Records(a_, elements, sizeof(Table), m, n);
 }
 
 ValueArena::Fill ValueArena::Fill::placeList(size_t i, size_t n) const {

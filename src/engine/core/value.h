@@ -767,6 +767,9 @@ class ValueArena {
 
       private:
         friend class Fill;
+        Records() = default;
+        Records(detail::ArenaCore* a, const Value* list, size_t head, size_t slots, size_t n)
+            : a_(a), list_(list), head_(head), slots_(slots), n_(n) {}
         detail::ArenaCore* a_ = nullptr;
         const Value* list_ = nullptr;  // the list's elements, each a record
         size_t head_ = 0;              // from a record to its slots
