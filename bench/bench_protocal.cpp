@@ -101,31 +101,53 @@ void registerBenchModules() {
 }
 
 // A client-side nested list for the encoder: writes its count, then each entry's fields, as a
-// hand-written record does with its literal formats. Entries are records of its own shape, read
-// by slot: each run of scalar fields is one WriteFMT over the entry's slots.
+// hand-written record does with its literal formats, compiled once for its class. Entries are
+// records of its class's shape, read by slot: each run of scalar fields is one WriteFMT over the
+// entry's slots.
 class ListRecord : public base::EncodableRecord {
   public:
     struct Field {
         const char* name;
         char letter;  // 0: a nested ListRecord
     };
-    explicit ListRecord(const std::vector<Field>& fields) {
+    // What a record class fixes once: its entries' shape and its literal formats.
+    struct Layout {
+        struct Group {
+            services::FieldRun format;  // a run of scalar fields from slot `first` on
+            size_t first;
+            bool nested;  // a nested ListRecord at slot `first`
+        };
+        std::vector<Group> groups;
+        std::shared_ptr<const engine::Shape> shape;
+    };
+    static std::shared_ptr<const Layout> layout(const std::vector<Field>& fields) {
+        auto out = std::make_shared<Layout>();
         std::vector<std::string> names;
+        std::string letters;
+        size_t first = 0;
+        const auto close = [&] {
+            if (!letters.empty())
+                out->groups.push_back({services::FieldRun(letters), first, false});
+            letters.clear();
+        };
         for (size_t k = 0; k < fields.size(); ++k) {
             names.emplace_back(fields[k].name);
             if (!fields[k].letter) {
-                groups_.push_back({{}, k, true});
-            } else if (groups_.empty() || groups_.back().nested) {
-                groups_.push_back({std::string(1, fields[k].letter), k, false});
-            } else {
-                groups_.back().letters += fields[k].letter;
+                close();
+                out->groups.push_back({services::FieldRun(""), k, true});
+                continue;
             }
+            if (letters.empty()) first = k;
+            letters += fields[k].letter;
         }
-        shape_ = engine::Shape::make(std::move(names));
+        close();
+        out->shape = engine::Shape::make(std::move(names));
+        return out;
     }
+    explicit ListRecord(std::shared_ptr<const Layout> layout) : layout_(std::move(layout)) {}
     // Appends an entry of `values` in field order.
     ListRecord& add(std::initializer_list<Value> values) {
-        const Value e = Value::record(shape_);
+        const Value e = Value::record(layout_->shape);
         size_t i = 0;
         for (const Value& v : values)
             e.setSlot(i++, v);
@@ -136,15 +158,25 @@ class ListRecord : public base::EncodableRecord {
     Value value() const { return toValue(std::make_shared<const ListRecord>(*this)); }
 
     bool Encode() const override {
-        const int64_t n = entries_.size();
-        if (!UserMsgAdapter::WriteUShort(static_cast<size_t>(n))) return false;
-        for (int64_t i = 1; i <= n; ++i) {
-            const std::span<const Value> slots = entries_[i].slots();
-            for (const Group& g : groups_) {
+        // Entries of scalars only go in one pass of the list writer, the rest entry by entry.
+        const std::span<const Value> entries = entries_.elements();
+        const std::vector<Layout::Group>& groups = layout_->groups;
+        size_t done = 0;
+        if (groups.size() == 1 && !groups[0].nested) {
+            if (!UserMsgAdapter::WriteRunList(groups[0].format, entries, layout_->shape.get(),
+                                              done))
+                return false;
+        } else if (!UserMsgAdapter::WriteUShort(entries.size())) {
+            return false;
+        }
+        for (size_t i = done; i < entries.size(); ++i) {
+            const std::span<const Value> slots = entries[i].slots();
+            for (const Layout::Group& g : groups) {
                 if (g.nested) {
-                    if (!fromValue(slots[g.first])->Encode()) return false;
-                } else if (!UserMsgAdapter::WriteFMT(g.letters, slots.data() + g.first,
-                                                     g.letters.size())) {
+                    const EncodableRecord* nested = recordIn(slots[g.first]);
+                    if (!nested || !nested->Encode()) return false;
+                } else if (!UserMsgAdapter::WriteFMT(g.format, slots.data() + g.first,
+                                                     g.format.letters().size())) {
                     return false;
                 }
             }
@@ -153,13 +185,7 @@ class ListRecord : public base::EncodableRecord {
     }
 
   private:
-    struct Group {
-        std::string letters;  // a run of scalar fields from slot `first` on
-        size_t first;
-        bool nested;  // a nested ListRecord at slot `first`
-    };
-    std::vector<Group> groups_;
-    std::shared_ptr<const engine::Shape> shape_;
+    std::shared_ptr<const Layout> layout_;
     Value entries_ = Value::table();
 };
 
@@ -207,6 +233,12 @@ ItemValues itemValues(int i) {
 }
 
 Value bagItems(const base::BaseProtocalStruct& msg) {
+    static const auto attrsExt = ListRecord::layout({{"attr_code", 'H'}, {"attr_val", 'I'}});
+    static const auto attr = ListRecord::layout({{"state", 'C'}, {"code", 'C'}, {"value", 'I'}});
+    static const auto attrsExtList = ListRecord::layout({{"id", 'C'}, {"attr", 0}});
+    static const auto oneList = ListRecord::layout({{"id", 'H'}, {"attr_one_list", 0}});
+    static const auto jewels = ListRecord::layout({{"bid", 'I'}, {"pos", 'I'}});
+    static const auto strExt = ListRecord::layout({{"id", 'C'}, {"attr_str", 's'}});
     const Value items = Value::table();
     items.reserve(kItems, 0);
     for (int i = 0; i < kItems; ++i) {
@@ -225,20 +257,13 @@ Value bagItems(const base::BaseProtocalStruct& msg) {
                                                          {"object", v.object}};
         for (const auto& [name, value] : scalars)
             item.set(name, value);
-        item.set("attrs_ext", ListRecord({{"attr_code", 'H'}, {"attr_val", 'I'}})
-                                  .add({1, v.power})
-                                  .add({8, 1})
-                                  .value());
-        const Value attrs = ListRecord({{"state", 'C'}, {"code", 'C'}, {"value", 'I'}})
-                                .add({1, 3, v.power})
-                                .add({2, 4, 120})
-                                .add({3, 5, 77})
-                                .value();
-        item.set("attrs_ext_list", ListRecord({{"id", 'C'}, {"attr", 0}}).add({1, attrs}).value());
-        item.set("attrs_ext_one_list", ListRecord({{"id", 'H'}, {"attr_one_list", 0}}).value());
-        item.set("jewel_list",
-                 ListRecord({{"bid", 'I'}, {"pos", 'I'}}).add({30000 + v.id, 1}).value());
-        item.set("str_ext_list", ListRecord({{"id", 'C'}, {"attr_str", 's'}}).value());
+        item.set("attrs_ext", ListRecord(attrsExt).add({1, v.power}).add({8, 1}).value());
+        const Value attrs =
+            ListRecord(attr).add({1, 3, v.power}).add({2, 4, 120}).add({3, 5, 77}).value();
+        item.set("attrs_ext_list", ListRecord(attrsExtList).add({1, attrs}).value());
+        item.set("attrs_ext_one_list", ListRecord(oneList).value());
+        item.set("jewel_list", ListRecord(jewels).add({30000 + v.id, 1}).value());
+        item.set("str_ext_list", ListRecord(strExt).value());
         items.append(item);
     }
     return items;

@@ -40,7 +40,7 @@ bool writeRun(const std::string& format, size_t count, Fetch&& fetch) {
                                                const std::string& owner) {
     if (value.isNil()) return UserMsgAdapter::WriteUShort(0);
     // The message holds the record for the whole write: no count needs taking.
-    const EncodableRecord* record = value.objectPtr<const EncodableRecord>();
+    const EncodableRecord* record = EncodableRecord::recordIn(value);
     if (!record) {
         engine::logError("[BaseProtocalStruct]%s: record field %s holds no record object (%s)",
                          owner.c_str(), name.c_str(), value.typeName());

@@ -22,6 +22,10 @@ class EncodableRecord {
     static std::shared_ptr<const EncodableRecord> fromValue(const engine::Value& v) {
         return v.toObject<const EncodableRecord>();
     }
+    // The same without taking a count: good while `v` holds the record.
+    static const EncodableRecord* recordIn(const engine::Value& v) {
+        return v.objectPtr<const EncodableRecord>();
+    }
 };
 
 }  // namespace base

@@ -1,5 +1,7 @@
 #include "base/field_rule.h"
 
+#include <algorithm>
+
 #include "engine/core/shape.h"
 
 namespace base {
@@ -239,6 +241,8 @@ void compileSteps(ReadLayout& out) {
         const bool isSigned = f.op == 'c' || f.op == 'h' || f.op == 'i' || f.op == 'l';
         out.numbers.push_back(
             {f.slot, static_cast<uint8_t>(width), static_cast<uint8_t>(64 - 8 * width), isSigned});
+        run.slotEnd = std::max(run.slotEnd, f.slot + 1);
+        run.anySigned = run.anySigned || isSigned;
     }
     out.numbersOnly = out.steps.size() == 1 && out.steps[0].count > 0;
 }

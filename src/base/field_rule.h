@@ -66,9 +66,11 @@ struct ReadLayout {
         bool isSigned = false;
     };
     struct Step {
-        uint32_t first = 0;  // a run: numbers[first, first + count); else fields[first]
-        uint32_t count = 0;  // 0: one field that is no fixed-width number
-        uint32_t bytes = 0;  // a run's bytes on the wire
+        uint32_t first = 0;      // a run: numbers[first, first + count); else fields[first]
+        uint32_t count = 0;      // 0: one field that is no fixed-width number
+        uint32_t bytes = 0;      // a run's bytes on the wire
+        uint32_t slotEnd = 0;    // a run: one past its highest slot
+        bool anySigned = false;  // a run: some number of it is signed
     };
     std::vector<Number> numbers;
     std::vector<Step> steps;

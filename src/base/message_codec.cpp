@@ -53,30 +53,42 @@ struct Cursor {
 
 using Fill = engine::ValueArena::Fill;
 
-bool readRecord(Cursor& c, const ReadLayout& layout, Fill record);
+bool readRecord(Cursor& c, const ReadLayout& layout, const Fill& record);
 
 inline int64_t numberOf(uint64_t top, const ReadLayout::Number& n) {
     return n.isSigned ? static_cast<int64_t>(top) >> n.shift : static_cast<int64_t>(top >> n.shift);
 }
 
 // A run of fixed-width numbers with 7 bytes to spare past it: each is read as the top bytes of
-// an 8-byte load.
-inline void readRun(Cursor& c, const ReadLayout::Number* n, size_t count, Fill record) {
+// an 8-byte load. A run of unsigned numbers only needs no look at the sign.
+template <bool AnySigned>
+inline void readRunOf(Cursor& c, const ReadLayout::Number* n, const ReadLayout::Step& run,
+                      const Fill& record) {
     const uint8_t* p = c.p;
-    record.setInts(count, [&](size_t k) {
+    record.setIntsBelow(run.slotEnd, run.count, [&](size_t k) {
         const ReadLayout::Number& number = n[k];
         uint64_t x = 0;
         std::memcpy(&x, p, 8);
         if constexpr (std::endian::native == std::endian::little) x = __builtin_bswap64(x);
         p += number.width;
-        return std::pair<size_t, int64_t>(number.slot, numberOf(x, number));
+        const int64_t v = AnySigned ? numberOf(x, number) : static_cast<int64_t>(x >> number.shift);
+        return std::pair<size_t, int64_t>(number.slot, v);
     });
     c.p = p;
 }
 
+inline void readRun(Cursor& c, const ReadLayout::Number* n, const ReadLayout::Step& run,
+                    const Fill& record) {
+    if (run.anySigned) {
+        readRunOf<true>(c, n, run, record);
+    } else {
+        readRunOf<false>(c, n, run, record);
+    }
+}
+
 // A list and a nested record: the count, then the elements. The count is checked against the
 // bytes left before anything is made for it; the elements then fit the list's own block.
-bool readElements(Cursor& c, const ReadLayout& element, Fill parent, size_t slot) {
+bool readElements(Cursor& c, const ReadLayout& element, const Fill& parent, size_t slot) {
     if (c.left() < kCountWireSize) return false;
     const size_t n = c.u16();
     if (n * std::max<size_t>(element.minWireSize, 1) > c.left()) return false;
@@ -87,8 +99,14 @@ bool readElements(Cursor& c, const ReadLayout& element, Fill parent, size_t slot
         // Records of numbers only, with the bytes of all of them left: one check for the list.
         const ReadLayout::Step& run = element.steps[0];
         if (n * run.bytes + 7 <= c.left() && c.charge(n * run.count)) {
-            for (size_t i = 0; i < n; ++i)
-                readRun(c, element.numbers.data(), run.count, records.at(i));
+            const ReadLayout::Number* numbers = element.numbers.data();
+            if (run.anySigned) {
+                for (size_t i = 0; i < n; ++i)
+                    readRunOf<true>(c, numbers, run, records.at(i));
+            } else {
+                for (size_t i = 0; i < n; ++i)
+                    readRunOf<false>(c, numbers, run, records.at(i));
+            }
             return true;
         }
     }
@@ -99,7 +117,7 @@ bool readElements(Cursor& c, const ReadLayout& element, Fill parent, size_t slot
 }
 
 // A text or byte block: its length, then its bytes.
-bool readBlock(Cursor& c, char letter, Fill record, size_t slot) {
+bool readBlock(Cursor& c, char letter, const Fill& record, size_t slot) {
     const size_t prefix = letter == 's' ? 2 : 4;
     if (c.left() < prefix) return false;
     const size_t n = prefix == 2 ? c.u16() : c.u32();
@@ -114,14 +132,14 @@ bool readBlock(Cursor& c, char letter, Fill record, size_t slot) {
     return true;
 }
 
-bool readField(Cursor& c, const ReadLayout::Field& f, Fill record) {
+bool readField(Cursor& c, const ReadLayout::Field& f, const Fill& record) {
     if (f.sub) return readElements(c, *f.sub, record, f.slot);
     if (f.op == 's' || f.op == 'b') return readBlock(c, f.op, record, f.slot);
     return false;
 }
 
 // Near the end of the frame: number by number, each checked.
-bool readRunChecked(Cursor& c, const ReadLayout::Number* n, size_t count, Fill record) {
+bool readRunChecked(Cursor& c, const ReadLayout::Number* n, size_t count, const Fill& record) {
     for (size_t i = 0; i < count; ++i, ++n) {
         if (c.left() < n->width) return false;
         uint64_t x = 0;
@@ -134,7 +152,7 @@ bool readRunChecked(Cursor& c, const ReadLayout::Number* n, size_t count, Fill r
 
 // The fields are read straight into the record's slots, in field order; a repeated name keeps
 // the later value, as a store by name would.
-bool readRecord(Cursor& c, const ReadLayout& layout, Fill record) {
+bool readRecord(Cursor& c, const ReadLayout& layout, const Fill& record) {
     if (!c.charge(layout.fields.size())) return false;
     for (const ReadLayout::Step& step : layout.steps) {
         if (step.count == 0) {
@@ -143,7 +161,7 @@ bool readRecord(Cursor& c, const ReadLayout& layout, Fill record) {
         }
         const ReadLayout::Number* run = layout.numbers.data() + step.first;
         if (c.left() >= step.bytes + 7) {
-            readRun(c, run, step.count, record);
+            readRun(c, run, step, record);
         } else if (!readRunChecked(c, run, step.count, record)) {
             return false;
         }

@@ -439,6 +439,9 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
                        static_cast<uint64_t>(integer.max) - static_cast<uint64_t>(integer.min)});
         bytes += static_cast<size_t>(integer.width);
     }
+    inOrder_ = true;
+    for (size_t i = 0; i < slots_.size(); ++i)
+        inOrder_ = inOrder_ && slots_[i] == i;
     if (texts) {
         mixed_ = std::move(ops);
         return;
@@ -446,6 +449,19 @@ FieldRun::FieldRun(std::string letters, std::vector<uint32_t> slots)
     ops_ = std::move(ops);
     integerBytes_ = bytes;
 }
+
+namespace {
+
+std::vector<uint32_t> inOrder(size_t n) {
+    std::vector<uint32_t> slots(n);
+    for (size_t i = 0; i < n; ++i)
+        slots[i] = static_cast<uint32_t>(i);
+    return slots;
+}
+
+}  // namespace
+
+FieldRun::FieldRun(std::string letters) : FieldRun(letters, inOrder(letters.size())) {}
 
 namespace {
 

@@ -50,6 +50,8 @@ class FieldRun {
   public:
     // `slots[k]` is where the value of letter k lies; letters and slots have the same length.
     FieldRun(std::string letters, std::vector<uint32_t> slots);
+    // A literal format compiled once: letter k takes value k (UserMsgAdapter::WriteFMT).
+    explicit FieldRun(std::string letters);
 
     const std::string& letters() const { return letters_; }
     const std::vector<uint32_t>& slots() const { return slots_; }
@@ -71,6 +73,7 @@ class FieldRun {
     std::vector<Op> mixed_;    // else every letter, when each is an integer, text or block letter
     size_t integerBytes_ = 0;  // the run's size on the wire when it is all integers
     size_t slotEnd_ = 0;       // one past the highest slot
+    bool inOrder_ = false;     // slot k for letter k
 };
 
 // The message writer: plain functions over the one outgoing message under construction
@@ -87,6 +90,14 @@ class UserMsgAdapter {
     static bool WriteFMT(std::string_view letters, const engine::Value* values, size_t count);
     static bool WriteFMT(std::string_view letters, std::initializer_list<engine::Value> values) {
         return WriteFMT(letters, values.begin(), values.size());
+    }
+    // WriteFMT of a literal format compiled once (a FieldRun of its letters alone): the same
+    // bytes, checks and log, without reading the letters again.
+    [[gnu::always_inline]] static bool WriteFMT(const FieldRun& format, const engine::Value* values,
+                                                size_t count) {
+        if (format.inOrder_ && values && count == format.slots_.size())
+            return WriteRun(format, std::span<const engine::Value>(values, count));
+        return WriteFMT(std::string_view(format.letters()), values, count);
     }
     // A list's element count; false when it does not fit 16 bits.
     [[gnu::always_inline]] static bool WriteUShort(size_t count) {

@@ -25,6 +25,7 @@ constexpr base::MessageClassDef kCodecClasses[] = {
     {"SC_305", "sc", 305, "inner__T__v@C##deep@D|Dsc301deep|;after__H"},
     {"SC_307", "sc", 307, "x__T__r@D|Dsc307loop|"},
     {"SC_308", "sc", 308, ""},
+    {"SC_309", "sc", 309, "list__T__c@c##H@H##i@i##l@l;u__T__C@C##I@I"},
 };
 constexpr base::RecordClassDef kCodecRecords[] = {
     {"Dsc301inner", "v@C##deep@D|Dsc301deep|"},
@@ -121,6 +122,26 @@ TEST_F(MessageCodecTest, LettersKeepTheirWidthAndSign) {
     EXPECT_EQ((*m)["s"].toText(), "hi");
     EXPECT_TRUE((*m)["b"].isBytes());
     EXPECT_EQ((*m)["b"].textRef(), std::string("\0\1", 2));
+
+    // The same in lists of number-only elements, signed and unsigned.
+    Body lists;
+    lists.u16(2).u8(0xFF).u16(0xFFFF).u32(0xFFFFFFFF).u64(~0ULL);
+    lists.u8(0x80).u16(0x8000).u32(0x80000000).u64(1);
+    lists.u16(1).u8(0xFF).u32(0xFFFFFFFF);
+    const std::optional<Value> l = decode(309, lists.b);
+    ASSERT_TRUE(l);
+    const Value& list = (*l)["list"];
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[1]["c"].toInt(), -1);
+    EXPECT_EQ(list[1]["H"].toInt(), 65535);
+    EXPECT_EQ(list[1]["i"].toInt(), -1);
+    EXPECT_EQ(list[1]["l"].toInt(), -1);
+    EXPECT_EQ(list[2]["c"].toInt(), -128);
+    EXPECT_EQ(list[2]["H"].toInt(), 32768);
+    EXPECT_EQ(list[2]["i"].toInt(), -2147483648LL);
+    EXPECT_EQ(list[2]["l"].toInt(), 1);
+    EXPECT_EQ((*l)["u"][1]["C"].toInt(), 255);
+    EXPECT_EQ((*l)["u"][1]["I"].toInt(), 4294967295LL);
 }
 
 TEST_F(MessageCodecTest, DropsEveryTruncationAndCountsThatCannotFit) {

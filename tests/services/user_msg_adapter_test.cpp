@@ -173,8 +173,8 @@ TEST(UserMsgAdapterTest, TheWholeFrameStaysWithinTheLimit) {
     EXPECT_TRUE(log.contains("frame limit"));
 }
 
-// WriteRun is WriteFMT over a record's slots: same result, same bytes, same log, for values on
-// and off its fast path.
+// WriteRun is WriteFMT over a record's slots, and a compiled literal format is WriteFMT of its
+// letters: same result, same bytes, same log, for values on and off their fast paths.
 TEST(UserMsgAdapterTest, WriteRunWritesAndFailsExactlyAsWriteFMT) {
     struct RunCase {
         const char* letters;
@@ -227,6 +227,29 @@ TEST(UserMsgAdapterTest, WriteRunWritesAndFailsExactlyAsWriteFMT) {
         const std::vector<std::string> written(all.begin() + static_cast<long>(built.size()),
                                                all.end());
         EXPECT_EQ(written, expectedLog);
+
+        // The same letters as a literal format compiled once, over the gathered values.
+        const services::FieldRun format{std::string(c.letters)};
+        for (size_t count : {gathered.size(), gathered.size() + 1}) {
+            std::vector<Value> values = gathered;
+            values.resize(count);
+            begin();
+            ASSERT_TRUE(UserMsgAdapter::WriteFMT("H", {5}));
+            bool literal = false;
+            std::vector<std::string> literalLog;
+            {
+                testing_support::LogCapture literalCapture;
+                literal = UserMsgAdapter::WriteFMT(c.letters, values.data(), values.size());
+                literalLog = literalCapture.errors();
+            }
+            const Bytes literalBytes = UserMsgAdapter::pending();
+            begin();
+            ASSERT_TRUE(UserMsgAdapter::WriteFMT("H", {5}));
+            testing_support::LogCapture compiledCapture;
+            EXPECT_EQ(UserMsgAdapter::WriteFMT(format, values.data(), values.size()), literal);
+            EXPECT_EQ(UserMsgAdapter::pending(), literalBytes);
+            EXPECT_EQ(compiledCapture.errors(), literalLog);
+        }
     }
 }
 

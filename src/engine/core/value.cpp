@@ -833,6 +833,13 @@ class Table : public detail::TableHead {
         t->arraySize = static_cast<uint32_t>(n);
         return t;
     }
+    // The same for a bulk arena (counted by nothing), its `slots` the shape's size, left as
+    // they lie.
+    static Table* placeBulkRecordAt(void* mem, const Shape& shape, size_t slots) {
+        Table* t = ::new (mem) Table(&shape, slots, 0);
+        t->refs = Counted::kInArena;
+        return t;
+    }
     static Table* placeRecordAt(void* mem, const Shape& shape, uint32_t count, bool clear) {
         const size_t n = shape.size();
         Table* t = ::new (mem) Table(&shape, n, 0);
@@ -2255,49 +2262,64 @@ namespace {
 
 ValueArena::Records ValueArena::Fill::placeRecordsAt(size_t i, size_t n, const Shape& shape,
                                                      bool clear) const {
+    ArenaState& a = stateOf(a_);
+    if (i < n_ && !a.exact && n <= Table::kMaxInline && Table::holdsShape(a, shape)) [[likely]] {
+        // A bulk arena's list and its records in one piece, each element written once. What
+        // the loop needs is read before it: its stores could otherwise be taken to change it.
+        const size_t m = shape.size();
+        const size_t one = sizeof(ArenaPrefix) + Table::recordBytes(m);
+        const size_t head = sizeof(ArenaPrefix) + Table::listBytes(n);
+        const uint32_t slot = a.slot;
+        char* at = arenaRoom(a, head + one * n);
+        auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
+        prefix->arena = slot;
+        prefix->info = static_cast<uint32_t>(head - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
+        Table* list = Table::placeBulkListAt(at + sizeof(ArenaPrefix), n);
+        ValueAccess::putLink(values_[i], ValueType::Table, list, true);
+        if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
+        Value* const elements = list->inlineArray();
+        const uint32_t info =
+            static_cast<uint32_t>(one - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
+        char* run = at + head;
+        for (size_t k = 0; k < n; ++k, run += one) {
+            auto* p = reinterpret_cast<ArenaPrefix*>(run);
+            p->arena = slot;
+            p->info = info;
+            Table* t = Table::placeBulkRecordAt(run + sizeof(ArenaPrefix), shape, m);
+            if (clear) clearValues(t->slots(), m);
+            ValueAccess::constructLink(elements + k, ValueType::Table, t, true);
+        }
+        return Records(a_, elements, sizeof(Table), m, n);
+    }
+    return placeRecordsSlow(i, n, shape, clear);
+}
+
+ValueArena::Records ValueArena::Fill::placeRecordsSlow(size_t i, size_t n, const Shape& shape,
+                                                       bool clear) const {
     Records out;
     if (i >= n_) {
         outOfRange(t_ != nullptr, i, n_);
         return out;
     }
     ArenaState& a = stateOf(a_);
+    const bool bulk = !a.exact;
+    // The first list of a shape in a bulk arena: once the arena holds the shape, in one piece.
+    if (bulk && n <= Table::kMaxInline && Table::holdShape(a, &shape))
+        return placeRecordsAt(i, n, shape, clear);
     const size_t m = shape.size();
     const size_t one = sizeof(ArenaPrefix) + Table::recordBytes(m);
-    const bool bulk = !a.exact;
-    Value* elements = nullptr;
-    if (bulk && n <= Table::kMaxInline &&
-        (Table::holdsShape(a, shape) || Table::holdShape(a, &shape))) {
-        // A bulk arena's list and its records in one piece, each element written once.
-        const size_t head = sizeof(ArenaPrefix) + Table::listBytes(n);
-        char* at = arenaRoom(a, head + one * n);
-        auto* prefix = reinterpret_cast<ArenaPrefix*>(at);
-        prefix->arena = a.slot;
-        prefix->info = static_cast<uint32_t>(head - sizeof(ArenaPrefix)) | ArenaPrefix::kTable;
-        Table* list = Table::placeBulkListAt(at + sizeof(ArenaPrefix), n);
-        ValueAccess::putLink(values_[i], ValueType::Table, list, true);
-        if (length_ && *length_ <= i) *length_ = static_cast<uint32_t>(i + 1);
-        elements = list->inlineArray();
-        placeRecordRun(a, at + head, one, n, shape, clear, true, elements);
-    } else {
-        const Fill list = placeListAt(i, n);
-        if (!Table::holdsShape(a, shape) && !Table::holdShape(a, &shape)) {
-            logError(
-                "ValueArena: records of a shape not made by Shape::make; the list stays empty");
-            return out;
-        }
-        *list.length_ = static_cast<uint32_t>(n);  // its elements are nil until linked below
-        elements = list.values_;
-        // All of them in one step when the block holds them, else one by one.
-        char* run = static_cast<size_t>(a.end - a.cur) >= one * n ? arenaRoom(a, one * n) : nullptr;
-        placeRecordRun(a, run, one, n, shape, clear, bulk, elements);
+    const Fill list = placeListAt(i, n);
+    if (!Table::holdsShape(a, shape) && !Table::holdShape(a, &shape)) {
+        logError("ValueArena: records of a shape not made by Shape::make; the list stays empty");
+        return out;
     }
+    *list.length_ = static_cast<uint32_t>(n);  // its elements are nil until linked below
+    Value* const elements = list.values_;
+    // All of them in one step when the block holds them, else one by one.
+    char* run = static_cast<size_t>(a.end - a.cur) >= one * n ? arenaRoom(a, one * n) : nullptr;
+    placeRecordRun(a, run, one, n, shape, clear, bulk, elements);
     if (!bulk) a.refs += n;
-    out.a_ = a_;
-    out.list_ = elements;
-    out.head_ = sizeof(Table);
-    out.slots_ = m;
-    out.n_ = n;
-    return out;
+    return Records(a_, elements, sizeof(Table), m, n);
 }
 
 ValueArena::Fill ValueArena::Fill::placeList(size_t i, size_t n) const {

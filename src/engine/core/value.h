@@ -714,6 +714,15 @@ class ValueArena {
                 }
             }
         }
+        // setInts where every slot `at` gives is below `end`: the range is checked once.
+        template <class F>
+        void setIntsBelow(size_t end, size_t count, F&& at) const {
+            if (end > n_ || a_->exact || length_) return setInts(count, at);
+            for (size_t k = 0; k < count; ++k) {
+                const auto [i, v] = at(k);
+                values_[i].storeOver(v);  // a bulk arena's slots hold nothing counted
+            }
+        }
         void setText(size_t i, std::string_view text) const;
         void setBytes(size_t i, std::string_view data) const;
         // A record of `shape` (all nil) or a list of `n` elements (all nil) put at `i`.
@@ -735,6 +744,8 @@ class ValueArena {
         static void outOfRange(bool placed, size_t i, size_t n);
         Fill placeListAt(size_t i, size_t n) const;  // i in range
         Records placeRecordsAt(size_t i, size_t n, const Shape& shape, bool clear) const;
+        [[gnu::noinline]] Records placeRecordsSlow(size_t i, size_t n, const Shape& shape,
+                                                   bool clear) const;
 
         detail::ArenaCore* a_;
         Table* t_;
@@ -756,6 +767,9 @@ class ValueArena {
 
       private:
         friend class Fill;
+        Records() = default;
+        Records(detail::ArenaCore* a, const Value* list, size_t head, size_t slots, size_t n)
+            : a_(a), list_(list), head_(head), slots_(slots), n_(n) {}
         detail::ArenaCore* a_ = nullptr;
         const Value* list_ = nullptr;  // the list's elements, each a record
         size_t head_ = 0;              // from a record to its slots
