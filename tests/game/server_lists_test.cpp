@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/lazy_loader.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "game/achieve/achieve_ctrl.h"
@@ -21,6 +22,8 @@
 #include "game/cash/cash_ctrl.h"
 #include "game/chief/chief_ctrl.h"
 #include "game/chongzhi/chongzhi_model.h"
+#include "game/dungeon/goldencicada/golden_cicada_data.h"
+#include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/endless/endless_ctrl.h"
 #include "services/game_net.h"
 
@@ -282,6 +285,33 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          },
          3,
          {},
+         {},
+         0},
+        {"golden cicada bar rewards",
+         19809,
+         R"("wave": 1, "my_score": 1, "wave_score": 1, )",
+         "rewards",
+         [](int i) { return R"({"bid": )" + std::to_string(i) + R"(, "cnt": 1})"; },
+         3,
+         {},
+         [] {
+             return static_cast<size_t>(
+                 game::GoldenCicadeCtrl::getInstance().getData().getBattleVo()["rewards"].size());
+         },
+         static_cast<size_t>(base::Config::get("CodeToAssets").size())},
+        {"gift choice candidates",
+         10578,
+         R"("gift_id": 88, )",
+         "item_list",
+         [](int i) {
+             return R"({"id": )" + std::to_string(i % 256) +
+                    R"(, "bid": 10000, "cnt": 1, "bind": 0})";
+         },
+         5,
+         [this] {
+             play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
+                       {"id": 88, "bid": 10000, "quantity": 1}]}}])");
+         },
          {},
          0},
     };

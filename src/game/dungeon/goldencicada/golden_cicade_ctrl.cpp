@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "common/toasts.h"
 #include "config/golden_cicada_tables.h"
@@ -24,6 +25,7 @@
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -50,6 +52,10 @@ Value whole(uint32_t number, const Value& msg) {
         return Value();
     }
     return msg;
+}
+
+size_t maxRewards() {
+    return static_cast<size_t>(base::Config::get("CodeToAssets").size());
 }
 
 int64_t mapBid() {
@@ -262,6 +268,8 @@ void GoldenCicadeCtrl::on19808(const Value& msg) {
 void GoldenCicadeCtrl::on19809(const Value& msg) {
     const Value rec = whole(19809, msg);
     if (rec.isNil()) return;
+    // The bar shows a cell per asset the run gained: at most one per asset kind.
+    rec.set("rewards", takeList(19809, rec["rewards"], "rewards", maxRewards()));
     getData().setBattleVo(rec);
     fire(GoldenCicadeEvents::BATTLEVO, rec);
 }
