@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
@@ -107,12 +108,12 @@ void BeastInfoPanel::build(const engine::NodePtr& parent) {
     btn_getGift->setBtnLableColor(config::ConfigColor::labelColor(304));
     btn_getGift->setPosition(400, kGiftY);
     btn_getGift->getRoot()->setName("btn_getGift");
-    btn_getGift->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        if (const auto self = weak.lock())
-            common::runMethod({self, {}}, "BeastInfoPanel.pressGetGift",
-                              [&] { self->pressGetGift(); });
-    });
+    btn_getGift->addTouchEventListener(common::bindAlive(
+        this, [](BeastInfoPanel& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::runMethod({self.weak_from_this(), {}}, "BeastInfoPanel.pressGetGift",
+                              [&self] { self.pressGetGift(); });
+        }));
     if (parent) parent->addChild(root_);
     model().bindEvent("info_view_change", BeastEvent::INFO_CHANGE,
                       [weak](const services::EventArgs&) {

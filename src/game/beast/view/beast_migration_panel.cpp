@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
@@ -101,12 +102,12 @@ void BeastMigrationPanel::build(const engine::NodePtr& parent) {
     changeBtn_->setBtnLabel("幻化");
     changeBtn_->setBtnLableColor(config::ConfigColor::labelColor(304));
     changeBtn_->getRoot()->setName("change_btn");
-    changeBtn_->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        if (const auto self = weak.lock())
-            common::runMethod({self, {}}, "BeastMigrationPanel.pressChange",
-                              [&] { self->pressChange(); });
-    });
+    changeBtn_->addTouchEventListener(common::bindAlive(
+        this, [](BeastMigrationPanel& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::runMethod({self.weak_from_this(), {}}, "BeastMigrationPanel.pressChange",
+                              [&self] { self.pressChange(); });
+        }));
     starBtn_ = common::CustomButton::New(root_, common::PathTool::getBtnRes("btn1"));
     starBtn_->setSize(140, 56);
     starBtn_->setBtnLabel("升星");
@@ -205,10 +206,10 @@ void BeastMigrationPanel::buildCell(int64_t k, const Value& entry) {
     cell->selected->setName("selected");
     cell->selected->setVisible(false);
     common::setChildUnEnabled(!cell->active, cell->conn);
-    const std::weak_ptr<BeastMigrationPanel> weak = weak_from_this();
     const std::weak_ptr<Cell> weakCell = cell;
-    cell->conn->addTouchEventListener(
-        [weak, weakCell](engine::Widget* w, engine::Widget::TouchEventType t) {
+    cell->conn->addTouchEventListener(common::bindAlive(
+        this,
+        [weakCell](BeastMigrationPanel& self, engine::Widget* w, engine::Widget::TouchEventType t) {
             if (t == engine::Widget::TouchEventType::BEGAN) {
                 w->setScale(1.1);
                 return;
@@ -218,12 +219,10 @@ void BeastMigrationPanel::buildCell(int64_t k, const Value& entry) {
                 return;
             w->setScale(1);
             if (t != engine::Widget::TouchEventType::ENDED) return;
-            const auto self = weak.lock();
-            const auto c = weakCell.lock();
-            if (self && c)
-                common::runMethod({self, {}}, "BeastMigrationPanel.selectHandler",
-                                  [&] { self->selectHandler(c); });
-        });
+            if (const auto c = weakCell.lock())
+                common::runMethod({self.weak_from_this(), {}}, "BeastMigrationPanel.selectHandler",
+                                  [&self, c] { self.selectHandler(c); });
+        }));
     items_.push_back(std::move(cell));
 }
 

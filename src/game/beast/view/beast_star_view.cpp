@@ -6,6 +6,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
@@ -158,11 +159,12 @@ void BeastStarView::createRootWnd() {
     starBtn_->setBtnLabel("升星");
     starBtn_->setPosition(WIDTH / 2, 35);
     starBtn_->getRoot()->setName("star_btn");
-    starBtn_->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        if (const auto self = weak.lock())
-            common::runMethod({self, {}}, "BeastStarView.pressStar", [&] { self->pressStar(); });
-    });
+    starBtn_->addTouchEventListener(common::bindAlive(
+        this, [](BeastStarView& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::runMethod({self.weak_from_this(), {}}, "BeastStarView.pressStar",
+                              [&self] { self.pressStar(); });
+        }));
     maxText_ =
         starLabel(main_panel, "max_star", 22, 310, WIDTH / 2 - 100, 100, "您已经达到最高星级");
 }
