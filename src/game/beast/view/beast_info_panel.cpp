@@ -4,6 +4,7 @@
 
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
+#include "common/attr_rows.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
@@ -82,7 +83,7 @@ void BeastInfoPanel::build(const engine::NodePtr& parent) {
         const double y = kRowsY - (k / 2) * kLineGap;
         const std::string name = config::attrNameOfKey(key).toText();
         auto title = common::createLabel(20, config::ConfigColor::labelColor(308), {}, x, y,
-                                         beast_view::spreadName(name) + "：", root_);
+                                         common::spacedName(name) + "：", root_);
         auto value = common::createLabel(20, config::ConfigColor::labelColor(310), {},
                                          x + title->getContentSize().width, y, "0", root_);
         value->setName(key);

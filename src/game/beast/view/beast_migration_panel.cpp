@@ -7,6 +7,7 @@
 #include "base/lazy_loader.h"
 #include "common/alive_binding.h"
 #include "common/asset_checks.h"
+#include "common/attr_rows.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
 #include "common/node_factories.h"
@@ -359,8 +360,7 @@ void BeastMigrationPanel::updateAttr(int64_t id) {
         const double y = kAttrY - static_cast<double>(k % 6) * kAttrRowGap;
         common::createLabel(
             20, config::ConfigColor::labelColor(308), {}, x, y,
-            beast_view::spreadName(common::getAttrName(key)) + "：+" + std::to_string(value),
-            attrBox_)
+            common::spacedName(common::getAttrName(key)) + "：+" + std::to_string(value), attrBox_)
             ->setName("attr_" + key);
     }
 }

@@ -8,6 +8,7 @@
 #include "base/lazy_loader.h"
 #include "common/alive_binding.h"
 #include "common/asset_checks.h"
+#include "common/attr_rows.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
 #include "common/error_handling.h"
@@ -212,9 +213,8 @@ void BeastStarView::drawColumn(const engine::NodePtr& column, const Value& attrs
         const double y = kColY - static_cast<double>(i % 6) * kRowGap;
         const auto& [key, value] = rows[i];
         if (!previous) {
-            starLabel(
-                column, ("cur_" + key).c_str(), 20, 308, x, y,
-                beast_view::spreadName(common::getAttrName(key)) + "：" + std::to_string(value));
+            starLabel(column, ("cur_" + key).c_str(), 20, 308, x, y,
+                      common::spacedName(common::getAttrName(key)) + "：" + std::to_string(value));
             continue;
         }
         const int64_t prior = i < before.size() ? before[i].second : 0;

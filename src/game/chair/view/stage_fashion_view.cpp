@@ -6,6 +6,7 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
+#include "common/attr_rows.h"
 #include "common/custom_button.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
@@ -25,7 +26,6 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/chair/stage_ctrl.h"
-#include "game/chair/view/stage_attr_rows.h"
 #include "game/chair/view/stage_look_cell.h"
 #include "game/chair/view/stage_spine.h"
 #include "game/chair/view/stage_star_view.h"
@@ -435,26 +435,28 @@ void StageFashionView::updateAttr(int64_t id) {
     Value starAttrs = Value::table();
     const Value row = base::Config::get(config::growthTablesOf(feature_.tables).stars)[id][star];
     if (star != 0 && row.isTable()) starAttrs = row["attr"];
-    auto rows = sortedAttrRows(common::managerAttr(model_.getCfgAttrByJie(id)));
+    auto rows = common::sortedAttrRows(common::managerAttr(model_.getCfgAttrByJie(id)));
     attrHeading_->setVisible(!rows.empty());
-    for (const AttrRow& extra : sortedAttrRows(common::managerAttr(starAttrs))) {
-        const auto partner = std::find_if(rows.begin(), rows.end(),
-                                          [&](const AttrRow& r) { return r.code == extra.code; });
+    for (const common::AttrRow& extra : common::sortedAttrRows(common::managerAttr(starAttrs))) {
+        const auto partner = std::find_if(rows.begin(), rows.end(), [&](const common::AttrRow& r) {
+            return r.code == extra.code;
+        });
         if (partner != rows.end()) {
             partner->value += extra.value;
         } else {
             rows.push_back(extra);
         }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const AttrRow& a, const AttrRow& b) { return a.code < b.code; });
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const common::AttrRow& a, const common::AttrRow& b) { return a.code < b.code; });
     for (size_t k = 0; k < rows.size(); ++k) {
         const double x = kAttrColumn * static_cast<double>(k / kAttrPerColumn);
         const double y = -kAttrLine * static_cast<double>(k % kAttrPerColumn);
-        auto name =
-            common::createLabel2(20, 308, {}, x, y, attrRowName(rows[k].key) + ":", attrArea_);
+        auto name = common::createLabel2(20, 308, {}, x, y, common::attrRowName(rows[k].key) + ":",
+                                         attrArea_);
         name->setName("name_" + std::to_string(k));
-        std::string value = attrNumber(rows[k].value);
+        std::string value = common::attrNumber(rows[k].value);
         value.insert(value.begin(), '+');
         common::createLabel2(20, 310, {}, x + name->getContentSize().width + 6, y, value, attrArea_)
             ->setName("value_" + std::to_string(k));

@@ -6,6 +6,7 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
+#include "common/attr_rows.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
@@ -32,7 +33,6 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/chair/stage_ctrl.h"
-#include "game/chair/view/stage_attr_rows.h"
 #include "game/chair/view/stage_look_cell.h"
 
 namespace game {
@@ -349,28 +349,29 @@ std::shared_ptr<base::SizedLabel> StageStarView::createLabel(const engine::NodeP
 
 void StageStarView::setCurAttr(const Value& attrs) {
     cur_attr->removeAllChildren();
-    const auto rows = sortedAttrRows(attrs);
+    const auto rows = common::sortedAttrRows(attrs);
     for (size_t i = 0; i < rows.size(); ++i) {
         auto row = engine::Node::create();
         row->setName("row_" + std::to_string(i));
         row->setPosition(kColumnStep * static_cast<double>(i / kRowsPerColumn),
                          -kRowStep * static_cast<double>(i % kRowsPerColumn));
         cur_attr->addChild(row);
-        createLabel(row, attrRowName(rows[i].key), attrNumber(rows[i].value), 0, 0);
+        createLabel(row, common::attrRowName(rows[i].key), common::attrNumber(rows[i].value), 0, 0);
     }
 }
 
 void StageStarView::setNextAttr(const Value& lower, const Value& upper) {
     next_attr->removeAllChildren();
-    const auto from = sortedAttrRows(lower);
-    const auto to = sortedAttrRows(upper);
+    const auto from = common::sortedAttrRows(lower);
+    const auto to = common::sortedAttrRows(upper);
     for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
         auto row = engine::Node::create();
         row->setName("row_" + std::to_string(i));
         row->setPosition(0, -kRowStep * static_cast<double>(i));
         next_attr->addChild(row);
         common::createImage(row, common::PathTool::getCommonRes("xiangshang"), 10, 10);
-        common::createLabel2(20, 310, {}, 30, 0, attrNumber(to[i].value - from[i].value), row)
+        common::createLabel2(20, 310, {}, 30, 0, common::attrNumber(to[i].value - from[i].value),
+                             row)
             ->setName("value");
     }
 }
