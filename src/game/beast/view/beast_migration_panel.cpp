@@ -10,6 +10,7 @@
 #include "common/attr_rows.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -407,10 +408,10 @@ void BeastMigrationPanel::pressChange() {
         if (!isTimedSkin(id)) {
             const Value effect = row["effect"]["lingshou_surface"];
             if (effect.isTable() && effect[2].toInt(0) > held)
-                beast_view::showTipsWithSources(item);
+                common::showGoodsTipsWithSources(item);
             model().request15819(item);
         } else {
-            if (held == 0) beast_view::showTipsWithSources(item);
+            if (held == 0) common::showGoodsTipsWithSources(item);
             BeastCtrl::getInstance().request15821(item);
         }
         return;

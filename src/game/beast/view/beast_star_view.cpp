@@ -14,6 +14,7 @@
 #include "common/error_handling.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -305,7 +306,7 @@ void BeastStarView::updateItem(int64_t itemId, int64_t count) {
 
 void BeastStarView::pressStar() {
     if (show_item_source && need_item) {
-        beast_view::showTipsWithSources(*need_item);
+        common::showGoodsTipsWithSources(*need_item);
         common::message("请收集更多的碎片来提星");
         return;
     }

@@ -10,12 +10,6 @@ namespace game::beast_view {
 
 using engine::Value;
 
-void showTipsWithSources(int64_t bid) {
-    common::TipsHelp::showGoodsTips(bid);
-    const Value tips = common::TipsHelp::tips();
-    if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
-}
-
 std::vector<std::pair<std::string, int64_t>> sortedAttrs(const Value& attrs) {
     std::vector<std::pair<std::string, int64_t>> out;
     if (!attrs.isTable()) return out;

@@ -9,9 +9,6 @@
 
 namespace game::beast_view {
 
-// The item tips of a bid with its source list beside them.
-void showTipsWithSources(int64_t bid);
-
 // Attribute rows merged (managerAttr) and in the growth pages' order (common::sortedAttrRows).
 std::vector<std::pair<std::string, int64_t>> sortedAttrs(const engine::Value& attrs);
 // The sum of two attribute sets, key by key.

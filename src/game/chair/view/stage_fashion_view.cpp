@@ -8,6 +8,7 @@
 #include "common/asset_checks.h"
 #include "common/attr_rows.h"
 #include "common/custom_button.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -64,12 +65,6 @@ int64_t bagCount(int64_t bid) {
 
 bool isLook(int64_t id) {
     return id > config::kMaxStageAppearance;
-}
-
-void showTipsWithSources(int64_t bid) {
-    common::TipsHelp::showGoodsTips(bid);
-    const Value tips = common::TipsHelp::tips();
-    if (!tips.isNil()) FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
 }
 
 }  // namespace
@@ -488,7 +483,7 @@ void StageFashionView::onMainReleased() {
 void StageFashionView::activate(int64_t id) {
     const int64_t bid = model_.getPieces(id);
     if (isTimed(id)) {
-        if (bagCount(bid) <= 0) showTipsWithSources(bid);
+        if (bagCount(bid) <= 0) common::showGoodsTipsWithSources(bid);
         ctrl_.sendActivateTimed(bid);
         return;
     }
@@ -501,7 +496,7 @@ void StageFashionView::activate(int64_t id) {
     } else if (effect.isTable() && effect["chair_surface_time"].isTable()) {
         need = effect["chair_surface_time"][2];
     }
-    if (need.isNumber() && need.toInt() > bagCount(bid)) showTipsWithSources(bid);
+    if (need.isNumber() && need.toInt() > bagCount(bid)) common::showGoodsTipsWithSources(bid);
     ctrl_.sendActivate(bid);
 }
 

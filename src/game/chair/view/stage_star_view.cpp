@@ -10,6 +10,7 @@
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
@@ -399,10 +400,8 @@ void StageStarView::updateItem(int64_t bid, int64_t num) {
 
 void StageStarView::onStarReleased() {
     if (show_item_source && need_item != 0) {
-        common::TipsHelp::showGoodsTips(need_item);
+        common::showGoodsTipsWithSources(need_item);
         common::message(std::string("请收集更多的碎片来提星"));
-        const Value tips = common::TipsHelp::tips();
-        if (!tips.isNil()) FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
         return;
     }
     if (horseInfo && horseInfo->data.id != 0) ctrl_.sendStar(horseInfo->data.id);
