@@ -14,6 +14,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/pieces_bar.h"
 #include "common/safe_call.h"
 #include "common/spine_pool.h"
 #include "common/string_format.h"
@@ -288,12 +289,7 @@ void BeastMigrationPanel::updateStarBar(const CellPtr& record) {
     const int64_t bid = cost["item_bid"].toInt(0);
     const int64_t need = cost["item_num"].toInt(0);
     const int64_t held = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
-    // A need of 0 counts as 1.
-    const int64_t divisor = need == 0 ? 1 : need;
-    progress->setPercent(static_cast<double>(std::min<int64_t>(held * 100 / divisor, 100)));
-    progress->setVisible(held > 0);
-    progress->loadTexture(common::PathTool::getProgressRes(held >= need ? "green1" : "blue1"));
-    num_p->setString(std::to_string(held) + "/" + std::to_string(need));
+    common::showPiecesBar(*progress, *num_p, held, need, "blue1");
 }
 
 void BeastMigrationPanel::update() {

@@ -18,6 +18,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/pieces_bar.h"
 #include "common/safe_call.h"
 #include "common/spine_pool.h"
 #include "common/toasts.h"
@@ -294,14 +295,7 @@ void BeastStarView::updateItem(int64_t itemId, int64_t count) {
     if (const auto colour = config::ConfigColor::quality4BColor(row["quality"].toInt(1)))
         costName_->setTextColor(*colour);
     const int64_t held = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(itemId);
-    costText_->setString(std::to_string(held) + "/" + std::to_string(count));
-    show_item_source = held < count;
-    costBar_->loadTexture(
-        common::PathTool::getProgressRes(show_item_source ? "bg_loading1" : "green1"));
-    // A need of 0 counts as 1: no division by it.
-    const int64_t need = std::max<int64_t>(count, 1);
-    costBar_->setPercent(static_cast<double>(std::min<int64_t>(held * 100 / need, 100)));
-    costBar_->setVisible(held > 0);
+    show_item_source = !common::showPiecesBar(*costBar_, *costText_, held, count);
 }
 
 void BeastStarView::pressStar() {

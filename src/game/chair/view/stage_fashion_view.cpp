@@ -12,6 +12,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/pieces_bar.h"
 #include "common/spine_pool.h"
 #include "common/string_util.h"
 #include "common/time_tool.h"
@@ -329,14 +330,9 @@ void StageFashionView::showStarBar(const StageLookCell& cell) {
     const Value& row = rows[star];
     const int64_t need = row["item_num"].toInt(0);
     const int64_t owned = bagCount(row["item_bid"].toInt(0));
-    const bool enough = owned >= need;
-    starFill_->loadTexture(common::PathTool::getProgressRes(enough ? "green1" : "bg_loading1"));
+    const bool enough = common::showPiecesBar(*starFill_, *starText_, owned, need);
     common::updateImage(starArrow_, common::PathTool::getCommonRes(enough ? "green_up" : "blue_up"),
                         -kFashionBarW / 2 + 6, 0);
-    starFill_->setPercent(std::min(
-        100.0, static_cast<double>(owned) * 100 / static_cast<double>(std::max<int64_t>(need, 1))));
-    starFill_->setVisible(owned > 0);
-    starText_->setString(std::to_string(owned) + "/" + std::to_string(need));
 }
 
 // ---- the selected entry

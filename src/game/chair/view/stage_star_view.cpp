@@ -14,6 +14,7 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/pieces_bar.h"
 #include "common/richlabel/rich_label.h"
 #include "common/spine_pool.h"
 #include "common/string_format.h"
@@ -388,14 +389,7 @@ void StageStarView::updateItem(int64_t bid, int64_t num) {
         item_name->setTextColor(*colour);
     need_item = bid;
     const int64_t owned = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
-    itemNum->setString(std::to_string(owned) + "/" + std::to_string(num));
-    show_item_source = owned < num;
-    progress->loadTexture(
-        common::PathTool::getProgressRes(show_item_source ? "bg_loading1" : "green1"));
-    // A need of 0 counts as 1: the bar divides by nothing.
-    const double need = static_cast<double>(std::max<int64_t>(num, 1));
-    progress->setPercent(std::min(100.0, static_cast<double>(owned) * 100 / need));
-    progress->setVisible(owned > 0);
+    show_item_source = !common::showPiecesBar(*progress, *itemNum, owned, num);
 }
 
 void StageStarView::onStarReleased() {
