@@ -17,6 +17,7 @@
 #include "game/arena/new/arena_model.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/auction_model.h"
+#include "game/beast/beast_model.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_model.h"
 #include "game/cash/cash_ctrl.h"
@@ -314,6 +315,17 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          },
          {},
          0},
+        {"beast look stars",
+         15801,
+         R"("jie": 1, "jie_luck": 0, "grow": 0, "zz": 0, "face": 0, "use": 1, "skill_list": [],)"
+         R"( "attr_list": [], "can_item_list": [], "items": [], "surface_list": [], )",
+         "surface_star",
+         [](int i) { return R"({"surface_id": )" + std::to_string(i) + R"(, "star": 1})"; },
+         3,
+         {},
+         [] { return static_cast<size_t>(game::BeastModel::getInstance().getStarList().size()); },
+         static_cast<size_t>(base::Config::get("LingShouSurface").count() +
+                             base::Config::get("LingshouJie").count())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
