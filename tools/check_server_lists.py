@@ -38,14 +38,15 @@ ALLOWED = {
     ("src/game/action/action_ctrl_wheels.cpp", "reward_list"): "not taken yet: a row per entry",
     ("src/game/activity/activity_ctrl.cpp", "act_list"):
         "not taken yet: an activity state per entry",
-    ("src/game/arena/trophy_arena_ctrl.cpp", "prize"): "not taken yet: a reward row per entry",
     ("src/game/chat/ref/ref_ctrl.cpp", "eqm_list"): "not taken yet: a goods record per entry",
     ("src/game/daily/daily_ctrl.cpp", "act_list"): "not taken yet: an icon check per entry",
     ("src/game/dailygoal/goal_ctrl.cpp", "list"): "not taken yet: a goal state per entry",
     ("src/game/dailysign/daily_sign_ctrl_gifts.cpp", "list"):
         "not taken yet: a recovery record and an event per entry",
-    ("src/game/dungeon/dungeon_ctrl_vip.cpp", "gain"): "not taken yet: a reward row per entry",
-    ("src/game/dungeon/dungeon_ctrl_vip.cpp", "items"): "not taken yet: a reward row per entry",
+    ("src/game/dungeon/dungeon_ctrl_vip.cpp", "gain"):
+        "sweepRewardList reads the settlement after its handler took gain at kMaxSettlementRows",
+    ("src/game/dungeon/dungeon_ctrl_vip.cpp", "items"):
+        "sweepRewardList reads the settlement after its handler took items at kMaxSettlementRows",
     ("src/game/dungeon/gang/gang_dung_ctrl.cpp", "mon_list"):
         "not taken yet: a monster record per entry",
     ("src/game/dungeon/gang/gang_dung_ctrl.cpp", "list"): "not taken yet: a report per entry",

@@ -326,6 +326,15 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          [] { return static_cast<size_t>(game::BeastModel::getInstance().getStarList().size()); },
          static_cast<size_t>(base::Config::get("LingShouSurface").count() +
                              base::Config::get("LingshouJie").count())},
+        {"trophy box prizes",
+         11309,
+         R"("code": 1, "msg": "", )",
+         "prize",
+         [](int i) { return R"({"bid": )" + std::to_string(10000 + i % 50) + R"(, "cnt": 1})"; },
+         3,
+         {},
+         {},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
