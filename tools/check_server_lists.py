@@ -33,8 +33,6 @@ ALLOWED = {
         "counted once; the side bar draws its four doors",
     ("src/game/dungeon/sworn/sworn_side_ui.cpp", "MonList"):
         "summed once; nothing kept or drawn per entry",
-    ("src/game/achieve/achieve_ctrl.cpp", "chengjiu_rate"):
-        "not taken yet: a rate record and an event per entry",
     ("src/game/action/action_ctrl_wheels.cpp", "reward_list"): "not taken yet: a row per entry",
     ("src/game/activity/activity_ctrl.cpp", "act_list"):
         "not taken yet: an activity state per entry",
