@@ -116,7 +116,8 @@ TEST_F(DailyCtrlTest, LevelChangeMarksNewEntriesAndAddsTheirVitalityRowOnce) {
     EXPECT_EQ(data().getNewList(201), std::nullopt);
     ASSERT_NE(data().getCfgHuoliListById(3), nullptr);
     EXPECT_EQ(data().getCfgHuoliListById(3)->total_huoli, 40);
-    services::GlobalEvent::getInstance().Fire("RoleRpgEvents.ROLE_LEVEL_CHANGE", {Value(40)});
+    // A later level-up adds no second row.
+    play(R"([{"send": 10302, "fields": {"lev": 41, "gold": 500, "coin": 20}}])");
     EXPECT_EQ(data().getCfgHuoliList().size(), 3u);
     // The entry lists are not rebuilt.
     EXPECT_EQ(data().dailyList().size(), 3u);
