@@ -23,6 +23,7 @@
 #include "game/cash/cash_ctrl.h"
 #include "game/chief/chief_ctrl.h"
 #include "game/chongzhi/chongzhi_model.h"
+#include "game/dungeon/goldencicada/golden_cicada_const.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/endless/endless_ctrl.h"
@@ -300,6 +301,19 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
                  game::GoldenCicadeCtrl::getInstance().getData().getBattleVo()["rewards"].size());
          },
          static_cast<size_t>(base::Config::get("CodeToAssets").size())},
+        {"golden cicada result rewards",
+         19810,
+         R"("wave": 1, "score": 1, "end_time": 0, "rewards2": [], "items": [], "show_rewards": [],)"
+         R"( "leader_rewards": [], )",
+         "rewards",
+         [](int i) { return R"({"bid": )" + std::to_string(10000 + i % 50) + R"(, "cnt": 1})"; },
+         3,
+         {},
+         [] {
+             return static_cast<size_t>(
+                 game::GoldenCicadeCtrl::getInstance().getData().getResultData()["rewards"].size());
+         },
+         game::GoldenCicadaConst::kMaxResultCells},
         {"gift choice candidates",
          10578,
          R"("gift_id": 88, )",

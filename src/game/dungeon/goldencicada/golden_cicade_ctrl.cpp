@@ -277,6 +277,11 @@ void GoldenCicadeCtrl::on19809(const Value& msg) {
 void GoldenCicadeCtrl::on19810(const Value& msg) {
     const Value rec = whole(19810, msg);
     if (rec.isNil()) return;
+    // A row of reward cells, and what the four cards hold.
+    for (const char* list : {"rewards", "leader_rewards", "items"})
+        rec.set(list, takeList(19810, rec[list], list, GoldenCicadaConst::kMaxResultCells));
+    for (const char* list : {"rewards2", "show_rewards"})
+        rec.set(list, takeList(19810, rec[list], list, GoldenCicadaConst::kResultCards));
     getData().setResultData(rec);
     // A new screen shows new cards; an open screen keeps its own, so its opened ids stay.
     if (!result_ui || !result_ui->isOpen()) {
