@@ -8,6 +8,7 @@
 #include "common/global_constants.h"
 #include "common/toasts.h"
 #include "config/golden_cicada_tables.h"
+#include "config/world_table_support.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/battle/battle.h"
@@ -310,6 +311,9 @@ void GoldenCicadeCtrl::on19811(const Value& msg) {
 void GoldenCicadeCtrl::on19812(const Value& msg) {
     const Value rec = whole(19812, msg);
     if (rec.isNil()) return;
+    // A card per offered supply: at most the supplies the design has.
+    rec.set("supply_list", takeList(19812, rec["supply_list"], "supply_list",
+                                    config::worldTable("DunEscort2Supply").count()));
     openBuffUI(true, rec);
 }
 
