@@ -314,6 +314,20 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
                  game::GoldenCicadeCtrl::getInstance().getData().getResultData()["rewards"].size());
          },
          game::GoldenCicadaConst::kMaxResultCells},
+        {"golden cicada lobby rewards",
+         19808,
+         R"("wave": 1, "score": 1, "my_rank": 0, "daily_cnt": 1, "leader_rewards": [], )",
+         "daily_rewards",
+         [](int i) { return R"({"bid": )" + std::to_string(10000 + i % 50) + R"(, "cnt": 1})"; },
+         3,
+         {},
+         [] {
+             return static_cast<size_t>(game::GoldenCicadeCtrl::getInstance()
+                                            .getData()
+                                            .getInitData()["daily_rewards"]
+                                            .size());
+         },
+         game::GoldenCicadaConst::kMaxResultCells},
         {"golden cicada supplies",
          19812,
          R"("wave": 1, "end_time": 1900000000, "my_supply": [], )",

@@ -262,6 +262,9 @@ bool GoldenCicadeCtrl::sender19813(int64_t id) {
 void GoldenCicadeCtrl::on19808(const Value& msg) {
     const Value rec = whole(19808, msg);
     if (rec.isNil()) return;
+    // The lobby's strip of the day's rewards.
+    for (const char* list : {"daily_rewards", "leader_rewards"})
+        rec.set(list, takeList(19808, rec[list], list, GoldenCicadaConst::kMaxResultCells));
     getData().setInitData(rec);
     fire(GoldenCicadeEvents::MAININFO, rec);
 }
