@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/time_tool.h"
 #include "engine/core/actions_instant.h"
 #include "engine/core/actions_interval.h"
 
@@ -22,8 +23,12 @@ void everySecond(const engine::NodePtr& node, int tag, std::function<bool()> ste
     node->runAction(tick);
 }
 
-void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
-                  std::function<void(int64_t)> show, std::function<void()> ended) {
+namespace {
+
+// The countdown of both forms: `next` gives the seconds left at each tick.
+void countdownBy(const engine::NodePtr& node, int tag, int64_t seconds,
+                 std::function<int64_t()> next, std::function<void(int64_t)> show,
+                 std::function<void()> ended) {
     if (!engine::isLive(node)) return;
     node->stopAllActionsByTag(tag);
     if (seconds <= 0) {
@@ -31,19 +36,36 @@ void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
         return;
     }
     if (show) show(seconds);
-    auto left = std::make_shared<int64_t>(seconds);
     const std::weak_ptr<engine::Node> weak = node;
-    everySecond(node, tag, [left, weak, tag, show = std::move(show), ended = std::move(ended)] {
-        *left -= 1;
-        if (*left >= 0) {
-            if (show) show(*left);
-            return true;
-        }
-        // The callback may drop the node: stop first.
-        if (const auto held = weak.lock()) held->stopAllActionsByTag(tag);
-        if (ended) ended();
-        return false;
-    });
+    everySecond(
+        node, tag,
+        [weak, tag, next = std::move(next), show = std::move(show), ended = std::move(ended)] {
+            const int64_t left = next();
+            if (left >= 0) {
+                if (show) show(left);
+                return true;
+            }
+            // The callback may drop the node: stop first.
+            if (const auto held = weak.lock()) held->stopAllActionsByTag(tag);
+            if (ended) ended();
+            return false;
+        });
+}
+
+}  // namespace
+
+void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
+                  std::function<void(int64_t)> show, std::function<void()> ended) {
+    auto left = std::make_shared<int64_t>(seconds);
+    countdownBy(
+        node, tag, seconds, [left] { return --*left; }, std::move(show), std::move(ended));
+}
+
+void runCountdownTo(const engine::NodePtr& node, int tag, int64_t endTime,
+                    std::function<void(int64_t)> show, std::function<void()> ended) {
+    countdownBy(
+        node, tag, endTime - TimeTool::serverNow(),
+        [endTime] { return endTime - TimeTool::serverNow(); }, std::move(show), std::move(ended));
 }
 
 void stopCountdown(const engine::NodePtr& node, int tag) {

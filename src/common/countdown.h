@@ -18,6 +18,11 @@ void everySecond(const engine::NodePtr& node, int tag, std::function<bool()> ste
 void runCountdown(const engine::NodePtr& node, int tag, int64_t seconds,
                   std::function<void(int64_t)> show, std::function<void()> ended = {});
 
+// As runCountdown, to the server time `endTime`: the seconds left are read from the server
+// clock at every tick, so a late frame or a clock correction does not drift the count.
+void runCountdownTo(const engine::NodePtr& node, int tag, int64_t endTime,
+                    std::function<void(int64_t)> show, std::function<void()> ended = {});
+
 // Stops the node's countdown of that tag; nothing for a node that is gone.
 void stopCountdown(const engine::NodePtr& node, int tag);
 

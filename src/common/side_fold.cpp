@@ -5,10 +5,10 @@
 
 namespace common {
 
-bool SideFold::toggle(const engine::NodePtr& moving, const engine::NodePtr& arrow, double outX) {
+bool SideFold::slideTo(const engine::NodePtr& moving, const engine::NodePtr& arrow, double outX,
+                       bool fold) {
     if (state_->sliding || !engine::isLive(moving)) return false;
     state_->sliding = true;
-    const bool fold = !state_->folded;
     const std::shared_ptr<State> state = state_;
     const std::weak_ptr<engine::Node> weakArrow = arrow;
     auto action = engine::Sequence::create(

@@ -17,7 +17,13 @@ class SideFold {
     explicit SideFold(double seconds) : seconds_(seconds) {}
 
     // Starts the slide to the other side; false (and nothing) while a slide runs.
-    bool toggle(const engine::NodePtr& moving, const engine::NodePtr& arrow, double outX);
+    bool toggle(const engine::NodePtr& moving, const engine::NodePtr& arrow, double outX) {
+        return slideTo(moving, arrow, outX, !state_->folded);
+    }
+    // Starts the slide out (`fold`) or back, wherever the bar is now; false (and nothing)
+    // while a slide runs.
+    bool slideTo(const engine::NodePtr& moving, const engine::NodePtr& arrow, double outX,
+                 bool fold);
     // Ends a running slide where it is; the bar keeps the side it had.
     void stop(const engine::NodePtr& moving);
 

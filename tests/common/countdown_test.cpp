@@ -7,6 +7,7 @@
 
 #include "common/side_fold.h"
 #include "engine/core/node.h"
+#include "services/game_net.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -74,6 +75,29 @@ TEST_F(CountdownTest, AnEndThatRemovesTheNodeAndAStepThatStopsAreSafe) {
     EXPECT_EQ(steps, 2);
 }
 
+// The count to an end time reads the server clock at every tick: a clock set forward by the
+// server shortens it, and the first tick below 0 ends it.
+TEST_F(CountdownTest, ACountToAnEndTimeFollowsTheServerClock) {
+    auto& net = services::GameNet::getInstance();
+    net.setServerTime(1000.5);
+    const auto node = placed();
+    std::vector<int64_t> shown;
+    int ended = 0;
+    common::runCountdownTo(
+        node, kTag, 1010, [&](int64_t s) { shown.push_back(s); }, [&] { ++ended; });
+    seconds(1);
+    net.setServerTime(1008.5);
+    seconds(3);
+    EXPECT_EQ(shown, (std::vector<int64_t>{10, 9, 1, 0}));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(node->getActionByTag(kTag), nullptr);
+
+    common::runCountdownTo(
+        node, kTag, 1000, [&](int64_t s) { shown.push_back(s); }, [&] { ++ended; });
+    EXPECT_EQ(ended, 2) << "an end time passed ends at once";
+    EXPECT_EQ(shown.size(), 4u);
+}
+
 TEST_F(CountdownTest, ASideBarFoldsOutAndBackWithItsArrow) {
     const auto moving = placed();
     moving->setPosition(0, 40);
@@ -93,6 +117,17 @@ TEST_F(CountdownTest, ASideBarFoldsOutAndBackWithItsArrow) {
     EXPECT_FALSE(fold.isFolded());
     EXPECT_DOUBLE_EQ(moving->getPositionX(), 0);
     EXPECT_EQ(arrow->getScaleX(), -1);
+
+    // A slide stopped half way and asked back goes back, whichever way it was heading.
+    fold.toggle(moving, arrow, 300);
+    step(0.1);
+    fold.stop(moving);
+    EXPECT_GT(moving->getPositionX(), 0);
+    EXPECT_FALSE(fold.isFolded());
+    EXPECT_TRUE(fold.slideTo(moving, arrow, 300, false));
+    seconds(1);
+    EXPECT_DOUBLE_EQ(moving->getPositionX(), 0);
+    EXPECT_FALSE(fold.isFolded());
 
     // A bar dropped while it slides is never reached by the slide's end.
     auto dropped = std::make_unique<common::SideFold>(0.2);

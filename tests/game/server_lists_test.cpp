@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/lazy_loader.h"
 #include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "game/achieve/achieve_ctrl.h"
@@ -16,11 +17,15 @@
 #include "game/arena/new/arena_model.h"
 #include "game/auction/auction_ctrl.h"
 #include "game/auction/auction_model.h"
+#include "game/beast/beast_model.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_model.h"
 #include "game/cash/cash_ctrl.h"
 #include "game/chief/chief_ctrl.h"
 #include "game/chongzhi/chongzhi_model.h"
+#include "game/dungeon/goldencicada/golden_cicada_const.h"
+#include "game/dungeon/goldencicada/golden_cicada_data.h"
+#include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
 #include "game/endless/endless_ctrl.h"
 #include "services/game_net.h"
 
@@ -280,6 +285,89 @@ TEST_F(ServerListsTest, EveryListAtItsLargestCostsBoundedNodesTimersAndRecords) 
          [](int i) {
              return R"({"bid": )" + std::to_string(10000 + i % 20) + R"(, "time_out": 100})";
          },
+         3,
+         {},
+         {},
+         0},
+        {"golden cicada bar rewards",
+         19809,
+         R"("wave": 1, "my_score": 1, "wave_score": 1, )",
+         "rewards",
+         [](int i) { return R"({"bid": )" + std::to_string(i) + R"(, "cnt": 1})"; },
+         3,
+         {},
+         [] {
+             return static_cast<size_t>(
+                 game::GoldenCicadeCtrl::getInstance().getData().getBattleVo()["rewards"].size());
+         },
+         static_cast<size_t>(base::Config::get("CodeToAssets").size())},
+        {"golden cicada result rewards",
+         19810,
+         R"("wave": 1, "score": 1, "end_time": 0, "rewards2": [], "items": [], "show_rewards": [],)"
+         R"( "leader_rewards": [], )",
+         "rewards",
+         [](int i) { return R"({"bid": )" + std::to_string(10000 + i % 50) + R"(, "cnt": 1})"; },
+         3,
+         {},
+         [] {
+             return static_cast<size_t>(
+                 game::GoldenCicadeCtrl::getInstance().getData().getResultData()["rewards"].size());
+         },
+         game::GoldenCicadaConst::kMaxResultCells},
+        {"golden cicada lobby rewards",
+         19808,
+         R"("wave": 1, "score": 1, "my_rank": 0, "daily_cnt": 1, "leader_rewards": [], )",
+         "daily_rewards",
+         [](int i) { return R"({"bid": )" + std::to_string(10000 + i % 50) + R"(, "cnt": 1})"; },
+         3,
+         {},
+         [] {
+             return static_cast<size_t>(game::GoldenCicadeCtrl::getInstance()
+                                            .getData()
+                                            .getInitData()["daily_rewards"]
+                                            .size());
+         },
+         game::GoldenCicadaConst::kMaxResultCells},
+        {"golden cicada supplies",
+         19812,
+         R"("wave": 1, "end_time": 1900000000, "my_supply": [], )",
+         "supply_list",
+         [](int i) { return R"({"id": )" + std::to_string(i) + R"(, "assets": 1, "cnt": 1})"; },
+         4,
+         {},
+         {},
+         0},
+        {"gift choice candidates",
+         10578,
+         R"("gift_id": 88, )",
+         "item_list",
+         [](int i) {
+             return R"({"id": )" + std::to_string(i % 256) +
+                    R"(, "bid": 10000, "cnt": 1, "bind": 0})";
+         },
+         5,
+         [this] {
+             play(R"([{"send": 10500, "fields": {"bag_code": 1, "items": [
+                       {"id": 88, "bid": 10000, "quantity": 1}]}}])");
+         },
+         {},
+         0},
+        {"beast look stars",
+         15801,
+         R"("jie": 1, "jie_luck": 0, "grow": 0, "zz": 0, "face": 0, "use": 1, "skill_list": [],)"
+         R"( "attr_list": [], "can_item_list": [], "items": [], "surface_list": [], )",
+         "surface_star",
+         [](int i) { return R"({"surface_id": )" + std::to_string(i) + R"(, "star": 1})"; },
+         3,
+         {},
+         [] { return static_cast<size_t>(game::BeastModel::getInstance().getStarList().size()); },
+         static_cast<size_t>(base::Config::get("LingShouSurface").count() +
+                             base::Config::get("LingshouJie").count())},
+        {"trophy box prizes",
+         11309,
+         R"("code": 1, "msg": "", )",
+         "prize",
+         [](int i) { return R"({"bid": )" + std::to_string(10000 + i % 50) + R"(, "cnt": 1})"; },
          3,
          {},
          {},

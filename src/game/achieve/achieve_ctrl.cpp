@@ -290,8 +290,8 @@ void AchieveCtrl::hander_16404(const Value& msg) {
     if (common::GlobalConstants::getInstance().PLATFORM_NAME == "demo")
         common::message2(msg["msg"].toText());
     if (msg["code"].toInt(0) != 1) return;
-    const Value& rates = msg["chengjiu_rate"];
-    for (int64_t i = 1; rates.isTable() && i <= rates.size(); ++i) {
+    const Value rates = takeList(16404, msg["chengjiu_rate"], "chengjiu_rate", kMaxFinishedAtOnce);
+    for (int64_t i = 1; i <= rates.size(); ++i) {
         const int64_t bid = rates[i]["bid"].toInt(0);
         data->updateAchieveRate(bid, rates[i]["rate"].toInt(0));
         services::GlobalEvent::getInstance().Fire(AchieveConstants::UPDATE_ACHIEVE_RATE,

@@ -6,6 +6,7 @@
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
 #include "common/path_tool.h"
+#include "common/string_util.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/action/action_ctrl.h"
@@ -36,12 +37,6 @@ namespace {
 std::optional<int64_t> kindArg(const base::Args& a) {
     if (a.empty() || !a[0].isNumber()) return std::nullopt;
     return a[0].toInt();
-}
-
-std::string replaceFirst(std::string text, const std::string& with) {
-    const auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, with);
-    return text;
 }
 
 }  // namespace
@@ -228,9 +223,9 @@ bool ActionCtrl::openPartnerComingPanel(int64_t kind) {
         const Value& prev = missions[gateBid.toInt()]["prev"];
         const Value& prevRow = prev.isNumber() ? missions[prev.toInt()] : Value();
         if (prevRow.isTable()) {
-            common::showRichMsg(
-                replaceFirst("完成主线任务<div fontcolor=#00ff00>%s</div>后开启！请努力升级~",
-                             prevRow["name"].toText()));
+            common::showRichMsg(common::StringUtil::fillMarks(
+                "完成主线任务<div fontcolor=#00ff00>%s</div>后开启！请努力升级~",
+                {prevRow["name"].toText()}));
             return false;
         }
     }
@@ -264,7 +259,7 @@ void ActionCtrl::showAlertTips(int64_t kind) {
     std::string name = base["name"].toText();
     if (name.empty()) name = "诗剑仙";
     const auto alert = common::CommonAlert::showLeftApply(
-        replaceFirst(replaceFirst(text, letter), name), std::string("取消"),
+        common::StringUtil::fillMarks(text, {letter, name}), std::string("取消"),
         [this, kind](common::CommonAlert&) { partnerTipsAction(kind); }, std::string("确定"));
     if (alert) festival::addPartnerHead(*alert, base);
 }

@@ -2,6 +2,7 @@
 
 #include "base/label_sizing.h"
 #include "common/common_alert.h"
+#include "common/countdown.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/hero_photo_cell.h"
@@ -31,27 +32,20 @@ std::string fillMarks(std::string_view text, const std::vector<std::string>& val
 }
 
 void stopCountdown(const engine::NodePtr& node) {
-    if (engine::isLive(node)) node->stopAllActionsByTag(kCountdownTag);
+    common::stopCountdown(node, kCountdownTag);
 }
 
 void countdown(const engine::NodePtr& node, int64_t seconds, std::function<void(int64_t)> show) {
-    if (!engine::isLive(node)) return;
-    node->stopAllActionsByTag(kCountdownTag);
-    show(seconds);
-    if (seconds <= 0) return;
-    auto left = std::make_shared<int64_t>(seconds);
-    engine::Node* const owner = node.get();
-    auto tick = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::DelayTime::create(1), engine::CallFunc::create([left, owner, show] {
-             *left -= 1;
-             if (*left < 0) {
-                 owner->stopAllActionsByTag(kCountdownTag);
-                 return;
-             }
-             show(*left);
-         })}));
-    tick->setTag(kCountdownTag);
-    node->runAction(tick);
+    // The pages draw the end from a value of 0 or below: an end reached by ticking was drawn at
+    // 0 already, one there from the start is drawn once.
+    common::runCountdown(node, kCountdownTag, seconds, show, [show, seconds] {
+        if (seconds <= 0) show(seconds);
+    });
+}
+
+void countdownTo(const engine::NodePtr& node, int64_t endTime, std::function<void(int64_t)> show,
+                 std::function<void()> ended) {
+    common::runCountdownTo(node, kCountdownTag, endTime, std::move(show), std::move(ended));
 }
 
 std::optional<int64_t> argAt(const engine::Value& intArgs, int64_t index) {

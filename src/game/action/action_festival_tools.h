@@ -30,6 +30,10 @@ std::string fillMarks(std::string_view text, const std::vector<std::string>& val
 // Shows `seconds` through `show` now and counts down once a second on the node (the count ends
 // with the node); below 0 it stops without showing. A new call on the node replaces the count.
 void countdown(const engine::NodePtr& node, int64_t seconds, std::function<void(int64_t)> show);
+// The count to the server time `endTime`, read from the server clock at every tick; once the
+// time left is below 0 it stops and runs `ended`.
+void countdownTo(const engine::NodePtr& node, int64_t endTime, std::function<void(int64_t)> show,
+                 std::function<void()> ended);
 void stopCountdown(const engine::NodePtr& node);
 
 // The `val` of the entry at `index` (from 1) of an `int_args` list, none when absent.

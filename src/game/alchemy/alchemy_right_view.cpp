@@ -6,6 +6,7 @@
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -279,9 +280,7 @@ void AlchemyRightView::pressPutIn() {
         return;
     }
     common::message(std::string("放入物品不足"));
-    common::TipsHelp::showGoodsTips(good_info->item_bid);
-    const Value tips = common::TipsHelp::tips();
-    if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
+    common::showGoodsTipsWithSources(good_info->item_bid);
 }
 
 void AlchemyRightView::pressHelp() {

@@ -18,6 +18,7 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 #include "services/game_net.h"
 #include "services/time_zone.h"
 
@@ -292,7 +293,9 @@ void TrophyArenaCtrl::handle_11309(const Value& msg) {
     // Only an opened box has prizes to show.
     if (codeOf(11309, msg) != 1) return;
     Value list = Value::table();
-    for (const Value& e : msg["prize"].elements()) {
+    // The prizes show in the reward popup, which holds at most its own count.
+    for (const Value& e :
+         takeList(11309, msg["prize"], "prize", common::ArenaDisplayReward::kMaxEntries)) {
         Value entry = Value::table();
         entry.set("bid", e["bid"]);
         entry.set("num", e["cnt"]);

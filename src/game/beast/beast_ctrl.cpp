@@ -1,9 +1,11 @@
 #include "game/beast/beast_ctrl.h"
 
+#include <iterator>
 #include <string>
 
 #include "base/event_bus.h"
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "game/beast/beast_const.h"
@@ -12,6 +14,7 @@
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
+#include "game/server_list.h"
 #include "services/render_mgr.h"
 
 namespace game {
@@ -173,6 +176,12 @@ void BeastCtrl::on15801(const Value& msg) {
         engine::logError("beast: 15801 dropped, the record kept as it was");
         return;
     }
+    // One entry per look the design knows (its skins and stages), one worn piece per slot type.
+    const size_t looks =
+        base::Config::get("LingShouSurface").count() + base::Config::get("LingshouJie").count();
+    msg.set("surface_list", takeList(15801, msg["surface_list"], "surface_list", looks));
+    msg.set("surface_star", takeList(15801, msg["surface_star"], "surface_star", looks));
+    msg.set("items", takeList(15801, msg["items"], "items", std::size(BeastConst::kSlotTypes)));
     BeastModel& m = model();
     const int64_t before = m.getOwnState();
     m.setRideInfo(msg);

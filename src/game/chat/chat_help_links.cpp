@@ -12,6 +12,7 @@
 #include "common/game_data.h"
 #include "common/split.h"
 #include "common/string_format.h"
+#include "common/string_util.h"
 #include "common/tips_help.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
@@ -83,14 +84,7 @@ std::string gateText(const std::string& tpl, int64_t level) {
     const std::string colour = config::ConfigColor::tranformC3bTostr(310);
     if (tpl.find("{0}") != std::string::npos || tpl.find("{1}") != std::string::npos)
         return common::StringFormat(tpl, {Value(colour), Value(level)});
-    std::string out = tpl;
-    const std::string parts[] = {colour, std::to_string(level)};
-    for (const std::string& part : parts) {
-        const size_t at = out.find("%s");
-        if (at == std::string::npos) break;
-        out.replace(at, 2, part);
-    }
-    return out;
+    return common::StringUtil::fillMarks(tpl, {colour, std::to_string(level)});
 }
 
 // A design-table level: the record's field, or that field's "val" or "value".

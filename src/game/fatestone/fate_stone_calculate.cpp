@@ -9,6 +9,7 @@
 #include "config/attr_tables.h"
 #include "config/destiny_tables.h"
 #include "config/item_table.h"
+#include "engine/core/log.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/fate_stone_data.h"
@@ -63,6 +64,16 @@ bool inFetterForm(const Value& partner) {
 }
 
 }  // namespace
+
+int64_t shownStars(const GoodsVo& vo) {
+    const int64_t lev = vo.getAttrExtByCode(GoodsVo::AttrExt::fateStoneStarLev);
+    const int64_t most = std::max<int64_t>(config::destinyStatic("star_type"), 0);
+    if (lev > most)
+        engine::logError("fate stone %lld: star level %lld above the %lld star types, %lld shown",
+                         static_cast<long long>(vo.id), static_cast<long long>(lev),
+                         static_cast<long long>(most), static_cast<long long>(most));
+    return std::clamp<int64_t>(lev, 0, most);
+}
 
 int64_t getItemQuality(const GoodsVo& vo) {
     const int64_t q = vo.getAttrExtByCode(GoodsVo::AttrExt::fateStoneQuality);

@@ -39,6 +39,10 @@ struct SuitCount {
 
 // Quality 1 to 6; 1 when the attribute is absent or 0.
 int64_t getItemQuality(const GoodsVo& vo);
+// The stars a star row draws for a stone: its star level, at most the design's star types
+// (`star_type` of DestinyStatic); a larger level from the server is logged and cut, and 0 or
+// less draws none.
+int64_t shownStars(const GoodsVo& vo);
 // The image of a stone of its slot and strengthen level; empty without a row.
 std::string getItemIconPic(const GoodsVo& vo);
 // The suit icon's path; empty when the bid has no DestinyItem row.

@@ -522,6 +522,21 @@ TEST_F(FestivalWindowsTest, RebateCountdownTurnsAtFifteenMinutesAndClosesAtTheEn
     EXPECT_FALSE(popup->isOpen());
 }
 
+// The count follows the server clock: 00 00 00 shows for one tick, the next tick closes.
+TEST_F(FestivalWindowsTest, RebateCountdownClosesThePopupAtTheFirstTickBelowZero) {
+    ctrl().openDiscountPanel();
+    play(R"([{"expect": 16664},
+             {"send": 16664, "fields": {"status": 0, "rate": 20, "end_time": 1000002}}])");
+    const auto popup = ctrl().getDiscountPanel();
+    ASSERT_TRUE(popup->isOpen());
+    EXPECT_EQ(popup->digits[2]->getString(), "02");
+    play(R"([{"wait": 1.0}, {"wait": 1.0}])");
+    ASSERT_TRUE(popup->isOpen());
+    EXPECT_EQ(popup->digits[2]->getString(), "00");
+    play(R"([{"wait": 1.0}, {"wait": 0.1}])");
+    EXPECT_FALSE(popup->isOpen());
+}
+
 // ---- the recharge rebate window
 
 TEST_F(FestivalWindowsTest, RebateRowsFillTheServerTemplateLiterally) {

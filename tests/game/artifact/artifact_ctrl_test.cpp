@@ -9,6 +9,7 @@
 #include "game/artifact/artifact_model.h"
 #include "game/game_events.h"
 #include "game/paid_requests.h"
+#include "game/role/role_ctrl.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 #include "support/log_capture.h"
@@ -40,11 +41,13 @@ TEST_F(ArtifactCtrlTest, RoleReadyAndReconnectionAskOnceEachAfterASecondSetUp) {
     EXPECT_EQ(model().getShenQiById(1002)->mark, 1);
     EXPECT_EQ(model().getMyUseId(), 0);
 
+    // A second set-up (as after a director reset): the role is made again when the server
+    // sends it, then the server logs the client in again.
     base::BaseController::forgetAllSetUps();
     ctrl();
-    auto& events = services::GlobalEvent::getInstance();
-    events.Fire(game::EventId::ROLE_CREATE_SUCCESS);
-    events.Fire(game::DengluEvent::RE_LINK_GAME);
+    game::RoleCtrl::getInstance();
+    play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "name": "甲", "lev": 50}}])");
+    relogin();
     play(R"([{"expect": 15700}, {"expect": 15700}])");
     drain();
     EXPECT_EQ(sent(15700).size(), 4u);

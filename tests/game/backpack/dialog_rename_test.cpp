@@ -93,7 +93,9 @@ TEST_F(DialogRenameTest, TheFreeRenameAtLevelFortyOnly) {
     tap(*dialog->rename_btn->getRoot());
     play(R"([{"expect": 10343, "fields": {"new_name": "甲乙"}}])");
     EXPECT_TRUE(dialog->isOpen()) << "closed by the role service's success only";
-    services::GlobalEvent::getInstance().Fire(game::RoleRpgEvents::ROLE_RENAME_SUCCESS, {});
+    play(R"([{"send": 10343, "fields": {"code": 0, "msg": "名字已被使用"}}])");
+    EXPECT_TRUE(dialog->isOpen()) << "a refused name keeps the card open";
+    play(R"([{"send": 10343, "fields": {"code": 1, "msg": "改名成功"}}])");
     EXPECT_FALSE(dialog->isOpen());
 }
 

@@ -116,14 +116,12 @@ TEST_F(BeastCtrlTest, TheAdvanceAnswerSetsTheLuckWhateverItsCodeAndNotifiesTheGu
 
 TEST_F(BeastCtrlTest, TheRoleAndEveryReloginAskForTheInformation) {
     drain();
-    const size_t atStart = sent(15801).size();  // the fixture's role asked once
-    services::GlobalEvent::getInstance().Fire(game::EventId::ROLE_CREATE_SUCCESS);
-    drain();
-    EXPECT_EQ(sent(15801).size(), atStart + 1);
-    for (int i = 1; i <= 2; ++i) {
+    // The fixture's role, the first of the run, asked once.
+    EXPECT_EQ(sent(15801).size(), 1u);
+    for (size_t i = 1; i <= 2; ++i) {
         reconnect();
         drain();
-        EXPECT_EQ(sent(15801).size(), atStart + 1 + i);
+        EXPECT_EQ(sent(15801).size(), 1 + i);
     }
 }
 

@@ -62,6 +62,18 @@ TEST_F(BeastStarViewTest, AtStarZeroTheNextColumnShowsTheNextRowAgainstZero) {
     play(R"([{"expect": 15820, "fields": {"surface_id": 101}}])");
 }
 
+// Names are spaced by their characters: two characters of any width get two spaces, a name of
+// three two-byte characters stays whole.
+TEST_F(BeastStarViewTest, AttributeNamesAreSpacedByCharactersNotBytes) {
+    table("LingShouSurface",
+          R"({"101": {"surface_name": "甲", "sex": 2, "attr": {"hp_max": 100, "crit": 5}}})");
+    table("AttrKey2Str", R"({"hp_max": "éàü", "crit": "HP"})");
+    star(0);
+    view->open();
+    EXPECT_EQ(labelText(panel(), "cur_hp_max"), "éàü：100");
+    EXPECT_EQ(labelText(panel(), "cur_crit"), "H  P：5");
+}
+
 TEST_F(BeastStarViewTest, AtTheHighestStarOnlyTheCurrentColumnShows) {
     star(1);
     view->open();

@@ -89,9 +89,10 @@ TEST_F(DailyCtrlTest, ListsFollowTheTablesWithTheVipBonus) {
     EXPECT_EQ(data().getCfgHuoliListById(1)->total_huoli, 50);
     EXPECT_EQ(data().getCfgHuoliListById(3), nullptr);
 
-    services::GlobalEvent::getInstance().Fire("VipConst.LEVEL_CHANGE", {Value(5)});
+    // The role's VIP level changes with its record.
+    play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "vip_lev": 5}}])");
     EXPECT_EQ(entry(data().dailyList(), 201)->max_num, 16);
-    services::GlobalEvent::getInstance().Fire("VipConst.LEVEL_CHANGE", {Value(0)});
+    play(R"([{"send": 10301, "fields": {"rid": 7, "srv_id": "s1_3", "vip_lev": 0}}])");
     EXPECT_EQ(entry(data().dailyList(), 201)->max_num, 10);
 }
 
@@ -116,7 +117,8 @@ TEST_F(DailyCtrlTest, LevelChangeMarksNewEntriesAndAddsTheirVitalityRowOnce) {
     EXPECT_EQ(data().getNewList(201), std::nullopt);
     ASSERT_NE(data().getCfgHuoliListById(3), nullptr);
     EXPECT_EQ(data().getCfgHuoliListById(3)->total_huoli, 40);
-    services::GlobalEvent::getInstance().Fire("RoleRpgEvents.ROLE_LEVEL_CHANGE", {Value(40)});
+    // A later level-up adds no second row.
+    play(R"([{"send": 10302, "fields": {"lev": 41, "gold": 500, "coin": 20}}])");
     EXPECT_EQ(data().getCfgHuoliList().size(), 3u);
     // The entry lists are not rebuilt.
     EXPECT_EQ(data().dailyList().size(), 3u);

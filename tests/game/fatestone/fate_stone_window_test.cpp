@@ -94,6 +94,22 @@ TEST_F(FateStoneWindowTest, TabsMakeTheirPagesOnceAndTheCicadaDotGoes) {
     EXPECT_EQ(lobbies(), 1u);
 }
 
+// A star level beyond the design's star types draws the design's stars, not one per unit.
+TEST_F(FateStoneWindowTest, AStoneOfAnyStarLevelDrawsAtMostTheStarTypes) {
+    login(110);
+    worn(stone(11, 7001, 0, 1, 0, 4294967295) + "," + stone(12, 7002, 0, 2, 0, 3), "");
+    ctrl().openMainPanel();
+    step(0.1);
+    game::FateStoneMainView* page = panel().stonesPage();
+    ASSERT_NE(page, nullptr);
+    for (const auto& [slot, stars] : {std::pair{1, 5u}, std::pair{2, 3u}}) {
+        size_t shown = 0;
+        for (const auto& child : page->cell(slot)->getRoot()->getChildren())
+            if (child->getName() == "star" && child->isVisible()) ++shown;
+        EXPECT_EQ(shown, stars) << slot;
+    }
+}
+
 TEST_F(FateStoneWindowTest, APutOnFromTheStonesPageGoesOverTheSocket) {
     login(110);
     stoneBag(stone(101, 7011) + "," + stone(102, 7002));

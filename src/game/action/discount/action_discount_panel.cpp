@@ -180,29 +180,26 @@ void ActionDiscountPanel::openPanelByInfo(const Value& info) {
 void ActionDiscountPanel::setLessTime(int64_t endTime) {
     if (!engine::isLive(digits[0])) return;
     festival::stopCountdown(digits[0]);
-    const int64_t left = endTime - common::TimeTool::serverNow();
-    if (left <= 0) {
+    if (endTime - common::TimeTool::serverNow() <= 0) {
         showLessTime(0);
         setProgressValue(0);
         close();
         return;
     }
-    showLessTime(left);
-    setProgressValue(left);
     const std::weak_ptr<ActionDiscountPanel> weak = weak_from_this();
-    // Counted from the server's clock at each tick, so a slow frame does not drift it.
-    festival::countdown(digits[0], left, [weak, endTime](int64_t) {
-        const auto self = weak.lock();
-        if (!self) return;
-        const int64_t s = endTime - common::TimeTool::serverNow();
-        if (s < 0) {
-            festival::stopCountdown(self->digits[0]);
-            self->close();
-            return;
-        }
-        self->showLessTime(s);
-        self->setProgressValue(s);
-    });
+    // Counted from the server's clock at each tick, so a slow frame does not drift it; the
+    // first tick below 0 closes the popup.
+    festival::countdownTo(
+        digits[0], endTime,
+        [weak](int64_t s) {
+            if (const auto self = weak.lock()) {
+                self->showLessTime(s);
+                self->setProgressValue(s);
+            }
+        },
+        [weak] {
+            if (const auto self = weak.lock()) self->close();
+        });
 }
 
 void ActionDiscountPanel::showLessTime(int64_t s) {

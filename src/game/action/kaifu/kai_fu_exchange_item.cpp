@@ -15,6 +15,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
 #include "common/string_format.h"
+#include "common/string_util.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/gift_tables.h"
@@ -137,14 +138,16 @@ void KaiFuExchangeItem::updateHolidayVo(const HolidayAim& aim, const rank::Effec
         const int64_t list = aim.arg(kListPriceKey).value_or(kDefaultListPrice);
         const int64_t limit = aim.arg(kLimitKey).value_or(kDefaultLimit);
         const std::string gold = common::PathTool::getCommonRes("gold");
-        old_price->setString(
-            rank::fillS("原价：%s<img src='%s' scale=0.35 />", {std::to_string(list), gold}));
+        old_price->setString(common::StringUtil::fillMarks("原价：%s<img src='%s' scale=0.35 />",
+                                                           {std::to_string(list), gold}));
         limit_label->setVisible(limit > 1);
-        limit_label->setString(rank::fillS("（限购%s个）", {std::to_string(limit)}));
+        limit_label->setString(
+            common::StringUtil::fillMarks("（限购%s个）", {std::to_string(limit)}));
         btn->setRichText(new_price_val
-                             ? rank::fillS("<div fontcolor=%s><img src='%s' scale=0.35 />%s</div>",
-                                           {config::ConfigColor::tranformC3bTostr(304), gold,
-                                            std::to_string(*new_price_val)})
+                             ? common::StringUtil::fillMarks(
+                                   "<div fontcolor=%s><img src='%s' scale=0.35 />%s</div>",
+                                   {config::ConfigColor::tranformC3bTostr(304), gold,
+                                    std::to_string(*new_price_val)})
                              : std::string());
     }
     is_geting.release();

@@ -68,21 +68,6 @@ void openLocalRank(int64_t id) {
                              {engine::Value("LocalRank"), engine::Value(id)});
 }
 
-std::string fillS(const std::string& templ, const std::vector<std::string>& values) {
-    std::string out;
-    size_t next = 0;
-    for (size_t i = 0; i < templ.size(); ++i) {
-        if (templ[i] == '%' && i + 1 < templ.size() && templ[i + 1] == 's') {
-            if (next < values.size()) out += values[next];
-            ++next;
-            ++i;
-        } else {
-            out += templ[i];
-        }
-    }
-    return out;
-}
-
 std::string plainName(const std::string& text) {
     if (text.empty()) return {};
     return kit::plainName(text, "ranking pages").value_or("");

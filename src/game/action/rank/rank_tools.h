@@ -42,9 +42,6 @@ std::optional<int64_t> localRankOfName(const std::string& name);
 // Opens the ranking window at a local ranking list.
 void openLocalRank(int64_t id);
 
-// Replaces each "%s" in turn with the next value; missing values leave the rest empty.
-std::string fillS(const std::string& templ, const std::vector<std::string>& values);
-
 // A server text that names an image: the text when it is a plain resource name, else "".
 std::string plainName(const std::string& text);
 

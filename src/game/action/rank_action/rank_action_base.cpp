@@ -15,6 +15,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
+#include "common/string_util.h"
 #include "common/time_tool.h"
 #include "config/config_color.h"
 #include "config/holiday_util_tables.h"
@@ -47,10 +48,6 @@ constexpr double kRankRowH = RankActionRankItem::kHeight, kTierRowH = RankAction
 constexpr double kModelDelay = 0.1;
 constexpr int64_t kPlaces = 100;
 constexpr int64_t kHolidayOnMainBar = 95004;
-
-std::string fillS(std::string templ, const std::vector<std::string>& values) {
-    return rank::fillS(templ, values);
-}
 
 }  // namespace
 
@@ -309,7 +306,8 @@ void RankActionBase::setRankData(const Value& answer) {
     const std::string c310 = config::ConfigColor::tranformC3bTostr(310);
     const std::string need = std::to_string(answer["need_gold"].toInt(0));
     const std::string next = std::to_string(answer["next_rank"].toInt(0));
-    rankDescLabel->setString(fillS(kind_.moreLine, {gold, c309, need, c310, next}));
+    rankDescLabel->setString(
+        common::StringUtil::fillMarks(kind_.moreLine, {gold, c309, need, c310, next}));
     const int64_t myOrd = answer["my_ord"].toInt(0);
     if (myOrd > 1) {
         myRankLbl->setString(std::to_string(myOrd));
@@ -318,13 +316,13 @@ void RankActionBase::setRankData(const Value& answer) {
         myRankLbl->setString("1");
         rank_list->scrollToIndex(1, true);
         if (n < 2 || answer["need_gold"].toInt(0) == 0)
-            rankDescLabel->setString(
-                fillS("当前排名第<div fontcolor=%s>1</div>，再接再厉", {c310}));
+            rankDescLabel->setString(common::StringUtil::fillMarks(
+                "当前排名第<div fontcolor=%s>1</div>，再接再厉", {c310}));
         else
-            rankDescLabel->setString(
-                fillS("领先第 <div fontcolor=%s>%s</div>名<img src='%s' scale=0.4 /><div "
-                      "fontcolor=%s>%s</div>，再接再厉",
-                      {c310, next, gold, c309, need}));
+            rankDescLabel->setString(common::StringUtil::fillMarks(
+                "领先第 <div fontcolor=%s>%s</div>名<img src='%s' scale=0.4 /><div "
+                "fontcolor=%s>%s</div>，再接再厉",
+                {c310, next, gold, c309, need}));
     } else {
         myRankLbl->setString("未上榜");
         if (n > 0) rank_list->scrollToIndex(1, true);

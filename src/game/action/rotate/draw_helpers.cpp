@@ -5,6 +5,7 @@
 
 #include "base/lazy_loader.h"
 #include "common/common_alert.h"
+#include "common/countdown.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
 #include "common/game_data.h"
@@ -161,28 +162,13 @@ void onTap(const std::shared_ptr<common::CustomButton>& btn, std::function<void(
 
 void runCountdown(const engine::NodePtr& node, int64_t endOrSeconds, bool byClock,
                   std::function<void(int64_t)> tick) {
-    if (!node) return;
-    node->stopAllActionsByTag(kCountdownTag);
-    auto left = std::make_shared<int64_t>(byClock ? endOrSeconds - common::TimeTool::serverNow()
-                                                  : endOrSeconds);
-    if (*left <= 0) {
-        // Already over when it starts.
-        tick(-1);
-        return;
-    }
-    tick(*left);
-    std::weak_ptr<engine::Node> weak = node;
-    auto step = engine::CallFunc::create([weak, left, byClock, endOrSeconds, tick] {
-        const auto n = weak.lock();
-        if (!n) return;
-        *left = byClock ? endOrSeconds - common::TimeTool::serverNow() : *left - 1;
-        tick(*left);
-        if (*left < 0) n->stopAllActionsByTag(kCountdownTag);
-    });
-    auto forever = engine::RepeatForever::create(
-        engine::Sequence::create({engine::DelayTime::create(1.0), step}));
-    forever->setTag(kCountdownTag);
-    node->runAction(forever);
+    // The pages draw the end from a value below 0.
+    auto ended = [tick] { tick(-1); };
+    if (byClock)
+        common::runCountdownTo(node, kCountdownTag, endOrSeconds, std::move(tick),
+                               std::move(ended));
+    else
+        common::runCountdown(node, kCountdownTag, endOrSeconds, std::move(tick), std::move(ended));
 }
 
 namespace {

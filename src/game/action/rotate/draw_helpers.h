@@ -64,7 +64,9 @@ void askGold(const std::string& text, const std::string& key, const PaidRequests
 void onTap(const std::shared_ptr<common::CustomButton>& btn, std::function<void()> fn);
 
 // A repeating one-second countdown on the node: tick(seconds left) now and once a second while
-// it stays at or above 0; the node's earlier countdown stops. Server-clock based when `byClock`.
+// it stays at or above 0, then tick(-1) once (at once when nothing is left); the node's earlier
+// countdown stops. With `byClock`, `endOrSeconds` is the server time it ends at, read again from
+// the server clock at every tick.
 void runCountdown(const engine::NodePtr& node, int64_t endOrSeconds, bool byClock,
                   std::function<void(int64_t)> tick);
 

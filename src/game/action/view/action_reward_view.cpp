@@ -14,6 +14,7 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/string_format.h"
+#include "common/string_util.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "config/world_table_support.h"
@@ -66,10 +67,7 @@ const Growth kGrowth[] = {
 };
 
 std::string fillS(const char* templ, int64_t value) {
-    std::string out = templ;
-    const auto at = out.find("%s");
-    if (at != std::string::npos) out.replace(at, 2, std::to_string(value));
-    return out;
+    return common::StringUtil::fillMarks(templ, {std::to_string(value)});
 }
 
 int64_t roleLev() {

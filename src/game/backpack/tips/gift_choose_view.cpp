@@ -29,6 +29,7 @@
 #include "game/backpack/tips/goods_use.h"
 #include "game/backpack/tips/goods_use_view.h"
 #include "game/backpack/tips/tips_view_consts.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -78,7 +79,9 @@ std::shared_ptr<GiftChooseView> GiftChooseView::show(int64_t giftItemId, int64_t
     view->open();
     const Value gift = base::Config::get("ItemGift")[giftBidValue];
     const int64_t chooseNum = gift.isTable() ? gift["ext"].toInt(1) : 1;
-    view->updateGiftList(giftItemId, candidates, chooseNum, giftRecord);
+    view->updateGiftList(giftItemId,
+                         takeList(10578, candidates, "item_list", kMaxCandidates).value(),
+                         chooseNum, giftRecord);
     return view;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ class GiftChooseView : public ItemDialog {
     static constexpr double kStripWidth = 445;
     static constexpr double kStripHeight = 210;
     static constexpr double kCell = 74;
+    // A candidate's id is one byte: a gift offers at most this many.
+    static constexpr size_t kMaxCandidates = 256;
     // use_num of the claim is one byte: at most this many gifts open at once.
     static constexpr int64_t kMaxUseCount = 255;
     static constexpr double kLongPressSeconds = 1;

@@ -5,6 +5,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -139,11 +140,12 @@ void BeastEatPanel::build(const engine::NodePtr& parent) {
     eatBtn_->setBtnLableColor(config::ConfigColor::labelColor(304));
     eatBtn_->setPosition(420, 45);
     eatBtn_->getRoot()->setName("eat_btn");
-    eatBtn_->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        if (const auto self = weak.lock())
-            common::runMethod({self, {}}, "BeastEatPanel.pressEat", [&] { self->pressEat(); });
-    });
+    eatBtn_->addTouchEventListener(common::bindAlive(
+        this, [](BeastEatPanel& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::runMethod({self.weak_from_this(), {}}, "BeastEatPanel.pressEat",
+                              [&self] { self.pressEat(); });
+        }));
 
     if (parent) parent->addChild(root_);
     model().bindEvent("beast_eat_change", BeastEvent::INFO_CHANGE,
@@ -192,7 +194,6 @@ void BeastEatPanel::fillList(const GoodsVo& chosen) {
     if (pieces_.empty()) return;
     const double inner = std::max(kCellStep * static_cast<double>(pieces_.size()), kListWidth);
     goodsScroll->setInnerContainerSize({inner, kListHeight});
-    const std::weak_ptr<BeastEatPanel> weak = weak_from_this();
     for (size_t k = 0; k < pieces_.size(); ++k) {
         const GoodsVoPtr& piece = pieces_[k];
         auto cell = common::GoodsItem::New(goodsScroll->getInnerContainer());
@@ -204,11 +205,10 @@ void BeastEatPanel::fillList(const GoodsVo& chosen) {
         // At the last level devouring gains nothing: the pieces are not offered preselected.
         cell->setSelected(!isMaxLev_);
         if (!isMaxLev_) eatList_[piece->id] = piece;
-        cell->addCallBack([weak, k](const Value&, common::GoodsItem&) {
-            if (const auto self = weak.lock())
-                common::runMethod({self, {}}, "BeastEatPanel.touchPiece",
-                                  [&] { self->touchPiece(k); });
-        });
+        cell->addCallBack(common::bindAlive(this, [k](BeastEatPanel& self) {
+            common::runMethod({self.weak_from_this(), {}}, "BeastEatPanel.touchPiece",
+                              [&self, k] { self.touchPiece(k); });
+        }));
         cells_.push_back(std::move(cell));
     }
     computeSum();

@@ -2,6 +2,7 @@
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
 #include "common/error_handling.h"
 #include "common/game_data.h"
 #include "common/goods_item.h"
@@ -70,22 +71,20 @@ void BeastEquipCell::build(const engine::NodePtr& parent, engine::Vec2 position)
     goodsItem_ = common::GoodsItem::New(root_);
     goodsItem_->getRootWnd()->setName("goods_item");
     goodsItem_->setPosition(kHalf, kHalf);
-    const std::weak_ptr<BeastEquipCell> weak = weak_from_this();
     if (normal_) {
         goodsItem_->setDefaultTip();
     } else {
-        goodsItem_->addCallBack([weak](const Value&, common::GoodsItem&) {
-            if (const auto self = weak.lock())
-                common::runMethod({self, {}}, "BeastEquipCell.onItemTouched",
-                                  [&] { self->onItemTouched(); });
-        });
+        goodsItem_->addCallBack(common::bindAlive(this, [](BeastEquipCell& self) {
+            common::runMethod({self.weak_from_this(), {}}, "BeastEquipCell.onItemTouched",
+                              [&self] { self.onItemTouched(); });
+        }));
     }
-    clickObj_->addTouchEventListener([weak](engine::Widget* w, engine::Widget::TouchEventType t) {
-        if (t != engine::Widget::TouchEventType::ENDED) return;
-        if (const auto self = weak.lock())
-            common::runMethod({self, {}}, "BeastEquipCell.onEmptyTouched",
-                              [&] { self->onEmptyTouched(w->getTouchEndPosition()); });
-    });
+    clickObj_->addTouchEventListener(common::bindAlive(
+        this, [](BeastEquipCell& self, engine::Widget* w, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED) return;
+            common::runMethod({self.weak_from_this(), {}}, "BeastEquipCell.onEmptyTouched",
+                              [&self, w] { self.onEmptyTouched(w->getTouchEndPosition()); });
+        }));
     if (parent) parent->addChild(root_);
 }
 

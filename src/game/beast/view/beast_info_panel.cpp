@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/label_sizing.h"
+#include "common/alive_binding.h"
+#include "common/attr_rows.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
@@ -81,7 +83,7 @@ void BeastInfoPanel::build(const engine::NodePtr& parent) {
         const double y = kRowsY - (k / 2) * kLineGap;
         const std::string name = config::attrNameOfKey(key).toText();
         auto title = common::createLabel(20, config::ConfigColor::labelColor(308), {}, x, y,
-                                         beast_view::spreadName(name) + "：", root_);
+                                         common::spacedName(name) + "：", root_);
         auto value = common::createLabel(20, config::ConfigColor::labelColor(310), {},
                                          x + title->getContentSize().width, y, "0", root_);
         value->setName(key);
@@ -107,12 +109,12 @@ void BeastInfoPanel::build(const engine::NodePtr& parent) {
     btn_getGift->setBtnLableColor(config::ConfigColor::labelColor(304));
     btn_getGift->setPosition(400, kGiftY);
     btn_getGift->getRoot()->setName("btn_getGift");
-    btn_getGift->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        if (const auto self = weak.lock())
-            common::runMethod({self, {}}, "BeastInfoPanel.pressGetGift",
-                              [&] { self->pressGetGift(); });
-    });
+    btn_getGift->addTouchEventListener(common::bindAlive(
+        this, [](BeastInfoPanel& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::runMethod({self.weak_from_this(), {}}, "BeastInfoPanel.pressGetGift",
+                              [&self] { self.pressGetGift(); });
+        }));
     if (parent) parent->addChild(root_);
     model().bindEvent("info_view_change", BeastEvent::INFO_CHANGE,
                       [weak](const services::EventArgs&) {

@@ -5,12 +5,16 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
+#include "common/attr_rows.h"
 #include "common/custom_button.h"
 #include "common/error_handling.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/pieces_bar.h"
 #include "common/safe_call.h"
 #include "common/spine_pool.h"
 #include "common/string_format.h"
@@ -101,12 +105,12 @@ void BeastMigrationPanel::build(const engine::NodePtr& parent) {
     changeBtn_->setBtnLabel("幻化");
     changeBtn_->setBtnLableColor(config::ConfigColor::labelColor(304));
     changeBtn_->getRoot()->setName("change_btn");
-    changeBtn_->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        if (const auto self = weak.lock())
-            common::runMethod({self, {}}, "BeastMigrationPanel.pressChange",
-                              [&] { self->pressChange(); });
-    });
+    changeBtn_->addTouchEventListener(common::bindAlive(
+        this, [](BeastMigrationPanel& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::runMethod({self.weak_from_this(), {}}, "BeastMigrationPanel.pressChange",
+                              [&self] { self.pressChange(); });
+        }));
     starBtn_ = common::CustomButton::New(root_, common::PathTool::getBtnRes("btn1"));
     starBtn_->setSize(140, 56);
     starBtn_->setBtnLabel("升星");
@@ -205,10 +209,10 @@ void BeastMigrationPanel::buildCell(int64_t k, const Value& entry) {
     cell->selected->setName("selected");
     cell->selected->setVisible(false);
     common::setChildUnEnabled(!cell->active, cell->conn);
-    const std::weak_ptr<BeastMigrationPanel> weak = weak_from_this();
     const std::weak_ptr<Cell> weakCell = cell;
-    cell->conn->addTouchEventListener(
-        [weak, weakCell](engine::Widget* w, engine::Widget::TouchEventType t) {
+    cell->conn->addTouchEventListener(common::bindAlive(
+        this,
+        [weakCell](BeastMigrationPanel& self, engine::Widget* w, engine::Widget::TouchEventType t) {
             if (t == engine::Widget::TouchEventType::BEGAN) {
                 w->setScale(1.1);
                 return;
@@ -218,12 +222,10 @@ void BeastMigrationPanel::buildCell(int64_t k, const Value& entry) {
                 return;
             w->setScale(1);
             if (t != engine::Widget::TouchEventType::ENDED) return;
-            const auto self = weak.lock();
-            const auto c = weakCell.lock();
-            if (self && c)
-                common::runMethod({self, {}}, "BeastMigrationPanel.selectHandler",
-                                  [&] { self->selectHandler(c); });
-        });
+            if (const auto c = weakCell.lock())
+                common::runMethod({self.weak_from_this(), {}}, "BeastMigrationPanel.selectHandler",
+                                  [&self, c] { self.selectHandler(c); });
+        }));
     items_.push_back(std::move(cell));
 }
 
@@ -287,12 +289,7 @@ void BeastMigrationPanel::updateStarBar(const CellPtr& record) {
     const int64_t bid = cost["item_bid"].toInt(0);
     const int64_t need = cost["item_num"].toInt(0);
     const int64_t held = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
-    // A need of 0 counts as 1.
-    const int64_t divisor = need == 0 ? 1 : need;
-    progress->setPercent(static_cast<double>(std::min<int64_t>(held * 100 / divisor, 100)));
-    progress->setVisible(held > 0);
-    progress->loadTexture(common::PathTool::getProgressRes(held >= need ? "green1" : "blue1"));
-    num_p->setString(std::to_string(held) + "/" + std::to_string(need));
+    common::showPiecesBar(*progress, *num_p, held, need, "blue1");
 }
 
 void BeastMigrationPanel::update() {
@@ -360,8 +357,7 @@ void BeastMigrationPanel::updateAttr(int64_t id) {
         const double y = kAttrY - static_cast<double>(k % 6) * kAttrRowGap;
         common::createLabel(
             20, config::ConfigColor::labelColor(308), {}, x, y,
-            beast_view::spreadName(common::getAttrName(key)) + "：+" + std::to_string(value),
-            attrBox_)
+            common::spacedName(common::getAttrName(key)) + "：+" + std::to_string(value), attrBox_)
             ->setName("attr_" + key);
     }
 }
@@ -408,10 +404,10 @@ void BeastMigrationPanel::pressChange() {
         if (!isTimedSkin(id)) {
             const Value effect = row["effect"]["lingshou_surface"];
             if (effect.isTable() && effect[2].toInt(0) > held)
-                beast_view::showTipsWithSources(item);
+                common::showGoodsTipsWithSources(item);
             model().request15819(item);
         } else {
-            if (held == 0) beast_view::showTipsWithSources(item);
+            if (held == 0) common::showGoodsTipsWithSources(item);
             BeastCtrl::getInstance().request15821(item);
         }
         return;

@@ -6,15 +6,19 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/asset_checks.h"
+#include "common/attr_rows.h"
 #include "common/custom_button.h"
 #include "common/effects.h"
 #include "common/error_handling.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/pieces_bar.h"
 #include "common/safe_call.h"
 #include "common/spine_pool.h"
 #include "common/toasts.h"
@@ -158,11 +162,12 @@ void BeastStarView::createRootWnd() {
     starBtn_->setBtnLabel("升星");
     starBtn_->setPosition(WIDTH / 2, 35);
     starBtn_->getRoot()->setName("star_btn");
-    starBtn_->addTouchEventListener([weak](engine::Button*, common::CustomButton::TouchType t) {
-        if (t != common::CustomButton::TouchType::ENDED) return;
-        if (const auto self = weak.lock())
-            common::runMethod({self, {}}, "BeastStarView.pressStar", [&] { self->pressStar(); });
-    });
+    starBtn_->addTouchEventListener(common::bindAlive(
+        this, [](BeastStarView& self, engine::Button*, common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            common::runMethod({self.weak_from_this(), {}}, "BeastStarView.pressStar",
+                              [&self] { self.pressStar(); });
+        }));
     maxText_ =
         starLabel(main_panel, "max_star", 22, 310, WIDTH / 2 - 100, 100, "您已经达到最高星级");
 }
@@ -210,9 +215,8 @@ void BeastStarView::drawColumn(const engine::NodePtr& column, const Value& attrs
         const double y = kColY - static_cast<double>(i % 6) * kRowGap;
         const auto& [key, value] = rows[i];
         if (!previous) {
-            starLabel(
-                column, ("cur_" + key).c_str(), 20, 308, x, y,
-                beast_view::spreadName(common::getAttrName(key)) + "：" + std::to_string(value));
+            starLabel(column, ("cur_" + key).c_str(), 20, 308, x, y,
+                      common::spacedName(common::getAttrName(key)) + "：" + std::to_string(value));
             continue;
         }
         const int64_t prior = i < before.size() ? before[i].second : 0;
@@ -291,19 +295,12 @@ void BeastStarView::updateItem(int64_t itemId, int64_t count) {
     if (const auto colour = config::ConfigColor::quality4BColor(row["quality"].toInt(1)))
         costName_->setTextColor(*colour);
     const int64_t held = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(itemId);
-    costText_->setString(std::to_string(held) + "/" + std::to_string(count));
-    show_item_source = held < count;
-    costBar_->loadTexture(
-        common::PathTool::getProgressRes(show_item_source ? "bg_loading1" : "green1"));
-    // A need of 0 counts as 1: no division by it.
-    const int64_t need = std::max<int64_t>(count, 1);
-    costBar_->setPercent(static_cast<double>(std::min<int64_t>(held * 100 / need, 100)));
-    costBar_->setVisible(held > 0);
+    show_item_source = !common::showPiecesBar(*costBar_, *costText_, held, count);
 }
 
 void BeastStarView::pressStar() {
     if (show_item_source && need_item) {
-        beast_view::showTipsWithSources(*need_item);
+        common::showGoodsTipsWithSources(*need_item);
         common::message("请收集更多的碎片来提星");
         return;
     }

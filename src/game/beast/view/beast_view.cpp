@@ -5,6 +5,7 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/alive_binding.h"
 #include "common/common_background.h"
 #include "common/common_tips_manager.h"
 #include "common/custom_button.h"
@@ -181,11 +182,12 @@ void BeastView::buildShowPart() {
     toggle_ = common::createImage(root_, "", 460, 470);
     toggle_->setName("toggle");
     toggle_->setTouchEnabled(true);
-    toggle_->addTouchEventListener([weak](engine::Widget*, engine::Widget::TouchEventType t) {
-        if (t != engine::Widget::TouchEventType::ENDED) return;
-        if (const auto self = weak.lock())
-            common::runMethod({self, {}}, "BeastView.pressToggle", [&] { self->pressToggle(); });
-    });
+    toggle_->addTouchEventListener(common::bindAlive(
+        this, [](BeastView& self, engine::Widget*, engine::Widget::TouchEventType t) {
+            if (t != engine::Widget::TouchEventType::ENDED) return;
+            common::runMethod({self.weak_from_this(), {}}, "BeastView.pressToggle",
+                              [&self] { self.pressToggle(); });
+        }));
 
     leftBtn_ = common::CustomButton::New(root_, common::PathTool::getCommonRes("arrow_left"));
     leftBtn_->setPosition(40, kViewLookY + 60);

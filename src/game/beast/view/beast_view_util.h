@@ -9,14 +9,8 @@
 
 namespace game::beast_view {
 
-// The item tips of a bid with its source list beside them.
-void showTipsWithSources(int64_t bid);
-
-// Attribute rows merged (managerAttr) and sorted by attribute id, the merged keys looked up as
-// their physical forms.
+// Attribute rows merged (managerAttr) and in the growth pages' order (common::sortedAttrRows).
 std::vector<std::pair<std::string, int64_t>> sortedAttrs(const engine::Value& attrs);
-// A two-character name spread with two blanks.
-std::string spreadName(const std::string& name);
 // The sum of two attribute sets, key by key.
 engine::Value addAttrs(const engine::Value& a, const engine::Value& b);
 

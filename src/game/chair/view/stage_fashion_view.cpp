@@ -6,10 +6,13 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
+#include "common/attr_rows.h"
 #include "common/custom_button.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/pieces_bar.h"
 #include "common/spine_pool.h"
 #include "common/string_util.h"
 #include "common/time_tool.h"
@@ -25,7 +28,6 @@
 #include "engine/widgets/loading_bar.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/chair/stage_ctrl.h"
-#include "game/chair/view/stage_attr_rows.h"
 #include "game/chair/view/stage_look_cell.h"
 #include "game/chair/view/stage_spine.h"
 #include "game/chair/view/stage_star_view.h"
@@ -64,12 +66,6 @@ int64_t bagCount(int64_t bid) {
 
 bool isLook(int64_t id) {
     return id > config::kMaxStageAppearance;
-}
-
-void showTipsWithSources(int64_t bid) {
-    common::TipsHelp::showGoodsTips(bid);
-    const Value tips = common::TipsHelp::tips();
-    if (!tips.isNil()) FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
 }
 
 }  // namespace
@@ -334,14 +330,9 @@ void StageFashionView::showStarBar(const StageLookCell& cell) {
     const Value& row = rows[star];
     const int64_t need = row["item_num"].toInt(0);
     const int64_t owned = bagCount(row["item_bid"].toInt(0));
-    const bool enough = owned >= need;
-    starFill_->loadTexture(common::PathTool::getProgressRes(enough ? "green1" : "bg_loading1"));
+    const bool enough = common::showPiecesBar(*starFill_, *starText_, owned, need);
     common::updateImage(starArrow_, common::PathTool::getCommonRes(enough ? "green_up" : "blue_up"),
                         -kFashionBarW / 2 + 6, 0);
-    starFill_->setPercent(std::min(
-        100.0, static_cast<double>(owned) * 100 / static_cast<double>(std::max<int64_t>(need, 1))));
-    starFill_->setVisible(owned > 0);
-    starText_->setString(std::to_string(owned) + "/" + std::to_string(need));
 }
 
 // ---- the selected entry
@@ -435,26 +426,28 @@ void StageFashionView::updateAttr(int64_t id) {
     Value starAttrs = Value::table();
     const Value row = base::Config::get(config::growthTablesOf(feature_.tables).stars)[id][star];
     if (star != 0 && row.isTable()) starAttrs = row["attr"];
-    auto rows = sortedAttrRows(common::managerAttr(model_.getCfgAttrByJie(id)));
+    auto rows = common::sortedAttrRows(common::managerAttr(model_.getCfgAttrByJie(id)));
     attrHeading_->setVisible(!rows.empty());
-    for (const AttrRow& extra : sortedAttrRows(common::managerAttr(starAttrs))) {
-        const auto partner = std::find_if(rows.begin(), rows.end(),
-                                          [&](const AttrRow& r) { return r.code == extra.code; });
+    for (const common::AttrRow& extra : common::sortedAttrRows(common::managerAttr(starAttrs))) {
+        const auto partner = std::find_if(rows.begin(), rows.end(), [&](const common::AttrRow& r) {
+            return r.code == extra.code;
+        });
         if (partner != rows.end()) {
             partner->value += extra.value;
         } else {
             rows.push_back(extra);
         }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const AttrRow& a, const AttrRow& b) { return a.code < b.code; });
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const common::AttrRow& a, const common::AttrRow& b) { return a.code < b.code; });
     for (size_t k = 0; k < rows.size(); ++k) {
         const double x = kAttrColumn * static_cast<double>(k / kAttrPerColumn);
         const double y = -kAttrLine * static_cast<double>(k % kAttrPerColumn);
-        auto name =
-            common::createLabel2(20, 308, {}, x, y, attrRowName(rows[k].key) + ":", attrArea_);
+        auto name = common::createLabel2(20, 308, {}, x, y, common::attrRowName(rows[k].key) + ":",
+                                         attrArea_);
         name->setName("name_" + std::to_string(k));
-        std::string value = attrNumber(rows[k].value);
+        std::string value = common::attrNumber(rows[k].value);
         value.insert(value.begin(), '+');
         common::createLabel2(20, 310, {}, x + name->getContentSize().width + 6, y, value, attrArea_)
             ->setName("value_" + std::to_string(k));
@@ -486,7 +479,7 @@ void StageFashionView::onMainReleased() {
 void StageFashionView::activate(int64_t id) {
     const int64_t bid = model_.getPieces(id);
     if (isTimed(id)) {
-        if (bagCount(bid) <= 0) showTipsWithSources(bid);
+        if (bagCount(bid) <= 0) common::showGoodsTipsWithSources(bid);
         ctrl_.sendActivateTimed(bid);
         return;
     }
@@ -499,7 +492,7 @@ void StageFashionView::activate(int64_t id) {
     } else if (effect.isTable() && effect["chair_surface_time"].isTable()) {
         need = effect["chair_surface_time"][2];
     }
-    if (need.isNumber() && need.toInt() > bagCount(bid)) showTipsWithSources(bid);
+    if (need.isNumber() && need.toInt() > bagCount(bid)) common::showGoodsTipsWithSources(bid);
     ctrl_.sendActivate(bid);
 }
 

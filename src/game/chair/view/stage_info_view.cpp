@@ -1,13 +1,13 @@
 #include "game/chair/view/stage_info_view.h"
 
 #include "base/label_sizing.h"
+#include "common/attr_rows.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "config/attr_tables.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/chair/stage_ctrl.h"
-#include "game/chair/view/stage_attr_rows.h"
 
 namespace game {
 
@@ -57,7 +57,8 @@ void StageInfoView::build() {
         const double y = kRowsTop - kRowStep * static_cast<double>(i / 2);
         const std::string key = kRows[i];
         auto name = common::createLabel2(
-            20, 308, {}, x, y, spacedName(config::attrNameOfKey(key).toText()) + "：", self);
+            20, 308, {}, x, y, common::spacedName(config::attrNameOfKey(key).toText()) + "：",
+            self);
         auto value = common::createLabel2(20, 302, {}, x + name->getContentSize().width + kValueGap,
                                           y, "0", self);
         value->setName(key);
@@ -79,7 +80,7 @@ void StageInfoView::showAttrs() {
     // Every row is written each time: a key that left every map (a look gone, the record
     // reset) reads 0 again rather than its old total.
     for (const auto& [key, label] : rows_)
-        label->setString(attrNumber(stage[key].toNumber(0) + extra[key].toNumber(0)));
+        label->setString(common::attrNumber(stage[key].toNumber(0) + extra[key].toNumber(0)));
 }
 
 std::string StageInfoView::rowText(const std::string& key) const {

@@ -6,12 +6,15 @@
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
+#include "common/attr_rows.h"
 #include "common/custom_button.h"
 #include "common/global_constants.h"
 #include "common/goods_item.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/pieces_bar.h"
 #include "common/richlabel/rich_label.h"
 #include "common/spine_pool.h"
 #include "common/string_format.h"
@@ -32,7 +35,6 @@
 #include "engine/widgets/text_atlas.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/chair/stage_ctrl.h"
-#include "game/chair/view/stage_attr_rows.h"
 #include "game/chair/view/stage_look_cell.h"
 
 namespace game {
@@ -349,28 +351,29 @@ std::shared_ptr<base::SizedLabel> StageStarView::createLabel(const engine::NodeP
 
 void StageStarView::setCurAttr(const Value& attrs) {
     cur_attr->removeAllChildren();
-    const auto rows = sortedAttrRows(attrs);
+    const auto rows = common::sortedAttrRows(attrs);
     for (size_t i = 0; i < rows.size(); ++i) {
         auto row = engine::Node::create();
         row->setName("row_" + std::to_string(i));
         row->setPosition(kColumnStep * static_cast<double>(i / kRowsPerColumn),
                          -kRowStep * static_cast<double>(i % kRowsPerColumn));
         cur_attr->addChild(row);
-        createLabel(row, attrRowName(rows[i].key), attrNumber(rows[i].value), 0, 0);
+        createLabel(row, common::attrRowName(rows[i].key), common::attrNumber(rows[i].value), 0, 0);
     }
 }
 
 void StageStarView::setNextAttr(const Value& lower, const Value& upper) {
     next_attr->removeAllChildren();
-    const auto from = sortedAttrRows(lower);
-    const auto to = sortedAttrRows(upper);
+    const auto from = common::sortedAttrRows(lower);
+    const auto to = common::sortedAttrRows(upper);
     for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
         auto row = engine::Node::create();
         row->setName("row_" + std::to_string(i));
         row->setPosition(0, -kRowStep * static_cast<double>(i));
         next_attr->addChild(row);
         common::createImage(row, common::PathTool::getCommonRes("xiangshang"), 10, 10);
-        common::createLabel2(20, 310, {}, 30, 0, attrNumber(to[i].value - from[i].value), row)
+        common::createLabel2(20, 310, {}, 30, 0, common::attrNumber(to[i].value - from[i].value),
+                             row)
             ->setName("value");
     }
 }
@@ -386,22 +389,13 @@ void StageStarView::updateItem(int64_t bid, int64_t num) {
         item_name->setTextColor(*colour);
     need_item = bid;
     const int64_t owned = BackPackCtrl::getInstance().getData().getBackPackItemNumByBid(bid);
-    itemNum->setString(std::to_string(owned) + "/" + std::to_string(num));
-    show_item_source = owned < num;
-    progress->loadTexture(
-        common::PathTool::getProgressRes(show_item_source ? "bg_loading1" : "green1"));
-    // A need of 0 counts as 1: the bar divides by nothing.
-    const double need = static_cast<double>(std::max<int64_t>(num, 1));
-    progress->setPercent(std::min(100.0, static_cast<double>(owned) * 100 / need));
-    progress->setVisible(owned > 0);
+    show_item_source = !common::showPiecesBar(*progress, *itemNum, owned, num);
 }
 
 void StageStarView::onStarReleased() {
     if (show_item_source && need_item != 0) {
-        common::TipsHelp::showGoodsTips(need_item);
+        common::showGoodsTipsWithSources(need_item);
         common::message(std::string("请收集更多的碎片来提星"));
-        const Value tips = common::TipsHelp::tips();
-        if (!tips.isNil()) FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
         return;
     }
     if (horseInfo && horseInfo->data.id != 0) ctrl_.sendStar(horseInfo->data.id);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "base/feature_links.h"
+#include "base/lazy_loader.h"
 #include "common/global_constants.h"
 #include "common/toasts.h"
 #include "config/golden_cicada_tables.h"
+#include "config/world_table_support.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/battle/battle.h"
@@ -24,6 +26,7 @@
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
 #include "game/scene/scene_model.h"
+#include "game/server_list.h"
 
 namespace game {
 
@@ -50,6 +53,10 @@ Value whole(uint32_t number, const Value& msg) {
         return Value();
     }
     return msg;
+}
+
+size_t maxRewards() {
+    return static_cast<size_t>(base::Config::get("CodeToAssets").size());
 }
 
 int64_t mapBid() {
@@ -255,6 +262,9 @@ bool GoldenCicadeCtrl::sender19813(int64_t id) {
 void GoldenCicadeCtrl::on19808(const Value& msg) {
     const Value rec = whole(19808, msg);
     if (rec.isNil()) return;
+    // The lobby's strip of the day's rewards.
+    for (const char* list : {"daily_rewards", "leader_rewards"})
+        rec.set(list, takeList(19808, rec[list], list, GoldenCicadaConst::kMaxResultCells));
     getData().setInitData(rec);
     fire(GoldenCicadeEvents::MAININFO, rec);
 }
@@ -262,6 +272,8 @@ void GoldenCicadeCtrl::on19808(const Value& msg) {
 void GoldenCicadeCtrl::on19809(const Value& msg) {
     const Value rec = whole(19809, msg);
     if (rec.isNil()) return;
+    // The bar shows a cell per asset the run gained: at most one per asset kind.
+    rec.set("rewards", takeList(19809, rec["rewards"], "rewards", maxRewards()));
     getData().setBattleVo(rec);
     fire(GoldenCicadeEvents::BATTLEVO, rec);
 }
@@ -269,6 +281,11 @@ void GoldenCicadeCtrl::on19809(const Value& msg) {
 void GoldenCicadeCtrl::on19810(const Value& msg) {
     const Value rec = whole(19810, msg);
     if (rec.isNil()) return;
+    // A row of reward cells, and what the four cards hold.
+    for (const char* list : {"rewards", "leader_rewards", "items"})
+        rec.set(list, takeList(19810, rec[list], list, GoldenCicadaConst::kMaxResultCells));
+    for (const char* list : {"rewards2", "show_rewards"})
+        rec.set(list, takeList(19810, rec[list], list, GoldenCicadaConst::kResultCards));
     getData().setResultData(rec);
     // A new screen shows new cards; an open screen keeps its own, so its opened ids stay.
     if (!result_ui || !result_ui->isOpen()) {
@@ -297,6 +314,9 @@ void GoldenCicadeCtrl::on19811(const Value& msg) {
 void GoldenCicadeCtrl::on19812(const Value& msg) {
     const Value rec = whole(19812, msg);
     if (rec.isNil()) return;
+    // A card per offered supply: at most the supplies the design has.
+    rec.set("supply_list", takeList(19812, rec["supply_list"], "supply_list",
+                                    config::worldTable("DunEscort2Supply").count()));
     openBuffUI(true, rec);
 }
 

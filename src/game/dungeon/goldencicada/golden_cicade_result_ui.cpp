@@ -42,7 +42,7 @@ constexpr double kResultPanelHeight = 557;
 constexpr double kResultCardPitch = 180;
 constexpr double kCardX = 720;
 constexpr double kResultCardY = 300;
-constexpr size_t kCards = 4;
+constexpr size_t kCards = GoldenCicadaConst::kResultCards;
 constexpr double kLeaveDelay = 2;
 constexpr double kTurn = 0.4;
 using cicada_view::kExtraTicks;

@@ -14,7 +14,6 @@ using common::PathTool;
 
 namespace {
 
-constexpr int kSlideTag = 2112;
 constexpr double kArrowW = 40;
 
 void onTap(const std::shared_ptr<engine::Widget>& w, std::function<void()> fn) {
@@ -91,22 +90,7 @@ void FbSideFrame::changeIndexHander(int index) {
 }
 
 void FbSideFrame::moveUiAction() {
-    if (sliding) return;
-    sliding = true;
-    const bool out = !slid_out;
-    const std::weak_ptr<FbSideFrame> weak =
-        std::static_pointer_cast<FbSideFrame>(shared_from_this());
-    auto action = engine::Sequence::create(
-        {engine::MoveTo::create(kSlideTime, {out ? panel_w + kSlideGap : 0, 0}),
-         engine::CallFunc::create([weak, out] {
-             const auto s = weak.lock();
-             if (!s) return;
-             s->sliding = false;
-             s->slid_out = out;
-             s->arrow->setScaleX(out ? 1 : -1);
-         })});
-    action->setTag(kSlideTag);
-    moving->runAction(action);
+    fold.toggle(moving, arrow, panel_w + kSlideGap);
 }
 
 }  // namespace game

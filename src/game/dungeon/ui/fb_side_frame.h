@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/side_fold.h"
 #include "game/dungeon/ui/fb_ui_node.h"
 
 namespace engine {
@@ -34,8 +35,8 @@ class FbSideFrame : public FbUINode {
     void setTabTitle(const std::string& text);
 
     int selectedTab() const { return cur_index; }
-    bool isSlidOut() const { return slid_out; }
-    bool isSliding() const { return sliding; }
+    bool isSlidOut() const { return fold.isFolded(); }
+    bool isSliding() const { return fold.isSliding(); }
     const engine::NodePtr& getPanel() const { return panel; }
     const engine::NodePtr& getTeamNode() const { return team; }
 
@@ -49,8 +50,7 @@ class FbSideFrame : public FbUINode {
   private:
     double panel_w = 0;
     int cur_index = 1;
-    bool slid_out = false;
-    bool sliding = false;
+    common::SideFold fold{kSlideTime};
     engine::NodePtr moving, panel, team;
     std::shared_ptr<engine::ImageView> arrow, tab1_bg, tab2_bg;
     std::shared_ptr<base::SizedLabel> tab1_title;

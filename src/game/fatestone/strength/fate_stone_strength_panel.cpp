@@ -241,7 +241,7 @@ void FateStoneStrengthPanel::updateViewInfo() {
             suit_icon->setScale(offset["zoom"].toNumber(1));
         }
     }
-    setStarLev(starOf(*equipVo));
+    setStarLev(FateStoneCalculate::shownStars(*equipVo));
     if (equipNameLabel) {
         const auto [name, grade] = FateStoneCalculate::getFullNameByGoodsVo(*equipVo);
         equipNameLabel->setString(name);

@@ -100,7 +100,7 @@ void FateStoneEquipCell::putOnEquip(const common::GoodsVoPtr& vo) {
         setStrengthLev(std::nullopt);
         removeItemEffect();
     }
-    const int64_t stars = vo->getAttrExtByCode(common::GoodsVo::AttrExt::fateStoneStarLev);
+    const int64_t stars = FateStoneCalculate::shownStars(*vo);
     setStarLev(stars > 0 ? std::optional<int64_t>(stars) : std::nullopt);
 }
 

@@ -34,8 +34,6 @@ using engine::Value;
 
 namespace {
 
-constexpr int kSlideTag = 2112;
-constexpr double kSlideTime = 0.2;
 constexpr double kTabY = EscortSideUI::kHeight + 24;
 constexpr double kBarWidth = 196;
 constexpr double kRouteWidth = 610;
@@ -245,21 +243,7 @@ void EscortSideUI::showPopMessage(const std::string& text, bool heal) {
 }
 
 void EscortSideUI::moveUiAction() {
-    if (isMoving) return;
-    isMoving = true;
-    const double x = mirrored ? kWidth + 20 : 0;
-    const auto weak = weakOf(this);
-    auto action =
-        engine::Sequence::create({engine::MoveTo::create(kSlideTime, {x, moving->getPositionY()}),
-                                  engine::CallFunc::create([weak] {
-                                      auto s = weak.lock();
-                                      if (!s) return;
-                                      s->isMoving = false;
-                                      s->mirrored = !s->mirrored;
-                                      s->arrow->setScaleX(s->mirrored ? -1 : 1);
-                                  })});
-    action->setTag(kSlideTag);
-    moving->runAction(action);
+    fold.toggle(moving, arrow, kWidth + 20);
 }
 
 void EscortSideUI::changeIndexHander(int index) {

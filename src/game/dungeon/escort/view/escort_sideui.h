@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/side_fold.h"
 #include "engine/core/value.h"
 #include "game/dungeon/ui/fb_ui_node.h"
 #include "services/global_event.h"
@@ -59,7 +60,7 @@ class EscortSideUI : public FbUINode {
     void registerNotifers(bool bind);
 
     int getCurIndex() const { return cur_index; }
-    bool isSliding() const { return isMoving; }
+    bool isSliding() const { return fold.isSliding(); }
     double getBarRate() const { return barRate; }
     const FbUINodePtr& routeNode() const { return lcNode; }
     const std::vector<Segment>& segments() const { return uiT; }
@@ -78,8 +79,8 @@ class EscortSideUI : public FbUINode {
     int cur_index = 1;
     std::optional<int64_t> countDownFloor;
     double barRate = 100;
-    bool isMoving = false;
-    bool mirrored = true;
+    static constexpr double kSlideTime = 0.2;
+    common::SideFold fold{kSlideTime};
 
     engine::NodePtr moving;
     engine::NodePtr panel;

@@ -25,7 +25,6 @@ using engine::Value;
 
 namespace {
 
-constexpr int kSlideTag = 2111;
 constexpr double kPanelHeight = 290;
 constexpr double kTabY = kPanelHeight + 18;
 
@@ -205,37 +204,19 @@ void GangDungSideUI::onTabTouched(int index) {
     }
 }
 
-void GangDungSideUI::slide(bool fold) {
-    sliding_ = true;
-    const double x = fold ? kWidth + 20 : 0;
-    const std::weak_ptr<Node> weak = weak_from_this();
-    auto action = engine::Sequence::create(
-        {engine::MoveTo::create(kSlide, {x, moving_->getPositionY()}),
-         engine::CallFunc::create(common::bindAlive(this, [weak, this, fold] {
-             if (!weak.lock()) return;
-             sliding_ = false;
-             folded_ = fold;
-             arrow_->setScaleX(fold ? 1 : -1);
-         }))});
-    action->setTag(kSlideTag);
-    moving_->runAction(action);
-}
-
 void GangDungSideUI::moveUiAction() {
-    if (sliding_) return;
-    slide(!folded_);
+    fold_.toggle(moving_, arrow_, kWidth + 20);
 }
 
 void GangDungSideUI::onFightChanged() {
     if (!engine::isLive(this)) return;
-    moving_->stopAllActionsByTag(kSlideTag);
-    sliding_ = false;
+    fold_.stop(moving_);
     const double offset = moving_->getPositionX();
     if (Battle::getInstance().inFight()) {
         fightOffset_ = offset;
-        if (offset == 0) slide(true);
+        if (offset == 0) fold_.slideTo(moving_, arrow_, kWidth + 20, true);
     } else if (offset != fightOffset_ && offset != 0) {
-        slide(false);
+        fold_.slideTo(moving_, arrow_, kWidth + 20, false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/side_fold.h"
 #include "game/dungeon/ui/fb_ui_node.h"
 #include "services/global_event.h"
 
@@ -42,8 +43,8 @@ class GangDungSideUI : public FbUINode {
 
     int cur_index = 1;
     int64_t tabStatus = 0;
-    bool isFolded() const { return folded_; }
-    bool isSliding() const { return sliding_; }
+    bool isFolded() const { return fold_.isFolded(); }
+    bool isSliding() const { return fold_.isSliding(); }
     // The ranking timer's tick (every 20 seconds).
     void onRankTimer();
 
@@ -52,16 +53,14 @@ class GangDungSideUI : public FbUINode {
 
   private:
     void initView();
-    void slide(bool fold);
 
     engine::NodePtr moving_, panel_, waitPart_, rankPart_, team_;
     std::shared_ptr<engine::ImageView> arrow_, tab1_, tab2_, tab1Title_;
     std::shared_ptr<common::RichLabel> rule_;
     std::shared_ptr<common::CustomButton> selectBtn_;
     std::shared_ptr<common::ScrollVerticalView> list_;
-    bool folded_ = false;
+    common::SideFold fold_{kSlide};
     bool teamMade_ = false;
-    bool sliding_ = false;
     double fightOffset_ = 0;
     std::vector<services::GlobalEvent::Handle> bindings_;
 };

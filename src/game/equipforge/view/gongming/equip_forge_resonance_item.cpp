@@ -5,6 +5,7 @@
 #include "base/label_sizing.h"
 #include "common/custom_button.h"
 #include "common/goods_item.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
@@ -84,7 +85,7 @@ void EquipForgeResonanceItem::onButton() {
         if (call_back) call_back(goodsVo);
         return;
     }
-    ForgeTopRows::showTipsWithSources(goodsVo["item_bid"].toInt(0));
+    common::showGoodsTipsWithSources(goodsVo["item_bid"].toInt(0));
 }
 
 }  // namespace game

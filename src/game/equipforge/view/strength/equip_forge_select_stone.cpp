@@ -6,6 +6,7 @@
 
 #include "base/label_sizing.h"
 #include "base/lazy_loader.h"
+#include "common/goods_sources.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
 #include "common/tips_help.h"
@@ -49,7 +50,7 @@ std::shared_ptr<EquipForgeSelectStone> EquipForgeSelectStone::show(const Value& 
                                                                    const Value& stoneTable) {
     const std::vector<StoneCandidate> list = initParam(luckyItem, stoneTable);
     if (list.empty()) {
-        ForgeTopRows::showTipsWithSources(kGenericStone);
+        common::showGoodsTipsWithSources(kGenericStone);
         return nullptr;
     }
     auto view = std::make_shared<EquipForgeSelectStone>();

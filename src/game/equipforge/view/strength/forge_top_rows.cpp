@@ -172,12 +172,6 @@ void openEquipTips(const common::GoodsVoPtr& vo) {
                               common::GameData::getInstance().getRoleVo()});
 }
 
-void showTipsWithSources(int64_t bid) {
-    common::TipsHelp::showGoodsTips(bid);
-    const Value tips = common::TipsHelp::tips();
-    if (!tips.isNil()) base::FeatureLinks::call("GoodsTips.openGoodsSource", {tips});
-}
-
 engine::NodePtr createTopRoot(const engine::NodePtr& parent, const char* name) {
     engine::NodePtr root = common::createLayout(parent, 0, 0, engine::Size{kTopWidth, kTopHeight});
     root->setName(name);

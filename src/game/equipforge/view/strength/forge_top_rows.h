@@ -76,8 +76,6 @@ engine::Value bidRecord(int64_t bid);
 
 // The equipment tips window of a shown item, with the own role record.
 void openEquipTips(const common::GoodsVoPtr& vo);
-// The item tips of an item id followed by its list of sources.
-void showTipsWithSources(int64_t bid);
 
 // The root of a top: a node as large as the page's top area, added to it.
 inline constexpr double kTopWidth = 700;

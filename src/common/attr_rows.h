@@ -6,11 +6,12 @@
 
 #include "engine/core/value.h"
 
-namespace game {
+namespace common {
 
-// How the pages of a staged feature list attributes: sorted by their attribute id ("atk" and
-// "def", the folded keys, by those of "atk_s" and "def_s"; a key without an id, such as
-// "red_def", sorts as 1), named as the game names them, a two-character name spaced.
+// How the growth pages (the seat, the spirit artifact, the spirit beast) list attributes: sorted by
+// their attribute id ("atk" and "def", the folded keys, by those of "atk_s" and "def_s"; a key
+// without an id, such as "red_def", sorts as 1), named as the game names them, a two-character name
+// spaced.
 int64_t attrSortCode(const std::string& key);
 // A two-character name gets two spaces between its characters ("攻  击"); others stay.
 std::string spacedName(const std::string& name);
@@ -27,4 +28,4 @@ struct AttrRow {
 // The text keys of a key -> value map, by sort code (then key, so equal codes keep one order).
 std::vector<AttrRow> sortedAttrRows(const engine::Value& attrs);
 
-}  // namespace game
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_attr_rows.h"
+#include "common/attr_rows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "config/attr_tables.h"
 #include "engine/core/utf8.h"
 
-namespace game {
+namespace common {
 
 using engine::Value;
 
@@ -23,7 +23,7 @@ std::string spacedName(const std::string& name) {
 }
 
 std::string attrRowName(const std::string& key) {
-    return spacedName(common::getAttrName(key));
+    return spacedName(getAttrName(key));
 }
 
 std::string attrNumber(double value) {
@@ -46,4 +46,4 @@ std::vector<AttrRow> sortedAttrRows(const Value& attrs) {
     return rows;
 }
 
-}  // namespace game
+}  // namespace common
