@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_attr_rows.h"
+#include "game/stage/view/stage_attr_rows.h"
 
 #include <algorithm>
 #include <cstdio>
