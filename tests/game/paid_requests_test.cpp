@@ -49,7 +49,7 @@
 // run-time game/equipforge/view/equipforge_cost_view_make.cpp number -> 17700 17703 17704
 // run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Reset) -> 13079 21305
 // run-time game/dungeon/dungeon_ctrl_vip.cpp numberOf(series, Speed) -> 13083 21309
-// run-time game/chair/view/stage_state_view.cpp feature_.base + 1 -> 20801 21601
+// run-time game/stage/view/stage_state_view.cpp feature_.base + 1 -> 20801 21601
 #include <gtest/gtest.h>
 
 #include <functional>

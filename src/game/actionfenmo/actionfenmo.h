@@ -6,3 +6,5 @@
 #include "game/actionfenmo/action_fenmo_const.h"
 #include "game/actionfenmo/action_fenmo_ctrl.h"
 #include "game/actionfenmo/action_fenmo_data.h"
+#include "game/actionfenmo/action_fenmo_floor_ui.h"
+#include "game/actionfenmo/action_fenmo_panel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/chair/stage_feature.h"
+#include "game/stage/stage_feature.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/chair/stage_model.h"
+#include "game/stage/stage_model.h"
 
 namespace game {
 

@@ -49,6 +49,13 @@ class BackPackCtrl : public base::Controller<BackPackCtrl> {
                                                         std::function<void()> onConfirm,
                                                         const std::string& remindKey,
                                                         const engine::Value& extraCosts = {});
+    // The rename dialog as a plain name prompt with its own title and hint (no free-rename line,
+    // at most GoodsRenameCard's 18 characters): its confirm runs `onConfirm` with the name
+    // given (absent when none) and a closer of the prompt.
+    using NamePromptConfirm = std::function<void(const std::optional<std::string>& name,
+                                                 const std::function<void()>& close)>;
+    static void openNamePrompt(const std::string& title, const std::string& placeHolder,
+                               NamePromptConfirm onConfirm);
     // The tips of the item `bid` with its ways to obtain opened, when it has tips.
     static void openGoodsSource(int64_t bid);
     // The tips of a held item with their action buttons, for a use that targets `roleVo`.

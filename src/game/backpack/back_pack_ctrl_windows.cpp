@@ -1,7 +1,13 @@
 #include "game/backpack/back_pack_ctrl.h"
 
+#include "base/label_sizing.h"
+#include "common/custom_button.h"
+#include "common/richlabel/rich_label.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/edit_box.h"
 #include "game/backpack/tips/assets_less_view.h"
 #include "game/backpack/tips/goods_less_view.h"
+#include "game/backpack/tips/goods_rename_card.h"
 #include "game/backpack/tips/goods_tips.h"
 #include "game/backpack/ui/shortcut_alert.h"
 
@@ -18,6 +24,31 @@ std::shared_ptr<GoodsLessView> BackPackCtrl::showGoodsLess(const engine::Value& 
                                                            const std::string& remindKey,
                                                            const engine::Value& extraCosts) {
     return GoodsLessView::show(items, price, assetKey, std::move(onConfirm), remindKey, extraCosts);
+}
+
+void BackPackCtrl::openNamePrompt(const std::string& title, const std::string& placeHolder,
+                                  NamePromptConfirm onConfirm) {
+    auto card = std::make_shared<GoodsRenameCard>();
+    card->open();
+    if (card->title) card->title->setString(title);
+    if (card->edit_box) {
+        card->edit_box->setPlaceHolder(placeHolder);
+        card->edit_box->setMaxLength(GoodsRenameCard::kMaxNameLength);
+    }
+    if (card->tips_label) card->tips_label->setVisible(false);
+    if (card->tips_btn) card->tips_btn->setVisible(false);
+    if (!card->rename_btn) return;
+    const std::weak_ptr<GoodsRenameCard> weakCard = card;
+    card->rename_btn->addTouchEventListener(
+        [weakCard, onConfirm = std::move(onConfirm)](engine::Button*,
+                                                     common::CustomButton::TouchType t) {
+            if (t != common::CustomButton::TouchType::ENDED) return;
+            const auto c = weakCard.lock();
+            if (!c || !onConfirm) return;
+            onConfirm(c->confirmed_text, [weakCard] {
+                if (const auto open = weakCard.lock()) open->close();
+            });
+        });
 }
 
 void BackPackCtrl::openGoodsSource(int64_t bid) {

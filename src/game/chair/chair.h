@@ -5,6 +5,3 @@
 
 #include "game/chair/chair_ctrl.h"
 #include "game/chair/chair_model.h"
-#include "game/chair/stage_ctrl.h"
-#include "game/chair/stage_feature.h"
-#include "game/chair/stage_model.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/feature_links.h"
+#include "game/chair/chair_feature.h"
 
 namespace game {
 

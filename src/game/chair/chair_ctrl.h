@@ -6,7 +6,7 @@
 
 #include "base/base_controller.h"
 #include "game/chair/chair_model.h"
-#include "game/chair/stage_ctrl.h"
+#include "game/stage/stage_ctrl.h"
 
 namespace game {
 

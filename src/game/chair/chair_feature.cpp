@@ -1,4 +1,4 @@
-#include "game/chair/stage_feature.h"
+#include "game/chair/chair_feature.h"
 
 #include "common/path_tool.h"
 

@@ -1,5 +1,7 @@
 #include "game/chair/chair_model.h"
 
+#include "game/chair/chair_feature.h"
+
 namespace game {
 
 ChairModel::ChairModel() : StageModel(chairFeature()) {}

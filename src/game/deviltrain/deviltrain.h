@@ -6,3 +6,5 @@
 #include "game/deviltrain/devil_train_const.h"
 #include "game/deviltrain/devil_train_ctrl.h"
 #include "game/deviltrain/devil_train_data.h"
+#include "game/deviltrain/view/message/deviltrain_msg_preview.h"
+#include "game/deviltrain/view/message/deviltrain_preview_cell.h"

@@ -11,4 +11,6 @@
 #include "game/dungeon/dungeon_mgr.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
+#include "game/dungeon/ui/fb_auto_node.h"
+#include "game/dungeon/ui/fb_ui_node.h"
 #include "game/dungeon/ui/team_lobby.h"

@@ -9,3 +9,4 @@
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/equip/equip_events.h"
+#include "game/equip/equip_pages.h"

@@ -16,7 +16,7 @@
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_sub_show.h"
-#include "game/chair/view/stage_equip_cell.h"
+#include "game/stage/view/stage_equip_cell.h"
 
 namespace {
 

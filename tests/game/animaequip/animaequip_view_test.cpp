@@ -17,11 +17,11 @@
 #include "game/animaequip/view/animaequip_view.h"
 #include "game/battle/screen_fixture.h"
 #include "game/chair/chair_fixture.h"
-#include "game/chair/view/stage_fashion_view.h"
-#include "game/chair/view/stage_info_view.h"
-#include "game/chair/view/stage_look_cell.h"
-#include "game/chair/view/stage_state_view.h"
-#include "game/chair/view/stage_sub_show.h"
+#include "game/stage/view/stage_fashion_view.h"
+#include "game/stage/view/stage_info_view.h"
+#include "game/stage/view/stage_look_cell.h"
+#include "game/stage/view/stage_state_view.h"
+#include "game/stage/view/stage_sub_show.h"
 #include "support/skeleton_files.h"
 
 namespace {

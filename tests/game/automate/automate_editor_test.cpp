@@ -7,8 +7,11 @@
 #include "common/custom_button.h"
 #include "common/richlabel/rich_label.h"
 #include "common/tab_select_bar.h"
+#include "engine/core/director.h"
 #include "engine/core/event_dispatcher.h"
+#include "engine/widgets/edit_box.h"
 #include "engine/widgets/image_view.h"
+#include "engine/widgets/input_method.h"
 #include "game/automate/attack/automate_attack_panel.h"
 #include "game/automate/attack/automate_attack_view.h"
 #include "game/automate/automate_fixture.h"
@@ -122,6 +125,37 @@ TEST_F(AutomateEditorTest, ARenameNeedsMoreThanTwoBytesAndLandsOnTheAnswer) {
     EXPECT_EQ(automate().getAttackPanel()->tabLabel(1), "<div>火</div>");
 }
 
+// The rename button asks for the plan's name in the bag's name prompt: a name too short keeps
+// the prompt open and says why, a good one closes it and goes out.
+TEST_F(AutomateEditorTest, TheRenameButtonAsksForTheNameInAPrompt) {
+    ASSERT_TRUE(view());
+    const auto scene = engine::Director::getInstance().getRunningScene();
+    tap(scene->findDescendantByName("rename_btn").get());
+    const auto edit =
+        std::dynamic_pointer_cast<engine::EditBox>(scene->findDescendantByName("edit_box"));
+    ASSERT_TRUE(edit) << "the prompt opened";
+    EXPECT_EQ(edit->getPlaceHolder(), "请输入方案名");
+    const engine::NodePtr panel = edit->getParentPtr();
+    EXPECT_FALSE(panel->getChildByName("tips_label")->isVisible()) << "no free-rename line";
+    const auto type = [&](const std::string& name) {
+        auto& ime = engine::InputMethod::getInstance();
+        tap(edit.get());
+        while (!edit->getText().empty())
+            ime.deleteBackward();
+        ime.typeText(name);
+        ime.pressReturn();
+    };
+    const auto confirm = panel->getChildByName("rename_btn");
+    type("ab");
+    tap(confirm.get());
+    EXPECT_EQ(lastToast(), "请至少输入2个以上字符");
+    EXPECT_EQ(scene->findDescendantByName("edit_box"), edit) << "still open";
+    type("火");
+    tap(confirm.get());
+    play(R"([{"expect": 10644, "fields": {"id": 1, "name": "火"}}])");
+    EXPECT_EQ(scene->findDescendantByName("edit_box"), nullptr) << "closed";
+}
+
 // The tabs carry the plans' names, also after they lose the selection; a tap on a tab shows its
 // plan, and a plan without a tab loads the first tab's plan and leaves the selection alone.
 TEST_F(AutomateEditorTest, TheTabsShowThePlansByName) {
@@ -208,7 +242,8 @@ TEST_F(AutomateEditorTest, ASkillNotLearnedLeadsToTheSkillWindow) {
     tap(alert->ok_btn->getRoot());
     advance(0.1);
     EXPECT_FALSE(automate().getAttackPanel()->isOpen());
-    EXPECT_EQ(callsOf("SkillCtrl.openPanelByName"), (std::vector<std::string>{"SkillCtrl.openPanelByName SKILL"}));
+    EXPECT_EQ(callsOf("SkillCtrl.openPanelByName"),
+              (std::vector<std::string>{"SkillCtrl.openPanelByName SKILL"}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/core/value.h"
 #include "game/backpack/bag_store_fixture.h"
 #include "game/chair/chair_ctrl.h"
-#include "game/chair/stage_feature.h"
+#include "game/chair/chair_feature.h"
 
 namespace chair_testing {
 

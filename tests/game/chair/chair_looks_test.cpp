@@ -13,7 +13,7 @@
 #include "game/chair/chair_fixture.h"
 #include "game/chair/view/chair_fashion_view.h"
 #include "game/chair/view/chair_star_view.h"
-#include "game/chair/view/stage_look_cell.h"
+#include "game/stage/view/stage_look_cell.h"
 
 namespace {
 

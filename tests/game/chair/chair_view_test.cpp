@@ -14,12 +14,12 @@
 #include "game/chair/view/chair_info_view.h"
 #include "game/chair/view/chair_sub_tabui.h"
 #include "game/chair/view/chair_view.h"
-#include "game/chair/view/stage_eat_view.h"
-#include "game/chair/view/stage_equip_cell.h"
-#include "game/chair/view/stage_fashion_view.h"
-#include "game/chair/view/stage_info_view.h"
-#include "game/chair/view/stage_state_view.h"
-#include "game/chair/view/stage_sub_show.h"
+#include "game/stage/view/stage_eat_view.h"
+#include "game/stage/view/stage_equip_cell.h"
+#include "game/stage/view/stage_fashion_view.h"
+#include "game/stage/view/stage_info_view.h"
+#include "game/stage/view/stage_state_view.h"
+#include "game/stage/view/stage_sub_show.h"
 
 namespace {
 

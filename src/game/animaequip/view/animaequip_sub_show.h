@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/chair/view/stage_sub_show.h"
+#include "game/stage/view/stage_sub_show.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "engine/widgets/image_view.h"
 #include "game/automate/attack/automate_attack_rules.h"
 #include "game/automate/automate_ctrl.h"
-#include "game/backpack/tips/goods_rename_card.h"
+#include "game/backpack/back_pack_ctrl.h"
 #include "game/role/role_ctrl.h"
 
 namespace game {
@@ -446,29 +446,15 @@ void AutomateAttackView::clickReset() {
 
 void AutomateAttackView::clickRename() {
     if (!current()) return;
-    auto card = std::make_shared<GoodsRenameCard>();
-    card->open();
-    if (card->title) card->title->setString("方案更名");
-    if (card->edit_box) {
-        card->edit_box->setPlaceHolder("请输入方案名");
-        card->edit_box->setMaxLength(GoodsRenameCard::kMaxNameLength);
-    }
-    if (card->tips_label) card->tips_label->setVisible(false);
-    if (card->tips_btn) card->tips_btn->setVisible(false);
-    if (card->rename_btn) {
-        const std::weak_ptr<AutomateAttackView> weak = shared_from_this();
-        const std::weak_ptr<GoodsRenameCard> weakCard = card;
-        card->rename_btn->addTouchEventListener(
-            [weak, weakCard](engine::Button*, common::CustomButton::TouchType t) {
-                if (t != common::CustomButton::TouchType::ENDED) return;
-                auto self = weak.lock();
-                auto c = weakCard.lock();
-                if (!self || !c) return;
-                const auto text = c->confirmed_text;
-                if (text && Rules::nameAccepted(*text)) c->close();
-                self->renameWith(text);
-            });
-    }
+    const std::weak_ptr<AutomateAttackView> weak = shared_from_this();
+    BackPackCtrl::openNamePrompt(
+        "方案更名", "请输入方案名",
+        [weak](const std::optional<std::string>& text, const std::function<void()>& close) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (text && Rules::nameAccepted(*text)) close();
+            self->renameWith(text);
+        });
 }
 
 void AutomateAttackView::renameWith(const std::optional<std::string>& text) {

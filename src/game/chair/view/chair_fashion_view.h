@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/chair/view/stage_fashion_view.h"
+#include "game/stage/view/stage_fashion_view.h"
 
 namespace game {
 

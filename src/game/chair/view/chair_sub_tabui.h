@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/chair/stage_feature.h"
-#include "game/chair/view/stage_sub_tabui.h"
+#include "game/stage/stage_feature.h"
+#include "game/stage/view/stage_sub_tabui.h"
 
 namespace game {
 

@@ -92,20 +92,24 @@ void GoldenCicadeCtrl::dropScreens() {
     result_ui.reset();
 }
 
+engine::NodePtr GoldenCicadeCtrl::newJoinUI() {
+    return GoldenCicadaJoinUI::create();
+}
+
+void GoldenCicadeCtrl::deleteJoinUI(const engine::NodePtr& page) {
+    if (const auto join = std::dynamic_pointer_cast<GoldenCicadaJoinUI>(page)) join->DeleteMe();
+}
+
 void GoldenCicadeCtrl::fillLinks() {
     FeatureLinks::fill("GoldenCicadeCtrl.openMainUI", [this](const std::vector<Value>& a) {
         openMainUI(a.empty() || a[0].truthy());
         return Value();
     });
     // The fate stone window's tab "十世金蝉": the page, which it DeleteMe()s when it closes.
-    FeatureLinks::fill("GoldenCicadeCtrl.newJoinUI", [](const std::vector<Value>&) {
-        return Value::object(engine::NodePtr(GoldenCicadaJoinUI::create()));
-    });
-    FeatureLinks::fill("GoldenCicadeCtrl.deleteJoinUI", [](const std::vector<Value>& a) {
-        if (const auto page = a.empty() ? nullptr
-                                        : std::dynamic_pointer_cast<GoldenCicadaJoinUI>(
-                                              a[0].toObject<engine::Node>()))
-            page->DeleteMe();
+    FeatureLinks::fill("GoldenCicadeCtrl.newJoinUI",
+                       [this](const std::vector<Value>&) { return Value::object(newJoinUI()); });
+    FeatureLinks::fill("GoldenCicadeCtrl.deleteJoinUI", [this](const std::vector<Value>& a) {
+        if (!a.empty()) deleteJoinUI(a[0].toObject<engine::Node>());
         return Value();
     });
     FeatureLinks::fill("GoldenCicadeCtrl.sender19808", [this](const std::vector<Value>&) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/base_controller.h"
+#include "engine/core/node.h"
 #include "engine/core/value.h"
 #include "game/pending_requests.h"
 #include "services/global_event.h"
@@ -34,6 +35,10 @@ class GoldenCicadeCtrl : public base::Controller<GoldenCicadeCtrl> {
     void openBuffUI(bool show, const engine::Value& record = {});
     void openResultUI(bool show);
     void gotoRankingList();
+    // The lobby page for a window that hosts it as a tab (the fate stone window's "十世金蝉");
+    // the host hands it to deleteJoinUI when it is done with it.
+    engine::NodePtr newJoinUI();
+    void deleteJoinUI(const engine::NodePtr& page);
 
     GoldenCicadeBuffUI* buffUI() const { return buff_ui.get(); }
     GoldenCicadeResultUI* resultUI() const { return result_ui.get(); }

@@ -22,11 +22,7 @@
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
-#include "game/equip/ui/inlay/inlay_list_item.h"
-#include "game/equip/ui/inlay/inlay_list_view.h"
-#include "game/equip/ui/inlay/inlay_pack_grids.h"
-#include "game/equip/ui/inlay/inlay_pack_view.h"
-#include "game/equip/ui/lev/equip_lev_top.h"
+#include "game/equip/equip_pages.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_const.h"
 #include "game/equipforge/equipforge_ctrl.h"
@@ -276,7 +272,7 @@ void EquipForgeView::hideRightParts() {
 }
 
 void EquipForgeView::showPack(bool show) {
-    if (pack_list && pack_list->getRootWnd()) pack_list->getRootWnd()->setVisible(show);
+    if (inlay_list) inlay_list->showPack(show);
 }
 
 void EquipForgeView::showItem(const GoodsVoPtr& item, std::string key) {
@@ -297,7 +293,7 @@ void EquipForgeView::showItem(const GoodsVoPtr& item, std::string key) {
         showPack(true);
         inlay_list->setDataVo(item);
     } else if (key == EQUIP_OPEN_TYPE::QUALITY) {
-        if (!equip_attr) equip_attr = EquipLevTop::New(EquipCtrl::getInstance(), top_panel, type);
+        if (!equip_attr) equip_attr = EquipLevTopPage::New(top_panel, type);
         equip_attr->setVisible(true);
         equip_attr->setDataVo(item, key);
     } else {
@@ -337,18 +333,7 @@ void EquipForgeView::showEmptySlot(EquipForgeListItem* cell, std::optional<int64
 
 void EquipForgeView::createInlayViews() {
     if (inlay_list) return;
-    inlay_list = InlayListView::create(&EquipCtrl::getInstance(), inlay_panel, Value(type));
-    pack_list = InlayPackView::New(&EquipCtrl::getInstance(), pack_panel, Value(type));
-    inlay_list->addClickCallBack(common::bindAlive(this, [this](InlayListItem& socket) {
-        if (deleted_ || !pack_list) return;
-        const int64_t status = socket.getStatus();
-        if (status == InlayItemType::ALREADY_INLAY)
-            pack_list->canPickInlayVo(socket.getEquipVo(), socket.getJewelVo());
-        else if (status == InlayItemType::ON_LOCK)
-            pack_list->pickInlayVo();
-        else
-            pack_list->setDataVo(socket.getEquipVo());
-    }));
+    inlay_list = EquipInlayPages::New(inlay_panel, pack_panel, type);
 }
 
 void EquipForgeView::adjustBackground(const std::string& key) {
@@ -466,8 +451,7 @@ engine::NodePtr EquipForgeView::getCostViewBtn() const {
 }
 
 engine::NodePtr EquipForgeView::getInlayBtn() const {
-    if (!pack_list || !pack_list->up_btn) return nullptr;
-    return pack_list->up_btn->getRoot()->shared_from_this();
+    return inlay_list ? inlay_list->inlayButton() : nullptr;
 }
 
 std::optional<EquipForgeView::GuideCell> EquipForgeView::getGoodsLessItem() const {
@@ -486,11 +470,9 @@ std::optional<EquipForgeView::GuideCell> EquipForgeView::getGoodsLessItem() cons
 }
 
 std::optional<EquipForgeView::GuideCell> EquipForgeView::getInlayGoodsLess() const {
-    if (!pack_list || pack_list->pre_select_info.isNil() || !pack_list->jewel_pack ||
-        !pack_list->jewel_pack->pre_click)
-        return std::nullopt;
-    return GuideCell{pack_list->jewel_pack->pre_click->getRootWnd(),
-                     pack_list->pre_select_info["bid"].toInt(0)};
+    const auto jewel = inlay_list ? inlay_list->touchedJewel() : std::nullopt;
+    if (!jewel) return std::nullopt;
+    return GuideCell{jewel->first, jewel->second};
 }
 
 // ---- life
@@ -519,7 +501,6 @@ void EquipForgeView::DeleteMe() {
     deleteTops();
     drop(equip_attr);
     drop(inlay_list);
-    drop(pack_list);
     if (tabBar) tabBar->DeleteMe();
     tips_effect = nullptr;
     if (root_wnd) root_wnd->removeFromParent();

@@ -32,11 +32,10 @@ class EquipStrengthTop;
 class EquipBreachTop;
 class EquipForgeLevTop;
 class EquipForgeRecastTop;
-class EquipLevTop;
+class EquipLevTopPage;
+class EquipInlayPages;
 class EquipForgeStarTop;
 class EquipForgeGongMingTop;
-class InlayListView;
-class InlayPackView;
 
 // The one content page of the forge window: the slot list on the left and, on the right, the
 // operation's top above the cost strip, the jewel sockets above the jewel bag, or the
@@ -91,11 +90,10 @@ class EquipForgeView : public std::enable_shared_from_this<EquipForgeView> {
     std::shared_ptr<EquipBreachTop> breach_top;
     std::shared_ptr<EquipForgeLevTop> equip_lev_top;
     std::shared_ptr<EquipForgeRecastTop> equip_recast_top;
-    std::shared_ptr<EquipLevTop> equip_attr;
+    std::shared_ptr<EquipLevTopPage> equip_attr;
     std::shared_ptr<EquipForgeStarTop> equip_star_top;
     std::shared_ptr<EquipForgeGongMingTop> equip_red_equip;
-    std::shared_ptr<InlayListView> inlay_list;
-    std::shared_ptr<InlayPackView> pack_list;
+    std::shared_ptr<EquipInlayPages> inlay_list;  // the sockets over the jewel bag
     std::shared_ptr<EquipForgeCostView> equip_cost;
     std::shared_ptr<EquipForgeOffView> takeOff_view;
     std::shared_ptr<common::CustomButton> tips_btn;

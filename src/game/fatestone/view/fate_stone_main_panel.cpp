@@ -11,7 +11,6 @@
 #include "engine/widgets/layout.h"
 #include "game/dungeon/goldencicada/golden_cicada_data.h"
 #include "game/dungeon/goldencicada/golden_cicade_ctrl.h"
-#include "game/dungeon/goldencicada/view/golden_cicada_join_ui.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/view/fate_stone_main_view.h"
@@ -170,8 +169,8 @@ void FateStoneMainPanel::changeTabBarIndex(int index) {
         stones_->updateDataVo(hero_id);
     } else if (name == Panel::GOLDENCICADA) {
         if (!cicada_) {
-            cicada_ = GoldenCicadaJoinUI::create();
-            panelContainer->addChild(cicada_);
+            cicada_ = GoldenCicadeCtrl::getInstance().newJoinUI();
+            if (cicada_) panelContainer->addChild(cicada_);
         }
         if (cicada().isFreeTag()) cicada().setShowRedPointTag(true);
         tabBar->setCircleByName(Value(name), false);
@@ -199,7 +198,7 @@ void FateStoneMainPanel::deletePages() {
     if (stones_) stones_->DeleteMe();
     stones_.reset();
     if (cicada_) {
-        cicada_->DeleteMe();
+        GoldenCicadeCtrl::getInstance().deleteJoinUI(cicada_);
         cicada_->removeFromParent();
         cicada_.reset();
     }

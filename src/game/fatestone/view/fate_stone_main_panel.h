@@ -7,19 +7,20 @@
 #include <string>
 
 #include "common/common_background.h"
+#include "engine/core/node.h"
 #include "engine/core/value.h"
 
 namespace game {
 
 class FateStoneCtrl;
 class FateStoneMainView;
-class GoldenCicadaJoinUI;
 
 // The fate stone window: the standard frame with a tab column at its right edge and three
 // pages made on first show: the stones page, the zodiac-map page and the golden cicada lobby.
-// The two outside pages come through their features' links ("SweepMapEnterView.new",
-// "GoldenCicadaJoinUI.new" give a page handle that "<Page>.setVisible" and "<Page>.DeleteMe"
-// take). Back-stack tag "fateStone", re-opened on the same tab and partner.
+// The zodiac-map page comes through its feature's links ("SweepMapEnterView.new" gives a page
+// handle that "<Page>.setVisible" and "<Page>.DeleteMe" take), the golden cicada lobby from its
+// controller (newJoinUI, handed back to deleteJoinUI). Back-stack tag "fateStone", re-opened on the
+// same tab and partner.
 class FateStoneMainPanel : public common::CommonBackground,
                            public std::enable_shared_from_this<FateStoneMainPanel> {
   public:
@@ -54,7 +55,7 @@ class FateStoneMainPanel : public common::CommonBackground,
     FateStoneCtrl& ctrl;
     engine::NodePtr panelContainer;
     std::shared_ptr<FateStoneMainView> stones_;
-    std::shared_ptr<GoldenCicadaJoinUI> cicada_;
+    engine::NodePtr cicada_;  // the golden cicada's lobby page, made by its controller
     std::map<std::string, engine::Value> panel_lists;  // outside pages by tab name
     std::string pre_panel;
     std::optional<int64_t> hero_id;

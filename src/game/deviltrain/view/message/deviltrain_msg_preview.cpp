@@ -45,10 +45,11 @@ int64_t DeviltrainMsgPreview::roleLev() {
 }
 
 void DeviltrainMsgPreview::init() {
-    DayDoingFindView::init();
+    MineGuildRank::init();
     WIDTH = kWidth;
     HEIGHT = kHeight;
     title_assets = common::PathTool::getTxtRes("jlyl");
+    initData();
 }
 
 void DeviltrainMsgPreview::overrideView() {

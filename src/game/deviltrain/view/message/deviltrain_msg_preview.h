@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/mine_guild_rank.h"
 #include "engine/widgets/scroll_view.h"
-#include "game/daydoing/day_doing_find_view.h"
 
 namespace engine {
 class ImageView;
@@ -25,10 +25,10 @@ class DeviltrainPreviewCell;
 
 // The devil train's reward preview: the rewards of the player's band by tab (the qualification
 // with its star rows, the challenge by demons beaten, the challenge ranking) with what was
-// received marked. It keeps only the frame of the find-back popup it derives from: a derived
-// preview replaces init (size, title), overrideView and setRankData and adds fillers; opening
-// sends nothing.
-class DeviltrainMsgPreview : public DayDoingFindView {
+// received marked. It is the frame of the find-back popup (the popup base with its own size and
+// title): a derived preview replaces init (size, title), overrideView and setRankData and adds
+// fillers; opening sends nothing.
+class DeviltrainMsgPreview : public MineGuildRank {
   public:
     static constexpr double kWidth = 635;
     static constexpr double kHeight = 466;

@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_star_view.h"
+#include "game/stage/view/stage_star_view.h"
 
 #include <algorithm>
 
@@ -34,8 +34,8 @@
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/text_atlas.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/chair/stage_ctrl.h"
-#include "game/chair/view/stage_look_cell.h"
+#include "game/stage/stage_ctrl.h"
+#include "game/stage/view/stage_look_cell.h"
 
 namespace game {
 

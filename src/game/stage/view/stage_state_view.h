@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/widgets/layout.h"
-#include "game/chair/stage_ctrl.h"
+#include "game/stage/stage_ctrl.h"
 
 namespace base {
 class SizedLabel;

@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_fashion_view.h"
+#include "game/stage/view/stage_fashion_view.h"
 
 #include <algorithm>
 
@@ -27,10 +27,10 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/chair/stage_ctrl.h"
-#include "game/chair/view/stage_look_cell.h"
-#include "game/chair/view/stage_spine.h"
-#include "game/chair/view/stage_star_view.h"
+#include "game/stage/stage_ctrl.h"
+#include "game/stage/view/stage_look_cell.h"
+#include "game/stage/view/stage_spine.h"
+#include "game/stage/view/stage_star_view.h"
 #include "services/game_net.h"
 
 namespace game {

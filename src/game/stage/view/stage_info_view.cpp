@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_info_view.h"
+#include "game/stage/view/stage_info_view.h"
 
 #include "base/label_sizing.h"
 #include "common/attr_rows.h"
@@ -7,7 +7,7 @@
 #include "config/attr_tables.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/text_atlas.h"
-#include "game/chair/stage_ctrl.h"
+#include "game/stage/stage_ctrl.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
 #include "engine/core/value.h"
-#include "game/chair/stage_feature.h"
-#include "game/chair/stage_model.h"
+#include "game/stage/stage_feature.h"
+#include "game/stage/stage_model.h"
 #include "services/global_event.h"
 
 namespace base {

@@ -1,4 +1,4 @@
-#include "game/chair/stage_model.h"
+#include "game/stage/stage_model.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_equip_cell.h"
+#include "game/stage/view/stage_equip_cell.h"
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -14,7 +14,7 @@
 #include "engine/widgets/layout.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/back_pack_tool.h"
-#include "game/chair/stage_ctrl.h"
+#include "game/stage/stage_ctrl.h"
 
 namespace game {
 

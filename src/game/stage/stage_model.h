@@ -9,7 +9,7 @@
 #include "common/goods_vo.h"
 #include "config/seat_tables.h"
 #include "engine/core/value.h"
-#include "game/chair/stage_feature.h"
+#include "game/stage/stage_feature.h"
 
 namespace game {
 

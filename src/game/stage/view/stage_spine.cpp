@@ -1,7 +1,7 @@
-#include "game/chair/view/stage_spine.h"
+#include "game/stage/view/stage_spine.h"
 
 #include "common/spine_pool.h"
-#include "game/chair/stage_feature.h"
+#include "game/stage/stage_feature.h"
 
 namespace game {
 

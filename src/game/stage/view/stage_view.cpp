@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_view.h"
+#include "game/stage/view/stage_view.h"
 
 #include "base/label_sizing.h"
 #include "common/common_background.h"
@@ -13,11 +13,11 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
-#include "game/chair/stage_ctrl.h"
-#include "game/chair/view/stage_eat_view.h"
-#include "game/chair/view/stage_state_view.h"
-#include "game/chair/view/stage_sub_show.h"
-#include "game/chair/view/stage_sub_tabui.h"
+#include "game/stage/stage_ctrl.h"
+#include "game/stage/view/stage_eat_view.h"
+#include "game/stage/view/stage_state_view.h"
+#include "game/stage/view/stage_sub_show.h"
+#include "game/stage/view/stage_sub_tabui.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_sub_tabui.h"
+#include "game/stage/view/stage_sub_tabui.h"
 
 #include "common/goods_item.h"
 #include "common/node_factories.h"
@@ -7,11 +7,11 @@
 #include "config/config_color.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/drawing/sprite.h"
-#include "game/chair/stage_ctrl.h"
-#include "game/chair/view/stage_eat_view.h"
-#include "game/chair/view/stage_fashion_view.h"
-#include "game/chair/view/stage_info_view.h"
-#include "game/chair/view/stage_state_view.h"
+#include "game/stage/stage_ctrl.h"
+#include "game/stage/view/stage_eat_view.h"
+#include "game/stage/view/stage_fashion_view.h"
+#include "game/stage/view/stage_info_view.h"
+#include "game/stage/view/stage_state_view.h"
 #include "services/global_event.h"
 
 namespace game {

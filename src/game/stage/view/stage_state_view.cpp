@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_state_view.h"
+#include "game/stage/view/stage_state_view.h"
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -26,7 +26,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/chair/view/stage_spine.h"
+#include "game/stage/view/stage_spine.h"
 #include "game/paid_requests.h"
 #include "game/shop/shop_model.h"
 

@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_sub_show.h"
+#include "game/stage/view/stage_sub_show.h"
 
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
@@ -21,9 +21,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "game/achieve/achieve_ctrl.h"
-#include "game/chair/stage_ctrl.h"
-#include "game/chair/view/stage_equip_cell.h"
-#include "game/chair/view/stage_spine.h"
+#include "game/stage/stage_ctrl.h"
+#include "game/stage/view/stage_equip_cell.h"
+#include "game/stage/view/stage_spine.h"
 #include "services/global_event.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/chair/stage_ctrl.h"
+#include "game/stage/stage_ctrl.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "game/chair/view/stage_eat_view.h"
+#include "game/stage/view/stage_eat_view.h"
 
 #include <cmath>
 
@@ -19,7 +19,7 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/chair/stage_ctrl.h"
+#include "game/stage/stage_ctrl.h"
 
 namespace game {
 

@@ -121,7 +121,4 @@ inline constexpr const char* eat = "eat";
 inline constexpr const char* fashion = "fashion";
 }  // namespace StageSubTab
 
-// The immortal seat.
-const StageFeature& chairFeature();
-
 }  // namespace game
