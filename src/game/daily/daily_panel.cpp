@@ -22,7 +22,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
-#include "game/action/action_events.h"
 #include "game/automate/view/automate_num_item.h"
 #include "game/daily/daily_const.h"
 #include "game/daily/daily_ctrl.h"

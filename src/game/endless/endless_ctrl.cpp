@@ -9,7 +9,6 @@
 #include "common/toasts.h"
 #include "config/endless_tables.h"
 #include "engine/core/director.h"
-#include "game/dungeon/dungeon_ctrl.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/endless_text.h"
 #include "game/game_request.h"
@@ -187,7 +186,7 @@ void EndlessCtrl::on13076(const Value& msg) {
     common::CommonAlert::showLeftApply(
         text, std::string("取消"),
         [bid](common::CommonAlert&) {
-            if (bid > 0) DungeonCtrl::getInstance().enterDung(bid);
+            if (bid > 0) FeatureLinks::call("DungeonCtrl.enterDung", {Value(bid)});
         },
         std::string("进入"), {}, common::CommonAlert::type::rich);
 }

@@ -27,9 +27,7 @@
 #include "game/action/action_item_const.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/arena/trophy_arena_ctrl.h"
-#include "game/artifact/artifact_model.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/beast/beast_model.h"
 #include "game/chongzhi/recharge_switches.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_ctrl.h"
@@ -159,7 +157,7 @@ void ActionChrisGiftPanel::applySprint(int64_t bid) {
             break;
         case Bids::hd_95062_lingshou_sprint:
             line = "当前仙灵<div fontcolor=#00ff00>%s</div>阶";
-            figure = BeastModel::getInstance().getCurState();
+            figure = ActionCtrl::getInstance().sprintFigure(bid);
             break;
         case Bids::hd_95063_intensify_sprint:
             line = "全身装备<div fontcolor=#00ff00>+%s</div>";
@@ -167,7 +165,7 @@ void ActionChrisGiftPanel::applySprint(int64_t bid) {
             break;
         case Bids::hd_95064_shenqi_sprint:
             line = "神器总战力<div fontcolor=#00ff00>%s</div>";
-            figure = ArtifactModel::getInstance().getTotalPower();
+            figure = ActionCtrl::getInstance().sprintFigure(bid);
             break;
         case Bids::hd_95065_wing_sprint:
             line = "当前翅膀<div fontcolor=#00ff00>%s</div>阶";
@@ -275,8 +273,7 @@ void ActionChrisGiftPanel::setDataVo(const HolidayDetailPtr& record, bool asked)
     scroll_view->setInnerContainerSize({scroll_view->getContentSize().width, inner});
     for (size_t k = 0; k < shown.size(); ++k) {
         if (k >= item_list.size())
-            item_list.push_back(
-                ActionRewardItem::New(ctrl, scroll_view, holiday_bid, kRowH));
+            item_list.push_back(ActionRewardItem::New(ctrl, scroll_view, holiday_bid, kRowH));
         auto& row = *item_list[k];
         row.setVisible(true);
         row.getRoot()->setAnchorPoint({0.5, 0});
