@@ -600,6 +600,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     // ---- the festival, gift and mission windows
   public:
     std::shared_ptr<ActionDiscountPanel> getDiscountPanel();
+    // Whether the rebate popup is up (the welfare holds its tutorial checks while it is).
+    bool isDiscountPanelOpen() const;
     std::shared_ptr<ActionDoubleMoneyPanel> getDoubleMoneyPanel();
     std::shared_ptr<ActionGodSendPanel> getGodSendPanel();
     std::shared_ptr<ActionSecretPanel> getSecretPanel();

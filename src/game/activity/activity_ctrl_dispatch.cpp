@@ -13,6 +13,7 @@
 #include "game/activity/activity_ctrl_helpers.h"
 #include "game/activity/activity_tools.h"
 #include "game/guild/guild_ctrl.h"
+#include "game/vip/vip_ctrl.h"
 
 // Where each activity icon leads: one entry per icon name.
 namespace game {
@@ -257,7 +258,9 @@ const std::unordered_map<std::string, Entry>& entries() {
         t["wedding"] = calls("WeddingCtrl.requestInParty");
         t["weddinglead"] = calls("WeddingCtrl.send12467");
         t["flower"] = calls("RankCtrl.openMainView", {Value("LocalRank"), Value(403)});
-        t["super_vip"] = calls("VipCtrl.openSuperVipPanel");
+        t["super_vip"] = [](ActivityCtrl&, const engine::Vec2&) {
+            VipCtrl::getInstance().openSuperVipPanel();
+        };
         t["huaguoshan"] = calls("MountCtrl.joinActivity");
         t["peakwar"] = calls("PeakWarCtrl.gotoScene", {Value(true)});
         t["peakgangwar"] = calls("PGangWarCtrl.openVotePanel", {Value(true)});

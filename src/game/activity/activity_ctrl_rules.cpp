@@ -27,6 +27,7 @@
 #include "game/activity/activity_events.h"
 #include "game/activity/activity_tools.h"
 #include "game/login/denglu_mgr.h"
+#include "game/vip/vip_ctrl.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 
@@ -502,7 +503,7 @@ const RuleTable& rules() {
         t[107] = [](Run) {};
         t[108] = [](Run c) {
             if (globalSet("IS_DISABLE_SUPERVIP")) return;
-            call("VipCtrl.setSuperVip", {Value(c.status() > 0)});
+            VipCtrl::getInstance().setSuperVip(c.status() > 0);
             c.icon("super_vip", "超级VIP", Shown::Any);
         };
         t[109] = [](Run c) { c.icon("action_lottery", nullptr, Shown::Any); };

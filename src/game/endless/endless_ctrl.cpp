@@ -54,16 +54,7 @@ void EndlessCtrl::config() {
     fillLinks();
 }
 
-void EndlessCtrl::fillLinks() {
-    FeatureLinks::fill("EndlessCtrl.enterDungeon", [this](const std::vector<Value>& a) {
-        enterDungeon(arg(a, 0).truthy());
-        return Value();
-    });
-    FeatureLinks::fill("EndlessCtrl.battleInOrExit", [this](const std::vector<Value>& a) {
-        battleInOrExit(arg(a, 0).truthy());
-        return Value();
-    });
-}
+void EndlessCtrl::fillLinks() {}
 
 void EndlessCtrl::registerProtocals() {
     const auto bind = [this](uint32_t number, void (EndlessCtrl::*fn)(const Value&)) {
