@@ -4,7 +4,6 @@
 #include "common/file_aids.h"
 #include "common/node_utils.h"
 #include "engine/platform/device_services.h"
-#include "game/dailysign/res_download_ngr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -980,10 +979,6 @@ void GmCmd::registerBasics() {
             [](const std::string& path) { engine::logInfo("requirePhoto: %s", path.c_str()); });
     });
     registerCommand("restart", [](Args) { base::FeatureLinks::call("FileUpdate.restart"); });
-    registerCommand("downloadSpine", [](Args) {
-        const int64_t left = game::ResDownloadNgr::getInstance().downloadSpineResAll();
-        engine::logInfo("downloadSpine: %lld left", static_cast<long long>(left));
-    });
     registerCommand("showColorCode", [](Args) { showColorCode(); });
     registerValue("DEBUG_MODE", [] { return engine::Value(consts().DEBUG_MODE); });
     registerValue("IS_IN_TEST", [] { return engine::Value(consts().IS_IN_TEST); });

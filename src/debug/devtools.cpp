@@ -1,5 +1,6 @@
 #include "debug/devtools.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "debug/particle_attribute.h"
 #include "debug/sync_load.h"
 #include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "game/dailysign/res_download_ngr.h"
 #include "services/view_manager.h"
 
 namespace debug {
@@ -27,6 +30,11 @@ void installDevtools() {
                 button && button->getRoot() ? button->getRoot()->shared_from_this() : nullptr;
             DebugUIHelper::getInstance(target).open();
             console.hidePanel();
+        });
+        // The background skeleton download, started at once: the game's, which the tools stand on.
+        gm.registerCommand("downloadSpine", [](const std::vector<std::string>&) {
+            const int64_t left = game::ResDownloadNgr::getInstance().downloadSpineResAll();
+            engine::logInfo("downloadSpine: %lld left", static_cast<long long>(left));
         });
         gm.registerCommand("uitool", [](const std::vector<std::string>&) {
             UIDebug(

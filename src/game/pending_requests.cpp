@@ -3,7 +3,6 @@
 #include "engine/core/director.h"
 #include "engine/core/log.h"
 #include "game/game_request.h"
-#include "game/login/denglu_mgr.h"
 #include "services/game_net.h"
 
 namespace game {
@@ -20,10 +19,23 @@ bool PendingRequestsBase::sendNow(
     return sendRequest(number_, fields).value_or(false);
 }
 
+namespace {
+
+std::function<uint64_t()>& reloginCount() {
+    static std::function<uint64_t()> count;
+    return count;
+}
+
+}  // namespace
+
+void PendingRequestsBase::setReloginCount(std::function<uint64_t()> count) {
+    reloginCount() = std::move(count);
+}
+
 PendingRequestsBase::Session PendingRequestsBase::session() const {
     if (lifetime_ == Lifetime::Run) return {};
-    // self(): reading the count never starts the login service's set-up.
-    return {services::GameNet::getInstance().game_net_id(), DengluMgr::self().relogins()};
+    const auto& relogins = reloginCount();
+    return {services::GameNet::getInstance().game_net_id(), relogins ? relogins() : 0};
 }
 
 bool PendingRequestsBase::current(const Session& stamp) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ class PendingRequestsBase {
     // How long a request of the connection waits for its answer; 0: as long as its connection.
     double answerSeconds() const { return answerSeconds_; }
     void setAnswerSeconds(double seconds) { answerSeconds_ = seconds; }
+    // The count of relogins that succeeded in the run, which the login service keeps; it sets
+    // this at its set-up. Unset, no relogin has happened.
+    static void setReloginCount(std::function<uint64_t()> count);
 
   protected:
     // The connection and the login requests go out on; changes on every new connection and on

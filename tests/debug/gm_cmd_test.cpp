@@ -389,6 +389,17 @@ TEST_F(GmCmdTest, TheDownloadTestReportsAndStartsTheBackgroundDownload) {
     EXPECT_FALSE(game::ResDownloadNgr::getInstance().inDownloadMode()) << "nothing to fetch";
 }
 
+TEST_F(GmCmdTest, TheSkeletonDownloadStartsFromTheConsole) {
+    setUpDebugLayer();
+    auto& ngr = game::ResDownloadNgr::getInstance();
+    ngr.setPackages({7}, "http://127.0.0.1:9/res/{n}.zip");
+    testing_support::LogCapture log;
+    gm().gm_callback("@downloadSpine");
+    EXPECT_TRUE(log.contains("downloadSpine: 1 left"));
+    EXPECT_TRUE(ngr.inDownloadMode());
+    ngr.reset();
+}
+
 TEST_F(GmCmdTest, TheDeveloperScenesAreEnteredFromTheConsole) {
     setUpDebugLayer();
     auto& director = engine::Director::getInstance();

@@ -8,6 +8,7 @@
 #include "common/global_constants.h"
 #include "common/node_factories.h"
 #include "common/path_tool.h"
+#include "common/skeleton_effect.h"
 #include "common/spine_pool.h"
 #include "common/toasts.h"
 #include "config/chengjiu_tables.h"
@@ -33,11 +34,7 @@ using engine::Value;
 
 namespace {
 
-bool isDefaultSkeleton(const std::string& name) {
-    const auto own = common::PathTool::getSpineByName(name);
-    const auto fallback = common::PathTool::defaultSpine();
-    return own.json == fallback.json && own.atlas == fallback.atlas;
-}
+using common::isDefaultSkeleton;
 
 int64_t ownLev() {
     RoleVo* role = RoleCtrl::getInstance().getRoleVo();
@@ -64,26 +61,7 @@ engine::SkeletonAnimationPtr AchieveCtrl::startAnimate(const std::string& name,
                                                        std::function<void()> onDone,
                                                        std::optional<double> x,
                                                        std::optional<double> y, bool once) {
-    auto node = common::createSpineByName(name);
-    if (isDefaultSkeleton(name)) {
-        if (onDone) onDone();
-        return node;
-    }
-    node->setAnimation(0, name, !once);
-    node->setAnchorPoint({0.5, 0.5});
-    if (x && y) node->setPosition({*x, *y});
-    if (once) {
-        const std::weak_ptr<engine::SkeletonAnimation> weak = node;
-        auto fired = std::make_shared<bool>(false);
-        node->setCompleteListener(
-            [weak, fired, onDone = std::move(onDone)](int, const std::string&, int) {
-                if (*fired) return;
-                *fired = true;
-                if (onDone) onDone();
-                if (const auto self = weak.lock()) self->runAction(engine::RemoveSelf::create());
-            });
-    }
-    return node;
+    return common::startAnimate(name, std::move(onDone), x, y, once);
 }
 
 void AchieveCtrl::startMutiAnimate(const Value& list, std::function<void()> onDone,

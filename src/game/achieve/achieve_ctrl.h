@@ -34,11 +34,7 @@ class AchieveCtrl : public base::Controller<AchieveCtrl> {
     // The most finish toasts one message floats: each leaves a star effect playing.
     static constexpr size_t kMaxToastsAtOnce = 3;
 
-    // A skeleton node for the effect `name`, not yet added to any parent. It plays the
-    // animation of the same name, looping unless `once`, centred at (x, y) when both are given.
-    // A name without a skeleton of its own: `onDone` runs at once and the default skeleton comes
-    // back unplayed. With `once`, `onDone` runs at the animation's end and the node removes
-    // itself.
+    // common::startAnimate: a skeleton node for the effect `name`, not yet added to a parent.
     static engine::SkeletonAnimationPtr startAnimate(const std::string& name,
                                                      std::function<void()> onDone = {},
                                                      std::optional<double> x = {},

@@ -5,14 +5,16 @@
 #include <optional>
 #include <string_view>
 
+#include "game/activity/activity_const.h"
+
 namespace game {
 
 // The activity groups whose holiday lists are asked (16601, 16602 `type`).
 namespace ActionIDConstants {
-inline constexpr int64_t YunYing = 1;  // operations events
-inline constexpr int64_t KaiFu = 2;    // opening-server events
-inline constexpr int64_t HeFu = 3;     // merged-server events
-inline constexpr int64_t Recruit = 4;  // returning players
+inline constexpr int64_t YunYing = ActivityContants::YunYing;  // operations events
+inline constexpr int64_t KaiFu = ActivityContants::KaiFu;      // opening-server events
+inline constexpr int64_t HeFu = ActivityContants::HeFu;        // merged-server events
+inline constexpr int64_t Recruit = ActivityContants::Recruit;  // returning players
 }  // namespace ActionIDConstants
 
 // A group by its member name, none for a name that is no group.

@@ -226,6 +226,25 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     void registerProtocals() override;
     void fillLinks();
 
+  public:
+    // ---- reaching across the layers
+    // Sets the hooks of the features below that lead here (the activity hub's icons, the
+    // recharge cells' double-money badge); the boot calls it.
+    static void setHooks();
+    // The own figure a sprint event page shows (the beast's stage, the artifacts' power), by
+    // event bid: set by the feature that owns it at its boot; 0 while none is set.
+    void setSprintFigure(int64_t bid, std::function<int64_t()> figure);
+    int64_t sprintFigure(int64_t bid) const;
+    // Runs when the limited-time discount popup leaves the screen; set by the welfare feature,
+    // whose held tutorial checks may run then.
+    void setAfterDiscountPanel(std::function<void()> hook);
+    void afterDiscountPanel() const;
+
+  private:
+    // Hooks are kept across resets: their setters run once per boot.
+    std::map<int64_t, std::function<int64_t()>> sprintFigures_;
+    std::function<void()> afterDiscountPanel_;
+
     std::unique_ptr<ActionData> data;
     OpenFlags flags_;
     std::optional<int64_t> jubaopenTimeTicket_;
@@ -581,6 +600,8 @@ class ActionCtrl : public base::Controller<ActionCtrl> {
     // ---- the festival, gift and mission windows
   public:
     std::shared_ptr<ActionDiscountPanel> getDiscountPanel();
+    // Whether the rebate popup is up (the welfare holds its tutorial checks while it is).
+    bool isDiscountPanelOpen() const;
     std::shared_ptr<ActionDoubleMoneyPanel> getDoubleMoneyPanel();
     std::shared_ptr<ActionGodSendPanel> getGodSendPanel();
     std::shared_ptr<ActionSecretPanel> getSecretPanel();

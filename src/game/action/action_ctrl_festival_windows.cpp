@@ -29,10 +29,10 @@ void ActionCtrl::configFestivalWindows() {
     paperPanel.reset();
     paperMsgUI.reset();
     partnerComingPanel.reset();
-    // The welfare controller asks whether the rebate popup is up.
-    FeatureLinks::fill("ActionCtrl.getDiscountPanel", [this](const base::Args&) {
-        return Value(discountPanel && discountPanel->isOpen());
-    });
+}
+
+bool ActionCtrl::isDiscountPanelOpen() const {
+    return discountPanel && discountPanel->isOpen();
 }
 
 std::shared_ptr<ActionDiscountPanel> ActionCtrl::getDiscountPanel() {

@@ -1,5 +1,8 @@
 #pragma once
 
+// NavContants::SHOW_GOODS, which the event pages fire, is the game base's.
+#include "game/goods_flight.h"
+
 namespace game {
 
 namespace ActionConstants {
@@ -23,11 +26,5 @@ inline constexpr const char* LIMIT_TIME_DISCOUNT = "ActionConstants.LIMIT_TIME_D
 // The cash-coupon page: a claimed coupon flies from a row to the counter (asset code, {x, y}).
 inline constexpr const char* CASH_FLY_TO_POS = "ActionConstants.CASH_FLY_TO_POS";
 }  // namespace ActionConstants
-
-// The navigation bar's event (its owner follows it when it lands).
-namespace NavContants {
-// Flies an item's icon to the bag button (item bid, {x, y} screen point of the icon).
-inline constexpr const char* SHOW_GOODS = "NavContants.SHOW_GOODS";
-}  // namespace NavContants
 
 }  // namespace game

@@ -27,6 +27,7 @@ namespace game {
 std::vector<base::ModuleEntry> actionModules() {
     return {{"game/action/action_ctrl", [] {
                  KESTRAVA_REGISTER_CONTROLLER(ActionCtrl);
+                 ActionCtrl::setHooks();
                  KESTRAVA_REGISTER_CONTROLLER(SkyPresentCtrl);
                  // The event window's pages of this feature.
                  ActionRewardView::registerPanelTypes();

@@ -6,6 +6,12 @@
 
 namespace game::ActivityContants {
 
+// The timed-event groups the hub's icons open and its states ask for (16601, 16602 `type`).
+inline constexpr int64_t YunYing = 1;  // operations events
+inline constexpr int64_t KaiFu = 2;    // opening-server events
+inline constexpr int64_t HeFu = 3;     // merged-server events
+inline constexpr int64_t Recruit = 4;  // returning players
+
 // Icon name -> sort number (larger first on the bar); a name without an entry sorts as 0.
 inline constexpr std::pair<std::string_view, int64_t> SORT[] = {
     {"announce", 200}, {"first_charge", 190}, {"11", 180},         {"6", 175},

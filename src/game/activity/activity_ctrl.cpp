@@ -448,3 +448,16 @@ void ActivityCtrl::onSceneSuccess(const Value& list) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void ActivityCtrl::setTimedEvents(std::unique_ptr<ActivityTimedEvents> events) {
+    timedEvents_ = std::move(events);
+}
+
+ActivityTimedEvents& ActivityCtrl::timedEvents() const {
+    static ActivityTimedEvents none;
+    return timedEvents_ ? *timedEvents_ : none;
+}
+
+}  // namespace game

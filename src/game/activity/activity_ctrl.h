@@ -37,6 +37,57 @@ struct ActivityState {
     engine::Value toValue() const;
 };
 
+// The timed events (holiday groups, draws, event windows) that the hub's icons open and its
+// activity states feed. Their feature stands above the hub and sets its own at the boot
+// (ActivityCtrl::setTimedEvents); unset, every call does nothing.
+class ActivityTimedEvents {
+  public:
+    virtual ~ActivityTimedEvents() = default;
+    // ---- states
+    virtual bool isActOpenStatus(int64_t /*bid*/) const { return false; }
+    virtual std::optional<int64_t> getCurExChangeBid() const { return std::nullopt; }
+    virtual std::optional<int64_t> getCurExChangeBid2() const { return std::nullopt; }
+    virtual void setCurExChangeBid(int64_t /*bid*/) {}
+    virtual void setCurExChangeBid2(int64_t /*bid*/) {}
+    virtual bool isShowSkyTreasureRedPoint() const { return false; }
+    virtual void setShowSkyTreasureRedPoint(bool /*on*/) {}
+    virtual void setWishWallOpen(bool /*open*/) {}
+    virtual void setGoldenTower(bool /*open*/) {}
+    // ---- requests
+    virtual void requireAllActionState() {}
+    virtual void sender16602(int64_t /*group*/) {}
+    virtual void sender16603(int64_t /*bid*/) {}
+    virtual void sender12857() {}
+    // ---- windows
+    virtual void openMainPanel(int64_t /*group*/, std::optional<int64_t> /*panelType*/ = {},
+                               std::optional<int64_t> /*bid*/ = {}) {}
+    // The group's luck-day page.
+    virtual void openLuckDayPage(int64_t /*group*/) {}
+    virtual void openActionRankPanel(int64_t /*group*/) {}
+    virtual void openActionExShop(int64_t /*bid*/) {}
+    virtual void openLuckBoxPanel() {}
+    virtual void openActionWallPanel() {}
+    virtual void openTurnTablePanel() {}
+    virtual void openSecretPanel() {}
+    // The crowd treasure window on its first page.
+    virtual void openTreasureFirstPage() {}
+    virtual void openLotteryPanel(bool /*show*/) {}
+    virtual void openRotatePanel() {}
+    virtual void moveToHalloweenScene() {}
+    virtual void openDiscountPanel() {}
+    virtual void closeDiscountPanel() {}
+    virtual void openFirecrackerPanel(bool /*show*/) {}
+    virtual void openSkyTreasurePanel() {}
+    virtual void openCatRotatePanel() {}
+    virtual void openBreakEggsPanel(bool /*show*/) {}
+    virtual void openDoubleMoneyPanel(bool /*show*/) {}
+    virtual void openGodSendPanel(bool /*show*/) {}
+    virtual void openRankActionRecharge(bool /*show*/, int64_t /*bid*/) {}
+    virtual void openRankActionConsume(bool /*show*/, int64_t /*bid*/) {}
+    virtual void openFirstChargePanel(int64_t /*bid*/) {}
+    virtual void openTravelShop() {}
+};
+
 // The activity hub: it follows the server's activity states and turns them into icons of the
 // main screen's activity bar, places the fixed and level-gated icons, hides the bar in fights
 // and special scenes, and sends an icon's touch to the feature it belongs to.
@@ -141,6 +192,10 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     // A state record from a decoded element; none (logged) when a field cannot be read.
     static std::optional<ActivityState> readState(uint32_t number, const engine::Value& record);
 
+    // ---- the timed events: set at the boot by their feature, kept across resets
+    void setTimedEvents(std::unique_ptr<ActivityTimedEvents> events);
+    ActivityTimedEvents& timedEvents() const;
+
   private:
     friend class base::Controller<ActivityCtrl>;
     ActivityCtrl();
@@ -182,6 +237,7 @@ class ActivityCtrl : public base::Controller<ActivityCtrl> {
     services::GlobalEvent::Handle role_create_event = 0;
     services::GlobalEvent::Handle server_change_evt = 0;
     services::GlobalEvent::Handle start_game_evt = 0;
+    std::unique_ptr<ActivityTimedEvents> timedEvents_;
 };
 
 }  // namespace game

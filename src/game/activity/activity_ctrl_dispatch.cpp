@@ -8,13 +8,12 @@
 #include "common/toasts.h"
 #include "engine/core/log.h"
 #include "engine/platform/device_services.h"
-#include "game/action/action_const.h"
-#include "game/action/action_ctrl.h"
 #include "game/activity/activity_const.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_ctrl_helpers.h"
 #include "game/activity/activity_tools.h"
 #include "game/guild/guild_ctrl.h"
+#include "game/vip/vip_ctrl.h"
 
 // Where each activity icon leads: one entry per icon name.
 namespace game {
@@ -37,7 +36,7 @@ Entry calls(const char* name, std::vector<Value> args = {}) {
 using activity_ctrl_helpers::events;
 
 // An entry calling the timed-event controller.
-Entry action(void (*fn)(ActionCtrl&)) {
+Entry action(void (*fn)(ActivityTimedEvents&)) {
     return [fn](ActivityCtrl&, const engine::Vec2&) { fn(events()); };
 }
 
@@ -85,10 +84,10 @@ void toast(const char* text) {
 
 const std::unordered_map<std::string, Entry>& entries() {
     static const std::unordered_map<std::string, Entry> table = [] {
-        using ActionIDConstants::HeFu;
-        using ActionIDConstants::KaiFu;
-        using ActionIDConstants::Recruit;
-        using ActionIDConstants::YunYing;
+        using ActivityContants::HeFu;
+        using ActivityContants::KaiFu;
+        using ActivityContants::Recruit;
+        using ActivityContants::YunYing;
         std::unordered_map<std::string, Entry> t;
         const auto group = [](int64_t g) {
             return [g](ActivityCtrl&, const engine::Vec2&) { openMainPanel(g); };
@@ -106,38 +105,38 @@ const std::unordered_map<std::string, Entry>& entries() {
                                                                                     {"73", 0}}) {
             t[name] = [bid = bid](ActivityCtrl&, const engine::Vec2&) {
                 const int64_t g = bid != 0 && holidayOpen(bid) ? KaiFu : YunYing;
-                openMainPanel(g, ActionLuckDayType);
+                events().openLuckDayPage(g);
             };
         }
         t["hfsc"] = [](ActivityCtrl&, const engine::Vec2&) {
             for (const int64_t bid : {91018, 1018})
                 if (holidayOpen(bid)) return openMainPanel(HeFu, std::nullopt, bid);
         };
-        t["actionrank"] = action([](ActionCtrl& a) { a.openActionRankPanel(KaiFu); });
-        t["duihuan"] = action([](ActionCtrl& a) { openExShop(a.getData().getCurExChangeBid()); });
+        t["actionrank"] = action([](ActivityTimedEvents& a) { a.openActionRankPanel(KaiFu); });
+        t["duihuan"] = action([](ActivityTimedEvents& a) { openExShop(a.getCurExChangeBid()); });
         t["yunyingduihuan"] =
-            action([](ActionCtrl& a) { openExShop(a.getData().getCurExChangeBid2()); });
-        t["luckbox"] = action([](ActionCtrl& a) { a.openLuckBoxPanel(); });
-        t["zhufuqiang"] = action([](ActionCtrl& a) { a.openActionWallPanel(); });
-        t["xingyunfanpai"] = action([](ActionCtrl& a) { a.openTurnTablePanel(); });
-        t["miling"] = action([](ActionCtrl& a) { a.openSecretPanel(); });
-        t["yiyuanduobao"] = action([](ActionCtrl& a) { a.openTreasurePanel(Value("FirstPage")); });
-        t["action_lottery"] = action([](ActionCtrl& a) { a.openLotteryPanel(true); });
-        t["action_rotate"] = action([](ActionCtrl& a) { a.openRotatePanel(); });
-        t["halloween"] = action([](ActionCtrl& a) { a.moveToHalloweenScene(); });
-        t["action_discount"] = action([](ActionCtrl& a) { a.openDiscountPanel(); });
-        t["golden_tower"] = action([](ActionCtrl& a) { a.openFirecrackerPanel(true); });
+            action([](ActivityTimedEvents& a) { openExShop(a.getCurExChangeBid2()); });
+        t["luckbox"] = action([](ActivityTimedEvents& a) { a.openLuckBoxPanel(); });
+        t["zhufuqiang"] = action([](ActivityTimedEvents& a) { a.openActionWallPanel(); });
+        t["xingyunfanpai"] = action([](ActivityTimedEvents& a) { a.openTurnTablePanel(); });
+        t["miling"] = action([](ActivityTimedEvents& a) { a.openSecretPanel(); });
+        t["yiyuanduobao"] = action([](ActivityTimedEvents& a) { a.openTreasureFirstPage(); });
+        t["action_lottery"] = action([](ActivityTimedEvents& a) { a.openLotteryPanel(true); });
+        t["action_rotate"] = action([](ActivityTimedEvents& a) { a.openRotatePanel(); });
+        t["halloween"] = action([](ActivityTimedEvents& a) { a.moveToHalloweenScene(); });
+        t["action_discount"] = action([](ActivityTimedEvents& a) { a.openDiscountPanel(); });
+        t["golden_tower"] = action([](ActivityTimedEvents& a) { a.openFirecrackerPanel(true); });
         t["skytreasure"] = [](ActivityCtrl&, const engine::Vec2&) {
             events().openSkyTreasurePanel();
-            events().getData().setShowSkyTreasureRedPoint(true);
+            events().setShowSkyTreasureRedPoint(true);
         };
-        t["luckycat"] = action([](ActionCtrl& a) { a.openCatRotatePanel(); });
-        t["breakeggs"] = action([](ActionCtrl& a) { a.openBreakEggsPanel(true); });
+        t["luckycat"] = action([](ActivityTimedEvents& a) { a.openCatRotatePanel(); });
+        t["breakeggs"] = action([](ActivityTimedEvents& a) { a.openBreakEggsPanel(true); });
         t["doublemoney"] = [](ActivityCtrl& c, const engine::Vec2&) {
             events().openDoubleMoneyPanel(true);
             removeDot(c, "doublemoney");
         };
-        t["godsend"] = action([](ActionCtrl& a) { a.openGodSendPanel(true); });
+        t["godsend"] = action([](ActivityTimedEvents& a) { a.openGodSendPanel(true); });
         t["czphb"] = [](ActivityCtrl&, const engine::Vec2&) {
             for (const int64_t bid : {97043, 7043})
                 if (holidayOpen(bid)) return events().openRankActionRecharge(true, bid);
@@ -150,7 +149,7 @@ const std::unordered_map<std::string, Entry>& entries() {
         t["first_charge"] = [](ActivityCtrl&, const engine::Vec2&) {
             events().openFirstChargePanel(holidayOpen(1020) ? 1020 : 91020);
         };
-        t["travel_shop"] = action([](ActionCtrl& a) { a.openTravelShop(); });
+        t["travel_shop"] = action([](ActivityTimedEvents& a) { a.openTravelShop(); });
         t["partner_coming"] = [](ActivityCtrl&, const engine::Vec2&) {
             link("ActionCtrl.openPartnerComingPanel", {link("ActionData.getPartnerComingType")});
         };
@@ -259,7 +258,9 @@ const std::unordered_map<std::string, Entry>& entries() {
         t["wedding"] = calls("WeddingCtrl.requestInParty");
         t["weddinglead"] = calls("WeddingCtrl.send12467");
         t["flower"] = calls("RankCtrl.openMainView", {Value("LocalRank"), Value(403)});
-        t["super_vip"] = calls("VipCtrl.openSuperVipPanel");
+        t["super_vip"] = [](ActivityCtrl&, const engine::Vec2&) {
+            VipCtrl::getInstance().openSuperVipPanel();
+        };
         t["huaguoshan"] = calls("MountCtrl.joinActivity");
         t["peakwar"] = calls("PeakWarCtrl.gotoScene", {Value(true)});
         t["peakgangwar"] = calls("PGangWarCtrl.openVotePanel", {Value(true)});

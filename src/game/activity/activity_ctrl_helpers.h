@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/action/action_ctrl.h"
+#include "game/activity/activity_ctrl.h"
 
-// The activity controller's files raise their events through the timed-event controller.
+// The activity controller's files reach the timed events through the hook their feature sets.
 namespace game::activity_ctrl_helpers {
 
-inline ActionCtrl& events() {
-    return ActionCtrl::getInstance();
+inline ActivityTimedEvents& events() {
+    return ActivityCtrl::self().timedEvents();
 }
 
 }  // namespace game::activity_ctrl_helpers

@@ -21,14 +21,13 @@
 #include "config/huaguo_mountain_tables.h"
 #include "config/turntable_tables.h"
 #include "engine/core/log.h"
-#include "game/action/action_const.h"
-#include "game/action/action_ctrl.h"
 #include "game/activity/activity_const.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_ctrl_helpers.h"
 #include "game/activity/activity_events.h"
 #include "game/activity/activity_tools.h"
 #include "game/login/denglu_mgr.h"
+#include "game/vip/vip_ctrl.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
 
@@ -41,10 +40,10 @@ using engine::Value;
 
 namespace {
 
-constexpr int64_t kYunYing = ActionIDConstants::YunYing;
-constexpr int64_t kKaiFu = ActionIDConstants::KaiFu;
-constexpr int64_t kHeFu = ActionIDConstants::HeFu;
-constexpr int64_t kRecruit = ActionIDConstants::Recruit;
+constexpr int64_t kYunYing = ActivityContants::YunYing;
+constexpr int64_t kKaiFu = ActivityContants::KaiFu;
+constexpr int64_t kHeFu = ActivityContants::HeFu;
+constexpr int64_t kRecruit = ActivityContants::Recruit;
 constexpr const char* kActivityName = "活动";
 constexpr const char* kHefuName = "合服";
 
@@ -262,12 +261,12 @@ const RuleTable& rules() {
         gated(t, 18, fixed(32), [](Run c) { c.timed("kuafu_xianmo", "跨服仙魔", Shown::Any); });
         t[19] = [](Run c) { eventGroup(c, kHeFu, "hefu", kHefuName); };
         for (const auto& [id, name, set] :
-             {std::tuple{20, "duihuan", &ActionData::setCurExChangeBid},
-              std::tuple{21, "yunyingduihuan", &ActionData::setCurExChangeBid2}}) {
+             {std::tuple{20, "duihuan", &ActivityTimedEvents::setCurExChangeBid},
+              std::tuple{21, "yunyingduihuan", &ActivityTimedEvents::setCurExChangeBid2}}) {
             gated(t, id, common, [name = std::string(name), set = set](Run c) {
                 const bool shown =
                     c.icon(name, "兑换", Shown::Any, [&](Value&) { return c.need(1).has_value(); });
-                if (shown) (events().getData().*set)(*c.r.arg(1));
+                if (shown) (events().*set)(*c.r.arg(1));
             });
         }
         gated(t, 23, common, [](Run c) {
@@ -391,7 +390,7 @@ const RuleTable& rules() {
         t[57] = [](Run c) {
             if (!config::diceHuntOpen(c.level)) return c.hold();
             c.icon("skytreasure", "天宫寻宝", Shown::Any, [](Value& rec) {
-                if (!events().getData().isShowSkyTreasureRedPoint()) rec.set("effect", Value(true));
+                if (!events().isShowSkyTreasureRedPoint()) rec.set("effect", Value(true));
                 return true;
             });
         };
@@ -504,7 +503,7 @@ const RuleTable& rules() {
         t[107] = [](Run) {};
         t[108] = [](Run c) {
             if (globalSet("IS_DISABLE_SUPERVIP")) return;
-            call("VipCtrl.setSuperVip", {Value(c.status() > 0)});
+            VipCtrl::getInstance().setSuperVip(c.status() > 0);
             c.icon("super_vip", "超级VIP", Shown::Any);
         };
         t[109] = [](Run c) { c.icon("action_lottery", nullptr, Shown::Any); };

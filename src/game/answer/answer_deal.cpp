@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/answer/answer_btn.h"
+#include "game/answer_btn.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 
 namespace game {

@@ -25,9 +25,9 @@
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
 #include "game/answer/answer_guess_btn.h"
-#include "game/answer/answer_view_consts.h"
 #include "game/answer/quiz_awards.h"
 #include "game/answer/quiz_countdown.h"
+#include "game/answer_view_consts.h"
 #include "game/dungeon/ui/team_lobby.h"
 
 namespace game {

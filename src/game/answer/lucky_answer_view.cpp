@@ -19,11 +19,11 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
-#include "game/answer/answer_btn.h"
 #include "game/answer/answer_constants.h"
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
-#include "game/answer/answer_view_consts.h"
+#include "game/answer_btn.h"
+#include "game/answer_view_consts.h"
 #include "game/dungeon/ui/team_lobby.h"
 #include "services/game_net.h"
 

@@ -2,6 +2,8 @@
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/action_festival_const.h"
 #include "game/artifact/artifact_ctrl.h"
 #include "game/artifact/artifact_model.h"
 #include "game/artifact/artifact_ui.h"
@@ -12,6 +14,10 @@ std::vector<base::ModuleEntry> artifactModules() {
     return {{"game/artifact/artifact_model",
              [] {
                  KESTRAVA_REGISTER_CONTROLLER(ArtifactModel);
+                 // The artifact sprint page shows the artifacts' total power.
+                 ActionCtrl::self().setSprintFigure(
+                     ActionConstants::Bids::hd_95064_shenqi_sprint,
+                     [] { return ArtifactModel::getInstance().getTotalPower(); });
                  return engine::Value();
              }},
             {"game/artifact/artifact_ctrl",

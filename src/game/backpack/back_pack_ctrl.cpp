@@ -13,7 +13,6 @@
 #include "game/answer_tools.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_events.h"
-#include "game/equip/equip_calculate.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
@@ -241,7 +240,7 @@ void BackPackCtrl::handle_10502(const Value& msg) {
     data->initItemList(msg);
     data->setRequireGoods(bag, true);
     if (bag == Bag_Code::ROLE_EQUIP) {
-        EquipCalculate::checkAllEquip();
+        FeatureLinks::call("EquipCalculate.checkAllEquip", {Value(0)});
         FeatureLinks::call("EquipForgeCalculate.checkAllEquip", {Value(0)});
     }
 }

@@ -9,7 +9,6 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_data.h"
 #include "game/backpack/back_pack_events.h"
-#include "game/equip/equip_events.h"
 #include "services/global_event.h"
 
 namespace game {

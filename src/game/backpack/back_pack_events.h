@@ -60,4 +60,10 @@ inline constexpr const char* USE_GOODS_BY_BID = "BackPackEvent.USE_GOODS_BY_BID"
 inline constexpr const char* PUT_EQUIP_BY_ID = "BackPackEvent.PUT_EQUIP_BY_ID";
 }  // namespace BackPackEvent
 
+namespace EquipEvents {
+// Fired by the bag when an item's level step replaced a worn record: (bag, position of the old
+// record, old item id, new item id).
+inline constexpr const char* UPDATE_EQUIP_LEV = "EquipEvents.UPDATE_EQUIP_LEV";
+}  // namespace EquipEvents
+
 }  // namespace game

@@ -21,8 +21,7 @@
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/backpack/source_constants.h"
-#include "game/equip/equip_const.h"
-#include "game/equip/equip_ctrl.h"
+#include "game/equip_open_type.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
@@ -480,7 +479,7 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
         {K::XILIAN, [](const Way&) { forge(EQUIP_OPEN_TYPE::XI_LIAN); }},
         {K::EQUIPLEV, [](const Way&) { forge(EQUIP_OPEN_TYPE::UPDATE_LEV); }},
         {K::EQUIPINLAY, [](const Way&) {
-             EquipCtrl::getInstance().openPanelByName(Value(EQUIP_OPEN_TYPE::INLAY));
+             link("EquipCtrl.openPanelByName", {Value(EQUIP_OPEN_TYPE::INLAY)});
          }},
         {K::XIULIANSKILL, [](const Way&) { skill("SKILL_XIU"); }},
         {K::CAREERSKILL, [](const Way&) { skill("SKILL_XIU"); }},

@@ -51,7 +51,8 @@ class BattleCtrl : public base::Controller<BattleCtrl> {
     // ---- failure advice screen
     void openBattleFail(const engine::Value& iconList);
 
-    // ---- team talk: a team line from a fighter's player shows over that fighter
+    // ---- team talk: a team line from a fighter's player shows over that fighter (the chat
+    // hands over its typed lines only, not voice, links or red packets)
     void isCanFightTeamTalk(const engine::Value& message);
     void battleRoleTalkBubble(const engine::Value& message,
                               const std::shared_ptr<common::SpineRenderer>& renderer,

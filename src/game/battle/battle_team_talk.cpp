@@ -10,7 +10,6 @@
 #include "game/battle/battle.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_grid.h"
-#include "game/chat/chat_const.h"
 #include "game/team/team_ctrl.h"
 
 namespace game {
@@ -28,7 +27,6 @@ constexpr double kOffset = 20;
 
 void BattleCtrl::isCanFightTeamTalk(const Value& message) {
     if (!message.isTable()) return;
-    if (!message["len"].isNumber() || message["len"].toInt() != ChatConst::ContFlag::Normal) return;
     Battle& battle = Battle::getInstance();
     if (!battle.inFight() || !TeamCtrl::getInstance().isMyselfOnTeam()) return;
     const int64_t rid = message["rid"].toInt();

@@ -481,8 +481,8 @@ void ChatCtrl::handle12761__(const Value& message, const std::string& msg, int64
     if (gang || team) bus.Fire(EventId::CHAT_NEWMSG_FLAG);
     bus.Fire(EventId::CHAT_UDMSG_WORLD, {Value(true)});
 
-    // A blocked sender's line shows no bubble here either.
-    if (channel == Channel::Team && !blocked)
+    // A blocked sender's line shows no bubble here either; only a typed line makes one.
+    if (channel == Channel::Team && !blocked && record.len == ContFlag::Normal)
         FeatureLinks::call("BattleCtrl.isCanFightTeamTalk", {record.toValue()});
 
     if (record.len == ContFlag::Voice && RoleCtrl::getInstance().getRoleVo() != nullptr &&

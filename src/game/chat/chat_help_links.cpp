@@ -17,12 +17,14 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
+#include "game/backpack/source_constants.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_help.h"
 #include "game/chat/chat_mgr.h"
 #include "game/chat/ref/ref_ctrl.h"
 #include "game/equip/equip_const.h"
+#include "game/equipforge/equipforge_calculate.h"
 #include "game/game_request.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/scene/scene_model.h"
@@ -259,8 +261,7 @@ const std::vector<Row>& hrefRows() {
              watch.set("x", Value(*x));
              watch.set("y", Value(*y));
              call("GradeBreakCtrl.setWatchBattle", {watch});
-             call("SourceConstants.findToTargetXy",
-                  {Value(*scene), Value(near(*x)), Value(near(*y))});
+             SourceConstants::findToTargetXy(Value(*scene), Value(near(*x)), Value(near(*y)));
          }},
         {Link::GoToGuanXing,
          [](const Touch&) { call("SoulStarCtrl.openMainPanel", {Value("GUANXINGTAI")}); }},
@@ -497,8 +498,7 @@ const std::vector<Row>& clickRows() {
         {Link::firstRecharge, firstRecharge},
         {Link::qianghua,
          [](const Touch&) {
-             if (call("EquipForgeCalculate.isOpenTabByLev", {Value(EQUIP_OPEN_TYPE::STRENGTHEN)})
-                     .truthy())
+             if (EquipForgeCalculate::isOpenTabByLev(EQUIP_OPEN_TYPE::STRENGTHEN))
                  return (void)call("EquipForgeCtrl.openPanelByName",
                                    {Value(EQUIP_OPEN_TYPE::STRENGTHEN)});
              toast(gateText("<div fontcolor=%s>%s级</div>功能开启，请努力升级",

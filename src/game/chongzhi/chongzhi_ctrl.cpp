@@ -70,10 +70,6 @@ void ChongzhiCtrl::fillLinks() {
         openChongzhiPanel(arg(a, 0), arg(a, 1), arg(a, 2));
         return Value();
     });
-    FeatureLinks::fill("ChongzhiCtrl.openView", [this](const Args& a) {
-        openView(arg(a, 0), arg(a, 1));
-        return Value();
-    });
     FeatureLinks::fill("ChongzhiCtrl.request13901", [this](const Args&) {
         request13901();
         return Value();

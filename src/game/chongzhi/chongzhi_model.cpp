@@ -11,6 +11,7 @@
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/chongzhi/recharge_switches.h"
+#include "game/vip/vip_model.h"
 
 namespace game {
 
@@ -128,15 +129,11 @@ Value ChongzhiModel::getCZInfo(int64_t priceCents) const {
 }
 
 Value ChongzhiModel::getVipData() const {
-    const Value table = base::Config::get("VipData");
-    const bool udra = common::GlobalConstants::getInstance().APP_ROUTE == "udra";
-    const Value column = table[udra ? "udra" : "normal"];
-    return column.isTable() ? column : Value::table();
+    return VipModel::self().getVipData();
 }
 
 int64_t ChongzhiModel::vipGold(int64_t level) const {
-    const Value row = getVipData()[level];
-    return row.isTable() ? row["gold"].toInt(0) : 0;
+    return VipModel::self().vipGold(level);
 }
 
 void ChongzhiModel::updateRechargeData(const Value& answer, bool asked) {

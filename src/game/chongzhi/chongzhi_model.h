@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/charge_tables.h"
@@ -75,9 +77,16 @@ class ChongzhiModel {
     engine::Value getForeverCard() const;
     // The edition price table's row for a price in hundredths; nil when none.
     engine::Value getCZInfo(int64_t priceCents) const;
-    // The VIP thresholds: VipData.udra for the udra route, else VipData.normal.
+    // The gold the open double-money event adds to a charge of `price`, none without one. The
+    // timed events stand above and set it at their boot; kept across resets.
+    void setDoubleMoneyGold(std::function<std::optional<int64_t>(int64_t price)> hook) {
+        doubleMoneyGold_ = std::move(hook);
+    }
+    std::optional<int64_t> doubleMoneyGold(int64_t price) const {
+        return doubleMoneyGold_ ? doubleMoneyGold_(price) : std::nullopt;
+    }
+    // The VIP thresholds and a level's gold: the VIP model's.
     engine::Value getVipData() const;
-    // The accumulated gold a VIP level needs; 0 when the table has no such level.
     int64_t vipGold(int64_t level) const;
 
     const std::optional<std::vector<RechargeTier>>& getRechargeData() const {
@@ -121,6 +130,7 @@ class ChongzhiModel {
     config::ChargeCards cards_;
     int64_t weapon_state = 0;
     int64_t weapon_time = 0;
+    std::function<std::optional<int64_t>(int64_t)> doubleMoneyGold_;
 };
 
 }  // namespace game

@@ -23,7 +23,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
-#include "game/action/action_events.h"
 #include "game/daily/daily_const.h"
 #include "game/daily/daily_ctrl.h"
 #include "game/daily/daily_events.h"

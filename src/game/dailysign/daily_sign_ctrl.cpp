@@ -213,7 +213,7 @@ void DailySignCtrl::on14100(const Value& msg) {
     } else if (!(view && view->isOpen())) {
         reopenDiscount();
     }
-    if ((view && view->isOpen()) || linkTrue("ActionCtrl.getDiscountPanel")) {
+    if ((view && view->isOpen()) || ActionCtrl::getInstance().isDiscountPanelOpen()) {
         isGuideDelay = true;
     } else {
         FeatureLinks::call("GuiderCtrl.analysePartnerFetterUse");
@@ -247,7 +247,7 @@ void DailySignCtrl::reopenDiscount() {
 void DailySignCtrl::checkGuideDelay() {
     if (!isGuideDelay) return;
     const bool windowUp = view && view->getRootWnd() && engine::isLive(view->getRootWnd());
-    if (windowUp || linkTrue("ActionCtrl.getDiscountPanel")) return;
+    if (windowUp || ActionCtrl::getInstance().isDiscountPanelOpen()) return;
     isGuideDelay = false;
     FeatureLinks::call("GuiderCtrl.analysePartnerFetterUse");
     FeatureLinks::call("GuiderCtrl.analyseNewGameOpen");

@@ -12,7 +12,6 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/widgets/image_view.h"
-#include "game/daily/daily_ctrl.h"
 #include "game/daydoing/day_doing_view_consts.h"
 #include "services/global_event.h"
 
@@ -110,7 +109,8 @@ void DayDoingCell::touchSelf() {
     services::GlobalEvent::getInstance().Fire(common::CommonBackground::CloseOtherPanel);
     Value entry = Value::table();
     entry.set("id", id);
-    DailyCtrl::getInstance().dailyFun(entry);
+    // The daily dispatcher stands above: its link leads the entry to its feature.
+    base::FeatureLinks::call("DailyCtrl.dailyFun", {entry});
 }
 
 Value DayDoingCell::getRiChangId() const {

@@ -13,12 +13,12 @@
 #include "common/path_tool.h"
 #include "common/richlabel/rich_label.h"
 #include "common/scrolling_value.h"
+#include "common/skeleton_effect.h"
 #include "config/config_color.h"
 #include "config/daily_mission_tables.h"
 #include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
-#include "game/achieve/achieve_ctrl.h"
 #include "game/daydoing/day_doing_ctrl.h"
 #include "game/daydoing/day_doing_view_consts.h"
 
@@ -208,8 +208,8 @@ void DayDoingSuccessView::setData(const Value& answer) {
     const Value row = rows[level];
     if (row.isTable()) {
         if (engine::isLive(weapon)) weapon->removeFromParent();
-        weapon = AchieveCtrl::startAnimate(config::dailyMissionWeapon(level), {},
-                                           kPanelWidth / 2 - kWeaponLeft, 140);
+        weapon = common::startAnimate(config::dailyMissionWeapon(level), {},
+                                      kPanelWidth / 2 - kWeaponLeft, 140);
         weapon->setName("weapon");
         panel_->addChild(weapon);
 

@@ -15,6 +15,7 @@
 #include "common/richlabel/rich_label.h"
 #include "common/safe_call.h"
 #include "common/scrolling_value.h"
+#include "common/skeleton_effect.h"
 #include "common/string_format.h"
 #include "common/toasts.h"
 #include "config/config_color.h"
@@ -24,7 +25,6 @@
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/loading_bar.h"
 #include "engine/widgets/page_view.h"
-#include "game/achieve/achieve_ctrl.h"
 #include "game/daydoing/day_doing_cell.h"
 #include "game/daydoing/day_doing_ctrl.h"
 #include "game/daydoing/day_doing_events.h"
@@ -415,7 +415,7 @@ void DayDoingView::checkExpAndShowGuide() {
     if (cells_list.empty() || cells_list.front()->getData()["complete"].toInt(0) == 1) return;
     scroll->scrollToTop(kScrollTime, true);
     if (!engine::isLive(guide)) {
-        guide = AchieveCtrl::startAnimate(kGuideEffect);
+        guide = common::startAnimate(kGuideEffect);
         guide->setName("guide");
         scroll->addChild(guide, 20);
     }
@@ -612,7 +612,7 @@ void DayDoingView::showLevelUpEffect(bool show) {
         return;
     }
     if (engine::isLive(levelup_effect)) return;
-    levelup_effect = AchieveCtrl::startAnimate(kGlowEffect, {}, 600, 110);
+    levelup_effect = common::startAnimate(kGlowEffect, {}, 600, 110);
     levelup_effect->setName("levelup_effect");
     levelup_effect->setScale(kGlowScale);
     root_wnd->addChild(levelup_effect, 5);
@@ -662,8 +662,8 @@ void DayDoingView::createWeaponSpine(int64_t r) {
     resDesc->setString(data["res_desc"].toText());
     resDesc->setVisible(!persent_level || *persent_level < data["show_lev"].toInt(0));
     const engine::Size size = page->getContentSize();
-    auto spine = AchieveCtrl::startAnimate(config::dailyMissionWeapon(r), {}, size.width / 2,
-                                           size.height / 2);
+    auto spine =
+        common::startAnimate(config::dailyMissionWeapon(r), {}, size.width / 2, size.height / 2);
     spine->setName("weapon");
     page->addChild(spine);
 }

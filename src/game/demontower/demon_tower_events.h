@@ -14,9 +14,8 @@ inline constexpr const char* RANK_THREE_BACK = "DemonTowerEvent.RANK_THREE_BACK"
 inline constexpr const char* REWARD_SUCCESSED = "DemonTowerEvent.REWARD_SUCCESSED";
 // (kilobytes): the size of the selected floor's replay.
 inline constexpr const char* VEDIO_SIZE_BACK = "DemonTowerEvent.VEDIO_SIZE_BACK";
-// (z-order): the tower window opened; CLOSE_MAIN_VIEW: it closed (no arguments).
-inline constexpr const char* OPEN_MAIN_VIEW = "DemonTowerEvent.OPEN_MAIN_VIEW";
-inline constexpr const char* CLOSE_MAIN_VIEW = "DemonTowerEvent.CLOSE_MAIN_VIEW";
+// OPEN_MAIN_VIEW and CLOSE_MAIN_VIEW, which the dungeon's screens fire too, stand in the
+// dungeon's table.
 
 }  // namespace game::DemonTowerEvent
 

@@ -8,10 +8,12 @@
 #include "common/game_data.h"
 #include "common/toasts.h"
 #include "engine/core/node.h"
+#include "game/convoy/convoy_ctrl.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_mgr.h"
+#include "game/endless/endless_ctrl.h"
 #include "game/scene/scene_model.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_event.h"
@@ -150,12 +152,12 @@ void DungeonCtrl::enterFbScene(bool inDungeon) {
     if (getCurMapBid() == DungeonConst::kDoorMapBid) link("DungeonCtrl.removeDoorSideUI");
     showSuccessPanel(false);
     const Value flag(inDungeon);
-    link("EndlessCtrl.enterDungeon", {flag});
+    EndlessCtrl::getInstance().enterDungeon(inDungeon);
     link("FengMoCtrl.onDungInOut", {flag});
     link("EscortCtrl.checkUIEnable", {flag});
     link("PeachCtrl.checkUIEnable", {flag});
     link("GangDungCtrl.checkUIEnable", {flag});
-    link("ConVoyCtrl.closeMainPanel");
+    ConVoyCtrl::getInstance().closeMainPanel();
 }
 
 void DungeonCtrl::onBattleStart() {
@@ -179,7 +181,7 @@ void DungeonCtrl::onBattleIn(bool inBattle) {
         link("TowerCtrl.openPartnerView", {Value(false)});
         link("SoulStarCtrl.openPartnerView", {Value(false)});
     }
-    link("EndlessCtrl.battleInOrExit", {Value(inBattle)});
+    EndlessCtrl::getInstance().battleInOrExit(inBattle);
     link("TowerCtrl.onBattleInOut", {Value(inBattle)});
 }
 

@@ -30,6 +30,10 @@ namespace DemonTowerEvent {
 // CREATE_TEAM_SUCCESSED is the team service's (game/team/team_events.h).
 // (true): the patrol found no monster three checks in a row and paused.
 inline constexpr const char* CHECK_MONLIST_NIL = "DemonTowerEvent.CHECK_MONLIST_NIL";
+// (z-order): a full-screen window (the tower's, a dungeon's main screen) opened;
+// CLOSE_MAIN_VIEW: it closed (no arguments).
+inline constexpr const char* OPEN_MAIN_VIEW = "DemonTowerEvent.OPEN_MAIN_VIEW";
+inline constexpr const char* CLOSE_MAIN_VIEW = "DemonTowerEvent.CLOSE_MAIN_VIEW";
 }  // namespace DemonTowerEvent
 
 // The account-change event of the settings (the patrol stops on it).

@@ -9,7 +9,6 @@
 #include "common/toasts.h"
 #include "config/endless_tables.h"
 #include "engine/core/director.h"
-#include "game/dungeon/dungeon_ctrl.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/endless_text.h"
 #include "game/game_request.h"
@@ -55,16 +54,7 @@ void EndlessCtrl::config() {
     fillLinks();
 }
 
-void EndlessCtrl::fillLinks() {
-    FeatureLinks::fill("EndlessCtrl.enterDungeon", [this](const std::vector<Value>& a) {
-        enterDungeon(arg(a, 0).truthy());
-        return Value();
-    });
-    FeatureLinks::fill("EndlessCtrl.battleInOrExit", [this](const std::vector<Value>& a) {
-        battleInOrExit(arg(a, 0).truthy());
-        return Value();
-    });
-}
+void EndlessCtrl::fillLinks() {}
 
 void EndlessCtrl::registerProtocals() {
     const auto bind = [this](uint32_t number, void (EndlessCtrl::*fn)(const Value&)) {
@@ -187,7 +177,7 @@ void EndlessCtrl::on13076(const Value& msg) {
     common::CommonAlert::showLeftApply(
         text, std::string("取消"),
         [bid](common::CommonAlert&) {
-            if (bid > 0) DungeonCtrl::getInstance().enterDung(bid);
+            if (bid > 0) FeatureLinks::call("DungeonCtrl.enterDung", {Value(bid)});
         },
         std::string("进入"), {}, common::CommonAlert::type::rich);
 }

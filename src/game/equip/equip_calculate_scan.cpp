@@ -12,10 +12,10 @@
 #include "game/backpack/back_pack_ctrl.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/equip_rule_support.h"
 #include "game/equip/ui/fuse/equip_fuse_compose.h"
-#include "game/equipforge/equipforge_calculate.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "services/global_event.h"
 
@@ -32,6 +32,11 @@ namespace Bag_Code = BackPackConst::Bag_Code;
 namespace {
 
 using ItemMap = BackPackData::ItemMap;
+
+// self(): the scans never start the controller's set-up.
+const EquipForgeRules& forge() {
+    return EquipCtrl::self().forgeRules();
+}
 
 const ItemMap& ownerItems(int64_t owner) {
     static const ItemMap kNone;
@@ -215,14 +220,13 @@ bool EquipCalculate::isGuideEquipUpdateLev(int64_t minRoleLev) {
     const int64_t lev = roleLev();
     if (lev < minRoleLev) return false;
     return anyRoleItem([lev](const GoodsVoPtr& item) {
-        return itemLev(*item) <= lev - 10 && EquipForgeCalculate::isAssetsEnoughLev(*item).ok();
+        return itemLev(*item) <= lev - 10 && forge().isAssetsEnoughLev(*item);
     });
 }
 
 bool EquipCalculate::isGuideEquipStrength(int64_t minItemLev) {
     return anyRoleItem([minItemLev](const GoodsVoPtr& item) {
-        return itemLev(*item) >= minItemLev &&
-               EquipForgeCalculate::isAssetsEnoughStrength(*item).ok();
+        return itemLev(*item) >= minItemLev && forge().isAssetsEnoughStrength(*item);
     });
 }
 
@@ -237,10 +241,7 @@ bool EquipCalculate::isGuideInlayJewel() {
 }
 
 bool EquipCalculate::isGuideXilian() {
-    return anyRoleItem([](const GoodsVoPtr& item) {
-        return EquipForgeCalculate::isEquipForgeChongzhi(*item).ok() &&
-               EquipForgeCalculate::isAssetsEnoughChongzhi(*item).ok();
-    });
+    return anyRoleItem([](const GoodsVoPtr& item) { return forge().canWash(*item); });
 }
 
 bool EquipCalculate::isGuideLianshen() {

@@ -2,25 +2,9 @@
 
 #include <cstdint>
 
-namespace game {
+#include "game/equip_open_type.h"
 
-// The operation tabs of the equipment and forge windows. A tab whose value is a key of
-// EqmMiscConstant opens at that row's `val`; "<key>_srv" names the lowest item level. REFINE,
-// COMPOSITE, DECOMPOSE and PARTNER_UPDATE_STAR name no row, so they never open by level.
-namespace EQUIP_OPEN_TYPE {
-inline constexpr const char* STRENGTHEN = "intensify";
-inline constexpr const char* UPDATE_LEV = "lev_up";
-inline constexpr const char* XI_LIAN = "xilian";
-inline constexpr const char* INLAY = "xiangqian";
-inline constexpr const char* QUALITY = "tipin";  // lianshen
-inline constexpr const char* UPDATE_STAR = "shengxing";
-inline constexpr const char* RESONANCE = "gongming";
-inline constexpr const char* BREACH = "tupo";
-inline constexpr const char* REFINE = "equip_refine";
-inline constexpr const char* COMPOSITE = "equip_composite";
-inline constexpr const char* DECOMPOSE = "equip_decompose";
-inline constexpr const char* PARTNER_UPDATE_STAR = "partner_shengxing";
-}  // namespace EQUIP_OPEN_TYPE
+namespace game {
 
 // The result codes of the equipment rules.
 namespace EquipCalculate_const {

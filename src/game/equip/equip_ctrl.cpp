@@ -14,8 +14,6 @@
 #include "game/equip/equip_const.h"
 #include "game/equip/equip_events.h"
 #include "game/equip/ui/equip_panel.h"
-#include "game/equipforge/equipforge_const.h"
-#include "game/equipforge/equipforge_ctrl.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
 #include "services/global_event.h"
@@ -136,7 +134,16 @@ void EquipCtrl::openPanelByName(const Value& tab, const Value& itemId) {
     if (tab.isText() && !tab.toText().empty()) tabName = tab.toText();
     std::optional<int64_t> id;
     if (itemId.isNumber()) id = itemId.toInt();
-    EquipForgeCtrl::getInstance().openPanelByName(tabName, id);
+    forgeRules().openPanelByName(tabName, id);
+}
+
+void EquipCtrl::setForgeRules(std::unique_ptr<EquipForgeRules> rules) {
+    forgeRules_ = std::move(rules);
+}
+
+EquipForgeRules& EquipCtrl::forgeRules() const {
+    static EquipForgeRules none;
+    return forgeRules_ ? *forgeRules_ : none;
 }
 
 // ---- requests

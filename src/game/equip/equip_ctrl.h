@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/base_controller.h"
@@ -10,9 +11,34 @@
 #include "game/equip/equip_data.h"
 #include "game/pending_requests.h"
 
+namespace common {
+class GoodsVo;
+}
+
 namespace game {
 
 class EquipPanel;
+
+// The forge's rules and window as the equipment feature asks for them (its guide questions,
+// attribute pages and power previews, its door to the forge window). The forge stands above
+// and sets its own at the boot (EquipCtrl::setForgeRules); unset, nothing can be done there.
+class EquipForgeRules {
+  public:
+    virtual ~EquipForgeRules() = default;
+    virtual bool isAssetsEnoughLev(const common::GoodsVo&) const { return false; }
+    virtual bool isAssetsEnoughStrength(const common::GoodsVo&) const { return false; }
+    // Whether the item can be washed and its costs are held.
+    virtual bool canWash(const common::GoodsVo&) const { return false; }
+    virtual int64_t countEquipPower(const common::GoodsVo&) const { return 0; }
+    virtual double getEquipRealBaseAttrs(const common::GoodsVo&, const std::string&) const {
+        return 0;
+    }
+    virtual double countEquipQualityAttr(const common::GoodsVo&, const std::string&) const {
+        return 0;
+    }
+    virtual void openPanelByName(std::optional<std::string> /*tab*/,
+                                 std::optional<int64_t> /*itemId*/) {}
+};
 
 // The equipment controller: sends the equipment requests of module 105 for the equipment and
 // forge screens, applies their answers to the bag store's records (through EquipData), plays
@@ -29,6 +55,10 @@ class EquipCtrl : public base::Controller<EquipCtrl> {
     void closeMainPanel();
     // Opens the forge window on `tab` (nil: the forge's first tab) with item `itemId` selected.
     void openPanelByName(const engine::Value& tab = {}, const engine::Value& itemId = {});
+
+    // ---- the forge: set at the boot by the forge feature, kept across resets
+    void setForgeRules(std::unique_ptr<EquipForgeRules> rules);
+    EquipForgeRules& forgeRules() const;
 
     // ---- requests (`state` 1: buy the short materials with gold)
     void sender10519(int64_t bagCode, int64_t itemId, int64_t state);                 // strengthen
@@ -89,6 +119,7 @@ class EquipCtrl : public base::Controller<EquipCtrl> {
     PendingRequests<std::vector<int64_t>> quotes_10560{10560};
     // The wash-suit levels asked for (the server also sends them by itself).
     PendingRequests<bool> is_require_protocal{10558};
+    std::unique_ptr<EquipForgeRules> forgeRules_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/backpack/back_pack_events.h"
+
 // The equipment events, fired synchronously on the event bus after the item records changed.
 // Arguments in order per event.
 namespace game {
@@ -15,8 +17,7 @@ inline constexpr const char* UPDATE_EQUIP_STRENGTH = "EquipEvents.UPDATE_EQUIP_S
 inline constexpr const char* FAIL_EQUIP_STRENGTH = "EquipEvents.FAIL_EQUIP_STRENGTH";
 // (bag, item id).
 inline constexpr const char* UPDATE_EQUIP_REFINE = "EquipEvents.UPDATE_EQUIP_REFINE";
-// (bag, position of the old record, old item id, new item id).
-inline constexpr const char* UPDATE_EQUIP_LEV = "EquipEvents.UPDATE_EQUIP_LEV";
+// UPDATE_EQUIP_LEV: the bag's, which fires it (back_pack_events.h).
 // (bag, item id, socket).
 inline constexpr const char* EQUIP_INLAY_SUCCESS = "EquipEvents.EQUIP_INLAY_SUCCESS";
 // (bag, item id).

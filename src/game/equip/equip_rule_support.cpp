@@ -6,8 +6,8 @@
 #include "config/item_table.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/backpack/back_pack_ctrl.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_events.h"
-#include "game/equipforge/equipforge_calculate.h"
 #include "game/role/role_ctrl.h"
 #include "services/global_event.h"
 
@@ -74,7 +74,7 @@ void fireCheck(const char* tab, int64_t itemId, const Value& answer) {
 }
 
 int64_t previewPower(const common::GoodsVoPtr& copy) {
-    return copy ? EquipForgeCalculate::countEquipPower(*copy) : 0;
+    return copy ? EquipCtrl::self().forgeRules().countEquipPower(*copy) : 0;
 }
 
 }  // namespace game::equip_rules

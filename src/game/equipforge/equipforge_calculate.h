@@ -190,6 +190,8 @@ class EquipForgeCalculate {
 
     // The feature links other features reach these rules through.
     static void fillLinks();
+    // Sets the equipment feature's hook on these rules and the forge window; the boot calls it.
+    static void setEquipHooks();
 };
 
 }  // namespace game

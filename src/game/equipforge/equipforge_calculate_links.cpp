@@ -42,10 +42,6 @@ void EquipForgeCalculate::fillLinks() {
     FeatureLinks::fill("EquipForgeCalculate.checkAllEquip", [](const std::vector<Value>& a) {
         return Value(checkAllEquip(arg(a, 0).toInt(0)));
     });
-    FeatureLinks::fill("EquipForgeCalculate.isOpenTabByLev", [](const std::vector<Value>& a) {
-        const auto kind = forge_rules::tabKindOf(arg(a, 0));
-        return Value(kind && isOpenTabByLev(*kind));
-    });
     FeatureLinks::fill("EquipForgeCalculate.getEquipVoByType", [](const std::vector<Value>& a) {
         return itemOf(getEquipVoByType(arg(a, 0).toInt()));
     });

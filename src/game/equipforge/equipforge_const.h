@@ -20,15 +20,7 @@ inline constexpr const char* UPDATE_STARJIE = "update_starjie";
 inline constexpr const char* UPDATE_STARNUM = "update_starnum";
 }  // namespace EquipForgeStateConst
 
-// The partner-artifact operations the cost strip serves. None of them followed by "_srv" names
-// a row of IntensifyConst: these operations have no item-level gate.
-namespace HERO_EQUIP_OPEN_TYPE {
-inline constexpr const char* UPDATELEV = "artifact_lev_up";  // advance
-inline constexpr const char* STRENGTH = "artifact_intensify";
-inline constexpr const char* ARTIFACT_EXTENDS = "artifact_extends";  // inheritance
-inline constexpr const char* ARTIFACT_RESOLVE = "artifact_resolve";
-inline constexpr const char* ARTIFACT_BREACH = "artifact_breach";
-}  // namespace HERO_EQUIP_OPEN_TYPE
+// HERO_EQUIP_OPEN_TYPE: with the equipment tabs (game/equip_open_type.h).
 
 // One tab of the forge window: an operation key of EQUIP_OPEN_TYPE and its label.
 struct EquipForgeTab {

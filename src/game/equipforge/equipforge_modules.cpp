@@ -17,6 +17,7 @@ std::vector<base::ModuleEntry> equipforgeModules() {
             {"game/equipforge/equipforge_calculate",
              [] {
                  EquipForgeCalculate::fillLinks();
+                 EquipForgeCalculate::setEquipHooks();
                  return engine::Value();
              }},
             {"game/equipforge/view/equipforge_panel", [] {

@@ -4,8 +4,8 @@
 #include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/safe_call.h"
+#include "common/skeleton_effect.h"
 #include "common/tab_select_bar.h"
-#include "game/achieve/achieve_ctrl.h"
 #include "game/fatestone/fate_stone_const.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/view/fate_stone_main_panel.h"
@@ -88,8 +88,8 @@ void FateStoneCtrl::thirdGuiderStep() {
                     nodeOf(FeatureLinks::call("SweepMapCtrl.getChallengeBtn"));
                 if (!btn) return;
                 auto effect =
-                    AchieveCtrl::startAnimate(kChallengeEffect, {}, btn->getContentSize().width / 2,
-                                              btn->getContentSize().height / 2);
+                    common::startAnimate(kChallengeEffect, {}, btn->getContentSize().width / 2,
+                                         btn->getContentSize().height / 2);
                 if (effect) btn->addChild(effect);
             });
         });

@@ -8,8 +8,8 @@
 #include "common/toasts.h"
 #include "game/game_events.h"
 #include "game/game_request.h"
-#include "game/mainui/main_ctrl.h"
 #include "game/message_fields.h"
+#include "game/pending_requests.h"
 #include "game/role/role_ctrl.h"
 #include "services/game_net.h"
 #include "services/global_event.h"
@@ -24,6 +24,8 @@ void DengluMgr::config() {
     serverState_ = 0;
     changeUsr_ = false;
     loggedIn_ = false;
+    // self(): reading the count never starts this service's set-up.
+    PendingRequestsBase::setReloginCount([] { return DengluMgr::self().relogins(); });
     FeatureLinks::fill("DengluMgr.getServerState",
                        [this](const std::vector<Value>&) { return Value(getServerState()); });
     FeatureLinks::fill("DengluMgr.getChangeUsrState",
@@ -86,7 +88,7 @@ void DengluMgr::onLogin(uint32_t number, const Value& msg) {
     loggedIn_ = true;
     changeUsr_ = false;
     RoleCtrl::getInstance().requestRoleData();
-    MainCtrl::getInstance().requestWorldData();
+    if (afterLogin_) afterLogin_();
     if (number == 10103) {
         ++relogins_;
         services::GlobalEvent::getInstance().Fire(DengluEvent::RE_LINK_GAME);

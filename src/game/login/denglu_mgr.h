@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "base/base_controller.h"
 #include "engine/core/value.h"
@@ -30,6 +32,9 @@ class DengluMgr : public base::Controller<DengluMgr> {
     void setServerState(int64_t state) { serverState_ = state; }
     bool getChangeUsrState() const { return changeUsr_; }
     void setChangeUsrState(bool switching) { changeUsr_ = switching; }
+    // Runs after every role login answer, once the role data is asked for: the main screen
+    // asks for the world data here. Set by its owner's set-up; kept across resets.
+    void setAfterLogin(std::function<void()> hook) { afterLogin_ = std::move(hook); }
 
   private:
     friend class base::Controller<DengluMgr>;
@@ -46,6 +51,7 @@ class DengluMgr : public base::Controller<DengluMgr> {
     bool loggedIn_ = false;
     // Never reset: requests stamped with an earlier count must stay told apart.
     uint64_t relogins_ = 0;
+    std::function<void()> afterLogin_;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ using engine::Value;
 
 void MainCtrl::config() {
     world_data = Value();
+    DengluMgr::self().setAfterLogin([] { MainCtrl::getInstance().requestWorldData(); });
     base::FeatureLinks::fill("MainCtrl.getOpenSeverDays", [this](const std::vector<Value>&) {
         return Value(getOpenSeverDays());
     });

@@ -16,14 +16,6 @@ VipModel& VipCtrl::model() const {
 
 void VipCtrl::config() {
     super_vip_ = false;
-    base::FeatureLinks::fill("VipCtrl.openSuperVipPanel", [this](const std::vector<Value>&) {
-        openSuperVipPanel();
-        return Value();
-    });
-    base::FeatureLinks::fill("VipCtrl.setSuperVip", [this](const std::vector<Value>& a) {
-        setSuperVip(!a.empty() && a[0].truthy());
-        return Value();
-    });
 }
 
 void VipCtrl::registerProtocals() {

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "base/feature_links.h"
-#include "game/chongzhi/chongzhi_model.h"
+#include "base/lazy_loader.h"
+#include "common/global_constants.h"
 #include "game/message_fields.h"
 #include "game/role/role_ctrl.h"
 
@@ -36,8 +37,20 @@ int64_t VipModel::getOpenDefaultLev() const {
     const int64_t own = getVipLev();
     for (const auto& [level, award] : awards_)
         if (level <= own && award == 0) return level;
-    if (ChongzhiModel::getInstance().vipGold(own + 1) > 0) return own + 1;
+    if (vipGold(own + 1) > 0) return own + 1;
     return own;
+}
+
+Value VipModel::getVipData() const {
+    const Value table = base::Config::get("VipData");
+    const bool udra = common::GlobalConstants::getInstance().APP_ROUTE == "udra";
+    const Value column = table[udra ? "udra" : "normal"];
+    return column.isTable() ? column : Value::table();
+}
+
+int64_t VipModel::vipGold(int64_t level) const {
+    const Value row = getVipData()[level];
+    return row.isTable() ? row["gold"].toInt(0) : 0;
 }
 
 bool VipModel::isCanGain(int64_t level) const {

@@ -21,6 +21,10 @@ class VipModel : public base::Controller<VipModel> {
     bool isCanGain(int64_t level) const;
     // 16701 answer: get_info {vip_lev, get_award (1: claimed)}.
     void setLevelAwards(const engine::Value& msg);
+    // The VIP thresholds: VipData.udra for the udra route, else VipData.normal.
+    engine::Value getVipData() const;
+    // The accumulated gold a VIP level needs; 0 when the table has no such level.
+    int64_t vipGold(int64_t level) const;
 
   private:
     friend class base::Controller<VipModel>;

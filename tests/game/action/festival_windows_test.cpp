@@ -316,6 +316,18 @@ TEST_F(FestivalWindowsTest, ChrisPageRowsFollowTheFilterAndPushedRecordsOnlyUpda
     EXPECT_TRUE(game::ActionChrisGiftPanel::showsAim(1001, big));
 }
 
+// A sprint page shows the player's own figure of the feature it races: the spirit beast's stage
+// comes from the beast feature.
+TEST_F(FestivalWindowsTest, TheBeastSprintPageShowsTheOwnStage) {
+    play(R"([{"send": 15801, "fields": {"jie": 4}}])");
+    auto* page = dynamic_cast<game::ActionChrisGiftPanel*>(openPage(
+        game::ActionConstants::Bids::hd_95062_lingshou_sprint,
+        game::ActionConstants::FestivalPanelType::ChrisGift, R"({"bid": 95062, "aim_list": []})"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->count_box->isVisible());
+    EXPECT_EQ(page->count_line->getString(), "当前仙灵<div fontcolor=#00ff00>4</div>阶");
+}
+
 TEST_F(FestivalWindowsTest, OneCandyCelebrationAtATime) {
     auto& effect = game::ActionChrisEffect::getInstance();
     // The push names a picture this package lacks: nothing plays without it.

@@ -12,8 +12,8 @@
 #include "game/actionanswer/action_answer_floor_ui.h"
 #include "game/actionanswer/action_answer_panel.h"
 #include "game/actionanswer/action_answer_screen.h"
-#include "game/answer/answer_btn.h"
 #include "game/answer/quiz_fixture.h"
+#include "game/answer_btn.h"
 #include "game/game_events.h"
 #include "support/value_records.h"
 

@@ -5,12 +5,12 @@
 #include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/richlabel/rich_label.h"
-#include "game/answer/answer_btn.h"
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
 #include "game/answer/lucky_answer_panel.h"
 #include "game/answer/lucky_answer_view.h"
 #include "game/answer/quiz_fixture.h"
+#include "game/answer_btn.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 

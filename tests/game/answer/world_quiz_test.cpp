@@ -5,12 +5,12 @@
 #include <set>
 
 #include "common/common_background.h"
-#include "game/answer/answer_btn.h"
 #include "game/answer/answer_ctrl.h"
 #include "game/answer/answer_data.h"
 #include "game/answer/answer_panel.h"
 #include "game/answer/answer_view.h"
 #include "game/answer/quiz_fixture.h"
+#include "game/answer_btn.h"
 #include "support/value_records.h"
 
 namespace quiz_testing {

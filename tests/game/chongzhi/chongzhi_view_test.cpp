@@ -80,6 +80,18 @@ TEST_F(ChongzhiViewTest, APurchaseOverTheSocketReachesTheStoreOnceWithItsAmount)
     EXPECT_EQ(paid.size(), 1u);
 }
 
+// While the double-money event runs, an ingot product its goals name shows the ingots it adds.
+TEST_F(ChongzhiViewTest, TheDoubleMoneyEventBadgesTheProductsItDoubles) {
+    play(R"([{"send": 10925, "fields": {"id": 62, "status": 1, "int_args": [{"val": 1700003600}]}},
+             {"expect": 16603, "fields": {"bid": 1017}},
+             {"send": 16603, "fields": {"bid": 1017, "aim_list": [
+               {"aim": 60, "status": 0, "int_args": [{"key": 1, "val": 1}, {"key": 2, "val": 60}]}]}}])");
+    openWith("[" + product(600, 60) + ", " + product(1299, 888) + "]");
+    ASSERT_NE(cell(1), nullptr);
+    EXPECT_EQ(textOf(cell(1), "badge_num"), "60");
+    EXPECT_EQ(findByName(cell(2), "badge"), nullptr) << "no goal names 888 ingots";
+}
+
 TEST_F(ChongzhiViewTest, SelectionMovesAndEveryOtherTapBuys) {
     openWith(prices({6, 30, 98}));
     tapNode(cell(1));

@@ -8,6 +8,8 @@
 #include "common/global_constants.h"
 #include "common/save_local_data.h"
 #include "engine/drawing/scale9_sprite.h"
+#include "game/action/action_ctrl.h"
+#include "game/action/discount/action_discount_panel.h"
 #include "game/dailysign/daily_sign_events.h"
 #include "game/dailysign/loginday/day_login_model.h"
 #include "game/dailysign/welfare_fixture.h"
@@ -351,6 +353,29 @@ TEST_F(DailySignCtrlTest, RecoveryListsSortAndPushesChangeEntriesInPlace) {
               (std::vector<std::string>{"ASSETS_FINDBACK_SUCC 2 5", "ASSETS_FINDBACK_SUCC 2 9",
                                         "ASSETS_FINDBACK_SUCC 1 4"}));
     EXPECT_TRUE(sign().getData().getAssetsData(1).isNil());
+}
+
+// The tutorial checks of a sign-in state that comes while the rebate popup is up wait for the
+// popup to go; the popup belongs to the timed events, which tell the welfare when it went.
+TEST_F(DailySignCtrlTest, TutorialChecksHeldByTheRebatePopupRunWhenItGoes) {
+    loginWelfare();
+    recordLink("GuiderCtrl.analyseNewGameOpen");
+    const int64_t end = static_cast<int64_t>(now()) + 3600;
+    push(115, 1, {end});
+    ASSERT_NE(item("action_discount"), nullptr);
+    play(R"([{"send": 14100, "fields": {"days": 4, "status": 1}}, {"expect": 16664},
+             {"send": 16664, "fields": {"status": 0, "rate": 20, "end_time": )" +
+         std::to_string(end) + "}}]");
+    ASSERT_TRUE(game::ActionCtrl::getInstance().getDiscountPanel()->isOpen());
+    EXPECT_EQ(callsOf("GuiderCtrl.analyseNewGameOpen").size(), 1u) << "nothing was up yet";
+
+    play(R"([{"send": 14100, "fields": {"days": 4, "status": 1}}])");
+    EXPECT_EQ(callsOf("GuiderCtrl.analyseNewGameOpen").size(), 1u) << "held while it is up";
+    push(115, 0);
+    for (int i = 0; i < 60 && game::ActionCtrl::getInstance().getDiscountPanel()->isOpen(); ++i)
+        frame();
+    EXPECT_FALSE(game::ActionCtrl::getInstance().getDiscountPanel()->isOpen());
+    EXPECT_EQ(callsOf("GuiderCtrl.analyseNewGameOpen").size(), 2u) << "run once it went";
 }
 
 }  // namespace

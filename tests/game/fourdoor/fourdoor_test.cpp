@@ -13,7 +13,7 @@
 #include "common/richlabel/rich_label.h"
 #include "engine/core/event_dispatcher.h"
 #include "engine/core/node.h"
-#include "game/answer/answer_btn.h"
+#include "game/answer_btn.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "game/dungeon/fourdoor/door_answer_panel.h"
 #include "game/dungeon/fourdoor/door_answer_view.h"

@@ -28,9 +28,7 @@
 #include "game/action/action_item_const.h"
 #include "game/action/view/action_panel_type_view.h"
 #include "game/arena/trophy_arena_ctrl.h"
-#include "game/artifact/artifact_model.h"
 #include "game/backpack/back_pack_ctrl.h"
-#include "game/beast/beast_model.h"
 #include "game/chongzhi/recharge_switches.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/equipforge/equipforge_ctrl.h"
@@ -161,7 +159,7 @@ void ActionChrisGiftPanel::applySprint(int64_t bid) {
             break;
         case Bids::hd_95062_lingshou_sprint:
             line = "当前仙灵<div fontcolor=#00ff00>%s</div>阶";
-            figure = BeastModel::getInstance().getCurState();
+            figure = ActionCtrl::getInstance().sprintFigure(bid);
             break;
         case Bids::hd_95063_intensify_sprint:
             line = "全身装备<div fontcolor=#00ff00>+%s</div>";
@@ -169,7 +167,7 @@ void ActionChrisGiftPanel::applySprint(int64_t bid) {
             break;
         case Bids::hd_95064_shenqi_sprint:
             line = "神器总战力<div fontcolor=#00ff00>%s</div>";
-            figure = ArtifactModel::getInstance().getTotalPower();
+            figure = ActionCtrl::getInstance().sprintFigure(bid);
             break;
         case Bids::hd_95065_wing_sprint:
             line = "当前翅膀<div fontcolor=#00ff00>%s</div>阶";

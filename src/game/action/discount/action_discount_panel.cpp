@@ -27,7 +27,6 @@
 #include "game/activity/activity_item.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
-#include "game/dailysign/daily_sign_ctrl.h"
 
 namespace game {
 
@@ -160,7 +159,7 @@ void ActionDiscountPanel::closeCallback() {
 void ActionDiscountPanel::onExit() {
     // Tutorial checks held back while the popup was up may run now (self(): a reset that takes
     // the popup down sets no controller up again).
-    DailySignCtrl::self().checkGuideDelay();
+    ActionCtrl::self().afterDiscountPanel();
 }
 
 void ActionDiscountPanel::openPanelByInfo(const Value& info) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/alive_binding.h"
 #include "common/custom_button.h"
@@ -22,7 +23,6 @@
 #include "game/action/action_events.h"
 #include "game/action/kaifu/kaifu_panel_types.h"
 #include "game/action/view/action_panel_type_view.h"
-#include "game/cash/cash_ctrl.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/game_events.h"
 #include "game/role/role_ctrl.h"
@@ -191,7 +191,7 @@ void ActionCashView::overrideView() {
     exchange_btn->addTouchEventListener(
         common::bindAlive(this, [this](engine::Button*, common::CustomButton::TouchType t) {
             if (t != common::CustomButton::TouchType::ENDED) return;
-            CashCtrl::getInstance().openShopPanelByName();
+            base::FeatureLinks::call("CashCtrl.openShopPanelByName");
             ctrl->closePanel();
         }));
     // The top part moves under the tabs; the list area shortens to match.

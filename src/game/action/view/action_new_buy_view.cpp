@@ -30,6 +30,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/goods_flight.h"
 #include "game/paid_requests.h"
 #include "game/role/role_ctrl.h"
@@ -329,8 +330,7 @@ void ActionMoneyBuyItem::setDataVo(const HolidayAim& goal,
     if (*new_price_val > 0 && k.IS_TW) {
         std::string shown = plainNumber(*new_price_val);
         if (IS_PAY_CHANGE) {
-            const Value v =
-                base::FeatureLinks::call("ChongzhiCtrl.getDollorCount", {Value(*new_price_val)});
+            const Value v = ChongzhiCtrl::getInstance().getDollorCount(*new_price_val);
             if (!v.isNil()) shown = v.toText();
         }
         btn->setBtnLabel(k.MONEY_SYMBOL + shown + "抢购");
@@ -356,7 +356,7 @@ void ActionMoneyBuyItem::onPress() {
     const auto& k = common::GlobalConstants::getInstance();
     std::string shown = plainNumber(cost);
     if (IS_PAY_CHANGE) {
-        const Value v = base::FeatureLinks::call("ChongzhiCtrl.getDollorCount", {Value(cost)});
+        const Value v = ChongzhiCtrl::getInstance().getDollorCount(cost);
         if (!v.isNil()) shown = v.toText();
     }
     common::CommonAlert::showLeftApply(

@@ -24,6 +24,7 @@
 #include "game/action/action_ctrl.h"
 #include "game/action/action_view_helpers.h"
 #include "game/action/view/action_panel_type_view.h"
+#include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_vo.h"
 
@@ -132,7 +133,7 @@ void ActionVipWelfareItem::updateInfo(const HolidayAim& goal, int64_t holidayBid
 
 void ActionVipWelfareItem::onButton() {
     if (btn_status == ActionGoalStatus::NOT_MET) {
-        base::FeatureLinks::call("ChongzhiCtrl.openView", {Value("YUANBAO")});
+        ChongzhiCtrl::getInstance().openView(Value("YUANBAO"));
     } else if (btn_status == ActionGoalStatus::CLAIMABLE && cur_aim) {
         ctrl->sender16604(bid, *cur_aim);
     }

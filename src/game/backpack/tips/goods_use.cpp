@@ -32,9 +32,7 @@
 #include "game/backpack/tips/dialog_parts.h"
 #include "game/backpack/tips/goods_use_kinds.h"
 #include "game/backpack/tips/goods_use_view.h"
-#include "game/equip/equip_calculate.h"
-#include "game/equip/equip_const.h"
-#include "game/equip/equip_ctrl.h"
+#include "game/equip_open_type.h"
 #include "game/hero/hero_equip_ctrl.h"
 #include "game/paid_requests.h"
 #include "services/game_net.h"
@@ -533,7 +531,7 @@ void forgeKind(const UseCall& c) {
     const auto page = std::find_if(kForgePages.begin(), kForgePages.end(),
                                    [&](const ForgePage& p) { return arg == p.arg; });
     if (page == kForgePages.end()) return;
-    if (!EquipCalculate::isOpenTabByLev(page->page)) {
+    if (!link("EquipCalculate.isOpenTabByLev", {Value(page->page)}).truthy()) {
         const Value lev = tableConst("EqmMiscConstant", page->page);
         common::message2(common::tipsFormat(page->closedText, {lev}));
         return;
@@ -542,9 +540,9 @@ void forgeKind(const UseCall& c) {
         const auto type = c.num(3);
         const Value equip =
             link("EquipForgeCalculate.getEquipVoByType", {type ? Value(*type) : Value()});
-        EquipCtrl::getInstance().openPanelByName(Value(page->page), equip["id"]);
+        link("EquipCtrl.openPanelByName", {Value(page->page), equip["id"]});
     } else {
-        EquipCtrl::getInstance().openPanelByName(Value(page->page));
+        link("EquipCtrl.openPanelByName", {Value(page->page)});
     }
 }
 

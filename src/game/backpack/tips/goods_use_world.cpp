@@ -20,7 +20,6 @@
 #include "game/backpack/tips/back_pack_open_grid.h"
 #include "game/backpack/tips/goods_rename_card.h"
 #include "game/backpack/tips/goods_use_kinds.h"
-#include "game/battle/battle.h"
 #include "game/role/role_ctrl.h"
 #include "game/scene/scene_model.h"
 #include "services/game_net.h"
@@ -583,7 +582,7 @@ void sexTitleQuestion(const UseCall& c) {
 }
 
 End sexChange(const UseCall& c) {
-    if (Battle::getInstance().inFight()) {
+    if (link("Battle.inFight").truthy()) {
         common::message("战斗中不能变性！");
         return End::Stay;
     }

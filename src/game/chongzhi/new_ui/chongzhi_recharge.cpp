@@ -14,7 +14,6 @@
 #include "config/config_color.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
-#include "game/action/action_events.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/chongzhi/new_ui/chongzhi_recharge_view.h"

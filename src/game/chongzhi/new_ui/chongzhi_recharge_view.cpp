@@ -18,7 +18,6 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
-#include "game/action/action_events.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
 #include "game/chongzhi/chongzhi_events.h"
 #include "game/chongzhi/chongzhi_model.h"

@@ -22,8 +22,6 @@
 #include "engine/core/utf8.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
-#include "game/action/action_ctrl.h"
-#include "game/action/action_data.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/chongzhi/chongzhi_const.h"
 #include "game/chongzhi/chongzhi_ctrl.h"
@@ -45,7 +43,6 @@ namespace {
 constexpr double kCellW = CZCell::kWidth, kCellH = CZCell::kHeight;
 constexpr double kIngotIconScale = 0.8;
 constexpr int kPulseTag = 7301;
-constexpr int64_t kDoubleMoneyEvent = 1017;
 constexpr int64_t kVekPic = 45, kPointCardPic = 50;
 constexpr double kDaySeconds = 86400;
 
@@ -291,12 +288,9 @@ void CZCell::showChargeDisCountUi() {
 void CZCell::showDoubleMoneyUi() {
     if (!isIngot() || data->point_card) return;
     if (!ActivityCtrl::getInstance().getActivityItem("doublemoney")) return;
-    const HolidayDetailPtr detail =
-        ActionCtrl::getInstance().getData().getSingleHolidayByBid(kDoubleMoneyEvent);
-    if (!detail) return;
-    const HolidayAim* aim = detail->findAim(data->get_val);
-    if (!aim || aim->int_args.size() < 2 || aim->int_args[0].val < 1) return;
-    int64_t amount = aim->int_args[1].val;
+    const std::optional<int64_t> bonus = cellModel().doubleMoneyGold(data->get_val);
+    if (!bonus) return;
+    int64_t amount = *bonus;
     const int64_t cap = config::chargeReturnMaxGold();
     if (cap >= 0 && amount > cap) amount = cap;
     showBadge("zeng", amount);

@@ -24,7 +24,6 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/layout.h"
-#include "game/action/action_events.h"
 #include "game/goods_flight.h"
 #include "services/global_event.h"
 #include "services/view_manager.h"

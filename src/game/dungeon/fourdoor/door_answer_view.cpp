@@ -9,7 +9,7 @@
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_view.h"
-#include "game/answer/answer_btn.h"
+#include "game/answer_btn.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/fourdoor/door_view_consts.h"

@@ -13,7 +13,7 @@
 #include "common/safe_call.h"
 #include "engine/core/log.h"
 #include "engine/widgets/image_view.h"
-#include "game/answer/answer_btn.h"
+#include "game/answer_btn.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/mission/mission_ctrl.h"
 #include "services/global_event.h"

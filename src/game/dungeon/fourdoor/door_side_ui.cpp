@@ -15,7 +15,6 @@
 #include "common/toasts.h"
 #include "engine/widgets/image_view.h"
 #include "engine/widgets/scroll_view.h"
-#include "game/demontower/demon_tower_ctrl.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/fourdoor/door_view_consts.h"
 #include "game/game_events.h"
@@ -300,7 +299,8 @@ void DoorSideUI::showBossUI(int64_t boss, bool killed, const std::string& title)
     if (mon.isTable()) {
         boss_name->setString(mon["name"].toText(""));
         Value vo = Value::table();
-        vo.set("face_res", Value(DemonTowerCtrl::comfuseRes(mon["res_id"].toText(""))));
+        vo.set("face_res",
+               FeatureLinks::call("DemonTowerCtrl.comfuseRes", {Value(mon["res_id"].toText(""))}));
         boss_head->setVo(vo);
     }
     if (killed) {

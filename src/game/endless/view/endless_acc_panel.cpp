@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
@@ -14,7 +15,6 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_atlas.h"
-#include "game/dungeon/dungeon_ctrl.h"
 #include "game/endless/endless_ctrl.h"
 #include "game/endless/view/endless_acc_rank_unit.h"
 #include "game/endless/view/endless_view_common.h"
@@ -118,7 +118,7 @@ void EndlessAccPanel::onSceneChanged() {
 }
 
 void EndlessAccPanel::onExitTouched() {
-    if (inDungeonScene()) DungeonCtrl::getInstance().exitDung();
+    if (inDungeonScene()) base::FeatureLinks::call("DungeonCtrl.exitDung");
     EndlessCtrl::getInstance().openAccPanel(false);
 }
 

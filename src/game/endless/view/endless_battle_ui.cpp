@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/cd_play_manager.h"
 #include "common/custom_button.h"
@@ -17,7 +18,6 @@
 #include "engine/drawing/draw_node.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
-#include "game/dungeon/dungeon_ctrl.h"
 #include "game/endless/view/endless_view_common.h"
 
 namespace game {
@@ -182,8 +182,9 @@ void EndlessBattleUI::showAssets(const std::vector<EndlessAsset>& list) {
 void EndlessBattleUI::onExitTouched() {
     const auto& round = EndlessModel::getInstance().getRoundData();
     const int64_t wave = round ? round->wave : 1;
-    DungeonCtrl::getInstance().judgeExitDung(
-        config::fillDesignText(kExitPrompt, {std::to_string(wave)}));
+    base::FeatureLinks::call(
+        "DungeonCtrl.judgeExitDung",
+        {engine::Value(config::fillDesignText(kExitPrompt, {std::to_string(wave)}))});
 }
 
 }  // namespace game

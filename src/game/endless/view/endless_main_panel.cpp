@@ -1,5 +1,6 @@
 #include "game/endless/view/endless_main_panel.h"
 
+#include "base/feature_links.h"
 #include "base/label_sizing.h"
 #include "common/award_item.h"
 #include "common/custom_button.h"
@@ -13,7 +14,6 @@
 #include "config/endless_tables.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/text_atlas.h"
-#include "game/dungeon/dungeon_ctrl.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/endless_ctrl.h"
 #include "game/endless/view/endless_partner_rank.h"
@@ -252,7 +252,7 @@ void EndlessPartnerInfo::onEnterTouched() {
     const auto& record = EndlessModel::getInstance().getMyRecord();
     // Without a record, or for a start mode without a dungeon, nothing is entered.
     const int64_t bid = record ? config::endlessDungeonBid(record->start_type) : 0;
-    if (bid > 0) DungeonCtrl::getInstance().enterDung(bid);
+    if (bid > 0) base::FeatureLinks::call("DungeonCtrl.enterDung", {engine::Value(bid)});
 }
 
 void EndlessPartnerInfo::onHireTouched() {

@@ -20,8 +20,8 @@
 #include "engine/widgets/widget.h"
 #include "game/equip/equip_calculate.h"
 #include "game/equip/equip_const.h"
+#include "game/equip/equip_ctrl.h"
 #include "game/equip/ui/equip_view_parts.h"
-#include "game/equipforge/equipforge_calculate.h"
 
 namespace game {
 
@@ -194,8 +194,9 @@ void EquipAttrView::setVo(const Value& item, bool flag) {
             text = common::StringFormat("{0}  {1}",
                                         {Value(name), Value(equip_view::equipAttrText(item, key))});
         } else if (type == EQUIP_OPEN_TYPE::QUALITY) {
-            const auto base = std::llround(EquipForgeCalculate::getEquipRealBaseAttrs(*vo, key));
-            const auto bonus = std::llround(EquipForgeCalculate::countEquipQualityAttr(*vo, key));
+            const EquipForgeRules& forge = EquipCtrl::self().forgeRules();
+            const auto base = std::llround(forge.getEquipRealBaseAttrs(*vo, key));
+            const auto bonus = std::llround(forge.countEquipQualityAttr(*vo, key));
             const std::string shown =
                 bonus > 0 ? common::StringFormat("{0} +{1}", {Value(base), Value(bonus)})
                           : std::to_string(base);

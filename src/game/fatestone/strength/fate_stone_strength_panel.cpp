@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/asset_checks.h"
 #include "common/common_tips_manager.h"
@@ -22,7 +23,6 @@
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/layout.h"
-#include "game/action/action_ctrl.h"
 #include "game/backpack/back_pack_const.h"
 #include "game/fatestone/fate_stone_calculate.h"
 #include "game/fatestone/fate_stone_const.h"
@@ -220,7 +220,9 @@ void FateStoneStrengthPanel::closeCallBack() {
 
 void FateStoneStrengthPanel::updateViewInfo() {
     if (!equipVo) return;
-    if (ActionCtrl::getInstance().isActOpenStatus(kLuckyDayActivity)) {
+    // The timed events stand above: their open state comes through their link.
+    if (base::FeatureLinks::call("ActionCtrl.isActOpenStatus", {Value(kLuckyDayActivity)})
+            .truthy()) {
         if (tipsBtn) tipsBtn->setVisible(true);
         gooddaylabel = "  +3%";
     } else {

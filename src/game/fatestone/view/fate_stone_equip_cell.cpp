@@ -6,13 +6,13 @@
 #include "common/node_factories.h"
 #include "common/node_utils.h"
 #include "common/path_tool.h"
+#include "common/skeleton_effect.h"
 #include "common/string_util.h"
 #include "config/config_color.h"
 #include "config/destiny_tables.h"
 #include "engine/core/log.h"
 #include "engine/drawing/sprite.h"
 #include "engine/widgets/image_view.h"
-#include "game/achieve/achieve_ctrl.h"
 #include "game/equipforge/equipforge_calculate.h"
 #include "game/fatestone/fate_stone_calculate.h"
 
@@ -176,7 +176,7 @@ void FateStoneEquipCell::setStarLev(std::optional<int64_t> count) {
 void FateStoneEquipCell::addItemEffect(const std::string& name, bool loop,
                                        std::function<void()> onDone) {
     removeItemEffect();
-    auto effect = AchieveCtrl::startAnimate(name, std::move(onDone), kHalf, kHalf, !loop);
+    auto effect = common::startAnimate(name, std::move(onDone), kHalf, kHalf, !loop);
     if (!effect) return;
     effect->setName("item_effect");
     root_->addChild(effect);
@@ -208,7 +208,7 @@ void FateStoneEquipCell::isShowUpperArrow(bool on) {
 }
 
 void FateStoneEquipCell::playOnceOpenEffect(const std::string& name) {
-    auto effect = AchieveCtrl::startAnimate(name, {}, kHalf, kHalf, true);
+    auto effect = common::startAnimate(name, {}, kHalf, kHalf, true);
     if (!effect) return;
     effect->setName("open_effect");
     root_->addChild(effect, kOverEverything);

@@ -1,4 +1,4 @@
-#include "game/answer/answer_touch.h"
+#include "game/answer_touch.h"
 
 #include "engine/core/actions_interval.h"
 #include "game/answer_tools.h"

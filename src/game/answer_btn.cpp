@@ -1,4 +1,4 @@
-#include "game/answer/answer_btn.h"
+#include "game/answer_btn.h"
 
 #include "base/label_sizing.h"
 #include "common/node_factories.h"
@@ -7,8 +7,8 @@
 #include "engine/core/actions_interval.h"
 #include "engine/drawing/scale9_sprite.h"
 #include "engine/widgets/image_view.h"
-#include "game/answer/answer_touch.h"
-#include "game/answer/answer_view_consts.h"
+#include "game/answer_touch.h"
+#include "game/answer_view_consts.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/event_dispatcher.h"
-#include "game/answer/answer_btn.h"
+#include "game/answer_btn.h"
 #include "game/dungeon/dungeon_fixture.h"
 #include "services/view_manager.h"
 

@@ -1,0 +1,50 @@
+// The forge's rules and window as the equipment feature below reaches them.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/equip/equip_ctrl.h"
+#include "game/equipforge/equipforge_calculate.h"
+#include "game/equipforge/equipforge_ctrl.h"
+
+namespace game {
+
+namespace {
+
+class ForgeRules final : public EquipForgeRules {
+  public:
+    bool isAssetsEnoughLev(const common::GoodsVo& item) const override {
+        return EquipForgeCalculate::isAssetsEnoughLev(item).ok();
+    }
+    bool isAssetsEnoughStrength(const common::GoodsVo& item) const override {
+        return EquipForgeCalculate::isAssetsEnoughStrength(item).ok();
+    }
+    bool canWash(const common::GoodsVo& item) const override {
+        return EquipForgeCalculate::isEquipForgeChongzhi(item).ok() &&
+               EquipForgeCalculate::isAssetsEnoughChongzhi(item).ok();
+    }
+    int64_t countEquipPower(const common::GoodsVo& item) const override {
+        return EquipForgeCalculate::countEquipPower(item);
+    }
+    double getEquipRealBaseAttrs(const common::GoodsVo& item,
+                                 const std::string& key) const override {
+        return EquipForgeCalculate::getEquipRealBaseAttrs(item, key);
+    }
+    double countEquipQualityAttr(const common::GoodsVo& item,
+                                 const std::string& key) const override {
+        return EquipForgeCalculate::countEquipQualityAttr(item, key);
+    }
+    void openPanelByName(std::optional<std::string> tab, std::optional<int64_t> itemId) override {
+        EquipForgeCtrl::getInstance().openPanelByName(std::move(tab), itemId);
+    }
+};
+
+}  // namespace
+
+void EquipForgeCalculate::setEquipHooks() {
+    // self(): the boot sets the hook before any controller's set-up.
+    EquipCtrl::self().setForgeRules(std::make_unique<ForgeRules>());
+}
+
+}  // namespace game
