@@ -4,7 +4,8 @@
 A site is a touch or click registration, an edit-box or `set...Func` handler, a scheduler,
 delay or ticket entry, an alert or tips callback, or an event-bus binding whose lambda captures
 `this` (explicitly, or through a `=` or `&` default inside a member function, unless nested in a
-lambda that holds no `this`), in a class that the node tree owns. Controllers (base::Controller<T>) and the other
+lambda that holds no `this`, nor handed straight to bindAlive), in a class that the node tree
+owns. Controllers (base::Controller<T>) and the other
 singletons (a class with a static getInstance()), and the data, models and managers they own
 (classes named ...Ctrl, ...Data, ...Model, ...Mgr, ...Manager) live for the run and may
 capture `this`.
@@ -46,6 +47,8 @@ REGISTRATIONS = re.compile(
 TICKET_ADD = re.compile(r"\b(?:GlobalTimeTicket::getInstance\(\)|\w*[Tt]imers?|\w*[Tt]ickets?)\s*"
                         r"(?:\.|->)\s*add\s*\(")
 NAME_ONLY = re.compile(r"\s*\w+\s*$")
+# A lambda handed straight to the helper: `bindAlive(owner, [` just before its capture.
+BOUND = re.compile(r"\bbindAlive\s*\((?:[^(),]|\([^()]*\))*,\s*$")
 CAPTURE = re.compile(r"\[([^\[\]]*)\]\s*(?:\(|\{|mutable\b)")
 CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\b[^;{()]*$")
 MEMBER_HEAD = re.compile(r"\b(\w+)\s*::\s*~?\w+\s*\([^;{]*$")
@@ -335,7 +338,8 @@ def find_sites(root):
                     continue
                 if cls in nodes and on_itself(code, m):
                     continue
-                if any(raw_this(c.group(1), cls is not None) for c in outermost(args, hits)):
+                if any(raw_this(c.group(1), cls is not None) for c in outermost(args, hits)
+                       if not BOUND.search(args[:c.start()])):
                     line = code.count("\n", 0, m.start()) + 1
                     rel = os.path.relpath(path, root).replace(os.sep, "/")
                     found.setdefault(rel, []).append(line)

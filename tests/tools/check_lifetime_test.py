@@ -94,6 +94,14 @@ class RawThisCheck(unittest.TestCase):
              "        p.refresh();\n    }));", False),
             ("    btn->addClickEventListener([weak](Widget*) { if (auto s = weak.lock()) s->x(); });",
              False),
+            # the helper behind an earlier bracket or lambda in the same call; a raw one beside it
+            ("    CommonAlert::show(texts[i], common::bindAlive(this, [this, i] { buy(i); }));",
+             False),
+            ("    CommonAlert::show(text, [weak = common::weakSelf(this)] { return weak.expired(); },\n"
+             "        common::bindAlive(this, [this] { close(); }));", False),
+            ("    BuyAlert::show(text, quoting([place](const V& v) { return v.quote(place); }),\n"
+             "        common::bindAlive(this, [this] { buy(); }),\n"
+             "        [this] { cancel(); });", True),
             ("    common::delayRun(root, 1, [&count] { ++count; });", False),
             ("    // btn->addTouchEventListener([this](Widget*, T) {});", False),
             ("    log(\"addClickEventListener([this]\");", False),

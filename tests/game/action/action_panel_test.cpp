@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -61,6 +62,9 @@ class RecordingPage : public game::ActionBaseView {
     int dots = 0;
     Strings* log;
 };
+// A page is made only through ActionPage::create: any other way does not compile.
+static_assert(!std::is_constructible_v<RecordingPage, game::ActionCtrl*, const engine::NodePtr&,
+                                       int64_t, std::vector<game::HolidaySummary>, Strings*>);
 
 class ActionPanelTest : public ActionTest {
   protected:
@@ -184,19 +188,6 @@ TEST_F(ActionPanelTest, PagesAreMadeOnceAndATypeWithoutAClassShowsNothing) {
     play(R"([{"expect": 16603, "fields": {"bid": 11}}, {"expect": 16603, "fields": {"bid": 17}},
              {"expect": 16603, "fields": {"bid": 11}}, {"expect": 16603, "fields": {"bid": 11}}])");
     EXPECT_EQ(sentField(16603, "bid"), (std::vector<int64_t>{11, 17, 11, 11}));
-}
-
-TEST_F(ActionPanelTest, APageMadeWithoutCreateIsNotShown) {
-    // A maker that skips create: the page built nothing and binds nothing.
-    game::ActionPanelTypeView::add(
-        202, [this](game::ActionCtrl* c, const engine::NodePtr& area, int64_t bid,
-                    const std::vector<game::HolidaySummary>& s) {
-            return std::make_shared<RecordingPage>(c, area, bid, s, &log);
-        });
-    openWith(kList);
-    panel()->tabBar->setSelectByIndex(4);  // 16
-    EXPECT_EQ(panel()->currentPage(), nullptr);
-    EXPECT_EQ(findPanelNode(panel()->getRootWnd(), "action_page_16"), nullptr);
 }
 
 TEST_F(ActionPanelTest, TheRatingTabFollowsItsSwitches) {

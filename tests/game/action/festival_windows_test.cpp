@@ -790,6 +790,40 @@ TEST_F(FestivalWindowsTest, ASecretLetterDoneIsHandedInFromThePopup) {
     EXPECT_TRUE(got(16639, "mission_type").empty());
 }
 
+TEST_F(FestivalWindowsTest, AGroupGoneFromTheSecretListLeavesNothingToSeeOrTap) {
+    ctrl().openSecretPanel();
+    // Two groups, both with their reward ready to claim.
+    play(R"([{"expect": 16626},
+             {"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0, "tot_times": 5,
+               "list": [{"mission_type": 1, "status": 1, "cur_progress": 1, "tot_progress": 1,
+                         "aim_str": "", "item_list": [{"item_bid": 101, "cnt": 1}],
+                         "mission_list": [{"mission_bid": 8101, "flag": 1}]},
+                        {"mission_type": 2, "status": 1, "cur_progress": 2, "tot_progress": 2,
+                         "aim_str": "", "item_list": [{"item_bid": 102, "cnt": 1}],
+                         "mission_list": [{"mission_bid": 8201, "flag": 1}]}]}}])");
+    const auto window = ctrl().getSecretPanel();
+    ASSERT_TRUE(window->isOpen());
+    ASSERT_EQ(window->view->rows.size(), 2u);
+    const std::weak_ptr<game::ActionSecretItem> second = window->view->rows[1];
+    const engine::NodePtr box = window->view->rows[1]->box;
+    const engine::Size s = box->getContentSize();
+    const engine::Vec2 where = box->convertToWorldSpace({s.width / 2, s.height / 2});
+    // The next state holds only the first group: its row alone stays.
+    play(R"([{"send": 16626, "fields": {"remain_sec": 100, "refresh_times": 0, "tot_times": 5,
+               "list": [{"mission_type": 1, "status": 1, "cur_progress": 1, "tot_progress": 1,
+                         "aim_str": "", "item_list": [{"item_bid": 101, "cnt": 1}],
+                         "mission_list": [{"mission_bid": 8101, "flag": 1}]}]}}])");
+    play(R"([{"wait": 0.05}, {"wait": 0.05}])");
+    EXPECT_EQ(window->view->rows.size(), 1u);
+    EXPECT_TRUE(second.expired());
+    EXPECT_EQ(box->getParent(), nullptr) << "the gone group's row is off the screen";
+    engine::EventDispatcher::getInstance().tap(where);
+    step(0);
+    EXPECT_TRUE(got(16627, "mission_type").empty()) << "where it was claims nothing";
+    tapNode(window->view->rows[0]->box);
+    EXPECT_EQ(got(16627, "mission_type"), std::vector<int64_t>{1});
+}
+
 TEST_F(FestivalWindowsTest, ASecretLetterRefreshesFreeThenGivesUp) {
     const auto missionOf = [](int64_t bid) {
         Value m = Value::table();

@@ -84,6 +84,7 @@ ActionDailiyGiftUnit::~ActionDailiyGiftUnit() {
     Delete();
     if (item) item->DeleteMe();
     if (btn) btn->DeleteMe();
+    if (engine::isLive(root)) root->removeFromParent();
 }
 
 void ActionDailiyGiftUnit::setData(const HolidayAim& aim) {

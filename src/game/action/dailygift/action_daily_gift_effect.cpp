@@ -129,6 +129,8 @@ void ActionDailyGiftEffect::showNum(int64_t n) {
 void ActionDailyGiftEffect::Delete() {
     stop();
     finish_func = nullptr;
+    // Its root keeps it alive: the roller goes with its root.
+    if (engine::isLive(root)) root->removeFromParent();
 }
 
 void ActionDailyGiftEffect::setPosition(const engine::Vec2& p) {

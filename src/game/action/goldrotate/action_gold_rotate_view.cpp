@@ -394,6 +394,9 @@ void ActionGoldRotateView::DeleteMe() {
     handles_.clear();
     if (turn_table) turn_table->DeleteMe();
     turn_table.reset();
+    // A card its root keeps alive goes only with its root.
+    for (const auto& c : cards)
+        if (engine::isLive(c->root)) c->root->removeFromParent();
     cards.clear();
     ActionBaseView::DeleteMe();
 }

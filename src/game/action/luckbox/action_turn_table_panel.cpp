@@ -70,6 +70,10 @@ ActionTurnTableItem::ActionTurnTableItem(const engine::NodePtr& parent, int64_t 
     root->setScaleX(-1);
 }
 
+ActionTurnTableItem::~ActionTurnTableItem() {
+    if (engine::isLive(root)) root->removeFromParent();
+}
+
 std::shared_ptr<ActionTurnTableItem> ActionTurnTableItem::New(const engine::NodePtr& parent,
                                                               int64_t index, double x, double y) {
     auto card = std::make_shared<ActionTurnTableItem>(parent, index, x, y);

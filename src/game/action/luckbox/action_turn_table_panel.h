@@ -35,6 +35,8 @@ class ActionTurnTableItem : public std::enable_shared_from_this<ActionTurnTableI
     static std::shared_ptr<ActionTurnTableItem> New(const engine::NodePtr& parent, int64_t index,
                                                     double x, double y);
     ActionTurnTableItem(const engine::NodePtr& parent, int64_t index, double x, double y);
+    // Takes its root off the screen: a dropped row leaves nothing to see or tap.
+    ~ActionTurnTableItem();
     void setGoodsInfo(const engine::Value& prize);
     void turnActionByDir(bool front, bool animate);
     void onTouch();

@@ -96,6 +96,10 @@ PartnerComingItem::PartnerComingItem(const engine::NodePtr& parent) {
     arrow->setVisible(false);
 }
 
+PartnerComingItem::~PartnerComingItem() {
+    if (engine::isLive(root)) root->removeFromParent();
+}
+
 std::shared_ptr<PartnerComingItem> PartnerComingItem::New(const engine::NodePtr& parent) {
     auto box = std::make_shared<PartnerComingItem>(parent);
     common::handleTouchEnded(box->btn, common::bindAlive(box, [](PartnerComingItem& self) {

@@ -42,6 +42,8 @@ class PartnerComingItem : public std::enable_shared_from_this<PartnerComingItem>
     // Made through New: its chest's touch reaches it through its holder.
     static std::shared_ptr<PartnerComingItem> New(const engine::NodePtr& parent);
     explicit PartnerComingItem(const engine::NodePtr& parent);
+    // Takes its root off the screen: a dropped row leaves nothing to see or tap.
+    ~PartnerComingItem();
     void setData(const engine::Value& entry, int64_t type = 1);
     void setSelectState(bool on);
     std::optional<int64_t> getId() const;

@@ -64,6 +64,10 @@ ActionSecretLetter::ActionSecretLetter(ActionCtrl* ctrl, const engine::NodePtr& 
     stateIcon->setVisible(false);
 }
 
+ActionSecretLetter::~ActionSecretLetter() {
+    if (engine::isLive(root)) root->removeFromParent();
+}
+
 std::shared_ptr<ActionSecretLetter> ActionSecretLetter::New(ActionCtrl* ctrl,
                                                             const engine::NodePtr& parent) {
     auto self = std::make_shared<ActionSecretLetter>(ctrl, parent);
@@ -191,6 +195,7 @@ void ActionSecretItem::bindTouch() {
 ActionSecretItem::~ActionSecretItem() {
     for (const auto& c : cells)
         c->DeleteMe();
+    if (engine::isLive(root)) root->removeFromParent();
 }
 
 bool ActionSecretItem::claimable() const {
@@ -324,6 +329,8 @@ void ActionSecretView::updateSecretData(const Value& state) {
         row.getRoot()->setPosition({WIDTH / 2, inner - 6 - kRowPitch * static_cast<double>(k)});
         row.updateSecretInfo(list[k], *effects);
     }
+    // A group the state no longer holds drops its row, which takes its root along.
+    if (rows.size() > static_cast<size_t>(n)) rows.resize(static_cast<size_t>(n));
 }
 
 void ActionSecretView::getMissionReward(int64_t missionType) {

@@ -36,6 +36,8 @@ class ActionSecretLetter : public std::enable_shared_from_this<ActionSecretLette
     // Made through New: its touch reaches it through its holder.
     static std::shared_ptr<ActionSecretLetter> New(ActionCtrl* ctrl, const engine::NodePtr& parent);
     ActionSecretLetter(ActionCtrl* ctrl, const engine::NodePtr& parent);
+    // Takes its root off the screen: a dropped row leaves nothing to see or tap.
+    ~ActionSecretLetter();
     void updateLetterInfo(const engine::Value& entry, int64_t groupStatus, int64_t missionType);
     void addCallBack(std::function<void(int64_t missionBid)> fn) { callback = std::move(fn); }
     void playEffect();

@@ -93,6 +93,7 @@ void ActionBuyItem::bindTouch() {
 ActionBuyItem::~ActionBuyItem() {
     if (btn) btn->DeleteMe();
     if (goods_item) goods_item->DeleteMe();
+    if (engine::isLive(root)) root->removeFromParent();
 }
 
 void ActionBuyItem::setDataVo(const HolidayAim& goal, const ActionRewardItem::Effects* effects) {

@@ -102,6 +102,9 @@ class ActionCellPage : public ActionBaseView {
     void DeleteMe() override {
         if (reward_evt_) services::GlobalEvent::getInstance().UnBind(reward_evt_);
         reward_evt_ = 0;
+        // A cell its root keeps alive goes only with its root.
+        for (auto& [pos, cell] : item_list)
+            if (engine::isLive(cell->getRoot())) cell->getRoot()->removeFromParent();
         item_list.clear();
         ActionBaseView::DeleteMe();
     }

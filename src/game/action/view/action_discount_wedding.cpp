@@ -95,6 +95,7 @@ ActionWeddingItem::~ActionWeddingItem() {
         c->DeleteMe();
     if (ring) ring->DeleteMe();
     if (btn) btn->DeleteMe();
+    if (engine::isLive(root)) root->removeFromParent();
 }
 
 void ActionWeddingItem::updateHolidayVo(const Value& row, const ActionRewardItem::Effects& effects,

@@ -84,6 +84,7 @@ ActionExchangeItem::~ActionExchangeItem() {
     if (btn) btn->DeleteMe();
     if (cost_item) cost_item->DeleteMe();
     if (gain_item) gain_item->DeleteMe();
+    if (engine::isLive(root)) root->removeFromParent();
 }
 
 void ActionExchangeItem::showItem(const std::shared_ptr<common::AwardItem>& cell,

@@ -65,6 +65,10 @@ ActionFirstChargeItem::ActionFirstChargeItem(const engine::NodePtr& parent) {
     selected->setVisible(false);
 }
 
+ActionFirstChargeItem::~ActionFirstChargeItem() {
+    if (engine::isLive(root)) root->removeFromParent();
+}
+
 std::shared_ptr<ActionFirstChargeItem> ActionFirstChargeItem::New(const engine::NodePtr& parent) {
     auto cell = std::make_shared<ActionFirstChargeItem>(parent);
     common::handleTouchEnded(cell->root,

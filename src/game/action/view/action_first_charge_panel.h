@@ -37,6 +37,8 @@ class ActionFirstChargeItem : public std::enable_shared_from_this<ActionFirstCha
     // Made through New: its touch reaches it through its holder.
     static std::shared_ptr<ActionFirstChargeItem> New(const engine::NodePtr& parent);
     explicit ActionFirstChargeItem(const engine::NodePtr& parent);
+    // Takes its root off the screen: a dropped row leaves nothing to see or tap.
+    ~ActionFirstChargeItem();
     void addClickCallBack(ClickFn fn) { call_back = std::move(fn); }
     void updateViewInfo(const HolidayAim& aim);
     const std::optional<HolidayAim>& getAimInfo() const { return aimInfo; }

@@ -77,6 +77,7 @@ ActionLoginItem::~ActionLoginItem() {
     if (goods_item) goods_item->DeleteMe();
     red_dot.reset();
     claimed_mark.reset();
+    if (engine::isLive(root)) root->removeFromParent();
 }
 
 void ActionLoginItem::updateHolidayVo(const HolidayAim& goal,

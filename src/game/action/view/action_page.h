@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/node.h"
@@ -15,23 +16,29 @@ namespace game {
 // required; the rest do nothing unless the page has them.
 //
 // Life: a page lives as long as its root node (keepAliveWith); its handlers hold it weakly.
-// Pages are made through create(), which builds them once they are owned.
+// Pages are made only through create(), which builds them once they are owned: every page
+// class stays abstract (made() below), and only create's own final subclass completes it, so
+// make_shared, make_unique or a page on the stack do not compile.
 class ActionPage : public std::enable_shared_from_this<ActionPage> {
+    struct Made {};
+
   public:
     virtual ~ActionPage() = default;
 
     // Makes a page of kind T, builds it and binds its root to it.
     template <class T, class... Args>
     static std::shared_ptr<T> create(Args&&... args) {
-        auto page = std::make_shared<T>(std::forward<Args>(args)...);
-        ActionPage& made = *page;
-        made.build();
-        made.built_ = true;
-        made.holdWithRoot();
+        static_assert(std::is_base_of_v<ActionPage, T>, "create makes pages only");
+        struct Page final : T {
+            using T::T;
+            void made(Made) override {}
+        };
+        auto page = std::make_shared<Page>(std::forward<Args>(args)...);
+        ActionPage& built = *page;
+        built.build();
+        built.holdWithRoot();
         return page;
     }
-    // Whether the page was made through create (a page made otherwise has built nothing).
-    bool built() const { return built_; }
 
     // The page's root; a page whose root is gone is neither shown nor fed.
     virtual engine::NodePtr rootWnd() const = 0;
@@ -58,9 +65,9 @@ class ActionPage : public std::enable_shared_from_this<ActionPage> {
     virtual void build() {}
 
   private:
+    // Completed only by create's subclass; Made is private, so no page class can override it.
+    virtual void made(Made) = 0;
     void holdWithRoot();
-
-    bool built_ = false;
 };
 
 }  // namespace game

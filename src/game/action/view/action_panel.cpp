@@ -208,11 +208,6 @@ ActionPage* ActionPanel::getViewByName(int64_t bid) {
     if (ActionConstants::isSpeciallyType(s->panel_type)) summaries = specially_types[s->panel_type];
     std::shared_ptr<ActionPage> page = (*maker)(ctrl, page_area, bid, summaries);
     if (!page) return nullptr;
-    if (!page->built()) {
-        engine::logError("ActionPanel: the page of panel type %lld was not made through create",
-                         static_cast<long long>(s->panel_type));
-        return nullptr;
-    }
     ActionPage* made = page.get();
     panel_list[bid] = std::move(page);
     return made;

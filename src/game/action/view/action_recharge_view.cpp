@@ -311,6 +311,9 @@ void ActionRechargeView::clearItem() {
 }
 
 void ActionRechargeView::DeleteMe() {
+    // A row its root keeps alive goes only with its root.
+    for (const auto& r : item_list)
+        if (engine::isLive(r->getRoot())) r->getRoot()->removeFromParent();
     item_list.clear();
     ActionBaseView::DeleteMe();
 }
