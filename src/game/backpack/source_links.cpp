@@ -34,10 +34,6 @@ void fillRouterLinks() {
         SourceConstants::findToTargetNpc(arg(a, 0), arg(a, 1));
         return Value();
     });
-    FeatureLinks::fill("SourceConstants.findToTargetXy", [](const Args& a) {
-        SourceConstants::findToTargetXy(arg(a, 0), arg(a, 1), arg(a, 2));
-        return Value();
-    });
     FeatureLinks::fill("SourceConstants.isViewOpenEnabled", [](const Args& a) {
         return Value(SourceConstants::isViewOpenEnabled(arg(a, 0)));
     });

@@ -16,6 +16,7 @@
 #include "common/toasts.h"
 #include "config/config_color.h"
 #include "engine/core/log.h"
+#include "game/backpack/source_constants.h"
 #include "game/chat/chat_const.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_help.h"
@@ -265,8 +266,7 @@ const std::vector<Row>& hrefRows() {
              watch.set("x", Value(*x));
              watch.set("y", Value(*y));
              call("GradeBreakCtrl.setWatchBattle", {watch});
-             call("SourceConstants.findToTargetXy",
-                  {Value(*scene), Value(near(*x)), Value(near(*y))});
+             SourceConstants::findToTargetXy(Value(*scene), Value(near(*x)), Value(near(*y)));
          }},
         {Link::GoToGuanXing,
          [](const Touch&) { call("SoulStarCtrl.openMainPanel", {Value("GUANXINGTAI")}); }},

@@ -104,7 +104,6 @@ void ConVoyCtrl::fillLinks() {
     };
     action("ConVoyCtrl.findToNpc", [this] { findToNpc(); });
     action("ConVoyCtrl.openMainPanel", [this] { openMainPanel(); });
-    action("ConVoyCtrl.closeMainPanel", [this] { closeMainPanel(); });
     FeatureLinks::fill("ConVoyCtrl.isConvoyState",
                        [this](const std::vector<Value>&) { return Value(isConvoyState()); });
     FeatureLinks::fill("ConvoyData.setDoubleTimeStamp", [this](const std::vector<Value>& a) {

@@ -72,10 +72,6 @@ void DungeonCtrl::configVip() {
                        a.size() > 2 && a[2].isText() ? a[2].toText() : "");
         return Value();
     });
-    fill("DungeonCtrl.openVipSideBar", [this](const std::vector<Value>& a) {
-        openVipSideBar(!a.empty() && a[0].truthy(), a.size() > 1 ? a[1].toInt(0) : 0);
-        return Value();
-    });
     fill("DungeonCtrl.moveToVipDunbBid", [this](const std::vector<Value>& a) {
         if (!a.empty() && a[0].isNumber()) moveToVipDunbBid(a[0].toInt());
         return Value();
