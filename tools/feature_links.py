@@ -623,6 +623,20 @@ def class_headers(sc):
     return out
 
 
+def reaches(ly, start, goal):
+    """Whether folder `start` reaches folder `goal` through includes."""
+    seen, todo = {start}, [start]
+    while todo:
+        v = todo.pop()
+        if v == goal:
+            return True
+        for w in ly.graph.get(v, ()):
+            if w not in seen:
+                seen.add(w)
+                todo.append(w)
+    return False
+
+
 def default_reason(ly, headers, name, owner, caller_unit):
     if owner == caller_unit:
         return "same folder, not converted yet"
@@ -630,8 +644,7 @@ def default_reason(ly, headers, name, owner, caller_unit):
                      if game_unit(h) == owner and not ly.is_face(h[len("src/"):]))
     if outside:
         return "the owner is a view of %s (%s is outside its face)" % (owner, outside[0])
-    if (caller_unit, owner) not in ly.weights and any(
-            owner in c and caller_unit in c for c in ly.components):
+    if (caller_unit, owner) not in ly.weights and reaches(ly, owner, caller_unit):
         return "an include %s -> %s would close a loop" % (caller_unit, owner)
     return "owner below, not converted yet"
 
