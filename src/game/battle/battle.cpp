@@ -167,8 +167,10 @@ void Battle::start(const Value& fightData) {
     }
 
     initScene();
-    if (const auto v = battle_view()) v->createRole();
-    if (const auto v = battle_view()) v->createEffect();
+    if (const auto v = battle_view()) {
+        v->createRole();
+        v->createEffect();
+    }
     cooldown_info = Value::table();
     cooldown_info.set("round", fightData["round"].toInt(0));
     cooldown_info.set("cooldown", Value::table());

@@ -27,9 +27,11 @@ void Battle::preloadPlay(const Value& play) {
 }
 
 void Battle::showRoundControls(bool canQuit) {
-    if (const auto v = battle_view()) v->setWait(false);
-    if (const auto v = battle_view()) v->enableExit(canQuit);
-    if (const auto v = battle_view()) v->lockSkill();
+    if (const auto v = battle_view()) {
+        v->setWait(false);
+        v->enableExit(canQuit);
+        v->lockSkill();
+    }
     is_lock = true;
 }
 

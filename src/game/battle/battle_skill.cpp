@@ -49,8 +49,10 @@ void Battle::skillWaitTick() {
             v->updateTime(static_cast<int64_t>(std::floor(left)), true);
         if (is_lock) {
             is_lock = false;
-            if (const auto v = battle_view()) v->unlockSkill();
-            if (const auto v = battle_view()) v->updateRound(rounds_.round_wave);
+            if (const auto v = battle_view()) {
+                v->unlockSkill();
+                v->updateRound(rounds_.round_wave);
+            }
         }
         return;
     }
@@ -65,8 +67,10 @@ void Battle::endSkillWait() {
 }
 
 void Battle::selectSkill(int64_t skillId) {
-    if (const auto v = battle_view()) v->setWait(true);
-    if (const auto v = battle_view()) v->lockSkill();
+    if (const auto v = battle_view()) {
+        v->setWait(true);
+        v->lockSkill();
+    }
     setAuto(false);
     BattleCtrl::getInstance().csSelectSkill(skillId);
     skill_id.reset();
@@ -79,10 +83,12 @@ void Battle::selectFabaoSkill(int64_t skillId) {
 
 void Battle::selectSkillok(int64_t skillId) {
     if (!battle_scene) return;
-    if (const auto v = battle_view()) v->setWait(true);
-    if (const auto v = battle_view()) v->lockSkill();
-    if (const auto v = battle_view()) v->touchSkillButton(skillId);
-    if (const auto v = battle_view()) v->updateTime(0, false);
+    if (const auto v = battle_view()) {
+        v->setWait(true);
+        v->lockSkill();
+        v->touchSkillButton(skillId);
+        v->updateTime(0, false);
+    }
     if (skill_select_wait_timer > 0) {
         services::GlobalTimeTicket::getInstance().remove(kSkillWaitTimer);
         if (const auto v = battle_view()) v->updateRound(rounds_.round_wave);
