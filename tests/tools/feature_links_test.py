@@ -206,6 +206,30 @@ class DirectCallCheck(unittest.TestCase):
         self.assertIn("BackPackCtrl.getBag src/game/backpack/bag_view.cpp  # same folder",
                       written)
 
+    def test_update_names_a_loop_the_direct_include_would_close(self):
+        # chat -> backpack -> battle -> chat is a loop; chat stands high on a chain of services;
+        # the furnace stands low on the bag, so a chat include of the furnace would join it to
+        # the loop through the bag.
+        inc = lambda *hs: "".join('#include "game/%s"\n' % h for h in hs)
+        files = {
+            "src/game/chat/chat_ctrl.cpp":
+                inc("backpack/back_pack_ctrl.h", "role/role_ctrl.h") +
+                'void menu() {\n    base::FeatureLinks::call("AlchemyCtrl.open");\n}\n',
+            "src/game/backpack/bag.cpp": inc("battle/battle_ctrl.h"),
+            "src/game/battle/battle_ctrl.h": "#pragma once\n" + inc("chat/chat_ctrl.h"),
+            "src/game/role/role_ctrl.h": "#pragma once\n" + inc("scene/scene_ctrl.h"),
+            "src/game/scene/scene_ctrl.h": "#pragma once\n" + inc("team/team_ctrl.h"),
+            "src/game/team/team_ctrl.h": "#pragma once\n",
+            "src/game/alchemy/alchemy_ctrl.h": "#pragma once\nclass AlchemyCtrl {};\n",
+            "src/game/alchemy/alchemy_ctrl.cpp":
+                inc("backpack/back_pack_ctrl.h") +
+                'void f() { base::FeatureLinks::fill("AlchemyCtrl.open", [](auto&) { return 1; }); }\n',
+        }
+        rc, out, written = self.run_tool(files, "--update-direct", allow="")
+        self.assertEqual(rc, 0, out)
+        self.assertIn("AlchemyCtrl.open src/game/chat/chat_ctrl.cpp  # an include chat -> alchemy "
+                      "would close a loop", written)
+
 
 if __name__ == "__main__":
     unittest.main()
