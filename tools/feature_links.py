@@ -600,19 +600,6 @@ def direct_candidates(sc, ly):
     return out
 
 
-def read_direct_allow(path):
-    out = {}
-    if not os.path.isfile(path):
-        return out
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            entry, _, reason = line.partition("#")
-            entry = " ".join(entry.split())
-            if entry:
-                out[entry] = reason.strip()
-    return out
-
-
 def class_headers(sc):
     """{class name: headers of src/game declaring it}."""
     out = collections.defaultdict(set)
@@ -653,7 +640,7 @@ def check_direct(sc, root, allow_path, update):
     ly = check_layers().Layers(root)
     found = direct_candidates(sc, ly)
     entries = {"%s %s" % key: value for key, value in found.items()}
-    allowed = read_direct_allow(allow_path)
+    allowed = check_layers().read_allow(allow_path)
     if update:
         lines, headers = [DIRECT_ALLOW_HEAD], class_headers(sc)
         for e in sorted(entries, key=lambda e: (e.split()[1], e)):
