@@ -13,7 +13,13 @@ screen, stays open). An owner that no class carries is served by a class of the 
 another of the usual suffixes (AutomateModel by AutomateData) when that class declares the
 member.
 
+With --check-direct it writes nothing and fails on a link filled and called inside src/game
+whose filling folder is the caller's own or stands on a lower floor of the order that
+tools/check_layers.py finds: the caller includes the owner's face and calls it directly, unless
+tools/links_direct_allow.txt keeps the link with a reason (--update-direct rewrites that list).
+
 Usage: python3 tools/feature_links.py [--root DIR] [--out FILE] [--check] [--check-built]
+                                      [--check-direct | --update-direct] [--direct-allow FILE]
 """
 
 import argparse
@@ -539,6 +545,122 @@ def render(sc):
     return "\n".join(lines) + "\n"
 
 
+DIRECT_ALLOW_HEAD = """\
+# Links filled and called inside src/game whose owner stands below its caller or in the caller's
+# folder, kept as links for now (tools/feature_links.py --check-direct). Such a caller includes
+# the owner's face and calls the typed member; a link stays where that include would be into
+# another folder's view or panel (not its face), would close a loop between folders, or the
+# call site belongs to a change under way elsewhere. One entry a line:
+#   <link> <calling file>  # why it stays
+# A new entry fails the check, and so does an entry that no longer occurs; `--update-direct`
+# rewrites the list from the code and keeps the reasons of the entries that stay.
+"""
+
+
+def game_unit(path):
+    """The check_layers unit (folder, base or boot) of a file of src/game, else None."""
+    if not path.startswith("src/game/"):
+        return None
+    return check_layers().unit_of(path[len("src/game/"):])
+
+
+def check_layers():
+    here = os.path.dirname(os.path.abspath(__file__))
+    if here not in sys.path:
+        sys.path.insert(0, here)
+    import check_layers as cl
+    return cl
+
+
+def unit_rank(ly, unit):
+    cl = check_layers()
+    if unit == cl.BASE:
+        return -1
+    if unit == cl.BOOT:
+        return float("inf")
+    return ly.floor.get(unit, -1)
+
+
+def direct_candidates(sc, ly):
+    """{(link, calling file): (owner folder, calling folder)} of the links filled in src/game
+    and called from src/game where a filling folder is the caller's own or stands on a lower
+    floor of check_layers' order."""
+    out = {}
+    for name in sorted(sc.fills):
+        owners = sorted({game_unit(p) for p in sc.fills[name]} - {None})
+        if not owners:
+            continue
+        for caller in sorted(sc.calls.get(name, ())):
+            cu = game_unit(caller)
+            if cu is None:
+                continue
+            below = [o for o in owners if o == cu or unit_rank(ly, o) < unit_rank(ly, cu)]
+            if below:
+                out[(name, caller)] = (below[0], cu)
+    return out
+
+
+def class_headers(sc):
+    """{class name: headers of src/game declaring it}."""
+    out = collections.defaultdict(set)
+    for src in sc.sources:
+        if src.path.startswith("src/game/") and src.path.endswith((".h", ".hpp")):
+            for m in CLASS_RE.finditer(src.text):
+                out[m.group(1)].add(src.path)
+    return out
+
+
+def reaches(ly, start, goal):
+    """Whether folder `start` reaches folder `goal` through includes."""
+    seen, todo = {start}, [start]
+    while todo:
+        v = todo.pop()
+        if v == goal:
+            return True
+        for w in ly.graph.get(v, ()):
+            if w not in seen:
+                seen.add(w)
+                todo.append(w)
+    return False
+
+
+def default_reason(ly, headers, name, owner, caller_unit):
+    if owner == caller_unit:
+        return "same folder, not converted yet"
+    outside = sorted(h for h in headers.get(owner_of(name), ())
+                     if game_unit(h) == owner and not ly.is_face(h[len("src/"):]))
+    if outside:
+        return "the owner is a view of %s (%s is outside its face)" % (owner, outside[0])
+    if (caller_unit, owner) not in ly.weights and reaches(ly, owner, caller_unit):
+        return "an include %s -> %s would close a loop" % (caller_unit, owner)
+    return "owner below, not converted yet"
+
+
+def check_direct(sc, root, allow_path, update):
+    ly = check_layers().Layers(root)
+    found = direct_candidates(sc, ly)
+    entries = {"%s %s" % key: value for key, value in found.items()}
+    allowed = check_layers().read_allow(allow_path)
+    if update:
+        lines, headers = [DIRECT_ALLOW_HEAD], class_headers(sc)
+        for e in sorted(entries, key=lambda e: (e.split()[1], e)):
+            reason = allowed.get(e) or default_reason(ly, headers, e.split()[0], *entries[e])
+            lines.append("%s  # %s\n" % (e, reason))
+        with open(allow_path, "w", encoding="utf-8") as f:
+            f.write("".join(lines))
+        return 0
+    failed = False
+    for e in sorted(set(entries) - set(allowed)):
+        owner, cu = entries[e]
+        print("new link to a feature below its caller: %s (filled in %s, called from %s): "
+              "include the owner's face and call it directly" % (e, owner, cu))
+        failed = True
+    for e in sorted(set(allowed) - set(entries)):
+        print("no longer occurs (run --update-direct to drop it): %s" % e)
+        failed = True
+    return 1 if failed else 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -547,9 +669,19 @@ def main():
     ap.add_argument("--check", action="store_true", help="fail when the output file is stale")
     ap.add_argument("--check-built", action="store_true",
                     help="fail when an open link names a member that a class declares")
+    ap.add_argument("--check-direct", action="store_true",
+                    help="fail on a link filled and called in src/game whose owner stands below "
+                         "its caller, unless the allow-list keeps it")
+    ap.add_argument("--update-direct", action="store_true",
+                    help="rewrite the allow-list of --check-direct from the code")
+    ap.add_argument("--direct-allow", default=None,
+                    help="allow-list of --check-direct (default tools/links_direct_allow.txt)")
     a = ap.parse_args()
     out = a.out or os.path.join(a.root, "docs", "links.md")
     sc = Scanner(a.root).scan()
+    if a.check_direct or a.update_direct:
+        allow = a.direct_allow or os.path.join(a.root, "tools", "links_direct_allow.txt")
+        return check_direct(sc, a.root, allow, a.update_direct)
     if a.check_built:
         found = open_to_built(sc)
         for name, path in found:

@@ -125,5 +125,111 @@ class OpenLinkCheck(unittest.TestCase):
         self.assertEqual(rc, 0, out)
 
 
+class DirectCallCheck(unittest.TestCase):
+    """--check-direct: a link filled and called inside src/game whose owner stands below its
+    caller (or in its folder) fails unless the allow-list keeps it."""
+
+    # The bag stands below the chat: the chat includes the bag's controller.
+    TREE = {
+        "src/game/backpack/back_pack_ctrl.h": "#pragma once\nclass BackPackCtrl {};\n",
+        "src/game/backpack/back_pack_ctrl.cpp":
+            '#include "game/backpack/back_pack_ctrl.h"\n'
+            'void fill() {\n'
+            '    base::FeatureLinks::fill("BackPackCtrl.getBag", [](auto&) { return 1; });\n'
+            '}\n',
+        "src/game/chat/chat_ctrl.h": "#pragma once\nclass ChatCtrl {};\n",
+        "src/game/chat/chat_ctrl.cpp":
+            '#include "game/backpack/back_pack_ctrl.h"\n'
+            'void fill() {\n'
+            '    base::FeatureLinks::fill("ChatCtrl.openChat", [](auto&) { return 1; });\n'
+            '}\n',
+    }
+
+    def run_tool(self, files, *args, allow=None):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in dict(self.TREE, **files).items():
+                full = os.path.join(root, path)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                with open(full, "w", encoding="utf-8") as f:
+                    f.write(text)
+            allow_path = os.path.join(root, "tools", "links_direct_allow.txt")
+            os.makedirs(os.path.dirname(allow_path), exist_ok=True)
+            if allow is not None:
+                with open(allow_path, "w", encoding="utf-8") as f:
+                    f.write(allow)
+            done = subprocess.run([sys.executable, TOOL, "--root", root] + list(args),
+                                  capture_output=True, text=True)
+            written = None
+            if os.path.isfile(allow_path):
+                with open(allow_path, encoding="utf-8") as f:
+                    written = f.read()
+            return done.returncode, done.stdout + done.stderr, written
+
+    @staticmethod
+    def call_from(path, link):
+        return {path: 'void menu() {\n    base::FeatureLinks::call("%s");\n}\n' % link}
+
+    def test_which_calls_fail(self):
+        cases = [
+            # (calling file, link, fails)
+            ("src/game/chat/chat_view.cpp", "BackPackCtrl.getBag", True),       # owner below
+            ("src/game/backpack/bag_view.cpp", "BackPackCtrl.getBag", True),    # same folder
+            ("src/game/backpack/bag_view.cpp", "ChatCtrl.openChat", False),     # owner above
+            ("src/common/menu.cpp", "BackPackCtrl.getBag", False),              # not in src/game
+            ("src/game/chat/chat_view.cpp", "RankCtrl.openRank", False),        # open link
+        ]
+        for caller, link, fails in cases:
+            with self.subTest(caller=caller, link=link):
+                rc, out, _ = self.run_tool(self.call_from(caller, link), "--check-direct")
+                self.assertEqual(rc, 1 if fails else 0, out)
+                if fails:
+                    self.assertIn("%s %s" % (link, caller), out)
+
+    def test_the_allow_list_keeps_a_link_and_only_shrinks(self):
+        planted = self.call_from("src/game/chat/chat_view.cpp", "BackPackCtrl.getBag")
+        entry = "BackPackCtrl.getBag src/game/chat/chat_view.cpp  # kept for a reason\n"
+        rc, out, _ = self.run_tool(planted, "--check-direct", allow=entry)
+        self.assertEqual(rc, 0, out)
+        # The call went direct: the entry no longer occurs and must go.
+        rc, out, _ = self.run_tool({}, "--check-direct", allow=entry)
+        self.assertEqual(rc, 1, out)
+        self.assertIn("no longer occurs", out)
+
+    def test_update_writes_the_entries_and_keeps_their_reasons(self):
+        files = dict(self.call_from("src/game/chat/chat_view.cpp", "BackPackCtrl.getBag"),
+                     **self.call_from("src/game/backpack/bag_view.cpp", "BackPackCtrl.getBag"))
+        old = "BackPackCtrl.getBag src/game/chat/chat_view.cpp  # kept for a reason\n"
+        rc, out, written = self.run_tool(files, "--update-direct", allow=old)
+        self.assertEqual(rc, 0, out)
+        self.assertIn("BackPackCtrl.getBag src/game/chat/chat_view.cpp  # kept for a reason",
+                      written)
+        self.assertIn("BackPackCtrl.getBag src/game/backpack/bag_view.cpp  # same folder",
+                      written)
+
+    def test_update_names_a_loop_the_direct_include_would_close(self):
+        # chat -> backpack -> battle -> chat is a loop; chat stands high on a chain of services;
+        # the furnace stands low on the bag, so a chat include of the furnace would join it to
+        # the loop through the bag.
+        inc = lambda *hs: "".join('#include "game/%s"\n' % h for h in hs)
+        files = {
+            "src/game/chat/chat_ctrl.cpp":
+                inc("backpack/back_pack_ctrl.h", "role/role_ctrl.h") +
+                'void menu() {\n    base::FeatureLinks::call("AlchemyCtrl.open");\n}\n',
+            "src/game/backpack/bag.cpp": inc("battle/battle_ctrl.h"),
+            "src/game/battle/battle_ctrl.h": "#pragma once\n" + inc("chat/chat_ctrl.h"),
+            "src/game/role/role_ctrl.h": "#pragma once\n" + inc("scene/scene_ctrl.h"),
+            "src/game/scene/scene_ctrl.h": "#pragma once\n" + inc("team/team_ctrl.h"),
+            "src/game/team/team_ctrl.h": "#pragma once\n",
+            "src/game/alchemy/alchemy_ctrl.h": "#pragma once\nclass AlchemyCtrl {};\n",
+            "src/game/alchemy/alchemy_ctrl.cpp":
+                inc("backpack/back_pack_ctrl.h") +
+                'void f() { base::FeatureLinks::fill("AlchemyCtrl.open", [](auto&) { return 1; }); }\n',
+        }
+        rc, out, written = self.run_tool(files, "--update-direct", allow="")
+        self.assertEqual(rc, 0, out)
+        self.assertIn("AlchemyCtrl.open src/game/chat/chat_ctrl.cpp  # an include chat -> alchemy "
+                      "would close a loop", written)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -12,6 +12,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_ctrl_helpers.h"
 #include "game/activity/activity_tools.h"
+#include "game/convoy/convoy_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/vip/vip_ctrl.h"
 
@@ -166,7 +167,7 @@ const std::unordered_map<std::string, Entry>& entries() {
         t["13"] = calls("CashCtrl.openShopPanelByName");
         t["103"] = calls("ChongzhiCtrl.openChongzhiPanel", {Value("recharge")});
         t["chief"] = calls("ChiefCtrl.enterXiuLuoScene");
-        t["5"] = calls("ConVoyCtrl.findToNpc");
+        t["5"] = [](ActivityCtrl&, const engine::Vec2&) { ConVoyCtrl::getInstance().findToNpc(); };
         t["crossserver"] = calls("CrossCtrl.openProgPanel", {Value(true)});
         t["richang"] = calls("DailyCtrl.openView");
         t["richang_limit"] = calls("DailyCtrl.openView", {Value(2)});

@@ -26,6 +26,7 @@
 #include "game/activity/activity_ctrl_helpers.h"
 #include "game/activity/activity_events.h"
 #include "game/activity/activity_tools.h"
+#include "game/convoy/convoy_ctrl.h"
 #include "game/login/denglu_mgr.h"
 #include "game/vip/vip_ctrl.h"
 #include "services/game_net.h"
@@ -191,9 +192,10 @@ const RuleTable& rules() {
             if (below(c.level, activity_tools::outsideConst("ConvoyConstants", "Limit_lev")))
                 return c.hold();
             c.timed("5", "紧急护送", Shown::One);
-            if (c.status() == 0) call("ConvoyData.setDoubleTimeStamp", {Value(0)});
+            ConvoyData& convoy = ConVoyCtrl::getInstance().getData();
+            if (c.status() == 0) convoy.setDoubleTimeStamp(0);
             if (c.status() == 1)
-                call("ConvoyData.setDoubleTimeStamp", {Value(c.r.arg(1).value_or(0))});
+                convoy.setDoubleTimeStamp(static_cast<double>(c.r.arg(1).value_or(0)));
         };
         for (const int64_t id : {6, 30, 31})
             t[id] = [id](Run c) {

@@ -36,10 +36,6 @@ using battle_helpers::kTrue;
 
 }  // namespace
 
-Value Battle::view(const char* op, std::vector<Value> args) {
-    return FeatureLinks::call(std::string("BattleView.") + op, args);
-}
-
 Battle::~Battle() = default;
 
 void Battle::config() {
@@ -171,14 +167,16 @@ void Battle::start(const Value& fightData) {
     }
 
     initScene();
-    view("createRole");
-    view("createEffect");
+    if (const auto v = battle_view()) {
+        v->createRole();
+        v->createEffect();
+    }
     cooldown_info = Value::table();
     cooldown_info.set("round", fightData["round"].toInt(0));
     cooldown_info.set("cooldown", Value::table());
-    view("createUI", {fightData, main_vo});
+    if (const auto v = battle_view()) v->createUI(fightData, main_vo);
     saveAuto(is_auto, true);
-    view("lockSkill");
+    if (const auto v = battle_view()) v->lockSkill();
     is_lock = true;
     createBattleRole(fighters);
     common::AudioMgr::getInstance().playMusic(common::AudioMgr::AUDIO_TYPE::BATTLE, "b_001");
@@ -295,7 +293,7 @@ void Battle::result(const Value& resultCode) {
     finishWatch_ = is_watch;
     if (is_watch) {
         // The view's replay end shows "结束播放"; a second toast here would show it twice.
-        if (is_replay) view("onReplayEnd");
+        if (const auto v = battle_view(); v && is_replay) v->onReplayEnd();
         clear();
         is_watch = false;
         is_replay = false;
@@ -317,7 +315,7 @@ void Battle::clear() {
         chains_.stopTimeout(id);
     is_start = false;
     black_particle.reset();
-    view("updateTime", {Value(0), Value(false)});
+    if (const auto v = battle_view()) v->updateTime(0, false);
     show_finish_ui = true;
     if (finish_data["result"].toInt(0) == BattleConf::BATTLE_EXIT && !is_replay) {
         exitFight();
@@ -337,7 +335,7 @@ void Battle::exitFight(bool silent) {
     chains_.reset();
     ++battleSerial_;
     common::QueueManager::getInstance().remove("SkillAct");  // skeleton preloads not yet begun
-    view("clearFinishView");
+    if (const auto v = battle_view()) v->clearFinishView();
     battle_scene->removeAllChildren();
     is_exit = true;
     if (!silent) exitFightFunc();

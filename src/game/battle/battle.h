@@ -38,8 +38,8 @@ inline constexpr int64_t TYPE_ROLE = 1;
 //
 // A battle is the player's own (is_watch unset), watched (is_watch) or a replay (is_watch and
 // is_replay). The battle screen's views, the fighters and their renderers land later: the
-// screen is a bare node on the effect layer, its views are reached through the links
-// "BattleView.<operation>", and the fighter roster through "Battle.createBattleRole".
+// screen is a BattleView on the effect layer, and the fighter roster is reached through the link
+// "Battle.createBattleRole".
 class Battle : public base::Controller<Battle>, private RoundHost, private ChainHost {
   public:
     bool inFight() const { return is_start || !is_exit; }
@@ -205,8 +205,6 @@ class Battle : public base::Controller<Battle>, private RoundHost, private Chain
     ~Battle() override;
     void config() override;
     void fillLinks();
-    // An operation of the battle screen.
-    static engine::Value view(const char* op, std::vector<engine::Value> args = {});
     void bindRunEvents();
     void endAsLeft();
     void relinked();

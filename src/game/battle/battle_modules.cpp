@@ -9,7 +9,6 @@
 #include "game/battle/battle_buff_tips.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_fail.h"
-#include "game/battle/battle_view.h"
 
 namespace game {
 
@@ -20,7 +19,6 @@ using engine::Value;
 
 // The failure screen and the buff tips, reached by the battle controller and the tips manager.
 void fillScreenLinks() {
-    BattleView::fillLinks();
     auto fail = std::make_shared<std::shared_ptr<BattleFail>>();
     FeatureLinks::fill("BattleFail.open", [fail](const std::vector<Value>& a) {
         if (!*fail) *fail = BattleFail::New();

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_view.h"
 #include "game/battle/skill_act.h"
 
 namespace game {
@@ -26,9 +27,11 @@ void Battle::preloadPlay(const Value& play) {
 }
 
 void Battle::showRoundControls(bool canQuit) {
-    view("setWait", {Value(false)});
-    view("enableExit", {Value(canQuit)});
-    view("lockSkill");
+    if (const auto v = battle_view()) {
+        v->setWait(false);
+        v->enableExit(canQuit);
+        v->lockSkill();
+    }
     is_lock = true;
 }
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "base/feature_links.h"
 #include "common/global_constants.h"
 #include "common/spine_pool.h"
 #include "engine/core/log.h"
@@ -11,6 +10,7 @@
 #include "engine/platform/file_utils.h"
 #include "game/battle/battle.h"
 #include "game/battle/battle_ctrl.h"
+#include "game/battle/battle_view.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -62,7 +62,7 @@ void Battle::changeReadyWait(int64_t delta) {
 void Battle::createBattleRole(const Value& fighters) {
     for (int64_t i = 1; i <= fighters.size(); ++i)
         addRole(fighters[i], i);
-    view("checkCureIconShow");
+    if (const auto v = battle_view()) v->checkCureIconShow();
 }
 
 void Battle::addRole(const Value& record, int64_t) {
@@ -85,7 +85,7 @@ void Battle::addRole(const Value& record, int64_t) {
         BattleRole* own = fighter(id);
         own->anger = record["anger"].toInt(0);
         lingli = own->anger;
-        view("setLingli", {Value(lingli)});
+        if (const auto v = battle_view()) v->setLingli(Value(lingli));
     }
 }
 
@@ -100,7 +100,7 @@ void Battle::addRoleList(const Value& fighters, BattleRole*) {
     for (int64_t i = 1; i <= fighters.size(); ++i) {
         if (last[fighters[i]["id"].toInt(0)] == i) addRole(fighters[i], i);
     }
-    view("checkCureIconShow");
+    if (const auto v = battle_view()) v->checkCureIconShow();
 }
 
 void Battle::roleReady(BattleRole& f) {

@@ -9,6 +9,7 @@
 #include "game/battle/battle.h"
 #include "game/battle/battle_ctrl.h"
 #include "game/battle/battle_helpers.h"
+#include "game/battle/battle_view.h"
 #include "game/game_events.h"
 #include "services/global_event.h"
 #include "services/global_time_ticket.h"
@@ -44,11 +45,14 @@ void Battle::skillWaitTick() {
     // A tick's arithmetic must not turn 1.0 into 0.9999…: the countdown shows whole seconds.
     const double left = std::round(skill_select_wait_timer * 1000) / 1000;
     if (left >= 1) {
-        view("updateTime", {Value(static_cast<int64_t>(std::floor(left))), Value(true)});
+        if (const auto v = battle_view())
+            v->updateTime(static_cast<int64_t>(std::floor(left)), true);
         if (is_lock) {
             is_lock = false;
-            view("unlockSkill");
-            view("updateRound", {Value(rounds_.round_wave)});
+            if (const auto v = battle_view()) {
+                v->unlockSkill();
+                v->updateRound(rounds_.round_wave);
+            }
         }
         return;
     }
@@ -59,12 +63,14 @@ void Battle::skillWaitTick() {
 
 void Battle::endSkillWait() {
     services::GlobalTimeTicket::getInstance().remove(kSkillWaitTimer);
-    view("updateTime", {Value(0), Value(false)});
+    if (const auto v = battle_view()) v->updateTime(0, false);
 }
 
 void Battle::selectSkill(int64_t skillId) {
-    view("setWait", {Value(true)});
-    view("lockSkill");
+    if (const auto v = battle_view()) {
+        v->setWait(true);
+        v->lockSkill();
+    }
     setAuto(false);
     BattleCtrl::getInstance().csSelectSkill(skillId);
     skill_id.reset();
@@ -77,13 +83,15 @@ void Battle::selectFabaoSkill(int64_t skillId) {
 
 void Battle::selectSkillok(int64_t skillId) {
     if (!battle_scene) return;
-    view("setWait", {Value(true)});
-    view("lockSkill");
-    view("touchSkillButton", {Value(skillId)});
-    view("updateTime", {Value(0), Value(false)});
+    if (const auto v = battle_view()) {
+        v->setWait(true);
+        v->lockSkill();
+        v->touchSkillButton(skillId);
+        v->updateTime(0, false);
+    }
     if (skill_select_wait_timer > 0) {
         services::GlobalTimeTicket::getInstance().remove(kSkillWaitTimer);
-        view("updateRound", {Value(rounds_.round_wave)});
+        if (const auto v = battle_view()) v->updateRound(rounds_.round_wave);
         skill_select_wait_timer = 0;
         is_lock = true;
         skill_id.reset();
@@ -92,17 +100,17 @@ void Battle::selectSkillok(int64_t skillId) {
 
 bool Battle::isSelectSkill() const {
     if (!battle_scene) return false;
-    return seleck_skill.has_value() || view("isSelectSkill").truthy();
+    return seleck_skill.has_value() || battle_scene->isSelectSkill();
 }
 
 bool Battle::isLockStatus() const {
-    return battle_scene && view("isSelectSkill").truthy();
+    return battle_scene && battle_scene->isSelectSkill();
 }
 
 void Battle::unlockSkill() {
     if (!isLockStatus()) return;
     is_lock = false;
-    view("unlockSkill");
+    if (const auto v = battle_view()) v->unlockSkill();
 }
 
 void Battle::changeAuto() {
@@ -123,14 +131,14 @@ void Battle::scAuto(const Value& record) {
 void Battle::saveAuto(bool on, bool force) {
     const bool changed = on != is_auto;
     is_auto = on;
-    if (battle_scene && (changed || force)) view("setAuto", {Value(on)});
+    if (const auto v = battle_view(); v && (changed || force)) v->setAuto(on);
 }
 
 void Battle::setCooldown(const Value& cooldown, int64_t round) {
     if (!cooldown_info.isTable()) cooldown_info = Value::table();
     cooldown_info.set("cooldown", cooldown.isTable() ? cooldown : Value::table());
     cooldown_info.set("round", round);
-    view("refreshCD");
+    if (const auto v = battle_view()) v->refreshCD();
 }
 
 void Battle::changeCareerCooldownInfo(const Value& record) {
@@ -163,7 +171,7 @@ void Battle::changeCareerCooldownInfo(const Value& record) {
 
 void Battle::changeCareerSkills(const Value&) {
     if (!hasCooldownChange) return;
-    view("changeCareerSkills");
+    if (const auto v = battle_view()) v->changeCareerSkills();
     if (cooldown_info.isTable()) cooldown_info.set("instead_cooldown", Value());
     hasCooldownChange = false;
 }
@@ -187,7 +195,7 @@ std::shared_ptr<engine::Button> Battle::getAutoButton() const {
 void Battle::setOwnAnger(int64_t anger) {
     lingli = anger;
     if (BattleRole* own = has_own_role ? fighter(battle_role_id) : nullptr) own->anger = anger;
-    view("setLingli", {Value(anger)});
+    if (const auto v = battle_view()) v->setLingli(Value(anger));
 }
 
 }  // namespace game

@@ -71,16 +71,11 @@ class FabaoSelect;
 // and keeps it as battle_scene), filled at every battle by createRole, createEffect and
 // createUI, and emptied by the battle's removal of its children. Every operation checks that
 // the nodes it touches still exist, so calls after the end of a battle change nothing.
-//
-// Battle reaches the screen directly or through the links "BattleView.<operation>" filled in
-// the battle feature's module.
 class BattleView : public engine::Widget {
   public:
     static std::shared_ptr<BattleView> create();
     // The battle's screen (Battle::battle_scene) when it is one; nullptr otherwise.
     static std::shared_ptr<BattleView> current();
-    // Fills the links "BattleView.<operation>", which act on current().
-    static void fillLinks();
     const char* kind() const override { return "BattleView"; }
 
     // ---- building, in this order at every battle

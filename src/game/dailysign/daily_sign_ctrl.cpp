@@ -17,6 +17,7 @@
 #include "game/dailysign/daily_sign_helpers.h"
 #include "game/dailysign/daily_sign_tips.h"
 #include "game/dailysign/daily_sign_view.h"
+#include "game/dailysign/fest/fest_gift_ctrl.h"
 #include "game/dailysign/loginday/day_login_model.h"
 #include "game/dailysign/million/million_model.h"
 #include "game/dailysign/res_download_ngr.h"
@@ -91,7 +92,6 @@ void DailySignCtrl::fillLinks() {
         return Value(updateLevFastBuyStatus().second);
     });
     DailySignTips::fillLinks();
-    MillionModel::fillLinks();
     ResDownloadNgr::fillLinks();
     FeatureLinks::fill("DayLoginModel.open", [](const std::vector<Value>&) {
         DayLoginModel::getInstance().open();
@@ -105,7 +105,7 @@ void DailySignCtrl::registerEvents() {
     bus.Bind(DailySignEvent::UPDATE_REWARD_BTN, [this](const Args&) { setActivityBtnEffect(); });
     bus.Bind(BackPackEvent::UPDATE_GIFT_LEV, [this](const Args&) { updateLevGiftData(); });
     bus.Bind(kSpineDownloaded, [this](const Args&) {
-        if (linkTrue("ResDownloadNgr.inDownloadMode")) onResLoaded();
+        if (ResDownloadNgr::getInstance().inDownloadMode()) onResLoaded();
     });
     scene_start_evt = bus.Bind(SceneEvent::SCENE_START, [this](const Args&) {
         services::GlobalEvent::getInstance().UnBind(std::exchange(scene_start_evt, 0));
@@ -153,7 +153,7 @@ void DailySignCtrl::onFirstSceneStart() {
     request14600();
     request17600();
     FeatureLinks::call("RotateTableCtrl.sender11700");
-    FeatureLinks::call("FestGiftCtrl.request16628");
+    FestGiftCtrl::getInstance().request16628();
     FeatureLinks::call("RichManCtrl.requestMap");
     FeatureLinks::call("FriendBackCtrl.send20500");
     FeatureLinks::call("FriendBackCtrl.send20504", {Value(1)});
@@ -306,17 +306,17 @@ void DailySignCtrl::request17602() {
 }
 
 void DailySignCtrl::on17600(const Value& msg) {
-    FeatureLinks::call("MillionModel.setInfo", {msg});
+    MillionModel::getInstance().setInfo(msg);
 }
 
 void DailySignCtrl::on17601(const Value& msg) {
     common::messageOf(msg["msg"]);
-    if (msg["tips"].toInt(0) == 1) FeatureLinks::call("MillionModel.resultRot", {msg});
+    if (msg["tips"].toInt(0) == 1) MillionModel::getInstance().resultRot(msg);
 }
 
 void DailySignCtrl::on17602(const Value& msg) {
     common::messageOf(msg["msg"]);
-    if (msg["tips"].toInt(0) == 1) FeatureLinks::call("MillionModel.resultGift");
+    if (msg["tips"].toInt(0) == 1) MillionModel::getInstance().resultGift();
 }
 
 // ---------------------------------------------------------------- online rewards

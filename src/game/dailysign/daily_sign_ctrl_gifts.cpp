@@ -23,6 +23,7 @@
 #include "game/dailysign/daily_sign_events.h"
 #include "game/dailysign/daily_sign_helpers.h"
 #include "game/dailysign/daily_sign_view.h"
+#include "game/dailysign/res_download_ngr.h"
 #include "game/game_request.h"
 #include "game/paid_requests.h"
 #include "services/render_mgr.h"
@@ -336,13 +337,13 @@ void DailySignCtrl::on10345(const Value& msg) {
 
 int64_t DailySignCtrl::getLeftNum() const {
     if (linkTrue("ResDownloadNgr.isRequireResNew"))
-        return std::max<int64_t>(0, FeatureLinks::call("ResDownloadNgr.getLeftNum").toInt(0));
+        return std::max<int64_t>(0, ResDownloadNgr::getInstance().getLeftNum());
     return std::max<int64_t>(0, FeatureLinks::call("ResDownloadNgr.zipListCount").toInt(0));
 }
 
 int64_t DailySignCtrl::getSumNum() const {
     if (linkTrue("ResDownloadNgr.isRequireResNew"))
-        return std::max<int64_t>(0, FeatureLinks::call("ResDownloadNgr.getSumNum").toInt(0));
+        return std::max<int64_t>(0, ResDownloadNgr::getInstance().getSumNum());
     const Value sum = FeatureLinks::call("ResDownloadNgr.sumDownloadNum");
     return sum.isInt() ? std::max<int64_t>(0, sum.toInt()) : 1;
 }

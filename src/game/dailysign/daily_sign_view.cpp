@@ -27,11 +27,13 @@
 #include "game/dailysign/daily_sign_helpers.h"
 #include "game/dailysign/daily_sign_page.h"
 #include "game/dailysign/daily_sign_panel.h"
+#include "game/dailysign/fest/fest_gift_ctrl.h"
 #include "game/dailysign/fest/fest_gift_panel.h"
 #include "game/dailysign/lev_gift_panel.h"
 #include "game/dailysign/load_res_panel.h"
 #include "game/dailysign/loginday/daily_sign_seven_day.h"
 #include "game/dailysign/loginday/day_login_model.h"
+#include "game/dailysign/million/million_model.h"
 #include "game/dailysign/million/million_panel.h"
 #include "game/dailysign/online/online_panel.h"
 #include "game/dailysign/present_code_view.h"
@@ -241,7 +243,7 @@ void DailySignView::openTabByLev() {
             row.forcedHidden = true;
         if (row.name == "code" && g.IS_IOS_PLATFORM && g.COUNTRY == "美国") row.forcedHidden = true;
         if (row.name == "code" && g.NO_JIHUOMA) row.is_show = false;
-        if (row.name == "million") row.is_show = !linkTrue("MillionModel.isGot");
+        if (row.name == "million") row.is_show = !MillionModel::getInstance().isGot();
         if (row.name == "qitian_denglu")
             row.is_show = !DayLoginModel::getInstance().checkSevenAllGet();
         if (row.name == "lev_gift") row.is_show = !ctrl.isAllLevGiftFinish();
@@ -309,7 +311,7 @@ void DailySignView::changeTabBarIndex(int i) {
         }
     }
     if (chosen->name == "online_gift") DailySignCtrl::getInstance().sender16903();
-    if (chosen->name == "fes_gift") FeatureLinks::call("FestGiftCtrl.request16628");
+    if (chosen->name == "fes_gift") FestGiftCtrl::getInstance().request16628();
     if (chosen->name == "friendBack" && linkTrue("FriendBackModel.getBackTips"))
         FeatureLinks::call("FriendBackCtrl.openTipsPanel", {Value(true), Value("BACK")});
 }
@@ -398,7 +400,7 @@ void DailySignView::actionCallBack() {
         });
     FeatureLinks::call("MissionCtrl.openLeadPanel", {Value(false)});
     FeatureLinks::call("RichManCtrl.openView", {Value(false)});
-    FeatureLinks::call("FestGiftCtrl.request16628");
+    FestGiftCtrl::getInstance().request16628();
 }
 
 // ---------------------------------------------------------------- closing
@@ -472,7 +474,7 @@ bool DailySignView::checkRotateTishi() {
 }
 
 bool DailySignView::checkMillionTishi() {
-    return markTab("million", linkTrue("MillionModel.showTishi"));
+    return markTab("million", MillionModel::getInstance().showTishi());
 }
 
 bool DailySignView::checkAssetsBackTishi() {
@@ -499,7 +501,7 @@ bool DailySignView::checkFriendBackTishi() {
 }
 
 bool DailySignView::checkFestGiftTishi() {
-    const bool on = linkTrue("FestGiftCtrl.checkDot");
+    const bool on = FestGiftCtrl::getInstance().checkDot();
     if (tab_bar) markTab("fes_gift", on);
     return on;
 }

@@ -28,12 +28,6 @@ void ResDownloadNgr::fillLinks() {
                        [](const Args&) { return Value(getInstance().isRequireRes()); });
     FeatureLinks::fill("ResDownloadNgr.isRequireResNew",
                        [](const Args&) { return Value(getInstance().isRequireResNew()); });
-    FeatureLinks::fill("ResDownloadNgr.inDownloadMode",
-                       [](const Args&) { return Value(getInstance().inDownloadMode()); });
-    FeatureLinks::fill("ResDownloadNgr.getLeftNum",
-                       [](const Args&) { return Value(getInstance().getLeftNum()); });
-    FeatureLinks::fill("ResDownloadNgr.getSumNum",
-                       [](const Args&) { return Value(getInstance().getSumNum()); });
     // The older manager's list and total are this manager's.
     FeatureLinks::fill("ResDownloadNgr.zipListCount",
                        [](const Args&) { return Value(getInstance().getLeftNum()); });

@@ -28,6 +28,7 @@
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_events.h"
+#include "game/dungeon/escort/escort_model.h"
 #include "game/game_events.h"
 #include "game/paid_requests.h"
 #include "game/scene/find_type.h"
@@ -316,9 +317,9 @@ void DungWinUI::fillKind(const Value& record) {
         if (auto title = panel->getChildByName("cross_win_title")) title->setVisible(false);
         image("challenge_award", fbRes("challenge_award"), kPanelW / 2, kPanelH - 10);
         addTitleBar("副本信息", kInfoX - 20, kInfoTop + 40);
-        const Value score = base::FeatureLinks::call("EscortModel.getScore");
-        line("score", "当前积分：" + std::to_string(score[1].toInt(0)));
-        line("hp", "唐僧剩余血量：" + std::to_string(score[2].toInt(0)));
+        const auto [score, hp] = EscortModel::getInstance().getScore();
+        line("score", "当前积分：" + std::to_string(score));
+        line("hp", "唐僧剩余血量：" + std::to_string(hp));
         addTitleBar("副本奖励", kInfoX - 20, kRewardY + kCellPitch + 20);
         const int64_t floors = base::Config::get("DungeonEscortFloorScene").size();
         if (!againBtn && leader && record["arg"].toInt(0) < floors)

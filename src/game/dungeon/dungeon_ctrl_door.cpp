@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/fourdoor/door_main_view.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/mission/mission_ctrl.h"
@@ -211,20 +212,20 @@ void DungeonCtrl::handle13073(const Value& msg) {
     if (!f.known()) return;
     const Value* list = f.find("floor_count");
     data->setSMZTimes(list ? *list : Value());
-    if (FeatureLinks::call("DoorMainView.isOpen").truthy())
-        FeatureLinks::call("DoorMainView.updateTimes");
+    if (const auto lobby = door_main_ui.toObject<DoorMainView>(); lobby && lobby->isOpen())
+        lobby->updateTimes();
 }
 
 // ---- screens
 
 void DungeonCtrl::openDoorMainPanel(bool open) {
-    if (open) {
-        toggleLobby(door_main_ui, "DoorMainView", true);
-        return;
-    }
+    if (open && door_main_ui.isNil())
+        door_main_ui = Value::object<DoorMainView>(DoorMainView::New(*this));
+    const auto lobby = door_main_ui.toObject<DoorMainView>();
+    if (!lobby) return;
+    if (open && !lobby->isOpen()) lobby->open();
     // The lobby is kept for the next opening.
-    if (FeatureLinks::call("DoorMainView.isOpen").truthy())
-        FeatureLinks::call("DoorMainView.close");
+    if (!open && lobby->isOpen()) lobby->close();
 }
 
 void DungeonCtrl::openDoorSideUi(bool open) {

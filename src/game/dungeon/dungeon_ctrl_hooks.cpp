@@ -11,9 +11,12 @@
 #include "game/convoy/convoy_ctrl.h"
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
+#include "game/dungeon/dungeon_data.h"
 #include "game/dungeon/dungeon_events.h"
 #include "game/dungeon/dungeon_mgr.h"
 #include "game/endless/endless_ctrl.h"
+#include "game/dungeon/escort/escort_ctrl.h"
+#include "game/dungeon/gang/gang_dung_ctrl.h"
 #include "game/scene/scene_model.h"
 #include "game/team/team_ctrl.h"
 #include "services/global_event.h"
@@ -104,10 +107,10 @@ void DungeonCtrl::closeTeamSideUI() {
 
 void DungeonCtrl::enterFbScene(bool inDungeon) {
     if (inDungeon) {
-        link("DungeonCtrl.openGLZFb", {Value(false), Value(true)});
-        link("DungeonCtrl.openYCJFb", {Value(false), Value(true)});
-        link("DungeonCtrl.openFireFb", {Value(false)});
-        link("DungeonCtrl.openDoorMainPanel", {Value(false)});
+        openGLZFb(false);
+        openYCJFb(false);
+        openFireFb(false);
+        openDoorMainPanel(false);
         link("DungeonCtrl.openVipDungeon", {Value(false)});
         if (FeatureLinks::call("FlyUpCtrl.isMainPanelOpen").truthy())
             link("FlyUpCtrl.closeMainPanel");
@@ -130,44 +133,44 @@ void DungeonCtrl::enterFbScene(bool inDungeon) {
                 team_side_ui = open(2, false);
         }
         if (type == DungeonConst::DungType::VipSingle)
-            link("DungeonCtrl.openVipSideBar", {Value(true)});
+            openVipSideBar(true);
         else if (type == DungeonConst::DungType::FlyUpSingle)
-            link("DungeonCtrl.openVipSideBar", {Value(true), Value(2)});
+            openVipSideBar(true, 2);
         else if (type == DungeonConst::DungType::Sworn)
-            link("DungeonCtrl.openSwornSideUI", {Value(true)});
+            openSwornSideUI(true);
     } else {
         // The relive prompt and its top-up wait belong to the dungeon left.
         closeReliveUI();
-        link("DungeonCtrl.clearYcjSideData");
+        clearYcjSideData();
         closeTeamSideUI();
-        link("DungeonCtrl.openFireAccUI", {Value(false)});
-        link("DungeonCtrl.openDoorSideUI", {Value(false)});
-        link("DungeonCtrl.openDoorQuestionPanel", {Value(false)});
-        link("DungeonCtrl.openVipSideBar", {Value(false)});
-        link("DungeonCtrl.openSwornSideUI", {Value(false)});
-        link("DungeonCtrl.setDoorAnswerData", {Value()});
-        link("DungeonCtrl.setDoorPoemData", {Value()});
+        openFireAccUI(false);
+        openDoorSideUi(false);
+        openAnswerPanel(false);
+        openVipSideBar(false);
+        openSwornSideUI(false);
+        data->setDoorAnswerData(Value());
+        data->setDoorPoemData(Value());
         link("TowerCtrl.onDungInOut", {Value(false)});
     }
-    if (getCurMapBid() == DungeonConst::kDoorMapBid) link("DungeonCtrl.removeDoorSideUI");
+    if (getCurMapBid() == DungeonConst::kDoorMapBid) openDoorSideUi(false);
     showSuccessPanel(false);
     const Value flag(inDungeon);
     EndlessCtrl::getInstance().enterDungeon(inDungeon);
     link("FengMoCtrl.onDungInOut", {flag});
-    link("EscortCtrl.checkUIEnable", {flag});
+    EscortCtrl::getInstance().checkUIEnable(inDungeon);
     link("PeachCtrl.checkUIEnable", {flag});
-    link("GangDungCtrl.checkUIEnable", {flag});
+    GangDungCtrl::getInstance().checkUIEnable();
     ConVoyCtrl::getInstance().closeMainPanel();
 }
 
 void DungeonCtrl::onBattleStart() {
-    link("DungeonCtrl.showZhenHuoUI");
+    showZhenHuoUI();
     setBossVisible(false);
     link("RaceCtrl.onEnterBattle");
 }
 
 void DungeonCtrl::onBattleExit() {
-    link("DungeonCtrl.clearZhenHuoWait");
+    show_zhenhuo_ui = false;
     setBossVisible(true);
     link("RaceCtrl.onExitBattle");
 }

@@ -59,60 +59,12 @@ void DungeonCtrl::fillModeLinks() {
         return Value();
     });
     fill("DungeonCtrl.hasNextScene", [this](const auto&) { return Value(hasNextScene()); });
-    fill("DungeonCtrl.showZhenHuoUI", [this](const auto&) {
-        showZhenHuoUI();
-        return Value();
-    });
-    fill("DungeonCtrl.clearZhenHuoWait", [this](const auto&) {
-        show_zhenhuo_ui = false;
-        return Value();
-    });
     fill("DungeonCtrl.openFireFb", [this](const std::vector<Value>& a) {
         openFireFb(flag(a, 0), number(a, 1), flag(a, 2));
         return Value();
     });
     fill("DungeonCtrl.openGLZFb", [this](const std::vector<Value>& a) {
         openGLZFb(flag(a, 0), number(a, 1));
-        return Value();
-    });
-    fill("DungeonCtrl.openYCJFb", [this](const std::vector<Value>& a) {
-        openYCJFb(flag(a, 0));
-        return Value();
-    });
-    fill("DungeonCtrl.openFireAccUI", [this](const std::vector<Value>& a) {
-        openFireAccUI(flag(a, 0));
-        return Value();
-    });
-    fill("DungeonCtrl.clearYcjSideData", [this](const auto&) {
-        clearYcjSideData();
-        return Value();
-    });
-    fill("DungeonCtrl.openDoorMainPanel", [this](const std::vector<Value>& a) {
-        openDoorMainPanel(flag(a, 0));
-        return Value();
-    });
-    fill("DungeonCtrl.openDoorSideUI", [this](const std::vector<Value>& a) {
-        openDoorSideUi(flag(a, 0));
-        return Value();
-    });
-    fill("DungeonCtrl.removeDoorSideUI", [this](const auto&) {
-        openDoorSideUi(false);
-        return Value();
-    });
-    fill("DungeonCtrl.openDoorQuestionPanel", [this](const std::vector<Value>& a) {
-        openAnswerPanel(flag(a, 0));
-        return Value();
-    });
-    fill("DungeonCtrl.setDoorAnswerData", [this](const std::vector<Value>& a) {
-        data->setDoorAnswerData(a.empty() ? Value() : a[0]);
-        return Value();
-    });
-    fill("DungeonCtrl.setDoorPoemData", [this](const std::vector<Value>& a) {
-        data->setDoorPoemData(a.empty() ? Value() : a[0]);
-        return Value();
-    });
-    fill("DungeonCtrl.openSwornSideUI", [this](const std::vector<Value>& a) {
-        openSwornSideUI(flag(a, 0));
         return Value();
     });
     fill("DungeonCtrl.openEscortAccUI", [this](const std::vector<Value>& a) {

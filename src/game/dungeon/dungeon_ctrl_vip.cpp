@@ -9,6 +9,7 @@
 #include "game/dungeon/dungeon_const.h"
 #include "game/dungeon/dungeon_ctrl.h"
 #include "game/dungeon/dungeon_ctrl_toast.h"
+#include "game/dungeon/ui/account_star_panel.h"
 #include "game/dungeon/vip/vip_fb_one_key_panel.h"
 #include "game/dungeon/vip/vip_fb_panel.h"
 #include "game/dungeon/vip/vip_fb_sider_bar.h"
@@ -70,10 +71,6 @@ void DungeonCtrl::configVip() {
         if (a.size() > 1 && a[1].isNumber()) bid = a[1].toInt();
         openVipDungeon(!a.empty() && a[0].truthy(), bid,
                        a.size() > 2 && a[2].isText() ? a[2].toText() : "");
-        return Value();
-    });
-    fill("DungeonCtrl.openVipSideBar", [this](const std::vector<Value>& a) {
-        openVipSideBar(!a.empty() && a[0].truthy(), a.size() > 1 ? a[1].toInt(0) : 0);
         return Value();
     });
     fill("DungeonCtrl.moveToVipDunbBid", [this](const std::vector<Value>& a) {
@@ -418,12 +415,13 @@ void DungeonCtrl::openOneKeyPanel(bool open, int64_t type) {
 }
 
 void DungeonCtrl::showAccStarPanel(bool open, int64_t stars, const Value& list, int64_t sweptBid) {
-    // The tally is the result screens' (filled by them).
+    // The tally is one of the result screens, made at its first use.
     if (open) {
-        FeatureLinks::call("AccountStarPanel.open");
-        FeatureLinks::call("AccountStarPanel.setData", {Value(stars), list, Value(sweptBid)});
-    } else if (FeatureLinks::call("AccountStarPanel.isOpen").truthy()) {
-        FeatureLinks::call("AccountStarPanel.close");
+        if (!star_panel) star_panel = AccountStarPanel::New();
+        star_panel->open();
+        star_panel->setData(stars, list, sweptBid);
+    } else if (star_panel && star_panel->isOpen()) {
+        star_panel->close();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/director.h"
 #include "game/endless/endless_const.h"
 #include "game/endless/endless_text.h"
+#include "game/endless/partner/endless_form_ctrl.h"
 #include "game/game_request.h"
 #include "game/message_fields.h"
 #include "game/paid_requests.h"
@@ -315,13 +316,17 @@ void EndlessCtrl::finishBuyItem() {
 // ---- the formation's windows
 
 void EndlessCtrl::openSendPanel(bool open) {
-    FeatureLinks::call(open ? "EndlessSendPanel.open" : "EndlessSendPanel.close");
+    auto& form = EndlessFormCtrl::getInstance();
+    if (open)
+        form.openSendPanel();
+    else
+        form.closeSendPanel();
 }
 
 void EndlessCtrl::openPartnerPanel(bool open, const std::string& tabName, const Value& subTabName,
                                    const Value& partnerBid) {
     if (!open) {
-        FeatureLinks::call("EndlessPartnerView.close");
+        EndlessFormCtrl::getInstance().closePartnerView();
         return;
     }
     const std::string tab = tabName.empty() ? HERO_EQUIP_OPEN_TYPE::MESSAGE : tabName;

@@ -31,9 +31,8 @@ struct EndlessOffer {
 // EndlessModel, the events of EndLessConst and every screen of the trial. The dungeon core calls
 // enterDungeon on dungeon-scene changes and battleInOrExit on fight changes (its links).
 //
-// The partner window and the dispatch panel belong to the trial's formation, which fills the
-// links "EndlessPartnerView.openTabByName" (tab, sub tab, partner bid), "EndlessPartnerView.close",
-// "EndlessSendPanel.open" and "EndlessSendPanel.close".
+// The partner window and the dispatch panel belong to the trial's formation (EndlessFormCtrl),
+// which also fills the link "EndlessPartnerView.openTabByName" (tab, sub tab, partner bid).
 class EndlessCtrl : public base::Controller<EndlessCtrl> {
   public:
     EndlessModel& getModel() const { return EndlessModel::getInstance(); }

@@ -157,26 +157,6 @@ void FateStoneCtrl::closeMainPanel() {
     if (mainPanel && mainPanel->isOpen()) mainPanel->close();
 }
 
-void FateStoneCtrl::openStrengthPanel(const common::GoodsVoPtr& vo, bool isRole,
-                                      const Value& wearer, std::optional<int64_t> bagCode) {
-    if (!vo) return;
-    FeatureLinks::call(
-        "FateStoneStrengthPanel.openPanel",
-        {common::GoodsVo::wrap(vo), Value(isRole), wearer, bagCode ? Value(*bagCode) : Value()});
-}
-
-void FateStoneCtrl::closeStrengthPanel() {
-    FeatureLinks::call("FateStoneStrengthPanel.close");
-}
-
-void FateStoneCtrl::openResolvePanel() {
-    FeatureLinks::call("FateStoneResolvePanel.openPanel");
-}
-
-void FateStoneCtrl::closeResolvePanel() {
-    FeatureLinks::call("FateStoneResolvePanel.close");
-}
-
 void FateStoneCtrl::registerProtocals() {
     const auto bind = [this](uint32_t number, void (FateStoneCtrl::*fn)(const Value&)) {
         const std::string name = "hander" + std::to_string(number);

@@ -1,6 +1,3 @@
-#include <vector>
-
-#include "base/feature_links.h"
 #include "game/fatestone/fate_stone_ctrl.h"
 #include "game/fatestone/resolve/fate_stone_resolve_panel.h"
 
@@ -13,18 +10,14 @@ const std::shared_ptr<FateStoneResolvePanel>& FateStoneCtrl::getResolvePanel() {
     return resolve_panel;
 }
 
-void fillFateStoneResolveLinks() {
-    using Args = std::vector<Value>;
-    base::FeatureLinks::fill("FateStoneResolvePanel.openPanel", [](const Args&) {
-        const auto& panel = FateStoneCtrl::getInstance().getResolvePanel();
-        if (!panel->isOpen()) panel->open();
-        return Value();
-    });
-    base::FeatureLinks::fill("FateStoneResolvePanel.close", [](const Args&) {
-        const auto& panel = FateStoneCtrl::getInstance().getResolvePanel();
-        if (panel->isOpen()) panel->close();
-        return Value();
-    });
+void FateStoneCtrl::openResolvePanel() {
+    const auto& panel = getResolvePanel();
+    if (!panel->isOpen()) panel->open();
+}
+
+void FateStoneCtrl::closeResolvePanel() {
+    const auto& panel = getResolvePanel();
+    if (panel->isOpen()) panel->close();
 }
 
 }  // namespace game

@@ -16,18 +16,8 @@ std::vector<base::ModuleEntry> fatestoneModules() {
                  return engine::Value();
              }},
             // The rule book has no controller: its links are filled on every boot.
-            {"game/fatestone/fate_stone_calculate",
-             [] {
+            {"game/fatestone/fate_stone_calculate", [] {
                  FateStoneCalculate::fillLinks();
-                 return engine::Value();
-             }},
-            {"game/fatestone/strength/fate_stone_strength_panel",
-             [] {
-                 fillFateStoneStrengthLinks();
-                 return engine::Value();
-             }},
-            {"game/fatestone/resolve/fate_stone_resolve_panel", [] {
-                 fillFateStoneResolveLinks();
                  return engine::Value();
              }}};
 }

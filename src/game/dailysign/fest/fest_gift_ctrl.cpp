@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/feature_links.h"
 #include "base/lazy_loader.h"
 #include "common/toasts.h"
 #include "engine/core/log.h"
@@ -43,13 +42,6 @@ std::optional<int64_t> momentOf(const Value& row, const char* side) {
 void FestGiftCtrl::config() {
     remote_data = Value::table();
     data_list.clear();
-    using base::FeatureLinks;
-    FeatureLinks::fill("FestGiftCtrl.request16628", [this](const std::vector<Value>&) {
-        request16628();
-        return Value();
-    });
-    FeatureLinks::fill("FestGiftCtrl.checkDot",
-                       [this](const std::vector<Value>&) { return Value(checkDot()); });
 }
 
 void FestGiftCtrl::registerProtocals() {

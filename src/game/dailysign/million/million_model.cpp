@@ -1,6 +1,5 @@
 #include "game/dailysign/million/million_model.h"
 
-#include "base/feature_links.h"
 #include "engine/core/log.h"
 #include "game/dailysign/daily_sign_ctrl.h"
 #include "game/dailysign/daily_sign_events.h"
@@ -22,27 +21,6 @@ bool isCard(int64_t day) {
 MillionModel& MillionModel::getInstance() {
     static MillionModel instance;
     return instance;
-}
-
-void MillionModel::fillLinks() {
-    using base::FeatureLinks;
-    using Args = std::vector<Value>;
-    FeatureLinks::fill("MillionModel.setInfo", [](const Args& a) {
-        getInstance().setInfo(a.empty() ? Value() : a[0]);
-        return Value();
-    });
-    FeatureLinks::fill("MillionModel.resultRot", [](const Args& a) {
-        getInstance().resultRot(a.empty() ? Value() : a[0]);
-        return Value();
-    });
-    FeatureLinks::fill("MillionModel.resultGift", [](const Args&) {
-        getInstance().resultGift();
-        return Value();
-    });
-    FeatureLinks::fill("MillionModel.isGot",
-                       [](const Args&) { return Value(getInstance().isGot()); });
-    FeatureLinks::fill("MillionModel.showTishi",
-                       [](const Args&) { return Value(getInstance().showTishi()); });
 }
 
 void MillionModel::setInfo(const Value& record) {

@@ -18,8 +18,6 @@ class MillionModel {
     static MillionModel& getInstance();
     MillionModel(const MillionModel&) = delete;
     MillionModel& operator=(const MillionModel&) = delete;
-    // The links the welfare controller and window call.
-    static void fillLinks();
 
     static constexpr int64_t kCards = 7;
 

@@ -109,10 +109,6 @@ void EscortCtrl::fillLinks() {
         checkActivityIcon();
         return Value();
     });
-    FeatureLinks::fill("EscortCtrl.checkUIEnable", [this](const std::vector<Value>& a) {
-        checkUIEnable(arg(a, 0).truthy());
-        return Value();
-    });
     FeatureLinks::fill("EscortCtrl.enterScene", [this](const std::vector<Value>& a) {
         enterScene(arg(a, 0).isBool() && arg(a, 0).truthy());
         return Value();
@@ -124,10 +120,6 @@ void EscortCtrl::fillLinks() {
     // The scene service names no hub scene of its own; the hub's exit icon asks it.
     FeatureLinks::fill("SceneModel.isInOutOfSky", [this](const std::vector<Value>&) {
         return Value(getModel().isInOutOfSky());
-    });
-    FeatureLinks::fill("EscortModel.getScore", [this](const std::vector<Value>&) {
-        const auto [score, hp] = getModel().getScore();
-        return Value::array({Value(score), Value(hp)});
     });
     FeatureLinks::fill("EscortAccPanel.new", [](const std::vector<Value>&) {
         return Value::object(std::static_pointer_cast<engine::Node>(EscortAccPanel::create()));

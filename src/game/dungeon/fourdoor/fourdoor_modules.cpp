@@ -2,7 +2,6 @@
 
 #include "base/feature_links.h"
 #include "game/dungeon/dungeon_ctrl.h"
-#include "game/dungeon/fourdoor/door_main_view.h"
 #include "game/dungeon/fourdoor/door_question_panel.h"
 #include "game/dungeon/fourdoor/door_side_ui.h"
 #include "game/dungeon/sworn/sworn_side_ui.h"
@@ -15,9 +14,6 @@ using engine::Value;
 namespace {
 
 // The screens are held by the dungeon controller, in the fields its links fill.
-std::shared_ptr<DoorMainView> lobby() {
-    return DungeonCtrl::self().door_main_ui.toObject<DoorMainView>();
-}
 std::shared_ptr<DoorQuestionPanel> questions() {
     return DungeonCtrl::self().door_question_ui.toObject<DoorQuestionPanel>();
 }
@@ -38,25 +34,6 @@ const Value& arg(const std::vector<Value>& a, size_t i) {
 
 void fillFourDoorLinks() {
     const auto fill = [](const char* name, FeatureLinks::Fn fn) { FeatureLinks::fill(name, fn); };
-    fill("DoorMainView.New", [](const auto&) {
-        return Value::object<DoorMainView>(DoorMainView::New(DungeonCtrl::self()));
-    });
-    fill("DoorMainView.isOpen", [](const auto&) {
-        const auto v = lobby();
-        return Value(v && v->isOpen());
-    });
-    fill("DoorMainView.open", [](const auto&) {
-        if (const auto v = lobby()) v->open();
-        return Value();
-    });
-    fill("DoorMainView.close", [](const auto&) {
-        if (const auto v = lobby()) v->close();
-        return Value();
-    });
-    fill("DoorMainView.updateTimes", [](const auto&) {
-        if (const auto v = lobby()) v->updateTimes();
-        return Value();
-    });
     fill("DoorQuestionPanel.New", [](const auto&) {
         return Value::object<DoorQuestionPanel>(DoorQuestionPanel::New(DungeonCtrl::self()));
     });

@@ -143,10 +143,6 @@ void GangDungCtrl::fillLinks() {
     });
     FeatureLinks::fill("GangDungCtrl.joinActivity",
                        [this](const Args&) { return Value(joinActivity()); });
-    FeatureLinks::fill("GangDungCtrl.checkUIEnable", [this](const Args&) {
-        checkUIEnable();
-        return Value();
-    });
     FeatureLinks::fill("GangDungCtrl.exitDung", [this](const Args&) {
         exitDung();
         return Value();

@@ -84,13 +84,6 @@ void fillStarLinks() {
         starPanel().open();
         return Value();
     });
-    FeatureLinks::fill("AccountStarPanel.isOpen", [](const Args&) {
-        return Value(ctrl().star_panel && ctrl().star_panel->isOpen());
-    });
-    FeatureLinks::fill("AccountStarPanel.close", [](const Args&) {
-        if (ctrl().star_panel) ctrl().star_panel->close();
-        return Value();
-    });
     // (stars, list of {bid, num}, the swept dungeon's bid or none)
     FeatureLinks::fill("AccountStarPanel.setData", [](const Args& a) {
         starPanel().setData(arg(a, 0).toInt(0), arg(a, 1), arg(a, 2).toInt(0));

@@ -98,12 +98,20 @@ void EndlessFormCtrl::dropScreens() {
     partnerUi.reset();
 }
 
+void EndlessFormCtrl::openSendPanel() {
+    if (!sendUi) sendUi = EndlessSendPanel::New();
+    sendUi->open();
+}
+
+void EndlessFormCtrl::closeSendPanel() {
+    if (const auto panel = std::exchange(sendUi, nullptr)) panel->close();
+}
+
+void EndlessFormCtrl::closePartnerView() {
+    if (partnerUi && partnerUi->isOpen()) partnerUi->close();
+}
+
 void EndlessFormCtrl::fillLinks() {
-    base::FeatureLinks::fill("EndlessSendPanel.open", [this](const std::vector<Value>&) {
-        if (!sendUi) sendUi = EndlessSendPanel::New();
-        sendUi->open();
-        return Value();
-    });
     base::FeatureLinks::fill(
         "EndlessPartnerView.openTabByName", [this](const std::vector<Value>& a) {
             const auto arg = [&a](size_t i) { return i < a.size() ? a[i] : Value(); };
@@ -111,14 +119,6 @@ void EndlessFormCtrl::fillLinks() {
             partnerUi->openTabByName(arg(0).toText(), arg(1), arg(2));
             return Value();
         });
-    base::FeatureLinks::fill("EndlessPartnerView.close", [this](const std::vector<Value>&) {
-        if (partnerUi && partnerUi->isOpen()) partnerUi->close();
-        return Value();
-    });
-    base::FeatureLinks::fill("EndlessSendPanel.close", [this](const std::vector<Value>&) {
-        if (const auto panel = std::exchange(sendUi, nullptr)) panel->close();
-        return Value();
-    });
 }
 
 void EndlessFormCtrl::registerEvents() {

@@ -72,8 +72,12 @@ class EndlessFormCtrl : public base::Controller<EndlessFormCtrl> {
     void handle_18714(const engine::Value& msg);
 
     // The dispatch window of the hire market while open (the trial's controller opens and
-    // closes it through its links).
+    // closes it).
     const std::shared_ptr<EndlessSendPanel>& sendPanel() const { return sendUi; }
+    void openSendPanel();
+    void closeSendPanel();
+    // Closes the partner window when it is open.
+    void closePartnerView();
     // The partner-book question while it is shown.
     std::shared_ptr<common::CommonAlert> bookAlert() const { return book_alert.lock(); }
     // The partner window, made at its first opening and kept for the run.

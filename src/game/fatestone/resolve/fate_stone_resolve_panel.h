@@ -76,7 +76,4 @@ class FateStoneResolvePanel : public common::CommonBackground,
     std::mt19937 rng_{std::random_device{}()};
 };
 
-// Fills the window's links (open, close) on every boot.
-void fillFateStoneResolveLinks();
-
 }  // namespace game

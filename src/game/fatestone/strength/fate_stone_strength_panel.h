@@ -117,7 +117,4 @@ class FateStoneStrengthPanel : public common::CommonBackground,
     uint64_t runSerial = 0;
 };
 
-// Fills the window's links (open, close) on every boot.
-void fillFateStoneStrengthLinks();
-
 }  // namespace game
