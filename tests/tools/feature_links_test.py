@@ -225,6 +225,13 @@ class DirectCallCheck(unittest.TestCase):
                 inc("backpack/back_pack_ctrl.h") +
                 'void f() { base::FeatureLinks::fill("AlchemyCtrl.open", [](auto&) { return 1; }); }\n',
         }
+        # every folder shows its controller as its face
+        for folder, ctrl in (("chat", "chat_ctrl.h"), ("backpack", "back_pack_ctrl.h"),
+                             ("battle", "battle_ctrl.h"), ("role", "role_ctrl.h"),
+                             ("scene", "scene_ctrl.h"), ("team", "team_ctrl.h"),
+                             ("alchemy", "alchemy_ctrl.h")):
+            files["src/game/%s/%s.h" % (folder, folder)] = "#pragma once\n" + inc(
+                "%s/%s" % (folder, ctrl))
         rc, out, written = self.run_tool(files, "--update-direct", allow="")
         self.assertEqual(rc, 0, out)
         self.assertIn("AlchemyCtrl.open src/game/chat/chat_ctrl.cpp  # an include chat -> alchemy "
