@@ -37,9 +37,11 @@ CellItem::~CellItem() = default;
 void CellItem::addGoodsItem(const engine::NodePtr& node) {
     if (!engine::isLive(goods_container) || !engine::isLive(node)) return;
     // A copy: removals change the list. The new node itself stays where it is.
-    const std::vector<engine::NodePtr> held = goods_container->getChildren();
-    for (const auto& child : held) {
-        if (child != node) goods_container->removeChild(child.get());
+    if (!goods_container->getChildren().empty()) {
+        const std::vector<engine::NodePtr> held = goods_container->getChildren();
+        for (const auto& child : held) {
+            if (child != node) goods_container->removeChild(child.get());
+        }
     }
     moveToParent(node, goods_container);
     is_empty = node->getParent() != goods_container.get();
