@@ -217,7 +217,7 @@ void GoodsItem::setData(const Value& value) {
 
     const int64_t bid = itemBidOf(value);
     const kinds::TypeMemo typeMemo(bid);
-    const Value row = config::ItemTable::get(bid);
+    const Value row = kinds::rowOf(bid);
     if (row.isNil()) {
         const std::string id = std::to_string(bid);
         sendReport(StringUtil::fillMarks("物品[%s]配置不存在", {id}));
@@ -485,6 +485,8 @@ void GoodsItem::setHeadFashionStarLev(std::optional<int64_t> count) {
 }
 
 void GoodsItem::checkAndshowFashionStar(const Value& value) {
+    // Asked of every cell at every refill: a link nobody filled is passed over without a call.
+    if (!base::FeatureLinks::has(kShengXingLink)) return;
     const int64_t bid = itemBidOf(value);
     if (!base::FeatureLinks::call(kShengXingLink, {Value(bid)}).truthy()) return;
     const Value fashions = base::FeatureLinks::call("BackPackCtrl.getFashionList");

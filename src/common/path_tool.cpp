@@ -260,7 +260,8 @@ PathTool::SpineFiles PathTool::spineFilesOf(std::string_view name, std::string_v
 }
 
 PathTool::SpineFiles PathTool::defaultSpine() {
-    return spineFiles(kDefaultSpine, "");
+    static const SpineFiles files = spineFiles(kDefaultSpine, "");
+    return files;
 }
 
 bool PathTool::hasOwnSpine(std::string_view name, std::string_view action) {
@@ -273,8 +274,9 @@ bool PathTool::hasOwnSpine(std::string_view name, std::string_view action) {
 }
 
 PathTool::SpineFiles PathTool::getSpineByName(std::string_view name, std::string_view action) {
-    // Skeletons found are kept by name until the file look-ups start afresh: item cells ask for
-    // the same few glows by the dozen. Only plain names are found, so the key is unambiguous.
+    // What a name gave (its own files or the stand-in) is kept until the file look-ups start
+    // afresh: item cells ask for the same few glows by the dozen. Only plain names are kept, so
+    // the key is unambiguous; a missing skeleton was reported at its first ask.
     struct Found {
         uint64_t generation = 0;
         std::unordered_map<std::string, SpineFiles> byName;
@@ -296,12 +298,11 @@ PathTool::SpineFiles PathTool::getSpineByName(std::string_view name, std::string
         action.empty() ? std::string() : checked(action, "PathTool skeleton");
     if (plain.empty() || (!action.empty() && variant.empty())) return defaultSpine();
     const SpineFiles own = spineFiles(plain, variant);
-    if (hasOwnSpine(plain, variant)) {
-        if (files.lookupGeneration() == generation) found.byName.emplace(std::move(key), own);
-        return own;
-    }
-    getInstance().noteMissing(own.json, "skeleton");
-    return defaultSpine();
+    const bool exists = hasOwnSpine(plain, variant);
+    if (!exists) getInstance().noteMissing(own.json, "skeleton");
+    SpineFiles result = exists ? own : defaultSpine();
+    if (files.lookupGeneration() == generation) found.byName.emplace(std::move(key), result);
+    return result;
 }
 
 PathTool::SpineFiles PathTool::getSpine(std::string_view, std::string_view name,
