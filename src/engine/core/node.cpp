@@ -286,7 +286,7 @@ void Node::insertChild(const NodePtr& child, int z) {
     child->localZOrder_ = z;
     child->orderOfArrival_ = NodeRegistry::nextArrival();
     // Room for a few at once: most parents get several children in a row as they are built.
-    if (children_.capacity() == 0) children_.reserve(4);
+    if (children_.capacity() == 0) children_.reserve(8);
     auto pos = std::upper_bound(children_.begin(), children_.end(), z,
                                 [](int zz, const NodePtr& c) { return zz < c->localZOrder_; });
     children_.insert(pos, child);
@@ -492,8 +492,12 @@ void Node::setCascadeOpacityEnabled(bool on) {
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    const uint8_t before = cascadeOpacity_ ? displayedOpacity_ : 255;
     displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     const uint8_t passOn = cascadeOpacity_ ? displayedOpacity_ : 255;
+    // The children took what this node passes on when they came or when it last changed: a
+    // node moved between parents of the same opacity changes nothing below it.
+    if (passOn == before) return;
     for (auto& c : children_)
         c->updateDisplayedOpacity(passOn);
 }
@@ -512,10 +516,12 @@ void Node::setCascadeColorEnabled(bool on) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parent) {
+    const Color3B before = cascadeColor_ ? displayedColor_ : colors::WHITE;
     displayedColor_ = {static_cast<uint8_t>(color_.r * parent.r / 255),
                        static_cast<uint8_t>(color_.g * parent.g / 255),
                        static_cast<uint8_t>(color_.b * parent.b / 255)};
     const Color3B passOn = cascadeColor_ ? displayedColor_ : colors::WHITE;
+    if (passOn == before) return;  // as for the opacity
     for (auto& c : children_)
         c->updateDisplayedColor(passOn);
 }
