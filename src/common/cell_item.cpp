@@ -11,7 +11,8 @@
 namespace common {
 
 std::shared_ptr<CellItem> CellItem::New(const engine::NodePtr& parent) {
-    auto cell = std::make_shared<CellItem>();
+    // From the nodes' free lists: a grid makes and drops its cells by the hundred.
+    auto cell = std::allocate_shared<CellItem>(engine::detail::NodeAllocator<CellItem>{});
     if (parent) cell->setParent(parent);
     keepAliveWith(cell->root_wnd, cell);
     return cell;

@@ -114,7 +114,8 @@ int64_t strengthOf(const Value& value) {
 }  // namespace
 
 std::shared_ptr<GoodsItem> GoodsItem::New(const engine::NodePtr& parent) {
-    auto cell = std::make_shared<GoodsItem>();
+    // From the nodes' free lists: a grid makes and drops its cells by the hundred.
+    auto cell = std::allocate_shared<GoodsItem>(engine::detail::NodeAllocator<GoodsItem>{});
     cell->build(parent);
     return cell;
 }
