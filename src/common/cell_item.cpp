@@ -11,7 +11,8 @@
 namespace common {
 
 std::shared_ptr<CellItem> CellItem::New(const engine::NodePtr& parent) {
-    auto cell = std::make_shared<CellItem>();
+    // From the nodes' free lists: a grid makes and drops its cells by the hundred.
+    auto cell = std::allocate_shared<CellItem>(engine::detail::NodeAllocator<CellItem>{});
     if (parent) cell->setParent(parent);
     keepAliveWith(cell->root_wnd, cell);
     return cell;
@@ -37,9 +38,11 @@ CellItem::~CellItem() = default;
 void CellItem::addGoodsItem(const engine::NodePtr& node) {
     if (!engine::isLive(goods_container) || !engine::isLive(node)) return;
     // A copy: removals change the list. The new node itself stays where it is.
-    const std::vector<engine::NodePtr> held = goods_container->getChildren();
-    for (const auto& child : held) {
-        if (child != node) goods_container->removeChild(child.get());
+    if (!goods_container->getChildren().empty()) {
+        const std::vector<engine::NodePtr> held = goods_container->getChildren();
+        for (const auto& child : held) {
+            if (child != node) goods_container->removeChild(child.get());
+        }
     }
     moveToParent(node, goods_container);
     is_empty = node->getParent() != goods_container.get();

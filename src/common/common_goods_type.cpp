@@ -27,17 +27,28 @@ namespace {
 // The innermost memo alive, if any.
 TypeMemo* memo = nullptr;
 
-std::optional<int64_t> readType(int64_t bid) {
-    if (bid == 0) return std::nullopt;
-    const Value& type = config::ItemTable::get(bid)["type"];
+std::optional<int64_t> typeIn(const Value& row) {
+    const Value& type = row["type"];
     if (!type.isNumber() && !type.isText()) return std::nullopt;
     return config::cellWholeNumber(type);
 }
 
+std::optional<int64_t> readType(int64_t bid) {
+    if (bid == 0) return std::nullopt;
+    return typeIn(config::ItemTable::get(bid));
+}
+
 }  // namespace
 
-TypeMemo::TypeMemo(int64_t bid) : bid_(bid), type_(readType(bid)), outer_(memo) {
+TypeMemo::TypeMemo(int64_t bid)
+    : bid_(bid), row_(bid == 0 ? Value() : config::ItemTable::get(bid)), outer_(memo) {
+    if (bid != 0) type_ = typeIn(row_);
     memo = this;
+}
+
+Value rowOf(int64_t bid) {
+    if (memo != nullptr && memo->bid_ == bid) return memo->row_;
+    return config::ItemTable::get(bid);
 }
 
 TypeMemo::~TypeMemo() {
@@ -50,8 +61,11 @@ std::optional<int64_t> typeOf(int64_t bid) {
 }
 
 bool isRolePartnerEquip(int64_t bid) {
+    if (memo != nullptr && memo->bid_ == bid && memo->slotEquip_) return *memo->slotEquip_;
     const auto type = typeOf(bid);
-    return type && config::EquipRuleTables::isSlotEquipType(*type);
+    const bool slotEquip = type && config::EquipRuleTables::isSlotEquipType(*type);
+    if (memo != nullptr && memo->bid_ == bid) memo->slotEquip_ = slotEquip;
+    return slotEquip;
 }
 bool isRideEquip(int64_t bid) {
     return typeIn(bid, 150, 153) || typeIn(bid, 170, 173);
@@ -211,7 +225,7 @@ int64_t getQualityByVo(const Value& value) {
     int64_t quality = 1;
     const int64_t bid = itemBidOf(value);
     if (bid != 0) {
-        const Value row = config::ItemTable::get(bid);
+        const Value row = rowOf(bid);
         if (!row.isNil()) {
             quality = row["quality"].toInt(1);
             if (isRolePartnerEquip(bid)) {

@@ -21,8 +21,12 @@ struct bagItemType {
 // The type of the item's row; nothing without a row or a type.
 std::optional<int64_t> typeOf(int64_t bid);
 
-// While one lives, typeOf of its item is read from the table once: setting up an item cell asks
-// the item's kind a dozen times over. Scoped to one such set-up, which changes no table.
+// The item's row (ItemTable::get), nil without one.
+engine::Value rowOf(int64_t bid);
+
+// While one lives, the row, the type and the slot kind of its item are read from the tables
+// once: setting up an item cell asks the item's kind a dozen times over. Scoped to one such
+// set-up, which changes no table.
 class TypeMemo {
   public:
     explicit TypeMemo(int64_t bid);
@@ -32,8 +36,12 @@ class TypeMemo {
 
   private:
     friend std::optional<int64_t> typeOf(int64_t bid);
+    friend engine::Value rowOf(int64_t bid);
+    friend bool isRolePartnerEquip(int64_t bid);
     int64_t bid_;
+    engine::Value row_;
     std::optional<int64_t> type_;
+    std::optional<bool> slotEquip_;  // read at the first ask
     TypeMemo* outer_;
 };
 

@@ -1,6 +1,9 @@
 #include "common/goods_item.h"
 
 #include <cmath>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "base/feature_links.h"
@@ -42,18 +45,33 @@ struct GoodsImageRef {
     std::string name;
 
     bool empty() const { return name.empty(); }
-    std::string key() const { return std::string(kind) + "/" + name; }
-    // Whether `shown` is this image's key, without making the key.
-    bool isKey(std::string_view shown) const {
-        const std::string_view k(kind);
-        return shown.size() == k.size() + 1 + name.size() && shown.starts_with(k) &&
-               shown[k.size()] == '/' && shown.substr(k.size() + 1) == name;
-    }
-    // Resolved once for every cell until the file look-ups start afresh (a patch, a reset).
+    // The path, worked out once for every cell until the file look-ups start afresh (a patch, a
+    // reset): the cells of a bag ask for the same few frames and icons.
     std::string path() const {
         if (!resolve) return name;
-        return engine::FileUtils::getInstance().derivedPath(
-            key(), [this] { return resolve(name, false); });
+        struct Hash {
+            using is_transparent = void;
+            size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        };
+        using Paths = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+        struct Memo {
+            uint64_t generation = 0;
+            std::unordered_map<Resolver, Paths> byKind;
+        };
+        static Memo memo;
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        const uint64_t generation = files.lookupGeneration();
+        if (generation != memo.generation) {
+            memo.byKind.clear();
+            memo.generation = generation;
+        }
+        Paths& paths = memo.byKind[resolve];
+        if (const auto it = paths.find(std::string_view(name)); it != paths.end())
+            return it->second;
+        std::string found = resolve(name, false);
+        // Worked out on the old files when the look-ups started afresh meanwhile.
+        if (files.lookupGeneration() == generation) paths.emplace(name, found);
+        return found;
     }
 };
 
@@ -96,7 +114,8 @@ int64_t strengthOf(const Value& value) {
 }  // namespace
 
 std::shared_ptr<GoodsItem> GoodsItem::New(const engine::NodePtr& parent) {
-    auto cell = std::make_shared<GoodsItem>();
+    // From the nodes' free lists: a grid makes and drops its cells by the hundred.
+    auto cell = std::allocate_shared<GoodsItem>(engine::detail::NodeAllocator<GoodsItem>{});
     cell->build(parent);
     return cell;
 }
@@ -112,8 +131,9 @@ void GoodsItem::build(const engine::NodePtr& parent) {
     root_wnd->setCascadeOpacityEnabled(true);
     root_wnd->setTouchEnabled(false);
 
-    frame_key_ = qualityFrame(1).key();
-    quality_bg_icon = qualityFrame(1).path();
+    const GoodsImageRef frame = qualityFrame(1);
+    frame_shown_ = {true, frame.kind, frame.name};
+    quality_bg_icon = frame.path();
     bg = createSprite(quality_bg_icon, kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
                       engine::TextureResType::LOCAL, kBottomZ);
     item_icon = createSprite("", kCentre, kCentre, root_wnd, engine::Vec2{0.5, 0.5},
@@ -138,8 +158,9 @@ int64_t GoodsItem::getGoodsBid() const {
 }
 
 void GoodsItem::loadFrame(const GoodsImageRef& image) {
-    if (image.isKey(frame_key_)) return;
-    frame_key_ = image.key();
+    if (frame_shown_.set && frame_shown_.kind == image.kind && frame_shown_.name == image.name)
+        return;
+    frame_shown_ = {true, image.kind, image.name};
     quality_bg_icon = image.empty() ? std::string() : image.path();
     if (quality_bg_icon.empty()) {
         bg->setTexture(engine::TexturePtr{});  // no frame drawn
@@ -149,19 +170,21 @@ void GoodsItem::loadFrame(const GoodsImageRef& image) {
 }
 
 void GoodsItem::loadIcon(const GoodsImageRef& image) {
-    if (image.empty() || image.isKey(icon_key_)) return;
+    if (image.empty() ||
+        (icon_shown_.set && icon_shown_.kind == image.kind && icon_shown_.name == image.name))
+        return;
     const std::string path = image.path();
     // A path from a resolver was found already; a plain one is looked up here.
     if (path.empty() || (!image.resolve && !PathTool::isFileExist(path))) return;
     loadSpriteTexture(item_icon, path, engine::TextureResType::LOCAL);
     item_icon->setVisible(true);
     item_icon_path = path;
-    icon_key_ = image.key();
+    icon_shown_ = {true, image.kind, image.name};
 }
 
 void GoodsItem::forgetImages() {
-    frame_key_.clear();
-    icon_key_.clear();
+    frame_shown_ = {};
+    icon_shown_ = {};
     quality_bg_icon.clear();
     item_icon_path.clear();
 }
@@ -170,7 +193,7 @@ void GoodsItem::clearShown() {
     loadFrame(qualityFrame(1));
     item_icon->setVisible(false);
     item_icon_path.clear();
-    icon_key_.clear();
+    icon_shown_ = {};
     num_label->setString("");
     num_label->setVisible(false);
     setStrengthLev(std::nullopt);
@@ -195,7 +218,7 @@ void GoodsItem::setData(const Value& value) {
 
     const int64_t bid = itemBidOf(value);
     const kinds::TypeMemo typeMemo(bid);
-    const Value row = config::ItemTable::get(bid);
+    const Value row = kinds::rowOf(bid);
     if (row.isNil()) {
         const std::string id = std::to_string(bid);
         sendReport(StringUtil::fillMarks("物品[%s]配置不存在", {id}));
@@ -370,7 +393,7 @@ void GoodsItem::resetToHeroEquipCell() {
     item_icon->setScale(1);
     loadSpriteTexture(item_icon, PathTool::getItemRes("add2"), engine::TextureResType::LOCAL);
     item_icon_path.clear();
-    icon_key_.clear();
+    icon_shown_ = {};
 }
 
 void GoodsItem::setBackgroundRes(const std::string& image) {
@@ -384,9 +407,9 @@ void GoodsItem::removeTFCardMask() {
 
 std::shared_ptr<engine::TextAtlas> GoodsItem::makeAtlas(double scale, engine::Vec2 anchor) {
     const engine::Size glyph = getNumberSize("num7");
-    auto atlas =
-        engine::TextAtlas::create("", PathTool::getNumberRes("num7"), static_cast<int>(glyph.width),
-                                  static_cast<int>(glyph.height), ".");
+    auto atlas = engine::TextAtlas::create(
+        "", GoodsImageRef{"number", &PathTool::getNumberRes, "num7"}.path(),
+        static_cast<int>(glyph.width), static_cast<int>(glyph.height), ".");
     atlas->setScale(scale);
     atlas->setAnchorPoint(anchor);
     root_wnd->addChild(atlas, kNumZ - 1);
@@ -463,6 +486,8 @@ void GoodsItem::setHeadFashionStarLev(std::optional<int64_t> count) {
 }
 
 void GoodsItem::checkAndshowFashionStar(const Value& value) {
+    // Asked of every cell at every refill: a link nobody filled is passed over without a call.
+    if (!base::FeatureLinks::has(kShengXingLink)) return;
     const int64_t bid = itemBidOf(value);
     if (!base::FeatureLinks::call(kShengXingLink, {Value(bid)}).truthy()) return;
     const Value fashions = base::FeatureLinks::call("BackPackCtrl.getFashionList");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/item_cell_parts.h"
@@ -156,8 +157,14 @@ class GoodsItem : public std::enable_shared_from_this<GoodsItem> {
     // A looping effect by name; the same one already playing stays as it is.
     void showLoopEffect(const std::string& name);
 
-    std::string frame_key_;  // kind and name of the frame and icon now loaded
-    std::string icon_key_;
+    // Kind and name of the frame and icon now loaded (none after forgetImages).
+    struct ShownImage {
+        bool set = false;
+        std::string_view kind;
+        std::string name;
+    };
+    ShownImage frame_shown_;
+    ShownImage icon_shown_;
     std::string loop_effect_;  // the looping effect item_effect plays, if any
     // The palette entry the count was last coloured with, and the colour it gave.
     int64_t num_color_index_ = -1;

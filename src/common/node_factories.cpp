@@ -72,7 +72,8 @@ base::SizedLabelPtr createLabel(std::optional<double> size, std::optional<engine
                                 std::optional<std::string> text, const engine::NodePtr& parent,
                                 int outlineWidth, engine::Vec2 anchor) {
     auto label = createWithSystemFont("", constants().DEFAULT_FONT, size);
-    label->setTextColor(color.value_or(paletteColor(config::ConfigColor::kDefaultTextIndex)));
+    // The palette is read only for a label given no colour.
+    label->setTextColor(color ? *color : paletteColor(config::ConfigColor::kDefaultTextIndex));
     if (outlineColor) label->enableOutline(*outlineColor, outlineWidth);
     label->setAnchorPoint(anchor);
     if (x && y) label->setPosition(*x, *y);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "base/feature_links.h"
@@ -71,8 +72,12 @@ class OwnerKeeper final : public engine::Node {
 };
 
 std::shared_ptr<OwnerKeeper> keeperOf(const engine::Node& root) {
-    for (const auto& child : root.getChildren()) {
-        if (auto k = std::dynamic_pointer_cast<OwnerKeeper>(child)) return k;
+    // By exact kind (nothing derives from the keeper), newest first: the keeper is most often
+    // the last child a root got, and a cast per child cost more than the rest of the binding.
+    const auto& children = root.getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const engine::Node& child = **it;
+        if (typeid(child) == typeid(OwnerKeeper)) return std::static_pointer_cast<OwnerKeeper>(*it);
     }
     return nullptr;
 }

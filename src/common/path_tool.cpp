@@ -1,6 +1,7 @@
 #include "common/path_tool.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "base/feature_links.h"
 #include "common/file_aids.h"
@@ -259,7 +260,8 @@ PathTool::SpineFiles PathTool::spineFilesOf(std::string_view name, std::string_v
 }
 
 PathTool::SpineFiles PathTool::defaultSpine() {
-    return spineFiles(kDefaultSpine, "");
+    static const SpineFiles files = spineFiles(kDefaultSpine, "");
+    return files;
 }
 
 bool PathTool::hasOwnSpine(std::string_view name, std::string_view action) {
@@ -272,14 +274,35 @@ bool PathTool::hasOwnSpine(std::string_view name, std::string_view action) {
 }
 
 PathTool::SpineFiles PathTool::getSpineByName(std::string_view name, std::string_view action) {
+    // What a name gave (its own files or the stand-in) is kept until the file look-ups start
+    // afresh: item cells ask for the same few glows by the dozen. Only plain names are kept, so
+    // the key is unambiguous; a missing skeleton was reported at its first ask.
+    struct Found {
+        uint64_t generation = 0;
+        std::unordered_map<std::string, SpineFiles> byName;
+    };
+    static Found found;
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const uint64_t generation = files.lookupGeneration();
+    if (found.generation != generation) {
+        found.byName.clear();
+        found.generation = generation;
+    }
+    std::string key(name);
+    key.push_back('\n');
+    key.append(action);
+    if (const auto it = found.byName.find(key); it != found.byName.end()) return it->second;
+
     const std::string plain = checked(name, "PathTool skeleton");
     const std::string variant =
         action.empty() ? std::string() : checked(action, "PathTool skeleton");
     if (plain.empty() || (!action.empty() && variant.empty())) return defaultSpine();
     const SpineFiles own = spineFiles(plain, variant);
-    if (hasOwnSpine(plain, variant)) return own;
-    getInstance().noteMissing(own.json, "skeleton");
-    return defaultSpine();
+    const bool exists = hasOwnSpine(plain, variant);
+    if (!exists) getInstance().noteMissing(own.json, "skeleton");
+    SpineFiles result = exists ? own : defaultSpine();
+    if (files.lookupGeneration() == generation) found.byName.emplace(std::move(key), result);
+    return result;
 }
 
 PathTool::SpineFiles PathTool::getSpine(std::string_view, std::string_view name,

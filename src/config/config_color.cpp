@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <unordered_map>
 
 #include "base/lazy_loader.h"
 #include "engine/core/log.h"
@@ -45,6 +46,34 @@ bool isQuality(int64_t quality) {
     return quality >= 1 && quality <= 6;
 }
 
+// Entries of Color4 as colours, read once each: labels ask for a few entries thousands of times
+// a screen. An entry is taken again when the palette or the entry's record is another table.
+struct Color4Memo {
+    struct Entry {
+        Value record;
+        std::optional<Color4B> color;
+    };
+    Value palette;
+    std::unordered_map<int64_t, Entry> entries;
+};
+
+std::optional<Color4B> memoColor4(int64_t index) {
+    static Color4Memo memo;
+    const Value palette = base::Config::get("Color4");
+    if (!palette.sameTable(memo.palette)) {
+        memo.entries.clear();
+        memo.palette = palette;
+    }
+    const Value& record = palette[index];
+    if (!record.isTable()) return std::nullopt;
+    Color4Memo::Entry& entry = memo.entries[index];
+    if (!entry.record.sameTable(record)) {
+        entry.record = record;
+        entry.color = ConfigColor::color4Of(record);
+    }
+    return entry.color;
+}
+
 }  // namespace
 
 std::optional<Color3B> ConfigColor::color3(int64_t index) {
@@ -52,7 +81,7 @@ std::optional<Color3B> ConfigColor::color3(int64_t index) {
 }
 
 std::optional<Color4B> ConfigColor::color4(int64_t index) {
-    return color4Of(base::Config::get("Color4")[index]);
+    return memoColor4(index);
 }
 
 Color4B ConfigColor::labelColor(std::optional<int64_t> index) {

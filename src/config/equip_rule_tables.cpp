@@ -41,11 +41,30 @@ std::optional<int64_t> EquipRuleTables::slotOfType(int64_t type) {
 }
 
 bool EquipRuleTables::isSlotEquipType(int64_t type) {
+    // Item cells ask this for every item they show: the bounds are read once per table.
+    struct Bounds {
+        Value slots;
+        int64_t size = -1;
+        int64_t first[2] = {0, 0};
+        int64_t last[2] = {0, 0};
+    };
+    static Bounds memo;
     const Value slots = table("EqmPos");
-    const int64_t last = slots.size();
-    if (last < 10) return false;
-    const auto typeAt = [&](int64_t slot) { return slots[slot]["type"].toInt(); };
-    return (type >= typeAt(1) && type <= typeAt(9)) || (type >= typeAt(10) && type <= typeAt(last));
+    const int64_t size = slots.size();
+    if (!slots.sameTable(memo.slots) || size != memo.size) {
+        const auto typeAt = [&](int64_t slot) { return slots[slot]["type"].toInt(); };
+        memo.slots = slots;
+        memo.size = size;
+        if (size >= 10) {
+            memo.first[0] = typeAt(1);
+            memo.last[0] = typeAt(9);
+            memo.first[1] = typeAt(10);
+            memo.last[1] = typeAt(size);
+        }
+    }
+    if (size < 10) return false;
+    return (type >= memo.first[0] && type <= memo.last[0]) ||
+           (type >= memo.first[1] && type <= memo.last[1]);
 }
 
 Value EquipRuleTables::levUpCost(int64_t type, int64_t itemLev) {

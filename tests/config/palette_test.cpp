@@ -160,6 +160,32 @@ TEST_F(PaletteTest, ConfigColorKeepsItsTableAcrossLoads) {
     EXPECT_EQ(ConfigColor::qualityName(2), "绿色");
 }
 
+// Labels read the same entries thousands of times a screen; whatever spares them the reads
+// must still give the palette as it stands now.
+TEST_F(PaletteTest, LabelColoursFollowAReplacedPaletteOrEntry) {
+    const Value shipped = Config::get("Color4");
+    EXPECT_EQ(ConfigColor::labelColor(304), Color4B(125, 67, 4, 255));
+    const auto entry = [](int r, int a) {
+        Value e = Value::table();
+        e.set("r", r);
+        e.set("g", 2);
+        e.set("b", 3);
+        e.set("a", a);
+        return e;
+    };
+    Value palette = Value::table();
+    palette.set(304, entry(1, 255));
+    palette.set(302, entry(9, 9));
+    Config::set("Color4", palette);
+    EXPECT_EQ(ConfigColor::labelColor(304), Color4B(1, 2, 3, 255));
+    palette.set(304, entry(7, 128));
+    EXPECT_EQ(ConfigColor::labelColor(304), Color4B(7, 2, 3, 128));
+    palette.set(304, Value());
+    EXPECT_EQ(ConfigColor::labelColor(304), Color4B(9, 2, 3, 9));  // the default entry
+    Config::set("Color4", shipped);
+    EXPECT_EQ(ConfigColor::labelColor(304), Color4B(125, 67, 4, 255));
+}
+
 TEST_F(PaletteTest, BadColourRecordsReadAsNothing) {
     const Value bad = Value::table();
     bad.set("r", 300);

@@ -1,7 +1,9 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <vector>
 
@@ -55,6 +57,95 @@ class NodeRegistry {
         held().clear();
     }
 };
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolNodes = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolNodes = false;
+#else
+constexpr bool kPoolNodes = true;
+#endif
+#else
+constexpr bool kPoolNodes = true;
+#endif
+
+// Blocks of node sizes in free lists by size, each block from the heap on first need and kept
+// for the next node of its size. One thread, so plain lists; never destroyed, so nodes freed
+// during exit still find it.
+class NodeBlocks {
+  public:
+    static constexpr size_t kGrain = 64;
+    static constexpr size_t kClasses = 32;  // blocks up to 2 KiB
+
+    void* take(size_t bytes) {
+        const size_t c = classOf(bytes);
+        if (!kPoolNodes || c >= kClasses) return ::operator new(bytes);
+        if (Free* f = heads_[c]) {
+            heads_[c] = f->next;
+            f->~Free();
+            return f;
+        }
+        return ::operator new(c* kGrain);
+    }
+    void give(void* block, size_t bytes) noexcept {
+        const size_t c = classOf(bytes);
+        if (!kPoolNodes || c >= kClasses) {
+            ::operator delete(block);
+            return;
+        }
+        heads_[c] = ::new (block) Free{heads_[c]};
+    }
+
+  private:
+    struct Free {
+        Free* next;
+    };
+    static size_t classOf(size_t bytes) {
+        return (std::max<size_t>(bytes, 1) + kGrain - 1) / kGrain;
+    }
+
+    Free* heads_[kClasses] = {};
+};
+
+constinit NodeBlocks g_nodeBlocks;
+
+// The children as a walk found them, for steps that may change them (an enter hook adding a
+// sibling): most nodes have a few, kept without an allocation.
+class ChildSnapshot {
+  public:
+    explicit ChildSnapshot(const std::vector<NodePtr>& children) : size_(children.size()) {
+        if (size_ <= kInline) {
+            std::copy(children.begin(), children.end(), inline_.begin());
+        } else {
+            heap_ = children;
+        }
+    }
+    const NodePtr* begin() const { return size_ <= kInline ? inline_.data() : heap_.data(); }
+    const NodePtr* end() const { return begin() + size_; }
+
+  private:
+    static constexpr size_t kInline = 6;
+    size_t size_;
+    std::array<NodePtr, kInline> inline_;
+    std::vector<NodePtr> heap_;
+};
+
+}  // namespace
+
+namespace detail {
+
+void* takeNodeBlock(size_t bytes) {
+    return g_nodeBlocks.take(bytes);
+}
+
+void giveNodeBlock(void* block, size_t bytes) noexcept {
+    g_nodeBlocks.give(block, bytes);
+}
+
+}  // namespace detail
 
 void purgeAllNodes() {
     NodeRegistry::purge();
@@ -195,7 +286,7 @@ void Node::insertChild(const NodePtr& child, int z) {
     child->localZOrder_ = z;
     child->orderOfArrival_ = NodeRegistry::nextArrival();
     // Room for a few at once: most parents get several children in a row as they are built.
-    if (children_.capacity() == 0) children_.reserve(4);
+    if (children_.capacity() == 0) children_.reserve(8);
     auto pos = std::upper_bound(children_.begin(), children_.end(), z,
                                 [](int zz, const NodePtr& c) { return zz < c->localZOrder_; });
     children_.insert(pos, child);
@@ -401,8 +492,12 @@ void Node::setCascadeOpacityEnabled(bool on) {
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    const uint8_t before = cascadeOpacity_ ? displayedOpacity_ : 255;
     displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     const uint8_t passOn = cascadeOpacity_ ? displayedOpacity_ : 255;
+    // The children took what this node passes on when they came or when it last changed: a
+    // node moved between parents of the same opacity changes nothing below it.
+    if (passOn == before) return;
     for (auto& c : children_)
         c->updateDisplayedOpacity(passOn);
 }
@@ -421,10 +516,12 @@ void Node::setCascadeColorEnabled(bool on) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parent) {
+    const Color3B before = cascadeColor_ ? displayedColor_ : colors::WHITE;
     displayedColor_ = {static_cast<uint8_t>(color_.r * parent.r / 255),
                        static_cast<uint8_t>(color_.g * parent.g / 255),
                        static_cast<uint8_t>(color_.b * parent.b / 255)};
     const Color3B passOn = cascadeColor_ ? displayedColor_ : colors::WHITE;
+    if (passOn == before) return;  // as for the opacity
     for (auto& c : children_)
         c->updateDisplayedColor(passOn);
 }
@@ -441,7 +538,7 @@ void Node::fireLifeHook(NodeEvent ev) {
 void Node::onEnter() {
     if (running_) return;
     // A copy: an enter hook may add or remove siblings.
-    const std::vector<NodePtr> kids = children_;
+    const ChildSnapshot kids(children_);
     for (const auto& c : kids) {
         if (c->parent_ == this) c->onEnter();
     }
@@ -455,7 +552,7 @@ void Node::onExit() {
     if (!running_) return;
     pause();
     running_ = false;
-    const std::vector<NodePtr> kids = children_;
+    const ChildSnapshot kids(children_);
     for (const auto& c : kids) {
         if (c->parent_ == this) c->onExit();
     }
@@ -467,7 +564,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     fireLifeHook(NodeEvent::Cleanup);
-    const std::vector<NodePtr> kids = children_;
+    const ChildSnapshot kids(children_);
     for (const auto& c : kids)
         c->cleanup();
 }

@@ -18,6 +18,27 @@ class Scene;
 using NodePtr = std::shared_ptr<Node>;
 using NodeWeak = std::weak_ptr<Node>;
 
+namespace detail {
+// Memory of nodes, kept by size for the next node of that size: screens make and drop nodes by
+// the thousand, and the general allocator's work for them was a large part of opening one.
+void* takeNodeBlock(size_t bytes);
+void giveNodeBlock(void* block, size_t bytes) noexcept;
+
+template <class T>
+struct NodeAllocator {
+    using value_type = T;
+    NodeAllocator() = default;
+    template <class U>
+    NodeAllocator(const NodeAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(takeNodeBlock(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { giveNodeBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const NodeAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+}  // namespace detail
+
 // Events of the replaceable life hook (one hook per node, like a script handler).
 enum class NodeEvent { Enter, Exit, Cleanup };
 
@@ -37,7 +58,8 @@ class Node : public std::enable_shared_from_this<Node> {
     // Makes a node of a derived kind with its engine reference set up; use for every node.
     template <class T, class... Args>
     static std::shared_ptr<T> make(Args&&... args) {
-        auto node = std::make_shared<T>(std::forward<Args>(args)...);
+        auto node =
+            std::allocate_shared<T>(detail::NodeAllocator<T>{}, std::forward<Args>(args)...);
         node->initReference();
         return node;
     }

@@ -178,6 +178,7 @@ TextureCache::TextureCache() {
 
 void TextureCache::reset() {
     textures_.clear();
+    aliases_.clear();
     loggedFailures_.clear();
     pending_.clear();
     // The director drops every scheduler entry right after its reset hooks.
@@ -238,8 +239,19 @@ TexturePtr TextureCache::addImage(const std::string& path) {
         logError("TextureCache: addImage without a path");
         return nullptr;
     }
+    FileUtils& files = FileUtils::getInstance();
+    if (files.lookupGeneration() != aliasGeneration_) {
+        aliases_.clear();
+        aliasGeneration_ = files.lookupGeneration();
+    }
+    if (const auto it = aliases_.find(path); it != aliases_.end()) {
+        if (TexturePtr texture = it->second.lock()) return texture;
+    }
     if (const auto it = textures_.find(path); it != textures_.end()) return it->second;
-    return load(path, FileUtils::getInstance().fullPathForFilename(path));
+    TexturePtr texture = load(path, files.fullPathForFilename(path));
+    // A load that reset the look-ups found its file on the old ones: not kept.
+    if (texture && files.lookupGeneration() == aliasGeneration_) aliases_[path] = texture;
+    return texture;
 }
 
 void TextureCache::addImageAsync(const std::string& path, Completion done) {
@@ -293,20 +305,24 @@ TexturePtr TextureCache::getTextureForKey(const std::string& key) {
 bool TextureCache::removeTextureForKey(const std::string& key) {
     const std::string full = keyForName(key);
     if (full.empty()) return false;
+    aliases_.clear();
     return textures_.erase(full) > 0;
 }
 
 void TextureCache::removeTexture(const TexturePtr& texture) {
     if (!texture) return;
+    aliases_.clear();
     std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
 }
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    aliases_.clear();
     loggedFailures_.clear();
 }
 
 size_t TextureCache::removeUnusedTextures() {
+    aliases_.clear();
     return std::erase_if(textures_,
                          [](const auto& entry) { return entry.second.use_count() == 1; });
 }

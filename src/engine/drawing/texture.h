@@ -142,6 +142,11 @@ class TextureCache {
     void reset();
 
     std::unordered_map<std::string, TexturePtr> textures_;
+    // The texture a name asked for found, so that the next ask of that name is one look-up;
+    // weak, so the cache's own hold stays the only one it counts. Kept while the file look-ups
+    // stand (`aliasGeneration_`) and no texture leaves the cache.
+    std::unordered_map<std::string, std::weak_ptr<Texture2D>> aliases_;
+    uint64_t aliasGeneration_ = 0;
     std::unordered_set<std::string> loggedFailures_;
     std::vector<Pending> pending_;
     ScheduleId deliveryId_ = 0;

@@ -61,6 +61,10 @@ class FileUtils {
         return path;
     }
 
+    // Counts the times the look-ups started afresh: what a caller keeps of them is stale once
+    // this changes.
+    uint64_t lookupGeneration() const { return generation_; }
+
     bool isFileExist(const std::string& name);
     bool isDirectoryExist(const std::string& name);
 

@@ -300,6 +300,7 @@ void Layout::setLayoutType(Type type) {
 }
 
 void Layout::requestDoLayout() {
+    if (!placesChildren()) return;
     dirty_ = true;
     scheduleLayout();
 }

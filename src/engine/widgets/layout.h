@@ -217,6 +217,9 @@ class Layout : public Widget {
     // Places the children by the layout type and clears the dirty mark. Derived containers
     // override it to lay out elsewhere (an inner container) or to size themselves after.
     virtual void doLayout();
+    // Whether a pass places anything: an absolute layout's does not, so its changes schedule
+    // none. Containers that lay out in doLayout of their own say yes.
+    virtual bool placesChildren() const { return type_ != Type::ABSOLUTE; }
     void onChildrenChanged() override;
     void onRelease() override;
 

@@ -78,6 +78,7 @@ class ListView : public ScrollView {
     void requestRefreshView() { requestDoLayout(); }
     void refreshView() { forceDoLayout(); }
     void doLayout() override;
+    bool placesChildren() const override { return true; }
 
     // The item touched last; -1 before any or when it has left the list.
     int getCurSelectedIndex() const;

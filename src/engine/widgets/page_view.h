@@ -87,6 +87,7 @@ class PageView : public ScrollView {
 
   protected:
     void doLayout() override;
+    bool placesChildren() const override { return true; }
     void onDragReleased(const Vec2& velocity) override;
 
   private:

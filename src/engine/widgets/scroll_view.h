@@ -174,6 +174,7 @@ class ScrollView : public Layout {
     // Shared set-up of the create() functions: the inner container in place, touch on.
     void initScrollView();
     void doLayout() override;
+    bool placesChildren() const override { return true; }
     void onRelease() override;
     void interceptTouchEvent(TouchEventType type, Widget* sender, Touch& touch) override;
     bool onTouchBegan(Touch& touch, Event& event) override;

@@ -34,11 +34,12 @@ void Widget::installListener() {
     if (listener_ || isReleased()) return;
     auto listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(swallow_);
-    // The listener lives as long as the node; callbacks hold only a weak reference.
-    std::weak_ptr<Node> weak = weak_from_this();
-    auto self = [weak]() -> std::shared_ptr<Widget> {
-        auto n = weak.lock();
-        return isLive(n) ? std::static_pointer_cast<Widget>(n) : nullptr;
+    // The listener lives as long as the node; its callbacks reach the widget through the node
+    // the listener is bound to, which it holds weakly. One pointer each: every touchable widget
+    // makes four of them, and a pointer is stored without an allocation.
+    const EventListener* const bound = listener.get();
+    auto self = [bound]() -> std::shared_ptr<Widget> {
+        return std::static_pointer_cast<Widget>(bound->getNode());
     };
     listener->onTouchBegan = [self](Touch& t, Event& e) {
         auto w = self();

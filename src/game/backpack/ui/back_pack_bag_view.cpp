@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
 #include "base/feature_links.h"
@@ -205,27 +204,41 @@ void BackPackBagView::forget(int64_t id) {
 void BackPackBagView::updateBagInfo(const BackPackData::ItemArray& list) {
     cur_item_num = std::min<int64_t>(static_cast<int64_t>(list.size()), cur_cell_num);
     updateCellNumText();
-    cell_id_tab.clear();
-    item_id_tab.clear();
-    info_id_tab.clear();
     const bool byPosition = BackPackCtrl::getInstance().getCurIndex() == 1;
+    const int64_t cells = std::min<int64_t>(cur_cell_num, static_cast<int64_t>(cell_arr.size()));
     std::vector<std::pair<std::shared_ptr<common::CellItem>, GoodsVoPtr>> targets;
-    std::unordered_set<const common::CellItem*> filled;
+    targets.reserve(static_cast<size_t>(std::max<int64_t>(cur_item_num, 0)));
+    std::vector<bool> filled(static_cast<size_t>(std::max<int64_t>(cells, 0)), false);
     for (int64_t i = 0; i < cur_item_num; ++i) {
         const GoodsVoPtr& record = list[static_cast<size_t>(i)];
         if (!record) continue;
-        auto cell = cellAt(byPosition ? record->pos : i);
+        const int64_t index = byPosition ? record->pos : i;
+        auto cell = cellAt(index);
         if (!cell) continue;
-        filled.insert(cell.get());
+        filled[static_cast<size_t>(index)] = true;
         targets.emplace_back(std::move(cell), record);
     }
     // Cells left without a record are emptied; the others are refilled in place.
-    for (int64_t i = 0; i < cur_cell_num && i < static_cast<int64_t>(cell_arr.size()); ++i) {
-        const auto& cell = cell_arr[static_cast<size_t>(i)];
-        if (!filled.contains(cell.get())) empty(cell);
+    for (int64_t i = 0; i < cells; ++i) {
+        if (!filled[static_cast<size_t>(i)]) empty(cell_arr[static_cast<size_t>(i)]);
     }
     for (const auto& [cell, record] : targets)
         place(cell, record);
+    // The tables now name the records of this list only. A bag sent again holds mostly the
+    // same ids: their entries were overwritten in place, and only the others go.
+    std::vector<int64_t> ids;
+    ids.reserve(targets.size());
+    for (const auto& target : targets)
+        ids.push_back(target.second->id);
+    std::sort(ids.begin(), ids.end());
+    const auto keepListed = [&ids](auto& table) {
+        std::erase_if(table, [&ids](const auto& entry) {
+            return !std::binary_search(ids.begin(), ids.end(), entry.first);
+        });
+    };
+    keepListed(cell_id_tab);
+    keepListed(item_id_tab);
+    keepListed(info_id_tab);
 }
 
 std::shared_ptr<common::GoodsItem> BackPackBagView::createItem(const GoodsVoPtr& record) {
